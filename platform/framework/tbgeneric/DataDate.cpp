@@ -1,0 +1,173 @@
+#include "tbgeneric/DataDate.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "tbgeneric/StrUtil.h"
+
+IMPLEMENT_DYNCREATE(DataDate, DataObj)
+
+namespace {
+
+// Howard Hinnant's civil-date conversions.
+long long DaysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void CivilFromDays(long long z, int& y, int& m, int& d) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+}  // namespace
+
+DataDate::DataDate() { Clear(); }
+
+DataDate::DataDate(int day, int month, int year, int hour, int minute, int second)
+    : m_Year(year), m_Month(month), m_Day(day), m_Hour(hour), m_Minute(minute), m_Second(second) {
+    if (!IsValidDate(day, month, year)) Clear();
+    m_bFullDate = hour || minute || second;
+}
+
+DataDate& DataDate::operator=(const DataDate& other) {
+    if (this == &other) return *this;
+    m_Year = other.m_Year;
+    m_Month = other.m_Month;
+    m_Day = other.m_Day;
+    m_Hour = m_bFullDate ? other.m_Hour : 0;
+    m_Minute = m_bFullDate ? other.m_Minute : 0;
+    m_Second = m_bFullDate ? other.m_Second : 0;
+    SetModified();
+    return *this;
+}
+
+DataDate DataDate::Today() {
+    const DataDate now = Now();
+    return DataDate(now.Day(), now.Month(), now.Year());
+}
+
+DataDate DataDate::Now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return DataDate(tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
+
+DataDate DataDate::Parse(const std::string& text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    const std::string t = Trim(text);
+    if (std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) >= 3 ||
+        std::sscanf(t.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &d, &mo, &y, &h, &mi, &s) >= 3) {
+        DataDate date(d, mo, y, h, mi, s);
+        return date;
+    }
+    return DataDate();
+}
+
+bool DataDate::IsEmpty() const { return m_Year == 1799 && m_Month == 12 && m_Day == 31; }
+
+void DataDate::Clear() {
+    m_Year = 1799;
+    m_Month = 12;
+    m_Day = 31;
+    m_Hour = m_Minute = m_Second = 0;
+}
+
+std::string DataDate::FormatData() const {
+    if (IsEmpty()) return {};
+    if (m_bFullDate)
+        return cwsprintf("%02d/%02d/%04d %02d:%02d:%02d", m_Day, m_Month, m_Year, m_Hour, m_Minute,
+                         m_Second);
+    return cwsprintf("%02d/%02d/%04d", m_Day, m_Month, m_Year);
+}
+
+DbValue DataDate::GetDbValue() const {
+    return cwsprintf("%04d-%02d-%02d %02d:%02d:%02d", m_Year, m_Month, m_Day, m_Hour, m_Minute,
+                     m_Second);
+}
+
+void DataDate::SetDbValue(const DbValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    *this = text ? Parse(*text) : DataDate();
+}
+
+int DataDate::Compare(const DataObj& other) const {
+    const DbValue a = GetDbValue();
+    const DbValue b = other.GetDbValue();
+    if (a == b) return 0;
+    return a < b ? -1 : 1;
+}
+
+void DataDate::SetFullDate(bool full) {
+    m_bFullDate = full;
+    if (!full) m_Hour = m_Minute = m_Second = 0;
+}
+
+void DataDate::SetDate(int day, int month, int year) {
+    if (!IsValidDate(day, month, year)) {
+        Clear();
+        return;
+    }
+    m_Day = day;
+    m_Month = month;
+    m_Year = year;
+    SetModified();
+}
+
+void DataDate::SetTime(int hour, int minute, int second) {
+    m_Hour = hour;
+    m_Minute = minute;
+    m_Second = second;
+    m_bFullDate = true;
+    SetModified();
+}
+
+int DataDate::DayOfWeek() const {
+    const long long n = DayNumber();
+    return static_cast<int>(((n + 4) % 7 + 7) % 7);
+}
+
+long long DataDate::DayNumber() const { return DaysFromCivil(m_Year, m_Month, m_Day); }
+
+DataDate DataDate::AddDays(long long days) const {
+    int y, m, d;
+    CivilFromDays(DayNumber() + days, y, m, d);
+    DataDate out(*this);
+    out.m_Year = y;
+    out.m_Month = m;
+    out.m_Day = d;
+    return out;
+}
+
+DataDate DataDate::AddMonths(int months) const {
+    const int total = m_Year * 12 + (m_Month - 1) + months;
+    DataDate out(*this);
+    out.m_Year = total / 12;
+    out.m_Month = total % 12 + 1;
+    out.m_Day = std::min(m_Day, DaysInMonth(out.m_Month, out.m_Year));
+    return out;
+}
+
+int DataDate::DaysInMonth(int month, int year) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+bool DataDate::IsValidDate(int day, int month, int year) {
+    return year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(month, year);
+}

@@ -1,0 +1,72 @@
+#include <cmath>
+
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDbl.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataPerc.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/StrUtil.h"
+
+IMPLEMENT_DYNCREATE(DataLng, DataObj)
+IMPLEMENT_DYNCREATE(DataInt, DataObj)
+IMPLEMENT_DYNCREATE(DataBool, DataObj)
+IMPLEMENT_DYNCREATE(DataEnum, DataObj)
+IMPLEMENT_DYNCREATE(DataDbl, DataObj)
+IMPLEMENT_DYNCREATE(DataMon, DataDbl)
+IMPLEMENT_DYNCREATE(DataQty, DataDbl)
+IMPLEMENT_DYNCREATE(DataPerc, DataDbl)
+
+namespace {
+
+long long AsInteger(const DbValue& value) {
+    if (const auto* i = std::get_if<long long>(&value)) return *i;
+    if (const auto* d = std::get_if<double>(&value)) return std::llround(*d);
+    const std::string& s = std::get<std::string>(value);
+    try {
+        return std::stoll(s);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+double AsDouble(const DbValue& value) {
+    if (const auto* d = std::get_if<double>(&value)) return *d;
+    if (const auto* i = std::get_if<long long>(&value)) return static_cast<double>(*i);
+    try {
+        return std::stod(std::get<std::string>(value));
+    } catch (const std::exception&) {
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+void DataLng::SetDbValue(const DbValue& value) { *this = static_cast<std::int32_t>(AsInteger(value)); }
+void DataInt::SetDbValue(const DbValue& value) { *this = static_cast<int>(AsInteger(value)); }
+void DataBool::SetDbValue(const DbValue& value) { *this = AsInteger(value) != 0; }
+void DataEnum::SetDbValue(const DbValue& value) { *this = static_cast<DWORD>(AsInteger(value)); }
+void DataDbl::SetDbValue(const DbValue& value) { *this = AsDouble(value); }
+
+bool DataDbl::IsEmpty() const { return std::fabs(m_Value) < GetEpsilon(); }
+
+std::string DataDbl::FormatData() const {
+    return cwsprintf("%.*f", GetDecimals(), IsEmpty() ? 0.0 : m_Value);
+}
+
+int DataDbl::Compare(const DataObj& other) const {
+    const double b = AsDouble(other.GetDbValue());
+    if (std::fabs(m_Value - b) < GetEpsilon()) return 0;
+    return m_Value < b ? -1 : 1;
+}
+
+double DataDbl::Round(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    // The nudge keeps 2.675 from rounding to 2.67 because of its binary form.
+    const double nudge = value >= 0 ? 1e-9 : -1e-9;
+    return std::round(value * scale + nudge) / scale;
+}
+
+void DataDbl::Round(int decimals) { *this = Round(m_Value, decimals); }

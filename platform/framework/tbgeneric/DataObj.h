@@ -1,0 +1,67 @@
+#pragma once
+// A typed value bound to a column or a control.
+#include <memory>
+#include <string>
+
+#include "tbgeneric/DbValue.h"
+#include "tbgeneric/RuntimeClass.h"
+#include "tbgeneric/Types.h"
+
+struct DataType {
+    enum : WORD {
+        Null = 0,
+        String = 1,
+        Integer = 2,
+        Long = 3,
+        Double = 4,
+        Money = 5,
+        Quantity = 6,
+        Percent = 7,
+        Date = 8,
+        Bool = 9,
+        Enum = 10,
+    };
+};
+
+class DataObj : public CObject {
+    DECLARE_DYNAMIC(DataObj)
+public:
+    virtual WORD GetDataType() const = 0;
+    virtual bool IsEmpty() const = 0;
+    // Back to the type's empty value.
+    virtual void Clear() = 0;
+    // Text shown to the user.
+    virtual std::string FormatData() const = 0;
+    std::string Str() const { return FormatData(); }
+
+    virtual DbValue GetDbValue() const = 0;
+    virtual void SetDbValue(const DbValue& value) = 0;
+    // Copies the value of another data object; across types through the stored form.
+    virtual void Assign(const DataObj& other);
+    // Equality with the type's own rule: epsilons for numbers, no case for text.
+    virtual bool IsEqual(const DataObj& other) const;
+    virtual int Compare(const DataObj& other) const;
+    virtual std::unique_ptr<DataObj> Clone() const = 0;
+
+    void SetUpperCase(bool upper = true);
+    bool IsUpperCase() const { return m_bUpperCase; }
+    void SetReadOnly(bool readOnly = true) { m_bReadOnly = readOnly; }
+    bool IsReadOnly() const { return m_bReadOnly || m_bAlwaysReadOnly; }
+    void SetAlwaysReadOnly(bool readOnly = true) { m_bAlwaysReadOnly = readOnly; }
+    bool IsAlwaysReadOnly() const { return m_bAlwaysReadOnly; }
+    void SetModified(bool modified = true) { m_bModified = modified; }
+    bool IsModified() const { return m_bModified; }
+
+protected:
+    DataObj() = default;
+    DataObj(const DataObj&) = default;
+    DataObj& operator=(const DataObj&) = default;
+    // Called when the upper-case flag is switched on, so the held text follows.
+    virtual void OnUpperCase() {}
+
+private:
+    bool m_bUpperCase = false;
+    bool m_bReadOnly = false;
+    bool m_bAlwaysReadOnly = false;
+    bool m_bModified = false;
+};
