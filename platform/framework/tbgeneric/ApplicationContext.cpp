@@ -16,7 +16,18 @@ void ApplicationContext::ReportAssertion(AssertionReport report) {
     if (m_bEcho)
         std::fprintf(stderr, "release assertion failed: %s in %s (%s:%d)\n", report.condition.c_str(),
                      report.method.c_str(), report.file.c_str(), report.line);
+    std::lock_guard lock(m_Mutex);
     m_Assertions.push_back(std::move(report));
+}
+
+std::vector<ApplicationContext::AssertionReport> ApplicationContext::GetAssertionReports() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Assertions;
+}
+
+void ApplicationContext::ClearAssertionReports() {
+    std::lock_guard lock(m_Mutex);
+    m_Assertions.clear();
 }
 
 DataDate ApplicationContext::GetApplicationDate() const {
@@ -30,7 +41,18 @@ void ApplicationContext::SetApplicationDate(const DataDate& date) {
 
 void ApplicationContext::Log(const std::string& text) {
     if (m_bEcho) std::fprintf(stderr, "%s\n", text.c_str());
+    std::lock_guard lock(m_Mutex);
     m_Log.push_back(text);
+}
+
+std::vector<std::string> ApplicationContext::GetLog() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Log;
+}
+
+void ApplicationContext::ClearLog() {
+    std::lock_guard lock(m_Mutex);
+    m_Log.clear();
 }
 
 ApplicationContext* AfxGetApplicationContext() { return &ApplicationContext::Get(); }

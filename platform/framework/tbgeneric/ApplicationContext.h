@@ -1,7 +1,9 @@
 #pragma once
 // Process-wide settings of the running application: the application date, release
 // assertions and their reports, the process log.
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,11 @@ public:
 
     bool AreReleaseAssertionsEnabled() const { return m_bReleaseAssertions; }
     void EnableReleaseAssertions(bool enable) { m_bReleaseAssertions = enable; }
+    // Batches and the interface report from their own threads, so the lists are copied out
+    // under the lock rather than handed out by reference.
     void ReportAssertion(AssertionReport report);
-    const std::vector<AssertionReport>& GetAssertionReports() const { return m_Assertions; }
-    void ClearAssertionReports() { m_Assertions.clear(); }
+    std::vector<AssertionReport> GetAssertionReports() const;
+    void ClearAssertionReports();
 
     // The date the user works on; today unless set.
     DataDate GetApplicationDate() const;
@@ -31,15 +35,16 @@ public:
 
     // Messages that belong to no document.
     void Log(const std::string& text);
-    const std::vector<std::string>& GetLog() const { return m_Log; }
-    void ClearLog() { m_Log.clear(); }
+    std::vector<std::string> GetLog() const;
+    void ClearLog();
     // Also echo the log and assertion reports to standard error (the host program does).
     void SetEcho(bool echo) { m_bEcho = echo; }
 
 private:
     ApplicationContext() = default;
 
-    bool m_bReleaseAssertions = true;
+    mutable std::mutex m_Mutex;
+    std::atomic<bool> m_bReleaseAssertions = true;
     bool m_bEcho = false;
     bool m_bDateSet = false;
     DataDate m_ApplicationDate;

@@ -1,0 +1,88 @@
+# Build entry points.
+#
+#   make demo    set up, build, and create a company database (company.db) in this folder
+#   make test    set up, build, and run every test
+#   make bench   set up, build with the benchmarks (build-bench/), and run them
+#
+# Each target installs the missing Debian packages (scripts/setup.sh), configures CMake with
+# Ninja in Release (no debug information) when the build folder is not configured yet, and
+# builds; ninja picks the number of parallel jobs. The times of the build and of the tests
+# are printed at the end.
+
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+.NOTPARALLEL:
+.DEFAULT_GOAL := help
+
+BUILD_DIR := build
+BENCH_DIR := build-bench
+JOBS      := $(shell nproc 2>/dev/null || echo 2)
+DEMO_CMD  := $(BUILD_DIR)/bin/calicore init --db company.db
+
+# ccache (used by CMake when present): share hits between clones in other folders, and
+# accept precompiled headers.
+export CCACHE_BASEDIR    ?= $(CURDIR)
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+TIMED     := scripts/timed
+TIMINGS    = $(1)/.timings
+SUMMARY    = $(TIMED) --summary $(call TIMINGS,$(1))
+
+.PHONY: help setup demo test bench configure build configure-bench build-bench run-bench clean
+
+help:
+	@echo "make demo    build, then create company.db with the calicore host program"
+	@echo "make test    build, then run every test"
+	@echo "make bench   build with the benchmarks in $(BENCH_DIR)/, then run them"
+	@echo "make clean   remove $(BUILD_DIR)/ and $(BENCH_DIR)/"
+
+setup:
+	@scripts/setup.sh
+
+# --- build/ -------------------------------------------------------------------------------
+
+configure: setup
+	@mkdir -p $(BUILD_DIR) && rm -f $(call TIMINGS,$(BUILD_DIR))
+	@CALICORE_TIMINGS=$(call TIMINGS,$(BUILD_DIR)) $(TIMED) configure scripts/configure.sh $(BUILD_DIR)
+
+build: configure
+	@CALICORE_TIMINGS=$(call TIMINGS,$(BUILD_DIR)) $(TIMED) build cmake --build $(BUILD_DIR) \
+	  || { $(call SUMMARY,$(BUILD_DIR)); exit 1; }
+
+test: build
+	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(BUILD_DIR)) $(TIMED) tests \
+	  ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) || rc=$$?; \
+	$(call SUMMARY,$(BUILD_DIR)); exit $$rc
+
+demo: build
+	@$(call SUMMARY,$(BUILD_DIR))
+	$(DEMO_CMD)
+
+# --- build-bench/ -------------------------------------------------------------------------
+
+configure-bench: setup
+	@mkdir -p $(BENCH_DIR) && rm -f $(call TIMINGS,$(BENCH_DIR))
+	@CALICORE_TIMINGS=$(call TIMINGS,$(BENCH_DIR)) $(TIMED) configure \
+	  scripts/configure.sh $(BENCH_DIR) -DCALICORE_BENCH=ON
+
+build-bench: configure-bench
+	@CALICORE_TIMINGS=$(call TIMINGS,$(BENCH_DIR)) $(TIMED) build cmake --build $(BENCH_DIR) \
+	  || { $(call SUMMARY,$(BENCH_DIR)); exit 1; }
+
+bench:
+	@if [[ ! -f bench/CMakeLists.txt ]]; then \
+	  echo "No benchmarks yet: bench/ has no CMakeLists.txt."; exit 0; fi; \
+	$(MAKE) --no-print-directory run-bench
+
+run-bench: build-bench
+	@$(call SUMMARY,$(BENCH_DIR))
+	@shopt -s nullglob; found=0; \
+	for b in $(BENCH_DIR)/bin/*_bench; do \
+	  [[ -f $$b && -x $$b ]] || continue; \
+	  found=1; echo "==> $$b"; \
+	  $(TIMED) "$$(basename $$b)" "$$b"; \
+	done; \
+	if [[ $$found -eq 0 ]]; then echo "No benchmarks yet: $(BENCH_DIR)/bin/ has no *_bench program."; fi
+
+clean:
+	rm -rf $(BUILD_DIR) $(BENCH_DIR)

@@ -1,0 +1,29 @@
+#include "tbges/CBaseApp.h"
+
+#include "tbgeneric/StrUtil.h"
+
+CBaseApp* AfxGetBaseApp() {
+    static CBaseApp app;
+    return &app;
+}
+
+CDocTemplate* CBaseApp::RegisterTemplate(unsigned, const CRuntimeClass* documentClass,
+                                         const CRuntimeClass* frameClass, const CRuntimeClass* viewClass,
+                                         const CTBNamespace& ns, AddOnInterfaceObj* addOn,
+                                         const std::string& moduleName, int,
+                                         const std::string& templateName) {
+    if (!documentClass || ns.GetType() != CTBNamespace::DOCUMENT) return nullptr;
+    m_Templates.push_back(std::make_unique<CDocTemplate>(documentClass, frameClass, viewClass, ns, addOn,
+                                                         moduleName, templateName));
+    return m_Templates.back().get();
+}
+
+const CDocTemplate* CBaseApp::FindTemplate(const std::string& documentNamespace,
+                                           const std::string& templateName) const {
+    const CTBNamespace wanted(StartsWithNoCase(documentNamespace, "Document.")
+                                  ? documentNamespace
+                                  : "Document." + documentNamespace);
+    for (const auto& t : m_Templates)
+        if (t->GetNamespace() == wanted && EqualNoCase(t->GetTemplateName(), templateName)) return t.get();
+    return nullptr;
+}

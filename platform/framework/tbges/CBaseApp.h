@@ -1,0 +1,31 @@
+#pragma once
+// The host application: its table of document templates.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tbges/CDocTemplate.h"
+
+class CBaseApp {
+public:
+    // Null when the document class is missing or the namespace is not a document's.
+    CDocTemplate* RegisterTemplate(unsigned resourceId, const CRuntimeClass* documentClass,
+                                   const CRuntimeClass* frameClass, const CRuntimeClass* viewClass,
+                                   const CTBNamespace& ns, AddOnInterfaceObj* addOn,
+                                   const std::string& moduleName, int, const std::string& templateName);
+    // The template of a document namespace, in any of its written forms.
+    const CDocTemplate* FindTemplate(const std::string& documentNamespace,
+                                     const std::string& templateName) const;
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetTemplates() const { return m_Templates; }
+    void BeginWaitCursor() { ++m_nWaitCursor; }
+    void EndWaitCursor() {
+        if (m_nWaitCursor > 0) --m_nWaitCursor;
+    }
+    int GetWaitCursorCount() const { return m_nWaitCursor; }
+
+private:
+    std::vector<std::unique_ptr<CDocTemplate>> m_Templates;
+    int m_nWaitCursor = 0;
+};
+
+CBaseApp* AfxGetBaseApp();

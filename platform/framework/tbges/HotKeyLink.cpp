@@ -1,0 +1,64 @@
+#include "tbges/HotKeyLink.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlRecord.h"
+#include "tboledb/SqlTable.h"
+
+IMPLEMENT_DYNAMIC(HotKeyLinkObj, CObject)
+IMPLEMENT_DYNAMIC(HotKeyLink, HotKeyLinkObj)
+
+HotKeyLink::HotKeyLink(const CRuntimeClass* recordClass, const std::string& documentNamespace,
+                       SqlConnection* connection)
+    : m_DocumentNamespace(documentNamespace), m_pConnection(connection) {
+    CObject* object = recordClass ? recordClass->CreateObject() : nullptr;
+    m_pRecord.reset(dynamic_cast<SqlRecord*>(object));
+    if (!m_pRecord) delete object;
+    TB_ASSERT(m_pRecord, "HotKeyLink::HotKeyLink");
+}
+
+HotKeyLink::~HotKeyLink() = default;
+
+void HotKeyLink::RunQuery(DataObj* value, SelectionType selectionType) {
+    auto& table = m_Tables[selectionType];
+    const bool define = !table;
+    if (define) {
+        SqlConnection* connection = m_pConnection ? m_pConnection : AfxGetDefaultSqlConnection();
+        table = std::make_unique<SqlTable>(m_pRecord.get(),
+                                           connection ? connection->GetDefaultSession() : nullptr);
+        table->Open();
+    }
+    m_pTable = table.get();
+    if (define) OnDefineQuery(selectionType);
+    OnPrepareQuery(value, selectionType);
+    m_pTable->Query();
+}
+
+TableReader::FindResult HotKeyLink::FindRecord(DataObj* value) {
+    RunQuery(value, DIRECT_ACCESS);
+    if (m_pTable->IsEOF()) {
+        m_pRecord->Init();
+        return TableReader::NOT_FOUND;
+    }
+    return TableReader::FOUND;
+}
+
+std::vector<std::unique_ptr<SqlRecord>> HotKeyLink::Search(DataObj* value, int selectionType) {
+    RunQuery(value, static_cast<SelectionType>(selectionType));
+    std::vector<std::unique_ptr<SqlRecord>> rows;
+    for (; !m_pTable->IsEOF(); m_pTable->MoveNext()) rows.push_back(m_pRecord->Clone());
+    return rows;
+}
+
+std::vector<std::string> HotKeyLink::SearchComboItems(DataObj* value, int selectionType) {
+    std::vector<std::string> items;
+    for (const auto& row : Search(value, selectionType)) items.push_back(FormatComboItem(row.get()));
+    return items;
+}
+
+std::string HotKeyLink::FormatComboItem(SqlRecord* record) {
+    const DataObj* code = GetDataObj();
+    const int index = m_pRecord->GetIndexFromDataObj(code);
+    if (!record || index < 0) return {};
+    return record->GetAt(index).obj->FormatData();
+}

@@ -1,0 +1,130 @@
+#include "tboledb/DatabaseRelease.h"
+
+#include <memory>
+#include <set>
+
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlException.h"
+#include "tboledb/SqlScripts.h"
+#include "tboledb/SqlTransaction.h"
+
+namespace {
+std::string Quote(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string Literal(const DbValue& value) {
+    if (const auto* i = std::get_if<long long>(&value)) return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&value)) return cwsprintf("%.17g", *d);
+    std::string out = "'";
+    for (char c : std::get<std::string>(value)) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + "'";
+}
+
+const char* SqlType(WORD dataType) {
+    switch (dataType) {
+        case DataType::String:
+        case DataType::Date: return "TEXT";
+        case DataType::Double:
+        case DataType::Money:
+        case DataType::Quantity:
+        case DataType::Percent: return "REAL";
+        default: return "INTEGER";
+    }
+}
+}  // namespace
+
+std::string DatabaseRelease::ColumnDefinition(const SqlRecord::Column& column, const DbValue& defaultValue) {
+    const WORD type = column.obj->GetDataType();
+    std::string sql = Quote(column.name) + " " + SqlType(type) + " NOT NULL DEFAULT " + Literal(defaultValue);
+    if (type == DataType::String) sql += " COLLATE NOCASE";
+    return sql;
+}
+
+void DatabaseRelease::EnsureTable(const SqlRecord& record) {
+    std::set<std::string> existing;
+    for (const auto& row : m_Connection.Query("SELECT name FROM pragma_table_info(?)", {record.GetTableName()}))
+        existing.insert(ToUpper(std::get<std::string>(row.front())));
+    const auto& columns = record.GetColumns();
+    const auto& defaults = record.GetDefaults();
+    const std::string table = Quote(record.GetTableName());
+    if (existing.empty()) {
+        std::string sql;
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (!columns[i].local) sql += (sql.empty() ? "" : ",\n  ") + ColumnDefinition(columns[i], defaults[i]);
+        m_Connection.ExecuteScript("CREATE TABLE " + table + " (\n  " + sql + "\n)");
+        return;
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].local || existing.count(ToUpper(columns[i].name))) continue;
+        m_Connection.ExecuteScript("ALTER TABLE " + table + " ADD COLUMN " + ColumnDefinition(columns[i], defaults[i]));
+    }
+}
+
+void DatabaseRelease::EnsureMarkTable() {
+    m_Connection.ExecuteScript(
+        "CREATE TABLE IF NOT EXISTS \"TB_DBMark\" ("
+        "\"Application\" TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
+        "\"AddOnModule\" TEXT NOT NULL DEFAULT '' COLLATE NOCASE, "
+        "\"DBRelease\" INTEGER NOT NULL DEFAULT 0, "
+        "\"Revision\" INTEGER NOT NULL DEFAULT 0, "
+        "\"UpgradeDate\" TEXT NOT NULL DEFAULT '1799-12-31 00:00:00', "
+        "PRIMARY KEY (\"Application\", \"AddOnModule\"))");
+}
+
+std::pair<int, int> DatabaseRelease::GetStored(const std::string& application, const std::string& module) {
+    const auto rows = m_Connection.Query(
+        "SELECT \"DBRelease\", \"Revision\" FROM \"TB_DBMark\" WHERE \"Application\" = ? AND \"AddOnModule\" = ?",
+        {application, module});
+    if (rows.empty()) return {-1, -1};
+    return {static_cast<int>(std::get<long long>(rows[0][0])), static_cast<int>(std::get<long long>(rows[0][1]))};
+}
+
+DatabaseRelease::Result DatabaseRelease::BringUp(const Module& m) {
+    const std::string application = m.library.GetApplicationName();
+    const std::string module = m.library.GetObjectName(CTBNamespace::MODULE);
+    const SqlScripts::LibraryScripts* scripts = SqlScripts::For(m.library.ToString());
+    const int revision = scripts ? scripts->revision : 0;
+    const auto [storedRelease, storedRevision] = GetStored(application, module);
+    if (storedRelease > m.release)
+        throw SqlException(cwsprintf("the database holds release %d of %s.%s, newer than this program's %d",
+                                     storedRelease, application.c_str(), module.c_str(), m.release));
+    Result result{application, module, m.release, revision, false};
+    if (storedRelease == m.release && storedRevision >= revision) return result;
+    if (scripts)
+        for (const auto& s : scripts->scripts) {
+            try {
+                m_Connection.ExecuteScript(s.text);
+            } catch (const SqlException& e) {
+                throw SqlException(application + "." + module + " script " + s.name + ": " + e.m_strError, e.GetCode());
+            }
+        }
+    m_Connection.Execute(
+        "INSERT INTO \"TB_DBMark\" (\"Application\", \"AddOnModule\", \"DBRelease\", \"Revision\", \"UpgradeDate\") "
+        "VALUES (?, ?, ?, ?, ?) ON CONFLICT (\"Application\", \"AddOnModule\") DO UPDATE SET "
+        "\"DBRelease\" = excluded.\"DBRelease\", \"Revision\" = excluded.\"Revision\", "
+        "\"UpgradeDate\" = excluded.\"UpgradeDate\"",
+        {application, module, static_cast<long long>(m.release), static_cast<long long>(revision),
+         std::get<std::string>(DataDate::Now().GetDbValue())});
+    result.upgraded = true;
+    return result;
+}
+
+std::vector<DatabaseRelease::Result> DatabaseRelease::Run(const std::vector<Module>& modules) {
+    SqlTransaction transaction(m_Connection);
+    if (!transaction.IsOpen()) throw SqlException("cannot start a transaction on " + m_Connection.GetPath());
+    EnsureMarkTable();
+    for (const auto& entry : m_Connection.GetCatalog().GetEntries()) {
+        if (entry.kind != SqlCatalog::TABLE) continue;
+        const std::unique_ptr<CObject> object(entry.recordClass->CreateObject());
+        EnsureTable(dynamic_cast<const SqlRecord&>(*object));
+    }
+    std::vector<Result> results;
+    for (const Module& m : modules) results.push_back(BringUp(m));
+    transaction.Commit();
+    return results;
+}

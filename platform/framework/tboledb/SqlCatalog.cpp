@@ -1,0 +1,27 @@
+#include "tboledb/SqlCatalog.h"
+
+#include <memory>
+
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlRecord.h"
+
+bool SqlCatalog::Register(const std::string& text, const CTBNamespace& ns,
+                          const CRuntimeClass* recordClass, int kind) {
+    if (!recordClass || !recordClass->IsDynamic() || !recordClass->IsDerivedFrom(RUNTIME_CLASS(SqlRecord)))
+        return false;
+    if (kind != TABLE && kind != VIEW) return false;
+    const std::unique_ptr<CObject> object(recordClass->CreateObject());
+    const auto* record = dynamic_cast<const SqlRecord*>(object.get());
+    if (!record || record->GetTableName().empty()) return false;
+    const std::string name = record->GetTableName();
+    if (ns.GetType() == CTBNamespace::TABLE && !EqualNoCase(ns.GetObjectName(), name)) return false;
+    if (const Entry* existing = Find(name)) return existing->recordClass == recordClass;
+    m_Entries.push_back({name, recordClass, kind, ns, text});
+    return true;
+}
+
+const SqlCatalog::Entry* SqlCatalog::Find(const std::string& tableName) const {
+    for (const Entry& e : m_Entries)
+        if (EqualNoCase(e.tableName, tableName)) return &e;
+    return nullptr;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The tables and views that the loaded libraries have entered, with the record class
+// that binds each one.
+#include <string>
+#include <vector>
+
+#include "tbgeneric/CTBNamespace.h"
+#include "tbgeneric/RuntimeClass.h"
+
+class SqlCatalog {
+public:
+    enum Kind { TABLE = 1, VIEW = 2 };
+
+    struct Entry {
+        std::string tableName;
+        const CRuntimeClass* recordClass;
+        int kind;
+        CTBNamespace ns;  // the table's namespace inside its library
+        std::string text;
+    };
+
+    // False for a class that is not a dynamically creatable record, a name that differs
+    // from the record's table, or a table already entered with another class.
+    bool Register(const std::string& text, const CTBNamespace& ns, const CRuntimeClass* recordClass,
+                  int kind);
+    const Entry* Find(const std::string& tableName) const;
+    const std::vector<Entry>& GetEntries() const { return m_Entries; }
+
+private:
+    std::vector<Entry> m_Entries;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The company database: one connection per company and process, shared by every document.
+// Transactions nest: the outermost takes the write lock at once, inner ones are savepoints.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tbgeneric/DbValue.h"
+#include "tboledb/SqlCatalog.h"
+
+struct sqlite3;
+class SqlSession;
+class SqlStatement;
+
+class SqlConnection {
+public:
+    SqlConnection();
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Opens (creating when asked) the database file; throws SqlException when it cannot.
+    void Open(const std::string& path, bool create = true);
+    void Close();
+    bool IsValid() const { return m_pDb != nullptr; }
+    const std::string& GetPath() const { return m_Path; }
+    // How long starting a transaction waits for another process's write lock.
+    void SetBusyTimeout(int milliseconds);
+
+    // Cached by text, so a reader re-used over many rows only rebinds its values.
+    std::shared_ptr<SqlStatement> Prepare(const std::string& sql);
+    // Runs one or more statements without parameters (schema scripts).
+    void ExecuteScript(const std::string& sql);
+    std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& params = {});
+    int Execute(const std::string& sql, const std::vector<DbValue>& params = {});
+    long long GetLastInsertRowId() const;
+    // Grows with every row this connection changes; a query walk uses it to know when its
+    // captured rows may be stale.
+    long long GetChangeCounter() const;
+
+    // False when the write lock could not be taken in time (or the connection is closed).
+    bool BeginTransaction();
+    void Commit();
+    void Rollback();
+    int GetTransactionLevel() const { return static_cast<int>(m_Levels.size()); }
+    bool IsInTransaction() const { return !m_Levels.empty(); }
+    // Run when the outermost transaction commits, dropped when the work is rolled back.
+    void OnCommit(std::function<void()> callback);
+    // Run when the work done since registration is rolled back.
+    void OnRollback(std::function<void()> callback);
+
+    bool RegisterCatalogEntry(const std::string& text, const CTBNamespace& ns,
+                              const CRuntimeClass* recordClass, int kind);
+    SqlCatalog& GetCatalog() { return m_Catalog; }
+    SqlSession* GetDefaultSession() { return m_pSession.get(); }
+
+private:
+    struct Level {
+        std::vector<std::function<void()>> onCommit;
+        std::vector<std::function<void()>> onRollback;
+    };
+
+    void RunCallbacks(std::vector<std::function<void()>>& callbacks);
+
+    sqlite3* m_pDb = nullptr;
+    std::string m_Path;
+    std::map<std::string, std::shared_ptr<SqlStatement>> m_Statements;
+    std::vector<Level> m_Levels;
+    SqlCatalog m_Catalog;
+    std::unique_ptr<SqlSession> m_pSession;
+};
+
+// The company connection of the process, set by whoever opens the company.
+SqlConnection* AfxGetDefaultSqlConnection();
+void AfxSetDefaultSqlConnection(SqlConnection* connection);
+SqlSession* AfxGetDefaultSqlSession();

@@ -1,0 +1,91 @@
+#include "tboledb/SqlStatement.h"
+
+#include <sqlite3.h>
+
+#include "tboledb/SqlException.h"
+
+namespace {
+// Resets the statement however the run ends.
+class ResetGuard {
+public:
+    explicit ResetGuard(sqlite3_stmt* stmt) : m_pStmt(stmt) {}
+    ~ResetGuard() {
+        sqlite3_reset(m_pStmt);
+        sqlite3_clear_bindings(m_pStmt);
+    }
+
+private:
+    sqlite3_stmt* m_pStmt;
+};
+
+DbValue ReadColumn(sqlite3_stmt* stmt, int i) {
+    switch (sqlite3_column_type(stmt, i)) {
+        case SQLITE_INTEGER: return static_cast<long long>(sqlite3_column_int64(stmt, i));
+        case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
+        case SQLITE_NULL: return std::string();
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+            return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+        }
+    }
+}
+}  // namespace
+
+SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : m_pDb(db), m_Sql(sql) {
+    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &m_pStmt, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = std::string(sqlite3_errmsg(db)) + " in: " + sql;
+        sqlite3_finalize(m_pStmt);
+        throw SqlException(message, rc);
+    }
+}
+
+SqlStatement::~SqlStatement() { sqlite3_finalize(m_pStmt); }
+
+int SqlStatement::GetColumnCount() const { return sqlite3_column_count(m_pStmt); }
+
+void SqlStatement::Fail(int rc) {
+    throw SqlException(std::string(sqlite3_errmsg(m_pDb)) + " in: " + m_Sql, rc);
+}
+
+void SqlStatement::Bind(const std::vector<DbValue>& params) {
+    int i = 1;
+    for (const DbValue& v : params) {
+        int rc;
+        if (const auto* n = std::get_if<long long>(&v)) rc = sqlite3_bind_int64(m_pStmt, i, *n);
+        else if (const auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(m_pStmt, i, *d);
+        else {
+            const std::string& s = std::get<std::string>(v);
+            rc = sqlite3_bind_text(m_pStmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) Fail(rc);
+        ++i;
+    }
+}
+
+std::vector<std::vector<DbValue>> SqlStatement::Run(const std::vector<DbValue>& params) {
+    ResetGuard guard(m_pStmt);
+    Bind(params);
+    std::vector<std::vector<DbValue>> rows;
+    const int columns = sqlite3_column_count(m_pStmt);
+    for (;;) {
+        const int rc = sqlite3_step(m_pStmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Fail(rc);
+        std::vector<DbValue>& row = rows.emplace_back();
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) row.push_back(ReadColumn(m_pStmt, c));
+    }
+    return rows;
+}
+
+int SqlStatement::Execute(const std::vector<DbValue>& params) {
+    ResetGuard guard(m_pStmt);
+    Bind(params);
+    int rc;
+    while ((rc = sqlite3_step(m_pStmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) Fail(rc);
+    return sqlite3_changes(m_pDb);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A prepared statement of the backend. Always stepped to its end and reset, so no
+// unfinished read holds the database.
+#include <string>
+#include <vector>
+
+#include "tbgeneric/DbValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqlStatement {
+public:
+    SqlStatement(sqlite3* db, const std::string& sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    const std::string& GetSql() const { return m_Sql; }
+    int GetColumnCount() const;
+
+    // Binds the values (1-based in order), runs the statement to its end and returns its rows.
+    std::vector<std::vector<DbValue>> Run(const std::vector<DbValue>& params);
+    // Runs a statement that returns no rows; gives the number of changed rows.
+    int Execute(const std::vector<DbValue>& params);
+
+private:
+    void Bind(const std::vector<DbValue>& params);
+    void Fail(int rc);
+
+    sqlite3* m_pDb;
+    sqlite3_stmt* m_pStmt = nullptr;
+    std::string m_Sql;
+};

@@ -1,0 +1,281 @@
+#include "tboledb/SqlTable.h"
+
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlException.h"
+#include "tboledb/SqlSession.h"
+#include "tboledb/SqlStatement.h"
+
+namespace {
+std::string Quote(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : separator) + p;
+    return out;
+}
+}  // namespace
+
+SqlTable::SqlTable(SqlRecord* record, SqlSession* session)
+    : m_pRecord(record),
+      m_pConnection(session ? session->GetSqlConnection() : AfxGetDefaultSqlConnection()) {}
+
+SqlTable::~SqlTable() = default;
+
+void SqlTable::Open(bool, bool, int, bool) {
+    if (!m_pConnection || !m_pConnection->IsValid())
+        throw SqlException("cannot open table " + m_pRecord->GetTableName() + ": no database connection");
+    m_bOpen = true;
+}
+
+void SqlTable::Close() {
+    m_bOpen = false;
+    m_Rows.clear();
+    m_nCurrent = 0;
+}
+
+SqlRecord* SqlTable::OwnerOf(const DataObj& column) const {
+    if (m_pRecord->Owns(&column)) return m_pRecord;
+    if (m_pJoined && m_pJoined->Owns(&column)) return m_pJoined;
+    return nullptr;
+}
+
+std::string SqlTable::GetColumnName(const DataObj& column) const {
+    const SqlRecord* owner = OwnerOf(column);
+    if (!owner) throw SqlException("a column of the query does not belong to its records");
+    const std::string name = Quote(owner->GetColumnName(&column));
+    if (!m_pJoined) return name;
+    return (owner == m_pRecord ? "X." : "Y.") + name;
+}
+
+std::string SqlTable::QuotedTable(const SqlRecord& record) const {
+    const std::string name = Quote(record.GetTableName());
+    if (!m_pJoined) return name;
+    return name + (&record == m_pRecord ? " X" : " Y");
+}
+
+void SqlTable::SelectAll() {
+    for (const SqlRecord* record : {m_pRecord, m_pJoined}) {
+        if (!record) continue;
+        for (const auto& c : record->GetColumns())
+            if (!c.local) m_Select.push_back({GetColumnName(*c.obj), c.obj});
+    }
+    Changed();
+}
+
+void SqlTable::Select(DataObj& column) {
+    m_Select.push_back({GetColumnName(column), &column});
+    Changed();
+}
+
+void SqlTable::SelectSqlFun(const std::string& expression, DataObj& into) {
+    m_Select.push_back({expression, &into});
+    m_bHasFunctions = true;
+    Changed();
+}
+
+void SqlTable::AddFilter(const std::string& condition) {
+    m_Filters.push_back("(" + condition + ")");
+    Changed();
+}
+
+void SqlTable::AddFilterColumn(DataObj& column, const std::string& op) {
+    AddFilter(GetColumnName(column) + " " + (op.empty() ? "=" : op) + " ?");
+}
+
+void SqlTable::AddFilterLike(DataObj& column) { AddFilter(GetColumnName(column) + " LIKE ?"); }
+
+void SqlTable::SetFilter(const std::string& condition) { AddFilter(condition); }
+
+void SqlTable::AddParam(const std::string& name, const DataObj& prototype, int) {
+    m_Params.push_back({name, prototype.GetDbValue()});
+}
+
+SqlTable::Param& SqlTable::FindParam(const std::string& name) {
+    for (Param& p : m_Params)
+        if (EqualNoCase(p.name, name)) return p;
+    throw SqlException("unknown query parameter " + name + " on " + m_pRecord->GetTableName());
+}
+
+void SqlTable::SetParamValue(const std::string& name, const DataObj& value) {
+    FindParam(name).value = value.GetDbValue();
+}
+
+void SqlTable::SetParamLike(const std::string& name, const DataObj& value) {
+    std::string pattern = value.FormatData();
+    if (pattern.find('%') == std::string::npos) pattern += '%';
+    FindParam(name).value = pattern;
+}
+
+void SqlTable::AddSortColumn(DataObj& column, bool descending) {
+    m_Sorts.push_back(GetColumnName(column) + (descending ? " DESC" : ""));
+    Changed();
+}
+
+void SqlTable::AddGroupByColumn(DataObj& column) {
+    m_GroupBy.push_back(GetColumnName(column));
+    Changed();
+}
+
+void SqlTable::AddJoin(SqlRecord* other) {
+    if (!m_Select.empty() || !m_Filters.empty())
+        throw SqlException("join " + other->GetTableName() + " before defining the query");
+    m_pJoined = other;
+    Changed();
+}
+
+void SqlTable::ClearQuery() {
+    m_Select.clear();
+    m_Filters.clear();
+    m_Params.clear();
+    m_Sorts.clear();
+    m_GroupBy.clear();
+    m_bHasFunctions = false;
+    m_Rows.clear();
+    m_nCurrent = 0;
+    Changed();
+}
+
+bool SqlTable::CapturesRowIds() const {
+    return !m_pRecord->IsView() && m_GroupBy.empty() && !m_bHasFunctions;
+}
+
+std::string SqlTable::GetSelectSql() {
+    if (m_Select.empty()) SelectAll();
+    std::vector<std::string> columns;
+    if (CapturesRowIds()) columns.push_back(m_pJoined ? "X.rowid" : "rowid");
+    for (const auto& s : m_Select) columns.push_back(s.expression);
+    std::string sql = "SELECT " + Join(columns, ", ") + " FROM " + QuotedTable(*m_pRecord);
+    if (m_pJoined) sql += ", " + QuotedTable(*m_pJoined);
+    if (!m_Filters.empty()) sql += " WHERE " + Join(m_Filters, " AND ");
+    if (!m_GroupBy.empty()) sql += " GROUP BY " + Join(m_GroupBy, ", ");
+    if (!m_Sorts.empty()) sql += " ORDER BY " + Join(m_Sorts, ", ");
+    else if (CapturesRowIds()) sql += m_pJoined ? " ORDER BY X.rowid" : " ORDER BY rowid";
+    return sql;
+}
+
+void SqlTable::Query() {
+    if (!m_bOpen) Open();
+    if (!m_pSelect) m_pSelect = m_pConnection->Prepare(GetSelectSql());
+    std::vector<DbValue> params;
+    params.reserve(m_Params.size());
+    for (const Param& p : m_Params) params.push_back(p.value);
+    auto rows = m_pSelect->Run(params);
+    m_Rows.clear();
+    m_Rows.reserve(rows.size());
+    const bool rowIds = CapturesRowIds();
+    for (auto& values : rows) {
+        long long rowId = 0;
+        if (rowIds) {
+            rowId = std::get<long long>(values.front());
+            values.erase(values.begin());
+        }
+        m_Rows.push_back({rowId, std::move(values)});
+    }
+    m_nChangeMark = m_pConnection->GetChangeCounter();
+    m_Mode = Mode::None;
+    MoveFirst();
+}
+
+void SqlTable::MoveFirst() {
+    m_nCurrent = 0;
+    LoadCurrent();
+}
+
+void SqlTable::MoveNext() {
+    if (IsEOF()) return;
+    ++m_nCurrent;
+    LoadCurrent();
+}
+
+bool SqlTable::Refetch(Row& row) {
+    if (m_pJoined) return true;  // joined rows are read as captured
+    std::vector<std::string> columns;
+    for (const auto& s : m_Select) columns.push_back(s.expression);
+    const std::string sql = "SELECT " + Join(columns, ", ") + " FROM " + QuotedTable(*m_pRecord) +
+                            " WHERE rowid = ?";
+    auto rows = m_pConnection->Prepare(sql)->Run({row.rowId});
+    if (rows.empty()) return false;
+    row.values = std::move(rows.front());
+    return true;
+}
+
+void SqlTable::LoadCurrent() {
+    const bool stale = CapturesRowIds() && m_pConnection->GetChangeCounter() != m_nChangeMark;
+    for (; m_nCurrent < m_Rows.size(); ++m_nCurrent) {
+        Row& row = m_Rows[m_nCurrent];
+        if (stale && !Refetch(row)) continue;
+        for (size_t i = 0; i < m_Select.size() && i < row.values.size(); ++i)
+            m_Select[i].target->SetDbValue(row.values[i]);
+        m_pRecord->SetRowId(row.rowId);
+        return;
+    }
+}
+
+void SqlTable::RequireTable(const char* operation) const {
+    if (m_pRecord->IsView())
+        throw SqlException(std::string(operation) + " on the view " + m_pRecord->GetTableName());
+    if (!m_pConnection || !m_pConnection->IsValid())
+        throw SqlException(std::string(operation) + " without a database connection");
+}
+
+std::vector<const SqlRecord::Column*> SqlTable::StoredColumns() const {
+    std::vector<const SqlRecord::Column*> out;
+    for (const auto& c : m_pRecord->GetColumns())
+        if (!c.local) out.push_back(&c);
+    return out;
+}
+
+void SqlTable::AddNew(bool initRecord) {
+    RequireTable("insert");
+    if (initRecord) m_pRecord->Init();
+    m_Mode = Mode::Insert;
+}
+
+void SqlTable::Edit() {
+    RequireTable("update");
+    if (m_pRecord->GetRowId() == 0)
+        throw SqlException("no current row to edit in " + m_pRecord->GetTableName());
+    m_Mode = Mode::Edit;
+}
+
+void SqlTable::Update() {
+    RequireTable("update");
+    std::vector<std::string> names;
+    std::vector<DbValue> values;
+    for (const auto* c : StoredColumns()) {
+        names.push_back(Quote(c->name));
+        values.push_back(c->obj->GetDbValue());
+    }
+    const std::string table = Quote(m_pRecord->GetTableName());
+    if (m_Mode == Mode::Insert) {
+        std::vector<std::string> marks(names.size(), "?");
+        m_pConnection->Execute("INSERT INTO " + table + " (" + Join(names, ", ") + ") VALUES (" +
+                                   Join(marks, ", ") + ")",
+                               values);
+        m_pRecord->SetRowId(m_pConnection->GetLastInsertRowId());
+    } else if (m_Mode == Mode::Edit) {
+        for (auto& n : names) n += " = ?";
+        values.push_back(m_pRecord->GetRowId());
+        if (m_pConnection->Execute("UPDATE " + table + " SET " + Join(names, ", ") + " WHERE rowid = ?",
+                                   values) == 0)
+            throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
+    } else {
+        throw SqlException("update of " + m_pRecord->GetTableName() + " without AddNew or Edit");
+    }
+    m_Mode = Mode::None;
+}
+
+void SqlTable::Delete() {
+    RequireTable("delete");
+    if (m_pRecord->GetRowId() == 0)
+        throw SqlException("no current row to delete in " + m_pRecord->GetTableName());
+    m_pConnection->Execute("DELETE FROM " + Quote(m_pRecord->GetTableName()) + " WHERE rowid = ?",
+                           {m_pRecord->GetRowId()});
+    m_pRecord->SetRowId(0);
+    m_Mode = Mode::None;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// A query on a record's table (or a join of two records), and writes of its rows.
+//
+// The query is defined once (columns, filters, parameters, sorts) and run many times with
+// new parameter values; its statement is prepared once. Placeholders ("?") are bound from
+// the parameters in the order they were added, so filters and parameters are added in the
+// same order.
+//
+// A query captures the identities of its rows when it runs and reads each row when the walk
+// reaches it: rows deleted meanwhile are skipped, rows inserted afterwards are not visited,
+// and Edit, Update and Delete address the captured row.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tbgeneric/DataObj.h"
+#include "tboledb/SqlRecord.h"
+
+class SqlConnection;
+class SqlRecord;
+class SqlSession;
+class SqlStatement;
+
+class SqlTable {
+public:
+    explicit SqlTable(SqlRecord* record, SqlSession* session = nullptr);
+    ~SqlTable();
+    SqlTable(const SqlTable&) = delete;
+    SqlTable& operator=(const SqlTable&) = delete;
+
+    void Open(bool updatable = false, bool = false, int = 0, bool = true);
+    void Close();
+    bool IsOpen() const { return m_bOpen; }
+    SqlRecord* GetRecord() const { return m_pRecord; }
+    SqlConnection* GetConnection() const { return m_pConnection; }
+
+    // Definition.
+    void SelectAll();
+    void Select(DataObj& column);
+    // A SQL expression over the columns ("SUM(%s)" already formatted) read into `into`.
+    void SelectSqlFun(const std::string& expression, DataObj& into);
+    void AddFilterColumn(DataObj& column, const std::string& op = "=");
+    void AddFilterLike(DataObj& column);
+    // A condition written by the caller, AND-ed with the others; may hold "?".
+    void SetFilter(const std::string& condition);
+    void AddParam(const std::string& name, const DataObj& prototype, int kind = 1);
+    void SetParamValue(const std::string& name, const DataObj& value);
+    // Binds typed text as a LIKE pattern: a prefix search unless it holds its own '%'.
+    void SetParamLike(const std::string& name, const DataObj& value);
+    void AddSortColumn(DataObj& column, bool descending = false);
+    void AddGroupByColumn(DataObj& column);
+    // Joins a second record; columns are then qualified "X" (this table) and "Y".
+    void AddJoin(SqlRecord* other);
+    // Forgets the definition.
+    void ClearQuery();
+    // The column's name as the query's SQL writes it.
+    std::string GetColumnName(const DataObj& column) const;
+    std::string GetSelectSql();
+
+    // Walk.
+    void Query();
+    bool IsEmpty() const { return m_Rows.empty(); }
+    bool IsEOF() const { return m_nCurrent >= m_Rows.size(); }
+    void MoveFirst();
+    void MoveNext();
+    int GetRowCount() const { return static_cast<int>(m_Rows.size()); }
+
+    // Writes on the table of the main record.
+    // Prepares an insert; the record goes back to its defaults unless told otherwise.
+    void AddNew(bool initRecord = true);
+    void Edit();
+    void Update();
+    void Delete();
+
+private:
+    struct SelectItem {
+        std::string expression;
+        DataObj* target;
+    };
+    struct Param {
+        std::string name;
+        DbValue value;
+    };
+    struct Row {
+        long long rowId;
+        std::vector<DbValue> values;
+    };
+    enum class Mode { None, Insert, Edit };
+
+    SqlRecord* OwnerOf(const DataObj& column) const;
+    void AddFilter(const std::string& condition);
+    Param& FindParam(const std::string& name);
+    bool CapturesRowIds() const;
+    void Changed() { m_pSelect.reset(); }
+    std::string QuotedTable(const SqlRecord& record) const;
+    // Loads the current row into the records, skipping rows deleted meanwhile.
+    void LoadCurrent();
+    bool Refetch(Row& row);
+    void RequireTable(const char* operation) const;
+    std::vector<const SqlRecord::Column*> StoredColumns() const;
+
+    SqlRecord* m_pRecord;
+    SqlRecord* m_pJoined = nullptr;
+    SqlConnection* m_pConnection;
+    bool m_bOpen = false;
+
+    std::vector<SelectItem> m_Select;
+    std::vector<std::string> m_Filters;
+    std::vector<Param> m_Params;
+    std::vector<std::string> m_Sorts;
+    std::vector<std::string> m_GroupBy;
+    bool m_bHasFunctions = false;
+    std::shared_ptr<SqlStatement> m_pSelect;
+
+    std::vector<Row> m_Rows;
+    size_t m_nCurrent = 0;
+    long long m_nChangeMark = 0;
+    Mode m_Mode = Mode::None;
+};
