@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "TSample.h"
+#include "testing/TestCompany.h"
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlException.h"
+#include "tboledb/SqlTable.h"
+
+namespace {
+
+class SqlTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { company.CreateTables({RUNTIME_CLASS(TSample)}); }
+
+    void Insert(const std::string& code, const std::string& description, bool active = false,
+                const DataDate& date = DataDate(), DWORD kind = DataEnum::MakeValue(7000, 1)) {
+        TSample rec;
+        SqlTable table(&rec);
+        table.Open();
+        table.AddNew();
+        rec.Code = code;
+        rec.Description = description;
+        rec.Active = active;
+        rec.DocDate = date;
+        rec.Kind = kind;
+        table.Update();
+    }
+
+    // Codes of the rows matching `condition` (with its parameter values), in code order.
+    std::vector<std::string> Codes(const std::string& condition = "", std::vector<DataStr> params = {}) {
+        TSample rec;
+        SqlTable table(&rec);
+        table.Open();
+        table.SelectAll();
+        if (!condition.empty()) table.SetFilter(condition);
+        for (size_t i = 0; i < params.size(); ++i) table.AddParam("P" + std::to_string(i + 1), params[i]);
+        for (size_t i = 0; i < params.size(); ++i) table.SetParamValue("P" + std::to_string(i + 1), params[i]);
+        table.AddSortColumn(rec.Code);
+        table.Query();
+        std::vector<std::string> codes;
+        for (; !table.IsEOF(); table.MoveNext()) codes.push_back(rec.Code.GetString());
+        return codes;
+    }
+
+    TestCompany company;
+};
+
+TEST_F(SqlTableTest, EveryTypeRoundTripsThroughItsStoredForm) {
+    TSample written;
+    written.Code = "ab-1";
+    written.Description = "Crate 24 x 0.33";
+    written.Active = true;
+    written.Amount = 12.345;
+    written.Qty = 2.05;
+    written.DocDate = DataDate(29, 2, 2024);
+    written.PostedAt = DataDate(1, 3, 2024, 17, 5, 9);
+    written.Kind = DataEnum::MakeValue(52, 3);  // a value of another enumeration
+    written.Counter = -70000;
+    written.Line = 40000;
+    written.l_Note = "never stored";
+    SqlTable writer(&written);
+    writer.Open();
+    writer.AddNew(false);
+    writer.Update();
+
+    TSample read;
+    SqlTable reader(&read);
+    reader.Query();
+    ASSERT_FALSE(reader.IsEOF());
+    EXPECT_EQ(read.Code.GetString(), "AB-1");
+    read.l_Note = written.l_Note;  // local, compared apart below
+    EXPECT_TRUE(read.IsEqual(written));
+    EXPECT_EQ(read.Kind.GetTagValue(), 52);
+    EXPECT_EQ(read.PostedAt.Hour(), 17);
+
+}
+
+TEST_F(SqlTableTest, EmptyDateIsOneSortableLiteral) {
+    Insert("A", "");
+    const auto rows = company.GetConnection().Query("SELECT DocDate FROM TS_Sample");
+    EXPECT_EQ(std::get<std::string>(rows.at(0).at(0)), DataDate::EmptyStored);
+    Insert("B", "", false, DataDate(1, 1, 1900));
+    EXPECT_EQ(Codes("DocDate < ?", {DataStr("1900-01-01 00:00:00")}), std::vector<std::string>{"A"});
+}
+
+TEST_F(SqlTableTest, StoredFormsCompareAsTheHostDatabaseDoes) {
+    Insert("A", "Crate", true, DataDate(10, 5, 2025));
+    Insert("B", "crate lid", false, DataDate(11, 5, 2025), DataEnum::MakeValue(7001, 2));
+    Insert("c", "Keg", true, DataDate(12, 5, 2025));
+    struct Case {
+        const char* condition;
+        std::vector<DataStr> params;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"Active = '1'", {}, {"A", "C"}},                                     // flag against '1'
+        {"Active = 0", {}, {"B"}},                                            // flag against 0
+        {"Code = ?", {DataStr("c")}, {"C"}},                                  // code typed in lower case
+        {"Description = ?", {DataStr("CRATE")}, {"A"}},                      // text ignores case
+        {"Description LIKE ?", {DataStr("crate%")}, {"A", "B"}},              // typed LIKE text
+        {"DocDate <= ?", {DataStr("2025-05-11 00:00:00")}, {"A", "B"}},       // plain date bound
+        {"DocDate < ?", {DataStr("2025-05-11 23:59:59")}, {"A", "B"}},        // date against date-time
+        {"Kind = ?", {DataStr(std::to_string(DataEnum::MakeValue(7001, 2)))}, {"B"}},  // other tag
+    };
+    for (const Case& c : cases) EXPECT_EQ(Codes(c.condition, c.params), c.codes) << c.condition;
+}
+
+TEST_F(SqlTableTest, SetParamLikeBindsTypedTextAsAPrefixPattern) {
+    Insert("CRATE1", "");
+    Insert("CRATE2", "");
+    Insert("KEG", "");
+    TSample rec;
+    SqlTable table(&rec);
+    table.SelectAll();
+    table.AddFilterLike(rec.Code);
+    table.AddParam("P1", rec.Code);
+    for (auto [typed, expected] : std::vector<std::pair<std::string, int>>{{"cra", 2}, {"%2", 1}, {"", 3}, {"X", 0}}) {
+        table.SetParamLike("P1", DataStr(typed));
+        table.Query();
+        EXPECT_EQ(table.GetRowCount(), expected) << typed;
+    }
+}
+
+TEST_F(SqlTableTest, WalkSkipsRowsDeletedMeanwhileAndIgnoresRowsInserted) {
+    for (const char* code : {"A", "B", "C", "D"}) Insert(code, "");
+    TSample rec;
+    SqlTable walk(&rec);
+    walk.AddSortColumn(rec.Code);
+    walk.Query();
+    std::vector<std::string> seen;
+    for (; !walk.IsEOF(); walk.MoveNext()) {
+        seen.push_back(rec.Code.GetString());
+        if (rec.Code == "A") {
+            company.GetConnection().Execute("DELETE FROM TS_Sample WHERE Code = 'C'");
+            company.GetConnection().Execute("UPDATE TS_Sample SET Description = 'changed' WHERE Code = 'B'");
+            Insert("AA", "");
+        }
+        if (rec.Code == "B") {
+            EXPECT_EQ(rec.Description.GetString(), "changed");
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "D"}));
+}
+
+TEST_F(SqlTableTest, EditAndDeleteAddressTheRowTheWalkIsOn) {
+    for (const char* code : {"A", "B", "C"}) Insert(code, "");
+    TSample rec;
+    SqlTable walk(&rec);
+    walk.AddSortColumn(rec.Code, true);
+    walk.Query();
+    for (; !walk.IsEOF(); walk.MoveNext()) {
+        if (rec.Code == "B") {
+            walk.Delete();
+            continue;
+        }
+        walk.Edit();
+        rec.Description = "seen " + rec.Code.GetString();
+        walk.Update();
+    }
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(Codes("Description = ?", {DataStr("seen C")}), std::vector<std::string>{"C"});
+}
+
+TEST_F(SqlTableTest, LocalColumnsAreNeverStored) {
+    TSample rec;
+    rec.Code = "A";
+    rec.l_Note = "memo";
+    SqlTable table(&rec);
+    table.AddNew(false);
+    table.Update();
+    table.Edit();
+    table.Update();
+    const auto columns = company.GetConnection().Query("SELECT name FROM pragma_table_info('TS_Sample')");
+    for (const auto& c : columns) EXPECT_NE(std::get<std::string>(c[0]), "l_Note");
+    EXPECT_EQ(columns.size(), 10u);
+}
+
+TEST_F(SqlTableTest, GroupingAndFunctionsReadIntoDataObjects) {
+    Insert("A", "x");
+    Insert("B", "x");
+    Insert("C", "y");
+    company.GetConnection().Execute("UPDATE TS_Sample SET Qty = 1.5");
+    TSample rec;
+    DataQty total;
+    SqlTable table(&rec);
+    table.Select(rec.Description);
+    table.SelectSqlFun(cwsprintf("SUM(%s)", table.GetColumnName(rec.Qty).c_str()), total);
+    table.AddGroupByColumn(rec.Description);
+    table.AddSortColumn(rec.Description);
+    table.Query();
+    ASSERT_EQ(table.GetRowCount(), 2);
+    EXPECT_EQ(rec.Description.GetString(), "x");
+    EXPECT_DOUBLE_EQ(total.GetValue(), 3.0);
+    table.MoveNext();
+    EXPECT_DOUBLE_EQ(total.GetValue(), 1.5);
+}
+
+TEST_F(SqlTableTest, JoinReadsBothRecords) {
+    Insert("A", "first");
+    Insert("B", "second");
+    TSample left, right;
+    SqlTable table(&left);
+    table.AddJoin(&right);
+    table.SelectAll();
+    table.SetFilter("X.Code = 'A' AND Y.Code = 'B'");
+    table.Query();
+    ASSERT_EQ(table.GetRowCount(), 1);
+    EXPECT_EQ(left.Description.GetString(), "first");
+    EXPECT_EQ(right.Description.GetString(), "second");
+}
+
+TEST_F(SqlTableTest, ErrorsAreSqlExceptions) {
+    TSample rec;
+    SqlTable table(&rec);
+    table.SetFilter("NoSuchColumn = 1");
+    EXPECT_THROW(table.Query(), SqlException);
+    EXPECT_THROW(table.Edit(), SqlException);  // no current row
+    SqlTable unknownParam(&rec);
+    EXPECT_THROW(unknownParam.SetParamValue("P9", rec.Code), SqlException);
+}
+
+}  // namespace

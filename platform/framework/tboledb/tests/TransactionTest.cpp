@@ -1,0 +1,143 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "testing/TestCompany.h"
+#include "tboledb/SqlException.h"
+#include "tboledb/SqlTransaction.h"
+
+namespace {
+
+class TransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override { db().ExecuteScript("CREATE TABLE T (V INTEGER NOT NULL)"); }
+    SqlConnection& db() { return company.GetConnection(); }
+    void Write(int v) { db().Execute("INSERT INTO T (V) VALUES (?)", {static_cast<long long>(v)}); }
+    std::vector<long long> Values() {
+        std::vector<long long> out;
+        for (const auto& row : db().Query("SELECT V FROM T ORDER BY V")) out.push_back(std::get<long long>(row[0]));
+        return out;
+    }
+
+    TestCompany company;
+};
+
+TEST_F(TransactionTest, InnerRollbackKeepsTheOuterWork) {
+    ASSERT_TRUE(db().BeginTransaction());
+    Write(1);
+    ASSERT_TRUE(db().BeginTransaction());
+    EXPECT_EQ(db().GetTransactionLevel(), 2);
+    Write(2);
+    db().Rollback();
+    Write(3);
+    db().Commit();
+    EXPECT_EQ(Values(), (std::vector<long long>{1, 3}));
+}
+
+TEST_F(TransactionTest, OuterRollbackUndoesWorkCommittedByAnInnerTransaction) {
+    ASSERT_TRUE(db().BeginTransaction());
+    {
+        SqlTransaction inner(db());  // what an "autocommit" write does inside a save
+        Write(1);
+        inner.Commit();
+    }
+    db().Rollback();
+    EXPECT_TRUE(Values().empty());
+    EXPECT_FALSE(db().IsInTransaction());
+}
+
+TEST_F(TransactionTest, ScopeRollsBackWhenNotCommitted) {
+    {
+        SqlTransaction tx(db());
+        Write(1);
+    }
+    EXPECT_TRUE(Values().empty());
+}
+
+TEST_F(TransactionTest, CallbacksFollowTheOutermostOutcome) {
+    std::vector<std::string> events;
+    ASSERT_TRUE(db().BeginTransaction());
+    db().OnCommit([&] { events.push_back("outer commit"); });
+    ASSERT_TRUE(db().BeginTransaction());
+    db().OnCommit([&] { events.push_back("kept commit"); });
+    db().Commit();  // released into the outer transaction, not run yet
+    ASSERT_TRUE(db().BeginTransaction());
+    db().OnCommit([&] { events.push_back("dropped commit"); });
+    db().OnRollback([&] { events.push_back("inner rollback"); });
+    db().Rollback();
+    EXPECT_EQ(events, std::vector<std::string>{"inner rollback"});
+    db().Commit();
+    EXPECT_EQ(events, (std::vector<std::string>{"inner rollback", "outer commit", "kept commit"}));
+
+    events.clear();
+    ASSERT_TRUE(db().BeginTransaction());
+    db().OnCommit([&] { events.push_back("commit"); });
+    db().OnRollback([&] { events.push_back("rollback"); });
+    db().Rollback();
+    EXPECT_EQ(events, std::vector<std::string>{"rollback"});
+}
+
+// A second process takes the write lock, signals, and keeps it for `holdMs`.
+pid_t HoldWriteLock(const std::string& path, int holdMs, int signalFd) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    int rc = 1;
+    try {
+        SqlConnection other;
+        other.Open(path, false);
+        if (other.BeginTransaction()) {
+            other.Execute("INSERT INTO T (V) VALUES (100)");
+            const char ready = 'r';
+            if (write(signalFd, &ready, 1) == 1) usleep(static_cast<useconds_t>(holdMs) * 1000);
+            other.Commit();
+            rc = 0;
+        }
+    } catch (...) {
+    }
+    _exit(rc);
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(TransactionTest, TwoProcessesWritingWaitForEachOther) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = HoldWriteLock(company.GetDatabasePath().string(), 300, fds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(fds[0], &ready, 1), 1);
+    ASSERT_TRUE(db().BeginTransaction());  // waits for the other process's commit
+    Write(1);
+    db().Commit();
+    EXPECT_EQ(WaitFor(child), 0);
+    EXPECT_EQ(Values(), (std::vector<long long>{1, 100}));
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST_F(TransactionTest, StartingFailsWhenTheWaitTimesOut) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = HoldWriteLock(company.GetDatabasePath().string(), 1500, fds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(fds[0], &ready, 1), 1);
+    db().SetBusyTimeout(50);
+    EXPECT_FALSE(db().BeginTransaction());
+    EXPECT_FALSE(db().IsInTransaction());
+    EXPECT_EQ(WaitFor(child), 0);
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST(SqlConnectionTest, OpeningAMissingFolderIsAnError) {
+    SqlConnection connection;
+    EXPECT_THROW(connection.Open("/nonexistent-folder/company.db"), SqlException);
+    EXPECT_FALSE(connection.IsValid());
+    EXPECT_FALSE(connection.BeginTransaction());
+}
+
+}  // namespace
