@@ -6,6 +6,10 @@ void AssertAlwaysFailedLine(const char* condition, unsigned long threadId, const
                             const char* file, int line);
 
 // Evaluates to the condition, so callers can still take the safe road after a report.
-#define TB_ASSERT(cond, method) (TbReleaseAssert(static_cast<bool>(cond), #cond, method, __FILE__, __LINE__))
+// The condition is reported as the compiler sees it, macros expanded.
+#define TB_ASSERT(cond, method) \
+    (TbReleaseAssert(static_cast<bool>(cond), TB_ASSERT_TEXT(cond), method, __FILE__, __LINE__))
+#define TB_ASSERT_TEXT(cond) TB_ASSERT_STR(cond)
+#define TB_ASSERT_STR(cond) #cond
 
 bool TbReleaseAssert(bool ok, const char* condition, const char* method, const char* file, int line);
