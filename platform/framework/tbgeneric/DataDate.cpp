@@ -38,7 +38,12 @@ DataDate::DataDate() { Clear(); }
 
 DataDate::DataDate(int day, int month, int year, int hour, int minute, int second)
     : m_Year(year), m_Month(month), m_Day(day), m_Hour(hour), m_Minute(minute), m_Second(second) {
-    if (!IsValidDate(day, month, year)) Clear();
+    // A time such as 24:00 or 10:60 read from a file would give a stored form that sorts
+    // apart from the instant it names, so it makes the date as invalid as 31/02 does.
+    if (!IsValidDate(day, month, year) || !IsValidTime(hour, minute, second)) {
+        Clear();
+        return;
+    }
     m_bFullDate = hour || minute || second;
 }
 
@@ -170,4 +175,8 @@ int DataDate::DaysInMonth(int month, int year) {
 
 bool DataDate::IsValidDate(int day, int month, int year) {
     return year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(month, year);
+}
+
+bool DataDate::IsValidTime(int hour, int minute, int second) {
+    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }

@@ -46,6 +46,7 @@ public:
     DataDate AddDays(long long days) const;
     DataDate AddMonths(int months) const;
     static bool IsValidDate(int day, int month, int year);
+    static bool IsValidTime(int hour, int minute, int second);
     static int DaysInMonth(int month, int year);
 
     bool operator==(const DataDate& o) const { return Compare(o) == 0; }

@@ -18,7 +18,8 @@ public:
     static constexpr DWORD MakeValue(WORD tag, WORD item) { return DWORD(tag) * 65536u + item; }
 
     WORD GetDataType() const override { return DataType::Enum; }
-    bool IsEmpty() const override { return m_Value == 0; }
+    // The first item is the column default, whatever the tag, so a cleared value is empty.
+    bool IsEmpty() const override { return GetItemValue() == 0; }
     // Keeps the tag, back to its first item.
     void Clear() override { m_Value = MakeValue(GetTagValue(), 0); }
     std::string FormatData() const override { return std::to_string(m_Value); }

@@ -53,7 +53,10 @@ void DataDbl::SetDbValue(const DbValue& value) { *this = AsDouble(value); }
 bool DataDbl::IsEmpty() const { return std::fabs(m_Value) < GetEpsilon(); }
 
 std::string DataDbl::FormatData() const {
-    return cwsprintf("%.*f", GetDecimals(), IsEmpty() ? 0.0 : m_Value);
+    // printf rounds the binary value, so 1.005 would show as 1.00 while Round gives 1.01;
+    // adding zero turns a rounded -0 into 0, which shows without its sign.
+    const double shown = IsEmpty() ? 0.0 : Round(m_Value, GetDecimals()) + 0.0;
+    return cwsprintf("%.*f", GetDecimals(), shown);
 }
 
 int DataDbl::Compare(const DataObj& other) const {

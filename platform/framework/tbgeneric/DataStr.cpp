@@ -1,8 +1,22 @@
 #include "tbgeneric/DataStr.h"
 
+#include <array>
+#include <charconv>
+
 #include "tbgeneric/StrUtil.h"
 
 IMPLEMENT_DYNCREATE(DataStr, DataObj)
+
+namespace {
+// The shortest plain digits that read back as the same double: "%g" would keep six
+// significant digits and turn an amount of 1234567.89 into "1.23457e+06".
+std::string DoubleText(double value) {
+    std::array<char, 512> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+}  // namespace
 
 DataStr& DataStr::operator=(const DataStr& other) {
     if (this != &other) *this = other.m_Value;
@@ -18,7 +32,7 @@ DataStr& DataStr::operator=(const std::string& text) {
 void DataStr::SetDbValue(const DbValue& value) {
     if (const auto* s = std::get_if<std::string>(&value)) *this = *s;
     else if (const auto* i = std::get_if<long long>(&value)) *this = std::to_string(*i);
-    else *this = cwsprintf("%g", std::get<double>(value));
+    else *this = DoubleText(std::get<double>(value));
 }
 
 int DataStr::Compare(const DataObj& other) const {
