@@ -1,0 +1,34 @@
+#pragma once
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// Lines of an inventory entry.
+class TInventoryEntriesDetail : public SqlRecord {
+    DECLARE_DYNCREATE(TInventoryEntriesDetail)
+public:
+    explicit TInventoryEntriesDetail(bool init = true);
+    TB_RECORD_COPY(TInventoryEntriesDetail)
+
+    static const char* GetStaticName() { return "ERP_InventoryEntriesDetail"; }
+    void BindRecord() override;
+
+    DataLng EntryId;
+    DataInt Line;
+    DataDate PostingDate;
+    DataStr Item;
+    DataStr UoM;
+    DataQty Qty;
+    DataMon UnitValue;
+    DataMon LineAmount;
+    DataLng SaleDocId;
+    DataInt SaleDocLine;
+};
+
+}  // namespace erp

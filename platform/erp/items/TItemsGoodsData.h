@@ -1,0 +1,21 @@
+#pragma once
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// Goods data of an item.
+class TItemsGoodsData : public SqlRecord {
+    DECLARE_DYNCREATE(TItemsGoodsData)
+public:
+    explicit TItemsGoodsData(bool init = true);
+    TB_RECORD_COPY(TItemsGoodsData)
+
+    static const char* GetStaticName() { return "ERP_ItemsGoodsData"; }
+    void BindRecord() override;
+
+    DataStr Item;
+    DataStr PacksUoM;
+};
+
+}  // namespace erp

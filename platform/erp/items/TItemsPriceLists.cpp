@@ -1,0 +1,24 @@
+#include "erp/items/TItemsPriceLists.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(TItemsPriceLists, SqlRecord)
+
+TItemsPriceLists::TItemsPriceLists(bool init)
+    : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    Item.SetUpperCase();
+    PriceList.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TItemsPriceLists::BindRecord() {
+    int index = GetBindPosition();
+    BindDataObj(index++, "Item", Item);
+    BindDataObj(index++, "PriceList", PriceList);
+    BindDataObj(index++, "ValidFrom", ValidFrom);
+    BindDataObj(index++, "Qty", Qty);
+    EndBindData(index);
+}
+
+}  // namespace erp

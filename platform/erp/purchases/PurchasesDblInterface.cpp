@@ -1,0 +1,22 @@
+// The host's purchases tables: entered in the catalog when the host loads the library.
+#include "erp/core/RegisterHostTables.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
+#include "tbges/TbLibrary.h"
+
+TB_LIBRARY_ENTRY()
+
+namespace erp::purchases {
+
+class AddOnInterface : public AddOnInterfaceObj {
+public:
+    bool AOI_RegisterTables(SqlConnection* connection, const char* text,
+                            CTBNamespace* library) override {
+        return RegisterHostTables<TPurchaseDocDetail>(connection, text, library);
+    }
+    // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
+    int AOI_DatabaseRelease() override { return 1; }
+};
+
+}  // namespace erp::purchases
+
+TB_ADDON_INTERFACE(erp::purchases::AddOnInterface)

@@ -1,0 +1,34 @@
+#include "erp/sales/TSaleDocDetail.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(TSaleDocDetail, SqlRecord)
+
+TSaleDocDetail::TSaleDocDetail(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    Customer.SetUpperCase();
+    Item.SetUpperCase();
+    Lot.SetUpperCase();
+    UoM.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TSaleDocDetail::BindRecord() {
+    int index = GetBindPosition();
+    BindDataObj(index++, "SaleDocId", SaleDocId);
+    BindDataObj(index++, "Line", Line);
+    BindDataObj(index++, "DocumentType", DocumentType);
+    BindDataObj(index++, "Customer", Customer);
+    BindDataObj(index++, "Item", Item);
+    BindDataObj(index++, "Lot", Lot);
+    BindDataObj(index++, "UoM", UoM);
+    BindDataObj(index++, "Qty", Qty);
+    BindDataObj(index++, "UnitValue", UnitValue);
+    BindDataObj(index++, "DiscountFormula", DiscountFormula);
+    BindDataObj(index++, "TaxableAmount", TaxableAmount);
+    BindDataObj(index++, "TotalAmount", TotalAmount);
+    BindDataObj(index++, "NetPrice", NetPrice);
+    EndBindData(index);
+}
+
+}  // namespace erp
