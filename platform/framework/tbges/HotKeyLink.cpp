@@ -21,15 +21,17 @@ HotKeyLink::~HotKeyLink() = default;
 
 void HotKeyLink::RunQuery(DataObj* value, SelectionType selectionType) {
     auto& table = m_Tables[selectionType];
-    const bool define = !table;
-    if (define) {
+    if (!table) {
         SqlConnection* connection = m_pConnection ? m_pConnection : AfxGetDefaultSqlConnection();
         table = std::make_unique<SqlTable>(m_pRecord.get(),
                                            connection ? connection->GetDefaultSession() : nullptr);
         table->Open();
     }
     m_pTable = table.get();
-    if (define) OnDefineQuery(selectionType);
+    // Defined again for every search: optional filters come and go with their members. The
+    // statement itself is prepared once per text by the connection.
+    m_pTable->ClearQuery();
+    OnDefineQuery(selectionType);
     OnPrepareQuery(value, selectionType);
     m_pTable->Query();
 }

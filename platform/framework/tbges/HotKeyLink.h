@@ -1,6 +1,7 @@
 #pragma once
 // A lookup ("hotlink"): finds the row of a typed code and lists rows for a search, with the
-// lookup's own filters. Each selection type has its own query, defined once.
+// lookup's own filters. The query is defined for every search, so optional filters follow
+// their members.
 #include <map>
 #include <memory>
 #include <string>
