@@ -1,0 +1,39 @@
+#pragma once
+// "calicore init": opens (or creates) the company database, loads every library, runs the
+// registrations and brings each module to its database release.
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tboledb/DatabaseRelease.h"
+
+class LibraryLoader;
+class SqlConnection;
+
+class InitCommand {
+public:
+    struct Options {
+        std::filesystem::path database;
+        std::filesystem::path manifest;  // empty for the build's own
+    };
+
+    // Empty when the arguments are not a well-formed init command.
+    static std::optional<Options> Parse(const std::vector<std::string>& args);
+
+    InitCommand(std::ostream& out, std::ostream& err) : m_Out(out), m_Err(err) {}
+
+    // False after a failure, which has been reported on the error stream.
+    bool Run(const Options& options);
+
+private:
+    static void OpenDatabase(SqlConnection& connection, const std::filesystem::path& path);
+    void PrintLibraries(const LibraryLoader& loader,
+                        const std::vector<DatabaseRelease::Module>& modules,
+                        const std::vector<DatabaseRelease::Result>& results) const;
+    bool Fail(const std::string& context, const std::exception& error) const;
+
+    std::ostream& m_Out;
+    std::ostream& m_Err;
+};

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TempFolder.h"
+#include "TestLibraries.h"
+#include "host/LibraryManifest.h"
+#include "tboledb/SqlConnection.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+class HostProgramTest : public ::testing::Test {
+protected:
+    ProgramRun Calicore(const Words& args) const {
+        return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore", args,
+                              m_Folder.Path());
+    }
+    std::string Db() const { return (m_Folder.Path() / "x.db").string(); }
+    std::string TestManifest() const {
+        return TestLibraries::WriteManifest(m_Folder.Path(), TestLibraries::All()).string();
+    }
+
+    // The printed table's rows, split into words, without the heading.
+    static std::vector<Words> Rows(const std::string& out) {
+        std::vector<Words> rows;
+        std::istringstream lines(out);
+        std::string line;
+        bool inTable = false;
+        while (std::getline(lines, line)) {
+            std::istringstream in(line);
+            Words words;
+            for (std::string w; in >> w;) words.push_back(w);
+            if (inTable && words.size() == 5) rows.push_back(words);
+            inTable = inTable || (!words.empty() && words[0] == "library");
+        }
+        return rows;
+    }
+
+    TempFolder m_Folder;
+};
+
+TEST_F(HostProgramTest, InitLoadsEveryLibraryOfTheBuildsManifest) {
+    const auto manifest =
+        LibraryManifest::Read(TestLibraries::LibDir() / LibraryManifest::kFileName);
+
+    const ProgramRun first = Calicore({"init", "--db", Db()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto rows = Rows(first.out);
+    ASSERT_EQ(rows.size(), manifest.size()) << first.out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0], manifest[i].name);
+        EXPECT_EQ(rows[i][1], manifest[i].libraryNamespace);
+    }
+    EXPECT_THAT(first.out, HasSubstr(std::to_string(manifest.size()) + " libraries loaded"));
+
+    const ProgramRun second = Calicore({"init", "--db", Db()});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    for (const Words& row : Rows(second.out)) EXPECT_NE(row[4], "yes") << row[0];
+}
+
+TEST_F(HostProgramTest, InitBringsEachModuleUpOnceAndReportsItsRelease) {
+    const std::string manifest = TestManifest();
+
+    const ProgramRun first = Calicore({"init", "--db", Db(), "--manifest", manifest});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_THAT(Rows(first.out),
+                ElementsAre(Words{"HostTestA", TestLibraries::kNamespaceA, "3", "0", "yes"},
+                            Words{"HostTestB", TestLibraries::kNamespaceB, "5", "0", "yes"},
+                            Words{"HostTestPlain", TestLibraries::kNamespacePlain, "-", "-", "-"}));
+    EXPECT_THAT(first.err, HasSubstr("HostTestB"));
+    EXPECT_THAT(first.err, Not(HasSubstr("HostTestA")));
+
+    const ProgramRun second = Calicore({"init", "--db", Db(), "--manifest", manifest});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_THAT(Rows(second.out),
+                ElementsAre(Words{"HostTestA", TestLibraries::kNamespaceA, "3", "0", "no"},
+                            Words{"HostTestB", TestLibraries::kNamespaceB, "5", "0", "no"},
+                            Words{"HostTestPlain", TestLibraries::kNamespacePlain, "-", "-", "-"}));
+
+    SqlConnection company;
+    company.Open(Db(), false);
+    EXPECT_EQ(
+        company.Query("SELECT AddOnModule, DBRelease FROM TB_DBMark ORDER BY AddOnModule"),
+        (std::vector<std::vector<DbValue>>{{std::string("A"), 3LL}, {std::string("B"), 5LL}}));
+    EXPECT_EQ(
+        company.Query(
+            "SELECT name FROM sqlite_master WHERE name IN ('TA_Item', 'TB_Item') ORDER BY name"),
+        (std::vector<std::vector<DbValue>>{{std::string("TA_Item")}, {std::string("TB_Item")}}));
+}
+
+TEST_F(HostProgramTest, InitFailsWithAMessageAndNoCrash) {
+    struct Case {
+        const char* name;
+        std::function<Words()> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist",
+         [] {
+             return Words{"init", "--db", "/nonexistent-dir/x.db"};
+         },
+         "/nonexistent-dir"},
+        {"a folder as the database",
+         [this] {
+             return Words{"init", "--db", m_Folder.Path().string()};
+         },
+         "is a folder"},
+        {"a file that is not a database",
+         [this] {
+             std::ofstream(Db()) << std::string(4096, 'x');
+             return Words{"init", "--db", Db()};
+         },
+         "not a database"},
+        {"a library that cannot be loaded",
+         [this] {
+             const auto missing = LibraryManifest::Entry{
+                 "HostTestMissing", m_Folder.Path() / "libnone.so", "Library.Test.Missing.Dbl"};
+             const auto manifest =
+                 TestLibraries::WriteManifest(m_Folder.Path(), {TestLibraries::A(), missing});
+             return Words{"init", "--db", Db(), "--manifest", manifest.string()};
+         },
+         "HostTestMissing"},
+        {"a database newer than the module",
+         [this] {
+             const Words init{"init", "--db", Db(), "--manifest", TestManifest()};
+             EXPECT_EQ(Calicore(init).exitCode, 0);
+             SqlConnection company;
+             company.Open(Db(), false);
+             company.Execute("UPDATE TB_DBMark SET DBRelease = 9 WHERE AddOnModule = 'B'");
+             return init;
+         },
+         "newer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Db());
+        const ProgramRun run = Calicore(c.args());
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+        EXPECT_THAT(run.out, IsEmpty());
+    }
+}
+
+TEST_F(HostProgramTest, BadArgumentsPrintUsageAndChangeNothing) {
+    const Words cases[] = {
+        {},
+        {"bogus"},
+        {"init"},
+        {"init", "--db"},
+        {"init", "--db", Db(), "--bogus", "y"},
+        {"init", "--db", Db(), "--db", Db()},
+        {"init", "--manifest", TestManifest()},
+    };
+    for (const Words& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const ProgramRun run = Calicore(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_THAT(run.err, HasSubstr("usage: calicore init --db FILE"));
+        EXPECT_FALSE(std::filesystem::exists(Db()));
+    }
+}
+
+}  // namespace

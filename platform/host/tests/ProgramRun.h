@@ -1,0 +1,17 @@
+#pragma once
+// Runs a program as a child process and keeps its exit code and output.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class ProgramRun {
+public:
+    // Standard output and error go through files in `folder`. A program killed by a signal
+    // has the exit code -1.
+    static ProgramRun Of(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& folder);
+
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
