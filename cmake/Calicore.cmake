@@ -8,7 +8,7 @@
 # their dependency order.
 
 set_property(GLOBAL PROPERTY CALICORE_MANIFEST "")
-set(CALICORE_FRAMEWORK tbgeneric tboledb tbges)
+set(CALICORE_FRAMEWORK tbgeneric tboledb tbgenlib tbges tbwoormviewer)
 
 function(_calicore_embed_sql target namespace revision)
   set(sql_files ${ARGN})

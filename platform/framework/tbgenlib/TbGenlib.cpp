@@ -1,0 +1,1 @@
+// The user-interface model library.

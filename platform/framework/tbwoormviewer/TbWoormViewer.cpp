@@ -1,0 +1,1 @@
+// Reports run by namespace and functions called by name.
