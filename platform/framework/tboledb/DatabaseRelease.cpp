@@ -123,6 +123,14 @@ std::vector<DatabaseRelease::Result> DatabaseRelease::Run(const std::vector<Modu
         const std::unique_ptr<CObject> object(entry.recordClass->CreateObject());
         EnsureTable(dynamic_cast<const SqlRecord&>(*object));
     }
+    for (const Module& m : modules) {
+        const SqlScripts::LibraryScripts* owned = SqlScripts::For(m.library.ToString());
+        if (!owned) continue;
+        for (const CRuntimeClass* cls : owned->tables) {
+            const std::unique_ptr<CObject> object(cls->CreateObject());
+            EnsureTable(dynamic_cast<const SqlRecord&>(*object));
+        }
+    }
     std::vector<Result> results;
     for (const Module& m : modules) results.push_back(BringUp(m));
     transaction.Commit();

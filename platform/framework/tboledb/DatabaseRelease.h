@@ -1,6 +1,7 @@
 #pragma once
 // Brings a company database to the releases of the loaded modules: the catalogued tables
-// are created from their records (with the extra columns of the sets attached to them),
+// and the tables a module owns outside the catalog are created from their records (with
+// the extra columns of the sets attached to them),
 // each module's scripts run when its release or schema revision changed, and both are
 // recorded per module in "TB_DBMark".
 #include <string>

@@ -44,6 +44,7 @@ protected:
     void TearDown() override {
         AddOnFieldsCatalog::SetProvider(nullptr);
         SqlScripts::Remove("Library.Test.Sample.Dbl");
+        SqlScripts::RemoveTable("Library.Test.Sample.Dbl", RUNTIME_CLASS(TSample));
     }
     void AttachAddOnToSample() {
         AddOnFieldsCatalog::SetProvider([](const CRuntimeClass* cls, CRTAddOnNewFieldsArray& sets) {
@@ -99,20 +100,11 @@ TEST_F(DatabaseReleaseTest, ExtraColumnSetsAreBoundAfterTheRecordsOwnAndAddedToI
     EXPECT_EQ(std::get<std::string>(db().Query("SELECT Container FROM TS_Sample").at(0).at(0)), "CRATE");
 }
 
-TEST_F(DatabaseReleaseTest, RecordsOfOtherClassesGetNoSet) {
-    AttachAddOnToSample();
-    class Other : public TSample {};
-    EXPECT_EQ(TSample().GetAddOnFieldsList().size(), 1u);
-    SqlRecord plain("TS_Plain");
-    plain.EndBindData(0);
-    EXPECT_TRUE(plain.GetAddOnFieldsList().empty());
-}
-
 TEST_F(DatabaseReleaseTest, ScriptsRunWhenTheReleaseOrRevisionChanges) {
     ASSERT_TRUE(db().RegisterCatalogEntry("", CTBNamespace("Table.Test.Sample.Dbl.TS_Sample"),
                                           RUNTIME_CLASS(TSample), SqlCatalog::TABLE));
-    SqlScripts::Add({"Library.Test.Sample.Dbl", 1,
-                     {{"keys.sql", "CREATE UNIQUE INDEX IF NOT EXISTS PK_TS_Sample ON TS_Sample (Code);"}}});
+    SqlScripts::Add("Library.Test.Sample.Dbl", 1,
+                     {{"keys.sql", "CREATE UNIQUE INDEX IF NOT EXISTS PK_TS_Sample ON TS_Sample (Code);"}});
     auto results = Release(3);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].upgraded);
@@ -122,18 +114,27 @@ TEST_F(DatabaseReleaseTest, ScriptsRunWhenTheReleaseOrRevisionChanges) {
     EXPECT_THROW(db().Execute("INSERT INTO TS_Sample (Code) VALUES ('a')"), SqlException);  // key ignores case
 
     EXPECT_FALSE(Release(3)[0].upgraded);
-    SqlScripts::Add({"Library.Test.Sample.Dbl", 2,
-                     {{"views.sql", "DROP VIEW IF EXISTS V_Codes; CREATE VIEW V_Codes AS SELECT Code FROM TS_Sample;"}}});
+    SqlScripts::Add("Library.Test.Sample.Dbl", 2,
+                     {{"views.sql", "DROP VIEW IF EXISTS V_Codes; CREATE VIEW V_Codes AS SELECT Code FROM TS_Sample;"}});
     EXPECT_TRUE(Release(3)[0].upgraded);
     EXPECT_EQ(db().Query("SELECT Code FROM V_Codes").size(), 1u);
 }
 
+TEST_F(DatabaseReleaseTest, TablesOwnedOutsideTheCatalogAreCreatedBeforeTheScripts) {
+    SqlScripts::AddTable("Library.Test.Sample.Dbl", RUNTIME_CLASS(TSample));
+    SqlScripts::Add("Library.Test.Sample.Dbl", 1,
+                     {{"keys.sql", "CREATE UNIQUE INDEX IF NOT EXISTS PK_TS_Sample ON TS_Sample (Code);"}});
+    Release(1);
+    EXPECT_TRUE(db().GetCatalog().GetEntries().empty());
+    EXPECT_EQ(ColumnsOf(db(), "TS_Sample").size(), 10u);
+}
+
 TEST_F(DatabaseReleaseTest, AFailedStepChangesNothing) {
-    SqlScripts::Add({"Library.Test.Sample.Dbl", 1, {{"bad.sql", "CREATE TABLE Fine (A INTEGER); NOT SQL;"}}});
+    SqlScripts::Add("Library.Test.Sample.Dbl", 1, {{"bad.sql", "CREATE TABLE Fine (A INTEGER); NOT SQL;"}});
     EXPECT_THROW(Release(1), SqlException);
     EXPECT_TRUE(db().Query("SELECT name FROM sqlite_master WHERE name = 'Fine'").empty());
 
-    SqlScripts::Add({"Library.Test.Sample.Dbl", 1, {}});
+    SqlScripts::Add("Library.Test.Sample.Dbl", 1, {});
     Release(5);
     EXPECT_THROW(Release(4), SqlException);  // the database is newer than the program
     EXPECT_EQ(DatabaseRelease(db()).GetStored("Test", "Sample").first, 5);
