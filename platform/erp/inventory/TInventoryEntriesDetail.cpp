@@ -24,6 +24,10 @@ void TInventoryEntriesDetail::BindRecord() {
     BindDataObj(index++, "LineAmount", LineAmount);
     BindDataObj(index++, "SaleDocId", SaleDocId);
     BindDataObj(index++, "SaleDocLine", SaleDocLine);
+    BindDataObj(index++, "Discount1", Discount1);
+    BindDataObj(index++, "Discount2", Discount2);
+    BindDataObj(index++, "DiscountFormula", DiscountFormula);
+    BindDataObj(index++, "DiscountAmount", DiscountAmount);
     EndBindData(index);
 }
 

@@ -3,13 +3,15 @@
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataPerc.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
 namespace erp {
 
-// Lines of an inventory entry.
+// Lines of an inventory entry. Views name their columns after these members, so new columns
+// go last.
 class TInventoryEntriesDetail : public SqlRecord {
     DECLARE_DYNCREATE(TInventoryEntriesDetail)
 public:
@@ -29,6 +31,10 @@ public:
     DataMon LineAmount;
     DataLng SaleDocId;
     DataInt SaleDocLine;
+    DataPerc Discount1;
+    DataPerc Discount2;
+    DataStr DiscountFormula;
+    DataMon DiscountAmount;
 };
 
 }  // namespace erp

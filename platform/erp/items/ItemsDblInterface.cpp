@@ -1,5 +1,6 @@
 // The host's items tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
+#include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
@@ -14,7 +15,7 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        return RegisterHostTables<TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
+        return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
                                   TItemsPurchaseBarCode>(connection, text, library);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.

@@ -1,6 +1,8 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/purchases/TPurchaseDocPymtSched.h"
+#include "erp/purchases/TPurchaseOrdDetails.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -11,7 +13,8 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        return RegisterHostTables<TPurchaseDocDetail>(connection, text, library);
+        return RegisterHostTables<TPurchaseDocDetail, TPurchaseOrdDetails, TPurchaseDocPymtSched>(
+            connection, text, library);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -4,12 +4,18 @@
 
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
+#include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
+#include "erp/inventory/TInventoryReasons.h"
+#include "erp/inventory/TItemsStorageQty.h"
+#include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/purchases/TPurchaseDocPymtSched.h"
+#include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/sales/TCustQuotasDetail.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
@@ -30,6 +36,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CustSuppType:Enum=3211264 CustSupp:Code Branch:Code", "CustSuppType CustSupp Branch"},
         {RUNTIME_CLASS(TCustSuppSupplierOptions), kCore, "CustSuppType:Enum=3211265 CustSupp:Code",
          "CustSuppType CustSupp"},
+        {RUNTIME_CLASS(TItem), kItems, "Item:Code Description:Str BaseUoM:Code BasePrice:Mon",
+         "Item"},
         {RUNTIME_CLASS(TItemsComparableUoM), kItems,
          "Item:Code ComparableUoM:Code ComparableQty:Qty BaseUoMQty:Qty PacksQty:Qty",
          "Item ComparableUoM"},
@@ -37,10 +45,26 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TItemsPriceLists), kItems, "Item:Code PriceList:Code ValidFrom:Date Qty:Qty",
          "Item PriceList ValidFrom Qty"},
         {RUNTIME_CLASS(TItemsPurchaseBarCode), kItems, "Item:Code BarCode:Code", "Item BarCode"},
+        {RUNTIME_CLASS(TInventoryEntries), kInventory,
+         "EntryId:Lng PostingDate:Date DocNo:Str Reason:Code CustSuppType:Enum=3211264 "
+         "CustSupp:Code StoragePhase1:Code StoragePhase2:Code",
+         "EntryId"},
         {RUNTIME_CLASS(TInventoryEntriesDetail), kInventory,
          "EntryId:Lng Line:Int PostingDate:Date Item:Code UoM:Code Qty:Qty UnitValue:Mon "
-         "LineAmount:Mon SaleDocId:Lng SaleDocLine:Int",
+         "LineAmount:Mon SaleDocId:Lng SaleDocLine:Int Discount1:Perc Discount2:Perc "
+         "DiscountFormula:Str DiscountAmount:Mon",
          "EntryId Line"},
+        {RUNTIME_CLASS(TInventoryReasons), kInventory,
+         "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "
+         "Phase1ReceivedAction:Enum=6291456 Phase1IssuedAction:Enum=6291456 "
+         "Phase2InitialAction:Enum=6291456 Phase2ReceivedAction:Enum=6291456 "
+         "Phase2IssuedAction:Enum=6291456",
+         "Reason"},
+        {RUNTIME_CLASS(TItemsStorageQty), kInventory,
+         "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code Specificator:Code "
+         "SpecificatorType:Enum=6750208 InventoryQty:Qty DeliveredQty:Qty ReturnedQty:Qty "
+         "AdjustmentQty:Qty OpeningQty:Qty",
+         "FiscalYear FiscalPeriod Item Storage SpecificatorType Specificator"},
         {RUNTIME_CLASS(TSaleDocDetail), kSales,
          "SaleDocId:Lng Line:Int DocumentType:Enum=3407873 Customer:Code Item:Code Lot:Code "
          "UoM:Code "
@@ -53,6 +77,10 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SaleDocId InstalmentNo"},
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases, "PurchaseDocId:Lng Line:Int",
          "PurchaseDocId Line"},
+        {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
+         "PurchaseOrdId Line"},
+        {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
+         "PurchaseDocId InstalmentNo"},
     };
     return cases;
 }

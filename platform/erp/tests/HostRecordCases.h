@@ -10,7 +10,7 @@
 struct HostRecordCase {
     const CRuntimeClass* recordClass;
     const char* library;
-    // Bind order, "Name:Kind" with Kind one of Lng Int Enum Code Str Qty Mon Date; a code is
+    // Bind order, "Name:Kind" with Kind one of Lng Int Enum Code Str Qty Mon Perc Date; a code is
     // upper-case text; "=n" gives a stored value the column starts with.
     const char* columns;
     const char* key;

@@ -21,9 +21,9 @@ struct ExpectedColumn {
 
 ExpectedColumn ParseColumn(const std::string& word) {
     static const std::map<std::string, WORD> kTypes = {
-        {"Lng", DataType::Long},    {"Int", DataType::Integer}, {"Enum", DataType::Enum},
-        {"Code", DataType::String}, {"Str", DataType::String},  {"Qty", DataType::Quantity},
-        {"Mon", DataType::Money},   {"Date", DataType::Date}};
+        {"Lng", DataType::Long},    {"Int", DataType::Integer},  {"Enum", DataType::Enum},
+        {"Code", DataType::String}, {"Str", DataType::String},   {"Qty", DataType::Quantity},
+        {"Mon", DataType::Money},   {"Perc", DataType::Percent}, {"Date", DataType::Date}};
     const size_t colon = word.find(':');
     const size_t equals = word.find('=');
     const std::string kind = word.substr(colon + 1, equals - colon - 1);

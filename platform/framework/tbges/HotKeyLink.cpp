@@ -1,5 +1,6 @@
 #include "tbges/HotKeyLink.h"
 
+#include "tbgeneric/DataStr.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRecord.h"
@@ -20,6 +21,8 @@ HotKeyLink::HotKeyLink(const CRuntimeClass* recordClass, const std::string& docu
 HotKeyLink::~HotKeyLink() = default;
 
 void HotKeyLink::RunQuery(DataObj* value, SelectionType selectionType) {
+    DataStr none;
+    if (!value) value = &none;  // no value typed: searched as an empty code
     auto& table = m_Tables[selectionType];
     if (!table) {
         SqlConnection* connection = m_pConnection ? m_pConnection : AfxGetDefaultSqlConnection();
@@ -53,8 +56,10 @@ std::vector<std::unique_ptr<SqlRecord>> HotKeyLink::Search(DataObj* value, int s
 }
 
 std::vector<std::string> HotKeyLink::SearchComboItems(DataObj* value, int selectionType) {
+    RunQuery(value, static_cast<SelectionType>(selectionType));
+    // Formatted on the live row: a joined lookup reads the other record's columns too.
     std::vector<std::string> items;
-    for (const auto& row : Search(value, selectionType)) items.push_back(FormatComboItem(row.get()));
+    for (; !m_pTable->IsEOF(); m_pTable->MoveNext()) items.push_back(FormatComboItem(m_pRecord.get()));
     return items;
 }
 

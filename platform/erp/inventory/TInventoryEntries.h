@@ -1,0 +1,33 @@
+#pragma once
+#include "erp/core/HostEnums.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// Header of an inventory entry: its reason, the customer or supplier it moves goods for and
+// the storages of its two phases. Views name their columns after these members, so new
+// columns go last.
+class TInventoryEntries : public SqlRecord {
+    DECLARE_DYNCREATE(TInventoryEntries)
+public:
+    explicit TInventoryEntries(bool init = true);
+    TB_RECORD_COPY(TInventoryEntries)
+
+    static const char* GetStaticName() { return "ERP_InventoryEntries"; }
+    void BindRecord() override;
+
+    DataLng EntryId;
+    DataDate PostingDate;
+    DataStr DocNo;
+    DataStr Reason;
+    DataEnum CustSuppType{enums::CustSuppCustomer};
+    DataStr CustSupp;
+    DataStr StoragePhase1;
+    DataStr StoragePhase2;
+};
+
+}  // namespace erp

@@ -1,0 +1,23 @@
+#include "erp/items/TItem.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(TItem, SqlRecord)
+
+TItem::TItem(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    Item.SetUpperCase();
+    BaseUoM.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TItem::BindRecord() {
+    int index = GetBindPosition();
+    BindDataObj(index++, "Item", Item);
+    BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "BaseUoM", BaseUoM);
+    BindDataObj(index++, "BasePrice", BasePrice);
+    EndBindData(index);
+}
+
+}  // namespace erp

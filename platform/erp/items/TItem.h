@@ -1,0 +1,24 @@
+#pragma once
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// The item master. Views take the description's name from the member after the code.
+class TItem : public SqlRecord {
+    DECLARE_DYNCREATE(TItem)
+public:
+    explicit TItem(bool init = true);
+    TB_RECORD_COPY(TItem)
+
+    static const char* GetStaticName() { return "ERP_Item"; }
+    void BindRecord() override;
+
+    DataStr Item;
+    DataStr Description;
+    DataStr BaseUoM;
+    DataMon BasePrice;
+};
+
+}  // namespace erp

@@ -1,0 +1,44 @@
+#include "tbges/AddOnRegistration.h"
+
+#include "tbges/AddOnInterfaceObj.h"
+#include "tbges/CBaseApp.h"
+#include "tboledb/CRTAddOnNewFieldsArray.h"
+#include "tboledb/SqlConnection.h"
+
+bool RegisterCatalogEntries(SqlConnection* connection, const char* text,
+                            const CTBNamespace* library,
+                            const std::vector<CatalogEntryDecl>& entries) {
+    if (!connection || !connection->IsValid() || !library) return false;
+    CTBNamespace ns(*library);
+    CBaseApp* app = AfxGetBaseApp();
+    app->BeginWaitCursor();
+    bool ok = true;
+    for (const CatalogEntryDecl& e : entries) {
+        ns.SetObjectName(CTBNamespace::TABLE, e.table, true, false);
+        const bool entered =
+            connection->RegisterCatalogEntry(text ? text : "", ns, e.record, e.kind);
+        ok = entered && ok;
+    }
+    app->EndWaitCursor();
+    return ok;
+}
+
+void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
+                     const std::vector<HotLinkDecl>& lookups) {
+    for (const HotLinkDecl& l : lookups) {
+        CTBNamespace ns;
+        ns.AutoCompleteNamespace(CTBNamespace::HOTLINK, l.shortName, library);
+        addOn.DeclareFunction(new FunctionDataInterface(ns, l.lookup));
+    }
+}
+
+void AddOnNewColumnsByIdentity(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
+                               const std::string& text, const CTBNamespace& library,
+                               const std::vector<AddOnFieldsDecl>& declarations) {
+    if (!sets) return;
+    for (const AddOnFieldsDecl& d : declarations) {
+        if (d.hostRecord != recordClass) continue;
+        sets->Add(new CRTAddOnNewFields(d.set, text, recordClass, library));
+        return;
+    }
+}

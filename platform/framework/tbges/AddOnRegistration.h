@@ -1,0 +1,52 @@
+#pragma once
+// The registration frame the table libraries share: each states its tables, lookups and
+// extra column sets as lists, and these run them as the add-on interface's contract says.
+#include <string>
+#include <vector>
+
+#include "tbgeneric/CTBNamespace.h"
+#include "tbgeneric/RuntimeClass.h"
+
+class AddOnInterfaceObj;
+class CRTAddOnNewFieldsArray;
+class SqlConnection;
+
+struct CatalogEntryDecl {
+    const char* table;
+    const CRuntimeClass* record;
+    int kind;  // SqlCatalog::TABLE or SqlCatalog::VIEW
+};
+
+template <class Record>
+CatalogEntryDecl CatalogTable() {
+    return {Record::GetStaticName(), RUNTIME_CLASS(Record), 1};
+}
+
+template <class Record>
+CatalogEntryDecl CatalogView() {
+    return {Record::GetStaticName(), RUNTIME_CLASS(Record), 2};
+}
+
+struct HotLinkDecl {
+    const char* shortName;
+    const CRuntimeClass* lookup;
+};
+
+struct AddOnFieldsDecl {
+    const CRuntimeClass* hostRecord;
+    const CRuntimeClass* set;
+};
+
+// False at once, entering nothing, for an invalid connection. Otherwise every entry is
+// tried, under the wait cursor, and the result is true only when all succeeded.
+bool RegisterCatalogEntries(SqlConnection* connection, const char* text,
+                            const CTBNamespace* library,
+                            const std::vector<CatalogEntryDecl>& entries);
+// Declares each lookup under its short name inside the library's namespace.
+void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
+                     const std::vector<HotLinkDecl>& lookups);
+// Appends the set of the first entry whose host class is `recordClass` itself (a derived
+// class gets nothing).
+void AddOnNewColumnsByIdentity(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
+                               const std::string& text, const CTBNamespace& library,
+                               const std::vector<AddOnFieldsDecl>& declarations);

@@ -1,0 +1,101 @@
+#include "qvserver/dbl/HKLVuoti.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNCREATE(HKLVuoti, HotKeyLink)
+
+namespace {
+// Kinds 1 to 3 ask for their flag set, kinds 0 and 4 for it cleared.
+bool KindValue(HKLVuoti::SelectionVuotoType kind) {
+    return kind == HKLVuoti::VUOTI_BOM || kind == HKLVuoti::VUOTI_PALLET ||
+           kind == HKLVuoti::VUOTI_DEPOSIT;
+}
+}  // namespace
+
+HKLVuoti::HKLVuoti() : HotKeyLink(RUNTIME_CLASS(TVuoti), "ERP.Items.Documents.Items") {
+    MustExistData(true);
+    EnableAddOnFly(false);
+}
+
+TVuoti* HKLVuoti::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVuoti)), "HKLVuoti::GetRecord");
+    return dynamic_cast<TVuoti*>(m_pRecord.get());
+}
+
+DataObj* HKLVuoti::GetDataObj() const {
+    TVuoti* rec = GetRecord();
+    return rec ? &rec->Empty : nullptr;
+}
+
+DataBool* HKLVuoti::KindColumn() const {
+    TVuoti* rec = GetRecord();
+    if (!rec) return nullptr;
+    switch (m_SelectionVuotoType) {
+        case VUOTI_NO_BOM:
+        case VUOTI_BOM:
+            return &rec->IsBOM;
+        case VUOTI_PALLET:
+            return &rec->IsPallet;
+        case VUOTI_DEPOSIT:
+            return &rec->IsDeposit;
+        case VUOTI_RETURNABLE:
+            return &rec->IsOneWay;
+        default:
+            return nullptr;
+    }
+}
+
+void HKLVuoti::OnCallLink() {
+    TVuoti* rec = GetRecord();
+    if (!rec) return;
+    rec->IsEmpty = true;
+    if (DataBool* flag = KindColumn()) *flag = KindValue(m_SelectionVuotoType);
+}
+
+void HKLVuoti::OnDefineQuery(SelectionType selectionType) {
+    TVuoti* rec = GetRecord();
+    m_pTable->SelectAll();
+    switch (selectionType) {
+        case DIRECT_ACCESS:
+            m_pTable->AddSortColumn(rec->Empty);
+            m_pTable->AddFilterColumn(rec->Empty);
+            m_pTable->AddParam("P4", rec->Empty);
+            break;
+        case UPPER_BUTTON:
+            m_pTable->AddSortColumn(rec->Empty);
+            m_pTable->SetFilter(
+                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Empty).c_str()));
+            m_pTable->AddParam("P4", rec->Empty);
+            break;
+        case LOWER_BUTTON:
+            m_pTable->AddSortColumn(rec->Description);
+            m_pTable->SetFilter(
+                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Description).c_str()));
+            m_pTable->AddParam("P4", rec->Description);
+            break;
+        default:
+            break;
+    }
+    m_pTable->AddFilterColumn(rec->IsEmpty);
+    m_pTable->AddParam("P5", rec->IsEmpty);
+    if (DataBool* flag = KindColumn()) {
+        m_pTable->AddFilterColumn(*flag);
+        m_pTable->AddParam("P3", *flag);
+    }
+}
+
+void HKLVuoti::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
+    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLVuoti::OnPrepareQuery");
+    if (selectionType == DIRECT_ACCESS)
+        m_pTable->SetParamValue("P4", *pDataObj);
+    else if (selectionType == UPPER_BUTTON || selectionType == LOWER_BUTTON)
+        m_pTable->SetParamLike("P4", *pDataObj);
+    m_pTable->SetParamValue("P5", DataBool(true));
+    if (KindColumn()) m_pTable->SetParamValue("P3", DataBool(KindValue(m_SelectionVuotoType)));
+}
+
+}  // namespace hubtables

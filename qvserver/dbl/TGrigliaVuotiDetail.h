@@ -1,0 +1,57 @@
+#pragma once
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tboledb/SqlRecord.h"
+
+namespace hubtables {
+
+// One container row of the empties grid of a host document.
+class TB_EXPORT TGrigliaVuotiDetail : public SqlRecord {
+    DECLARE_DYNCREATE(TGrigliaVuotiDetail)
+public:
+    explicit TGrigliaVuotiDetail(bool init = true);
+    TB_RECORD_COPY(TGrigliaVuotiDetail)
+
+    static const char* GetStaticName() { return "QV_SaleEmptyMovDetail"; }
+    void BindRecord() override;
+
+    // Declared in another order than the table's.
+    DataLng Document_Id;
+    DataDate DocDate;
+    DataInt Line;
+    DataStr DocNo;
+    DataEnum DocType{52, 1};
+    DataStr Customer;
+    DataStr Empty;
+    DataStr Description;
+    DataQty DeliveredQty;
+    DataQty ReturnedQty;
+    DataQty ManualDeliveredQty;
+    DataQty ManualReturnedQty;
+    DataDate ReturnDate;
+    DataQty TotalDeliveredQty;
+    DataQty TotalReturnedQty;
+    DataMon MarketListValue;
+    DataMon DepositValue;
+    DataMon MarketListTaxAmount;
+    DataMon DepositTaxAmount;
+    DataBool IsOneWay;
+    DataBool IsDeposit;
+    DataBool IsAutomatic;
+    DataLng DocIdRef;
+    DataInt LineRef;
+    DataStr Notes;
+    DataBool Invoiced;
+    // Never stored; the column of the first is named l_NonCont_ReturnedQty.
+    DataQty l_NonContext_ReturnedQty;
+    DataQty l_Support_ReturnedQty;
+};
+
+}  // namespace hubtables

@@ -1,0 +1,25 @@
+#include "qvserver/dbl/TRCalicoreDefault.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TRCalicoreDefault, TableReader)
+
+TRCalicoreDefault::TRCalicoreDefault(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TCalicoreDefault), document) {}
+
+TCalicoreDefault* TRCalicoreDefault::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCalicoreDefault)), "TRCalicoreDefault::GetRecord");
+    return dynamic_cast<TCalicoreDefault*>(m_pRecord.get());
+}
+
+void TRCalicoreDefault::OnDefineQuery() {
+    m_pTable->SelectAll();
+    // A stray second row must not change which parameters every user reads.
+    m_pTable->AddSortColumn(GetRecord()->Default_Id);
+}
+
+}  // namespace hubtables

@@ -1,0 +1,63 @@
+#include "qvserver/dbl/TRComparableUoMAddOn.h"
+
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TRComparableUoMAddOn, TableReader)
+
+namespace {
+TAddOnUoMDerivate* SetOf(const SqlRecord* record) {
+    return record ? dynamic_cast<TAddOnUoMDerivate*>(
+                        record->GetAddOnFields(RUNTIME_CLASS(TAddOnUoMDerivate)))
+                  : nullptr;
+}
+}  // namespace
+
+TRComparableUoMAddOn::TRComparableUoMAddOn(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(erp::TItemsComparableUoM), document) {}
+
+TableReader::FindResult TRComparableUoMAddOn::FindRecord(const DataStr& item,
+                                                         const DataStr& container) {
+    m_Item = item;
+    m_Container = container;
+    return TableReader::FindRecord();
+}
+
+erp::TItemsComparableUoM* TRComparableUoMAddOn::GetRecord() const {
+    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(erp::TItemsComparableUoM)),
+                   "TRComparableUoMAddOn::GetRecord"))
+        return nullptr;
+    return dynamic_cast<erp::TItemsComparableUoM*>(m_pRecord.get());
+}
+
+// Without the container columns on the host record no unit can be told to stand for a
+// container, so nothing is found.
+void TRComparableUoMAddOn::OnDefineQuery() {
+    erp::TItemsComparableUoM* rec = GetRecord();
+    TAddOnUoMDerivate* set = SetOf(rec);
+    m_pTable->SelectAll();
+    if (!TB_ASSERT(set, "TRComparableUoMAddOn::OnDefineQuery")) {
+        m_pTable->SetFilter("1 = 0");
+        return;
+    }
+    m_pTable->AddFilterColumn(rec->Item, "");
+    m_pTable->AddFilterColumn(set->Empty, "");
+    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddParam("P2", set->Empty);
+}
+
+void TRComparableUoMAddOn::OnPrepareQuery() {
+    if (!SetOf(GetRecord())) return;
+    m_pTable->SetParamValue("P1", m_Item);
+    m_pTable->SetParamValue("P2", m_Container);
+}
+
+bool TRComparableUoMAddOn::IsEmptyQuery() {
+    return m_Item.IsEmpty() || m_Container.IsEmpty();
+}
+
+}  // namespace hubtables

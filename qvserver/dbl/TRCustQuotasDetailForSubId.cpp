@@ -1,0 +1,47 @@
+#include "qvserver/dbl/TRCustQuotasDetailForSubId.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TRCustQuotasDetailForSubId, TableReader)
+
+TRCustQuotasDetailForSubId::TRCustQuotasDetailForSubId(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(erp::TCustQuotasDetail), document) {}
+
+TableReader::FindResult TRCustQuotasDetailForSubId::FindRecord(const DataLng& quotationId,
+                                                               const DataLng& subId) {
+    m_CustQuotaId = quotationId;
+    m_SubId = subId;
+    return TableReader::FindRecord();
+}
+
+erp::TCustQuotasDetail* TRCustQuotasDetailForSubId::GetRecord() const {
+    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(erp::TCustQuotasDetail)),
+                   "TRCustQuotasDetailForSubId::GetRecord"))
+        return nullptr;
+    return dynamic_cast<erp::TCustQuotasDetail*>(m_pRecord.get());
+}
+
+void TRCustQuotasDetailForSubId::OnDefineQuery() {
+    erp::TCustQuotasDetail* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->CustQuotaId, "");
+    m_pTable->AddFilterColumn(rec->SubId, "");
+    m_pTable->AddParam("P1", rec->CustQuotaId);
+    m_pTable->AddParam("P2", rec->SubId);
+}
+
+void TRCustQuotasDetailForSubId::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_CustQuotaId);
+    m_pTable->SetParamValue("P2", m_SubId);
+}
+
+// Only the quotation is required; a sub-id of 0 is looked for like any other.
+bool TRCustQuotasDetailForSubId::IsEmptyQuery() {
+    return m_CustQuotaId.IsEmpty();
+}
+
+}  // namespace hubtables

@@ -1,0 +1,38 @@
+#include "qvserver/dbl/TRCustomerInfo.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TRCustomerInfo, TableReader)
+
+TRCustomerInfo::TRCustomerInfo(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TCustomerInfo), document) {}
+
+TableReader::FindResult TRCustomerInfo::FindRecord(const DataStr& customer) {
+    m_Customer = customer;
+    return TableReader::FindRecord();
+}
+
+TCustomerInfo* TRCustomerInfo::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCustomerInfo)), "TRCustomerInfo::GetRecord");
+    return dynamic_cast<TCustomerInfo*>(m_pRecord.get());
+}
+
+void TRCustomerInfo::OnDefineQuery() {
+    TCustomerInfo* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->CustSuppType);
+    m_pTable->AddFilterColumn(rec->Customer);
+    m_pTable->AddParam("P1", rec->CustSuppType);
+    m_pTable->AddParam("P2", rec->Customer);
+}
+
+void TRCustomerInfo::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", DataEnum(erp::enums::CustSuppCustomer));
+    m_pTable->SetParamValue("P2", m_Customer);
+}
+
+}  // namespace hubtables

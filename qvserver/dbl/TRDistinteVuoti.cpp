@@ -1,0 +1,35 @@
+#include "qvserver/dbl/TRDistinteVuoti.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TRDistinteVuoti, TableReader)
+
+TRDistinteVuoti::TRDistinteVuoti(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TDistinteVuoti), document) {}
+
+TableReader::FindResult TRDistinteVuoti::FindRecord(const DataStr& emptyBOM) {
+    m_EmptyBOM = emptyBOM;
+    return TableReader::FindRecord();
+}
+
+TDistinteVuoti* TRDistinteVuoti::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDistinteVuoti)), "TRDistinteVuoti::GetRecord");
+    return dynamic_cast<TDistinteVuoti*>(m_pRecord.get());
+}
+
+void TRDistinteVuoti::OnDefineQuery() {
+    TDistinteVuoti* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->EmptyBOM);
+    m_pTable->AddParam("P1", rec->EmptyBOM);
+}
+
+void TRDistinteVuoti::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_EmptyBOM);
+}
+
+}  // namespace hubtables

@@ -1,0 +1,37 @@
+#include "qvserver/dbl/TRVuoti.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TRVuoti, TableReader)
+
+TRVuoti::TRVuoti(CAbstractFormDoc* document) : TableReader(RUNTIME_CLASS(TVuoti), document) {}
+
+TableReader::FindResult TRVuoti::FindRecord(const DataStr& empty) {
+    m_Empty = empty;
+    return TableReader::FindRecord();
+}
+
+TVuoti* TRVuoti::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVuoti)), "TRVuoti::GetRecord");
+    return dynamic_cast<TVuoti*>(m_pRecord.get());
+}
+
+void TRVuoti::OnDefineQuery() {
+    TVuoti* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->IsEmpty);
+    m_pTable->AddFilterColumn(rec->Empty);
+    m_pTable->AddParam("P1", rec->IsEmpty);
+    m_pTable->AddParam("P2", rec->Empty);
+}
+
+void TRVuoti::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", DataBool(m_bSelectionIsEmpty));
+    m_pTable->SetParamValue("P2", m_Empty);
+}
+
+}  // namespace hubtables

@@ -1,0 +1,39 @@
+#pragma once
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataPerc.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tboledb/SqlAddOnFieldsColumn.h"
+
+namespace hubtables {
+
+// Extra columns of the host's sales document lines (erp::TSaleDocDetail).
+class TB_EXPORT TSaleDocDetailAddOn : public SqlAddOnFieldsColumn {
+    DECLARE_DYNCREATE(TSaleDocDetailAddOn)
+public:
+    TSaleDocDetailAddOn();
+
+    int BindAddOnFields(int index) override;
+    void InitAddOnFields() override;
+    void ModifyAddOnFieldsValue(const SqlRecord& source) override;
+
+    DataMon AbsProfit;
+    DataPerc PercProfit;
+    DataStr Pallet;
+    DataQty PalletNo;
+    DataQty Incidence;
+    DataBool IsPalletAuto;
+    DataBool IsPacksAuto;
+    DataMon NetGoods;
+    DataMon InlandDuty;
+    DataMon MarkState;
+    DataMon SalePrice;
+    DataMon Transport;
+    DataMon Conai;
+    DataStr InternalSSCC;
+    DataStr SuppSSCC;
+};
+
+}  // namespace hubtables

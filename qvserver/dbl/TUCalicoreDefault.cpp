@@ -1,0 +1,24 @@
+#include "qvserver/dbl/TUCalicoreDefault.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUCalicoreDefault, TableUpdater)
+
+TUCalicoreDefault::TUCalicoreDefault(CBaseDocument* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TCalicoreDefault), document, messages) {}
+
+TCalicoreDefault* TUCalicoreDefault::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCalicoreDefault)), "TUCalicoreDefault::GetRecord");
+    return dynamic_cast<TCalicoreDefault*>(m_pRecord.get());
+}
+
+void TUCalicoreDefault::OnDefineQuery() {
+    m_pTable->SelectAll();
+    // The same row the readers take, so a write lands where it is read.
+    m_pTable->AddSortColumn(GetRecord()->Default_Id);
+}
+
+}  // namespace hubtables

@@ -1,0 +1,40 @@
+#include "qvserver/dbl/TUDepositControl.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUDepositControl, TableUpdater)
+
+TUDepositControl::TUDepositControl(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TDepositControl), document, messages) {}
+
+TableReader::FindResult TUDepositControl::FindRecord(const DataStr& customer,
+                                                     const DataInt& fiscalYear) {
+    m_Customer = customer;
+    m_FiscalYear = fiscalYear;
+    return TableUpdater::FindRecord(false);
+}
+
+TDepositControl* TUDepositControl::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDepositControl)), "TUDepositControl::GetRecord");
+    return dynamic_cast<TDepositControl*>(m_pRecord.get());
+}
+
+void TUDepositControl::OnDefineQuery() {
+    TDepositControl* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Customer);
+    m_pTable->AddFilterColumn(rec->FiscalYear);
+    m_pTable->AddParam("P1", rec->Customer);
+    m_pTable->AddParam("P2", rec->FiscalYear);
+}
+
+void TUDepositControl::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Customer);
+    m_pTable->SetParamValue("P2", m_FiscalYear);
+}
+
+}  // namespace hubtables

@@ -1,0 +1,41 @@
+#include "qvserver/dbl/TUDepositControlByID.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUDepositControlByID, TableUpdater)
+
+TUDepositControlByID::TUDepositControlByID(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TDepositControl), document, messages) {}
+
+TableReader::FindResult TUDepositControlByID::FindRecord(const DataLng& documentId,
+                                                         const DataEnum& docType) {
+    m_Document_Id = documentId;
+    m_DocType = docType;
+    return TableUpdater::FindRecord(false);
+}
+
+TDepositControl* TUDepositControlByID::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDepositControl)),
+              "TUDepositControlByID::GetRecord");
+    return dynamic_cast<TDepositControl*>(m_pRecord.get());
+}
+
+void TUDepositControlByID::OnDefineQuery() {
+    TDepositControl* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Document_Id);
+    m_pTable->AddFilterColumn(rec->DocType);
+    m_pTable->AddParam("P1", rec->Document_Id);
+    m_pTable->AddParam("P2", rec->DocType);
+}
+
+void TUDepositControlByID::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Document_Id);
+    m_pTable->SetParamValue("P2", m_DocType);
+}
+
+}  // namespace hubtables

@@ -1,0 +1,40 @@
+#include "qvserver/dbl/TUInternalSSCC.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUInternalSSCC, TableUpdater)
+
+TUInternalSSCC::TUInternalSSCC(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TInternalSSCC), document, messages) {}
+
+TableReader::FindResult TUInternalSSCC::FindRecord(const DataStr& code, bool lock) {
+    m_InternalSSCC = code;
+    return TableUpdater::FindRecord(lock);
+}
+
+TInternalSSCC* TUInternalSSCC::GetRecord() const {
+    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInternalSSCC)), "TUInternalSSCC::GetRecord"))
+        return nullptr;
+    return dynamic_cast<TInternalSSCC*>(m_pRecord.get());
+}
+
+void TUInternalSSCC::OnDefineQuery() {
+    TInternalSSCC* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->InternalSSCC, "");
+    m_pTable->AddParam("P1", rec->InternalSSCC);
+}
+
+void TUInternalSSCC::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_InternalSSCC);
+}
+
+bool TUInternalSSCC::IsEmptyQuery() {
+    return m_InternalSSCC.IsEmpty();
+}
+
+}  // namespace hubtables

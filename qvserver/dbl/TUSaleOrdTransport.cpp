@@ -1,0 +1,35 @@
+#include "qvserver/dbl/TUSaleOrdTransport.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUSaleOrdTransport, TableUpdater)
+
+TUSaleOrdTransport::TUSaleOrdTransport(CBaseDocument* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TSaleOrdTransport), document, messages) {}
+
+TableReader::FindResult TUSaleOrdTransport::FindRecord(const DataLng& id) {
+    m_SaleOrdId = id;
+    return TableUpdater::FindRecord(false);
+}
+
+TSaleOrdTransport* TUSaleOrdTransport::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleOrdTransport)),
+              "TUSaleOrdTransport::GetRecord");
+    return dynamic_cast<TSaleOrdTransport*>(m_pRecord.get());
+}
+
+void TUSaleOrdTransport::OnDefineQuery() {
+    TSaleOrdTransport* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->SaleOrdId);
+    m_pTable->AddParam("P1", rec->SaleOrdId);
+}
+
+void TUSaleOrdTransport::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_SaleOrdId);
+}
+
+}  // namespace hubtables

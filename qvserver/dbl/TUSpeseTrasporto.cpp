@@ -1,0 +1,34 @@
+#include "qvserver/dbl/TUSpeseTrasporto.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUSpeseTrasporto, TableUpdater)
+
+TUSpeseTrasporto::TUSpeseTrasporto(CBaseDocument* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TSpeseTrasporto), document, messages) {}
+
+TableReader::FindResult TUSpeseTrasporto::FindRecord(const DataLng& id) {
+    m_Default_Id = id;
+    return TableUpdater::FindRecord(false);
+}
+
+TSpeseTrasporto* TUSpeseTrasporto::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSpeseTrasporto)), "TUSpeseTrasporto::GetRecord");
+    return dynamic_cast<TSpeseTrasporto*>(m_pRecord.get());
+}
+
+void TUSpeseTrasporto::OnDefineQuery() {
+    TSpeseTrasporto* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Default_Id);
+    m_pTable->AddParam("P1", rec->Default_Id);
+}
+
+void TUSpeseTrasporto::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Default_Id);
+}
+
+}  // namespace hubtables

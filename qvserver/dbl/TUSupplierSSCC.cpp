@@ -1,0 +1,40 @@
+#include "qvserver/dbl/TUSupplierSSCC.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUSupplierSSCC, TableUpdater)
+
+TUSupplierSSCC::TUSupplierSSCC(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TSupplierSSCC), document, messages) {}
+
+TableReader::FindResult TUSupplierSSCC::FindRecord(const DataStr& code, bool lock) {
+    m_SuppSSCC = code;
+    return TableUpdater::FindRecord(lock);
+}
+
+TSupplierSSCC* TUSupplierSSCC::GetRecord() const {
+    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierSSCC)), "TUSupplierSSCC::GetRecord"))
+        return nullptr;
+    return dynamic_cast<TSupplierSSCC*>(m_pRecord.get());
+}
+
+void TUSupplierSSCC::OnDefineQuery() {
+    TSupplierSSCC* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->SuppSSCC, "");
+    m_pTable->AddParam("P1", rec->SuppSSCC);
+}
+
+void TUSupplierSSCC::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_SuppSSCC);
+}
+
+bool TUSupplierSSCC::IsEmptyQuery() {
+    return m_SuppSSCC.IsEmpty();
+}
+
+}  // namespace hubtables

@@ -1,0 +1,50 @@
+#include "qvserver/dbl/TUSupplierSSCCDetail.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUSupplierSSCCDetail, TableUpdater)
+
+TUSupplierSSCCDetail::TUSupplierSSCCDetail(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TSupplierSSCCDetail), document, messages) {}
+
+TableReader::FindResult TUSupplierSSCCDetail::FindRecord(const DataStr& code, const DataStr& item,
+                                                         const DataStr& lot, bool lock) {
+    m_SuppSSCC = code;
+    m_Item = item;
+    m_Lot = lot;
+    return TableUpdater::FindRecord(lock);
+}
+
+TSupplierSSCCDetail* TUSupplierSSCCDetail::GetRecord() const {
+    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierSSCCDetail)),
+                   "TUSupplierSSCCDetail::GetRecord"))
+        return nullptr;
+    return dynamic_cast<TSupplierSSCCDetail*>(m_pRecord.get());
+}
+
+void TUSupplierSSCCDetail::OnDefineQuery() {
+    TSupplierSSCCDetail* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->SuppSSCC, "");
+    m_pTable->AddFilterColumn(rec->Item, "");
+    m_pTable->AddFilterColumn(rec->Lot, "");
+    m_pTable->AddParam("P1", rec->SuppSSCC);
+    m_pTable->AddParam("P2", rec->Item);
+    m_pTable->AddParam("P3", rec->Lot);
+}
+
+void TUSupplierSSCCDetail::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_SuppSSCC);
+    m_pTable->SetParamValue("P2", m_Item);
+    m_pTable->SetParamValue("P3", m_Lot);
+}
+
+bool TUSupplierSSCCDetail::IsEmptyQuery() {
+    return m_SuppSSCC.IsEmpty() || m_Item.IsEmpty() || m_Lot.IsEmpty();
+}
+
+}  // namespace hubtables

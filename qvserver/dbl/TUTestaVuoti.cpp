@@ -1,0 +1,45 @@
+#include "qvserver/dbl/TUTestaVuoti.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubtables {
+
+IMPLEMENT_DYNAMIC(TUTestaVuoti, TableUpdater)
+
+TUTestaVuoti::TUTestaVuoti(CBaseDocument* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TGrigliaVuoti), document, messages) {}
+
+TableReader::FindResult TUTestaVuoti::FindRecord(const DataLng& documentId, const DataEnum& docType,
+                                                 bool lock) {
+    m_Document_Id = documentId;
+    m_DocType = docType;
+    return TableUpdater::FindRecord(lock);
+}
+
+TGrigliaVuoti* TUTestaVuoti::GetRecord() const {
+    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TGrigliaVuoti)), "TUTestaVuoti::GetRecord"))
+        return nullptr;
+    return dynamic_cast<TGrigliaVuoti*>(m_pRecord.get());
+}
+
+void TUTestaVuoti::OnDefineQuery() {
+    TGrigliaVuoti* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Document_Id, "");
+    m_pTable->AddFilterColumn(rec->DocType, "");
+    m_pTable->AddParam("P1", rec->Document_Id);
+    m_pTable->AddParam("P2", rec->DocType);
+}
+
+void TUTestaVuoti::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Document_Id);
+    m_pTable->SetParamValue("P2", m_DocType);
+}
+
+// The type is not required: a header is always looked for with one.
+bool TUTestaVuoti::IsEmptyQuery() {
+    return m_Document_Id.IsEmpty();
+}
+
+}  // namespace hubtables

@@ -1,0 +1,10 @@
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_InternalSSCC ON QV_InternalSSCC (InternalSSCC);
+CREATE INDEX IF NOT EXISTS IX_QV_InternalSSCC_CreationDate ON QV_InternalSSCC (CreationDate);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_InternalSSCCDetail ON QV_InternalSSCCDetail (InternalSSCC, Line);
+CREATE INDEX IF NOT EXISTS IX_QV_InternalSSCCDetail_Item ON QV_InternalSSCCDetail (Item, Lot);
+
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_SupplierSSCC ON QV_SupplierSSCC (SuppSSCC);
+CREATE INDEX IF NOT EXISTS IX_QV_SupplierSSCC_CreationDate ON QV_SupplierSSCC (CreationDate);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_SupplierSSCCDetail ON QV_SupplierSSCCDetail (SuppSSCC, Line);
+CREATE INDEX IF NOT EXISTS IX_QV_SupplierSSCCDetail_Item ON QV_SupplierSSCCDetail (Item, Lot);
+CREATE INDEX IF NOT EXISTS IX_QV_SupplierSSCCDetail_CodeItemLot ON QV_SupplierSSCCDetail (SuppSSCC, Item, Lot);

@@ -1,0 +1,42 @@
+#include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+#include "vodezazeduvaz/dbl/CodeTableQuery.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNCREATE(HKLDocumentiVerbali, HotKeyLink)
+
+HKLDocumentiVerbali::HKLDocumentiVerbali()
+    : HotKeyLink(RUNTIME_CLASS(TDocumentiVerbali),
+                 "Calicore.VodezAzeduvaz.Documents.DocumentiVerbali") {}
+
+TDocumentiVerbali* HKLDocumentiVerbali::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDocumentiVerbali)),
+              "HKLDocumentiVerbali::GetRecord");
+    return dynamic_cast<TDocumentiVerbali*>(m_pRecord.get());
+}
+
+std::string HKLDocumentiVerbali::FormatComboItem(SqlRecord* record) {
+    auto* rec = dynamic_cast<TDocumentiVerbali*>(record);
+    if (!rec) return {};
+    return rec->Doc.FormatData() + " " + rec->Description.FormatData();
+}
+
+DataObj* HKLDocumentiVerbali::GetDataObj() const {
+    TDocumentiVerbali* rec = GetRecord();
+    return rec ? &rec->Doc : nullptr;
+}
+
+void HKLDocumentiVerbali::OnDefineQuery(SelectionType selectionType) {
+    TDocumentiVerbali* rec = GetRecord();
+    DefineCodeTableQuery(*m_pTable, rec->Doc, rec->Description, selectionType);
+}
+
+void HKLDocumentiVerbali::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
+    PrepareCodeTableQuery(*m_pTable, pDataObj, selectionType,
+                          "HKLDocumentiVerbali::OnPrepareQuery");
+}
+
+}  // namespace cratestables

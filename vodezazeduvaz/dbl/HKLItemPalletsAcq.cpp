@@ -1,0 +1,84 @@
+#include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
+
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNCREATE(HKLItemPalletsAcq, HotKeyLink)
+
+HKLItemPalletsAcq::HKLItemPalletsAcq() : HotKeyLink(RUNTIME_CLASS(TAssociazioneVuotiAcq), "") {}
+
+bool HKLItemPalletsAcq::Customize(const std::vector<DataObj*>& params) {
+    if (TB_ASSERT(params.size() == 1, "HKLItemPalletsAcq::Customize"))
+        TB_ASSERT(params[0] && params[0]->IsKindOf(RUNTIME_CLASS(DataInt)),
+                  "HKLItemPalletsAcq::Customize");
+    return true;
+}
+
+TAssociazioneVuotiAcq* HKLItemPalletsAcq::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAssociazioneVuotiAcq)),
+              "HKLItemPalletsAcq::GetRecord");
+    return dynamic_cast<TAssociazioneVuotiAcq*>(m_pRecord.get());
+}
+
+std::string HKLItemPalletsAcq::FormatComboItem(SqlRecord* record) {
+    auto* rec = dynamic_cast<TAssociazioneVuotiAcq*>(record);
+    return rec ? rec->UoM.FormatData() : std::string();
+}
+
+DataObj* HKLItemPalletsAcq::GetDataObj() const {
+    TAssociazioneVuotiAcq* rec = GetRecord();
+    return rec ? &rec->UoM : nullptr;
+}
+
+void HKLItemPalletsAcq::OnDefineQuery(SelectionType selectionType) {
+    TAssociazioneVuotiAcq* rec = GetRecord();
+    m_pTable->Select(rec->UoM);
+    switch (selectionType) {
+        case DIRECT_ACCESS:
+            m_pTable->AddFilterColumn(rec->UoM, "");
+            m_pTable->AddParam("P1", rec->UoM);
+            m_pTable->AddSortColumn(rec->UoM);
+            break;
+        case UPPER_BUTTON:
+        case LOWER_BUTTON:
+        case COMBO_ACCESS:
+            m_pTable->AddFilterLike(rec->UoM);
+            m_pTable->AddParam("P1", rec->UoM);
+            m_pTable->AddSortColumn(rec->UoM);
+            break;
+        default:
+            break;
+    }
+    if (!m_Item.IsEmpty()) {
+        m_pTable->AddFilterColumn(rec->Item, "");
+        m_pTable->AddParam("P2", rec->Item);
+    }
+    if (!m_Supplier.IsEmpty()) {
+        m_pTable->AddFilterColumn(rec->Supplier, "");
+        m_pTable->AddParam("P3", rec->Supplier);
+    }
+    m_pTable->AddFilterColumn(rec->IsPallet, "");
+    m_pTable->AddParam("P4", rec->IsPallet);
+    // An item without a supplier, or a supplier without an item, has one row per partner:
+    // the unit is still offered once.
+    m_pTable->AddGroupByColumn(rec->UoM);
+}
+
+void HKLItemPalletsAcq::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
+    // A missing value searches for the empty code rather than reading through null.
+    DataStr none;
+    if (!TB_ASSERT(pDataObj, "HKLItemPalletsAcq::OnPrepareQuery")) pDataObj = &none;
+    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLItemPalletsAcq::OnPrepareQuery");
+    if (selectionType == DIRECT_ACCESS)
+        m_pTable->SetParamValue("P1", *pDataObj);
+    else if (selectionType >= UPPER_BUTTON && selectionType <= COMBO_ACCESS)
+        m_pTable->SetParamLike("P1", *pDataObj);
+    if (!m_Item.IsEmpty()) m_pTable->SetParamValue("P2", m_Item);
+    if (!m_Supplier.IsEmpty()) m_pTable->SetParamValue("P3", m_Supplier);
+    m_pTable->SetParamValue("P4", DataBool(true));
+}
+
+}  // namespace cratestables

@@ -1,0 +1,39 @@
+#include "vodezazeduvaz/dbl/HKLTributi.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+#include "vodezazeduvaz/dbl/CodeTableQuery.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNCREATE(HKLTributi, HotKeyLink)
+
+HKLTributi::HKLTributi()
+    : HotKeyLink(RUNTIME_CLASS(TTributi), "Calicore.VodezAzeduvaz.Documents.Tributi") {}
+
+TTributi* HKLTributi::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTributi)), "HKLTributi::GetRecord");
+    return dynamic_cast<TTributi*>(m_pRecord.get());
+}
+
+std::string HKLTributi::FormatComboItem(SqlRecord* record) {
+    auto* rec = dynamic_cast<TTributi*>(record);
+    if (!rec) return {};
+    return rec->Tribute.FormatData() + " " + rec->Description.FormatData();
+}
+
+DataObj* HKLTributi::GetDataObj() const {
+    TTributi* rec = GetRecord();
+    return rec ? &rec->Tribute : nullptr;
+}
+
+void HKLTributi::OnDefineQuery(SelectionType selectionType) {
+    TTributi* rec = GetRecord();
+    DefineCodeTableQuery(*m_pTable, rec->Tribute, rec->Description, selectionType);
+}
+
+void HKLTributi::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
+    PrepareCodeTableQuery(*m_pTable, pDataObj, selectionType, "HKLTributi::OnPrepareQuery");
+}
+
+}  // namespace cratestables

@@ -1,0 +1,118 @@
+#include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlTable.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNCREATE(HKLVodezAzeduvaz, HotKeyLink)
+
+namespace {
+// Kinds 1 to 3 ask for their flag set, kinds 0 and 4 for it cleared.
+bool KindValue(HKLVodezAzeduvaz::SelectionVuotoType kind) {
+    return kind == HKLVodezAzeduvaz::VUOTI_BOM || kind == HKLVodezAzeduvaz::VUOTI_PALLET ||
+           kind == HKLVodezAzeduvaz::VUOTI_DEPOSIT;
+}
+}  // namespace
+
+HKLVodezAzeduvaz::HKLVodezAzeduvaz()
+    : HotKeyLink(RUNTIME_CLASS(TAnagraficaVuotiAcq), "ERP.Items.Documents.Items") {
+    EnableAddOnFly(false);
+}
+
+TAnagraficaVuotiAcq* HKLVodezAzeduvaz::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAnagraficaVuotiAcq)),
+              "HKLVodezAzeduvaz::GetRecord");
+    return dynamic_cast<TAnagraficaVuotiAcq*>(m_pRecord.get());
+}
+
+DataObj* HKLVodezAzeduvaz::GetDataObj() const {
+    TAnagraficaVuotiAcq* rec = GetRecord();
+    return rec ? &rec->Empty : nullptr;
+}
+
+DataBool* HKLVodezAzeduvaz::KindColumn() const {
+    TAnagraficaVuotiAcq* rec = GetRecord();
+    if (!rec) return nullptr;
+    switch (m_SelectionVuotoType) {
+        case VUOTI_NO_BOM:
+        case VUOTI_BOM:
+            return &rec->IsBOM;
+        case VUOTI_PALLET:
+            return &rec->IsPallet;
+        case VUOTI_DEPOSIT:
+            return &rec->IsDeposit;
+        case VUOTI_RETURNABLE:
+            return &rec->IsOneWay;
+        default:
+            return nullptr;
+    }
+}
+
+void HKLVodezAzeduvaz::OnCallLink() {
+    TAnagraficaVuotiAcq* rec = GetRecord();
+    if (!rec) return;
+    rec->IsEmpty = true;
+    if (DataBool* flag = KindColumn()) *flag = KindValue(m_SelectionVuotoType);
+}
+
+void HKLVodezAzeduvaz::DefineItemsVuotoType() {
+    if (DataBool* flag = KindColumn()) {
+        m_pTable->AddFilterColumn(*flag, "");
+        m_pTable->AddParam("P4", *flag);
+    }
+}
+
+void HKLVodezAzeduvaz::PrepareItemsVuotoType() {
+    if (KindColumn()) m_pTable->SetParamValue("P4", DataBool(KindValue(m_SelectionVuotoType)));
+}
+
+void HKLVodezAzeduvaz::OnDefineQuery(SelectionType selectionType) {
+    TAnagraficaVuotiAcq* rec = GetRecord();
+    m_pTable->SelectAll();
+    switch (selectionType) {
+        case DIRECT_ACCESS:
+            m_pTable->AddFilterColumn(rec->Empty, "");
+            m_pTable->AddParam("P1", rec->Empty);
+            m_pTable->AddSortColumn(rec->Empty);
+            break;
+        case UPPER_BUTTON:
+            m_pTable->SetFilter(
+                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Empty).c_str()));
+            m_pTable->AddParam("P1", rec->Empty);
+            m_pTable->AddSortColumn(rec->Empty);
+            break;
+        case LOWER_BUTTON:
+            m_pTable->SetFilter(
+                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Description).c_str()));
+            m_pTable->AddParam("P1", rec->Description);
+            m_pTable->AddSortColumn(rec->Description);
+            break;
+        default:
+            break;
+    }
+    m_pTable->AddFilterColumn(rec->IsEmpty, "");
+    m_pTable->AddParam("P2", rec->IsEmpty);
+    if (!m_Supplier.IsEmpty()) {
+        m_pTable->AddFilterColumn(rec->Supplier, "");
+        m_pTable->AddParam("P3", rec->Supplier);
+    }
+    DefineItemsVuotoType();
+}
+
+void HKLVodezAzeduvaz::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
+    // A missing value searches for the empty code rather than reading through null.
+    DataStr none;
+    if (!TB_ASSERT(pDataObj, "HKLVodezAzeduvaz::OnPrepareQuery")) pDataObj = &none;
+    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLVodezAzeduvaz::OnPrepareQuery");
+    if (selectionType == DIRECT_ACCESS)
+        m_pTable->SetParamValue("P1", *pDataObj);
+    else if (selectionType == UPPER_BUTTON || selectionType == LOWER_BUTTON)
+        m_pTable->SetParamLike("P1", *pDataObj);
+    m_pTable->SetParamValue("P2", DataBool(true));
+    if (!m_Supplier.IsEmpty()) m_pTable->SetParamValue("P3", m_Supplier);
+    PrepareItemsVuotoType();
+}
+
+}  // namespace cratestables

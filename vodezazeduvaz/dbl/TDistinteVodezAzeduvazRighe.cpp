@@ -1,0 +1,30 @@
+#include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNCREATE(TDistinteVodezAzeduvazRighe, SqlRecord)
+
+TDistinteVodezAzeduvazRighe::TDistinteVodezAzeduvazRighe(bool init) : SqlRecord(GetStaticName()) {
+    EmptyBOM.SetUpperCase();
+    Empty.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TDistinteVodezAzeduvazRighe::BindRecord() {
+    int i = GetBindPosition();
+    BindDataObj(i++, "Line", Line);
+    BindDataObj(i++, "EmptyBOM", EmptyBOM);
+    BindDataObj(i++, "Empty", Empty);
+    BindDataObj(i++, "Supplier", Supplier);
+    BindDataObj(i++, "Qty", Qty);
+    BindDataObj(i++, "MarketListValue", MarketListValue);
+    BindDataObj(i++, "DepositValue", DepositValue);
+    BindDataObj(i++, "MarketListTaxAmount", MarketListTaxAmount);
+    BindDataObj(i++, "DepositTaxAmount", DepositTaxAmount);
+    BindDataObj(i++, "IsOneWay", IsOneWay);
+    BindDataObj(i++, "IsDeposit", IsDeposit);
+    EndBindData(i);
+}
+
+}  // namespace cratestables

@@ -1,0 +1,45 @@
+#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
+
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNAMIC(TRAccisaArticolo, TableReader)
+
+TRAccisaArticolo::TRAccisaArticolo(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TAccisaArticolo), document) {}
+
+TableReader::FindResult TRAccisaArticolo::FindRecord(const DataStr& item) {
+    m_Item = item;
+    return TableReader::FindRecord();
+}
+
+TAccisaArticolo* TRAccisaArticolo::GetRecord() const {
+    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAccisaArticolo)),
+                   "TRAccisaArticolo::GetRecord"))
+        return nullptr;
+    return dynamic_cast<TAccisaArticolo*>(m_pRecord.get());
+}
+
+void TRAccisaArticolo::OnDefineQuery() {
+    TAccisaArticolo* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Item, "");
+    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterColumn(rec->IsInlandDuty, "");
+    m_pTable->AddParam("P2", rec->IsInlandDuty);
+}
+
+void TRAccisaArticolo::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Item);
+    m_pTable->SetParamValue("P2", DataBool(true));
+}
+
+bool TRAccisaArticolo::IsEmptyQuery() {
+    return m_Item.IsEmpty();
+}
+
+}  // namespace cratestables

@@ -1,0 +1,41 @@
+#include "vodezazeduvaz/dbl/TRDistinteVodezAzeduvaz.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNAMIC(TRDistinteVodezAzeduvaz, TableReader)
+
+TRDistinteVodezAzeduvaz::TRDistinteVodezAzeduvaz(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TDistinteVodezAzeduvaz), document) {}
+
+TableReader::FindResult TRDistinteVodezAzeduvaz::FindRecord(const DataStr& emptyBOM,
+                                                            const DataStr& supplier) {
+    m_EmptyBOM = emptyBOM;
+    m_Supplier = supplier;
+    return TableReader::FindRecord();
+}
+
+TDistinteVodezAzeduvaz* TRDistinteVodezAzeduvaz::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDistinteVodezAzeduvaz)),
+              "TRDistinteVodezAzeduvaz::GetRecord");
+    return dynamic_cast<TDistinteVodezAzeduvaz*>(m_pRecord.get());
+}
+
+void TRDistinteVodezAzeduvaz::OnDefineQuery() {
+    TDistinteVodezAzeduvaz* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->EmptyBOM, "");
+    m_pTable->AddFilterColumn(rec->Supplier, "");
+    m_pTable->AddParam("P1", rec->EmptyBOM);
+    m_pTable->AddParam("P2", rec->Supplier);
+}
+
+void TRDistinteVodezAzeduvaz::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_EmptyBOM);
+    m_pTable->SetParamValue("P2", m_Supplier);
+}
+
+}  // namespace cratestables

@@ -1,0 +1,36 @@
+#include "vodezazeduvaz/dbl/TRSupplierInformation.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNAMIC(TRSupplierInformation, TableReader)
+
+TRSupplierInformation::TRSupplierInformation(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TSupplierInformation), document) {}
+
+TableReader::FindResult TRSupplierInformation::FindRecord(const DataStr& supplier) {
+    m_Supplier = supplier;
+    return TableReader::FindRecord();
+}
+
+TSupplierInformation* TRSupplierInformation::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierInformation)),
+              "TRSupplierInformation::GetRecord");
+    return dynamic_cast<TSupplierInformation*>(m_pRecord.get());
+}
+
+void TRSupplierInformation::OnDefineQuery() {
+    TSupplierInformation* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Supplier, "");
+    m_pTable->AddParam("P1", rec->Supplier);
+}
+
+void TRSupplierInformation::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Supplier);
+}
+
+}  // namespace cratestables

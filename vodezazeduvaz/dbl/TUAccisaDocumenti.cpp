@@ -1,0 +1,52 @@
+#include "vodezazeduvaz/dbl/TUAccisaDocumenti.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNAMIC(TUAccisaDocumenti, TableUpdater)
+
+// The message list is not handed on: the updater reports nothing of its own.
+TUAccisaDocumenti::TUAccisaDocumenti(CBaseDocument* document, CMessages*)
+    : TableUpdater(RUNTIME_CLASS(TAccisaDocumenti), document, nullptr) {}
+
+TableReader::FindResult TUAccisaDocumenti::FindRecord(const DataLng& documentId,
+                                                      const DataInt& line,
+                                                      const DataEnum& docType) {
+    m_Document_Id = documentId;
+    m_Line = line;
+    m_DocType = docType;
+    return TableUpdater::FindRecord(false);
+}
+
+TAccisaDocumenti* TUAccisaDocumenti::GetRecord() const {
+    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAccisaDocumenti)),
+                   "TUAccisaDocumenti::GetRecord"))
+        return nullptr;
+    return dynamic_cast<TAccisaDocumenti*>(m_pRecord.get());
+}
+
+void TUAccisaDocumenti::OnDefineQuery() {
+    TAccisaDocumenti* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Document_Id, "");
+    m_pTable->AddFilterColumn(rec->Line, "");
+    m_pTable->AddFilterColumn(rec->DocType, "");
+    m_pTable->AddParam("P1", rec->Document_Id);
+    m_pTable->AddParam("P2", rec->Line);
+    m_pTable->AddParam("P3", rec->DocType);
+}
+
+void TUAccisaDocumenti::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Document_Id);
+    m_pTable->SetParamValue("P2", m_Line);
+    m_pTable->SetParamValue("P3", m_DocType);
+}
+
+// Line and type are not required: a line 0 or a first type are real keys.
+bool TUAccisaDocumenti::IsEmptyQuery() {
+    return m_Document_Id.IsEmpty();
+}
+
+}  // namespace cratestables

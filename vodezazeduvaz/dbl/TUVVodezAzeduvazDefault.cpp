@@ -1,0 +1,25 @@
+#include "vodezazeduvaz/dbl/TUVVodezAzeduvazDefault.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNAMIC(TUVVodezAzeduvazDefault, TableUpdater)
+
+TUVVodezAzeduvazDefault::TUVVodezAzeduvazDefault(CBaseDocument* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TVodezAzeduvazDefault), document, messages) {}
+
+TVodezAzeduvazDefault* TUVVodezAzeduvazDefault::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVodezAzeduvazDefault)),
+              "TUVVodezAzeduvazDefault::GetRecord");
+    return dynamic_cast<TVodezAzeduvazDefault*>(m_pRecord.get());
+}
+
+void TUVVodezAzeduvazDefault::OnDefineQuery() {
+    m_pTable->SelectAll();
+    // The same row the readers take, so a write lands where it is read.
+    m_pTable->AddSortColumn(GetRecord()->Default_Id);
+}
+
+}  // namespace cratestables

@@ -1,0 +1,26 @@
+#include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNCREATE(TVersamentoAccisa, SqlRecord)
+
+TVersamentoAccisa::TVersamentoAccisa(bool init) : SqlRecord(GetStaticName()) {
+    DischargeDoc.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TVersamentoAccisa::BindRecord() {
+    int i = GetBindPosition();
+    BindDataObj(i++, "Document_Id", Document_Id);
+    BindDataObj(i++, "DocType", DocType);
+    BindDataObj(i++, "DocDate", DocDate);
+    BindDataObj(i++, "PaymentTerm", PaymentTerm);
+    BindDataObj(i++, "Amount", Amount);
+    BindDataObj(i++, "VerbalDoc", VerbalDoc);
+    BindDataObj(i++, "DischargeDoc", DischargeDoc);
+    BindDataObj(i++, "DischargeNo", DischargeNo);
+    EndBindData(i);
+}
+
+}  // namespace cratestables

@@ -1,0 +1,33 @@
+#pragma once
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tboledb/SqlRecord.h"
+
+namespace cratestables {
+
+// The excise payment of a host purchase document.
+class TB_EXPORT TVersamentoAccisa : public SqlRecord {
+    DECLARE_DYNCREATE(TVersamentoAccisa)
+public:
+    explicit TVersamentoAccisa(bool init = true);
+    TB_RECORD_COPY(TVersamentoAccisa)
+
+    static const char* GetStaticName() { return "QV_InlandDutyPayment"; }
+    void BindRecord() override;
+
+    // Declared in another order than the table's.
+    DataLng Document_Id;
+    DataEnum DocType{150, 0};
+    DataStr PaymentTerm;
+    DataDate DocDate;
+    DataMon Amount;
+    DataStr VerbalDoc;
+    DataStr DischargeDoc;
+    DataStr DischargeNo;
+};
+
+}  // namespace cratestables

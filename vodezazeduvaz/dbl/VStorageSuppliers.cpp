@@ -1,0 +1,35 @@
+#include "vodezazeduvaz/dbl/VStorageSuppliers.h"
+
+namespace cratestables {
+
+IMPLEMENT_DYNCREATE(VStorageSuppliers, SqlRecordView)
+
+VStorageSuppliers::VStorageSuppliers(bool init) : SqlRecordView(GetStaticName()) {
+    BindRecord();
+    if (init) Init();
+}
+
+void VStorageSuppliers::BindRecord() {
+    int i = GetBindPosition();
+    BindDataObj(i++, "DtaReg", DtaReg);
+    BindDataObj(i++, "CliFor", CliFor);
+    BindDataObj(i++, "Causale", Causale);
+    BindDataObj(i++, "Fase", Fase);
+    BindDataObj(i++, "AzioneIniziale", AzioneIniziale);
+    BindDataObj(i++, "AzioneEntrata", AzioneEntrata);
+    BindDataObj(i++, "AzioneUscita", AzioneUscita);
+    BindDataObj(i++, "Articolo", Articolo);
+    BindDataObj(i++, "Quantita", Quantita);
+    BindDataObj(i++, "IDMovMag", IDMovMag);
+    BindDataObj(i++, "NrDoc", NrDoc);
+    BindDataObj(i++, "ValUni", ValUni);
+    BindDataObj(i++, "Sconto1", Sconto1);
+    BindDataObj(i++, "Sconto2", Sconto2);
+    BindDataObj(i++, "ScontoFormula", ScontoFormula);
+    BindDataObj(i++, "ImpRiga", ImpRiga);
+    BindDataObj(i++, "ImpSconto", ImpSconto);
+    BindDataObj(i++, "Deposito", Deposito);
+    EndBindData(i);
+}
+
+}  // namespace cratestables
