@@ -100,13 +100,44 @@ std::string DataDate::FormatData() const {
 }
 
 DbValue DataDate::GetDbValue() const {
-    return cwsprintf("%04d-%02d-%02d %02d:%02d:%02d", m_Year, m_Month, m_Day, m_Hour, m_Minute,
-                     m_Second);
+    // Written by hand: every stored date passes here, on every read and write.
+    std::string out = "0000-00-00 00:00:00";
+    const auto put = [&out](size_t at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) out[at + static_cast<size_t>(i)] = char('0' + value % 10);
+    };
+    put(0, m_Year, 4);
+    put(5, m_Month, 2);
+    put(8, m_Day, 2);
+    put(11, m_Hour, 2);
+    put(14, m_Minute, 2);
+    put(17, m_Second, 2);
+    return out;
 }
+
+namespace {
+// The stored form "YYYY-MM-DD HH:MM:SS", read without the general parser.
+bool ReadStored(const std::string& text, int& y, int& mo, int& d, int& h, int& mi, int& s) {
+    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != sizeof(pattern) - 1) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if ((pattern[i] == 'd') != digit || (!digit && text[i] != pattern[i])) return false;
+    }
+    const auto num = [&text](size_t at, size_t digits) {
+        int v = 0;
+        for (size_t i = 0; i < digits; ++i) v = v * 10 + (text[at + i] - '0');
+        return v;
+    };
+    y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2), s = num(17, 2);
+    return true;
+}
+}  // namespace
 
 void DataDate::SetDbValue(const DbValue& value) {
     const auto* text = std::get_if<std::string>(&value);
-    *this = text ? Parse(*text) : DataDate();
+    int y, mo, d, h, mi, s;
+    if (text && ReadStored(*text, y, mo, d, h, mi, s)) *this = DataDate(d, mo, y, h, mi, s);
+    else *this = text ? Parse(*text) : DataDate();
 }
 
 int DataDate::Compare(const DataObj& other) const {

@@ -57,7 +57,8 @@ void SqlStatement::Bind(const std::vector<DbValue>& params) {
         else if (const auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(m_pStmt, i, *d);
         else {
             const std::string& s = std::get<std::string>(v);
-            rc = sqlite3_bind_text(m_pStmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            // The values outlive the run: the statement is stepped and reset inside it.
+            rc = sqlite3_bind_text(m_pStmt, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
         }
         if (rc != SQLITE_OK) Fail(rc);
         ++i;

@@ -223,11 +223,28 @@ void SqlTable::RequireTable(const char* operation) const {
         throw SqlException(std::string(operation) + " without a database connection");
 }
 
-std::vector<const SqlRecord::Column*> SqlTable::StoredColumns() const {
-    std::vector<const SqlRecord::Column*> out;
-    for (const auto& c : m_pRecord->GetColumns())
-        if (!c.local) out.push_back(&c);
-    return out;
+void SqlTable::PrepareWrites() {
+    if (m_pInsert) return;
+    std::vector<std::string> names;
+    const auto& columns = m_pRecord->GetColumns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].local) continue;
+        m_StoredColumns.push_back(i);
+        names.push_back(Quote(columns[i].name));
+    }
+    const std::string table = Quote(m_pRecord->GetTableName());
+    const std::vector<std::string> marks(names.size(), "?");
+    m_pInsert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") + ") VALUES (" +
+                                       Join(marks, ", ") + ")");
+    for (auto& n : names) n += " = ?";
+    m_pUpdate = m_pConnection->Prepare("UPDATE " + table + " SET " + Join(names, ", ") + " WHERE rowid = ?");
+}
+
+std::vector<DbValue> SqlTable::StoredValues() const {
+    std::vector<DbValue> values;
+    values.reserve(m_StoredColumns.size() + 1);
+    for (size_t i : m_StoredColumns) values.push_back(m_pRecord->GetAt(static_cast<int>(i)).obj->GetDbValue());
+    return values;
 }
 
 void SqlTable::AddNew(bool initRecord) {
@@ -245,24 +262,14 @@ void SqlTable::Edit() {
 
 void SqlTable::Update() {
     RequireTable("update");
-    std::vector<std::string> names;
-    std::vector<DbValue> values;
-    for (const auto* c : StoredColumns()) {
-        names.push_back(Quote(c->name));
-        values.push_back(c->obj->GetDbValue());
-    }
-    const std::string table = Quote(m_pRecord->GetTableName());
+    PrepareWrites();
+    std::vector<DbValue> values = StoredValues();
     if (m_Mode == Mode::Insert) {
-        std::vector<std::string> marks(names.size(), "?");
-        m_pConnection->Execute("INSERT INTO " + table + " (" + Join(names, ", ") + ") VALUES (" +
-                                   Join(marks, ", ") + ")",
-                               values);
+        m_pInsert->Execute(values);
         m_pRecord->SetRowId(m_pConnection->GetLastInsertRowId());
     } else if (m_Mode == Mode::Edit) {
-        for (auto& n : names) n += " = ?";
         values.push_back(m_pRecord->GetRowId());
-        if (m_pConnection->Execute("UPDATE " + table + " SET " + Join(names, ", ") + " WHERE rowid = ?",
-                                   values) == 0)
+        if (m_pUpdate->Execute(values) == 0)
             throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
     } else {
         throw SqlException("update of " + m_pRecord->GetTableName() + " without AddNew or Edit");

@@ -97,7 +97,10 @@ private:
     void LoadCurrent();
     bool Refetch(Row& row);
     void RequireTable(const char* operation) const;
-    std::vector<const SqlRecord::Column*> StoredColumns() const;
+    // The write statements and their columns, built on the first write: a record's columns
+    // are fixed once bound.
+    void PrepareWrites();
+    std::vector<DbValue> StoredValues() const;
 
     SqlRecord* m_pRecord;
     SqlRecord* m_pJoined = nullptr;
@@ -111,6 +114,9 @@ private:
     std::vector<std::string> m_GroupBy;
     bool m_bHasFunctions = false;
     std::shared_ptr<SqlStatement> m_pSelect;
+    std::vector<size_t> m_StoredColumns;
+    std::shared_ptr<SqlStatement> m_pInsert;
+    std::shared_ptr<SqlStatement> m_pUpdate;
 
     std::vector<Row> m_Rows;
     size_t m_nCurrent = 0;

@@ -1,0 +1,337 @@
+// What a reader and an updater cost over the same work written on raw sqlite3 statements.
+// Each pair runs on a fresh company database of its own; the summary at the end gives the
+// platform's time over the raw time for each pair.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BenchItem.h"
+#include "tboledb/SqlTransaction.h"
+#include "testing/TestCompany.h"
+
+namespace {
+
+constexpr int kRows = 10000;
+
+// The n-th key visited: a fixed permutation, so that neither side walks the index in order.
+int KeyAt(int n) {
+    return static_cast<int>(static_cast<long long>(n) * 7919 % kRows);
+}
+
+struct ItemValues {
+    std::string item;
+    std::string description;
+    std::string baseUoM;
+    double minStock;
+    double basePrice;
+    double standardCost;
+    bool disabled;
+    DataDate validFrom;
+};
+
+std::vector<ItemValues> MakeItems() {
+    std::vector<ItemValues> items;
+    items.reserve(kRows);
+    const DataDate start(1, 1, 2024);
+    for (int n = 0; n < kRows; ++n) {
+        const int i = KeyAt(n);
+        char code[16];
+        std::snprintf(code, sizeof code, "IT%06d", i);
+        items.push_back({code, "Item number " + std::to_string(i), i % 3 ? "PCS" : "KG", i * 0.5,
+                         i * 1.25 + 0.99, i * 0.75, i % 7 == 0, start.AddDays(i % 365)});
+    }
+    return items;
+}
+
+const std::vector<ItemValues>& Items() {
+    static const std::vector<ItemValues> items = MakeItems();
+    return items;
+}
+
+std::vector<DataStr> Keys() {
+    std::vector<DataStr> keys;
+    for (const ItemValues& v : Items()) keys.emplace_back(v.item);
+    return keys;
+}
+
+void CreateItemTable(TestCompany& company) {
+    company.CreateTables({RUNTIME_CLASS(TBenchItem)});
+    company.GetConnection().ExecuteScript(
+        "CREATE UNIQUE INDEX \"BN_Items_Item\" ON \"BN_Items\" (\"Item\")");
+}
+
+// --- raw sqlite3 -------------------------------------------------------------------------
+
+void Check(sqlite3* db, int rc, int expected = SQLITE_OK) {
+    if (rc != expected) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+// A second connection on the company's file, set up as SqlConnection sets up its own.
+class RawDb {
+public:
+    explicit RawDb(const TestCompany& company) {
+        const std::string path = company.GetDatabasePath().string();
+        if (sqlite3_open_v2(path.c_str(), &m_pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + path);
+        sqlite3_busy_timeout(m_pDb, 30000);
+        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    }
+    ~RawDb() { sqlite3_close_v2(m_pDb); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    void Exec(const char* sql) {
+        Check(m_pDb, sqlite3_exec(m_pDb, sql, nullptr, nullptr, nullptr));
+    }
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        Check(m_pDb, sqlite3_prepare_v2(m_pDb, sql, -1, &stmt, nullptr));
+        return Statement(stmt);
+    }
+    sqlite3* Get() const { return m_pDb; }
+
+private:
+    sqlite3* m_pDb = nullptr;
+};
+
+constexpr const char* kRawSelect =
+    "SELECT \"Item\", \"Description\", \"BaseUoM\", \"MinStock\", \"BasePrice\", "
+    "\"StandardCost\", \"Disabled\", \"ValidFrom\" FROM \"BN_Items\" WHERE \"Item\" = ?";
+constexpr const char* kRawInsert =
+    "INSERT INTO \"BN_Items\" (\"Item\", \"Description\", \"BaseUoM\", \"MinStock\", "
+    "\"BasePrice\", \"StandardCost\", \"Disabled\", \"ValidFrom\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+
+void BindText(sqlite3_stmt* stmt, int i, const std::string& text) {
+    sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+void InsertRow(RawDb& db, sqlite3_stmt* insert, const ItemValues& v) {
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d 00:00:00", v.validFrom.Year(),
+                  v.validFrom.Month(), v.validFrom.Day());
+    BindText(insert, 1, v.item);
+    BindText(insert, 2, v.description);
+    BindText(insert, 3, v.baseUoM);
+    sqlite3_bind_double(insert, 4, v.minStock);
+    sqlite3_bind_double(insert, 5, v.basePrice);
+    sqlite3_bind_double(insert, 6, v.standardCost);
+    sqlite3_bind_int(insert, 7, v.disabled);
+    sqlite3_bind_text(insert, 8, date, -1, SQLITE_STATIC);
+    Check(db.Get(), sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_reset(insert);
+}
+
+void FillItems(TestCompany& company) {
+    RawDb db(company);
+    const Statement insert = db.Prepare(kRawInsert);
+    db.Exec("BEGIN IMMEDIATE");
+    for (const ItemValues& v : Items()) InsertRow(db, insert.get(), v);
+    db.Exec("COMMIT");
+}
+
+int Digits(const unsigned char* text, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+}
+
+// The stored form is fixed-width, so a hand-written reader takes the digits by position.
+DataDate StoredDate(const unsigned char* t) {
+    return DataDate(Digits(t + 8, 2), Digits(t + 5, 2), Digits(t, 4), Digits(t + 11, 2),
+                    Digits(t + 14, 2), Digits(t + 17, 2));
+}
+
+const char* Text(sqlite3_stmt* stmt, int i) {
+    return reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+}
+
+// --- benchmarks --------------------------------------------------------------------------
+
+void LookupPlatform(benchmark::State& state) {
+    TestCompany company;
+    CreateItemTable(company);
+    FillItems(company);
+    const std::vector<DataStr> keys = Keys();
+    TRBenchItem reader;
+    const TBenchItem& rec = *reader.GetRecord();
+    for (auto _ : state) {
+        int found = 0;
+        for (const DataStr& key : keys) found += reader.FindRecord(key) == TableReader::FOUND;
+        if (found != kRows) state.SkipWithError("a key was not found");
+        benchmark::DoNotOptimize(rec.BasePrice.GetValue());
+    }
+}
+
+void LookupRaw(benchmark::State& state) {
+    TestCompany company;
+    CreateItemTable(company);
+    FillItems(company);
+    RawDb db(company);
+    const Statement select = db.Prepare(kRawSelect);
+    sqlite3_stmt* s = select.get();
+    TBenchItem rec;
+    for (auto _ : state) {
+        int found = 0;
+        for (const ItemValues& v : Items()) {
+            BindText(s, 1, v.item);
+            const int rc = sqlite3_step(s);
+            if (rc == SQLITE_ROW) {
+                rec.Item = Text(s, 0);
+                rec.Description = Text(s, 1);
+                rec.BaseUoM = Text(s, 2);
+                rec.MinStock = sqlite3_column_double(s, 3);
+                rec.BasePrice = sqlite3_column_double(s, 4);
+                rec.StandardCost = sqlite3_column_double(s, 5);
+                rec.Disabled = sqlite3_column_int(s, 6) != 0;
+                rec.ValidFrom = StoredDate(sqlite3_column_text(s, 7));
+                ++found;
+            } else {
+                Check(db.Get(), rc, SQLITE_DONE);
+            }
+            sqlite3_reset(s);
+        }
+        if (found != kRows) state.SkipWithError("a key was not found");
+        benchmark::DoNotOptimize(rec.BasePrice.GetValue());
+    }
+}
+
+void InsertPlatform(benchmark::State& state) {
+    TestCompany company;
+    CreateItemTable(company);
+    SqlConnection& connection = company.GetConnection();
+    const std::vector<DataStr> keys = Keys();
+    TUBenchItem updater;
+    TBenchItem& rec = *updater.GetRecord();
+    for (auto _ : state) {
+        state.PauseTiming();
+        connection.ExecuteScript("DELETE FROM \"BN_Items\"");
+        state.ResumeTiming();
+        SqlTransaction transaction(connection);
+        int missing = 0;
+        for (int n = 0; n < kRows; ++n) {
+            missing += updater.FindRecord(keys[n], true) == TableReader::NOT_FOUND;
+            const ItemValues& v = Items()[n];
+            rec.Item = v.item;
+            rec.Description = v.description;
+            rec.BaseUoM = v.baseUoM;
+            rec.MinStock = v.minStock;
+            rec.BasePrice = v.basePrice;
+            rec.StandardCost = v.standardCost;
+            rec.Disabled = v.disabled;
+            rec.ValidFrom = v.validFrom;
+            updater.UpdateRecord();
+        }
+        transaction.Commit();
+        if (missing != kRows) state.SkipWithError("a new key was found");
+    }
+}
+
+void InsertRaw(benchmark::State& state) {
+    TestCompany company;
+    CreateItemTable(company);
+    RawDb db(company);
+    const Statement select = db.Prepare(kRawSelect);
+    const Statement insert = db.Prepare(kRawInsert);
+    sqlite3_stmt* s = select.get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.Exec("DELETE FROM \"BN_Items\"");
+        state.ResumeTiming();
+        db.Exec("BEGIN IMMEDIATE");
+        int missing = 0;
+        for (const ItemValues& v : Items()) {
+            BindText(s, 1, v.item);
+            missing += sqlite3_step(s) == SQLITE_DONE;
+            sqlite3_reset(s);
+            InsertRow(db, insert.get(), v);
+        }
+        db.Exec("COMMIT");
+        if (missing != kRows) state.SkipWithError("a new key was found");
+    }
+}
+
+// Keeps each run's times so that main can set the two sides of a pair against each other.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the fastest one, reported after them, has the last word: the
+        // others differ from it by what the rest of the machine was doing.
+        for (const Run& run : runs)
+            if (!run.error_occurred &&
+                (run.run_type == Run::RT_Iteration || run.aggregate_name == "min"))
+                m_Times[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The CPU ratio leaves out the waits on the disk, which are the same on both sides.
+    void PrintRatios(const std::vector<std::string>& pairs) const {
+        std::printf("\n%-10s %12s %12s %10s %10s   (target: platform / raw <= %.2f)\n", "",
+                    "platform ms", "raw ms", "real", "cpu", kTarget);
+        for (const std::string& pair : pairs) {
+            const auto platform = m_Times.find(pair + "/platform");
+            const auto raw = m_Times.find(pair + "/raw");
+            if (platform == m_Times.end() || raw == m_Times.end()) continue;
+            const double real = platform->second.real / raw->second.real;
+            const double cpu = platform->second.cpu / raw->second.cpu;
+            std::printf("%-10s %12.2f %12.2f %9.2fx %9.2fx%s\n", pair.c_str(),
+                        platform->second.real, raw->second.real, real, cpu,
+                        std::max(real, cpu) > kTarget ? "   over target" : "");
+        }
+    }
+
+private:
+    static constexpr double kTarget = 1.5;
+    struct Times {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Times> m_Times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
+        {"Lookup10k/platform", LookupPlatform},
+        {"Lookup10k/raw", LookupRaw},
+        {"Insert10k/platform", InsertPlatform},
+        {"Insert10k/raw", InsertRaw},
+    };
+    for (const auto& [name, fn] : runs)
+        benchmark::RegisterBenchmark(name, fn)
+            ->Unit(benchmark::kMillisecond)
+            ->ComputeStatistics("min", [](const std::vector<double>& v) {
+                return *std::min_element(v.begin(), v.end());
+            });
+    // On a shared machine one run of each side can land in a busy moment: by default the
+    // sides take turns in random order and their fastest repetitions are compared. Flags
+    // given on the command line come later and win.
+    static char repetitions[] = "--benchmark_repetitions=7";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_display_aggregates_only=true";
+    std::vector<char*> args = {argv[0], repetitions, interleave, aggregates};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios({"Lookup10k", "Insert10k"});
+    benchmark::Shutdown();
+    return 0;
+}
