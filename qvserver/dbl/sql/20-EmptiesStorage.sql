@@ -7,7 +7,7 @@ CREATE VIEW QV_SaleEmptyStorage AS
 SELECT S.FiscalYear AS FiscalYear,
        S.FiscalPeriod AS FiscalPeriod,
        S.Item AS Item,
-       COALESCE(I.Description, '') AS Description,
+       COALESCE(I.Description, '') COLLATE NOCASE AS Description,
        S.Storage AS Storage,
        S.Specificator AS Specificator,
        S.InventoryQty AS InventoryQty,

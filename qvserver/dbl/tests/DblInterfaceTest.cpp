@@ -79,16 +79,16 @@ TEST_F(HubTablesInterfaceTest, AnInvalidConnectionRegistersNothing) {
 }
 
 TEST_F(HubTablesInterfaceTest, DeclaresTwelveLookupsUnderTheirShortNames) {
-    std::vector<std::string> names;
-    for (const auto& f : AddOn().GetDeclaredFunctions()) names.push_back(f->GetNamespace().ToString());
-    ASSERT_EQ(names.size(), 12u);
-    EXPECT_EQ(names.front(), "HotKeyLink.Calicore.QVServer.Dbl.Vuoti");
-    EXPECT_EQ(names[2], "HotKeyLink.Calicore.QVServer.Dbl.DocumentiAttivi");
-    EXPECT_EQ(names.back(), "HotKeyLink.Calicore.QVServer.Dbl.SupplierSSCCDelivered");
+    std::vector<std::string> declared;
     for (const auto& f : AddOn().GetDeclaredFunctions())
-        EXPECT_EQ(std::string("HKL") + f->GetNamespace().GetObjectName(),
-                  f->GetNamespace().GetObjectName() == "DocumentiAttivi" ? "HKLDocumentiAttivi"
-                                                                          : f->GetClass()->m_lpszClassName);
+        declared.push_back(f->GetNamespace().ToString() + " " + f->GetClass()->m_lpszClassName);
+    const std::string prefix = "HotKeyLink.Calicore.QVServer.Dbl.";
+    std::vector<std::string> expected;
+    for (const char* name : {"Vuoti", "DistinteVuoti", "DocumentiAttivi", "WineCodes", "Denomination", "ItemPallets",
+                             "InternalSSCCDetail", "InternalSSCC", "InternalSSCCDelivered", "SupplierSSCCDetail",
+                             "SupplierSSCC", "SupplierSSCCDelivered"})
+        expected.push_back(prefix + name + " HKL" + (std::string(name) == "DocumentiAttivi" ? "DocAttivi" : name));
+    EXPECT_EQ(declared, expected);
 }
 
 TEST_F(HubTablesInterfaceTest, ExtraColumnsAnswerForTheHostClassItselfOnly) {
