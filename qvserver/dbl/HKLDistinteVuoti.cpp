@@ -1,7 +1,6 @@
 #include "qvserver/dbl/HKLDistinteVuoti.h"
 
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -24,35 +23,12 @@ DataObj* HKLDistinteVuoti::GetDataObj() const {
 void HKLDistinteVuoti::OnDefineQuery(SelectionType selectionType) {
     TDistinteVuoti* rec = GetRecord();
     m_pTable->SelectAll();
-    switch (selectionType) {
-        case DIRECT_ACCESS:
-            m_pTable->AddSortColumn(rec->EmptyBOM);
-            m_pTable->AddFilterColumn(rec->EmptyBOM);
-            m_pTable->AddParam("P2", rec->EmptyBOM);
-            break;
-        case UPPER_BUTTON:
-            m_pTable->AddSortColumn(rec->EmptyBOM);
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->EmptyBOM).c_str()));
-            m_pTable->AddParam("P2", rec->EmptyBOM);
-            break;
-        case LOWER_BUTTON:
-            m_pTable->AddSortColumn(rec->Description);
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Description).c_str()));
-            m_pTable->AddParam("P2", rec->Description);
-            break;
-        default:
-            break;
-    }
+    DefineCodeQuery(rec->EmptyBOM, rec->Description, selectionType, ComboQuery::NO_CONDITION, "P2");
 }
 
 void HKLDistinteVuoti::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLDistinteVuoti::OnPrepareQuery");
-    if (selectionType == DIRECT_ACCESS)
-        m_pTable->SetParamValue("P2", *pDataObj);
-    else if (selectionType == UPPER_BUTTON || selectionType == LOWER_BUTTON)
-        m_pTable->SetParamLike("P2", *pDataObj);
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::NO_CONDITION,
+                     "HKLDistinteVuoti::OnPrepareQuery", "P2");
 }
 
 }  // namespace hubtables

@@ -1,7 +1,6 @@
 #include "qvserver/dbl/HKLDocAttivi.h"
 
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -24,35 +23,12 @@ DataObj* HKLDocAttivi::GetDataObj() const {
 void HKLDocAttivi::OnDefineQuery(SelectionType selectionType) {
     TActiveDoc* rec = GetRecord();
     m_pTable->SelectAll();
-    switch (selectionType) {
-        case DIRECT_ACCESS:
-            m_pTable->AddFilterColumn(rec->Customer);
-            m_pTable->AddParam("P1", rec->Customer);
-            m_pTable->AddSortColumn(rec->Customer);
-            break;
-        case UPPER_BUTTON:
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Customer).c_str()));
-            m_pTable->AddParam("P1", rec->Customer);
-            m_pTable->AddSortColumn(rec->Customer);
-            break;
-        case LOWER_BUTTON:
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->CompName).c_str()));
-            m_pTable->AddParam("P1", rec->CompName);
-            m_pTable->AddSortColumn(rec->CompName);
-            break;
-        default:
-            break;
-    }
+    DefineCodeQuery(rec->Customer, rec->CompName, selectionType, ComboQuery::NO_CONDITION);
 }
 
 void HKLDocAttivi::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLDocAttivi::OnPrepareQuery");
-    if (selectionType == DIRECT_ACCESS)
-        m_pTable->SetParamValue("P1", *pDataObj);
-    else if (selectionType == UPPER_BUTTON || selectionType == LOWER_BUTTON)
-        m_pTable->SetParamLike("P1", *pDataObj);
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::NO_CONDITION,
+                     "HKLDocAttivi::OnPrepareQuery");
 }
 
 }  // namespace hubtables

@@ -1,29 +1,15 @@
 #include "qvserver/dbl/HKLInternalSSCCDelivered.h"
 
-#include "erp/sales/TSaleDocDetail.h"
-#include "qvserver/dbl/SSCCSelection.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
-#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgeneric/StrUtil.h"
-#include "tboledb/SqlTable.h"
 
 namespace hubtables {
 
-namespace {
-// Items of the host's sales document types (enumeration 52).
-const DataEnum kDeliveryNote(52, 1);
-const DataEnum kAccompanyingInvoice(52, 3);
-const DataEnum kReturnFromCustomer(52, 5);
-}  // namespace
-
-IMPLEMENT_DYNCREATE(HKLInternalSSCCDelivered, HotKeyLink)
+IMPLEMENT_DYNCREATE(HKLInternalSSCCDelivered, SSCCDeliveredLookup)
 
 HKLInternalSSCCDelivered::HKLInternalSSCCDelivered()
-    : HotKeyLink(RUNTIME_CLASS(TInternalSSCCDetail), "Calicore.Logistica.Documents.InternalSSCC"),
-      m_pSaleDocDetail(std::make_unique<erp::TSaleDocDetail>()) {}
-
-HKLInternalSSCCDelivered::~HKLInternalSSCCDelivered() = default;
+    : SSCCDeliveredLookup(RUNTIME_CLASS(TInternalSSCCDetail),
+                          "Calicore.Logistica.Documents.InternalSSCC") {}
 
 TInternalSSCCDetail* HKLInternalSSCCDelivered::GetRecord() const {
     if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInternalSSCCDetail)),
@@ -36,88 +22,19 @@ DataObj* HKLInternalSSCCDelivered::GetDataObj() const {
     return &GetRecord()->InternalSSCC;
 }
 
-TSaleDocDetailAddOn* HKLInternalSSCCDelivered::GetSaleLineAddOn() const {
-    return dynamic_cast<TSaleDocDetailAddOn*>(
-        m_pSaleDocDetail->GetAddOnFields(RUNTIME_CLASS(TSaleDocDetailAddOn)));
+SSCCDeliveredLookup::Columns HKLInternalSSCCDelivered::GetColumns() const {
+    TInternalSSCCDetail& rec = *GetRecord();
+    return {.code = rec.InternalSSCC, .line = rec.Line, .item = rec.Item, .lot = rec.Lot};
 }
 
-void HKLInternalSSCCDelivered::OnDefineQuery(SelectionType selectionType) {
-    TInternalSSCCDetail* rec = GetRecord();
-    erp::TSaleDocDetail& sale = *m_pSaleDocDetail;
-    m_pTable->AddJoin(&sale);
-    const std::string docType = m_pTable->GetColumnName(sale.DocumentType);
-    // The return type is bound, not pasted into the text, like every other value.
-    m_pTable->SelectSqlFun(cwsprintf("SUM(%s * CASE WHEN %s = ? THEN -1 ELSE 1 END)",
-                                     m_pTable->GetColumnName(sale.Qty).c_str(), docType.c_str()),
-                           sale.Qty);
-    m_pTable->AddParam("P1", sale.DocumentType);
-    m_pTable->Select(rec->InternalSSCC);
-    m_pTable->Select(rec->Item);
-    m_pTable->Select(rec->Lot);
-    m_pTable->Select(sale.Customer);
-
-    // Without the label column on the sales lines no line can carry a label.
-    if (TSaleDocDetailAddOn* addOn = GetSaleLineAddOn();
-        TB_ASSERT(addOn, "HKLInternalSSCCDelivered::OnDefineQuery"))
-        m_pTable->SetFilter(m_pTable->GetColumnName(rec->InternalSSCC) + " = " +
-                            m_pTable->GetColumnName(addOn->InternalSSCC));
-    else
-        m_pTable->SetFilter("0 = 1");
-    m_pTable->SetFilter(m_pTable->GetColumnName(rec->Item) + " = " +
-                        m_pTable->GetColumnName(sale.Item));
-    m_pTable->SetFilter(m_pTable->GetColumnName(rec->Lot) + " = " +
-                        m_pTable->GetColumnName(sale.Lot));
-    // Only the first of a label's lines of one item and lot, or two such lines would count
-    // each sales line twice.
-    m_pTable->SetFilter(cwsprintf(
-        R"(%s = (SELECT MIN(Z."Line") FROM "%s" Z )"
-        R"(WHERE Z."InternalSSCC" = %s AND Z."Item" = %s AND Z."Lot" = %s))",
-        m_pTable->GetColumnName(rec->Line).c_str(), TInternalSSCCDetail::GetStaticName(),
-        m_pTable->GetColumnName(rec->InternalSSCC).c_str(),
-        m_pTable->GetColumnName(rec->Item).c_str(), m_pTable->GetColumnName(rec->Lot).c_str()));
-
-    if (sscc::IsCodeSearch(selectionType)) {
-        m_pTable->AddFilterLike(rec->InternalSSCC);
-        m_pTable->AddParam("P2", rec->InternalSSCC);
-        m_pTable->AddFilterColumn(rec->Item, "");
-        m_pTable->AddParam("P3", rec->Item);
-        m_pTable->AddFilterColumn(rec->Lot, "");
-        m_pTable->AddParam("P4", rec->Lot);
-        m_pTable->AddFilterColumn(sale.Customer, "");
-        m_pTable->AddParam("P5", sale.Customer);
-        m_pTable->SetFilter(cwsprintf("(%s = ?) OR (%s = ?) OR (%s = ?)", docType.c_str(),
-                                      docType.c_str(), docType.c_str()));
-        m_pTable->AddParam("P6", sale.DocumentType);
-        m_pTable->AddParam("P7", sale.DocumentType);
-        m_pTable->AddParam("P8", sale.DocumentType);
-    }
-
-    m_pTable->AddGroupByColumn(rec->InternalSSCC);
-    m_pTable->AddGroupByColumn(rec->Item);
-    m_pTable->AddGroupByColumn(rec->Lot);
-    m_pTable->AddGroupByColumn(sale.Customer);
-}
-
-void HKLInternalSSCCDelivered::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)),
-              "HKLInternalSSCCDelivered::OnPrepareQuery");
-    m_pTable->SetParamValue("P1", kReturnFromCustomer);
-    if (!sscc::IsCodeSearch(selectionType)) return;
-    m_pTable->SetParamLike("P2", *pDataObj);
-    m_pTable->SetParamValue("P3", m_Item);
-    m_pTable->SetParamValue("P4", m_Lot);
-    m_pTable->SetParamValue("P5", m_Customer);
-    m_pTable->SetParamValue("P6", kDeliveryNote);
-    m_pTable->SetParamValue("P7", kAccompanyingInvoice);
-    m_pTable->SetParamValue("P8", kReturnFromCustomer);
+DataStr& HKLInternalSSCCDelivered::GetSaleLineCode(TSaleDocDetailAddOn& addOn) const {
+    return addOn.InternalSSCC;
 }
 
 std::string HKLInternalSSCCDelivered::FormatComboItem(SqlRecord* record) {
     const auto* line = dynamic_cast<TInternalSSCCDetail*>(record);
     if (!TB_ASSERT(line, "HKLInternalSSCCDelivered::FormatComboItem")) return {};
-    m_Qty = m_pSaleDocDetail->Qty;
-    return "SSCC: " + line->InternalSSCC.FormatData() + " Lotto: " + line->Lot.FormatData() +
-           " Cons.: " + m_Qty.FormatData();
+    return FormatDelivered(line->InternalSSCC, line->Lot);
 }
 
 }  // namespace hubtables

@@ -1,16 +1,14 @@
 #include "qvserver/dbl/HKLInternalSSCCDetail.h"
 
-#include "qvserver/dbl/SSCCSelection.h"
-#include "tbgeneric/DataQty.h"
 #include "tbgeneric/ReleaseAssert.h"
-#include "tboledb/SqlTable.h"
 
 namespace hubtables {
 
-IMPLEMENT_DYNCREATE(HKLInternalSSCCDetail, HotKeyLink)
+IMPLEMENT_DYNCREATE(HKLInternalSSCCDetail, SSCCLineLookup)
 
 HKLInternalSSCCDetail::HKLInternalSSCCDetail()
-    : HotKeyLink(RUNTIME_CLASS(TInternalSSCCDetail), "Calicore.Logistica.Documents.InternalSSCC"),
+    : SSCCLineLookup(RUNTIME_CLASS(TInternalSSCCDetail),
+                     "Calicore.Logistica.Documents.InternalSSCC", false),
       m_pLabel(std::make_unique<TInternalSSCC>()) {}
 
 HKLInternalSSCCDetail::~HKLInternalSSCCDetail() = default;
@@ -26,51 +24,25 @@ DataObj* HKLInternalSSCCDetail::GetDataObj() const {
     return &GetRecord()->InternalSSCC;
 }
 
-void HKLInternalSSCCDetail::OnDefineQuery(SelectionType selectionType) {
-    TInternalSSCCDetail* rec = GetRecord();
+SSCCLineLookup::Columns HKLInternalSSCCDetail::GetColumns() const {
+    TInternalSSCCDetail& rec = *GetRecord();
     TInternalSSCC& label = *m_pLabel;
-    m_pTable->AddJoin(&label);
-    m_pTable->SelectAll();
-    m_pTable->SetFilter(m_pTable->GetColumnName(rec->InternalSSCC) + " = " +
-                        m_pTable->GetColumnName(label.InternalSSCC));
-    if (sscc::IsCodeSearch(selectionType)) {
-        m_pTable->AddSortColumn(label.CreationDate);
-        if (selectionType == DIRECT_ACCESS)
-            m_pTable->AddFilterColumn(rec->InternalSSCC, "");
-        else
-            m_pTable->AddFilterLike(rec->InternalSSCC);
-        m_pTable->AddParam("P1", rec->InternalSSCC);
-        m_pTable->AddFilterColumn(rec->Item, "");
-        m_pTable->AddParam("P2", rec->Item);
-        if (!m_Lot.IsEmpty()) {
-            m_pTable->AddFilterColumn(rec->Lot, "");
-            m_pTable->AddParam("P3", rec->Lot);
-        }
-    }
-    sscc::AddDateSelection(*m_pTable, label.ClosedDate, m_SelectionClosedType, "P4");
-    sscc::AddDateSelection(*m_pTable, rec->OpenDate, m_SelectionOpenType, "P5");
-}
-
-void HKLInternalSSCCDetail::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLInternalSSCCDetail::OnPrepareQuery");
-    if (sscc::IsCodeSearch(selectionType)) {
-        if (selectionType == DIRECT_ACCESS)
-            m_pTable->SetParamValue("P1", *pDataObj);
-        else
-            m_pTable->SetParamLike("P1", *pDataObj);
-        m_pTable->SetParamValue("P2", m_Item);
-        if (!m_Lot.IsEmpty()) m_pTable->SetParamValue("P3", m_Lot);
-    }
-    sscc::BindDateSelection(*m_pTable, m_SelectionClosedType, "P4");
-    sscc::BindDateSelection(*m_pTable, m_SelectionOpenType, "P5");
+    return {.code = rec.InternalSSCC,
+            .item = rec.Item,
+            .lot = rec.Lot,
+            .openDate = rec.OpenDate,
+            .closed = rec.Closed,
+            .label = label,
+            .labelCode = label.InternalSSCC,
+            .labelCreationDate = label.CreationDate,
+            .labelClosedDate = label.ClosedDate,
+            .labelSupplier = nullptr};
 }
 
 std::string HKLInternalSSCCDetail::FormatComboItem(SqlRecord* record) {
     const auto* line = dynamic_cast<TInternalSSCCDetail*>(record);
     if (!TB_ASSERT(line, "HKLInternalSSCCDetail::FormatComboItem")) return {};
-    const DataQty available(line->Qty - line->IssueQty);
-    return "SSCC: " + line->InternalSSCC.FormatData() + " Lotto: " + line->Lot.FormatData() +
-           " Disp.: " + available.FormatData();
+    return FormatLine(line->InternalSSCC, line->Lot, line->Qty, line->IssueQty);
 }
 
 }  // namespace hubtables

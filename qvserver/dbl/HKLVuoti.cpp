@@ -1,7 +1,6 @@
 #include "qvserver/dbl/HKLVuoti.h"
 
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -59,27 +58,7 @@ void HKLVuoti::OnCallLink() {
 void HKLVuoti::OnDefineQuery(SelectionType selectionType) {
     TVuoti* rec = GetRecord();
     m_pTable->SelectAll();
-    switch (selectionType) {
-        case DIRECT_ACCESS:
-            m_pTable->AddSortColumn(rec->Empty);
-            m_pTable->AddFilterColumn(rec->Empty);
-            m_pTable->AddParam("P4", rec->Empty);
-            break;
-        case UPPER_BUTTON:
-            m_pTable->AddSortColumn(rec->Empty);
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Empty).c_str()));
-            m_pTable->AddParam("P4", rec->Empty);
-            break;
-        case LOWER_BUTTON:
-            m_pTable->AddSortColumn(rec->Description);
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Description).c_str()));
-            m_pTable->AddParam("P4", rec->Description);
-            break;
-        default:
-            break;
-    }
+    DefineCodeQuery(rec->Empty, rec->Description, selectionType, ComboQuery::NO_CONDITION, "P4");
     m_pTable->AddFilterColumn(rec->IsEmpty);
     m_pTable->AddParam("P5", rec->IsEmpty);
     if (DataBool* flag = KindColumn()) {
@@ -89,11 +68,8 @@ void HKLVuoti::OnDefineQuery(SelectionType selectionType) {
 }
 
 void HKLVuoti::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLVuoti::OnPrepareQuery");
-    if (selectionType == DIRECT_ACCESS)
-        m_pTable->SetParamValue("P4", *pDataObj);
-    else if (selectionType == UPPER_BUTTON || selectionType == LOWER_BUTTON)
-        m_pTable->SetParamLike("P4", *pDataObj);
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::NO_CONDITION, "HKLVuoti::OnPrepareQuery",
+                     "P4");
     m_pTable->SetParamValue("P5", DataBool(true));
     if (KindColumn()) m_pTable->SetParamValue("P3", DataBool(KindValue(m_SelectionVuotoType)));
 }

@@ -1,7 +1,6 @@
 #include "qvserver/dbl/HKLWineCodes.h"
 
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -30,35 +29,12 @@ std::string HKLWineCodes::FormatComboItem(SqlRecord* record) {
 void HKLWineCodes::OnDefineQuery(SelectionType selectionType) {
     TWineCodes* rec = GetRecord();
     m_pTable->SelectAll();
-    switch (selectionType) {
-        case DIRECT_ACCESS:
-            m_pTable->AddFilterColumn(rec->WineCode);
-            m_pTable->AddParam("P1", rec->WineCode);
-            m_pTable->AddSortColumn(rec->WineCode);
-            break;
-        case UPPER_BUTTON:
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->WineCode).c_str()));
-            m_pTable->AddParam("P1", rec->WineCode);
-            m_pTable->AddSortColumn(rec->WineCode);
-            break;
-        case LOWER_BUTTON:
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Description).c_str()));
-            m_pTable->AddParam("P1", rec->Description);
-            m_pTable->AddSortColumn(rec->Description);
-            break;
-        default:
-            break;
-    }
+    DefineCodeQuery(rec->WineCode, rec->Description, selectionType, ComboQuery::NO_CONDITION);
 }
 
 void HKLWineCodes::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLWineCodes::OnPrepareQuery");
-    if (selectionType == DIRECT_ACCESS)
-        m_pTable->SetParamValue("P1", *pDataObj);
-    else if (selectionType == UPPER_BUTTON || selectionType == LOWER_BUTTON)
-        m_pTable->SetParamLike("P1", *pDataObj);
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::NO_CONDITION,
+                     "HKLWineCodes::OnPrepareQuery");
 }
 
 }  // namespace hubtables

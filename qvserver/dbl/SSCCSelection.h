@@ -1,5 +1,7 @@
 #pragma once
 // Query helpers shared by the pallet-label lookups.
+#include <string>
+
 #include "tbgeneric/DataDate.h"
 #include "tboledb/SqlTable.h"
 
@@ -20,6 +22,11 @@ inline void AddDateSelection(SqlTable& table, DataDate& column, int selection, c
 
 inline void BindDateSelection(SqlTable& table, int selection, const char* param) {
     if (selection == 0 || selection == 1) table.SetParamValue(param, DataDate());
+}
+
+// "Class::method" of the lookup's own class, for the release assertions of the shared queries.
+inline std::string MethodName(const CObject& lookup, const char* method) {
+    return std::string(lookup.GetRuntimeClass()->m_lpszClassName) + "::" + method;
 }
 
 }  // namespace hubtables::sscc

@@ -7,11 +7,7 @@
 
 namespace hubtables {
 
-IMPLEMENT_DYNCREATE(TSaleDocDetailAddOn, SqlAddOnFieldsColumn)
-
-TSaleDocDetailAddOn::TSaleDocDetailAddOn() {
-    Pallet.SetUpperCase();
-}
+IMPLEMENT_DYNCREATE(TSaleDocDetailAddOn, TSaleLineAddOn)
 
 int TSaleDocDetailAddOn::BindAddOnFields(int index) {
     BindDataObj(index++, "AbsProfit", AbsProfit);
@@ -32,46 +28,20 @@ int TSaleDocDetailAddOn::BindAddOnFields(int index) {
     return index;
 }
 
-void TSaleDocDetailAddOn::InitAddOnFields() {
-    IsPacksAuto = true;
-    IsPalletAuto = true;
-}
-
-// IsPacksAuto stays the target's: the pack count is recomputed on the line it lands on.
+// A sale order line has no incidence and no label codes: the target keeps its own.
 void TSaleDocDetailAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (source.IsKindOf(RUNTIME_CLASS(erp::TSaleDocDetail))) {
         const auto* from = dynamic_cast<TSaleDocDetailAddOn*>(
             source.GetAddOnFields(RUNTIME_CLASS(TSaleDocDetailAddOn)));
         if (!from) return;
-        AbsProfit = from->AbsProfit;
-        PercProfit = from->PercProfit;
-        Pallet = from->Pallet;
-        PalletNo = from->PalletNo;
+        CopyLineValues(*from);
         Incidence = from->Incidence;
-        IsPalletAuto = from->IsPalletAuto;
-        NetGoods = from->NetGoods;
-        InlandDuty = from->InlandDuty;
-        MarkState = from->MarkState;
-        SalePrice = from->SalePrice;
-        Transport = from->Transport;
-        Conai = from->Conai;
         InternalSSCC = from->InternalSSCC;
         SuppSSCC = from->SuppSSCC;
     } else if (source.IsKindOf(RUNTIME_CLASS(erp::TSaleOrdDetails))) {
-        const auto* from = dynamic_cast<TSaleOrdDetailsAddOn*>(
-            source.GetAddOnFields(RUNTIME_CLASS(TSaleOrdDetailsAddOn)));
-        if (!from) return;
-        AbsProfit = from->AbsProfit;
-        PercProfit = from->PercProfit;
-        Pallet = from->Pallet;
-        PalletNo = from->PalletNo;
-        IsPalletAuto = from->IsPalletAuto;
-        NetGoods = from->NetGoods;
-        InlandDuty = from->InlandDuty;
-        MarkState = from->MarkState;
-        SalePrice = from->SalePrice;
-        Transport = from->Transport;
-        Conai = from->Conai;
+        if (const auto* from = dynamic_cast<TSaleOrdDetailsAddOn*>(
+                source.GetAddOnFields(RUNTIME_CLASS(TSaleOrdDetailsAddOn))))
+            CopyLineValues(*from);
     }
 }
 

@@ -1,37 +1,20 @@
 #pragma once
-#include "tbgeneric/DataBool.h"
-#include "tbgeneric/DataMon.h"
-#include "tbgeneric/DataPerc.h"
-#include "tbgeneric/DataQty.h"
-#include "tbgeneric/DataStr.h"
-#include "tbgeneric/Export.h"
-#include "tboledb/SqlAddOnFieldsColumn.h"
+#include "qvserver/dbl/TSaleLineAddOn.h"
 
 namespace hubtables {
 
-// Extra columns of the host's sales document lines (erp::TSaleDocDetail).
-class TB_EXPORT TSaleDocDetailAddOn : public SqlAddOnFieldsColumn {
+// Extra columns of the host's sales document lines (erp::TSaleDocDetail): those of every sales
+// line, with the incidence and the pallet label codes.
+class TB_EXPORT TSaleDocDetailAddOn : public TSaleLineAddOn {
     DECLARE_DYNCREATE(TSaleDocDetailAddOn)
 public:
-    TSaleDocDetailAddOn();
+    TSaleDocDetailAddOn() = default;
 
+    // Incidence binds among the shared columns, the label codes after them.
     int BindAddOnFields(int index) override;
-    void InitAddOnFields() override;
     void ModifyAddOnFieldsValue(const SqlRecord& source) override;
 
-    DataMon AbsProfit;
-    DataPerc PercProfit;
-    DataStr Pallet;
-    DataQty PalletNo;
     DataQty Incidence;
-    DataBool IsPalletAuto;
-    DataBool IsPacksAuto;
-    DataMon NetGoods;
-    DataMon InlandDuty;
-    DataMon MarkState;
-    DataMon SalePrice;
-    DataMon Transport;
-    DataMon Conai;
     DataStr InternalSSCC;
     DataStr SuppSSCC;
 };

@@ -2,7 +2,6 @@
 
 #include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
-#include "vodezazeduvaz/dbl/CodeTableQuery.h"
 
 namespace cratestables {
 
@@ -31,12 +30,13 @@ DataObj* HKLDocumentiVerbali::GetDataObj() const {
 
 void HKLDocumentiVerbali::OnDefineQuery(SelectionType selectionType) {
     TDocumentiVerbali* rec = GetRecord();
-    DefineCodeTableQuery(*m_pTable, rec->Doc, rec->Description, selectionType);
+    m_pTable->SelectAll();
+    DefineCodeQuery(rec->Doc, rec->Description, selectionType, ComboQuery::BY_CODE);
 }
 
 void HKLDocumentiVerbali::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    PrepareCodeTableQuery(*m_pTable, pDataObj, selectionType,
-                          "HKLDocumentiVerbali::OnPrepareQuery");
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::BY_CODE,
+                     "HKLDocumentiVerbali::OnPrepareQuery");
 }
 
 }  // namespace cratestables

@@ -2,7 +2,6 @@
 
 #include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
-#include "vodezazeduvaz/dbl/CodeTableQuery.h"
 
 namespace cratestables {
 
@@ -31,12 +30,13 @@ DataObj* HKLTagliContrassegni::GetDataObj() const {
 
 void HKLTagliContrassegni::OnDefineQuery(SelectionType selectionType) {
     TTagliContrassegni* rec = GetRecord();
-    DefineCodeTableQuery(*m_pTable, rec->CutCode, rec->Description, selectionType);
+    m_pTable->SelectAll();
+    DefineCodeQuery(rec->CutCode, rec->Description, selectionType, ComboQuery::BY_CODE);
 }
 
 void HKLTagliContrassegni::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    PrepareCodeTableQuery(*m_pTable, pDataObj, selectionType,
-                          "HKLTagliContrassegni::OnPrepareQuery");
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::BY_CODE,
+                     "HKLTagliContrassegni::OnPrepareQuery");
 }
 
 }  // namespace cratestables

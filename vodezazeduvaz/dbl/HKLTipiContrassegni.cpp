@@ -2,7 +2,6 @@
 
 #include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
-#include "vodezazeduvaz/dbl/CodeTableQuery.h"
 
 namespace cratestables {
 
@@ -31,12 +30,13 @@ DataObj* HKLTipiContrassegni::GetDataObj() const {
 
 void HKLTipiContrassegni::OnDefineQuery(SelectionType selectionType) {
     TTipiContrassegni* rec = GetRecord();
-    DefineCodeTableQuery(*m_pTable, rec->TypeCode, rec->Description, selectionType);
+    m_pTable->SelectAll();
+    DefineCodeQuery(rec->TypeCode, rec->Description, selectionType, ComboQuery::BY_CODE);
 }
 
 void HKLTipiContrassegni::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    PrepareCodeTableQuery(*m_pTable, pDataObj, selectionType,
-                          "HKLTipiContrassegni::OnPrepareQuery");
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::BY_CODE,
+                     "HKLTipiContrassegni::OnPrepareQuery");
 }
 
 }  // namespace cratestables

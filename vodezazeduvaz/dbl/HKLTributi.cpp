@@ -2,7 +2,6 @@
 
 #include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
-#include "vodezazeduvaz/dbl/CodeTableQuery.h"
 
 namespace cratestables {
 
@@ -29,11 +28,12 @@ DataObj* HKLTributi::GetDataObj() const {
 
 void HKLTributi::OnDefineQuery(SelectionType selectionType) {
     TTributi* rec = GetRecord();
-    DefineCodeTableQuery(*m_pTable, rec->Tribute, rec->Description, selectionType);
+    m_pTable->SelectAll();
+    DefineCodeQuery(rec->Tribute, rec->Description, selectionType, ComboQuery::BY_CODE);
 }
 
 void HKLTributi::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    PrepareCodeTableQuery(*m_pTable, pDataObj, selectionType, "HKLTributi::OnPrepareQuery");
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::BY_CODE, "HKLTributi::OnPrepareQuery");
 }
 
 }  // namespace cratestables

@@ -1,7 +1,6 @@
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -71,27 +70,7 @@ void HKLVodezAzeduvaz::PrepareItemsVuotoType() {
 void HKLVodezAzeduvaz::OnDefineQuery(SelectionType selectionType) {
     TAnagraficaVuotiAcq* rec = GetRecord();
     m_pTable->SelectAll();
-    switch (selectionType) {
-        case DIRECT_ACCESS:
-            m_pTable->AddFilterColumn(rec->Empty, "");
-            m_pTable->AddParam("P1", rec->Empty);
-            m_pTable->AddSortColumn(rec->Empty);
-            break;
-        case UPPER_BUTTON:
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Empty).c_str()));
-            m_pTable->AddParam("P1", rec->Empty);
-            m_pTable->AddSortColumn(rec->Empty);
-            break;
-        case LOWER_BUTTON:
-            m_pTable->SetFilter(
-                cwsprintf("%s LIKE ?", m_pTable->GetColumnName(rec->Description).c_str()));
-            m_pTable->AddParam("P1", rec->Description);
-            m_pTable->AddSortColumn(rec->Description);
-            break;
-        default:
-            break;
-    }
+    DefineCodeQuery(rec->Empty, rec->Description, selectionType, ComboQuery::NO_CONDITION);
     m_pTable->AddFilterColumn(rec->IsEmpty, "");
     m_pTable->AddParam("P2", rec->IsEmpty);
     if (!m_Supplier.IsEmpty()) {
@@ -102,14 +81,8 @@ void HKLVodezAzeduvaz::OnDefineQuery(SelectionType selectionType) {
 }
 
 void HKLVodezAzeduvaz::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
-    // A missing value searches for the empty code rather than reading through null.
-    DataStr none;
-    if (!TB_ASSERT(pDataObj, "HKLVodezAzeduvaz::OnPrepareQuery")) pDataObj = &none;
-    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLVodezAzeduvaz::OnPrepareQuery");
-    if (selectionType == DIRECT_ACCESS)
-        m_pTable->SetParamValue("P1", *pDataObj);
-    else if (selectionType == UPPER_BUTTON || selectionType == LOWER_BUTTON)
-        m_pTable->SetParamLike("P1", *pDataObj);
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::NO_CONDITION,
+                     "HKLVodezAzeduvaz::OnPrepareQuery");
     m_pTable->SetParamValue("P2", DataBool(true));
     if (!m_Supplier.IsEmpty()) m_pTable->SetParamValue("P3", m_Supplier);
     PrepareItemsVuotoType();

@@ -1,33 +1,15 @@
 #pragma once
-#include "tbgeneric/DataBool.h"
-#include "tbgeneric/DataMon.h"
-#include "tbgeneric/DataQty.h"
-#include "tbgeneric/DataStr.h"
-#include "tbgeneric/Export.h"
-#include "tboledb/SqlAddOnFieldsColumn.h"
+#include "vodezazeduvaz/dbl/TPurchaseLineAddOn.h"
 
 namespace cratestables {
 
 // Extra columns of the host's purchase order lines (erp::TPurchaseOrdDetails).
-class TB_EXPORT TPurchaseOrdDetailsAddOn : public SqlAddOnFieldsColumn {
+class TB_EXPORT TPurchaseOrdDetailsAddOn : public TPurchaseLineAddOn {
     DECLARE_DYNCREATE(TPurchaseOrdDetailsAddOn)
 public:
-    TPurchaseOrdDetailsAddOn();
+    TPurchaseOrdDetailsAddOn() = default;
 
-    int BindAddOnFields(int index) override;
-    void InitAddOnFields() override;
     void ModifyAddOnFieldsValue(const SqlRecord& source) override;
-
-    DataMon NetGoods;
-    DataMon InlandDuty;
-    DataMon MarkState;
-    DataMon PurchasePrice;
-    DataMon Transport;
-    DataMon Conai;
-    DataStr Pallet;
-    DataQty PalletNo;
-    DataBool IsPalletAuto;
-    DataBool IsPacksAuto;
 };
 
 }  // namespace cratestables

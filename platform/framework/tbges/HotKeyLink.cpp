@@ -63,6 +63,40 @@ std::vector<std::string> HotKeyLink::SearchComboItems(DataObj* value, int select
     return items;
 }
 
+void HotKeyLink::DefineCodeQuery(DataObj& code, DataObj& description, SelectionType selectionType,
+                                 ComboQuery combo, const char* param) {
+    if (selectionType == COMBO_ACCESS && combo == ComboQuery::BY_CODE) selectionType = UPPER_BUTTON;
+    switch (selectionType) {
+        case DIRECT_ACCESS:
+            m_pTable->AddFilterColumn(code);
+            m_pTable->AddParam(param, code);
+            m_pTable->AddSortColumn(code);
+            break;
+        case UPPER_BUTTON:
+            m_pTable->AddFilterLike(code);
+            m_pTable->AddParam(param, code);
+            m_pTable->AddSortColumn(code);
+            break;
+        case LOWER_BUTTON:
+            m_pTable->AddFilterLike(description);
+            m_pTable->AddParam(param, description);
+            m_pTable->AddSortColumn(description);
+            break;
+        default:
+            break;
+    }
+}
+
+void HotKeyLink::PrepareCodeQuery(DataObj* pDataObj, SelectionType selectionType, ComboQuery combo,
+                                  const char* method, const char* param) {
+    TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), method);
+    if (selectionType == DIRECT_ACCESS)
+        m_pTable->SetParamValue(param, *pDataObj);
+    else if (selectionType == UPPER_BUTTON || selectionType == LOWER_BUTTON ||
+             (selectionType == COMBO_ACCESS && combo == ComboQuery::BY_CODE))
+        m_pTable->SetParamLike(param, *pDataObj);
+}
+
 std::string HotKeyLink::FormatComboItem(SqlRecord* record) {
     const DataObj* code = GetDataObj();
     const int index = m_pRecord->GetIndexFromDataObj(code);

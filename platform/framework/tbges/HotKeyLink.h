@@ -54,8 +54,22 @@ public:
     bool IsAddOnFlyEnabled() const { return m_bAddOnFly; }
 
 protected:
+    // What a code query does for COMBO_ACCESS: some lookups list every row, others search by
+    // code as for UPPER_BUTTON.
+    enum class ComboQuery { NO_CONDITION, BY_CODE };
+
     virtual void OnDefineQuery(SelectionType selectionType) = 0;
     virtual void OnPrepareQuery(DataObj* value, SelectionType selectionType) = 0;
+
+    // The query of a lookup on a code table, after the caller's SelectAll: DIRECT_ACCESS the
+    // code equal to the value, UPPER_BUTTON the code LIKE it, LOWER_BUTTON the description LIKE
+    // it, each sorted by its column; COMBO_ACCESS as `combo` says; any other type no condition.
+    void DefineCodeQuery(DataObj& code, DataObj& description, SelectionType selectionType,
+                         ComboQuery combo, const char* param = "P1");
+    // Binds the value to that query, after a release assertion, reported for `method`, that it
+    // is a DataStr.
+    void PrepareCodeQuery(DataObj* pDataObj, SelectionType selectionType, ComboQuery combo,
+                          const char* method, const char* param = "P1");
 
     std::unique_ptr<SqlRecord> m_pRecord;
     // The query of the selection type being run.

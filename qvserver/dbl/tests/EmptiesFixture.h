@@ -1,8 +1,6 @@
 #pragma once
 // A company whose host records carry the library's extra column sets, as the library's
 // add-on interface attaches them, with the library's scripts at hand.
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -32,9 +30,7 @@
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "qvserver/dbl/TSupplierOptAddOn.h"
 #include "tboledb/AddOnFieldsCatalog.h"
-#include "tboledb/SqlScripts.h"
-#include "tboledb/SqlTable.h"
-#include "testing/TestCompany.h"
+#include "testing/LibraryTablesFixture.h"
 
 namespace emptiestest {
 
@@ -78,30 +74,11 @@ Set* SetOf(const SqlRecord& record) {
     return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
 }
 
-class EmptiesFixture : public ::testing::Test {
+class EmptiesFixture : public LibraryTablesFixture {
 protected:
     // Before the derived fixtures build their members, so that their records carry the sets.
-    EmptiesFixture() { AttachHostSets(); }
+    EmptiesFixture() : LibraryTablesFixture("Library.Calicore.QVServer.Dbl") { AttachHostSets(); }
     ~EmptiesFixture() override { AddOnFieldsCatalog::SetProvider(nullptr); }
-
-    void RunScript(const char* name) {
-        const auto* library = SqlScripts::For("Library.Calicore.QVServer.Dbl");
-        ASSERT_NE(library, nullptr);
-        for (const auto& s : library->scripts)
-            if (s.name == name) return company.GetConnection().ExecuteScript(s.text);
-        FAIL() << "no script " << name;
-    }
-
-    // Stores a copy of the record with every value it holds.
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
-
-    TestCompany company;
 };
 
 }  // namespace emptiestest

@@ -1,7 +1,5 @@
 #pragma once
 // Pallet-label tables with their keys, and helpers that write labels and lines.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -11,9 +9,7 @@
 #include "qvserver/dbl/TSupplierSSCCDetail.h"
 #include "qvserver/dbl/TUInternalSSCC.h"
 #include "qvserver/dbl/TUSupplierSSCC.h"
-#include "tboledb/SqlScripts.h"
-#include "tboledb/SqlTable.h"
-#include "testing/TestCompany.h"
+#include "testing/LibraryTablesFixture.h"
 
 namespace sscctest {
 
@@ -42,20 +38,14 @@ struct LineRow {
     double issued = 0;
 };
 
-class SSCCFixture : public ::testing::Test {
+class SSCCFixture : public LibraryTablesFixture {
 protected:
+    SSCCFixture() : LibraryTablesFixture("Library.Calicore.QVServer.Dbl") {}
+
     void SetUp() override {
-        company.CreateTables({RUNTIME_CLASS(TInternalSSCC), RUNTIME_CLASS(TInternalSSCCDetail),
-                              RUNTIME_CLASS(TSupplierSSCC), RUNTIME_CLASS(TSupplierSSCCDetail)});
-        const auto* scripts = SqlScripts::For("Library.Calicore.QVServer.Dbl");
-        ASSERT_NE(scripts, nullptr);
-        bool found = false;
-        for (const auto& s : scripts->scripts) {
-            if (s.name != "30-SSCC.sql") continue;
-            company.GetConnection().ExecuteScript(s.text);
-            found = true;
-        }
-        ASSERT_TRUE(found);
+        CreateTables({RUNTIME_CLASS(TInternalSSCC), RUNTIME_CLASS(TInternalSSCCDetail),
+                      RUNTIME_CLASS(TSupplierSSCC), RUNTIME_CLASS(TSupplierSSCCDetail)},
+                     {"30-SSCC.sql"});
     }
 
     static void AddInternal(const LabelRow& row) {
@@ -103,13 +93,6 @@ protected:
         FillLine(rec, row);
         Insert(rec);
     }
-    static void Insert(SqlRecord& rec) {
-        SqlTable table(&rec);
-        table.AddNew(false);
-        table.Update();
-    }
-
-    TestCompany company;
 };
 
 }  // namespace sscctest

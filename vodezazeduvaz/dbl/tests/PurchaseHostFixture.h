@@ -1,8 +1,6 @@
 #pragma once
 // A company whose host purchase records carry the extra column sets that the libraries
 // attach to them, with this library's scripts at hand.
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "erp/items/TItemsGoodsData.h"
@@ -14,9 +12,7 @@
 #include "qvserver/dbl/TLogisticPurchaseDocAddOn.h"
 #include "qvserver/dbl/TSaleOrdDetailsAddOn.h"
 #include "tboledb/AddOnFieldsCatalog.h"
-#include "tboledb/SqlScripts.h"
-#include "tboledb/SqlTable.h"
-#include "testing/TestCompany.h"
+#include "testing/LibraryTablesFixture.h"
 #include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocPymtSchedAddOn.h"
@@ -65,28 +61,11 @@ Set* SetOf(const SqlRecord& record) {
     return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
 }
 
-class PurchaseFixture : public ::testing::Test {
+class PurchaseFixture : public LibraryTablesFixture {
 protected:
     // Before the derived fixtures build their members, so that their records carry the sets.
-    PurchaseFixture() { AttachHostSets(); }
+    PurchaseFixture() : LibraryTablesFixture(kCrates) { AttachHostSets(); }
     ~PurchaseFixture() override { AddOnFieldsCatalog::SetProvider(nullptr); }
-
-    void RunScript(const char* name) {
-        const auto* library = SqlScripts::For(kCrates);
-        ASSERT_NE(library, nullptr);
-        for (const auto& s : library->scripts)
-            if (s.name == name) return company.GetConnection().ExecuteScript(s.text);
-        FAIL() << "no script " << name;
-    }
-
-    // Stores a copy of the record with every value it holds.
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
 
     SqlConnection& db() { return company.GetConnection(); }
 
@@ -96,8 +75,6 @@ protected:
             names.push_back(std::get<std::string>(row[0]));
         return names;
     }
-
-    TestCompany company;
 };
 
 // Column names in bind order; "*" marks an upper-case code, "~" a local column.
