@@ -4,6 +4,7 @@
 
 #include "host/HostError.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbges/CLoadedAddOns.h"
 #include "tboledb/AddOnFieldsCatalog.h"
 
 LibraryLoader::LibraryLoader(bool createCommandManager) {
@@ -43,6 +44,8 @@ void LibraryLoader::LoadOne(const LibraryManifest::Entry& entry, SqlConnection* 
     m_Libraries.push_back(std::move(library));
     LoadedLibrary& loaded = *m_Libraries.back();
     loaded.Register(connection);
+    // Documents opened from now on ask the library for its client documents.
+    if (loaded.GetAddOn()) CLoadedAddOns::Get().Register(loaded.GetAddOn(), loaded.GetNamespace());
     if (loaded.GetTablesRegistered() == false)
         ApplicationContext::Get().Log("warning: library " + loaded.GetName() +
                                       " could not register all of its tables");
@@ -77,7 +80,13 @@ std::vector<DatabaseRelease::Module> LibraryLoader::GetDatabaseModules() const {
 }
 
 void LibraryLoader::Unload() {
-    for (auto it = m_Libraries.rbegin(); it != m_Libraries.rend(); ++it) (*it)->DestroyAddOn();
+    // Documents run by namespace hold the libraries' code and client documents.
+    if (CTbCommandManager* manager = AfxGetTbCmdManager()) manager->CloseAllDocuments();
+    for (auto it = m_Libraries.rbegin(); it != m_Libraries.rend(); ++it) {
+        // With its document templates, before its code goes.
+        CLoadedAddOns::Get().Unregister((*it)->GetAddOn());
+        (*it)->DestroyAddOn();
+    }
     // The cached column sets were made by the libraries' code, so they go before it.
     if (m_bProviderInstalled) AddOnFieldsCatalog::SetProvider(nullptr);
     m_bProviderInstalled = false;

@@ -1,7 +1,9 @@
 #pragma once
 // Loads the libraries into the host's process with the dynamic loader, runs their
 // registrations and answers the framework's questions that the loaded libraries decide:
-// the extra column sets of a host record, the modules' database releases.
+// the extra column sets of a host record, the modules' database releases. Each registered
+// add-on interface joins the framework's list of loaded add-ons (CLoadedAddOns), which the
+// documents ask for their client documents, until it is unloaded.
 #include <filesystem>
 #include <memory>
 #include <vector>

@@ -1,24 +1,174 @@
 #pragma once
-// A form document of the host. Libraries attach their client documents to it by the
-// document's class name.
+// A form document: its master data block with the slaves attached to it, its client
+// documents, its form modes (browse, new, edit, find), the save road, deletion, browsing and
+// finding, batches, named events, follow-up operations and its windows.
+//
+// The save road of a new or edited record: the update manager prepares its operations; one
+// transaction (a savepoint inside a caller's) holds the before-save checks (the document's,
+// then the client documents'), the keys and their checks, OnOkNewRecord or OnOkEdit,
+// OnOkTransaction and the writes; after it commits, the client documents' extra steps run,
+// each opening its own transaction; then the document reads the record again in browse mode.
+// A refusal or an error rolls everything back, and the document keeps the user's edits
+// without the keys and numbers the save assigned.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "tbges/CBaseDocument.h"
 #include "tbges/CClientDocArray.h"
+#include "tbges/CDocInvocationInfo.h"
+#include "tbges/CUpdateManager.h"
+
+class CAbstractFormView;
+class CBaseFrame;
+class CClientDoc;
+class CDocTemplate;
+class DBTMaster;
+class DBTObject;
+class HotKeyLink;
+class SqlRecord;
 
 class CAbstractFormDoc : public CBaseDocument {
     DECLARE_DYNAMIC(CAbstractFormDoc)
 public:
-    CAbstractFormDoc() : m_ClientDocs(this) {}
+    CAbstractFormDoc();
+    ~CAbstractFormDoc() override;
 
     // True when the document is exactly of the class named (not a class derived from it):
     // a library that extends a document and its variants names each one.
     bool HasClientDocToAttach(const std::string& className, int = 0) const;
     // True when the document belongs to the family of `documentClass`.
     bool HasClientDocToAttach(const CRuntimeClass* documentClass) const;
-
     CClientDocArray* GetClientDocs() { return &m_ClientDocs; }
+    CClientDoc* GetClientDoc(const CRuntimeClass* clientDocClass) const {
+        return m_ClientDocs.Find(clientDocClass);
+    }
+
+    // Takes the master data block (in OnAttachData).
+    void Attach(DBTMaster* master);
+    DBTMaster* GetMaster() const { return m_pMaster.get(); }
+    DBTObject* GetDBTObject(const CRuntimeClass* dbtClass) const;
+    // Takes the lookup.
+    HotKeyLink* AttachHotLink(HotKeyLink* hotLink, const std::string& name = "");
+    CUpdateManager* GetUpdateManager() { return &m_UpdateManager; }
+    const CDocInvocationInfo* GetDocInvocationInfo() const { return m_pInvocation.get(); }
+    const CDocTemplate* GetDocTemplate() const { return m_pTemplate; }
+
+    // The command manager's road: attaches the client documents, runs the attach events
+    // and, with a window, builds the frame and view. The document then browses no record.
+    bool OnOpenDocument(const CDocTemplate* docTemplate, bool withWindow, CAbstractFormDoc* caller);
+    // Drops unsaved changes and the windows.
+    void OnCloseDocument();
+
+    int GetFormMode() const override { return m_nFormMode; }
+    bool CanEditControls() const override;
+    // Whether browse mode shows a record read from the database.
+    bool HasRecord() const { return m_bHasRecord; }
+    bool NewRecord();
+    bool EditRecord();
+    bool SaveRecord();
+    bool DeleteRecord();
+    // Drops the changes: an edited record is read again, a new one or a search is left.
+    void Escape();
+    // Reads the record whose key the master record holds and shows it in browse mode.
+    // False, with the document as it was, when there is none.
+    bool BrowseRecord();
+    // Find mode: the master record is emptied for the user to type the key...
+    bool EnterFindMode();
+    // ...and the record of that key is browsed; without one the document stays in find mode.
+    bool RunFind();
+
+    // The batch flag: the document is a batch procedure, or is driven by one. A batch's
+    // controls take typing while it does not run; its run is BatchStart.
+    void SetBatch(bool batch = true) { m_bBatch = batch; }
+    bool IsABatchDocument() const { return m_bBatch; }
+    // OnBeforeBatchExecute of the client documents (a refusal stops the run), the document's
+    // OnBatchExecute, then OnAfterBatchExecute. False when refused or already running.
+    bool BatchStart();
+    void StopBatch() { m_bBatchStopped = true; }
+    bool IsBatchStopped() const { return m_bBatchStopped; }
+    bool IsBatchRunning() const { return m_bBatchRunning; }
+    // Gives a processed record to the client documents.
+    void OnDuringBatchExecute(SqlRecord* record);
+
+    // Runs the handlers of `event` of every client document's event managers, in attach
+    // order; the number run.
+    int FireAction(const std::string& event, SqlRecord* record = nullptr);
+
+    // Windows: none without a window.
+    CBaseFrame* GetMasterFrame() const;
+    CAbstractFormView* GetFirstView() const;
+    CAbstractFormView* CreateSlaveView(const CRuntimeClass* viewClass,
+                                       const std::string& title = "",
+                                       const CRuntimeClass* = nullptr, const std::string& = "");
+    bool TabDialogActivate(UINT tabManagerId, UINT dialogId);
+    bool TabDialogEnable(UINT tabManagerId, UINT dialogId, bool enable = true);
+    // Kept for the Parts' calls: the model shows its data live.
+    void UpdateDataView() {}
+    void AddTabDialog(UINT dialogId, const CRuntimeClass* dialogClass,
+                      const std::string& tabManager, int position = -1);
+    void AddButton(UINT id, const std::string& imageSet, const std::string& text);
+    void DeleteButton(UINT id);
+
+    bool OnCmdMsg(UINT id, int code) override;
+    void OnBuildDataControlLinks(CAbstractFormView* view) override;
+    void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
+    void OnCustomizeTabManager(CTabManager* manager) override;
+    void OnCustomizeBodyEdit(CBodyEdit* bodyEdit) override;
+    // A typed code that its control's lookup must find.
+    bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
+
+protected:
+    // The document's own hooks.
+    virtual bool OnAttachData() { return true; }
+    virtual bool OnInitDocument() { return true; }
+    virtual bool OnPrepareAuxData() { return true; }
+    virtual bool OnBeforeOkTransaction() { return true; }
+    virtual bool OnOkTransaction() { return true; }
+    virtual bool OnOkDelete() { return true; }
+    virtual void OnBatchExecute() {}
 
 private:
+    struct PendingTab {
+        UINT dialogId;
+        const CRuntimeClass* dialogClass;
+        std::string tabManager;
+        int position;
+    };
+    struct PendingButton {
+        UINT id;
+        std::string image;
+        std::string text;
+        bool remove;
+    };
+    class HandlerGuard;
+
+    // Runs `event` of each client document in attach order; stops at the first false.
+    bool AllClients(const char* event, bool (CClientDoc::*handler)());
+    void EachClient(const char* event, void (CClientDoc::*handler)());
+    bool SaveInTransaction(bool newRecord);
+    void RunExtraSteps(bool (CClientDoc::*step)());
+    void PrepareAuxData();
+    void UpdateControlStates();
+    void GoInBrowseMode();
+    void ShowNoRecord();
+    CAbstractFormView* CreateWindow(const CRuntimeClass* frameClass, const CRuntimeClass* viewClass,
+                                    const std::string& title);
+    void ApplyButtons(CBaseFrame* frame);
+    void Fail(const std::string& text);
+
+    std::unique_ptr<DBTMaster> m_pMaster;
+    std::vector<std::unique_ptr<HotKeyLink>> m_HotLinks;
     CClientDocArray m_ClientDocs;
+    CUpdateManager m_UpdateManager;
+    std::vector<std::unique_ptr<CBaseFrame>> m_Frames;
+    std::vector<PendingTab> m_PendingTabs;
+    std::vector<PendingButton> m_PendingButtons;
+    std::unique_ptr<CDocInvocationInfo> m_pInvocation;
+    const CDocTemplate* m_pTemplate = nullptr;
+    int m_nFormMode = BROWSE;
+    bool m_bHasRecord = false;
+    bool m_bBatch = false;
+    bool m_bBatchRunning = false;
+    bool m_bBatchStopped = false;
 };

@@ -12,10 +12,17 @@ public:
     CDocTemplate* RegisterTemplate(unsigned resourceId, const CRuntimeClass* documentClass,
                                    const CRuntimeClass* frameClass, const CRuntimeClass* viewClass,
                                    const CTBNamespace& ns, AddOnInterfaceObj* addOn,
-                                   const std::string& moduleName, int, const std::string& templateName);
-    // The template of a document namespace, in any of its written forms.
+                                   const std::string& moduleName, int,
+                                   const std::string& templateName);
+    // The template of a document namespace, in any of its written forms
+    // ("Document.Calicore.QVServer.Documents.X", "Calicore.QVServer.Documents.X",
+    // "ERP.Sales.Documents.DeliveryNotes").
     const CDocTemplate* FindTemplate(const std::string& documentNamespace,
                                      const std::string& templateName) const;
+    // The first template registered for the namespace, whatever its name.
+    const CDocTemplate* FindTemplate(const std::string& documentNamespace) const;
+    // The templates an add-on registered, when it goes.
+    void RemoveTemplates(const AddOnInterfaceObj* addOn);
     const std::vector<std::unique_ptr<CDocTemplate>>& GetTemplates() const { return m_Templates; }
     void BeginWaitCursor() { ++m_nWaitCursor; }
     void EndWaitCursor() {

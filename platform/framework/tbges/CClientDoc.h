@@ -1,26 +1,92 @@
 #pragma once
 // A library's extension of a host document. It lives as long as the host document, which
-// owns it once added to its client-document array.
+// owns it once added to its client-document array, and receives the document's events and
+// commands in attach order: with routing mode 0 before the document's own handlers, with
+// mode 1 after them.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "tbgeneric/CTBNamespace.h"
-#include "tbgeneric/RuntimeClass.h"
+#include "tbgenlib/CCmdTarget.h"
 
 class CAbstractFormDoc;
+class CAbstractFormView;
+class CBodyEdit;
+class CEventManager;
+class CTabDialog;
+class DBTSlave;
+class HotKeyLink;
+class SqlRecord;
 
-class CClientDoc : public CObject {
+class CClientDoc : public CCmdTarget {
     DECLARE_DYNAMIC(CClientDoc)
 public:
-    CClientDoc() = default;
-    ~CClientDoc() override = default;
+    enum MsgRoutingMode { ROUTE_BEFORE_DOCUMENT = 0, ROUTE_AFTER_DOCUMENT = 1 };
+
+    CClientDoc();
+    ~CClientDoc() override;
 
     void Init(const std::string& name, const CTBNamespace& library);
     const std::string& GetName() const { return m_Name; }
     const CTBNamespace& GetNamespace() const { return m_Namespace; }
+    void SetMsgRoutingMode(int mode) { m_nRoutingMode = mode; }
+    int GetMsgRoutingMode() const { return m_nRoutingMode; }
 
+    CAbstractFormDoc* GetServerDoc() const { return m_pServerDocument; }
+    CAbstractFormDoc* GetMasterDocument() const { return m_pServerDocument; }
+    bool IsInUnattendedMode() const;
+    CUiDocument* GetUiDocument() override;
+
+    // Takes the event manager and lets it map its events.
+    void Attach(CEventManager* manager);
+    const std::vector<std::unique_ptr<CEventManager>>& GetEventManagers() const {
+        return m_EventManagers;
+    }
+    // Takes the lookup; it goes with the client document.
+    HotKeyLink* AttachHotLink(HotKeyLink* hotLink, const std::string& name = "");
+    // Takes the slave: the document's master owns it once attached; without a master the
+    // client document keeps it (unattached) and frees it. False without a master.
+    bool AttachDBTSlave(DBTSlave* slave);
+    // A tab of `dialogClass` for the document's tab manager of that class name (or name), at
+    // `position` (-1: at the end); asked in Customize.
+    void AddTabDialog(UINT dialogId, const CRuntimeClass* dialogClass,
+                      const std::string& tabManager, int position = -1, int = 0);
+    // A toolbar button of the document's frame.
+    void AddButton(UINT id, const std::string& imageSet, const std::string& text, int = 0);
+
+    // Events, in the document's order. Those answering bool refuse with false.
+    virtual bool OnAttachData() { return true; }
+    virtual bool OnPrepareAuxData() { return true; }
+    virtual void Customize() {}
+    virtual void CustomizeBodyEdit(CBodyEdit* /*bodyEdit*/) {}
+    virtual void OnBuildDataControlLinks(CAbstractFormView* /*view*/) {}
+    virtual void OnBuildDataControlLinks(CTabDialog* /*tabDialog*/) {}
+    virtual void OnDisableControlsAlways() {}
+    virtual void OnDisableControlsForEdit() {}
+    virtual void OnDisableControlsForAddNew() {}
+    virtual void OnEnableControlsForFind() {}
+    virtual void OnGoInBrowseMode() {}
+    virtual bool OnBeforeOkTransaction() { return true; }
+    virtual bool OnOkNewRecord() { return true; }
+    virtual bool OnOkEdit() { return true; }
+    virtual bool OnOkTransaction() { return true; }
+    virtual bool OnOkDelete() { return true; }
+    virtual bool OnExtraNewTransaction() { return true; }
+    virtual bool OnExtraEditTransaction() { return true; }
+    virtual bool OnExtraDeleteTransaction() { return true; }
+    virtual bool OnBeforeBatchExecute() { return true; }
+    virtual void OnDuringBatchExecute(SqlRecord* /*record*/) {}
+    virtual void OnAfterBatchExecute() {}
+
+    // Kept public as the Parts use it.
     CAbstractFormDoc* m_pServerDocument = nullptr;
 
 private:
     std::string m_Name;
     CTBNamespace m_Namespace;
+    int m_nRoutingMode = ROUTE_BEFORE_DOCUMENT;
+    std::vector<std::unique_ptr<CEventManager>> m_EventManagers;
+    std::vector<std::unique_ptr<HotKeyLink>> m_HotLinks;
+    std::vector<std::unique_ptr<DBTSlave>> m_Unattached;
 };

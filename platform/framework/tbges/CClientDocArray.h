@@ -5,6 +5,7 @@
 
 class CAbstractFormDoc;
 class CClientDoc;
+struct CRuntimeClass;
 
 class CClientDocArray {
 public:
@@ -17,6 +18,10 @@ public:
     int Add(CClientDoc* clientDoc, bool owns = true);
     int GetSize() const { return static_cast<int>(m_Docs.size()); }
     CClientDoc* GetAt(int i) const { return m_Docs.at(static_cast<size_t>(i)).doc; }
+    // The first one of `clientDocClass` (or derived from it), null when none.
+    CClientDoc* Find(const CRuntimeClass* clientDocClass) const;
+    // Frees the owned ones, the last attached first.
+    void RemoveAll();
 
 private:
     struct Entry {

@@ -1,15 +1,47 @@
 #include "tbges/CTbCommandManager.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CHandlerScope.h"
+#include "tbges/ADMObj.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CBaseApp.h"
 
 namespace {
 CTbCommandManager* g_pCommandManager = nullptr;
+
+void Report(CAbstractFormDoc* caller, const std::string& text) {
+    if (caller)
+        caller->GetMessages()->Add(text, CMessages::MSG_ERROR);
+    else
+        ApplicationContext::Get().Log(text);
 }
 
-CTbCommandManager* AfxGetTbCmdManager() { return g_pCommandManager; }
-void AfxSetTbCmdManager(CTbCommandManager* manager) { g_pCommandManager = manager; }
+bool IsWindowless(const std::string& templateName) {
+    return EqualNoCase(templateName, "BackGround") || EqualNoCase(templateName, "Unattended");
+}
+}  // namespace
+
+CTbCommandManager* AfxGetTbCmdManager() {
+    return g_pCommandManager;
+}
+void AfxSetTbCmdManager(CTbCommandManager* manager) {
+    g_pCommandManager = manager;
+}
+
+CTbCommandManager::CTbCommandManager() = default;
+
+CTbCommandManager::~CTbCommandManager() {
+    CloseAllDocuments();
+}
+
+void CTbCommandManager::CloseAllDocuments() {
+    while (!m_Documents.empty()) CloseDocument(m_Documents.back().get());
+}
 
 int CTbCommandManager::RegisterLibrary(const std::string& libraryNamespace, const void* handle) {
     m_Libraries.push_back({libraryNamespace, handle});
@@ -20,8 +52,82 @@ void CTbCommandManager::UnregisterLibrary(const void* handle) {
     std::erase_if(m_Libraries, [handle](const Library& l) { return l.handle == handle; });
 }
 
-const CTbCommandManager::Library* CTbCommandManager::FindLibrary(const std::string& libraryNamespace) const {
+const CTbCommandManager::Library* CTbCommandManager::FindLibrary(
+    const std::string& libraryNamespace) const {
     for (const Library& l : m_Libraries)
         if (EqualNoCase(l.ns, libraryNamespace)) return &l;
     return nullptr;
+}
+
+CAbstractFormDoc* CTbCommandManager::RunDocument(const std::string& documentNamespace,
+                                                 const std::string& templateName,
+                                                 CAbstractFormDoc* caller) {
+    const CDocTemplate* docTemplate =
+        AfxGetBaseApp()->FindTemplate(documentNamespace, templateName);
+    if (!docTemplate) docTemplate = AfxGetBaseApp()->FindTemplate(documentNamespace);
+    if (!docTemplate) {
+        Report(caller, "Unknown document namespace: " + documentNamespace);
+        return nullptr;
+    }
+    CObject* object = docTemplate->GetDocumentClass()->CreateObject();
+    auto* document = dynamic_cast<CAbstractFormDoc*>(object);
+    if (!document) {
+        delete object;
+        Report(caller, "The document " + documentNamespace + " cannot be created");
+        return nullptr;
+    }
+    m_Documents.emplace_back(document);
+    const bool withWindow =
+        !IsWindowless(templateName) && !(caller && caller->IsInUnattendedMode());
+    bool opened = false;
+    try {
+        opened = document->OnOpenDocument(docTemplate, withWindow, caller);
+    } catch (const std::exception& e) {
+        document->GetMessages()->Add(e.what(), CMessages::MSG_ERROR);
+    }
+    if (!opened) {
+        std::string text = "The document " + documentNamespace + " could not be opened";
+        if (!document->GetMessages()->IsEmpty()) text += ": " + document->GetMessages()->ToString();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        Report(caller, text);
+        CloseDocument(document);
+        return nullptr;
+    }
+    return document;
+}
+
+ADMObj* CTbCommandManager::RunADMDocument(const std::string& admClass,
+                                          const std::string& templateName,
+                                          const std::string& documentNamespace,
+                                          CAbstractFormDoc* caller) {
+    CAbstractFormDoc* document = RunDocument(documentNamespace, templateName, caller);
+    if (!document) return nullptr;
+    auto* adm = dynamic_cast<ADMObj*>(document);
+    if (adm && adm->IsADMClass(admClass)) return adm;
+    Report(caller,
+           "The document " + documentNamespace + " has no automation interface " + admClass);
+    CloseDocument(document);
+    return nullptr;
+}
+
+void CTbCommandManager::CloseDocument(CBaseDocument* document) {
+    const auto it = std::find_if(m_Documents.begin(), m_Documents.end(),
+                                 [document](const auto& d) { return d.get() == document; });
+    if (it == m_Documents.end()) return;
+    CAbstractFormDoc* closing = it->release();
+    m_Documents.erase(it);
+    CCommandBus::Get().ForgetDocument(closing);
+    const auto close = [closing] {
+        closing->OnCloseDocument();
+        delete closing;
+    };
+    // A document closed from its own handler goes when the handler has ended.
+    if (CHandlerScope::Contains(closing))
+        CHandlerScope::Defer(close);
+    else
+        close();
+}
+
+void CTbCommandManager::CloseADMDocument(ADMObj* adm) {
+    if (adm) CloseDocument(adm->GetDocument());
 }

@@ -14,7 +14,8 @@ SqlRecord::SqlRecord(const std::string& tableName, SqlConnection*, int type, boo
 
 SqlRecord::~SqlRecord() = default;
 
-void SqlRecord::AddColumn(int index, const std::string& name, DataObj& obj, bool local, int length) {
+void SqlRecord::AddColumn(int index, const std::string& name, DataObj& obj, bool local,
+                          int length) {
     TB_ASSERT(index == GetBindPosition(), "SqlRecord::BindDataObj");
     TB_ASSERT(!GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
     m_Columns.push_back({name, &obj, local, length, m_pBindingAddOn});
@@ -24,7 +25,8 @@ void SqlRecord::BindDataObj(int index, const std::string& name, DataObj& obj) {
     AddColumn(index, name, obj, false, 0);
 }
 
-void SqlRecord::BindLocalDataObj(int index, const std::string& name, DataObj& obj, int length, bool) {
+void SqlRecord::BindLocalDataObj(int index, const std::string& name, DataObj& obj, int length,
+                                 bool) {
     AddColumn(index, name, obj, true, length);
 }
 
@@ -55,17 +57,21 @@ void SqlRecord::Init() {
     }
     for (auto& set : m_AddOnFields) set->InitAddOnFields();
     m_nRowId = 0;
+    m_bStorable = true;
 }
 
 void SqlRecord::Assign(const SqlRecord& other) {
     if (this == &other) return;
     if (other.GetRuntimeClass() == GetRuntimeClass() && other.GetSize() == GetSize()) {
-        for (size_t i = 0; i < m_Columns.size(); ++i) m_Columns[i].obj->Assign(*other.m_Columns[i].obj);
+        for (size_t i = 0; i < m_Columns.size(); ++i)
+            m_Columns[i].obj->Assign(*other.m_Columns[i].obj);
     } else {
         for (const Column& c : m_Columns)
-            if (const DataObj* source = other.GetDataObjFromColumnName(c.name)) c.obj->Assign(*source);
+            if (const DataObj* source = other.GetDataObjFromColumnName(c.name))
+                c.obj->Assign(*source);
     }
     m_nRowId = other.m_nRowId;
+    m_bStorable = other.m_bStorable;
 }
 
 std::unique_ptr<SqlRecord> SqlRecord::Clone() const {

@@ -36,7 +36,8 @@ public:
     // constructor.
     virtual void BindRecord() {}
     void BindDataObj(int index, const std::string& name, DataObj& obj);
-    void BindLocalDataObj(int index, const std::string& name, DataObj& obj, int length = 0, bool = true);
+    void BindLocalDataObj(int index, const std::string& name, DataObj& obj, int length = 0,
+                          bool = true);
     // Closes the binding: binds the extra column sets of the class and keeps the values the
     // constructor gave as the record's defaults.
     void EndBindData(int index);
@@ -74,6 +75,10 @@ public:
     // Identity of the stored row the record was read from or written to (0 for none).
     long long GetRowId() const { return m_nRowId; }
     void SetRowId(long long rowId) { m_nRowId = rowId; }
+    // Whether a document's save writes the record (a row of a data block): true unless code
+    // marks it otherwise. Copied by Assign.
+    void SetStorable(bool storable = true) { m_bStorable = storable; }
+    bool IsStorable() const { return m_bStorable; }
     // Values the constructor gave, in column order (the schema's defaults).
     const std::vector<DbValue>& GetDefaults() const { return m_Defaults; }
 
@@ -89,12 +94,15 @@ private:
     std::vector<std::unique_ptr<SqlAddOnFieldsColumn>> m_AddOnFields;
     SqlAddOnFieldsColumn* m_pBindingAddOn = nullptr;
     long long m_nRowId = 0;
+    bool m_bStorable = true;
 };
 
 // Copy construction and assignment of a record class: a fresh binding, then the values.
-#define TB_RECORD_COPY(cls)                        \
-    cls(const cls& other) : cls(false) { Assign(other); } \
-    cls& operator=(const cls& other) {             \
-        Assign(other);                             \
-        return *this;                              \
+#define TB_RECORD_COPY(cls)              \
+    cls(const cls& other) : cls(false) { \
+        Assign(other);                   \
+    }                                    \
+    cls& operator=(const cls& other) {   \
+        Assign(other);                   \
+        return *this;                    \
     }

@@ -1,0 +1,3 @@
+#include "tbgenlib/ADMFrame.h"
+
+IMPLEMENT_DYNCREATE(ADMFrame, CBaseFrame)

@@ -1,0 +1,3 @@
+#include "tbgenlib/ADMView.h"
+
+IMPLEMENT_DYNCREATE(ADMView, CAbstractFormView)

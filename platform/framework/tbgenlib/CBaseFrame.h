@@ -1,0 +1,38 @@
+#pragma once
+// A document's window: its toolbar and its views. Commands reach the frame's own map first,
+// then the document.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tbgenlib/CCmdTarget.h"
+#include "tbgenlib/CTBToolBar.h"
+
+class CAbstractFormView;
+
+class CBaseFrame : public CCmdTarget {
+    DECLARE_DYNAMIC(CBaseFrame)
+public:
+    CBaseFrame();
+    ~CBaseFrame() override;
+
+    void AttachDocument(CUiDocument* document) { m_pDocument = document; }
+    CUiDocument* GetUiDocument() override { return m_pDocument; }
+    // Takes the view.
+    CAbstractFormView* AddView(CAbstractFormView* view);
+    CAbstractFormView* GetFirstView() const;
+    const std::vector<std::unique_ptr<CAbstractFormView>>& GetViews() const { return m_Views; }
+    CTBToolBar* GetToolBar() { return &m_ToolBar; }
+    void SetTitle(const std::string& title) { m_Title = title; }
+    const std::string& GetTitle() const { return m_Title; }
+
+    // The frame's standard buttons.
+    virtual void OnCreateToolBar() {}
+    bool OnCmdMsg(UINT id, int code) override;
+
+private:
+    CUiDocument* m_pDocument = nullptr;
+    std::vector<std::unique_ptr<CAbstractFormView>> m_Views;
+    CTBToolBar m_ToolBar;
+    std::string m_Title;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Commands travel on one bus. "Send" runs the target's handlers now; "post" queues the
+// command to run after the current handler (or at the next pump when none runs). Commands
+// posted to a target that goes away first are dropped.
+#include <cstddef>
+#include <deque>
+
+#include "tbgenlib/WinDefs.h"
+
+class CCmdTarget;
+class CUiDocument;
+
+class CCommandBus {
+public:
+    static CCommandBus& Get();
+
+    // True when a handler ran. An exception of a handler ends the command and goes to the
+    // document's message list (or the process log).
+    bool Send(CCmdTarget* target, UINT id, int code = BN_CLICKED);
+    void Post(CCmdTarget* target, UINT id, int code = BN_CLICKED);
+    // Runs the queued commands, also those they post.
+    void Pump();
+    void Forget(const CCmdTarget* target);
+    // Drops the commands of every target of a document (the document, its frames, views).
+    void ForgetDocument(const CUiDocument* document);
+    size_t GetPendingCount() const { return m_Queue.size(); }
+
+private:
+    struct Posted {
+        CCmdTarget* target;
+        UINT id;
+        int code;
+    };
+
+    std::deque<Posted> m_Queue;
+    bool m_bPumping = false;
+};
+
+bool AfxSendCommand(CCmdTarget* target, UINT id, int code = BN_CLICKED);
+void AfxPostCommand(CCmdTarget* target, UINT id, int code = BN_CLICKED);

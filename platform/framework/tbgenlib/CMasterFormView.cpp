@@ -1,0 +1,3 @@
+#include "tbgenlib/CMasterFormView.h"
+
+IMPLEMENT_DYNCREATE(CMasterFormView, CAbstractFormView)

@@ -1,0 +1,130 @@
+#include "tbgenlib/CParsedCtrl.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CParsedForm.h"
+#include "tbgenlib/CUiDocument.h"
+#include "tbgenlib/FormatStyleTable.h"
+
+IMPLEMENT_DYNAMIC(CParsedCtrl, CWnd)
+
+namespace {
+bool ParseInteger(const std::string& text, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+bool ParseNumber(std::string text, double& out) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end && *end == '\0';
+}
+}  // namespace
+
+void CParsedCtrl::Attach(DataObj* obj, SqlRecord* record, HotKeyLinkObj* hotLink) {
+    // A control of a typed class shows only that type: a money edit on a quantity is a fault
+    // of the form, reported but kept.
+    TB_ASSERT(!obj || m_nDataType == DataType::Null || obj->GetDataType() == m_nDataType,
+              "CParsedCtrl::Attach");
+    m_pData = obj;
+    m_pRecord = record;
+    m_pHotLink = hotLink;
+}
+
+bool CParsedCtrl::IsEditable() const {
+    if (!m_bEdit || !m_pData || m_pData->IsReadOnly()) return false;
+    if (!IsWindowVisible() || !IsWindowEnabled()) return false;
+    const CParsedForm* form = GetParentForm();
+    return form && form->CanEditControls();
+}
+
+std::string CParsedCtrl::GetWindowText() const {
+    if (!m_pData) return CWnd::GetWindowText();
+    if (m_nFormatter >= 0)
+        if (const Formatter* formatter = AfxGetFormatStyleTable()->GetFormatter(m_nFormatter))
+            return formatter->FormatData(*m_pData);
+    return m_pData->FormatData();
+}
+
+bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
+    const std::string text = Trim(typed);
+    if (obj.GetDataType() == DataType::String) {
+        obj.SetDbValue(typed);
+        return true;
+    }
+    if (text.empty()) {
+        obj.Clear();
+        obj.SetModified();
+        return true;
+    }
+    switch (obj.GetDataType()) {
+        case DataType::Integer:
+        case DataType::Long:
+        case DataType::Enum: {
+            long long value = 0;
+            if (!ParseInteger(text, value)) return false;
+            obj.SetDbValue(value);
+            return true;
+        }
+        case DataType::Double:
+        case DataType::Money:
+        case DataType::Quantity:
+        case DataType::Percent: {
+            double value = 0;
+            if (!ParseNumber(text, value)) return false;
+            obj.SetDbValue(value);
+            return true;
+        }
+        case DataType::Bool: {
+            const std::string t = ToUpper(text);
+            if (t == "1" || t == "TRUE" || t == "YES" || t == "SI")
+                obj.SetDbValue(1LL);
+            else if (t == "0" || t == "FALSE" || t == "NO")
+                obj.SetDbValue(0LL);
+            else
+                return false;
+            return true;
+        }
+        case DataType::Date: {
+            const DataDate date = DataDate::Parse(text);
+            if (date.IsEmpty()) return false;
+            obj.Assign(date);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool CParsedCtrl::SetUserValue(const std::string& text) {
+    if (!IsEditable()) return false;
+    const auto value = m_pData->Clone();
+    if (!ParseText(*value, text)) return false;
+    return TypeValue(*value);
+}
+
+bool CParsedCtrl::TypeValue(const DataObj& value) {
+    // Exact: a code typed again in another case is a change.
+    if (m_pData->GetDbValue() == value.GetDbValue()) return true;
+    const auto previous = m_pData->Clone();
+    m_pData->Assign(value);
+    CParsedForm* form = GetParentForm();
+    CUiDocument* document = form ? form->GetUiDocument() : nullptr;
+    if (document && !document->OnValueTyped(this, m_pData)) {
+        m_pData->Assign(*previous);
+        return false;
+    }
+    Notify(EN_VALUE_CHANGED);
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A control linked to a data object (or to none: a push button). The user types text into
+// it: the text is parsed into the data object and, when the value changed, the form gets
+// the value-changed notification (0x7001) with the control's id. Values set from code do
+// not notify.
+#include <string>
+
+#include "tbgeneric/DataObj.h"
+#include "tbgenlib/CWnd.h"
+
+class HotKeyLinkObj;
+class SqlRecord;
+
+class CParsedCtrl : public CWnd {
+    DECLARE_DYNAMIC(CParsedCtrl)
+public:
+    // `dataType` the type of data object the control shows (Null: any); `edit` false for a
+    // display-only control.
+    explicit CParsedCtrl(WORD dataType = DataType::Null, bool edit = true)
+        : m_nDataType(dataType), m_bEdit(edit) {}
+
+    // Links the data object (and the record that owns it, and its lookup).
+    void Attach(DataObj* obj, SqlRecord* record = nullptr, HotKeyLinkObj* hotLink = nullptr);
+    void ReattachHotKeyLink(HotKeyLinkObj* hotLink) { m_pHotLink = hotLink; }
+    DataObj* GetCtrlData() const { return m_pData; }
+    SqlRecord* GetRecord() const { return m_pRecord; }
+    HotKeyLinkObj* GetHotLink() const { return m_pHotLink; }
+    bool IsEditClass() const { return m_bEdit; }
+
+    // The index of a style in the login context's format-style table (-1: the type's own
+    // text); the control shows its value through that formatter.
+    void AttachFormatter(int formatIndex) { m_nFormatter = formatIndex; }
+    int GetFormatter() const { return m_nFormatter; }
+
+    // Whether the user can type into it now: an edit, visible and enabled, its data object
+    // not read-only, and the form open to changes.
+    virtual bool IsEditable() const;
+    std::string GetWindowText() const override;
+    // The user types `text`. False when the control cannot take it (not editable, not a
+    // valid value, or refused by its document); the value then stays as it was.
+    bool SetUserValue(const std::string& text);
+    // The user clicks it: a push button sends its command, a check box toggles.
+    virtual bool Click() { return false; }
+    // Kept for the Parts' calls: the model shows its data objects live.
+    void UpdateCtrlView() {}
+
+    // Text typed by a user into a data object of any type. False for text that is not a
+    // value of the type (the object keeps its value).
+    static bool ParseText(DataObj& obj, const std::string& text);
+
+protected:
+    // Puts `value` into the data object as a user edit: notifies when it changed.
+    bool TypeValue(const DataObj& value);
+
+private:
+    WORD m_nDataType;
+    bool m_bEdit;
+    DataObj* m_pData = nullptr;
+    SqlRecord* m_pRecord = nullptr;
+    HotKeyLinkObj* m_pHotLink = nullptr;
+    int m_nFormatter = -1;
+};

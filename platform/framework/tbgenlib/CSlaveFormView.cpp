@@ -1,0 +1,3 @@
+#include "tbgenlib/CSlaveFormView.h"
+
+IMPLEMENT_DYNCREATE(CSlaveFormView, CAbstractFormView)

@@ -1,0 +1,3 @@
+#include "tbgenlib/CSlaveFrame.h"
+
+IMPLEMENT_DYNCREATE(CSlaveFrame, CBaseFrame)

@@ -1,0 +1,46 @@
+#include "tbgenlib/CTBToolBar.h"
+
+#include <algorithm>
+
+#include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CCommandBus.h"
+
+CTBToolBar::Button* CTBToolBar::Find(UINT id) {
+    for (Button& b : m_Buttons)
+        if (b.id == id) return &b;
+    return nullptr;
+}
+
+const CTBToolBar::Button* CTBToolBar::Find(UINT id) const {
+    for (const Button& b : m_Buttons)
+        if (b.id == id) return &b;
+    return nullptr;
+}
+
+void CTBToolBar::AddButton(UINT id, const std::string& image, const std::string& text) {
+    if (Button* existing = Find(id)) {
+        existing->image = image;
+        existing->text = text;
+        return;
+    }
+    m_Buttons.push_back({id, image, text, true, true});
+}
+
+void CTBToolBar::RemoveButton(UINT id) {
+    std::erase_if(m_Buttons, [id](const Button& b) { return b.id == id; });
+}
+
+void CTBToolBar::EnableButton(UINT id, bool enable) {
+    if (Button* b = Find(id)) b->enabled = enable;
+}
+
+void CTBToolBar::HideButton(UINT id, bool hide) {
+    if (Button* b = Find(id)) b->visible = !hide;
+}
+
+bool CTBToolBar::Press(UINT id) {
+    const Button* b = Find(id);
+    if (!b || !b->enabled || !b->visible) return false;
+    AfxSendCommand(m_pFrame, id);
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// One tab of a tab manager: a form whose links are built the first time the tab is shown.
+#include "tbgenlib/CParsedForm.h"
+
+class CTabManager;
+
+class CTabDialog : public CParsedForm {
+    DECLARE_DYNCREATE(CTabDialog)
+public:
+    explicit CTabDialog(const std::string& name = "", UINT dialogId = 0)
+        : CParsedForm(name, dialogId) {}
+
+    CTabManager* GetTabManager() const { return m_pTabManager; }
+    void SetTabManager(CTabManager* manager) { m_pTabManager = manager; }
+
+protected:
+    void OnLinksBuilt() override;
+
+private:
+    CTabManager* m_pTabManager = nullptr;
+};

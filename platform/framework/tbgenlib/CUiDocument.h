@@ -1,0 +1,39 @@
+#pragma once
+// What the user-interface model needs of a document: its form mode, whether it runs without
+// a window, its message list, and the hooks through which its client documents add their
+// links, tabs and columns. Documents implement it; the model never sees their classes.
+#include "tbgenlib/CCmdTarget.h"
+
+class CAbstractFormView;
+class CBodyEdit;
+class DataObj;
+class CMessages;
+class CParsedCtrl;
+class CTabDialog;
+class CTabManager;
+
+class CUiDocument : public CCmdTarget {
+    DECLARE_DYNAMIC(CUiDocument)
+public:
+    enum FormMode { BROWSE = 1, NEW = 2, EDIT = 3, FIND = 4 };
+
+    CUiDocument() = default;
+    ~CUiDocument() override;
+
+    virtual int GetFormMode() const { return BROWSE; }
+    // Whether the user may type into the document's controls now.
+    virtual bool CanEditControls() const;
+    virtual bool IsInUnattendedMode() const = 0;
+    virtual CMessages* GetMessages() = 0;
+    CUiDocument* GetUiDocument() override { return this; }
+
+    // Called by the model after a view or a tab dialog built its own links, after a tab
+    // manager added its own tabs, after a body edit added its own columns.
+    virtual void OnBuildDataControlLinks(CAbstractFormView*) {}
+    virtual void OnBuildDataControlLinks(CTabDialog*) {}
+    virtual void OnCustomizeTabManager(CTabManager*) {}
+    virtual void OnCustomizeBodyEdit(CBodyEdit*) {}
+    // A value the user typed into `value`, the data object of a control or of a grid cell,
+    // before its notification: false rejects it and the previous value comes back.
+    virtual bool OnValueTyped(CParsedCtrl*, DataObj* /*value*/) { return true; }
+};

@@ -1,0 +1,3 @@
+#include "tbgenlib/CWizardTabDialog.h"
+
+IMPLEMENT_DYNCREATE(CWizardTabDialog, CTabDialog)

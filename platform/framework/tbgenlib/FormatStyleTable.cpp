@@ -1,0 +1,111 @@
+#include "tbgenlib/FormatStyleTable.h"
+
+#include <dlfcn.h>
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
+
+namespace {
+// The loaded file that holds an address, and where it is loaded; empty when none holds it.
+struct Module {
+    std::string file;
+    const void* base = nullptr;
+
+    static Module Of(const void* address) {
+        Dl_info info{};
+        if (!dladdr(address, &info) || !info.dli_fname) return {};
+        return {info.dli_fname, info.dli_fbase};
+    }
+    bool IsKnown() const { return !file.empty(); }
+    bool operator==(const Module&) const = default;
+};
+}  // namespace
+
+struct FormatStyleTable::Entry {
+    std::string name;
+    std::unique_ptr<Formatter> formatter;
+    // Taken when the formatter joins: its class's record lives in its library, so the
+    // library is still loaded while that address still belongs to the same file, loaded
+    // at the same place.
+    const void* classAddress = nullptr;
+    Module module;
+};
+
+FormatStyleTable::FormatStyleTable() = default;
+
+FormatStyleTable::~FormatStyleTable() {
+    // Only the formatters whose libraries are still loaded can be deleted.
+    for (Entry& entry : m_Entries) IsAlive(entry);
+}
+
+bool FormatStyleTable::IsAlive(Entry& entry) const {
+    if (!entry.formatter) return false;
+    if (!entry.module.IsKnown() || Module::Of(entry.classAddress) == entry.module) return true;
+    // Its destructor went with its library.
+    entry.formatter.release();
+    return false;
+}
+
+int FormatStyleTable::Find(const std::string& name) const {
+    for (size_t i = 0; i < m_Entries.size(); ++i)
+        if (EqualNoCase(m_Entries[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+int FormatStyleTable::AddFormatter(Formatter* formatter) {
+    if (!TB_ASSERT(formatter, "FormatStyleTable::AddFormatter")) return -1;
+    std::lock_guard lock(m_Mutex);
+    int index = Find(formatter->GetName());
+    if (index < 0) {
+        index = static_cast<int>(m_Entries.size());
+        m_Entries.emplace_back();
+    }
+    Entry& entry = m_Entries[static_cast<size_t>(index)];
+    if (entry.formatter.get() == formatter) return index;
+    IsAlive(entry);  // lets go of a formatter whose library is gone, so it is not deleted
+    entry.name = formatter->GetName();
+    entry.formatter.reset(formatter);
+    entry.classAddress = formatter->GetRuntimeClass();
+    entry.module = Module::Of(entry.classAddress);
+    return index;
+}
+
+int FormatStyleTable::GetFormatIdx(const std::string& name) const {
+    std::lock_guard lock(m_Mutex);
+    const int index = Find(name);
+    return index >= 0 && IsAlive(m_Entries[static_cast<size_t>(index)]) ? index : -1;
+}
+
+Formatter* FormatStyleTable::GetFormatter(int index) const {
+    std::lock_guard lock(m_Mutex);
+    if (index < 0 || static_cast<size_t>(index) >= m_Entries.size()) return nullptr;
+    Entry& entry = m_Entries[static_cast<size_t>(index)];
+    return IsAlive(entry) ? entry.formatter.get() : nullptr;
+}
+
+Formatter* FormatStyleTable::GetFormatter(const std::string& name) const {
+    return GetFormatter(GetFormatIdx(name));
+}
+
+int FormatStyleTable::GetSize() const {
+    std::lock_guard lock(m_Mutex);
+    return static_cast<int>(m_Entries.size());
+}
+
+// Never destroyed: at exit some formatters' libraries may be gone, and nothing needs them.
+FormatStyleTable* AfxGetStandardFormatStyleTable() {
+    static FormatStyleTable* table = new FormatStyleTable;
+    return table;
+}
+
+FormatStyleTable* AfxGetFormatStyleTable() {
+    static FormatStyleTable* table = new FormatStyleTable;
+    return table;
+}
+
+int AfxAddFormatterToLoginContext(const Formatter* formatter) {
+    if (!TB_ASSERT(formatter, "AfxAddFormatterToLoginContext")) return -1;
+    std::unique_ptr<Formatter> copy = formatter->Clone();
+    if (!TB_ASSERT(copy, "AfxAddFormatterToLoginContext")) return -1;
+    return AfxGetFormatStyleTable()->AddFormatter(copy.release());
+}

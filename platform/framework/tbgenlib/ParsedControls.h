@@ -1,0 +1,50 @@
+#pragma once
+// The parsed control classes the forms link: each shows one type of data object, as an
+// edit (the user types into it) or as a static (display only). They differ only in that,
+// so they are declared together.
+#include "tbgenlib/CParsedCtrl.h"
+
+#define TB_PARSED_CONTROL(cls, type, edit) \
+    class cls : public CParsedCtrl {       \
+        DECLARE_DYNCREATE(cls)             \
+    public:                                \
+        cls() : CParsedCtrl(type, edit) {} \
+    };
+
+TB_PARSED_CONTROL(CStrEdit, DataType::String, true)
+TB_PARSED_CONTROL(CStrStatic, DataType::String, false)
+TB_PARSED_CONTROL(CStrCombo, DataType::String, true)
+TB_PARSED_CONTROL(CIntEdit, DataType::Integer, true)
+TB_PARSED_CONTROL(CIntStatic, DataType::Integer, false)
+TB_PARSED_CONTROL(CLongEdit, DataType::Long, true)
+TB_PARSED_CONTROL(CLongStatic, DataType::Long, false)
+TB_PARSED_CONTROL(CDoubleEdit, DataType::Double, true)
+TB_PARSED_CONTROL(CDoubleStatic, DataType::Double, false)
+TB_PARSED_CONTROL(CQuantityEdit, DataType::Quantity, true)
+TB_PARSED_CONTROL(CQuantityStatic, DataType::Quantity, false)
+TB_PARSED_CONTROL(CMoneyEdit, DataType::Money, true)
+TB_PARSED_CONTROL(CMoneyStatic, DataType::Money, false)
+TB_PARSED_CONTROL(CPercEdit, DataType::Percent, true)
+TB_PARSED_CONTROL(CPercStatic, DataType::Percent, false)
+TB_PARSED_CONTROL(CDateEdit, DataType::Date, true)
+TB_PARSED_CONTROL(CDateStatic, DataType::Date, false)
+TB_PARSED_CONTROL(CEnumCombo, DataType::Enum, true)
+TB_PARSED_CONTROL(CEnumStatic, DataType::Enum, false)
+
+#undef TB_PARSED_CONTROL
+
+// A check box: clicking it toggles its flag.
+class CBoolButton : public CParsedCtrl {
+    DECLARE_DYNCREATE(CBoolButton)
+public:
+    CBoolButton() : CParsedCtrl(DataType::Bool, true) {}
+    bool Click() override;
+};
+
+// A command button: no data object; clicking it sends its id as a plain command.
+class CPushButton : public CParsedCtrl {
+    DECLARE_DYNCREATE(CPushButton)
+public:
+    CPushButton() : CParsedCtrl(DataType::Null, false) {}
+    bool Click() override;
+};

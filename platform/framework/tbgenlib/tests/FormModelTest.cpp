@@ -1,0 +1,304 @@
+// Views, tabs, grids, toolbars and wizards driven as a user drives them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FakeDocument.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CBodyEditRows.h"
+#include "tbgenlib/CMasterFormView.h"
+#include "tbgenlib/CMasterFrame.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbgenlib/CWizardFormView.h"
+#include "tbgenlib/CWizardTabDialog.h"
+#include "tbgenlib/ParsedControls.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr UINT IDC_CODE = 10, IDC_QTY = 11, IDC_TABS = 20, IDD_HEADER = 201, IDD_LINES = 202,
+               IDD_EXTRA = 203, IDC_LINES = 100, IDC_LINE_CODE = 101, IDC_LINE_QTY = 102;
+
+std::string Changed(UINT id) {
+    return std::to_string(id) + "/" + std::to_string(EN_VALUE_CHANGED);
+}
+std::string RowsChanged(UINT id) {
+    return std::to_string(id) + "/" + std::to_string(BEN_ROW_CHANGED);
+}
+
+// The rows of a data block, as a buffered block offers them to a grid.
+class FakeRows : public CBodyEditRows {
+public:
+    struct Row {
+        DataStr code;
+        DataQty qty;
+    };
+    int GetRowCount() const override { return static_cast<int>(rows.size()); }
+    int GetCurrentRowIndex() const override { return current; }
+    void SetCurrentRowIndex(int row) override { current = row; }
+    SqlRecord* GetRowRecord(int) const override { return nullptr; }
+    DataObj* GetRowDataObj(int row, const DataObj* column) const override {
+        Row& r = *rows.at(static_cast<size_t>(row));
+        return column == &code ? static_cast<DataObj*>(&r.code) : &r.qty;
+    }
+    int AppendRow() override { return InsertRowAt(GetRowCount()); }
+    int InsertRowAt(int row) override {
+        rows.insert(rows.begin() + row, std::make_unique<Row>());
+        return current = row;
+    }
+    bool DeleteRowAt(int row) override {
+        rows.erase(rows.begin() + row);
+        current = rows.empty() ? -1 : std::min(row, GetRowCount() - 1);
+        return true;
+    }
+    bool IsRowsReadOnly() const override { return false; }
+
+    DataStr code;
+    DataQty qty;
+    std::vector<std::unique_ptr<Row>> rows;
+    int current = -1;
+};
+
+FakeRows* g_rows = nullptr;
+DataStr g_code;
+DataQty g_qty;
+
+class LinesBodyEdit : public CBodyEdit {
+    DECLARE_DYNCREATE(LinesBodyEdit)
+public:
+    void Customize() override {
+        AddColumn("Code", "Codice", 0, IDC_LINE_CODE, &g_rows->code, RUNTIME_CLASS(CStrEdit));
+        AddColumn("Qty", "Quantità", 0, IDC_LINE_QTY, &g_rows->qty, RUNTIME_CLASS(CQuantityEdit));
+    }
+    bool CanDoDeleteRow() override {
+        const FakeRows::Row& row = *g_rows->rows.at(static_cast<size_t>(GetCurrentRow()));
+        return row.code != "KEEP" && CBodyEdit::CanDoDeleteRow();
+    }
+    bool OnGetCustomColor(SqlRecord*, UINT column, COLORREF& text, COLORREF& back) override {
+        if (column != IDC_LINE_QTY) return false;
+        text = RGB(128, 128, 128);
+        back = RGB(156, 255, 156);
+        return true;
+    }
+};
+IMPLEMENT_DYNCREATE(LinesBodyEdit, CBodyEdit)
+
+class HeaderTab : public CTabDialog {
+    DECLARE_DYNCREATE(HeaderTab)
+public:
+    HeaderTab() : CTabDialog("Header", IDD_HEADER) {}
+    void BuildDataControlLinks() override {
+        AddLink(IDC_QTY, "Qty", nullptr, &g_qty, RUNTIME_CLASS(CQuantityEdit));
+    }
+};
+IMPLEMENT_DYNCREATE(HeaderTab, CTabDialog)
+
+class LinesTab : public CTabDialog {
+    DECLARE_DYNCREATE(LinesTab)
+public:
+    LinesTab() : CTabDialog("Lines", IDD_LINES) {}
+    void BuildDataControlLinks() override {
+        AddLink(IDC_LINES, g_rows, RUNTIME_CLASS(LinesBodyEdit), nullptr, "Lines");
+    }
+};
+IMPLEMENT_DYNCREATE(LinesTab, CTabDialog)
+
+class ExtraTab : public CTabDialog {
+    DECLARE_DYNCREATE(ExtraTab)
+public:
+    ExtraTab() : CTabDialog("Extra", IDD_EXTRA) {}
+};
+IMPLEMENT_DYNCREATE(ExtraTab, CTabDialog)
+
+class TestTabs : public CTabManager {
+    DECLARE_DYNCREATE(TestTabs)
+public:
+    void Customize() override {
+        AddDialog(RUNTIME_CLASS(HeaderTab), IDD_HEADER);
+        AddDialog(RUNTIME_CLASS(LinesTab), IDD_LINES);
+    }
+};
+IMPLEMENT_DYNCREATE(TestTabs, CTabManager)
+
+class TestView : public CMasterFormView {
+    DECLARE_DYNCREATE(TestView)
+public:
+    TestView() : CMasterFormView("Main", 1) {}
+    void BuildDataControlLinks() override {
+        AddLink(IDC_CODE, "Code", nullptr, &g_code, RUNTIME_CLASS(CStrEdit));
+        AddTabManager(IDC_TABS, RUNTIME_CLASS(TestTabs), "Tabs");
+    }
+};
+IMPLEMENT_DYNCREATE(TestView, CMasterFormView)
+
+class FormModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_rows = &rows;
+        g_code = "";
+        g_code.SetReadOnly(false);
+        g_qty = 0.0;
+        frame.AttachDocument(&document);
+        frame.OnCreateToolBar();
+    }
+    void Open() {
+        view = frame.AddView(new TestView);
+        view->OnInitialUpdate();
+    }
+    CTabManager* Tabs() { return view->Find<CTabManager>("Tabs"); }
+    CBodyEdit* Grid() {
+        Tabs()->Activate(IDD_LINES);
+        return view->Find<CBodyEdit>("Lines");
+    }
+
+    FakeRows rows;
+    FakeDocument document;
+    CMasterFrame frame;
+    CAbstractFormView* view = nullptr;
+};
+
+TEST_F(FormModelTest, AUserEditNotifiesTheDocumentThroughTheViewAndACodeEditDoesNot) {
+    Open();
+    auto* code = view->Find<CParsedCtrl>("Code");
+    ASSERT_NE(code, nullptr);
+
+    EXPECT_FALSE(code->SetUserValue("A1")) << "browse mode";
+    document.mode = CUiDocument::EDIT;
+    EXPECT_TRUE(code->SetUserValue("A1"));
+    EXPECT_TRUE(code->SetUserValue("A1")) << "the same value again";
+    g_code = "B2";
+    EXPECT_EQ(code->GetWindowText(), "B2");
+    EXPECT_THAT(document.received, ElementsAre(Changed(IDC_CODE)));
+
+    EXPECT_FALSE(code->SetUserValue("REFUSED"));
+    EXPECT_EQ(g_code.GetString(), "B2");
+    g_code.SetReadOnly();
+    EXPECT_FALSE(code->SetUserValue("C3"));
+    auto* qty = view->Find<CParsedCtrl>("Qty");
+    EXPECT_FALSE(qty->SetUserValue("three"));
+    EXPECT_TRUE(qty->SetUserValue("2,5"));
+    EXPECT_DOUBLE_EQ(g_qty, 2.5);
+    EXPECT_THAT(document.received, ElementsAre(Changed(IDC_CODE), Changed(IDC_QTY)));
+}
+
+TEST_F(FormModelTest, ATabBuildsItsLinksWhenFirstShownAndTheDocumentAddsItsTabs) {
+    document.customizeTabs = [](CTabManager* manager) {
+        manager->AddDialog(RUNTIME_CLASS(ExtraTab), IDD_EXTRA, 1);
+    };
+    Open();
+    CTabManager* tabs = Tabs();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetDialogCount(), 3);
+    EXPECT_EQ(tabs->GetDialogId(1), IDD_EXTRA);
+    EXPECT_EQ(tabs->GetActiveDialogId(), IDD_HEADER);
+    EXPECT_EQ(tabs->GetDialog(IDD_LINES), nullptr);
+    EXPECT_EQ(view->FindControl(IDC_LINES), nullptr);
+    EXPECT_THAT(document.built, ElementsAre("Main", "Header"));
+
+    tabs->EnableDialog(IDD_LINES, false);
+    EXPECT_FALSE(tabs->Activate(IDD_LINES));
+    tabs->EnableDialog(IDD_LINES);
+    EXPECT_TRUE(tabs->Activate(IDD_LINES));
+    EXPECT_EQ(tabs->GetActiveDlg()->GetFormName(), "Lines");
+    EXPECT_NE(view->FindControl(IDC_LINES), nullptr);
+    EXPECT_NE(view->FindControl("Qty"), nullptr) << "the header tab stays built";
+    EXPECT_THAT(document.built, ElementsAre("Main", "Header", "Lines"));
+}
+
+TEST_F(FormModelTest, GridEditsMoveTheCurrentRowAndNotifyWithTheColumnId) {
+    Open();
+    CBodyEdit* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->AddRow(), -1) << "browse mode";
+
+    document.mode = CUiDocument::EDIT;
+    EXPECT_EQ(grid->AddRow(), 0);
+    EXPECT_TRUE(grid->SetCellValue(0, "Code", "crate"));
+    EXPECT_EQ(grid->AddRow(), 1);
+    EXPECT_TRUE(grid->SetCellValue(0, IDC_LINE_QTY, "4"));
+    EXPECT_EQ(rows.current, 0);
+    EXPECT_THAT(document.received,
+                ElementsAre(RowsChanged(IDC_LINES), Changed(IDC_LINE_CODE), RowsChanged(IDC_LINES),
+                            RowsChanged(IDC_LINES), Changed(IDC_LINE_QTY)));
+    EXPECT_EQ(grid->GetCellText(0, IDC_LINE_CODE), "crate");
+
+    rows.rows[1]->qty.SetReadOnly();
+    EXPECT_FALSE(grid->SetCellValue(1, IDC_LINE_QTY, "5"));
+    EXPECT_TRUE(grid->SetCellValue(1, IDC_LINE_CODE, "KEEP"));
+    EXPECT_FALSE(grid->DeleteRow(1));
+    EXPECT_TRUE(grid->DeleteRow(0));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.rows[0]->code.GetString(), "KEEP");
+
+    COLORREF text = 0, back = 0;
+    EXPECT_TRUE(grid->GetCellColors(0, IDC_LINE_QTY, text, back));
+    EXPECT_EQ(back, RGB(156, 255, 156));
+    EXPECT_FALSE(grid->GetCellColors(0, IDC_LINE_CODE, text, back));
+    grid->GetColumn(IDC_LINE_QTY)->SetStatus(3);
+    EXPECT_FALSE(grid->GetColumn(IDC_LINE_QTY)->IsVisible());
+    EXPECT_FALSE(grid->SetCellValue(0, IDC_LINE_QTY, "1")) << "a hidden column";
+    EXPECT_TRUE(grid->GetColumn("Codice")->IsVisible());
+}
+
+TEST_F(FormModelTest, AToolbarButtonSendsItsCommandThroughTheFrame) {
+    Open();
+    CTBToolBar* bar = frame.GetToolBar();
+    EXPECT_TRUE(bar->Press(ID_EXTDOC_SAVE));
+    bar->RemoveButton(ID_EXTDOC_DELETE);
+    EXPECT_FALSE(bar->Press(ID_EXTDOC_DELETE));
+    bar->EnableButton(ID_EXTDOC_NEW, false);
+    EXPECT_FALSE(bar->Press(ID_EXTDOC_NEW));
+    bar->AddButton(28146, "Saldo", "Saldo contabile del cliente");
+    EXPECT_TRUE(bar->Press(28146));
+    EXPECT_THAT(document.received, ElementsAre(std::to_string(ID_EXTDOC_SAVE) + "/0", "28146/0"));
+}
+
+int g_stay = 0;
+
+class FirstPage : public CWizardTabDialog {
+    DECLARE_DYNCREATE(FirstPage)
+public:
+    FirstPage() : CWizardTabDialog("Selezioni", 301) {}
+    int OnWizardNext() override { return g_stay; }
+};
+IMPLEMENT_DYNCREATE(FirstPage, CWizardTabDialog)
+
+class LastPage : public CWizardTabDialog {
+    DECLARE_DYNCREATE(LastPage)
+public:
+    LastPage() : CWizardTabDialog("Esegui", 302) {}
+};
+IMPLEMENT_DYNCREATE(LastPage, CWizardTabDialog)
+
+class TestWizard : public CWizardFormView {
+    DECLARE_DYNCREATE(TestWizard)
+public:
+    void CustomizeTabWizard(CTabManager* pages) override {
+        pages->AddDialog(RUNTIME_CLASS(FirstPage), 301);
+        pages->AddDialog(RUNTIME_CLASS(LastPage), 302);
+    }
+};
+IMPLEMENT_DYNCREATE(TestWizard, CWizardFormView)
+
+TEST_F(FormModelTest, AWizardMovesBetweenPagesAsTheActivePageAnswers) {
+    auto* wizard = static_cast<CWizardFormView*>(frame.AddView(new TestWizard));
+    wizard->OnInitialUpdate();
+    auto* next = wizard->Find<CParsedCtrl>("Next");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(wizard->GetPages()->GetActiveDialogId(), 301u);
+
+    g_stay = 1;
+    EXPECT_TRUE(next->Click());
+    EXPECT_EQ(wizard->GetPages()->GetActiveDialogId(), 301u);
+    g_stay = 0;
+    next->Click();
+    EXPECT_EQ(wizard->GetPages()->GetActiveDialogId(), 302u);
+    EXPECT_FALSE(wizard->Next()) << "no page after the last";
+    wizard->Find<CParsedCtrl>("Back")->Click();
+    EXPECT_EQ(wizard->GetPages()->GetActiveDialogId(), 301u);
+}
+
+}  // namespace

@@ -1,0 +1,547 @@
+#include "tbges/CAbstractFormDoc.h"
+
+#include <exception>
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CHandlerScope.h"
+#include "tbgenlib/CMasterFrame.h"
+#include "tbgenlib/CParsedCtrl.h"
+#include "tbgenlib/CSlaveFrame.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbges/CClientDoc.h"
+#include "tbges/CDocTemplate.h"
+#include "tbges/CEventManager.h"
+#include "tbges/CLoadedAddOns.h"
+#include "tbges/DBTMaster.h"
+#include "tbges/DBTSlave.h"
+#include "tbges/HotKeyLink.h"
+#include "tboledb/SqlRecord.h"
+
+IMPLEMENT_DYNAMIC(CAbstractFormDoc, CBaseDocument)
+
+// While a handler runs: the document is the current one, and a transaction of its context
+// that the handler leaves open is rolled back with a release assertion.
+class CAbstractFormDoc::HandlerGuard {
+public:
+    HandlerGuard(CAbstractFormDoc* document, const char* handler)
+        : m_Scope(document),
+          m_Context(*document->GetTBContext()),
+          m_nOpen(m_Context.GetOpenCount()),
+          m_Handler(handler) {}
+    ~HandlerGuard() { m_Context.RollbackLeftOpen(m_nOpen, m_Handler); }
+    HandlerGuard(const HandlerGuard&) = delete;
+    HandlerGuard& operator=(const HandlerGuard&) = delete;
+
+private:
+    CHandlerScope m_Scope;
+    CTBContext& m_Context;
+    int m_nOpen;
+    const char* m_Handler;
+};
+
+CAbstractFormDoc::CAbstractFormDoc() : m_ClientDocs(this) {
+    BeginMessageMap()
+        .Command(ID_EXTDOC_NEW, [this] { NewRecord(); })
+        .Command(ID_EXTDOC_EDIT, [this] { EditRecord(); })
+        .Command(ID_EXTDOC_SAVE, [this] { SaveRecord(); })
+        .Command(ID_EXTDOC_DELETE, [this] { DeleteRecord(); })
+        .Command(ID_EXTDOC_ESCAPE, [this] { Escape(); })
+        .Command(ID_EXTDOC_FIND, [this] { EnterFindMode(); })
+        .Command(ID_EXTDOC_QUERY, [this] { RunFind(); })
+        .Command(ID_EXTDOC_BATCH_START, [this] { BatchStart(); })
+        .Command(ID_EXTDOC_BATCH_STOP, [this] { StopBatch(); });
+}
+
+CAbstractFormDoc::~CAbstractFormDoc() {
+    // Windows first (they show the data), then the client documents (they hold the data
+    // blocks they attached), then the data.
+    m_Frames.clear();
+    m_ClientDocs.RemoveAll();
+    m_pMaster.reset();
+    m_HotLinks.clear();
+}
+
+bool CAbstractFormDoc::HasClientDocToAttach(const std::string& className, int) const {
+    return className == GetRuntimeClass()->m_lpszClassName;
+}
+
+bool CAbstractFormDoc::HasClientDocToAttach(const CRuntimeClass* documentClass) const {
+    return documentClass && IsKindOf(documentClass);
+}
+
+void CAbstractFormDoc::Attach(DBTMaster* master) {
+    m_pMaster.reset(master);
+}
+
+DBTObject* CAbstractFormDoc::GetDBTObject(const CRuntimeClass* dbtClass) const {
+    return m_pMaster && dbtClass ? m_pMaster->GetDBTObject(dbtClass) : nullptr;
+}
+
+HotKeyLink* CAbstractFormDoc::AttachHotLink(HotKeyLink* hotLink, const std::string&) {
+    if (hotLink) m_HotLinks.emplace_back(hotLink);
+    return hotLink;
+}
+
+bool CAbstractFormDoc::AllClients(const char* event, bool (CClientDoc::*handler)()) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, event);
+        if (!(m_ClientDocs.GetAt(i)->*handler)()) return false;
+    }
+    return true;
+}
+
+void CAbstractFormDoc::EachClient(const char* event, void (CClientDoc::*handler)()) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, event);
+        (m_ClientDocs.GetAt(i)->*handler)();
+    }
+}
+
+void CAbstractFormDoc::Fail(const std::string& text) {
+    GetMessages()->Add(text, CMessages::MSG_ERROR);
+}
+
+// Opening.
+
+bool CAbstractFormDoc::OnOpenDocument(const CDocTemplate* docTemplate, bool withWindow,
+                                      CAbstractFormDoc* caller) {
+    HandlerGuard guard(this, "CAbstractFormDoc::OnOpenDocument");
+    m_pTemplate = docTemplate;
+    if (docTemplate) SetNamespace(docTemplate->GetNamespace());
+    SetInUnattendedMode(!withWindow);
+    m_pInvocation = std::make_unique<CDocInvocationInfo>(
+        caller, docTemplate ? docTemplate->GetTemplateName() : std::string());
+
+    CLoadedAddOns::Get().AttachClientDocs(this);
+    {
+        HandlerGuard attach(this, "CAbstractFormDoc::OnAttachData");
+        if (!OnAttachData()) return false;
+    }
+    if (!AllClients("CClientDoc::OnAttachData", &CClientDoc::OnAttachData)) return false;
+    {
+        HandlerGuard init(this, "CAbstractFormDoc::OnInitDocument");
+        if (!OnInitDocument()) return false;
+    }
+    if (m_pMaster) m_pMaster->InitData();
+    if (withWindow && docTemplate)
+        CreateWindow(docTemplate->GetFrameClass(), docTemplate->GetViewClass(), GetTitle());
+    UpdateControlStates();
+    return true;
+}
+
+void CAbstractFormDoc::OnCloseDocument() {
+    m_Frames.clear();
+    m_PendingButtons.clear();
+}
+
+CAbstractFormView* CAbstractFormDoc::CreateWindow(const CRuntimeClass* frameClass,
+                                                  const CRuntimeClass* viewClass,
+                                                  const std::string& title) {
+    const bool master = m_Frames.empty();
+    CObject* object = frameClass ? frameClass->CreateObject() : nullptr;
+    std::unique_ptr<CBaseFrame> frame(dynamic_cast<CBaseFrame*>(object));
+    if (!frame) {
+        delete object;
+        if (master)
+            frame = std::make_unique<CMasterFrame>();
+        else
+            frame = std::make_unique<CSlaveFrame>();
+    }
+    frame->AttachDocument(this);
+    frame->SetTitle(title);
+    frame->OnCreateToolBar();
+    CBaseFrame* created = frame.get();
+    m_Frames.push_back(std::move(frame));
+    if (master) {
+        ApplyButtons(created);
+        EachClient("CClientDoc::Customize", &CClientDoc::Customize);
+    }
+    object = viewClass ? viewClass->CreateObject() : nullptr;
+    auto* view = dynamic_cast<CAbstractFormView*>(object);
+    if (!view) delete object;
+    if (!TB_ASSERT(view, "CAbstractFormDoc::CreateWindow")) return nullptr;
+    created->AddView(view);
+    HandlerGuard guard(this, "CAbstractFormView::OnInitialUpdate");
+    view->OnInitialUpdate();
+    return view;
+}
+
+CBaseFrame* CAbstractFormDoc::GetMasterFrame() const {
+    return m_Frames.empty() ? nullptr : m_Frames.front().get();
+}
+
+CAbstractFormView* CAbstractFormDoc::GetFirstView() const {
+    return m_Frames.empty() ? nullptr : m_Frames.front()->GetFirstView();
+}
+
+CAbstractFormView* CAbstractFormDoc::CreateSlaveView(const CRuntimeClass* viewClass,
+                                                     const std::string& title, const CRuntimeClass*,
+                                                     const std::string&) {
+    if (IsInUnattendedMode() || m_Frames.empty()) return nullptr;
+    return CreateWindow(RUNTIME_CLASS(CSlaveFrame), viewClass, title);
+}
+
+bool CAbstractFormDoc::TabDialogActivate(UINT tabManagerId, UINT dialogId) {
+    for (const auto& frame : m_Frames)
+        for (const auto& view : frame->GetViews())
+            if (auto* manager = dynamic_cast<CTabManager*>(view->FindControl(tabManagerId)))
+                return manager->Activate(dialogId);
+    return false;
+}
+
+bool CAbstractFormDoc::TabDialogEnable(UINT tabManagerId, UINT dialogId, bool enable) {
+    for (const auto& frame : m_Frames)
+        for (const auto& view : frame->GetViews())
+            if (auto* manager = dynamic_cast<CTabManager*>(view->FindControl(tabManagerId))) {
+                manager->EnableDialog(dialogId, enable);
+                return true;
+            }
+    return false;
+}
+
+void CAbstractFormDoc::AddTabDialog(UINT dialogId, const CRuntimeClass* dialogClass,
+                                    const std::string& tabManager, int position) {
+    m_PendingTabs.push_back({dialogId, dialogClass, tabManager, position});
+}
+
+void CAbstractFormDoc::AddButton(UINT id, const std::string& imageSet, const std::string& text) {
+    m_PendingButtons.push_back({id, imageSet, text, false});
+    if (CBaseFrame* frame = GetMasterFrame()) frame->GetToolBar()->AddButton(id, imageSet, text);
+}
+
+void CAbstractFormDoc::DeleteButton(UINT id) {
+    m_PendingButtons.push_back({id, {}, {}, true});
+    if (CBaseFrame* frame = GetMasterFrame()) frame->GetToolBar()->RemoveButton(id);
+}
+
+void CAbstractFormDoc::ApplyButtons(CBaseFrame* frame) {
+    for (const PendingButton& b : m_PendingButtons) {
+        if (b.remove)
+            frame->GetToolBar()->RemoveButton(b.id);
+        else
+            frame->GetToolBar()->AddButton(b.id, b.image, b.text);
+    }
+}
+
+void CAbstractFormDoc::OnBuildDataControlLinks(CAbstractFormView* view) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnBuildDataControlLinks");
+        m_ClientDocs.GetAt(i)->OnBuildDataControlLinks(view);
+    }
+}
+
+void CAbstractFormDoc::OnBuildDataControlLinks(CTabDialog* tabDialog) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnBuildDataControlLinks");
+        m_ClientDocs.GetAt(i)->OnBuildDataControlLinks(tabDialog);
+    }
+}
+
+void CAbstractFormDoc::OnCustomizeTabManager(CTabManager* manager) {
+    for (const PendingTab& tab : m_PendingTabs)
+        if (EqualNoCase(tab.tabManager, manager->GetRuntimeClass()->m_lpszClassName) ||
+            EqualNoCase(tab.tabManager, manager->GetName()))
+            manager->AddDialog(tab.dialogClass, tab.dialogId, tab.position);
+}
+
+void CAbstractFormDoc::OnCustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::CustomizeBodyEdit");
+        m_ClientDocs.GetAt(i)->CustomizeBodyEdit(bodyEdit);
+    }
+}
+
+bool CAbstractFormDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
+    auto* hotLink = dynamic_cast<HotKeyLink*>(control ? control->GetHotLink() : nullptr);
+    if (!hotLink || !hotLink->IsMustExistData() || !value || value->IsEmpty()) return true;
+    HandlerGuard guard(this, "HotKeyLink::FindRecord");
+    try {
+        if (hotLink->FindRecord(value) == TableReader::FOUND) return true;
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
+    Message(value->FormatData() + ": not found", CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+// Commands and events.
+
+bool CAbstractFormDoc::OnCmdMsg(UINT id, int code) {
+    bool handled = false;
+    const auto route = [&](bool after) {
+        for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+            CClientDoc* client = m_ClientDocs.GetAt(i);
+            if ((client->GetMsgRoutingMode() == CClientDoc::ROUTE_AFTER_DOCUMENT) != after)
+                continue;
+            HandlerGuard guard(this, "CClientDoc::OnCmdMsg");
+            handled = client->OnCmdMsg(id, code) || handled;
+        }
+    };
+    route(false);
+    {
+        HandlerGuard guard(this, "CAbstractFormDoc::OnCmdMsg");
+        handled = DispatchOwnMap(id, code) || handled;
+    }
+    route(true);
+    return handled;
+}
+
+int CAbstractFormDoc::FireAction(const std::string& event, SqlRecord* record) {
+    int run = 0;
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i)
+        for (const auto& manager : m_ClientDocs.GetAt(i)->GetEventManagers()) {
+            HandlerGuard guard(this, "CEventManager::Fire");
+            run += manager->Fire(event, record);
+        }
+    return run;
+}
+
+// Form modes.
+
+bool CAbstractFormDoc::CanEditControls() const {
+    if (m_bBatch) return !m_bBatchRunning;
+    return CBaseDocument::CanEditControls();
+}
+
+void CAbstractFormDoc::PrepareAuxData() {
+    {
+        HandlerGuard guard(this, "CAbstractFormDoc::OnPrepareAuxData");
+        OnPrepareAuxData();
+    }
+    AllClients("CClientDoc::OnPrepareAuxData", &CClientDoc::OnPrepareAuxData);
+}
+
+void CAbstractFormDoc::UpdateControlStates() {
+    if (m_pMaster) {
+        m_pMaster->ClearReadOnly();
+        m_pMaster->OnDisableControlsAlways();
+        for (const auto& slave : m_pMaster->GetSlaves()) slave->OnDisableControlsAlways();
+    }
+    EachClient("CClientDoc::OnDisableControlsAlways", &CClientDoc::OnDisableControlsAlways);
+    void (DBTObject::*dbtHook)() = nullptr;
+    void (CClientDoc::*clientHook)() = nullptr;
+    switch (m_nFormMode) {
+        case NEW:
+            dbtHook = &DBTObject::OnDisableControlsForAddNew;
+            clientHook = &CClientDoc::OnDisableControlsForAddNew;
+            break;
+        case EDIT:
+            dbtHook = &DBTObject::OnDisableControlsForEdit;
+            clientHook = &CClientDoc::OnDisableControlsForEdit;
+            break;
+        case FIND:
+            dbtHook = &DBTObject::OnEnableControlsForFind;
+            clientHook = &CClientDoc::OnEnableControlsForFind;
+            break;
+        default:
+            return;
+    }
+    if (m_pMaster) {
+        (m_pMaster.get()->*dbtHook)();
+        for (const auto& slave : m_pMaster->GetSlaves()) (slave.get()->*dbtHook)();
+    }
+    EachClient("CClientDoc::OnDisableControls", clientHook);
+}
+
+void CAbstractFormDoc::GoInBrowseMode() {
+    EachClient("CClientDoc::OnGoInBrowseMode", &CClientDoc::OnGoInBrowseMode);
+}
+
+void CAbstractFormDoc::ShowNoRecord() {
+    if (m_pMaster) m_pMaster->InitData();
+    m_bHasRecord = false;
+    m_nFormMode = BROWSE;
+    UpdateControlStates();
+    GoInBrowseMode();
+}
+
+bool CAbstractFormDoc::NewRecord() {
+    if (m_nFormMode != BROWSE && m_nFormMode != FIND) return false;
+    HandlerGuard guard(this, "CAbstractFormDoc::NewRecord");
+    if (m_pMaster) m_pMaster->InitData();
+    m_bHasRecord = false;
+    m_nFormMode = NEW;
+    PrepareAuxData();
+    UpdateControlStates();
+    return true;
+}
+
+bool CAbstractFormDoc::EditRecord() {
+    if (m_nFormMode != BROWSE || !m_bHasRecord) return false;
+    HandlerGuard guard(this, "CAbstractFormDoc::EditRecord");
+    m_nFormMode = EDIT;
+    UpdateControlStates();
+    return true;
+}
+
+bool CAbstractFormDoc::BrowseRecord() {
+    if (!m_pMaster) return false;
+    HandlerGuard guard(this, "CAbstractFormDoc::BrowseRecord");
+    if (!m_pMaster->FindData(true)) return false;
+    m_bHasRecord = true;
+    m_nFormMode = BROWSE;
+    PrepareAuxData();
+    UpdateControlStates();
+    GoInBrowseMode();
+    return true;
+}
+
+bool CAbstractFormDoc::EnterFindMode() {
+    if (m_nFormMode != BROWSE || !m_pMaster) return false;
+    HandlerGuard guard(this, "CAbstractFormDoc::EnterFindMode");
+    m_pMaster->InitData();
+    m_bHasRecord = false;
+    m_nFormMode = FIND;
+    UpdateControlStates();
+    return true;
+}
+
+bool CAbstractFormDoc::RunFind() {
+    if (m_nFormMode != FIND) return false;
+    if (BrowseRecord()) return true;
+    Message("No record found", CDiagnostic::TYPE_INFO);
+    return false;
+}
+
+void CAbstractFormDoc::Escape() {
+    HandlerGuard guard(this, "CAbstractFormDoc::Escape");
+    if (m_nFormMode == EDIT && m_pMaster) {
+        m_pMaster->GetRecord()->Assign(*m_pMaster->GetOldRecord());
+        m_nFormMode = BROWSE;
+        if (BrowseRecord()) return;
+    }
+    ShowNoRecord();
+}
+
+// The save road.
+
+bool CAbstractFormDoc::SaveInTransaction(bool newRecord) {
+    {
+        HandlerGuard guard(this, "CAbstractFormDoc::OnBeforeOkTransaction");
+        if (!OnBeforeOkTransaction()) return false;
+    }
+    if (!AllClients("CClientDoc::OnBeforeOkTransaction", &CClientDoc::OnBeforeOkTransaction))
+        return false;
+    if (m_pMaster) m_pMaster->KeepState();
+    if (m_pMaster && !m_pMaster->PrepareData(newRecord)) {
+        const DBTObject* failed = m_pMaster.get();
+        for (const auto& slave : m_pMaster->GetSlaves())
+            if (!slave->GetError().empty()) failed = slave.get();
+        Fail(failed->GetError());
+        return false;
+    }
+    if (!AllClients(newRecord ? "CClientDoc::OnOkNewRecord" : "CClientDoc::OnOkEdit",
+                    newRecord ? &CClientDoc::OnOkNewRecord : &CClientDoc::OnOkEdit))
+        return false;
+    {
+        HandlerGuard guard(this, "CAbstractFormDoc::OnOkTransaction");
+        if (!OnOkTransaction()) return false;
+    }
+    if (!AllClients("CClientDoc::OnOkTransaction", &CClientDoc::OnOkTransaction)) return false;
+    if (m_pMaster) m_pMaster->StoreData(newRecord);
+    return true;
+}
+
+void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)()) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnExtraTransaction");
+        try {
+            (m_ClientDocs.GetAt(i)->*step)();
+        } catch (const std::exception& e) {
+            // The save stands; the step's own transaction is rolled back by the guard.
+            Fail(e.what());
+        }
+    }
+}
+
+bool CAbstractFormDoc::SaveRecord() {
+    if (m_nFormMode != NEW && m_nFormMode != EDIT) return false;
+    const bool newRecord = m_nFormMode == NEW;
+    HandlerGuard guard(this, "CAbstractFormDoc::SaveRecord");
+    m_UpdateManager.Prepare();
+    CTBContext& context = *GetTBContext();
+    if (!context.StartTransaction()) {
+        Fail("Cannot start a transaction: the document was not saved");
+        return false;
+    }
+    bool saved = false;
+    try {
+        saved = SaveInTransaction(newRecord);
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
+    saved = saved ? context.Commit() : (context.Rollback(), false);
+    if (!saved) {
+        if (m_pMaster) m_pMaster->RestoreState();
+        return false;
+    }
+    if (m_pMaster) m_pMaster->DropState();
+    RunExtraSteps(newRecord ? &CClientDoc::OnExtraNewTransaction
+                            : &CClientDoc::OnExtraEditTransaction);
+    m_nFormMode = BROWSE;
+    m_bHasRecord = true;
+    if (m_pMaster) m_pMaster->FindData(true);
+    PrepareAuxData();
+    UpdateControlStates();
+    GoInBrowseMode();
+    return true;
+}
+
+bool CAbstractFormDoc::DeleteRecord() {
+    if (m_nFormMode != BROWSE || !m_bHasRecord || !m_pMaster) return false;
+    HandlerGuard guard(this, "CAbstractFormDoc::DeleteRecord");
+    m_UpdateManager.Prepare();
+    CTBContext& context = *GetTBContext();
+    if (!context.StartTransaction()) {
+        Fail("Cannot start a transaction: the document was not deleted");
+        return false;
+    }
+    bool deleted = false;
+    try {
+        {
+            HandlerGuard own(this, "CAbstractFormDoc::OnOkDelete");
+            deleted = OnOkDelete();
+        }
+        deleted = deleted && AllClients("CClientDoc::OnOkDelete", &CClientDoc::OnOkDelete);
+        if (deleted) m_pMaster->DeleteData();
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        deleted = false;
+    }
+    deleted = deleted ? context.Commit() : (context.Rollback(), false);
+    if (!deleted) return false;
+    RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction);
+    ShowNoRecord();
+    return true;
+}
+
+// Batches.
+
+bool CAbstractFormDoc::BatchStart() {
+    if (m_bBatchRunning) return false;
+    HandlerGuard guard(this, "CAbstractFormDoc::BatchStart");
+    m_bBatchStopped = false;
+    if (!AllClients("CClientDoc::OnBeforeBatchExecute", &CClientDoc::OnBeforeBatchExecute))
+        return false;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(m_bBatchRunning);
+    {
+        HandlerGuard run(this, "CAbstractFormDoc::OnBatchExecute");
+        OnBatchExecute();
+    }
+    EachClient("CClientDoc::OnAfterBatchExecute", &CClientDoc::OnAfterBatchExecute);
+    return true;
+}
+
+void CAbstractFormDoc::OnDuringBatchExecute(SqlRecord* record) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnDuringBatchExecute");
+        m_ClientDocs.GetAt(i)->OnDuringBatchExecute(record);
+    }
+}

@@ -1,0 +1,3 @@
+#include "tbges/CUpdateMngObject.h"
+
+IMPLEMENT_DYNAMIC(CUpdateMngObject, CObject)

@@ -1,0 +1,32 @@
+#pragma once
+// One follow-up operation of a save (posting inventory entries, movements, ...), shown to
+// the user ticked or not and known by its tag. The update manager asks it to set its
+// operations, tells it of every change of the ticks, and asks it to take the final state.
+#include <string>
+
+#include "tbgeneric/RuntimeClass.h"
+
+class CUpdateManager;
+
+class CUpdateMngObject : public CObject {
+    DECLARE_DYNAMIC(CUpdateMngObject)
+public:
+    CUpdateMngObject() = default;
+    ~CUpdateMngObject() override = default;
+    CUpdateMngObject(const CUpdateMngObject&) = delete;
+    CUpdateMngObject& operator=(const CUpdateMngObject&) = delete;
+
+    virtual std::string GetDocumentTag() const { return {}; }
+    // Its caption and properties for the coming save.
+    virtual void SetOperations() {}
+    // After any tick changed.
+    virtual void ChangeStatus() {}
+    // The ticks are final.
+    virtual void UpdateStatus() {}
+
+    CUpdateManager* GetUpdateManager() const { return m_pManager; }
+
+private:
+    friend class CUpdateManager;
+    CUpdateManager* m_pManager = nullptr;
+};

@@ -1,0 +1,189 @@
+#include "tbges/DBTSlaveBuffered.h"
+
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlRecord.h"
+#include "tboledb/SqlTable.h"
+
+IMPLEMENT_DYNAMIC(DBTSlaveBuffered, DBTSlave)
+
+DBTSlaveBuffered::DBTSlaveBuffered(const CRuntimeClass* recordClass, CAbstractFormDoc* document,
+                                   const std::string& name, bool allowEmpty, bool checkDuplicateKey)
+    : DBTSlave(recordClass, document, name, allowEmpty), m_bCheckDuplicateKey(checkDuplicateKey) {}
+
+DBTSlaveBuffered::~DBTSlaveBuffered() = default;
+
+DBTSlaveBuffered::Rows DBTSlaveBuffered::CloneRows(const Rows& rows) {
+    Rows copy;
+    copy.reserve(rows.size());
+    for (const auto& r : rows) copy.push_back(r->Clone());
+    return copy;
+}
+
+DataObj* DBTSlaveBuffered::SameColumn(const SqlRecord& prototype, const DataObj* column,
+                                      const SqlRecord& row) {
+    const int index = prototype.GetIndexFromDataObj(column);
+    if (index >= 0 && index < row.GetSize()) return row.GetAt(index).obj;
+    // Already a data object of the row.
+    return row.Owns(column) ? const_cast<DataObj*>(column) : nullptr;
+}
+
+SqlRecord* DBTSlaveBuffered::GetRow(int row) const {
+    return row >= 0 && row < GetSize() ? m_Rows[static_cast<size_t>(row)].get() : nullptr;
+}
+
+SqlRecord* DBTSlaveBuffered::GetOldRow(int row) const {
+    return row >= 0 && row < GetOldSize() ? m_OldRows[static_cast<size_t>(row)].get() : nullptr;
+}
+
+void DBTSlaveBuffered::SetCurrentRow(int row) {
+    m_nCurrent = row >= 0 && row < GetSize() ? row : -1;
+}
+
+DataObj* DBTSlaveBuffered::GetRowDataObj(int row, const DataObj* column) const {
+    const SqlRecord* record = GetRow(row);
+    return record ? SameColumn(*m_pRecord, column, *record) : nullptr;
+}
+
+SqlRecord* DBTSlaveBuffered::InsertRecord(int row) {
+    if (row < 0 || row > GetSize()) return nullptr;
+    auto record = NewRecord();
+    record->Init();
+    SqlRecord* added = record.get();
+    m_Rows.insert(m_Rows.begin() + row, std::move(record));
+    m_nCurrent = row;
+    OnPrepareRow(row, added);
+    OnAfterInsertRow(row, added);
+    return added;
+}
+
+SqlRecord* DBTSlaveBuffered::AddRecord() {
+    return InsertRecord(GetSize());
+}
+
+int DBTSlaveBuffered::AppendRow() {
+    return AddRecord() ? GetUpperBound() : -1;
+}
+
+int DBTSlaveBuffered::InsertRowAt(int row) {
+    return InsertRecord(row) ? row : -1;
+}
+
+bool DBTSlaveBuffered::DeleteRecord(int row) {
+    if (!GetRow(row)) return false;
+    m_Rows.erase(m_Rows.begin() + row);
+    m_nCurrent = m_Rows.empty() ? -1 : std::min(row, GetUpperBound());
+    OnAfterDeleteRow(row);
+    return true;
+}
+
+void DBTSlaveBuffered::RemoveAll() {
+    m_Rows.clear();
+    m_nCurrent = -1;
+}
+
+bool DBTSlaveBuffered::FindData(bool prepareOld) {
+    Query();
+    m_Rows.clear();
+    for (; !m_pTable->IsEOF(); m_pTable->MoveNext()) {
+        auto row = m_pRecord->Clone();
+        OnPrepareAuxColumns(row.get());
+        m_Rows.push_back(std::move(row));
+    }
+    m_pRecord->Init();
+    m_nCurrent = m_Rows.empty() ? -1 : 0;
+    if (prepareOld) m_OldRows = CloneRows(m_Rows);
+    m_bLoaded = true;
+    return !m_Rows.empty();
+}
+
+void DBTSlaveBuffered::InitData() {
+    DBTSlave::InitData();
+    m_Rows.clear();
+    m_OldRows.clear();
+    m_nCurrent = -1;
+}
+
+bool DBTSlaveBuffered::PrepareData(bool) {
+    SetError("");
+    if (IsReadOnly()) return true;
+    if (m_Rows.empty() && !IsEmptyAllowed()) {
+        SetError(GetName() + ": at least one row is required");
+        return false;
+    }
+    for (int i = 0; i < GetSize(); ++i) {
+        SqlRecord* row = GetRow(i);
+        if (!row->IsStorable()) continue;
+        OnPreparePrimaryKey(i, row);
+        if (DataObj* wrong = OnCheckPrimaryKey(i, row)) {
+            if (GetError().empty() || GetErrorColumn() != wrong)
+                SetError(cwsprintf("%s: the key of row %d is not valid (%s)", GetName().c_str(),
+                                   i + 1, row->GetColumnName(wrong).c_str()),
+                         wrong);
+            return false;
+        }
+    }
+    if (!m_bCheckDuplicateKey) return true;
+    for (int i = 0; i < GetSize(); ++i) {
+        SqlRecord* first = GetRow(i);
+        const DataObj* key = first->IsStorable() ? GetDuplicateKeyPos(first) : nullptr;
+        if (!key) continue;
+        for (int j = i + 1; j < GetSize(); ++j) {
+            SqlRecord* second = GetRow(j);
+            const DataObj* other =
+                second->IsStorable() ? SameColumn(*first, key, *second) : nullptr;
+            if (!other || !key->IsEqual(*other)) continue;
+            std::string text = GetDuplicateKeyMsg(second);
+            if (text.empty())
+                text = cwsprintf("%s: rows %d and %d have the same key", GetName().c_str(), i + 1,
+                                 j + 1);
+            SetError(text, const_cast<DataObj*>(other));
+            return false;
+        }
+    }
+    return true;
+}
+
+void DBTSlaveBuffered::StoreData(bool) {
+    if (IsReadOnly()) return;
+    for (const auto& old : m_OldRows) Delete(*old);
+    for (const auto& row : m_Rows) {
+        if (!row->IsStorable()) continue;
+        Insert(*row);
+    }
+}
+
+void DBTSlaveBuffered::DeleteData() {
+    if (IsReadOnly()) return;
+    for (const auto& old : m_OldRows) Delete(*old);
+}
+
+void DBTSlaveBuffered::KeepState() {
+    DBTSlave::KeepState();
+    m_KeptRows = CloneRows(m_Rows);
+    m_nKeptCurrent = m_nCurrent;
+    m_bKept = true;
+}
+
+void DBTSlaveBuffered::RestoreState() {
+    DBTSlave::RestoreState();
+    if (!m_bKept) return;
+    // In place, so that code holding a row keeps a valid one.
+    const size_t same = std::min(m_Rows.size(), m_KeptRows.size());
+    for (size_t i = 0; i < same; ++i) m_Rows[i]->Assign(*m_KeptRows[i]);
+    m_Rows.resize(same);
+    for (size_t i = same; i < m_KeptRows.size(); ++i) m_Rows.push_back(std::move(m_KeptRows[i]));
+    m_KeptRows.clear();
+    m_nCurrent = m_nKeptCurrent;
+    m_bKept = false;
+}
+
+void DBTSlaveBuffered::DropState() {
+    DBTSlave::DropState();
+    m_KeptRows.clear();
+    m_bKept = false;
+}
+
+void DBTSlaveBuffered::ClearReadOnly() {
+    DBTSlave::ClearReadOnly();
+    for (const auto& row : m_Rows) DBTObject::ClearReadOnly(*row);
+}

@@ -1,1 +1,0 @@
-// Reports run by namespace and functions called by name.
