@@ -13,6 +13,7 @@
 
 namespace {
 CTbCommandManager* g_pCommandManager = nullptr;
+CTbCommandManager::ReportEngine g_pReportEngine = nullptr;
 
 void Report(CAbstractFormDoc* caller, const std::string& text) {
     if (caller)
@@ -131,3 +132,10 @@ void CTbCommandManager::CloseDocument(CBaseDocument* document) {
 void CTbCommandManager::CloseADMDocument(ADMObj* adm) {
     if (adm) CloseDocument(adm->GetDocument());
 }
+
+bool CTbCommandManager::RunWoormReport(CWoormInfo* info, const CObject* caller, int firstOption,
+                                       int secondOption, bool lastOption) {
+    return g_pReportEngine && g_pReportEngine(info, caller, firstOption, secondOption, lastOption);
+}
+
+void CTbCommandManager::SetReportEngine(ReportEngine engine) { g_pReportEngine = engine; }

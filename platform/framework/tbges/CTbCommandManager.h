@@ -8,6 +8,8 @@
 class ADMObj;
 class CAbstractFormDoc;
 class CBaseDocument;
+class CObject;
+class CWoormInfo;
 
 class CTbCommandManager {
 public:
@@ -50,6 +52,13 @@ public:
     const std::vector<std::unique_ptr<CAbstractFormDoc>>& GetOpenDocuments() const {
         return m_Documents;
     }
+
+    // Runs a report through the report engine; false when no engine is loaded.
+    bool RunWoormReport(CWoormInfo* info, const CObject* caller = nullptr, int firstOption = 0,
+                        int secondOption = 0, bool lastOption = true);
+    // The report engine lives above this library and installs itself when it loads.
+    using ReportEngine = bool (*)(CWoormInfo*, const CObject*, int, int, bool);
+    static void SetReportEngine(ReportEngine engine);
 
 private:
     std::vector<Library> m_Libraries;

@@ -8,6 +8,7 @@
 #include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/DataObj.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbges/CTbCommandManager.h"
 
 namespace {
 
@@ -127,3 +128,13 @@ bool AfxRunWoormReport(CWoormInfo* info, const CObject* caller, int firstOption,
     if (!owned) return false;
     return CReportRunner::Get().Run(*owned, caller, firstOption, secondOption, lastOption);
 }
+
+namespace {
+// The command manager sits below this library and reaches the engine through its hook.
+class ReportEngineInstaller {
+public:
+    ReportEngineInstaller() { CTbCommandManager::SetReportEngine(&AfxRunWoormReport); }
+    ~ReportEngineInstaller() { CTbCommandManager::SetReportEngine(nullptr); }
+};
+const ReportEngineInstaller kReportEngine;
+}  // namespace

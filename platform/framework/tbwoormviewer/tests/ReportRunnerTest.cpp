@@ -4,6 +4,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataStr.h"
+#include "tbges/CTbCommandManager.h"
 #include "tbwoormviewer/ReportRunner.h"
 
 namespace {
@@ -41,6 +42,14 @@ TEST_F(ReportRunnerTest, EveryRunIsRecordedWithItsParameters) {
         EXPECT_EQ(run.GetParamText("w_DocDate"), "02/03/2025");
         EXPECT_EQ(run.GetParam("w_Missing"), nullptr);
     }
+}
+
+TEST_F(ReportRunnerTest, TheCommandManagerRunsReportsThroughTheEngine) {
+    CTbCommandManager manager;
+    auto* info = new CWoormInfo;
+    info->AddReport("Report.Calicore.QVServer.Reports.Balance");
+    ASSERT_TRUE(manager.RunWoormReport(info, nullptr, 0, 0, true));
+    ASSERT_EQ(CReportRunner::Get().GetRuns().size(), 1u);
 }
 
 TEST_F(ReportRunnerTest, ARunThatNamesNoReportRunsNothing) {
