@@ -60,6 +60,12 @@ endfunction()
 
 function(calicore_library name)
   cmake_parse_arguments(A "NO_ADDON" "NAMESPACE;SQL_REVISION" "SOURCES;LINKS;SQL" ${ARGN})
+  # The manifest follows declaration order, so a library comes after those it links.
+  foreach(dep IN LISTS A_LINKS)
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "${name} links ${dep}: declare ${dep} first")
+    endif()
+  endforeach()
   add_library(${name} SHARED ${A_SOURCES})
   _calicore_common(${name} ${A_NAMESPACE})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)

@@ -11,7 +11,7 @@ IMPLEMENT_DYNCREATE(HKLAssociazioneVuoti, HotKeyLink)
 HKLAssociazioneVuoti::HKLAssociazioneVuoti()
     : HotKeyLink(RUNTIME_CLASS(TAssociazioneVuotiAcq), "ERP.Items.Documents.Items") {}
 
-bool HKLAssociazioneVuoti::Customize(const std::vector<DataObj*>& params) {
+bool HKLAssociazioneVuoti::Customize(const DataObjArray& params) {
     if (TB_ASSERT(params.size() == 1, "HKLAssociazioneVuoti::Customize"))
         TB_ASSERT(params[0] && params[0]->IsKindOf(RUNTIME_CLASS(DataInt)),
                   "HKLAssociazioneVuoti::Customize");

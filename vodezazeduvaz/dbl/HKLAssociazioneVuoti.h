@@ -14,7 +14,7 @@ class TB_EXPORT HKLAssociazioneVuoti : public HotKeyLink {
 public:
     HKLAssociazioneVuoti();
     // Takes one DataInt, of which nothing is kept.
-    bool Customize(const std::vector<DataObj*>& params);
+    bool Customize(const DataObjArray& params) override;
     // An empty code lifts the filter.
     void SetSupplier(const DataStr& supplier) { m_Supplier = supplier; }
     void SetUoM(const DataStr& uom) { m_UoM = uom; }

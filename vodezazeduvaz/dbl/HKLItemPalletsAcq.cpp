@@ -10,7 +10,7 @@ IMPLEMENT_DYNCREATE(HKLItemPalletsAcq, HotKeyLink)
 
 HKLItemPalletsAcq::HKLItemPalletsAcq() : HotKeyLink(RUNTIME_CLASS(TAssociazioneVuotiAcq), "") {}
 
-bool HKLItemPalletsAcq::Customize(const std::vector<DataObj*>& params) {
+bool HKLItemPalletsAcq::Customize(const DataObjArray& params) {
     if (TB_ASSERT(params.size() == 1, "HKLItemPalletsAcq::Customize"))
         TB_ASSERT(params[0] && params[0]->IsKindOf(RUNTIME_CLASS(DataInt)),
                   "HKLItemPalletsAcq::Customize");

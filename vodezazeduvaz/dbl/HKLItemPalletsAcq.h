@@ -14,7 +14,7 @@ class TB_EXPORT HKLItemPalletsAcq : public HotKeyLink {
 public:
     HKLItemPalletsAcq();
     // Takes one DataInt, of which nothing is kept.
-    bool Customize(const std::vector<DataObj*>& params);
+    bool Customize(const DataObjArray& params) override;
     // An empty code lifts the filter.
     void SetItem(const DataStr& item) { m_Item = item; }
     void SetSupplier(const DataStr& supplier) { m_Supplier = supplier; }

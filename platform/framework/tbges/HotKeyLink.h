@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tbgeneric/DataObjArray.h"
 #include "tbges/HotKeyLinkObj.h"
 #include "tbges/TableReader.h"
 
@@ -43,6 +44,8 @@ public:
     virtual std::string FormatComboItem(SqlRecord* record);
     // Presets the record before the linked document opens a new entry.
     virtual void OnCallLink() {}
+    // Parameters that the control owning the link passes before its searches.
+    virtual bool Customize(const DataObjArray& /*params*/) { return true; }
     // The record's code, which the link fills in the caller's control.
     virtual DataObj* GetDataObj() const = 0;
 
