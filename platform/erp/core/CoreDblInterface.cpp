@@ -1,7 +1,21 @@
-// The host's core tables: entered in the catalog when the host loads the library.
+// The host's core tables and lookups: entered when the host loads the library.
+#include "erp/core/CompanyFiscalCalendar.h"
+#include "erp/core/DCustomers.h"
+#include "erp/core/HKLCompanyFiscalYears.h"
+#include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLCustSuppBranches.h"
+#include "erp/core/HKLSalesPeople.h"
+#include "erp/core/HKLStorages.h"
 #include "erp/core/RegisterHostTables.h"
+#include "erp/core/RegisterHostTemplates.h"
+#include "erp/core/TCompanyFiscalYears.h"
+#include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
+#include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
+#include "erp/core/TSalesPeople.h"
+#include "erp/core/TStorages.h"
+#include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -12,8 +26,27 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        return RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions>(connection, text,
-                                                                               library);
+        const bool ok = RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
+                                           TCustSuppCustomerOptions, TStorages, TSalesPeople,
+                                           TCompanyFiscalYears>(connection, text, library);
+        // The company opens: its fiscal years give the fiscal calendar. A new company has
+        // none yet and works by calendar years.
+        if (ok) CompanyFiscalCalendar::Load(connection);
+        return ok;
+    }
+    void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
+        RegisterHostTemplates(this, RUNTIME_CLASS(DCustomers), RUNTIME_CLASS(DCustomersView),
+                              kCustomersNamespace, "CustomersSuppliers");
+    }
+    void AOI_RegisterHotLinks(CTBNamespace& library) override {
+        DeclareHotLinks(*this, library,
+                        {
+                            {"CustSupp", RUNTIME_CLASS(HKLCustSupp)},
+                            {"CustSuppBranches", RUNTIME_CLASS(HKLCustSuppBranches)},
+                            {"Storages", RUNTIME_CLASS(HKLStorages)},
+                            {"SalesPeople", RUNTIME_CLASS(HKLSalesPeople)},
+                            {"CompanyFiscalYears", RUNTIME_CLASS(HKLCompanyFiscalYears)},
+                        });
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -11,5 +11,33 @@ inline constexpr DWORD SpecificatorCustomer = DataEnum::MakeValue(103, 0);
 inline constexpr DWORD SpecificatorSupplier = DataEnum::MakeValue(103, 1);
 // An inventory reason's action on a quantity: item 0 leaves it as it is.
 inline constexpr DWORD InventoryActionNone = DataEnum::MakeValue(96, 0);
+// The other actions: the quantity grows by the line's, shrinks by it, or is moved so that
+// the storage's balance becomes 0.
+inline constexpr DWORD InventoryActionIncrease = DataEnum::MakeValue(96, 1);
+inline constexpr DWORD InventoryActionDecrease = DataEnum::MakeValue(96, 2);
+inline constexpr DWORD InventoryActionReset = DataEnum::MakeValue(96, 3);
+// Whether an inventory entry's customer/supplier is a customer or a supplier.
+inline constexpr DWORD InventoryCustSuppCustomer = DataEnum::MakeValue(93, 0);
+inline constexpr DWORD InventoryCustSuppSupplier = DataEnum::MakeValue(93, 1);
+// An inventory reason's kind; item 3 keeps an entry's two further codes as they are.
+inline constexpr DWORD InventoryReasonKindDefault = DataEnum::MakeValue(130, 0);
+
+// Sales document types (enumeration 52); the delivery note is above.
+inline constexpr DWORD SaleDocInvoice = DataEnum::MakeValue(52, 2);
+inline constexpr DWORD SaleDocAccompanyingInvoice = DataEnum::MakeValue(52, 3);
+inline constexpr DWORD SaleDocCreditNote = DataEnum::MakeValue(52, 4);
+inline constexpr DWORD SaleDocReturnFromCustomer = DataEnum::MakeValue(52, 5);
+inline constexpr DWORD SaleDocReceipt = DataEnum::MakeValue(52, 6);
+// Sales line types (enumeration 54): only service and goods lines are priced.
+inline constexpr DWORD SaleLineNote = DataEnum::MakeValue(54, 0);
+inline constexpr DWORD SaleLineReference = DataEnum::MakeValue(54, 1);
+inline constexpr DWORD SaleLineService = DataEnum::MakeValue(54, 2);
+inline constexpr DWORD SaleLineGoods = DataEnum::MakeValue(54, 3);
+inline constexpr DWORD SaleLineDescriptive = DataEnum::MakeValue(54, 4);
+// Sale orders and customer quotations as referenced documents (enumeration 102).
+inline constexpr DWORD ReferenceSaleOrder = DataEnum::MakeValue(102, 1);
+inline constexpr DWORD ReferenceCustQuota = DataEnum::MakeValue(102, 3);
+// Document types of the cross references (enumeration 413); item 0 is no document.
+inline constexpr DWORD CrossReferenceNone = DataEnum::MakeValue(413, 0);
 
 }  // namespace erp::enums

@@ -17,6 +17,7 @@ void TCustSuppBranches::BindRecord() {
     BindDataObj(index++, "CustSuppType", CustSuppType);
     BindDataObj(index++, "CustSupp", CustSupp);
     BindDataObj(index++, "Branch", Branch);
+    BindDataObj(index++, "CompanyName", CompanyName);
     EndBindData(index);
 }
 

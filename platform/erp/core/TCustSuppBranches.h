@@ -19,6 +19,7 @@ public:
     DataEnum CustSuppType{enums::CustSuppCustomer};
     DataStr CustSupp;
     DataStr Branch;
+    DataStr CompanyName;
 };
 
 }  // namespace erp

@@ -1,9 +1,15 @@
-// The host's inventory tables: entered in the catalog when the host loads the library.
+// The host's inventory tables, its inventory-reasons lookup and the inventory-entries
+// document, registered when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
+#include "erp/core/RegisterHostTemplates.h"
+#include "erp/inventory/CInventoryEntriesView.h"
+#include "erp/inventory/DInventoryEntries.h"
+#include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -12,10 +18,18 @@ namespace erp::inventory {
 
 class AddOnInterface : public AddOnInterfaceObj {
 public:
+    void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
+        RegisterHostTemplates(this, RUNTIME_CLASS(DInventoryEntries),
+                              RUNTIME_CLASS(CInventoryEntriesView),
+                              "Document.ERP.Inventory.Documents.InventoryEntries", "Inventory");
+    }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TInventoryEntries, TInventoryEntriesDetail, TInventoryReasons,
                                   TItemsStorageQty>(connection, text, library);
+    }
+    void AOI_RegisterHotLinks(CTBNamespace& library) override {
+        DeclareHotLinks(*this, library, {{"InventoryReasons", RUNTIME_CLASS(HKLInventoryReasons)}});
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

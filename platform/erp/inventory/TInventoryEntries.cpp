@@ -10,6 +10,9 @@ TInventoryEntries::TInventoryEntries(bool init)
     CustSupp.SetUpperCase();
     StoragePhase1.SetUpperCase();
     StoragePhase2.SetUpperCase();
+    Storage.SetUpperCase();
+    SpecificatorPhase1.SetUpperCase();
+    SpecificatorPhase2.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -24,6 +27,13 @@ void TInventoryEntries::BindRecord() {
     BindDataObj(index++, "CustSupp", CustSupp);
     BindDataObj(index++, "StoragePhase1", StoragePhase1);
     BindDataObj(index++, "StoragePhase2", StoragePhase2);
+    BindDataObj(index++, "DocumentDate", DocumentDate);
+    BindDataObj(index++, "Storage", Storage);
+    BindDataObj(index++, "Notes", Notes);
+    BindDataObj(index++, "SpecificatorTypePhase1", SpecificatorTypePhase1);
+    BindDataObj(index++, "SpecificatorPhase1", SpecificatorPhase1);
+    BindDataObj(index++, "SpecificatorTypePhase2", SpecificatorTypePhase2);
+    BindDataObj(index++, "SpecificatorPhase2", SpecificatorPhase2);
     EndBindData(index);
 }
 

@@ -8,9 +8,9 @@
 
 namespace erp {
 
-// Header of an inventory entry: its reason, the customer or supplier it moves goods for and
-// the storages of its two phases. Views name their columns after these members, so new
-// columns go last.
+// Header of an inventory entry: its reason, the customer or supplier it moves goods for and,
+// for each of its two phases, the storage and the specificator whose quantities it moves.
+// Views name their columns after these members, so new columns go last.
 class TInventoryEntries : public SqlRecord {
     DECLARE_DYNCREATE(TInventoryEntries)
 public:
@@ -24,10 +24,17 @@ public:
     DataDate PostingDate;
     DataStr DocNo;
     DataStr Reason;
-    DataEnum CustSuppType{enums::CustSuppCustomer};
+    DataEnum CustSuppType{enums::InventoryCustSuppCustomer};
     DataStr CustSupp;
     DataStr StoragePhase1;
     DataStr StoragePhase2;
+    DataDate DocumentDate;
+    DataStr Storage;
+    DataStr Notes;
+    DataEnum SpecificatorTypePhase1{enums::SpecificatorCustomer};
+    DataStr SpecificatorPhase1;
+    DataEnum SpecificatorTypePhase2{enums::SpecificatorCustomer};
+    DataStr SpecificatorPhase2;
 };
 
 }  // namespace erp

@@ -28,6 +28,10 @@ void TInventoryEntriesDetail::BindRecord() {
     BindDataObj(index++, "Discount2", Discount2);
     BindDataObj(index++, "DiscountFormula", DiscountFormula);
     BindDataObj(index++, "DiscountAmount", DiscountAmount);
+    BindDataObj(index++, "PostedDeliveredPhase1", PostedDeliveredPhase1);
+    BindDataObj(index++, "PostedReturnedPhase1", PostedReturnedPhase1);
+    BindDataObj(index++, "PostedDeliveredPhase2", PostedDeliveredPhase2);
+    BindDataObj(index++, "PostedReturnedPhase2", PostedReturnedPhase2);
     EndBindData(index);
 }
 

@@ -10,8 +10,10 @@
 
 namespace erp {
 
-// Lines of an inventory entry. Views name their columns after these members, so new columns
-// go last.
+// Lines of an inventory entry. The posted quantities are what the line moved into the
+// delivered and returned quantities of each phase's item-storage row when its entry was
+// saved, so that a change or a deletion takes exactly that back out. Views name their columns
+// after these members, so new columns go last.
 class TInventoryEntriesDetail : public SqlRecord {
     DECLARE_DYNCREATE(TInventoryEntriesDetail)
 public:
@@ -35,6 +37,10 @@ public:
     DataPerc Discount2;
     DataStr DiscountFormula;
     DataMon DiscountAmount;
+    DataQty PostedDeliveredPhase1;
+    DataQty PostedReturnedPhase1;
+    DataQty PostedDeliveredPhase2;
+    DataQty PostedReturnedPhase2;
 };
 
 }  // namespace erp

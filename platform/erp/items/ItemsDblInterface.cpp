@@ -1,10 +1,18 @@
-// The host's items tables: entered in the catalog when the host loads the library.
+// The host's items tables and lookups: entered when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
+#include "erp/core/RegisterHostTemplates.h"
+#include "erp/items/DItems.h"
+#include "erp/items/HKLItems.h"
+#include "erp/items/HKLItemsByGoodType.h"
+#include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsFiscalData.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -16,7 +24,20 @@ public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
-                                  TItemsPurchaseBarCode>(connection, text, library);
+                                  TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers>(
+            connection, text, library);
+    }
+    void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
+        RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),
+                              kItemsNamespace, "Items");
+    }
+    void AOI_RegisterHotLinks(CTBNamespace& library) override {
+        DeclareHotLinks(*this, library,
+                        {
+                            {"Items", RUNTIME_CLASS(HKLItems)},
+                            {"ItemsByGoodType", RUNTIME_CLASS(HKLItemsByGoodType)},
+                            {"ItemsForRadarSales", RUNTIME_CLASS(HKLItemsForRadarSales)},
+                        });
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -17,6 +17,8 @@ void TItem::BindRecord() {
     BindDataObj(index++, "Description", Description);
     BindDataObj(index++, "BaseUoM", BaseUoM);
     BindDataObj(index++, "BasePrice", BasePrice);
+    BindDataObj(index++, "Disabled", Disabled);
+    BindDataObj(index++, "IsGood", IsGood);
     EndBindData(index);
 }
 

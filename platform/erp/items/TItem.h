@@ -1,4 +1,5 @@
 #pragma once
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -19,6 +20,9 @@ public:
     DataStr Description;
     DataStr BaseUoM;
     DataMon BasePrice;
+    DataBool Disabled;
+    // Goods are stocked and shipped; services (deposits, charges, duties) are not.
+    DataBool IsGood{true};
 };
 
 }  // namespace erp

@@ -8,6 +8,7 @@ TItemsPriceLists::TItemsPriceLists(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Item.SetUpperCase();
     PriceList.SetUpperCase();
+    UoM.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -18,6 +19,9 @@ void TItemsPriceLists::BindRecord() {
     BindDataObj(index++, "PriceList", PriceList);
     BindDataObj(index++, "ValidFrom", ValidFrom);
     BindDataObj(index++, "Qty", Qty);
+    BindDataObj(index++, "UoM", UoM);
+    BindDataObj(index++, "Price", Price);
+    BindDataObj(index++, "DiscountFormula", DiscountFormula);
     EndBindData(index);
 }
 

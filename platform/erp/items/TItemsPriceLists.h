@@ -1,5 +1,6 @@
 #pragma once
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -20,6 +21,9 @@ public:
     DataStr PriceList;
     DataDate ValidFrom;
     DataQty Qty;
+    DataStr UoM;
+    DataMon Price;
+    DataStr DiscountFormula;
 };
 
 }  // namespace erp

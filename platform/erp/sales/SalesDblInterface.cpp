@@ -1,21 +1,83 @@
-// The host's sales tables: entered in the catalog when the host loads the library.
+// The host's sales tables and documents: entered in the catalog and registered when the host
+// loads the library.
 #include "erp/core/RegisterHostTables.h"
+#include "erp/sales/CustQuotaUi.h"
+#include "erp/sales/DAccompanyingInvoice.h"
+#include "erp/sales/DCreditNote.h"
+#include "erp/sales/DCustQuota.h"
+#include "erp/sales/DDN.h"
+#include "erp/sales/DReceipt.h"
+#include "erp/sales/DReturnsFromCustomer.h"
+#include "erp/sales/DSaleInvoice.h"
+#include "erp/sales/DSalesOrder.h"
+#include "erp/sales/SaleDocUi.h"
+#include "erp/sales/SalesOrderUi.h"
+#include "erp/sales/TCrossReferences.h"
+#include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
+#include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
+#include "erp/sales/TSaleDocShipping.h"
+#include "erp/sales/TSaleDocSummary.h"
 #include "erp/sales/TSaleOrdDetails.h"
+#include "erp/sales/TSalesNumbering.h"
+#include "erp/sales/TSalesOrder.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/CMasterFrame.h"
+#include "tbges/CBaseApp.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
 
 namespace erp::sales {
 
+namespace {
+struct DocumentDecl {
+    const char* ns;
+    const CRuntimeClass* document;
+    const CRuntimeClass* frame;
+    const CRuntimeClass* view;
+};
+}  // namespace
+
 class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TSaleDocDetail, TSaleOrdDetails, TCustQuotasDetail,
-                                  TSaleDocPymtSched>(connection, text, library);
+                                  TSaleDocPymtSched, TSaleDoc, TSaleDocShipping, TSaleDocSummary,
+                                  TCrossReferences, TSalesNumbering, TSalesOrder, TCustQuotas>(
+            connection, text, library);
+    }
+    // Each document with a window ("Default") and without one ("BackGround").
+    void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
+        const DocumentDecl documents[] = {
+            {"Document.ERP.Sales.Documents.DeliveryNotes", RUNTIME_CLASS(DDN),
+             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CDNView)},
+            {"Document.ERP.Sales.Documents.Invoice", RUNTIME_CLASS(DSaleInvoice),
+             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
+            {"Document.ERP.Sales.Documents.AccInvoice", RUNTIME_CLASS(DAccompanyingInvoice),
+             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CAccompanyingInvoiceView)},
+            {"Document.ERP.Sales.Documents.Receipt", RUNTIME_CLASS(DReceipt),
+             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
+            {"Document.ERP.Sales.Documents.ReturnsFromCustomer",
+             RUNTIME_CLASS(DReturnsFromCustomer), RUNTIME_CLASS(CSaleDocFrame),
+             RUNTIME_CLASS(CReturnsFromCustomerView)},
+            {"Document.ERP.Sales.Documents.CreditNote", RUNTIME_CLASS(DCreditNote),
+             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
+            {"Document.ERP.Sales.Documents.SaleOrder", RUNTIME_CLASS(DSalesOrder),
+             RUNTIME_CLASS(CMasterFrame), RUNTIME_CLASS(CSalesOrderView)},
+            {"Document.ERP.Sales.Documents.CustQuota", RUNTIME_CLASS(DCustQuota),
+             RUNTIME_CLASS(CMasterFrame), RUNTIME_CLASS(CCustQuotaView)},
+        };
+        for (const DocumentDecl& d : documents)
+            for (const char* templateName : {"Default", "BackGround"}) {
+                CDocTemplate* docTemplate = AfxGetBaseApp()->RegisterTemplate(
+                    0, d.document, d.frame, d.view, CTBNamespace(d.ns), this, "Sales", 0,
+                    templateName);
+                TB_ASSERT(docTemplate, "pTemplate");
+            }
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

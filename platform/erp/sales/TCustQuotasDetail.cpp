@@ -6,6 +6,9 @@ IMPLEMENT_DYNCREATE(TCustQuotasDetail, SqlRecord)
 
 TCustQuotasDetail::TCustQuotasDetail(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    Item.SetUpperCase();
+    UoM.SetUpperCase();
+    PacksUoM.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -15,6 +18,17 @@ void TCustQuotasDetail::BindRecord() {
     BindDataObj(index++, "CustQuotaId", CustQuotaId);
     BindDataObj(index++, "Line", Line);
     BindDataObj(index++, "SubId", SubId);
+    BindDataObj(index++, "LineType", LineType);
+    BindDataObj(index++, "Item", Item);
+    BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "UoM", UoM);
+    BindDataObj(index++, "Qty", Qty);
+    BindDataObj(index++, "UnitValue", UnitValue);
+    BindDataObj(index++, "DiscountFormula", DiscountFormula);
+    BindDataObj(index++, "NetPrice", NetPrice);
+    BindDataObj(index++, "TaxableAmount", TaxableAmount);
+    BindDataObj(index++, "PacksUoM", PacksUoM);
+    BindDataObj(index++, "Packs", Packs);
     EndBindData(index);
 }
 

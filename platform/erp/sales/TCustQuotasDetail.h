@@ -1,6 +1,11 @@
 #pragma once
+#include "erp/core/HostEnums.h"
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
 namespace erp {
@@ -18,6 +23,17 @@ public:
     DataLng CustQuotaId;
     DataInt Line;
     DataLng SubId;
+    DataEnum LineType{enums::SaleLineGoods};
+    DataStr Item;
+    DataStr Description;
+    DataStr UoM;
+    DataQty Qty;
+    DataMon UnitValue;
+    DataStr DiscountFormula;
+    DataMon NetPrice;
+    DataMon TaxableAmount;
+    DataStr PacksUoM;
+    DataQty Packs;
 };
 
 }  // namespace erp

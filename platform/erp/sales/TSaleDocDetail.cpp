@@ -9,6 +9,7 @@ TSaleDocDetail::TSaleDocDetail(bool init) : SqlRecord(GetStaticName(), nullptr, 
     Item.SetUpperCase();
     Lot.SetUpperCase();
     UoM.SetUpperCase();
+    PacksUoM.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -28,6 +29,12 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "TaxableAmount", TaxableAmount);
     BindDataObj(index++, "TotalAmount", TotalAmount);
     BindDataObj(index++, "NetPrice", NetPrice);
+    BindDataObj(index++, "LineType", LineType);
+    BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "PacksUoM", PacksUoM);
+    BindDataObj(index++, "Packs", Packs);
+    BindDataObj(index++, "ReferenceDocId", ReferenceDocId);
+    BindDataObj(index++, "ReferenceLine", ReferenceLine);
     EndBindData(index);
 }
 

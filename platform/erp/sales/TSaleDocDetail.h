@@ -33,6 +33,12 @@ public:
     DataMon TaxableAmount;
     DataMon TotalAmount;
     DataMon NetPrice;
+    DataEnum LineType{enums::SaleLineGoods};
+    DataStr Description;
+    DataStr PacksUoM;
+    DataQty Packs;
+    DataLng ReferenceDocId;
+    DataInt ReferenceLine;
 };
 
 }  // namespace erp

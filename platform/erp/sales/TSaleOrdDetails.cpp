@@ -6,6 +6,9 @@ IMPLEMENT_DYNCREATE(TSaleOrdDetails, SqlRecord)
 
 TSaleOrdDetails::TSaleOrdDetails(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    Item.SetUpperCase();
+    UoM.SetUpperCase();
+    PacksUoM.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -14,6 +17,17 @@ void TSaleOrdDetails::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "SaleOrdId", SaleOrdId);
     BindDataObj(index++, "Line", Line);
+    BindDataObj(index++, "LineType", LineType);
+    BindDataObj(index++, "Item", Item);
+    BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "UoM", UoM);
+    BindDataObj(index++, "Qty", Qty);
+    BindDataObj(index++, "UnitValue", UnitValue);
+    BindDataObj(index++, "DiscountFormula", DiscountFormula);
+    BindDataObj(index++, "NetPrice", NetPrice);
+    BindDataObj(index++, "TaxableAmount", TaxableAmount);
+    BindDataObj(index++, "PacksUoM", PacksUoM);
+    BindDataObj(index++, "Packs", Packs);
     EndBindData(index);
 }
 

@@ -2,24 +2,38 @@
 
 #include <sstream>
 
+#include "erp/core/TCompanyFiscalYears.h"
+#include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
+#include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
+#include "erp/core/TSalesPeople.h"
+#include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsFiscalData.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/sales/TCrossReferences.h"
+#include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
+#include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
+#include "erp/sales/TSaleDocShipping.h"
+#include "erp/sales/TSaleDocSummary.h"
 #include "erp/sales/TSaleOrdDetails.h"
+#include "erp/sales/TSalesNumbering.h"
+#include "erp/sales/TSalesOrder.h"
 
 namespace {
 constexpr const char* kCore = "Library.ERP.Core.Dbl";
@@ -33,32 +47,40 @@ const std::vector<HostRecordCase>& HostRecordCases() {
     using namespace erp;
     static const std::vector<HostRecordCase> cases = {
         {RUNTIME_CLASS(TCustSuppBranches), kCore,
-         "CustSuppType:Enum=3211264 CustSupp:Code Branch:Code", "CustSuppType CustSupp Branch"},
+         "CustSuppType:Enum=3211264 CustSupp:Code Branch:Code CompanyName:Str",
+         "CustSuppType CustSupp Branch"},
         {RUNTIME_CLASS(TCustSuppSupplierOptions), kCore, "CustSuppType:Enum=3211265 CustSupp:Code",
          "CustSuppType CustSupp"},
-        {RUNTIME_CLASS(TItem), kItems, "Item:Code Description:Str BaseUoM:Code BasePrice:Mon",
+        {RUNTIME_CLASS(TItem), kItems,
+         "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1",
          "Item"},
         {RUNTIME_CLASS(TItemsComparableUoM), kItems,
          "Item:Code ComparableUoM:Code ComparableQty:Qty BaseUoMQty:Qty PacksQty:Qty",
          "Item ComparableUoM"},
         {RUNTIME_CLASS(TItemsGoodsData), kItems, "Item:Code PacksUoM:Code", "Item"},
-        {RUNTIME_CLASS(TItemsPriceLists), kItems, "Item:Code PriceList:Code ValidFrom:Date Qty:Qty",
+        {RUNTIME_CLASS(TItemsPriceLists), kItems,
+         "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str",
          "Item PriceList ValidFrom Qty"},
         {RUNTIME_CLASS(TItemsPurchaseBarCode), kItems, "Item:Code BarCode:Code", "Item BarCode"},
         {RUNTIME_CLASS(TInventoryEntries), kInventory,
-         "EntryId:Lng PostingDate:Date DocNo:Str Reason:Code CustSuppType:Enum=3211264 "
-         "CustSupp:Code StoragePhase1:Code StoragePhase2:Code",
+         "EntryId:Lng PostingDate:Date DocNo:Str Reason:Code CustSuppType:Enum=6094848 "
+         "CustSupp:Code StoragePhase1:Code StoragePhase2:Code DocumentDate:Date Storage:Code "
+         "Notes:Str SpecificatorTypePhase1:Enum=6750208 SpecificatorPhase1:Code "
+         "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code",
          "EntryId"},
         {RUNTIME_CLASS(TInventoryEntriesDetail), kInventory,
          "EntryId:Lng Line:Int PostingDate:Date Item:Code UoM:Code Qty:Qty UnitValue:Mon "
          "LineAmount:Mon SaleDocId:Lng SaleDocLine:Int Discount1:Perc Discount2:Perc "
-         "DiscountFormula:Str DiscountAmount:Mon",
+         "DiscountFormula:Str DiscountAmount:Mon PostedDeliveredPhase1:Qty "
+         "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty",
          "EntryId Line"},
         {RUNTIME_CLASS(TInventoryReasons), kInventory,
          "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "
          "Phase1ReceivedAction:Enum=6291456 Phase1IssuedAction:Enum=6291456 "
          "Phase2InitialAction:Enum=6291456 Phase2ReceivedAction:Enum=6291456 "
-         "Phase2IssuedAction:Enum=6291456",
+         "Phase2IssuedAction:Enum=6291456 Storage:Code StoragePhase1:Code "
+         "SpecificatorTypePhase1:Enum=6750208 SpecificatorPhase1:Code StoragePhase2:Code "
+         "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code Kind:Enum=8519680",
          "Reason"},
         {RUNTIME_CLASS(TItemsStorageQty), kInventory,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code Specificator:Code "
@@ -68,10 +90,19 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TSaleDocDetail), kSales,
          "SaleDocId:Lng Line:Int DocumentType:Enum=3407873 Customer:Code Item:Code Lot:Code "
          "UoM:Code "
-         "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon",
+         "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
+         "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
+         "ReferenceLine:Int",
          "SaleDocId Line"},
-        {RUNTIME_CLASS(TSaleOrdDetails), kSales, "SaleOrdId:Lng Line:Int", "SaleOrdId Line"},
-        {RUNTIME_CLASS(TCustQuotasDetail), kSales, "CustQuotaId:Lng Line:Int SubId:Lng",
+        {RUNTIME_CLASS(TSaleOrdDetails), kSales,
+         "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
+         "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon PacksUoM:Code "
+         "Packs:Qty",
+         "SaleOrdId Line"},
+        {RUNTIME_CLASS(TCustQuotasDetail), kSales,
+         "CustQuotaId:Lng Line:Int SubId:Lng LineType:Enum=3538947 Item:Code Description:Str "
+         "UoM:Code Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon "
+         "PacksUoM:Code Packs:Qty",
          "CustQuotaId Line"},
         {RUNTIME_CLASS(TSaleDocPymtSched), kSales, "SaleDocId:Lng InstalmentNo:Int",
          "SaleDocId InstalmentNo"},
@@ -81,6 +112,48 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
          "PurchaseDocId InstalmentNo"},
+        {RUNTIME_CLASS(TCustSupp), kCore,
+         "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool",
+         "CustSuppType CustSupp"},
+        {RUNTIME_CLASS(TCustSuppCustomerOptions), kCore,
+         "CustSuppType:Enum=3211264 CustSupp:Code Category:Code Salesperson:Code PriceList:Code",
+         "CustSuppType CustSupp"},
+        {RUNTIME_CLASS(TStorages), kCore, "Storage:Code Description:Str Disabled:Bool", "Storage"},
+        {RUNTIME_CLASS(TSalesPeople), kCore, "Salesperson:Code Name:Str Disabled:Bool",
+         "Salesperson"},
+        {RUNTIME_CLASS(TCompanyFiscalYears), kCore, "FiscalYear:Int FromDate:Date ToDate:Date",
+         "FiscalYear"},
+        {RUNTIME_CLASS(TItemsFiscalData), kItems,
+         "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
+         "OpeningQty:Qty OpeningValue:Mon",
+         "FiscalYear FiscalPeriod Item Storage"},
+        {RUNTIME_CLASS(TItemCustomers), kItems,
+         "Item:Code Customer:Code Price:Mon DiscountFormula:Str", "Item Customer"},
+        {RUNTIME_CLASS(TSaleDoc), kSales,
+         "SaleDocId:Lng DocumentType:Enum=3407873 DocNo:Str DocumentDate:Date "
+         "CustSuppType:Enum=3211264 CustSupp:Code Salesperson:Code PriceList:Code "
+         "InventoryReason:Code Issued:Bool Invoiced:Bool",
+         "SaleDocId"},
+        {RUNTIME_CLASS(TSaleDocShipping), kSales, "SaleDocId:Lng Branch:Code Carrier:Code",
+         "SaleDocId"},
+        {RUNTIME_CLASS(TSaleDocSummary), kSales,
+         "SaleDocId:Lng GoodsAmount:Mon DiscountAmount:Mon TaxableAmount:Mon StampsCharges:Mon "
+         "CollectionCharges:Mon PayableAmount:Mon",
+         "SaleDocId"},
+        {RUNTIME_CLASS(TCrossReferences), kSales,
+         "OriginDocType:Enum=27066368 OriginDocId:Lng DerivedDocType:Enum=27066368 "
+         "DerivedDocId:Lng",
+         "OriginDocType OriginDocId DerivedDocType DerivedDocId"},
+        {RUNTIME_CLASS(TSalesNumbering), kSales, "Kind:Enum FiscalYear:Int LastNumber:Lng",
+         "Kind FiscalYear"},
+        {RUNTIME_CLASS(TSalesOrder), kSales,
+         "SaleOrdId:Lng OrderNo:Str OrderDate:Date CustSuppType:Enum=3211264 CustSupp:Code "
+         "TaxableAmount:Mon",
+         "SaleOrdId"},
+        {RUNTIME_CLASS(TCustQuotas), kSales,
+         "CustQuotaId:Lng QuotationNo:Str QuotationDate:Date CustSuppType:Enum=3211264 "
+         "CustSupp:Code TaxableAmount:Mon",
+         "CustQuotaId"},
     };
     return cases;
 }

@@ -1,3 +1,9 @@
 -- The records create the tables and their columns; only the keys are written here.
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustSuppBranches ON ERP_CustSuppBranches (CustSuppType, CustSupp, Branch);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustSuppSupplierOptions ON ERP_CustSuppSupplierOptions (CustSuppType, CustSupp);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustSupp ON ERP_CustSupp (CustSuppType, CustSupp);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustSuppCustomerOptions ON ERP_CustSuppCustomerOptions (CustSuppType, CustSupp);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_Storages ON ERP_Storages (Storage);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SalesPeople ON ERP_SalesPeople (Salesperson);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CompanyFiscalYears ON ERP_CompanyFiscalYears (FiscalYear);
+CREATE INDEX IF NOT EXISTS IX_ERP_CustSupp_CompanyName ON ERP_CustSupp (CustSuppType, CompanyName);

@@ -4,3 +4,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsComparableUoM ON ERP_ItemsComparab
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsGoodsData ON ERP_ItemsGoodsData (Item);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsPriceLists ON ERP_ItemsPriceLists (Item, PriceList, ValidFrom, Qty);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsPurchaseBarCode ON ERP_ItemsPurchaseBarCode (Item, BarCode);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsFiscalData ON ERP_ItemsFiscalData (FiscalYear, FiscalPeriod, Item, Storage);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemCustomers ON ERP_ItemCustomers (Item, Customer);
+CREATE INDEX IF NOT EXISTS IX_ERP_ItemCustomers_Customer ON ERP_ItemCustomers (Customer, Item);
+CREATE INDEX IF NOT EXISTS IX_ERP_Item_Description ON ERP_Item (Description);

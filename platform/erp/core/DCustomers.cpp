@@ -1,0 +1,92 @@
+#include "erp/core/DCustomers.h"
+
+#include "erp/core/HKLSalesPeople.h"
+#include "tbgenlib/ParsedControls.h"
+
+namespace erp {
+
+using namespace customers_ids;
+
+IMPLEMENT_DYNCREATE(DCustomers, CAbstractFormDoc)
+IMPLEMENT_DYNCREATE(DCustomersView, CMasterFormView)
+IMPLEMENT_DYNCREATE(CTabberCustomers, CTabManager)
+IMPLEMENT_DYNCREATE(CCustomerOptionsTabDialog, CTabDialog)
+IMPLEMENT_DYNCREATE(CCustSuppBranchesTabDialog, CTabDialog)
+IMPLEMENT_DYNCREATE(CCustSuppBranchesEdit, CBodyEdit)
+
+bool DCustomers::OnAttachData() {
+    Attach(new DBTCustomers(this));
+    GetMaster()->Attach(new DBTCustomerOptions(this));
+    GetMaster()->Attach(new DBTCustSuppBranches(this));
+    m_pHKLSalesPeople =
+        dynamic_cast<HKLSalesPeople*>(AttachHotLink(new HKLSalesPeople, "SalesPeople"));
+    return true;
+}
+
+DBTCustomers* DCustomers::GetCustomersDBT() const {
+    return dynamic_cast<DBTCustomers*>(GetMaster());
+}
+
+TCustSupp* DCustomers::GetCustomer() const {
+    DBTCustomers* master = GetCustomersDBT();
+    return master ? master->GetCustomer() : nullptr;
+}
+
+DBTCustomerOptions* DCustomers::GetCustomerOptionsDBT() const {
+    return dynamic_cast<DBTCustomerOptions*>(GetDBTObject(RUNTIME_CLASS(DBTCustomerOptions)));
+}
+
+DBTCustSuppBranches* DCustomers::GetBranchesDBT() const {
+    return dynamic_cast<DBTCustSuppBranches*>(GetDBTObject(RUNTIME_CLASS(DBTCustSuppBranches)));
+}
+
+void DCustomersView::BuildDataControlLinks() {
+    auto* document = dynamic_cast<DCustomers*>(GetUiDocument());
+    TCustSupp* customer = document ? document->GetCustomer() : nullptr;
+    if (!customer) return;
+    AddLink(IDC_CUSTOMER, "ERP_CustSupp_CustSupp", customer, &customer->CustSupp,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_COMPANY_NAME, "ERP_CustSupp_CompanyName", customer, &customer->CompanyName,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_CITY, "ERP_CustSupp_City", customer, &customer->City, RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_DISABLED, "ERP_CustSupp_Disabled", customer, &customer->Disabled,
+            RUNTIME_CLASS(CBoolButton));
+    AddTabManager(IDC_CUSTOMERS_TABS, RUNTIME_CLASS(CTabberCustomers), "CTabberCustomers");
+}
+
+void CTabberCustomers::Customize() {
+    AddDialog(RUNTIME_CLASS(CCustomerOptionsTabDialog), IDD_CUSTOMER_OPTIONS);
+    AddDialog(RUNTIME_CLASS(CCustSuppBranchesTabDialog), IDD_BRANCHES);
+}
+
+void CCustomerOptionsTabDialog::BuildDataControlLinks() {
+    auto* document = dynamic_cast<DCustomers*>(GetUiDocument());
+    if (!document) return;
+    TCustSupp* customer = document->GetCustomer();
+    TCustSuppCustomerOptions* options = document->GetCustomerOptionsDBT()->GetOptions();
+    AddLink(IDC_CATEGORY, "ERP_CustSuppCustomerOptions_Category", options, &options->Category,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_SALESPERSON, "ERP_CustSuppCustomerOptions_Salesperson", options,
+            &options->Salesperson, RUNTIME_CLASS(CStrEdit), document->GetSalesPeopleLink());
+    AddLink(IDC_PRICE_LIST, "ERP_CustSuppCustomerOptions_PriceList", options, &options->PriceList,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_NOTES, "ERP_CustSupp_Notes", customer, &customer->Notes, RUNTIME_CLASS(CStrEdit));
+}
+
+void CCustSuppBranchesTabDialog::BuildDataControlLinks() {
+    auto* document = dynamic_cast<DCustomers*>(GetUiDocument());
+    if (!document) return;
+    AddLink(IDC_BRANCHES_GRID, document->GetBranchesDBT(), RUNTIME_CLASS(CCustSuppBranchesEdit),
+            nullptr, "CustSuppBranches");
+}
+
+void CCustSuppBranchesEdit::Customize() {
+    auto* branches = dynamic_cast<DBTCustSuppBranches*>(GetRows());
+    TCustSuppBranches* branch = branches ? branches->GetPrototype() : nullptr;
+    if (!branch) return;
+    AddColumn("Branch", "Branch", 0, IDC_BRANCH, &branch->Branch, RUNTIME_CLASS(CStrEdit));
+    AddColumn("CompanyName", "Company name", 0, IDC_BRANCH_COMPANY_NAME, &branch->CompanyName,
+              RUNTIME_CLASS(CStrEdit));
+}
+
+}  // namespace erp

@@ -1,0 +1,28 @@
+#pragma once
+#include "erp/core/HostEnums.h"
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// Customers and suppliers.
+class TCustSupp : public SqlRecord {
+    DECLARE_DYNCREATE(TCustSupp)
+public:
+    explicit TCustSupp(bool init = true);
+    TB_RECORD_COPY(TCustSupp)
+
+    static const char* GetStaticName() { return "ERP_CustSupp"; }
+    void BindRecord() override;
+
+    DataEnum CustSuppType{enums::CustSuppCustomer};
+    DataStr CustSupp;
+    DataStr CompanyName;
+    DataStr Notes;
+    DataStr City;
+    DataBool Disabled;
+};
+
+}  // namespace erp

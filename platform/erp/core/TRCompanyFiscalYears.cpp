@@ -1,0 +1,40 @@
+#include "erp/core/TRCompanyFiscalYears.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRCompanyFiscalYears, TableReader)
+
+TRCompanyFiscalYears::TRCompanyFiscalYears(CBaseDocument* document)
+    : TableReader(RUNTIME_CLASS(TCompanyFiscalYears), document) {}
+
+TableReader::FindResult TRCompanyFiscalYears::FindRecord(const DataInt& fiscalYear) {
+    m_FiscalYear = fiscalYear;
+    return TableReader::FindRecord();
+}
+
+TCompanyFiscalYears* TRCompanyFiscalYears::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCompanyFiscalYears)),
+              "TRCompanyFiscalYears::GetRecord");
+    return dynamic_cast<TCompanyFiscalYears*>(m_pRecord.get());
+}
+
+void TRCompanyFiscalYears::OnDefineQuery() {
+    TCompanyFiscalYears* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->FiscalYear);
+    m_pTable->AddParam("P1", rec->FiscalYear);
+}
+
+void TRCompanyFiscalYears::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_FiscalYear);
+}
+
+bool TRCompanyFiscalYears::IsEmptyQuery() {
+    return m_FiscalYear == 0;
+}
+
+}  // namespace erp

@@ -1,0 +1,50 @@
+#include "erp/core/TRCustSuppBranches.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRCustSuppBranches, TableReader)
+
+TRCustSuppBranches::TRCustSuppBranches(CBaseDocument* document)
+    : TableReader(RUNTIME_CLASS(TCustSuppBranches), document) {}
+
+TableReader::FindResult TRCustSuppBranches::FindRecord(const DataEnum& custSuppType,
+                                                       const DataStr& custSupp,
+                                                       const DataStr& branch) {
+    m_CustSuppType = custSuppType;
+    m_CustSupp = custSupp;
+    m_Branch = branch;
+    return TableReader::FindRecord();
+}
+
+TCustSuppBranches* TRCustSuppBranches::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSuppBranches)),
+              "TRCustSuppBranches::GetRecord");
+    return dynamic_cast<TCustSuppBranches*>(m_pRecord.get());
+}
+
+void TRCustSuppBranches::OnDefineQuery() {
+    TCustSuppBranches* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->CustSuppType);
+    m_pTable->AddParam("P1", rec->CustSuppType);
+    m_pTable->AddFilterColumn(rec->CustSupp);
+    m_pTable->AddParam("P2", rec->CustSupp);
+    m_pTable->AddFilterColumn(rec->Branch);
+    m_pTable->AddParam("P3", rec->Branch);
+}
+
+void TRCustSuppBranches::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_CustSuppType);
+    m_pTable->SetParamValue("P2", m_CustSupp);
+    m_pTable->SetParamValue("P3", m_Branch);
+}
+
+bool TRCustSuppBranches::IsEmptyQuery() {
+    return m_CustSupp.IsEmpty() || m_Branch.IsEmpty();
+}
+
+}  // namespace erp

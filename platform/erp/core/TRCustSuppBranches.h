@@ -1,0 +1,31 @@
+#pragma once
+#include "erp/core/TCustSuppBranches.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataStr.h"
+#include "tbges/TableReader.h"
+
+class CBaseDocument;
+
+namespace erp {
+
+// Reads a branch of a customer or supplier.
+class TRCustSuppBranches : public TableReader {
+    DECLARE_DYNAMIC(TRCustSuppBranches)
+public:
+    explicit TRCustSuppBranches(CBaseDocument* document = nullptr);
+    FindResult FindRecord(const DataEnum& custSuppType, const DataStr& custSupp,
+                          const DataStr& branch);
+    TCustSuppBranches* GetRecord() const;
+
+protected:
+    void OnDefineQuery() override;
+    void OnPrepareQuery() override;
+    bool IsEmptyQuery() override;
+
+private:
+    DataEnum m_CustSuppType;
+    DataStr m_CustSupp;
+    DataStr m_Branch;
+};
+
+}  // namespace erp

@@ -1,0 +1,39 @@
+#include "erp/core/TRSalesPeople.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRSalesPeople, TableReader)
+
+TRSalesPeople::TRSalesPeople(CBaseDocument* document)
+    : TableReader(RUNTIME_CLASS(TSalesPeople), document) {}
+
+TableReader::FindResult TRSalesPeople::FindRecord(const DataStr& salesperson) {
+    m_Salesperson = salesperson;
+    return TableReader::FindRecord();
+}
+
+TSalesPeople* TRSalesPeople::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesPeople)), "TRSalesPeople::GetRecord");
+    return dynamic_cast<TSalesPeople*>(m_pRecord.get());
+}
+
+void TRSalesPeople::OnDefineQuery() {
+    TSalesPeople* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Salesperson);
+    m_pTable->AddParam("P1", rec->Salesperson);
+}
+
+void TRSalesPeople::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Salesperson);
+}
+
+bool TRSalesPeople::IsEmptyQuery() {
+    return m_Salesperson.IsEmpty();
+}
+
+}  // namespace erp

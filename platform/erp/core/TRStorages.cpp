@@ -1,0 +1,38 @@
+#include "erp/core/TRStorages.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRStorages, TableReader)
+
+TRStorages::TRStorages(CBaseDocument* document) : TableReader(RUNTIME_CLASS(TStorages), document) {}
+
+TableReader::FindResult TRStorages::FindRecord(const DataStr& storage) {
+    m_Storage = storage;
+    return TableReader::FindRecord();
+}
+
+TStorages* TRStorages::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TStorages)), "TRStorages::GetRecord");
+    return dynamic_cast<TStorages*>(m_pRecord.get());
+}
+
+void TRStorages::OnDefineQuery() {
+    TStorages* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Storage);
+    m_pTable->AddParam("P1", rec->Storage);
+}
+
+void TRStorages::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Storage);
+}
+
+bool TRStorages::IsEmptyQuery() {
+    return m_Storage.IsEmpty();
+}
+
+}  // namespace erp

@@ -1,0 +1,39 @@
+#include "erp/core/TUStorages.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TUStorages, TableUpdater)
+
+TUStorages::TUStorages(CBaseDocument* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TStorages), document, messages) {}
+
+TableReader::FindResult TUStorages::FindRecord(const DataStr& storage, bool lock) {
+    m_Storage = storage;
+    return TableUpdater::FindRecord(lock);
+}
+
+TStorages* TUStorages::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TStorages)), "TUStorages::GetRecord");
+    return dynamic_cast<TStorages*>(m_pRecord.get());
+}
+
+void TUStorages::OnDefineQuery() {
+    TStorages* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Storage);
+    m_pTable->AddParam("P1", rec->Storage);
+}
+
+void TUStorages::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Storage);
+}
+
+bool TUStorages::IsEmptyQuery() {
+    return m_Storage.IsEmpty();
+}
+
+}  // namespace erp

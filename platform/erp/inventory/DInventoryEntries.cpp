@@ -1,0 +1,128 @@
+#include "erp/inventory/DInventoryEntries.h"
+
+#include "erp/inventory/HKLInventoryReasons.h"
+#include "erp/inventory/TRInventoryReasons.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbges/CDiagnostic.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DInventoryEntries, CAbstractFormDoc)
+
+namespace {
+
+bool IsMoving(const DataEnum& action) {
+    const DWORD value = action.GetValue();
+    return value == enums::InventoryActionIncrease || value == enums::InventoryActionDecrease ||
+           value == enums::InventoryActionReset;
+}
+
+}  // namespace
+
+DInventoryEntries::DInventoryEntries() {
+    SetFormTitle("Inventory Entries");
+}
+
+DInventoryEntries::~DInventoryEntries() = default;
+
+bool DInventoryEntries::OnAttachData() {
+    m_pReasons = std::make_unique<TRInventoryReasons>(this);
+    Attach(new DBTInventoryEntries(this));
+    GetMaster()->Attach(new DBTInventoryEntriesDetail(this));
+    m_pReasonLink = dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
+    return true;
+}
+
+DBTInventoryEntries* DInventoryEntries::GetEntriesDBT() const {
+    return dynamic_cast<DBTInventoryEntries*>(GetMaster());
+}
+
+TInventoryEntries* DInventoryEntries::GetHeader() const {
+    DBTInventoryEntries* entries = GetEntriesDBT();
+    return entries ? entries->GetEntries() : nullptr;
+}
+
+DBTInventoryEntriesDetail* DInventoryEntries::GetLinesDBT() const {
+    return dynamic_cast<DBTInventoryEntriesDetail*>(
+        GetDBTObject(RUNTIME_CLASS(DBTInventoryEntriesDetail)));
+}
+
+TInventoryEntriesDetail* DInventoryEntries::AddLine() {
+    DBTInventoryEntriesDetail* lines = GetLinesDBT();
+    return lines ? dynamic_cast<TInventoryEntriesDetail*>(lines->AddRecord()) : nullptr;
+}
+
+TInventoryReasons* DInventoryEntries::GetReasonRecord() const {
+    return &m_ReasonRecord;
+}
+
+bool DInventoryEntries::OnPrepareAuxData() {
+    TInventoryEntries* entry = GetHeader();
+    if (!entry) return true;
+    if (GetFormMode() == NEW) {
+        if (entry->EntryId == 0) entry->EntryId = GetEntriesDBT()->NextEntryId();
+        if (entry->PostingDate.IsEmpty()) entry->PostingDate = AfxGetApplicationDate();
+        if (entry->DocumentDate.IsEmpty()) entry->DocumentDate = entry->PostingDate;
+    }
+    if (m_pReasons->FindRecord(entry->Reason) == TableReader::FOUND)
+        m_ReasonRecord = *m_pReasons->GetRecord();
+    else
+        m_ReasonRecord.Init();
+    return true;
+}
+
+bool DInventoryEntries::Refuse(const std::string& text) {
+    GetMessages()->Add(text, CMessages::MSG_ERROR);
+    return false;
+}
+
+bool DInventoryEntries::OnBeforeOkTransaction() {
+    TInventoryEntries* entry = GetHeader();
+    if (entry->PostingDate.IsEmpty()) return Refuse("The inventory entry has no posting date");
+    if (entry->DocumentDate.IsEmpty()) entry->DocumentDate = entry->PostingDate;
+    if (entry->Reason.IsEmpty()) return Refuse("The inventory entry has no reason");
+    if (m_pReasons->FindRecord(entry->Reason) != TableReader::FOUND)
+        return Refuse("Inventory reason " + entry->Reason.GetString() + ": not found");
+    const TInventoryReasons* reason = m_pReasons->GetRecord();
+    const bool phase1 = IsMoving(reason->GetAction(TInventoryReasons::PHASE1_RECEIVED)) ||
+                        IsMoving(reason->GetAction(TInventoryReasons::PHASE1_ISSUED));
+    const bool phase2 = IsMoving(reason->GetAction(TInventoryReasons::PHASE2_RECEIVED)) ||
+                        IsMoving(reason->GetAction(TInventoryReasons::PHASE2_ISSUED));
+    if (phase1 && entry->StoragePhase1.IsEmpty())
+        return Refuse("Inventory reason " + entry->Reason.GetString() +
+                      " moves the quantities of phase 1: the entry has no storage for it");
+    if (phase2 && entry->StoragePhase2.IsEmpty())
+        return Refuse("Inventory reason " + entry->Reason.GetString() +
+                      " moves the quantities of phase 2: the entry has no storage for it");
+    return true;
+}
+
+bool DInventoryEntries::IsOfTheReasonAsked() {
+    if (m_ReasonRecord.Reason.IsEmpty() || !GetHeader()) return true;
+    TInventoryEntries stored;
+    SqlTable table(&stored, GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(stored.EntryId);
+    table.AddParam("P1", stored.EntryId);
+    table.SetParamValue("P1", GetHeader()->EntryId);
+    table.Query();
+    if (table.IsEOF() || stored.Reason == m_ReasonRecord.Reason) return true;
+    return Refuse(cwsprintf("Inventory entry %d has the reason %s, not %s",
+                            int(GetHeader()->EntryId), stored.Reason.GetString().c_str(),
+                            m_ReasonRecord.Reason.GetString().c_str()));
+}
+
+bool DInventoryEntries::ADMEditDocument() {
+    if (!IsOfTheReasonAsked()) return Done(false);
+    return ADMTransactionsInventoryObj::ADMEditDocument();
+}
+
+bool DInventoryEntries::ADMFetchDocument() {
+    if (!IsOfTheReasonAsked()) return Done(false);
+    return ADMTransactionsInventoryObj::ADMFetchDocument();
+}
+
+}  // namespace erp

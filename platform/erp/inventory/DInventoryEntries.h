@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+
+#include "erp/inventory/ADMTransactionsInventoryObj.h"
+#include "erp/inventory/DBTInventoryEntries.h"
+#include "erp/inventory/DBTInventoryEntriesDetail.h"
+#include "erp/inventory/TInventoryReasons.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace erp {
+
+class HKLInventoryReasons;
+class TRInventoryReasons;
+
+// The inventory-entries document: a header and its lines. Saving it moves the item-storage
+// quantities as the entry's reason says (see DBTInventoryEntriesDetail); deleting it takes
+// them back. A new entry is shown with a provisional id and today's application date.
+class DInventoryEntries : public CAbstractFormDoc, public ADMTransactionsInventoryObj {
+    DECLARE_DYNCREATE(DInventoryEntries)
+public:
+    DInventoryEntries();
+    ~DInventoryEntries() override;
+
+    CAbstractFormDoc* GetDocument() const override { return const_cast<DInventoryEntries*>(this); }
+    TInventoryEntries* GetHeader() const override;
+    TInventoryEntriesDetail* AddLine() override;
+    TInventoryReasons* GetReasonRecord() const override;
+    DBTInventoryEntriesDetail* GetLinesDBT() const override;
+    bool ADMEditDocument() override;
+    bool ADMFetchDocument() override;
+
+    DBTInventoryEntries* GetEntriesDBT() const;
+    HKLInventoryReasons* GetReasonLink() const { return m_pReasonLink; }
+
+protected:
+    bool OnAttachData() override;
+    bool OnPrepareAuxData() override;
+    bool OnBeforeOkTransaction() override;
+
+private:
+    // False, with an error, when the reason record names a reason the entry does not have.
+    bool IsOfTheReasonAsked();
+    bool Refuse(const std::string& text);
+
+    std::unique_ptr<TRInventoryReasons> m_pReasons;
+    mutable TInventoryReasons m_ReasonRecord;
+    HKLInventoryReasons* m_pReasonLink = nullptr;
+};
+
+}  // namespace erp

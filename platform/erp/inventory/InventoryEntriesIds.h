@@ -1,0 +1,35 @@
+#pragma once
+// Control ids of the inventory-entries document's window. 7834 (reason), 7836 (customer or
+// supplier), 7838 (document number) and 7839 (the control after it) are the ids libraries
+// rely on; the others are the stand-in's own.
+#include "tbgenlib/WinDefs.h"
+
+namespace erp {
+
+constexpr UINT IDD_INVENTORY_ENTRIES = 7830;
+constexpr UINT IDC_INVENTORY_ENTRY_ID = 7831;
+constexpr UINT IDC_INVENTORY_POSTING_DATE = 7832;
+constexpr UINT IDC_INVENTORY_DOCUMENT_DATE = 7833;
+constexpr UINT IDC_INVENTORY_REASON = 7834;
+constexpr UINT IDC_INVENTORY_CUSTSUPP_TYPE = 7835;
+constexpr UINT IDC_INVENTORY_CUSTSUPP = 7836;
+constexpr UINT IDC_INVENTORY_STORAGE = 7837;
+constexpr UINT IDC_INVENTORY_DOCNO = 7838;
+constexpr UINT IDC_INVENTORY_NOTES = 7839;
+constexpr UINT IDC_INVENTORY_STORAGE_PHASE1 = 7840;
+constexpr UINT IDC_INVENTORY_SPECIFICATOR_TYPE_PHASE1 = 7841;
+constexpr UINT IDC_INVENTORY_SPECIFICATOR_PHASE1 = 7842;
+constexpr UINT IDC_INVENTORY_STORAGE_PHASE2 = 7843;
+constexpr UINT IDC_INVENTORY_SPECIFICATOR_TYPE_PHASE2 = 7844;
+constexpr UINT IDC_INVENTORY_SPECIFICATOR_PHASE2 = 7845;
+constexpr UINT IDC_INVENTORY_TABS = 7850;
+constexpr UINT IDD_INVENTORY_LINES = 7851;
+constexpr UINT IDC_INVENTORY_LINES = 7852;
+constexpr UINT IDC_INVENTORY_LINE_NO = 7853;
+constexpr UINT IDC_INVENTORY_LINE_ITEM = 7854;
+constexpr UINT IDC_INVENTORY_LINE_UOM = 7855;
+constexpr UINT IDC_INVENTORY_LINE_QTY = 7856;
+constexpr UINT IDC_INVENTORY_LINE_UNIT_VALUE = 7857;
+constexpr UINT IDC_INVENTORY_LINE_AMOUNT = 7858;
+
+}  // namespace erp

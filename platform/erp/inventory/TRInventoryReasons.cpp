@@ -1,0 +1,40 @@
+#include "erp/inventory/TRInventoryReasons.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRInventoryReasons, TableReader)
+
+TRInventoryReasons::TRInventoryReasons(CBaseDocument* document)
+    : TableReader(RUNTIME_CLASS(TInventoryReasons), document) {}
+
+TableReader::FindResult TRInventoryReasons::FindRecord(const DataStr& reason) {
+    m_Reason = reason;
+    return TableReader::FindRecord();
+}
+
+TInventoryReasons* TRInventoryReasons::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInventoryReasons)),
+              "TRInventoryReasons::GetRecord");
+    return dynamic_cast<TInventoryReasons*>(m_pRecord.get());
+}
+
+void TRInventoryReasons::OnDefineQuery() {
+    TInventoryReasons* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Reason);
+    m_pTable->AddParam("P1", rec->Reason);
+}
+
+void TRInventoryReasons::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Reason);
+}
+
+bool TRInventoryReasons::IsEmptyQuery() {
+    return m_Reason.IsEmpty();
+}
+
+}  // namespace erp

@@ -1,0 +1,90 @@
+#include "erp/items/ConversionsUoM.h"
+
+#include <cmath>
+
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TRItems.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbges/CBaseDocument.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+ConversionsUoM::ConversionsUoM(CBaseDocument* document) : m_pDocument(document) {}
+
+std::string ConversionsUoM::Key(const DataStr& uom) {
+    return ToUpper(uom.GetString());
+}
+
+bool ConversionsUoM::LoadProporzioni(const DataStr& item) {
+    m_Item.Clear();
+    m_BaseUoM.Clear();
+    m_PacksUoM.Clear();
+    m_Units.clear();
+
+    TRItems items(m_pDocument);
+    if (items.FindRecord(item) != TableReader::FOUND) return false;
+    m_BaseUoM = items.GetRecord()->BaseUoM;
+    TRItemsGoodsData goods(m_pDocument);
+    if (goods.FindRecord(item) == TableReader::FOUND) m_PacksUoM = goods.GetRecord()->PacksUoM;
+
+    TItemsComparableUoM rec;
+    SqlConnection* connection = AfxGetDefaultSqlConnection();
+    SqlTable table(&rec, connection ? connection->GetDefaultSession() : nullptr);
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(rec.Item);
+    table.AddParam("P1", rec.Item);
+    table.SetParamValue("P1", item);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext())
+        m_Units[Key(rec.ComparableUoM)] = {rec.ComparableQty, rec.BaseUoMQty, rec.PacksQty};
+    m_Item = items.GetRecord()->Item;
+    return true;
+}
+
+const ConversionsUoM::Unit* ConversionsUoM::Find(const DataStr& uom) const {
+    const auto it = m_Units.find(Key(uom));
+    return it == m_Units.end() ? nullptr : &it->second;
+}
+
+std::optional<double> ConversionsUoM::GetBaseFactor(const DataStr& uom) const {
+    if (!IsLoaded() || uom.IsEmpty()) return std::nullopt;
+    // The base unit is 1 even when a comparable row names it too.
+    if (uom == m_BaseUoM) return 1.0;
+    const Unit* unit = Find(uom);
+    if (!unit || std::fabs(unit->baseUoMQty) < DataQty::Epsilon) return std::nullopt;
+    const double q1 = std::fabs(unit->comparableQty) < DataQty::Epsilon ? 1.0 : unit->comparableQty;
+    return unit->baseUoMQty / q1;
+}
+
+bool ConversionsUoM::ConvertQuantity(const DataStr& fromUoM, const DataStr& toUoM,
+                                     DataQty& qty) const {
+    if (fromUoM == toUoM) return true;
+    const auto from = GetBaseFactor(fromUoM);
+    const auto to = GetBaseFactor(toUoM);
+    if (!from || !to) return false;
+    qty = qty.GetValue() * *from / *to;
+    return true;
+}
+
+double ConversionsUoM::WholePacks(double packs) {
+    const double whole = std::ceil(std::fabs(packs) - DataQty::Epsilon);
+    if (whole <= 0) return 0;
+    return packs < 0 ? -whole : whole;
+}
+
+double ConversionsUoM::CalculateNoOfPacks(const DataStr& item, const DataStr& uom, double qty) {
+    if (!(IsLoaded() && m_Item == item) && !LoadProporzioni(item)) return 0;
+    const Unit* unit = Find(uom);
+    if (unit && std::fabs(unit->packsQty) >= DataQty::Epsilon)
+        return WholePacks(qty * unit->packsQty);
+    if (m_PacksUoM.IsEmpty()) return 0;
+    DataQty packs(qty);
+    if (!ConvertQuantity(uom, m_PacksUoM, packs)) return 0;
+    return WholePacks(packs);
+}
+
+}  // namespace erp

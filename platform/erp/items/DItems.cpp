@@ -1,0 +1,85 @@
+#include "erp/items/DItems.h"
+
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbgenlib/ParsedControls.h"
+
+namespace erp {
+
+using namespace items_ids;
+
+IMPLEMENT_DYNCREATE(DItems, CAbstractFormDoc)
+IMPLEMENT_DYNCREATE(DItemsView, CMasterFormView)
+IMPLEMENT_DYNCREATE(CItemsTabManager, CTabManager)
+IMPLEMENT_DYNCREATE(CUnitsOfMeasureTabDialog, CTabDialog)
+IMPLEMENT_DYNCREATE(CComparableUoMBodyEdit, CBodyEdit)
+
+bool DItems::OnAttachData() {
+    Attach(new DBTItems(this));
+    GetMaster()->Attach(new DBTItemsGoodsData(this));
+    GetMaster()->Attach(new DBTComparableUoM(this));
+    return true;
+}
+
+DBTItems* DItems::GetItemsDBT() const {
+    return dynamic_cast<DBTItems*>(GetMaster());
+}
+
+TItem* DItems::GetItem() const {
+    DBTItems* master = GetItemsDBT();
+    return master ? master->GetItem() : nullptr;
+}
+
+DBTItemsGoodsData* DItems::GetGoodsDataDBT() const {
+    return dynamic_cast<DBTItemsGoodsData*>(GetDBTObject(RUNTIME_CLASS(DBTItemsGoodsData)));
+}
+
+DBTComparableUoM* DItems::GetComparableUoMDBT() const {
+    return dynamic_cast<DBTComparableUoM*>(GetDBTObject(RUNTIME_CLASS(DBTComparableUoM)));
+}
+
+void DItemsView::BuildDataControlLinks() {
+    auto* document = dynamic_cast<DItems*>(GetUiDocument());
+    TItem* item = document ? document->GetItem() : nullptr;
+    if (!item) return;
+    AddLink(IDC_ITEM, "ERP_Item_Item", item, &item->Item, RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_DESCRIPTION, "ERP_Item_Description", item, &item->Description,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_BASE_PRICE, "ERP_Item_BasePrice", item, &item->BasePrice,
+            RUNTIME_CLASS(CMoneyEdit));
+    AddLink(IDC_DISABLED, "ERP_Item_Disabled", item, &item->Disabled, RUNTIME_CLASS(CBoolButton));
+    AddLink(IDC_IS_GOOD, "ERP_Item_IsGood", item, &item->IsGood, RUNTIME_CLASS(CBoolButton));
+    AddTabManager(IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
+}
+
+void CItemsTabManager::Customize() {
+    AddDialog(RUNTIME_CLASS(CUnitsOfMeasureTabDialog), IDD_UNITS_OF_MEASURE);
+}
+
+void CUnitsOfMeasureTabDialog::BuildDataControlLinks() {
+    auto* document = dynamic_cast<DItems*>(GetUiDocument());
+    if (!document) return;
+    TItem* item = document->GetItem();
+    TItemsGoodsData* goods = document->GetGoodsDataDBT()->GetGoodsData();
+    AddLink(IDC_BASE_UOM, "ERP_Item_BaseUoM", item, &item->BaseUoM, RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_PACKS_UOM, "ERP_ItemsGoodsData_PacksUoM", goods, &goods->PacksUoM,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_COMPARABLE_UOM_GRID, document->GetComparableUoMDBT(),
+            RUNTIME_CLASS(CComparableUoMBodyEdit), nullptr, "ComparableUoM");
+}
+
+void CComparableUoMBodyEdit::Customize() {
+    auto* units = dynamic_cast<DBTComparableUoM*>(GetRows());
+    TItemsComparableUoM* unit = units ? units->GetPrototype() : nullptr;
+    if (!unit) return;
+    AddColumn("ComparableUoM", "Unit of measure", 0, IDC_COMPARABLE_UOM, &unit->ComparableUoM,
+              RUNTIME_CLASS(CStrEdit));
+    AddColumn("ComparableQty", "Quantity", 0, IDC_COMPARABLE_QTY, &unit->ComparableQty,
+              RUNTIME_CLASS(CQuantityEdit));
+    AddColumn("BaseUoMQty", "Base unit quantity", 0, IDC_BASE_UOM_QTY, &unit->BaseUoMQty,
+              RUNTIME_CLASS(CQuantityEdit));
+    AddColumn("PacksQty", "Packs", 0, IDC_PACKS_QTY, &unit->PacksQty, RUNTIME_CLASS(CQuantityEdit));
+}
+
+}  // namespace erp

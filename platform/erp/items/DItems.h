@@ -1,0 +1,69 @@
+#pragma once
+// The item document ("ERP.Items.Documents.Items"): the item, its goods data and its units of
+// measure. Its view holds the tab manager "CItemsTabManager", whose "CUnitsOfMeasureTabDialog"
+// shows the base and packs units and the units grid "CComparableUoMBodyEdit".
+#include "erp/items/DBTComparableUoM.h"
+#include "erp/items/DBTItems.h"
+#include "erp/items/DBTItemsGoodsData.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CMasterFormView.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace erp {
+
+namespace items_ids {
+constexpr UINT IDD_ITEMS = 10200;
+constexpr UINT IDC_ITEM = 10201, IDC_DESCRIPTION = 10202, IDC_BASE_PRICE = 10203,
+               IDC_DISABLED = 10204, IDC_IS_GOOD = 10205;
+constexpr UINT IDC_ITEMS_TABS = 10210;
+constexpr UINT IDD_UNITS_OF_MEASURE = 10211;
+// Extensions of the units tab place their own controls by this one.
+constexpr UINT IDC_BASE_UOM = 10213;
+constexpr UINT IDC_PACKS_UOM = 10214, IDC_COMPARABLE_UOM_GRID = 10215;
+constexpr UINT IDC_COMPARABLE_UOM = 10216, IDC_COMPARABLE_QTY = 10217, IDC_BASE_UOM_QTY = 10218,
+               IDC_PACKS_QTY = 10219;
+}  // namespace items_ids
+
+inline constexpr const char* kItemsNamespace = "Document.ERP.Items.Documents.Items";
+
+class DItems : public CAbstractFormDoc {
+    DECLARE_DYNCREATE(DItems)
+public:
+    DBTItems* GetItemsDBT() const;
+    TItem* GetItem() const;
+    DBTItemsGoodsData* GetGoodsDataDBT() const;
+    DBTComparableUoM* GetComparableUoMDBT() const;
+
+protected:
+    bool OnAttachData() override;
+};
+
+class DItemsView : public CMasterFormView {
+    DECLARE_DYNCREATE(DItemsView)
+public:
+    DItemsView() : CMasterFormView("Items", items_ids::IDD_ITEMS) {}
+    void BuildDataControlLinks() override;
+};
+
+class CItemsTabManager : public CTabManager {
+    DECLARE_DYNCREATE(CItemsTabManager)
+public:
+    void Customize() override;
+};
+
+class CUnitsOfMeasureTabDialog : public CTabDialog {
+    DECLARE_DYNCREATE(CUnitsOfMeasureTabDialog)
+public:
+    CUnitsOfMeasureTabDialog() : CTabDialog("UnitsOfMeasure", items_ids::IDD_UNITS_OF_MEASURE) {}
+    void BuildDataControlLinks() override;
+};
+
+class CComparableUoMBodyEdit : public CBodyEdit {
+    DECLARE_DYNCREATE(CComparableUoMBodyEdit)
+public:
+    void Customize() override;
+};
+
+}  // namespace erp

@@ -1,0 +1,28 @@
+#pragma once
+#include "erp/items/TItemCustomers.h"
+#include "tbgeneric/DataStr.h"
+#include "tbges/TableReader.h"
+
+class CBaseDocument;
+
+namespace erp {
+
+// Reads the data of an item for a customer.
+class TRItemCustomers : public TableReader {
+    DECLARE_DYNAMIC(TRItemCustomers)
+public:
+    explicit TRItemCustomers(CBaseDocument* document = nullptr);
+    FindResult FindRecord(const DataStr& customer, const DataStr& item);
+    TItemCustomers* GetRecord() const;
+
+protected:
+    void OnDefineQuery() override;
+    void OnPrepareQuery() override;
+    bool IsEmptyQuery() override;
+
+private:
+    DataStr m_Customer;
+    DataStr m_Item;
+};
+
+}  // namespace erp

@@ -1,0 +1,38 @@
+#include "erp/items/TRItems.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRItems, TableReader)
+
+TRItems::TRItems(CBaseDocument* document) : TableReader(RUNTIME_CLASS(TItem), document) {}
+
+TableReader::FindResult TRItems::FindRecord(const DataStr& item) {
+    m_Item = item;
+    return TableReader::FindRecord();
+}
+
+TItem* TRItems::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItem)), "TRItems::GetRecord");
+    return dynamic_cast<TItem*>(m_pRecord.get());
+}
+
+void TRItems::OnDefineQuery() {
+    TItem* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Item);
+    m_pTable->AddParam("P1", rec->Item);
+}
+
+void TRItems::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Item);
+}
+
+bool TRItems::IsEmptyQuery() {
+    return m_Item.IsEmpty();
+}
+
+}  // namespace erp

@@ -1,0 +1,45 @@
+#include "erp/items/TRItemsComparableUoM.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRItemsComparableUoM, TableReader)
+
+TRItemsComparableUoM::TRItemsComparableUoM(CBaseDocument* document)
+    : TableReader(RUNTIME_CLASS(TItemsComparableUoM), document) {}
+
+TableReader::FindResult TRItemsComparableUoM::FindRecord(const DataStr& item,
+                                                         const DataStr& comparableUoM) {
+    m_Item = item;
+    m_ComparableUoM = comparableUoM;
+    return TableReader::FindRecord();
+}
+
+TItemsComparableUoM* TRItemsComparableUoM::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsComparableUoM)),
+              "TRItemsComparableUoM::GetRecord");
+    return dynamic_cast<TItemsComparableUoM*>(m_pRecord.get());
+}
+
+void TRItemsComparableUoM::OnDefineQuery() {
+    TItemsComparableUoM* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Item);
+    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterColumn(rec->ComparableUoM);
+    m_pTable->AddParam("P2", rec->ComparableUoM);
+}
+
+void TRItemsComparableUoM::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Item);
+    m_pTable->SetParamValue("P2", m_ComparableUoM);
+}
+
+bool TRItemsComparableUoM::IsEmptyQuery() {
+    return m_Item.IsEmpty() || m_ComparableUoM.IsEmpty();
+}
+
+}  // namespace erp

@@ -1,0 +1,39 @@
+#include "erp/items/TRItemsGoodsData.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRItemsGoodsData, TableReader)
+
+TRItemsGoodsData::TRItemsGoodsData(CBaseDocument* document)
+    : TableReader(RUNTIME_CLASS(TItemsGoodsData), document) {}
+
+TableReader::FindResult TRItemsGoodsData::FindRecord(const DataStr& item) {
+    m_Item = item;
+    return TableReader::FindRecord();
+}
+
+TItemsGoodsData* TRItemsGoodsData::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsGoodsData)), "TRItemsGoodsData::GetRecord");
+    return dynamic_cast<TItemsGoodsData*>(m_pRecord.get());
+}
+
+void TRItemsGoodsData::OnDefineQuery() {
+    TItemsGoodsData* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Item);
+    m_pTable->AddParam("P1", rec->Item);
+}
+
+void TRItemsGoodsData::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Item);
+}
+
+bool TRItemsGoodsData::IsEmptyQuery() {
+    return m_Item.IsEmpty();
+}
+
+}  // namespace erp

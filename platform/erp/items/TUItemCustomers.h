@@ -1,0 +1,29 @@
+#pragma once
+#include "erp/items/TItemCustomers.h"
+#include "tbgeneric/DataStr.h"
+#include "tbges/TableUpdater.h"
+
+class CBaseDocument;
+class CMessages;
+
+namespace erp {
+
+// Updates the data of an item for a customer.
+class TUItemCustomers : public TableUpdater {
+    DECLARE_DYNAMIC(TUItemCustomers)
+public:
+    explicit TUItemCustomers(CBaseDocument* document = nullptr, CMessages* messages = nullptr);
+    FindResult FindRecord(const DataStr& customer, const DataStr& item, bool lock);
+    TItemCustomers* GetRecord() const;
+
+protected:
+    void OnDefineQuery() override;
+    void OnPrepareQuery() override;
+    bool IsEmptyQuery() override;
+
+private:
+    DataStr m_Customer;
+    DataStr m_Item;
+};
+
+}  // namespace erp

@@ -1,0 +1,53 @@
+#include "erp/items/TUItemsPriceLists.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TUItemsPriceLists, TableUpdater)
+
+TUItemsPriceLists::TUItemsPriceLists(CBaseDocument* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TItemsPriceLists), document, messages) {}
+
+TableReader::FindResult TUItemsPriceLists::FindRecord(const DataStr& item, const DataStr& priceList,
+                                                      const DataDate& validFrom, const DataQty& qty,
+                                                      bool lock) {
+    m_Item = item;
+    m_PriceList = priceList;
+    m_ValidFrom = validFrom;
+    m_Qty = qty;
+    return TableUpdater::FindRecord(lock);
+}
+
+TItemsPriceLists* TUItemsPriceLists::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsPriceLists)), "TUItemsPriceLists::GetRecord");
+    return dynamic_cast<TItemsPriceLists*>(m_pRecord.get());
+}
+
+void TUItemsPriceLists::OnDefineQuery() {
+    TItemsPriceLists* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Item);
+    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterColumn(rec->PriceList);
+    m_pTable->AddParam("P2", rec->PriceList);
+    m_pTable->AddFilterColumn(rec->ValidFrom);
+    m_pTable->AddParam("P3", rec->ValidFrom);
+    m_pTable->AddFilterColumn(rec->Qty);
+    m_pTable->AddParam("P4", rec->Qty);
+}
+
+void TUItemsPriceLists::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Item);
+    m_pTable->SetParamValue("P2", m_PriceList);
+    m_pTable->SetParamValue("P3", m_ValidFrom);
+    m_pTable->SetParamValue("P4", m_Qty);
+}
+
+bool TUItemsPriceLists::IsEmptyQuery() {
+    return m_Item.IsEmpty() || m_PriceList.IsEmpty();
+}
+
+}  // namespace erp

@@ -1,0 +1,98 @@
+#pragma once
+// The calculations that sales documents, sale orders and customer quotations share: a line's
+// net price and amount from its quantity, unit value and discount formula, the document's
+// totals, and the price of an item for a customer.
+#include <memory>
+
+#include "erp/sales/CCurrencyDoc.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+
+class DBTSlaveBuffered;
+class HotKeyLink;
+class SqlRecord;
+
+namespace erp {
+
+class TRItemCustomers;
+class TRItems;
+class TRItemsPriceLists;
+
+// The columns of one line that pricing and calculation use; the total amount is optional.
+struct InvoiceLineColumns {
+    DataEnum* LineType = nullptr;
+    DataStr* Item = nullptr;
+    DataStr* Description = nullptr;
+    DataStr* UoM = nullptr;
+    DataQty* Qty = nullptr;
+    DataMon* UnitValue = nullptr;
+    DataStr* DiscountFormula = nullptr;
+    DataMon* NetPrice = nullptr;
+    DataMon* TaxableAmount = nullptr;
+    DataMon* TotalAmount = nullptr;
+};
+
+// The columns of a line record that names them as the host's line records do.
+template <class TLine>
+InvoiceLineColumns LineColumnsOf(TLine& line) {
+    InvoiceLineColumns c{&line.LineType,     &line.Item,      &line.Description,     &line.UoM,
+                         &line.Qty,          &line.UnitValue, &line.DiscountFormula, &line.NetPrice,
+                         &line.TaxableAmount};
+    if constexpr (requires { line.TotalAmount; }) c.TotalAmount = &line.TotalAmount;
+    return c;
+}
+
+struct InvoiceTotals {
+    // Quantity times unit value of the priced lines, before discounts.
+    double GoodsAmount = 0;
+    double DiscountAmount = 0;
+    // The sum of the priced lines' amounts.
+    double TaxableAmount = 0;
+};
+
+class CInvoiceDoc : public CCurrencyDoc {
+    DECLARE_DYNAMIC(CInvoiceDoc)
+public:
+    CInvoiceDoc();
+    ~CInvoiceDoc() override;
+
+    // Service and goods lines carry a price; notes, references and descriptions do not.
+    static bool IsPricedLine(DWORD lineType);
+
+    // The line's net price (the unit value less the discounts) and its amount (quantity times
+    // unit value less the discounts, rounded to the currency); a line that carries no price
+    // gets none. False for a discount formula that is not valid: nothing is taken off.
+    bool CalculateValues(SqlRecord* line);
+    // The totals of the lines the save stores, from their amounts as they stand; the document
+    // keeps them (OnTotalsCalculated).
+    InvoiceTotals CalculateTotalAmount();
+    // The totals are calculated again at the next UpdateCalculations.
+    void InvalidateCalculations(int = 0) { m_bTotalsValid = false; }
+    void UpdateCalculations(int = 0);
+
+    // Prices the line's item for the customer on the date: the customer's usual price and
+    // discount of the item, else the price list's price and discount, else the item's base
+    // price; the line also takes the item's description and base unit, and a priced line
+    // the goods or service type. The item is read from the lookup when it holds it. False,
+    // the line as it was, for an item that does not exist.
+    bool PriceItem(SqlRecord* line, const DataStr& customer, const DataStr& priceList,
+                   const DataDate& date, HotKeyLink* itemLookup = nullptr);
+
+protected:
+    virtual bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const = 0;
+    virtual DBTSlaveBuffered* GetInvoiceLines() const = 0;
+    virtual void OnTotalsCalculated(const InvoiceTotals& totals) = 0;
+    // The current line of the grid, after the user changed its quantity, value or discount.
+    void CalculateCurrentLine();
+
+private:
+    std::unique_ptr<TRItems> m_pTRItems;
+    std::unique_ptr<TRItemCustomers> m_pTRItemCustomers;
+    std::unique_ptr<TRItemsPriceLists> m_pTRItemsPriceLists;
+    bool m_bTotalsValid = false;
+};
+
+}  // namespace erp

@@ -1,0 +1,7 @@
+#include "erp/sales/DCreditNote.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DCreditNote, DSaleDoc)
+
+}  // namespace erp

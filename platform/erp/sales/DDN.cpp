@@ -1,0 +1,7 @@
+#include "erp/sales/DDN.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DDN, DSaleDoc)
+
+}  // namespace erp

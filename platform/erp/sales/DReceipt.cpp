@@ -1,0 +1,7 @@
+#include "erp/sales/DReceipt.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DReceipt, DSaleDoc)
+
+}  // namespace erp

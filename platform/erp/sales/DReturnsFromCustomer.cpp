@@ -1,0 +1,7 @@
+#include "erp/sales/DReturnsFromCustomer.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DReturnsFromCustomer, DSaleDoc)
+
+}  // namespace erp

@@ -1,0 +1,194 @@
+#include "erp/sales/DSaleDoc.h"
+
+#include <string>
+
+#include "erp/core/HKLCustSupp.h"
+#include "erp/core/TRCustSuppCustomerOptions.h"
+#include "erp/items/HKLItemsForRadarSales.h"
+#include "erp/sales/DBTSaleDoc.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DBTSaleDocPymtSched.h"
+#include "erp/sales/DBTSaleDocShipping.h"
+#include "erp/sales/DBTSaleDocSummary.h"
+#include "erp/sales/SalesControlIds.h"
+#include "erp/sales/SalesNumbering.h"
+#include "tbgeneric/ApplicationContext.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(DSaleDoc, CInvoiceDoc)
+
+DSaleDoc::DSaleDoc() {
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, ids::SaleDocCustomer, [this] { DoCustomerChanged(); })
+        .Control(EN_VALUE_CHANGED, ids::SaleDocDate, [this] { OnDateChanged(); })
+        .Control(EN_VALUE_CHANGED, ids::SaleLineItem, [this] { OnItemChanged(); })
+        .Control(EN_VALUE_CHANGED, ids::SaleLineQty, [this] { CalculateCurrentLine(); })
+        .Control(EN_VALUE_CHANGED, ids::SaleLineUnitValue, [this] { CalculateCurrentLine(); })
+        .Control(EN_VALUE_CHANGED, ids::SaleLineDiscount, [this] { CalculateCurrentLine(); })
+        .Control(EN_VALUE_CHANGED, ids::SaleDocStampsCharges, [this] { OnChargesChanged(); })
+        .Control(EN_VALUE_CHANGED, ids::SaleDocCollectionCharges, [this] { OnChargesChanged(); })
+        .Control(BEN_ROW_CHANGED, ids::SaleDocLines, [this] { CalculateTotalAmount(); });
+}
+
+DSaleDoc::~DSaleDoc() = default;
+
+bool DSaleDoc::OnAttachData() {
+    Attach(new DBTSaleDoc(this));
+    GetMaster()->Attach(new DBTSaleDocDetail(this));
+    GetMaster()->Attach(new DBTSaleDocSummary(this));
+    GetMaster()->Attach(new DBTSaleDocShipping(this));
+    GetMaster()->Attach(new DBTSaleDocPymtSched(this));
+    m_pHKLCustSupp = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
+    m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
+    return true;
+}
+
+bool DSaleDoc::OnInitDocument() {
+    SetFormTitle(GetIDSDocumentName());
+    return true;
+}
+
+TSaleDoc* DSaleDoc::GetHeader() const {
+    return GetMaster() ? dynamic_cast<TSaleDoc*>(GetMaster()->GetRecord()) : nullptr;
+}
+
+TSaleDoc* DSaleDoc::GetOldHeader() const {
+    return GetMaster() ? dynamic_cast<TSaleDoc*>(GetMaster()->GetOldRecord()) : nullptr;
+}
+
+TSaleDocSummary* DSaleDoc::GetSummary() const {
+    auto* dbt = dynamic_cast<DBTSaleDocSummary*>(GetDBTObject(RUNTIME_CLASS(DBTSaleDocSummary)));
+    return dbt ? dbt->GetSummary() : nullptr;
+}
+
+TSaleDocShipping* DSaleDoc::GetShipping() const {
+    auto* dbt = dynamic_cast<DBTSaleDocShipping*>(GetDBTObject(RUNTIME_CLASS(DBTSaleDocShipping)));
+    return dbt ? dbt->GetShipping() : nullptr;
+}
+
+DBTSaleDocDetail* DSaleDoc::GetLinesDBT() const {
+    return dynamic_cast<DBTSaleDocDetail*>(GetDBTObject(RUNTIME_CLASS(DBTSaleDocDetail)));
+}
+
+DBTSaleDocPymtSched* DSaleDoc::GetPymtSchedDBT() const {
+    return dynamic_cast<DBTSaleDocPymtSched*>(GetDBTObject(RUNTIME_CLASS(DBTSaleDocPymtSched)));
+}
+
+DBTSlaveBuffered* DSaleDoc::GetInvoiceLines() const {
+    return GetLinesDBT();
+}
+
+bool DSaleDoc::GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const {
+    auto* detail = dynamic_cast<TSaleDocDetail*>(line);
+    if (!detail) return false;
+    columns = LineColumnsOf(*detail);
+    return true;
+}
+
+void DSaleDoc::OnTotalsCalculated(const InvoiceTotals& totals) {
+    TSaleDocSummary* summary = GetSummary();
+    if (!summary) return;
+    summary->GoodsAmount = totals.GoodsAmount;
+    summary->DiscountAmount = totals.DiscountAmount;
+    summary->TaxableAmount = totals.TaxableAmount;
+    summary->PayableAmount =
+        RoundOff(totals.TaxableAmount + summary->StampsCharges + summary->CollectionCharges);
+}
+
+void DSaleDoc::OnChargesChanged() {
+    InvalidateCalculations();
+    UpdateCalculations();
+}
+
+// New documents.
+
+bool DSaleDoc::OnPrepareAuxData() {
+    if (GetFormMode() != NEW) return true;
+    TSaleDoc* header = GetHeader();
+    header->DocumentType = GetDocTypeFromParam();
+    if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
+    ShowProvisionalNumber();
+    CalculateTotalAmount();
+    return true;
+}
+
+void DSaleDoc::ShowProvisionalNumber() {
+    TSaleDoc* header = GetHeader();
+    if (!m_bAutomaticNumbering || GetFormMode() != NEW || header->DocumentDate.IsEmpty()) return;
+    header->DocNo =
+        std::to_string(SalesNumbering::Peek(header->DocumentType, header->DocumentDate, this));
+}
+
+void DSaleDoc::OnDateChanged() {
+    ShowProvisionalNumber();
+}
+
+void DSaleDoc::SetAutomaticNumbering(bool automatic) {
+    m_bAutomaticNumbering = automatic;
+    if (GetFormMode() == NEW) GetHeader()->DocNo.SetReadOnly(automatic);
+}
+
+bool DSaleDoc::OnOkTransaction() {
+    // After every before-save step, which may have added or changed lines.
+    CalculateTotalAmount();
+    return true;
+}
+
+// Reactions to a changed customer, item, quantity.
+
+bool DSaleDoc::DoCustomerChanged(HotKeyLink* customerLookup) {
+    TSaleDoc* header = GetHeader();
+    if (!header) return false;
+    if (TSaleDocShipping* shipping = GetShipping()) shipping->Branch.Clear();
+    bool found = false;
+    if (customerLookup) {
+        const DataObj* code = customerLookup->GetDataObj();
+        found = code && !header->CustSupp.IsEmpty() && code->IsEqual(header->CustSupp);
+    } else if (m_pHKLCustSupp) {
+        m_pHKLCustSupp->SetSelCustSupp(header->CustSuppType);
+        found = m_pHKLCustSupp->FindRecord(&header->CustSupp) == TableReader::FOUND;
+    }
+    header->Salesperson.Clear();
+    header->PriceList.Clear();
+    if (!found) return false;
+    TRCustSuppCustomerOptions options(this);
+    if (options.FindRecord(header->CustSuppType, header->CustSupp) == TableReader::FOUND) {
+        header->Salesperson = options.GetRecord()->Salesperson;
+        header->PriceList = options.GetRecord()->PriceList;
+    }
+    return true;
+}
+
+TSaleDocDetail* DSaleDoc::AddaLine() {
+    DBTSaleDocDetail* lines = GetLinesDBT();
+    return lines ? dynamic_cast<TSaleDocDetail*>(lines->AddRecord()) : nullptr;
+}
+
+bool DSaleDoc::DoItemChanged(TSaleDocDetail* line, HotKeyLink* itemLookup, DataObj*, bool) {
+    TSaleDoc* header = GetHeader();
+    if (!line || !header) return false;
+    const bool found =
+        PriceItem(line, header->CustSupp, header->PriceList, header->DocumentDate, itemLookup);
+    CalculateValues(line);
+    CalculateTotalAmount();
+    return found;
+}
+
+void DSaleDoc::OnItemChanged() {
+    DBTSaleDocDetail* lines = GetLinesDBT();
+    if (lines && lines->GetCurrentDetail()) DoItemChanged(lines->GetCurrentDetail(), m_pHKLItems);
+}
+
+bool DSaleDoc::DoQuantityChanged(TSaleDocDetail* line, int, int, int) {
+    return CalculateLine(line);
+}
+
+bool DSaleDoc::CalculateLine(TSaleDocDetail* line, int, int) {
+    if (!line) return false;
+    const bool valid = CalculateValues(line);
+    CalculateTotalAmount();
+    return valid;
+}
+
+}  // namespace erp

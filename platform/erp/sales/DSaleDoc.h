@@ -1,0 +1,69 @@
+#pragma once
+// The host's sales document: a header (TSaleDoc), its lines, totals, shipping data and
+// payment schedule, numbered per document type and fiscal year. Each kind of document (delivery
+// note, invoice, ...) is a class of its own that gives its type and name.
+#include <string>
+
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/CInvoiceDoc.h"
+#include "tbgeneric/DataEnum.h"
+
+namespace erp {
+
+class DBTSaleDocPymtSched;
+class HKLItemsForRadarSales;
+
+class DSaleDoc : public CInvoiceDoc, public ADMSaleDocObj {
+    DECLARE_DYNAMIC(DSaleDoc)
+public:
+    DSaleDoc();
+    ~DSaleDoc() override;
+
+    // The type stored in the header of every document of the class.
+    virtual DataEnum GetDocTypeFromParam() const = 0;
+    // The name the document shows (its title).
+    virtual std::string GetIDSDocumentName() const = 0;
+
+    CAbstractFormDoc* GetDocument() const override { return const_cast<DSaleDoc*>(this); }
+    TSaleDoc* GetHeader() const override;
+    TSaleDoc* GetOldHeader() const override;
+    TSaleDocSummary* GetSummary() const override;
+    TSaleDocShipping* GetShipping() const override;
+    DBTSaleDocDetail* GetLinesDBT() const override;
+    DBTSaleDocPymtSched* GetPymtSchedDBT() const;
+    HKLCustSupp* GetHKLCustSupp() const override { return m_pHKLCustSupp; }
+    // The lookup of the lines' items.
+    HKLItemsForRadarSales* GetHKLItems() const { return m_pHKLItems; }
+
+    bool DoCustomerChanged(HotKeyLink* customerLookup = nullptr) override;
+    TSaleDocDetail* AddaLine() override;
+    bool DoItemChanged(TSaleDocDetail* line, HotKeyLink* itemLookup = nullptr, DataObj* = nullptr,
+                       bool = false) override;
+    bool DoQuantityChanged(TSaleDocDetail* line, int = 0, int = 0, int = 0) override;
+    bool CalculateLine(TSaleDocDetail* line, int = 1, int = 0) override;
+    void SetAutomaticNumbering(bool automatic) override;
+    bool IsAutomaticNumbering() const { return m_bAutomaticNumbering; }
+
+protected:
+    bool OnAttachData() override;
+    bool OnInitDocument() override;
+    bool OnPrepareAuxData() override;
+    bool OnOkTransaction() override;
+
+    bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
+    DBTSlaveBuffered* GetInvoiceLines() const override;
+    void OnTotalsCalculated(const InvoiceTotals& totals) override;
+
+private:
+    // A new document shows the number it would take with its type and date.
+    void ShowProvisionalNumber();
+    void OnDateChanged();
+    void OnItemChanged();
+    void OnChargesChanged();
+
+    HKLCustSupp* m_pHKLCustSupp = nullptr;
+    HKLItemsForRadarSales* m_pHKLItems = nullptr;
+    bool m_bAutomaticNumbering = true;
+};
+
+}  // namespace erp

@@ -1,0 +1,85 @@
+#pragma once
+// Ids of the host sales documents' windows: the ids the libraries attach to (tab managers,
+// line grids, the line and header controls their command maps name, tab dialogs, toolbar
+// buttons) and the ids the stand-in chose for the rest (from 16400, 14600 and 10000).
+#include "tbgenlib/WinDefs.h"
+
+namespace erp::ids {
+
+// Sales documents: header.
+inline constexpr UINT SaleDocCustomer = 16123;
+inline constexpr UINT SaleDocInventoryReason = 16244;
+inline constexpr UINT SaleDocNumber = 16410;
+inline constexpr UINT SaleDocDate = 16411;
+inline constexpr UINT SaleDocPriceList = 16412;
+inline constexpr UINT SaleDocTabManager = 16582;
+// Tabs of the tab manager: the lines first, then shipping and totals; the other host tabs
+// hold nothing in the stand-in.
+inline constexpr UINT SaleDocLinesTab = 6007;
+inline constexpr UINT SaleDocShippingTab = 6005;
+inline constexpr UINT SaleDocTotalsTab = 6016;
+inline constexpr UINT SaleDocOtherTabs[] = {6017, 6014, 6013, 6006, 6015, 6033,
+                                            6039, 6046, 4336, 6045, 6019, 6021};
+// Lines grid and its columns.
+inline constexpr UINT SaleDocLines = 41969;
+inline constexpr UINT SaleLineNumber = 16401;
+inline constexpr UINT SaleLineType = 16402;
+inline constexpr UINT SaleLineItem = 16169;
+inline constexpr UINT SaleLineDescription = 16403;
+inline constexpr UINT SaleLineUoM = 16404;
+inline constexpr UINT SaleLineQty = 16038;
+inline constexpr UINT SaleLineUnitValue = 16060;
+inline constexpr UINT SaleLineDiscount = 16030;
+inline constexpr UINT SaleLineNetPrice = 16406;
+inline constexpr UINT SaleLineAmount = 16407;
+inline constexpr UINT SaleLinePacks = 16707;
+inline constexpr UINT SaleLinePacksUoM = 16405;
+inline constexpr UINT SaleLineLot = 16063;
+// Shipping and totals tabs.
+inline constexpr UINT SaleDocBranch = 16430;
+inline constexpr UINT SaleDocCarrier = 16431;
+inline constexpr UINT SaleDocGoodsAmount = 16420;
+inline constexpr UINT SaleDocDiscountAmount = 16421;
+inline constexpr UINT SaleDocTaxableAmount = 16422;
+inline constexpr UINT SaleDocStampsCharges = 16423;
+inline constexpr UINT SaleDocCollectionCharges = 16424;
+inline constexpr UINT SaleDocPayableAmount = 16425;
+// Forms of the accompanying invoice and of the return from customer; two toolbar buttons of
+// every sales document, which do nothing in the stand-in.
+inline constexpr UINT AccompanyingInvoiceForm = 5990;
+inline constexpr UINT ReturnFromCustomerForm = 5991;
+inline constexpr UINT SaleDocToolbarButtons[] = {33131, 33135};
+
+// The columns of a lines grid, per document.
+struct LineColumnIds {
+    UINT line, lineType, item, description, uom, qty, unitValue, discount, netPrice, amount, packs,
+        packsUoM;
+};
+inline constexpr LineColumnIds SaleDocLineColumns{
+    SaleLineNumber,   SaleLineType,   SaleLineItem,      SaleLineDescription,
+    SaleLineUoM,      SaleLineQty,    SaleLineUnitValue, SaleLineDiscount,
+    SaleLineNetPrice, SaleLineAmount, SaleLinePacks,     SaleLinePacksUoM};
+
+// Sale orders.
+inline constexpr UINT SalesOrderNumber = 14601;
+inline constexpr UINT SalesOrderDate = 14602;
+inline constexpr UINT SalesOrderCustomer = 14603;
+inline constexpr UINT SalesOrderTaxableAmount = 14604;
+inline constexpr UINT SalesOrderLinesTab = 14605;
+inline constexpr UINT SalesOrderTabManager = 14645;
+inline constexpr UINT SalesOrderLines = 14950;
+inline constexpr LineColumnIds SalesOrderLineColumns{14606, 14607, 14949, 14608, 14609, 14888,
+                                                     14704, 14707, 14610, 14611, 14612, 14613};
+
+// Customer quotations.
+inline constexpr UINT CustQuotaNumber = 10001;
+inline constexpr UINT CustQuotaDate = 10002;
+inline constexpr UINT CustQuotaCustomer = 10003;
+inline constexpr UINT CustQuotaTaxableAmount = 10004;
+inline constexpr UINT CustQuotaLinesTab = 10005;
+inline constexpr UINT CustQuotaTabManager = 10077;
+inline constexpr UINT CustQuotaLines = 40257;
+inline constexpr LineColumnIds CustQuotaLineColumns{10006, 10007, 10195, 10008, 10009, 10098,
+                                                    10093, 10097, 10010, 10011, 10012, 10013};
+
+}  // namespace erp::ids

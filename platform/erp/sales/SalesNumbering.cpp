@@ -1,0 +1,100 @@
+#include "erp/sales/SalesNumbering.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "erp/sales/TUSalesNumbering.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbges/CBaseDocument.h"
+#include "tbges/CompanyInfo.h"
+#include "tboledb/SqlRecord.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+namespace {
+std::int32_t Next(DWORD kind, int year, CBaseDocument* document, bool take,
+                  std::int32_t atLeast = 0) {
+    TUSalesNumbering numbering(document);
+    const bool found =
+        numbering.FindRecord(DataEnum(kind), DataInt(year), take) == TableReader::FOUND;
+    TSalesNumbering* row = numbering.GetRecord();
+    const std::int32_t next =
+        std::max<std::int32_t>(found ? std::int32_t(row->LastNumber) : 0, atLeast) + 1;
+    if (!take) return next;
+    if (!found) {
+        row->Kind = kind;
+        row->FiscalYear = year;
+    }
+    row->LastNumber = next;
+    numbering.UpdateRecord();
+    return next;
+}
+}  // namespace
+
+int SalesNumbering::FiscalYearOf(const DataDate& date) {
+    return AfxGetCompanyInfo()->GetFiscalYear(date);
+}
+
+std::int32_t SalesNumbering::Peek(DWORD kind, const DataDate& date, CBaseDocument* document) {
+    return Next(kind, FiscalYearOf(date), document, false);
+}
+
+std::int32_t SalesNumbering::Take(DWORD kind, const DataDate& date, CBaseDocument* document) {
+    return Next(kind, FiscalYearOf(date), document, true);
+}
+
+std::int32_t SalesNumbering::TakeId(DWORD kind, const SqlRecord& header, const DataObj& idColumn,
+                                    CBaseDocument* document) {
+    const std::unique_ptr<SqlRecord> record = header.Clone();
+    SqlTable table(record.get(), document ? document->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    const DataObj* column = record->GetDataObjFromColumnName(header.GetColumnName(&idColumn));
+    DataLng highest;
+    if (column) {
+        table.SelectSqlFun(cwsprintf("COALESCE(MAX(%s), 0)", table.GetColumnName(*column).c_str()),
+                           highest);
+        table.Query();
+    }
+    return Next(kind, 0, document, true, highest);
+}
+
+bool SalesNumbering::IsNumberUsed(const SqlRecord& header, const DataObj& id, const DataObj* type,
+                                  const DataObj& number, const DataDate& date,
+                                  CBaseDocument* document) {
+    const std::unique_ptr<SqlRecord> record = header.Clone();
+    const auto column = [&](const DataObj& of) {
+        return record->GetDataObjFromColumnName(header.GetColumnName(&of));
+    };
+    DataObj* idColumn = column(id);
+    DataObj* numberColumn = column(number);
+    DataObj* dateColumn = column(date);
+    DataObj* typeColumn = type ? column(*type) : nullptr;
+    if (!idColumn || !numberColumn || !dateColumn || (type && !typeColumn)) return false;
+    const int year = FiscalYearOf(date);
+
+    SqlTable table(record.get(), document ? document->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    DataLng count;
+    table.SelectSqlFun("COUNT(*)", count);
+    table.AddFilterColumn(*numberColumn);
+    table.AddParam("Number", number);
+    table.AddFilterColumn(*dateColumn, ">=");
+    table.AddParam("From", date);
+    table.AddFilterColumn(*dateColumn, "<=");
+    table.AddParam("To", date);
+    table.AddFilterColumn(*idColumn, "<>");
+    table.AddParam("Id", id);
+    if (typeColumn) {
+        table.AddFilterColumn(*typeColumn);
+        table.AddParam("Type", *type);
+    }
+    table.SetParamValue("From", AfxGetCompanyInfo()->GetFiscalYearOpeningDate(year));
+    table.SetParamValue("To", AfxGetCompanyInfo()->GetFiscalYearClosingDate(year));
+    table.Query();
+    return count > 0;
+}
+
+}  // namespace erp

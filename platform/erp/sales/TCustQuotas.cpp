@@ -1,0 +1,24 @@
+#include "erp/sales/TCustQuotas.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(TCustQuotas, SqlRecord)
+
+TCustQuotas::TCustQuotas(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    CustSupp.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TCustQuotas::BindRecord() {
+    int index = GetBindPosition();
+    BindDataObj(index++, "CustQuotaId", CustQuotaId);
+    BindDataObj(index++, "QuotationNo", QuotationNo);
+    BindDataObj(index++, "QuotationDate", QuotationDate);
+    BindDataObj(index++, "CustSuppType", CustSuppType);
+    BindDataObj(index++, "CustSupp", CustSupp);
+    BindDataObj(index++, "TaxableAmount", TaxableAmount);
+    EndBindData(index);
+}
+
+}  // namespace erp

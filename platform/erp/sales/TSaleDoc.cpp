@@ -1,0 +1,32 @@
+#include "erp/sales/TSaleDoc.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(TSaleDoc, SqlRecord)
+
+TSaleDoc::TSaleDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    CustSupp.SetUpperCase();
+    Salesperson.SetUpperCase();
+    PriceList.SetUpperCase();
+    InventoryReason.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TSaleDoc::BindRecord() {
+    int index = GetBindPosition();
+    BindDataObj(index++, "SaleDocId", SaleDocId);
+    BindDataObj(index++, "DocumentType", DocumentType);
+    BindDataObj(index++, "DocNo", DocNo);
+    BindDataObj(index++, "DocumentDate", DocumentDate);
+    BindDataObj(index++, "CustSuppType", CustSuppType);
+    BindDataObj(index++, "CustSupp", CustSupp);
+    BindDataObj(index++, "Salesperson", Salesperson);
+    BindDataObj(index++, "PriceList", PriceList);
+    BindDataObj(index++, "InventoryReason", InventoryReason);
+    BindDataObj(index++, "Issued", Issued);
+    BindDataObj(index++, "Invoiced", Invoiced);
+    EndBindData(index);
+}
+
+}  // namespace erp

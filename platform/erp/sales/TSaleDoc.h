@@ -1,0 +1,36 @@
+#pragma once
+#include "erp/core/HostEnums.h"
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// Header of a sales document: delivery note, invoice, accompanying invoice, receipt,
+// return from customer, credit note.
+class TSaleDoc : public SqlRecord {
+    DECLARE_DYNCREATE(TSaleDoc)
+public:
+    explicit TSaleDoc(bool init = true);
+    TB_RECORD_COPY(TSaleDoc)
+
+    static const char* GetStaticName() { return "ERP_SaleDoc"; }
+    void BindRecord() override;
+
+    DataLng SaleDocId;
+    DataEnum DocumentType{enums::SaleDocDeliveryNote};
+    DataStr DocNo;
+    DataDate DocumentDate;
+    DataEnum CustSuppType{enums::CustSuppCustomer};
+    DataStr CustSupp;
+    DataStr Salesperson;
+    DataStr PriceList;
+    DataStr InventoryReason;
+    DataBool Issued;
+    DataBool Invoiced;
+};
+
+}  // namespace erp

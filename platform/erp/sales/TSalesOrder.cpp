@@ -1,0 +1,24 @@
+#include "erp/sales/TSalesOrder.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(TSalesOrder, SqlRecord)
+
+TSalesOrder::TSalesOrder(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    CustSupp.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TSalesOrder::BindRecord() {
+    int index = GetBindPosition();
+    BindDataObj(index++, "SaleOrdId", SaleOrdId);
+    BindDataObj(index++, "OrderNo", OrderNo);
+    BindDataObj(index++, "OrderDate", OrderDate);
+    BindDataObj(index++, "CustSuppType", CustSuppType);
+    BindDataObj(index++, "CustSupp", CustSupp);
+    BindDataObj(index++, "TaxableAmount", TaxableAmount);
+    EndBindData(index);
+}
+
+}  // namespace erp

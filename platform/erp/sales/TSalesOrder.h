@@ -1,0 +1,30 @@
+#pragma once
+#include "erp/core/HostEnums.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// Header of a sale order.
+class TSalesOrder : public SqlRecord {
+    DECLARE_DYNCREATE(TSalesOrder)
+public:
+    explicit TSalesOrder(bool init = true);
+    TB_RECORD_COPY(TSalesOrder)
+
+    static const char* GetStaticName() { return "ERP_SalesOrder"; }
+    void BindRecord() override;
+
+    DataLng SaleOrdId;
+    DataStr OrderNo;
+    DataDate OrderDate;
+    DataEnum CustSuppType{enums::CustSuppCustomer};
+    DataStr CustSupp;
+    DataMon TaxableAmount;
+};
+
+}  // namespace erp
