@@ -17,7 +17,7 @@ SHELL := /bin/bash
 BUILD_DIR := build
 BENCH_DIR := build-bench
 JOBS      := $(shell nproc 2>/dev/null || echo 2)
-DEMO_CMD  := $(BUILD_DIR)/bin/calicore init --db company.db
+DEMO_CMD  := $(BUILD_DIR)/bin/calicore demo --db company.db
 
 # ccache (used by CMake when present): share hits between clones in other folders, and
 # accept precompiled headers.

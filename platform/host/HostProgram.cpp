@@ -1,5 +1,7 @@
 #include "host/HostProgram.h"
 
+#include "host/DemoCommand.h"
+#include "host/DocCommand.h"
 #include "host/InitCommand.h"
 #include "tbgeneric/ApplicationContext.h"
 
@@ -8,21 +10,35 @@ int HostProgram::Run(const std::vector<std::string>& args) {
         PrintUsage(m_Out);
         return kDone;
     }
-    const auto init = InitCommand::Parse(args);
-    if (!init) {
-        PrintUsage(m_Err);
-        return kBadUsage;
-    }
     // Warnings and failed release assertions of the libraries reach the user.
-    ApplicationContext::Get().SetEcho(true);
-    return InitCommand(m_Out, m_Err).Run(*init) ? kDone : kFailed;
+    if (const auto init = InitCommand::Parse(args)) {
+        ApplicationContext::Get().SetEcho(true);
+        return InitCommand(m_Out, m_Err).Run(*init) ? kDone : kFailed;
+    }
+    if (const auto doc = DocCommand::Parse(args)) {
+        ApplicationContext::Get().SetEcho(true);
+        return DocCommand(m_Out, m_Err).Run(*doc) ? kDone : kFailed;
+    }
+    if (const auto demo = DemoCommand::Parse(args)) {
+        ApplicationContext::Get().SetEcho(true);
+        return DemoCommand(m_Out, m_Err).Run(*demo) ? kDone : kFailed;
+    }
+    PrintUsage(m_Err);
+    return kBadUsage;
 }
 
 void HostProgram::PrintUsage(std::ostream& to) const {
     to << "usage: calicore init --db FILE [--manifest FILE]\n"
+          "       calicore doc NAMESPACE --db FILE --json FILE [--manifest FILE]\n"
+          "       calicore demo --db FILE [--manifest FILE]\n"
           "\n"
           "  init  open the company database FILE (created when missing), load the libraries\n"
           "        of the manifest, register them and bring every module to its database\n"
           "        release. The manifest defaults to $CALICORE_LIB_DIR/calicore.manifest, or\n"
-          "        ../lib/calicore.manifest from the program's folder.\n";
+          "        ../lib/calicore.manifest from the program's folder.\n"
+          "  doc   open the company as init does, enter a new record of the document NAMESPACE\n"
+          "        from the JSON file as a user would (see platform/host/README.md), save it\n"
+          "        and print the stored document as JSON.\n"
+          "  demo  open the company as init does, seed a small company and save a delivery\n"
+          "        note, printing what it stored.\n";
 }

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tboledb/DatabaseRelease.h"
-
-class LibraryLoader;
-class SqlConnection;
+class CompanySession;
 
 class InitCommand {
 public:
@@ -28,11 +25,7 @@ public:
     bool Run(const Options& options);
 
 private:
-    static void OpenDatabase(SqlConnection& connection, const std::filesystem::path& path);
-    void PrintLibraries(const LibraryLoader& loader,
-                        const std::vector<DatabaseRelease::Module>& modules,
-                        const std::vector<DatabaseRelease::Result>& results) const;
-    bool Fail(const std::string& context, const std::exception& error) const;
+    void PrintLibraries(const CompanySession& company) const;
 
     std::ostream& m_Out;
     std::ostream& m_Err;

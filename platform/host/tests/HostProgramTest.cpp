@@ -163,6 +163,12 @@ TEST_F(HostProgramTest, BadArgumentsPrintUsageAndChangeNothing) {
         {"init", "--db", Db(), "--bogus", "y"},
         {"init", "--db", Db(), "--db", Db()},
         {"init", "--manifest", TestManifest()},
+        {"doc"},
+        {"doc", "--db", Db(), "--json", "x.json"},
+        {"doc", "ERP.Items.Documents.Items", "--db", Db()},
+        {"doc", "ERP.Items.Documents.Items", "--json", "x.json"},
+        {"demo"},
+        {"demo", "--db", Db(), "--json", "x.json"},
     };
     for (const Words& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

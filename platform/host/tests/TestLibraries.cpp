@@ -23,6 +23,10 @@ LibraryManifest::Entry TestLibraries::Plain() {
     return {"HostTestPlain", LibDir() / "libhosttest_plain.so", kNamespacePlain};
 }
 
+LibraryManifest::Entry TestLibraries::Questions() {
+    return {"HostTestQuestions", LibDir() / "libhosttest_questions.so", kNamespaceQuestions};
+}
+
 LibraryManifest::Entry TestLibraries::HostRecords() {
     return {"HostTestRecords", LibDir() / "libhosttest_records.so", kNamespaceHost};
 }

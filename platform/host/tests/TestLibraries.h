@@ -12,6 +12,7 @@ public:
     static constexpr const char* kNamespaceB = "Library.Test.B.Dbl";
     static constexpr const char* kNamespacePlain = "Library.Test.Plain.Components";
     static constexpr const char* kNamespaceHost = "Library.Test.Host.Dbl";
+    static constexpr const char* kNamespaceQuestions = "Library.Test.Questions.Dbl";
 
     static std::filesystem::path LibDir();
     static LibraryManifest::Entry A();
@@ -20,6 +21,8 @@ public:
     static LibraryManifest::Entry Plain();
     // The host library that the test program links too; it enters THostDoc's table.
     static LibraryManifest::Entry HostRecords();
+    // A client document of the host's customer document that asks questions.
+    static LibraryManifest::Entry Questions();
     static std::vector<LibraryManifest::Entry> All() { return {A(), B(), Plain()}; }
     // A manifest in `folder` listing `entries`; returns its path.
     static std::filesystem::path WriteManifest(const std::filesystem::path& folder,

@@ -1,0 +1,20 @@
+#pragma once
+// The "--name VALUE" options of a command line: each known option at most once, each with a
+// value that is not empty.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CommandOptions {
+public:
+    // The options from `args[from]` on; empty when one is unknown, repeated or has no value.
+    static std::optional<CommandOptions> Parse(const std::vector<std::string>& args, size_t from,
+                                               const std::vector<std::string>& known);
+
+    // Empty when not given.
+    std::string Get(const std::string& name) const;
+
+private:
+    std::map<std::string, std::string> m_Values;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// An open company, as every command of the host starts from it: the database opened (created
+// when missing), the manifest's libraries loaded and registered in it, and each module brought
+// to its database release. The libraries go before the company they registered in.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "tboledb/DatabaseRelease.h"
+#include "tboledb/SqlConnection.h"
+
+class LibraryLoader;
+
+class CompanySession {
+public:
+    // An empty manifest is the build's own. Throws HostError, naming what failed.
+    CompanySession(const std::filesystem::path& database, const std::filesystem::path& manifest);
+    ~CompanySession();
+    CompanySession(const CompanySession&) = delete;
+    CompanySession& operator=(const CompanySession&) = delete;
+
+    SqlConnection& GetConnection() { return m_Connection; }
+    LibraryLoader& GetLoader() { return *m_pLoader; }
+    const LibraryLoader& GetLoader() const { return *m_pLoader; }
+    const std::vector<DatabaseRelease::Module>& GetModules() const { return m_Modules; }
+    const std::vector<DatabaseRelease::Result>& GetResults() const { return m_Results; }
+
+private:
+    // The libraries first, then the framework forgets the connection.
+    void Close();
+    static void OpenDatabase(SqlConnection& connection, const std::filesystem::path& path);
+
+    SqlConnection m_Connection;
+    // Declared after the connection, so that it goes first.
+    std::unique_ptr<LibraryLoader> m_pLoader;
+    std::vector<DatabaseRelease::Module> m_Modules;
+    std::vector<DatabaseRelease::Result> m_Results;
+};

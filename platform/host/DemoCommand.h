@@ -1,0 +1,31 @@
+#pragma once
+// "calicore demo": opens the company as init does, seeds a small company (what is missing of
+// it) and saves a delivery note through the same road as "calicore doc", printing what it
+// stored. Run again on the same company, it saves another delivery note.
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class CompanySession;
+
+class DemoCommand {
+public:
+    struct Options {
+        std::filesystem::path database;
+        std::filesystem::path manifest;  // empty for the build's own
+    };
+
+    // Empty when the arguments are not a well-formed demo command.
+    static std::optional<Options> Parse(const std::vector<std::string>& args);
+
+    DemoCommand(std::ostream& out, std::ostream& err) : m_Out(out), m_Err(err) {}
+
+    // False after a failure, which has been reported on the error stream.
+    bool Run(const Options& options);
+
+private:
+    std::ostream& m_Out;
+    std::ostream& m_Err;
+};

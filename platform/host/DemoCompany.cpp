@@ -1,0 +1,203 @@
+#include "host/DemoCompany.h"
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "host/CatalogRows.h"
+#include "host/CompanySession.h"
+#include "host/DocumentDescription.h"
+#include "host/DocumentRun.h"
+#include "host/HostError.h"
+#include "host/LibraryLoader.h"
+#include "tbgeneric/ApplicationContext.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+constexpr const char* kItems = "ERP.Items.Documents.Items";
+constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
+constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+// HubTables' container data; the class is found by name, as the host links no module.
+constexpr const char* kContainerRecord = "Library.Calicore.QVServer.Dbl:TVuoti";
+
+constexpr long long kCustomer = 3211264;     // 49:0
+constexpr long long kAddQuantity = 6291457;  // 96:1
+constexpr const char* kSaleReason = "VEN";
+
+struct Container {
+    const char* item;
+    const char* description;
+    double deposit;
+};
+constexpr Container kContainers[] = {{"CASSA12", "Crate for 12 bottles", 3.00},
+                                     {"CASSA6", "Crate for 6 bottles", 2.00}};
+
+struct Beverage {
+    const char* item;
+    const char* description;
+    double price;
+    int perCase;
+    const char* container;  // the crate a case goes in
+};
+constexpr Beverage kBeverages[] = {{"BIRRA66", "Lager beer 66 cl", 1.10, 12, "CASSA12"},
+                                   {"ACQUA1L", "Mineral water 1 l", 0.40, 6, "CASSA6"}};
+
+struct Customer {
+    const char* code;
+    const char* name;
+    const char* city;
+    const char* branch;  // empty for none
+};
+constexpr Customer kCustomersData[] = {{"BAR01", "Bar Centrale", "Verona", "Piazza Bra"},
+                                       {"ENO02", "Enoteca del Borgo", "Soave", ""}};
+
+std::string StoredDate(int day, int month, int year) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d 00:00:00", year, month, day);
+    return text;
+}
+}  // namespace
+
+void DemoCompany::Seeded(const std::string& what, const std::function<bool()>& step) {
+    bool stored = false;
+    try {
+        stored = step();
+    } catch (const std::exception& e) {
+        throw HostError("cannot seed " + what + ": " + e.what());
+    }
+    m_Out << (stored ? "stored   " : "present  ") << what << '\n';
+}
+
+Json DemoCompany::Enter(const std::string& documentNamespace, const Json& description) {
+    DocumentRun run(*m_Company.GetLoader().GetCommandManager());
+    return run.Run(documentNamespace, DocumentDescription::Parse(description.dump()));
+}
+
+void DemoCompany::Seed() {
+    const CatalogRows rows(m_Company.GetConnection());
+    SeedRecords(rows);
+    SeedContainers(rows);
+    SeedBeverages(rows);
+    SeedCustomers(rows);
+}
+
+void DemoCompany::SeedRecords(const CatalogRows& rows) {
+    const int year = ApplicationContext::Get().GetApplicationDate().Year();
+    Seeded("fiscal year " + std::to_string(year), [&] {
+        return rows.InsertIfMissing("TCompanyFiscalYears",
+                                    {{"FiscalYear", year},
+                                     {"FromDate", StoredDate(1, 1, year)},
+                                     {"ToDate", StoredDate(31, 12, year)}},
+                                    1);
+    });
+    for (const auto& [code, name] :
+         {std::pair{"SEDE", "Main warehouse"}, std::pair{"VUOTI", "Empty containers yard"}})
+        Seeded(std::string("storage ") + code, [&] {
+            return rows.InsertIfMissing(
+                "TStorages", {{"Storage", std::string(code)}, {"Description", std::string(name)}},
+                1);
+        });
+    // A sale issues the goods from the main warehouse; returned empties enter the yard.
+    Seeded(std::string("inventory reason ") + kSaleReason, [&] {
+        return rows.InsertIfMissing("TInventoryReasons",
+                                    {{"Reason", std::string(kSaleReason)},
+                                     {"Description", std::string("Sale")},
+                                     {"Phase1IssuedAction", kAddQuantity},
+                                     {"Storage", std::string("SEDE")},
+                                     {"StoragePhase1", std::string("SEDE")}},
+                                    1);
+    });
+    Seeded("inventory reason RESV", [&] {
+        return rows.InsertIfMissing("TInventoryReasons",
+                                    {{"Reason", std::string("RESV")},
+                                     {"Description", std::string("Empty containers returned")},
+                                     {"Phase1ReceivedAction", kAddQuantity},
+                                     {"Storage", std::string("VUOTI")},
+                                     {"StoragePhase1", std::string("VUOTI")}},
+                                    1);
+    });
+}
+
+void DemoCompany::SeedContainers(const CatalogRows& rows) {
+    for (const Container& c : kContainers) {
+        Seeded(std::string("item ") + c.item, [&] {
+            if (rows.Exists("TItem", {{"Item", std::string(c.item)}})) return false;
+            Enter(kItems, {{"header",
+                            {{"ERP_Item_Item", c.item},
+                             {"ERP_Item_Description", c.description},
+                             {"ERP_Item_BasePrice", c.deposit},
+                             {"ERP_Item_BaseUoM", "NR"}}}});
+            return true;
+        });
+        if (!CatalogRows::IsLoaded(kContainerRecord)) continue;
+        Seeded(std::string("container ") + c.item, [&] {
+            return rows.InsertIfMissing(kContainerRecord,
+                                        {{"Empty", std::string(c.item)},
+                                         {"IsEmpty", 1LL},
+                                         {"Description", std::string(c.description)},
+                                         {"DepositValue", c.deposit},
+                                         {"IsDeposit", 1LL}},
+                                        1);
+        });
+    }
+}
+
+void DemoCompany::SeedBeverages(const CatalogRows& rows) {
+    for (const Beverage& b : kBeverages)
+        Seeded(std::string("item ") + b.item, [&] {
+            if (rows.Exists("TItem", {{"Item", std::string(b.item)}})) return false;
+            Enter(kItems, {{"header",
+                            {{"ERP_Item_Item", b.item},
+                             {"ERP_Item_Description", b.description},
+                             {"ERP_Item_BasePrice", b.price},
+                             {"ERP_Item_BaseUoM", "BT"},
+                             {"ERP_ItemsGoodsData_PacksUoM", "CS"}}},
+                           {"lines",
+                            {{{"ComparableUoM", "CS"},
+                              {"ComparableQty", 1},
+                              {"BaseUoMQty", b.perCase},
+                              {"PacksQty", 1}}}}});
+            // The case's container is a column HubTables adds to the item's units, which the
+            // item's window does not show.
+            if (CatalogRows::IsLoaded(kContainerRecord))
+                m_Company.GetConnection().Execute(
+                    "UPDATE ERP_ItemsComparableUoM SET Empty = ? WHERE Item = ? AND "
+                    "ComparableUoM = ?",
+                    {std::string(b.container), std::string(b.item), std::string("CS")});
+            return true;
+        });
+}
+
+void DemoCompany::SeedCustomers(const CatalogRows& rows) {
+    for (const Customer& c : kCustomersData)
+        Seeded(std::string("customer ") + c.code, [&] {
+            if (rows.Exists("TCustSupp",
+                            {{"CustSuppType", kCustomer}, {"CustSupp", std::string(c.code)}}))
+                return false;
+            Json description = {{"header",
+                                 {{"ERP_CustSupp_CustSupp", c.code},
+                                  {"ERP_CustSupp_CompanyName", c.name},
+                                  {"ERP_CustSupp_City", c.city}}}};
+            if (*c.branch)
+                description["lines"] = {
+                    {{"Branch", "B1"}, {"CompanyName", std::string(c.name) + " - " + c.branch}}};
+            Enter(kCustomers, description);
+            return true;
+        });
+}
+
+Json DemoCompany::SaveDeliveryNote() {
+    Json lines = Json::array();
+    for (const Beverage& b : kBeverages)
+        lines.push_back({{"Item", b.item}, {"Qty", 2 * b.perCase}});
+    lines.push_back({{"Item", kContainers[0].item}, {"Qty", 2}});
+    try {
+        return Enter(kDeliveryNotes, {{"header",
+                                       {{"ERP_SaleDoc_CustSupp", kCustomersData[0].code},
+                                        {"ERP_SaleDoc_InventoryReason", kSaleReason}}},
+                                      {"lines", lines}});
+    } catch (const std::exception& e) {
+        throw HostError(std::string("cannot save the delivery note: ") + e.what());
+    }
+}

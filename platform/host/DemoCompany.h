@@ -1,0 +1,38 @@
+#pragma once
+// The small company of "calicore demo": a fiscal year, storages, inventory reasons, container
+// items with their container data, beverage items whose cases stand for a container, two
+// customers, and the delivery notes made for them. Master data are seeded only where missing,
+// so a company can be seeded again; items and customers are entered through their documents
+// as a user would, the rest through the catalog's record classes. Each step prints a line.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+class CompanySession;
+class CatalogRows;
+
+class DemoCompany {
+public:
+    DemoCompany(CompanySession& company, std::ostream& out) : m_Company(company), m_Out(out) {}
+
+    // Throws HostError naming the step that failed; what the steps before it stored stays.
+    void Seed();
+    // A new delivery note for the first customer, entered and saved through its document: the
+    // document as stored.
+    nlohmann::ordered_json SaveDeliveryNote();
+
+private:
+    void SeedRecords(const CatalogRows& rows);
+    void SeedContainers(const CatalogRows& rows);
+    void SeedBeverages(const CatalogRows& rows);
+    void SeedCustomers(const CatalogRows& rows);
+    // Enters and saves a document from a description; the document as stored.
+    nlohmann::ordered_json Enter(const std::string& documentNamespace,
+                                 const nlohmann::ordered_json& description);
+    // Runs a step that answers whether it stored something, and prints it.
+    void Seeded(const std::string& what, const std::function<bool()>& step);
+
+    CompanySession& m_Company;
+    std::ostream& m_Out;
+};

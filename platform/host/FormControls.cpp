@@ -1,0 +1,91 @@
+#include "host/FormControls.h"
+
+#include <charconv>
+#include <optional>
+
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CTabManager.h"
+
+namespace {
+std::optional<UINT> IdOf(const std::string& key) {
+    UINT id = 0;
+    const char* end = key.data() + key.size();
+    const auto [at, error] = std::from_chars(key.data(), end, id);
+    if (error != std::errc() || at != end || key.empty()) return std::nullopt;
+    return id;
+}
+}  // namespace
+
+CWnd* FormControls::FindShown(const std::string& key) const {
+    for (CWnd* control : GetAll())
+        if (EqualNoCase(control->GetName(), key)) return control;
+    if (const auto id = IdOf(key))
+        for (CWnd* control : GetAll())
+            if (control->GetDlgCtrlID() == *id) return control;
+    return nullptr;
+}
+
+CWnd* FormControls::Find(const std::string& key) {
+    if (CWnd* found = FindShown(key)) return found;
+    OpenAllTabs();
+    return FindShown(key);
+}
+
+CBodyEdit* FormControls::FirstGrid() {
+    for (bool opened = false;; opened = true) {
+        for (CWnd* control : GetAll())
+            if (auto* grid = dynamic_cast<CBodyEdit*>(control)) return grid;
+        if (opened) return nullptr;
+        OpenAllTabs();
+    }
+}
+
+void FormControls::OpenAllTabs() {
+    // A tab may hold a tab manager of its own, whose tabs are opened in the next round.
+    for (bool opened = true; opened;) {
+        opened = false;
+        for (CWnd* control : GetAll()) {
+            auto* manager = dynamic_cast<CTabManager*>(control);
+            if (!manager) continue;
+            const UINT shown = manager->GetActiveDialogId();
+            bool moved = false;
+            for (int i = 0; i < manager->GetDialogCount(); ++i) {
+                const UINT id = manager->GetDialogId(i);
+                if (manager->GetDialog(id) || !manager->IsDialogEnabled(id)) continue;
+                moved = manager->Activate(id) || moved;
+            }
+            if (moved && shown) manager->Activate(shown);
+            opened = opened || moved;
+        }
+    }
+}
+
+std::vector<CWnd*> FormControls::GetAll() const {
+    std::vector<CWnd*> all;
+    Collect(m_View, all);
+    return all;
+}
+
+void FormControls::Collect(const CParsedForm& form, std::vector<CWnd*>& into) {
+    for (const auto& control : form.GetControls()) {
+        into.push_back(control.get());
+        auto* manager = dynamic_cast<CTabManager*>(control.get());
+        if (!manager) continue;
+        for (int i = 0; i < manager->GetDialogCount(); ++i)
+            if (const CTabDialog* dialog = manager->GetDialog(manager->GetDialogId(i)))
+                Collect(*dialog, into);
+    }
+}
+
+ColumnInfo* FormControls::FindColumn(const CBodyEdit& grid, const std::string& key) {
+    for (const auto& column : grid.GetColumns())
+        if (EqualNoCase(column->GetName(), key)) return column.get();
+    if (const auto id = IdOf(key)) return grid.GetColumn(*id);
+    return nullptr;
+}
+
+std::string FormControls::KeyOf(const CWnd& control) {
+    return control.GetName().empty() ? std::to_string(control.GetDlgCtrlID()) : control.GetName();
+}

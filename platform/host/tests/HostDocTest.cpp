@@ -1,0 +1,210 @@
+// "calicore doc" run as the user runs it, on a company of its own in a temporary folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TempFolder.h"
+#include "TestLibraries.h"
+#include "host/LibraryManifest.h"
+#include "tboledb/SqlConnection.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+using Json = nlohmann::json;
+using Words = std::vector<std::string>;
+using Rows = std::vector<std::vector<DbValue>>;
+
+constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
+constexpr const char* kItems = "ERP.Items.Documents.Items";
+
+class HostDocTest : public ::testing::Test {
+protected:
+    // The document entered from `description` (JSON text), with the build's libraries, or
+    // with the questions' client document too.
+    ProgramRun Doc(const std::string& ns, const std::string& description,
+                   bool questions = false) const {
+        const auto json = m_Folder.Path() / "doc.json";
+        std::ofstream(json) << description;
+        Words args{"doc", ns, "--db", Db(), "--json", json.string()};
+        if (questions) {
+            auto libraries =
+                LibraryManifest::Read(TestLibraries::LibDir() / LibraryManifest::kFileName);
+            libraries.push_back(TestLibraries::Questions());
+            args.push_back("--manifest");
+            args.push_back(TestLibraries::WriteManifest(m_Folder.Path(), libraries).string());
+        }
+        return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore", args,
+                              m_Folder.Path());
+    }
+    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
+    Rows Query(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        return company.Query(sql);
+    }
+    long long Count(const std::string& table) const {
+        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
+    }
+
+    TempFolder m_Folder;
+};
+
+TEST_F(HostDocTest, ACustomerIsEnteredThroughItsControlsAndGridAndPrintedAsStored) {
+    const ProgramRun run = Doc(kCustomers, R"({
+        "header": {"ERP_CustSupp_CustSupp": "c100", "ERP_CustSupp_CompanyName": "Bar Centrale",
+                   "10303": "Verona", "ERP_CustSupp_Notes": "closed on Mondays",
+                   "ERP_CustSupp_Disabled": true},
+        "lines": [{"Branch": "b2", "CompanyName": "Porto"}, {"10317": "B1", "CompanyName": null}]
+    })");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const Json stored = Json::parse(run.out);
+    EXPECT_EQ(stored["document"], "Document.ERP.CustomersSuppliers.Documents.Customers");
+    const Json& header = stored["header"];
+    EXPECT_EQ(header["ERP_CustSupp_CustSupp"], "C100") << "as the document stores it";
+    EXPECT_EQ(header["ERP_CustSupp_City"], "Verona");
+    EXPECT_EQ(header["ERP_CustSupp_Notes"], "closed on Mondays") << "on the options tab";
+    EXPECT_EQ(header["ERP_CustSupp_Disabled"], true);
+    EXPECT_EQ(stored["lines"], Json::parse(R"([{"Branch": "B1", "CompanyName": ""},
+                                               {"Branch": "B2", "CompanyName": "Porto"}])"))
+        << "read back, sorted by branch";
+
+    EXPECT_THAT(Query("SELECT CustSupp, CompanyName, City, Notes, Disabled FROM ERP_CustSupp"),
+                ElementsAre(std::vector<DbValue>{"C100", "Bar Centrale", "Verona",
+                                                 "closed on Mondays", 1LL}));
+    EXPECT_THAT(
+        Query("SELECT CustSupp, Branch FROM ERP_CustSuppBranches ORDER BY Branch"),
+        ElementsAre(std::vector<DbValue>{"C100", "B1"}, std::vector<DbValue>{"C100", "B2"}));
+}
+
+TEST_F(HostDocTest, AnItemsUnitsAreTypedIntoTheGridOfItsTab) {
+    const ProgramRun run = Doc(kItems, R"({
+        "header": {"ERP_Item_Item": "beer66", "ERP_Item_Description": "Beer 66 cl",
+                   "ERP_Item_BasePrice": 1.25, "ERP_Item_BaseUoM": "BT",
+                   "ERP_ItemsGoodsData_PacksUoM": "CS"},
+        "grid": "ComparableUoM",
+        "lines": [{"ComparableUoM": "CS", "ComparableQty": 1, "BaseUoMQty": "12", "PacksQty": 1}]
+    })");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json stored = Json::parse(run.out);
+    EXPECT_EQ(stored["header"]["ERP_Item_BasePrice"], 1.25);
+    EXPECT_EQ(stored["lines"][0]["BaseUoMQty"], 12.0);
+    EXPECT_THAT(Query("SELECT Item, BaseUoM, BasePrice FROM ERP_Item"),
+                ElementsAre(std::vector<DbValue>{"BEER66", "BT", 1.25}));
+    EXPECT_THAT(Query("SELECT ComparableUoM, BaseUoMQty FROM ERP_ItemsComparableUoM"),
+                ElementsAre(std::vector<DbValue>{"CS", 12.0}));
+}
+
+TEST_F(HostDocTest, AnInputThatCannotBeEnteredOrSavedIsAnErrorAndStoresNothing) {
+    // A company that already holds a customer and an item.
+    ASSERT_EQ(Doc(kCustomers, R"({"header": {"ERP_CustSupp_CustSupp": "C1"}})").exitCode, 0);
+    ASSERT_EQ(Doc(kItems, R"({"header": {"ERP_Item_Item": "I1"}})").exitCode, 0);
+
+    struct Case {
+        const char* name;
+        const char* ns;
+        std::string description;
+        std::string message;
+        bool questions = false;
+    };
+    const Case cases[] = {
+        {"an unknown field", kCustomers,
+         R"({"header": {"ERP_CustSupp_CustSupp": "C2", "ERP_CustSupp_Bogus": "x"}})",
+         "unknown field \"ERP_CustSupp_Bogus\""},
+        {"an unknown column", kCustomers,
+         R"({"header": {"ERP_CustSupp_CustSupp": "C2"}, "lines": [{"Nope": "x"}]})",
+         "line 1, column \"Nope\": unknown column"},
+        {"text for a number", kItems,
+         R"({"header": {"ERP_Item_Item": "I2", "ERP_Item_BasePrice": "cheap"}})",
+         "bad value \"cheap\" for the field \"ERP_Item_BasePrice\": it takes a number"},
+        {"text for a number in a cell", kItems,
+         R"({"header": {"ERP_Item_Item": "I2"}, "lines": [{"ComparableUoM": "CS", "10218": "x"}]})",
+         "bad value \"x\" for line 1, column \"10218\""},
+        {"a date that does not exist", kCustomers,
+         R"({"header": {"ERP_CustSupp_CustSupp": "C2", "Test_VisitDate": "2026-02-30"}})",
+         "bad value \"2026-02-30\" for the field \"Test_VisitDate\": it takes a date", true},
+        {"a code the field's lookup does not find", kCustomers,
+         R"({"header": {"ERP_CustSupp_CustSupp": "C2",
+                        "ERP_CustSuppCustomerOptions_Salesperson": "X9"}})",
+         "refused \"X9\": X9: not found"},
+        {"a save the document refuses", kCustomers,
+         R"({"header": {"ERP_CustSupp_CompanyName": "No code"}})",
+         "the save was refused: The customer needs a code"},
+        {"a save refused for a line", kCustomers,
+         R"({"header": {"ERP_CustSupp_CustSupp": "C2"}, "lines": [{"Branch": "B1"}, {"Branch": "b1"}]})",
+         "The branch B1 is given twice"},
+        {"a code stored already", kCustomers, R"({"header": {"ERP_CustSupp_CustSupp": "c1"}})",
+         "the save was refused"},
+        {"a malformed JSON file", kCustomers, R"({"header": {"ERP_CustSupp_CustSupp": "C2")",
+         "doc.json: parse error at line 1"},
+        {"a value that is no field value", kCustomers,
+         R"({"header": {"ERP_CustSupp_CustSupp": ["C2"]}})",
+         "the value of \"ERP_CustSupp_CustSupp\" in \"header\" must be text"},
+        {"an unknown key", kCustomers, R"({"headers": {}})", "unknown key \"headers\""},
+        {"an unknown document", "ERP.Nowhere.Documents.Nothing", "{}",
+         "Unknown document namespace: ERP.Nowhere.Documents.Nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = Doc(c.ns, c.description, c.questions);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr("calicore doc: "));
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+        EXPECT_THAT(run.out, IsEmpty());
+        EXPECT_EQ(Count("ERP_CustSupp"), 1);
+        EXPECT_EQ(Count("ERP_CustSuppBranches"), 0);
+        EXPECT_EQ(Count("ERP_Item"), 1);
+        EXPECT_EQ(Count("ERP_ItemsComparableUoM"), 0);
+    }
+}
+
+TEST_F(HostDocTest, MessageBoxesTakeTheAnswersInOrderAndTheRestTheirDefaults) {
+    // Typing the company asks whether it is a bar; typing the visits shows an information box,
+    // which takes no answer; the save asks for confirmation.
+    const std::string customer = R"("header": {"ERP_CustSupp_CustSupp": "c7",
+        "ERP_CustSupp_CompanyName": "Enoteca", "Test_Visits": 3})";
+
+    const ProgramRun saved =
+        Doc(kCustomers, "{" + customer + R"(, "answers": ["yes", "YES"]})", true);
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_EQ(Json::parse(saved.out)["boxes"], Json::parse(R"([
+        {"text": "Is Enoteca a bar?", "answer": "yes", "default": false},
+        {"text": "The visits are noted", "answer": "ok", "default": false},
+        {"text": "Save the customer C7?", "answer": "yes", "default": false}])"));
+    EXPECT_THAT(Query("SELECT CustSupp, City FROM ERP_CustSupp"),
+                ElementsAre(std::vector<DbValue>{"C7", "bar"}));
+
+    // Without a second answer the save's question takes its default, No, which refuses it.
+    const ProgramRun refused =
+        Doc(kCustomers,
+            R"({"header": {"ERP_CustSupp_CustSupp": "c8", "ERP_CustSupp_CompanyName": "Shop"},
+                        "answers": ["no"]})",
+            true);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.err, HasSubstr("the save was refused: Save the customer C8?"));
+    EXPECT_EQ(Count("ERP_CustSupp"), 1);
+
+    // An answer left over, or one the box does not offer, is a warning.
+    const ProgramRun warned =
+        Doc(kCustomers,
+            R"({"header": {"ERP_CustSupp_CustSupp": "c9", "ERP_CustSupp_CompanyName": "Pub"},
+                        "answers": ["retry", "yes", "no"]})",
+            true);
+    ASSERT_EQ(warned.exitCode, 0) << warned.err;
+    EXPECT_THAT(warned.err, HasSubstr("\"Is Pub a bar?\" has no answer \"retry\"; it took its "
+                                      "default \"no\""));
+    EXPECT_THAT(warned.err, HasSubstr("1 answer(s) were not used"));
+    EXPECT_THAT(Query("SELECT City FROM ERP_CustSupp WHERE CustSupp = 'C9'"),
+                ElementsAre(std::vector<DbValue>{"shop"}));
+}
+
+}  // namespace
