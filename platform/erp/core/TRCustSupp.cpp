@@ -11,8 +11,7 @@ TRCustSupp::TRCustSupp(CBaseDocument* document) : TableReader(RUNTIME_CLASS(TCus
 
 TableReader::FindResult TRCustSupp::FindRecord(const DataEnum& custSuppType,
                                                const DataStr& custSupp) {
-    m_CustSuppType = custSuppType;
-    m_CustSupp = custSupp;
+    m_Query.SetKey(custSuppType, custSupp);
     return TableReader::FindRecord();
 }
 
@@ -24,20 +23,15 @@ TCustSupp* TRCustSupp::GetRecord() const {
 void TRCustSupp::OnDefineQuery() {
     TCustSupp* rec = GetRecord();
     if (!rec) return;
-    m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddParam("P1", rec->CustSuppType);
-    m_pTable->AddFilterColumn(rec->CustSupp);
-    m_pTable->AddParam("P2", rec->CustSupp);
+    CustSuppKeyQuery::Define(*m_pTable, rec->CustSuppType, rec->CustSupp);
 }
 
 void TRCustSupp::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", m_CustSuppType);
-    m_pTable->SetParamValue("P2", m_CustSupp);
+    m_Query.Prepare(*m_pTable);
 }
 
 bool TRCustSupp::IsEmptyQuery() {
-    return m_CustSupp.IsEmpty();
+    return m_Query.IsEmpty();
 }
 
 }  // namespace erp

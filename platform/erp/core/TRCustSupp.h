@@ -1,4 +1,5 @@
 #pragma once
+#include "erp/core/CustSuppKeyQuery.h"
 #include "erp/core/TCustSupp.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataStr.h"
@@ -22,8 +23,7 @@ protected:
     bool IsEmptyQuery() override;
 
 private:
-    DataEnum m_CustSuppType;
-    DataStr m_CustSupp;
+    CustSuppKeyQuery m_Query;
 };
 
 }  // namespace erp

@@ -13,8 +13,7 @@ TRCustSuppBranches::TRCustSuppBranches(CBaseDocument* document)
 TableReader::FindResult TRCustSuppBranches::FindRecord(const DataEnum& custSuppType,
                                                        const DataStr& custSupp,
                                                        const DataStr& branch) {
-    m_CustSuppType = custSuppType;
-    m_CustSupp = custSupp;
+    m_Query.SetKey(custSuppType, custSupp);
     m_Branch = branch;
     return TableReader::FindRecord();
 }
@@ -28,23 +27,18 @@ TCustSuppBranches* TRCustSuppBranches::GetRecord() const {
 void TRCustSuppBranches::OnDefineQuery() {
     TCustSuppBranches* rec = GetRecord();
     if (!rec) return;
-    m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddParam("P1", rec->CustSuppType);
-    m_pTable->AddFilterColumn(rec->CustSupp);
-    m_pTable->AddParam("P2", rec->CustSupp);
+    CustSuppKeyQuery::Define(*m_pTable, rec->CustSuppType, rec->CustSupp);
     m_pTable->AddFilterColumn(rec->Branch);
     m_pTable->AddParam("P3", rec->Branch);
 }
 
 void TRCustSuppBranches::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", m_CustSuppType);
-    m_pTable->SetParamValue("P2", m_CustSupp);
+    m_Query.Prepare(*m_pTable);
     m_pTable->SetParamValue("P3", m_Branch);
 }
 
 bool TRCustSuppBranches::IsEmptyQuery() {
-    return m_CustSupp.IsEmpty() || m_Branch.IsEmpty();
+    return m_Query.IsEmpty() || m_Branch.IsEmpty();
 }
 
 }  // namespace erp

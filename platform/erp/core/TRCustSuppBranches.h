@@ -1,4 +1,5 @@
 #pragma once
+#include "erp/core/CustSuppKeyQuery.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataStr.h"
@@ -23,8 +24,7 @@ protected:
     bool IsEmptyQuery() override;
 
 private:
-    DataEnum m_CustSuppType;
-    DataStr m_CustSupp;
+    CustSuppKeyQuery m_Query;
     DataStr m_Branch;
 };
 

@@ -12,8 +12,7 @@ TRCustSuppCustomerOptions::TRCustSuppCustomerOptions(CBaseDocument* document)
 
 TableReader::FindResult TRCustSuppCustomerOptions::FindRecord(const DataEnum& custSuppType,
                                                               const DataStr& custSupp) {
-    m_CustSuppType = custSuppType;
-    m_CustSupp = custSupp;
+    m_Query.SetKey(custSuppType, custSupp);
     return TableReader::FindRecord();
 }
 
@@ -26,20 +25,15 @@ TCustSuppCustomerOptions* TRCustSuppCustomerOptions::GetRecord() const {
 void TRCustSuppCustomerOptions::OnDefineQuery() {
     TCustSuppCustomerOptions* rec = GetRecord();
     if (!rec) return;
-    m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddParam("P1", rec->CustSuppType);
-    m_pTable->AddFilterColumn(rec->CustSupp);
-    m_pTable->AddParam("P2", rec->CustSupp);
+    CustSuppKeyQuery::Define(*m_pTable, rec->CustSuppType, rec->CustSupp);
 }
 
 void TRCustSuppCustomerOptions::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", m_CustSuppType);
-    m_pTable->SetParamValue("P2", m_CustSupp);
+    m_Query.Prepare(*m_pTable);
 }
 
 bool TRCustSuppCustomerOptions::IsEmptyQuery() {
-    return m_CustSupp.IsEmpty();
+    return m_Query.IsEmpty();
 }
 
 }  // namespace erp

@@ -1,4 +1,5 @@
 #pragma once
+#include "erp/inventory/ItemsStorageQtyQuery.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
@@ -26,12 +27,7 @@ protected:
     bool IsEmptyQuery() override;
 
 private:
-    DataInt m_FiscalYear;
-    DataInt m_FiscalPeriod;
-    DataStr m_Item;
-    DataStr m_Storage;
-    DataEnum m_SpecificatorType;
-    DataStr m_Specificator;
+    ItemsStorageQtyQuery m_Query;
 };
 
 }  // namespace erp

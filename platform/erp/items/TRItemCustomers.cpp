@@ -11,8 +11,7 @@ TRItemCustomers::TRItemCustomers(CBaseDocument* document)
     : TableReader(RUNTIME_CLASS(TItemCustomers), document) {}
 
 TableReader::FindResult TRItemCustomers::FindRecord(const DataStr& customer, const DataStr& item) {
-    m_Customer = customer;
-    m_Item = item;
+    m_Query.SetKey(customer, item);
     return TableReader::FindRecord();
 }
 
@@ -24,20 +23,15 @@ TItemCustomers* TRItemCustomers::GetRecord() const {
 void TRItemCustomers::OnDefineQuery() {
     TItemCustomers* rec = GetRecord();
     if (!rec) return;
-    m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Customer);
-    m_pTable->AddParam("P1", rec->Customer);
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P2", rec->Item);
+    ItemCustomersQuery::Define(*m_pTable, *rec);
 }
 
 void TRItemCustomers::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", m_Customer);
-    m_pTable->SetParamValue("P2", m_Item);
+    m_Query.Prepare(*m_pTable);
 }
 
 bool TRItemCustomers::IsEmptyQuery() {
-    return m_Customer.IsEmpty() || m_Item.IsEmpty();
+    return m_Query.IsEmpty();
 }
 
 }  // namespace erp

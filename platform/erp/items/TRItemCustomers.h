@@ -1,4 +1,5 @@
 #pragma once
+#include "erp/items/ItemCustomersQuery.h"
 #include "erp/items/TItemCustomers.h"
 #include "tbgeneric/DataStr.h"
 #include "tbges/TableReader.h"
@@ -21,8 +22,7 @@ protected:
     bool IsEmptyQuery() override;
 
 private:
-    DataStr m_Customer;
-    DataStr m_Item;
+    ItemCustomersQuery m_Query;
 };
 
 }  // namespace erp

@@ -12,8 +12,7 @@ TUItemCustomers::TUItemCustomers(CBaseDocument* document, CMessages* messages)
 
 TableReader::FindResult TUItemCustomers::FindRecord(const DataStr& customer, const DataStr& item,
                                                     bool lock) {
-    m_Customer = customer;
-    m_Item = item;
+    m_Query.SetKey(customer, item);
     return TableUpdater::FindRecord(lock);
 }
 
@@ -25,20 +24,15 @@ TItemCustomers* TUItemCustomers::GetRecord() const {
 void TUItemCustomers::OnDefineQuery() {
     TItemCustomers* rec = GetRecord();
     if (!rec) return;
-    m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Customer);
-    m_pTable->AddParam("P1", rec->Customer);
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P2", rec->Item);
+    ItemCustomersQuery::Define(*m_pTable, *rec);
 }
 
 void TUItemCustomers::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", m_Customer);
-    m_pTable->SetParamValue("P2", m_Item);
+    m_Query.Prepare(*m_pTable);
 }
 
 bool TUItemCustomers::IsEmptyQuery() {
-    return m_Customer.IsEmpty() || m_Item.IsEmpty();
+    return m_Query.IsEmpty();
 }
 
 }  // namespace erp

@@ -15,10 +15,7 @@ TableReader::FindResult TUItemsFiscalData::FindRecord(const DataInt& fiscalYear,
                                                       const DataInt& fiscalPeriod,
                                                       const DataStr& item, const DataStr& storage,
                                                       bool lock) {
-    m_FiscalYear = fiscalYear;
-    m_FiscalPeriod = fiscalPeriod;
-    m_Item = item;
-    m_Storage = storage;
+    m_Query.SetKey(fiscalYear, fiscalPeriod, item, storage);
     return TableUpdater::FindRecord(lock);
 }
 
@@ -37,26 +34,15 @@ TItemsFiscalData* TUItemsFiscalData::GetRecord() const {
 void TUItemsFiscalData::OnDefineQuery() {
     TItemsFiscalData* rec = GetRecord();
     if (!rec) return;
-    m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->FiscalYear);
-    m_pTable->AddParam("P1", rec->FiscalYear);
-    m_pTable->AddFilterColumn(rec->FiscalPeriod);
-    m_pTable->AddParam("P2", rec->FiscalPeriod);
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P3", rec->Item);
-    m_pTable->AddFilterColumn(rec->Storage);
-    m_pTable->AddParam("P4", rec->Storage);
+    ItemsFiscalDataQuery::Define(*m_pTable, *rec);
 }
 
 void TUItemsFiscalData::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", m_FiscalYear);
-    m_pTable->SetParamValue("P2", m_FiscalPeriod);
-    m_pTable->SetParamValue("P3", m_Item);
-    m_pTable->SetParamValue("P4", m_Storage);
+    m_Query.Prepare(*m_pTable);
 }
 
 bool TUItemsFiscalData::IsEmptyQuery() {
-    return m_FiscalYear == 0 || m_Item.IsEmpty() || m_Storage.IsEmpty();
+    return m_Query.IsEmpty();
 }
 
 }  // namespace erp

@@ -1,4 +1,5 @@
 #pragma once
+#include "erp/items/ItemsFiscalDataQuery.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataInt.h"
@@ -28,10 +29,7 @@ protected:
     bool IsEmptyQuery() override;
 
 private:
-    DataInt m_FiscalYear;
-    DataInt m_FiscalPeriod;
-    DataStr m_Item;
-    DataStr m_Storage;
+    ItemsFiscalDataQuery m_Query;
 };
 
 }  // namespace erp

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "erp/sales/DiscountFormula.h"
 #include "erp/sales/TCustQuotas.h"
-#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
 
-IMPLEMENT_DYNAMIC(DBTCustQuotasDetail, DBTSlaveBuffered)
+IMPLEMENT_DYNAMIC(DBTCustQuotasDetail, DBTSalesLines)
 
 DBTCustQuotasDetail::DBTCustQuotasDetail(CAbstractFormDoc* document)
-    : DBTSlaveBuffered(RUNTIME_CLASS(TCustQuotasDetail), document, "CustQuotasDetail", true,
-                       false) {}
+    : DBTSalesLines(RUNTIME_CLASS(TCustQuotasDetail), document, "CustQuotasDetail") {}
 
 TCustQuotasDetail* DBTCustQuotasDetail::GetPrototype() const {
     return dynamic_cast<TCustQuotasDetail*>(GetRecord());
@@ -21,6 +18,14 @@ TCustQuotasDetail* DBTCustQuotasDetail::GetPrototype() const {
 
 TCustQuotasDetail* DBTCustQuotasDetail::GetLine(int row) const {
     return dynamic_cast<TCustQuotasDetail*>(GetRow(row));
+}
+
+DataInt& DBTCustQuotasDetail::LineOf(SqlRecord& line) const {
+    return dynamic_cast<TCustQuotasDetail&>(line).Line;
+}
+
+DataStr& DBTCustQuotasDetail::DiscountFormulaOf(SqlRecord& line) const {
+    return dynamic_cast<TCustQuotasDetail&>(line).DiscountFormula;
 }
 
 void DBTCustQuotasDetail::OnDefineQuery() {
@@ -37,10 +42,8 @@ void DBTCustQuotasDetail::OnPrepareQuery() {
 
 void DBTCustQuotasDetail::OnPreparePrimaryKey(int row, SqlRecord* record) {
     auto* line = dynamic_cast<TCustQuotasDetail*>(record);
-    int number = 1;
-    for (int i = 0; i < row; ++i) number += GetRow(i)->IsStorable() ? 1 : 0;
     line->CustQuotaId = dynamic_cast<TCustQuotas*>(GetMasterRecord())->CustQuotaId;
-    line->Line = number;
+    line->Line = StoredLineNumber(row);
     // A line keeps its sub-id when lines move; a new one takes the next after every sub-id
     // the quotation holds or held when it was read.
     if (line->SubId.IsEmpty()) {
@@ -52,27 +55,6 @@ void DBTCustQuotasDetail::OnPreparePrimaryKey(int row, SqlRecord* record) {
                                              dynamic_cast<TCustQuotasDetail*>(GetOldRow(i))->SubId);
         line->SubId = highest + 1;
     }
-}
-
-DataObj* DBTCustQuotasDetail::OnCheckPrimaryKey(int row, SqlRecord* record) {
-    auto* line = dynamic_cast<TCustQuotasDetail*>(record);
-    if (DiscountFormula::IsValid(line->DiscountFormula)) return nullptr;
-    SetError(cwsprintf("Line %d: the discount \"%s\" is not valid", row + 1,
-                       line->DiscountFormula.GetString().c_str()),
-             &line->DiscountFormula);
-    return &line->DiscountFormula;
-}
-
-void DBTCustQuotasDetail::Renumber(int from) {
-    for (int i = from; i < GetSize(); ++i) GetLine(i)->Line = i + 1;
-}
-
-void DBTCustQuotasDetail::OnAfterInsertRow(int row, SqlRecord*) {
-    Renumber(row);
-}
-
-void DBTCustQuotasDetail::OnAfterDeleteRow(int row) {
-    Renumber(row);
 }
 
 }  // namespace erp

@@ -1,16 +1,14 @@
 #include "erp/sales/DBTSaleDocDetail.h"
 
-#include "erp/sales/DiscountFormula.h"
 #include "erp/sales/TSaleDoc.h"
-#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
 
-IMPLEMENT_DYNAMIC(DBTSaleDocDetail, DBTSlaveBuffered)
+IMPLEMENT_DYNAMIC(DBTSaleDocDetail, DBTSalesLines)
 
 DBTSaleDocDetail::DBTSaleDocDetail(CAbstractFormDoc* document)
-    : DBTSlaveBuffered(RUNTIME_CLASS(TSaleDocDetail), document, "SaleDocDetail", true, false) {}
+    : DBTSalesLines(RUNTIME_CLASS(TSaleDocDetail), document, "SaleDocDetail") {}
 
 TSaleDocDetail* DBTSaleDocDetail::GetPrototype() const {
     return dynamic_cast<TSaleDocDetail*>(GetRecord());
@@ -22,6 +20,14 @@ TSaleDocDetail* DBTSaleDocDetail::GetDetail(int row) const {
 
 TSaleDoc* DBTSaleDocDetail::GetSaleDoc() const {
     return dynamic_cast<TSaleDoc*>(GetMasterRecord());
+}
+
+DataInt& DBTSaleDocDetail::LineOf(SqlRecord& line) const {
+    return dynamic_cast<TSaleDocDetail&>(line).Line;
+}
+
+DataStr& DBTSaleDocDetail::DiscountFormulaOf(SqlRecord& line) const {
+    return dynamic_cast<TSaleDocDetail&>(line).DiscountFormula;
 }
 
 void DBTSaleDocDetail::OnDefineQuery() {
@@ -39,34 +45,10 @@ void DBTSaleDocDetail::OnPrepareQuery() {
 void DBTSaleDocDetail::OnPreparePrimaryKey(int row, SqlRecord* record) {
     auto* line = dynamic_cast<TSaleDocDetail*>(record);
     const TSaleDoc* header = GetSaleDoc();
-    // Rows the save leaves out take no number.
-    int number = 1;
-    for (int i = 0; i < row; ++i) number += GetRow(i)->IsStorable() ? 1 : 0;
     line->SaleDocId = header->SaleDocId;
-    line->Line = number;
+    line->Line = StoredLineNumber(row);
     line->DocumentType = header->DocumentType;
     line->Customer = header->CustSupp;
-}
-
-DataObj* DBTSaleDocDetail::OnCheckPrimaryKey(int row, SqlRecord* record) {
-    auto* line = dynamic_cast<TSaleDocDetail*>(record);
-    if (DiscountFormula::IsValid(line->DiscountFormula)) return nullptr;
-    SetError(cwsprintf("Line %d: the discount \"%s\" is not valid", row + 1,
-                       line->DiscountFormula.GetString().c_str()),
-             &line->DiscountFormula);
-    return &line->DiscountFormula;
-}
-
-void DBTSaleDocDetail::Renumber(int from) {
-    for (int i = from; i < GetSize(); ++i) GetDetail(i)->Line = i + 1;
-}
-
-void DBTSaleDocDetail::OnAfterInsertRow(int row, SqlRecord*) {
-    Renumber(row);
-}
-
-void DBTSaleDocDetail::OnAfterDeleteRow(int row) {
-    Renumber(row);
 }
 
 }  // namespace erp

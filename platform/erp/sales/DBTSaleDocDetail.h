@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "erp/sales/DBTSalesLines.h"
 #include "erp/sales/TSaleDocDetail.h"
-#include "tbges/DBTSlaveBuffered.h"
 
 namespace erp {
 
@@ -10,7 +10,7 @@ class TSaleDoc;
 
 // The lines of a sales document, numbered 1, 2, 3 as they stand; each line carries the
 // document's type and customer. A line whose discount formula is not valid refuses the save.
-class DBTSaleDocDetail : public DBTSlaveBuffered {
+class DBTSaleDocDetail : public DBTSalesLines {
     DECLARE_DYNAMIC(DBTSaleDocDetail)
 public:
     explicit DBTSaleDocDetail(CAbstractFormDoc* document);
@@ -21,13 +21,13 @@ public:
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
     void OnPreparePrimaryKey(int row, SqlRecord* record) override;
-    DataObj* OnCheckPrimaryKey(int row, SqlRecord* record) override;
-    void OnAfterInsertRow(int row, SqlRecord* record) override;
-    void OnAfterDeleteRow(int row) override;
+
+protected:
+    DataInt& LineOf(SqlRecord& line) const override;
+    DataStr& DiscountFormulaOf(SqlRecord& line) const override;
 
 private:
     TSaleDoc* GetSaleDoc() const;
-    void Renumber(int from);
 };
 
 }  // namespace erp

@@ -1,16 +1,14 @@
 #include "erp/sales/DBTSaleOrdDetails.h"
 
-#include "erp/sales/DiscountFormula.h"
 #include "erp/sales/TSalesOrder.h"
-#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
 
-IMPLEMENT_DYNAMIC(DBTSaleOrdDetails, DBTSlaveBuffered)
+IMPLEMENT_DYNAMIC(DBTSaleOrdDetails, DBTSalesLines)
 
 DBTSaleOrdDetails::DBTSaleOrdDetails(CAbstractFormDoc* document)
-    : DBTSlaveBuffered(RUNTIME_CLASS(TSaleOrdDetails), document, "SaleOrdDetails", true, false) {}
+    : DBTSalesLines(RUNTIME_CLASS(TSaleOrdDetails), document, "SaleOrdDetails") {}
 
 TSaleOrdDetails* DBTSaleOrdDetails::GetPrototype() const {
     return dynamic_cast<TSaleOrdDetails*>(GetRecord());
@@ -18,6 +16,14 @@ TSaleOrdDetails* DBTSaleOrdDetails::GetPrototype() const {
 
 TSaleOrdDetails* DBTSaleOrdDetails::GetLine(int row) const {
     return dynamic_cast<TSaleOrdDetails*>(GetRow(row));
+}
+
+DataInt& DBTSaleOrdDetails::LineOf(SqlRecord& line) const {
+    return dynamic_cast<TSaleOrdDetails&>(line).Line;
+}
+
+DataStr& DBTSaleOrdDetails::DiscountFormulaOf(SqlRecord& line) const {
+    return dynamic_cast<TSaleOrdDetails&>(line).DiscountFormula;
 }
 
 void DBTSaleOrdDetails::OnDefineQuery() {
@@ -34,31 +40,8 @@ void DBTSaleOrdDetails::OnPrepareQuery() {
 
 void DBTSaleOrdDetails::OnPreparePrimaryKey(int row, SqlRecord* record) {
     auto* line = dynamic_cast<TSaleOrdDetails*>(record);
-    int number = 1;
-    for (int i = 0; i < row; ++i) number += GetRow(i)->IsStorable() ? 1 : 0;
     line->SaleOrdId = dynamic_cast<TSalesOrder*>(GetMasterRecord())->SaleOrdId;
-    line->Line = number;
-}
-
-DataObj* DBTSaleOrdDetails::OnCheckPrimaryKey(int row, SqlRecord* record) {
-    auto* line = dynamic_cast<TSaleOrdDetails*>(record);
-    if (DiscountFormula::IsValid(line->DiscountFormula)) return nullptr;
-    SetError(cwsprintf("Line %d: the discount \"%s\" is not valid", row + 1,
-                       line->DiscountFormula.GetString().c_str()),
-             &line->DiscountFormula);
-    return &line->DiscountFormula;
-}
-
-void DBTSaleOrdDetails::Renumber(int from) {
-    for (int i = from; i < GetSize(); ++i) GetLine(i)->Line = i + 1;
-}
-
-void DBTSaleOrdDetails::OnAfterInsertRow(int row, SqlRecord*) {
-    Renumber(row);
-}
-
-void DBTSaleOrdDetails::OnAfterDeleteRow(int row) {
-    Renumber(row);
+    line->Line = StoredLineNumber(row);
 }
 
 }  // namespace erp

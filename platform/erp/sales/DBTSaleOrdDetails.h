@@ -1,12 +1,12 @@
 #pragma once
+#include "erp/sales/DBTSalesLines.h"
 #include "erp/sales/TSaleOrdDetails.h"
-#include "tbges/DBTSlaveBuffered.h"
 
 namespace erp {
 
 // The lines of a sale order, numbered 1, 2, 3 as they stand. A line
 // whose discount formula is not valid refuses the save.
-class DBTSaleOrdDetails : public DBTSlaveBuffered {
+class DBTSaleOrdDetails : public DBTSalesLines {
     DECLARE_DYNAMIC(DBTSaleOrdDetails)
 public:
     explicit DBTSaleOrdDetails(CAbstractFormDoc* document);
@@ -17,12 +17,10 @@ public:
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
     void OnPreparePrimaryKey(int row, SqlRecord* record) override;
-    DataObj* OnCheckPrimaryKey(int row, SqlRecord* record) override;
-    void OnAfterInsertRow(int row, SqlRecord* record) override;
-    void OnAfterDeleteRow(int row) override;
 
-private:
-    void Renumber(int from);
+protected:
+    DataInt& LineOf(SqlRecord& line) const override;
+    DataStr& DiscountFormulaOf(SqlRecord& line) const override;
 };
 
 }  // namespace erp

@@ -1,38 +1,23 @@
 #include "erp/sales/DCustQuota.h"
 
-#include <string>
-
-#include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
-#include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/sales/DBTCustQuotas.h"
 #include "erp/sales/DBTCustQuotasDetail.h"
-#include "erp/sales/SalesControlIds.h"
-#include "erp/sales/SalesNumbering.h"
-#include "tbgeneric/ApplicationContext.h"
 
 namespace erp {
 
-IMPLEMENT_DYNCREATE(DCustQuota, CInvoiceDoc)
+IMPLEMENT_DYNCREATE(DCustQuota, CQuotaOrderDoc)
 
-DCustQuota::DCustQuota() {
-    const ids::LineColumnIds& column = ids::CustQuotaLineColumns;
-    BeginMessageMap()
-        .Control(EN_VALUE_CHANGED, ids::CustQuotaDate, [this] { ShowProvisionalNumber(); })
-        .Control(EN_VALUE_CHANGED, column.item, [this] { OnItemChanged(); })
-        .Control(EN_VALUE_CHANGED, column.qty, [this] { CalculateCurrentLine(); })
-        .Control(EN_VALUE_CHANGED, column.unitValue, [this] { CalculateCurrentLine(); })
-        .Control(EN_VALUE_CHANGED, column.discount, [this] { CalculateCurrentLine(); })
-        .Control(BEN_ROW_CHANGED, ids::CustQuotaLines, [this] { CalculateTotalAmount(); });
-}
+DCustQuota::DCustQuota()
+    : CQuotaOrderDoc(enums::ReferenceCustQuota, ids::CustQuotaDate, ids::CustQuotaLineColumns,
+                     ids::CustQuotaLines) {}
 
 DCustQuota::~DCustQuota() = default;
 
 bool DCustQuota::OnAttachData() {
     Attach(new DBTCustQuotas(this));
     GetMaster()->Attach(new DBTCustQuotasDetail(this));
-    m_pHKLCustSupp = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
-    m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
+    AttachLookups();
     return true;
 }
 
@@ -60,50 +45,20 @@ bool DCustQuota::GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) co
     return true;
 }
 
-void DCustQuota::OnTotalsCalculated(const InvoiceTotals& totals) {
-    if (TCustQuotas* header = GetHeader()) header->TaxableAmount = totals.TaxableAmount;
-}
-
-bool DCustQuota::OnPrepareAuxData() {
-    if (GetFormMode() != NEW) return true;
+bool DCustQuota::GetHeaderColumns(HeaderColumns& columns) const {
     TCustQuotas* header = GetHeader();
-    if (header->QuotationDate.IsEmpty()) header->QuotationDate = AfxGetApplicationDate();
-    ShowProvisionalNumber();
-    return true;
-}
-
-void DCustQuota::ShowProvisionalNumber() {
-    TCustQuotas* header = GetHeader();
-    if (GetFormMode() != NEW || header->QuotationDate.IsEmpty()) return;
-    header->QuotationNo = std::to_string(
-        SalesNumbering::Peek(enums::ReferenceCustQuota, header->QuotationDate, this));
-}
-
-bool DCustQuota::OnOkTransaction() {
-    CalculateTotalAmount();
+    if (!header) return false;
+    columns = {&header->QuotationDate, &header->QuotationNo, &header->CustSupp,
+               &header->TaxableAmount};
     return true;
 }
 
 bool DCustQuota::DoItemChanged(TCustQuotasDetail* line, HotKeyLink* itemLookup) {
-    TCustQuotas* header = GetHeader();
-    if (!line || !header) return false;
-    const bool found =
-        PriceItem(line, header->CustSupp, DataStr(), header->QuotationDate, itemLookup);
-    CalculateValues(line);
-    CalculateTotalAmount();
-    return found;
-}
-
-void DCustQuota::OnItemChanged() {
-    DBTCustQuotasDetail* lines = GetLinesDBT();
-    if (lines && lines->GetCurrentLine()) DoItemChanged(lines->GetCurrentLine(), m_pHKLItems);
+    return PriceLine(line, itemLookup);
 }
 
 bool DCustQuota::CalculateLine(TCustQuotasDetail* line) {
-    if (!line) return false;
-    const bool valid = CalculateValues(line);
-    CalculateTotalAmount();
-    return valid;
+    return CalculateLineValues(line);
 }
 
 }  // namespace erp

@@ -1,38 +1,23 @@
 #include "erp/sales/DSalesOrder.h"
 
-#include <string>
-
-#include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
-#include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DBTSalesOrder.h"
-#include "erp/sales/SalesControlIds.h"
-#include "erp/sales/SalesNumbering.h"
-#include "tbgeneric/ApplicationContext.h"
 
 namespace erp {
 
-IMPLEMENT_DYNCREATE(DSalesOrder, CInvoiceDoc)
+IMPLEMENT_DYNCREATE(DSalesOrder, CQuotaOrderDoc)
 
-DSalesOrder::DSalesOrder() {
-    const ids::LineColumnIds& column = ids::SalesOrderLineColumns;
-    BeginMessageMap()
-        .Control(EN_VALUE_CHANGED, ids::SalesOrderDate, [this] { ShowProvisionalNumber(); })
-        .Control(EN_VALUE_CHANGED, column.item, [this] { OnItemChanged(); })
-        .Control(EN_VALUE_CHANGED, column.qty, [this] { CalculateCurrentLine(); })
-        .Control(EN_VALUE_CHANGED, column.unitValue, [this] { CalculateCurrentLine(); })
-        .Control(EN_VALUE_CHANGED, column.discount, [this] { CalculateCurrentLine(); })
-        .Control(BEN_ROW_CHANGED, ids::SalesOrderLines, [this] { CalculateTotalAmount(); });
-}
+DSalesOrder::DSalesOrder()
+    : CQuotaOrderDoc(enums::ReferenceSaleOrder, ids::SalesOrderDate, ids::SalesOrderLineColumns,
+                     ids::SalesOrderLines) {}
 
 DSalesOrder::~DSalesOrder() = default;
 
 bool DSalesOrder::OnAttachData() {
     Attach(new DBTSalesOrder(this));
     GetMaster()->Attach(new DBTSaleOrdDetails(this));
-    m_pHKLCustSupp = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
-    m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
+    AttachLookups();
     return true;
 }
 
@@ -60,49 +45,19 @@ bool DSalesOrder::GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) c
     return true;
 }
 
-void DSalesOrder::OnTotalsCalculated(const InvoiceTotals& totals) {
-    if (TSalesOrder* header = GetHeader()) header->TaxableAmount = totals.TaxableAmount;
-}
-
-bool DSalesOrder::OnPrepareAuxData() {
-    if (GetFormMode() != NEW) return true;
+bool DSalesOrder::GetHeaderColumns(HeaderColumns& columns) const {
     TSalesOrder* header = GetHeader();
-    if (header->OrderDate.IsEmpty()) header->OrderDate = AfxGetApplicationDate();
-    ShowProvisionalNumber();
-    return true;
-}
-
-void DSalesOrder::ShowProvisionalNumber() {
-    TSalesOrder* header = GetHeader();
-    if (GetFormMode() != NEW || header->OrderDate.IsEmpty()) return;
-    header->OrderNo =
-        std::to_string(SalesNumbering::Peek(enums::ReferenceSaleOrder, header->OrderDate, this));
-}
-
-bool DSalesOrder::OnOkTransaction() {
-    CalculateTotalAmount();
+    if (!header) return false;
+    columns = {&header->OrderDate, &header->OrderNo, &header->CustSupp, &header->TaxableAmount};
     return true;
 }
 
 bool DSalesOrder::DoItemChanged(TSaleOrdDetails* line, HotKeyLink* itemLookup) {
-    TSalesOrder* header = GetHeader();
-    if (!line || !header) return false;
-    const bool found = PriceItem(line, header->CustSupp, DataStr(), header->OrderDate, itemLookup);
-    CalculateValues(line);
-    CalculateTotalAmount();
-    return found;
-}
-
-void DSalesOrder::OnItemChanged() {
-    DBTSaleOrdDetails* lines = GetLinesDBT();
-    if (lines && lines->GetCurrentLine()) DoItemChanged(lines->GetCurrentLine(), m_pHKLItems);
+    return PriceLine(line, itemLookup);
 }
 
 bool DSalesOrder::CalculateLine(TSaleOrdDetails* line) {
-    if (!line) return false;
-    const bool valid = CalculateValues(line);
-    CalculateTotalAmount();
-    return valid;
+    return CalculateLineValues(line);
 }
 
 }  // namespace erp

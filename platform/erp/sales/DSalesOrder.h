@@ -1,17 +1,15 @@
 #pragma once
-#include "erp/sales/CInvoiceDoc.h"
+#include "erp/sales/CQuotaOrderDoc.h"
 
 namespace erp {
 
 class DBTSaleOrdDetails;
-class HKLCustSupp;
-class HKLItemsForRadarSales;
 class TSalesOrder;
 class TSaleOrdDetails;
 
 // The sale order: a header (TSalesOrder) and its lines, numbered per fiscal year; the header keeps
 // the lines' total.
-class DSalesOrder : public CInvoiceDoc {
+class DSalesOrder : public CQuotaOrderDoc {
     DECLARE_DYNCREATE(DSalesOrder)
 public:
     DSalesOrder();
@@ -19,8 +17,6 @@ public:
 
     TSalesOrder* GetHeader() const;
     DBTSaleOrdDetails* GetLinesDBT() const;
-    HKLCustSupp* GetHKLCustSupp() const { return m_pHKLCustSupp; }
-    HKLItemsForRadarSales* GetHKLItems() const { return m_pHKLItems; }
 
     // The line's item changed: it is priced for the customer and date, and calculated.
     bool DoItemChanged(TSaleOrdDetails* line, HotKeyLink* itemLookup = nullptr);
@@ -29,19 +25,10 @@ public:
 protected:
     bool OnAttachData() override;
     bool OnInitDocument() override;
-    bool OnPrepareAuxData() override;
-    bool OnOkTransaction() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;
-    void OnTotalsCalculated(const InvoiceTotals& totals) override;
-
-private:
-    void ShowProvisionalNumber();
-    void OnItemChanged();
-
-    HKLCustSupp* m_pHKLCustSupp = nullptr;
-    HKLItemsForRadarSales* m_pHKLItems = nullptr;
+    bool GetHeaderColumns(HeaderColumns& columns) const override;
 };
 
 }  // namespace erp

@@ -1,0 +1,30 @@
+#include "erp/core/CustSuppKeyQuery.h"
+
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+void CustSuppKeyQuery::SetKey(const DataEnum& custSuppType, const DataStr& custSupp) {
+    CustSuppType = custSuppType;
+    CustSupp = custSupp;
+}
+
+void CustSuppKeyQuery::Define(SqlTable& table, DataEnum& custSuppTypeColumn,
+                              DataStr& custSuppColumn) {
+    table.SelectAll();
+    table.AddFilterColumn(custSuppTypeColumn);
+    table.AddParam("P1", custSuppTypeColumn);
+    table.AddFilterColumn(custSuppColumn);
+    table.AddParam("P2", custSuppColumn);
+}
+
+void CustSuppKeyQuery::Prepare(SqlTable& table) const {
+    table.SetParamValue("P1", CustSuppType);
+    table.SetParamValue("P2", CustSupp);
+}
+
+bool CustSuppKeyQuery::IsEmpty() const {
+    return CustSupp.IsEmpty();
+}
+
+}  // namespace erp

@@ -1,0 +1,29 @@
+#include "erp/items/ItemCustomersQuery.h"
+
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+void ItemCustomersQuery::SetKey(const DataStr& customer, const DataStr& item) {
+    Customer = customer;
+    Item = item;
+}
+
+void ItemCustomersQuery::Define(SqlTable& table, TItemCustomers& rec) {
+    table.SelectAll();
+    table.AddFilterColumn(rec.Customer);
+    table.AddParam("P1", rec.Customer);
+    table.AddFilterColumn(rec.Item);
+    table.AddParam("P2", rec.Item);
+}
+
+void ItemCustomersQuery::Prepare(SqlTable& table) const {
+    table.SetParamValue("P1", Customer);
+    table.SetParamValue("P2", Item);
+}
+
+bool ItemCustomersQuery::IsEmpty() const {
+    return Customer.IsEmpty() || Item.IsEmpty();
+}
+
+}  // namespace erp

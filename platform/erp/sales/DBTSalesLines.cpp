@@ -1,0 +1,42 @@
+#include "erp/sales/DBTSalesLines.h"
+
+#include "erp/sales/DiscountFormula.h"
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(DBTSalesLines, DBTSlaveBuffered)
+
+DBTSalesLines::DBTSalesLines(const CRuntimeClass* lineClass, CAbstractFormDoc* document,
+                             const std::string& name)
+    : DBTSlaveBuffered(lineClass, document, name, true, false) {}
+
+int DBTSalesLines::StoredLineNumber(int row) const {
+    int number = 1;
+    for (int i = 0; i < row; ++i) number += GetRow(i)->IsStorable() ? 1 : 0;
+    return number;
+}
+
+DataObj* DBTSalesLines::OnCheckPrimaryKey(int row, SqlRecord* record) {
+    DataStr& discount = DiscountFormulaOf(*record);
+    if (DiscountFormula::IsValid(discount)) return nullptr;
+    SetError(cwsprintf("Line %d: the discount \"%s\" is not valid", row + 1,
+                       discount.GetString().c_str()),
+             &discount);
+    return &discount;
+}
+
+void DBTSalesLines::Renumber(int from) {
+    for (int i = from; i < GetSize(); ++i) LineOf(*GetRow(i)) = i + 1;
+}
+
+void DBTSalesLines::OnAfterInsertRow(int row, SqlRecord*) {
+    Renumber(row);
+}
+
+void DBTSalesLines::OnAfterDeleteRow(int row) {
+    Renumber(row);
+}
+
+}  // namespace erp
