@@ -35,6 +35,9 @@ public:
     // The row whose code is `value`: FOUND with it in the lookup's record, NOT_FOUND with
     // the record at its defaults.
     TableReader::FindResult FindRecord(DataObj* value);
+    // The form callers use to position the link on a code; the flags (must exist, show a
+    // message, from a control) are the control's business, not the search's.
+    TableReader::FindResult FindRecord(DataObj* value, int, int, int) { return FindRecord(value); }
     // The rows a search of `selectionType` for `value` lists, in the query's order.
     std::vector<std::unique_ptr<SqlRecord>> Search(DataObj* value, int selectionType);
     // The drop-down texts of the same search.
