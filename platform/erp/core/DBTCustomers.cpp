@@ -1,6 +1,8 @@
 #include "erp/core/DBTCustomers.h"
 
+#include "erp/core/TRCustSupp.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -34,8 +36,18 @@ void DBTCustomers::OnPreparePrimaryKey() {
 }
 
 bool DBTCustomers::OnCheckPrimaryKey() {
-    if (!GetCustomer()->CustSupp.IsEmpty()) return true;
-    SetError("The customer needs a code", &GetCustomer()->CustSupp);
+    TCustSupp* customer = GetCustomer();
+    if (customer->CustSupp.IsEmpty()) {
+        SetError("The customer needs a code", &customer->CustSupp);
+        return false;
+    }
+    if (GetDocument()->GetFormMode() != CAbstractFormDoc::NEW) return true;
+    // Refused here, before any write, rather than on the key's constraint in the insert.
+    TRCustSupp reader(GetDocument());
+    if (reader.FindRecord(customer->CustSuppType, customer->CustSupp) != TableReader::FOUND)
+        return true;
+    SetError("The customer " + customer->CustSupp.GetString() + " already exists",
+             &customer->CustSupp);
     return false;
 }
 

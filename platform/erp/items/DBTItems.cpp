@@ -1,6 +1,8 @@
 #include "erp/items/DBTItems.h"
 
+#include "erp/items/TRItems.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -26,8 +28,16 @@ void DBTItems::OnPrepareQuery() {
 }
 
 bool DBTItems::OnCheckPrimaryKey() {
-    if (!GetItem()->Item.IsEmpty()) return true;
-    SetError("The item needs a code", &GetItem()->Item);
+    TItem* item = GetItem();
+    if (item->Item.IsEmpty()) {
+        SetError("The item needs a code", &item->Item);
+        return false;
+    }
+    if (GetDocument()->GetFormMode() != CAbstractFormDoc::NEW) return true;
+    // Refused here, before any write, rather than on the key's constraint in the insert.
+    TRItems reader(GetDocument());
+    if (reader.FindRecord(item->Item) != TableReader::FOUND) return true;
+    SetError("The item " + item->Item.GetString() + " already exists", &item->Item);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "tbgeneric/DataDate.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -71,11 +72,32 @@ DataDate DataDate::Now() {
     return DataDate(tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
+namespace {
+// Whether a scan that read `fields` numbers, with `ends` the offsets after the date, the hour,
+// the minutes and the seconds, took the whole text: text left after the date or the time makes
+// it no date, and a time must be set apart from the date ("2024-03-1510" is no date).
+bool ReadWhole(const std::string& text, int fields, const int (&ends)[4]) {
+    if (fields < 3) return false;
+    if (ends[fields - 3] != static_cast<int>(text.size())) return false;
+    return fields == 3 || std::isspace(static_cast<unsigned char>(text[ends[0]]));
+}
+}  // namespace
+
 DataDate DataDate::Parse(const std::string& text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const std::string t = Trim(text);
-    if (std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) >= 3 ||
-        std::sscanf(t.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &d, &mo, &y, &h, &mi, &s) >= 3) {
+    int iso[4] = {-1, -1, -1, -1}, local[4] = {-1, -1, -1, -1};
+    const int isoFields = std::sscanf(t.c_str(), "%4d-%2d-%2d%n %2d%n:%2d%n:%2d%n", &y, &mo, &d,
+                                      &iso[0], &h, &iso[1], &mi, &iso[2], &s, &iso[3]);
+    bool read = ReadWhole(t, isoFields, iso);
+    if (!read) {
+        h = mi = s = 0;
+        const int localFields =
+            std::sscanf(t.c_str(), "%2d/%2d/%4d%n %2d%n:%2d%n:%2d%n", &d, &mo, &y, &local[0], &h,
+                        &local[1], &mi, &local[2], &s, &local[3]);
+        read = ReadWhole(t, localFields, local);
+    }
+    if (read) {
         DataDate date(d, mo, y, h, mi, s);
         return date;
     }

@@ -132,6 +132,35 @@ TEST_F(CustomersDocumentTest, ASaveWithoutACodeOrWithABranchTwiceStoresNothing) 
     }
 }
 
+TEST_F(CustomersDocumentTest, ANewCustomerOfAStoredCodeIsRefusedBeforeAnyWrite) {
+    company.GetConnection().Execute(
+        "INSERT INTO ERP_CustSupp (CustSuppType, CustSupp, CompanyName) VALUES (?, 'c5', 'Old'), "
+        "(?, 'C6', 'Supplier')",
+        {static_cast<long long>(enums::CustSuppCustomer),
+         static_cast<long long>(enums::CustSuppSupplier)});
+    const auto stored = Rows("SELECT CustSuppType, CustSupp, CompanyName FROM ERP_CustSupp");
+    DCustomers* document = Open("BackGround");
+    ASSERT_TRUE(document->NewRecord());
+    document->GetCustomer()->CustSupp = "C5";
+    document->GetCustomer()->CompanyName = "New";
+    document->GetCustomerOptionsDBT()->GetOptions()->Salesperson = "S1";
+    AddBranch(document, "B1", "");
+
+    EXPECT_FALSE(document->SaveRecord());
+    const std::string messages = document->GetMessages()->ToString();
+    EXPECT_THAT(messages, ::testing::HasSubstr("The customer C5 already exists"));
+    EXPECT_THAT(messages, ::testing::Not(::testing::HasSubstr("UNIQUE")));
+    EXPECT_EQ(document->GetFormMode(), CAbstractFormDoc::NEW);
+    EXPECT_EQ(Rows("SELECT CustSuppType, CustSupp, CompanyName FROM ERP_CustSupp"), stored);
+    EXPECT_THAT(Rows("SELECT (SELECT COUNT(*) FROM ERP_CustSuppBranches) + "
+                     "(SELECT COUNT(*) FROM ERP_CustSuppCustomerOptions)"),
+                ElementsAre(std::vector<DbValue>{0LL}));
+
+    document->GetCustomer()->CustSupp = "C6";
+    EXPECT_TRUE(document->SaveRecord())
+        << "a supplier's code is free for a customer: " << document->GetMessages()->ToString();
+}
+
 TEST_F(CustomersDocumentTest, AUserFillsTheTabsAndTheBranchesGridAndMayPickOnlyAKnownSalesperson) {
     DCustomers* document = Open("Default");
     ASSERT_NE(document, nullptr);

@@ -93,6 +93,28 @@ TEST_F(ItemsDocumentTest, AUnitGivenTwiceOrWithoutACodeRefusesTheSave) {
     }
 }
 
+TEST_F(ItemsDocumentTest, ANewItemOfAStoredCodeIsRefusedBeforeAnyWrite) {
+    company.GetConnection().Execute(
+        "INSERT INTO ERP_Item (Item, Description) VALUES ('beer', 'Stored')", {});
+    DItems* document = Open("BackGround");
+    ASSERT_TRUE(document->NewRecord());
+    document->GetItem()->Item = "BEER";
+    document->GetItem()->Description = "New";
+    document->GetGoodsDataDBT()->GetGoodsData()->PacksUoM = "CT";
+    AddUnit(document, "CT", 24, 1);
+
+    EXPECT_FALSE(document->SaveRecord());
+    const std::string messages = document->GetMessages()->ToString();
+    EXPECT_THAT(messages, ::testing::HasSubstr("The item BEER already exists"));
+    EXPECT_THAT(messages, ::testing::Not(::testing::HasSubstr("UNIQUE")));
+    EXPECT_EQ(document->GetFormMode(), CAbstractFormDoc::NEW);
+    EXPECT_THAT(Rows("SELECT Item, Description FROM ERP_Item"),
+                ElementsAre(std::vector<DbValue>{"beer", "Stored"}));
+    EXPECT_THAT(Rows("SELECT (SELECT COUNT(*) FROM ERP_ItemsGoodsData) + "
+                     "(SELECT COUNT(*) FROM ERP_ItemsComparableUoM)"),
+                ElementsAre(std::vector<DbValue>{0LL}));
+}
+
 TEST_F(ItemsDocumentTest, TheViewHoldsTheTabManagerTheUnitsTabAndItsGridUnderTheirHostNames) {
     DItems* document = Open("Default");
     ASSERT_NE(document, nullptr);

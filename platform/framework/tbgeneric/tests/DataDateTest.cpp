@@ -32,6 +32,16 @@ TEST(DataDateTest, ParsesBothFormsAndRejectsWhatIsNoDate) {
         {"15/03/2024 10:60", DataDate::EmptyStored},
         {"", DataDate::EmptyStored},
         {"tomorrow", DataDate::EmptyStored},
+        {"2026-01-05xyz", DataDate::EmptyStored},
+        {"2026-01-05 xyz", DataDate::EmptyStored},
+        {"05/01/2026x", DataDate::EmptyStored},
+        {"2026-01-05 10:30:45 x", DataDate::EmptyStored},
+        {"05/01/2026 10:30x", DataDate::EmptyStored},
+        {"2026-01-05 10:", DataDate::EmptyStored},
+        {"2026-01-0510:30", DataDate::EmptyStored},
+        {"2026-01-05T10:30:45", DataDate::EmptyStored},
+        {" 2026-01-05 10:30:45  ", "2026-01-05 10:30:45"},
+        {"05/01/2026  10:30:45", "2026-01-05 10:30:45"},
     };
     for (const auto& [text, stored] : cases)
         EXPECT_EQ(Stored(DataDate::Parse(text)), stored) << text;
