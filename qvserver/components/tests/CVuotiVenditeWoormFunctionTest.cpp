@@ -64,13 +64,13 @@ protected:
         Reason("MOVE", 0, InventoryActionIncrease, InventoryActionIncrease);
     }
 
-    static void Stock(const char* storage, const char* spec, double opening) {
+    static void Stock(const char* storage, const char* specificator, double opening) {
         erp::TItemsStorageQty row;
         row.FiscalYear = 2026;
         row.FiscalPeriod = 3;
         row.Item = "CRATE";
         row.Storage = storage;
-        row.Specificator = spec;
+        row.Specificator = specificator;
         row.OpeningQty = opening;
         row.InventoryQty = 999.0;  // the period's end balance: must not be read
         Insert(row);
@@ -104,13 +104,13 @@ protected:
     }
 
     double OnHand(CVuotiVenditeWoormFunction& f, const DataDate& day, const char* storage,
-                  const char* spec) {
+                  const char* specificator) {
         DataDate date = day;
         DataInt unused;
         DataStr item("CRATE");
         DataStr st(storage);
         DataEnum type(erp::enums::SpecificatorCustomer);
-        DataStr sp(spec);
+        DataStr sp(specificator);
         return f.OnHandToDateForStorage(date, unused, item, st, type, sp).GetValue();
     }
 
@@ -135,7 +135,7 @@ TEST_F(OnHandTest, FromPeriodOpeningThroughTheEntriesInAnyInsertionOrder) {
     struct Case {
         DataDate date;
         const char* storage;
-        const char* spec;
+        const char* specificator;
         double expected;
     };
     const std::vector<Case> cases = {
@@ -160,7 +160,7 @@ TEST_F(OnHandTest, FromPeriodOpeningThroughTheEntriesInAnyInsertionOrder) {
         CVuotiVenditeWoormFunction f;
         for (const Case& c : cases) {
             SCOPED_TRACE(c.date.FormatData() + " " + c.storage);
-            EXPECT_DOUBLE_EQ(OnHand(f, c.date, c.storage, c.spec), c.expected);
+            EXPECT_DOUBLE_EQ(OnHand(f, c.date, c.storage, c.specificator), c.expected);
             EXPECT_FALSE(f.LastCallFailed());
         }
     }
