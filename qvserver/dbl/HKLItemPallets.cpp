@@ -58,9 +58,6 @@ void HKLItemPallets::OnDefineQuery(SelectionType selectionType) {
 void HKLItemPallets::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
     if (selectionType < DIRECT_ACCESS || selectionType > COMBO_ACCESS) return;
     if (!GetRecord()->GetAddOnFields(RUNTIME_CLASS(TAddOnUoMDerivate))) return;
-    // A missing value searches for the empty code rather than reading through null.
-    DataStr none;
-    if (!TB_ASSERT(pDataObj, "HKLItemPallets::OnPrepareQuery")) pDataObj = &none;
     TB_ASSERT(pDataObj->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLItemPallets::OnPrepareQuery");
     if (selectionType == DIRECT_ACCESS)
         m_pTable->SetParamValue("P3", *pDataObj);

@@ -7,16 +7,11 @@
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
+#include "tboledb/SqlText.h"
 #include "tboledb/SqlScripts.h"
 #include "tboledb/SqlTransaction.h"
 
 namespace {
-std::string Quote(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 std::string Literal(const DbValue& value) {
     if (const auto* i = std::get_if<long long>(&value)) return std::to_string(*i);
     if (const auto* d = std::get_if<double>(&value)) return cwsprintf("%.17g", *d);
@@ -40,7 +35,7 @@ const char* SqlType(WORD dataType) {
 
 std::string DatabaseRelease::ColumnDefinition(const SqlRecord::Column& column, const DbValue& defaultValue) {
     const WORD type = column.obj->GetDataType();
-    std::string sql = Quote(column.name) + " " + SqlType(type) + " NOT NULL DEFAULT " + Literal(defaultValue);
+    std::string sql = QuoteSqlName(column.name) + " " + SqlType(type) + " NOT NULL DEFAULT " + Literal(defaultValue);
     if (type == DataType::String) sql += " COLLATE NOCASE";
     return sql;
 }
@@ -51,7 +46,7 @@ void DatabaseRelease::EnsureTable(const SqlRecord& record) {
         existing.insert(ToUpper(std::get<std::string>(row.front())));
     const auto& columns = record.GetColumns();
     const auto& defaults = record.GetDefaults();
-    const std::string table = Quote(record.GetTableName());
+    const std::string table = QuoteSqlName(record.GetTableName());
     if (existing.empty()) {
         std::string sql;
         for (size_t i = 0; i < columns.size(); ++i)

@@ -3,16 +3,11 @@
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
+#include "tboledb/SqlText.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlStatement.h"
 
 namespace {
-std::string Quote(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
     std::string out;
     for (const auto& p : parts) out += (out.empty() ? "" : separator) + p;
@@ -47,13 +42,13 @@ SqlRecord* SqlTable::OwnerOf(const DataObj& column) const {
 std::string SqlTable::GetColumnName(const DataObj& column) const {
     const SqlRecord* owner = OwnerOf(column);
     if (!owner) throw SqlException("a column of the query does not belong to its records");
-    const std::string name = Quote(owner->GetColumnName(&column));
+    const std::string name = QuoteSqlName(owner->GetColumnName(&column));
     if (!m_pJoined) return name;
     return (owner == m_pRecord ? "X." : "Y.") + name;
 }
 
 std::string SqlTable::QuotedTable(const SqlRecord& record) const {
-    const std::string name = Quote(record.GetTableName());
+    const std::string name = QuoteSqlName(record.GetTableName());
     if (!m_pJoined) return name;
     return name + (&record == m_pRecord ? " X" : " Y");
 }
@@ -230,9 +225,9 @@ void SqlTable::PrepareWrites() {
     for (size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].local) continue;
         m_StoredColumns.push_back(i);
-        names.push_back(Quote(columns[i].name));
+        names.push_back(QuoteSqlName(columns[i].name));
     }
-    const std::string table = Quote(m_pRecord->GetTableName());
+    const std::string table = QuoteSqlName(m_pRecord->GetTableName());
     const std::vector<std::string> marks(names.size(), "?");
     m_pInsert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") + ") VALUES (" +
                                        Join(marks, ", ") + ")");
@@ -281,7 +276,7 @@ void SqlTable::Delete() {
     RequireTable("delete");
     if (m_pRecord->GetRowId() == 0)
         throw SqlException("no current row to delete in " + m_pRecord->GetTableName());
-    m_pConnection->Execute("DELETE FROM " + Quote(m_pRecord->GetTableName()) + " WHERE rowid = ?",
+    m_pConnection->Execute("DELETE FROM " + QuoteSqlName(m_pRecord->GetTableName()) + " WHERE rowid = ?",
                            {m_pRecord->GetRowId()});
     m_pRecord->SetRowId(0);
     m_Mode = Mode::None;
