@@ -1,6 +1,9 @@
 // The host's core tables and lookups: entered when the host loads the library.
 #include "erp/core/CompanyFiscalCalendar.h"
 #include "erp/core/DCustomers.h"
+#include "erp/core/DSalesPeople.h"
+#include "erp/core/DStorages.h"
+#include "erp/core/DSuppliers.h"
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLCustSuppBranches.h"
@@ -37,6 +40,12 @@ public:
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DCustomers), RUNTIME_CLASS(DCustomersView),
                               kCustomersNamespace, "CustomersSuppliers");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DSuppliers), RUNTIME_CLASS(DSuppliersView),
+                              kSuppliersNamespace, "CustomersSuppliers");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DStorages), RUNTIME_CLASS(DStoragesView),
+                              kStoragesNamespace, "Inventory");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DSalesPeople), RUNTIME_CLASS(DSalesPeopleView),
+                              kSalesPeopleNamespace, "SalesPeople");
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(*this, library,

@@ -39,5 +39,13 @@ inline constexpr DWORD ReferenceSaleOrder = DataEnum::MakeValue(102, 1);
 inline constexpr DWORD ReferenceCustQuota = DataEnum::MakeValue(102, 3);
 // Document types of the cross references (enumeration 413); item 0 is no document.
 inline constexpr DWORD CrossReferenceNone = DataEnum::MakeValue(413, 0);
+// A sales document as a cross reference's origin: a return from customer (14), a delivery note
+// (15); as the derived document: a sale invoice (19), an accompanying invoice (20, the
+// stand-in's own item), a credit note (21).
+inline constexpr DWORD CrossReferenceReturnFromCustomer = DataEnum::MakeValue(413, 14);
+inline constexpr DWORD CrossReferenceDeliveryNote = DataEnum::MakeValue(413, 15);
+inline constexpr DWORD CrossReferenceInvoice = DataEnum::MakeValue(413, 19);
+inline constexpr DWORD CrossReferenceAccompanyingInvoice = DataEnum::MakeValue(413, 20);
+inline constexpr DWORD CrossReferenceCreditNote = DataEnum::MakeValue(413, 21);
 
 }  // namespace erp::enums

@@ -1,8 +1,8 @@
 #pragma once
 // Registers a host document under its namespace with the two templates the libraries run:
-// "Default" (with its frame and view) and "BackGround" (run without a window).
+// "Default" (with the host's frame and its view) and "BackGround" (run without a window).
+#include "erp/core/CHostMasterFrame.h"
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgenlib/CMasterFrame.h"
 #include "tbges/CBaseApp.h"
 
 namespace erp {
@@ -14,7 +14,7 @@ inline void RegisterHostTemplates(AddOnInterfaceObj* addOn, const CRuntimeClass*
     const CTBNamespace ns(documentNamespace);
     for (const char* name : {"Default", "BackGround"}) {
         const CDocTemplate* docTemplate =
-            AfxGetBaseApp()->RegisterTemplate(0, documentClass, RUNTIME_CLASS(CMasterFrame),
+            AfxGetBaseApp()->RegisterTemplate(0, documentClass, RUNTIME_CLASS(CHostMasterFrame),
                                               viewClass, ns, addOn, moduleName, 0, name);
         TB_ASSERT(docTemplate, "RegisterHostTemplates");
     }

@@ -1,9 +1,10 @@
-// The host's inventory tables, its inventory-reasons lookup and the inventory-entries
-// document, registered when the host loads the library.
+// The host's inventory tables, its inventory-reasons lookup, and the inventory-entries and
+// inventory-reasons documents, registered when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/inventory/CInventoryEntriesView.h"
 #include "erp/inventory/DInventoryEntries.h"
+#include "erp/inventory/DInventoryReasons.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -22,6 +23,9 @@ public:
         RegisterHostTemplates(this, RUNTIME_CLASS(DInventoryEntries),
                               RUNTIME_CLASS(CInventoryEntriesView),
                               "Document.ERP.Inventory.Documents.InventoryEntries", "Inventory");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DInventoryReasons),
+                              RUNTIME_CLASS(DInventoryReasonsView), kInventoryReasonsNamespace,
+                              "Inventory");
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {

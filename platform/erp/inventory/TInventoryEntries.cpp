@@ -13,6 +13,11 @@ TInventoryEntries::TInventoryEntries(bool init)
     Storage.SetUpperCase();
     SpecificatorPhase1.SetUpperCase();
     SpecificatorPhase2.SetUpperCase();
+    Currency.SetUpperCase();
+    Language.SetUpperCase();
+    Job.SetUpperCase();
+    Salesperson.SetUpperCase();
+    Area.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -34,6 +39,14 @@ void TInventoryEntries::BindRecord() {
     BindDataObj(index++, "SpecificatorPhase1", SpecificatorPhase1);
     BindDataObj(index++, "SpecificatorTypePhase2", SpecificatorTypePhase2);
     BindDataObj(index++, "SpecificatorPhase2", SpecificatorPhase2);
+    BindDataObj(index++, "Currency", Currency);
+    BindDataObj(index++, "FixingDate", FixingDate);
+    BindDataObj(index++, "FixingIsManual", FixingIsManual);
+    BindDataObj(index++, "Fixing", Fixing);
+    BindDataObj(index++, "Language", Language);
+    BindDataObj(index++, "Job", Job);
+    BindDataObj(index++, "Salesperson", Salesperson);
+    BindDataObj(index++, "Area", Area);
     EndBindData(index);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include "erp/core/HostEnums.h"
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -35,6 +37,17 @@ public:
     DataStr SpecificatorPhase1;
     DataEnum SpecificatorTypePhase2{enums::SpecificatorCustomer};
     DataStr SpecificatorPhase2;
+    // Taken from the document the entry was posted for, as that document has them.
+    DataStr Currency;
+    DataDate FixingDate;
+    DataBool FixingIsManual;
+    DataMon Fixing;
+    DataStr Language;
+    DataStr Job;
+    // Whom the movement counts for in the sales statistics; a reason of kind 130:3 takes
+    // neither from the document.
+    DataStr Salesperson;
+    DataStr Area;
 };
 
 }  // namespace erp

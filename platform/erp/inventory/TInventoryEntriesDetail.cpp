@@ -32,6 +32,7 @@ void TInventoryEntriesDetail::BindRecord() {
     BindDataObj(index++, "PostedReturnedPhase1", PostedReturnedPhase1);
     BindDataObj(index++, "PostedDeliveredPhase2", PostedDeliveredPhase2);
     BindDataObj(index++, "PostedReturnedPhase2", PostedReturnedPhase2);
+    BindDataObj(index++, "SaleDocType", SaleDocType);
     EndBindData(index);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"
@@ -41,6 +42,9 @@ public:
     DataQty PostedReturnedPhase1;
     DataQty PostedDeliveredPhase2;
     DataQty PostedReturnedPhase2;
+    // The type (enumeration 52) of the sales document SaleDocId; empty for a line that does
+    // not come from one.
+    DataEnum SaleDocType;
 };
 
 }  // namespace erp

@@ -6,6 +6,7 @@
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/sales/DBTSaleDoc.h"
+#include "erp/sales/DBTSaleDocCrossReferences.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DBTSaleDocPymtSched.h"
 #include "erp/sales/DBTSaleDocShipping.h"
@@ -39,6 +40,9 @@ bool DSaleDoc::OnAttachData() {
     GetMaster()->Attach(new DBTSaleDocSummary(this));
     GetMaster()->Attach(new DBTSaleDocShipping(this));
     GetMaster()->Attach(new DBTSaleDocPymtSched(this));
+    const DataEnum crossReferenceType = DBTSaleDocCrossReferences::TypeOf(GetDocTypeFromParam());
+    if (DBTSaleDocCrossReferences::IsDerivedType(crossReferenceType))
+        GetMaster()->Attach(new DBTSaleDocCrossReferences(this, crossReferenceType));
     m_pHKLCustSupp = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
     return true;
@@ -73,6 +77,11 @@ DBTSaleDocDetail* DSaleDoc::GetLinesDBT() const {
 
 DBTSaleDocPymtSched* DSaleDoc::GetPymtSchedDBT() const {
     return dynamic_cast<DBTSaleDocPymtSched*>(GetDBTObject(RUNTIME_CLASS(DBTSaleDocPymtSched)));
+}
+
+DBTSaleDocCrossReferences* DSaleDoc::GetCrossReferencesDBT() const {
+    return dynamic_cast<DBTSaleDocCrossReferences*>(
+        GetDBTObject(RUNTIME_CLASS(DBTSaleDocCrossReferences)));
 }
 
 DBTSlaveBuffered* DSaleDoc::GetInvoiceLines() const {
@@ -132,6 +141,7 @@ void DSaleDoc::SetAutomaticNumbering(bool automatic) {
 bool DSaleDoc::OnOkTransaction() {
     // After every before-save step, which may have added or changed lines.
     CalculateTotalAmount();
+    if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
     return true;
 }
 

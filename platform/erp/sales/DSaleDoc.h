@@ -10,6 +10,7 @@
 
 namespace erp {
 
+class DBTSaleDocCrossReferences;
 class DBTSaleDocPymtSched;
 class HKLItemsForRadarSales;
 
@@ -31,6 +32,9 @@ public:
     TSaleDocShipping* GetShipping() const override;
     DBTSaleDocDetail* GetLinesDBT() const override;
     DBTSaleDocPymtSched* GetPymtSchedDBT() const;
+    // The cross references the document writes to what its lines come from; null for the
+    // documents that collect none (see DBTSaleDocCrossReferences).
+    DBTSaleDocCrossReferences* GetCrossReferencesDBT() const;
     HKLCustSupp* GetHKLCustSupp() const override { return m_pHKLCustSupp; }
     // The lookup of the lines' items.
     HKLItemsForRadarSales* GetHKLItems() const { return m_pHKLItems; }

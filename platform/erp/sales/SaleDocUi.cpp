@@ -91,7 +91,7 @@ void LinkInventoryReason(CSaleDocView& view) {
 }
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CSaleDocFrame, CMasterFrame)
+IMPLEMENT_DYNCREATE(CSaleDocFrame, CHostMasterFrame)
 IMPLEMENT_DYNCREATE(CSaleDocView, CMasterFormView)
 IMPLEMENT_DYNCREATE(CDNView, CSaleDocView)
 IMPLEMENT_DYNCREATE(CAccompanyingInvoiceView, CSaleDocView)
@@ -100,7 +100,7 @@ IMPLEMENT_DYNCREATE(CSaleDocTabManager, CTabManager)
 IMPLEMENT_DYNCREATE(CSaleDocBodyEditRows, CBodyEdit)
 
 void CSaleDocFrame::OnCreateToolBar() {
-    CMasterFrame::OnCreateToolBar();
+    CHostMasterFrame::OnCreateToolBar();
     for (const UINT id : ids::SaleDocToolbarButtons)
         GetToolBar()->AddButton(id, "SaleDoc", "Host button " + std::to_string(id));
 }

@@ -3,15 +3,15 @@
 // manager 16582 with the lines tab 6007 first, and the lines grid 41969. Libraries add tabs
 // to the manager by its class name "CSaleDocTabManager" and columns to the grid by its class
 // name "CSaleDocBodyEditRows".
+#include "erp/core/CHostMasterFrame.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CMasterFormView.h"
-#include "tbgenlib/CMasterFrame.h"
 #include "tbgenlib/CTabManager.h"
 
 namespace erp {
 
 // The frame, with the two host buttons of the sales documents.
-class CSaleDocFrame : public CMasterFrame {
+class CSaleDocFrame : public CHostMasterFrame {
     DECLARE_DYNCREATE(CSaleDocFrame)
 public:
     void OnCreateToolBar() override;

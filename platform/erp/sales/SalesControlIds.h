@@ -2,6 +2,8 @@
 // Ids of the host sales documents' windows: the ids the libraries attach to (tab managers,
 // line grids, the line and header controls their command maps name, tab dialogs, toolbar
 // buttons) and the ids the stand-in chose for the rest (from 16400, 14600 and 10000).
+// Each line control of the host is a grid column and its twin on the line's detail form,
+// which the model does not show: the twins are listed for the libraries' command maps.
 #include "tbgenlib/WinDefs.h"
 
 namespace erp::ids {
@@ -26,14 +28,14 @@ inline constexpr UINT SaleLineNumber = 16401;
 inline constexpr UINT SaleLineType = 16402;
 inline constexpr UINT SaleLineItem = 16169;
 inline constexpr UINT SaleLineDescription = 16403;
-inline constexpr UINT SaleLineUoM = 16404;
+inline constexpr UINT SaleLineUoM = 16044;
 inline constexpr UINT SaleLineQty = 16038;
 inline constexpr UINT SaleLineUnitValue = 16060;
 inline constexpr UINT SaleLineDiscount = 16030;
 inline constexpr UINT SaleLineNetPrice = 16406;
 inline constexpr UINT SaleLineAmount = 16407;
 inline constexpr UINT SaleLinePacks = 16707;
-inline constexpr UINT SaleLinePacksUoM = 16405;
+inline constexpr UINT SaleLinePacksUoM = 16025;
 inline constexpr UINT SaleLineLot = 16063;
 // Shipping and totals tabs.
 inline constexpr UINT SaleDocBranch = 16430;
@@ -44,8 +46,9 @@ inline constexpr UINT SaleDocTaxableAmount = 16422;
 inline constexpr UINT SaleDocStampsCharges = 16423;
 inline constexpr UINT SaleDocCollectionCharges = 16424;
 inline constexpr UINT SaleDocPayableAmount = 16425;
-// Forms of the accompanying invoice and of the return from customer; two toolbar buttons of
-// every sales document, which do nothing in the stand-in.
+// Forms of the accompanying invoice and of the return from customer; the sales documents' own
+// toolbar button 33131, and 33135, one of the host's standard buttons (CHostMasterFrame) that
+// libraries name with it. They do nothing in the stand-in.
 inline constexpr UINT AccompanyingInvoiceForm = 5990;
 inline constexpr UINT ReturnFromCustomerForm = 5991;
 inline constexpr UINT SaleDocToolbarButtons[] = {33131, 33135};
@@ -55,10 +58,17 @@ struct LineColumnIds {
     UINT line, lineType, item, description, uom, qty, unitValue, discount, netPrice, amount, packs,
         packsUoM;
 };
+// The twins on the line's detail form, and the line's sale type (enumeration 56), a column
+// the lines do not have yet: grid column, then detail form.
+struct LineDetailIds {
+    UINT item, uom, qty, packs, packsUoM, unitValue, discount, saleType, saleTypeDetail;
+};
 inline constexpr LineColumnIds SaleDocLineColumns{
     SaleLineNumber,   SaleLineType,   SaleLineItem,      SaleLineDescription,
     SaleLineUoM,      SaleLineQty,    SaleLineUnitValue, SaleLineDiscount,
     SaleLineNetPrice, SaleLineAmount, SaleLinePacks,     SaleLinePacksUoM};
+inline constexpr LineDetailIds SaleDocLineDetail{16172, 16293, 16026, 16710, 16274,
+                                                 16310, 16280, 16028, 16277};
 
 // Sale orders.
 inline constexpr UINT SalesOrderNumber = 14601;
@@ -68,8 +78,10 @@ inline constexpr UINT SalesOrderTaxableAmount = 14604;
 inline constexpr UINT SalesOrderLinesTab = 14605;
 inline constexpr UINT SalesOrderTabManager = 14645;
 inline constexpr UINT SalesOrderLines = 14950;
-inline constexpr LineColumnIds SalesOrderLineColumns{14606, 14607, 14949, 14608, 14609, 14888,
-                                                     14704, 14707, 14610, 14611, 14612, 14613};
+inline constexpr LineColumnIds SalesOrderLineColumns{14606, 14607, 14949, 14608, 14703, 14888,
+                                                     14704, 14707, 14610, 14611, 14652, 14702};
+inline constexpr LineDetailIds SalesOrderLineDetail{14948, 14664, 14887, 14655, 14676,
+                                                    14679, 14669, 14883, 14671};
 
 // Customer quotations.
 inline constexpr UINT CustQuotaNumber = 10001;
@@ -79,7 +91,9 @@ inline constexpr UINT CustQuotaTaxableAmount = 10004;
 inline constexpr UINT CustQuotaLinesTab = 10005;
 inline constexpr UINT CustQuotaTabManager = 10077;
 inline constexpr UINT CustQuotaLines = 40257;
-inline constexpr LineColumnIds CustQuotaLineColumns{10006, 10007, 10195, 10008, 10009, 10098,
-                                                    10093, 10097, 10010, 10011, 10012, 10013};
+inline constexpr LineColumnIds CustQuotaLineColumns{10006, 10007, 10195, 10008, 10088, 10098,
+                                                    10093, 10097, 10010, 10011, 10048, 10087};
+inline constexpr LineDetailIds CustQuotaLineDetail{10194, 10060, 10099, 10051, 10073,
+                                                   10074, 10066, 10169, 10068};
 
 }  // namespace erp::ids

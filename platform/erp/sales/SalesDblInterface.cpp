@@ -1,11 +1,15 @@
-// The host's sales tables and documents: entered in the catalog and registered when the host
-// loads the library.
+// The host's sales tables and documents, and the item-customer document, which checks discount
+// formulas as the sales lines do: entered in the catalog and registered when the host loads the
+// library.
+#include "erp/core/CHostMasterFrame.h"
 #include "erp/core/RegisterHostTables.h"
+#include "erp/core/RegisterHostTemplates.h"
 #include "erp/sales/CustQuotaUi.h"
 #include "erp/sales/DAccompanyingInvoice.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DCustQuota.h"
 #include "erp/sales/DDN.h"
+#include "erp/sales/DItemsCustomers.h"
 #include "erp/sales/DReceipt.h"
 #include "erp/sales/DReturnsFromCustomer.h"
 #include "erp/sales/DSaleInvoice.h"
@@ -24,7 +28,6 @@
 #include "erp/sales/TSalesNumbering.h"
 #include "erp/sales/TSalesOrder.h"
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgenlib/CMasterFrame.h"
 #include "tbges/CBaseApp.h"
 #include "tbges/TbLibrary.h"
 
@@ -67,9 +70,9 @@ public:
             {"Document.ERP.Sales.Documents.CreditNote", RUNTIME_CLASS(DCreditNote),
              RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
             {"Document.ERP.Sales.Documents.SaleOrder", RUNTIME_CLASS(DSalesOrder),
-             RUNTIME_CLASS(CMasterFrame), RUNTIME_CLASS(CSalesOrderView)},
+             RUNTIME_CLASS(CHostMasterFrame), RUNTIME_CLASS(CSalesOrderView)},
             {"Document.ERP.Sales.Documents.CustQuota", RUNTIME_CLASS(DCustQuota),
-             RUNTIME_CLASS(CMasterFrame), RUNTIME_CLASS(CCustQuotaView)},
+             RUNTIME_CLASS(CHostMasterFrame), RUNTIME_CLASS(CCustQuotaView)},
         };
         for (const DocumentDecl& d : documents)
             for (const char* templateName : {"Default", "BackGround"}) {
@@ -78,6 +81,9 @@ public:
                     templateName);
                 TB_ASSERT(docTemplate, "pTemplate");
             }
+        RegisterHostTemplates(this, RUNTIME_CLASS(DItemsCustomers),
+                              RUNTIME_CLASS(DItemsCustomersView), kItemsCustomersNamespace,
+                              "Items");
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -9,6 +9,11 @@ TSaleDoc::TSaleDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, 
     Salesperson.SetUpperCase();
     PriceList.SetUpperCase();
     InventoryReason.SetUpperCase();
+    Storage.SetUpperCase();
+    Currency.SetUpperCase();
+    Language.SetUpperCase();
+    Job.SetUpperCase();
+    Area.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -26,6 +31,14 @@ void TSaleDoc::BindRecord() {
     BindDataObj(index++, "InventoryReason", InventoryReason);
     BindDataObj(index++, "Issued", Issued);
     BindDataObj(index++, "Invoiced", Invoiced);
+    BindDataObj(index++, "Storage", Storage);
+    BindDataObj(index++, "Currency", Currency);
+    BindDataObj(index++, "FixingDate", FixingDate);
+    BindDataObj(index++, "FixingIsManual", FixingIsManual);
+    BindDataObj(index++, "Fixing", Fixing);
+    BindDataObj(index++, "Language", Language);
+    BindDataObj(index++, "Job", Job);
+    BindDataObj(index++, "Area", Area);
     EndBindData(index);
 }
 

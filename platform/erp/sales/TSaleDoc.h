@@ -4,13 +4,15 @@
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
 namespace erp {
 
 // Header of a sales document: delivery note, invoice, accompanying invoice, receipt,
-// return from customer, credit note.
+// return from customer, credit note. Views name their columns after these members, so new
+// columns go last.
 class TSaleDoc : public SqlRecord {
     DECLARE_DYNCREATE(TSaleDoc)
 public:
@@ -31,6 +33,17 @@ public:
     DataStr InventoryReason;
     DataBool Issued;
     DataBool Invoiced;
+    // Shipped from.
+    DataStr Storage;
+    // The document's currency and its exchange rate (fixing) to the company's currency, taken
+    // on FixingDate unless typed by hand.
+    DataStr Currency;
+    DataDate FixingDate;
+    DataBool FixingIsManual;
+    DataMon Fixing;
+    DataStr Language;
+    DataStr Job;
+    DataStr Area;
 };
 
 }  // namespace erp

@@ -66,13 +66,16 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "EntryId:Lng PostingDate:Date DocNo:Str Reason:Code CustSuppType:Enum=6094848 "
          "CustSupp:Code StoragePhase1:Code StoragePhase2:Code DocumentDate:Date Storage:Code "
          "Notes:Str SpecificatorTypePhase1:Enum=6750208 SpecificatorPhase1:Code "
-         "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code",
+         "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code Currency:Code "
+         "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code "
+         "Salesperson:Code Area:Code",
          "EntryId"},
         {RUNTIME_CLASS(TInventoryEntriesDetail), kInventory,
          "EntryId:Lng Line:Int PostingDate:Date Item:Code UoM:Code Qty:Qty UnitValue:Mon "
          "LineAmount:Mon SaleDocId:Lng SaleDocLine:Int Discount1:Perc Discount2:Perc "
          "DiscountFormula:Str DiscountAmount:Mon PostedDeliveredPhase1:Qty "
-         "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty",
+         "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty "
+         "SaleDocType:Enum",
          "EntryId Line"},
         {RUNTIME_CLASS(TInventoryReasons), kInventory,
          "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "
@@ -132,7 +135,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TSaleDoc), kSales,
          "SaleDocId:Lng DocumentType:Enum=3407873 DocNo:Str DocumentDate:Date "
          "CustSuppType:Enum=3211264 CustSupp:Code Salesperson:Code PriceList:Code "
-         "InventoryReason:Code Issued:Bool Invoiced:Bool",
+         "InventoryReason:Code Issued:Bool Invoiced:Bool Storage:Code Currency:Code "
+         "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocShipping), kSales, "SaleDocId:Lng Branch:Code Carrier:Code",
          "SaleDocId"},

@@ -1,0 +1,17 @@
+#include "erp/core/CHostMasterFrame.h"
+
+#include <string>
+
+#include "tbgenlib/CTBToolBar.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CHostMasterFrame, CMasterFrame)
+
+void CHostMasterFrame::OnCreateToolBar() {
+    CMasterFrame::OnCreateToolBar();
+    for (const UINT id : ids::HostToolbarButtons)
+        GetToolBar()->AddButton(id, "Host", "Host button " + std::to_string(id));
+}
+
+}  // namespace erp

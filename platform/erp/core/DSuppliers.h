@@ -1,0 +1,39 @@
+#pragma once
+// The supplier document ("ERP.CustomersSuppliers.Documents.Suppliers"), the customer
+// document's variant for suppliers: the supplier's code, company name, city, notes and
+// whether it is still in use. It has no sales options and no branches.
+#include "erp/core/DBTSuppliers.h"
+#include "tbgenlib/CMasterFormView.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace erp {
+
+namespace suppliers_ids {
+constexpr UINT IDD_SUPPLIERS = 10520;
+constexpr UINT IDC_SUPPLIER = 10521, IDC_COMPANY_NAME = 10522, IDC_CITY = 10523,
+               IDC_DISABLED = 10524, IDC_NOTES = 10525;
+}  // namespace suppliers_ids
+
+inline constexpr const char* kSuppliersNamespace =
+    "Document.ERP.CustomersSuppliers.Documents.Suppliers";
+
+class DSuppliers : public CAbstractFormDoc {
+    DECLARE_DYNCREATE(DSuppliers)
+public:
+    DBTSuppliers* GetSuppliersDBT() const { return dynamic_cast<DBTSuppliers*>(GetMaster()); }
+    TCustSupp* GetSupplier() const;
+
+protected:
+    bool OnAttachData() override;
+    // A new record is a supplier from the start, for whoever reads it before the save.
+    bool OnPrepareAuxData() override;
+};
+
+class DSuppliersView : public CMasterFormView {
+    DECLARE_DYNCREATE(DSuppliersView)
+public:
+    DSuppliersView() : CMasterFormView("Suppliers", suppliers_ids::IDD_SUPPLIERS) {}
+    void BuildDataControlLinks() override;
+};
+
+}  // namespace erp

@@ -1,0 +1,16 @@
+#include "erp/sales/CoreInfo.h"
+
+#include "erp/sales/DiscountFormula.h"
+
+namespace erp {
+
+double CoreInfo::ApplyDiscount(double value, const std::string& formula) const {
+    return DiscountFormula::Apply(value, formula);
+}
+
+const CoreInfo* AfxGetCoreInfo() {
+    static const CoreInfo info;
+    return &info;
+}
+
+}  // namespace erp
