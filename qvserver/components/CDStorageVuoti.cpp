@@ -1,8 +1,10 @@
 #include "qvserver/components/CDStorageVuoti.h"
 
 #include "erp/sales/CInvoiceDoc.h"
+#include "qvserver/components/CDStorageVuotiView.h"
 #include "qvserver/components/DBTStorageVuoti.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace hubparts {
@@ -48,7 +50,11 @@ bool CDStorageVuoti::OnExtraEditTransaction() {
 }
 
 void CDStorageVuoti::OnClientDocMonitorStorage() {
-    // The window of the list is not built yet.
+    if (!m_pMasterDoc || m_pMasterDoc->IsABatchDocument()) return;
+    // Each command opens a window of its own; the document holds it.
+    m_pMasterDoc->CreateSlaveView(RUNTIME_CLASS(CDStorageVuotiView),
+                                  SourceStrings::Load("CDStorageVuoti", "Storage Vuoti"),
+                                  m_pMasterDoc->GetRuntimeClass(), "");
 }
 
 }  // namespace hubparts

@@ -1,7 +1,13 @@
 // HubParts: the components library's entry and add-on interface.
+#include <dlfcn.h>
+
 #include "qvserver/components/CDStorageVuoti.h"
+#include "qvserver/components/CDStorageVuotiView.h"
 #include "qvserver/components/CalicoreFormats.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/CSlaveFrame.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CBaseApp.h"
 #include "tbges/CClientDocArray.h"
 #include "tbges/TbLibrary.h"
 
@@ -10,12 +16,32 @@ namespace hubparts {
 class AddOnInterface : public AddOnInterfaceObj {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
+    void AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) override;
     void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                               const CTBNamespace& library) override;
     void AOI_RegisterFormatters(CTBNamespace& library) override;
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+
+namespace {
+// The load address of this library, which the host takes the view's resources from.
+const void* ThisModule() {
+    Dl_info info{};
+    return dladdr(reinterpret_cast<const void*>(&ThisModule), &info) ? info.dli_fbase : nullptr;
+}
+}  // namespace
+
+// The template of the empties-by-storage window: a slave view under the library's own
+// namespace, no document of its own.
+void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) {
+    const CTBNamespace ns = library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE);
+    CDocTemplate* pBaseTemplate = AfxGetBaseApp()->RegisterTemplate(
+        resourceId, RUNTIME_CLASS(CBaseDocument), RUNTIME_CLASS(CSlaveFrame),
+        RUNTIME_CLASS(CDStorageVuotiView), ns, this, "", 0, "");
+    if (!TB_ASSERT(pBaseTemplate, "AddOnInterface::AOI_RegisterTemplates")) return;
+    pBaseTemplate->SetResourceModule(ThisModule());
+}
 
 void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                                           const CTBNamespace& library) {

@@ -1,6 +1,7 @@
 #include "qvserver/components/DBTStorageVuoti.h"
 
 #include "erp/sales/TSaleDoc.h"
+#include "qvserver/components/CDGrigliaVuoti.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -43,8 +44,21 @@ void DBTStorageVuoti::SetSelection(const DataStr& customer, const DataStr& stora
     m_bHasSelection = true;
 }
 
+bool DBTStorageVuoti::TakeGridSelection() {
+    CAbstractFormDoc* document = GetDocument();
+    auto* grid =
+        document
+            ? dynamic_cast<CDGrigliaVuoti*>(document->GetClientDoc(RUNTIME_CLASS(CDGrigliaVuoti)))
+            : nullptr;
+    if (!grid) return false;
+    m_Customer = grid->RitornaCustomer();
+    m_Storage = grid->RitornaStorageVuoti();
+    m_DocDate = grid->RitornaDocDate();
+    return true;
+}
+
 bool DBTStorageVuoti::FindData(bool prepareOld) {
-    if (m_bHasSelection) return DBTSlaveBuffered::FindData(prepareOld);
+    if (m_bHasSelection || TakeGridSelection()) return DBTSlaveBuffered::FindData(prepareOld);
     // Without the grid's customer, storage and date there is nothing to show.
     RemoveAll();
     m_bLoaded = true;

@@ -28,7 +28,8 @@ public:
     // Null when the host header is not a sales document's (orders, quotations).
     erp::TSaleDoc* GetHeaderDoc() const;
 
-    // What the empties grid of the host document supplies: until it does, no rows are read.
+    // In place of what the empties grid of the host document supplies; without either, no
+    // rows are read.
     void SetSelection(const DataStr& customer, const DataStr& storage, const DataDate& docDate);
     void ClearSelection() { m_bHasSelection = false; }
     bool HasSelection() const { return m_bHasSelection; }
@@ -44,6 +45,9 @@ protected:
     std::string GetDuplicateKeyMsg(SqlRecord* pRec) override;
 
 private:
+    // The customer, storage and date of the host document's empties grid; false without one.
+    bool TakeGridSelection();
+
     std::unique_ptr<hubtables::TVuoti> m_pVuoti;
     bool m_bHasSelection = false;
     DataStr m_Customer;

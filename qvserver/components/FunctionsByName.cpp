@@ -1,5 +1,6 @@
 #include "qvserver/components/FunctionsByName.h"
 
+#include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/CVuotiVenditeWoormFunction.h"
 #include "qvserver/components/OnReturnNetPrice.h"
 #include "tbgeneric/DataBool.h"
@@ -9,6 +10,7 @@
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
+#include "tbges/CAbstractFormDoc.h"
 #include "tbges/CApplicationErrorException.h"
 #include "tbwoormviewer/FunctionExport.h"
 #include "tbwoormviewer/WebServiceState.h"
@@ -18,6 +20,114 @@ namespace {
 
 constexpr auto kInOut = CDataObjDescription::PARAM_INOUT;
 constexpr const char* kValuationClass = "CVuotiVenditeWoormFunction";
+constexpr const char* kGridClass = "CDGrigliaVuoti";
+
+// The empties grid of the context document; null for a document that carries none, which
+// answers as a grid without rows: FALSE, the empty date, the arguments as they came.
+CDGrigliaVuoti* GridOf(CFunctionCall& call) {
+    const auto* document = call.Context<CAbstractFormDoc>(kGridClass);
+    return dynamic_cast<CDGrigliaVuoti*>(document->GetClientDoc(RUNTIME_CLASS(CDGrigliaVuoti)));
+}
+
+void RapportoVuoti(CFunctionCall& call) {
+    CDGrigliaVuoti* grid = GridOf(call);
+    if (!grid) return;
+    call.Result<DataBool>() =
+        grid->RapportoVuoti(call.Param<DataInt>(0), call.Param<DataStr>(1), call.Param<DataQty>(2),
+                            call.Param<DataQty>(3), call.Param<DataQty>(4), call.Param<DataMon>(5),
+                            call.Param<DataMon>(6));
+}
+const CFunctionRegistrar kRapportoVuoti(CFunctionDescription("__CDGrigliaVuoti_RapportoVuoti",
+                                                             DataBool())
+                                            .SetContext()
+                                            .AddParam("row", DataInt())
+                                            .AddParam("container", DataStr(), kInOut)
+                                            .AddParam("delivered", DataQty(), kInOut)
+                                            .AddParam("returned", DataQty(), kInOut)
+                                            .AddParam("balance", DataQty(), kInOut)
+                                            .AddParam("depositValue", DataMon(), kInOut)
+                                            .AddParam("marketListValue", DataMon(), kInOut),
+                                        &RapportoVuoti);
+
+void RapportoVuotiPlus(CFunctionCall& call) {
+    CDGrigliaVuoti* grid = GridOf(call);
+    if (!grid) return;
+    call.Result<DataBool>() = grid->RapportoVuotiPlus(
+        call.Param<DataInt>(0), call.Param<DataStr>(1), call.Param<DataStr>(2),
+        call.Param<DataQty>(3), call.Param<DataQty>(4), call.Param<DataQty>(5),
+        call.Param<DataMon>(6), call.Param<DataMon>(7));
+}
+const CFunctionRegistrar kRapportoVuotiPlus(
+    CFunctionDescription("__CDGrigliaVuoti_RapportoVuotiPlus", DataBool())
+        .SetContext()
+        .AddParam("row", DataInt())
+        .AddParam("container", DataStr(), kInOut)
+        .AddParam("description", DataStr(), kInOut)
+        .AddParam("delivered", DataQty(), kInOut)
+        .AddParam("returned", DataQty(), kInOut)
+        .AddParam("balance", DataQty(), kInOut)
+        .AddParam("depositValue", DataMon(), kInOut)
+        .AddParam("marketListValue", DataMon(), kInOut),
+    &RapportoVuotiPlus);
+
+void RitornaDataRiferimento(CFunctionCall& call) {
+    if (CDGrigliaVuoti* grid = GridOf(call))
+        call.Result<DataDate>() = grid->RitornaDataRiferimento();
+}
+const CFunctionRegistrar kRitornaDataRiferimento(
+    CFunctionDescription("__CDGrigliaVuoti_RitornaDataRiferimento", DataDate()).SetContext(),
+    &RitornaDataRiferimento);
+
+void RapportoVuotiInStorageCustomer(CFunctionCall& call) {
+    CDGrigliaVuoti* grid = GridOf(call);
+    if (!grid) return;
+    call.Result<DataBool>() = grid->RapportoVuotiInStorageCustomer(
+        call.Param<DataInt>(0), call.Param<DataStr>(1), call.Param<DataStr>(2),
+        call.Param<DataQty>(3), call.Param<DataQty>(4), call.Param<DataQty>(5),
+        call.Param<DataQty>(6));
+}
+const CFunctionRegistrar kRapportoVuotiInStorageCustomer(
+    CFunctionDescription("__CDGrigliaVuoti_RapportoVuotiInStorageCustomer", DataBool())
+        .SetContext()
+        .AddParam("row", DataInt())
+        .AddParam("container", DataStr(), kInOut)
+        .AddParam("description", DataStr(), kInOut)
+        .AddParam("inventory", DataQty(), kInOut)
+        .AddParam("delivered", DataQty(), kInOut)
+        .AddParam("returned", DataQty(), kInOut)
+        .AddParam("balance", DataQty(), kInOut),
+    &RapportoVuotiInStorageCustomer);
+
+void RapportoVuotiConStorico(CFunctionCall& call) {
+    CDGrigliaVuoti* grid = GridOf(call);
+    if (!grid) return;
+    call.Result<DataBool>() = grid->RapportoVuotiConStorico(
+        call.Param<DataInt>(0), call.Param<DataStr>(1), call.Param<DataStr>(2),
+        call.Param<DataQty>(3), call.Param<DataQty>(4), call.Param<DataQty>(5),
+        call.Param<DataQty>(6), call.Param<DataQty>(7), call.Param<DataQty>(8),
+        call.Param<DataMon>(9), call.Param<DataMon>(10));
+}
+const CFunctionRegistrar kRapportoVuotiConStorico(
+    CFunctionDescription("__CDGrigliaVuoti_RapportoVuotiConStorico", DataBool())
+        .SetContext()
+        .AddParam("row", DataInt())
+        .AddParam("container", DataStr(), kInOut)
+        .AddParam("description", DataStr(), kInOut)
+        .AddParam("inventory", DataQty(), kInOut)
+        .AddParam("delivered", DataQty(), kInOut)
+        .AddParam("returned", DataQty(), kInOut)
+        .AddParam("docDelivered", DataQty(), kInOut)
+        .AddParam("docReturned", DataQty(), kInOut)
+        .AddParam("balance", DataQty(), kInOut)
+        .AddParam("depositValue", DataMon(), kInOut)
+        .AddParam("marketListValue", DataMon(), kInOut),
+    &RapportoVuotiConStorico);
+
+void DoPrintPDF(CFunctionCall& call) {
+    if (CDGrigliaVuoti* grid = GridOf(call)) call.Result<DataBool>() = grid->DoPrintPDF();
+}
+const CFunctionRegistrar kDoPrintPDF(
+    CFunctionDescription("__CDGrigliaVuoti_DoPrintPDF", DataBool()).SetContext(), &DoPrintPDF);
 
 void NetPrice(CFunctionCall& call) {
     call.Result<DataBool>() =
@@ -75,6 +185,51 @@ const CFunctionRegistrar kOnHand(
 }  // namespace hubparts
 
 extern "C" {
+
+TB_EXPORT bool __CDGrigliaVuoti_RapportoVuoti(TbWindow window, TbHandle document, int row,
+                                              TbString* container, double* delivered,
+                                              double* returned, double* balance,
+                                              double* depositValue,
+                                              double* marketListValue) noexcept {
+    return TbCallByNameOn<bool>("__CDGrigliaVuoti_RapportoVuoti", window, document, row, container,
+                                delivered, returned, balance, depositValue, marketListValue);
+}
+
+TB_EXPORT bool __CDGrigliaVuoti_RapportoVuotiPlus(TbWindow window, TbHandle document, int row,
+                                                  TbString* container, TbString* description,
+                                                  double* delivered, double* returned,
+                                                  double* balance, double* depositValue,
+                                                  double* marketListValue) noexcept {
+    return TbCallByNameOn<bool>("__CDGrigliaVuoti_RapportoVuotiPlus", window, document, row,
+                                container, description, delivered, returned, balance, depositValue,
+                                marketListValue);
+}
+
+TB_EXPORT TbString __CDGrigliaVuoti_RitornaDataRiferimento(TbWindow window,
+                                                           TbHandle document) noexcept {
+    return TbCallByNameOn<TbString>("__CDGrigliaVuoti_RitornaDataRiferimento", window, document);
+}
+
+TB_EXPORT bool __CDGrigliaVuoti_RapportoVuotiInStorageCustomer(
+    TbWindow window, TbHandle document, int row, TbString* container, TbString* description,
+    double* inventory, double* delivered, double* returned, double* balance) noexcept {
+    return TbCallByNameOn<bool>("__CDGrigliaVuoti_RapportoVuotiInStorageCustomer", window, document,
+                                row, container, description, inventory, delivered, returned,
+                                balance);
+}
+
+TB_EXPORT bool __CDGrigliaVuoti_RapportoVuotiConStorico(
+    TbWindow window, TbHandle document, int row, TbString* container, TbString* description,
+    double* inventory, double* delivered, double* returned, double* docDelivered,
+    double* docReturned, double* balance, double* depositValue, double* marketListValue) noexcept {
+    return TbCallByNameOn<bool>("__CDGrigliaVuoti_RapportoVuotiConStorico", window, document, row,
+                                container, description, inventory, delivered, returned,
+                                docDelivered, docReturned, balance, depositValue, marketListValue);
+}
+
+TB_EXPORT bool __CDGrigliaVuoti_DoPrintPDF(TbWindow window, TbHandle document) noexcept {
+    return TbCallByNameOn<bool>("__CDGrigliaVuoti_DoPrintPDF", window, document);
+}
 
 TB_EXPORT bool __OnReturnNetPrice(TbWindow window, TbString* date, TbString* customer,
                                   TbString* item, double* unitValue, TbString* discountFormula,

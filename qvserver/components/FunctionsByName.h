@@ -7,6 +7,30 @@
 #include "tbwoormviewer/TbString.h"
 
 extern "C" {
+// The empties grid's report functions on a host document (its context handle): one report row
+// per call, 1-based, FALSE past the last row. A document without an empties grid answers as a
+// grid without rows: FALSE and the empty date, its arguments written back as they came.
+TB_EXPORT bool __CDGrigliaVuoti_RapportoVuoti(TbWindow window, TbHandle document, int row,
+                                              TbString* container, double* delivered,
+                                              double* returned, double* balance,
+                                              double* depositValue,
+                                              double* marketListValue) noexcept;
+TB_EXPORT bool __CDGrigliaVuoti_RapportoVuotiPlus(TbWindow window, TbHandle document, int row,
+                                                  TbString* container, TbString* description,
+                                                  double* delivered, double* returned,
+                                                  double* balance, double* depositValue,
+                                                  double* marketListValue) noexcept;
+// A new string the caller frees (TbStringFree); null on failure.
+TB_EXPORT TbString __CDGrigliaVuoti_RitornaDataRiferimento(TbWindow window,
+                                                           TbHandle document) noexcept;
+TB_EXPORT bool __CDGrigliaVuoti_RapportoVuotiInStorageCustomer(
+    TbWindow window, TbHandle document, int row, TbString* container, TbString* description,
+    double* inventory, double* delivered, double* returned, double* balance) noexcept;
+TB_EXPORT bool __CDGrigliaVuoti_RapportoVuotiConStorico(
+    TbWindow window, TbHandle document, int row, TbString* container, TbString* description,
+    double* inventory, double* delivered, double* returned, double* docDelivered,
+    double* docReturned, double* balance, double* depositValue, double* marketListValue) noexcept;
+TB_EXPORT bool __CDGrigliaVuoti_DoPrintPDF(TbWindow window, TbHandle document) noexcept;
 // Out: unit value, discount formula, net price and amount; date, customer and item in and out.
 TB_EXPORT bool __OnReturnNetPrice(TbWindow window, TbString* date, TbString* customer,
                                   TbString* item, double* unitValue, TbString* discountFormula,

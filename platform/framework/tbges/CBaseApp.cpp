@@ -12,7 +12,9 @@ CDocTemplate* CBaseApp::RegisterTemplate(unsigned, const CRuntimeClass* document
                                          const CRuntimeClass* viewClass, const CTBNamespace& ns,
                                          AddOnInterfaceObj* addOn, const std::string& moduleName,
                                          int, const std::string& templateName) {
-    if (!documentClass || ns.GetType() != CTBNamespace::DOCUMENT) return nullptr;
+    if (!documentClass ||
+        (ns.GetType() != CTBNamespace::DOCUMENT && ns.GetType() != CTBNamespace::LIBRARY))
+        return nullptr;
     m_Templates.push_back(std::make_unique<CDocTemplate>(documentClass, frameClass, viewClass, ns,
                                                          addOn, moduleName, templateName));
     return m_Templates.back().get();

@@ -8,7 +8,8 @@
 
 class CBaseApp {
 public:
-    // Null when the document class is missing or the namespace is not a document's.
+    // Null when the document class is missing or the namespace is neither a document's nor a
+    // library's (the template of a library's slave views, which opens no document).
     CDocTemplate* RegisterTemplate(unsigned resourceId, const CRuntimeClass* documentClass,
                                    const CRuntimeClass* frameClass, const CRuntimeClass* viewClass,
                                    const CTBNamespace& ns, AddOnInterfaceObj* addOn,

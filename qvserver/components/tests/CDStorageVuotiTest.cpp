@@ -6,6 +6,8 @@
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/items/TItem.h"
 #include "qvserver/components/CDStorageVuoti.h"
+#include "qvserver/components/CDStorageVuotiView.h"
+#include "qvserver/components/CStorageVuotiTabDlg.h"
 #include "qvserver/components/DBTStorageVuoti.h"
 #include "qvserver/dbl/TVuoti.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -128,6 +130,24 @@ TEST_F(CDStorageVuotiTest, TheListShowsTheCustomersReturnableContainersOfTheDate
     EXPECT_DOUBLE_EQ(crate->ReturnedQty.GetValue(), 5);
     EXPECT_DOUBLE_EQ(crate->BalanceQty.GetValue(), 12);
     EXPECT_EQ(dbt->GetStorageVuoti(1)->Item.GetString(), "KEG");
+}
+
+TEST_F(CDStorageVuotiTest, TheMonitorCommandOpensTheListsWindowBesideTheDocument) {
+    using hubparts::IDC_STORAGE_VUOTI_TABBER;
+    using hubparts::IDD_STORAGE_VUOTI_TAB;
+    CAbstractFormDoc* note = AfxGetTbCmdManager()->RunDocument(kDeliveryNotes);
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->TabDialogActivate(IDC_STORAGE_VUOTI_TABBER, IDD_STORAGE_VUOTI_TAB));
+    EXPECT_TRUE(note->OnCmdMsg(hubparts::ID_STORAGE_VUOTI_MONITOR, 0));
+    EXPECT_TRUE(note->TabDialogActivate(IDC_STORAGE_VUOTI_TABBER, IDD_STORAGE_VUOTI_TAB));
+    EXPECT_TRUE(note->GetMessages()->IsEmpty());
+
+    // A document driven by a batch opens no window.
+    CAbstractFormDoc* batch = AfxGetTbCmdManager()->RunDocument(kDeliveryNotes);
+    ASSERT_NE(batch, nullptr);
+    batch->SetBatch(true);
+    batch->OnCmdMsg(hubparts::ID_STORAGE_VUOTI_MONITOR, 0);
+    EXPECT_FALSE(batch->TabDialogActivate(IDC_STORAGE_VUOTI_TABBER, IDD_STORAGE_VUOTI_TAB));
 }
 
 }  // namespace

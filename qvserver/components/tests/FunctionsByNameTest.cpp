@@ -5,13 +5,23 @@
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/items/TItem.h"
+#include "erp/sales/TSaleDoc.h"
+#include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/CVuotiVenditeWoormFunction.h"
 #include "qvserver/components/FunctionsByName.h"
 #include "qvserver/components/OnReturnNetPrice.h"
+#include "qvserver/components/testgrid/TestGridRegistration.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TGrigliaVuotiDetail.h"
+#include "qvserver/dbl/TVuoti.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataQty.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CApplicationErrorException.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/DBTMaster.h"
 #include "tboledb/SqlTable.h"
 #include "tbwoormviewer/FunctionExport.h"
 #include "tbwoormviewer/FunctionRegistry.h"
@@ -80,7 +90,11 @@ protected:
 
 TEST_F(FunctionsByNameTest, ExportsAreRegisteredUnderTheirNames) {
     for (const char* name :
-         {"__OnReturnNetPrice", "__VuotiStorageValuation_Create", "__VuotiStorageValuation_Dispose",
+         {"__CDGrigliaVuoti_RapportoVuoti", "__CDGrigliaVuoti_RapportoVuotiPlus",
+          "__CDGrigliaVuoti_RitornaDataRiferimento",
+          "__CDGrigliaVuoti_RapportoVuotiInStorageCustomer",
+          "__CDGrigliaVuoti_RapportoVuotiConStorico", "__CDGrigliaVuoti_DoPrintPDF",
+          "__OnReturnNetPrice", "__VuotiStorageValuation_Create", "__VuotiStorageValuation_Dispose",
           "__VuotiVenditeValuation_OnHandToDateByStorage"}) {
         EXPECT_TRUE(CFunctionRegistry::Get().Exists(name)) << name;
     }
@@ -190,6 +204,172 @@ TEST_F(FunctionsByNameTest, AReadFailureIsAnErrorNotAZeroOnHand) {
     ASSERT_NE(TbGetLastError(), nullptr);
     EXPECT_NE(std::string(TbGetLastError()).find("ERP_InventoryEntries"), std::string::npos);
     EXPECT_TRUE(__VuotiStorageValuation_Dispose(AfxGetMainWindow(), state));
+}
+
+const char* const kGridFunctions[] = {
+    "__CDGrigliaVuoti_RapportoVuoti",           "__CDGrigliaVuoti_RapportoVuotiPlus",
+    "__CDGrigliaVuoti_RitornaDataRiferimento",  "__CDGrigliaVuoti_RapportoVuotiInStorageCustomer",
+    "__CDGrigliaVuoti_RapportoVuotiConStorico", "__CDGrigliaVuoti_DoPrintPDF"};
+constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+
+// The raw arguments of __CDGrigliaVuoti_RapportoVuoti, with values a call must not lose.
+struct RapportoArgs {
+    Raw container{"KEEP"};
+    double delivered = 1, returned = 2, balance = 3, deposit = 4, marketList = 5;
+
+    bool Call(TbHandle document, int row) {
+        return __CDGrigliaVuoti_RapportoVuoti(AfxGetMainWindow(), document, row, &container.text,
+                                              &delivered, &returned, &balance, &deposit,
+                                              &marketList);
+    }
+    bool Untouched() const {
+        return std::string(container.text) == "KEEP" && delivered == 1 && returned == 2 &&
+               balance == 3 && deposit == 4 && marketList == 5;
+    }
+};
+
+TEST_F(FunctionsByNameTest, GridFunctionsRefuseAContextThatIsNoLiveDocument) {
+    CAbstractFormDoc* closed = AfxGetTbCmdManager()->RunDocument(kDeliveryNotes);
+    ASSERT_NE(closed, nullptr);
+    const TbHandle stale = closed->GetContextHandle();
+    AfxGetTbCmdManager()->CloseDocument(closed);
+    const TbHandle valuation = __VuotiStorageValuation_Create(AfxGetMainWindow());
+    for (const TbHandle handle : {stale, valuation, TbHandle{0}}) {
+        for (const char* name : kGridFunctions) {
+            CFunctionCall call(name, TB_NO_WINDOW, handle);
+            try {
+                call.Run();
+                ADD_FAILURE() << name << " ran";
+            } catch (const CApplicationErrorException& e) {
+                EXPECT_STREQ(e.what(), "Invalid context object: CDGrigliaVuoti") << name;
+            }
+        }
+        RapportoArgs args;
+        const TbString given = args.container.text;
+        EXPECT_FALSE(args.Call(handle, 1));
+        EXPECT_STREQ(TbGetLastError(), "Invalid context object: CDGrigliaVuoti");
+        EXPECT_EQ(args.container.text, given);
+        EXPECT_TRUE(args.Untouched());
+        EXPECT_EQ(__CDGrigliaVuoti_RitornaDataRiferimento(AfxGetMainWindow(), handle), nullptr);
+    }
+    // And a document is no valuation state object.
+    CAbstractFormDoc* note = AfxGetTbCmdManager()->RunDocument(kDeliveryNotes);
+    ASSERT_NE(note, nullptr);
+    CFunctionCall onHand("__VuotiVenditeValuation_OnHandToDateByStorage", TB_NO_WINDOW,
+                         note->GetContextHandle());
+    EXPECT_THROW(onHand.Run(), CApplicationErrorException);
+    EXPECT_TRUE(__VuotiStorageValuation_Dispose(AfxGetMainWindow(), valuation));
+    AfxGetTbCmdManager()->CloseAllDocuments();
+}
+
+TEST_F(FunctionsByNameTest, ADocumentWithoutAGridAnswersAsAGridWithoutRows) {
+    CAbstractFormDoc* note = AfxGetTbCmdManager()->RunDocument(kDeliveryNotes);
+    ASSERT_NE(note, nullptr);
+    ASSERT_EQ(note->GetClientDoc(RUNTIME_CLASS(hubparts::CDGrigliaVuoti)), nullptr);
+    const TbHandle document = note->GetContextHandle();
+    for (const char* name : kGridFunctions) {
+        CFunctionCall call(name, TB_NO_WINDOW, document);
+        call.Run();
+        EXPECT_TRUE(call.GetReturnValue().IsEmpty()) << name;
+    }
+    RapportoArgs args;
+    const TbString given = args.container.text;
+    EXPECT_FALSE(args.Call(document, 1));
+    EXPECT_EQ(TbGetLastError(), nullptr);
+    // Written back as they came, the string as a new copy.
+    EXPECT_NE(args.container.text, given);
+    EXPECT_TRUE(args.Untouched());
+    const TbString date = __CDGrigliaVuoti_RitornaDataRiferimento(AfxGetMainWindow(), document);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(std::string(date), Stored(DataDate()));
+    TbStringFree(date);
+    EXPECT_FALSE(__CDGrigliaVuoti_DoPrintPDF(AfxGetMainWindow(), document));
+    AfxGetTbCmdManager()->CloseAllDocuments();
+}
+
+TEST_F(FunctionsByNameTest, OnADeliveryNoteWithTheGridTheyAnswerAsTheGrid) {
+    const hubparts::testgrid::TestGridRegistration grids;
+    hubtables::TCalicoreDefault parameters;
+    parameters.RicostruzioneVuoti = true;
+    parameters.EmptyStorage = "S1";
+    Insert(parameters);
+    hubtables::TVuoti vuoto;
+    vuoto.Empty = "CRATE";
+    vuoto.IsEmpty = true;
+    vuoto.Description = "Crate 12";
+    Insert(vuoto);
+    erp::TSaleDoc header;
+    header.SaleDocId = 1;
+    header.CustSupp = "C1";
+    header.DocumentDate = DataDate(10, 3, 2026);
+    Insert(header);
+    hubtables::TGrigliaVuotiDetail row;
+    row.Document_Id = 1;
+    row.DocType = DataEnum(erp::enums::SaleDocDeliveryNote);
+    row.Line = 1;
+    row.Empty = "CRATE";
+    row.TotalDeliveredQty = 5;
+    row.TotalReturnedQty = 1;
+    row.DepositValue = 2;
+    row.MarketListValue = 0.5;
+    Insert(row);
+
+    CAbstractFormDoc* note = AfxGetTbCmdManager()->RunDocument(kDeliveryNotes);
+    ASSERT_NE(note, nullptr);
+    auto* grid = dynamic_cast<hubparts::CDGrigliaVuoti*>(
+        note->GetClientDoc(RUNTIME_CLASS(hubparts::CDGrigliaVuoti)));
+    ASSERT_NE(grid, nullptr);
+    dynamic_cast<erp::TSaleDoc*>(note->GetMaster()->GetRecord())->SaleDocId = 1;
+    ASSERT_TRUE(note->BrowseRecord());
+    const TbHandle document = note->GetContextHandle();
+
+    RapportoArgs first;
+    ASSERT_TRUE(first.Call(document, 1)) << TbGetLastError();
+    EXPECT_STREQ(first.container.text, "CRATE");
+    EXPECT_DOUBLE_EQ(first.delivered, 5);
+    EXPECT_DOUBLE_EQ(first.returned, 1);
+    EXPECT_DOUBLE_EQ(first.deposit, 2);
+    RapportoArgs past;
+    EXPECT_FALSE(past.Call(document, 2));
+    EXPECT_EQ(TbGetLastError(), nullptr);
+
+    // Each function by name answers what the grid answers.
+    DataStr container, description;
+    DataQty inventory, delivered, returned, docDelivered, docReturned, balance;
+    DataMon deposit, marketList;
+    const bool plus = grid->RapportoVuotiPlus(1, container, description, delivered, returned,
+                                              balance, deposit, marketList);
+    CFunctionCall byName("__CDGrigliaVuoti_RapportoVuotiPlus", TB_NO_WINDOW, document);
+    byName.Param<DataInt>(0) = 1;
+    byName.Run();
+    EXPECT_EQ(bool(byName.Result<DataBool>()), plus);
+    EXPECT_EQ(byName.Param<DataStr>(2).GetString(), "Crate 12");
+    EXPECT_DOUBLE_EQ(byName.Param<DataQty>(5), balance);
+
+    const bool inStorage = grid->RapportoVuotiInStorageCustomer(
+        1, container, description, inventory, delivered, returned, balance);
+    CFunctionCall storage("__CDGrigliaVuoti_RapportoVuotiInStorageCustomer", TB_NO_WINDOW,
+                          document);
+    storage.Param<DataInt>(0) = 1;
+    storage.Run();
+    EXPECT_EQ(bool(storage.Result<DataBool>()), inStorage);
+
+    const bool history =
+        grid->RapportoVuotiConStorico(1, container, description, inventory, delivered, returned,
+                                      docDelivered, docReturned, balance, deposit, marketList);
+    CFunctionCall storico("__CDGrigliaVuoti_RapportoVuotiConStorico", TB_NO_WINDOW, document);
+    storico.Param<DataInt>(0) = 1;
+    storico.Run();
+    EXPECT_EQ(bool(storico.Result<DataBool>()), history);
+    EXPECT_DOUBLE_EQ(storico.Param<DataQty>(8), balance);
+
+    const TbString date = __CDGrigliaVuoti_RitornaDataRiferimento(AfxGetMainWindow(), document);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(std::string(date), Stored(grid->RitornaDataRiferimento()));
+    TbStringFree(date);
+    const bool pdf = grid->DoPrintPDF();
+    EXPECT_EQ(__CDGrigliaVuoti_DoPrintPDF(AfxGetMainWindow(), document), pdf);
+    AfxGetTbCmdManager()->CloseAllDocuments();
 }
 
 }  // namespace

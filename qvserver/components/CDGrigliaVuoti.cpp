@@ -1,0 +1,829 @@
+#include "qvserver/components/CDGrigliaVuoti.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "erp/core/HKLCustSupp.h"
+#include "erp/inventory/HKLInventoryReasons.h"
+#include "erp/items/TItemCustomers.h"
+#include "erp/items/TUItemCustomers.h"
+#include "erp/sales/DCreditNote.h"
+#include "erp/sales/DReturnsFromCustomer.h"
+#include "qvserver/components/CDatiCliente.h"
+#include "qvserver/components/CRapportoVuoti.h"
+#include "qvserver/components/CRiferimentoFattura.h"
+#include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/LineExcisePrice.h"
+#include "qvserver/components/LineProfitability.h"
+#include "qvserver/components/LineQuantities.h"
+#include "qvserver/dbl/HKLItemPallets.h"
+#include "qvserver/dbl/HKLVuoti.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TDistinteVuotiDetail.h"
+#include "qvserver/dbl/TGrigliaVuoti.h"
+#include "qvserver/dbl/TGrigliaVuotiDetail.h"
+#include "qvserver/dbl/TRCalicoreDefault.h"
+#include "qvserver/dbl/TRDistinteVuoti.h"
+#include "qvserver/dbl/TRVuoti.h"
+#include "qvserver/dbl/TRVuotiCustomer.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubparts {
+
+using hubtables::TCalicoreDefault;
+using hubtables::TGrigliaVuoti;
+using hubtables::TGrigliaVuotiDetail;
+
+namespace {
+constexpr const char* kRebuildGuard =
+    "Per una corretta gestione della Griglia Vuoti eseguire la procedura di Ricostruzione "
+    "Vuoti.\nCalicore Server - Servizi - Ricostruzione Vuoti";
+constexpr const char* kPedaneMessage =
+    "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDGrigliaVuoti, CClientDoc)
+
+CDGrigliaVuoti::CDGrigliaVuoti() {
+    SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_MANUAL_DELIVERED, [this] { OnQuantityVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_MANUAL_RETURNED, [this] { OnQuantityVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_DEPOSIT_VALUE, [this] { OnValoreCauzionaleChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_MARKET_VALUE, [this] { OnValoreMercurialeChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_DEPOSIT_AMOUNT,
+                 [this] { OnTotaleCauzionaleChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_MARKET_AMOUNT, [this] { OnTotaleMercurialeChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_EMPTY, [this] { OnCodiceVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_IS_ONE_WAY, [this] { OnMercurialeChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_VUOTI_IS_DEPOSIT, [this] { OnCauzionatoChanged(); })
+        .Control(BEN_ROW_CHANGED, IDC_SALES_LINES_GRID, [this] { BUTTONRicalcolo(); })
+        .Control(BEN_ROW_CHANGED, IDC_ORDER_LINES_GRID, [this] { BUTTONRicalcolo(); })
+        .Control(BEN_ROW_CHANGED, IDC_QUOTA_LINES_GRID, [this] { BUTTONRicalcolo(); })
+        .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI, [this] { GestisciReadOnlyCelle(); })
+        .Command(ID_PEDANE_MESSAGE, [this] { OnPedaneMessage(); })
+        .Command(ID_DATI_CLIENTE, [this] { OnDatiCliente(); })
+        .Command(ID_ESTRATTO_CONTO_CLIENTE, [this] { OnEstrattoContoCliente(); });
+}
+
+CDGrigliaVuoti::~CDGrigliaVuoti() {
+    // The table before its record; the data blocks and lookups belong to the host document.
+    delete m_pTableDistinte;
+    delete m_pRecDistinteDetail;
+    delete m_pTRCalicoreDefault;
+}
+
+// Accessors.
+
+TGrigliaVuoti* CDGrigliaVuoti::GetTestaVuoti() const {
+    return m_pDBTTestaVuoti ? m_pDBTTestaVuoti->GetTestaVuoti() : nullptr;
+}
+
+TGrigliaVuotiDetail* CDGrigliaVuoti::GetVuotiDetail() const {
+    return m_pDBTRigheVuoti ? m_pDBTRigheVuoti->GetDetailVuoti() : nullptr;
+}
+
+TGrigliaVuotiDetail* CDGrigliaVuoti::GetVuotiDetail(int nRow) const {
+    return m_pDBTRigheVuoti ? m_pDBTRigheVuoti->GetDetailVuoti(nRow) : nullptr;
+}
+
+TCalicoreDefault* CDGrigliaVuoti::GetParameters() const {
+    return m_pTRCalicoreDefault ? m_pTRCalicoreDefault->GetRecord() : nullptr;
+}
+
+TGrigliaVuotiDetail* CDGrigliaVuoti::GetCurrentVuotiDetail() const {
+    return m_pDBTRigheVuoti ? dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->GetCurrentRow())
+                            : nullptr;
+}
+
+hubtables::TRVuoti& CDGrigliaVuoti::ReaderVuoti() {
+    if (!m_pTRVuoti) m_pTRVuoti = std::make_unique<hubtables::TRVuoti>(m_pServerDocument);
+    return *m_pTRVuoti;
+}
+
+hubtables::TRDistinteVuoti& CDGrigliaVuoti::ReaderDistinte() {
+    if (!m_pTRDistinteVuoti)
+        m_pTRDistinteVuoti = std::make_unique<hubtables::TRDistinteVuoti>(m_pServerDocument);
+    return *m_pTRDistinteVuoti;
+}
+
+hubtables::TRVuotiCustomer& CDGrigliaVuoti::ReaderVuotiCustomer() {
+    if (!m_pTRVuotiCustomer)
+        m_pTRVuotiCustomer = std::make_unique<hubtables::TRVuotiCustomer>(m_pServerDocument);
+    return *m_pTRVuotiCustomer;
+}
+
+bool CDGrigliaVuoti::IsCreditNote() const {
+    return m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote));
+}
+
+bool CDGrigliaVuoti::IsReturnDocument() const {
+    return m_pServerDocument &&
+           m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer));
+}
+
+// Document events.
+
+bool CDGrigliaVuoti::OnAttachData() {
+    CAbstractFormDoc* document = m_pServerDocument;
+    m_pTRCalicoreDefault = new hubtables::TRCalicoreDefault(document);
+    m_pTRCalicoreDefault->FindRecord();
+    if (!GetParameters()->RicostruzioneVuoti) ShowRebuildGuard(false);
+
+    m_pDBTRigheVuoti = new DBTRigheVuoti(RUNTIME_CLASS(TGrigliaVuotiDetail), document);
+    m_pDBTTestaVuoti = new DBTTestaVuoti(RUNTIME_CLASS(TGrigliaVuoti), document);
+
+    m_pRecDistinteDetail = new hubtables::TDistinteVuotiDetail(true);
+    m_pTableDistinte =
+        new SqlTable(m_pRecDistinteDetail, document ? document->GetUpdatableSqlSession() : nullptr);
+
+    const auto attach = [document, this](HotKeyLink* lookup) {
+        return document ? document->AttachHotLink(lookup) : AttachHotLink(lookup);
+    };
+    m_pHKLVuoti = dynamic_cast<hubtables::HKLVuoti*>(attach(new hubtables::HKLVuoti));
+    m_pHKLVuoti->MustExistData(true);
+    m_pHKLVuoti->EnableAddOnFly(false);
+    m_pHKLItemPallets =
+        dynamic_cast<hubtables::HKLItemPallets*>(attach(new hubtables::HKLItemPallets));
+    m_pHKLItemPallets->MustExistData(true);
+    m_pHKLItemPallets->EnableAddOnFly(false);
+    m_pHKLCausaleConsegna =
+        dynamic_cast<erp::HKLInventoryReasons*>(attach(new erp::HKLInventoryReasons));
+    m_pHKLCausaleConsegna->MustExistData(true);
+    m_pHKLCausaleReso =
+        dynamic_cast<erp::HKLInventoryReasons*>(attach(new erp::HKLInventoryReasons));
+    m_pHKLCausaleReso->MustExistData(true);
+    m_pHKLCustSupp = dynamic_cast<erp::HKLCustSupp*>(attach(new erp::HKLCustSupp));
+    m_pHKLCustSupp->MustExistData(true);
+    m_pHKLCustSupp->SetSelCustSupp(0);
+
+    // Without a master data block the blocks stay with the client document, unattached.
+    AttachDBTSlave(m_pDBTRigheVuoti);
+    AttachDBTSlave(m_pDBTTestaVuoti);
+    return true;
+}
+
+void CDGrigliaVuoti::ReloadRows() {
+    if (m_pDBTRigheVuoti && m_pDBTRigheVuoti->GetMaster()) m_pDBTRigheVuoti->Reload(false);
+}
+
+bool CDGrigliaVuoti::OnPrepareAuxData() {
+    ReloadRows();
+    // A record read again, or prepared new: whatever a rebuild meant to write went with it.
+    m_PendingItemCustomers.clear();
+    TCalicoreDefault* params = GetParameters();
+    if (!params) return true;
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    if (!TB_ASSERT(pTestaVuoti, "CDGrigliaVuoti::OnPrepareAuxData")) return true;
+
+    if (m_pServerDocument && m_pServerDocument->GetFormMode() == CUiDocument::NEW) {
+        pTestaVuoti->DeliveryReason = params->DeliveryReason;
+        pTestaVuoti->ReturnReason = params->ReturnReason;
+        pTestaVuoti->OneWayReason = params->OneWayReason;
+    }
+    pTestaVuoti->l_ContextDelivery =
+        params->ContextDelivery && !pTestaVuoti->DeliveryReason.IsEmpty();
+    // The sales grid decides it from the one-way rows just before posting.
+    pTestaVuoti->l_ContextOneWay = false;
+    pTestaVuoti->l_ContextReturn = params->ContextReturn && !pTestaVuoti->ReturnReason.IsEmpty();
+
+    m_pHKLCausaleConsegna->FindRecord(&pTestaVuoti->DeliveryReason, false, false, false);
+    m_pHKLCausaleReso->FindRecord(&pTestaVuoti->ReturnReason, false, false, false);
+    return true;
+}
+
+bool CDGrigliaVuoti::IsRicostruzioneDone() {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params) return false;
+    if (params->RicostruzioneVuoti) return true;
+    m_pTRCalicoreDefault->FindRecord();
+    return GetParameters()->RicostruzioneVuoti;
+}
+
+void CDGrigliaVuoti::ShowRebuildGuard(bool refusingSave) {
+    CAbstractFormDoc* document = m_pServerDocument;
+    if (!document) {
+        AfxTBMessageBox(kRebuildGuard, MB_OK);
+        return;
+    }
+    // Nobody could answer a box: the caller reads the list.
+    if (document->IsInUnattendedMode()) {
+        document->GetMessages()->Add(kRebuildGuard,
+                                     refusingSave ? CMessages::MSG_ERROR : CMessages::MSG_WARNING);
+        return;
+    }
+    document->Message(kRebuildGuard);
+}
+
+bool CDGrigliaVuoti::OnBeforeOkTransaction() {
+    if (!IsRicostruzioneDone()) {
+        ShowRebuildGuard(true);
+        return false;
+    }
+    WritePendingItemCustomers();
+    return true;
+}
+
+bool CDGrigliaVuoti::OnOkNewRecord() {
+    return true;
+}
+
+bool CDGrigliaVuoti::OnOkDelete() {
+    return true;
+}
+
+void CDGrigliaVuoti::OnGoInBrowseMode() {
+    if (!m_pServerDocument) return;
+    CDiagnostic* messages = m_pServerDocument->GetMessages();
+    if (messages->HintFound()) messages->ClearMessages(false);
+}
+
+// Rebuild of the rows.
+
+int CDGrigliaVuoti::CanDoRigheVuoti(int flag) {
+    return flag == 0;
+}
+
+void CDGrigliaVuoti::CancellaRigheVuoti() {
+    m_VuotiManuali.RemoveAll();
+    if (!m_pDBTRigheVuoti) return;
+    for (int i = m_pDBTRigheVuoti->GetUpperBound(); i >= 0; --i) {
+        TGrigliaVuotiDetail* pLine = m_pDBTRigheVuoti->GetDetailVuoti(i);
+        if (!TB_ASSERT(pLine, "CDGrigliaVuoti::CancellaRigheVuoti")) continue;
+        RiempiArrayVuotiManuali(pLine);
+        m_pDBTRigheVuoti->DeleteRecord(i);
+    }
+}
+
+void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params || !row) return;
+    m_VuotiManuali.Sort();
+    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
+        VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
+        if (!(elem->GetEmpty() == row->Empty) ||
+            static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic))
+            continue;
+        if (params->IsEmptyDivision && elem->GetDocIdRef() != row->DocIdRef) continue;
+        elem->SetManualReturnedQty(elem->GetManualReturnedQty() + row->ManualReturnedQty);
+        elem->SetManualDeliveredQty(elem->GetManualDeliveredQty() + row->ManualDeliveredQty);
+        elem->SetDepositValue(row->DepositValue);
+        elem->SetMarketListValue(row->MarketListValue);
+        elem->SetNotes(row->Notes);
+        elem->SetReturnDate(row->ReturnDate);
+        return;
+    }
+    m_VuotiManuali.Add(std::make_unique<VuotiManualiArrayElem>(
+        row->IsAutomatic, row->Empty, row->DocIdRef, row->LineRef, row->ManualReturnedQty,
+        row->ManualDeliveredQty, row->ReturnDate, row->DepositValue, row->MarketListValue,
+        row->Notes));
+}
+
+void CDGrigliaVuoti::AddQuantity(TGrigliaVuotiDetail* row, double quantity, bool returned) {
+    if (returned)
+        row->ReturnedQty = row->ReturnedQty + quantity;
+    else
+        row->DeliveredQty = row->DeliveredQty + quantity;
+    // A negative delivery is a return and a negative return a delivery.
+    const double epsilon = DataQty::Epsilon;
+    if (row->DeliveredQty <= -epsilon) {
+        row->ReturnedQty = row->ReturnedQty - row->DeliveredQty;
+        row->DeliveredQty = 0.0;
+    } else if (row->ReturnedQty <= -epsilon) {
+        row->DeliveredQty = row->DeliveredQty - row->ReturnedQty;
+        row->ReturnedQty = 0.0;
+    }
+}
+
+double CDGrigliaVuoti::NetQuantity(const TGrigliaVuotiDetail* row) const {
+    const double delivered = row->TotalDeliveredQty;
+    const double returned = row->TotalReturnedQty;
+    return IsCreditNote() ? returned - delivered : delivered - returned;
+}
+
+void CDGrigliaVuoti::CompleteIncludedRow(TGrigliaVuotiDetail* row) {
+    // The customer's own values win, then what the user typed comes back.
+    CaricaInfoTipicheVuoto(row, row->Empty);
+    RiportaVuotiManuali(row);
+    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
+    const double net = NetQuantity(row);
+    row->DepositTaxAmount = row->DepositValue * net;
+    row->MarketListTaxAmount = row->MarketListValue * net;
+    row->SetStorable(true);
+}
+
+void CDGrigliaVuoti::IncludiVuoto(DataStr item, DataStr code, DataQty quantity, DataLng refDocId,
+                                  DataInt refLine) {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params) return;
+    const bool isBill = ReaderDistinte().FindRecord(code) == TableReader::FOUND;
+    const bool isContainer = ReaderVuoti().FindRecord(code) == TableReader::FOUND;
+    if (!isBill && !isContainer) return;
+    // An empty ReturnEmpty names no item: lines without item are not returns for it.
+    const bool returned = IsCreditNote() || IsReturnDocument() ||
+                          (!params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty);
+    const auto takeReferences = [&refDocId, &refLine](TGrigliaVuotiDetail* row) {
+        if (row->DocIdRef.IsEmpty()) row->DocIdRef = refDocId;
+        if (row->LineRef.IsEmpty()) row->LineRef = refLine;
+    };
+
+    if (isBill) {
+        EseguiQueryDistinteRighe(code);
+        const hubtables::TDistinteVuotiDetail& billLine = *m_pRecDistinteDetail;
+        for (; !m_pTableDistinte->IsEOF(); m_pTableDistinte->MoveNext()) {
+            TGrigliaVuotiDetail* pLineVuoti = CaricaVuoto(billLine.Empty, refDocId, refLine);
+            if (!TB_ASSERT(pLineVuoti, "CDGrigliaVuoti::IncludiVuoto")) continue;
+            pLineVuoti->Empty = billLine.Empty;
+            ReaderVuoti().FindRecord(billLine.Empty);
+            pLineVuoti->Description = ReaderVuoti().GetRecord()->Description;
+            takeReferences(pLineVuoti);
+            AddQuantity(pLineVuoti, quantity * billLine.Qty, returned);
+            pLineVuoti->DepositValue = billLine.DepositValue;
+            pLineVuoti->MarketListValue = billLine.MarketListValue;
+            pLineVuoti->IsOneWay = billLine.IsOneWay;
+            pLineVuoti->IsDeposit = billLine.IsDeposit;
+            CompleteIncludedRow(pLineVuoti);
+        }
+        m_pTableDistinte->Close();
+    }
+
+    if (isContainer) {
+        TGrigliaVuotiDetail* pLineVuoti = CaricaVuoto(code, refDocId, refLine);
+        if (!TB_ASSERT(pLineVuoti, "CDGrigliaVuoti::IncludiVuoto")) return;
+        // The bill's lines used the reader for their own containers.
+        ReaderVuoti().FindRecord(code);
+        const hubtables::TVuoti& container = *ReaderVuoti().GetRecord();
+        pLineVuoti->Empty = container.Empty;
+        pLineVuoti->Description = container.Description;
+        takeReferences(pLineVuoti);
+        AddQuantity(pLineVuoti, quantity, returned);
+        pLineVuoti->DepositValue = container.DepositValue;
+        pLineVuoti->MarketListValue = container.MarketListValue;
+        pLineVuoti->IsOneWay = container.IsOneWay;
+        pLineVuoti->IsDeposit = container.IsDeposit;
+        CompleteIncludedRow(pLineVuoti);
+    }
+
+    ReloadRows();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+TGrigliaVuotiDetail* CDGrigliaVuoti::CaricaVuoto(DataStr code, DataLng refDocId, DataInt refLine) {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params || !m_pDBTRigheVuoti) return nullptr;
+    // A line refers to another document when it names one that is not this document; rows
+    // being rebuilt carry no document id yet, so the document's own id decides.
+    const bool otherDocument = params->IsEmptyDivision && !refDocId.IsEmpty() &&
+                               !refLine.IsEmpty() && refDocId != RitornaDocument_Id();
+    int found = -1;
+    int insertAt = -1;
+    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
+        TGrigliaVuotiDetail* pLineVuotiCurrent = m_pDBTRigheVuoti->GetDetailVuoti(i);
+        if (!TB_ASSERT(pLineVuotiCurrent, "CDGrigliaVuoti::CaricaVuoto")) continue;
+        const bool referenceMatch = !otherDocument || pLineVuotiCurrent->DocIdRef == refDocId;
+        if (pLineVuotiCurrent->Empty == code) {
+            if (pLineVuotiCurrent->IsAutomatic && referenceMatch) found = i;
+        } else {
+            insertAt = i + 1;
+        }
+    }
+    if (found >= 0) return m_pDBTRigheVuoti->GetDetailVuoti(found);
+    const int position = insertAt >= 0 ? insertAt : m_pDBTRigheVuoti->GetSize();
+    auto* row = dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->InsertRecord(position));
+    if (row) row->IsAutomatic = true;
+    return row;
+}
+
+void CDGrigliaVuoti::CaricaInfoTipicheVuoto(TGrigliaVuotiDetail* row, DataStr code) {
+    if (!row) return;
+    const DataStr customer = RitornaCustomer();
+    if (customer.IsEmpty()) return;
+    hubtables::TRVuotiCustomer& reader = ReaderVuotiCustomer();
+    if (reader.FindRecord(customer, code, DataBool(true)) == TableReader::FOUND) {
+        const hubtables::TVuotiCustomer& own = *reader.GetRecord();
+        row->Customer = customer;
+        row->DepositValue = own.DepositValue;
+        row->MarketListValue = own.MarketListValue;
+        row->IsOneWay = own.IsOneWay;
+        row->IsDeposit = own.IsDeposit;
+        EnsureItemCustomer(customer, code);
+    }
+    if (reader.FindRecord(customer, code, DataBool(false)) == TableReader::FOUND)
+        EnsureItemCustomer(customer, code);
+}
+
+void CDGrigliaVuoti::EnsureItemCustomer(const DataStr& customer, const DataStr& code) {
+    if (m_pServerDocument && m_pServerDocument->GetTBContext()->IsInTransaction()) {
+        WriteItemCustomer(customer, code);
+        return;
+    }
+    const std::pair<std::string, std::string> pending{customer.GetString(), code.GetString()};
+    if (std::find(m_PendingItemCustomers.begin(), m_PendingItemCustomers.end(), pending) ==
+        m_PendingItemCustomers.end())
+        m_PendingItemCustomers.push_back(pending);
+}
+
+void CDGrigliaVuoti::WritePendingItemCustomers() {
+    // Kept until the record is read again: a save refused later rolls these writes back, and
+    // the next attempt writes them again.
+    for (const auto& [customer, code] : m_PendingItemCustomers)
+        WriteItemCustomer(DataStr(customer), DataStr(code));
+}
+
+void CDGrigliaVuoti::WriteItemCustomer(const DataStr& customer, const DataStr& code) {
+    erp::TUItemCustomers updater(m_pServerDocument);
+    if (updater.FindRecord(customer, code, false) == TableReader::FOUND) return;
+    erp::TItemCustomers* rec = updater.GetRecord();
+    rec->Customer = customer;
+    rec->Item = code;
+    updater.UpdateRecord();
+}
+
+void CDGrigliaVuoti::EseguiQueryDistinteRighe(const DataStr& bill) {
+    if (!m_pTableDistinte) return;
+    if (!m_pTableDistinte->IsOpen()) m_pTableDistinte->Open();
+    if (!m_bDistinteQueryDefined) {
+        hubtables::TDistinteVuotiDetail& rec = *m_pRecDistinteDetail;
+        m_pTableDistinte->SelectAll();
+        m_pTableDistinte->AddFilterColumn(rec.EmptyBOM);
+        m_pTableDistinte->AddParam("P1", rec.EmptyBOM);
+        m_pTableDistinte->AddSortColumn(rec.EmptyBOM);
+        m_bDistinteQueryDefined = true;
+    }
+    m_pTableDistinte->SetParamValue("P1", bill);
+    m_pTableDistinte->Query();
+    m_pTableDistinte->MoveFirst();
+}
+
+int CDGrigliaVuoti::NotVuoto(DataStr& code) {
+    return ReaderVuoti().FindRecord(code) != TableReader::FOUND;
+}
+
+void CDGrigliaVuoti::RiportaVuotiManuali(TGrigliaVuotiDetail* row) {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params || !row) return;
+    m_VuotiManuali.Sort();
+    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
+        const VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
+        if (!elem->GetIsAutomatic() || !(elem->GetEmpty() == row->Empty)) continue;
+        if (params->IsEmptyDivision && elem->GetDocIdRef() != row->DocIdRef) continue;
+        row->ManualReturnedQty = elem->GetManualReturnedQty();
+        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
+        row->ReturnDate = elem->GetReturnDate();
+        row->DepositValue = elem->GetDepositValue();
+        row->MarketListValue = elem->GetMarketListValue();
+        row->Notes = elem->GetNotes();
+    }
+}
+
+void CDGrigliaVuoti::RiportaRigheManuali() {
+    if (!m_pDBTRigheVuoti) return;
+    m_VuotiManuali.Sort();
+    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
+        const VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
+        if (elem->GetIsAutomatic()) continue;
+        auto* row = dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->AddRecord());
+        if (!TB_ASSERT(row, "CDGrigliaVuoti::RiportaRigheManuali")) continue;
+        row->Empty = elem->GetEmpty();
+        DoVuotoChanged(row);
+        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
+        row->ManualReturnedQty = elem->GetManualReturnedQty();
+        row->ReturnDate = elem->GetReturnDate();
+        row->DepositValue = elem->GetDepositValue();
+        row->MarketListValue = elem->GetMarketListValue();
+        DoQuantityVuotiChanged(row);
+        row->Notes = elem->GetNotes();
+    }
+}
+
+void CDGrigliaVuoti::CalcolaTotaliVuoti() {
+    double marketList = 0.0;
+    double deposit = 0.0;
+    double taxableDeposit = 0.0;
+    const int rows = m_pDBTRigheVuoti ? m_pDBTRigheVuoti->GetSize() : 0;
+    for (int i = 0; i < rows; ++i) {
+        const TGrigliaVuotiDetail* pLine = m_pDBTRigheVuoti->GetDetailVuoti(i);
+        if (!TB_ASSERT(pLine, "CDGrigliaVuoti::CalcolaTotaliVuoti")) continue;
+        if (!pLine->IsOneWay) marketList += pLine->MarketListTaxAmount;
+        deposit += pLine->DepositTaxAmount;
+        if (pLine->IsDeposit) taxableDeposit += pLine->DepositTaxAmount;
+    }
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    if (TB_ASSERT(pTestaVuoti, "CDGrigliaVuoti::CalcolaTotaliVuoti")) {
+        pTestaVuoti->BeDepositTotAmount = taxableDeposit;
+        pTestaVuoti->DepositTotAmount = deposit;
+        pTestaVuoti->MarketListTotAmount = marketList;
+    }
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+// Row edits.
+
+void CDGrigliaVuoti::DoQuantityVuotiChanged(TGrigliaVuotiDetail* row) {
+    const TCalicoreDefault* params = GetParameters();
+    TGrigliaVuoti* testa = GetTestaVuoti();
+    if (!params || !testa || !row) return;
+    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
+    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+    if (!row->TotalReturnedQty.IsEmpty() && params->ContextReturn) {
+        if (!testa->ReturnReason.IsEmpty()) testa->l_ContextReturn = true;
+        if (!row->ManualReturnedQty.IsEmpty() && row->ReturnDate.IsEmpty())
+            row->ReturnDate = AfxGetApplicationDate();
+    }
+    DoValoreCauzionaleChanged(row);
+    DoValoreMercurialeChanged(row);
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuoti::DoValoreCauzionaleChanged(TGrigliaVuotiDetail* row) {
+    if (!row) return;
+    row->DepositTaxAmount = row->DepositValue * NetQuantity(row);
+    row->SetStorable(true);
+}
+
+void CDGrigliaVuoti::DoValoreMercurialeChanged(TGrigliaVuotiDetail* row) {
+    if (!row) return;
+    row->MarketListTaxAmount = row->MarketListValue * NetQuantity(row);
+    row->SetStorable(true);
+}
+
+void CDGrigliaVuoti::DoVuotoChanged(TGrigliaVuotiDetail* row) {
+    if (!row) return;
+    for (DataObj* column : std::initializer_list<DataObj*>{
+             &row->DeliveredQty, &row->ReturnedQty, &row->ManualDeliveredQty,
+             &row->ManualReturnedQty, &row->TotalDeliveredQty, &row->TotalReturnedQty,
+             &row->MarketListValue, &row->DepositValue, &row->MarketListTaxAmount,
+             &row->DepositTaxAmount})
+        column->Clear();
+    if (ReaderVuoti().FindRecord(row->Empty) != TableReader::FOUND) return;
+    const hubtables::TVuoti& container = *ReaderVuoti().GetRecord();
+    // A row whose container the user chose is the user's.
+    row->IsAutomatic = false;
+    row->Description = container.Description;
+    row->DepositValue = container.DepositValue;
+    row->MarketListValue = container.MarketListValue;
+    row->IsOneWay = container.IsOneWay;
+    row->IsDeposit = container.IsDeposit;
+    CaricaInfoTipicheVuoto(row, row->Empty);
+    row->SetStorable(true);
+}
+
+void CDGrigliaVuoti::OnQuantityVuotiChanged() {
+    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    if (!row) return;
+    DoQuantityVuotiChanged(row);
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::OnValoreCauzionaleChanged() {
+    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    if (!row) return;
+    DoValoreCauzionaleChanged(row);
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::OnValoreMercurialeChanged() {
+    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    if (!row) return;
+    DoValoreMercurialeChanged(row);
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::OnCodiceVuotiChanged() {
+    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    if (!row) return;
+    DoVuotoChanged(row);
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::OnTotaleCauzionaleChanged() {
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::OnTotaleMercurialeChanged() {
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::OnCauzionatoChanged() {
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::OnMercurialeChanged() {
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::BUTTONRicalcolo() {
+    if (!m_pServerDocument || m_pServerDocument->GetFormMode() == CUiDocument::BROWSE) return;
+    m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_bRigheGenerate) CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuoti::GestisciReadOnlyCelle() {
+    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    if (!row) return;
+    const bool locked = !row->Empty.IsEmpty() && row->IsAutomatic;
+    for (DataObj* column : std::initializer_list<DataObj*>{
+             &row->Empty, &row->Description, &row->DepositValue, &row->MarketListValue,
+             &row->DepositTaxAmount, &row->MarketListTaxAmount, &row->IsDeposit, &row->IsOneWay})
+        column->SetReadOnly(locked);
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+// Quantities, packs and pallets of a document line.
+
+double CDGrigliaVuoti::PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM,
+                                        const DataStr& toUoM) {
+    return LineQuantities(m_pServerDocument).PacksToUoMFactor(item, fromUoM, toUoM);
+}
+
+void CDGrigliaVuoti::DoBaseQuantity(const DataStr& item, const DataStr& packsUoM,
+                                    const DataInt& packs, DataStr& lineUoM, DataQty& quantity,
+                                    int packsAuto) {
+    LineQuantities(m_pServerDocument)
+        .DoBaseQuantity(item, packsUoM, packs, lineUoM, quantity, packsAuto);
+}
+
+void CDGrigliaVuoti::DoQuantity(const DataStr& item, const DataInt& packs, const DataStr& palletUoM,
+                                const DataBool& palletAuto, DataQty& pallets) {
+    if (LineQuantities(m_pServerDocument).DoQuantity(item, packs, palletUoM, palletAuto, pallets) &&
+        m_pServerDocument)
+        m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::DoNrPedane(const DataStr& item, const DataStr& palletUoM,
+                                const DataBool& palletAuto, const DataQty& pallets,
+                                DataInt& packs) {
+    if (LineQuantities(m_pServerDocument).DoNrPedane(item, palletUoM, palletAuto, pallets, packs))
+        CalcolaQtaVuoti();
+    m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuoti::PreparaLinePerGestioneVuoti(const DataEnum& lineType, const DataStr& item,
+                                                 DataQty& quantity, DataInt& packs,
+                                                 DataStr& packsUoM) {
+    LineQuantities(m_pServerDocument)
+        .PreparaLinePerGestioneVuoti(lineType, item, quantity, packs, packsUoM);
+}
+
+void CDGrigliaVuoti::CalculatePesiVolumi(DataStr& item, DataStr& lineUoM, DataQty& quantity,
+                                         DataStr& packingUoM, DataInt& packs) {
+    LineQuantities(m_pServerDocument)
+        .CalculatePesiVolumi(item, lineUoM, quantity, packingUoM, packs);
+}
+
+void CDGrigliaVuoti::DoItem(const DataStr& item, DataMon& inlandDuty, DataMon& markState,
+                            DataMon& conai, DataMon& transport, DataStr& palletUoM,
+                            DataQty& pallets, DataBool& palletAuto) {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params) return;
+    const bool returnItem = !params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty;
+    // The pallet columns are editable again on a line whose item is no longer the return item.
+    palletUoM.SetReadOnly(returnItem);
+    pallets.SetReadOnly(returnItem);
+    palletAuto.SetReadOnly(returnItem);
+    if (!returnItem) {
+        if (m_pHKLItemPallets) m_pHKLItemPallets->FindRecord(&palletUoM, false, false, false);
+        if (palletUoM.IsEmpty()) pallets = 0.0;
+        palletAuto = true;
+    }
+    LineQuantities(m_pServerDocument).LoadExcise(item, inlandDuty, markState, conai, transport);
+}
+
+void CDGrigliaVuoti::NotifyPalletsChanged(int tabManagerId, int controlId, int targetId) {
+    CAbstractFormView* view = m_pServerDocument ? m_pServerDocument->GetFirstView() : nullptr;
+    if (!view) return;
+    auto* tabManager = dynamic_cast<CTabManager*>(view->FindControl(tabManagerId));
+    CTabDialog* dialog = tabManager ? tabManager->GetActiveDlg() : nullptr;
+    CWnd* control = dialog ? dialog->GetDlgItem(controlId) : nullptr;
+    const auto* grid = dynamic_cast<CBodyEdit*>(control);
+    if (!grid || !grid->GetColumn(static_cast<UINT>(targetId))) return;
+    // Sent, not posted: the handlers of the column have run when this returns.
+    AfxSendCommand(view, static_cast<UINT>(targetId), EN_VALUE_CHANGED);
+}
+
+void CDGrigliaVuoti::OnPedaneMessage() {
+    if (m_pServerDocument)
+        m_pServerDocument->Message(kPedaneMessage, CDiagnostic::TYPE_WARNING);
+    else
+        AfxTBMessageBox(kPedaneMessage, MB_ICONEXCLAMATION);
+}
+
+// Profitability and excise price of a document line.
+
+void CDGrigliaVuoti::CalcolaRedditivita(DataStr& item, DataMon& price, DataMon& absProfit,
+                                        DataPerc& percProfit) {
+    LineProfitability(m_pServerDocument, GetParameters())
+        .Calculate(item, price, absProfit, percProfit);
+}
+
+DataMon CDGrigliaVuoti::DoCalcoloAccisa(const DataStr& item, const DataStr& priceList,
+                                        const DataEnum& lineType, const DataInt& packs,
+                                        const DataQty& quantity, const DataMon& unitValue,
+                                        const DataStr& discountFormula, const DataStr& lineUoM,
+                                        DataMon& netGoods, DataMon& netPrice, DataMon& salePrice,
+                                        DataMon& inlandDuty, const DataMon& markState,
+                                        const DataMon& transport, const DataMon& conai) {
+    return LineExcisePrice(m_pServerDocument)
+        .Calculate(item, priceList, lineType, packs, quantity, unitValue, discountFormula, lineUoM,
+                   netGoods, netPrice, salePrice, inlandDuty, markState, transport, conai);
+}
+
+// Report functions.
+
+std::unique_ptr<CRapportoVuoti> CDGrigliaVuoti::NewRapporto() {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params) return nullptr;
+    return std::make_unique<CRapportoVuoti>(
+        RitornaCustomer(), RitornaDocument_Id(), RitornaDocType(), *params,
+        m_pServerDocument ? m_pServerDocument->GetReadOnlySqlSession() : nullptr);
+}
+
+DataBool CDGrigliaVuoti::RapportoVuoti(DataInt row, DataStr& container, DataQty& delivered,
+                                       DataQty& returned, DataQty& balance, DataMon& depositValue,
+                                       DataMon& marketListValue) {
+    const auto rapporto = NewRapporto();
+    return rapporto ? rapporto->RapportoVuoti(row, container, delivered, returned, balance,
+                                              depositValue, marketListValue)
+                    : DataBool(false);
+}
+
+DataBool CDGrigliaVuoti::RapportoVuotiPlus(DataInt row, DataStr& container, DataStr& description,
+                                           DataQty& delivered, DataQty& returned, DataQty& balance,
+                                           DataMon& depositValue, DataMon& marketListValue) {
+    const auto rapporto = NewRapporto();
+    return rapporto ? rapporto->RapportoVuotiPlus(row, container, description, delivered, returned,
+                                                  balance, depositValue, marketListValue)
+                    : DataBool(false);
+}
+
+DataBool CDGrigliaVuoti::RapportoVuotiInStorageCustomer(DataInt row, DataStr& container,
+                                                        DataStr& description, DataQty& inventory,
+                                                        DataQty& delivered, DataQty& returned,
+                                                        DataQty& balance) {
+    const auto rapporto = NewRapporto();
+    return rapporto ? rapporto->RapportoVuotiInStorageCustomer(
+                          row, container, description, inventory, delivered, returned, balance)
+                    : DataBool(false);
+}
+
+DataBool CDGrigliaVuoti::RapportoVuotiConStorico(DataInt row, DataStr& container,
+                                                 DataStr& description, DataQty& inventory,
+                                                 DataQty& delivered, DataQty& returned,
+                                                 DataQty& docDelivered, DataQty& docReturned,
+                                                 DataQty& balance, DataMon& depositValue,
+                                                 DataMon& marketListValue) {
+    const auto rapporto = NewRapporto();
+    return rapporto ? rapporto->RapportoVuotiConStorico(
+                          row, container, description, inventory, delivered, returned, docDelivered,
+                          docReturned, balance, depositValue, marketListValue)
+                    : DataBool(false);
+}
+
+DataDate CDGrigliaVuoti::RitornaDataRiferimento() {
+    return CRiferimentoFattura::RitornaDataRiferimento(m_pServerDocument, RitornaDocument_Id());
+}
+
+DataBool CDGrigliaVuoti::DoPrintPDF() {
+    CRiferimentoFattura riferimento;
+    const DataBool answer = riferimento.DoPrintPDF(m_pServerDocument);
+    // Set once for the print, as the reference object keeps it; nothing here clears it.
+    if (riferimento.IsPrintPDF()) m_bPrintPDF = true;
+    return answer;
+}
+
+// The customer's accounting balance and notes, and his statement.
+
+void CDGrigliaVuoti::CalcoloSaldoCustomer() {
+    CDatiCliente::CalcoloSaldoCustomer(m_pServerDocument, m_pHKLCustSupp, RitornaCustomer(),
+                                       m_SaldoCliente, m_NoteCliente);
+}
+
+void CDGrigliaVuoti::OnDatiCliente() {
+    CDatiCliente::OnDatiCliente(m_pServerDocument, m_pHKLCustSupp, RitornaCustomer(),
+                                m_SaldoCliente, m_NoteCliente);
+}
+
+void CDGrigliaVuoti::OnEstrattoContoCliente() {
+    CDatiCliente::OnEstrattoContoCliente(m_pServerDocument, GetParameters(), RitornaCustomer());
+}
+
+}  // namespace hubparts

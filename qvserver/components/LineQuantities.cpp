@@ -1,0 +1,145 @@
+#include "qvserver/components/LineQuantities.h"
+
+#include <climits>
+#include <cmath>
+
+#include "erp/core/HostEnums.h"
+#include "erp/items/ConversionsUoM.h"
+#include "erp/items/TRItems.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
+
+namespace hubparts {
+
+namespace {
+bool IsSet(const DataQty& quantity) {
+    return !quantity.IsEmpty();
+}
+
+// A pack count out of the column's range is held at its end rather than wrapped.
+int ToPacks(double packs) {
+    if (packs >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (packs <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(packs);
+}
+}  // namespace
+
+LineQuantities::LineQuantities(CAbstractFormDoc* document) : m_pDocument(document) {}
+
+double LineQuantities::PalletsForPacks(double packs, double packsPerPallet) {
+    if (std::fabs(packsPerPallet) < DataQty::Epsilon) return 0;
+    const double pallets = packs / packsPerPallet;
+    double whole = DataDbl::Round(pallets, 0);
+    // A part of a pallet takes a pallet of its own, a remainder within the epsilon does not.
+    if (pallets - whole > DataQty::Epsilon) whole += 1;
+    return whole + 0.0;
+}
+
+int LineQuantities::PacksOnPallets(double pallets, double packsPerPallet) {
+    const double packs = pallets * packsPerPallet;
+    // 2.05 × 60 is 122.99999999999999 in binary: nudged, it truncates to the 123 it means.
+    const double nudged = packs < 0 ? packs - DataQty::Epsilon : packs + DataQty::Epsilon;
+    return ToPacks(std::trunc(nudged));
+}
+
+double LineQuantities::PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM,
+                                        const DataStr& toUoM) {
+    if (item.IsEmpty() || fromUoM.IsEmpty() || toUoM.IsEmpty() || fromUoM == toUoM) return 1.0;
+    erp::TRItems items(m_pDocument);
+    if (items.FindRecord(item) != TableReader::FOUND) return 1.0;
+    const DataStr baseUoM = items.GetRecord()->BaseUoM;
+    if (baseUoM.IsEmpty()) return 1.0;
+
+    double factor = 1.0;
+    erp::TRItemsComparableUoM units(m_pDocument);
+    if (!(fromUoM == baseUoM) && units.FindRecord(item, fromUoM) == TableReader::FOUND) {
+        const erp::TItemsComparableUoM* from = units.GetRecord();
+        if (IsSet(from->BaseUoMQty)) {
+            factor = from->BaseUoMQty;
+            if (IsSet(from->PacksQty)) factor /= from->PacksQty;
+            if (IsSet(from->ComparableQty)) factor /= from->ComparableQty;
+        }
+    }
+    if (!(toUoM == baseUoM) && units.FindRecord(item, toUoM) == TableReader::FOUND) {
+        const erp::TItemsComparableUoM* to = units.GetRecord();
+        // Only the from-unit's first quantity counts: the host reads the units this way.
+        if (IsSet(to->BaseUoMQty)) {
+            factor /= to->BaseUoMQty;
+            if (IsSet(to->PacksQty)) factor *= to->PacksQty;
+        }
+    }
+    return factor;
+}
+
+void LineQuantities::DoBaseQuantity(const DataStr& item, const DataStr& packsUoM,
+                                    const DataInt& packs, const DataStr& lineUoM, DataQty& quantity,
+                                    int packsAuto) {
+    if (!packsAuto) return;
+    const int count = packs >= 1 ? static_cast<int>(packs) : 1;
+    quantity = PacksToUoMFactor(item, packsUoM, lineUoM) * count;
+}
+
+bool LineQuantities::DoQuantity(const DataStr& item, const DataInt& packs, const DataStr& palletUoM,
+                                const DataBool& palletAuto, DataQty& pallets) {
+    if (palletUoM.IsEmpty() || !palletAuto) return false;
+    erp::TRItemsComparableUoM units(m_pDocument);
+    if (units.FindRecord(item, palletUoM) != TableReader::FOUND) return false;
+    // A pallet unit that holds no pack gives no count: the line keeps its pallets.
+    const DataQty& packsPerPallet = units.GetRecord()->PacksQty;
+    if (!IsSet(packsPerPallet)) return false;
+    pallets = PalletsForPacks(static_cast<int>(packs), packsPerPallet);
+    if (m_pDocument) m_pDocument->UpdateDataView();
+    return true;
+}
+
+bool LineQuantities::DoNrPedane(const DataStr& item, const DataStr& palletUoM,
+                                const DataBool& palletAuto, const DataQty& pallets,
+                                DataInt& packs) {
+    erp::TRItemsComparableUoM units(m_pDocument);
+    if (units.FindRecord(item, palletUoM) != TableReader::FOUND) return false;
+    const DataQty& packsPerPallet = units.GetRecord()->PacksQty;
+    // Without packs per pallet the pallets say nothing of the packs: they stay as typed.
+    if (palletAuto && IsSet(packsPerPallet)) packs = PacksOnPallets(pallets, packsPerPallet);
+    return true;
+}
+
+void LineQuantities::PreparaLinePerGestioneVuoti(const DataEnum& lineType, const DataStr& item,
+                                                 DataQty& quantity, DataInt& packs,
+                                                 DataStr& packsUoM) {
+    if (lineType.GetValue() != erp::enums::SaleLineGoods) return;
+    erp::TRItemsGoodsData goods(m_pDocument);
+    goods.FindRecord(item);
+    packsUoM = goods.GetRecord()->PacksUoM;
+    if (quantity.IsEmpty()) quantity = 1;
+    if (packs.IsEmpty()) packs = 1;
+}
+
+void LineQuantities::CalculatePesiVolumi(const DataStr& item, const DataStr& lineUoM,
+                                         const DataQty& quantity, const DataStr& /*packingUoM*/,
+                                         DataInt& packs) {
+    // The host's conversion counts the packs from the line's unit: by its packs per unit,
+    // otherwise in the item's packs unit.
+    erp::ConversionsUoM conversions(m_pDocument);
+    packs = ToPacks(conversions.CalculateNoOfPacks(item, lineUoM, quantity));
+}
+
+void LineQuantities::LoadExcise(const DataStr& item, DataMon& inlandDuty, DataMon& markState,
+                                DataMon& conai, DataMon& transport) {
+    cratestables::TRAccisaArticolo excise(m_pDocument);
+    if (excise.FindRecord(item) != TableReader::FOUND) {
+        inlandDuty = 0;
+        markState = 0;
+        conai = 0;
+        transport = 0;
+        return;
+    }
+    const cratestables::TAccisaArticolo* row = excise.GetRecord();
+    inlandDuty = row->InlandDutyAmount;
+    markState = row->MarkState;
+    conai = row->Conai;
+    transport = row->Transport;
+}
+
+}  // namespace hubparts

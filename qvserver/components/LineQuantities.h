@@ -1,0 +1,53 @@
+#pragma once
+// Quantity, packs and pallets of a sales-side document line, from the item's units of
+// measure: the conversion factor between two units, the quantity from the packs, the
+// pallets a number of packs fills and the packs on a number of pallets. Pallet and pack
+// arithmetic counts a remainder within the quantity epsilon as none, and a pallet unit
+// without packs per pallet never divides.
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+
+class CAbstractFormDoc;
+
+namespace hubparts {
+
+class TB_EXPORT LineQuantities {
+public:
+    // Readers work on the document's session (the company's when null).
+    explicit LineQuantities(CAbstractFormDoc* document);
+
+    // Whole pallets that `packs` fill at `packsPerPallet` a pallet, rounded up; 0 when a
+    // pallet holds no pack.
+    static double PalletsForPacks(double packs, double packsPerPallet);
+    // Whole packs on `pallets` pallets of `packsPerPallet`, the fraction of a pack dropped.
+    static int PacksOnPallets(double pallets, double packsPerPallet);
+
+    // The number of to-units in one from-unit of the item.
+    double PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM, const DataStr& toUoM);
+    void DoBaseQuantity(const DataStr& item, const DataStr& packsUoM, const DataInt& packs,
+                        const DataStr& lineUoM, DataQty& quantity, int packsAuto);
+    // False, and the pallets unchanged, when nothing was computed.
+    bool DoQuantity(const DataStr& item, const DataInt& packs, const DataStr& palletUoM,
+                    const DataBool& palletAuto, DataQty& pallets);
+    // True when the pallet unit is one of the item's (the packs then follow the pallets
+    // when the pallets are automatic).
+    bool DoNrPedane(const DataStr& item, const DataStr& palletUoM, const DataBool& palletAuto,
+                    const DataQty& pallets, DataInt& packs);
+    void PreparaLinePerGestioneVuoti(const DataEnum& lineType, const DataStr& item,
+                                     DataQty& quantity, DataInt& packs, DataStr& packsUoM);
+    void CalculatePesiVolumi(const DataStr& item, const DataStr& lineUoM, const DataQty& quantity,
+                             const DataStr& packingUoM, DataInt& packs);
+    // The item's excise charges per base unit; all 0 when it is not subject to excise.
+    void LoadExcise(const DataStr& item, DataMon& inlandDuty, DataMon& markState, DataMon& conai,
+                    DataMon& transport);
+
+private:
+    CAbstractFormDoc* m_pDocument;
+};
+
+}  // namespace hubparts

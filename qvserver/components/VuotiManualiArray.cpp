@@ -1,0 +1,25 @@
+#include "qvserver/components/VuotiManualiArray.h"
+
+#include <algorithm>
+
+namespace hubparts {
+
+bool VuotiManualiArray::LessThen(const VuotiManualiArrayElem& a, const VuotiManualiArrayElem& b) {
+    const bool aAutomatic = a.GetIsAutomatic();
+    const bool bAutomatic = b.GetIsAutomatic();
+    if (aAutomatic != bAutomatic) return aAutomatic;
+    const std::int32_t aDocIdRef = a.GetDocIdRef();
+    const std::int32_t bDocIdRef = b.GetDocIdRef();
+    if (aDocIdRef != bDocIdRef) return aDocIdRef < bDocIdRef;
+    return a.GetEmpty().Compare(b.GetEmpty()) < 0;
+}
+
+void VuotiManualiArray::Sort() {
+    // Stable: elements equal on all three keys keep the order they were saved in.
+    std::stable_sort(
+        m_Elems.begin(), m_Elems.end(),
+        [](const std::unique_ptr<VuotiManualiArrayElem>& a,
+           const std::unique_ptr<VuotiManualiArrayElem>& b) { return LessThen(*a, *b); });
+}
+
+}  // namespace hubparts

@@ -1,0 +1,56 @@
+#pragma once
+// What the user typed on one grid row (or on several merged rows), kept across a rebuild.
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbgeneric/RuntimeClass.h"
+
+namespace hubparts {
+
+class TB_EXPORT VuotiManualiArrayElem : public CObject {
+    DECLARE_DYNAMIC(VuotiManualiArrayElem)
+public:
+    VuotiManualiArrayElem(const DataBool& isAutomatic, const DataStr& empty, const DataLng& docIdRef,
+                          const DataInt& lineRef, const DataQty& manualReturnedQty,
+                          const DataQty& manualDeliveredQty, const DataDate& returnDate,
+                          const DataMon& depositValue, const DataMon& marketListValue,
+                          const DataStr& notes);
+
+    DataBool GetIsAutomatic() const { return m_IsAutomatic; }
+    DataStr GetEmpty() const { return m_Empty; }
+    DataLng GetDocIdRef() const { return m_DocIdRef; }
+    DataInt GetLineRef() const { return m_LineRef; }
+    DataQty GetManualReturnedQty() const { return m_ManualReturnedQty; }
+    DataQty GetManualDeliveredQty() const { return m_ManualDeliveredQty; }
+    DataMon GetDepositValue() const { return m_DepositValue; }
+    DataMon GetMarketListValue() const { return m_MarketListValue; }
+    DataStr GetNotes() const { return m_Notes; }
+    DataDate GetReturnDate() const { return m_ReturnDate; }
+
+    // Merging another row of the same container keeps the references.
+    void SetManualReturnedQty(const DataQty& qty) { m_ManualReturnedQty = qty; }
+    void SetManualDeliveredQty(const DataQty& qty) { m_ManualDeliveredQty = qty; }
+    void SetDepositValue(const DataMon& value) { m_DepositValue = value; }
+    void SetMarketListValue(const DataMon& value) { m_MarketListValue = value; }
+    void SetNotes(const DataStr& notes) { m_Notes = notes; }
+    void SetReturnDate(const DataDate& date) { m_ReturnDate = date; }
+
+private:
+    DataBool m_IsAutomatic;
+    DataStr m_Empty;
+    DataLng m_DocIdRef;
+    DataInt m_LineRef;
+    DataQty m_ManualReturnedQty;
+    DataQty m_ManualDeliveredQty;
+    DataMon m_DepositValue;
+    DataMon m_MarketListValue;
+    DataStr m_Notes;
+    DataDate m_ReturnDate;
+};
+
+}  // namespace hubparts

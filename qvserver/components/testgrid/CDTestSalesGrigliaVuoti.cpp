@@ -1,0 +1,262 @@
+#include "qvserver/components/testgrid/CDTestSalesGrigliaVuoti.h"
+
+#include "erp/core/HostEnums.h"
+#include "erp/core/TCustSuppBranches.h"
+#include "erp/core/TRCustSuppBranches.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TRSaleDocShipping.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocShipping.h"
+#include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/testgrid/CMovimentiVuotiUpdateMng.h"
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TGrigliaVuoti.h"
+#include "qvserver/dbl/TGrigliaVuotiDetail.h"
+#include "qvserver/dbl/TRDistinteVuoti.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "qvserver/dbl/TSediCustomerAddOn.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDocInvocationInfo.h"
+#include "tbges/CTBContext.h"
+
+namespace hubparts::testgrid {
+
+using hubtables::TGrigliaVuotiDetail;
+
+IMPLEMENT_DYNCREATE(CDTestSalesGrigliaVuoti, CDGrigliaVuoti)
+
+CDTestSalesGrigliaVuoti::CDTestSalesGrigliaVuoti() = default;
+
+CDTestSalesGrigliaVuoti::~CDTestSalesGrigliaVuoti() {
+    // The posting object is the derived grid's; the update manager owns its operation.
+    delete m_pRegistrazioneVuoti;
+}
+
+erp::DSaleDoc* CDTestSalesGrigliaVuoti::GetSaleDoc() const {
+    return dynamic_cast<erp::DSaleDoc*>(m_pServerDocument);
+}
+
+erp::TSaleDoc* CDTestSalesGrigliaVuoti::GetHeader() const {
+    const erp::DSaleDoc* document = GetSaleDoc();
+    return document ? document->GetHeader() : nullptr;
+}
+
+DataStr CDTestSalesGrigliaVuoti::RitornaCustomer() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->CustSupp : DataStr();
+}
+
+DataLng CDTestSalesGrigliaVuoti::RitornaDocument_Id() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->SaleDocId : DataLng();
+}
+
+DataEnum CDTestSalesGrigliaVuoti::RitornaDocType() {
+    if (m_DocTypeOverride) return DataEnum(m_DocTypeOverride);
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->DocumentType : DataEnum();
+}
+
+DataDate CDTestSalesGrigliaVuoti::RitornaDocDate() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->DocumentDate : DataDate();
+}
+
+DataStr CDTestSalesGrigliaVuoti::RitornaDocNumber() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->DocNo : DataStr();
+}
+
+DataStr CDTestSalesGrigliaVuoti::RitornaTransporter() {
+    erp::TRSaleDocShipping shipping(m_pServerDocument);
+    if (shipping.FindRecord(RitornaDocument_Id()) != TableReader::FOUND) return {};
+    return shipping.GetRecord()->Carrier;
+}
+
+DataStr CDTestSalesGrigliaVuoti::RitornaStorageVuoti() {
+    const hubtables::TCalicoreDefault* params = GetParameters();
+    if (!params) return {};
+    const erp::DSaleDoc* document = GetSaleDoc();
+    const erp::TSaleDoc* header = GetHeader();
+    const erp::TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
+    if (!params->IsBranchStorage || !header || !shipping || shipping->Branch.IsEmpty())
+        return params->EmptyStorage;
+    erp::TRCustSuppBranches branches(m_pServerDocument);
+    if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
+        TableReader::FOUND)
+        return params->EmptyStorage;
+    const auto* branch = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
+        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    return branch && !branch->BranchStorage.IsEmpty() ? branch->BranchStorage
+                                                      : params->EmptyStorage;
+}
+
+bool CDTestSalesGrigliaVuoti::OnAttachData() {
+    if (!CDGrigliaVuoti::OnAttachData()) return false;
+    CAbstractFormDoc* document = m_pServerDocument;
+    if (const CDocInvocationInfo* invocation = document->GetDocInvocationInfo())
+        m_pCallerDoc = invocation->GetCallerDocument();
+    if (!document->GetMaster()) return true;
+    auto* operation = new CMovimentiVuotiUpdateMng;
+    document->GetUpdateManager()->AttachObject(operation);
+    m_pUpdateMngVuoti = operation;
+    m_pRegistrazioneVuoti = new RegistrazioneMagazzinoVuoti(document, GetHeader(), GetTestaVuoti(),
+                                                            GetDBTTestaVuoti(), GetDBTRigheVuoti());
+    return true;
+}
+
+bool CDTestSalesGrigliaVuoti::OnPrepareAuxData() {
+    return CDGrigliaVuoti::OnPrepareAuxData();
+}
+
+bool CDTestSalesGrigliaVuoti::OnBeforeOkTransaction() {
+    m_bRigheGenerate = GeneraRigheVuoti();
+    return CDGrigliaVuoti::OnBeforeOkTransaction();
+}
+
+// Rebuild.
+
+bool CDTestSalesGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
+    DataStr container = code;
+    if (!NotVuoto(container)) return true;
+    if (!m_pTRDistinte)
+        m_pTRDistinte = std::make_unique<hubtables::TRDistinteVuoti>(m_pServerDocument);
+    return m_pTRDistinte->FindRecord(code) == TableReader::FOUND;
+}
+
+DataStr CDTestSalesGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom) {
+    if (item.IsEmpty() || uom.IsEmpty()) return {};
+    if (!m_pTRComparableUoM)
+        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
+    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return {};
+    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
+        m_pTRComparableUoM->GetRecord()->GetAddOnFields(
+            RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+    return derivate ? derivate->Empty : DataStr();
+}
+
+void CDTestSalesGrigliaVuoti::IncludiRiga(erp::TSaleDocDetail& line) {
+    const DWORD type = line.LineType;
+    const bool goods = type == erp::enums::SaleLineGoods;
+    if ((!goods && type != erp::enums::SaleLineService) || line.Item.IsEmpty()) return;
+    // A line that delivers a container or a bill itself counts as its container.
+    if (IsContainerOrBill(line.Item)) {
+        IncludiVuoto(line.Item, line.Item, line.Qty, line.ReferenceDocId, line.ReferenceLine);
+    } else if (goods) {
+        const DataStr container = ContainerOfUoM(line.Item, line.UoM);
+        if (!container.IsEmpty())
+            IncludiVuoto(line.Item, container, line.Qty, line.ReferenceDocId, line.ReferenceLine);
+    }
+    const hubtables::TCalicoreDefault* params = GetParameters();
+    if (!goods || !params || !params->PalletManagement) return;
+    const auto* pallets = dynamic_cast<const hubtables::TSaleDocDetailAddOn*>(
+        line.GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+    if (!pallets || pallets->Pallet.IsEmpty() || pallets->PalletNo.IsEmpty()) return;
+    const DataStr pallet = ContainerOfUoM(line.Item, pallets->Pallet);
+    if (!pallet.IsEmpty())
+        IncludiVuoto(line.Item, pallet, pallets->PalletNo, line.ReferenceDocId, line.ReferenceLine);
+}
+
+int CDTestSalesGrigliaVuoti::GeneraRigheVuoti() {
+    if (!CanDoRigheVuoti(m_bRebuildLocked ? 1 : 0)) return false;
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return false;
+    CancellaRigheVuoti();
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (line && line->IsStorable()) IncludiRiga(*line);
+    }
+    RiportaRigheManuali();
+    CalcolaTotaliVuoti();
+    return true;
+}
+
+// Posting after the save.
+
+bool CDTestSalesGrigliaVuoti::PostsEmpties() const {
+    const hubtables::TCalicoreDefault* params = GetParameters();
+    return m_pRegistrazioneVuoti && params && !params->IndipendentEmpty;
+}
+
+bool CDTestSalesGrigliaVuoti::HasRows(
+    const std::function<bool(const TGrigliaVuotiDetail&)>& test) const {
+    const DBTRigheVuoti* rows = GetDBTRigheVuoti();
+    for (int i = 0; rows && i < rows->GetSize(); ++i) {
+        const TGrigliaVuotiDetail* row = rows->GetDetailVuoti(i);
+        if (row && row->IsStorable() && test(*row)) return true;
+    }
+    return false;
+}
+
+bool CDTestSalesGrigliaVuoti::InOwnTransaction(const std::function<bool()>& step) {
+    CTBContext* context = m_pServerDocument->GetTBContext();
+    if (!context->StartTransaction()) return false;
+    bool done = false;
+    try {
+        done = step();
+    } catch (...) {
+        context->Rollback();
+        throw;
+    }
+    if (done) return context->Commit();
+    context->Rollback();
+    return false;
+}
+
+bool CDTestSalesGrigliaVuoti::PostKind(DWORD kind, bool due, SelVuotiType selection, bool edit) {
+    if (!due)
+        return edit ? m_pRegistrazioneVuoti->DeleteMovimentoVuoti(DataBool(false), selection)
+                    : true;
+    m_pRegistrazioneVuoti->SetTipoMovimento(DataEnum(kind));
+    return edit ? m_pRegistrazioneVuoti->AggiornaMovimentoVuoti()
+                : m_pRegistrazioneVuoti->RegistraMovimentoVuoti();
+}
+
+bool CDTestSalesGrigliaVuoti::PostEmpties(bool edit) {
+    hubtables::TGrigliaVuoti* testa = GetTestaVuoti();
+    const hubtables::TCalicoreDefault* params = GetParameters();
+    if (!testa) return false;
+    const auto* operation = dynamic_cast<const CMovimentiVuotiUpdateMng*>(m_pUpdateMngVuoti);
+    if (operation && !operation->IsToPost())
+        return m_pRegistrazioneVuoti->DeleteMovimentoVuoti(DataBool(false), SEL_VUOTI_ALL);
+
+    const bool oneWay = HasRows([](const TGrigliaVuotiDetail& r) { return r.IsOneWay; });
+    testa->l_ContextOneWay = oneWay && params->ContextOneWay;
+    const bool delivered = HasRows(
+        [](const TGrigliaVuotiDetail& r) { return !r.IsOneWay && !r.TotalDeliveredQty.IsEmpty(); });
+    const bool returned = HasRows(
+        [](const TGrigliaVuotiDetail& r) { return !r.IsOneWay && !r.TotalReturnedQty.IsEmpty(); });
+    bool done = PostKind(MOVIMENTO_VUOTI_A_PERDERE, oneWay, SEL_VUOTI_A_PERDERE, edit);
+    done = PostKind(MOVIMENTO_VUOTI_CONSEGNA, testa->l_ContextDelivery && delivered,
+                    SEL_VUOTI_CONSEGNA, edit) &&
+           done;
+    done =
+        PostKind(MOVIMENTO_VUOTI_RESO, testa->l_ContextReturn && returned, SEL_VUOTI_RESO, edit) &&
+        done;
+    return done;
+}
+
+bool CDTestSalesGrigliaVuoti::OnExtraNewTransaction() {
+    if (!PostsEmpties()) return true;
+    return InOwnTransaction([this] { return PostEmpties(false); });
+}
+
+bool CDTestSalesGrigliaVuoti::OnExtraEditTransaction() {
+    if (!PostsEmpties()) return true;
+    return InOwnTransaction([this] { return PostEmpties(true); });
+}
+
+bool CDTestSalesGrigliaVuoti::OnExtraDeleteTransaction() {
+    if (!PostsEmpties()) return true;
+    return InOwnTransaction([this] {
+        return m_pRegistrazioneVuoti->DeleteMovimentoVuoti(DataBool(true), SEL_VUOTI_ALL);
+    });
+}
+
+}  // namespace hubparts::testgrid

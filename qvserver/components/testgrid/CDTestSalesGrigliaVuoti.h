@@ -1,0 +1,91 @@
+#pragma once
+// The empties grid of the host's sales documents as the sales hooks make it, for tests and
+// benchmarks: the document's keys from its header, the rows rebuilt from its lines before
+// every save, and the empties movements posted after it.
+#include <functional>
+#include <memory>
+
+#include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
+
+namespace erp {
+class DSaleDoc;
+class TRItemsComparableUoM;
+class TSaleDoc;
+class TSaleDocDetail;
+}  // namespace erp
+namespace hubtables {
+class TRDistinteVuoti;
+}
+
+namespace hubparts::testgrid {
+
+class CMovimentiVuotiUpdateMng;
+
+class CDTestSalesGrigliaVuoti : public CDGrigliaVuoti {
+    DECLARE_DYNCREATE(CDTestSalesGrigliaVuoti)
+public:
+    CDTestSalesGrigliaVuoti();
+    ~CDTestSalesGrigliaVuoti() override;
+
+    DataStr RitornaCustomer() override;
+    DataLng RitornaDocument_Id() override;
+    DataEnum RitornaDocType() override;
+    DataDate RitornaDocDate() override;
+    DataStr RitornaDocNumber() override;
+    DataStr RitornaTransporter() override;
+    DataStr RitornaStorageVuoti() override;
+
+    bool OnAttachData() override;
+    bool OnPrepareAuxData() override;
+    bool OnBeforeOkTransaction() override;
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
+    bool OnExtraDeleteTransaction() override;
+
+    // The header flag the sales hooks pass to CanDoRigheVuoti: set, the grid is not rebuilt.
+    void SetRebuildLocked(bool locked) { m_bRebuildLocked = locked; }
+    // Keys the grid with another document type (a sale order's, a quotation's); 0 the header's.
+    void SetDocTypeOverride(DWORD docType) { m_DocTypeOverride = docType; }
+    RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const { return m_pRegistrazioneVuoti; }
+    CUpdateMngObject* GetUpdateMngVuoti() const { return m_pUpdateMngVuoti; }
+    CAbstractFormDoc* GetCallerDoc() const { return m_pCallerDoc; }
+
+    int GeneraRigheVuoti() override;
+    using CDGrigliaVuoti::BUTTONRicalcolo;
+    using CDGrigliaVuoti::CalcolaTotaliVuoti;
+    using CDGrigliaVuoti::CaricaVuoto;
+    using CDGrigliaVuoti::DoItem;
+    using CDGrigliaVuoti::DoNrPedane;
+    using CDGrigliaVuoti::DoQuantityVuotiChanged;
+    using CDGrigliaVuoti::DoVuotoChanged;
+    using CDGrigliaVuoti::GestisciReadOnlyCelle;
+    using CDGrigliaVuoti::IncludiVuoto;
+    using CDGrigliaVuoti::NotifyPalletsChanged;
+    using CDGrigliaVuoti::OnPedaneMessage;
+
+protected:
+    // The lines carry their containers' quantities in their units of measure already.
+    void CalcolaQtaVuoti() override {}
+
+private:
+    erp::DSaleDoc* GetSaleDoc() const;
+    erp::TSaleDoc* GetHeader() const;
+    void IncludiRiga(erp::TSaleDocDetail& line);
+    bool IsContainerOrBill(const DataStr& code);
+    // The container the item's unit of measure stands for; empty when none.
+    DataStr ContainerOfUoM(const DataStr& item, const DataStr& uom);
+    bool HasRows(const std::function<bool(const hubtables::TGrigliaVuotiDetail&)>& test) const;
+    // Posts, updates or deletes the three kinds of movement after a save.
+    bool PostEmpties(bool edit);
+    bool PostKind(DWORD kind, bool due, SelVuotiType selection, bool edit);
+    bool InOwnTransaction(const std::function<bool()>& step);
+    bool PostsEmpties() const;
+
+    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
+    std::unique_ptr<hubtables::TRDistinteVuoti> m_pTRDistinte;
+    bool m_bRebuildLocked = false;
+    DWORD m_DocTypeOverride = 0;
+};
+
+}  // namespace hubparts::testgrid

@@ -1,0 +1,243 @@
+#pragma once
+// A company with the libraries up to HubParts, the test sales grid attached to the host's
+// sales documents, a parameters row whose rebuild flag is set, and a few containers: CRATE
+// (deposit 1.50, market 0.50, deposited), KEG (deposit 10, market 4), the one-way ONEWAY
+// (deposit 10, market 5), the PALLET and the bill MIX (2 CRATE and 1 KEG, with values of its
+// own). BEER is sold in PZ, in cases CT (a CRATE each), in MIX (the bill) and on pallets PAL
+// (a PALLET each); RESO is the item that takes containers back. Every message box must be
+// answered.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "erp/core/TCustSupp.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/testgrid/CDTestSalesGrigliaVuoti.h"
+#include "qvserver/components/testgrid/TestGridRegistration.h"
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TDistinteVuoti.h"
+#include "qvserver/dbl/TDistinteVuotiDetail.h"
+#include "qvserver/dbl/TGrigliaVuoti.h"
+#include "qvserver/dbl/TGrigliaVuotiDetail.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "qvserver/dbl/TVuoti.h"
+#include "qvserver/dbl/TVuotiCustomer.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlTable.h"
+#include "testing/ModulesCompany.h"
+
+class VuotiGridFixture : public ::testing::Test {
+public:
+    struct Line {
+        const char* item;
+        const char* uom;
+        double qty;
+        std::int32_t refDocId = 0;
+        int refLine = 0;
+    };
+
+protected:
+    using Grid = hubparts::testgrid::CDTestSalesGrigliaVuoti;
+    using Row = hubtables::TGrigliaVuotiDetail;
+
+    static constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+    static constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
+    static constexpr const char* kCreditNotes = "ERP.Sales.Documents.CreditNote";
+    static constexpr const char* kReturns = "ERP.Sales.Documents.ReturnsFromCustomer";
+
+    void SetUp() override {
+        AfxSetApplicationDate(DataDate(10, 3, 2026));
+        Parameters();
+        Container("CRATE", 1.50, 0.50, false, true);
+        Container("KEG", 10.00, 4.00, false, false);
+        Container("ONEWAY", 10.00, 5.00, true, false);
+        Container("PALLET", 0.00, 0.00, false, false);
+        Bill("MIX", {{"CRATE", 2, 1.00, 0.25}, {"KEG", 1, 8.00, 3.00}});
+        Item("BEER", "PZ");
+        Item("RESO", "PZ");
+        Customer("C1");
+        Customer("C2");
+        Unit("BEER", "CT", "CRATE");
+        Unit("BEER", "MIX", "MIX");
+        Unit("BEER", "PAL", "PALLET");
+        Unit("RESO", "CT", "CRATE");
+        Unit("RESO", "MIX", "MIX");
+        CMessageBoxService::Get().ClearUnanswered();
+        ApplicationContext::Get().ClearAssertionReports();
+    }
+    void TearDown() override {
+        manager().CloseAllDocuments();
+        AfxSetApplicationDate(DataDate::Today());
+        EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(), ::testing::IsEmpty());
+        EXPECT_FALSE(company.GetConnection().IsInTransaction());
+        const auto reports = ApplicationContext::Get().GetAssertionReports();
+        EXPECT_TRUE(reports.empty()) << reports.front().method << ": " << reports.front().condition;
+    }
+
+    CTbCommandManager& manager() { return *AfxGetTbCmdManager(); }
+
+    // A sales document run without a window.
+    erp::DSaleDoc* OpenBackGround(const std::string& ns = kDeliveryNotes) {
+        ADMObj* adm =
+            manager().RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj, "BackGround", ns);
+        return adm ? dynamic_cast<erp::DSaleDoc*>(adm->GetDocument()) : nullptr;
+    }
+    static Grid* GridOf(CAbstractFormDoc* document) {
+        return document ? dynamic_cast<Grid*>(document->GetClientDoc(RUNTIME_CLASS(Grid)))
+                        : nullptr;
+    }
+    // A new document for the customer with the lines given, their units set after pricing.
+    static void Fill(erp::DSaleDoc* document, const std::string& customer,
+                     const std::vector<Line>& lines) {
+        ASSERT_TRUE(document->ADMNewDocument());
+        document->GetHeader()->DocumentDate = DataDate(10, 3, 2026);
+        document->GetHeader()->CustSupp = customer;
+        document->DoCustomerChanged();
+        for (const Line& l : lines) AddLine(document, l);
+    }
+    static erp::TSaleDocDetail* AddLine(erp::DSaleDoc* document, const Line& l) {
+        erp::TSaleDocDetail* line = document->AddaLine();
+        line->Item = l.item;
+        line->Qty = l.qty;
+        document->DoItemChanged(line);
+        line->UoM = l.uom;
+        line->ReferenceDocId = l.refDocId;
+        line->ReferenceLine = l.refLine;
+        return line;
+    }
+    static hubtables::TSaleDocDetailAddOn* PalletsOf(erp::TSaleDocDetail* line) {
+        return dynamic_cast<hubtables::TSaleDocDetailAddOn*>(
+            line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+    }
+    static std::vector<Row*> Rows(Grid* grid) {
+        std::vector<Row*> rows;
+        for (int i = 0; i < grid->GetDBTRigheVuoti()->GetSize(); ++i)
+            rows.push_back(grid->GetVuotiDetail(i));
+        return rows;
+    }
+
+    // The columns a rebuild fills on an automatic row.
+    static std::vector<const DataObj*> GeneratedCells(const Row& r) {
+        return {&r.Empty,           &r.Description,      &r.DepositValue,
+                &r.MarketListValue, &r.DepositTaxAmount, &r.MarketListTaxAmount,
+                &r.IsDeposit,       &r.IsOneWay};
+    }
+
+    std::vector<std::vector<DbValue>> Query(const std::string& sql) {
+        return company.GetConnection().Query(sql);
+    }
+    long long Count(const std::string& table) {
+        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table).at(0).at(0));
+    }
+    void SetParameter(const std::string& column, const DbValue& value) {
+        company.GetConnection().Execute("UPDATE QV_SaleDefault SET " + column + " = ?", {value});
+    }
+
+    static void Insert(const SqlRecord& record) {
+        const auto copy = record.Clone();
+        SqlTable table(copy.get());
+        table.Open(true);
+        table.AddNew(false);
+        table.Update();
+    }
+    static void CustomerContainer(const char* customer, const char* empty, bool active,
+                                  double deposit) {
+        hubtables::TVuotiCustomer row;
+        row.Customer = customer;
+        row.Empty = empty;
+        row.IsActiveInfo = active;
+        row.DepositValue = deposit;
+        row.MarketListValue = 0.75;
+        row.IsDeposit = true;
+        Insert(row);
+    }
+
+    ModulesCompany company{"HubParts"};
+    hubparts::testgrid::TestGridRegistration registration;
+
+private:
+    static void Parameters() {
+        hubtables::TCalicoreDefault params;
+        params.Default_Id = 1;
+        params.RicostruzioneVuoti = true;
+        params.ReturnEmpty = "RESO";
+        params.EmptyStorage = "VUOTI";
+        Insert(params);
+    }
+    static void Item(const char* code, const char* uom) {
+        erp::TItem item;
+        item.Item = code;
+        item.Description = std::string("Item ") + code;
+        item.BaseUoM = uom;
+        item.BasePrice = 1.0;
+        item.IsGood = true;
+        Insert(item);
+    }
+    static void Container(const char* code, double deposit, double market, bool oneWay,
+                          bool isDeposit) {
+        Item(code, "NR");
+        hubtables::TVuoti vuoto;
+        vuoto.Empty = code;
+        vuoto.IsEmpty = true;
+        vuoto.Description = std::string("Container ") + code;
+        vuoto.DepositValue = deposit;
+        vuoto.MarketListValue = market;
+        vuoto.IsOneWay = oneWay;
+        vuoto.IsDeposit = isDeposit;
+        Insert(vuoto);
+    }
+    struct BillLine {
+        const char* empty;
+        double qty;
+        double deposit;
+        double market;
+    };
+    static void Bill(const char* code, const std::vector<BillLine>& lines) {
+        hubtables::TDistinteVuoti bill;
+        bill.EmptyBOM = code;
+        bill.Description = std::string("Bill ") + code;
+        Insert(bill);
+        int n = 0;
+        for (const BillLine& l : lines) {
+            hubtables::TDistinteVuotiDetail line;
+            line.EmptyBOM = code;
+            line.Line = ++n;
+            line.Empty = l.empty;
+            line.Qty = l.qty;
+            line.DepositValue = l.deposit;
+            line.MarketListValue = l.market;
+            Insert(line);
+        }
+    }
+    static void Unit(const char* item, const char* uom, const char* container) {
+        erp::TItemsComparableUoM unit;
+        unit.Item = item;
+        unit.ComparableUoM = uom;
+        unit.BaseUoMQty = 24;
+        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
+            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+        ASSERT_NE(derivate, nullptr);
+        derivate->Empty = container;
+        Insert(unit);
+    }
+    static void Customer(const char* code) {
+        erp::TCustSupp customer;
+        customer.CustSupp = code;
+        customer.CompanyName = std::string("Customer ") + code;
+        Insert(customer);
+    }
+};
