@@ -1,5 +1,6 @@
 #include "host/HostProgram.h"
 
+#include "host/CallCommand.h"
 #include "host/DemoCommand.h"
 #include "host/DocCommand.h"
 #include "host/InitCommand.h"
@@ -23,6 +24,10 @@ int HostProgram::Run(const std::vector<std::string>& args) {
         ApplicationContext::Get().SetEcho(true);
         return DemoCommand(m_Out, m_Err).Run(*demo) ? kDone : kFailed;
     }
+    if (const auto call = CallCommand::Parse(args)) {
+        ApplicationContext::Get().SetEcho(true);
+        return CallCommand(m_Out, m_Err).Run(*call);
+    }
     PrintUsage(m_Err);
     return kBadUsage;
 }
@@ -31,6 +36,9 @@ void HostProgram::PrintUsage(std::ostream& to) const {
     to << "usage: calicore init --db FILE [--manifest FILE]\n"
           "       calicore doc NAMESPACE --db FILE --json FILE [--manifest FILE]\n"
           "       calicore demo --db FILE [--manifest FILE]\n"
+          "       calicore call --db FILE [--manifest FILE] [--doc NAMESPACE [--key "
+          "COLUMN=VALUE]]\n"
+          "                     [--state CREATE_FUNCTION] FUNCTION [ARG...]\n"
           "\n"
           "  init  open the company database FILE (created when missing), load the libraries\n"
           "        of the manifest, register them and bring every module to its database\n"
@@ -40,5 +48,11 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "        from the JSON file as a user would (see platform/host/README.md), save it\n"
           "        and print the stored document as JSON.\n"
           "  demo  open the company as init does, seed a small company and save a delivery\n"
-          "        note, printing what it stored.\n";
+          "        note, printing what it stored.\n"
+          "  call  open the company as init does and run FUNCTION, exported by name by a\n"
+          "        loaded library, with the ARGs typed by its declaration; on the document\n"
+          "        NAMESPACE (showing the record whose COLUMN is VALUE) or on a state object\n"
+          "        that CREATE_FUNCTION creates and its _Dispose partner disposes of. Prints\n"
+          "        the result and every in-out argument as JSON. Exit 2 when the call does\n"
+          "        not fit the function.\n";
 }

@@ -1,0 +1,240 @@
+#include "host/CallCommand.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "host/CommandOptions.h"
+#include "host/CompanySession.h"
+#include "host/DocumentRun.h"
+#include "host/LibraryLoader.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CParsedCtrl.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/DBTMaster.h"
+#include "tboledb/SqlRecord.h"
+#include "tbwoormviewer/FunctionRegistry.h"
+#include "tbwoormviewer/WebServiceState.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A call that does not fit the function: the user's to mend, exit code 2.
+class BadCall : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const char* TypeName(const DataObj& value) {
+    switch (value.GetDataType()) {
+        case DataType::String:
+            return "text";
+        case DataType::Integer:
+        case DataType::Long:
+            return "integer";
+        case DataType::Double:
+            return "number";
+        case DataType::Money:
+            return "amount";
+        case DataType::Quantity:
+            return "quantity";
+        case DataType::Percent:
+            return "percentage";
+        case DataType::Date:
+            return "date";
+        case DataType::Bool:
+            return "boolean";
+        case DataType::Enum:
+            return "enumeration";
+        default:
+            return "value";
+    }
+}
+
+// "(date date, item text, ...)".
+std::string Signature(const CFunctionDescription& function) {
+    std::string text;
+    for (const auto& param : function.GetParams())
+        text += (text.empty() ? "" : ", ") + param.GetName() + " " + TypeName(param.GetValue());
+    return "(" + text + ")";
+}
+
+bool ParseInt(std::string_view text, long long& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Text as a user types it into a control of the value's type; an enumeration value also as
+// TAG:ITEM.
+bool ParseValue(DataObj& value, const std::string& text) {
+    const size_t colon = text.find(':');
+    if (value.GetDataType() == DataType::Enum && colon != std::string::npos) {
+        long long tag = 0, item = 0;
+        if (!ParseInt(Trim(text.substr(0, colon)), tag) ||
+            !ParseInt(Trim(text.substr(colon + 1)), item) || tag < 0 || tag > 0xFFFF || item < 0 ||
+            item > 0xFFFF)
+            return false;
+        value.SetDbValue(static_cast<long long>(DataEnum::MakeValue(WORD(tag), WORD(item))));
+        return true;
+    }
+    return CParsedCtrl::ParseText(value, text);
+}
+
+void TypeArguments(CFunctionDescription& function, const std::vector<std::string>& texts) {
+    const int count = function.GetParamCount();
+    if (static_cast<int>(texts.size()) != count)
+        throw BadCall(cwsprintf("%s takes %d argument%s %s, %zu given", function.GetName().c_str(),
+                                count, count == 1 ? "" : "s", Signature(function).c_str(),
+                                texts.size()));
+    for (int i = 0; i < count; ++i) {
+        CDataObjDescription& param = *function.GetParam(i);
+        if (!ParseValue(param.GetValue(), texts[static_cast<size_t>(i)]))
+            throw BadCall(cwsprintf("argument %d (%s): \"%s\" is not a valid %s", i + 1,
+                                    param.GetName().c_str(), texts[static_cast<size_t>(i)].c_str(),
+                                    TypeName(param.GetValue())));
+    }
+}
+
+CFunctionDescription Describe(const std::string& name) {
+    auto function = CFunctionRegistry::Get().GetDescription(name);
+    if (!function) throw BadCall("no function \"" + name + "\" in the loaded libraries");
+    return *function;
+}
+
+void CheckContext(const CFunctionDescription& function, const CallCommand::Options& options) {
+    const bool given = !options.documentNamespace.empty() || !options.stateFunction.empty();
+    if (function.HasContext() && !given)
+        throw BadCall(function.GetName() +
+                      " works on a context object: give --doc NAMESPACE [--key COLUMN=VALUE] or "
+                      "--state CREATE_FUNCTION");
+    if (!function.HasContext() && given)
+        throw BadCall(function.GetName() + " takes no context object: drop --doc and --state");
+    if (options.stateFunction.empty()) return;
+    const CFunctionDescription create = Describe(options.stateFunction);
+    if (!create.ReturnsHandle() || create.HasContext() || create.GetParamCount() != 0)
+        throw BadCall(options.stateFunction + " is no function that creates a state object");
+}
+
+// The document of the context, showing the record of its key when one is given.
+TbHandle OpenDocument(CTbCommandManager& manager, const CallCommand::Options& options) {
+    CAbstractFormDoc* document = manager.RunDocument(options.documentNamespace);
+    if (!document)
+        throw std::runtime_error("the document " + options.documentNamespace + " cannot be opened");
+    if (options.documentKey.empty()) return document->GetContextHandle();
+    const size_t equal = options.documentKey.find('=');
+    const std::string column = Trim(options.documentKey.substr(0, equal));
+    const std::string value = options.documentKey.substr(equal + 1);
+    SqlRecord* record = document->GetMaster() ? document->GetMaster()->GetRecord() : nullptr;
+    DataObj* key = record ? record->GetDataObjFromColumnName(column) : nullptr;
+    if (!key) throw BadCall("the document has no column \"" + column + "\"");
+    if (!ParseValue(*key, value))
+        throw BadCall("--key " + column + ": \"" + value + "\" is not a valid " + TypeName(*key));
+    if (!document->BrowseRecord())
+        throw std::runtime_error("no record of " + options.documentNamespace + " with " +
+                                 options.documentKey);
+    return document->GetContextHandle();
+}
+
+TbHandle CreateState(const std::string& create) {
+    CFunctionCall call(create, AfxGetMainWindow());
+    call.Run();
+    if (!call.GetReturnHandle()) throw std::runtime_error(create + " created no state object");
+    return call.GetReturnHandle();
+}
+
+// Through the create function's partner "..._Dispose" when the library has one.
+void DisposeState(const std::string& create, TbHandle state) {
+    const std::string suffix = "_Create";
+    if (create.size() <= suffix.size() ||
+        create.compare(create.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return;
+    const std::string dispose = create.substr(0, create.size() - suffix.size()) + "_Dispose";
+    const auto function = CFunctionRegistry::Get().GetDescription(dispose);
+    if (!function || !function->HasContext() || function->GetParamCount() != 0) return;
+    CFunctionCall call(dispose, AfxGetMainWindow(), state);
+    call.Run();
+}
+
+// What a report run leaves in the state-object list goes when it ends, before the libraries
+// that own the objects.
+class StateListEnd {
+public:
+    StateListEnd() = default;
+    ~StateListEnd() { AfxRemoveAllWebServiceStateObjects(); }
+    StateListEnd(const StateListEnd&) = delete;
+    StateListEnd& operator=(const StateListEnd&) = delete;
+};
+
+Json Outputs(CFunctionCall& call, const CFunctionDescription& function) {
+    Json result = Json::object();
+    result["function"] = function.GetName();
+    if (function.ReturnsHandle())
+        result["result"] = call.GetReturnHandle();
+    else if (function.GetReturnValue())
+        result["result"] = DocumentRun::ToJson(call.GetReturnValue());
+    else
+        result["result"] = nullptr;
+    Json outputs = Json::object();
+    for (int i = 0; i < call.GetParamCount(); ++i)
+        if (function.GetParam(i)->IsPassedByRef())
+            outputs[function.GetParam(i)->GetName()] = DocumentRun::ToJson(call.GetParam(i));
+    result["outputs"] = outputs;
+    return result;
+}
+
+}  // namespace
+
+std::optional<CallCommand::Options> CallCommand::Parse(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] != "call") return std::nullopt;
+    size_t at = 1;
+    while (at < args.size() && args[at].rfind("--", 0) == 0) at += 2;
+    if (at >= args.size() || args[at].empty()) return std::nullopt;
+    const std::vector<std::string> head(args.begin(), args.begin() + static_cast<long>(at));
+    const auto options =
+        CommandOptions::Parse(head, 1, {"--db", "--manifest", "--doc", "--key", "--state"});
+    if (!options || options->Get("--db").empty()) return std::nullopt;
+    Options parsed{args[at],
+                   std::vector<std::string>(args.begin() + static_cast<long>(at) + 1, args.end()),
+                   options->Get("--db"),
+                   options->Get("--manifest"),
+                   options->Get("--doc"),
+                   options->Get("--key"),
+                   options->Get("--state")};
+    if (!parsed.documentKey.empty() &&
+        (parsed.documentNamespace.empty() || parsed.documentKey.find('=') == std::string::npos))
+        return std::nullopt;
+    if (!parsed.documentNamespace.empty() && !parsed.stateFunction.empty()) return std::nullopt;
+    return parsed;
+}
+
+int CallCommand::Run(const Options& options) {
+    try {
+        CompanySession company(options.database, options.manifest);
+        const StateListEnd stateListEnd;
+        CFunctionDescription function = Describe(options.function);
+        CheckContext(function, options);
+        // Typed before anything is opened or created: a call that does not fit does nothing.
+        TypeArguments(function, options.arguments);
+        TbHandle context = 0;
+        if (!options.documentNamespace.empty())
+            context = OpenDocument(*company.GetLoader().GetCommandManager(), options);
+        if (!options.stateFunction.empty()) context = CreateState(options.stateFunction);
+        CFunctionCall call(options.function, AfxGetMainWindow(), context);
+        for (int i = 0; i < call.GetParamCount(); ++i)
+            call.GetParam(i).Assign(function.GetParam(i)->GetValue());
+        call.Run();
+        const Json printed = Outputs(call, function);
+        if (!options.stateFunction.empty()) DisposeState(options.stateFunction, context);
+        m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        return 0;
+    } catch (const BadCall& e) {
+        m_Err << "calicore call: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        m_Err << "calicore call: " << e.what() << '\n';
+        return 1;
+    }
+}
