@@ -4,6 +4,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CBodyEditRows.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CHandlerScope.h"
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CUiDocument.h"
@@ -124,10 +125,19 @@ int CBodyEdit::InsertRow(int before) {
 }
 
 bool CBodyEdit::DeleteRow(int row) {
-    if (!MoveToRow(row) || !CanDoDeleteRow()) return false;
+    if (!MoveToRow(row) || !CheckDeleteRow()) return false;
     if (!m_pRows->DeleteRowAt(row)) return false;
     Notify(BEN_ROW_CHANGED);
     return true;
+}
+
+bool CBodyEdit::CheckDeleteRow() {
+    // The grid's check may answer with a box: it is the document's, as a command's is.
+    CParsedForm* form = GetParentForm();
+    CUiDocument* document = form ? form->GetUiDocument() : nullptr;
+    if (!document) return CanDoDeleteRow();
+    CHandlerScope scope(document);
+    return CanDoDeleteRow();
 }
 
 bool CBodyEdit::CanDoDeleteRow() {

@@ -67,6 +67,7 @@ public:
 
 private:
     bool CanChangeRows() const;
+    bool CheckDeleteRow();
 
     std::string m_BodyName;
     CBodyEditRows* m_pRows = nullptr;

@@ -13,7 +13,6 @@
 #include "qvserver/components/CalicoreFormats.h"
 #include "qvserver/dbl/HKLVuoti.h"
 #include "tbgenlib/CAbstractFormView.h"
-#include "tbgenlib/CHandlerScope.h"
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/FormatStyleTable.h"
@@ -270,8 +269,6 @@ TEST_F(CDGrigliaVuotiUiTest, AutomaticRowsAreNotDeletedAndTheGridsOwnRefusalHold
     grid->GetVuotiDetail(1)->Empty = "KEG";
 
     BoxRecorder boxes;
-    // The user's deletion runs in the document's window.
-    CHandlerScope scope(m_pDocument);
     EXPECT_FALSE(body->DeleteRow(0));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text,
