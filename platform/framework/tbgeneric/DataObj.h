@@ -51,6 +51,10 @@ public:
     bool IsAlwaysReadOnly() const { return m_bAlwaysReadOnly; }
     void SetModified(bool modified = true) { m_bModified = modified; }
     bool IsModified() const { return m_bModified; }
+    // Marks a number of seconds as a time of day or a duration, for whatever shows it; the
+    // stored value stays the number.
+    void SetAsTime(bool asTime = true) { m_bAsTime = asTime; }
+    bool IsAsTime() const { return m_bAsTime; }
 
 protected:
     DataObj() = default;
@@ -64,4 +68,5 @@ private:
     bool m_bReadOnly = false;
     bool m_bAlwaysReadOnly = false;
     bool m_bModified = false;
+    bool m_bAsTime = false;
 };

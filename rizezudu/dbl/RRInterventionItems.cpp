@@ -1,0 +1,47 @@
+#include "rizezudu/dbl/RRInterventionItems.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendtables {
+
+IMPLEMENT_DYNAMIC(RRInterventionItems, RowsetReader)
+
+RRInterventionItems::RRInterventionItems(CAbstractFormDoc* document)
+    : RowsetReader(RUNTIME_CLASS(TInterventionItems), document) {}
+
+TableReader::FindResult RRInterventionItems::FindRecord(const DataStr& item,
+                                                        const DataStr& intervention) {
+    m_Item = item;
+    m_Intervention = intervention;
+    return TableReader::FindRecord();
+}
+
+TInterventionItems* RRInterventionItems::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInterventionItems)),
+              "RRInterventionItems::GetRecord");
+    return dynamic_cast<TInterventionItems*>(m_pRecord.get());
+}
+
+void RRInterventionItems::OnDefineQuery() {
+    TInterventionItems* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Item, "");
+    m_pTable->AddFilterColumn(rec->Intervention, "");
+    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddParam("P2", rec->Intervention);
+    m_pTable->AddSortColumn(rec->Intervention);
+    m_pTable->AddSortColumn(rec->Interval);
+}
+
+void RRInterventionItems::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Item);
+    m_pTable->SetParamValue("P2", m_Intervention);
+}
+
+bool RRInterventionItems::IsEmptyQuery() {
+    return m_Item.IsEmpty() || m_Intervention.IsEmpty();
+}
+
+}  // namespace lendtables

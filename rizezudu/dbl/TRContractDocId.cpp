@@ -1,0 +1,40 @@
+#include "rizezudu/dbl/TRContractDocId.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendtables {
+
+IMPLEMENT_DYNAMIC(TRContractDocId, TableReader)
+
+TRContractDocId::TRContractDocId(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TContracts), document) {}
+
+TableReader::FindResult TRContractDocId::FindRecord(const DataLng& docId) {
+    m_DocId = docId;
+    return TableReader::FindRecord();
+}
+
+TContracts* TRContractDocId::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TContracts)), "TRContractDocId::GetRecord");
+    return dynamic_cast<TContracts*>(m_pRecord.get());
+}
+
+void TRContractDocId::OnDefineQuery() {
+    TContracts* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Doc_Id, "");
+    m_pTable->AddParam("P1", rec->Doc_Id);
+    m_pTable->AddSortColumn(rec->Doc_Id);
+}
+
+void TRContractDocId::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_DocId);
+}
+
+bool TRContractDocId::IsEmptyQuery() {
+    return m_DocId.IsEmpty();
+}
+
+}  // namespace lendtables

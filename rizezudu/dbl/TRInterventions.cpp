@@ -1,0 +1,39 @@
+#include "rizezudu/dbl/TRInterventions.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendtables {
+
+IMPLEMENT_DYNAMIC(TRInterventions, TableReader)
+
+TRInterventions::TRInterventions(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TInterventions), document) {}
+
+TableReader::FindResult TRInterventions::FindRecord(const DataStr& intervention) {
+    m_Intervention = intervention;
+    return TableReader::FindRecord();
+}
+
+TInterventions* TRInterventions::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInterventions)), "TRInterventions::GetRecord");
+    return dynamic_cast<TInterventions*>(m_pRecord.get());
+}
+
+void TRInterventions::OnDefineQuery() {
+    TInterventions* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Intervention, "");
+    m_pTable->AddParam("P1", rec->Intervention);
+}
+
+void TRInterventions::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Intervention);
+}
+
+bool TRInterventions::IsEmptyQuery() {
+    return m_Intervention.IsEmpty();
+}
+
+}  // namespace lendtables

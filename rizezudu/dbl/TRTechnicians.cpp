@@ -1,0 +1,39 @@
+#include "rizezudu/dbl/TRTechnicians.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendtables {
+
+IMPLEMENT_DYNAMIC(TRTechnicians, TableReader)
+
+TRTechnicians::TRTechnicians(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TTechnicians), document) {}
+
+TableReader::FindResult TRTechnicians::FindRecord(const DataStr& technician) {
+    m_Technician = technician;
+    return TableReader::FindRecord();
+}
+
+TTechnicians* TRTechnicians::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTechnicians)), "TRTechnicians::GetRecord");
+    return dynamic_cast<TTechnicians*>(m_pRecord.get());
+}
+
+void TRTechnicians::OnDefineQuery() {
+    TTechnicians* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Technician, "");
+    m_pTable->AddParam("P1", rec->Technician);
+}
+
+void TRTechnicians::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Technician);
+}
+
+bool TRTechnicians::IsEmptyQuery() {
+    return m_Technician.IsEmpty();
+}
+
+}  // namespace lendtables

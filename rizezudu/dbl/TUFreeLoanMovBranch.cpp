@@ -1,0 +1,40 @@
+#include "rizezudu/dbl/TUFreeLoanMovBranch.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendtables {
+
+IMPLEMENT_DYNAMIC(TUFreeLoanMovBranch, TableUpdater)
+
+TUFreeLoanMovBranch::TUFreeLoanMovBranch(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TFreeLoanMovBranch), document, messages) {}
+
+TableReader::FindResult TUFreeLoanMovBranch::FindRecord(const DataLng& documentId, bool lock) {
+    m_DocumentId = documentId;
+    return TableUpdater::FindRecord(lock);
+}
+
+TFreeLoanMovBranch* TUFreeLoanMovBranch::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanMovBranch)),
+              "TUFreeLoanMovBranch::GetRecord");
+    return dynamic_cast<TFreeLoanMovBranch*>(m_pRecord.get());
+}
+
+void TUFreeLoanMovBranch::OnDefineQuery() {
+    TFreeLoanMovBranch* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Document_Id, "");
+    m_pTable->AddParam("P1", rec->Document_Id);
+}
+
+void TUFreeLoanMovBranch::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_DocumentId);
+}
+
+bool TUFreeLoanMovBranch::IsEmptyQuery() {
+    return m_DocumentId.IsEmpty();
+}
+
+}  // namespace lendtables

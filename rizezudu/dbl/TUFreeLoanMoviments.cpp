@@ -1,0 +1,45 @@
+#include "rizezudu/dbl/TUFreeLoanMoviments.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendtables {
+
+IMPLEMENT_DYNAMIC(TUFreeLoanMoviments, TableUpdater)
+
+TUFreeLoanMoviments::TUFreeLoanMoviments(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TFreeLoanMoviments), document, messages) {}
+
+TableReader::FindResult TUFreeLoanMoviments::FindRecord(const DataStr& customerBranch,
+                                                        const DataInt& line, bool lock) {
+    m_CustomerBranch = customerBranch;
+    m_Line = line;
+    return TableUpdater::FindRecord(lock);
+}
+
+TFreeLoanMoviments* TUFreeLoanMoviments::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanMoviments)),
+              "TUFreeLoanMoviments::GetRecord");
+    return dynamic_cast<TFreeLoanMoviments*>(m_pRecord.get());
+}
+
+void TUFreeLoanMoviments::OnDefineQuery() {
+    TFreeLoanMoviments* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->CustomerBranch, "");
+    m_pTable->AddFilterColumn(rec->Line, "");
+    m_pTable->AddParam("P1", rec->CustomerBranch);
+    m_pTable->AddParam("P2", rec->Line);
+}
+
+void TUFreeLoanMoviments::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_CustomerBranch);
+    m_pTable->SetParamValue("P2", m_Line);
+}
+
+bool TUFreeLoanMoviments::IsEmptyQuery() {
+    return m_CustomerBranch.IsEmpty() || m_Line.IsEmpty();
+}
+
+}  // namespace lendtables

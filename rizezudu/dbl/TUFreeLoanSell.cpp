@@ -1,0 +1,49 @@
+#include "rizezudu/dbl/TUFreeLoanSell.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendtables {
+
+IMPLEMENT_DYNAMIC(TUFreeLoanSell, TableUpdater)
+
+TUFreeLoanSell::TUFreeLoanSell(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TFreeLoanMoviments), document, messages) {}
+
+TableReader::FindResult TUFreeLoanSell::FindRecord(const DataLng& sellId, const DataInt& sellLine,
+                                                   const DataEnum& action, bool lock) {
+    m_SellId = sellId;
+    m_SellLine = sellLine;
+    m_Action = action;
+    return TableUpdater::FindRecord(lock);
+}
+
+TFreeLoanMoviments* TUFreeLoanSell::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanMoviments)), "TUFreeLoanSell::GetRecord");
+    return dynamic_cast<TFreeLoanMoviments*>(m_pRecord.get());
+}
+
+void TUFreeLoanSell::OnDefineQuery() {
+    TFreeLoanMoviments* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->SellId, "");
+    m_pTable->AddFilterColumn(rec->SellLine, "");
+    m_pTable->AddFilterColumn(rec->FreeLoanAction, "");
+    m_pTable->AddParam("P1", rec->SellId);
+    m_pTable->AddParam("P2", rec->SellLine);
+    m_pTable->AddParam("P3", rec->FreeLoanAction);
+}
+
+void TUFreeLoanSell::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_SellId);
+    m_pTable->SetParamValue("P2", m_SellLine);
+    m_pTable->SetParamValue("P3", m_Action);
+}
+
+// The action is not required: delivery, its first item, is a real key.
+bool TUFreeLoanSell::IsEmptyQuery() {
+    return m_SellId.IsEmpty() || m_SellLine.IsEmpty();
+}
+
+}  // namespace lendtables
