@@ -124,6 +124,7 @@ void SqlTable::AddJoin(SqlRecord* other) {
 }
 
 void SqlTable::ClearQuery() {
+    m_pJoined = nullptr;
     m_Select.clear();
     m_Filters.clear();
     m_Params.clear();

@@ -51,7 +51,7 @@ public:
     void AddGroupByColumn(DataObj& column);
     // Joins a second record; columns are then qualified "X" (this table) and "Y".
     void AddJoin(SqlRecord* other);
-    // Forgets the definition.
+    // Forgets the definition, the join included.
     void ClearQuery();
     // The column's name as the query's SQL writes it.
     std::string GetColumnName(const DataObj& column) const;

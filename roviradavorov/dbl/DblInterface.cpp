@@ -1,0 +1,81 @@
+// HaulTables: the loading-plan module's fleet, turns and cargo plans, and its delivery columns
+// on host tables.
+#include "erp/core/TCustSuppBranches.h"
+#include "erp/core/TCustSuppCustomerOptions.h"
+#include "erp/core/TStorages.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "roviradavorov/dbl/HKLCargoPlan.h"
+#include "roviradavorov/dbl/HKLDrivers.h"
+#include "roviradavorov/dbl/HKLExpirations.h"
+#include "roviradavorov/dbl/HKLTurns.h"
+#include "roviradavorov/dbl/HKLVehicles.h"
+#include "roviradavorov/dbl/TBranchesAddOn.h"
+#include "roviradavorov/dbl/TCargoPlan.h"
+#include "roviradavorov/dbl/TCargoPlanDetail.h"
+#include "roviradavorov/dbl/TCustomerOptAddOn.h"
+#include "roviradavorov/dbl/TDrivers.h"
+#include "roviradavorov/dbl/TExpirations.h"
+#include "roviradavorov/dbl/TItemsCompUoMAddOn.h"
+#include "roviradavorov/dbl/TStoragesAddOn.h"
+#include "roviradavorov/dbl/TTurns.h"
+#include "roviradavorov/dbl/TVehicleExpirations.h"
+#include "roviradavorov/dbl/TVehicleTurns.h"
+#include "roviradavorov/dbl/TVehicles.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/TbLibrary.h"
+
+namespace haultables {
+
+namespace {
+
+std::vector<CatalogEntryDecl> CatalogEntries() {
+    return {
+        CatalogTable<TCargoPlan>(),   CatalogTable<TCargoPlanDetail>(),
+        CatalogTable<TTurns>(),       CatalogTable<TVehicleTurns>(),
+        CatalogTable<TDrivers>(),     CatalogTable<TVehicles>(),
+        CatalogTable<TExpirations>(), CatalogTable<TVehicleExpirations>(),
+    };
+}
+
+std::vector<HotLinkDecl> HotLinks() {
+    return {
+        {"CargoPlan", RUNTIME_CLASS(HKLCargoPlan)},     {"Turns", RUNTIME_CLASS(HKLTurns)},
+        {"Drivers", RUNTIME_CLASS(HKLDrivers)},         {"Vehicles", RUNTIME_CLASS(HKLVehicles)},
+        {"Expirations", RUNTIME_CLASS(HKLExpirations)},
+    };
+}
+
+std::vector<AddOnFieldsDecl> AddOnFields() {
+    return {
+        {RUNTIME_CLASS(erp::TItemsComparableUoM), RUNTIME_CLASS(TItemsCompUoMAddOn)},
+        {RUNTIME_CLASS(erp::TCustSuppBranches), RUNTIME_CLASS(TBranchesAddOn)},
+        {RUNTIME_CLASS(erp::TCustSuppCustomerOptions), RUNTIME_CLASS(TCustomerOptAddOn)},
+        {RUNTIME_CLASS(erp::TStorages), RUNTIME_CLASS(TStoragesAddOn)},
+    };
+}
+
+}  // namespace
+
+class AddOnInterface : public AddOnInterfaceObj {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    bool AOI_RegisterTables(SqlConnection* connection, const char* text,
+                            CTBNamespace* library) override {
+        return RegisterCatalogEntries(connection, text, library, CatalogEntries());
+    }
+    void AOI_RegisterHotLinks(CTBNamespace& library) override {
+        DeclareHotLinks(*this, library, HotLinks());
+    }
+    void AOI_AddOnNewColumns(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
+                             std::string& text, const CTBNamespace& library) override {
+        AddOnNewColumnsByIdentity(recordClass, sets, text, library, AddOnFields());
+    }
+    int AOI_DatabaseRelease() override { return 9; }
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+
+}  // namespace haultables
+
+TB_LIBRARY_ENTRY()
+TB_ADDON_INTERFACE(haultables::AddOnInterface)

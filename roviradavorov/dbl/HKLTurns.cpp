@@ -1,0 +1,35 @@
+#include "roviradavorov/dbl/HKLTurns.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace haultables {
+
+IMPLEMENT_DYNCREATE(HKLTurns, HotKeyLink)
+
+HKLTurns::HKLTurns()
+    : HotKeyLink(RUNTIME_CLASS(TTurns), "Calicore.RovirAdAvorov.Documents.Turns") {}
+
+TTurns* HKLTurns::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTurns)), "HKLTurns::GetRecord");
+    return dynamic_cast<TTurns*>(m_pRecord.get());
+}
+
+DataObj* HKLTurns::GetDataObj() const {
+    TTurns* rec = GetRecord();
+    return rec ? &rec->VehicleTurn : nullptr;
+}
+
+void HKLTurns::OnDefineQuery(SelectionType selectionType) {
+    TTurns* rec = GetRecord();
+    m_pTable->SelectAll();
+    DefineCodeQuery(rec->VehicleTurn, rec->Description, selectionType, ComboQuery::NO_CONDITION,
+                    "Param");
+}
+
+void HKLTurns::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {
+    PrepareCodeQuery(pDataObj, selectionType, ComboQuery::NO_CONDITION, "HKLTurns::OnPrepareQuery",
+                     "Param");
+}
+
+}  // namespace haultables

@@ -1,0 +1,32 @@
+#include "roviradavorov/dbl/TCargoPlan.h"
+
+#include "roviradavorov/dbl/LocalColumn.h"
+
+namespace haultables {
+
+IMPLEMENT_DYNCREATE(TCargoPlan, SqlRecord)
+
+TCargoPlan::TCargoPlan(bool init) : SqlRecord(GetStaticName()) {
+    // A plain date would drop the time on every read and copy.
+    CargoTime.SetFullDate();
+    BindRecord();
+    if (init) Init();
+}
+
+void TCargoPlan::BindRecord() {
+    int i = GetBindPosition();
+    BindDataObj(i++, "CargoPlan_Id", CargoPlan_Id);
+    BindDataObj(i++, "CargoPlanNo", CargoPlanNo);
+    BindDataObj(i++, "CargoPlanDate", CargoPlanDate);
+    BindDataObj(i++, "Vehicle", Vehicle);
+    BindDataObj(i++, "Driver", Driver);
+    BindDataObj(i++, "TotGrossWeight", TotGrossWeight);
+    BindDataObj(i++, "TotGrossVolume", TotGrossVolume);
+    BindDataObj(i++, "CargoTime", CargoTime);
+    BindLocalColumn(*this, i++, "Description", Description, 64, "TCargoPlan::BindRecord");
+    BindDataObj(i++, "DeliveryDate", DeliveryDate);
+    BindDataObj(i++, "PartOfDay", PartOfDay);
+    EndBindData(i);
+}
+
+}  // namespace haultables

@@ -1,0 +1,35 @@
+#include "roviradavorov/dbl/TRCargoPlanDetail.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace haultables {
+
+IMPLEMENT_DYNAMIC(TRCargoPlanDetail, TableReader)
+
+TRCargoPlanDetail::TRCargoPlanDetail(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TCargoPlanDetail), document) {}
+
+TableReader::FindResult TRCargoPlanDetail::FindRecord(const DataLng& saleOrdId) {
+    m_SaleOrd_Id = saleOrdId;
+    return TableReader::FindRecord();
+}
+
+TCargoPlanDetail* TRCargoPlanDetail::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCargoPlanDetail)), "TRCargoPlanDetail::GetRecord");
+    return dynamic_cast<TCargoPlanDetail*>(m_pRecord.get());
+}
+
+void TRCargoPlanDetail::OnDefineQuery() {
+    TCargoPlanDetail* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->SaleOrd_Id, "");
+    m_pTable->AddParam("P1", rec->SaleOrd_Id);
+}
+
+void TRCargoPlanDetail::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_SaleOrd_Id);
+}
+
+}  // namespace haultables

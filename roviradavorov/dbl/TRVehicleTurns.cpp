@@ -1,0 +1,39 @@
+#include "roviradavorov/dbl/TRVehicleTurns.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace haultables {
+
+IMPLEMENT_DYNAMIC(TRVehicleTurns, TableReader)
+
+TRVehicleTurns::TRVehicleTurns(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TVehicleTurns), document) {}
+
+TableReader::FindResult TRVehicleTurns::FindRecord(const DataStr& vehicle, const DataStr& turn) {
+    m_Vehicle = vehicle;
+    m_VehicleTurn = turn;
+    return TableReader::FindRecord();
+}
+
+TVehicleTurns* TRVehicleTurns::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVehicleTurns)), "TRVehicleTurns::GetRecord");
+    return dynamic_cast<TVehicleTurns*>(m_pRecord.get());
+}
+
+void TRVehicleTurns::OnDefineQuery() {
+    TVehicleTurns* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Vehicle, "");
+    m_pTable->AddFilterColumn(rec->VehicleTurn, "");
+    m_pTable->AddParam("P1", rec->Vehicle);
+    m_pTable->AddParam("P2", rec->VehicleTurn);
+}
+
+void TRVehicleTurns::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Vehicle);
+    m_pTable->SetParamValue("P2", m_VehicleTurn);
+}
+
+}  // namespace haultables

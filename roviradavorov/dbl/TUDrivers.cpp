@@ -1,0 +1,35 @@
+#include "roviradavorov/dbl/TUDrivers.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace haultables {
+
+IMPLEMENT_DYNAMIC(TUDrivers, TableUpdater)
+
+TUDrivers::TUDrivers(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TDrivers), document, messages) {}
+
+TableReader::FindResult TUDrivers::FindRecord(const DataStr& driver, bool lock) {
+    m_Driver = driver;
+    return TableUpdater::FindRecord(lock);
+}
+
+TDrivers* TUDrivers::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDrivers)), "TUDrivers::GetRecord");
+    return dynamic_cast<TDrivers*>(m_pRecord.get());
+}
+
+void TUDrivers::OnDefineQuery() {
+    TDrivers* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Driver, "");
+    m_pTable->AddParam("P1", rec->Driver);
+}
+
+void TUDrivers::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Driver);
+}
+
+}  // namespace haultables

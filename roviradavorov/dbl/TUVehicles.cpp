@@ -1,0 +1,35 @@
+#include "roviradavorov/dbl/TUVehicles.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace haultables {
+
+IMPLEMENT_DYNAMIC(TUVehicles, TableUpdater)
+
+TUVehicles::TUVehicles(CAbstractFormDoc* document, CMessages* messages)
+    : TableUpdater(RUNTIME_CLASS(TVehicles), document, messages) {}
+
+TableReader::FindResult TUVehicles::FindRecord(const DataStr& vehicle, bool lock) {
+    m_Vehicle = vehicle;
+    return TableUpdater::FindRecord(lock);
+}
+
+TVehicles* TUVehicles::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVehicles)), "TUVehicles::GetRecord");
+    return dynamic_cast<TVehicles*>(m_pRecord.get());
+}
+
+void TUVehicles::OnDefineQuery() {
+    TVehicles* rec = GetRecord();
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Vehicle, "");
+    m_pTable->AddParam("P1", rec->Vehicle);
+}
+
+void TUVehicles::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Vehicle);
+}
+
+}  // namespace haultables
