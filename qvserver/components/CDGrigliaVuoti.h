@@ -216,6 +216,14 @@ protected:
     hubtables::TDistinteVuotiDetail* m_pRecDistinteDetail = nullptr;
     RegistrazioneMagazzinoVuoti* m_pRegistrazioneVuoti = nullptr;
     CAbstractFormDoc* m_pCallerDoc = nullptr;
+    // The customer's empties stock already holds this document's rows, ahead of its postings.
+    bool m_bAggiornamentoVuotiTmp = false;
+    // The document has at least one empties row to post.
+    bool m_bAlmenoUnVuoto = false;
+    // Where manual rows carried over from another document come from: 0 invoices, 1 sale
+    // order, 2 customer empties return, 3 delivery notes, 4 customer quotation, 5 return from
+    // customer.
+    int SeldocumentType = 0;
 
 private:
     // The rebuild guard's text: a box with a window, the message list without one (an error

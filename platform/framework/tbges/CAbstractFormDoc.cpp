@@ -129,6 +129,7 @@ bool CAbstractFormDoc::OnOpenDocument(const CDocTemplate* docTemplate, bool with
     if (withWindow && docTemplate)
         CreateWindow(docTemplate->GetFrameClass(), docTemplate->GetViewClass(), GetTitle());
     UpdateControlStates();
+    if (m_bOnlyOneRecord) BrowseRecord();
     return true;
 }
 
@@ -360,6 +361,7 @@ void CAbstractFormDoc::ShowNoRecord() {
 
 bool CAbstractFormDoc::NewRecord() {
     if (m_nFormMode != BROWSE && m_nFormMode != FIND) return false;
+    if (m_bOnlyOneRecord && m_bHasRecord) return false;
     HandlerGuard guard(this, "CAbstractFormDoc::NewRecord");
     if (m_pMaster) m_pMaster->InitData();
     m_bHasRecord = false;

@@ -70,6 +70,10 @@ public:
     bool DeleteRecord();
     // Drops the changes: an edited record is read again, a new one or a search is left.
     void Escape();
+    // A document of one record (a module's parameters row): it opens on that record, and
+    // takes a new one only while none is stored.
+    void SetOnlyOneRecord(bool onlyOne = true) { m_bOnlyOneRecord = onlyOne; }
+    bool IsOnlyOneRecord() const { return m_bOnlyOneRecord; }
     // Reads the record whose key the master record holds and shows it in browse mode.
     // False, with the document as it was, when there is none.
     bool BrowseRecord();
@@ -168,6 +172,7 @@ private:
     const CDocTemplate* m_pTemplate = nullptr;
     int m_nFormMode = BROWSE;
     bool m_bHasRecord = false;
+    bool m_bOnlyOneRecord = false;
     bool m_bBatch = false;
     bool m_bBatchRunning = false;
     bool m_bBatchStopped = false;

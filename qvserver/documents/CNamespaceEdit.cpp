@@ -1,0 +1,7 @@
+#include "qvserver/documents/CNamespaceEdit.h"
+
+namespace hubforms {
+
+IMPLEMENT_DYNCREATE(CNamespaceEdit, CParsedCtrl)
+
+}  // namespace hubforms

@@ -1,0 +1,7 @@
+#include "qvserver/documents/CPathEdit.h"
+
+namespace hubforms {
+
+IMPLEMENT_DYNCREATE(CPathEdit, CParsedCtrl)
+
+}  // namespace hubforms

@@ -1,0 +1,19 @@
+#include "qvserver/documents/DAccInvoiceVuoti.h"
+
+#include "qvserver/documents/DocumentsIds.h"
+#include "tbgeneric/SourceStrings.h"
+
+namespace hubforms {
+
+IMPLEMENT_DYNCREATE(DAccInvoiceVuoti, erp::DAccompanyingInvoice)
+
+std::string DAccInvoiceVuoti::GetIDSDocumentName() const {
+    return _TB("Inserimento vuoti Fatture Accompagnatorie");
+}
+
+bool DAccInvoiceVuoti::OnInitDocument() {
+    for (const UINT id : RemovedSaleDocButtons) DeleteButton(id);
+    return erp::DSaleDoc::OnInitDocument();
+}
+
+}  // namespace hubforms

@@ -1,0 +1,27 @@
+#pragma once
+#include "erp/core/DBTCodeMaster.h"
+#include "qvserver/dbl/TWineCodes.h"
+#include "tbgeneric/Export.h"
+
+class SqlTable;
+
+namespace hubforms {
+
+// The master of the "WineCodes" document: one row by its code, which is fixed once stored.
+class TB_EXPORT DBTWineCodes : public erp::DBTCodeMaster {
+    DECLARE_DYNAMIC(DBTWineCodes)
+public:
+    explicit DBTWineCodes(CAbstractFormDoc* document);
+    hubtables::TWineCodes* GetWineCodes() const;
+
+    void OnDefineQuery() override;
+    void OnEnableControlsForFind() override {}
+    // The list of the records on `table` (a table of this record class): all, in code order.
+    void OnPrepareBrowser(SqlTable* table);
+
+protected:
+    DataStr& GetCode() const override { return GetWineCodes()->WineCode; }
+    bool IsCodeStored(const DataStr& code) override;
+};
+
+}  // namespace hubforms

@@ -1,0 +1,146 @@
+#pragma once
+// The empties grid of the host's sales documents (delivery notes, invoices, receipts, returns,
+// credit notes and their empties-only variants): the rows rebuilt from the document lines,
+// the document's keys and storage handed to the base, the customer's empties stock, and the
+// line calculations (packs, pallets, excise, profitability) run as the user edits the lines.
+#include <memory>
+
+#include "qvserver/components/CDGrigliaVuoti.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+
+namespace erp {
+class DSaleDoc;
+class TInventoryReasons;
+class TRItemsComparableUoM;
+class TSaleDoc;
+class TSaleDocDetail;
+}  // namespace erp
+namespace hubtables {
+class TSaleDocDetailAddOn;
+}
+
+namespace hubsaleshooks {
+
+// Commands the grid answers besides the line controls' value changes.
+constexpr UINT ID_MOV_MAG_CONSEGNA_VUOTI = 28133;
+constexpr UINT ID_MOV_MAG_RESO_VUOTI = 28134;
+constexpr UINT ID_CONTROLLO_PREZZO = 28138;
+constexpr UINT ID_CONTROLLO_DISCOUNT = 28139;
+constexpr UINT ID_GENERA_RIGHE_VUOTI = 28141;
+constexpr UINT ID_RECALCULATE_ACCISA = 35235;
+constexpr UINT IDC_LINE_PALLET = 41207;
+constexpr UINT IDC_LINE_PALLET_NO = 41208;
+constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
+constexpr UINT IDC_SALE_DOC_TAB_MANAGER = 16582;
+
+class TB_EXPORT CDSalesGrigliaVuoti : public hubparts::CDGrigliaVuoti {
+    DECLARE_DYNCREATE(CDSalesGrigliaVuoti)
+public:
+    CDSalesGrigliaVuoti();
+    ~CDSalesGrigliaVuoti() override;
+
+    bool OnOkEdit() override { return true; }
+    bool OnAttachData() override;
+
+    // Rebuild of the rows from the document lines: 1 done, 0 refused (the document is
+    // already summarised into an invoice).
+    int GeneraRigheVuoti() override;
+    void CalcolaQtaVuoti() override;
+    DataStr RitornaCustomer() override;
+    DataLng RitornaDocument_Id() override;
+    DataEnum RitornaDocType() override;
+    DataDate RitornaDocDate() override;
+    DataStr RitornaDocNumber() override;
+    DataStr RitornaTransporter() override;
+    DataStr RitornaStorageVuoti() override;
+
+    void OnGeneraRigheVuoti();
+    int CercaVuotiConsegnati();
+    int CercaVuotiResi();
+    int AlmenoUnVuoto();
+    // The row's totals into (out of, with the subtract flag) the customer's empties stock.
+    void RiempiQtaVuoti(hubtables::TGrigliaVuotiDetail* row, int subtract);
+    void RiempiVuotiTmp(int subtract);
+    void RefreshRows();
+
+    // Line calculations; a null line does nothing.
+    void CalcolaQtaVuoti(erp::TSaleDocDetail* line, int detailFlag);
+    void PreparaLinePerGestioneVuoti(erp::TSaleDocDetail* line);
+    void PreparaLinePerGestioneVuoti();
+    void DoQuantity(erp::TSaleDocDetail* line);
+    void DoNrPedane(erp::TSaleDocDetail* line);
+    void DoCodicePedana(erp::TSaleDocDetail* line);
+    void DoItem(erp::TSaleDocDetail* line);
+    void DoUnitValue(erp::TSaleDocDetail* line, int fromValueChange);
+    void CaricaDatiAccisa(erp::TSaleDocDetail* line);
+    void RicalcolaAccisa(int copyFromReference);
+    void ReCalculateLine();
+    void DoOpenMovMag(const DataLng& entryId);
+
+    // Named events of the excise.
+    void OnCalculateCustomAccisa(erp::TSaleDocDetail* line);
+    void OnCaricaDatiAccisa(erp::TSaleDocDetail* line);
+
+    // Set by the sale-orders fulfilment hook on the documents its batch makes.
+    void SetFromFulfilment(int fromFulfilment) { m_nFromFulfilment = fromFulfilment; }
+    int GetFromFulfilment() const { return m_nFromFulfilment; }
+    const DataStr& GetLoanDeliveryReason() const { return m_LoanDeliveryReason; }
+    const DataStr& GetLoanReturnReason() const { return m_LoanReturnReason; }
+    const DataStr& GetLoanSellReason() const { return m_LoanSellReason; }
+    const DataStr& GetLoanInventoryReason() const { return m_LoanInventoryReason; }
+    hubparts::RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
+        return m_pRegistrazioneVuoti;
+    }
+    int GetRigheGenerate() const { return m_bRigheGenerate; }
+
+    // Handlers of the line controls and commands.
+    void OnItemChanged();
+    void OnQuantityChanged();
+    void OnUnitValueChanged();
+    void OnDiscountChanged();
+    void OnControlloPrezzo();
+    void OnControlloDiscount();
+    void OnPedaneAutoChanged();
+    void OnNrPedaneChanged();
+    void OnCodicePedanaChanged();
+    void OnRecalculateAccisa();
+    void OnOpenMovMagConsegnaVuoti();
+    void OnOpenMovMagResoClientiVuoti();
+
+private:
+    erp::DSaleDoc* GetSaleDoc() const;
+    erp::TSaleDoc* GetHeader() const;
+    erp::TSaleDocDetail* GetCurrentLine() const;
+    static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line);
+    static bool IsExciseLine(const erp::TSaleDocDetail& line);
+    bool IsReturnEmptyItem(const DataStr& item) const;
+    // The container that one unit of the item's comparable unit stands for (found: the unit
+    // exists, also with no container).
+    bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
+    void IncludiRiga(erp::TSaleDocDetail& line);
+    bool HasRow(bool delivered);
+    void ReadLoanReasons();
+    void RecalculateLine(erp::TSaleDocDetail* line);
+    void RefreshTotals();
+    bool HasExcise(const DataStr& item);
+    // The excise amount of the line as its price list says, profitability on the sale price.
+    void ApplyExcise(erp::TSaleDocDetail& line);
+    // The customer's typical price or discount of the line's item, asked before it is written.
+    void ControlloTipico(bool price);
+    void OpenMovMag(const DataLng& entryId, const char* missing);
+    bool IsContainerOrBill(const DataStr& code);
+    // The excise columns of the sales line the line was made from.
+    void CopyExciseFromReference(erp::TSaleDocDetail& line);
+
+    CAbstractFormDoc* m_pSaleDocument = nullptr;
+    int m_nFromFulfilment = 0;
+    DataStr m_LoanDeliveryReason;
+    DataStr m_LoanReturnReason;
+    DataStr m_LoanSellReason;
+    DataStr m_LoanInventoryReason;
+    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
+};
+
+}  // namespace hubsaleshooks

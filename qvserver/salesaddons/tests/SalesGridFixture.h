@@ -1,0 +1,239 @@
+#pragma once
+// A company with the libraries up to the sales hooks, a parameters row whose rebuild flag is
+// set and whose empties move by the line's unit of measure, and a few containers: CRATE
+// (deposit 1.50), KEG (deposit 10), PALLET, the bill MIX (2 CRATE and 1 KEG) and NOTEMPTY, an
+// item that is no container. BEER is sold in PZ, in cases CT (a CRATE each), in kegs KG (a
+// KEG each), in MIX (the bill), on pallets PAL (a PALLET each, 40 cases a pallet) and on
+// pallets BAD (a NOTEMPTY each); RESO is the item that takes containers back. Customer C1 has
+// the branches B1 (its empties in storage FIL1) and B2 (no storage of its own). Every message
+// box must be answered.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "erp/core/TCustSupp.h"
+#include "erp/core/TCustSuppBranches.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TDistinteVuoti.h"
+#include "qvserver/dbl/TDistinteVuotiDetail.h"
+#include "qvserver/dbl/TGrigliaVuotiDetail.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "qvserver/dbl/TSediCustomerAddOn.h"
+#include "qvserver/dbl/TVuoti.h"
+#include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlTable.h"
+#include "testing/ModulesCompany.h"
+
+class SalesGridFixture : public ::testing::Test {
+public:
+    struct Line {
+        const char* item;
+        const char* uom;
+        double qty;
+        const char* packsUoM = "";
+        double packs = 0;
+        const char* pallet = "";
+        double palletNo = 0;
+        std::int32_t refDocId = 0;
+        int refLine = 0;
+    };
+
+protected:
+    using Grid = hubsaleshooks::CDSalesGrigliaVuoti;
+    using Row = hubtables::TGrigliaVuotiDetail;
+
+    static constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+    static constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
+    static constexpr const char* kAccInvoices = "ERP.Sales.Documents.AccInvoice";
+    static constexpr const char* kReceipts = "ERP.Sales.Documents.Receipt";
+    static constexpr const char* kCreditNotes = "ERP.Sales.Documents.CreditNote";
+    static constexpr const char* kReturns = "ERP.Sales.Documents.ReturnsFromCustomer";
+    static constexpr const char* kSaleOrders = "ERP.Sales.Documents.SaleOrder";
+
+    void SetUp() override {
+        AfxSetApplicationDate(DataDate(10, 3, 2026));
+        Parameters();
+        Container("CRATE", 1.50);
+        Container("KEG", 10.00);
+        Container("PALLET", 0.00);
+        Item("NOTEMPTY", "NR");
+        Bill("MIX", {{"CRATE", 2}, {"KEG", 1}});
+        Item("BEER", "PZ");
+        Item("RESO", "PZ");
+        Unit("BEER", "CT", "CRATE", 0);
+        Unit("BEER", "KG", "KEG", 0);
+        Unit("BEER", "MIX", "MIX", 0);
+        Unit("BEER", "PAL", "PALLET", 40);
+        Unit("BEER", "BAD", "NOTEMPTY", 40);
+        Unit("BEER", "EMPTYPAL", "PALLET", 0);
+        Unit("RESO", "CT", "CRATE", 0);
+        Customer("C1");
+        Branch("C1", "B1", "FIL1");
+        Branch("C1", "B2", "");
+        CMessageBoxService::Get().ClearUnanswered();
+        ApplicationContext::Get().ClearAssertionReports();
+    }
+    void TearDown() override {
+        manager().CloseAllDocuments();
+        AfxSetApplicationDate(DataDate::Today());
+        EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(), ::testing::IsEmpty());
+        EXPECT_FALSE(company.GetConnection().IsInTransaction());
+        const auto reports = ApplicationContext::Get().GetAssertionReports();
+        EXPECT_TRUE(reports.empty()) << reports.front().method << ": " << reports.front().condition;
+    }
+
+    CTbCommandManager& manager() { return *AfxGetTbCmdManager(); }
+
+    // A sales document run without a window.
+    erp::DSaleDoc* OpenBackGround(const std::string& ns = kDeliveryNotes) {
+        ADMObj* adm =
+            manager().RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj, "BackGround", ns);
+        return adm ? dynamic_cast<erp::DSaleDoc*>(adm->GetDocument()) : nullptr;
+    }
+    static Grid* GridOf(CAbstractFormDoc* document) {
+        return document ? dynamic_cast<Grid*>(document->GetClientDoc(RUNTIME_CLASS(Grid)))
+                        : nullptr;
+    }
+    // A new document of customer C1 with the lines given, their units set after pricing.
+    static void Fill(erp::DSaleDoc* document, const std::vector<Line>& lines,
+                     const std::string& customer = "C1") {
+        ASSERT_TRUE(document->ADMNewDocument());
+        document->GetHeader()->DocumentDate = DataDate(10, 3, 2026);
+        document->GetHeader()->CustSupp = customer;
+        document->DoCustomerChanged();
+        for (const Line& l : lines) AddLine(document, l);
+    }
+    static erp::TSaleDocDetail* AddLine(erp::DSaleDoc* document, const Line& l) {
+        erp::TSaleDocDetail* line = document->AddaLine();
+        line->Item = l.item;
+        line->Qty = l.qty;
+        document->DoItemChanged(line);
+        line->UoM = l.uom;
+        line->PacksUoM = l.packsUoM;
+        line->Packs = l.packs;
+        line->ReferenceDocId = l.refDocId;
+        line->ReferenceLine = l.refLine;
+        hubtables::TSaleDocDetailAddOn* addOn = AddOnOf(line);
+        addOn->Pallet = l.pallet;
+        addOn->PalletNo = l.palletNo;
+        return line;
+    }
+    static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line) {
+        return dynamic_cast<hubtables::TSaleDocDetailAddOn*>(
+            line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+    }
+    static std::vector<Row*> Rows(Grid* grid) {
+        std::vector<Row*> rows;
+        for (int i = 0; i < grid->GetDBTRigheVuoti()->GetSize(); ++i)
+            rows.push_back(grid->GetVuotiDetail(i));
+        return rows;
+    }
+
+    std::vector<std::vector<DbValue>> Query(const std::string& sql) {
+        return company.GetConnection().Query(sql);
+    }
+    void SetParameter(const std::string& column, const DbValue& value) {
+        company.GetConnection().Execute("UPDATE QV_SaleDefault SET " + column + " = ?", {value});
+    }
+
+    static void Insert(const SqlRecord& record) {
+        const auto copy = record.Clone();
+        SqlTable table(copy.get());
+        table.Open(true);
+        table.AddNew(false);
+        table.Update();
+    }
+
+    ModulesCompany company{"HubSalesHooks"};
+
+private:
+    static void Parameters() {
+        hubtables::TCalicoreDefault params;
+        params.Default_Id = 1;
+        params.RicostruzioneVuoti = true;
+        params.ReturnEmpty = "RESO";
+        params.EmptyStorage = "VUOTI";
+        params.BaseUoMMoviment = true;
+        Insert(params);
+    }
+    static void Item(const char* code, const char* uom) {
+        erp::TItem item;
+        item.Item = code;
+        item.Description = std::string("Item ") + code;
+        item.BaseUoM = uom;
+        item.BasePrice = 2.0;
+        item.IsGood = true;
+        Insert(item);
+    }
+    static void Container(const char* code, double deposit) {
+        Item(code, "NR");
+        hubtables::TVuoti vuoto;
+        vuoto.Empty = code;
+        vuoto.IsEmpty = true;
+        vuoto.Description = std::string("Container ") + code;
+        vuoto.DepositValue = deposit;
+        vuoto.IsDeposit = true;
+        Insert(vuoto);
+    }
+    struct BillLine {
+        const char* empty;
+        double qty;
+    };
+    static void Bill(const char* code, const std::vector<BillLine>& lines) {
+        hubtables::TDistinteVuoti bill;
+        bill.EmptyBOM = code;
+        bill.Description = std::string("Bill ") + code;
+        Insert(bill);
+        int n = 0;
+        for (const BillLine& l : lines) {
+            hubtables::TDistinteVuotiDetail line;
+            line.EmptyBOM = code;
+            line.Line = ++n;
+            line.Empty = l.empty;
+            line.Qty = l.qty;
+            Insert(line);
+        }
+    }
+    static void Unit(const char* item, const char* uom, const char* container, double packsQty) {
+        erp::TItemsComparableUoM unit;
+        unit.Item = item;
+        unit.ComparableUoM = uom;
+        unit.BaseUoMQty = 24;
+        unit.PacksQty = packsQty;
+        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
+            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+        ASSERT_NE(derivate, nullptr);
+        derivate->Empty = container;
+        Insert(unit);
+    }
+    static void Customer(const char* code) {
+        erp::TCustSupp customer;
+        customer.CustSupp = code;
+        customer.CompanyName = std::string("Customer ") + code;
+        Insert(customer);
+    }
+    static void Branch(const char* customer, const char* branch, const char* storage) {
+        erp::TCustSuppBranches row;
+        row.CustSupp = customer;
+        row.Branch = branch;
+        auto* addOn = dynamic_cast<hubtables::TSediCustomerAddOn*>(
+            row.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+        ASSERT_NE(addOn, nullptr);
+        addOn->BranchStorage = storage;
+        Insert(row);
+    }
+};
