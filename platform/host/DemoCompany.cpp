@@ -20,6 +20,9 @@ constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
 constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
 // HubTables' container data; the class is found by name, as the host links no module.
 constexpr const char* kContainerRecord = "Library.Calicore.QVServer.Dbl:TVuoti";
+constexpr const char* kParametersDocument = "Library.Calicore.QVServer.Documents:DCalicoreDefault";
+constexpr const char* kParametersRecord = "Library.Calicore.QVServer.Dbl:TCalicoreDefault";
+constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault";
 
 constexpr long long kCustomer = 3211264;     // 49:0
 constexpr long long kAddQuantity = 6291457;  // 96:1
@@ -77,6 +80,7 @@ Json DemoCompany::Enter(const std::string& documentNamespace, const Json& descri
 void DemoCompany::Seed() {
     const CatalogRows rows(m_Company.GetConnection());
     SeedRecords(rows);
+    SeedParameters(rows);
     SeedContainers(rows);
     SeedBeverages(rows);
     SeedCustomers(rows);
@@ -116,6 +120,19 @@ void DemoCompany::SeedRecords(const CatalogRows& rows) {
                                      {"Storage", std::string("VUOTI")},
                                      {"StoragePhase1", std::string("VUOTI")}},
                                     1);
+    });
+}
+
+void DemoCompany::SeedParameters(const CatalogRows& rows) {
+    if (!CatalogRows::IsLoaded(kParametersDocument)) return;
+    // Entered through their document, as a new company's administrator does: a new
+    // parameters row lets the documents that carry the empties grid be saved.
+    Seeded("module parameters", [&] {
+        if (rows.Exists(kParametersRecord, {{"Default_Id", 1LL}})) return false;
+        Enter(kParameters, {{"header",
+                             {{"QV_SaleDefault_EmptyStorage", "VUOTI"},
+                              {"QV_SaleDefault_PacksUoMMoviment", true}}}});
+        return true;
     });
 }
 
@@ -189,9 +206,8 @@ void DemoCompany::SeedCustomers(const CatalogRows& rows) {
 
 Json DemoCompany::SaveDeliveryNote() {
     Json lines = Json::array();
-    for (const Beverage& b : kBeverages)
-        lines.push_back({{"Item", b.item}, {"Qty", 2 * b.perCase}});
-    lines.push_back({{"Item", kContainers[0].item}, {"Qty", 2}});
+    for (const Beverage& b : kBeverages) lines.push_back({{"Item", b.item}, {"Packs", 2}});
+    lines.push_back({{"Item", kContainers[0].item}, {"Packs", 2}});
     try {
         return Enter(kDeliveryNotes, {{"header",
                                        {{"ERP_SaleDoc_CustSupp", kCustomersData[0].code},

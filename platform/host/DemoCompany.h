@@ -24,6 +24,7 @@ public:
 
 private:
     void SeedRecords(const CatalogRows& rows);
+    void SeedParameters(const CatalogRows& rows);
     void SeedContainers(const CatalogRows& rows);
     void SeedBeverages(const CatalogRows& rows);
     void SeedCustomers(const CatalogRows& rows);

@@ -53,6 +53,11 @@ TEST_F(HostDemoTest, SeedsACompanyAndSavesADeliveryNoteEachTimeItRuns) {
     EXPECT_EQ(note["lines"][2]["TaxableAmount"], 6.0) << "two crates at their deposit";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmpty WHERE IsEmpty = 1 AND DepositValue > 0"), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 1);
+    // The note's empties grid: the crates its cases go in.
+    EXPECT_THAT(first.out, HasSubstr("stored   module parameters"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmptyMovDetail WHERE IsAutomatic = 1 AND "
+                    "DeliveredQty = 2"),
+              2);
 
     const ProgramRun second = Demo();
     ASSERT_EQ(second.exitCode, 0) << second.err;
