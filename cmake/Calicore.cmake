@@ -5,7 +5,8 @@
 #   calicore_test(Name SOURCES ... LINKS ...)
 #
 # Libraries that the host loads are written to the manifest in declaration order, which is
-# their dependency order.
+# their dependency order. NO_ADDON marks a library that exports no _TaskBuilderAddOn_ (a
+# resource library): it is in the manifest all the same, and the loader runs only its start-up.
 
 set_property(GLOBAL PROPERTY CALICORE_MANIFEST "")
 set(CALICORE_FRAMEWORK tbgeneric tboledb tbgenlib tbges tbwoormviewer)

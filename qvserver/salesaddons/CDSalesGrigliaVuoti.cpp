@@ -9,21 +9,28 @@
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TRItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
+#include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsGoodsData.h"
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DCreditNote.h"
+#include "erp/sales/DDN.h"
+#include "erp/sales/DReturnsFromCustomer.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TRSaleDocShipping.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocShipping.h"
+#include "erp/sales/TSaleDocSummary.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/LineQuantities.h"
@@ -32,23 +39,31 @@
 #include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TCustomerInfo.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
+#include "qvserver/dbl/TRCalicoreDefault.h"
+#include "qvserver/dbl/TRCustomerInfo.h"
 #include "qvserver/dbl/TRDistinteVuoti.h"
 #include "qvserver/dbl/TRVuoti.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "qvserver/salesaddons/CAccisaEventMng.h"
+#include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CDocInvocationInfo.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CUpdateManager.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
@@ -69,6 +84,26 @@ constexpr const char* kAskTypicalDiscount = "Vuoi Sostituire lo sconto Tipico Cl
 constexpr const char* kNoDeliveryEntry = "Nessun movimento di Consegna associato!";
 constexpr const char* kNoReturnEntry = "Nessun movimento di Reso associato!";
 constexpr const char* kInventoryEntries = "ERP.Inventory.Documents.InventoryEntries";
+constexpr const char* kNoDepositItem =
+    "Manca l'articolo legato alle cauzioni nei parametri... La riga cauzioni non verrà generata.";
+constexpr const char* kDepositIncluded =
+    "L'importo delle cauzioni è stato incluso nel corpo del documento!";
+constexpr const char* kReturnsAboveStock =
+    "%s: quantità di resi dal Cliente = %s\nsuperiore alla giacenza = %s\n";
+constexpr const char* kRule = "================================================================";
+constexpr const char* kSeparator =
+    "__________________________________________________________________________";
+constexpr const char* kNotPosted = "Il movimento dei vuoti non è stato registrato correttamente";
+constexpr const char* kNotUpdated = "Il movimento dei vuoti non è stato aggiornato correttamente";
+constexpr const char* kNotDeleted = "Il movimento dei vuoti non è stato cancellato correttamente";
+
+// Deposits are written on the invoice-like documents; stamp duty on the invoices proper.
+constexpr std::initializer_list<DWORD> kDepositTypes{
+    erp::enums::SaleDocInvoice, erp::enums::SaleDocAccompanyingInvoice,
+    erp::enums::SaleDocCreditNote, erp::enums::SaleDocReceipt};
+constexpr std::initializer_list<DWORD> kStampTypes{erp::enums::SaleDocInvoice,
+                                                   erp::enums::SaleDocAccompanyingInvoice,
+                                                   erp::enums::SaleDocCreditNote};
 
 // The host's line ids: each field as the grid's column and its twin on the detail form.
 constexpr UINT kItemControls[] = {16169, 16172};
@@ -100,7 +135,8 @@ CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
         .Command(ID_CONTROLLO_PREZZO, [this] { OnControlloPrezzo(); })
         .Command(ID_CONTROLLO_DISCOUNT, [this] { OnControlloDiscount(); })
         .Command(ID_GENERA_RIGHE_VUOTI, [this] { OnGeneraRigheVuoti(); })
-        .Command(ID_RECALCULATE_ACCISA, [this] { OnRecalculateAccisa(); });
+        .Command(ID_RECALCULATE_ACCISA, [this] { OnRecalculateAccisa(); })
+        .Command(ID_CONTROLLO_SPESE_INCASSO, [this] { OnControlloSpeseIncasso(); });
 }
 
 CDSalesGrigliaVuoti::~CDSalesGrigliaVuoti() {
@@ -169,9 +205,13 @@ bool CDSalesGrigliaVuoti::OnAttachData() {
     if (!m_pSaleDocument) return attached;
     // The loan reasons only serve the browse filters of a document with a window.
     if (!m_pSaleDocument->IsInUnattendedMode()) ReadLoanReasons();
-    if (m_pSaleDocument->GetMaster() && !m_pRegistrazioneVuoti)
-        m_pRegistrazioneVuoti = new hubparts::RegistrazioneMagazzinoVuoti(
-            m_pSaleDocument, GetHeader(), GetTestaVuoti(), GetDBTTestaVuoti(), GetDBTRigheVuoti());
+    if (!m_pSaleDocument->GetMaster() || m_pRegistrazioneVuoti) return attached;
+    m_pRegistrazioneVuoti = new hubparts::RegistrazioneMagazzinoVuoti(
+        m_pSaleDocument, GetHeader(), GetTestaVuoti(), GetDBTTestaVuoti(), GetDBTRigheVuoti());
+    // The update manager owns its operation.
+    auto* operation = new UpdateMngVuoti(this);
+    m_pSaleDocument->GetUpdateManager()->AttachObject(operation, "");
+    m_pUpdateMngVuoti = operation;
     return attached;
 }
 
@@ -331,23 +371,62 @@ int CDSalesGrigliaVuoti::CercaVuotiResi() {
 
 // The customer's empties stock.
 
-void CDSalesGrigliaVuoti::RiempiQtaVuoti(TGrigliaVuotiDetail* row, int subtract) {
+TableReader::FindResult CDSalesGrigliaVuoti::FindStock(erp::TUItemsStorageQty& stock,
+                                                       const DataStr& container, bool lock) {
     const TGrigliaVuoti* testa = GetTestaVuoti();
-    if (!row || !testa) return;
     const CompanyInfo* company = AfxGetCompanyInfo();
+    if (!testa || !company) return TableReader::EMPTY_QUERY;
+    const DataInt year(company->GetFiscalYearNo());
+    const DataInt period(company->GetFiscalPeriodNo());
+    const DataStr customer = RitornaCustomer();
+    const DataEnum type(erp::enums::SpecificatorCustomer);
+    const TableReader::FindResult found =
+        stock.FindRecord(year, period, container, testa->StoragePhase1, type, customer, lock);
+    if (found != TableReader::NOT_FOUND) return found;
+    erp::TItemsStorageQty* record = stock.GetRecord();
+    record->FiscalYear = year;
+    record->FiscalPeriod = period;
+    record->Item = container;
+    record->Storage = testa->StoragePhase1;
+    record->SpecificatorType = type;
+    record->Specificator = customer;
+    return found;
+}
+
+void CDSalesGrigliaVuoti::MoveStock(const StockMove& move) {
     erp::TUItemsStorageQty stock(m_pServerDocument);
     stock.SetAutocommit();
     // Locked: inside the save it joins the save's transaction, outside it writes at once.
-    if (stock.FindRecord(DataInt(company->GetFiscalYearNo()), DataInt(company->GetFiscalPeriodNo()),
-                         row->Empty, testa->StoragePhase1,
-                         DataEnum(erp::enums::SpecificatorCustomer), RitornaCustomer(),
+    if (stock.FindRecord(DataInt(move.year), DataInt(move.period), move.item, move.storage,
+                         DataEnum(erp::enums::SpecificatorCustomer), move.customer,
                          true) != TableReader::FOUND)
         return;
     erp::TItemsStorageQty* record = stock.GetRecord();
-    const double sign = subtract ? -1.0 : 1.0;
-    record->DeliveredQty = record->DeliveredQty + sign * row->TotalDeliveredQty;
-    record->ReturnedQty = record->ReturnedQty + sign * row->TotalReturnedQty;
+    record->DeliveredQty = record->DeliveredQty + move.delivered;
+    record->ReturnedQty = record->ReturnedQty + move.returned;
     stock.UpdateRecord();
+    if (m_bRecordStock) m_ProvisionalStock.push_back(move);
+}
+
+void CDSalesGrigliaVuoti::RiempiQtaVuoti(TGrigliaVuotiDetail* row, int subtract) {
+    const TGrigliaVuoti* testa = GetTestaVuoti();
+    const CompanyInfo* company = AfxGetCompanyInfo();
+    if (!row || !testa || !company) return;
+    const double sign = subtract ? -1.0 : 1.0;
+    MoveStock({company->GetFiscalYearNo(), company->GetFiscalPeriodNo(), row->Empty,
+               testa->StoragePhase1, RitornaCustomer(), sign * row->TotalDeliveredQty,
+               sign * row->TotalReturnedQty});
+}
+
+void CDSalesGrigliaVuoti::UndoProvisionalStock() {
+    if (!m_bAggiornamentoVuotiTmp) return;
+    // Exactly what the save moved, whatever the rows, the date or the storage are by now.
+    const std::vector<StockMove> moves = std::move(m_ProvisionalStock);
+    m_ProvisionalStock.clear();
+    m_bAggiornamentoVuotiTmp = false;
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it)
+        MoveStock({it->year, it->period, it->item, it->storage, it->customer, -it->delivered,
+                   -it->returned});
 }
 
 void CDSalesGrigliaVuoti::RiempiVuotiTmp(int subtract) {
@@ -752,6 +831,484 @@ void CDSalesGrigliaVuoti::DoOpenMovMag(const DataLng& entryId) {
     entries->GetHeader()->EntryId = entryId;
     entries->ADMFetchDocument();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+// The host's flags.
+
+bool CDSalesGrigliaVuoti::IsIssued() const {
+    const erp::TSaleDoc* header = GetHeader();
+    return header && header->Issued;
+}
+
+bool CDSalesGrigliaVuoti::MovesInventory() const {
+    const erp::TSaleDoc* header = GetHeader();
+    return header && !header->InventoryReason.IsEmpty();
+}
+
+bool CDSalesGrigliaVuoti::IsEditMode() const {
+    return m_pServerDocument && m_pServerDocument->GetFormMode() == CUiDocument::EDIT;
+}
+
+bool CDSalesGrigliaVuoti::IsDocType(std::initializer_list<DWORD> types) const {
+    const erp::TSaleDoc* header = GetHeader();
+    if (!header) return false;
+    for (const DWORD type : types)
+        if (header->DocumentType.GetValue() == type) return true;
+    return false;
+}
+
+UpdateMngVuoti* CDSalesGrigliaVuoti::GetUpdateMngVuoti() const {
+    return dynamic_cast<UpdateMngVuoti*>(m_pUpdateMngVuoti);
+}
+
+int CDSalesGrigliaVuoti::AlmenoUnVuoto() {
+    m_bRigheGenerate = GeneraRigheVuoti();
+    const hubparts::DBTRigheVuoti* rows = GetDBTRigheVuoti();
+    if (!rows || rows->GetSize() == 0) return 0;
+    return MovesInventory() ? 1 : 0;
+}
+
+// Save checks.
+
+void CDSalesGrigliaVuoti::RefreshFromFulfilment() {
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line) continue;
+        if (line->PacksUoM.IsEmpty() && goods.FindRecord(line->Item) == TableReader::FOUND)
+            line->PacksUoM = goods.GetRecord()->PacksUoM;
+        CaricaDatiAccisa(line);
+        RecalculateLine(line);
+        DoQuantity(line);
+        CalcolaQtaVuoti(line, 0);
+        DoUnitValue(line, 0);
+    }
+}
+
+void CDSalesGrigliaVuoti::MostraGiacenze(const DataStr& text, bool refuse) {
+    // Without a window the box is a line of the document's messages.
+    AfxTBMessageBox(text.GetString(), refuse ? MB_ICONSTOP : MB_ICONEXCLAMATION);
+}
+
+bool CDSalesGrigliaVuoti::OnBeforeOkTransaction() {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params || !GetHeader()) return CDGrigliaVuoti::OnBeforeOkTransaction();
+    if (m_nFromFulfilment) RefreshFromFulfilment();
+    RicalcolaAccisa(0);
+    if (const CDocInvocationInfo* invocation = m_pServerDocument->GetDocInvocationInfo())
+        m_pCallerDoc = invocation->GetCallerDocument();
+    m_bRigheGenerate = GeneraRigheVuoti();
+
+    const int mode = m_pServerDocument->GetFormMode();
+    if ((mode == CUiDocument::NEW || mode == CUiDocument::EDIT) && params->AutomaticDeposit &&
+        !params->DisableDeposit && IsDocType(kDepositTypes) && AggiungiCauzioni() &&
+        params->CalcDepositStamps && IsDocType(kStampTypes))
+        AggiungiBolloCauzioni();
+    ControlloSpeseIncasso();
+    ControlloMagazzinoVuoti();
+
+    if (params->PostBookInvReturn) {
+        const DataStr text = ControllaGiacenze();
+        if (!text.IsEmpty()) {
+            MostraGiacenze(text, true);
+            return false;
+        }
+    }
+    if (!params->MsgBookInvReturn) {
+        const DataStr text = ControllaGiacenze();
+        if (!text.IsEmpty()) MostraGiacenze(text, false);
+    }
+    if (!m_bRigheGenerate) {
+        CDiagnostic* messages = m_pServerDocument->GetMessages();
+        for (const char* line : {kRule, "Il Documento è già riepilogato in fattura",
+                                 "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA", kRule})
+            messages->Add(line, CDiagnostic::TYPE_INFO);
+    }
+    return CDGrigliaVuoti::OnBeforeOkTransaction();
+}
+
+bool CDSalesGrigliaVuoti::IsDepositDisabledCustomer() {
+    hubtables::TRCustomerInfo reader(m_pServerDocument);
+    return reader.FindRecord(RitornaCustomer()) == TableReader::FOUND &&
+           reader.GetRecord()->DisableDeposit;
+}
+
+bool CDSalesGrigliaVuoti::IsDepositLine(const erp::TSaleDocDetail& line) const {
+    const TCalicoreDefault* params = GetParameters();
+    return params && !params->DepositItem.IsEmpty() && line.Item == params->DepositItem;
+}
+
+void CDSalesGrigliaVuoti::CancellaRigheCauzioni() {
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    for (int i = lines->GetUpperBound(); i >= 0; --i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || !IsDepositLine(*line)) continue;
+        lines->DeleteRecord(i);
+        document->UpdateDataView();
+    }
+}
+
+void CDSalesGrigliaVuoti::RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amount) {
+    erp::DSaleDoc* document = GetSaleDoc();
+    line.UnitValue = amount;
+    line.TaxableAmount = amount;
+    line.TotalAmount = amount;
+    line.DiscountFormula.Clear();
+    document->CalculateValues(&line);
+    document->CalculateTotalAmount();
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+    line.SetStorable(true);
+}
+
+bool CDSalesGrigliaVuoti::AppendiRigheCauzioni(double amount) {
+    erp::DSaleDoc* document = GetSaleDoc();
+    const TCalicoreDefault& params = *GetParameters();
+    erp::TSaleDocDetail* companion = document->AddaLine();
+    if (!companion) return false;
+    companion->LineType = erp::enums::SaleLineDescriptive;
+    companion->SetStorable(true);
+    erp::TSaleDocDetail* line = document->AddaLine();
+    if (!line) return false;
+    line->LineType = erp::enums::SaleLineService;
+    line->Item = params.DepositItem;
+    erp::TRItems items(m_pServerDocument);
+    if (items.FindRecord(params.DepositItem) == TableReader::FOUND) {
+        line->Description = items.GetRecord()->Description;
+        line->UoM = items.GetRecord()->BaseUoM;
+    }
+    line->Qty = 1.0;
+    RiscriviRigaCauzioni(*line, amount);
+    MessaggioCauzioni();
+    return true;
+}
+
+bool CDSalesGrigliaVuoti::AggiungiCauzioni() {
+    erp::DSaleDoc* document = GetSaleDoc();
+    if (!document || document->IsKindOf(RUNTIME_CLASS(erp::DDN)) ||
+        document->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer)))
+        return false;
+    const TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    if (!TB_ASSERT(GetHeader(), "pTesta") || !TB_ASSERT(pTestaVuoti, "pTestaVuoti")) return false;
+    const TCalicoreDefault& params = *GetParameters();
+    if (params.DepositItem.IsEmpty()) {
+        AfxTBMessageBox(kNoDepositItem, MB_ICONSTOP);
+        return false;
+    }
+    const double amount = pTestaVuoti->BeDepositTotAmount;
+    if (GetDBTRigheVuoti()->GetSize() == 0 || IsDepositDisabledCustomer() ||
+        std::fabs(amount) < DataMon::Epsilon) {
+        CancellaRigheCauzioni();
+        return true;
+    }
+    erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
+    lines->Reload(false);
+    bool rewritten = false;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || !IsDepositLine(*line)) continue;
+        RiscriviRigaCauzioni(*line, amount);
+        rewritten = true;
+    }
+    if (rewritten) {
+        MessaggioCauzioni();
+    } else if (!AppendiRigheCauzioni(amount)) {
+        return false;
+    }
+    document->UpdateDataView();
+    return true;
+}
+
+bool CDSalesGrigliaVuoti::MessaggioCauzioni() {
+    const TCalicoreDefault* params = GetParameters();
+    if (params && !params->DisableMsgDeposit && m_pServerDocument &&
+        !m_pServerDocument->IsInUnattendedMode())
+        AfxTBMessageBox(kDepositIncluded, MB_ICONINFORMATION);
+    return true;
+}
+
+DataStr CDSalesGrigliaVuoti::RecuperaOffSetCauzioni() {
+    // The host's items keep no sales offset account: the customer's is the only one.
+    hubtables::TRCustomerInfo reader(m_pServerDocument);
+    if (reader.FindRecord(RitornaCustomer()) != TableReader::FOUND) return {};
+    return reader.GetRecord()->DepositOffset;
+}
+
+bool CDSalesGrigliaVuoti::IsBolloDovuto(double amount) {
+    const TCalicoreDefault& params = *GetParameters();
+    if (IsDepositDisabledCustomer()) return false;
+    if (amount > 0) return amount > params.CreditAmount;
+    // The debit limit is read by its size, whichever sign it was typed with.
+    return amount < 0 && -amount > std::fabs(params.DebitAmount.GetValue());
+}
+
+void CDSalesGrigliaVuoti::AggiungiBolloCauzioni() {
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::TSaleDocSummary* summary = document ? document->GetSummary() : nullptr;
+    const TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    if (!summary || !GetParameters()) return;
+    const double charge = GetParameters()->DepositStampsCharges;
+    const double amount = pTestaVuoti ? pTestaVuoti->BeDepositTotAmount.GetValue() : 0.0;
+    // The charge an earlier save added is taken out before it is added again, and only that
+    // one: stamp duty typed on the document stays.
+    if (!m_bBolloCauzioni) {
+        const auto* stored =
+            GetDBTTestaVuoti()
+                ? dynamic_cast<const TGrigliaVuoti*>(GetDBTTestaVuoti()->GetOldRecord())
+                : nullptr;
+        m_bBolloCauzioni = IsEditMode() && stored && IsBolloDovuto(stored->BeDepositTotAmount);
+    }
+    const auto recalculate = [document] {
+        document->InvalidateCalculations(3);
+        document->UpdateCalculations(1);
+        document->UpdateDataView();
+    };
+    if (*m_bBolloCauzioni && summary->StampsCharges >= charge - DataMon::Epsilon) {
+        summary->StampsCharges = summary->StampsCharges - charge;
+        m_bBolloCauzioni = false;
+        recalculate();
+    }
+    if (!IsBolloDovuto(amount)) return;
+    summary->StampsCharges = summary->StampsCharges + charge;
+    m_bBolloCauzioni = true;
+    recalculate();
+}
+
+bool CDSalesGrigliaVuoti::ControlloSpeseIncasso() {
+    if (!IsDocType(kDepositTypes)) return true;
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::TSaleDocSummary* summary = document ? document->GetSummary() : nullptr;
+    if (!summary) return false;
+    if (summary->CollectionCharges.IsEmpty()) return true;
+    RefreshTotals();
+    // The host keeps no taxes: the taxable total is the document's total.
+    if (summary->TaxableAmount < -DataMon::Epsilon) {
+        summary->CollectionCharges = 0.0;
+        RefreshTotals();
+    }
+    document->UpdateDataView();
+    return true;
+}
+
+void CDSalesGrigliaVuoti::OnControlloSpeseIncasso() {
+    ControlloSpeseIncasso();
+}
+
+bool CDSalesGrigliaVuoti::ControlloMagazzinoVuoti() {
+    if (!TB_ASSERT(GetTestaVuoti(), "pTestaVuoti")) return false;
+    const hubparts::DBTRigheVuoti* rows = GetDBTRigheVuoti();
+    for (int i = 0; rows && i < rows->GetSize(); ++i) {
+        const TGrigliaVuotiDetail* row = GetVuotiDetail(i);
+        if (!row) continue;
+        erp::TUItemsStorageQty stock(m_pServerDocument);
+        if (FindStock(stock, row->Empty, true) == TableReader::NOT_FOUND) stock.UpdateRecord();
+    }
+    return true;
+}
+
+DataStr CDSalesGrigliaVuoti::ControllaGiacenze() {
+    std::string text;
+    const hubparts::DBTRigheVuoti* rows = GetDBTRigheVuoti();
+    for (int i = 0; rows && i < rows->GetSize(); ++i) {
+        const TGrigliaVuotiDetail* row = GetVuotiDetail(i);
+        if (!row || row->TotalReturnedQty.IsEmpty()) continue;
+        erp::TUItemsStorageQty stock(m_pServerDocument);
+        if (FindStock(stock, row->Empty, false) != TableReader::FOUND) continue;
+        const erp::TItemsStorageQty& record = *stock.GetRecord();
+        double available = record.InventoryQty + record.DeliveredQty - record.ReturnedQty;
+        // What the stored document returned is already in the stock.
+        for (int j = 0; IsEditMode() && j < rows->GetOldSize(); ++j) {
+            const auto* old = dynamic_cast<const TGrigliaVuotiDetail*>(rows->GetOldRow(j));
+            if (old && old->Empty == row->Empty) available += old->TotalReturnedQty;
+        }
+        if (row->TotalReturnedQty - available > DataQty::Epsilon)
+            text += cwsprintf(kReturnsAboveStock, row->Empty.GetString().c_str(),
+                              row->TotalReturnedQty.FormatData().c_str(),
+                              DataQty(available).FormatData().c_str());
+    }
+    return DataStr(text);
+}
+
+// Postings after the save.
+
+bool CDSalesGrigliaVuoti::OnPrepareAuxData() {
+    const bool prepared = CDGrigliaVuoti::OnPrepareAuxData();
+    // A record read or prepared: the stamp duty of its stored version is found again.
+    m_bBolloCauzioni.reset();
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    const TCalicoreDefault* params = GetParameters();
+    if (!pTestaVuoti || !params) return false;
+    if (m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote)) ||
+        m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer))) {
+        pTestaVuoti->l_ContextDelivery = false;
+        pTestaVuoti->l_ContextDelivery.SetAlwaysReadOnly(true);
+        pTestaVuoti->l_ContextOneWay = false;
+    }
+    const erp::DSaleDoc* document = GetSaleDoc();
+    const erp::TSaleDoc* header = GetHeader();
+    const erp::TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
+    if (!params->IsBranchStorage || !header || !shipping || shipping->Branch.IsEmpty()) {
+        pTestaVuoti->StoragePhase1 = params->EmptyStorage;
+        return prepared;
+    }
+    erp::TRCustSuppBranches branches(m_pServerDocument);
+    if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
+        TableReader::FOUND)
+        return prepared;
+    const auto* branch = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
+        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    if (branch && !branch->BranchStorage.IsEmpty())
+        pTestaVuoti->StoragePhase1 = branch->BranchStorage;
+    return prepared;
+}
+
+bool CDSalesGrigliaVuoti::CercaVuotiPerdere() {
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    const TCalicoreDefault* params = GetParameters();
+    if (!pTestaVuoti || !params) return false;
+    pTestaVuoti->l_ContextOneWay = false;
+    const hubparts::DBTRigheVuoti* rows = GetDBTRigheVuoti();
+    bool allOneWay = true;
+    for (int i = 0; rows && i < rows->GetSize(); ++i) {
+        const TGrigliaVuotiDetail* row = GetVuotiDetail(i);
+        if (!row) continue;
+        if (row->IsOneWay)
+            pTestaVuoti->l_ContextOneWay = true;
+        else
+            allOneWay = false;
+    }
+    if (!rows || rows->GetSize() == 0 || allOneWay) pTestaVuoti->l_ContextDelivery = false;
+    if (!params->ContextOneWay) pTestaVuoti->l_ContextOneWay = false;
+    return pTestaVuoti->l_ContextOneWay;
+}
+
+void CDSalesGrigliaVuoti::ClearUnissuedNumber() {
+    erp::TSaleDoc* header = GetHeader();
+    if (header && !IsIssued() && !IsIssueNow()) header->DocNo.Clear();
+}
+
+void CDSalesGrigliaVuoti::AggiornaVuotiTmp(int subtract) {
+    const hubparts::DBTRigheVuoti* rows = GetDBTRigheVuoti();
+    if (!rows) return;
+    for (int i = rows->GetUpperBound(); i >= 0; --i) RiempiQtaVuoti(GetVuotiDetail(i), subtract);
+    // The stored rows are in the stock only when the stored document moved goods.
+    const erp::DSaleDoc* document = GetSaleDoc();
+    const erp::TSaleDoc* stored = document ? document->GetOldHeader() : nullptr;
+    if (stored && !stored->SaleDocId.IsEmpty() && stored->InventoryReason.IsEmpty()) return;
+    for (int i = rows->GetOldSize() - 1; i >= 0; --i) {
+        auto* pOldLine = dynamic_cast<TGrigliaVuotiDetail*>(rows->GetOldRow(i));
+        if (!TB_ASSERT(pOldLine, "pOldLine")) continue;
+        RiempiQtaVuoti(pOldLine, !subtract);
+    }
+}
+
+bool CDSalesGrigliaVuoti::OnOkTransaction() {
+    // Whatever an earlier, failed save moved went with its transaction.
+    m_ProvisionalStock.clear();
+    m_bAggiornamentoVuotiTmp = false;
+    if (!TB_ASSERT(GetTestaVuoti(), "pTestaVuoti")) return false;
+    ClearUnissuedNumber();
+    const UpdateMngVuoti* operation = GetUpdateMngVuoti();
+    if (!operation || !operation->IsChecked()) return true;
+    // Inside the save's transaction: a save that fails takes it back with everything else.
+    m_bRecordStock = true;
+    if (IsEditMode())
+        AggiornaVuotiTmp(0);
+    else
+        RiempiVuotiTmp(0);
+    m_bRecordStock = false;
+    m_bAggiornamentoVuotiTmp = true;
+    if ((IsIssued() || IsIssueNow()) && GetDBTRigheVuoti()->GetSize() > 0 && m_pRegistrazioneVuoti)
+        m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
+    return true;
+}
+
+bool CDSalesGrigliaVuoti::InSavepoint(const std::function<bool()>& step) {
+    CTBContext* context = m_pServerDocument->GetTBContext();
+    if (!context->StartTransaction()) return false;
+    bool done = false;
+    try {
+        done = step();
+    } catch (...) {
+        context->Rollback();
+        throw;
+    }
+    if (done) return context->Commit();
+    context->Rollback();
+    return false;
+}
+
+bool CDSalesGrigliaVuoti::InExtraTransaction(const std::function<bool()>& step,
+                                             const char* failure) {
+    CTBContext* context = m_pServerDocument->GetTBContext();
+    if (!context->StartTransaction()) {
+        m_pServerDocument->Message(kNoTransaction);
+        return false;
+    }
+    bool done = false;
+    try {
+        ClearUnissuedNumber();
+        done = step();
+    } catch (...) {
+        context->Rollback();
+        throw;
+    }
+    if (!done) {
+        CDiagnostic* messages = m_pServerDocument->GetMessages();
+        messages->Add(kSeparator, CDiagnostic::TYPE_WARNING);
+        messages->Add(failure, CDiagnostic::TYPE_WARNING);
+    }
+    // The postings went back in their own savepoint: what stays is the stock's correction.
+    return context->Commit() && done;
+}
+
+bool CDSalesGrigliaVuoti::OnExtraNewTransaction() {
+    UpdateMngVuoti* operation = GetUpdateMngVuoti();
+    if (!operation) return true;
+    return InExtraTransaction(
+        [this, operation] {
+            if (operation->IsChecked()) return operation->ExtraRegistra();
+            UndoProvisionalStock();
+            return true;
+        },
+        kNotPosted);
+}
+
+bool CDSalesGrigliaVuoti::OnExtraEditTransaction() {
+    UpdateMngVuoti* operation = GetUpdateMngVuoti();
+    if (!operation) return true;
+    return InExtraTransaction(
+        [this, operation] {
+            if (operation->IsChecked()) return operation->ExtraAggiorna();
+            UndoProvisionalStock();
+            return InSavepoint([this] {
+                return m_pRegistrazioneVuoti->DeleteMovimentoVuoti(DataBool(false),
+                                                                   hubparts::SEL_VUOTI_ALL);
+            });
+        },
+        kNotUpdated);
+}
+
+bool CDSalesGrigliaVuoti::OnExtraDeleteTransaction() {
+    UpdateMngVuoti* operation = GetUpdateMngVuoti();
+    if (!operation || !m_pTRCalicoreDefault) return true;
+    // The deleting batch writes its choice just before it runs.
+    m_pTRCalicoreDefault->FindRecord();
+    const TCalicoreDefault* params = GetParameters();
+    if (!params) return true;
+    // A deleting batch runs without a window and says with the parameter whether the
+    // empties go too.
+    const bool deleteEmpties = !m_pServerDocument->IsInUnattendedMode() || params->IsDeleteVuoti;
+    if (!deleteEmpties) return true;
+    return InExtraTransaction(
+        [this, operation] {
+            return InSavepoint([operation] { return operation->ExtraCancella(); });
+        },
+        kNotDeleted);
 }
 
 }  // namespace hubsaleshooks

@@ -3,12 +3,17 @@
 // credit notes and their empties-only variants): the rows rebuilt from the document lines,
 // the document's keys and storage handed to the base, the customer's empties stock, and the
 // line calculations (packs, pallets, excise, profitability) run as the user edits the lines.
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "qvserver/components/CDGrigliaVuoti.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
+#include "tbges/TableReader.h"
 
 namespace erp {
 class DSaleDoc;
@@ -16,6 +21,7 @@ class TInventoryReasons;
 class TRItemsComparableUoM;
 class TSaleDoc;
 class TSaleDocDetail;
+class TUItemsStorageQty;
 }  // namespace erp
 namespace hubtables {
 class TSaleDocDetailAddOn;
@@ -30,10 +36,13 @@ constexpr UINT ID_CONTROLLO_PREZZO = 28138;
 constexpr UINT ID_CONTROLLO_DISCOUNT = 28139;
 constexpr UINT ID_GENERA_RIGHE_VUOTI = 28141;
 constexpr UINT ID_RECALCULATE_ACCISA = 35235;
+constexpr UINT ID_CONTROLLO_SPESE_INCASSO = 42018;
 constexpr UINT IDC_LINE_PALLET = 41207;
 constexpr UINT IDC_LINE_PALLET_NO = 41208;
 constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
 constexpr UINT IDC_SALE_DOC_TAB_MANAGER = 16582;
+
+class UpdateMngVuoti;
 
 class TB_EXPORT CDSalesGrigliaVuoti : public hubparts::CDGrigliaVuoti {
     DECLARE_DYNCREATE(CDSalesGrigliaVuoti)
@@ -43,6 +52,12 @@ public:
 
     bool OnOkEdit() override { return true; }
     bool OnAttachData() override;
+    bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
+    bool OnPrepareAuxData() override;
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
+    bool OnExtraDeleteTransaction() override;
 
     // Rebuild of the rows from the document lines: 1 done, 0 refused (the document is
     // already summarised into an invoice).
@@ -64,6 +79,26 @@ public:
     void RiempiQtaVuoti(hubtables::TGrigliaVuotiDetail* row, int subtract);
     void RiempiVuotiTmp(int subtract);
     void RefreshRows();
+
+    // Save checks: the deposit line (true when the document's deposit lines were brought up
+    // to date), the stamp duty on the deposit total, collection charges of negative
+    // documents, the customer's stock rows and the returns above his stock (the message,
+    // empty when none).
+    bool AggiungiCauzioni();
+    void AggiungiBolloCauzioni();
+    bool ControlloSpeseIncasso();
+    void OnControlloSpeseIncasso();
+    bool ControlloMagazzinoVuoti();
+    DataStr ControllaGiacenze();
+    bool MessaggioCauzioni();
+    DataStr RecuperaOffSetCauzioni();
+
+    // Postings after the save.
+    bool CercaVuotiPerdere();
+    void AggiornaVuotiTmp(int subtract);
+    UpdateMngVuoti* GetUpdateMngVuoti() const;
+    bool IsAggiornamentoVuotiTmp() const { return m_bAggiornamentoVuotiTmp; }
+    CAbstractFormDoc* GetCallerDoc() const { return m_pCallerDoc; }
 
     // Line calculations; a null line does nothing.
     void CalcolaQtaVuoti(erp::TSaleDocDetail* line, int detailFlag);
@@ -110,6 +145,19 @@ public:
     void OnOpenMovMagResoClientiVuoti();
 
 private:
+    friend class UpdateMngVuoti;
+
+    // What one write of the customer's stock moved, so that it can be taken out exactly.
+    struct StockMove {
+        int year;
+        int period;
+        DataStr item;
+        DataStr storage;
+        DataStr customer;
+        double delivered;
+        double returned;
+    };
+
     erp::DSaleDoc* GetSaleDoc() const;
     erp::TSaleDoc* GetHeader() const;
     erp::TSaleDocDetail* GetCurrentLine() const;
@@ -134,6 +182,34 @@ private:
     // The excise columns of the sales line the line was made from.
     void CopyExciseFromReference(erp::TSaleDocDetail& line);
 
+    // The host's flags, as the stand-in host has them: a document is issued by its save (its
+    // number is final then), and it moves goods when it carries an inventory reason.
+    bool IsIssued() const;
+    bool IsIssueNow() const { return true; }
+    bool MovesInventory() const;
+    bool IsEditMode() const;
+    bool IsDocType(std::initializer_list<DWORD> types) const;
+    bool IsDepositDisabledCustomer();
+    bool IsDepositLine(const erp::TSaleDocDetail& line) const;
+    void CancellaRigheCauzioni();
+    void RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amount);
+    bool AppendiRigheCauzioni(double amount);
+    // The deposit total passes the credit or debit limits: the stamp duty is due.
+    bool IsBolloDovuto(double amount);
+    void RefreshFromFulfilment();
+    void MostraGiacenze(const DataStr& text, bool refuse);
+    // The stock row of the container for the customer in the current period; its key is
+    // filled when not found.
+    TableReader::FindResult FindStock(erp::TUItemsStorageQty& stock, const DataStr& container,
+                                      bool lock);
+    void MoveStock(const StockMove& move);
+    void UndoProvisionalStock();
+    // The step in a savepoint of the open transaction, released when it went through.
+    bool InSavepoint(const std::function<bool()>& step);
+    // The extra step's own transaction around `step`; `failure` is said when it fails.
+    bool InExtraTransaction(const std::function<bool()>& step, const char* failure);
+    void ClearUnissuedNumber();
+
     CAbstractFormDoc* m_pSaleDocument = nullptr;
     int m_nFromFulfilment = 0;
     DataStr m_LoanDeliveryReason;
@@ -141,6 +217,12 @@ private:
     DataStr m_LoanSellReason;
     DataStr m_LoanInventoryReason;
     std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
+    // What the save's provisional update of the customer's stock moved.
+    std::vector<StockMove> m_ProvisionalStock;
+    bool m_bRecordStock = false;
+    // Whether the document's stamp charges hold the deposit's stamp duty; unknown until the
+    // first save check of the record, which takes it from the stored grid.
+    std::optional<bool> m_bBolloCauzioni;
 };
 
 }  // namespace hubsaleshooks

@@ -4,6 +4,7 @@
 #include "erp/core/DSalesPeople.h"
 #include "erp/core/DStorages.h"
 #include "erp/core/DSuppliers.h"
+#include "erp/core/HKLChartOfAccountsByAccountType.h"
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLCustSuppBranches.h"
@@ -11,6 +12,7 @@
 #include "erp/core/HKLStorages.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompanyFiscalYears.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -29,9 +31,10 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        const bool ok = RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
-                                           TCustSuppCustomerOptions, TStorages, TSalesPeople,
-                                           TCompanyFiscalYears>(connection, text, library);
+        const bool ok =
+            RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
+                               TCustSuppCustomerOptions, TStorages, TSalesPeople,
+                               TCompanyFiscalYears, TChartOfAccounts>(connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);
@@ -48,14 +51,16 @@ public:
                               kSalesPeopleNamespace, "SalesPeople");
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
-        DeclareHotLinks(*this, library,
-                        {
-                            {"CustSupp", RUNTIME_CLASS(HKLCustSupp)},
-                            {"CustSuppBranches", RUNTIME_CLASS(HKLCustSuppBranches)},
-                            {"Storages", RUNTIME_CLASS(HKLStorages)},
-                            {"SalesPeople", RUNTIME_CLASS(HKLSalesPeople)},
-                            {"CompanyFiscalYears", RUNTIME_CLASS(HKLCompanyFiscalYears)},
-                        });
+        DeclareHotLinks(
+            *this, library,
+            {
+                {"CustSupp", RUNTIME_CLASS(HKLCustSupp)},
+                {"CustSuppBranches", RUNTIME_CLASS(HKLCustSuppBranches)},
+                {"Storages", RUNTIME_CLASS(HKLStorages)},
+                {"SalesPeople", RUNTIME_CLASS(HKLSalesPeople)},
+                {"CompanyFiscalYears", RUNTIME_CLASS(HKLCompanyFiscalYears)},
+                {"ChartOfAccountsByAccountType", RUNTIME_CLASS(HKLChartOfAccountsByAccountType)},
+            });
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

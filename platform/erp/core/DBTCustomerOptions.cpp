@@ -40,8 +40,13 @@ void DBTCustomerOptions::OnPreparePrimaryKey() {
 
 bool DBTCustomerOptions::IsEmptyData() {
     const TCustSuppCustomerOptions* options = GetOptions();
-    return options->Category.IsEmpty() && options->Salesperson.IsEmpty() &&
-           options->PriceList.IsEmpty();
+    if (!options->Category.IsEmpty() || !options->Salesperson.IsEmpty() ||
+        !options->PriceList.IsEmpty())
+        return false;
+    // What other libraries keep in their extra columns (delivery data) is data of its own.
+    for (const SqlRecord::Column& column : options->GetColumns())
+        if (column.addOn && !column.local && !column.obj->IsEmpty()) return false;
+    return true;
 }
 
 }  // namespace erp

@@ -4,7 +4,8 @@
 
 namespace erp {
 
-// The sales options of the document's customer; stored only when they hold some.
+// The sales options of the document's customer; stored only when they hold some (their
+// extra columns included).
 class DBTCustomerOptions : public DBTSlave {
     DECLARE_DYNAMIC(DBTCustomerOptions)
 public:

@@ -1,5 +1,7 @@
 #include "erp/inventory/DInventoryEntries.h"
 
+#include <cmath>
+
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TRInventoryReasons.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -12,6 +14,11 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DInventoryEntries, CAbstractFormDoc)
 
 namespace {
+
+// Half away from zero, to the cent.
+double RoundMoney(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
 
 bool IsMoving(const DataEnum& action) {
     const DWORD value = action.GetValue();
@@ -47,6 +54,19 @@ TInventoryEntries* DInventoryEntries::GetHeader() const {
 DBTInventoryEntriesDetail* DInventoryEntries::GetLinesDBT() const {
     return dynamic_cast<DBTInventoryEntriesDetail*>(
         GetDBTObject(RUNTIME_CLASS(DBTInventoryEntriesDetail)));
+}
+
+void DInventoryEntries::CalculateLine(TInventoryEntriesDetail* line, bool updateView) {
+    if (!line) return;
+    const double unitValue = line->UnitValue.GetValue();
+    const double netPrice = unitValue * (1.0 - line->Discount1.GetValue() / 100.0) *
+                            (1.0 - line->Discount2.GetValue() / 100.0);
+    const double quantity = line->Qty.GetValue();
+    const double amount = RoundMoney(quantity * netPrice);
+    line->NetPrice = netPrice;
+    line->LineAmount = amount;
+    line->DiscountAmount = RoundMoney(RoundMoney(quantity * unitValue) - amount);
+    if (updateView) UpdateDataView();
 }
 
 TInventoryEntriesDetail* DInventoryEntries::AddLine() {

@@ -30,6 +30,15 @@ public:
     bool ADMFetchDocument() override;
 
     DBTInventoryEntries* GetEntriesDBT() const;
+    // The amounts that follow from the line's unit value: the net price (less Discount1, then
+    // Discount2), the line amount (quantity by net price) and the discount amount (quantity
+    // by unit value, less the line amount), both rounded to 2 decimals. With `updateView`
+    // the view shows them at once.
+    void CalculateLine(TInventoryEntriesDetail* line, bool updateView);
+
+    // Set by code that saves the entry with line values of its own choosing (a posting that
+    // priced its lines): the hooks that would price the lines leave them as they are.
+    bool m_bKeepLineValues = false;
     HKLInventoryReasons* GetReasonLink() const { return m_pReasonLink; }
 
 protected:

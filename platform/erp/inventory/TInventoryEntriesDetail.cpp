@@ -33,6 +33,9 @@ void TInventoryEntriesDetail::BindRecord() {
     BindDataObj(index++, "PostedDeliveredPhase2", PostedDeliveredPhase2);
     BindDataObj(index++, "PostedReturnedPhase2", PostedReturnedPhase2);
     BindDataObj(index++, "SaleDocType", SaleDocType);
+    BindDataObj(index++, "SaleOrdId", SaleOrdId);
+    BindDataObj(index++, "SaleOrdLine", SaleOrdLine);
+    BindDataObj(index++, "NetPrice", NetPrice);
     EndBindData(index);
 }
 

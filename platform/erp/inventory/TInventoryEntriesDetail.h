@@ -45,6 +45,12 @@ public:
     // The type (enumeration 52) of the sales document SaleDocId; empty for a line that does
     // not come from one.
     DataEnum SaleDocType;
+    // The sale order line the goods come from (none: 0).
+    DataLng SaleOrdId;
+    DataInt SaleOrdLine;
+    // The unit value less the line's discounts; with LineAmount and DiscountAmount it follows
+    // from the unit value (DInventoryEntries::CalculateLine).
+    DataMon NetPrice;
 };
 
 }  // namespace erp

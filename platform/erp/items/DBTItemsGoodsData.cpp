@@ -33,7 +33,13 @@ void DBTItemsGoodsData::OnPreparePrimaryKey() {
 }
 
 bool DBTItemsGoodsData::IsEmptyData() {
-    return GetGoodsData()->PacksUoM.IsEmpty();
+    const TItemsGoodsData* goods = GetGoodsData();
+    if (!goods->PacksUoM.IsEmpty()) return false;
+    // What other libraries keep in their extra columns (a location, a pallet unit) is data
+    // of its own, kept also without a packs unit.
+    for (const SqlRecord::Column& column : goods->GetColumns())
+        if (column.addOn && !column.local && !column.obj->IsEmpty()) return false;
+    return true;
 }
 
 }  // namespace erp

@@ -4,7 +4,8 @@
 
 namespace erp {
 
-// The goods data of the document's item; stored only when it holds some.
+// The goods data of the document's item; stored only when it holds some: a packs unit or a
+// value in an extra column.
 class DBTItemsGoodsData : public DBTSlave {
     DECLARE_DYNAMIC(DBTItemsGoodsData)
 public:

@@ -1,6 +1,7 @@
 // The host's items tables and lookups: entered when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/items/CDItemsPricesPolicies.h"
 #include "erp/items/DItems.h"
 #include "erp/items/HKLItems.h"
 #include "erp/items/HKLItemsByGoodType.h"
@@ -13,6 +14,8 @@
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CClientDocArray.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -38,6 +41,14 @@ public:
                             {"ItemsByGoodType", RUNTIME_CLASS(HKLItemsByGoodType)},
                             {"ItemsForRadarSales", RUNTIME_CLASS(HKLItemsForRadarSales)},
                         });
+    }
+    // The item's price lists come with every item document.
+    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                              const CTBNamespace& library) override {
+        if (!document || !clientDocs || !document->HasClientDocToAttach("DItems", 0)) return;
+        auto* prices = new CDItemsPricesPolicies;
+        prices->Init("CDItemsPricesPolicies", library);
+        clientDocs->Add(prices, true);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

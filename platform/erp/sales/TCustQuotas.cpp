@@ -6,6 +6,8 @@ IMPLEMENT_DYNCREATE(TCustQuotas, SqlRecord)
 
 TCustQuotas::TCustQuotas(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     CustSupp.SetUpperCase();
+    PriceList.SetUpperCase();
+    Contact.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -18,6 +20,10 @@ void TCustQuotas::BindRecord() {
     BindDataObj(index++, "CustSuppType", CustSuppType);
     BindDataObj(index++, "CustSupp", CustSupp);
     BindDataObj(index++, "TaxableAmount", TaxableAmount);
+    BindDataObj(index++, "PriceList", PriceList);
+    BindDataObj(index++, "SaleOrdNo", SaleOrdNo);
+    BindDataObj(index++, "Contact", Contact);
+    BindDataObj(index++, "ToContact", ToContact);
     EndBindData(index);
 }
 

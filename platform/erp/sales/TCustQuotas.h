@@ -1,6 +1,7 @@
 #pragma once
 #include "erp/core/HostEnums.h"
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"
@@ -25,6 +26,12 @@ public:
     DataEnum CustSuppType{enums::CustSuppCustomer};
     DataStr CustSupp;
     DataMon TaxableAmount;
+    DataStr PriceList;
+    // The order the quotation was carried into; empty while it was not.
+    DataStr SaleOrdNo;
+    // A quotation made out to a contact not yet a customer names it here.
+    DataStr Contact;
+    DataBool ToContact;
 };
 
 }  // namespace erp

@@ -29,6 +29,8 @@ void TCustQuotasDetail::BindRecord() {
     BindDataObj(index++, "TaxableAmount", TaxableAmount);
     BindDataObj(index++, "PacksUoM", PacksUoM);
     BindDataObj(index++, "Packs", Packs);
+    BindDataObj(index++, "ReferenceDocId", ReferenceDocId);
+    BindDataObj(index++, "ReferenceLine", ReferenceLine);
     EndBindData(index);
 }
 

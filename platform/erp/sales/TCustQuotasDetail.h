@@ -34,6 +34,8 @@ public:
     DataMon TaxableAmount;
     DataStr PacksUoM;
     DataQty Packs;
+    DataLng ReferenceDocId;
+    DataInt ReferenceLine;
 };
 
 }  // namespace erp

@@ -28,6 +28,10 @@ void TSaleOrdDetails::BindRecord() {
     BindDataObj(index++, "TaxableAmount", TaxableAmount);
     BindDataObj(index++, "PacksUoM", PacksUoM);
     BindDataObj(index++, "Packs", Packs);
+    BindDataObj(index++, "ReferenceDocId", ReferenceDocId);
+    BindDataObj(index++, "ReferenceLine", ReferenceLine);
+    BindDataObj(index++, "CustQuotaId", CustQuotaId);
+    BindDataObj(index++, "CustQuotaSubId", CustQuotaSubId);
     EndBindData(index);
 }
 

@@ -33,6 +33,11 @@ public:
     DataMon TaxableAmount;
     DataStr PacksUoM;
     DataQty Packs;
+    DataLng ReferenceDocId;
+    DataInt ReferenceLine;
+    // The quotation line the order line was loaded from.
+    DataLng CustQuotaId;
+    DataLng CustQuotaSubId;
 };
 
 }  // namespace erp

@@ -6,6 +6,7 @@ IMPLEMENT_DYNCREATE(TSalesOrder, SqlRecord)
 
 TSalesOrder::TSalesOrder(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     CustSupp.SetUpperCase();
+    PriceList.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -18,6 +19,9 @@ void TSalesOrder::BindRecord() {
     BindDataObj(index++, "CustSuppType", CustSuppType);
     BindDataObj(index++, "CustSupp", CustSupp);
     BindDataObj(index++, "TaxableAmount", TaxableAmount);
+    BindDataObj(index++, "PriceList", PriceList);
+    BindDataObj(index++, "Delivered", Delivered);
+    BindDataObj(index++, "Invoiced", Invoiced);
     EndBindData(index);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "erp/core/HostEnums.h"
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"
@@ -25,6 +26,10 @@ public:
     DataEnum CustSuppType{enums::CustSuppCustomer};
     DataStr CustSupp;
     DataMon TaxableAmount;
+    DataStr PriceList;
+    // The order has moved on in the sales cycle: delivered, invoiced.
+    DataBool Delivered;
+    DataBool Invoiced;
 };
 
 }  // namespace erp

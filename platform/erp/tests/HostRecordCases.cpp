@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompanyFiscalYears.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -75,7 +76,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "LineAmount:Mon SaleDocId:Lng SaleDocLine:Int Discount1:Perc Discount2:Perc "
          "DiscountFormula:Str DiscountAmount:Mon PostedDeliveredPhase1:Qty "
          "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty "
-         "SaleDocType:Enum",
+         "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon",
          "EntryId Line"},
         {RUNTIME_CLASS(TInventoryReasons), kInventory,
          "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "
@@ -100,12 +101,12 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon PacksUoM:Code "
-         "Packs:Qty",
+         "Packs:Qty ReferenceDocId:Lng ReferenceLine:Int CustQuotaId:Lng CustQuotaSubId:Lng",
          "SaleOrdId Line"},
         {RUNTIME_CLASS(TCustQuotasDetail), kSales,
          "CustQuotaId:Lng Line:Int SubId:Lng LineType:Enum=3538947 Item:Code Description:Str "
          "UoM:Code Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon "
-         "PacksUoM:Code Packs:Qty",
+         "PacksUoM:Code Packs:Qty ReferenceDocId:Lng ReferenceLine:Int",
          "CustQuotaId Line"},
         {RUNTIME_CLASS(TSaleDocPymtSched), kSales, "SaleDocId:Lng InstalmentNo:Int",
          "SaleDocId InstalmentNo"},
@@ -126,6 +127,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Salesperson"},
         {RUNTIME_CLASS(TCompanyFiscalYears), kCore, "FiscalYear:Int FromDate:Date ToDate:Date",
          "FiscalYear"},
+        {RUNTIME_CLASS(TChartOfAccounts), kCore,
+         "Account:Code Description:Str AccountType:Enum=3080192 Disabled:Bool", "Account"},
         {RUNTIME_CLASS(TItemsFiscalData), kItems,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
          "OpeningQty:Qty OpeningValue:Mon",
@@ -152,11 +155,12 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Kind FiscalYear"},
         {RUNTIME_CLASS(TSalesOrder), kSales,
          "SaleOrdId:Lng OrderNo:Str OrderDate:Date CustSuppType:Enum=3211264 CustSupp:Code "
-         "TaxableAmount:Mon",
+         "TaxableAmount:Mon PriceList:Code Delivered:Bool Invoiced:Bool",
          "SaleOrdId"},
         {RUNTIME_CLASS(TCustQuotas), kSales,
          "CustQuotaId:Lng QuotationNo:Str QuotationDate:Date CustSuppType:Enum=3211264 "
-         "CustSupp:Code TaxableAmount:Mon",
+         "CustSupp:Code TaxableAmount:Mon PriceList:Code SaleOrdNo:Str Contact:Code "
+         "ToContact:Bool",
          "CustQuotaId"},
     };
     return cases;

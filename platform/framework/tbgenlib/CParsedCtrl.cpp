@@ -110,7 +110,7 @@ bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
 bool CParsedCtrl::SetUserValue(const std::string& text) {
     if (!IsEditable()) return false;
     const auto value = m_pData->Clone();
-    if (!ParseText(*value, text)) return false;
+    if (!ParseText(*value, text) || !IsValidValue(*value)) return false;
     return TypeValue(*value);
 }
 

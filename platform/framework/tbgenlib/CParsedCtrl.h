@@ -44,6 +44,9 @@ public:
     // Kept for the Parts' calls: the model shows its data objects live.
     void UpdateCtrlView() {}
 
+    // Whether a value the user typed may go into the data object; a combo keeps to its list.
+    virtual bool IsValidValue(const DataObj& /*value*/) { return true; }
+
     // Text typed by a user into a data object of any type. False for text that is not a
     // value of the type (the object keeps its value).
     static bool ParseText(DataObj& obj, const std::string& text);

@@ -1,6 +1,7 @@
 #include "tbgenlib/ParsedControls.h"
 
 #include "tbgeneric/DataBool.h"
+#include "tbgenlib/EnumItems.h"
 
 IMPLEMENT_DYNCREATE(CStrEdit, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CStrStatic, CParsedCtrl)
@@ -23,6 +24,25 @@ IMPLEMENT_DYNCREATE(CEnumCombo, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CEnumStatic, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CBoolButton, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CPushButton, CParsedCtrl)
+
+std::vector<DataEnum> CEnumCombo::GetListItems() {
+    std::vector<DataEnum> items;
+    const auto* data = dynamic_cast<const DataEnum*>(GetCtrlData());
+    if (!data) return items;
+    for (const DataEnum& item : EnumItems::Items(data->GetTagValue()))
+        if (IsValidItemListBox(item)) items.push_back(item);
+    return items;
+}
+
+bool CEnumCombo::IsValidValue(const DataObj& value) {
+    const auto* typed = dynamic_cast<const DataEnum*>(&value);
+    const auto* data = dynamic_cast<const DataEnum*>(GetCtrlData());
+    if (!typed || !data) return false;
+    if (!EnumItems::IsRegistered(data->GetTagValue())) return true;
+    for (const DataEnum& item : GetListItems())
+        if (item.GetValue() == typed->GetValue()) return true;
+    return false;
+}
 
 bool CBoolButton::Click() {
     if (!IsEditable()) return false;

@@ -2,6 +2,9 @@
 // The parsed control classes the forms link: each shows one type of data object, as an
 // edit (the user types into it) or as a static (display only). They differ only in that,
 // so they are declared together.
+#include <vector>
+
+#include "tbgeneric/DataEnum.h"
 #include "tbgenlib/CParsedCtrl.h"
 
 #define TB_PARSED_CONTROL(cls, type, edit) \
@@ -28,10 +31,24 @@ TB_PARSED_CONTROL(CPercEdit, DataType::Percent, true)
 TB_PARSED_CONTROL(CPercStatic, DataType::Percent, false)
 TB_PARSED_CONTROL(CDateEdit, DataType::Date, true)
 TB_PARSED_CONTROL(CDateStatic, DataType::Date, false)
-TB_PARSED_CONTROL(CEnumCombo, DataType::Enum, true)
 TB_PARSED_CONTROL(CEnumStatic, DataType::Enum, false)
 
 #undef TB_PARSED_CONTROL
+
+// A combo of the items of its data object's enumeration (EnumItems). A derived combo narrows
+// the list with IsValidItemListBox; a typed item the list does not offer is refused. An
+// enumeration with no items registered offers none and takes any item typed.
+class CEnumCombo : public CParsedCtrl {
+    DECLARE_DYNCREATE(CEnumCombo)
+public:
+    CEnumCombo() : CParsedCtrl(DataType::Enum, true) {}
+
+    // Asked for each item of the enumeration while the list is filled; true keeps it.
+    virtual bool IsValidItemListBox(const DataObj& /*item*/) { return true; }
+    // The items the list offers now, in the enumeration's order.
+    std::vector<DataEnum> GetListItems();
+    bool IsValidValue(const DataObj& value) override;
+};
 
 // A check box: clicking it toggles its flag.
 class CBoolButton : public CParsedCtrl {

@@ -160,6 +160,22 @@ protected:
 
     ModulesCompany company{"HubSalesHooks"};
 
+    // More master data for a test of its own.
+    static void AddItem(const char* code, const char* uom) { Item(code, uom); }
+    static void AddUnit(const char* item, const char* uom, const char* container) {
+        Unit(item, uom, container, 0);
+    }
+    static void AddOneWayContainer(const char* code, double deposit) {
+        Item(code, "NR");
+        hubtables::TVuoti vuoto;
+        vuoto.Empty = code;
+        vuoto.IsEmpty = true;
+        vuoto.Description = std::string("Container ") + code;
+        vuoto.DepositValue = deposit;
+        vuoto.IsOneWay = true;
+        Insert(vuoto);
+    }
+
 private:
     static void Parameters() {
         hubtables::TCalicoreDefault params;

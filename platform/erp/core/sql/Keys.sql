@@ -6,4 +6,5 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustSuppCustomerOptions ON ERP_CustSupp
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_Storages ON ERP_Storages (Storage);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SalesPeople ON ERP_SalesPeople (Salesperson);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CompanyFiscalYears ON ERP_CompanyFiscalYears (FiscalYear);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ChartOfAccounts ON ERP_ChartOfAccounts (Account);
 CREATE INDEX IF NOT EXISTS IX_ERP_CustSupp_CompanyName ON ERP_CustSupp (CustSuppType, CompanyName);

@@ -1,0 +1,51 @@
+#include "qvserver/custsuppaddons/DBTActiveDoc.h"
+
+#include "erp/core/TCustSupp.h"
+#include "qvserver/custsuppaddons/MasterCustomer.h"
+#include "qvserver/dbl/TActiveDoc.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubpartieshooks {
+
+using hubtables::TActiveDoc;
+
+IMPLEMENT_DYNAMIC(DBTActiveDoc, DBTSlave)
+
+DBTActiveDoc::DBTActiveDoc(const CRuntimeClass* recordClass, CAbstractFormDoc* document)
+    : DBTSlave(recordClass, document, "DocumentiAttivi", true) {}
+
+TActiveDoc* DBTActiveDoc::GetDocumentiAttivi() const {
+    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TActiveDoc)),
+              "DBTActiveDoc::GetDocumentiAttivi");
+    return dynamic_cast<TActiveDoc*>(GetRecord());
+}
+
+erp::TCustSupp* DBTActiveDoc::GetCustomer() const {
+    return MasterCustomer(*this);
+}
+
+void DBTActiveDoc::OnDefineQuery() {
+    TActiveDoc* record = GetDocumentiAttivi();
+    if (!record) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(record->Customer);
+    m_pTable->AddParam("P1", record->Customer);
+    m_pTable->AddSortColumn(record->Customer);
+}
+
+void DBTActiveDoc::OnPrepareQuery() {
+    const erp::TCustSupp* customer = GetCustomer();
+    m_pTable->SetParamValue("P1", customer ? customer->CustSupp : DataStr());
+}
+
+// At every save, so the company name follows the customer's.
+void DBTActiveDoc::OnPreparePrimaryKey() {
+    TActiveDoc* record = GetDocumentiAttivi();
+    const erp::TCustSupp* customer = GetCustomer();
+    if (!record || !customer) return;
+    record->Customer = customer->CustSupp;
+    record->CompName = customer->CompanyName;
+}
+
+}  // namespace hubpartieshooks

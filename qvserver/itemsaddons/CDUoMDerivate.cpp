@@ -1,0 +1,121 @@
+#include "qvserver/itemsaddons/CDUoMDerivate.h"
+
+#include "erp/items/DItems.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "qvserver/dbl/HKLItemPallets.h"
+#include "qvserver/dbl/HKLVuoti.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TRCalicoreDefault.h"
+#include "qvserver/itemsaddons/ClassNames.h"
+#include "qvserver/itemsaddons/ItemsAddOnsIds.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbgenlib/WinDefs.h"
+
+namespace hubitemshooks {
+
+using hubtables::TAddOnUoMDerivate;
+
+IMPLEMENT_DYNCREATE(CDUoMDerivate, CClientDoc)
+
+namespace {
+
+TAddOnUoMDerivate* DerivateOf(SqlRecord* unit) {
+    return unit ? dynamic_cast<TAddOnUoMDerivate*>(
+                      unit->GetAddOnFields(RUNTIME_CLASS(TAddOnUoMDerivate)))
+                : nullptr;
+}
+
+}  // namespace
+
+CDUoMDerivate::CDUoMDerivate() : m_PalletIssueCaption("scarico Pedane") {
+    SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
+    BeginMessageMap().Control(EN_VALUE_CHANGED, IDC_UOM_EMPTY, [this] { OnVuotoChanged(); });
+}
+
+bool CDUoMDerivate::OnAttachData() {
+    TB_ASSERT(GetMasterDocument(), "CDUoMDerivate::OnAttachData");
+    TB_ASSERT(GetMasterDocument() && GetMasterDocument()->IsKindOf((erp::DItems::GetThisClass())),
+              "CDUoMDerivate::OnAttachData");
+    m_pMasterDoc = dynamic_cast<erp::DItems*>(GetMasterDocument());
+
+    m_pHKLVuoti = dynamic_cast<hubtables::HKLVuoti*>(AttachHotLink(new hubtables::HKLVuoti));
+    m_pHKLVuoti->SetSelectionVuotoType(hubtables::HKLVuoti::VUOTI_ALL);
+    m_pHKLVuoti->MustExistData(true);
+    m_pHKLVuoti->EnableAddOnFly(false);
+
+    m_pHKLItemPallets =
+        dynamic_cast<hubtables::HKLItemPallets*>(AttachHotLink(new hubtables::HKLItemPallets));
+    m_pHKLItemPallets->MustExistData(true);
+    m_pHKLItemPallets->EnableAddOnFly(false);
+    return true;
+}
+
+bool CDUoMDerivate::OnPrepareAuxData() {
+    const erp::TItem* item = m_pMasterDoc ? m_pMasterDoc->GetItem() : nullptr;
+    m_pHKLItemPallets->SetItem(item ? item->Item : DataStr());
+    return true;
+}
+
+void CDUoMDerivate::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    if (!m_pMasterDoc || !IsClassNamed(bodyEdit, "CComparableUoMBodyEdit")) return;
+    erp::DBTComparableUoM* units = m_pMasterDoc->GetComparableUoMDBT();
+    TAddOnUoMDerivate* derivate = units ? DerivateOf(units->GetPrototype()) : nullptr;
+    if (!derivate) return;
+    const auto title = [](const char* text) { return _TB(text); };
+    bodyEdit->AddColumn("Empty", title("Vuoto"), 0, IDC_UOM_EMPTY, &derivate->Empty,
+                        RUNTIME_CLASS(CStrEdit), m_pHKLVuoti);
+    if (ColumnInfo* column =
+            bodyEdit->AddColumn("Description", title("Descrizione"), 0, IDC_UOM_DESCRIPTION,
+                                &derivate->Description, RUNTIME_CLASS(CStrStatic)))
+        column->SetCtrlSize(32, 2);
+    bodyEdit->AddColumn("IsPallet", title("Pedana"), 0, IDC_UOM_IS_PALLET, &derivate->IsPallet,
+                        RUNTIME_CLASS(CBoolButton));
+    bodyEdit->AddColumn("Layers", title("Strati"), 0, IDC_UOM_LAYERS, &derivate->Layers,
+                        RUNTIME_CLASS(CQuantityEdit));
+    bodyEdit->AddColumn("BottleLayers", title("BT x Strato"), 0, IDC_UOM_BOTTLE_LAYERS,
+                        &derivate->BottleLayers, RUNTIME_CLASS(CQuantityEdit));
+    bodyEdit->AddColumn("TMC", title("TMC"), 0, IDC_UOM_TMC, &derivate->TMC,
+                        RUNTIME_CLASS(CIntEdit));
+}
+
+void CDUoMDerivate::OnVuotoChanged() {
+    erp::DBTComparableUoM* units = m_pMasterDoc ? m_pMasterDoc->GetComparableUoMDBT() : nullptr;
+    SqlRecord* unit = units ? units->GetCurrentRow() : nullptr;
+    TAddOnUoMDerivate* derivate = DerivateOf(unit);
+    if (!derivate) return;
+    const hubtables::TVuoti* container = m_pHKLVuoti->GetRecord();
+    if (!container) return;
+    derivate->Description = container->Description;
+    derivate->IsPallet = container->IsPallet;
+    unit->SetStorable(true);
+    m_pMasterDoc->UpdateDataView();
+}
+
+void CDUoMDerivate::OnBuildDataControlLinks(CTabDialog* tabDialog) {
+    if (!m_pMasterDoc) return;
+    hubtables::TRCalicoreDefault parameters(m_pMasterDoc);
+    parameters.FindRecord();
+    if (!parameters.GetRecord()->PalletManagement) return;
+    erp::DBTItemsGoodsData* goodsDBT = m_pMasterDoc->GetGoodsDataDBT();
+    erp::TItemsGoodsData* goods = goodsDBT ? goodsDBT->GetGoodsData() : nullptr;
+    auto* goodsAddOn = goods ? dynamic_cast<hubtables::TAddOnItemsGoodsData*>(goods->GetAddOnFields(
+                                   RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))
+                             : nullptr;
+    if (!goodsAddOn || !IsClassNamed(tabDialog, "CUnitsOfMeasureTabDialog")) return;
+    // The model keeps no fonts or rectangles: the label and the combo go after the tab's own
+    // controls.
+    tabDialog->AddLink(IDC_PALLET_ISSUE_STATIC, "PalletIssueStatic", nullptr, &m_PalletIssueCaption,
+                       RUNTIME_CLASS(CStrStatic));
+    tabDialog->AddLink(IDC_PALLET_ISSUE, "PalletIssue", goods, &goodsAddOn->PalletIssueUoM,
+                       RUNTIME_CLASS(CStrCombo), m_pHKLItemPallets);
+}
+
+}  // namespace hubitemshooks

@@ -1,0 +1,29 @@
+#pragma once
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/Export.h"
+#include "tbgenlib/ParsedControls.h"
+
+class DataObj;
+
+namespace hubtables {
+class TWines;
+}
+
+namespace hubitemshooks {
+
+// The wine subtype combo: it lists only the subtypes of the record's wine type.
+class TB_EXPORT CSubTipologiaEnumCombo : public CEnumCombo {
+    DECLARE_DYNCREATE(CSubTipologiaEnumCombo)
+public:
+    void SetWines(hubtables::TWines* wines) { m_pWines = wines; }
+    bool IsValidItemListBox(const DataObj& item) const;
+
+    // Whether the subtype belongs to the wine type, and the subtype a new type starts with.
+    static bool IsAllowedSubType(const DataEnum& wineType, const DataEnum& subType);
+    static DataEnum DefaultSubType(const DataEnum& wineType);
+
+private:
+    hubtables::TWines* m_pWines = nullptr;
+};
+
+}  // namespace hubitemshooks

@@ -1,0 +1,113 @@
+// Wine data and storage location of items.
+#include "ItemsHooksFixture.h"
+#include "qvserver/dbl/TWines.h"
+#include "qvserver/itemsaddons/CDWines.h"
+#include "qvserver/itemsaddons/CSubTipologiaEnumCombo.h"
+#include "qvserver/itemsaddons/ItemsAddOnsIds.h"
+#include "tbgeneric/DataStr.h"
+
+namespace {
+
+using namespace hubitemshooks;
+using ::testing::ElementsAre;
+
+class CDWinesTest : public ItemsHooksFixture {
+protected:
+    static CParsedCtrl* Ctrl(CAbstractFormDoc* document, UINT id) {
+        return Control(document, kItemsTabs, IDD_WINES, id);
+    }
+    static hubtables::TWines* WinesOf(CAbstractFormDoc* document) {
+        return dynamic_cast<CDWines*>(document->GetClientDoc(RUNTIME_CLASS(CDWines)))->GetWines();
+    }
+};
+
+TEST_F(CDWinesTest, WineDataAndLocationAreStoredAndTheLabelsFollowTheCodes) {
+    erp::DItems* document = OpenItem("WINE");
+    ASSERT_TRUE(document->EditRecord());
+    ASSERT_TRUE(Ctrl(document, IDC_WINE_DENOMINATION)->SetUserValue("chianti"));
+    ASSERT_TRUE(Ctrl(document, IDC_WINE_CODE)->SetUserValue("DOC1"));
+    ASSERT_TRUE(Ctrl(document, IDC_WINE_LITERS)->SetUserValue("0,75"));
+    ASSERT_TRUE(Ctrl(document, IDC_WINE_COUNTRY)->SetUserValue("IT"));
+    ASSERT_TRUE(Ctrl(document, IDC_WINE_ROW_NO)->SetUserValue("F3"));
+    ASSERT_TRUE(Ctrl(document, IDC_WINE_BENCH)->SetUserValue("B12"));
+    ASSERT_TRUE(Ctrl(document, IDC_WINE_PLAN_NO)->SetUserValue("2"));
+    ASSERT_TRUE(
+        Ctrl(document, IDC_WINE_TYPE)->SetUserValue(std::to_string(DataEnum::MakeValue(7021, 4))));
+    ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
+    EXPECT_THAT(Query("SELECT Item, IsRed, IsWhite, Denomination, WineCode, Liters, Country, "
+                      "WineType, WineSubType FROM QV_Wines WHERE Item = 'WINE'"),
+                ElementsAre(Row{"WINE", 0LL, 0LL, "CHIANTI", "DOC1", 0.75, "IT",
+                                static_cast<long long>(DataEnum::MakeValue(7021, 4)),
+                                static_cast<long long>(DataEnum::MakeValue(7022, 4))}));
+    EXPECT_THAT(Query("SELECT RowNo, Bench, PlanNo FROM ERP_ItemsGoodsData WHERE Item = 'WINE'"),
+                ElementsAre(Row{"F3", "B12", "2"}));
+
+    document->GetItem()->Item = "BEER";
+    ASSERT_TRUE(document->BrowseRecord());
+    EXPECT_EQ(Ctrl(document, IDC_WINE_DENOMINATION_DESCRI)->GetWindowText(), "");
+    document->GetItem()->Item = "WINE";
+    ASSERT_TRUE(document->BrowseRecord());
+    EXPECT_EQ(Ctrl(document, IDC_WINE_DENOMINATION_DESCRI)->GetWindowText(), "Chianti classico");
+    EXPECT_EQ(Ctrl(document, IDC_WINE_CODE_DESCRI)->GetWindowText(), "Chianti DOCG");
+}
+
+TEST_F(CDWinesTest, AnItemThatIsNoWineStillGetsItsRow) {
+    erp::DItems* document = OpenItem("BEER");
+    ASSERT_TRUE(document->EditRecord());
+    ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
+    EXPECT_THAT(Query("SELECT Item, IsRed, IsWhite, Liters, WineType % 65536, WineSubType % 65536 "
+                      "FROM QV_Wines"),
+                ElementsAre(Row{"BEER", 0LL, 0LL, 0.0, 0LL, 0LL}));
+}
+
+TEST_F(CDWinesTest, RedAndWhiteExcludeEachOther) {
+    erp::DItems* document = OpenItem("WINE");
+    ASSERT_TRUE(document->EditRecord());
+    const hubtables::TWines* wines = WinesOf(document);
+    CParsedCtrl* red = Ctrl(document, IDC_WINE_IS_RED);
+    CParsedCtrl* white = Ctrl(document, IDC_WINE_IS_WHITE);
+    ASSERT_TRUE(red->Click());
+    ASSERT_TRUE(white->Click());
+    EXPECT_FALSE(wines->IsRed);
+    EXPECT_TRUE(wines->IsWhite);
+    ASSERT_TRUE(red->Click());
+    EXPECT_TRUE(wines->IsRed);
+    EXPECT_FALSE(wines->IsWhite);
+    ASSERT_TRUE(red->Click());
+    EXPECT_FALSE(wines->IsRed) << "both may be off";
+    EXPECT_FALSE(wines->IsWhite);
+}
+
+TEST_F(CDWinesTest, TheTypeDecidesTheSubtypesOfferedAndTheOneSet) {
+    const struct {
+        WORD type;
+        WORD setSubType;
+        std::vector<WORD> offered;
+    } cases[] = {{1, 1, {1, 2, 3}}, {4, 4, {4, 5, 6}}, {5, 7, {7, 8}},
+                 {0, 0, {0}},       {2, 0, {0}},       {6, 0, {0}}};
+    erp::DItems* document = OpenItem("WINE");
+    ASSERT_TRUE(document->EditRecord());
+    hubtables::TWines* wines = WinesOf(document);
+    auto* subTypes = dynamic_cast<CSubTipologiaEnumCombo*>(Ctrl(document, IDC_WINE_SUB_TYPE));
+    ASSERT_NE(subTypes, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        wines->WineSubType = DataEnum(7022, 3);
+        // From another type, so that the change notifies.
+        Ctrl(document, IDC_WINE_TYPE)->SetUserValue(std::to_string(DataEnum::MakeValue(7021, 9)));
+        ASSERT_TRUE(Ctrl(document, IDC_WINE_TYPE)
+                        ->SetUserValue(std::to_string(DataEnum::MakeValue(7021, c.type))));
+        EXPECT_EQ(wines->WineSubType.GetItemValue(), c.setSubType);
+        std::vector<WORD> offered;
+        for (WORD item = 0; item <= 9; ++item)
+            if (subTypes->IsValidItemListBox(DataEnum(7022, item))) offered.push_back(item);
+        EXPECT_EQ(offered, c.offered);
+    }
+    CSubTipologiaEnumCombo unlinked;
+    EXPECT_FALSE(unlinked.IsValidItemListBox(DataEnum(7022, 0))) << "no record, nothing listed";
+    EXPECT_FALSE(subTypes->IsValidItemListBox(DataStr("1")));
+    EXPECT_EQ(ApplicationContext::Get().GetAssertionReports().size(), 1u) << "not a subtype";
+    ApplicationContext::Get().ClearAssertionReports();
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The empties grid of the host's sale orders; it also takes over the manual empties and the
+// excise of a customer quotation loaded into the order.
+#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+
+namespace erp {
+class DSalesOrder;
+class TSalesOrder;
+}  // namespace erp
+
+namespace hubsaleordershooks {
+
+// Posted to the order's frame once a quotation has been loaded into it.
+constexpr UINT ID_RICALCOLO_IMPORTAZIONE_OFFERTE = 28135;
+
+class TB_EXPORT CDOrdGrigliaVuoti : public CDOrdQuotaGrigliaVuoti {
+    DECLARE_DYNCREATE(CDOrdGrigliaVuoti)
+public:
+    CDOrdGrigliaVuoti();
+
+    bool OnAttachData() override;
+
+    DataStr RitornaCustomer() override;
+    DataLng RitornaDocument_Id() override;
+    DataDate RitornaDocDate() override;
+    DataStr RitornaDocNumber() override;
+    bool IsBlocked() const override;
+
+    void RicalcoloPerImportazioneOfferte();
+    using hubparts::CDGrigliaVuoti::RiportaVuotiManuali;
+    // The manual rows of the source document of `kind` (4: the quotation loaded last).
+    void RiportaVuotiManuali(int kind);
+
+protected:
+    erp::CInvoiceDoc* GetInvoiceDoc() const override;
+    DBTSlaveBuffered* GetLinesDBT() const override;
+    bool LineOf(SqlRecord* record, GridLine& line) const override;
+    DataStr HeaderPriceList() const override;
+    DataEnum HeaderCustSuppType() const override;
+    DataStr HeaderCustSupp() const override;
+    void CopyExciseFromQuotation(GridLine& line) override;
+
+private:
+    erp::TSalesOrder* GetHeader() const;
+    // The quotation whose lines were loaded last: the last line that comes from one.
+    DataLng LoadedQuotation() const;
+
+    erp::DSalesOrder* m_pSalesOrder = nullptr;
+};
+
+}  // namespace hubsaleordershooks

@@ -1,0 +1,606 @@
+#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "erp/core/HostEnums.h"
+#include "erp/core/TCustSuppBranches.h"
+#include "erp/core/TRCustSuppBranches.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "erp/sales/CCurrencyDoc.h"
+#include "erp/sales/CInvoiceDoc.h"
+#include "qvserver/components/CDGrigliaVuotiTabDlg.h"
+#include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/LineQuantities.h"
+#include "qvserver/dbl/HKLItemPallets.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TGrigliaVuoti.h"
+#include "qvserver/dbl/TRDistinteVuoti.h"
+#include "qvserver/dbl/TRVuoti.h"
+#include "qvserver/dbl/TSaleLineAddOn.h"
+#include "qvserver/dbl/TSediCustomerAddOn.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CDocInvocationInfo.h"
+#include "tbges/DBTSlaveBuffered.h"
+#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
+
+namespace hubsaleordershooks {
+
+using hubtables::TCalicoreDefault;
+using hubtables::TGrigliaVuoti;
+using hubtables::TSaleLineAddOn;
+
+namespace {
+constexpr UINT ID_RECALCULATE_ACCISA = 35235;
+constexpr UINT ID_SEDE_CHANGED = 35402;
+constexpr UINT IDC_LINE_PROFIT_ABS = 41205;
+constexpr UINT IDC_LINE_PROFIT_PERC = 41206;
+constexpr UINT IDC_LINE_PALLET = 41207;
+constexpr UINT IDC_LINE_PALLET_NO = 41208;
+constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
+constexpr UINT IDC_LINE_PACKS_AUTO = 41210;
+constexpr UINT IDC_LINE_NET_GOODS = 41211;
+constexpr UINT IDC_LINE_MARK_STATE = 41212;
+constexpr UINT IDC_LINE_INLAND_DUTY = 41213;
+constexpr UINT IDC_LINE_TRANSPORT = 41214;
+constexpr UINT IDC_LINE_SALE_PRICE = 41215;
+constexpr UINT IDC_LINE_CONAI = 41216;
+
+constexpr const char* kCashReceipt = "DCashReceipt";
+const std::string kRule(64, '=');
+constexpr const char* kBlocked =
+    "Il documento è già inserito in un passaggio successivo del ciclo attivo";
+constexpr const char* kNotUpdated = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
+
+int WholePacks(const DataQty& packs) {
+    return static_cast<int>(std::lround(static_cast<double>(packs)));
+}
+
+bool IsExciseLine(const DataEnum& lineType) {
+    const DWORD type = lineType;
+    return type != erp::enums::SaleLineNote && type != erp::enums::SaleLineReference &&
+           type != erp::enums::SaleLineDescriptive;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDOrdQuotaGrigliaVuoti, hubparts::CDGrigliaVuoti)
+
+CDOrdQuotaGrigliaVuoti::CDOrdQuotaGrigliaVuoti(const OrdQuotaGridKind& kind) : m_Kind(kind) {
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET, [this] { OnCodicePedanaChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO, [this] { OnNrPedaneChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO, [this] { OnPedaneAutoChanged(); })
+        .Command(ID_RECALCULATE_ACCISA, [this] { OnRecalculateAccisa(); })
+        .Command(ID_SEDE_CHANGED, [this] { OnSedeChanged(); });
+}
+
+CDOrdQuotaGrigliaVuoti::~CDOrdQuotaGrigliaVuoti() = default;
+
+void CDOrdQuotaGrigliaVuoti::MapLineControls(std::initializer_list<UINT> items,
+                                             std::initializer_list<UINT> quantities,
+                                             std::initializer_list<UINT> values,
+                                             std::initializer_list<UINT> discounts) {
+    CCommandMap& map = BeginMessageMap();
+    for (UINT id : items) map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
+    for (UINT id : quantities) map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
+    for (UINT id : values) map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
+    for (UINT id : discounts) map.Control(EN_VALUE_CHANGED, id, [this] { OnDiscountChanged(); });
+}
+
+std::string CDOrdQuotaGrigliaVuoti::Method(const char* operation) const {
+    return std::string(m_Kind.className) + "::" + operation;
+}
+
+bool CDOrdQuotaGrigliaVuoti::CurrentLine(GridLine& line) const {
+    const DBTSlaveBuffered* lines = GetLinesDBT();
+    return lines && LineOf(lines->GetCurrentRow(), line);
+}
+
+void CDOrdQuotaGrigliaVuoti::RefreshDataView() {
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+bool CDOrdQuotaGrigliaVuoti::IsFromCashReceipt() const {
+    const CDocInvocationInfo* info =
+        m_pServerDocument ? m_pServerDocument->GetDocInvocationInfo() : nullptr;
+    const CAbstractFormDoc* caller = info ? info->GetCallerDocument() : nullptr;
+    return caller && std::string(caller->GetRuntimeClass()->m_lpszClassName) == kCashReceipt;
+}
+
+bool CDOrdQuotaGrigliaVuoti::IsReturnEmptyItem(const DataStr& item) const {
+    const TCalicoreDefault* params = GetParameters();
+    return params && !params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty;
+}
+
+bool CDOrdQuotaGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom,
+                                            DataStr& container) {
+    if (!m_pTRComparableUoM)
+        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
+    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return false;
+    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
+        m_pTRComparableUoM->GetRecord()->GetAddOnFields(
+            RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+    container = derivate ? derivate->Empty : DataStr();
+    return true;
+}
+
+bool CDOrdQuotaGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
+    if (code.IsEmpty()) return false;
+    if (hubtables::TRVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND) return true;
+    return hubtables::TRDistinteVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND;
+}
+
+bool CDOrdQuotaGrigliaVuoti::HasExcise(const DataStr& item) {
+    return cratestables::TRAccisaArticolo(m_pServerDocument).FindRecord(item) == TableReader::FOUND;
+}
+
+// The document's data.
+
+DataEnum CDOrdQuotaGrigliaVuoti::RitornaDocType() {
+    return DataEnum(m_Kind.docType);
+}
+
+DataStr CDOrdQuotaGrigliaVuoti::BranchStorage(const DataStr& branch) {
+    erp::TRCustSuppBranches branches(m_pServerDocument);
+    if (branches.FindRecord(HeaderCustSuppType(), HeaderCustSupp(), branch) != TableReader::FOUND)
+        return {};
+    const auto* addOn = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
+        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    return addOn ? addOn->BranchStorage : DataStr();
+}
+
+DataStr CDOrdQuotaGrigliaVuoti::RitornaStorageVuoti() {
+    const TCalicoreDefault* params = GetParameters();
+    if (!params) return {};
+    const DataStr branch = ShippingBranch();
+    if (!params->IsBranchStorage || branch.IsEmpty()) return params->EmptyStorage;
+    const DataStr storage = BranchStorage(branch);
+    return storage.IsEmpty() ? params->EmptyStorage : storage;
+}
+
+void CDOrdQuotaGrigliaVuoti::OnSedeChanged() {
+    const TCalicoreDefault* params = GetParameters();
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    if (!params || !pTestaVuoti) return;
+    const DataStr branch = ShippingBranch();
+    if (!params->IsBranchStorage || branch.IsEmpty()) {
+        pTestaVuoti->StoragePhase1 = params->EmptyStorage;
+    } else {
+        // A branch not found, or without a storage of its own, leaves the storage as it was.
+        const DataStr storage = BranchStorage(branch);
+        if (!storage.IsEmpty()) pTestaVuoti->StoragePhase1 = storage;
+    }
+    RefreshDataView();
+}
+
+// The document's events.
+
+bool CDOrdQuotaGrigliaVuoti::OnPrepareAuxData() {
+    // Orders and quotations post nothing: no entries to open.
+    if (CAbstractFormView* view = m_pServerDocument ? m_pServerDocument->GetFirstView() : nullptr)
+        for (UINT id : {hubparts::IDC_MOVIMENTO_CONSEGNA, hubparts::IDC_MOVIMENTO_RESO})
+            if (CWnd* control = view->FindControl(id)) control->ShowWindow(SW_HIDE);
+    const TCalicoreDefault* params = GetParameters();
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    const DataStr branch = ShippingBranch();
+    if (params && pTestaVuoti && params->IsBranchStorage && !branch.IsEmpty()) {
+        const DataStr storage = BranchStorage(branch);
+        if (!storage.IsEmpty()) pTestaVuoti->StoragePhase1 = storage;
+    }
+    return true;
+}
+
+void CDOrdQuotaGrigliaVuoti::Customize() {
+    if (!m_pServerDocument || m_pServerDocument->IsInUnattendedMode()) return;
+    AddTabDialog(hubparts::IDD_GRIGLIA_VUOTI, RUNTIME_CLASS(hubparts::CDGrigliaVuotiTabDlg),
+                 m_Kind.tabManager, -1, m_Kind.tabArgument);
+    AddButton(hubparts::ID_DATI_CLIENTE, "IMGSET_CUSTSUPP", "Saldo Cliente");
+    AddButton(hubparts::ID_ESTRATTO_CONTO_CLIENTE, "IMGSET_CUSTSUPP4", "E/C Cliente");
+}
+
+void CDOrdQuotaGrigliaVuoti::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    const TCalicoreDefault* params = GetParameters();
+    const DBTSlaveBuffered* lines = GetLinesDBT();
+    if (!bodyEdit || !params || !lines || !SameText(bodyEdit->GetBodyName(), m_Kind.bodyEdit))
+        return;
+    auto* addOn = lines->GetRecord()
+                      ? dynamic_cast<TSaleLineAddOn*>(
+                            lines->GetRecord()->GetAddOnFields(RUNTIME_CLASS(TSaleLineAddOn)))
+                      : nullptr;
+    if (!addOn) return;
+    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
+                                const CRuntimeClass* control, bool readOnly,
+                                HotKeyLinkObj* lookup = nullptr) {
+        ColumnInfo* info = bodyEdit->AddColumn(name, title, 0, id, &column, control, lookup);
+        if (info) info->SetReadOnly(readOnly);
+        return info;
+    };
+    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton),
+        false);
+    if (params->PalletManagement) {
+        add("Pedana", "Pedana", IDC_LINE_PALLET, addOn->Pallet, RUNTIME_CLASS(CStrEdit), false,
+            m_pHKLItemPallets);
+        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO, addOn->PalletNo,
+            RUNTIME_CLASS(CQuantityEdit), false);
+        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO, addOn->IsPalletAuto,
+            RUNTIME_CLASS(CBoolButton), false);
+    }
+    if (params->IsProfit && params->IsAbsolutProfit)
+        add("Redditività Abs.", "Redditività Abs.", IDC_LINE_PROFIT_ABS, addOn->AbsProfit,
+            RUNTIME_CLASS(CMoneyStatic), true);
+    if (params->IsProfit && params->IsPercentProfit)
+        add("Redditività %", "Redditività %", IDC_LINE_PROFIT_PERC, addOn->PercProfit,
+            RUNTIME_CLASS(CPercStatic), true);
+    if (!params->IsInlandDuty) return;
+    ColumnInfo* netGoods = add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
+                               RUNTIME_CLASS(CMoneyStatic), true);
+    if (netGoods && m_Kind.netGoodsStatus3) netGoods->SetStatus(3);
+    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty, RUNTIME_CLASS(CMoneyEdit),
+        !params->EditInlandDuty);
+    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
+        RUNTIME_CLASS(CMoneyStatic), true);
+    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit),
+        false);
+    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit), false);
+    add("PrezzoVendita", "Prezzo Vendita", IDC_LINE_SALE_PRICE, addOn->SalePrice,
+        RUNTIME_CLASS(CMoneyStatic), true);
+}
+
+void CDOrdQuotaGrigliaVuoti::OnDisableControlsForEdit() {
+    const bool blocked = IsBlocked();
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    if (TB_ASSERT(pTestaVuoti, Method("OnDisableControlsForEdit").c_str())) {
+        pTestaVuoti->DepositTotAmount.SetReadOnly(blocked);
+        pTestaVuoti->BeDepositTotAmount.SetReadOnly(blocked);
+        pTestaVuoti->MarketListTotAmount.SetReadOnly(blocked);
+    }
+    if (m_pDBTRigheVuoti) m_pDBTRigheVuoti->SetReadOnly(blocked);
+    RefreshDataView();
+}
+
+bool CDOrdQuotaGrigliaVuoti::OnBeforeOkTransaction() {
+    RicalcolaAccisa(0);
+    m_bRigheGenerate = GeneraRigheVuoti();
+    m_bBlockedNotice = !m_bRigheGenerate && m_pServerDocument;
+    if (m_bBlockedNotice) {
+        CDiagnostic* messages = m_pServerDocument->GetMessages();
+        for (const std::string& text :
+             {kRule, std::string(kBlocked), std::string(kNotUpdated), kRule})
+            messages->Add(text, CDiagnostic::TYPE_INFO);
+    }
+    return CDGrigliaVuoti::OnBeforeOkTransaction();
+}
+
+// The notice of a frozen grid is shown, not cleared with the hints: a document without a
+// window keeps it in its list for the caller.
+void CDOrdQuotaGrigliaVuoti::OnGoInBrowseMode() {
+    if (!m_bBlockedNotice) {
+        CDGrigliaVuoti::OnGoInBrowseMode();
+        return;
+    }
+    m_bBlockedNotice = false;
+    if (m_pServerDocument) m_pServerDocument->GetMessages()->Show();
+}
+
+// Rebuild.
+
+void CDOrdQuotaGrigliaVuoti::IncludiRiga(GridLine& line) {
+    const TCalicoreDefault& params = *GetParameters();
+    TSaleLineAddOn* addOn = line.addOn;
+    if (addOn && IsReturnEmptyItem(*line.item)) {
+        addOn->Pallet.SetReadOnly(true);
+        addOn->PalletNo.SetReadOnly(true);
+        addOn->IsPalletAuto.SetReadOnly(true);
+    }
+    DataLng refDocId = *line.docId;
+    DataInt refLine = *line.line;
+    if (params.IsEmptyDivision) {
+        if (!line.refDocId->IsEmpty()) refDocId = *line.refDocId;
+        if (!line.refLine->IsEmpty()) refLine = *line.refLine;
+    }
+
+    // The base unit's container, when the base unit moves empties, wins over the packs'.
+    DataStr container;
+    DataQty quantity;
+    DataStr found;
+    if (params.PacksUoMMoviment && ContainerOfUoM(*line.item, *line.packsUoM, found)) {
+        container = found;
+        quantity = *line.packs;
+    }
+    if (params.BaseUoMMoviment && ContainerOfUoM(*line.item, *line.uom, found)) {
+        container = found;
+        quantity = *line.qty;
+    }
+    if (!container.IsEmpty()) IncludiVuoto(*line.item, container, quantity, refDocId, refLine);
+
+    if (!params.PalletManagement || !addOn || addOn->Pallet.IsEmpty() || addOn->PalletNo.IsEmpty())
+        return;
+    DataStr palletContainer;
+    if (ContainerOfUoM(*line.item, addOn->Pallet, palletContainer) && !palletContainer.IsEmpty())
+        IncludiVuoto(*line.item, palletContainer, addOn->PalletNo, refDocId, refLine);
+}
+
+int CDOrdQuotaGrigliaVuoti::GeneraRigheVuoti() {
+    if (m_Kind.skipWhenCashReceipt && IsFromCashReceipt()) return 1;
+    if (!CanDoRigheVuoti(IsBlocked() ? 1 : 0)) return 0;
+    DBTSlaveBuffered* lines = GetLinesDBT();
+    if (!lines || !GetParameters()) return 0;
+    lines->Reload(false);
+    CancellaRigheVuoti();
+    const std::string method = Method("GeneraRigheVuoti");
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        SqlRecord* pLineDoc = lines->GetRow(i);
+        if (!TB_ASSERT(pLineDoc, method.c_str())) continue;
+        GridLine line;
+        // A row the save will not store is no line of the document.
+        if (LineOf(pLineDoc, line) && pLineDoc->IsStorable()) IncludiRiga(line);
+    }
+    RiportaRigheManuali();
+    CalcolaTotaliVuoti();
+    RefreshDataView();
+    return 1;
+}
+
+// Line calculations.
+
+void CDOrdQuotaGrigliaVuoti::BaseQuantity(GridLine& line) {
+    const TCalicoreDefault* params = GetParameters();
+    erp::CInvoiceDoc* document = GetInvoiceDoc();
+    if (!params || !document) return;
+    if (!params->PacksUoMMoviment && !(m_Kind.baseQuantityWithPallets && params->PalletManagement))
+        return;
+    const DataInt packs(WholePacks(*line.packs));
+    DoBaseQuantity(*line.item, *line.packsUoM, packs, *line.uom, *line.qty,
+                   line.addOn && line.addOn->IsPacksAuto ? 1 : 0);
+    document->CalculateValues(line.record);
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+    RefreshDataView();
+}
+
+void CDOrdQuotaGrigliaVuoti::CalcolaQtaVuoti(SqlRecord* record) {
+    GridLine line;
+    if (!LineOf(record, line)) return;
+    BaseQuantity(line);
+    m_bRigheGenerate = GeneraRigheVuoti();
+}
+
+void CDOrdQuotaGrigliaVuoti::CalcolaQtaVuoti() {
+    GridLine line;
+    if (CurrentLine(line)) CalcolaQtaVuoti(line.record);
+}
+
+void CDOrdQuotaGrigliaVuoti::PreparaLinePerGestioneVuoti() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    DataInt packs(WholePacks(*line.packs));
+    CDGrigliaVuoti::PreparaLinePerGestioneVuoti(*line.lineType, *line.item, *line.qty, packs,
+                                                *line.packsUoM);
+    *line.packs = static_cast<int>(packs);
+    CalcolaQtaVuoti(line.record);
+}
+
+void CDOrdQuotaGrigliaVuoti::DoQuantity(SqlRecord* record) {
+    const TCalicoreDefault* params = GetParameters();
+    GridLine line;
+    if (!params || !params->PalletManagement || !LineOf(record, line) || !line.addOn) return;
+    const DataInt packs(WholePacks(*line.packs));
+    CDGrigliaVuoti::DoQuantity(*line.item, packs, line.addOn->Pallet, line.addOn->IsPalletAuto,
+                               line.addOn->PalletNo);
+    RefreshDataView();
+}
+
+void CDOrdQuotaGrigliaVuoti::DoNrPedane(SqlRecord* record) {
+    GridLine line;
+    if (!LineOf(record, line) || !line.addOn) return;
+    // The line takes the packs before its quantity follows them.
+    DataInt packs(WholePacks(*line.packs));
+    if (hubparts::LineQuantities(m_pServerDocument)
+            .DoNrPedane(*line.item, line.addOn->Pallet, line.addOn->IsPalletAuto,
+                        line.addOn->PalletNo, packs) &&
+        WholePacks(*line.packs) != static_cast<int>(packs)) {
+        *line.packs = static_cast<int>(packs);
+        CalcolaQtaVuoti(record);
+    } else {
+        m_bRigheGenerate = GeneraRigheVuoti();
+    }
+    RefreshDataView();
+}
+
+void CDOrdQuotaGrigliaVuoti::DoCodicePedana(SqlRecord* record) {
+    GridLine line;
+    erp::CInvoiceDoc* document = GetInvoiceDoc();
+    const TCalicoreDefault* params = GetParameters();
+    if (!LineOf(record, line) || !line.addOn || !document || !params) return;
+    TSaleLineAddOn& addOn = *line.addOn;
+    erp::TRItemsComparableUoM units(m_pServerDocument);
+    if (units.FindRecord(*line.item, addOn.Pallet) != TableReader::FOUND) {
+        addOn.PalletNo = 0.0;
+        DoNrPedane(record);
+        return;
+    }
+    const double packsPerPallet = units.GetRecord()->PacksQty;
+    DataStr container;
+    ContainerOfUoM(*line.item, addOn.Pallet, container);
+    if (!IsContainerOrBill(container)) {
+        CCmdTarget* target = m_pServerDocument->GetMasterFrame();
+        AfxPostCommand(target ? target : m_pServerDocument, hubparts::ID_PEDANE_MESSAGE);
+    } else {
+        addOn.PalletNo = 1.0;
+        // A pallet unit that holds no pack gives no count: the line keeps its one pallet.
+        if (*line.packs > 1 && addOn.IsPalletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
+            addOn.PalletNo =
+                hubparts::LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
+    }
+    DoNrPedane(record);
+    document->CalculateValues(record);
+    document->InvalidateCalculations(0);
+    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods && params->IsPalletWeight) {
+        DataInt packs(WholePacks(*line.packs));
+        CalculatePesiVolumi(*line.item, *line.uom, *line.qty, addOn.Pallet, packs);
+    }
+    document->UpdateCalculations(0);
+    RefreshDataView();
+}
+
+void CDOrdQuotaGrigliaVuoti::DoItem(SqlRecord* record) {
+    GridLine line;
+    if (!LineOf(record, line) || !line.addOn) return;
+    PreparaLinePerGestioneVuoti();
+    TSaleLineAddOn& addOn = *line.addOn;
+    CDGrigliaVuoti::DoItem(*line.item, addOn.InlandDuty, addOn.MarkState, addOn.Conai,
+                           addOn.Transport, addOn.Pallet, addOn.PalletNo, addOn.IsPalletAuto);
+    DoUnitValue(record);
+}
+
+void CDOrdQuotaGrigliaVuoti::ApplyExcise(GridLine& line, bool refresh) {
+    erp::CInvoiceDoc* document = GetInvoiceDoc();
+    TSaleLineAddOn* addOn = line.addOn;
+    if (!document || !addOn) return;
+    const DataInt packs(WholePacks(*line.packs));
+    const DataMon amount = DoCalcoloAccisa(
+        *line.item, HeaderPriceList(), *line.lineType, packs, *line.qty, *line.unitValue,
+        *line.discountFormula, *line.uom, addOn->NetGoods, *line.netPrice, addOn->SalePrice,
+        addOn->InlandDuty, addOn->MarkState, addOn->Transport, addOn->Conai);
+    CalcolaRedditivita(*line.item, addOn->SalePrice, addOn->AbsProfit, addOn->PercProfit);
+    *line.amount = erp::CCurrencyDoc::RoundOff(amount);
+    for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
+    document->UpdateCalculations(1);
+    if (refresh) RefreshDataView();
+}
+
+void CDOrdQuotaGrigliaVuoti::DoUnitValue(SqlRecord* record) {
+    GridLine line;
+    erp::CInvoiceDoc* document = GetInvoiceDoc();
+    const TCalicoreDefault* params = GetParameters();
+    if (!LineOf(record, line) || !line.addOn || !document || !params) return;
+    TSaleLineAddOn& addOn = *line.addOn;
+    document->CalculateValues(record);
+    CalcolaRedditivita(*line.item, *line.netPrice, addOn.AbsProfit, addOn.PercProfit);
+    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods && params->IsPalletWeight) {
+        DataInt packs(WholePacks(*line.packs));
+        CalculatePesiVolumi(*line.item, *line.uom, *line.qty, addOn.Pallet, packs);
+    }
+    if (params->IsInlandDuty && HasExcise(*line.item)) ApplyExcise(line, true);
+}
+
+void CDOrdQuotaGrigliaVuoti::CaricaDatiAccisa(SqlRecord* record) {
+    GridLine line;
+    if (!LineOf(record, line) || !line.addOn || !IsExciseLine(*line.lineType)) return;
+    // The item's excise replaces what the line held: the line is the item's now.
+    hubparts::LineQuantities(m_pServerDocument)
+        .LoadExcise(*line.item, line.addOn->InlandDuty, line.addOn->MarkState, line.addOn->Conai,
+                    line.addOn->Transport);
+}
+
+void CDOrdQuotaGrigliaVuoti::RicalcolaAccisa(int fromQuotation) {
+    erp::CInvoiceDoc* document = GetInvoiceDoc();
+    const TCalicoreDefault* params = GetParameters();
+    DBTSlaveBuffered* lines = GetLinesDBT();
+    if (!document || !params || !lines) return;
+    lines->Reload(false);
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        GridLine line;
+        if (!LineOf(lines->GetRow(i), line) || !line.addOn || !IsExciseLine(*line.lineType))
+            continue;
+        document->CalculateValues(line.record);
+        CalcolaRedditivita(*line.item, *line.netPrice, line.addOn->AbsProfit,
+                           line.addOn->PercProfit);
+        if (!params->IsInlandDuty || !HasExcise(*line.item)) continue;
+        if (fromQuotation) CopyExciseFromQuotation(line);
+        ApplyExcise(line, false);
+    }
+}
+
+// Handlers.
+
+void CDOrdQuotaGrigliaVuoti::OnItemChanged() {
+    GridLine line;
+    const TCalicoreDefault* params = GetParameters();
+    if (!params || !CurrentLine(line)) return;
+    if (params->PalletManagement) {
+        erp::TRItemsGoodsData goods(m_pServerDocument);
+        const auto* goodsAddOn = goods.FindRecord(*line.item) == TableReader::FOUND
+                                     ? dynamic_cast<const hubtables::TAddOnItemsGoodsData*>(
+                                           goods.GetRecord()->GetAddOnFields(
+                                               RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))
+                                     : nullptr;
+        if (goodsAddOn && line.addOn && !IsReturnEmptyItem(*line.item))
+            line.addOn->Pallet = goodsAddOn->PalletIssueUoM;
+        if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(*line.item);
+    }
+    CaricaDatiAccisa(line.record);
+    CalcolaQtaVuoti(line.record);
+    DoItem(line.record);
+    RefreshDataView();
+}
+
+void CDOrdQuotaGrigliaVuoti::OnQuantityChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    DoQuantity(line.record);
+    CalcolaQtaVuoti(line.record);
+    DoUnitValue(line.record);
+}
+
+void CDOrdQuotaGrigliaVuoti::OnUnitValueChanged() {
+    GridLine line;
+    if (CurrentLine(line)) DoUnitValue(line.record);
+    RefreshDataView();
+}
+
+void CDOrdQuotaGrigliaVuoti::OnDiscountChanged() {
+    OnUnitValueChanged();
+}
+
+void CDOrdQuotaGrigliaVuoti::NotifyPallets(UINT targetId) {
+    NotifyPalletsChanged(static_cast<int>(m_Kind.tabManagerId), static_cast<int>(m_Kind.bodyEditId),
+                         static_cast<int>(targetId));
+}
+
+void CDOrdQuotaGrigliaVuoti::OnCodicePedanaChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    DoCodicePedana(line.record);
+    NotifyPallets(m_Kind.quantityControlId);
+}
+
+void CDOrdQuotaGrigliaVuoti::OnNrPedaneChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    DoNrPedane(line.record);
+    DoUnitValue(line.record);
+    NotifyPallets(m_Kind.quantityControlId);
+    RefreshDataView();
+}
+
+void CDOrdQuotaGrigliaVuoti::OnPedaneAutoChanged() {
+    GridLine line;
+    if (!CurrentLine(line) || !line.addOn || !line.addOn->IsPalletAuto) return;
+    NotifyPallets(IDC_LINE_PALLET_NO);
+    RefreshDataView();
+}
+
+}  // namespace hubsaleordershooks

@@ -1,0 +1,268 @@
+// The empties postings after a sales document's save: which kinds are posted, updated and
+// deleted, the "Movimenti Vuoti" operation, and the customer's stock around the save.
+#include <string>
+
+#include "SalesGridFixture.h"
+#include "erp/core/HostEnums.h"
+#include "erp/inventory/TInventoryReasons.h"
+#include "erp/inventory/TItemsStorageQty.h"
+#include "qvserver/salesaddons/UpdateMngVuoti.h"
+#include "tbges/CUpdateManager.h"
+#include "tbges/CUpdateMngObject.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+// The host document's own follow-up operation.
+class HostOperation : public CUpdateMngObject {
+public:
+    std::string GetDocumentTag() const override { return "Host"; }
+};
+
+class PostingsTest : public SalesGridFixture {
+protected:
+    void SetUp() override {
+        SalesGridFixture::SetUp();
+        AddOneWayContainer("ONEWAY", 0);
+        AddUnit("BEER", "OW", "ONEWAY");
+        for (const char* code : {"CONS", "RESI", "PERD"}) {
+            erp::TInventoryReasons reason;
+            reason.Reason = code;
+            reason.Phase1ReceivedAction = erp::enums::InventoryActionIncrease;
+            Insert(reason);
+        }
+        for (const char* context : {"ContextDelivery", "ContextReturn", "ContextOneWay"})
+            SetParameter(context, "1");
+        SetParameter("DeliveryReason", std::string("CONS"));
+        SetParameter("ReturnReason", std::string("RESI"));
+        SetParameter("OneWayReason", std::string("PERD"));
+    }
+    // A new document that moves goods (it has an inventory reason) unless told otherwise.
+    erp::DSaleDoc* NewDocument(const std::string& ns, const std::vector<Line>& lines,
+                               bool movesGoods = true) {
+        document = OpenBackGround(ns);
+        EXPECT_NE(document, nullptr);
+        if (!document) return nullptr;
+        Fill(document, lines);
+        if (movesGoods) document->GetHeader()->InventoryReason = "VEN";
+        return document;
+    }
+    bool Save() {
+        const bool saved = document->ADMSaveDocument();
+        if (saved)
+            id =
+                static_cast<long long>(static_cast<std::int32_t>(document->GetHeader()->SaleDocId));
+        return saved;
+    }
+    // The kinds posted, as the stored grid header holds them: "D", "R", "O".
+    std::string Posted() {
+        const auto rows = Query(
+            "SELECT Delivery_Id, Return_Id, OneWay_Id FROM QV_SaleEmptyMov "
+            "WHERE Document_Id = " +
+            std::to_string(id));
+        std::string kinds;
+        if (rows.empty()) return kinds;
+        const char* names[] = {"D", "R", "O"};
+        for (int i = 0; i < 3; ++i)
+            if (std::get<long long>(rows[0][i]) != 0) kinds += names[i];
+        return kinds;
+    }
+    // The entries stored, by reason: "CONS RESI".
+    std::string Entries() {
+        std::string reasons;
+        for (const auto& r : Query("SELECT Reason FROM ERP_InventoryEntries ORDER BY Reason"))
+            reasons += (reasons.empty() ? "" : " ") + std::get<std::string>(r[0]);
+        return reasons;
+    }
+    double EntryQty(const char* reason) {
+        const auto rows = Query(
+            "SELECT SUM(d.Qty) FROM ERP_InventoryEntriesDetail d JOIN ERP_InventoryEntries e ON "
+            "e.EntryId = d.EntryId WHERE e.Reason = '" +
+            std::string(reason) + "'");
+        return std::get<double>(rows[0][0]);
+    }
+    std::vector<std::vector<DbValue>> Stock() {
+        return Query(
+            "SELECT Item, Specificator, DeliveredQty, ReturnedQty FROM ERP_ItemsStorageQty "
+            "WHERE FiscalPeriod = 3 ORDER BY Item, Specificator");
+    }
+    static void CustomerStock(const char* item, double delivered) {
+        erp::TItemsStorageQty stock;
+        stock.FiscalYear = 2026;
+        stock.FiscalPeriod = 3;
+        stock.Item = item;
+        stock.Storage = "VUOTI";
+        stock.Specificator = "C1";
+        stock.DeliveredQty = delivered;
+        Insert(stock);
+    }
+    Grid* GetGrid() const { return GridOf(document); }
+    long long Count(const std::string& table) {
+        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
+    }
+
+    erp::DSaleDoc* document = nullptr;
+    long long id = 0;
+};
+
+TEST_F(PostingsTest, EachKindIsPostedWhenTheDocumentHasIt) {
+    const struct {
+        const char* name;
+        const char* ns;
+        std::vector<Line> lines;
+        bool movesGoods;
+        bool oneWayContext;
+        const char* posted;
+        const char* entries;
+    } cases[] = {
+        {"delivery", kDeliveryNotes, {{"BEER", "CT", 5}}, true, true, "D", "CONS"},
+        {"delivery and return",
+         kDeliveryNotes,
+         {{"BEER", "CT", 5}, {"RESO", "CT", 2}},
+         true,
+         true,
+         "DR",
+         "CONS RESI"},
+        {"one-way only", kDeliveryNotes, {{"BEER", "OW", 3}}, true, true, "O", "PERD"},
+        {"one-way without its context", kDeliveryNotes, {{"BEER", "OW", 3}}, true, false, "", ""},
+        {"delivery and one-way",
+         kDeliveryNotes,
+         {{"BEER", "CT", 5}, {"BEER", "OW", 3}},
+         true,
+         true,
+         "DO",
+         "CONS PERD"},
+        {"return from customer", kReturns, {{"BEER", "CT", 4}}, true, true, "R", "RESI"},
+        {"credit note", kCreditNotes, {{"BEER", "CT", 4}}, true, true, "R", "RESI"},
+        {"a document that moves no goods",
+         kDeliveryNotes,
+         {{"BEER", "CT", 5}},
+         false,
+         true,
+         "",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetParameter("ContextOneWay", c.oneWayContext ? "1" : "0");
+        NewDocument(c.ns, c.lines, c.movesGoods);
+        ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+        EXPECT_FALSE(document->GetMessages()->ErrorFound()) << document->GetMessages()->ToString();
+        EXPECT_EQ(Posted(), c.posted);
+        EXPECT_EQ(Entries(), c.entries);
+        manager().CloseAllDocuments();
+        for (const char* table : {"ERP_InventoryEntriesDetail", "ERP_InventoryEntries"})
+            company.GetConnection().Execute(std::string("DELETE FROM ") + table);
+    }
+}
+
+TEST_F(PostingsTest, AnEditUpdatesTheKindsLeftAndDeletesTheOthers) {
+    NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}, {"RESO", "CT", 2}});
+    ASSERT_TRUE(Save());
+    ASSERT_EQ(Posted(), "DR");
+    const auto deliveryId = Query("SELECT Delivery_Id FROM QV_SaleEmptyMov")[0][0];
+    ASSERT_TRUE(document->ADMEditDocument());
+    document->GetLinesDBT()->DeleteRecord(1);
+    document->GetLinesDBT()->GetDetail(0)->Qty = 7;
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    EXPECT_EQ(Posted(), "D");
+    EXPECT_EQ(Entries(), "CONS");
+    EXPECT_EQ(Query("SELECT Delivery_Id FROM QV_SaleEmptyMov")[0][0], deliveryId);
+    EXPECT_DOUBLE_EQ(EntryQty("CONS"), 7);
+}
+
+TEST_F(PostingsTest, UntickingTheOperationPostsNothingAndDropsWhatWasPosted) {
+    NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
+    document->GetUpdateManager()->SetUserChoice(hubsaleshooks::kTagVuoti, false);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Posted(), "");
+    EXPECT_EQ(document->GetUpdateManager()->GetCaption(hubsaleshooks::kTagVuoti),
+              "Movimenti Vuoti");
+    ASSERT_TRUE(document->ADMEditDocument());
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Posted(), "D") << "ticked again by default";
+    ASSERT_TRUE(document->ADMEditDocument());
+    document->GetUpdateManager()->SetUserChoice(hubsaleshooks::kTagVuoti, false);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Posted(), "");
+    EXPECT_EQ(Entries(), "");
+}
+
+TEST_F(PostingsTest, TheHostsOwnOperationUntickedUnticksTheEmpties) {
+    NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
+    CUpdateManager* updates = document->GetUpdateManager();
+    updates->AttachDocumentObject(new HostOperation);
+    updates->SetUserChoice("Host", false);
+    ASSERT_TRUE(Save());
+    EXPECT_FALSE(updates->IsEnabled(hubsaleshooks::kTagVuoti));
+    EXPECT_EQ(Posted(), "");
+}
+
+TEST_F(PostingsTest, ADeletionWithoutAWindowDeletesTheEntriesWhenTheParametersSaySo) {
+    for (const bool deleteEmpties : {false, true}) {
+        SCOPED_TRACE(deleteEmpties ? "deleted" : "kept");
+        SetParameter("IsDeleteVuoti", deleteEmpties ? "1" : "0");
+        NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
+        ASSERT_TRUE(Save());
+        ASSERT_EQ(Entries(), "CONS");
+        ASSERT_TRUE(document->ADMDeleteDocument()) << document->GetMessages()->ToString();
+        EXPECT_EQ(Entries(), deleteEmpties ? "" : "CONS");
+        manager().CloseAllDocuments();
+        for (const char* table : {"ERP_InventoryEntriesDetail", "ERP_InventoryEntries"})
+            company.GetConnection().Execute(std::string("DELETE FROM ") + table);
+    }
+}
+
+TEST_F(PostingsTest, AFailedPostingIsSaidAndLeavesTheStockAsItWas) {
+    CustomerStock("CRATE", 10);
+    SetParameter("DeliveryReason", std::string("NOPE"));
+    NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}, {"RESO", "CT", 2}});
+    const auto before = Stock();
+    Save();
+    EXPECT_THAT(document->GetMessages()->ToString(),
+                HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));
+    EXPECT_EQ(Count("ERP_SaleDoc"), 1) << "the document stays saved";
+    // All or nothing: the return that could be posted is not either.
+    EXPECT_EQ(Entries(), "");
+    EXPECT_EQ(Posted(), "");
+    EXPECT_EQ(Stock(), before);
+    EXPECT_FALSE(GetGrid()->IsAggiornamentoVuotiTmp());
+}
+
+TEST_F(PostingsTest, AFailedSaveLeavesTheStockAsItWasAndTheNextOneMovesItOnce) {
+    CustomerStock("CRATE", 10);
+    const auto before = Stock();
+    NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}, {"BEER", "KG", 1}});
+    company.GetConnection().Execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON ERP_SaleDoc BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Stock(), before) << "not even the keg's row is made";
+    company.GetConnection().Execute("DROP TRIGGER refuse");
+    document->GetMessages()->ClearMessages(false);
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    EXPECT_EQ(Posted(), "D");
+    // The customer's rows are back as they were once the entry moved the stock.
+    const auto after = Stock();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], (std::vector<DbValue>{std::string("CRATE"), std::string("-"), 5.0, 0.0}));
+    EXPECT_EQ(after[1], before[0]);
+    EXPECT_EQ(after[3], (std::vector<DbValue>{std::string("KEG"), std::string("C1"), 0.0, 0.0}));
+}
+
+TEST_F(PostingsTest, TheCustomersStockReflectsTheDocumentInsideTheSaveOnly) {
+    CustomerStock("CRATE", 10);
+    NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(document->ADMEditDocument());
+    document->GetLinesDBT()->GetDetail(0)->Qty = 8;
+    ASSERT_TRUE(Save());
+    const auto rows = Query(
+        "SELECT DeliveredQty FROM ERP_ItemsStorageQty WHERE Specificator = 'C1' AND Item = "
+        "'CRATE'");
+    EXPECT_DOUBLE_EQ(std::get<double>(rows[0][0]), 10);
+    EXPECT_DOUBLE_EQ(EntryQty("CONS"), 8);
+}
+
+}  // namespace
