@@ -20,6 +20,7 @@ constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
 constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
 // HubTables' container data; the class is found by name, as the host links no module.
 constexpr const char* kContainerRecord = "Library.Calicore.QVServer.Dbl:TVuoti";
+constexpr const char* kItemContainerTab = "Library.Calicore.QVServer.ItemsAddOns:CDAnagraficaVuoti";
 constexpr const char* kParametersDocument = "Library.Calicore.QVServer.Documents:DCalicoreDefault";
 constexpr const char* kParametersRecord = "Library.Calicore.QVServer.Dbl:TCalicoreDefault";
 constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault";
@@ -137,17 +138,25 @@ void DemoCompany::SeedParameters(const CatalogRows& rows) {
 }
 
 void DemoCompany::SeedContainers(const CatalogRows& rows) {
+    // With the item hooks loaded the item document keeps its container data on a tab of its
+    // own; without them the data go straight into HubTables' table.
+    const bool itemHooks = CatalogRows::IsLoaded(kItemContainerTab);
     for (const Container& c : kContainers) {
         Seeded(std::string("item ") + c.item, [&] {
             if (rows.Exists("TItem", {{"Item", std::string(c.item)}})) return false;
-            Enter(kItems, {{"header",
-                            {{"ERP_Item_Item", c.item},
-                             {"ERP_Item_Description", c.description},
-                             {"ERP_Item_BasePrice", c.deposit},
-                             {"ERP_Item_BaseUoM", "NR"}}}});
+            Json header = {{"ERP_Item_Item", c.item},
+                           {"ERP_Item_Description", c.description},
+                           {"ERP_Item_BasePrice", c.deposit},
+                           {"ERP_Item_BaseUoM", "NR"}};
+            if (itemHooks) {
+                header["QV_SaleEmpty_IsEmpty"] = true;
+                header["QV_SaleEmpty_DepositValue"] = c.deposit;
+                header["QV_SaleEmpty_IsDeposit"] = true;
+            }
+            Enter(kItems, {{"header", header}});
             return true;
         });
-        if (!CatalogRows::IsLoaded(kContainerRecord)) continue;
+        if (itemHooks || !CatalogRows::IsLoaded(kContainerRecord)) continue;
         Seeded(std::string("container ") + c.item, [&] {
             return rows.InsertIfMissing(kContainerRecord,
                                         {{"Empty", std::string(c.item)},

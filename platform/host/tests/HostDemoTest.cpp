@@ -43,7 +43,6 @@ TEST_F(HostDemoTest, SeedsACompanyAndSavesADeliveryNoteEachTimeItRuns) {
     const ProgramRun first = Demo();
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_THAT(first.out, HasSubstr("stored   customer BAR01"));
-    EXPECT_THAT(first.out, HasSubstr("stored   container CASSA12"));
     const Json note = DeliveryNote(first.out, "delivery note 1 stored:\n");
     ASSERT_TRUE(note.is_object()) << first.out;
     EXPECT_EQ(note["header"]["ERP_SaleDoc_CustSupp"], "BAR01");

@@ -74,8 +74,12 @@ TEST_F(HostDocTest, ACustomerIsEnteredThroughItsControlsAndGridAndPrintedAsStore
     EXPECT_EQ(header["ERP_CustSupp_City"], "Verona");
     EXPECT_EQ(header["ERP_CustSupp_Notes"], "closed on Mondays") << "on the options tab";
     EXPECT_EQ(header["ERP_CustSupp_Disabled"], true);
-    EXPECT_EQ(stored["lines"], Json::parse(R"([{"Branch": "B1", "CompanyName": ""},
-                                               {"Branch": "B2", "CompanyName": "Porto"}])"))
+    // The host's own columns; loaded libraries may add theirs to the grid.
+    Json hostColumns = Json::array();
+    for (const Json& line : stored["lines"])
+        hostColumns.push_back({{"Branch", line["Branch"]}, {"CompanyName", line["CompanyName"]}});
+    EXPECT_EQ(hostColumns, Json::parse(R"([{"Branch": "B1", "CompanyName": ""},
+                                           {"Branch": "B2", "CompanyName": "Porto"}])"))
         << "read back, sorted by branch";
 
     EXPECT_THAT(Query("SELECT CustSupp, CompanyName, City, Notes, Disabled FROM ERP_CustSupp"),
