@@ -1,7 +1,9 @@
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <system_error>
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -25,12 +27,15 @@
 #include "erp/sales/DDN.h"
 #include "erp/sales/DReturnsFromCustomer.h"
 #include "erp/sales/DSaleDoc.h"
+#include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TRSaleDocShipping.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "erp/sales/TSaleDocSummary.h"
+#include "qvserver/components/CDGrigliaVuotiTabDlg.h"
+#include "qvserver/components/CRiferimentoFattura.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/LineQuantities.h"
@@ -56,8 +61,12 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CDocInvocationInfo.h"
@@ -66,6 +75,8 @@
 #include "tbges/CUpdateManager.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
+#include "tbwoormviewer/CWoormInfo.h"
+#include "tbwoormviewer/ReportRunner.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
@@ -111,6 +122,47 @@ constexpr UINT kQuantityControls[] = {16044, 16293, 16038, 16707, 16026, 16710, 
 constexpr UINT kValueControls[] = {16060, 16310, 16028, 16277, 41213, 41212, 41214, 41216};
 constexpr UINT kDiscountControls[] = {16030, 16280};
 
+constexpr UINT IDC_LINE_PROFIT_ABS = 41205;
+constexpr UINT IDC_LINE_PROFIT_PERC = 41206;
+constexpr UINT IDC_LINE_PACKS_AUTO = 41210;
+constexpr UINT IDC_LINE_NET_GOODS = 41211;
+constexpr UINT IDC_LINE_MARK_STATE = 41212;
+constexpr UINT IDC_LINE_INLAND_DUTY = 41213;
+constexpr UINT IDC_LINE_TRANSPORT = 41214;
+constexpr UINT IDC_LINE_SALE_PRICE = 41215;
+constexpr UINT IDC_LINE_CONAI = 41216;
+constexpr const char* kSaleDocTabManager = "CSaleDocTabManager";
+constexpr int kEmptiesTabPlace = 6021;
+constexpr const char* kSaleDocBodyEdit = "CSaleDocBodyEditRows";
+constexpr const char* kInvoiceReport = "Report.ERP.Sales.Documents.Invoice";
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// By name: the empties-only documents belong to the documents library, which this one does
+// not need otherwise.
+bool IsClassNamed(const CObject* object, const char* className) {
+    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls;
+         cls = cls->m_pBaseClass)
+        if (SameText(cls->m_lpszClassName, className)) return true;
+    return false;
+}
+
+// Letters, digits, blanks, '-' and '_' only: a number typed by the user never names another
+// folder or a hidden file.
+std::string SafeFileText(const std::string& text) {
+    std::string safe;
+    for (const unsigned char c : text)
+        safe += std::isalnum(c) || c == ' ' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
+    const size_t first = safe.find_first_not_of(' ');
+    const size_t last = safe.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : safe.substr(first, last - first + 1);
+}
+
 int WholePacks(const DataQty& packs) {
     return static_cast<int>(std::lround(static_cast<double>(packs)));
 }
@@ -136,7 +188,8 @@ CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
         .Command(ID_CONTROLLO_DISCOUNT, [this] { OnControlloDiscount(); })
         .Command(ID_GENERA_RIGHE_VUOTI, [this] { OnGeneraRigheVuoti(); })
         .Command(ID_RECALCULATE_ACCISA, [this] { OnRecalculateAccisa(); })
-        .Command(ID_CONTROLLO_SPESE_INCASSO, [this] { OnControlloSpeseIncasso(); });
+        .Command(ID_CONTROLLO_SPESE_INCASSO, [this] { OnControlloSpeseIncasso(); })
+        .Command(ID_SEDE_CHANGED, [this] { OnSedeChanged(); });
 }
 
 CDSalesGrigliaVuoti::~CDSalesGrigliaVuoti() {
@@ -1148,22 +1201,36 @@ bool CDSalesGrigliaVuoti::OnPrepareAuxData() {
         pTestaVuoti->l_ContextDelivery.SetAlwaysReadOnly(true);
         pTestaVuoti->l_ContextOneWay = false;
     }
+    DoSedeChanged();
+    return prepared;
+}
+
+// Branch change.
+
+void CDSalesGrigliaVuoti::DoSedeChanged() {
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    const TCalicoreDefault* params = GetParameters();
+    if (!pTestaVuoti || !params) return;
     const erp::DSaleDoc* document = GetSaleDoc();
     const erp::TSaleDoc* header = GetHeader();
     const erp::TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
     if (!params->IsBranchStorage || !header || !shipping || shipping->Branch.IsEmpty()) {
         pTestaVuoti->StoragePhase1 = params->EmptyStorage;
-        return prepared;
+        return;
     }
+    // A branch that cannot be read, or has no storage of its own, keeps the current one.
     erp::TRCustSuppBranches branches(m_pServerDocument);
     if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
         TableReader::FOUND)
-        return prepared;
+        return;
     const auto* branch = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
         branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
     if (branch && !branch->BranchStorage.IsEmpty())
         pTestaVuoti->StoragePhase1 = branch->BranchStorage;
-    return prepared;
+}
+
+void CDSalesGrigliaVuoti::OnSedeChanged() {
+    DoSedeChanged();
 }
 
 bool CDSalesGrigliaVuoti::CercaVuotiPerdere() {
@@ -1268,17 +1335,26 @@ bool CDSalesGrigliaVuoti::InExtraTransaction(const std::function<bool()>& step,
 
 bool CDSalesGrigliaVuoti::OnExtraNewTransaction() {
     UpdateMngVuoti* operation = GetUpdateMngVuoti();
-    if (!operation) return true;
-    return InExtraTransaction(
-        [this, operation] {
-            if (operation->IsChecked()) return operation->ExtraRegistra();
-            UndoProvisionalStock();
-            return true;
-        },
-        kNotPosted);
+    const bool done = !operation || InExtraTransaction(
+                                        [this, operation] {
+                                            if (operation->IsChecked())
+                                                return operation->ExtraRegistra();
+                                            UndoProvisionalStock();
+                                            return true;
+                                        },
+                                        kNotPosted);
+    // The save is committed: the copy shows what was stored.
+    AnswerPrintRequest();
+    return done;
 }
 
 bool CDSalesGrigliaVuoti::OnExtraEditTransaction() {
+    const bool done = ExtraEditPostings();
+    AnswerPrintRequest();
+    return done;
+}
+
+bool CDSalesGrigliaVuoti::ExtraEditPostings() {
     UpdateMngVuoti* operation = GetUpdateMngVuoti();
     if (!operation) return true;
     return InExtraTransaction(
@@ -1309,6 +1385,191 @@ bool CDSalesGrigliaVuoti::OnExtraDeleteTransaction() {
             return InSavepoint([operation] { return operation->ExtraCancella(); });
         },
         kNotDeleted);
+}
+
+// User interface.
+
+void CDSalesGrigliaVuoti::Customize() {
+    if (!m_pServerDocument || m_pServerDocument->IsInUnattendedMode()) return;
+    AddTabDialog(hubparts::IDD_GRIGLIA_VUOTI, RUNTIME_CLASS(hubparts::CDGrigliaVuotiTabDlg),
+                 kSaleDocTabManager, -1, kEmptiesTabPlace);
+    AddButton(hubparts::ID_DATI_CLIENTE, "IMGSET_CUSTSUPP", "Saldo Cliente", 0);
+    AddButton(hubparts::ID_ESTRATTO_CONTO_CLIENTE, "IMGSET_CUSTSUPP4", "E/C Cliente", 0);
+}
+
+void CDSalesGrigliaVuoti::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    const TCalicoreDefault* params = GetParameters();
+    const erp::DSaleDoc* document = GetSaleDoc();
+    if (!bodyEdit || !params || !document || !SameText(bodyEdit->GetBodyName(), kSaleDocBodyEdit))
+        return;
+    const erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
+    TSaleDocDetailAddOn* addOn =
+        lines ? AddOnOf(dynamic_cast<erp::TSaleDocDetail*>(lines->GetRecord())) : nullptr;
+    if (!addOn) return;
+    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
+                                const CRuntimeClass* control, bool readOnly) {
+        ColumnInfo* info = bodyEdit->AddColumn(name, title, 0, id, &column, control);
+        if (info) info->SetReadOnly(readOnly);
+        return info;
+    };
+    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton),
+        false);
+    if (params->PalletManagement) {
+        bodyEdit->AddColumn("Pedana", "Pedana", 2, IDC_LINE_PALLET, &addOn->Pallet,
+                            RUNTIME_CLASS(CStrCombo), m_pHKLItemPallets, 0);
+        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO, addOn->PalletNo,
+            RUNTIME_CLASS(CQuantityEdit), false);
+        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO, addOn->IsPalletAuto,
+            RUNTIME_CLASS(CBoolButton), false);
+    }
+    if (params->IsProfit && params->IsAbsolutProfit)
+        add("Redditività Abs.", "Redditività Abs.", IDC_LINE_PROFIT_ABS, addOn->AbsProfit,
+            RUNTIME_CLASS(CMoneyStatic), true);
+    if (params->IsProfit && params->IsPercentProfit)
+        add("Redditività %", "Redditività %", IDC_LINE_PROFIT_PERC, addOn->PercProfit,
+            RUNTIME_CLASS(CPercStatic), true);
+    if (!params->IsInlandDuty) return;
+    ColumnInfo* netGoods = add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
+                               RUNTIME_CLASS(CMoneyStatic), true);
+    if (netGoods) netGoods->SetStatus(3);
+    const bool editDuty = params->EditInlandDuty;
+    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty,
+        editDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic), !editDuty);
+    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
+        RUNTIME_CLASS(CMoneyStatic), true);
+    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit),
+        false);
+    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit), false);
+    add("PrezzoVendita", "Prezzo Vendita", IDC_LINE_SALE_PRICE, addOn->SalePrice,
+        RUNTIME_CLASS(CMoneyStatic), true);
+}
+
+void CDSalesGrigliaVuoti::OnBuildDataControlLinks(CAbstractFormView* view) {
+    erp::TSaleDoc* header = GetHeader();
+    if (!view || !header) return;
+    const std::string& form = view->GetRuntimeClass()->m_lpszClassName;
+    const bool hostReturn = m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer)) &&
+                            SameText(form, "CReturnsFromCustomerView");
+    const bool emptiesReturn = IsClassNamed(m_pServerDocument, "DReturnsCustVuoti") &&
+                               SameText(form, "CReturnsCustVuotiViewView");
+    if (!hostReturn && !emptiesReturn) return;
+    CParsedCtrl* box = view->AddLink(IDC_RIEPILOGATO, "Riepilogato", header, &header->Invoiced,
+                                     RUNTIME_CLASS(CBoolButton));
+    if (box) box->SetWindowText("Riepilogato");
+}
+
+void CDSalesGrigliaVuoti::OnDisableControlsForEdit() {
+    TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
+    const erp::TSaleDoc* header = GetHeader();
+    const bool invoiced = header && header->Invoiced;
+    if (!TB_ASSERT(pTestaVuoti, "pTestaVuoti")) return;
+    pTestaVuoti->BeDepositTotAmount.SetReadOnly(invoiced);
+    pTestaVuoti->DepositTotAmount.SetReadOnly(invoiced);
+    pTestaVuoti->MarketListTotAmount.SetReadOnly(invoiced);
+    if (m_pDBTRigheVuoti) m_pDBTRigheVuoti->SetReadOnly(invoiced);
+    m_pServerDocument->UpdateDataView();
+}
+
+void CDSalesGrigliaVuoti::OnGoInBrowseMode() {
+    CDGrigliaVuoti::OnGoInBrowseMode();
+    CheckTabbedActive();
+}
+
+void CDSalesGrigliaVuoti::CheckTabbedActive() {
+    if (!m_pServerDocument || m_pServerDocument->IsInUnattendedMode()) return;
+    const CAbstractFormView* view = m_pServerDocument->GetFirstView();
+    const auto* tabs =
+        view ? dynamic_cast<const CTabManager*>(view->FindControl(IDC_SALE_DOC_TAB_MANAGER))
+             : nullptr;
+    const CTabDialog* active = tabs ? tabs->GetActiveDlg() : nullptr;
+    if (!active || !active->IsKindOf(RUNTIME_CLASS(hubparts::CDGrigliaVuotiTabDlg))) return;
+    m_pServerDocument->TabDialogActivate(IDC_SALE_DOC_TAB_MANAGER, erp::ids::SaleDocLinesTab);
+}
+
+// Browse and find.
+
+void CDSalesGrigliaVuoti::ApplyBrowseFilters(SqlTable* table) {
+    auto* rec = table ? dynamic_cast<erp::TSaleDoc*>(table->GetRecord()) : nullptr;
+    if (!rec) return;
+    if (IsClassNamed(m_pServerDocument, "DReturnsCustVuoti")) {
+        const TCalicoreDefault* params = GetParameters();
+        table->AddParam("P100", rec->InventoryReason, 1);
+        table->AddFilterColumn(rec->InventoryReason);
+        table->SetParamValue("P100", params ? params->ReturnOnSaleReason : DataStr());
+        return;
+    }
+    if (!IsClassNamed(m_pServerDocument, "DDNVuoti")) return;
+    table->AddParam("P100", rec->Invoiced, 1);
+    table->AddFilterColumn(rec->Invoiced);
+    table->SetParamValue("P100", DataBool(false));
+    // A loan reason left empty in the loan parameters excludes nothing: compared as it is,
+    // it would hide every document made without a reason.
+    const std::pair<const char*, const DataStr*> reasons[] = {{"P200", &m_LoanDeliveryReason},
+                                                              {"P201", &m_LoanReturnReason},
+                                                              {"P202", &m_LoanSellReason},
+                                                              {"P203", &m_LoanInventoryReason}};
+    for (const auto& [name, reason] : reasons) {
+        if (reason->IsEmpty()) continue;
+        table->AddParam(name, rec->InventoryReason, 1);
+        table->AddFilterColumn(rec->InventoryReason, "<>");
+        table->SetParamValue(name, *reason);
+    }
+}
+
+void CDSalesGrigliaVuoti::OnPrepareBrowser(SqlTable* table) {
+    ApplyBrowseFilters(table);
+}
+
+void CDSalesGrigliaVuoti::OnPrepareFindQuery(SqlTable* table) {
+    ApplyBrowseFilters(table);
+}
+
+// Reports.
+
+bool CDSalesGrigliaVuoti::OnRunReport(CWoormInfo* info) {
+    if (!info || !m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice))) return true;
+    const erp::TSaleDoc* header = GetHeader();
+    const DataDate date = header ? hubparts::CRiferimentoFattura::RitornaDataRiferimento(
+                                       m_pServerDocument, header->SaleDocId)
+                                 : DataDate();
+    info->AddParam("w_DocRifDate", date);
+    return true;
+}
+
+std::filesystem::path CDSalesGrigliaVuoti::PercorsoCopiaPDF(const DataStr& folder,
+                                                            const DataDate& date,
+                                                            const std::string& docType,
+                                                            const DataStr& docNumber) {
+    if (folder.IsEmpty() || date.IsEmpty()) return {};
+    const std::string name = SafeFileText(docType + docNumber.GetString());
+    if (name.empty()) return {};
+    return std::filesystem::path(folder.GetString()) / ("Anno " + std::to_string(date.Year())) /
+           (name + ".pdf");
+}
+
+void CDSalesGrigliaVuoti::DoPrintReportPDF(erp::DSaleDoc* document) {
+    const TCalicoreDefault* params = GetParameters();
+    const erp::TSaleDoc* header = GetHeader();
+    if (!document || !params || !header || params->PDFFolder.IsEmpty()) return;
+    const std::filesystem::path file = PercorsoCopiaPDF(
+        params->PDFFolder, header->DocumentDate, header->DocumentType.FormatData(), header->DocNo);
+    if (file.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) return;
+    CWoormInfo info;
+    info.AddReport(kInvoiceReport);
+    info.SetPDFOutputPreview(true);
+    info.SetPDFFile(file.string());
+    if (!document->PrepareReport(&info)) return;
+    CReportRunner::Get().Run(info, document, 0, 0, true);
+}
+
+// One copy for one print: the request is answered once.
+void CDSalesGrigliaVuoti::AnswerPrintRequest() {
+    if (!m_bPrintPDF) return;
+    m_bPrintPDF = false;
+    DoPrintReportPDF(GetSaleDoc());
 }
 
 }  // namespace hubsaleshooks

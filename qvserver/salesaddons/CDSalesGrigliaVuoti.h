@@ -3,6 +3,7 @@
 // credit notes and their empties-only variants): the rows rebuilt from the document lines,
 // the document's keys and storage handed to the base, the customer's empties stock, and the
 // line calculations (packs, pallets, excise, profitability) run as the user edits the lines.
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -26,6 +27,9 @@ class TUItemsStorageQty;
 namespace hubtables {
 class TSaleDocDetailAddOn;
 }
+class CBodyEdit;
+class CWoormInfo;
+class SqlTable;
 
 namespace hubsaleshooks {
 
@@ -37,10 +41,12 @@ constexpr UINT ID_CONTROLLO_DISCOUNT = 28139;
 constexpr UINT ID_GENERA_RIGHE_VUOTI = 28141;
 constexpr UINT ID_RECALCULATE_ACCISA = 35235;
 constexpr UINT ID_CONTROLLO_SPESE_INCASSO = 42018;
+constexpr UINT ID_SEDE_CHANGED = 35402;
 constexpr UINT IDC_LINE_PALLET = 41207;
 constexpr UINT IDC_LINE_PALLET_NO = 41208;
 constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
 constexpr UINT IDC_SALE_DOC_TAB_MANAGER = 16582;
+constexpr UINT IDC_RIEPILOGATO = 41218;
 
 class UpdateMngVuoti;
 
@@ -59,6 +65,29 @@ public:
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override;
 
+    // The empties tab, the customer buttons, the line columns and the summarised check box.
+    void Customize() override;
+    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
+    void OnBuildDataControlLinks(CAbstractFormView* view) override;
+    using hubparts::CDGrigliaVuoti::OnBuildDataControlLinks;
+    // A document already summarised into an invoice keeps its grid as it is.
+    void OnDisableControlsForEdit() override;
+    void OnGoInBrowseMode() override;
+    // Leaves the empties tab for the lines tab.
+    void CheckTabbedActive();
+    // The empties-only delivery note and return list only their own documents.
+    void OnPrepareBrowser(SqlTable* table) override;
+    void OnPrepareFindQuery(SqlTable* table) override;
+    // The sale invoice's report gets the earliest date of the documents it was made from.
+    bool OnRunReport(CWoormInfo* info) override;
+
+    // The PDF copy of a printed sale invoice under the parameters' folder, one folder per year.
+    void DoPrintReportPDF(erp::DSaleDoc* document);
+    // Where the copy goes: empty when there is no folder or no name can be made of the data.
+    static std::filesystem::path PercorsoCopiaPDF(const DataStr& folder, const DataDate& date,
+                                                  const std::string& docType,
+                                                  const DataStr& docNumber);
+
     // Rebuild of the rows from the document lines: 1 done, 0 refused (the document is
     // already summarised into an invoice).
     int GeneraRigheVuoti() override;
@@ -72,6 +101,10 @@ public:
     DataStr RitornaStorageVuoti() override;
 
     void OnGeneraRigheVuoti();
+    // The storage of the empties postings follows the ship-to branch; also called on
+    // documents filled without a window.
+    void DoSedeChanged();
+    void OnSedeChanged();
     int CercaVuotiConsegnati();
     int CercaVuotiResi();
     int AlmenoUnVuoto();
@@ -209,6 +242,11 @@ private:
     // The extra step's own transaction around `step`; `failure` is said when it fails.
     bool InExtraTransaction(const std::function<bool()>& step, const char* failure);
     void ClearUnissuedNumber();
+    // Declares, binds and sets the filters of the empties-only documents on a query of the
+    // sales documents.
+    void ApplyBrowseFilters(SqlTable* table);
+    void AnswerPrintRequest();
+    bool ExtraEditPostings();
 
     CAbstractFormDoc* m_pSaleDocument = nullptr;
     int m_nFromFulfilment = 0;

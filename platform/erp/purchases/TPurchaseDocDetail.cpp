@@ -6,6 +6,10 @@ IMPLEMENT_DYNCREATE(TPurchaseDocDetail, SqlRecord)
 
 TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    Supplier.SetUpperCase();
+    Item.SetUpperCase();
+    UoM.SetUpperCase();
+    PacksUoM.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -14,6 +18,13 @@ void TPurchaseDocDetail::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "PurchaseDocId", PurchaseDocId);
     BindDataObj(index++, "Line", Line);
+    BindDataObj(index++, "DocumentType", DocumentType);
+    BindDataObj(index++, "Supplier", Supplier);
+    BindDataObj(index++, "Item", Item);
+    BindDataObj(index++, "UoM", UoM);
+    BindDataObj(index++, "Qty", Qty);
+    BindDataObj(index++, "PacksUoM", PacksUoM);
+    BindDataObj(index++, "Packs", Packs);
     EndBindData(index);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
 namespace erp {
@@ -17,6 +20,14 @@ public:
 
     DataLng PurchaseDocId;
     DataInt Line;
+    // Tag 150: the purchase document type.
+    DataEnum DocumentType{150, 0};
+    DataStr Supplier;
+    DataStr Item;
+    DataStr UoM;
+    DataQty Qty;
+    DataStr PacksUoM;
+    DataQty Packs;
 };
 
 }  // namespace erp

@@ -110,7 +110,9 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CustQuotaId Line"},
         {RUNTIME_CLASS(TSaleDocPymtSched), kSales, "SaleDocId:Lng InstalmentNo:Int",
          "SaleDocId InstalmentNo"},
-        {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases, "PurchaseDocId:Lng Line:Int",
+        {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
+         "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "
+         "Qty:Qty PacksUoM:Code Packs:Qty",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
          "PurchaseOrdId Line"},

@@ -100,6 +100,28 @@ void CAbstractFormDoc::EachClient(const char* event, void (CClientDoc::*handler)
     }
 }
 
+void CAbstractFormDoc::PrepareBrowser(SqlTable* table) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnPrepareBrowser");
+        m_ClientDocs.GetAt(i)->OnPrepareBrowser(table);
+    }
+}
+
+void CAbstractFormDoc::PrepareFindQuery(SqlTable* table) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnPrepareFindQuery");
+        m_ClientDocs.GetAt(i)->OnPrepareFindQuery(table);
+    }
+}
+
+bool CAbstractFormDoc::PrepareReport(CWoormInfo* info) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnRunReport");
+        if (!m_ClientDocs.GetAt(i)->OnRunReport(info)) return false;
+    }
+    return true;
+}
+
 void CAbstractFormDoc::Fail(const std::string& text) {
     GetMessages()->Add(text, CMessages::MSG_ERROR);
 }

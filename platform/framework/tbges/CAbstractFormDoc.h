@@ -27,6 +27,8 @@ class DBTMaster;
 class DBTObject;
 class HotKeyLink;
 class SqlRecord;
+class SqlTable;
+class CWoormInfo;
 
 class CAbstractFormDoc : public CBaseDocument {
     DECLARE_DYNAMIC(CAbstractFormDoc)
@@ -92,6 +94,12 @@ public:
     void StopBatch() { m_bBatchStopped = true; }
     bool IsBatchStopped() const { return m_bBatchStopped; }
     bool IsBatchRunning() const { return m_bBatchRunning; }
+    // The client documents narrow the browser's, respectively the find's, query.
+    void PrepareBrowser(SqlTable* table);
+    void PrepareFindQuery(SqlTable* table);
+    // The client documents complete a report run of the document; false when one stops it.
+    bool PrepareReport(CWoormInfo* info);
+
     // Gives a processed record to the client documents.
     void OnDuringBatchExecute(SqlRecord* record);
 

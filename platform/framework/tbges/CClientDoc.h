@@ -15,9 +15,11 @@ class CAbstractFormView;
 class CBodyEdit;
 class CEventManager;
 class CTabDialog;
+class CWoormInfo;
 class DBTSlave;
 class HotKeyLink;
 class SqlRecord;
+class SqlTable;
 
 class CClientDoc : public CCmdTarget {
     DECLARE_DYNAMIC(CClientDoc)
@@ -78,6 +80,11 @@ public:
     virtual bool OnBeforeBatchExecute() { return true; }
     virtual void OnDuringBatchExecute(SqlRecord* /*record*/) {}
     virtual void OnAfterBatchExecute() {}
+    // Narrow the query of the document's browser, respectively of its find.
+    virtual void OnPrepareBrowser(SqlTable* /*table*/) {}
+    virtual void OnPrepareFindQuery(SqlTable* /*table*/) {}
+    // Completes the description of a report the document runs; false stops the run.
+    virtual bool OnRunReport(CWoormInfo* /*info*/) { return true; }
 
     // Kept public as the Parts use it.
     CAbstractFormDoc* m_pServerDocument = nullptr;

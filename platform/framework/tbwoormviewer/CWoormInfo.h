@@ -21,9 +21,13 @@ public:
     // The report goes to a PDF file instead of the screen.
     void SetPDFOutputPreview(bool pdf) { m_bPDFOutput = pdf; }
     bool IsPDFOutputPreview() const { return m_bPDFOutput; }
+    // The file a PDF run writes (none when empty); an existing one is replaced.
+    void SetPDFFile(const std::string& fileName) { m_PDFFile = fileName; }
+    const std::string& GetPDFFile() const { return m_PDFFile; }
 
 private:
     std::vector<std::string> m_Reports;
     CFunctionDescription m_Params;
     bool m_bPDFOutput = false;
+    std::string m_PDFFile;
 };

@@ -1,8 +1,11 @@
 #include "tbwoormviewer/ReportRunner.h"
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CTBNamespace.h"
@@ -28,6 +31,49 @@ State& GetState() {
 std::string ReportKey(const std::string& text) {
     const CTBNamespace ns(Trim(text), CTBNamespace::REPORT);
     return ns.IsValid() && ns.GetType() == CTBNamespace::REPORT ? ns.ToString() : std::string();
+}
+
+std::string PdfText(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '(' || c == ')' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+// The stand-in's rendering: one page with the report's name and its output lines.
+bool WritePdf(const std::string& fileName, const ReportRun& run) {
+    std::ostringstream content;
+    content << "BT /F1 10 Tf 40 800 Td 12 TL (" << PdfText(run.reportNamespace) << ") Tj\n";
+    for (const std::string& line : run.output) content << "T* (" << PdfText(line) << ") Tj\n";
+    content << "ET\n";
+    const std::string stream = content.str();
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream + "endstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    std::ostringstream pdf;
+    pdf << "%PDF-1.4\n";
+    std::vector<std::streamoff> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.tellp());
+        pdf << i + 1 << " 0 obj\n" << objects[i] << "\nendobj\n";
+    }
+    const std::streamoff xref = pdf.tellp();
+    pdf << "xref\n0 " << objects.size() + 1 << "\n0000000000 65535 f \n";
+    for (const std::streamoff offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(offset));
+        pdf << entry;
+    }
+    pdf << "trailer\n<< /Size " << objects.size() + 1 << " /Root 1 0 R >>\nstartxref\n"
+        << xref << "\n%%EOF\n";
+    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+    file << pdf.str();
+    return static_cast<bool>(file.flush());
 }
 
 }  // namespace
@@ -91,6 +137,12 @@ bool CReportRunner::Run(const CWoormInfo& info, const CObject* caller, int first
             }
         } record{run};
         if (definition) definition(run);
+        if (run.pdfOutput && !info.GetPDFFile().empty()) {
+            if (WritePdf(info.GetPDFFile(), run))
+                run.pdfFile = info.GetPDFFile();
+            else
+                AfxGetApplicationContext()->Log("PDF not written: \"" + info.GetPDFFile() + "\"");
+        }
     }
     return true;
 }

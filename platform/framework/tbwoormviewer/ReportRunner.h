@@ -20,6 +20,8 @@ struct ReportRun {
     // The caller's class name; empty without a caller.
     std::string callerClass;
     bool pdfOutput = false;
+    // The PDF file the run wrote; empty when it wrote none.
+    std::string pdfFile;
     // The arguments after the caller, as the caller gave them.
     int firstOption = 0;
     int secondOption = 0;
