@@ -4,8 +4,10 @@
 #include <string>
 
 #include "qvserver/batchdocuments/BDActiveDoc.h"
+#include "qvserver/batchdocuments/BDResoClientiVuoti.h"
 #include "qvserver/batchdocuments/BDRicostruzioneVuoti.h"
 #include "qvserver/batchdocuments/CActiveDocView.h"
+#include "qvserver/batchdocuments/CResoClientiVuotiView.h"
 #include "qvserver/batchdocuments/CRicostruzioneVuotiView.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/ADMFrame.h"
@@ -50,6 +52,8 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
          "Unattended"},
         {"RicostruzioneVuoti", RUNTIME_CLASS(BDRicostruzioneVuoti),
          RUNTIME_CLASS(CRicostruzioneVuotiView), "BackGround"},
+        {"ResoClientiVuoti", RUNTIME_CLASS(BDResoClientiVuoti),
+         RUNTIME_CLASS(CResoClientiVuotiView), "BackGround"},
     };
     for (const BatchTemplates& batch : batches) Register(resourceId, ns, batch);
 }

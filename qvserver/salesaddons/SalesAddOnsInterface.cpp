@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "qvserver/salesaddons/CDSalesDocDeleting.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
+#include "qvserver/salesaddons/CDScadenze.h"
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CClientDocArray.h"
@@ -35,7 +37,18 @@ CClientDoc* NewSalesGrid() {
     return new CDSalesGrigliaVuoti;
 }
 
+CClientDoc* NewScadenze() {
+    return new CDScadenze;
+}
+
+CClientDoc* NewSalesDocDeleting() {
+    return new CDSalesDocDeleting;
+}
+
 const ClientDocKind kSalesGrid{"CDSalesGrigliaVuoti", &NewSalesGrid};
+// After the grid, always: the grid asks it about the schedule.
+const ClientDocKind kScadenze{"CDScadenze", &NewScadenze};
+const ClientDocKind kSalesDocDeleting{"CDSalesDocDeleting", &NewSalesDocDeleting};
 
 // The empties-only documents are named, not linked: their library is built on this one's
 // neighbours, not below it. Every document is attached alike, with or without a window: the
@@ -44,13 +57,14 @@ const std::vector<AttachRow>& AttachTable() {
     static const std::vector<AttachRow> table{
         {"DDN", {kSalesGrid}},
         {"DDNVuoti", {kSalesGrid}},
-        {"DAccompanyingInvoice", {kSalesGrid}},
-        {"DAccInvoiceVuoti", {kSalesGrid}},
-        {"DSaleInvoice", {kSalesGrid}},
-        {"DReceipt", {kSalesGrid}},
+        {"DAccompanyingInvoice", {kSalesGrid, kScadenze}},
+        {"DAccInvoiceVuoti", {kSalesGrid, kScadenze}},
+        {"DSaleInvoice", {kSalesGrid, kScadenze}},
+        {"DReceipt", {kSalesGrid, kScadenze}},
         {"DReturnsFromCustomer", {kSalesGrid}},
         {"DReturnsCustVuoti", {kSalesGrid}},
-        {"DCreditNote", {kSalesGrid}},
+        {"DCreditNote", {kSalesGrid, kScadenze}},
+        {"BDSalesDocDeleting", {kSalesDocDeleting}},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include "erp/core/CHostMasterFrame.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/sales/BDSalesDocDeleting.h"
 #include "erp/sales/CustQuotaUi.h"
 #include "erp/sales/DAccompanyingInvoice.h"
 #include "erp/sales/DCreditNote.h"
@@ -28,6 +29,7 @@
 #include "erp/sales/TSalesNumbering.h"
 #include "erp/sales/TSalesOrder.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/CBatchFrame.h"
 #include "tbges/CBaseApp.h"
 #include "tbges/TbLibrary.h"
 
@@ -73,6 +75,9 @@ public:
              RUNTIME_CLASS(CHostMasterFrame), RUNTIME_CLASS(CSalesOrderView)},
             {"Document.ERP.Sales.Documents.CustQuota", RUNTIME_CLASS(DCustQuota),
              RUNTIME_CLASS(CHostMasterFrame), RUNTIME_CLASS(CCustQuotaView)},
+            {"Document.ERP.Sales.BatchDocuments.SalesDocDeleting",
+             RUNTIME_CLASS(BDSalesDocDeleting), RUNTIME_CLASS(CBatchFrame),
+             RUNTIME_CLASS(CDeleteSaleDocWizardView)},
         };
         for (const DocumentDecl& d : documents)
             for (const char* templateName : {"Default", "BackGround"}) {

@@ -1,0 +1,80 @@
+#pragma once
+// The sales documents' deletion wizard: deletes, without a window, every sales document of
+// the types selected. Its second page holds the run's options.
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/Export.h"
+#include "tbgenlib/CMasterFormView.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace erp {
+
+namespace ids {
+// The stand-in's own ids of the wizard.
+inline constexpr UINT DeleteSaleDocWizardForm = 16600;
+inline constexpr UINT DeleteSaleDocWizardTabManager = 16601;
+inline constexpr UINT DeleteSaleDocWizardPage1 = 16602;
+inline constexpr UINT DeleteSaleDocWizardPage2 = 16603;
+inline constexpr UINT DeleteSaleDocWizardSelection = 16610;  // 16610-16616, one per type
+}  // namespace ids
+
+class TB_EXPORT BDSalesDocDeleting : public CAbstractFormDoc {
+    DECLARE_DYNCREATE(BDSalesDocDeleting)
+public:
+    BDSalesDocDeleting();
+
+    // The document types to delete, in three groups: documents that move goods, invoices,
+    // returns to supplier (no such document here: selecting it deletes nothing).
+    DataBool DeliveryNotes;
+    DataBool ReturnsFromCustomer;
+    DataBool SaleInvoices;
+    DataBool AccInvoices;
+    DataBool Receipts;
+    DataBool CreditNotes;
+    DataBool ReturnsToSupplier;
+
+    // What the last run deleted, and what it could not.
+    int GetDeleted() const { return m_nDeleted; }
+    int GetNotDeleted() const { return m_nNotDeleted; }
+
+protected:
+    void OnBatchExecute() override;
+
+private:
+    void DeleteOfType(DWORD documentType, const char* documentNamespace);
+    bool DeleteOne(long documentId, const char* documentNamespace);
+
+    int m_nDeleted = 0;
+    int m_nNotDeleted = 0;
+};
+
+class TB_EXPORT CDeleteSaleDocWizardView : public CMasterFormView {
+    DECLARE_DYNCREATE(CDeleteSaleDocWizardView)
+public:
+    CDeleteSaleDocWizardView();
+    void BuildDataControlLinks() override;
+};
+
+class TB_EXPORT CDeleteSaleDocWizardTabManager : public CTabManager {
+    DECLARE_DYNCREATE(CDeleteSaleDocWizardTabManager)
+public:
+    void Customize() override;
+};
+
+// The selection.
+class TB_EXPORT CDeleteSaleDocWizard1TabDialog : public CTabDialog {
+    DECLARE_DYNCREATE(CDeleteSaleDocWizard1TabDialog)
+public:
+    CDeleteSaleDocWizard1TabDialog();
+    void BuildDataControlLinks() override;
+};
+
+// The options: empty here, the libraries add theirs.
+class TB_EXPORT CDeleteSaleDocWizard2TabDialog : public CTabDialog {
+    DECLARE_DYNCREATE(CDeleteSaleDocWizard2TabDialog)
+public:
+    CDeleteSaleDocWizard2TabDialog();
+};
+
+}  // namespace erp

@@ -1,0 +1,81 @@
+#include "qvserver/salesaddons/CDSalesDocDeleting.h"
+
+#include "erp/sales/BDSalesDocDeleting.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TUCalicoreDefault.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbges/CAbstractFormDoc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace hubsaleshooks {
+
+IMPLEMENT_DYNCREATE(CDSalesDocDeleting, CClientDoc)
+
+namespace {
+bool SameText(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+}  // namespace
+
+CDSalesDocDeleting::CDSalesDocDeleting() {
+    SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
+}
+
+bool CDSalesDocDeleting::OnAttachData() {
+    m_pBatch = m_pServerDocument;
+    return true;
+}
+
+std::optional<CDSalesDocDeleting::Rect> CDSalesDocDeleting::PosizioneDeleteVuoti() const {
+    const auto* wizard = dynamic_cast<const erp::BDSalesDocDeleting*>(m_pBatch);
+    if (!wizard) return std::nullopt;
+    // Later groups win: the box goes under the last group that has a type selected.
+    std::optional<Rect> place;
+    if (wizard->DeliveryNotes || wizard->ReturnsFromCustomer) place = Rect{18, 216, 220, 231};
+    if (wizard->SaleInvoices || wizard->AccInvoices || wizard->Receipts || wizard->CreditNotes)
+        place = Rect{285, 100, 535, 120};
+    if (wizard->ReturnsToSupplier) place = Rect{18, 282, 220, 297};
+    return place;
+}
+
+void CDSalesDocDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
+    if (!tabDialog ||
+        !SameText(tabDialog->GetRuntimeClass()->m_lpszClassName, "CDeleteSaleDocWizard2TabDialog"))
+        return;
+    const std::optional<Rect> place = PosizioneDeleteVuoti();
+    if (!place) return;
+    CParsedCtrl* box = tabDialog->AddLink(IDC_DELETE_VUOTI, "DeleteVuoti", nullptr, &m_bDeleteVuoti,
+                                          RUNTIME_CLASS(CBoolButton));
+    if (!box) return;
+    box->SetWindowText("Elimina movimenti vuoti");
+    m_DeleteVuotiRect = place;
+}
+
+// The documents the run deletes without a window read the choice from the parameters.
+bool CDSalesDocDeleting::OnBeforeBatchExecute() {
+    hubtables::TUCalicoreDefault parameters(m_pServerDocument);
+    parameters.SetAutocommit();
+    const TableReader::FindResult found = parameters.FindRecord(false);
+    // Without parameters no empties are posted, so there is nothing to keep or delete.
+    if (found == TableReader::NOT_FOUND) return true;
+    if (found == TableReader::FOUND) {
+        parameters.GetRecord()->IsDeleteVuoti = m_bDeleteVuoti;
+        if (parameters.UpdateRecord()) return true;
+    }
+    // The last run's choice would be taken for this one's.
+    AfxTBMessageBox(_TB("Impossibile registrare la scelta sui movimenti vuoti: cancellazione "
+                        "annullata"),
+                    0x10);
+    return false;
+}
+
+}  // namespace hubsaleshooks

@@ -1,0 +1,44 @@
+#pragma once
+// The empties option of the host's sales-documents deletion wizard: whether the documents
+// its run deletes lose their empties inventory entries too.
+#include <optional>
+
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/Export.h"
+#include "tbges/CClientDoc.h"
+
+namespace hubsaleshooks {
+
+constexpr UINT IDC_DELETE_VUOTI = 41432;
+
+class TB_EXPORT CDSalesDocDeleting : public CClientDoc {
+    DECLARE_DYNCREATE(CDSalesDocDeleting)
+public:
+    struct Rect {
+        int left;
+        int top;
+        int right;
+        int bottom;
+        bool operator==(const Rect&) const = default;
+    };
+
+    CDSalesDocDeleting();
+
+    bool OnAttachData() override;
+    void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
+    using CClientDoc::OnBuildDataControlLinks;
+    bool OnBeforeBatchExecute() override;
+
+    DataBool& GetDeleteVuoti() { return m_bDeleteVuoti; }
+    // Where the check box goes on the wizard's selection as it stands; none without a type.
+    std::optional<Rect> PosizioneDeleteVuoti() const;
+    // Where the check box went; none when it was not added.
+    const std::optional<Rect>& GetDeleteVuotiRect() const { return m_DeleteVuotiRect; }
+
+private:
+    CAbstractFormDoc* m_pBatch = nullptr;
+    DataBool m_bDeleteVuoti{true};
+    std::optional<Rect> m_DeleteVuotiRect;
+};
+
+}  // namespace hubsaleshooks
