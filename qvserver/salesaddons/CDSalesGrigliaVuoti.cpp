@@ -1,5 +1,6 @@
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
@@ -22,6 +23,7 @@
 #include "erp/items/TRItemsGoodsData.h"
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/CCurrencyDoc.h"
+#include "erp/sales/DBTSaleDocCrossReferences.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DDN.h"
@@ -29,6 +31,8 @@
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TCrossReferences.h"
+#include "erp/sales/TRSaleDoc.h"
 #include "erp/sales/TRSaleDocShipping.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
@@ -57,6 +61,7 @@
 #include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
+#include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -74,6 +79,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/CompanyInfo.h"
+#include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
 #include "tbwoormviewer/CWoormInfo.h"
 #include "tbwoormviewer/ReportRunner.h"
@@ -106,6 +112,9 @@ constexpr const char* kSeparator =
     "__________________________________________________________________________";
 constexpr const char* kNotPosted = "Il movimento dei vuoti non è stato registrato correttamente";
 constexpr const char* kNotUpdated = "Il movimento dei vuoti non è stato aggiornato correttamente";
+constexpr const char* kCarriedElsewhere =
+    "I vuoti di un documento collegato sono già stati riportati in un'altra fattura.";
+constexpr const char* kEmptiesUpdated = "Aggiornata la situazione vuoti.";
 constexpr const char* kNotDeleted = "Il movimento dei vuoti non è stato cancellato correttamente";
 
 // Deposits are written on the invoice-like documents; stamp duty on the invoices proper.
@@ -189,7 +198,13 @@ CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
         .Command(ID_GENERA_RIGHE_VUOTI, [this] { OnGeneraRigheVuoti(); })
         .Command(ID_RECALCULATE_ACCISA, [this] { OnRecalculateAccisa(); })
         .Command(ID_CONTROLLO_SPESE_INCASSO, [this] { OnControlloSpeseIncasso(); })
-        .Command(ID_SEDE_CHANGED, [this] { OnSedeChanged(); });
+        .Command(ID_SEDE_CHANGED, [this] { OnSedeChanged(); })
+        .Command(ID_RICALCOLO_IMPORT_FATTURE, [this] { RicalcoloPerImportazioneFatture(); })
+        .Command(ID_RICALCOLO_IMPORT_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
+        .Command(ID_RICALCOLO_RETURN_CUSTOMER, [this] { RicalcoloPerReturnCustomer(); })
+        .Command(ID_RICALCOLO_IMPORT_RFC, [this] { RicalcoloPerImportazioneRFC(); })
+        .Command(ID_RICALCOLO_IMPORT_BOLLE, [this] { RicalcoloPerImportBolle(); })
+        .Command(ID_RICALCOLO_IMPORT_FTP_ORDINE, [this] { RicalcoloPerImportazioneFTPOrdine(); });
 }
 
 CDSalesGrigliaVuoti::~CDSalesGrigliaVuoti() {
@@ -952,6 +967,11 @@ bool CDSalesGrigliaVuoti::OnBeforeOkTransaction() {
     RicalcolaAccisa(0);
     if (const CDocInvocationInfo* invocation = m_pServerDocument->GetDocInvocationInfo())
         m_pCallerDoc = invocation->GetCallerDocument();
+    // The collected documents' manual empties go on top of the rows of this document's lines.
+    if ((m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice)) ||
+         m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote))) &&
+        GeneraRigheVuoti())
+        RiportaVuotiCollegati();
     m_bRigheGenerate = GeneraRigheVuoti();
 
     const int mode = m_pServerDocument->GetFormMode();
@@ -1192,6 +1212,7 @@ bool CDSalesGrigliaVuoti::OnPrepareAuxData() {
     const bool prepared = CDGrigliaVuoti::OnPrepareAuxData();
     // A record read or prepared: the stamp duty of its stored version is found again.
     m_bBolloCauzioni.reset();
+    if (!m_bImporting) m_CarriedRows.clear();
     TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
     const TCalicoreDefault* params = GetParameters();
     if (!pTestaVuoti || !params) return false;
@@ -1278,6 +1299,7 @@ bool CDSalesGrigliaVuoti::OnOkTransaction() {
     m_ProvisionalStock.clear();
     m_bAggiornamentoVuotiTmp = false;
     if (!TB_ASSERT(GetTestaVuoti(), "pTestaVuoti")) return false;
+    if (!ScriviFlagInvoiced()) return false;
     ClearUnissuedNumber();
     const UpdateMngVuoti* operation = GetUpdateMngVuoti();
     if (!operation || !operation->IsChecked()) return true;
@@ -1570,6 +1592,462 @@ void CDSalesGrigliaVuoti::AnswerPrintRequest() {
     if (!m_bPrintPDF) return;
     m_bPrintPDF = false;
     DoPrintReportPDF(GetSaleDoc());
+}
+
+// Empties across invoicing.
+
+std::vector<CDSalesGrigliaVuoti::SourceDocument> CDSalesGrigliaVuoti::DocumentiCollegati() const {
+    std::vector<SourceDocument> documents;
+    const erp::DSaleDoc* document = GetSaleDoc();
+    const erp::TSaleDoc* header = GetHeader();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!header || !lines) return documents;
+    erp::TRSaleDoc reader(m_pServerDocument);
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || !line->IsStorable() || line->ReferenceDocId.IsEmpty() ||
+            line->ReferenceDocId == header->SaleDocId)
+            continue;
+        const bool seen =
+            std::any_of(documents.begin(), documents.end(),
+                        [line](const SourceDocument& d) { return d.id == line->ReferenceDocId; });
+        if (seen || reader.FindRecord(line->ReferenceDocId) != TableReader::FOUND) continue;
+        documents.push_back({line->ReferenceDocId, reader.GetRecord()->DocumentType});
+    }
+    return documents;
+}
+
+void CDSalesGrigliaVuoti::QueryCollected(SqlTable& table, TGrigliaVuotiDetail& rec,
+                                         const DataLng& documentId, bool returnsOnly,
+                                         std::optional<bool> automatic) {
+    table.Open(false);
+    table.SelectAll();
+    table.AddFilterColumn(rec.Document_Id);
+    table.AddParam("P1", rec.Document_Id);
+    if (automatic) {
+        table.AddFilterColumn(rec.IsAutomatic);
+        table.AddParam("P2", rec.IsAutomatic);
+        table.AddFilterColumn(rec.Invoiced);
+        table.AddParam("P3", rec.Invoiced);
+    }
+    const std::string docType = table.GetColumnName(rec.DocType);
+    if (!returnsOnly) {
+        table.SetFilter(cwsprintf("%s = ? OR %s = ?", docType.c_str(), docType.c_str()));
+        table.AddParam("P4", rec.DocType);
+    } else {
+        table.AddFilterColumn(rec.DocType);
+    }
+    table.AddParam("P5", rec.DocType);
+    table.AddSortColumn(rec.Document_Id);
+    table.AddSortColumn(rec.DocType);
+    table.AddSortColumn(rec.Empty);
+    table.SetParamValue("P1", documentId);
+    if (automatic) {
+        table.SetParamValue("P2", DataBool(*automatic));
+        table.SetParamValue("P3", DataBool(false));
+    }
+    if (!returnsOnly) table.SetParamValue("P4", DataEnum(erp::enums::SaleDocDeliveryNote));
+    table.SetParamValue("P5", DataEnum(erp::enums::SaleDocReturnFromCustomer));
+    table.Query();
+}
+
+bool CDSalesGrigliaVuoti::VuotiInFattura() {
+    return GetDBTRigheVuoti() && GetDBTRigheVuoti()->GetSize() > 0;
+}
+
+bool CDSalesGrigliaVuoti::VuotiInBolla(const DataLng& documentId, bool returnsOnly) {
+    TGrigliaVuotiDetail rec;
+    SqlTable table(&rec, m_pServerDocument->GetUpdatableSqlSession());
+    QueryCollected(table, rec, documentId, returnsOnly, std::nullopt);
+    return !table.IsEOF();
+}
+
+TGrigliaVuotiDetail* CDSalesGrigliaVuoti::FindAutomaticRow(const TGrigliaVuotiDetail& source) {
+    const TCalicoreDefault* params = GetParameters();
+    const int rows = GetDBTRigheVuoti() ? GetDBTRigheVuoti()->GetSize() : 0;
+    for (int i = 0; i < rows; ++i) {
+        TGrigliaVuotiDetail* row = GetVuotiDetail(i);
+        if (!row || !row->IsAutomatic || !(row->Empty == source.Empty)) continue;
+        if (params && params->IsEmptyDivision && row->DocIdRef != source.DocIdRef) continue;
+        return row;
+    }
+    return nullptr;
+}
+
+bool CDSalesGrigliaVuoti::IsCarried(const TGrigliaVuotiDetail& source) const {
+    const SourceRow key{source.Document_Id, source.DocType.GetValue(), source.Line};
+    return std::find(m_CarriedRows.begin(), m_CarriedRows.end(), key) != m_CarriedRows.end();
+}
+
+void CDSalesGrigliaVuoti::Carried(const TGrigliaVuotiDetail& source) {
+    if (!IsCarried(source))
+        m_CarriedRows.push_back({source.Document_Id, source.DocType.GetValue(), source.Line});
+}
+
+void CDSalesGrigliaVuoti::RiportaResiInFattura(const DataLng& documentId, bool returnsOnly) {
+    if (!VuotiInFattura()) return;
+    TGrigliaVuotiDetail rec;
+    SqlTable table(&rec, m_pServerDocument->GetUpdatableSqlSession());
+    QueryCollected(table, rec, documentId, returnsOnly, true);
+    for (; !table.IsEOF(); table.MoveNext()) {
+        // A save refused after the carry keeps what it carried: a second try adds nothing.
+        if (IsCarried(rec)) continue;
+        TGrigliaVuotiDetail* row = FindAutomaticRow(rec);
+        if (!row) continue;
+        row->ManualReturnedQty = row->ManualReturnedQty + rec.ManualReturnedQty;
+        row->ReturnDate = rec.ReturnDate;
+        Carried(rec);
+    }
+}
+
+void CDSalesGrigliaVuoti::RiportaManualiInFattura(const DataLng& documentId, bool returnsOnly) {
+    hubparts::DBTRigheVuoti* rows = GetDBTRigheVuoti();
+    const erp::TSaleDoc* header = GetHeader();
+    if (!rows || !header) return;
+    TGrigliaVuotiDetail rec;
+    SqlTable table(&rec, m_pServerDocument->GetUpdatableSqlSession());
+    QueryCollected(table, rec, documentId, returnsOnly, false);
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (IsCarried(rec)) continue;
+        auto* row = dynamic_cast<TGrigliaVuotiDetail*>(rows->AddRecord());
+        if (!TB_ASSERT(row, "CDSalesGrigliaVuoti::RiportaManualiInFattura")) continue;
+        row->DocNo = header->DocNo;
+        row->DocType = header->DocumentType;
+        row->DocDate = header->DocumentDate;
+        row->IsAutomatic = false;
+        row->Empty = rec.Empty;
+        row->Description = rec.Description;
+        row->DeliveredQty = rec.DeliveredQty;
+        row->ReturnedQty = rec.ReturnedQty;
+        row->ManualDeliveredQty = rec.ManualDeliveredQty;
+        row->ManualReturnedQty = rec.ManualReturnedQty;
+        row->ReturnDate = rec.ReturnDate;
+        row->TotalDeliveredQty = rec.TotalDeliveredQty;
+        row->TotalReturnedQty = rec.TotalReturnedQty;
+        row->MarketListValue = rec.MarketListValue;
+        row->DepositValue = rec.DepositValue;
+        row->MarketListTaxAmount = rec.MarketListTaxAmount;
+        row->DepositTaxAmount = rec.DepositTaxAmount;
+        row->IsOneWay = rec.IsOneWay;
+        row->IsDeposit = rec.IsDeposit;
+        row->DocIdRef = rec.DocIdRef;
+        row->LineRef = rec.LineRef;
+        row->SetStorable(true);
+        Carried(rec);
+    }
+}
+
+void CDSalesGrigliaVuoti::RiportaVuotiCollegati() {
+    const bool invoice = m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice));
+    const bool creditNote = m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote));
+    if (!invoice && !creditNote) return;
+    for (const SourceDocument& source : DocumentiCollegati()) {
+        const DWORD type = source.type.GetValue();
+        const bool returnFromCustomer = type == erp::enums::SaleDocReturnFromCustomer;
+        if (!returnFromCustomer && !(invoice && type == erp::enums::SaleDocDeliveryNote)) continue;
+        if (!VuotiInBolla(source.id, creditNote)) continue;
+        RiportaResiInFattura(source.id, creditNote);
+        RiportaManualiInFattura(source.id, creditNote);
+    }
+}
+
+bool CDSalesGrigliaVuoti::ScriviFlagInvoiced() {
+    SqlSession* session = m_pServerDocument->GetUpdatableSqlSession();
+    for (const SourceRow& key : m_CarriedRows) {
+        TGrigliaVuotiDetail rec;
+        SqlTable table(&rec, session);
+        table.Open(true);
+        table.SelectAll();
+        table.AddFilterColumn(rec.Document_Id);
+        table.AddParam("P1", rec.Document_Id);
+        table.AddFilterColumn(rec.DocType);
+        table.AddParam("P2", rec.DocType);
+        table.AddFilterColumn(rec.Line);
+        table.AddParam("P3", rec.Line);
+        table.SetParamValue("P1", DataLng(key.documentId));
+        table.SetParamValue("P2", DataEnum(key.docType));
+        table.SetParamValue("P3", DataInt(key.line));
+        table.Query();
+        // Taken by another invoice since it was carried here: carrying it twice counts it twice.
+        if (table.IsEOF() || rec.Invoiced) {
+            m_pServerDocument->GetMessages()->Add(kCarriedElsewhere, CDiagnostic::TYPE_ERROR);
+            return false;
+        }
+        table.Edit();
+        rec.Invoiced = true;
+        table.Update();
+    }
+    const bool newInvoice = m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice)) &&
+                            m_pServerDocument->GetFormMode() == CUiDocument::NEW;
+    if (!newInvoice) return true;
+    for (const SourceDocument& source : DocumentiCollegati())
+        if (source.type.GetValue() == erp::enums::SaleDocReturnFromCustomer)
+            UpdateFlagInvoiced(source.id);
+    return true;
+}
+
+bool CDSalesGrigliaVuoti::SetHeaderInvoiced(const DataLng& documentId, bool invoiced) {
+    erp::TSaleDoc rec;
+    SqlTable table(&rec, m_pServerDocument->GetUpdatableSqlSession());
+    table.Open(true);
+    table.SelectAll();
+    table.AddFilterColumn(rec.SaleDocId);
+    table.AddParam("P1", rec.SaleDocId);
+    table.SetParamValue("P1", documentId);
+    table.Query();
+    if (table.IsEOF() || static_cast<bool>(rec.Invoiced) == invoiced) return false;
+    table.Edit();
+    rec.Invoiced = invoiced;
+    table.Update();
+    return true;
+}
+
+// The host's lines hold no invoiced quantity of their own: the header's flag says it all.
+bool CDSalesGrigliaVuoti::UpdateFlagInvoiced(const DataLng& documentId) {
+    return SetHeaderInvoiced(documentId, true);
+}
+
+bool CDSalesGrigliaVuoti::DeleteFlagInvoiced(const DataLng& documentId) {
+    return SetHeaderInvoiced(documentId, false);
+}
+
+void CDSalesGrigliaVuoti::ResetInvoiced(const DataLng& documentId, bool returnsOnly) {
+    TGrigliaVuotiDetail rec;
+    SqlTable table(&rec, m_pServerDocument->GetUpdatableSqlSession());
+    try {
+        QueryCollected(table, rec, documentId, returnsOnly, std::nullopt);
+        for (; !table.IsEOF(); table.MoveNext()) {
+            if (!rec.Invoiced) continue;
+            table.Edit();
+            rec.Invoiced = false;
+            table.Update();
+        }
+    } catch (const SqlException& e) {
+        AfxGetApplicationContext()->Log(cwsprintf(
+            "CDSalesGrigliaVuoti::DeleteCrossDeferredInvoice failed : %s\n", e.m_strError.c_str()));
+    }
+}
+
+void CDSalesGrigliaVuoti::DeleteCrossDeferredInvoice() {
+    const erp::DSaleDoc* document = GetSaleDoc();
+    const bool invoice = m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice));
+    const bool creditNote = m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote));
+    if (!document || (!invoice && !creditNote)) return;
+    const erp::DBTSaleDocCrossReferences* references = document->GetCrossReferencesDBT();
+    if (!references) return;
+    const bool hasRows = VuotiInFattura();
+    for (int i = 0; i < references->GetSize(); ++i) {
+        const erp::TCrossReferences* reference = references->GetReference(i);
+        if (!reference || reference->OriginDocId.IsEmpty()) continue;
+        const bool returnFromCustomer =
+            reference->OriginDocType.GetValue() == erp::enums::CrossReferenceReturnFromCustomer;
+        if (returnFromCustomer && invoice) DeleteFlagInvoiced(reference->OriginDocId);
+        if (hasRows) ResetInvoiced(reference->OriginDocId, creditNote);
+    }
+}
+
+bool CDSalesGrigliaVuoti::OnOkDelete() {
+    if (!CDGrigliaVuoti::OnOkDelete()) return false;
+    // Inside the deletion's transaction: a deletion that fails keeps the marks.
+    DeleteCrossDeferredInvoice();
+    return true;
+}
+
+// Import recalculations.
+
+void CDSalesGrigliaVuoti::SetImportSource(const DataLng& documentId, const DataEnum& docType) {
+    m_ImportSource = SourceDocument{documentId, docType};
+}
+
+std::vector<CDSalesGrigliaVuoti::SourceDocument> CDSalesGrigliaVuoti::ImportSources(
+    int kind) const {
+    if (m_ImportSource) return {*m_ImportSource};
+    DWORD wanted = 0;
+    switch (kind) {
+        case SEL_FATTURA_IN_NOTA_CREDITO:
+            wanted = erp::enums::SaleDocInvoice;
+            break;
+        case SEL_BOLLA_IN_RESO:
+        case SEL_BOLLE_IN_FATTURA:
+            wanted = erp::enums::SaleDocDeliveryNote;
+            break;
+        case SEL_RESI_IN_NOTA_CREDITO:
+            wanted = erp::enums::SaleDocReturnFromCustomer;
+            break;
+        default:
+            // The host's lines keep no reference to a sale order: its loader names it.
+            return {};
+    }
+    std::vector<SourceDocument> sources = DocumentiCollegati();
+    std::erase_if(sources,
+                  [wanted](const SourceDocument& s) { return s.type.GetValue() != wanted; });
+    return sources;
+}
+
+namespace {
+// Rows that go on to an invoice or credit note are marked there, as at the invoicing.
+bool MarksSources(int kind) {
+    return kind == SEL_BOLLE_IN_FATTURA || kind == SEL_RESI_IN_NOTA_CREDITO;
+}
+}  // namespace
+
+void CDSalesGrigliaVuoti::RiportaResiDaImportazione(int kind, const DataEnum& sourceType,
+                                                    const DataLng& sourceId) {
+    TGrigliaVuotiDetail rec;
+    SqlTable table(&rec, m_pServerDocument->GetUpdatableSqlSession());
+    table.Open(false);
+    table.SelectAll();
+    table.AddFilterColumn(rec.Document_Id);
+    table.AddParam("P1", rec.Document_Id);
+    table.AddFilterColumn(rec.IsAutomatic);
+    table.AddParam("P2", rec.IsAutomatic);
+    table.AddFilterColumn(rec.DocType);
+    table.AddParam("P4", rec.DocType);
+    table.AddSortColumn(rec.Document_Id);
+    table.AddSortColumn(rec.DocType);
+    table.AddSortColumn(rec.Empty);
+    table.SetParamValue("P1", sourceId);
+    table.SetParamValue("P2", DataBool(true));
+    table.SetParamValue("P4", sourceType);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (MarksSources(kind) && (rec.Invoiced || IsCarried(rec))) continue;
+        TGrigliaVuotiDetail* row = FindAutomaticRow(rec);
+        if (!row) continue;
+        if (kind == SEL_FATTURA_IN_NOTA_CREDITO) {
+            row->ManualReturnedQty = row->ManualReturnedQty + rec.ManualDeliveredQty;
+            row->ManualDeliveredQty = row->ManualDeliveredQty + rec.ManualReturnedQty;
+            row->ReturnDate = rec.ReturnDate;
+        } else if (kind == SEL_BOLLA_IN_RESO) {
+            row->ManualReturnedQty = row->ManualReturnedQty + rec.ManualDeliveredQty;
+        } else {
+            row->ManualReturnedQty = row->ManualReturnedQty + rec.ManualReturnedQty;
+            row->ManualDeliveredQty = row->ManualDeliveredQty + rec.ManualDeliveredQty;
+            row->ReturnDate = rec.ReturnDate;
+        }
+        DoQuantityVuotiChanged(row);
+        if (MarksSources(kind)) Carried(rec);
+    }
+}
+
+void CDSalesGrigliaVuoti::RiportaVuotiManuali(int kind) {
+    hubparts::DBTRigheVuoti* rows = GetDBTRigheVuoti();
+    const erp::TSaleDoc* header = GetHeader();
+    if (!rows || !header) return;
+    for (const SourceDocument& source : ImportSources(kind)) {
+        RiportaResiDaImportazione(kind, source.type, source.id);
+        rows->Reload(false);
+        if (rows->GetSize() == 1 && GetVuotiDetail(0)->Empty.IsEmpty()) rows->DeleteRecord(0);
+        int line = rows->GetSize();
+
+        TGrigliaVuotiDetail rec;
+        SqlTable table(&rec, m_pServerDocument->GetUpdatableSqlSession());
+        table.Open(false);
+        table.SelectAll();
+        table.AddFilterColumn(rec.Document_Id);
+        table.AddParam("P22", rec.Document_Id);
+        table.AddFilterColumn(rec.DocType);
+        table.AddParam("P23", rec.DocType);
+        table.AddFilterColumn(rec.IsAutomatic);
+        table.AddParam("P24", rec.IsAutomatic);
+        table.AddSortColumn(rec.Line);
+        table.SetParamValue("P22", source.id);
+        table.SetParamValue("P23", source.type);
+        table.SetParamValue("P24", DataBool(false));
+        table.Query();
+        for (; !table.IsEOF(); table.MoveNext()) {
+            if (MarksSources(kind) && (rec.Invoiced || IsCarried(rec))) continue;
+            auto* row = dynamic_cast<TGrigliaVuotiDetail*>(rows->AddRecord());
+            if (!TB_ASSERT(row, "CDSalesGrigliaVuoti::RiportaVuotiManuali")) continue;
+            row->IsAutomatic = false;
+            row->Document_Id = header->SaleDocId;
+            row->Line = ++line;
+            row->DocNo = header->DocNo;
+            row->Empty = rec.Empty;
+            row->Description = rec.Description;
+            row->DocType = header->DocumentType;
+            row->DocDate = header->DocumentDate;
+            row->MarketListValue = rec.MarketListValue;
+            row->DepositValue = rec.DepositValue;
+            row->MarketListTaxAmount = rec.MarketListTaxAmount;
+            row->DepositTaxAmount = rec.DepositTaxAmount;
+            row->IsOneWay = rec.IsOneWay;
+            row->IsDeposit = rec.IsDeposit;
+            if (kind == SEL_FATTURA_IN_NOTA_CREDITO) {
+                row->DeliveredQty = rec.ReturnedQty;
+                row->ReturnedQty = rec.DeliveredQty;
+                row->ManualDeliveredQty = rec.ManualReturnedQty;
+                row->ManualReturnedQty = rec.ManualDeliveredQty;
+                row->ReturnDate = rec.ReturnDate;
+            } else if (kind == SEL_BOLLA_IN_RESO) {
+                row->ReturnedQty = rec.DeliveredQty;
+                row->ManualReturnedQty = rec.ManualDeliveredQty;
+            } else {
+                row->DeliveredQty = rec.DeliveredQty;
+                row->ReturnedQty = rec.ReturnedQty;
+                row->ManualDeliveredQty = rec.ManualDeliveredQty;
+                row->ManualReturnedQty = rec.ManualReturnedQty;
+                row->ReturnDate = rec.ReturnDate;
+            }
+            row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
+            row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+            row->SetStorable(true);
+            if (MarksSources(kind)) Carried(rec);
+        }
+    }
+}
+
+void CDSalesGrigliaVuoti::RicalcoloPerImportazione(int kind, bool matches) {
+    if (matches) {
+        SeldocumentType = kind;
+        RicalcolaAccisa(1);
+        BUTTONRicalcolo();
+        RiportaVuotiManuali(kind);
+        CalcolaTotaliVuoti();
+        // What was just carried waits for the save.
+        m_bImporting = true;
+        OnPrepareAuxData();
+        m_bImporting = false;
+        if (erp::DSaleDoc* document = GetSaleDoc()) document->UpdateDataView();
+    }
+    m_ImportSource.reset();
+    const TCalicoreDefault* params = GetParameters();
+    if (VuotiInFattura() && params && !params->DisableImportMsg)
+        AfxTBMessageBox(kEmptiesUpdated, MB_ICONINFORMATION);
+}
+
+void CDSalesGrigliaVuoti::RicalcoloPerImportazioneFatture() {
+    RicalcoloPerImportazione(SEL_FATTURA_IN_NOTA_CREDITO,
+                             m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote)));
+}
+
+void CDSalesGrigliaVuoti::RicalcoloPerImportazioneOrdine() {
+    RicalcoloPerImportazione(SEL_ORDINE, true);
+}
+
+void CDSalesGrigliaVuoti::RicalcoloPerReturnCustomer() {
+    RicalcoloPerImportazione(SEL_BOLLA_IN_RESO,
+                             m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer)));
+}
+
+void CDSalesGrigliaVuoti::RicalcoloPerImportBolle() {
+    RicalcoloPerImportazione(SEL_BOLLE_IN_FATTURA,
+                             m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice)));
+}
+
+void CDSalesGrigliaVuoti::RicalcoloPerImportazioneRFC() {
+    RicalcoloPerImportazione(SEL_RESI_IN_NOTA_CREDITO,
+                             m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote)));
+}
+
+void CDSalesGrigliaVuoti::RicalcoloPerImportazioneFTPOrdine() {
+    RicalcolaAccisa(1);
+    BUTTONRicalcolo();
+    CalcolaTotaliVuoti();
+    m_bImporting = true;
+    OnPrepareAuxData();
+    m_bImporting = false;
+    if (erp::DSaleDoc* document = GetSaleDoc()) document->UpdateDataView();
 }
 
 }  // namespace hubsaleshooks

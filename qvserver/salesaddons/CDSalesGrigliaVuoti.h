@@ -3,6 +3,7 @@
 // credit notes and their empties-only variants): the rows rebuilt from the document lines,
 // the document's keys and storage handed to the base, the customer's empties stock, and the
 // line calculations (packs, pallets, excise, profitability) run as the user edits the lines.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -47,6 +48,23 @@ constexpr UINT IDC_LINE_PALLET_NO = 41208;
 constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
 constexpr UINT IDC_SALE_DOC_TAB_MANAGER = 16582;
 constexpr UINT IDC_RIEPILOGATO = 41218;
+
+// Sent by the loaders to the document they filled.
+constexpr UINT ID_RICALCOLO_IMPORT_ORDINE = 41996;
+constexpr UINT ID_RICALCOLO_RETURN_CUSTOMER = 28140;
+constexpr UINT ID_RICALCOLO_IMPORT_BOLLE = 28142;
+constexpr UINT ID_RICALCOLO_IMPORT_FTP_ORDINE = 28143;
+constexpr UINT ID_RICALCOLO_IMPORT_FATTURE = 28144;
+constexpr UINT ID_RICALCOLO_IMPORT_RFC = 28145;
+
+// What a document was loaded from (the grid's `SeldocumentType`).
+enum SelDocumentKind : int {
+    SEL_FATTURA_IN_NOTA_CREDITO = 0,
+    SEL_ORDINE = 1,
+    SEL_BOLLA_IN_RESO = 2,
+    SEL_BOLLE_IN_FATTURA = 3,
+    SEL_RESI_IN_NOTA_CREDITO = 5,
+};
 
 class UpdateMngVuoti;
 
@@ -177,6 +195,33 @@ public:
     void OnOpenMovMagConsegnaVuoti();
     void OnOpenMovMagResoClientiVuoti();
 
+    // Import recalculations. A loader names the document it loaded from before it sends the
+    // command; without it the documents the lines refer to are the sources.
+    void SetImportSource(const DataLng& documentId, const DataEnum& docType);
+    void RicalcoloPerImportazioneFatture();
+    void RicalcoloPerImportazioneOrdine();
+    void RicalcoloPerReturnCustomer();
+    void RicalcoloPerImportBolle();
+    void RicalcoloPerImportazioneRFC();
+    void RicalcoloPerImportazioneFTPOrdine();
+
+    bool OnOkDelete() override;
+
+protected:
+    // Carry-over from the delivery documents an invoice or credit note collects.
+    bool VuotiInFattura();
+    bool VuotiInBolla(const DataLng& documentId, bool returnsOnly);
+    void RiportaResiInFattura(const DataLng& documentId, bool returnsOnly);
+    void RiportaManualiInFattura(const DataLng& documentId, bool returnsOnly);
+    void RiportaVuotiCollegati();
+    // Release of the collected rows and returns when the invoice or credit note goes.
+    void DeleteCrossDeferredInvoice();
+    bool UpdateFlagInvoiced(const DataLng& documentId);
+    bool DeleteFlagInvoiced(const DataLng& documentId);
+    using hubparts::CDGrigliaVuoti::RiportaVuotiManuali;
+    void RiportaVuotiManuali(int kind);
+    void RiportaResiDaImportazione(int kind, const DataEnum& sourceType, const DataLng& sourceId);
+
 private:
     friend class UpdateMngVuoti;
 
@@ -248,6 +293,32 @@ private:
     void AnswerPrintRequest();
     bool ExtraEditPostings();
 
+    // A stored row of another document, by its key.
+    struct SourceRow {
+        std::int32_t documentId;
+        DWORD docType;
+        int line;
+        bool operator==(const SourceRow&) const = default;
+    };
+    struct SourceDocument {
+        DataLng id;
+        DataEnum type;
+    };
+    // The other documents the lines were made from, in the order of their first line.
+    std::vector<SourceDocument> DocumentiCollegati() const;
+    // The stored rows of a collected document, of its delivery types or returns only.
+    void QueryCollected(SqlTable& table, hubtables::TGrigliaVuotiDetail& rec,
+                        const DataLng& documentId, bool returnsOnly, std::optional<bool> automatic);
+    hubtables::TGrigliaVuotiDetail* FindAutomaticRow(const hubtables::TGrigliaVuotiDetail& source);
+    bool IsCarried(const hubtables::TGrigliaVuotiDetail& source) const;
+    void Carried(const hubtables::TGrigliaVuotiDetail& source);
+    // Inside the save's transaction: a refused save marks nothing.
+    bool ScriviFlagInvoiced();
+    bool SetHeaderInvoiced(const DataLng& documentId, bool invoiced);
+    void ResetInvoiced(const DataLng& documentId, bool returnsOnly);
+    std::vector<SourceDocument> ImportSources(int kind) const;
+    void RicalcoloPerImportazione(int kind, bool matches);
+
     CAbstractFormDoc* m_pSaleDocument = nullptr;
     int m_nFromFulfilment = 0;
     DataStr m_LoanDeliveryReason;
@@ -261,6 +332,10 @@ private:
     // Whether the document's stamp charges hold the deposit's stamp duty; unknown until the
     // first save check of the record, which takes it from the stored grid.
     std::optional<bool> m_bBolloCauzioni;
+    // Rows of other documents carried into this one, marked `Invoiced` when the save commits.
+    std::vector<SourceRow> m_CarriedRows;
+    std::optional<SourceDocument> m_ImportSource;
+    bool m_bImporting = false;
 };
 
 }  // namespace hubsaleshooks

@@ -6,6 +6,7 @@
 #include "erp/items/HKLItems.h"
 #include "erp/items/HKLItemsByGoodType.h"
 #include "erp/items/HKLItemsForRadarSales.h"
+#include "erp/items/PriceListsWizard.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemsComparableUoM.h"
@@ -13,6 +14,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CClientDocArray.h"
@@ -33,6 +35,13 @@ public:
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),
                               kItemsNamespace, "Items");
+        for (const char* name : {"Default", "BackGround"}) {
+            const CDocTemplate* wizard = AfxGetBaseApp()->RegisterTemplate(
+                0, RUNTIME_CLASS(PriceListsWizard), RUNTIME_CLASS(CBatchFrame),
+                RUNTIME_CLASS(CPriceListsWizardView), CTBNamespace(kPriceListsWizardNamespace),
+                this, "Items", 0, name);
+            TB_ASSERT(wizard, "PriceListsWizard");
+        }
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(*this, library,

@@ -1,0 +1,188 @@
+#include "erp/items/PriceListsWizard.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "erp/core/FormatHelpers.h"
+#include "erp/items/ConversionsUoM.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TRItems.h"
+#include "erp/items/TRItemsFiscalData.h"
+#include "erp/items/TUItemsPriceLists.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbges/CDiagnostic.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+using namespace price_wizard_ids;
+
+IMPLEMENT_DYNCREATE(PriceListsWizard, CAbstractFormDoc)
+IMPLEMENT_DYNCREATE(CPriceListsWizardView, CMasterFormView)
+IMPLEMENT_DYNCREATE(CPriceListsWizardTabManager, CTabManager)
+IMPLEMENT_DYNCREATE(CDataInsertionMasterPriceListPage, CTabDialog)
+IMPLEMENT_DYNCREATE(CEditOperationsOnPriceEDiscountPage, CTabDialog)
+
+namespace {
+
+constexpr double kMoneyEpsilon = 1e-6;
+
+bool InRange(const std::string& item, const DataStr& from, const DataStr& to) {
+    if (!from.IsEmpty() && item < from.GetString()) return false;
+    return to.IsEmpty() || item <= to.GetString();
+}
+
+}  // namespace
+
+PriceListsWizard::PriceListsWizard() {
+    SetBatch();
+}
+
+std::optional<double> PriceListsWizard::CostOf(const DataStr& item) const {
+    TRItemsFiscalData fiscal;
+    if (fiscal.FindRecord(AfxGetApplicationDate(), item, DataStr("-")) != TableReader::FOUND)
+        return std::nullopt;
+    return double(fiscal.GetRecord()->LastCost);
+}
+
+std::optional<double> PriceListsWizard::BaseOf(const DataStr& item) const {
+    if (Operation.GetValue() == OperationFromCost) return CostOf(item);
+    TRItems items;
+    if (items.FindRecord(item) != TableReader::FOUND) return std::nullopt;
+    return double(items.GetRecord()->BasePrice);
+}
+
+std::optional<double> PriceListsWizard::PriceOf(double base, const TItemsPriceLists& row) const {
+    double perRowUnit = base;
+    if (!row.UoM.IsEmpty()) {
+        ConversionsUoM units;
+        TRItems items;
+        if (!units.LoadProporzioni(row.Item) || items.FindRecord(row.Item) != TableReader::FOUND)
+            return std::nullopt;
+        // The base units in one unit of the row.
+        DataQty baseUnits(1.0);
+        if (!units.ConvertQuantity(row.UoM, items.GetRecord()->BaseUoM, baseUnits))
+            return std::nullopt;
+        perRowUnit = base * double(baseUnits);
+    }
+    return Round(perRowUnit * (1.0 + double(Markup) / 100.0) + double(Amount));
+}
+
+std::optional<double> PriceListsWizard::Round(double value) const {
+    const double step = RoundingStep;
+    const DWORD kind = RoundingKind.GetValue();
+    if (kind != RoundUp && kind != RoundDown && kind != RoundNearest) return std::nullopt;
+    if (step < 0) return std::nullopt;
+    if (std::fabs(step) < kMoneyEpsilon)
+        return FormatHelpers::Round(value, 0.01, FormatHelpers::NEAREST);
+    if (step >= 1.0 - kMoneyEpsilon) {
+        const double x = value / step;
+        // A hair over a multiple stays on it.
+        if (kind == RoundUp) return std::floor(x + 0.9999) * step;
+        if (kind == RoundDown) return std::floor(x) * step;
+        return std::floor(x + 0.5) * step;
+    }
+    const int mode = kind == RoundUp     ? FormatHelpers::UP
+                     : kind == RoundDown ? FormatHelpers::DOWN
+                                         : FormatHelpers::NEAREST;
+    return FormatHelpers::Round(value, step, mode);
+}
+
+void PriceListsWizard::OnBatchExecute() {
+    m_nUpdated = 0;
+    m_nSkipped = 0;
+    if (PriceList.IsEmpty()) {
+        GetMessages()->Add("Indicare il listino", 16);
+        return;
+    }
+    TItemsPriceLists row;
+    std::vector<TItemsPriceLists> keys;
+    {
+        SqlTable table(&row, GetReadOnlySqlSession());
+        table.SelectAll();
+        table.AddFilterColumn(row.PriceList, "");
+        table.AddParam("P1", row.PriceList);
+        table.AddSortColumn(row.Item);
+        table.Open();
+        table.SetParamValue("P1", PriceList);
+        table.Query();
+        for (; !table.IsEOF(); table.MoveNext())
+            if (InRange(row.Item.GetString(), ItemFrom, ItemTo)) keys.push_back(row);
+    }
+    for (const TItemsPriceLists& key : keys) {
+        if (IsBatchStopped()) return;
+        Reprice(key);
+    }
+}
+
+// Each row is written on its own, then handed to the client documents.
+void PriceListsWizard::Reprice(const TItemsPriceLists& key) {
+    TUItemsPriceLists updater(this, GetMessages());
+    updater.SetAutocommit();
+    if (updater.FindRecord(key.Item, key.PriceList, key.ValidFrom, key.Qty, true) !=
+        TableReader::FOUND) {
+        ++m_nSkipped;
+        return;
+    }
+    TItemsPriceLists* found = updater.GetRecord();
+    const std::optional<double> base = BaseOf(found->Item);
+    const std::optional<double> price = base ? PriceOf(*base, *found) : std::nullopt;
+    if (!price) {
+        GetMessages()->Add("Prezzo dell'articolo " + found->Item.GetString() + " non calcolato", 2);
+        ++m_nSkipped;
+        updater.Free();
+        return;
+    }
+    found->Price = *price;
+    if (!updater.UpdateRecord()) {
+        ++m_nSkipped;
+        return;
+    }
+    ++m_nUpdated;
+    TItemsPriceLists written(*found);
+    updater.Free();
+    OnDuringBatchExecute(&written);
+}
+
+CPriceListsWizardView::CPriceListsWizardView()
+    : CMasterFormView("CPriceListsWizardView", IDD_FORM) {}
+
+void CPriceListsWizardView::BuildDataControlLinks() {
+    AddTabManager(IDC_TABS, RUNTIME_CLASS(CPriceListsWizardTabManager),
+                  "CPriceListsWizardTabManager");
+}
+
+void CPriceListsWizardTabManager::Customize() {
+    AddDialog(RUNTIME_CLASS(CDataInsertionMasterPriceListPage), IDD_SELECTION);
+    AddDialog(RUNTIME_CLASS(CEditOperationsOnPriceEDiscountPage), IDD_OPERATION);
+}
+
+CDataInsertionMasterPriceListPage::CDataInsertionMasterPriceListPage()
+    : CTabDialog("Selection", IDD_SELECTION) {}
+
+void CDataInsertionMasterPriceListPage::BuildDataControlLinks() {
+    auto* wizard = dynamic_cast<PriceListsWizard*>(GetUiDocument());
+    if (!wizard) return;
+    AddLink(IDC_ITEM_FROM, "ItemFrom", nullptr, &wizard->ItemFrom, RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_ITEM_TO, "ItemTo", nullptr, &wizard->ItemTo, RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_PRICE_LIST, "PriceList", nullptr, &wizard->PriceList, RUNTIME_CLASS(CStrEdit));
+}
+
+CEditOperationsOnPriceEDiscountPage::CEditOperationsOnPriceEDiscountPage()
+    : CTabDialog("Operation", IDD_OPERATION) {}
+
+void CEditOperationsOnPriceEDiscountPage::BuildDataControlLinks() {
+    auto* wizard = dynamic_cast<PriceListsWizard*>(GetUiDocument());
+    if (!wizard) return;
+    AddLink(IDC_OPERATION, "Operation", nullptr, &wizard->Operation, RUNTIME_CLASS(CEnumCombo));
+    AddLink(IDC_MARKUP, "Markup", nullptr, &wizard->Markup, RUNTIME_CLASS(CPercEdit));
+    AddLink(IDC_AMOUNT, "Amount", nullptr, &wizard->Amount, RUNTIME_CLASS(CMoneyEdit));
+    AddLink(IDC_ROUNDING_STEP, "RoundingStep", nullptr, &wizard->RoundingStep,
+            RUNTIME_CLASS(CDoubleEdit));
+    AddLink(IDC_ROUNDING_KIND, "RoundingKind", nullptr, &wizard->RoundingKind,
+            RUNTIME_CLASS(CEnumCombo));
+}
+
+}  // namespace erp

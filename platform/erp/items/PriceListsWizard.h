@@ -1,0 +1,108 @@
+#pragma once
+// The price-list wizard: new sale prices for the rows of one price list, over a range of
+// items, from a base (the item's last cost or its base price) with a markup, an amount to add
+// and a rounding. Its two pages are the selection and the operation; libraries add to both.
+#include <optional>
+
+#include "erp/items/TItemsPriceLists.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataDbl.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataPerc.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbgenlib/CMasterFormView.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace erp {
+
+namespace price_wizard_ids {
+inline constexpr UINT IDD_FORM = 10600;
+inline constexpr UINT IDC_TABS = 10601;
+inline constexpr UINT IDD_SELECTION = 10602;
+inline constexpr UINT IDD_OPERATION = 10603;
+inline constexpr UINT IDC_ITEM_FROM = 10610, IDC_ITEM_TO = 10611, IDC_PRICE_LIST = 10612;
+inline constexpr UINT IDC_OPERATION = 10620, IDC_MARKUP = 10621, IDC_AMOUNT = 10622,
+                      IDC_ROUNDING_STEP = 10623, IDC_ROUNDING_KIND = 10624;
+}  // namespace price_wizard_ids
+
+inline constexpr const char* kPriceListsWizardNamespace =
+    "Document.ERP.Items.BatchDocuments.PriceListsWizard";
+
+class TB_EXPORT PriceListsWizard : public CAbstractFormDoc {
+    DECLARE_DYNCREATE(PriceListsWizard)
+public:
+    // Operations (tag 101) and rounding kinds (tag 100).
+    static constexpr DWORD OperationFromCost = DataEnum::MakeValue(101, 0);
+    static constexpr DWORD OperationFromBasePrice = DataEnum::MakeValue(101, 1);
+    static constexpr DWORD RoundUp = DataEnum::MakeValue(100, 0);
+    static constexpr DWORD RoundDown = DataEnum::MakeValue(100, 1);
+    static constexpr DWORD RoundNearest = DataEnum::MakeValue(100, 2);
+
+    PriceListsWizard();
+
+    // Selection: the price list and the items from, to (empty: unbounded).
+    DataStr ItemFrom;
+    DataStr ItemTo;
+    DataStr PriceList;
+    // Operation.
+    DataEnum Operation{101, 1};
+    DataPerc Markup;
+    DataMon Amount;  // added after the markup
+    DataDbl RoundingStep;
+    DataEnum RoundingKind{100, 2};
+
+    // The item's last cost (storage "-") in the fiscal period of the application date, per
+    // its base unit; none without fiscal data.
+    std::optional<double> CostOf(const DataStr& item) const;
+    // The row's price from a base per the item's base unit, with this wizard's markup, amount
+    // and rounding; none when the base does not convert to the row's unit or the rounding is
+    // not one of tag 100.
+    std::optional<double> PriceOf(double base, const TItemsPriceLists& row) const;
+    std::optional<double> Round(double value) const;
+
+    int GetUpdated() const { return m_nUpdated; }
+    int GetSkipped() const { return m_nSkipped; }
+
+protected:
+    void OnBatchExecute() override;
+
+private:
+    std::optional<double> BaseOf(const DataStr& item) const;
+    void Reprice(const TItemsPriceLists& key);
+
+    int m_nUpdated = 0;
+    int m_nSkipped = 0;
+};
+
+class TB_EXPORT CPriceListsWizardView : public CMasterFormView {
+    DECLARE_DYNCREATE(CPriceListsWizardView)
+public:
+    CPriceListsWizardView();
+    void BuildDataControlLinks() override;
+};
+
+class TB_EXPORT CPriceListsWizardTabManager : public CTabManager {
+    DECLARE_DYNCREATE(CPriceListsWizardTabManager)
+public:
+    void Customize() override;
+};
+
+class TB_EXPORT CDataInsertionMasterPriceListPage : public CTabDialog {
+    DECLARE_DYNCREATE(CDataInsertionMasterPriceListPage)
+public:
+    CDataInsertionMasterPriceListPage();
+    void BuildDataControlLinks() override;
+};
+
+class TB_EXPORT CEditOperationsOnPriceEDiscountPage : public CTabDialog {
+    DECLARE_DYNCREATE(CEditOperationsOnPriceEDiscountPage)
+public:
+    CEditOperationsOnPriceEDiscountPage();
+    void BuildDataControlLinks() override;
+};
+
+}  // namespace erp

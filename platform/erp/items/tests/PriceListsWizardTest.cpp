@@ -1,0 +1,110 @@
+// The price-list wizard: which rows a run reprices, the unit of the row, and the rounding.
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+
+#include "ItemsFixture.h"
+#include "erp/items/PriceListsWizard.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsPriceLists.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTbCommandManager.h"
+
+namespace {
+
+using erp::PriceListsWizard;
+
+class PriceListsWizardTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        for (const char* code : {"A", "B", "C"}) {
+            erp::TItem item;
+            item.Item = code;
+            item.BaseUoM = "NR";
+            item.BasePrice = 1.0;
+            Insert(item);
+        }
+        erp::TItemsComparableUoM unit;
+        unit.Item = "A";
+        unit.ComparableUoM = "CT";
+        unit.BaseUoMQty = 24;
+        Insert(unit);
+        Price("A", "L1", "CT");
+        Price("A", "L1", "XX", 2);  // a unit the item does not have
+        Price("B", "L1", "");
+        Price("C", "L1", "");
+        Price("B", "L2", "");
+    }
+    void TearDown() override { AfxGetTbCmdManager()->CloseAllDocuments(); }
+
+    static void Price(const char* item, const char* list, const char* uom, double qty = 0) {
+        erp::TItemsPriceLists row;
+        row.Item = item;
+        row.PriceList = list;
+        row.UoM = uom;
+        row.Qty = qty;
+        row.Price = 99.0;
+        Insert(row);
+    }
+    PriceListsWizard* Open() {
+        return dynamic_cast<PriceListsWizard*>(AfxGetTbCmdManager()->RunDocument(
+            "ERP.Items.BatchDocuments.PriceListsWizard", "BackGround"));
+    }
+    double PriceOf(const std::string& where) {
+        return std::get<double>(company.GetConnection()
+                                    .Query("SELECT Price FROM ERP_ItemsPriceLists WHERE " + where)
+                                    .at(0)
+                                    .at(0));
+    }
+};
+
+TEST_F(PriceListsWizardTest, ARunRepricesTheSelectedRowsInTheirUnit) {
+    PriceListsWizard* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    wizard->PriceList = "L1";
+    wizard->ItemTo = "B";
+    wizard->Markup = 10.0;
+    ASSERT_TRUE(wizard->BatchStart());
+    EXPECT_EQ(wizard->GetUpdated(), 2);
+    EXPECT_EQ(wizard->GetSkipped(), 1);
+    EXPECT_DOUBLE_EQ(PriceOf("Item = 'A' AND UoM = 'CT'"), 26.4);
+    EXPECT_DOUBLE_EQ(PriceOf("Item = 'B' AND PriceList = 'L1'"), 1.1);
+    EXPECT_DOUBLE_EQ(PriceOf("Item = 'A' AND UoM = 'XX'"), 99.0) << "kept, with a warning";
+    EXPECT_NE(wizard->GetMessages()->ToString().find("articolo A "), std::string::npos);
+    EXPECT_DOUBLE_EQ(PriceOf("Item = 'C'"), 99.0) << "out of the range";
+    EXPECT_DOUBLE_EQ(PriceOf("Item = 'B' AND PriceList = 'L2'"), 99.0) << "another list";
+}
+
+TEST_F(PriceListsWizardTest, RoundingByStepAndKind) {
+    const struct {
+        double step;
+        DWORD kind;
+        double value;
+        std::optional<double> rounded;
+    } cases[] = {
+        {0.0, PriceListsWizard::RoundUp, 1.234, 1.23},
+        {0.05, PriceListsWizard::RoundUp, 1.21, 1.25},
+        {0.05, PriceListsWizard::RoundDown, 1.24, 1.20},
+        {0.05, PriceListsWizard::RoundNearest, 1.22, 1.20},
+        {5.0, PriceListsWizard::RoundUp, 11.0, 15.0},
+        {1.0, PriceListsWizard::RoundUp, 11.00003, 11.0},
+        {1.0, DataEnum::MakeValue(100, 3), 11.0, std::nullopt},
+        {-1.0, PriceListsWizard::RoundUp, 11.0, std::nullopt},
+    };
+    PriceListsWizard* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.step) + " " + std::to_string(c.value));
+        wizard->RoundingStep = c.step;
+        wizard->RoundingKind = c.kind;
+        const std::optional<double> rounded = wizard->Round(c.value);
+        ASSERT_EQ(rounded.has_value(), c.rounded.has_value());
+        if (rounded) {
+            EXPECT_NEAR(*rounded, *c.rounded, 1e-9);
+        }
+    }
+}
+
+}  // namespace
