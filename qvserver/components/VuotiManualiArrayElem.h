@@ -15,11 +15,11 @@ namespace hubparts {
 class TB_EXPORT VuotiManualiArrayElem : public CObject {
     DECLARE_DYNAMIC(VuotiManualiArrayElem)
 public:
-    VuotiManualiArrayElem(const DataBool& isAutomatic, const DataStr& empty, const DataLng& docIdRef,
-                          const DataInt& lineRef, const DataQty& manualReturnedQty,
-                          const DataQty& manualDeliveredQty, const DataDate& returnDate,
-                          const DataMon& depositValue, const DataMon& marketListValue,
-                          const DataStr& notes);
+    VuotiManualiArrayElem(const DataBool& isAutomatic, const DataStr& empty,
+                          const DataLng& docIdRef, const DataInt& lineRef,
+                          const DataQty& manualReturnedQty, const DataQty& manualDeliveredQty,
+                          const DataDate& returnDate, const DataMon& depositValue,
+                          const DataMon& marketListValue, const DataStr& notes);
 
     DataBool GetIsAutomatic() const { return m_IsAutomatic; }
     DataStr GetEmpty() const { return m_Empty; }

@@ -1,7 +1,7 @@
 #pragma once
 #include "erp/core/HostEnums.h"
-#include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"

@@ -3,9 +3,9 @@
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
-#include "tboledb/SqlText.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlStatement.h"
+#include "tboledb/SqlText.h"
 
 namespace {
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
@@ -23,7 +23,8 @@ SqlTable::~SqlTable() = default;
 
 void SqlTable::Open(bool, bool, int, bool) {
     if (!m_pConnection || !m_pConnection->IsValid())
-        throw SqlException("cannot open table " + m_pRecord->GetTableName() + ": no database connection");
+        throw SqlException("cannot open table " + m_pRecord->GetTableName() +
+                           ": no database connection");
     m_bOpen = true;
 }
 
@@ -82,9 +83,13 @@ void SqlTable::AddFilterColumn(DataObj& column, const std::string& op) {
     AddFilter(GetColumnName(column) + " " + (op.empty() ? "=" : op) + " ?");
 }
 
-void SqlTable::AddFilterLike(DataObj& column) { AddFilter(GetColumnName(column) + " LIKE ?"); }
+void SqlTable::AddFilterLike(DataObj& column) {
+    AddFilter(GetColumnName(column) + " LIKE ?");
+}
 
-void SqlTable::SetFilter(const std::string& condition) { AddFilter(condition); }
+void SqlTable::SetFilter(const std::string& condition) {
+    AddFilter(condition);
+}
 
 void SqlTable::AddParam(const std::string& name, const DataObj& prototype, int) {
     m_Params.push_back({name, prototype.GetDbValue()});
@@ -149,8 +154,10 @@ std::string SqlTable::GetSelectSql() {
     if (m_pJoined) sql += ", " + QuotedTable(*m_pJoined);
     if (!m_Filters.empty()) sql += " WHERE " + Join(m_Filters, " AND ");
     if (!m_GroupBy.empty()) sql += " GROUP BY " + Join(m_GroupBy, ", ");
-    if (!m_Sorts.empty()) sql += " ORDER BY " + Join(m_Sorts, ", ");
-    else if (CapturesRowIds()) sql += m_pJoined ? " ORDER BY X.rowid" : " ORDER BY rowid";
+    if (!m_Sorts.empty())
+        sql += " ORDER BY " + Join(m_Sorts, ", ");
+    else if (CapturesRowIds())
+        sql += m_pJoined ? " ORDER BY X.rowid" : " ORDER BY rowid";
     return sql;
 }
 
@@ -192,8 +199,8 @@ bool SqlTable::Refetch(Row& row) {
     if (m_pJoined) return true;  // joined rows are read as captured
     std::vector<std::string> columns;
     for (const auto& s : m_Select) columns.push_back(s.expression);
-    const std::string sql = "SELECT " + Join(columns, ", ") + " FROM " + QuotedTable(*m_pRecord) +
-                            " WHERE rowid = ?";
+    const std::string sql =
+        "SELECT " + Join(columns, ", ") + " FROM " + QuotedTable(*m_pRecord) + " WHERE rowid = ?";
     auto rows = m_pConnection->Prepare(sql)->Run({row.rowId});
     if (rows.empty()) return false;
     row.values = std::move(rows.front());
@@ -230,16 +237,18 @@ void SqlTable::PrepareWrites() {
     }
     const std::string table = QuoteSqlName(m_pRecord->GetTableName());
     const std::vector<std::string> marks(names.size(), "?");
-    m_pInsert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") + ") VALUES (" +
-                                       Join(marks, ", ") + ")");
+    m_pInsert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") +
+                                       ") VALUES (" + Join(marks, ", ") + ")");
     for (auto& n : names) n += " = ?";
-    m_pUpdate = m_pConnection->Prepare("UPDATE " + table + " SET " + Join(names, ", ") + " WHERE rowid = ?");
+    m_pUpdate = m_pConnection->Prepare("UPDATE " + table + " SET " + Join(names, ", ") +
+                                       " WHERE rowid = ?");
 }
 
 std::vector<DbValue> SqlTable::StoredValues() const {
     std::vector<DbValue> values;
     values.reserve(m_StoredColumns.size() + 1);
-    for (size_t i : m_StoredColumns) values.push_back(m_pRecord->GetAt(static_cast<int>(i)).obj->GetDbValue());
+    for (size_t i : m_StoredColumns)
+        values.push_back(m_pRecord->GetAt(static_cast<int>(i)).obj->GetDbValue());
     return values;
 }
 
@@ -277,8 +286,9 @@ void SqlTable::Delete() {
     RequireTable("delete");
     if (m_pRecord->GetRowId() == 0)
         throw SqlException("no current row to delete in " + m_pRecord->GetTableName());
-    m_pConnection->Execute("DELETE FROM " + QuoteSqlName(m_pRecord->GetTableName()) + " WHERE rowid = ?",
-                           {m_pRecord->GetRowId()});
+    m_pConnection->Execute(
+        "DELETE FROM " + QuoteSqlName(m_pRecord->GetTableName()) + " WHERE rowid = ?",
+        {m_pRecord->GetRowId()});
     m_pRecord->SetRowId(0);
     m_Mode = Mode::None;
 }
