@@ -2,7 +2,6 @@
 // The salesperson document ("ERP.SalesPeople.Documents.SalesPeople"), which the salespeople
 // lookup opens: code, name and whether the salesperson is still active.
 #include "erp/core/DBTSalesPeople.h"
-#include "tbgenlib/CMasterFormView.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -23,13 +22,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-};
-
-class DSalesPeopleView : public CMasterFormView {
-    DECLARE_DYNCREATE(DSalesPeopleView)
-public:
-    DSalesPeopleView() : CMasterFormView("SalesPeople", salespeople_ids::IDD_SALESPEOPLE) {}
-    void BuildDataControlLinks() override;
 };
 
 }  // namespace erp

@@ -1,13 +1,8 @@
 #include "erp/core/DStorages.h"
 
-#include "tbgenlib/ParsedControls.h"
-
 namespace erp {
 
-using namespace storages_ids;
-
 IMPLEMENT_DYNCREATE(DStorages, CAbstractFormDoc)
-IMPLEMENT_DYNCREATE(DStoragesView, CMasterFormView)
 
 bool DStorages::OnAttachData() {
     Attach(new DBTStorages(this));
@@ -17,18 +12,6 @@ bool DStorages::OnAttachData() {
 TStorages* DStorages::GetStorage() const {
     DBTStorages* master = GetStoragesDBT();
     return master ? master->GetStorage() : nullptr;
-}
-
-void DStoragesView::BuildDataControlLinks() {
-    auto* document = dynamic_cast<DStorages*>(GetUiDocument());
-    TStorages* storage = document ? document->GetStorage() : nullptr;
-    if (!storage) return;
-    AddLink(IDC_STORAGE, "ERP_Storages_Storage", storage, &storage->Storage,
-            RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_DESCRIPTION, "ERP_Storages_Description", storage, &storage->Description,
-            RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_DISABLED, "ERP_Storages_Disabled", storage, &storage->Disabled,
-            RUNTIME_CLASS(CBoolButton));
 }
 
 }  // namespace erp

@@ -2,7 +2,6 @@
 // The storage document ("ERP.Inventory.Documents.Storages"), which the storage lookup opens:
 // code, description and whether the storage is still in use.
 #include "erp/core/DBTStorages.h"
-#include "tbgenlib/CMasterFormView.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -22,13 +21,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-};
-
-class DStoragesView : public CMasterFormView {
-    DECLARE_DYNCREATE(DStoragesView)
-public:
-    DStoragesView() : CMasterFormView("Storages", storages_ids::IDD_STORAGES) {}
-    void BuildDataControlLinks() override;
 };
 
 }  // namespace erp

@@ -3,7 +3,6 @@
 // document's variant for suppliers: the supplier's code, company name, city, notes and
 // whether it is still in use. It has no sales options and no branches.
 #include "erp/core/DBTSuppliers.h"
-#include "tbgenlib/CMasterFormView.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -27,13 +26,6 @@ protected:
     bool OnAttachData() override;
     // A new record is a supplier from the start, for whoever reads it before the save.
     bool OnPrepareAuxData() override;
-};
-
-class DSuppliersView : public CMasterFormView {
-    DECLARE_DYNCREATE(DSuppliersView)
-public:
-    DSuppliersView() : CMasterFormView("Suppliers", suppliers_ids::IDD_SUPPLIERS) {}
-    void BuildDataControlLinks() override;
 };
 
 }  // namespace erp

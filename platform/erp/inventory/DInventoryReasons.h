@@ -5,7 +5,6 @@
 #include <array>
 
 #include "erp/inventory/DBTInventoryReasons.h"
-#include "tbgenlib/CMasterFormView.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -55,14 +54,6 @@ private:
     HKLStorages* m_pStorage = nullptr;
     std::array<HKLStorages*, 2> m_PhaseStorage{};
     std::array<HKLCustSupp*, 2> m_Specificator{};
-};
-
-class DInventoryReasonsView : public CMasterFormView {
-    DECLARE_DYNCREATE(DInventoryReasonsView)
-public:
-    DInventoryReasonsView()
-        : CMasterFormView("InventoryReasons", reasons_ids::IDD_INVENTORY_REASONS) {}
-    void BuildDataControlLinks() override;
 };
 
 }  // namespace erp

@@ -5,6 +5,7 @@
 #include "erp/inventory/CInventoryEntriesView.h"
 #include "erp/inventory/DInventoryEntries.h"
 #include "erp/inventory/DInventoryReasons.h"
+#include "erp/inventory/DInventoryReasonsView.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"

@@ -2,8 +2,6 @@
 // The sale price lists of an item: a client document of the item document, with its tab
 // "CItemsPriceListsTabDlg" on the item tabs and the grid "CItemsPriceListsBodyEdit".
 #include "erp/items/DBTItemsPriceLists.h"
-#include "tbgenlib/CBodyEdit.h"
-#include "tbgenlib/CTabDialog.h"
 #include "tbges/CClientDoc.h"
 
 namespace erp {
@@ -26,19 +24,6 @@ public:
 
 private:
     DBTItemsPriceLists* m_pDBTItemsPriceLists = nullptr;
-};
-
-class CItemsPriceListsTabDlg : public CTabDialog {
-    DECLARE_DYNCREATE(CItemsPriceListsTabDlg)
-public:
-    CItemsPriceListsTabDlg() : CTabDialog("PriceLists", price_lists_ids::IDD_PRICE_LISTS) {}
-    void BuildDataControlLinks() override;
-};
-
-class CItemsPriceListsBodyEdit : public CBodyEdit {
-    DECLARE_DYNCREATE(CItemsPriceListsBodyEdit)
-public:
-    void Customize() override;
 };
 
 }  // namespace erp

@@ -2,6 +2,7 @@
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/items/CDItemsPricesPolicies.h"
+#include "erp/items/CPriceListsWizardView.h"
 #include "erp/items/DItems.h"
 #include "erp/items/HKLItems.h"
 #include "erp/items/HKLItemsByGoodType.h"

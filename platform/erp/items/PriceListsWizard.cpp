@@ -11,19 +11,12 @@
 #include "erp/items/TRItemsFiscalData.h"
 #include "erp/items/TUItemsPriceLists.h"
 #include "tbgeneric/ApplicationContext.h"
-#include "tbgenlib/ParsedControls.h"
 #include "tbges/CDiagnostic.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
 
-using namespace price_wizard_ids;
-
 IMPLEMENT_DYNCREATE(PriceListsWizard, CAbstractFormDoc)
-IMPLEMENT_DYNCREATE(CPriceListsWizardView, CMasterFormView)
-IMPLEMENT_DYNCREATE(CPriceListsWizardTabManager, CTabManager)
-IMPLEMENT_DYNCREATE(CDataInsertionMasterPriceListPage, CTabDialog)
-IMPLEMENT_DYNCREATE(CEditOperationsOnPriceEDiscountPage, CTabDialog)
 
 namespace {
 
@@ -144,45 +137,6 @@ void PriceListsWizard::Reprice(const TItemsPriceLists& key) {
     TItemsPriceLists written(*found);
     updater.Free();
     OnDuringBatchExecute(&written);
-}
-
-CPriceListsWizardView::CPriceListsWizardView()
-    : CMasterFormView("CPriceListsWizardView", IDD_FORM) {}
-
-void CPriceListsWizardView::BuildDataControlLinks() {
-    AddTabManager(IDC_TABS, RUNTIME_CLASS(CPriceListsWizardTabManager),
-                  "CPriceListsWizardTabManager");
-}
-
-void CPriceListsWizardTabManager::Customize() {
-    AddDialog(RUNTIME_CLASS(CDataInsertionMasterPriceListPage), IDD_SELECTION);
-    AddDialog(RUNTIME_CLASS(CEditOperationsOnPriceEDiscountPage), IDD_OPERATION);
-}
-
-CDataInsertionMasterPriceListPage::CDataInsertionMasterPriceListPage()
-    : CTabDialog("Selection", IDD_SELECTION) {}
-
-void CDataInsertionMasterPriceListPage::BuildDataControlLinks() {
-    auto* wizard = dynamic_cast<PriceListsWizard*>(GetUiDocument());
-    if (!wizard) return;
-    AddLink(IDC_ITEM_FROM, "ItemFrom", nullptr, &wizard->ItemFrom, RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_ITEM_TO, "ItemTo", nullptr, &wizard->ItemTo, RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_PRICE_LIST, "PriceList", nullptr, &wizard->PriceList, RUNTIME_CLASS(CStrEdit));
-}
-
-CEditOperationsOnPriceEDiscountPage::CEditOperationsOnPriceEDiscountPage()
-    : CTabDialog("Operation", IDD_OPERATION) {}
-
-void CEditOperationsOnPriceEDiscountPage::BuildDataControlLinks() {
-    auto* wizard = dynamic_cast<PriceListsWizard*>(GetUiDocument());
-    if (!wizard) return;
-    AddLink(IDC_OPERATION, "Operation", nullptr, &wizard->Operation, RUNTIME_CLASS(CEnumCombo));
-    AddLink(IDC_MARKUP, "Markup", nullptr, &wizard->Markup, RUNTIME_CLASS(CPercEdit));
-    AddLink(IDC_AMOUNT, "Amount", nullptr, &wizard->Amount, RUNTIME_CLASS(CMoneyEdit));
-    AddLink(IDC_ROUNDING_STEP, "RoundingStep", nullptr, &wizard->RoundingStep,
-            RUNTIME_CLASS(CDoubleEdit));
-    AddLink(IDC_ROUNDING_KIND, "RoundingKind", nullptr, &wizard->RoundingKind,
-            RUNTIME_CLASS(CEnumCombo));
 }
 
 }  // namespace erp

@@ -12,9 +12,6 @@
 #include "tbgeneric/DataPerc.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
-#include "tbgenlib/CMasterFormView.h"
-#include "tbgenlib/CTabDialog.h"
-#include "tbgenlib/CTabManager.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -76,33 +73,6 @@ private:
 
     int m_nUpdated = 0;
     int m_nSkipped = 0;
-};
-
-class TB_EXPORT CPriceListsWizardView : public CMasterFormView {
-    DECLARE_DYNCREATE(CPriceListsWizardView)
-public:
-    CPriceListsWizardView();
-    void BuildDataControlLinks() override;
-};
-
-class TB_EXPORT CPriceListsWizardTabManager : public CTabManager {
-    DECLARE_DYNCREATE(CPriceListsWizardTabManager)
-public:
-    void Customize() override;
-};
-
-class TB_EXPORT CDataInsertionMasterPriceListPage : public CTabDialog {
-    DECLARE_DYNCREATE(CDataInsertionMasterPriceListPage)
-public:
-    CDataInsertionMasterPriceListPage();
-    void BuildDataControlLinks() override;
-};
-
-class TB_EXPORT CEditOperationsOnPriceEDiscountPage : public CTabDialog {
-    DECLARE_DYNCREATE(CEditOperationsOnPriceEDiscountPage)
-public:
-    CEditOperationsOnPriceEDiscountPage();
-    void BuildDataControlLinks() override;
 };
 
 }  // namespace erp

@@ -5,7 +5,6 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/sales/TSaleDoc.h"
-#include "tbgenlib/ParsedControls.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
@@ -14,20 +13,10 @@
 namespace erp {
 
 IMPLEMENT_DYNCREATE(BDSalesDocDeleting, CAbstractFormDoc)
-IMPLEMENT_DYNCREATE(CDeleteSaleDocWizardView, CMasterFormView)
-IMPLEMENT_DYNCREATE(CDeleteSaleDocWizardTabManager, CTabManager)
-IMPLEMENT_DYNCREATE(CDeleteSaleDocWizard1TabDialog, CTabDialog)
-IMPLEMENT_DYNCREATE(CDeleteSaleDocWizard2TabDialog, CTabDialog)
 
 namespace {
 
-struct SelectedType {
-    DataBool BDSalesDocDeleting::*selected;
-    const char* name;
-    DWORD documentType;
-    // Null: no document of the type here.
-    const char* documentNamespace;
-};
+using SelectedType = BDSalesDocDeleting::SelectedType;
 
 constexpr SelectedType kTypes[] = {
     {&BDSalesDocDeleting::DeliveryNotes, "DeliveryNotes", enums::SaleDocDeliveryNote,
@@ -47,6 +36,10 @@ constexpr SelectedType kTypes[] = {
 };
 
 }  // namespace
+
+std::span<const BDSalesDocDeleting::SelectedType> BDSalesDocDeleting::GetSelectableTypes() {
+    return kTypes;
+}
 
 BDSalesDocDeleting::BDSalesDocDeleting() {
     SetBatch();
@@ -101,32 +94,5 @@ bool BDSalesDocDeleting::DeleteOne(long documentId, const char* documentNamespac
     manager->CloseDocument(document);
     return deleted;
 }
-
-CDeleteSaleDocWizardView::CDeleteSaleDocWizardView()
-    : CMasterFormView("CDeleteSaleDocWizardView", ids::DeleteSaleDocWizardForm) {}
-
-void CDeleteSaleDocWizardView::BuildDataControlLinks() {
-    AddTabManager(ids::DeleteSaleDocWizardTabManager, RUNTIME_CLASS(CDeleteSaleDocWizardTabManager),
-                  "CDeleteSaleDocWizardTabManager");
-}
-
-void CDeleteSaleDocWizardTabManager::Customize() {
-    AddDialog(RUNTIME_CLASS(CDeleteSaleDocWizard1TabDialog), ids::DeleteSaleDocWizardPage1);
-    AddDialog(RUNTIME_CLASS(CDeleteSaleDocWizard2TabDialog), ids::DeleteSaleDocWizardPage2);
-}
-
-CDeleteSaleDocWizard1TabDialog::CDeleteSaleDocWizard1TabDialog()
-    : CTabDialog("Selection", ids::DeleteSaleDocWizardPage1) {}
-
-void CDeleteSaleDocWizard1TabDialog::BuildDataControlLinks() {
-    auto* batch = dynamic_cast<BDSalesDocDeleting*>(GetUiDocument());
-    if (!batch) return;
-    UINT id = ids::DeleteSaleDocWizardSelection;
-    for (const SelectedType& type : kTypes)
-        AddLink(id++, type.name, nullptr, &(batch->*type.selected), RUNTIME_CLASS(CBoolButton));
-}
-
-CDeleteSaleDocWizard2TabDialog::CDeleteSaleDocWizard2TabDialog()
-    : CTabDialog("Options", ids::DeleteSaleDocWizardPage2) {}
 
 }  // namespace erp

@@ -1,11 +1,10 @@
 #pragma once
 // The sales documents' deletion wizard: deletes, without a window, every sales document of
 // the types selected. Its second page holds the run's options.
+#include <span>
+
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/Export.h"
-#include "tbgenlib/CMasterFormView.h"
-#include "tbgenlib/CTabDialog.h"
-#include "tbgenlib/CTabManager.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -34,6 +33,16 @@ public:
     DataBool CreditNotes;
     DataBool ReturnsToSupplier;
 
+    // A selectable type; its namespace is null when no such document exists here.
+    struct SelectedType {
+        DataBool BDSalesDocDeleting::*selected;
+        const char* name;
+        DWORD documentType;
+        const char* documentNamespace;
+    };
+    // In the order of the selection page's controls.
+    static std::span<const SelectedType> GetSelectableTypes();
+
     // What the last run deleted, and what it could not.
     int GetDeleted() const { return m_nDeleted; }
     int GetNotDeleted() const { return m_nNotDeleted; }
@@ -47,34 +56,6 @@ private:
 
     int m_nDeleted = 0;
     int m_nNotDeleted = 0;
-};
-
-class TB_EXPORT CDeleteSaleDocWizardView : public CMasterFormView {
-    DECLARE_DYNCREATE(CDeleteSaleDocWizardView)
-public:
-    CDeleteSaleDocWizardView();
-    void BuildDataControlLinks() override;
-};
-
-class TB_EXPORT CDeleteSaleDocWizardTabManager : public CTabManager {
-    DECLARE_DYNCREATE(CDeleteSaleDocWizardTabManager)
-public:
-    void Customize() override;
-};
-
-// The selection.
-class TB_EXPORT CDeleteSaleDocWizard1TabDialog : public CTabDialog {
-    DECLARE_DYNCREATE(CDeleteSaleDocWizard1TabDialog)
-public:
-    CDeleteSaleDocWizard1TabDialog();
-    void BuildDataControlLinks() override;
-};
-
-// The options: empty here, the libraries add theirs.
-class TB_EXPORT CDeleteSaleDocWizard2TabDialog : public CTabDialog {
-    DECLARE_DYNCREATE(CDeleteSaleDocWizard2TabDialog)
-public:
-    CDeleteSaleDocWizard2TabDialog();
 };
 
 }  // namespace erp

@@ -4,9 +4,6 @@
 // "CItemCustomersTabManager", to which libraries add their tabs, with the conditions tab
 // first. It lives with the sales documents, whose discount formulas it checks.
 #include "erp/sales/DBTItemsCustomers.h"
-#include "tbgenlib/CMasterFormView.h"
-#include "tbgenlib/CTabDialog.h"
-#include "tbgenlib/CTabManager.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -42,28 +39,6 @@ protected:
 private:
     HKLItems* m_pHKLItems = nullptr;
     HKLCustSupp* m_pHKLCustomers = nullptr;
-};
-
-class DItemsCustomersView : public CMasterFormView {
-    DECLARE_DYNCREATE(DItemsCustomersView)
-public:
-    DItemsCustomersView()
-        : CMasterFormView("ItemsCustomers", items_customers_ids::IDD_ITEMS_CUSTOMERS) {}
-    void BuildDataControlLinks() override;
-};
-
-class CItemCustomersTabManager : public CTabManager {
-    DECLARE_DYNCREATE(CItemCustomersTabManager)
-public:
-    void Customize() override;
-};
-
-class CItemCustomersConditionsTabDlg : public CTabDialog {
-    DECLARE_DYNCREATE(CItemCustomersConditionsTabDlg)
-public:
-    CItemCustomersConditionsTabDlg()
-        : CTabDialog("Conditions", items_customers_ids::IDD_CONDITIONS) {}
-    void BuildDataControlLinks() override;
 };
 
 }  // namespace erp

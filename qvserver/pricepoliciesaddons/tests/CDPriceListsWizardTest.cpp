@@ -16,6 +16,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/CWnd.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CompanyInfo.h"

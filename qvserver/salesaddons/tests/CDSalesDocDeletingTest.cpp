@@ -8,7 +8,9 @@
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/sales/BDSalesDocDeleting.h"
 #include "qvserver/salesaddons/CDSalesDocDeleting.h"
+#include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CWnd.h"
 
 namespace {
 

@@ -1,0 +1,26 @@
+#include "erp/core/DStoragesView.h"
+
+#include "erp/core/DStorages.h"
+#include "tbgenlib/ParsedControls.h"
+
+namespace erp {
+
+using namespace storages_ids;
+
+IMPLEMENT_DYNCREATE(DStoragesView, CMasterFormView)
+
+DStoragesView::DStoragesView() : CMasterFormView("Storages", IDD_STORAGES) {}
+
+void DStoragesView::BuildDataControlLinks() {
+    auto* document = dynamic_cast<DStorages*>(GetUiDocument());
+    TStorages* storage = document ? document->GetStorage() : nullptr;
+    if (!storage) return;
+    AddLink(IDC_STORAGE, "ERP_Storages_Storage", storage, &storage->Storage,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_DESCRIPTION, "ERP_Storages_Description", storage, &storage->Description,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_DISABLED, "ERP_Storages_Disabled", storage, &storage->Disabled,
+            RUNTIME_CLASS(CBoolButton));
+}
+
+}  // namespace erp

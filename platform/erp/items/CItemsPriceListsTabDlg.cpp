@@ -1,0 +1,25 @@
+#include "erp/items/CItemsPriceListsTabDlg.h"
+
+#include "erp/items/CDItemsPricesPolicies.h"
+#include "erp/items/CItemsPriceListsBodyEdit.h"
+#include "erp/items/DItems.h"
+
+namespace erp {
+
+using namespace price_lists_ids;
+
+IMPLEMENT_DYNCREATE(CItemsPriceListsTabDlg, CTabDialog)
+
+CItemsPriceListsTabDlg::CItemsPriceListsTabDlg() : CTabDialog("PriceLists", IDD_PRICE_LISTS) {}
+
+void CItemsPriceListsTabDlg::BuildDataControlLinks() {
+    auto* document = dynamic_cast<DItems*>(GetUiDocument());
+    auto* prices = document ? dynamic_cast<CDItemsPricesPolicies*>(
+                                  document->GetClientDoc(RUNTIME_CLASS(CDItemsPricesPolicies)))
+                            : nullptr;
+    if (!prices || !prices->GetDBTItemsPriceLists()) return;
+    AddLink(IDC_PRICE_LISTS_GRID, prices->GetDBTItemsPriceLists(),
+            RUNTIME_CLASS(CItemsPriceListsBodyEdit), nullptr, "ItemsPriceLists");
+}
+
+}  // namespace erp
