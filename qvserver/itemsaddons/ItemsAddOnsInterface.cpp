@@ -1,5 +1,4 @@
 // HubItemsHooks: the item hooks library's entry and add-on interface.
-#include <string>
 #include <vector>
 
 #include "qvserver/itemsaddons/CDAnagraficaVuoti.h"
@@ -8,8 +7,7 @@
 #include "qvserver/itemsaddons/CDVuotiCustomer.h"
 #include "qvserver/itemsaddons/CDWines.h"
 #include "tbges/AddOnInterfaceObj.h"
-#include "tbges/CAbstractFormDoc.h"
-#include "tbges/CClientDocArray.h"
+#include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 
 namespace hubitemshooks {
@@ -25,29 +23,13 @@ IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
 
 namespace {
 
-struct ClientDocKind {
-    const char* name;
-    CClientDoc* (*create)();
-};
-
-struct AttachRow {
-    const char* document;
-    std::vector<ClientDocKind> clientDocs;
-};
-
-template <class T>
-CClientDoc* New() {
-    return new T;
-}
-
-const std::vector<AttachRow>& AttachTable() {
-    static const std::vector<AttachRow> table{
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocAttachDecl> table{
         {"DItems",
-         {{"CDAnagraficaVuoti", &New<CDAnagraficaVuoti>},
-          {"CDUoMDerivate", &New<CDUoMDerivate>},
-          {"CDWines", &New<CDWines>},
-          {"CDItemsPriceLists", &New<CDItemsPriceLists>}}},
-        {"DItemsCustomers", {{"CDVuotiCustomer", &New<CDVuotiCustomer>}}},
+         {ClientDocOf<CDAnagraficaVuoti>("CDAnagraficaVuoti"),
+          ClientDocOf<CDUoMDerivate>("CDUoMDerivate"), ClientDocOf<CDWines>("CDWines"),
+          ClientDocOf<CDItemsPriceLists>("CDItemsPriceLists")}},
+        {"DItemsCustomers", {ClientDocOf<CDVuotiCustomer>("CDVuotiCustomer")}},
     };
     return table;
 }
@@ -56,15 +38,7 @@ const std::vector<AttachRow>& AttachTable() {
 
 void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                                           const CTBNamespace& library) {
-    if (!document || !clientDocs) return;
-    for (const AttachRow& row : AttachTable()) {
-        if (!document->HasClientDocToAttach(std::string(row.document), 0)) continue;
-        for (const ClientDocKind& kind : row.clientDocs) {
-            CClientDoc* clientDoc = kind.create();
-            clientDoc->Init(std::string(kind.name), library);
-            clientDocs->Add(clientDoc, true);
-        }
-    }
+    AttachClientDocsByTable(document, clientDocs, library, AttachTable());
 }
 
 }  // namespace hubitemshooks

@@ -1,7 +1,10 @@
 #include "tbges/AddOnRegistration.h"
 
 #include "tbges/AddOnInterfaceObj.h"
+#include "tbges/CAbstractFormDoc.h"
 #include "tbges/CBaseApp.h"
+#include "tbges/CClientDoc.h"
+#include "tbges/CClientDocArray.h"
 #include "tboledb/CRTAddOnNewFieldsArray.h"
 #include "tboledb/SqlConnection.h"
 
@@ -40,5 +43,19 @@ void AddOnNewColumnsByIdentity(const CRuntimeClass* recordClass, CRTAddOnNewFiel
         if (d.hostRecord != recordClass) continue;
         sets->Add(new CRTAddOnNewFields(d.set, text, recordClass, library));
         return;
+    }
+}
+
+void AttachClientDocsByTable(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                             const CTBNamespace& library,
+                             const std::vector<ClientDocAttachDecl>& table) {
+    if (!document || !clientDocs) return;
+    for (const ClientDocAttachDecl& row : table) {
+        if (!document->HasClientDocToAttach(std::string(row.document), 0)) continue;
+        for (const ClientDocDecl& decl : row.clientDocs) {
+            CClientDoc* clientDoc = decl.create();
+            clientDoc->Init(std::string(decl.name), library);
+            clientDocs->Add(clientDoc, true);
+        }
     }
 }

@@ -8,6 +8,9 @@
 #include "tbgeneric/RuntimeClass.h"
 
 class AddOnInterfaceObj;
+class CAbstractFormDoc;
+class CClientDoc;
+class CClientDocArray;
 class CRTAddOnNewFieldsArray;
 class SqlConnection;
 
@@ -50,3 +53,27 @@ void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
 void AddOnNewColumnsByIdentity(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
                                const std::string& text, const CTBNamespace& library,
                                const std::vector<AddOnFieldsDecl>& declarations);
+
+// A client document of a hook library's attach table: its name string and how it is made.
+struct ClientDocDecl {
+    const char* name;
+    CClientDoc* (*create)();
+};
+
+template <class ClientDoc>
+ClientDocDecl ClientDocOf(const char* name) {
+    return {name, []() -> CClientDoc* { return new ClientDoc; }};
+}
+
+// One row: the host document class name asked, and the client documents it gets, in order.
+struct ClientDocAttachDecl {
+    const char* document;
+    std::vector<ClientDocDecl> clientDocs;
+};
+
+// The attach pattern of every hook library: row by row, a document that answers yes to its
+// class name gets each client document of the row, initialised with its name and the
+// library's namespace, and owns it from then on.
+void AttachClientDocsByTable(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                             const CTBNamespace& library,
+                             const std::vector<ClientDocAttachDecl>& table);
