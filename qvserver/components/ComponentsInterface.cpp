@@ -1,5 +1,4 @@
 // HubParts: the components library's entry and add-on interface.
-#include <dlfcn.h>
 
 #include "qvserver/components/CDStorageVuoti.h"
 #include "qvserver/components/CDStorageVuotiView.h"
@@ -25,11 +24,8 @@ public:
 IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
 
 namespace {
-// The load address of this library, which the host takes the view's resources from.
-const void* ThisModule() {
-    Dl_info info{};
-    return dladdr(reinterpret_cast<const void*>(&ThisModule), &info) ? info.dli_fbase : nullptr;
-}
+// An address inside this library, which the host takes the view's resources from.
+const char kThisLibrary = 0;
 }  // namespace
 
 // The template of the empties-by-storage window: a slave view under the library's own
@@ -40,7 +36,7 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
         resourceId, RUNTIME_CLASS(CBaseDocument), RUNTIME_CLASS(CSlaveFrame),
         RUNTIME_CLASS(CDStorageVuotiView), ns, this, "", 0, "");
     if (!TB_ASSERT(pBaseTemplate, "AddOnInterface::AOI_RegisterTemplates")) return;
-    pBaseTemplate->SetResourceModule(ThisModule());
+    pBaseTemplate->SetResourceModule(TbLibraryModule::HandleOf(&kThisLibrary));
 }
 
 void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,

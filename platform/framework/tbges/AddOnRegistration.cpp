@@ -1,10 +1,14 @@
 #include "tbges/AddOnRegistration.h"
 
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/ADMFrame.h"
+#include "tbgenlib/ADMView.h"
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CBaseApp.h"
 #include "tbges/CClientDoc.h"
 #include "tbges/CClientDocArray.h"
+#include "tbges/CDocTemplate.h"
 #include "tboledb/CRTAddOnNewFieldsArray.h"
 #include "tboledb/SqlConnection.h"
 
@@ -57,5 +61,26 @@ void AttachClientDocsByTable(CAbstractFormDoc* document, CClientDocArray* client
             clientDoc->Init(std::string(decl.name), library);
             clientDocs->Add(clientDoc, true);
         }
+    }
+}
+
+void RegisterDocumentTemplates(AddOnInterfaceObj& addOn, unsigned resourceId,
+                               const CTBNamespace& library, const CRuntimeClass* frameClass,
+                               const DocumentTemplatesDecl& document, const void* module) {
+    CTBNamespace documentNs = library;
+    documentNs.SetObjectName(CTBNamespace::DOCUMENT, document.name);
+    const std::string moduleName = library.GetObjectName(CTBNamespace::MODULE);
+    const struct {
+        const CRuntimeClass* frame;
+        const CRuntimeClass* view;
+        const char* name;
+    } templates[] = {{frameClass, document.viewClass, "Default"},
+                     {RUNTIME_CLASS(ADMFrame), RUNTIME_CLASS(ADMView), document.windowless}};
+    for (const auto& t : templates) {
+        CDocTemplate* docTemplate =
+            AfxGetBaseApp()->RegisterTemplate(resourceId, document.documentClass, t.frame, t.view,
+                                              documentNs, &addOn, moduleName, 0, t.name);
+        if (!TB_ASSERT(docTemplate, "AddOnInterface::AOI_RegisterTemplates")) continue;
+        docTemplate->SetResourceModule(module);
     }
 }

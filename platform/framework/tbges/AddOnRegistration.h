@@ -77,3 +77,17 @@ struct ClientDocAttachDecl {
 void AttachClientDocsByTable(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                              const CTBNamespace& library,
                              const std::vector<ClientDocAttachDecl>& table);
+
+// A library's document under "Document.<module namespace>.<name>": its "Default" template
+// with `frameClass` and `viewClass`, and the one run without a window, named `windowless`
+// ("Unattended" or "BackGround"). The host takes its dialogs and strings from `module`. A
+// template the host refuses is reported and the other still registered.
+struct DocumentTemplatesDecl {
+    const char* name;
+    const CRuntimeClass* documentClass;
+    const CRuntimeClass* viewClass;
+    const char* windowless;
+};
+void RegisterDocumentTemplates(AddOnInterfaceObj& addOn, unsigned resourceId,
+                               const CTBNamespace& library, const CRuntimeClass* frameClass,
+                               const DocumentTemplatesDecl& document, const void* module);

@@ -20,6 +20,8 @@ public:
     TbLibraryModule& operator=(const TbLibraryModule&) = delete;
 
     const void* GetHandle() const { return m_pHandle; }
+    // The module handle of the library holding `address`: its load address.
+    static const void* HandleOf(const void* address);
 
 private:
     const void* m_pHandle;
@@ -29,8 +31,7 @@ private:
 #define TB_LIBRARY_ENTRY() \
     static const TbLibraryModule tb_library_module(TB_LIBRARY_NAMESPACE, &tb_library_module);
 
-#define TB_ADDON_INTERFACE(cls)                                                 \
-    extern "C" __attribute__((visibility("default"))) AddOnInterfaceObj*        \
-    _TaskBuilderAddOn_() {                                                      \
-        return new (std::nothrow) cls;                                          \
+#define TB_ADDON_INTERFACE(cls)                                                                 \
+    extern "C" __attribute__((visibility("default"))) AddOnInterfaceObj* _TaskBuilderAddOn_() { \
+        return new (std::nothrow) cls;                                                          \
     }

@@ -3,16 +3,14 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/TbLibrary.h"
 
-namespace {
 // The library's load address stands for its module handle.
-const void* ModuleOf(const void* address) {
+const void* TbLibraryModule::HandleOf(const void* address) {
     Dl_info info{};
     return dladdr(address, &info) ? info.dli_fbase : address;
 }
-}  // namespace
 
 TbLibraryModule::TbLibraryModule(const char* libraryNamespace, const void* addressInLibrary)
-    : m_pHandle(ModuleOf(addressInLibrary)) {
+    : m_pHandle(HandleOf(addressInLibrary)) {
     if (CTbCommandManager* manager = AfxGetTbCmdManager()) {
         manager->RegisterLibrary(libraryNamespace, m_pHandle);
         m_bRegistered = true;
