@@ -255,30 +255,37 @@ bool BDRicostruzioneVuoti::EseguiQuerySaleDocDetail(bool byDocType, const DataSt
 }
 
 bool BDRicostruzioneVuoti::EseguiQueryGrigliaVuotiDetail() {
-    if (m_Vuoto.IsEmpty()) return false;
-    SqlTable& table = *m_pTblGriglia;
     hubtables::TGrigliaVuotiDetail& row = *m_pGriglia;
+    return QueryAutomaticRows(
+        *m_pTblGriglia,
+        {row.IsAutomatic, row.Empty, row.ManualReturnedQty, row.Document_Id, row.DocType, row.Line},
+        m_pSaleLine->SaleDocId, m_pSaleLine->DocumentType);
+}
+
+bool BDRicostruzioneVuoti::QueryAutomaticRows(SqlTable& table, const GridRowColumns& row,
+                                              const DataLng& documentId, const DataEnum& docType) {
+    if (m_Vuoto.IsEmpty()) return false;
     try {
         table.ClearQuery();
         table.Open(true);
         table.SelectAll();
-        table.AddFilterColumn(row.IsAutomatic);
-        table.AddParam("P1", row.IsAutomatic);
-        table.AddFilterColumn(row.Empty);
-        table.AddParam("P2", row.Empty);
-        table.AddFilterColumn(row.ManualReturnedQty, ">=");
-        table.AddParam("P3", row.ManualReturnedQty);
-        table.AddFilterColumn(row.Document_Id);
-        table.AddParam("P4", row.Document_Id);
-        table.AddFilterColumn(row.DocType);
-        table.AddParam("P5", row.DocType);
-        table.AddSortColumn(row.Line);
+        table.AddFilterColumn(row.isAutomatic);
+        table.AddParam("P1", row.isAutomatic);
+        table.AddFilterColumn(row.empty);
+        table.AddParam("P2", row.empty);
+        table.AddFilterColumn(row.manualReturnedQty, ">=");
+        table.AddParam("P3", row.manualReturnedQty);
+        table.AddFilterColumn(row.documentId);
+        table.AddParam("P4", row.documentId);
+        table.AddFilterColumn(row.docType);
+        table.AddParam("P5", row.docType);
+        table.AddSortColumn(row.line);
         table.SetParamValue("P1", DataBool(true));
         table.SetParamValue("P2", m_Vuoto);
         // Within the epsilon, a row that holds exactly the quantity qualifies.
         table.SetParamValue("P3", DataQty(m_Qty.GetValue() - m_Qty.GetEpsilon()));
-        table.SetParamValue("P4", m_pSaleLine->SaleDocId);
-        table.SetParamValue("P5", m_pSaleLine->DocumentType);
+        table.SetParamValue("P4", documentId);
+        table.SetParamValue("P5", docType);
         table.Query();
         return !table.IsEOF();
     } catch (const SqlException& e) {
@@ -309,35 +316,11 @@ bool BDRicostruzioneVuoti::EseguiQueryPurchaseDocDetail() {
 
 bool BDRicostruzioneVuoti::EseguiQueryGrigliaVuotiAcqDetail(const DataEnum& docType,
                                                             long documentId) {
-    if (m_Vuoto.IsEmpty()) return false;
-    SqlTable& table = *m_pTblGrigliaAcq;
     cratestables::TGrigliaVuotiAcqDetail& row = *m_pGrigliaAcq;
-    try {
-        table.ClearQuery();
-        table.Open(true);
-        table.SelectAll();
-        table.AddFilterColumn(row.IsAutomatic);
-        table.AddParam("P1", row.IsAutomatic);
-        table.AddFilterColumn(row.Empty);
-        table.AddParam("P2", row.Empty);
-        table.AddFilterColumn(row.ManualReturnedQty, ">=");
-        table.AddParam("P3", row.ManualReturnedQty);
-        table.AddFilterColumn(row.Document_Id);
-        table.AddParam("P4", row.Document_Id);
-        table.AddFilterColumn(row.DocType);
-        table.AddParam("P5", row.DocType);
-        table.AddSortColumn(row.Line);
-        table.SetParamValue("P1", DataBool(true));
-        table.SetParamValue("P2", m_Vuoto);
-        table.SetParamValue("P3", DataQty(m_Qty.GetValue() - m_Qty.GetEpsilon()));
-        table.SetParamValue("P4", DataLng(static_cast<std::int32_t>(documentId)));
-        table.SetParamValue("P5", docType);
-        table.Query();
-        return !table.IsEOF();
-    } catch (const SqlException& e) {
-        ErroreLettura(table, e.what());
-        return false;
-    }
+    return QueryAutomaticRows(
+        *m_pTblGrigliaAcq,
+        {row.IsAutomatic, row.Empty, row.ManualReturnedQty, row.Document_Id, row.DocType, row.Line},
+        DataLng(static_cast<std::int32_t>(documentId)), docType);
 }
 
 const DataStr& BDRicostruzioneVuoti::VuotoDerivato() const {

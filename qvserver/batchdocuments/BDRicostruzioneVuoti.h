@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
@@ -60,6 +63,18 @@ private:
     bool EseguiQueryGrigliaVuotiDetail();
     bool EseguiQueryPurchaseDocDetail();
     bool EseguiQueryGrigliaVuotiAcqDetail(const DataEnum& docType, long documentId);
+    // The columns of a sales or purchase grid row that the generic-item passes query.
+    struct GridRowColumns {
+        DataBool& isAutomatic;
+        DataStr& empty;
+        DataQty& manualReturnedQty;
+        DataLng& documentId;
+        DataEnum& docType;
+        DataInt& line;
+    };
+    // The document's automatic rows of the container holding at least the line's quantity.
+    bool QueryAutomaticRows(SqlTable& table, const GridRowColumns& row, const DataLng& documentId,
+                            const DataEnum& docType);
     void RitornaVuoto();
     void RitornaVuotoAcq();
     void RitornaVuotoResoFor();
