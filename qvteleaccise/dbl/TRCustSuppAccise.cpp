@@ -13,8 +13,7 @@ TRCustSuppAccise::TRCustSuppAccise(CAbstractFormDoc* document)
 
 TableReader::FindResult TRCustSuppAccise::FindRecord(const DataEnum& type,
                                                      const DataStr& custSupp) {
-    m_CustSuppType = type;
-    m_CustSupp = custSupp;
+    m_Key.SetKey(type, custSupp);
     return TableReader::FindRecord();
 }
 
@@ -25,16 +24,11 @@ TCustSuppAccise* TRCustSuppAccise::GetRecord() const {
 
 void TRCustSuppAccise::OnDefineQuery() {
     TCustSuppAccise* rec = GetRecord();
-    m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddFilterColumn(rec->CustSupp);
-    m_pTable->AddParam("P1", rec->CustSuppType);
-    m_pTable->AddParam("P2", rec->CustSupp);
+    erp::CustSuppKeyQuery::Define(*m_pTable, rec->CustSuppType, rec->CustSupp);
 }
 
 void TRCustSuppAccise::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", m_CustSuppType);
-    m_pTable->SetParamValue("P2", m_CustSupp);
+    m_Key.Prepare(*m_pTable);
 }
 
 }  // namespace excisetables

@@ -1,7 +1,6 @@
 #pragma once
+#include "erp/core/CustSuppKeyQuery.h"
 #include "qvteleaccise/dbl/TCustSuppAccise.h"
-#include "tbgeneric/DataEnum.h"
-#include "tbgeneric/DataStr.h"
 #include "tbges/TableReader.h"
 
 class CAbstractFormDoc;
@@ -20,11 +19,10 @@ public:
 protected:
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
-    bool IsEmptyQuery() override { return m_CustSupp.IsEmpty(); }
+    bool IsEmptyQuery() override { return m_Key.IsEmpty(); }
 
 private:
-    DataEnum m_CustSuppType;
-    DataStr m_CustSupp;
+    erp::CustSuppKeyQuery m_Key;
 };
 
 }  // namespace excisetables

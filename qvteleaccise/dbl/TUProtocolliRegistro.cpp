@@ -13,8 +13,7 @@ TUProtocolliRegistro::TUProtocolliRegistro(CAbstractFormDoc* document, CMessages
 
 TableReader::FindResult TUProtocolliRegistro::FindRecord(const DataStr& registerType,
                                                          const DataInt& fiscalYear) {
-    m_RegisterType = registerType;
-    m_FiscalYear = fiscalYear;
+    m_Key.SetKey(registerType, fiscalYear);
     return TableUpdater::FindRecord(true);
 }
 
@@ -26,16 +25,11 @@ TProtocolliRegistro* TUProtocolliRegistro::GetRecord() const {
 
 void TUProtocolliRegistro::OnDefineQuery() {
     TProtocolliRegistro* rec = GetRecord();
-    m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->RegisterType);
-    m_pTable->AddFilterColumn(rec->FiscalYear);
-    m_pTable->AddParam("P1", rec->RegisterType);
-    m_pTable->AddParam("P2", rec->FiscalYear);
+    ProtocolKeyQuery::Define(*m_pTable, rec->RegisterType, rec->FiscalYear);
 }
 
 void TUProtocolliRegistro::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", m_RegisterType);
-    m_pTable->SetParamValue("P2", m_FiscalYear);
+    m_Key.Prepare(*m_pTable);
 }
 
 }  // namespace excisetables

@@ -1,7 +1,6 @@
 #pragma once
+#include "qvteleaccise/dbl/ProtocolKeyQuery.h"
 #include "qvteleaccise/dbl/TProtocolliRegistro.h"
-#include "tbgeneric/DataInt.h"
-#include "tbgeneric/DataStr.h"
 #include "tbges/TableUpdater.h"
 
 class CAbstractFormDoc;
@@ -24,11 +23,10 @@ public:
 protected:
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
-    bool IsEmptyQuery() override { return m_RegisterType.IsEmpty() || m_FiscalYear.IsEmpty(); }
+    bool IsEmptyQuery() override { return m_Key.IsEmpty(); }
 
 private:
-    DataStr m_RegisterType;
-    DataInt m_FiscalYear;
+    ProtocolKeyQuery m_Key;
 };
 
 }  // namespace excisetables
