@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "RawDb.h"
 #include "qvteleaccise/dbl/TDAAElettronico.h"
 #include "qvteleaccise/dbl/TDAATabelle.h"
 #include "testing/ModulesCompany.h"
 
 namespace {
 
+using namespace benchraw;
 using namespace excisetables;
 
 constexpr int kRows = 10000;
@@ -36,49 +38,23 @@ std::vector<std::string> Keys(const char* prefix) {
     return keys;
 }
 
-void Check(sqlite3* db, int rc, int expected = SQLITE_OK) {
-    if (rc != expected) throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-struct Finalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
-
-// A second connection on the company's file, set up as the platform sets up its own.
-class RawDb {
-public:
-    explicit RawDb(const TestCompany& company) {
-        const std::string path = company.GetDatabasePath().string();
-        if (sqlite3_open_v2(path.c_str(), &m_pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + path);
-        sqlite3_busy_timeout(m_pDb, 30000);
-        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+// Runs the prepared select once for each key, `read` taking each row found; answers how many
+// were found.
+template <class Read>
+int RawLookups(RawDb& db, sqlite3_stmt* select, const std::vector<std::string>& keys, Read read) {
+    int found = 0;
+    for (const std::string& key : keys) {
+        BindText(select, 1, key);
+        const int rc = sqlite3_step(select);
+        if (rc == SQLITE_ROW) {
+            read(select);
+            ++found;
+        } else {
+            Check(db.Get(), rc, SQLITE_DONE);
+        }
+        sqlite3_reset(select);
     }
-    ~RawDb() { sqlite3_close_v2(m_pDb); }
-    RawDb(const RawDb&) = delete;
-    RawDb& operator=(const RawDb&) = delete;
-
-    void Exec(const char* sql) {
-        Check(m_pDb, sqlite3_exec(m_pDb, sql, nullptr, nullptr, nullptr));
-    }
-    Statement Prepare(const char* sql) {
-        sqlite3_stmt* stmt = nullptr;
-        Check(m_pDb, sqlite3_prepare_v2(m_pDb, sql, -1, &stmt, nullptr));
-        return Statement(stmt);
-    }
-    sqlite3* Get() const { return m_pDb; }
-
-private:
-    sqlite3* m_pDb = nullptr;
-};
-
-void BindText(sqlite3_stmt* stmt, int i, const std::string& text) {
-    sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
-const char* Text(sqlite3_stmt* stmt, int i) {
-    return reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return found;
 }
 
 // The excise module's company with 10,000 excise products and 10,000 e-AD heads.
@@ -146,25 +122,17 @@ void ProductsRaw(benchmark::State& state) {
     sqlite3_stmt* s = select.get();
     const std::vector<std::string> keys = Keys("P");
     TDAA012 rec;
+    const auto read = [&rec](sqlite3_stmt* row) {
+        rec.CPA = Text(row, 0);
+        rec.CAT = Text(row, 1);
+        rec.UM = Text(row, 2);
+        rec.Descrizione = Text(row, 3);
+        rec.Alcolico = sqlite3_column_int(row, 4) != 0;
+        rec.Plato = sqlite3_column_int(row, 5) != 0;
+        rec.Densita = sqlite3_column_int(row, 6) != 0;
+    };
     for (auto _ : state) {
-        int found = 0;
-        for (const std::string& key : keys) {
-            BindText(s, 1, key);
-            const int rc = sqlite3_step(s);
-            if (rc == SQLITE_ROW) {
-                rec.CPA = Text(s, 0);
-                rec.CAT = Text(s, 1);
-                rec.UM = Text(s, 2);
-                rec.Descrizione = Text(s, 3);
-                rec.Alcolico = sqlite3_column_int(s, 4) != 0;
-                rec.Plato = sqlite3_column_int(s, 5) != 0;
-                rec.Densita = sqlite3_column_int(s, 6) != 0;
-                ++found;
-            } else {
-                Check(db.Get(), rc, SQLITE_DONE);
-            }
-            sqlite3_reset(s);
-        }
+        const int found = RawLookups(db, s, keys, read);
         if (found != kRows) state.SkipWithError("a product was not found");
         benchmark::DoNotOptimize(static_cast<bool>(rec.Alcolico));
     }
@@ -219,19 +187,9 @@ void HeadsRaw(benchmark::State& state) {
     sqlite3_stmt* s = select.get();
     const std::vector<std::string> keys = Keys("26IT");
     TDAAElettronico rec;
+    const auto read = [&rec](sqlite3_stmt* row) { ReadHead(row, rec); };
     for (auto _ : state) {
-        int found = 0;
-        for (const std::string& key : keys) {
-            BindText(s, 1, key);
-            const int rc = sqlite3_step(s);
-            if (rc == SQLITE_ROW) {
-                ReadHead(s, rec);
-                ++found;
-            } else {
-                Check(db.Get(), rc, SQLITE_DONE);
-            }
-            sqlite3_reset(s);
-        }
+        const int found = RawLookups(db, s, keys, read);
         if (found != kRows) state.SkipWithError("an e-AD was not found");
         benchmark::DoNotOptimize(static_cast<std::int32_t>(rec.DocId));
     }
