@@ -33,8 +33,10 @@ void HKLSaleOrdDetails::OnDefineQuery(SelectionType selectionType) {
     TSaleOrdDetails* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleOrdId);
-    m_pTable->AddParam("P1", rec->SaleOrdId);
+    if (!m_SaleOrdId.IsEmpty()) {
+        m_pTable->AddFilterColumn(rec->SaleOrdId);
+        m_pTable->AddParam("P1", rec->SaleOrdId);
+    }
     if (selectionType == DIRECT_ACCESS) {
         m_pTable->AddFilterColumn(rec->Line);
         m_pTable->AddParam("P2", rec->Line);
@@ -42,11 +44,12 @@ void HKLSaleOrdDetails::OnDefineQuery(SelectionType selectionType) {
         m_pTable->AddFilterLike(rec->Description);
         m_pTable->AddParam("P2", rec->Description);
     }
+    m_pTable->AddSortColumn(rec->SaleOrdId);
     m_pTable->AddSortColumn(rec->Line);
 }
 
 void HKLSaleOrdDetails::OnPrepareQuery(DataObj* value, SelectionType selectionType) {
-    m_pTable->SetParamValue("P1", m_SaleOrdId);
+    if (!m_SaleOrdId.IsEmpty()) m_pTable->SetParamValue("P1", m_SaleOrdId);
     if (!value) return;
     if (selectionType == DIRECT_ACCESS) {
         DataInt line;

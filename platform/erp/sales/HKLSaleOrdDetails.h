@@ -7,8 +7,9 @@
 
 namespace erp {
 
-// The lines of one sale order, by their position (Line); without an order set it finds none.
-// A search by description lists the order's lines whose description begins with the text.
+// Sale-order lines by their position (Line): those of one order once it is set
+// (SetSelIDOrdCustomer), of every order before. A search by description lists the lines whose
+// description begins with the text.
 class HKLSaleOrdDetails : public HotKeyLink {
     DECLARE_DYNCREATE(HKLSaleOrdDetails)
 public:
