@@ -198,6 +198,8 @@ TEST_F(DCargoPlanTest, APlanIsMadeWithoutAWindowThroughItsAutomationInterface) {
     auto* cargo = dynamic_cast<haulparts::ADMCargoPlanObj*>(adm);
     ASSERT_NE(cargo, nullptr);
     EXPECT_EQ(cargo->GetADM(), adm);
+    EXPECT_STREQ(cargo->GetADMClass(), "ADMCargoPlanObj");
+    EXPECT_TRUE(adm->IsADMClass("ADMObj"));
     ASSERT_TRUE(cargo->ADMNewDocument());
     TCargoPlan* header = cargo->GetHeader();
     ASSERT_NE(header, nullptr);

@@ -38,10 +38,9 @@ TEST(CDItemsCompUoMTest, TheUnitsGridAloneTakesTheNetWeightAndStoresIt) {
     EXPECT_EQ(company.GetConnection().Query(
                   "SELECT ComparableUoM, GrossWeight, NetWeight FROM ERP_ItemsComparableUoM"),
               (std::vector<std::vector<DbValue>>{{std::string("CT"), 10.0, 9.5}}));
-    ASSERT_TRUE(
-        document->TabDialogActivate(IDC_ITEMS_TABS, erp::price_lists_ids::IDD_PRICE_LISTS));
-    auto* prices = dynamic_cast<CBodyEdit*>(
-        view->FindControl(erp::price_lists_ids::IDC_PRICE_LISTS_GRID));
+    ASSERT_TRUE(document->TabDialogActivate(IDC_ITEMS_TABS, erp::price_lists_ids::IDD_PRICE_LISTS));
+    auto* prices =
+        dynamic_cast<CBodyEdit*>(view->FindControl(erp::price_lists_ids::IDC_PRICE_LISTS_GRID));
     ASSERT_NE(prices, nullptr);
     EXPECT_EQ(prices->GetColumn("NetWeight"), nullptr);
     AfxGetTbCmdManager()->CloseAllDocuments();

@@ -75,7 +75,8 @@ TEST_F(CDSaleOrdCalculateWeightTest, SaleOrderLinesAreWeighedWhenSaved) {
         AddLine(order, c);
         ASSERT_TRUE(order->SaveRecord()) << order->GetMessages()->ToString();
         const auto weights = company.GetConnection().Query(
-            "SELECT NetWeight, GrossWeight, GrossVolume FROM ERP_SaleOrdDetails WHERE SaleOrdId = " +
+            "SELECT NetWeight, GrossWeight, GrossVolume FROM ERP_SaleOrdDetails WHERE SaleOrdId "
+            "= " +
             std::to_string(order->GetHeader()->SaleOrdId))[0];
         EXPECT_NEAR(std::get<double>(weights[0]), c.net, 1e-9) << c.name;
         EXPECT_NEAR(std::get<double>(weights[1]), c.gross, 1e-9) << c.name;
@@ -88,8 +89,8 @@ TEST_F(CDSaleOrdCalculateWeightTest, TheOrderTotalsFollowTheLinesWeights) {
     SetPalletWeights(false);
     erp::DSalesOrder* order = NewOrder();
     ASSERT_NE(order, nullptr);
-    AddLine(order, Cases()[0]);                // 90, 100, 0.15
-    AddLine(order, Cases()[3]);                // 50, 60, 3
+    AddLine(order, Cases()[0]);  // 90, 100, 0.15
+    AddLine(order, Cases()[3]);  // 50, 60, 3
     ASSERT_TRUE(order->SaveRecord()) << order->GetMessages()->ToString();
     const auto totals = company.GetConnection().Query(
         "SELECT TotalNetWeight, TotalGrossWeight, TotalGrossVolume FROM ERP_SalesOrder")[0];

@@ -75,8 +75,7 @@ protected:
 };
 
 TEST_F(CDCalculateWeightTest, DeliveryNotesAndAccompanyingInvoicesWeighTheirLinesWhenSaved) {
-    for (const char* ns :
-         {"ERP.Sales.Documents.DeliveryNotes", "ERP.Sales.Documents.AccInvoice"}) {
+    for (const char* ns : {"ERP.Sales.Documents.DeliveryNotes", "ERP.Sales.Documents.AccInvoice"}) {
         for (const WeightCase& c : Cases()) {
             ASSERT_TRUE(Save(ns, c)) << ns << ": " << c.name;
             const auto weights = LastLine();
