@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "erp/core/DCustomers.h"
+#include "host/LibraryLoader.h"
+#include "host/LibraryManifest.h"
+#include "roviradavorov/custsuppaddons/CDBranchTurns.h"
 #include "roviradavorov/dbl/TTurns.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -10,8 +13,10 @@
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbges/CTbCommandManager.h"
+#include "tboledb/DatabaseRelease.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestCompany.h"
 
 using ::testing::ElementsAre;
 using namespace erp::customers_ids;
@@ -69,6 +74,36 @@ TEST_F(CDBranchTurnsTest, TheBranchesGridTakesTheDeliveryColumnsAndATurnMustExis
     EXPECT_EQ(company.GetConnection().Query(
                   "SELECT Branch, VehicleTurn, Distance FROM ERP_CustSuppBranches"),
               (std::vector<std::vector<DbValue>>{{std::string("B1"), std::string("NORD"), 12.5}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The loading-plan tables' library left out: its extra columns are not registered.
+TEST(CDBranchTurnsWithoutTablesTest, TheBranchesGridGetsNoDeliveryColumns) {
+    TestCompany company;
+    std::vector<LibraryManifest::Entry> libraries;
+    for (auto& entry : LibraryManifest::Read(LibraryManifest::DefaultPath())) {
+        if (entry.name != "HaulTables") libraries.push_back(entry);
+        if (entry.name == "HaulPartiesHooks") break;
+    }
+    LibraryLoader loader;
+    loader.Load(libraries, &company.GetConnection());
+    DatabaseRelease(company.GetConnection()).Run(loader.GetDatabaseModules());
+    ApplicationContext::Get().ClearAssertionReports();
+
+    CAbstractFormDoc* document = AfxGetTbCmdManager()->RunDocument(erp::kCustomersNamespace);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->NewRecord());
+    EXPECT_NE(document->GetClientDoc(RUNTIME_CLASS(haulpartieshooks::CDBranchTurns)), nullptr);
+    ASSERT_TRUE(document->TabDialogActivate(IDC_CUSTOMERS_TABS, IDD_BRANCHES));
+    auto* grid = dynamic_cast<CBodyEdit*>(document->GetFirstView()->FindControl(IDC_BRANCHES_GRID));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetColumn("VehicleTurn"), nullptr);
+    EXPECT_EQ(grid->GetColumn("Distance"), nullptr);
+    AfxGetTbCmdManager()->CloseAllDocuments();
+    EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
 }
 
 }  // namespace
