@@ -6,6 +6,7 @@
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
+#include "tbges/DBTSlaveBuffered.h"
 
 class CBaseDocument;
 
@@ -33,5 +34,23 @@ TB_EXPORT bool HasUnitNetWeight();
 // its item takes the pallet's values over the packs' ones. True when the line was calculated.
 TB_EXPORT bool CalculateLineWeights(CBaseDocument* document, const LineWeights& line,
                                     bool palletWeights);
+
+// Every line of `lines` (records of `Line`, with the item and packs columns of the host's sales
+// lines) that carries the extra set `AddOn` (with Pallet and PalletNo).
+template <class Line, class AddOn>
+void CalculateLinesWeights(CBaseDocument* document, const DBTSlaveBuffered& lines,
+                           bool palletWeights) {
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        auto* line = dynamic_cast<Line*>(lines.GetRow(i));
+        const auto* extra =
+            line ? dynamic_cast<const AddOn*>(line->GetAddOnFields(RUNTIME_CLASS(AddOn))) : nullptr;
+        if (!extra) continue;
+        CalculateLineWeights(
+            document,
+            {&line->Item, &line->PacksUoM, &line->Packs, &extra->Pallet, &extra->PalletNo,
+             &line->NetWeight, &line->GrossWeight, &line->GrossVolume},
+            palletWeights);
+    }
+}
 
 }  // namespace haultables

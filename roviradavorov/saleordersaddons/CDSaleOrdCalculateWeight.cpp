@@ -36,20 +36,9 @@ void CDSaleOrdCalculateWeight::CalculateWeight() {
     parameters.FindRecord();
     const hubtables::TCalicoreDefault* params = parameters.GetRecord();
     const bool palletWeights = params->PalletManagement && params->IsPalletWeight;
-    erp::DBTSaleOrdDetails* lines = m_pDocument->GetLinesDBT();
-    for (int i = 0; lines && i < lines->GetSize(); ++i) {
-        erp::TSaleOrdDetails* line = lines->GetLine(i);
-        const auto* extra =
-            line ? dynamic_cast<const hubtables::TSaleOrdDetailsAddOn*>(
-                       line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleOrdDetailsAddOn)))
-                 : nullptr;
-        if (!extra) continue;
-        haultables::CalculateLineWeights(
-            m_pDocument,
-            {&line->Item, &line->PacksUoM, &line->Packs, &extra->Pallet, &extra->PalletNo,
-             &line->NetWeight, &line->GrossWeight, &line->GrossVolume},
-            palletWeights);
-    }
+    if (erp::DBTSaleOrdDetails* lines = m_pDocument->GetLinesDBT())
+        haultables::CalculateLinesWeights<erp::TSaleOrdDetails, hubtables::TSaleOrdDetailsAddOn>(
+            m_pDocument, *lines, palletWeights);
     m_pDocument->CalculateTotalsGoods();
 }
 

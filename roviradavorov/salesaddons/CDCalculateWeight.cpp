@@ -36,20 +36,9 @@ void CDCalculateWeight::CalculateWeight() {
     parameters.FindRecord();
     const hubtables::TCalicoreDefault* params = parameters.GetRecord();
     const bool palletWeights = params->PalletManagement && params->IsPalletWeight;
-    erp::DBTSaleDocDetail* lines = m_pDocument->GetLinesDBT();
-    for (int i = 0; lines && i < lines->GetSize(); ++i) {
-        auto* line = dynamic_cast<erp::TSaleDocDetail*>(lines->GetRow(i));
-        const auto* extra =
-            line ? dynamic_cast<const hubtables::TSaleDocDetailAddOn*>(
-                       line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)))
-                 : nullptr;
-        if (!extra) continue;
-        haultables::CalculateLineWeights(
-            m_pDocument,
-            {&line->Item, &line->PacksUoM, &line->Packs, &extra->Pallet, &extra->PalletNo,
-             &line->NetWeight, &line->GrossWeight, &line->GrossVolume},
-            palletWeights);
-    }
+    if (erp::DBTSaleDocDetail* lines = m_pDocument->GetLinesDBT())
+        haultables::CalculateLinesWeights<erp::TSaleDocDetail, hubtables::TSaleDocDetailAddOn>(
+            m_pDocument, *lines, palletWeights);
 }
 
 }  // namespace haulsaleshooks

@@ -1,38 +1,22 @@
 // Weights of sale-order lines, calculated before the save, and the order's totals.
 #include <gtest/gtest.h>
 
-#include "erp/core/TCustSupp.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/TSaleOrdDetails.h"
 #include "erp/sales/TSalesOrder.h"
 #include "qvserver/dbl/TSaleOrdDetailsAddOn.h"
 #include "roviradavorov/salesaddons/tests/WeightCases.h"
-#include "tbgeneric/ApplicationContext.h"
-#include "tbges/CTbCommandManager.h"
-#include "testing/ModulesCompany.h"
 
 namespace {
 
 using weightcases::Cases;
 using weightcases::WeightCase;
 
-class CDSaleOrdCalculateWeightTest : public ::testing::Test {
+class CDSaleOrdCalculateWeightTest : public weightcases::WeightsFixture {
 protected:
-    void SetUp() override {
-        AfxSetApplicationDate(DataDate(10, 3, 2026));
-        weightcases::MasterData();
-        erp::TCustSupp customer;
-        customer.CustSupp = "C1";
-        customer.CompanyName = "Bar";
-        weightcases::Insert(customer);
-        ApplicationContext::Get().ClearAssertionReports();
-    }
-    void TearDown() override {
-        AfxGetTbCmdManager()->CloseAllDocuments();
-        AfxSetApplicationDate(DataDate::Today());
-        EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
-    }
+    CDSaleOrdCalculateWeightTest() : WeightsFixture("HaulSaleOrdersHooks") {}
+
     static void AddLine(erp::DSalesOrder* order, const WeightCase& c) {
         auto* line = dynamic_cast<erp::TSaleOrdDetails*>(order->GetLinesDBT()->AddRecord());
         line->Item = "BEER";
@@ -49,11 +33,6 @@ protected:
         extra->Pallet = c.pallet;
         extra->PalletNo = c.pallets;
     }
-    void SetPalletWeights(bool on) {
-        company.GetConnection().Execute(
-            "UPDATE QV_SaleDefault SET PalletManagement = ?, IsPalletWeight = ?",
-            {static_cast<long long>(on), static_cast<long long>(on)});
-    }
     erp::DSalesOrder* NewOrder() {
         auto* order = dynamic_cast<erp::DSalesOrder*>(
             AfxGetTbCmdManager()->RunDocument("ERP.Sales.Documents.SaleOrder", "BackGround"));
@@ -63,8 +42,6 @@ protected:
         order->GetHeader()->CustSupp = "C1";
         return order;
     }
-
-    ModulesCompany company{"HaulSaleOrdersHooks"};
 };
 
 TEST_F(CDSaleOrdCalculateWeightTest, SaleOrderLinesAreWeighedWhenSaved) {
@@ -74,13 +51,11 @@ TEST_F(CDSaleOrdCalculateWeightTest, SaleOrderLinesAreWeighedWhenSaved) {
         ASSERT_NE(order, nullptr);
         AddLine(order, c);
         ASSERT_TRUE(order->SaveRecord()) << order->GetMessages()->ToString();
-        const auto weights = company.GetConnection().Query(
-            "SELECT NetWeight, GrossWeight, GrossVolume FROM ERP_SaleOrdDetails WHERE SaleOrdId "
-            "= " +
-            std::to_string(order->GetHeader()->SaleOrdId))[0];
-        EXPECT_NEAR(std::get<double>(weights[0]), c.net, 1e-9) << c.name;
-        EXPECT_NEAR(std::get<double>(weights[1]), c.gross, 1e-9) << c.name;
-        EXPECT_NEAR(std::get<double>(weights[2]), c.volume, 1e-9) << c.name;
+        ExpectWeights(
+            "SELECT NetWeight, GrossWeight, GrossVolume FROM ERP_SaleOrdDetails "
+            "WHERE SaleOrdId = " +
+                std::to_string(order->GetHeader()->SaleOrdId),
+            c);
         AfxGetTbCmdManager()->CloseDocument(order);
     }
 }
@@ -92,11 +67,8 @@ TEST_F(CDSaleOrdCalculateWeightTest, TheOrderTotalsFollowTheLinesWeights) {
     AddLine(order, Cases()[0]);  // 90, 100, 0.15
     AddLine(order, Cases()[3]);  // 50, 60, 3
     ASSERT_TRUE(order->SaveRecord()) << order->GetMessages()->ToString();
-    const auto totals = company.GetConnection().Query(
-        "SELECT TotalNetWeight, TotalGrossWeight, TotalGrossVolume FROM ERP_SalesOrder")[0];
-    EXPECT_NEAR(std::get<double>(totals[0]), 140, 1e-9);
-    EXPECT_NEAR(std::get<double>(totals[1]), 160, 1e-9);
-    EXPECT_NEAR(std::get<double>(totals[2]), 3.15, 1e-9);
+    ExpectWeights("SELECT TotalNetWeight, TotalGrossWeight, TotalGrossVolume FROM ERP_SalesOrder",
+                  {"totals", "", 0, "", 0, false, 140, 160, 3.15});
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 // The weight calculation's cases, shared by the sales documents' and the sale orders' hooks:
 // the item BEER in cases CT (net 9, gross 10, volume 0.015), on pallets PAL (800, 850, 1.2)
 // and in boxes CS (5, 6, no volume); each line starts with weights 1, 2 and 3.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "erp/core/TCustSupp.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "roviradavorov/dbl/TItemsCompUoMAddOn.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
+#include "testing/ModulesCompany.h"
 
 namespace weightcases {
 
@@ -56,8 +62,12 @@ inline void Unit(const char* uom, double net, double gross, double volume) {
     Insert(unit);
 }
 
-// The parameters row, the item and its units.
+// The parameters row, the customer C1, the item and its units.
 inline void MasterData() {
+    erp::TCustSupp customer;
+    customer.CustSupp = "C1";
+    customer.CompanyName = "Bar";
+    Insert(customer);
     hubtables::TCalicoreDefault params;
     params.Default_Id = 1;
     params.RicostruzioneVuoti = true;
@@ -73,5 +83,35 @@ inline void MasterData() {
     Unit("PAL", 800, 850, 1.2);
     Unit("CS", 5, 6, 0);
 }
+
+// A company with the libraries up to the hooks under test and the master data above.
+class WeightsFixture : public ::testing::Test {
+protected:
+    explicit WeightsFixture(const char* library) : company(library) {}
+    void SetUp() override {
+        AfxSetApplicationDate(DataDate(10, 3, 2026));
+        MasterData();
+        ApplicationContext::Get().ClearAssertionReports();
+    }
+    void TearDown() override {
+        AfxGetTbCmdManager()->CloseAllDocuments();
+        AfxSetApplicationDate(DataDate::Today());
+        EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
+    }
+    void SetPalletWeights(bool on) {
+        company.GetConnection().Execute(
+            "UPDATE QV_SaleDefault SET PalletManagement = ?, IsPalletWeight = ?",
+            {static_cast<long long>(on), static_cast<long long>(on)});
+    }
+    // Net weight, gross weight and volume of the first row of `sql`.
+    void ExpectWeights(const std::string& sql, const WeightCase& c) {
+        const auto weights = company.GetConnection().Query(sql).at(0);
+        EXPECT_NEAR(std::get<double>(weights[0]), c.net, 1e-9) << c.name;
+        EXPECT_NEAR(std::get<double>(weights[1]), c.gross, 1e-9) << c.name;
+        EXPECT_NEAR(std::get<double>(weights[2]), c.volume, 1e-9) << c.name;
+    }
+
+    ModulesCompany company;
+};
 
 }  // namespace weightcases
