@@ -4,6 +4,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -25,13 +26,21 @@ TCargoPlan* DBTCargoPlan::GetCargoPlan() const {
 void DBTCargoPlan::OnDefineQuery() {
     TCargoPlan* plan = GetCargoPlan();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(plan->CargoPlan_Id);
+    m_pTable->SetFilter(cwsprintf("%s = ? OR (? = 0 AND %s = ?)",
+                                  m_pTable->GetColumnName(plan->CargoPlan_Id).c_str(),
+                                  m_pTable->GetColumnName(plan->CargoPlanNo).c_str()));
     m_pTable->AddParam("P1", plan->CargoPlan_Id);
+    m_pTable->AddParam("P2", plan->CargoPlan_Id);
+    m_pTable->AddParam("P3", plan->CargoPlanNo);
     m_pTable->AddSortColumn(plan->CargoPlanNo);
 }
 
+// A plan the user looks for by its number (no id typed) is found by it.
 void DBTCargoPlan::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", GetCargoPlan()->CargoPlan_Id);
+    const TCargoPlan* plan = GetCargoPlan();
+    m_pTable->SetParamValue("P1", plan->CargoPlan_Id);
+    m_pTable->SetParamValue("P2", plan->CargoPlan_Id);
+    m_pTable->SetParamValue("P3", plan->CargoPlanNo);
 }
 
 void DBTCargoPlan::OnPreparePrimaryKey() {
@@ -57,6 +66,11 @@ void DBTCargoPlan::OnDisableControlsAlways() {
     plan->CargoTime.SetReadOnly();
     plan->TotGrossWeight.SetReadOnly();
     plan->TotGrossVolume.SetReadOnly();
+}
+
+void DBTCargoPlan::OnEnableControlsForFind() {
+    GetCargoPlan()->CargoPlanNo.SetReadOnly(false);
+    GetCargoPlan()->CargoPlanDate.SetReadOnly(false);
 }
 
 void DBTCargoPlan::AssignNumber() {

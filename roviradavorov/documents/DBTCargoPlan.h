@@ -5,7 +5,8 @@
 
 namespace haulforms {
 
-// The cargo plan's header ("TestaPDC"), found by its id. A new plan takes its id and number
+// The cargo plan's header ("TestaPDC"), found by its id, or by its number when no id is given
+// (the user's search). A new plan takes its id and number
 // again when it is stored, inside the save's transaction: those shown while it was entered are
 // provisional.
 class TB_EXPORT DBTCargoPlan : public DBTMaster {
@@ -20,6 +21,8 @@ public:
     bool OnCheckPrimaryKey() override;
     void OnDisableControlsForEdit() override;
     void OnDisableControlsAlways() override;
+    // The number and the creation date are searched by.
+    void OnEnableControlsForFind() override;
 
     // Id and number of the plan after the one with the highest id, for the application year.
     void AssignNumber();

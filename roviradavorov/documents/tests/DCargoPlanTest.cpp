@@ -8,6 +8,7 @@
 #include "roviradavorov/documents/DocumentsIds.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/MessageBoxScript.h"
 
 using haulforms::DCargoPlan;
@@ -71,6 +72,13 @@ TEST_F(DCargoPlanTest, ANewPlanShowsAProvisionalNumberAndTakesItAgainWhenSaved) 
               (std::vector<std::vector<DbValue>>{{1LL, std::string("26/00001")},
                                                  {2LL, std::string("26/00002")},
                                                  {3LL, std::string("27/00001")}}));
+
+    // A user looks a plan up by its number.
+    ASSERT_TRUE(first->EnterFindMode());
+    auto* number = dynamic_cast<CParsedCtrl*>(first->GetFirstView()->FindControl(IDC_CP_NUMBER));
+    ASSERT_TRUE(number->SetUserValue("26/00002"));
+    ASSERT_TRUE(first->RunFind());
+    EXPECT_EQ(first->GetHeader()->CargoPlan_Id, 2);
 }
 
 TEST_F(DCargoPlanTest, AnOrderLineFillsThePlanLineFromTheOrderAndTheWarehouse) {
