@@ -92,6 +92,9 @@ TEST_F(CalicoreDocScenarioTest, TheFleetIsEnteredAndLinkedThroughItsDocuments) {
              "lines": [{"Tipo Scadenza": "rev", "Data Scadenza": "2026-06-30"}]})"},
         {"Calicore.RovirAdAvorov.Documents.Drivers",
          R"({"header": {"VE_Drivers_Driver": "D2", "VE_Drivers_Vehicle": "V1"}})"},
+        {"ERP.CustomersSuppliers.Documents.Customers",
+         R"({"header": {"ERP_CustSupp_CustSupp": "C1", "ERP_CustSupp_CompanyName": "Bar"},
+             "lines": [{"Branch": "B1", "VehicleTurn": "nord", "Distance": 12.5}]})"},
     };
     for (const auto& step : steps) {
         const ProgramRun run = Doc(step.ns, step.json);
@@ -108,6 +111,8 @@ TEST_F(CalicoreDocScenarioTest, TheFleetIsEnteredAndLinkedThroughItsDocuments) {
               (Rows{{std::string("V1"), 1LL, std::string("REV")}}));
     EXPECT_EQ(Query("SELECT Storage, Vehicle FROM ERP_Storages"),
               (Rows{{std::string("S1"), std::string("V1")}}));
+    EXPECT_EQ(Query("SELECT Branch, VehicleTurn, Distance FROM ERP_CustSuppBranches"),
+              (Rows{{std::string("B1"), std::string("NORD"), 12.5}}));
     EXPECT_EQ(Query("SELECT Driver, Vehicle FROM VE_Drivers ORDER BY 1"),
               (Rows{{std::string("D1"), std::string("")}, {std::string("D2"), std::string("V1")}}));
 }
