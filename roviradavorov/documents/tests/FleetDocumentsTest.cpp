@@ -74,7 +74,7 @@ protected:
     }
     // Any write to the table fails from now on, as a database error would.
     void RefuseWrites(const char* table) {
-        for (const char* when : {"INSERT", "UPDATE"})
+        for (const char* when : {"INSERT", "UPDATE", "DELETE"})
             company.GetConnection().Execute(std::string("CREATE TRIGGER refuse_") + when + "_" +
                                             table + " BEFORE " + when + " ON " + table +
                                             " BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -105,6 +105,9 @@ TEST_F(FleetDocumentsTest, ARefusedVehicleSaveLeavesTheStoragesAsTheyWere) {
     RefuseWrites("VE_Vehicles");
     EXPECT_FALSE(ChangeVehicleStorage("V1", "S2"));
     EXPECT_FALSE(Enter(kVehicles, {{IDC_VEH_VEHICLE, "V3"}, {IDC_VEH_STORAGE, "S2"}}));
+    CAbstractFormDoc* document = Edit(kVehicles, IDC_VEH_VEHICLE, "V1");
+    document->Escape();
+    EXPECT_FALSE(document->DeleteRecord());
     EXPECT_EQ(StorageVehicles(), Pairs({{"S1", "V1"}, {"S2", ""}}));
 }
 
@@ -134,11 +137,18 @@ TEST_F(FleetDocumentsTest, ADriverIsWrittenIntoHisVehicleAndTakenOutOfTheOneHeLe
     EXPECT_EQ(VehicleDrivers(), Pairs({{"V1", ""}, {"V2", ""}})) << "deleted";
 }
 
-TEST_F(FleetDocumentsTest, ARefusedDriverSaveChangesNoVehicle) {
-    ASSERT_TRUE(Enter(kVehicles, {{IDC_VEH_VEHICLE, "V1"}}));
+TEST_F(FleetDocumentsTest, ARefusedDriverSaveOrDeletionChangesNoVehicle) {
+    for (const char* vehicle : {"V1", "V2"})
+        ASSERT_TRUE(Enter(kVehicles, {{IDC_VEH_VEHICLE, vehicle}}));
+    ASSERT_TRUE(Enter(kDrivers, {{IDC_DRV_DRIVER, "D1"}, {IDC_DRV_VEHICLE, "V1"}}));
     RefuseWrites("VE_Drivers");
-    EXPECT_FALSE(Enter(kDrivers, {{IDC_DRV_DRIVER, "D1"}, {IDC_DRV_VEHICLE, "V1"}}));
-    EXPECT_EQ(VehicleDrivers(), Pairs({{"V1", ""}}));
+    EXPECT_FALSE(Enter(kDrivers, {{IDC_DRV_DRIVER, "D2"}, {IDC_DRV_VEHICLE, "V2"}}));
+    CAbstractFormDoc* driver = Edit(kDrivers, IDC_DRV_DRIVER, "D1");
+    ASSERT_TRUE(Type(driver, IDC_DRV_VEHICLE, "V2"));
+    EXPECT_FALSE(driver->SaveRecord());
+    driver->Escape();
+    EXPECT_FALSE(driver->DeleteRecord());
+    EXPECT_EQ(VehicleDrivers(), Pairs({{"V1", "D1"}, {"V2", ""}}));
 }
 
 TEST_F(FleetDocumentsTest, DeletingAVehicleFreesItsDriver) {
