@@ -4,6 +4,7 @@
 #include "roviradavorov/components/ADMCargoPlanObj.h"
 #include "roviradavorov/dbl/TCargoPlan.h"
 #include "roviradavorov/dbl/TCargoPlanDetail.h"
+#include "roviradavorov/documents/CUnitaMisuraTestaPDCComboBox.h"
 #include "roviradavorov/documents/DCargoPlan.h"
 #include "roviradavorov/documents/DocumentsIds.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -229,6 +230,24 @@ TEST_F(DCargoPlanTest, APlanIsMadeWithoutAWindowThroughItsAutomationInterface) {
               (std::vector<std::vector<DbValue>>{
                   {std::string("26/00001"), std::string("2026-03-11 00:00:00"), 300.0, 1.0}}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM CP_CargoPlanDetail WHERE CargoPlan_Id = 1"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DCargoPlanTest, TheUnitComboListsTheUnitsOfTheCurrentLinesItem) {
+    const std::int32_t order = SaleOrder({{"BEER", 12, "CT", 1, 13, 0.03}});
+    DCargoPlan* plan = OpenPlan();
+    PlanWithLine(plan, OrderNo(order), "1");
+    CAbstractFormView* view = plan->GetFirstView();
+    haultables::TCargoPlanDetail* line = plan->GetDetail(0);
+    auto* combo = dynamic_cast<CUnitaMisuraTestaPDCComboBox*>(view->AddLink(
+        42300, "UoMCombo", line, &line->UoM, RUNTIME_CLASS(CUnitaMisuraTestaPDCComboBox)));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetListItems(), (std::vector<std::string>{"BT", "CT", "PAL"}));
+    EXPECT_TRUE(combo->IsValidValue(DataStr("ct")));
+    EXPECT_FALSE(combo->IsValidValue(DataStr("KG")));
 }
 
 }  // namespace
