@@ -1,11 +1,11 @@
 #include "qvserver/documents/CCalicoreDefaultAccessorioTabDlg.h"
 
 #include "erp/items/HKLItemsByGoodType.h"
-#include "qvserver/documents/CNamespaceEdit.h"
 #include "qvserver/documents/CPathEdit.h"
 #include "qvserver/documents/CalicoreDefaultIds.h"
 #include "qvserver/documents/ColumnLinks.h"
 #include "qvserver/documents/DCalicoreDefault.h"
+#include "tbgenlib/CNamespaceEdit.h"
 #include "tbgenlib/ParsedControls.h"
 
 namespace hubforms {

@@ -9,6 +9,8 @@ namespace erp {
 namespace storages_ids {
 constexpr UINT IDD_STORAGES = 10500;
 constexpr UINT IDC_STORAGE = 10501, IDC_DESCRIPTION = 10502, IDC_DISABLED = 10503;
+// The tab manager to which libraries add their tabs.
+constexpr UINT IDC_STORAGES_TABS = 10504;
 }  // namespace storages_ids
 
 inline constexpr const char* kStoragesNamespace = "Document.ERP.Inventory.Documents.Storages";

@@ -1,5 +1,6 @@
 #include "erp/core/DStoragesView.h"
 
+#include "erp/core/CStoragesTabManager.h"
 #include "erp/core/DStorages.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -21,6 +22,7 @@ void DStoragesView::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit));
     AddLink(IDC_DISABLED, "ERP_Storages_Disabled", storage, &storage->Disabled,
             RUNTIME_CLASS(CBoolButton));
+    AddTabManager(IDC_STORAGES_TABS, RUNTIME_CLASS(CStoragesTabManager), "CStoragesTabManager");
 }
 
 }  // namespace erp

@@ -65,6 +65,8 @@ void CUnitsOfMeasureTabDialog::BuildDataControlLinks() {
     AddLink(IDC_BASE_UOM, "ERP_Item_BaseUoM", item, &item->BaseUoM, RUNTIME_CLASS(CStrEdit));
     AddLink(IDC_PACKS_UOM, "ERP_ItemsGoodsData_PacksUoM", goods, &goods->PacksUoM,
             RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_LOCATION, "ERP_ItemsGoodsData_Location", goods, &goods->Location,
+            RUNTIME_CLASS(CStrEdit));
     AddLink(IDC_COMPARABLE_UOM_GRID, document->GetComparableUoMDBT(),
             RUNTIME_CLASS(CComparableUoMBodyEdit), nullptr, "ComparableUoM");
 }
@@ -80,6 +82,10 @@ void CComparableUoMBodyEdit::Customize() {
     AddColumn("BaseUoMQty", "Base unit quantity", 0, IDC_BASE_UOM_QTY, &unit->BaseUoMQty,
               RUNTIME_CLASS(CQuantityEdit));
     AddColumn("PacksQty", "Packs", 0, IDC_PACKS_QTY, &unit->PacksQty, RUNTIME_CLASS(CQuantityEdit));
+    AddColumn("GrossWeight", "Gross weight", 0, IDC_COMPARABLE_GROSS_WEIGHT, &unit->GrossWeight,
+              RUNTIME_CLASS(CQuantityEdit));
+    AddColumn("GrossVolume", "Gross volume", 0, IDC_COMPARABLE_GROSS_VOLUME, &unit->GrossVolume,
+              RUNTIME_CLASS(CQuantityEdit));
 }
 
 }  // namespace erp

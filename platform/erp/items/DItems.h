@@ -24,6 +24,8 @@ constexpr UINT IDC_BASE_UOM = 10213;
 constexpr UINT IDC_PACKS_UOM = 10214, IDC_COMPARABLE_UOM_GRID = 10215;
 constexpr UINT IDC_COMPARABLE_UOM = 10216, IDC_COMPARABLE_QTY = 10217, IDC_BASE_UOM_QTY = 10218,
                IDC_PACKS_QTY = 10219;
+constexpr UINT IDC_COMPARABLE_GROSS_WEIGHT = 10220, IDC_COMPARABLE_GROSS_VOLUME = 10221,
+               IDC_LOCATION = 10222;
 }  // namespace items_ids
 
 inline constexpr const char* kItemsNamespace = "Document.ERP.Items.Documents.Items";

@@ -19,6 +19,8 @@ void TItemsComparableUoM::BindRecord() {
     BindDataObj(index++, "ComparableQty", ComparableQty);
     BindDataObj(index++, "BaseUoMQty", BaseUoMQty);
     BindDataObj(index++, "PacksQty", PacksQty);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

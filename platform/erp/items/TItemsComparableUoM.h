@@ -20,6 +20,9 @@ public:
     DataQty ComparableQty;
     DataQty BaseUoMQty;
     DataQty PacksQty;
+    // Gross weight and volume of one unit.
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp

@@ -16,6 +16,7 @@ void TItemsGoodsData::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "Item", Item);
     BindDataObj(index++, "PacksUoM", PacksUoM);
+    BindDataObj(index++, "Location", Location);
     EndBindData(index);
 }
 

@@ -16,6 +16,8 @@ public:
 
     DataStr Item;
     DataStr PacksUoM;
+    // Where the item is kept in the warehouse.
+    DataStr Location;
 };
 
 }  // namespace erp

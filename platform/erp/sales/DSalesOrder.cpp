@@ -52,6 +52,30 @@ bool DSalesOrder::GetHeaderColumns(HeaderColumns& columns) const {
     return true;
 }
 
+bool DSalesOrder::OnOkTransaction() {
+    CalculateTotalsGoods();
+    return true;
+}
+
+void DSalesOrder::CalculateTotalsGoods() {
+    CalculateTotalAmount();
+    TSalesOrder* header = GetHeader();
+    DBTSaleOrdDetails* lines = GetLinesDBT();
+    if (!header || !lines) return;
+    double net = 0, gross = 0, volume = 0;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        const SqlRecord* row = lines->GetRow(i);
+        const auto* line = dynamic_cast<const TSaleOrdDetails*>(row);
+        if (!line || !line->IsStorable()) continue;
+        net += line->NetWeight;
+        gross += line->GrossWeight;
+        volume += line->GrossVolume;
+    }
+    header->TotalNetWeight = net;
+    header->TotalGrossWeight = gross;
+    header->TotalGrossVolume = volume;
+}
+
 bool DSalesOrder::DoItemChanged(TSaleOrdDetails* line, HotKeyLink* itemLookup) {
     return PriceLine(line, itemLookup);
 }

@@ -21,10 +21,13 @@ public:
     // The line's item changed: it is priced for the customer and date, and calculated.
     bool DoItemChanged(TSaleOrdDetails* line, HotKeyLink* itemLookup = nullptr);
     bool CalculateLine(TSaleOrdDetails* line);
+    // The order's totals: the amounts and the weights and volume of its storable lines.
+    void CalculateTotalsGoods();
 
 protected:
     bool OnAttachData() override;
     bool OnInitDocument() override;
+    bool OnOkTransaction() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;

@@ -35,6 +35,9 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "Packs", Packs);
     BindDataObj(index++, "ReferenceDocId", ReferenceDocId);
     BindDataObj(index++, "ReferenceLine", ReferenceLine);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

@@ -39,6 +39,10 @@ public:
     DataQty Packs;
     DataLng ReferenceDocId;
     DataInt ReferenceLine;
+    // Weights and volume of the line's goods.
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp

@@ -32,6 +32,9 @@ void TSaleOrdDetails::BindRecord() {
     BindDataObj(index++, "ReferenceLine", ReferenceLine);
     BindDataObj(index++, "CustQuotaId", CustQuotaId);
     BindDataObj(index++, "CustQuotaSubId", CustQuotaSubId);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

@@ -38,6 +38,10 @@ public:
     // The quotation line the order line was loaded from.
     DataLng CustQuotaId;
     DataLng CustQuotaSubId;
+    // Weights and volume of the line's goods.
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp

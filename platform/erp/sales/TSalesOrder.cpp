@@ -22,6 +22,9 @@ void TSalesOrder::BindRecord() {
     BindDataObj(index++, "PriceList", PriceList);
     BindDataObj(index++, "Delivered", Delivered);
     BindDataObj(index++, "Invoiced", Invoiced);
+    BindDataObj(index++, "TotalNetWeight", TotalNetWeight);
+    BindDataObj(index++, "TotalGrossWeight", TotalGrossWeight);
+    BindDataObj(index++, "TotalGrossVolume", TotalGrossVolume);
     EndBindData(index);
 }
 

@@ -5,6 +5,7 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -30,6 +31,10 @@ public:
     // The order has moved on in the sales cycle: delivered, invoiced.
     DataBool Delivered;
     DataBool Invoiced;
+    // The lines' weights and volume (CalculateTotalsGoods).
+    DataQty TotalNetWeight;
+    DataQty TotalGrossWeight;
+    DataQty TotalGrossVolume;
 };
 
 }  // namespace erp

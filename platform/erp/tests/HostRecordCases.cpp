@@ -56,9 +56,10 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1",
          "Item"},
         {RUNTIME_CLASS(TItemsComparableUoM), kItems,
-         "Item:Code ComparableUoM:Code ComparableQty:Qty BaseUoMQty:Qty PacksQty:Qty",
+         "Item:Code ComparableUoM:Code ComparableQty:Qty BaseUoMQty:Qty PacksQty:Qty "
+         "GrossWeight:Qty GrossVolume:Qty",
          "Item ComparableUoM"},
-        {RUNTIME_CLASS(TItemsGoodsData), kItems, "Item:Code PacksUoM:Code", "Item"},
+        {RUNTIME_CLASS(TItemsGoodsData), kItems, "Item:Code PacksUoM:Code Location:Str", "Item"},
         {RUNTIME_CLASS(TItemsPriceLists), kItems,
          "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str",
          "Item PriceList ValidFrom Qty"},
@@ -96,12 +97,13 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
-         "ReferenceLine:Int",
+         "ReferenceLine:Int NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon PacksUoM:Code "
-         "Packs:Qty ReferenceDocId:Lng ReferenceLine:Int CustQuotaId:Lng CustQuotaSubId:Lng",
+         "Packs:Qty ReferenceDocId:Lng ReferenceLine:Int CustQuotaId:Lng CustQuotaSubId:Lng "
+         "NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
          "SaleOrdId Line"},
         {RUNTIME_CLASS(TCustQuotasDetail), kSales,
          "CustQuotaId:Lng Line:Int SubId:Lng LineType:Enum=3538947 Item:Code Description:Str "
@@ -157,7 +159,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Kind FiscalYear"},
         {RUNTIME_CLASS(TSalesOrder), kSales,
          "SaleOrdId:Lng OrderNo:Str OrderDate:Date CustSuppType:Enum=3211264 CustSupp:Code "
-         "TaxableAmount:Mon PriceList:Code Delivered:Bool Invoiced:Bool",
+         "TaxableAmount:Mon PriceList:Code Delivered:Bool Invoiced:Bool TotalNetWeight:Qty "
+         "TotalGrossWeight:Qty TotalGrossVolume:Qty",
          "SaleOrdId"},
         {RUNTIME_CLASS(TCustQuotas), kSales,
          "CustQuotaId:Lng QuotationNo:Str QuotationDate:Date CustSuppType:Enum=3211264 "

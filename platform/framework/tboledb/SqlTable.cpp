@@ -136,6 +136,7 @@ void SqlTable::ClearQuery() {
     m_Sorts.clear();
     m_GroupBy.clear();
     m_bHasFunctions = false;
+    m_nTopRows = 0;
     m_Rows.clear();
     m_nCurrent = 0;
     Changed();
@@ -143,6 +144,12 @@ void SqlTable::ClearQuery() {
 
 bool SqlTable::CapturesRowIds() const {
     return !m_pRecord->IsView() && m_GroupBy.empty() && !m_bHasFunctions;
+}
+
+void SqlTable::AddSelectKeyword(int keyword, int value) {
+    if (keyword != TOP_ROWS) return;
+    m_nTopRows = value > 0 ? value : 0;
+    Changed();
 }
 
 std::string SqlTable::GetSelectSql() {
@@ -158,6 +165,7 @@ std::string SqlTable::GetSelectSql() {
         sql += " ORDER BY " + Join(m_Sorts, ", ");
     else if (CapturesRowIds())
         sql += m_pJoined ? " ORDER BY X.rowid" : " ORDER BY rowid";
+    if (m_nTopRows > 0) sql += " LIMIT " + std::to_string(m_nTopRows);
     return sql;
 }
 

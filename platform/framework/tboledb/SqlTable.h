@@ -49,6 +49,10 @@ public:
     void SetParamLike(const std::string& name, const DataObj& value);
     void AddSortColumn(DataObj& column, bool descending = false);
     void AddGroupByColumn(DataObj& column);
+    // A keyword of the select: TOP_ROWS (1) reads only the first `value` rows of the
+    // query's order (a value below 1 lifts the limit). Other keywords are ignored.
+    enum SelectKeyword { TOP_ROWS = 1 };
+    void AddSelectKeyword(int keyword, int value);
     // Joins a second record; columns are then qualified "X" (this table) and "Y".
     void AddJoin(SqlRecord* other);
     // Forgets the definition, the join included.
@@ -113,6 +117,7 @@ private:
     std::vector<std::string> m_Sorts;
     std::vector<std::string> m_GroupBy;
     bool m_bHasFunctions = false;
+    int m_nTopRows = 0;
     std::shared_ptr<SqlStatement> m_pSelect;
     std::vector<size_t> m_StoredColumns;
     std::shared_ptr<SqlStatement> m_pInsert;

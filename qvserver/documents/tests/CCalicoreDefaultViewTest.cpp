@@ -7,12 +7,12 @@
 #include "erp/items/TItem.h"
 #include "qvserver/documents/CCalicoreDefaultTabber.h"
 #include "qvserver/documents/CChooseDirDlg.h"
-#include "qvserver/documents/CNamespaceEdit.h"
 #include "qvserver/documents/CPathEdit.h"
 #include "qvserver/documents/DCalicoreDefault.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CNamespaceEdit.h"
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbges/CTbCommandManager.h"
@@ -143,7 +143,7 @@ TEST_F(CCalicoreDefaultViewTest, TheFormHoldsItsFourTabsAndEveryControl) {
         }
     }
     EXPECT_EQ(tabs->GetDialog(28156)->GetFormName(), "Default Cauzioni");
-    auto* report = dynamic_cast<hubforms::CNamespaceEdit*>(view->FindControl(41270));
+    auto* report = dynamic_cast<CNamespaceEdit*>(view->FindControl(41270));
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->GetNamespaceType(), CTBNamespace::REPORT);
     EXPECT_EQ(report->GetNamespace().ToString(), kParameters);

@@ -33,8 +33,9 @@ TEST_F(CDUoMDerivateTest, TheUnitsGridAloneGetsTheSixColumns) {
     CBodyEdit* units = UnitsGrid(document);
     ASSERT_NE(units, nullptr);
     EXPECT_THAT(ColumnNames(units),
-                ElementsAre("ComparableUoM", "ComparableQty", "BaseUoMQty", "PacksQty", "Empty",
-                            "Description", "IsPallet", "Layers", "BottleLayers", "TMC"));
+                ElementsAre("ComparableUoM", "ComparableQty", "BaseUoMQty", "PacksQty",
+                            "GrossWeight", "GrossVolume", "Empty", "Description", "IsPallet",
+                            "Layers", "BottleLayers", "TMC"));
     EXPECT_EQ(units->GetColumn("Empty")->GetTitle(), "Vuoto");
     EXPECT_EQ(units->GetColumn("BottleLayers")->GetTitle(), "BT x Strato");
     auto* prices = Control<CBodyEdit>(document, kItemsTabs, erp::price_lists_ids::IDD_PRICE_LISTS,

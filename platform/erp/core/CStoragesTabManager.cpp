@@ -1,0 +1,7 @@
+#include "erp/core/CStoragesTabManager.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CStoragesTabManager, CTabManager)
+
+}  // namespace erp

@@ -1,7 +1,0 @@
-#include "qvserver/documents/CNamespaceEdit.h"
-
-namespace hubforms {
-
-IMPLEMENT_DYNCREATE(CNamespaceEdit, CParsedCtrl)
-
-}  // namespace hubforms

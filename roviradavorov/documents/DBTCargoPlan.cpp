@@ -1,0 +1,94 @@
+#include "roviradavorov/documents/DBTCargoPlan.h"
+
+#include "roviradavorov/documents/CargoPlanNumbering.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace haulforms {
+
+using haultables::TCargoPlan;
+
+IMPLEMENT_DYNAMIC(DBTCargoPlan, DBTMaster)
+
+DBTCargoPlan::DBTCargoPlan(CAbstractFormDoc* document)
+    : DBTMaster(RUNTIME_CLASS(TCargoPlan), document, "TestaPDC") {}
+
+TCargoPlan* DBTCargoPlan::GetCargoPlan() const {
+    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TCargoPlan)),
+              "DBTCargoPlan::GetCargoPlan");
+    return dynamic_cast<TCargoPlan*>(GetRecord());
+}
+
+void DBTCargoPlan::OnDefineQuery() {
+    TCargoPlan* plan = GetCargoPlan();
+    m_pTable->SelectAll();
+    m_pTable->SetFilter(cwsprintf("%s = ? OR (? = 0 AND %s = ?)",
+                                  m_pTable->GetColumnName(plan->CargoPlan_Id).c_str(),
+                                  m_pTable->GetColumnName(plan->CargoPlanNo).c_str()));
+    m_pTable->AddParam("P1", plan->CargoPlan_Id);
+    m_pTable->AddParam("P2", plan->CargoPlan_Id);
+    m_pTable->AddParam("P3", plan->CargoPlanNo);
+    m_pTable->AddSortColumn(plan->CargoPlanNo);
+}
+
+// A plan the user looks for by its number (no id typed) is found by it.
+void DBTCargoPlan::OnPrepareQuery() {
+    const TCargoPlan* plan = GetCargoPlan();
+    m_pTable->SetParamValue("P1", plan->CargoPlan_Id);
+    m_pTable->SetParamValue("P2", plan->CargoPlan_Id);
+    m_pTable->SetParamValue("P3", plan->CargoPlanNo);
+}
+
+void DBTCargoPlan::OnPreparePrimaryKey() {
+    AssignNumber();
+}
+
+bool DBTCargoPlan::OnCheckPrimaryKey() {
+    TCargoPlan* plan = GetCargoPlan();
+    if (!plan->CargoPlan_Id.IsEmpty()) return true;
+    SetError(_TB("Il Campo CargoPlan_Id è obbligatorio"), &plan->CargoPlan_Id);
+    return false;
+}
+
+void DBTCargoPlan::OnDisableControlsForEdit() {
+    GetCargoPlan()->CargoPlan_Id.SetReadOnly();
+}
+
+// The number and the totals follow from the rows: the user never types them.
+void DBTCargoPlan::OnDisableControlsAlways() {
+    TCargoPlan* plan = GetCargoPlan();
+    plan->CargoPlanNo.SetReadOnly();
+    plan->CargoPlanDate.SetReadOnly();
+    plan->CargoTime.SetReadOnly();
+    plan->TotGrossWeight.SetReadOnly();
+    plan->TotGrossVolume.SetReadOnly();
+}
+
+void DBTCargoPlan::OnEnableControlsForFind() {
+    GetCargoPlan()->CargoPlanNo.SetReadOnly(false);
+    GetCargoPlan()->CargoPlanDate.SetReadOnly(false);
+}
+
+void DBTCargoPlan::AssignNumber() {
+    TCargoPlan previous;
+    SqlTable table(&previous, GetDocument()->GetReadOnlySqlSession());
+    table.Open();
+    table.Select(previous.CargoPlan_Id);
+    table.Select(previous.CargoPlanNo);
+    table.AddSortColumn(previous.CargoPlan_Id, true);
+    table.AddSelectKeyword(SqlTable::TOP_ROWS, 1);
+    table.Query();
+    const bool found = !table.IsEOF();
+    const CargoPlanNumber next = NextCargoPlanNumber(
+        found ? static_cast<long>(previous.CargoPlan_Id) : 0,
+        found ? previous.CargoPlanNo.GetString() : std::string(), AfxGetApplicationDate().Year());
+    TCargoPlan* plan = GetCargoPlan();
+    plan->CargoPlan_Id = static_cast<std::int32_t>(next.id);
+    plan->CargoPlanNo = next.number;
+}
+
+}  // namespace haulforms

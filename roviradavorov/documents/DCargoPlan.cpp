@@ -1,0 +1,234 @@
+#include "roviradavorov/documents/DCargoPlan.h"
+
+#include "erp/items/HKLItemsByGoodType.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "erp/sales/HKLSaleOrdDetails.h"
+#include "erp/sales/HKLSaleOrdersToFulfill.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
+#include "qvserver/dbl/TRCalicoreDefault.h"
+#include "roviradavorov/dbl/HKLDrivers.h"
+#include "roviradavorov/dbl/HKLVehicles.h"
+#include "roviradavorov/dbl/TItemsCompUoMAddOn.h"
+#include "roviradavorov/documents/DocumentsIds.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CCommandMap.h"
+#include "tbgenlib/CMessageBoxService.h"
+
+namespace haulforms {
+
+using haultables::TCargoPlan;
+using haultables::TCargoPlanDetail;
+
+IMPLEMENT_DYNCREATE(DCargoPlan, CAbstractFormDoc)
+
+DCargoPlan::DCargoPlan() {
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_CPD_SALE_ORD_NO, [this] { OnSaleOrdChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_CPD_POSITION, [this] { OnSaleOrdDetailChanged(); })
+        .Control(BEN_ROW_CHANGED, IDC_CP_GRID, [this] { OnLineCargoChanged(); });
+}
+
+bool DCargoPlan::OnAttachData() {
+    SetFormTitle(_TB("Piano Di Carico"));
+    auto* master = new DBTCargoPlan(this);
+    master->Attach(new DBTCargoPlanDetail(this));
+
+    m_pHKLVehicles =
+        dynamic_cast<haultables::HKLVehicles*>(AttachHotLink(new haultables::HKLVehicles));
+    m_pHKLDrivers =
+        dynamic_cast<haultables::HKLDrivers*>(AttachHotLink(new haultables::HKLDrivers));
+    m_pHKLSaleOrders =
+        dynamic_cast<erp::HKLSaleOrdersToFulfill*>(AttachHotLink(new erp::HKLSaleOrdersToFulfill));
+    m_pHKLSaleOrdDetails =
+        dynamic_cast<erp::HKLSaleOrdDetails*>(AttachHotLink(new erp::HKLSaleOrdDetails));
+    m_pHKLItems =
+        dynamic_cast<erp::HKLItemsByGoodType*>(AttachHotLink(new erp::HKLItemsByGoodType));
+    for (HotKeyLink* lookup : {static_cast<HotKeyLink*>(m_pHKLSaleOrders),
+                               static_cast<HotKeyLink*>(m_pHKLSaleOrdDetails)}) {
+        lookup->MustExistData(true);
+        lookup->EnableAddOnFly(false);
+    }
+    Attach(master);
+    return true;
+}
+
+DBTCargoPlan* DCargoPlan::GetDBTCargoPlan() const {
+    return dynamic_cast<DBTCargoPlan*>(GetMaster());
+}
+
+DBTCargoPlanDetail* DCargoPlan::GetDBTCargoPlanDetail() const {
+    return dynamic_cast<DBTCargoPlanDetail*>(GetDBTObject(RUNTIME_CLASS(DBTCargoPlanDetail)));
+}
+
+TCargoPlan* DCargoPlan::GetHeader() const {
+    DBTCargoPlan* master = GetDBTCargoPlan();
+    return master ? master->GetCargoPlan() : nullptr;
+}
+
+TCargoPlanDetail* DCargoPlan::GetDetail(int row) const {
+    DBTCargoPlanDetail* lines = GetDBTCargoPlanDetail();
+    return lines ? lines->GetDetail(row) : nullptr;
+}
+
+TCargoPlanDetail* DCargoPlan::GetDetail() const {
+    DBTCargoPlanDetail* lines = GetDBTCargoPlanDetail();
+    return lines ? lines->GetDetail(lines->GetCurrentRowIdx()) : nullptr;
+}
+
+TCargoPlanDetail* DCargoPlan::AddaLine() {
+    DBTCargoPlanDetail* lines = GetDBTCargoPlanDetail();
+    if (!lines) return nullptr;
+    auto* line = dynamic_cast<TCargoPlanDetail*>(lines->AddRecord());
+    if (line) line->SetStorable(true);
+    return line;
+}
+
+// The number and id shown now are provisional: the save takes them again.
+bool DCargoPlan::OnPrepareAuxData() {
+    TCargoPlan* plan = GetHeader();
+    if (!plan) return true;
+    if (GetFormMode() == NEW) {
+        GetDBTCargoPlan()->AssignNumber();
+        plan->CargoPlanDate = AfxGetApplicationDate();
+        plan->CargoTime = DataDate::Now();
+    }
+    m_pHKLVehicles->FindRecord(&plan->Vehicle);
+    m_pHKLDrivers->FindRecord(&plan->Driver);
+    if (const TCargoPlanDetail* line = GetDetail())
+        m_pHKLSaleOrdDetails->SetSelIDOrdCustomer(line->SaleOrd_Id);
+    UpdateDataView();
+    return true;
+}
+
+// Totals agree with the lines whatever changed them (an automation caller included).
+bool DCargoPlan::OnOkTransaction() {
+    if (TCargoPlan* plan = GetHeader()) plan->CargoTime = DataDate::Now();
+    DoCalulateTotals();
+    return true;
+}
+
+void DCargoPlan::OnSaleOrdChanged() {
+    TCargoPlanDetail* line = GetDetail();
+    if (!line) return;
+    if (line->SaleOrdNo.IsEmpty() ||
+        m_pHKLSaleOrders->FindRecord(&line->SaleOrdNo) != TableReader::FOUND)
+        line->SaleOrd_Id.Clear();
+    else
+        line->SaleOrd_Id = m_pHKLSaleOrders->GetRecord()->SaleOrdId;
+    m_pHKLSaleOrdDetails->SetSelIDOrdCustomer(line->SaleOrd_Id);
+    if (line->SaleOrd_Id.IsEmpty()) {
+        line->Position.Clear();
+        line->Item.Clear();
+        line->Description.Clear();
+        line->Qty.Clear();
+        line->GrossWeight.Clear();
+        line->GrossVolume.Clear();
+        line->PacksUoM.Clear();
+        line->NoOfPacks.Clear();
+        line->UoM.Clear();
+    }
+    line->SetStorable(true);
+    UpdateDataView();
+}
+
+void DCargoPlan::OnSaleOrdDetailChanged() {
+    TCargoPlanDetail* line = GetDetail();
+    if (!line) return;
+    if (line->SaleOrd_Id.IsEmpty()) {
+        AfxTBMessageBox(_TB("Caricare un ordine"));
+        return;
+    }
+    if (ChargedLine(line)) {
+        AfxTBMessageBox(_TB("Riga già caricata"));
+        line->Position.Clear();
+        UpdateDataView();
+        return;
+    }
+    m_pHKLSaleOrdDetails->SetSelIDOrdCustomer(line->SaleOrd_Id);
+    if (m_pHKLSaleOrdDetails->FindRecord(&line->Position) != TableReader::FOUND) return;
+    const erp::TSaleOrdDetails* orderLine = m_pHKLSaleOrdDetails->GetRecord();
+    line->Item = orderLine->Item;
+    line->Description = orderLine->Description;
+    line->Qty = orderLine->Qty;
+    line->GrossWeight = orderLine->GrossWeight;
+    line->GrossVolume = orderLine->GrossVolume;
+    line->PacksUoM = orderLine->PacksUoM;
+    line->NoOfPacks = orderLine->Packs;
+    line->UoM = orderLine->UoM;
+
+    erp::TRItemsGoodsData goodsData(this);
+    if (goodsData.FindRecord(line->Item) == TableReader::FOUND) {
+        const erp::TItemsGoodsData* goods = goodsData.GetRecord();
+        line->Location = goods->Location;
+        if (const auto* place = dynamic_cast<const hubtables::TAddOnItemsGoodsData*>(
+                goods->GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))) {
+            line->RowNo = place->RowNo;
+            line->Bench = place->Bench;
+            line->PlanNo = place->PlanNo;
+        }
+    }
+    line->SetStorable(true);
+    DoCalculateWeights();
+    UpdateDataView();
+}
+
+void DCargoPlan::OnLineCargoChanged() {
+    const TCargoPlanDetail* line = GetDetail();
+    m_pHKLSaleOrdDetails->SetSelIDOrdCustomer(line ? line->SaleOrd_Id : DataLng());
+    UpdateDataView();
+}
+
+bool DCargoPlan::ChargedLine(const TCargoPlanDetail* line) const {
+    DBTCargoPlanDetail* lines = GetDBTCargoPlanDetail();
+    if (!line || !lines) return false;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        const TCargoPlanDetail* other = lines->GetDetail(i);
+        if (other == line || other->Line == line->Line) continue;
+        if (other->SaleOrd_Id == line->SaleOrd_Id && other->Position == line->Position) return true;
+    }
+    return false;
+}
+
+void DCargoPlan::DoCalculateWeights() {
+    TCargoPlanDetail* line = GetDetail();
+    if (!line) return;
+    hubtables::TRCalicoreDefault parameters(this);
+    parameters.FindRecord();
+    const hubtables::TCalicoreDefault* params = parameters.GetRecord();
+    if (params->PacksUoMMoviment && !params->IsPalletWeight) {
+        erp::TRItemsComparableUoM units(this);
+        if (units.FindRecord(line->Item, line->PacksUoM) == TableReader::FOUND) {
+            const erp::TItemsComparableUoM* unit = units.GetRecord();
+            if (unit->GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn))) {
+                line->GrossVolume = line->NoOfPacks * unit->GrossVolume;
+                line->GrossWeight = line->NoOfPacks * unit->GrossWeight;
+            }
+        }
+    }
+    if (line->GrossVolume.IsEmpty() && line->GrossWeight.IsEmpty()) {
+        const erp::TSaleOrdDetails* orderLine = m_pHKLSaleOrdDetails->GetRecord();
+        line->GrossWeight = orderLine->GrossWeight;
+        line->GrossVolume = orderLine->GrossVolume;
+    }
+    DoCalulateTotals();
+}
+
+void DCargoPlan::DoCalulateTotals() {
+    TCargoPlan* plan = GetHeader();
+    DBTCargoPlanDetail* lines = GetDBTCargoPlanDetail();
+    if (!plan || !lines) return;
+    double weight = 0;
+    double volume = 0;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        const TCargoPlanDetail* line = lines->GetDetail(i);
+        volume += line->GrossVolume;
+        weight += line->GrossWeight;
+    }
+    plan->TotGrossVolume = volume;
+    plan->TotGrossWeight = weight;
+    UpdateDataView();
+}
+
+}  // namespace haulforms
