@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "erp/core/TCustSupp.h"
 #include "erp/core/HostEnums.h"
+#include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
@@ -187,8 +187,8 @@ protected:
     // Saves a delivery note of `cases` cases of BEER (a CRATE each) to C1, as a user builds
     // the customer's balance; the empties must be posted (PostEmpties).
     void DeliverCrates(double cases) {
-        ADMObj* adm = manager().RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj,
-                                               "BackGround", kDeliveryNotes);
+        ADMObj* adm = manager().RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj, "BackGround",
+                                               kDeliveryNotes);
         auto* delivery = adm ? dynamic_cast<erp::DSaleDoc*>(adm->GetDocument()) : nullptr;
         ASSERT_NE(delivery, nullptr);
         Fill(delivery, {{"BEER", "CT", cases}});
