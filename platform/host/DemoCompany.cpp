@@ -27,7 +27,6 @@ constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault
 
 constexpr long long kCustomer = 3211264;     // 49:0
 constexpr long long kAddQuantity = 6291457;  // 96:1
-constexpr const char* kSaleReason = "VEN";
 
 struct Container {
     const char* item;
@@ -104,24 +103,37 @@ void DemoCompany::SeedRecords(const CatalogRows& rows) {
                 1);
         });
     // A sale issues the goods from the main warehouse; returned empties enter the yard.
-    Seeded(std::string("inventory reason ") + kSaleReason, [&] {
+    Seeded(std::string("inventory reason ") + DemoCompany::kSaleReason, [&] {
         return rows.InsertIfMissing("TInventoryReasons",
-                                    {{"Reason", std::string(kSaleReason)},
+                                    {{"Reason", std::string(DemoCompany::kSaleReason)},
                                      {"Description", std::string("Sale")},
                                      {"Phase1IssuedAction", kAddQuantity},
                                      {"Storage", std::string("SEDE")},
                                      {"StoragePhase1", std::string("SEDE")}},
                                     1);
     });
-    Seeded("inventory reason RESV", [&] {
-        return rows.InsertIfMissing("TInventoryReasons",
-                                    {{"Reason", std::string("RESV")},
-                                     {"Description", std::string("Empty containers returned")},
-                                     {"Phase1ReceivedAction", kAddQuantity},
-                                     {"Storage", std::string("VUOTI")},
-                                     {"StoragePhase1", std::string("VUOTI")}},
-                                    1);
-    });
+    // The empties a customer holds are kept in the yard under his code: delivered ones raise
+    // his received quantity, returned ones his issued quantity.
+    struct Reason {
+        const char* code;
+        const char* description;
+        const char* action;
+        const char* storage;
+    };
+    const Reason reasons[] = {
+        {"CONSV", "Empty containers delivered", "Phase1ReceivedAction", kEmptiesStorage},
+        {"RESV", "Empty containers returned", "Phase1IssuedAction", kEmptiesStorage},
+        {kReturnReason, "Return from customer", "Phase1ReceivedAction", "SEDE"}};
+    for (const Reason& r : reasons)
+        Seeded(std::string("inventory reason ") + r.code, [&] {
+            return rows.InsertIfMissing("TInventoryReasons",
+                                        {{"Reason", std::string(r.code)},
+                                         {"Description", std::string(r.description)},
+                                         {r.action, kAddQuantity},
+                                         {"Storage", std::string(r.storage)},
+                                         {"StoragePhase1", std::string(r.storage)}},
+                                        1);
+        });
 }
 
 void DemoCompany::SeedParameters(const CatalogRows& rows) {
@@ -131,8 +143,12 @@ void DemoCompany::SeedParameters(const CatalogRows& rows) {
     Seeded("module parameters", [&] {
         if (rows.Exists(kParametersRecord, {{"Default_Id", 1LL}})) return false;
         Enter(kParameters, {{"header",
-                             {{"QV_SaleDefault_EmptyStorage", "VUOTI"},
-                              {"QV_SaleDefault_PacksUoMMoviment", true}}}});
+                             {{"QV_SaleDefault_EmptyStorage", kEmptiesStorage},
+                              {"QV_SaleDefault_PacksUoMMoviment", true},
+                              {"QV_SaleDefault_ContextDelivery", true},
+                              {"QV_SaleDefault_ContextReturn", true},
+                              {"QV_SaleDefault_DeliveryReason", "CONSV"},
+                              {"QV_SaleDefault_ReturnReason", "RESV"}}}});
         return true;
     });
 }
@@ -211,18 +227,4 @@ void DemoCompany::SeedCustomers(const CatalogRows& rows) {
             Enter(kCustomers, description);
             return true;
         });
-}
-
-Json DemoCompany::SaveDeliveryNote() {
-    Json lines = Json::array();
-    for (const Beverage& b : kBeverages) lines.push_back({{"Item", b.item}, {"Packs", 2}});
-    lines.push_back({{"Item", kContainers[0].item}, {"Packs", 2}});
-    try {
-        return Enter(kDeliveryNotes, {{"header",
-                                       {{"ERP_SaleDoc_CustSupp", kCustomersData[0].code},
-                                        {"ERP_SaleDoc_InventoryReason", kSaleReason}}},
-                                      {"lines", lines}});
-    } catch (const std::exception& e) {
-        throw HostError(std::string("cannot save the delivery note: ") + e.what());
-    }
 }

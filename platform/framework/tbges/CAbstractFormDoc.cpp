@@ -470,13 +470,15 @@ bool CAbstractFormDoc::SaveInTransaction(bool newRecord) {
 }
 
 void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)()) {
+    m_nFailedExtraSteps = 0;
     for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
         HandlerGuard guard(this, "CClientDoc::OnExtraTransaction");
         try {
-            (m_ClientDocs.GetAt(i)->*step)();
+            if (!(m_ClientDocs.GetAt(i)->*step)()) ++m_nFailedExtraSteps;
         } catch (const std::exception& e) {
             // The save stands; the step's own transaction is rolled back by the guard.
             Fail(e.what());
+            ++m_nFailedExtraSteps;
         }
     }
 }

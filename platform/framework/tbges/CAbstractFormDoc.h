@@ -70,6 +70,9 @@ public:
     bool EditRecord();
     bool SaveRecord();
     bool DeleteRecord();
+    // How many client documents' extra steps failed (answered false or threw) after the last
+    // save or deletion: the record stays as committed, but what those steps do is missing.
+    int GetFailedExtraSteps() const { return m_nFailedExtraSteps; }
     // Drops the changes: an edited record is read again, a new one or a search is left.
     void Escape();
     // A document of one record (a module's parameters row): it opens on that record, and
@@ -184,4 +187,5 @@ private:
     bool m_bBatch = false;
     bool m_bBatchRunning = false;
     bool m_bBatchStopped = false;
+    int m_nFailedExtraSteps = 0;
 };
