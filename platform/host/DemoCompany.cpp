@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "host/CatalogRows.h"
 #include "host/CompanySession.h"
@@ -45,6 +47,8 @@ struct Beverage {
 };
 constexpr Beverage kBeverages[] = {{"BIRRA66", "Lager beer 66 cl", 1.10, 12, "CASSA12"},
                                    {"ACQUA1L", "Mineral water 1 l", 0.40, 6, "CASSA6"}};
+// The item a return of empty crates is entered with (the parameters' "ReturnEmpty").
+constexpr Beverage kReturnItem{"RESOVUOTI", "Empty crates taken back", 0.00, 12, "CASSA12"};
 
 struct Customer {
     const char* code;
@@ -80,9 +84,9 @@ Json DemoCompany::Enter(const std::string& documentNamespace, const Json& descri
 void DemoCompany::Seed() {
     const CatalogRows rows(m_Company.GetConnection());
     SeedRecords(rows);
-    SeedParameters(rows);
     SeedContainers(rows);
     SeedBeverages(rows);
+    SeedParameters(rows);
     SeedCustomers(rows);
 }
 
@@ -148,7 +152,9 @@ void DemoCompany::SeedParameters(const CatalogRows& rows) {
                               {"QV_SaleDefault_ContextDelivery", true},
                               {"QV_SaleDefault_ContextReturn", true},
                               {"QV_SaleDefault_DeliveryReason", "CONSV"},
-                              {"QV_SaleDefault_ReturnReason", "RESV"}}}});
+                              {"QV_SaleDefault_ReturnReason", "RESV"},
+                              {"QV_SaleDefault_ReturnOnSaleReason", kReturnReason},
+                              {"QV_SaleDefault_ReturnEmpty", kReturnItem.item}}}});
         return true;
     });
 }
@@ -186,7 +192,9 @@ void DemoCompany::SeedContainers(const CatalogRows& rows) {
 }
 
 void DemoCompany::SeedBeverages(const CatalogRows& rows) {
-    for (const Beverage& b : kBeverages)
+    std::vector<Beverage> items(std::begin(kBeverages), std::end(kBeverages));
+    items.push_back(kReturnItem);
+    for (const Beverage& b : items)
         Seeded(std::string("item ") + b.item, [&] {
             if (rows.Exists("TItem", {{"Item", std::string(b.item)}})) return false;
             Enter(kItems, {{"header",
@@ -194,7 +202,9 @@ void DemoCompany::SeedBeverages(const CatalogRows& rows) {
                              {"ERP_Item_Description", b.description},
                              {"ERP_Item_BasePrice", b.price},
                              {"ERP_Item_BaseUoM", "BT"},
-                             {"ERP_ItemsGoodsData_PacksUoM", "CS"}}},
+                             {"ERP_ItemsGoodsData_PacksUoM", "CS"},
+                             // The return item is no good of its own: it stands for the crates.
+                             {"ERP_Item_IsGood", b.item != kReturnItem.item}}},
                            {"lines",
                             {{{"ComparableUoM", "CS"},
                               {"ComparableQty", 1},

@@ -1,5 +1,6 @@
 #include "host/DocumentRun.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/FormControls.h"
@@ -66,20 +67,37 @@ double Rounded(double value, double scale) {
     return std::round(value * scale) / scale;
 }
 
-// The document goes with the run, saved or not: unsaved changes are dropped.
-class OpenDocument {
+bool IsOpen(const CTbCommandManager& manager, const CAbstractFormDoc* document) {
+    for (const auto& open : manager.GetOpenDocuments())
+        if (open.get() == document) return true;
+    return false;
+}
+
+// The documents the run opened go with it, saved or not: unsaved changes are dropped. A
+// window that closed itself (a batch that ends by closing) is not closed again.
+class OpenDocuments {
 public:
-    OpenDocument(CTbCommandManager& manager, CAbstractFormDoc* document)
-        : m_Manager(manager), m_pDocument(document) {}
-    ~OpenDocument() {
-        if (m_pDocument) m_Manager.CloseDocument(m_pDocument);
+    explicit OpenDocuments(CTbCommandManager& manager) : m_Manager(manager) {
+        for (const auto& open : manager.GetOpenDocuments()) m_Before.push_back(open.get());
     }
-    OpenDocument(const OpenDocument&) = delete;
-    OpenDocument& operator=(const OpenDocument&) = delete;
+    ~OpenDocuments() {
+        for (CAbstractFormDoc* document : Opened()) m_Manager.CloseDocument(document);
+    }
+    OpenDocuments(const OpenDocuments&) = delete;
+    OpenDocuments& operator=(const OpenDocuments&) = delete;
+
+    // The documents open now that were not before, in the order opened.
+    std::vector<CAbstractFormDoc*> Opened() const {
+        std::vector<CAbstractFormDoc*> opened;
+        for (const auto& open : m_Manager.GetOpenDocuments())
+            if (std::find(m_Before.begin(), m_Before.end(), open.get()) == m_Before.end())
+                opened.push_back(open.get());
+        return opened;
+    }
 
 private:
     CTbCommandManager& m_Manager;
-    CAbstractFormDoc* m_pDocument;
+    std::vector<const CAbstractFormDoc*> m_Before;
 };
 }  // namespace
 
@@ -157,8 +175,10 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     m_pAnswers = &answers;
     m_Warnings.clear();
     m_Failure.clear();
+    m_Messages = Json::array();
 
     const size_t logMark = ApplicationContext::Get().GetLog().size();
+    const OpenDocuments opened(m_Manager);
     CAbstractFormDoc* document = m_Manager.RunDocument(documentNamespace, "Default");
     if (!document) {
         std::string reason;
@@ -168,7 +188,6 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
         throw HostError("cannot open the document " + documentNamespace +
                         (reason.empty() ? "" : ": " + reason));
     }
-    OpenDocument open(m_Manager, document);
     m_pDocument = document;
     CAbstractFormView* view = document->GetFirstView();
     CBaseFrame* frame = document->GetMasterFrame();
@@ -187,10 +206,14 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
                          {"answer", MessageBoxAnswers::NameOf(box.answer)},
                          {"default", box.byDefault}});
     result["boxes"] = boxes;
-    Json messages = Json::array();
-    for (const auto& message : document->GetMessages()->GetMessages())
-        messages.push_back({{"type", LevelName(message.type)}, {"text", message.text}});
-    result["messages"] = messages;
+    result["messages"] = m_Messages;
+    if (action == Action::Batch) {
+        // What the run left open for the user, such as a document it started.
+        Json left = Json::array();
+        for (const CAbstractFormDoc* open : opened.Opened())
+            if (open != m_pDocument) left.push_back(open->GetNamespace().ToString());
+        result["opened"] = left;
+    }
     CollectWarnings();
     return result;
 }
@@ -224,6 +247,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
         case Action::Delete: {
             Json deleted = ReadBack();
             Delete();
+            KeepMessages();
             result["deleted"] = {{"header", deleted["header"]}, {"lines", deleted["lines"]}};
             return;
         }
@@ -234,13 +258,24 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             EnterPage(description.GetPage());
             RunPages(description);
             RunCommands(description.GetCommands());
-            if (m_pDocument->IsBatchStopped())
+            if (!IsOpen(m_Manager, m_pDocument)) {
+                // The procedure closed its window at its end: nothing more to read back.
+                m_pDocument = nullptr;
+                result["header"] = Json::object();
+                result["lines"] = Json::array();
+                result["closed"] = true;
+                return;
+            }
+            if (m_pDocument->WasBatchRefused())
+                m_Failure = "the procedure refused to start" + ReasonsSince(mark);
+            else if (m_pDocument->IsBatchStopped())
                 m_Failure = "the run was stopped" + ReasonsSince(mark);
             else if (ErrorsSince(mark))
                 m_Failure = "the run failed" + ReasonsSince(mark);
             break;
         }
     }
+    KeepMessages();
     const Json stored = ReadBack();
     result["header"] = stored["header"];
     result["lines"] = stored["lines"];
@@ -349,16 +384,28 @@ void DocumentRun::RunPages(const DocumentDescription& description) {
 }
 
 void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& commands) {
+    KeepMessages();
     if (commands.empty()) {
         Press(ID_EXTDOC_BATCH_START, "start the run");
         return;
     }
     for (const auto& command : commands) {
+        // A procedure may end by closing its window: what follows has nothing to act on.
+        if (!IsOpen(m_Manager, m_pDocument))
+            throw HostError("the window closed before the command " +
+                            Quoted(command.press.empty() ? "typing" : command.press));
         if (command.press.empty())
             EnterPage(command.typed);
         else
             PressCommand(command.press);
+        if (IsOpen(m_Manager, m_pDocument)) KeepMessages();
     }
+}
+
+void DocumentRun::KeepMessages() {
+    m_Messages = Json::array();
+    for (const auto& message : m_pDocument->GetMessages()->GetMessages())
+        m_Messages.push_back({{"type", LevelName(message.type)}, {"text", message.text}});
 }
 
 void DocumentRun::PressCommand(const std::string& command) {

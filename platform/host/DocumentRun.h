@@ -48,8 +48,10 @@ public:
     nlohmann::ordered_json Show(const std::string& documentNamespace, const RecordKey& key);
     // A batch procedure or wizard: its fields and grids typed, its pages typed with Next
     // between them, its commands pressed (the Start button, which is Finish on a wizard,
-    // without any). {"document", "header", "lines", "boxes", "messages"}; GetFailure says
-    // whether it failed or stopped.
+    // without any). {"document", "header", "lines", "boxes", "messages", "opened"}, where
+    // "opened" lists the documents the run left open for the user (closed when the run
+    // ends, their unsaved data dropped); "closed": true when the procedure closed its own
+    // window. GetFailure says whether it failed or stopped.
     nlohmann::ordered_json RunBatch(const std::string& documentNamespace,
                                     const DocumentDescription& description);
 
@@ -86,6 +88,8 @@ private:
     void RunPages(const DocumentDescription& description);
     void RunCommands(const std::vector<DocumentDescription::Command>& commands);
     void PressCommand(const std::string& command);
+    // Takes the document's messages as they are now, for the result.
+    void KeepMessages();
     nlohmann::ordered_json ReadBack() const;
     // The stored columns of the master record: its id and what the window does not show.
     nlohmann::ordered_json MasterRecord() const;
@@ -109,4 +113,5 @@ private:
     CBodyEdit* m_pGrid = nullptr;
     std::vector<std::string> m_Warnings;
     std::string m_Failure;
+    nlohmann::ordered_json m_Messages;
 };

@@ -550,8 +550,11 @@ bool CAbstractFormDoc::BatchStart() {
     if (m_bBatchRunning) return false;
     HandlerGuard guard(this, "CAbstractFormDoc::BatchStart");
     m_bBatchStopped = false;
-    if (!AllClients("CClientDoc::OnBeforeBatchExecute", &CClientDoc::OnBeforeBatchExecute))
+    m_bBatchRefused = false;
+    if (!AllClients("CClientDoc::OnBeforeBatchExecute", &CClientDoc::OnBeforeBatchExecute)) {
+        m_bBatchRefused = true;
         return false;
+    }
     struct Running {
         bool& flag;
         explicit Running(bool& f) : flag(f) { flag = true; }

@@ -97,6 +97,9 @@ public:
     void StopBatch() { m_bBatchStopped = true; }
     bool IsBatchStopped() const { return m_bBatchStopped; }
     bool IsBatchRunning() const { return m_bBatchRunning; }
+    // Whether the last BatchStart was refused before it ran (a client document's
+    // OnBeforeBatchExecute): the caller of a start pressed from the toolbar learns it here.
+    bool WasBatchRefused() const { return m_bBatchRefused; }
     // The client documents narrow the browser's, respectively the find's, query.
     void PrepareBrowser(SqlTable* table);
     void PrepareFindQuery(SqlTable* table);
@@ -188,4 +191,5 @@ private:
     bool m_bBatchRunning = false;
     bool m_bBatchStopped = false;
     int m_nFailedExtraSteps = 0;
+    bool m_bBatchRefused = false;
 };

@@ -52,7 +52,8 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
     EXPECT_THAT(first.out, HasSubstr("stored   customer BAR01"));
     EXPECT_THAT(first.out, HasSubstr("stored   module parameters"));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmpty WHERE IsEmpty = 1 AND DepositValue > 0"), 2);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 2)
+        << "the beer's case and the return item's";
     // Delivered 5, 2 back, the invoice moves nothing, the note changed to 6, the return gone.
     EXPECT_THAT(Balances(first.out),
                 ElementsAre("CASSA12 5", "CASSA12 3", "CASSA12 3", "CASSA12 4", "CASSA12 6"))
@@ -68,7 +69,7 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
                 ElementsAre("CASSA12 11", "CASSA12 9", "CASSA12 9", "CASSA12 10", "CASSA12 12"))
         << "the road again, on the balance the first run left";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 4);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 4);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 5);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp"), 2);
 }
 
