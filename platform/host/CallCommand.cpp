@@ -1,6 +1,5 @@
 #include "host/CallCommand.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -8,13 +7,11 @@
 #include "host/CompanySession.h"
 #include "host/DocumentRun.h"
 #include "host/LibraryLoader.h"
-#include "tbgeneric/DataEnum.h"
+#include "host/RecordKey.h"
+#include "host/TypedText.h"
 #include "tbgeneric/StrUtil.h"
-#include "tbgenlib/CParsedCtrl.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
-#include "tbges/DBTMaster.h"
-#include "tboledb/SqlRecord.h"
 #include "tbwoormviewer/FunctionRegistry.h"
 #include "tbwoormviewer/WebServiceState.h"
 
@@ -28,59 +25,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-const char* TypeName(const DataObj& value) {
-    switch (value.GetDataType()) {
-        case DataType::String:
-            return "text";
-        case DataType::Integer:
-        case DataType::Long:
-            return "integer";
-        case DataType::Double:
-            return "number";
-        case DataType::Money:
-            return "amount";
-        case DataType::Quantity:
-            return "quantity";
-        case DataType::Percent:
-            return "percentage";
-        case DataType::Date:
-            return "date";
-        case DataType::Bool:
-            return "boolean";
-        case DataType::Enum:
-            return "enumeration";
-        default:
-            return "value";
-    }
-}
-
 // "(date date, item text, ...)".
 std::string Signature(const CFunctionDescription& function) {
     std::string text;
     for (const auto& param : function.GetParams())
-        text += (text.empty() ? "" : ", ") + param.GetName() + " " + TypeName(param.GetValue());
+        text += (text.empty() ? "" : ", ") + param.GetName() + " " + TypeNameOf(param.GetValue());
     return "(" + text + ")";
-}
-
-bool ParseInt(std::string_view text, long long& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-// Text as a user types it into a control of the value's type; an enumeration value also as
-// TAG:ITEM.
-bool ParseValue(DataObj& value, const std::string& text) {
-    const size_t colon = text.find(':');
-    if (value.GetDataType() == DataType::Enum && colon != std::string::npos) {
-        long long tag = 0, item = 0;
-        if (!ParseInt(Trim(text.substr(0, colon)), tag) ||
-            !ParseInt(Trim(text.substr(colon + 1)), item) || tag < 0 || tag > 0xFFFF || item < 0 ||
-            item > 0xFFFF)
-            return false;
-        value.SetDbValue(static_cast<long long>(DataEnum::MakeValue(WORD(tag), WORD(item))));
-        return true;
-    }
-    return CParsedCtrl::ParseText(value, text);
 }
 
 void TypeArguments(CFunctionDescription& function, const std::vector<std::string>& texts) {
@@ -91,10 +41,10 @@ void TypeArguments(CFunctionDescription& function, const std::vector<std::string
                                 texts.size()));
     for (int i = 0; i < count; ++i) {
         CDataObjDescription& param = *function.GetParam(i);
-        if (!ParseValue(param.GetValue(), texts[static_cast<size_t>(i)]))
+        if (!ParseTypedText(param.GetValue(), texts[static_cast<size_t>(i)]))
             throw BadCall(cwsprintf("argument %d (%s): \"%s\" is not a valid %s", i + 1,
                                     param.GetName().c_str(), texts[static_cast<size_t>(i)].c_str(),
-                                    TypeName(param.GetValue())));
+                                    TypeNameOf(param.GetValue())));
     }
 }
 
@@ -124,17 +74,13 @@ TbHandle OpenDocument(CTbCommandManager& manager, const CallCommand::Options& op
     if (!document)
         throw std::runtime_error("the document " + options.documentNamespace + " cannot be opened");
     if (options.documentKey.empty()) return document->GetContextHandle();
-    const size_t equal = options.documentKey.find('=');
-    const std::string column = Trim(options.documentKey.substr(0, equal));
-    const std::string value = options.documentKey.substr(equal + 1);
-    SqlRecord* record = document->GetMaster() ? document->GetMaster()->GetRecord() : nullptr;
-    DataObj* key = record ? record->GetDataObjFromColumnName(column) : nullptr;
-    if (!key) throw BadCall("the document has no column \"" + column + "\"");
-    if (!ParseValue(*key, value))
-        throw BadCall("--key " + column + ": \"" + value + "\" is not a valid " + TypeName(*key));
-    if (!document->BrowseRecord())
-        throw std::runtime_error("no record of " + options.documentNamespace + " with " +
-                                 options.documentKey);
+    const auto key = RecordKey::Parse(options.documentKey);
+    if (!key) throw BadCall("--key must be COLUMN=VALUE");
+    try {
+        key->Browse(*document, options.documentNamespace);
+    } catch (const RecordKey::BadKey& e) {
+        throw BadCall(e.what());
+    }
     return document->GetContextHandle();
 }
 

@@ -4,12 +4,17 @@
 
 std::optional<CommandOptions> CommandOptions::Parse(const std::vector<std::string>& args,
                                                     size_t from,
-                                                    const std::vector<std::string>& known) {
+                                                    const std::vector<std::string>& known,
+                                                    const std::vector<std::string>& flags) {
     CommandOptions options;
-    for (size_t i = from; i < args.size(); i += 2) {
-        if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
-        if (std::find(known.begin(), known.end(), args[i]) == known.end()) return std::nullopt;
-        if (!options.m_Values.emplace(args[i], args[i + 1]).second) return std::nullopt;
+    for (size_t i = from; i < args.size();) {
+        const std::string& name = args[i];
+        const bool flag = std::find(flags.begin(), flags.end(), name) != flags.end();
+        if (!flag && std::find(known.begin(), known.end(), name) == known.end())
+            return std::nullopt;
+        if (!flag && (i + 1 >= args.size() || args[i + 1].empty())) return std::nullopt;
+        if (!options.m_Values.emplace(name, flag ? "1" : args[i + 1]).second) return std::nullopt;
+        i += flag ? 1 : 2;
     }
     return options;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The "--name VALUE" options of a command line: each known option at most once, each with a
-// value that is not empty.
+// The "--name VALUE" options of a command line, each known option at most once, each with a
+// value that is not empty; and the "--name" flags, which take no value.
 #include <map>
 #include <optional>
 #include <string>
@@ -10,10 +10,12 @@ class CommandOptions {
 public:
     // The options from `args[from]` on; empty when one is unknown, repeated or has no value.
     static std::optional<CommandOptions> Parse(const std::vector<std::string>& args, size_t from,
-                                               const std::vector<std::string>& known);
+                                               const std::vector<std::string>& known,
+                                               const std::vector<std::string>& flags = {});
 
     // Empty when not given.
     std::string Get(const std::string& name) const;
+    bool Has(const std::string& flag) const { return m_Values.count(flag) != 0; }
 
 private:
     std::map<std::string, std::string> m_Values;

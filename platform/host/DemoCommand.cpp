@@ -3,12 +3,13 @@
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
 #include "host/DemoCompany.h"
+#include "host/DemoRoad.h"
 
 std::optional<DemoCommand::Options> DemoCommand::Parse(const std::vector<std::string>& args) {
     if (args.empty() || args[0] != "demo") return std::nullopt;
-    const auto options = CommandOptions::Parse(args, 1, {"--db", "--manifest"});
+    const auto options = CommandOptions::Parse(args, 1, {"--db", "--manifest"}, {"--seed"});
     if (!options || options->Get("--db").empty()) return std::nullopt;
-    return Options{options->Get("--db"), options->Get("--manifest")};
+    return Options{options->Get("--db"), options->Get("--manifest"), options->Has("--seed")};
 }
 
 bool DemoCommand::Run(const Options& options) {
@@ -17,9 +18,7 @@ bool DemoCommand::Run(const Options& options) {
         m_Out << "database " << company.GetConnection().GetPath() << '\n';
         DemoCompany demo(company, m_Out);
         demo.Seed();
-        const auto note = demo.SaveDeliveryNote();
-        m_Out << "delivery note " << note["header"].value("ERP_SaleDoc_DocNo", "") << " stored:\n"
-              << note.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        if (!options.seedOnly) DemoRoad(company, m_Out).Walk();
         return true;
     } catch (const std::exception& e) {
         m_Err << "calicore demo: " << e.what() << '\n';

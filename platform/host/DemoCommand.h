@@ -1,7 +1,8 @@
 #pragma once
 // "calicore demo": opens the company as init does, seeds a small company (what is missing of
-// it) and saves a delivery note through the same road as "calicore doc", printing what it
-// stored. Run again on the same company, it saves another delivery note.
+// it) and walks the main road of the empties through the same roads as "calicore doc",
+// printing the customer's balance after each step. Run again on the same company, it walks
+// the road again.
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -15,6 +16,7 @@ public:
     struct Options {
         std::filesystem::path database;
         std::filesystem::path manifest;  // empty for the build's own
+        bool seedOnly = false;           // --seed: the company without the road
     };
 
     // Empty when the arguments are not a well-formed demo command.

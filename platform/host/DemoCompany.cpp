@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "host/CatalogRows.h"
 #include "host/CompanySession.h"
@@ -27,7 +29,6 @@ constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault
 
 constexpr long long kCustomer = 3211264;     // 49:0
 constexpr long long kAddQuantity = 6291457;  // 96:1
-constexpr const char* kSaleReason = "VEN";
 
 struct Container {
     const char* item;
@@ -46,6 +47,8 @@ struct Beverage {
 };
 constexpr Beverage kBeverages[] = {{"BIRRA66", "Lager beer 66 cl", 1.10, 12, "CASSA12"},
                                    {"ACQUA1L", "Mineral water 1 l", 0.40, 6, "CASSA6"}};
+// The item a return of empty crates is entered with (the parameters' "ReturnEmpty").
+constexpr Beverage kReturnItem{"RESOVUOTI", "Empty crates taken back", 0.00, 12, "CASSA12"};
 
 struct Customer {
     const char* code;
@@ -81,9 +84,9 @@ Json DemoCompany::Enter(const std::string& documentNamespace, const Json& descri
 void DemoCompany::Seed() {
     const CatalogRows rows(m_Company.GetConnection());
     SeedRecords(rows);
-    SeedParameters(rows);
     SeedContainers(rows);
     SeedBeverages(rows);
+    SeedParameters(rows);
     SeedCustomers(rows);
 }
 
@@ -104,24 +107,37 @@ void DemoCompany::SeedRecords(const CatalogRows& rows) {
                 1);
         });
     // A sale issues the goods from the main warehouse; returned empties enter the yard.
-    Seeded(std::string("inventory reason ") + kSaleReason, [&] {
+    Seeded(std::string("inventory reason ") + DemoCompany::kSaleReason, [&] {
         return rows.InsertIfMissing("TInventoryReasons",
-                                    {{"Reason", std::string(kSaleReason)},
+                                    {{"Reason", std::string(DemoCompany::kSaleReason)},
                                      {"Description", std::string("Sale")},
                                      {"Phase1IssuedAction", kAddQuantity},
                                      {"Storage", std::string("SEDE")},
                                      {"StoragePhase1", std::string("SEDE")}},
                                     1);
     });
-    Seeded("inventory reason RESV", [&] {
-        return rows.InsertIfMissing("TInventoryReasons",
-                                    {{"Reason", std::string("RESV")},
-                                     {"Description", std::string("Empty containers returned")},
-                                     {"Phase1ReceivedAction", kAddQuantity},
-                                     {"Storage", std::string("VUOTI")},
-                                     {"StoragePhase1", std::string("VUOTI")}},
-                                    1);
-    });
+    // The empties a customer holds are kept in the yard under his code: delivered ones raise
+    // his received quantity, returned ones his issued quantity.
+    struct Reason {
+        const char* code;
+        const char* description;
+        const char* action;
+        const char* storage;
+    };
+    const Reason reasons[] = {
+        {"CONSV", "Empty containers delivered", "Phase1ReceivedAction", kEmptiesStorage},
+        {"RESV", "Empty containers returned", "Phase1IssuedAction", kEmptiesStorage},
+        {kReturnReason, "Return from customer", "Phase1ReceivedAction", "SEDE"}};
+    for (const Reason& r : reasons)
+        Seeded(std::string("inventory reason ") + r.code, [&] {
+            return rows.InsertIfMissing("TInventoryReasons",
+                                        {{"Reason", std::string(r.code)},
+                                         {"Description", std::string(r.description)},
+                                         {r.action, kAddQuantity},
+                                         {"Storage", std::string(r.storage)},
+                                         {"StoragePhase1", std::string(r.storage)}},
+                                        1);
+        });
 }
 
 void DemoCompany::SeedParameters(const CatalogRows& rows) {
@@ -131,8 +147,14 @@ void DemoCompany::SeedParameters(const CatalogRows& rows) {
     Seeded("module parameters", [&] {
         if (rows.Exists(kParametersRecord, {{"Default_Id", 1LL}})) return false;
         Enter(kParameters, {{"header",
-                             {{"QV_SaleDefault_EmptyStorage", "VUOTI"},
-                              {"QV_SaleDefault_PacksUoMMoviment", true}}}});
+                             {{"QV_SaleDefault_EmptyStorage", kEmptiesStorage},
+                              {"QV_SaleDefault_PacksUoMMoviment", true},
+                              {"QV_SaleDefault_ContextDelivery", true},
+                              {"QV_SaleDefault_ContextReturn", true},
+                              {"QV_SaleDefault_DeliveryReason", "CONSV"},
+                              {"QV_SaleDefault_ReturnReason", "RESV"},
+                              {"QV_SaleDefault_ReturnOnSaleReason", kReturnReason},
+                              {"QV_SaleDefault_ReturnEmpty", kReturnItem.item}}}});
         return true;
     });
 }
@@ -170,7 +192,9 @@ void DemoCompany::SeedContainers(const CatalogRows& rows) {
 }
 
 void DemoCompany::SeedBeverages(const CatalogRows& rows) {
-    for (const Beverage& b : kBeverages)
+    std::vector<Beverage> items(std::begin(kBeverages), std::end(kBeverages));
+    items.push_back(kReturnItem);
+    for (const Beverage& b : items)
         Seeded(std::string("item ") + b.item, [&] {
             if (rows.Exists("TItem", {{"Item", std::string(b.item)}})) return false;
             Enter(kItems, {{"header",
@@ -178,7 +202,9 @@ void DemoCompany::SeedBeverages(const CatalogRows& rows) {
                              {"ERP_Item_Description", b.description},
                              {"ERP_Item_BasePrice", b.price},
                              {"ERP_Item_BaseUoM", "BT"},
-                             {"ERP_ItemsGoodsData_PacksUoM", "CS"}}},
+                             {"ERP_ItemsGoodsData_PacksUoM", "CS"},
+                             // The return item is no good of its own: it stands for the crates.
+                             {"ERP_Item_IsGood", b.item != kReturnItem.item}}},
                            {"lines",
                             {{{"ComparableUoM", "CS"},
                               {"ComparableQty", 1},
@@ -211,18 +237,4 @@ void DemoCompany::SeedCustomers(const CatalogRows& rows) {
             Enter(kCustomers, description);
             return true;
         });
-}
-
-Json DemoCompany::SaveDeliveryNote() {
-    Json lines = Json::array();
-    for (const Beverage& b : kBeverages) lines.push_back({{"Item", b.item}, {"Packs", 2}});
-    lines.push_back({{"Item", kContainers[0].item}, {"Packs", 2}});
-    try {
-        return Enter(kDeliveryNotes, {{"header",
-                                       {{"ERP_SaleDoc_CustSupp", kCustomersData[0].code},
-                                        {"ERP_SaleDoc_InventoryReason", kSaleReason}}},
-                                      {"lines", lines}});
-    } catch (const std::exception& e) {
-        throw HostError(std::string("cannot save the delivery note: ") + e.what());
-    }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The small company of "calicore demo": a fiscal year, storages, inventory reasons, container
 // items with their container data, beverage items whose cases stand for a container, two
-// customers, and the delivery notes made for them. Master data are seeded only where missing,
-// so a company can be seeded again; items and customers are entered through their documents
-// as a user would, the rest through the catalog's record classes. Each step prints a line.
+// customers; the module parameters post the empties of sales documents. Master data are seeded only
+// where missing, so a company can be seeded again; items and customers are entered through their
+// documents as a user would, the rest through the catalog's record classes. Each step prints a
+// line.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -14,13 +15,18 @@ class CatalogRows;
 
 class DemoCompany {
 public:
+    // What the demo's road uses: the customer, the beverage whose cases go in crates, the
+    // storage of the empties and the inventory reasons of sales and returns.
+    static constexpr const char* kRoadCustomer = "BAR01";
+    static constexpr const char* kRoadBeverage = "BIRRA66";
+    static constexpr const char* kEmptiesStorage = "VUOTI";
+    static constexpr const char* kSaleReason = "VEN";
+    static constexpr const char* kReturnReason = "RESC";
+
     DemoCompany(CompanySession& company, std::ostream& out) : m_Company(company), m_Out(out) {}
 
     // Throws HostError naming the step that failed; what the steps before it stored stays.
     void Seed();
-    // A new delivery note for the first customer, entered and saved through its document: the
-    // document as stored.
-    nlohmann::ordered_json SaveDeliveryNote();
 
 private:
     void SeedRecords(const CatalogRows& rows);

@@ -4,32 +4,80 @@
 #include "host/CompanySession.h"
 #include "host/DocumentDescription.h"
 #include "host/DocumentRun.h"
+#include "host/HostError.h"
 #include "host/LibraryLoader.h"
+#include "host/RecordKey.h"
 
 std::optional<DocCommand::Options> DocCommand::Parse(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args[0] != "doc" || args[1].empty() || args[1][0] == '-')
+    if (args.size() < 2 || (args[0] != "doc" && args[0] != "show") || args[1].empty() ||
+        args[1][0] == '-')
         return std::nullopt;
-    const auto options = CommandOptions::Parse(args, 2, {"--db", "--json", "--manifest"});
-    if (!options || options->Get("--db").empty() || options->Get("--json").empty())
+    const bool show = args[0] == "show";
+    const auto options =
+        show ? CommandOptions::Parse(args, 2, {"--db", "--key", "--manifest"})
+             : CommandOptions::Parse(args, 2, {"--db", "--json", "--key", "--manifest"},
+                                     {"--delete"});
+    if (!options || options->Get("--db").empty()) return std::nullopt;
+    Options parsed{Action::New,           args[1],
+                   options->Get("--db"),  options->Get("--json"),
+                   options->Get("--key"), options->Get("--manifest")};
+    if (!parsed.key.empty() && !RecordKey::Parse(parsed.key)) return std::nullopt;
+    if (show) {
+        if (parsed.key.empty()) return std::nullopt;
+        parsed.action = Action::Show;
+    } else if (options->Has("--delete")) {
+        if (parsed.key.empty()) return std::nullopt;
+        parsed.action = Action::Delete;
+    } else if (!parsed.key.empty()) {
+        parsed.action = Action::Edit;
+    } else if (parsed.json.empty()) {
         return std::nullopt;
-    return Options{args[1], options->Get("--db"), options->Get("--json"),
-                   options->Get("--manifest")};
+    }
+    return parsed;
 }
 
-bool DocCommand::Run(const Options& options) {
+int DocCommand::Run(const Options& options) {
+    const char* name = options.action == Action::Show ? "calicore show: " : "calicore doc: ";
     try {
         // Read first: a description that cannot be entered opens no company.
-        const DocumentDescription description = DocumentDescription::Read(options.json);
+        const DocumentDescription description =
+            options.json.empty() ? DocumentDescription() : DocumentDescription::Read(options.json);
+        if (description.HasBatchKeys())
+            throw HostError(
+                "\"pages\" and \"commands\" are for batch procedures and wizards "
+                "(calicore run)");
+        const auto key = RecordKey::Parse(options.key);
         CompanySession company(options.database, options.manifest);
         DocumentRun run(*company.GetLoader().GetCommandManager());
-        const auto stored = run.Run(options.documentNamespace, description);
+        nlohmann::ordered_json printed;
+        switch (options.action) {
+            case Action::New:
+                printed = run.Run(options.documentNamespace, description);
+                break;
+            case Action::Edit:
+                printed = run.Edit(options.documentNamespace, *key, description);
+                break;
+            case Action::Delete:
+                printed = run.Delete(options.documentNamespace, *key, description);
+                break;
+            case Action::Show:
+                printed = run.Show(options.documentNamespace, *key);
+                break;
+        }
         for (const auto& warning : run.GetWarnings())
-            m_Err << "calicore doc: warning: " << warning << '\n';
-        m_Out << stored.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            m_Err << name << "warning: " << warning << '\n';
+        m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
               << '\n';
-        return true;
+        if (!run.GetFailure().empty()) {
+            m_Err << name << run.GetFailure() << '\n';
+            return kStoredButIncomplete;
+        }
+        return 0;
+    } catch (const RecordKey::BadKey& e) {
+        m_Err << name << e.what() << '\n';
+        return 2;
     } catch (const std::exception& e) {
-        m_Err << "calicore doc: " << e.what() << '\n';
-        return false;
+        m_Err << name << e.what() << '\n';
+        return 1;
     }
 }

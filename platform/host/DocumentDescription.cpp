@@ -44,6 +44,56 @@ DocumentDescription::Fields FieldsOf(const Json& object, const std::string& wher
     }
     return fields;
 }
+
+// "row" picks an existing row to change (from 1) and "delete": true deletes it; every other
+// key is a column.
+DocumentDescription::Line LineOf(const Json& object, const std::string& where) {
+    if (!object.is_object()) throw HostError(where + " must be an object of fields and values");
+    DocumentDescription::Line line;
+    Json columns = Json::object();
+    for (const auto& [name, value] : object.items()) {
+        if (name == "row") {
+            if (!value.is_number_integer() || value.get<long long>() < 1)
+                throw HostError("\"row\" of " + where + " must be a row number from 1");
+            line.row = static_cast<int>(value.get<long long>());
+        } else if (name == "delete") {
+            if (!value.is_boolean())
+                throw HostError("\"delete\" of " + where + " must be true or false");
+            line.remove = value.get<bool>();
+        } else {
+            columns[name] = value;
+        }
+    }
+    if (line.remove && line.row == 0) throw HostError(where + " deletes a row: give its \"row\"");
+    if (line.remove && !columns.empty())
+        throw HostError(where + " deletes its row: it takes no columns");
+    line.fields = FieldsOf(columns, where);
+    return line;
+}
+
+// Reads "header", "grid" and "lines" into the page; false for any other key.
+bool ReadPageKey(const std::string& key, const Json& value, DocumentDescription::Page& page,
+                 bool& headerSeen, const std::string& where) {
+    if (key == "header") {
+        page.header = FieldsOf(value, "\"header\"" + where);
+        headerSeen = true;
+    } else if (key == "lines") {
+        if (!value.is_array())
+            throw HostError("\"lines\"" + where + " must be an array of objects");
+        for (size_t i = 0; i < value.size(); ++i)
+            page.lines.push_back(
+                LineOf(value[i], "line " + std::to_string(i + 1) + " of \"lines\"" + where));
+        page.linesFirst = !headerSeen;
+    } else if (key == "grid") {
+        if (!value.is_string() || value.get<std::string>().empty())
+            throw HostError("\"grid\"" + where + " must be the name or id of a grid");
+        page.grid = value.get<std::string>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DocumentDescription DocumentDescription::Read(const std::filesystem::path& file) {
@@ -69,20 +119,8 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
     DocumentDescription description;
     bool headerSeen = false;
     for (const auto& [key, value] : json.items()) {
-        if (key == "header") {
-            description.m_Header = FieldsOf(value, "\"header\"");
-            headerSeen = true;
-        } else if (key == "lines") {
-            if (!value.is_array()) throw HostError("\"lines\" must be an array of objects");
-            for (size_t i = 0; i < value.size(); ++i)
-                description.m_Lines.push_back(
-                    FieldsOf(value[i], "line " + std::to_string(i + 1) + " of \"lines\""));
-            description.m_bLinesFirst = !headerSeen;
-        } else if (key == "grid") {
-            if (!value.is_string() || value.get<std::string>().empty())
-                throw HostError("\"grid\" must be the name or id of a grid");
-            description.m_Grid = value.get<std::string>();
-        } else if (key == "answers") {
+        if (ReadPageKey(key, value, description.m_Page, headerSeen, "")) continue;
+        if (key == "answers") {
             if (!value.is_array()) throw HostError("\"answers\" must be an array");
             for (const Json& answer : value) {
                 const auto id = answer.is_string()
@@ -93,8 +131,47 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                                     " is none of ok, cancel, yes, no, abort, retry, ignore");
                 description.m_Answers.push_back(*id);
             }
+        } else if (key == "pages") {
+            if (!value.is_array()) throw HostError("\"pages\" must be an array of objects");
+            for (size_t i = 0; i < value.size(); ++i) {
+                const std::string where = " of page " + std::to_string(i + 1);
+                if (!value[i].is_object())
+                    throw HostError("page " + std::to_string(i + 1) + " must be an object");
+                Page page;
+                bool pageHeaderSeen = false;
+                for (const auto& [pageKey, pageValue] : value[i].items())
+                    if (!ReadPageKey(pageKey, pageValue, page, pageHeaderSeen, where))
+                        throw HostError("unknown key \"" + pageKey + "\"" + where +
+                                        " (expected header, lines, grid)");
+                description.m_Pages.push_back(std::move(page));
+            }
+        } else if (key == "commands") {
+            if (!value.is_array()) throw HostError("\"commands\" must be an array");
+            for (size_t i = 0; i < value.size(); ++i) {
+                const Json& command = value[i];
+                Command step;
+                if (command.is_string())
+                    step.press = command.get<std::string>();
+                else if (command.is_number_unsigned())
+                    step.press = std::to_string(command.get<unsigned long long>());
+                if (command.is_object()) {
+                    const std::string where = " of command " + std::to_string(i + 1);
+                    bool stepHeaderSeen = false;
+                    for (const auto& [stepKey, stepValue] : command.items())
+                        if (!ReadPageKey(stepKey, stepValue, step.typed, stepHeaderSeen, where))
+                            throw HostError("unknown key \"" + stepKey + "\"" + where +
+                                            " (expected header, lines, grid)");
+                } else if (step.press.empty()) {
+                    throw HostError("the command " + command.dump() +
+                                    " must be the name or id of a button, or an object of "
+                                    "header, lines and grid to type");
+                }
+                description.m_Commands.push_back(std::move(step));
+            }
+            description.m_bCommandsGiven = true;
         } else {
-            throw HostError("unknown key \"" + key + "\" (expected header, lines, grid, answers)");
+            throw HostError("unknown key \"" + key +
+                            "\" (expected header, lines, grid, answers, pages, commands)");
         }
     }
     return description;

@@ -1,6 +1,7 @@
 #pragma once
-// What "calicore doc" is asked to enter: the header fields, the lines and the answers to the
-// message boxes, read from a JSON file and checked before any company is opened.
+// What "calicore doc" and "calicore run" are asked to type: the header fields, the lines, the
+// pages of a wizard, the commands to press and the answers to the message boxes, read from a
+// JSON file and checked before any company is opened.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,24 +17,51 @@ public:
     };
     // A field or column, by its name or its id, and its value, in the order given.
     using Fields = std::vector<std::pair<std::string, Value>>;
+    // A line of the grid: a new row appended, or the existing row `row` (from 1) changed, or
+    // deleted when `remove` is set.
+    struct Line {
+        int row = 0;
+        bool remove = false;
+        Fields fields;
+    };
+    // What is typed on one window or wizard page.
+    struct Page {
+        Fields header;
+        std::vector<Line> lines;
+        std::string grid;         // empty: the window's first grid
+        bool linesFirst = false;  // "lines" comes before "header"
+    };
+
+    // A step of "commands": a toolbar or button command pressed (by name or id), or fields
+    // and lines typed between two presses.
+    struct Command {
+        std::string press;  // empty for a typing step
+        Page typed;
+    };
 
     // Throws HostError naming the file and what is wrong with it.
     static DocumentDescription Read(const std::filesystem::path& file);
     static DocumentDescription Parse(const std::string& text);
 
-    const Fields& GetHeader() const { return m_Header; }
-    const std::vector<Fields>& GetLines() const { return m_Lines; }
-    // Empty: the document's first grid.
-    const std::string& GetGrid() const { return m_Grid; }
+    // The window's own fields, typed first.
+    const Page& GetPage() const { return m_Page; }
+    const Fields& GetHeader() const { return m_Page.header; }
+    const std::vector<Line>& GetLines() const { return m_Page.lines; }
+    const std::string& GetGrid() const { return m_Page.grid; }
+    bool LinesFirst() const { return m_Page.linesFirst; }
+    // A wizard's pages, typed one by one with Next pressed between them.
+    const std::vector<Page>& GetPages() const { return m_Pages; }
+    // Commands pressed and typing steps, in order.
+    const std::vector<Command>& GetCommands() const { return m_Commands; }
     // Message-box answers (IDOK, IDYES, ...), in the order the boxes come.
     const std::vector<int>& GetAnswers() const { return m_Answers; }
-    // Whether "lines" comes before "header" in the file.
-    bool LinesFirst() const { return m_bLinesFirst; }
+    // Whether the file has keys that only a batch procedure or wizard takes.
+    bool HasBatchKeys() const { return !m_Pages.empty() || m_bCommandsGiven; }
 
 private:
     std::vector<int> m_Answers;
-    Fields m_Header;
-    std::vector<Fields> m_Lines;
-    std::string m_Grid;
-    bool m_bLinesFirst = false;
+    Page m_Page;
+    std::vector<Page> m_Pages;
+    std::vector<Command> m_Commands;
+    bool m_bCommandsGiven = false;
 };

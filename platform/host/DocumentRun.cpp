@@ -1,20 +1,27 @@
 #include "host/DocumentRun.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/FormControls.h"
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
+#include "host/RecordKey.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTBToolBar.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/DBTMaster.h"
+#include "tboledb/SqlRecord.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -60,20 +67,37 @@ double Rounded(double value, double scale) {
     return std::round(value * scale) / scale;
 }
 
-// The document goes with the run, saved or not: unsaved changes are dropped.
-class OpenDocument {
+bool IsOpen(const CTbCommandManager& manager, const CAbstractFormDoc* document) {
+    for (const auto& open : manager.GetOpenDocuments())
+        if (open.get() == document) return true;
+    return false;
+}
+
+// The documents the run opened go with it, saved or not: unsaved changes are dropped. A
+// window that closed itself (a batch that ends by closing) is not closed again.
+class OpenDocuments {
 public:
-    OpenDocument(CTbCommandManager& manager, CAbstractFormDoc* document)
-        : m_Manager(manager), m_pDocument(document) {}
-    ~OpenDocument() {
-        if (m_pDocument) m_Manager.CloseDocument(m_pDocument);
+    explicit OpenDocuments(CTbCommandManager& manager) : m_Manager(manager) {
+        for (const auto& open : manager.GetOpenDocuments()) m_Before.push_back(open.get());
     }
-    OpenDocument(const OpenDocument&) = delete;
-    OpenDocument& operator=(const OpenDocument&) = delete;
+    ~OpenDocuments() {
+        for (CAbstractFormDoc* document : Opened()) m_Manager.CloseDocument(document);
+    }
+    OpenDocuments(const OpenDocuments&) = delete;
+    OpenDocuments& operator=(const OpenDocuments&) = delete;
+
+    // The documents open now that were not before, in the order opened.
+    std::vector<CAbstractFormDoc*> Opened() const {
+        std::vector<CAbstractFormDoc*> opened;
+        for (const auto& open : m_Manager.GetOpenDocuments())
+            if (std::find(m_Before.begin(), m_Before.end(), open.get()) == m_Before.end())
+                opened.push_back(open.get());
+        return opened;
+    }
 
 private:
     CTbCommandManager& m_Manager;
-    CAbstractFormDoc* m_pDocument;
+    std::vector<const CAbstractFormDoc*> m_Before;
 };
 }  // namespace
 
@@ -113,6 +137,30 @@ Json DocumentRun::ToJson(const DataObj& value) {
 
 Json DocumentRun::Run(const std::string& documentNamespace,
                       const DocumentDescription& description) {
+    return Drive(documentNamespace, Action::New, nullptr, description);
+}
+
+Json DocumentRun::Edit(const std::string& documentNamespace, const RecordKey& key,
+                       const DocumentDescription& description) {
+    return Drive(documentNamespace, Action::Edit, &key, description);
+}
+
+Json DocumentRun::Delete(const std::string& documentNamespace, const RecordKey& key,
+                         const DocumentDescription& description) {
+    return Drive(documentNamespace, Action::Delete, &key, description);
+}
+
+Json DocumentRun::Show(const std::string& documentNamespace, const RecordKey& key) {
+    return Drive(documentNamespace, Action::Show, &key, DocumentDescription());
+}
+
+Json DocumentRun::RunBatch(const std::string& documentNamespace,
+                           const DocumentDescription& description) {
+    return Drive(documentNamespace, Action::Batch, nullptr, description);
+}
+
+Json DocumentRun::Drive(const std::string& documentNamespace, Action action, const RecordKey* key,
+                        const DocumentDescription& description) {
     // The run's objects live on this call's stack.
     struct Forget {
         DocumentRun& run;
@@ -126,8 +174,11 @@ Json DocumentRun::Run(const std::string& documentNamespace,
     MessageBoxAnswers answers(description.GetAnswers());
     m_pAnswers = &answers;
     m_Warnings.clear();
+    m_Failure.clear();
+    m_Messages = Json::array();
 
     const size_t logMark = ApplicationContext::Get().GetLog().size();
+    const OpenDocuments opened(m_Manager);
     CAbstractFormDoc* document = m_Manager.RunDocument(documentNamespace, "Default");
     if (!document) {
         std::string reason;
@@ -137,7 +188,6 @@ Json DocumentRun::Run(const std::string& documentNamespace,
         throw HostError("cannot open the document " + documentNamespace +
                         (reason.empty() ? "" : ": " + reason));
     }
-    OpenDocument open(m_Manager, document);
     m_pDocument = document;
     CAbstractFormView* view = document->GetFirstView();
     CBaseFrame* frame = document->GetMasterFrame();
@@ -146,35 +196,108 @@ Json DocumentRun::Run(const std::string& documentNamespace,
     FormControls controls(*view);
     m_pControls = &controls;
 
-    const Mark mark = GetMark();
-    frame->GetToolBar()->Press(ID_EXTDOC_NEW);
-    CCommandBus::Get().Pump();
-    if (document->GetFormMode() != CUiDocument::NEW)
-        throw HostError("the document did not start a new record" + ReasonsSince(mark));
+    Json result = Json::object();
+    result["document"] = document->GetNamespace().ToString();
+    Act(action, key, documentNamespace, description, result);
 
-    if (description.LinesFirst()) {
-        EnterLines(description);
-        EnterHeader(description.GetHeader());
-    } else {
-        EnterHeader(description.GetHeader());
-        EnterLines(description);
-    }
-    Save();
-
-    Json stored = ReadBack();
-    stored["document"] = document->GetNamespace().ToString();
     Json boxes = Json::array();
     for (const auto& box : answers.GetBoxes())
         boxes.push_back({{"text", box.text},
                          {"answer", MessageBoxAnswers::NameOf(box.answer)},
                          {"default", box.byDefault}});
-    stored["boxes"] = boxes;
-    Json messages = Json::array();
-    for (const auto& message : document->GetMessages()->GetMessages())
-        messages.push_back({{"type", LevelName(message.type)}, {"text", message.text}});
-    stored["messages"] = messages;
+    result["boxes"] = boxes;
+    result["messages"] = m_Messages;
+    if (action == Action::Batch) {
+        // What the run left open for the user, such as a document it started.
+        Json left = Json::array();
+        for (const CAbstractFormDoc* open : opened.Opened())
+            if (open != m_pDocument) left.push_back(open->GetNamespace().ToString());
+        result["opened"] = left;
+    }
     CollectWarnings();
-    return stored;
+    return result;
+}
+
+void DocumentRun::Act(Action action, const RecordKey* key, const std::string& documentNamespace,
+                      const DocumentDescription& description, Json& result) {
+    const bool batch =
+        m_pDocument->GetMasterFrame()->GetToolBar()->HasButton(ID_EXTDOC_BATCH_START);
+    if (action == Action::Batch && !batch)
+        throw HostError(documentNamespace +
+                        " is no batch procedure or wizard: enter it with calicore doc");
+    if (action != Action::Batch && batch)
+        throw HostError(documentNamespace +
+                        " is a batch procedure or wizard: run it with calicore run");
+    if (key) key->Browse(*m_pDocument, documentNamespace);
+    switch (action) {
+        case Action::New:
+            Press(ID_EXTDOC_NEW, "start a new record");
+            if (m_pDocument->GetFormMode() != CUiDocument::NEW)
+                throw HostError("the document did not start a new record");
+            EnterPage(description.GetPage());
+            Save();
+            break;
+        case Action::Edit:
+            Press(ID_EXTDOC_EDIT, "edit the record");
+            if (m_pDocument->GetFormMode() != CUiDocument::EDIT)
+                throw HostError("the document did not go into edit mode");
+            EnterPage(description.GetPage());
+            Save();
+            break;
+        case Action::Delete: {
+            Json deleted = ReadBack();
+            Delete();
+            KeepMessages();
+            result["deleted"] = {{"header", deleted["header"]}, {"lines", deleted["lines"]}};
+            return;
+        }
+        case Action::Show:
+            break;
+        case Action::Batch: {
+            const Mark mark = GetMark();
+            EnterPage(description.GetPage());
+            RunPages(description);
+            RunCommands(description.GetCommands());
+            if (!IsOpen(m_Manager, m_pDocument)) {
+                // The procedure closed its window at its end: nothing more to read back.
+                m_pDocument = nullptr;
+                result["header"] = Json::object();
+                result["lines"] = Json::array();
+                result["closed"] = true;
+                return;
+            }
+            if (m_pDocument->WasBatchRefused())
+                m_Failure = "the procedure refused to start" + ReasonsSince(mark);
+            else if (m_pDocument->IsBatchStopped())
+                m_Failure = "the run was stopped" + ReasonsSince(mark);
+            else if (ErrorsSince(mark))
+                m_Failure = "the run failed" + ReasonsSince(mark);
+            break;
+        }
+    }
+    KeepMessages();
+    const Json stored = ReadBack();
+    result["header"] = stored["header"];
+    result["lines"] = stored["lines"];
+    if (action != Action::Batch) result["record"] = MasterRecord();
+}
+
+void DocumentRun::Press(UINT command, const char* what) {
+    const Mark mark = GetMark();
+    const bool pressed = m_pDocument->GetMasterFrame()->GetToolBar()->Press(command);
+    CCommandBus::Get().Pump();
+    if (!pressed)
+        throw HostError(std::string("the document cannot ") + what + " now" + ReasonsSince(mark));
+}
+
+void DocumentRun::EnterPage(const DocumentDescription::Page& page) {
+    if (page.linesFirst) {
+        EnterLines(page);
+        EnterHeader(page.header);
+    } else {
+        EnterHeader(page.header);
+        EnterLines(page);
+    }
 }
 
 void DocumentRun::EnterHeader(const DocumentDescription::Fields& fields) {
@@ -191,28 +314,125 @@ void DocumentRun::EnterHeader(const DocumentDescription::Fields& fields) {
     }
 }
 
-void DocumentRun::EnterLines(const DocumentDescription& description) {
-    const std::string& name = description.GetGrid();
-    if (description.GetLines().empty() && name.empty()) return;
+void DocumentRun::EnterLines(const DocumentDescription::Page& page) {
+    const std::string& name = page.grid;
+    if (page.lines.empty() && name.empty()) return;
     CBodyEdit* grid =
         name.empty() ? m_pControls->FirstGrid() : dynamic_cast<CBodyEdit*>(m_pControls->Find(name));
     if (!grid)
         throw HostError(name.empty() ? std::string("the document has no grid for the lines")
                                      : "unknown grid " + Quoted(name));
     m_pGrid = grid;
-    const std::string gridName = FormControls::KeyOf(*grid);
     int number = 0;
-    for (const auto& line : description.GetLines()) {
-        const std::string where = "line " + std::to_string(++number);
-        const Mark mark = GetMark();
-        const int row = grid->AddRow();
+    for (const auto& line : page.lines) EnterLine(*grid, line, "line " + std::to_string(++number));
+}
+
+void DocumentRun::EnterLine(CBodyEdit& grid, const DocumentDescription::Line& line,
+                            const std::string& where) {
+    const std::string gridName = FormControls::KeyOf(grid);
+    const Mark mark = GetMark();
+    int row = line.row - 1;
+    if (line.row > grid.GetRowCount())
+        throw HostError(where + ": the grid " + Quoted(gridName) + " has no row " +
+                        std::to_string(line.row) + " (it has " +
+                        std::to_string(grid.GetRowCount()) + ")");
+    if (line.remove) {
+        const bool deleted = grid.DeleteRow(row);
+        CCommandBus::Get().Pump();
+        if (!deleted)
+            throw HostError(where + ": the grid " + Quoted(gridName) + " did not delete row " +
+                            std::to_string(line.row) + ReasonsSince(mark));
+        return;
+    }
+    if (line.row == 0) {
+        row = grid.AddRow();
         CCommandBus::Get().Pump();
         if (row < 0)
             throw HostError(where + ": the grid " + Quoted(gridName) + " takes no new row" +
                             ReasonsSince(mark));
-        for (const auto& [column, value] : line)
-            TypeCell(*grid, row, column, value, where + ", column " + Quoted(column));
+    } else {
+        grid.MoveToRow(row);
+        CCommandBus::Get().Pump();
     }
+    for (const auto& [column, value] : line.fields)
+        TypeCell(grid, row, column, value, where + ", column " + Quoted(column));
+}
+
+void DocumentRun::RunPages(const DocumentDescription& description) {
+    const auto& pages = description.GetPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            const Mark mark = GetMark();
+            auto* next =
+                dynamic_cast<CParsedCtrl*>(m_pControls->Find(std::to_string(IDC_WIZARD_NEXT)));
+            CTabManager* pages = nullptr;
+            if (auto* wizard = dynamic_cast<CWizardFormView*>(m_pDocument->GetFirstView()))
+                pages = wizard->GetPages();
+            if (!next || !pages)
+                throw HostError("page " + std::to_string(i + 1) +
+                                ": the window has no Next button");
+            const UINT before = pages->GetActiveDialogId();
+            next->Click();
+            CCommandBus::Get().Pump();
+            if (pages->GetActiveDialogId() == before)
+                throw HostError("page " + std::to_string(i + 1) +
+                                ": the wizard did not move on from page " + std::to_string(i) +
+                                ReasonsSince(mark));
+        }
+        EnterPage(pages[i]);
+    }
+}
+
+void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& commands) {
+    KeepMessages();
+    if (commands.empty()) {
+        Press(ID_EXTDOC_BATCH_START, "start the run");
+        return;
+    }
+    for (const auto& command : commands) {
+        // A procedure may end by closing its window: what follows has nothing to act on.
+        if (!IsOpen(m_Manager, m_pDocument))
+            throw HostError("the window closed before the command " +
+                            Quoted(command.press.empty() ? "typing" : command.press));
+        if (command.press.empty())
+            EnterPage(command.typed);
+        else
+            PressCommand(command.press);
+        if (IsOpen(m_Manager, m_pDocument)) KeepMessages();
+    }
+}
+
+void DocumentRun::KeepMessages() {
+    m_Messages = Json::array();
+    for (const auto& message : m_pDocument->GetMessages()->GetMessages())
+        m_Messages.push_back({{"type", LevelName(message.type)}, {"text", message.text}});
+}
+
+void DocumentRun::PressCommand(const std::string& command) {
+    CTBToolBar* bar = m_pDocument->GetMasterFrame()->GetToolBar();
+    const auto id = FormControls::IdOf(command);
+    for (const auto& button : bar->GetButtons()) {
+        if ((id && button.id == *id) || EqualNoCase(button.text, command) ||
+            EqualNoCase(button.image, command)) {
+            const Mark mark = GetMark();
+            const bool pressed = bar->Press(button.id);
+            CCommandBus::Get().Pump();
+            if (!pressed)
+                throw HostError("the command " + Quoted(command) + " cannot be pressed now" +
+                                ReasonsSince(mark));
+            return;
+        }
+    }
+    auto* button = dynamic_cast<CPushButton*>(m_pControls->Find(command));
+    if (!button)
+        throw HostError("unknown command " + Quoted(command) +
+                        ": no toolbar button or push button of that name or id");
+    const Mark mark = GetMark();
+    const bool clicked = button->IsEditable() && button->Click();
+    CCommandBus::Get().Pump();
+    if (!clicked)
+        throw HostError("the button " + Quoted(command) + " cannot be pressed now" +
+                        ReasonsSince(mark));
 }
 
 void DocumentRun::Type(CParsedCtrl& control, const DocumentDescription::Value& value,
@@ -262,6 +482,19 @@ void DocumentRun::Save() {
     if (!pressed) throw HostError("the document cannot be saved now" + ReasonsSince(mark));
     if (m_pDocument->GetFormMode() != CUiDocument::BROWSE || !m_pDocument->HasRecord())
         throw HostError("the save was refused" + ReasonsSince(mark));
+    if (m_pDocument->GetFailedExtraSteps() > 0)
+        m_Failure = "the document was saved, but what follows the save failed" + ReasonsSince(mark);
+}
+
+void DocumentRun::Delete() {
+    const Mark mark = GetMark();
+    const bool pressed = m_pDocument->GetMasterFrame()->GetToolBar()->Press(ID_EXTDOC_DELETE);
+    CCommandBus::Get().Pump();
+    if (!pressed) throw HostError("the document cannot be deleted now" + ReasonsSince(mark));
+    if (m_pDocument->HasRecord()) throw HostError("the deletion was refused" + ReasonsSince(mark));
+    if (m_pDocument->GetFailedExtraSteps() > 0)
+        m_Failure =
+            "the document was deleted, but what follows the deletion failed" + ReasonsSince(mark);
 }
 
 Json DocumentRun::ReadBack() const {
@@ -284,6 +517,23 @@ Json DocumentRun::ReadBack() const {
         lines.push_back(line);
     }
     return {{"document", nullptr}, {"header", header}, {"lines", lines}};
+}
+
+bool DocumentRun::ErrorsSince(const Mark& mark) const {
+    const auto& messages = m_pDocument->GetMessages()->GetMessages();
+    for (size_t i = mark.messages; i < messages.size(); ++i)
+        if (messages[i].type == CMessages::MSG_ERROR) return true;
+    return false;
+}
+
+Json DocumentRun::MasterRecord() const {
+    Json columns = Json::object();
+    const SqlRecord* record =
+        m_pDocument->GetMaster() ? m_pDocument->GetMaster()->GetRecord() : nullptr;
+    if (!record) return columns;
+    for (const auto& column : record->GetColumns())
+        if (!column.local && column.obj) columns[column.name] = ToJson(*column.obj);
+    return columns;
 }
 
 DocumentRun::Mark DocumentRun::GetMark() const {

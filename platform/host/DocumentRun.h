@@ -1,8 +1,10 @@
 #pragma once
-// Enters a document as a user would: runs it by namespace through the command manager, starts
-// a new record from the toolbar, types the header fields into their controls and the lines into
-// the cells of the grid (so the value-changed notifications reach the document and its client
-// documents), answers the message boxes, presses Save and reads back what was stored.
+// Drives a document as a user would: runs it by namespace through the command manager, starts
+// a new record from the toolbar (or browses a stored one and presses Edit or Delete), types the
+// header fields into their controls and the lines into the cells of the grid (so the
+// value-changed notifications reach the document and its client documents), answers the
+// message boxes, presses Save and reads back what was stored. Batch procedures and wizards
+// are driven the same way, their pages with Next and their run with Start.
 //
 // The document runs with its window, which here is the user-interface model and no screen:
 // without one it would have no controls to type into, and its message boxes would take their
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "host/DocumentDescription.h"
+#include "tbgenlib/WinDefs.h"
 
 class CAbstractFormDoc;
 class CBodyEdit;
@@ -20,35 +23,76 @@ class CTbCommandManager;
 class DataObj;
 class FormControls;
 class MessageBoxAnswers;
+class RecordKey;
 
 class DocumentRun {
 public:
     explicit DocumentRun(CTbCommandManager& manager) : m_Manager(manager) {}
 
-    // The stored document: {"document", "header", "lines", "boxes", "messages"}. Throws
-    // HostError naming the field, or giving the document's reasons, when the document cannot
-    // be opened, a field is unknown or takes no such value, or the save is refused; nothing
-    // is stored then.
+    // A new record: New, the fields typed, Save. The stored document: {"document", "header",
+    // "lines", "record" (the master record's stored columns), "boxes", "messages"}. Throws
+    // HostError naming the field, or giving the document's reasons, when the document cannot be
+    // opened, a field is unknown or takes no such value, or the save is refused; nothing is stored
+    // then.
     nlohmann::ordered_json Run(const std::string& documentNamespace,
                                const DocumentDescription& description);
+    // The stored record of the key: browsed, Edit, the fields typed (lines change the rows
+    // they name, or are appended), Save. As Run.
+    nlohmann::ordered_json Edit(const std::string& documentNamespace, const RecordKey& key,
+                                const DocumentDescription& description);
+    // The stored record of the key deleted from the toolbar: {"document", "deleted": {"header",
+    // "lines"} as it was, "boxes", "messages"}. Throws HostError when the deletion is refused.
+    nlohmann::ordered_json Delete(const std::string& documentNamespace, const RecordKey& key,
+                                  const DocumentDescription& description);
+    // The stored record of the key, as Run prints it.
+    nlohmann::ordered_json Show(const std::string& documentNamespace, const RecordKey& key);
+    // A batch procedure or wizard: its fields and grids typed, its pages typed with Next
+    // between them, its commands pressed (the Start button, which is Finish on a wizard,
+    // without any). {"document", "header", "lines", "boxes", "messages", "opened"}, where
+    // "opened" lists the documents the run left open for the user (closed when the run
+    // ends, their unsaved data dropped); "closed": true when the procedure closed its own
+    // window. GetFailure says whether it failed or stopped.
+    nlohmann::ordered_json RunBatch(const std::string& documentNamespace,
+                                    const DocumentDescription& description);
+
     // What the user should know about a run that succeeded: answers that went unused or that
     // a box did not offer.
     const std::vector<std::string>& GetWarnings() const { return m_Warnings; }
+    // Empty unless the last run failed without throwing: a save committed whose later steps
+    // (the postings that follow it) failed, or a batch that failed or was stopped.
+    const std::string& GetFailure() const { return m_Failure; }
 
     // A data object's value as JSON: text, a number, true/false, a date as "YYYY-MM-DD" (with
     // the time when it has one), null for the empty date.
     static nlohmann::ordered_json ToJson(const DataObj& value);
 
 private:
+    enum class Action { New, Edit, Delete, Show, Batch };
     struct Mark {
         size_t boxes;
         size_t messages;
     };
 
+    nlohmann::ordered_json Drive(const std::string& documentNamespace, Action action,
+                                 const RecordKey* key, const DocumentDescription& description);
+    void Act(Action action, const RecordKey* key, const std::string& documentNamespace,
+             const DocumentDescription& description, nlohmann::ordered_json& result);
+    void Press(UINT command, const char* what);
+    void EnterPage(const DocumentDescription::Page& page);
     void EnterHeader(const DocumentDescription::Fields& fields);
-    void EnterLines(const DocumentDescription& description);
+    void EnterLines(const DocumentDescription::Page& page);
+    void EnterLine(CBodyEdit& grid, const DocumentDescription::Line& line,
+                   const std::string& where);
     void Save();
+    void Delete();
+    void RunPages(const DocumentDescription& description);
+    void RunCommands(const std::vector<DocumentDescription::Command>& commands);
+    void PressCommand(const std::string& command);
+    // Takes the document's messages as they are now, for the result.
+    void KeepMessages();
     nlohmann::ordered_json ReadBack() const;
+    // The stored columns of the master record: its id and what the window does not show.
+    nlohmann::ordered_json MasterRecord() const;
 
     void Type(CParsedCtrl& control, const DocumentDescription::Value& value,
               const std::string& what);
@@ -59,6 +103,7 @@ private:
     Mark GetMark() const;
     // The boxes shown and the messages added since the mark.
     std::string ReasonsSince(const Mark& mark) const;
+    bool ErrorsSince(const Mark& mark) const;
     void CollectWarnings();
 
     CTbCommandManager& m_Manager;
@@ -67,4 +112,6 @@ private:
     FormControls* m_pControls = nullptr;
     CBodyEdit* m_pGrid = nullptr;
     std::vector<std::string> m_Warnings;
+    std::string m_Failure;
+    nlohmann::ordered_json m_Messages;
 };

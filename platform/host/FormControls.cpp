@@ -8,15 +8,13 @@
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CTabManager.h"
 
-namespace {
-std::optional<UINT> IdOf(const std::string& key) {
+std::optional<UINT> FormControls::IdOf(const std::string& key) {
     UINT id = 0;
     const char* end = key.data() + key.size();
     const auto [at, error] = std::from_chars(key.data(), end, id);
     if (error != std::errc() || at != end || key.empty()) return std::nullopt;
     return id;
 }
-}  // namespace
 
 CWnd* FormControls::FindShown(const std::string& key) const {
     for (CWnd* control : GetAll())

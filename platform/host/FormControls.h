@@ -1,6 +1,7 @@
 #pragma once
 // The controls of a document's window as a user reaches them: on the view, or on a tab that
 // the user opens first. Names compare without regard to case; a key of digits is also an id.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     std::vector<CWnd*> GetAll() const;
 
     static ColumnInfo* FindColumn(const CBodyEdit& grid, const std::string& key);
+    // The id a key of digits gives; empty for any other key.
+    static std::optional<unsigned> IdOf(const std::string& key);
     // The control's name, or its id when it has none.
     static std::string KeyOf(const CWnd& control);
 

@@ -1,9 +1,11 @@
 #include "host/HostProgram.h"
 
+#include "host/ApplicationDateOption.h"
 #include "host/CallCommand.h"
 #include "host/DemoCommand.h"
 #include "host/DocCommand.h"
 #include "host/InitCommand.h"
+#include "host/RunCommand.h"
 #include "tbgeneric/ApplicationContext.h"
 
 int HostProgram::Run(const std::vector<std::string>& args) {
@@ -11,6 +13,17 @@ int HostProgram::Run(const std::vector<std::string>& args) {
         PrintUsage(m_Out);
         return kDone;
     }
+    std::vector<std::string> command = args;
+    std::string dateError;
+    if (!ApplicationDateOption::Take(command, dateError)) {
+        m_Err << "calicore: " << dateError << '\n';
+        PrintUsage(m_Err);
+        return kBadUsage;
+    }
+    return Dispatch(command);
+}
+
+int HostProgram::Dispatch(const std::vector<std::string>& args) {
     // Warnings and failed release assertions of the libraries reach the user.
     if (const auto init = InitCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
@@ -18,7 +31,11 @@ int HostProgram::Run(const std::vector<std::string>& args) {
     }
     if (const auto doc = DocCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
-        return DocCommand(m_Out, m_Err).Run(*doc) ? kDone : kFailed;
+        return DocCommand(m_Out, m_Err).Run(*doc);
+    }
+    if (const auto run = RunCommand::Parse(args)) {
+        ApplicationContext::Get().SetEcho(true);
+        return RunCommand(m_Out, m_Err).Run(*run);
     }
     if (const auto demo = DemoCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
@@ -35,10 +52,16 @@ int HostProgram::Run(const std::vector<std::string>& args) {
 void HostProgram::PrintUsage(std::ostream& to) const {
     to << "usage: calicore init --db FILE [--manifest FILE]\n"
           "       calicore doc NAMESPACE --db FILE --json FILE [--manifest FILE]\n"
-          "       calicore demo --db FILE [--manifest FILE]\n"
+          "       calicore doc NAMESPACE --db FILE --key COLUMN=VALUE [--json FILE]\n"
+          "       calicore doc NAMESPACE --db FILE --key COLUMN=VALUE --delete [--json FILE]\n"
+          "       calicore show NAMESPACE --db FILE --key COLUMN=VALUE\n"
+          "       calicore run NAMESPACE --db FILE [--json FILE]\n"
+          "       calicore demo --db FILE [--seed] [--manifest FILE]\n"
           "       calicore call --db FILE [--manifest FILE] [--doc NAMESPACE [--key "
           "COLUMN=VALUE]]\n"
           "                     [--state CREATE_FUNCTION] FUNCTION [ARG...]\n"
+          "  Every command also takes --date YYYY-MM-DD, the application date (today when\n"
+          "  absent), and --manifest FILE.\n"
           "\n"
           "  init  open the company database FILE (created when missing), load the libraries\n"
           "        of the manifest, register them and bring every module to its database\n"
@@ -46,13 +69,22 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "        ../lib/calicore.manifest from the program's folder.\n"
           "  doc   open the company as init does, enter a new record of the document NAMESPACE\n"
           "        from the JSON file as a user would (see platform/host/README.md), save it\n"
-          "        and print the stored document as JSON.\n"
-          "  demo  open the company as init does, seed a small company and save a delivery\n"
-          "        note, printing what it stored.\n"
+          "        and print the stored document as JSON. With --key, change the stored record\n"
+          "        whose COLUMN is VALUE (or delete it, with --delete).\n"
+          "  show  print the stored record whose COLUMN is VALUE as doc prints it.\n"
+          "  run   run the batch procedure or wizard NAMESPACE: type its fields, grids and\n"
+          "        pages, press its commands (Start without any), print its messages and what\n"
+          "        it changed.\n"
+          "  demo  open the company as init does, seed a small company and walk the main road\n"
+          "        of the empties, printing the customer's balance after each step; with\n"
+          "        --seed, only seed.\n"
           "  call  open the company as init does and run FUNCTION, exported by name by a\n"
           "        loaded library, with the ARGs typed by its declaration; on the document\n"
           "        NAMESPACE (showing the record whose COLUMN is VALUE) or on a state object\n"
           "        that CREATE_FUNCTION creates and its _Dispose partner disposes of. Prints\n"
           "        the result and every in-out argument as JSON. Exit 2 when the call does\n"
-          "        not fit the function.\n";
+          "        not fit the function.\n"
+          "\n"
+          "  Exit codes: 0 done; 1 failed or refused, nothing stored; 2 bad usage; 3 (doc) the\n"
+          "  record was stored, but what follows its save (the postings) failed.\n";
 }

@@ -17,6 +17,7 @@ public:
     int Run(const std::vector<std::string>& args);
 
 private:
+    int Dispatch(const std::vector<std::string>& args);
     void PrintUsage(std::ostream& to) const;
 
     std::ostream& m_Out;

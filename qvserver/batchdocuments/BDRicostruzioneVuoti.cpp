@@ -101,7 +101,11 @@ void BDRicostruzioneVuoti::OnBatchExecute() {
         return;
     }
 
-    m_pTUDefault->GetRecord()->RicostruzioneVuoti = true;
+    hubtables::TCalicoreDefault& parameters = *m_pTUDefault->GetRecord();
+    // Without parameters yet, the flag starts the row the parameters form will show.
+    if (parameters.Default_Id.IsEmpty())
+        parameters.Default_Id = hubtables::TCalicoreDefault::kFormRowId;
+    parameters.RicostruzioneVuoti = true;
     m_pTUDefault->UpdateRecord(false);
     singleUser.Commit();
 

@@ -73,6 +73,9 @@ void DBTRigheVuoti::OnPreparePrimaryKey(int nRow, SqlRecord* record) {
     if (!grid || !rec) return;
     rec->Line = nRow + 1;
     rec->Document_Id = grid->RitornaDocument_Id();
+    // A row of the document's own lines was built before the save gave the document its id:
+    // it refers to the document itself, which an invoice collecting it divides its rows by.
+    if (rec->DocIdRef.IsEmpty()) rec->DocIdRef = rec->Document_Id;
     // The whole value: a sale order's or quotation's type belongs to another enumeration.
     rec->DocType = grid->RitornaDocType();
     rec->DocDate = grid->RitornaDocDate();

@@ -15,6 +15,9 @@ public:
     explicit TCalicoreDefault(bool init = true);
     TB_RECORD_COPY(TCalicoreDefault)
     static const char* GetStaticName() { return "QV_SaleDefault"; }
+    // The row the parameters form keeps; code that writes the parameters without one writes
+    // this row, so the company has one parameters row.
+    static constexpr int kFormRowId = 1;
     void BindRecord() override;
 
     DataLng Default_Id;

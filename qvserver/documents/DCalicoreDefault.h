@@ -18,7 +18,7 @@ namespace hubforms {
 class TB_EXPORT DCalicoreDefault : public CAbstractFormDoc {
     DECLARE_DYNCREATE(DCalicoreDefault)
 public:
-    static constexpr int kDefaultId = 1;
+    static constexpr int kDefaultId = hubtables::TCalicoreDefault::kFormRowId;
     // The other application's defaults, whose packs flag follows ours.
     static constexpr const char* kTarvolaTable = "RW_Default";
     static constexpr const char* kTarvolaKey = "K";

@@ -1230,24 +1230,11 @@ bool CDSalesGrigliaVuoti::OnPrepareAuxData() {
 
 void CDSalesGrigliaVuoti::DoSedeChanged() {
     TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
-    const TCalicoreDefault* params = GetParameters();
-    if (!pTestaVuoti || !params) return;
-    const erp::DSaleDoc* document = GetSaleDoc();
-    const erp::TSaleDoc* header = GetHeader();
-    const erp::TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
-    if (!params->IsBranchStorage || !header || !shipping || shipping->Branch.IsEmpty()) {
-        pTestaVuoti->StoragePhase1 = params->EmptyStorage;
-        return;
-    }
-    // A branch that cannot be read, or has no storage of its own, keeps the current one.
-    erp::TRCustSuppBranches branches(m_pServerDocument);
-    if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
-        TableReader::FOUND)
-        return;
-    const auto* branch = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
-        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
-    if (branch && !branch->BranchStorage.IsEmpty())
-        pTestaVuoti->StoragePhase1 = branch->BranchStorage;
+    if (!pTestaVuoti || !GetParameters()) return;
+    // A branch that cannot be read, or has no storage of its own, falls back to the
+    // parameters' storage, as the postings' storage does: the storage of a branch typed
+    // before would move the wrong yard.
+    pTestaVuoti->StoragePhase1 = RitornaStorageVuoti();
 }
 
 void CDSalesGrigliaVuoti::OnSedeChanged() {

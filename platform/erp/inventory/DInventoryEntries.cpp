@@ -26,6 +26,27 @@ bool IsMoving(const DataEnum& action) {
            value == enums::InventoryActionReset;
 }
 
+// Whether a phase whose specificator type is `type` keeps its quantities for the entry's own
+// customer or supplier: a customer specificator on a customer's entry, a supplier one on a
+// supplier's.
+bool IsOwnSpecificator(const DataEnum& type, const TInventoryEntries& entry) {
+    const DWORD custSupp = entry.CustSuppType.GetValue();
+    switch (type.GetValue()) {
+        case enums::SpecificatorCustomer:
+            return custSupp == enums::InventoryCustSuppCustomer;
+        case enums::SpecificatorSupplier:
+            return custSupp == enums::InventoryCustSuppSupplier;
+        default:
+            return false;
+    }
+}
+
+void TakeOwnSpecificator(TInventoryEntries& entry, const DataStr& storage, const DataEnum& type,
+                         DataStr& specificator) {
+    if (storage.IsEmpty() || !specificator.IsEmpty() || entry.CustSupp.IsEmpty()) return;
+    if (IsOwnSpecificator(type, entry)) specificator = entry.CustSupp;
+}
+
 }  // namespace
 
 DInventoryEntries::DInventoryEntries() {
@@ -116,6 +137,12 @@ bool DInventoryEntries::OnBeforeOkTransaction() {
     if (phase2 && entry->StoragePhase2.IsEmpty())
         return Refuse("Inventory reason " + entry->Reason.GetString() +
                       " moves the quantities of phase 2: the entry has no storage for it");
+    // A phase the reason presets no specificator for keeps the quantities of the entry's own
+    // customer or supplier, so that what a customer holds moves with his documents.
+    TakeOwnSpecificator(*entry, entry->StoragePhase1, entry->SpecificatorTypePhase1,
+                        entry->SpecificatorPhase1);
+    TakeOwnSpecificator(*entry, entry->StoragePhase2, entry->SpecificatorTypePhase2,
+                        entry->SpecificatorPhase2);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesNumbering.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/CCommandBus.h"
 
 namespace erp {
 
@@ -23,6 +24,8 @@ DSaleDoc::DSaleDoc() {
     BeginMessageMap()
         .Control(EN_VALUE_CHANGED, ids::SaleDocCustomer, [this] { DoCustomerChanged(); })
         .Control(EN_VALUE_CHANGED, ids::SaleDocDate, [this] { OnDateChanged(); })
+        .Control(EN_VALUE_CHANGED, ids::SaleDocBranch,
+                 [this] { AfxSendCommand(this, ids::SaleDocBranchChanged); })
         .Control(EN_VALUE_CHANGED, ids::SaleLineItem, [this] { OnItemChanged(); })
         .Control(EN_VALUE_CHANGED, ids::SaleLineQty, [this] { CalculateCurrentLine(); })
         .Control(EN_VALUE_CHANGED, ids::SaleLineUnitValue, [this] { CalculateCurrentLine(); })
@@ -150,7 +153,12 @@ bool DSaleDoc::OnOkTransaction() {
 bool DSaleDoc::DoCustomerChanged(HotKeyLink* customerLookup) {
     TSaleDoc* header = GetHeader();
     if (!header) return false;
-    if (TSaleDocShipping* shipping = GetShipping()) shipping->Branch.Clear();
+    // Another customer has other branches: the one typed goes, and whoever follows it hears so.
+    TSaleDocShipping* shipping = GetShipping();
+    if (shipping && !shipping->Branch.IsEmpty()) {
+        shipping->Branch.Clear();
+        AfxSendCommand(this, ids::SaleDocBranchChanged);
+    }
     bool found = false;
     if (customerLookup) {
         const DataObj* code = customerLookup->GetDataObj();

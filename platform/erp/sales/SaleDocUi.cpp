@@ -147,6 +147,10 @@ void CSaleDocBodyEditRows::Customize() {
     TSaleDocDetail* line = lines->GetPrototype();
     AddSalesLineColumns(*this, *line, ids::SaleDocLineColumns, document->GetHKLItems());
     AddColumn("Lot", "Lot", 0, ids::SaleLineLot, &line->Lot, RUNTIME_CLASS(CStrEdit));
+    AddColumn("ReferenceDocId", "Collected from document", 0, ids::SaleLineReferenceDocId,
+              &line->ReferenceDocId, RUNTIME_CLASS(CLongEdit));
+    AddColumn("ReferenceLine", "Collected from line", 0, ids::SaleLineReferenceLine,
+              &line->ReferenceLine, RUNTIME_CLASS(CIntEdit));
 }
 
 }  // namespace erp

@@ -37,8 +37,14 @@ inline constexpr UINT SaleLineAmount = 16407;
 inline constexpr UINT SaleLinePacks = 16707;
 inline constexpr UINT SaleLinePacksUoM = 16025;
 inline constexpr UINT SaleLineLot = 16063;
+// The sales document and line a line is collected from (an invoice line of a delivery note).
+inline constexpr UINT SaleLineReferenceDocId = 16408;
+inline constexpr UINT SaleLineReferenceLine = 16409;
 // Shipping and totals tabs.
 inline constexpr UINT SaleDocBranch = 16430;
+// The command the document sends itself (and its client documents) when the user changes the
+// ship-to branch.
+inline constexpr UINT SaleDocBranchChanged = 35402;
 inline constexpr UINT SaleDocCarrier = 16431;
 inline constexpr UINT SaleDocGoodsAmount = 16420;
 inline constexpr UINT SaleDocDiscountAmount = 16421;

@@ -470,13 +470,15 @@ bool CAbstractFormDoc::SaveInTransaction(bool newRecord) {
 }
 
 void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)()) {
+    m_nFailedExtraSteps = 0;
     for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
         HandlerGuard guard(this, "CClientDoc::OnExtraTransaction");
         try {
-            (m_ClientDocs.GetAt(i)->*step)();
+            if (!(m_ClientDocs.GetAt(i)->*step)()) ++m_nFailedExtraSteps;
         } catch (const std::exception& e) {
             // The save stands; the step's own transaction is rolled back by the guard.
             Fail(e.what());
+            ++m_nFailedExtraSteps;
         }
     }
 }
@@ -548,8 +550,11 @@ bool CAbstractFormDoc::BatchStart() {
     if (m_bBatchRunning) return false;
     HandlerGuard guard(this, "CAbstractFormDoc::BatchStart");
     m_bBatchStopped = false;
-    if (!AllClients("CClientDoc::OnBeforeBatchExecute", &CClientDoc::OnBeforeBatchExecute))
+    m_bBatchRefused = false;
+    if (!AllClients("CClientDoc::OnBeforeBatchExecute", &CClientDoc::OnBeforeBatchExecute)) {
+        m_bBatchRefused = true;
         return false;
+    }
     struct Running {
         bool& flag;
         explicit Running(bool& f) : flag(f) { flag = true; }

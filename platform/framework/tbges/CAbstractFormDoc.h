@@ -70,6 +70,9 @@ public:
     bool EditRecord();
     bool SaveRecord();
     bool DeleteRecord();
+    // How many client documents' extra steps failed (answered false or threw) after the last
+    // save or deletion: the record stays as committed, but what those steps do is missing.
+    int GetFailedExtraSteps() const { return m_nFailedExtraSteps; }
     // Drops the changes: an edited record is read again, a new one or a search is left.
     void Escape();
     // A document of one record (a module's parameters row): it opens on that record, and
@@ -94,6 +97,9 @@ public:
     void StopBatch() { m_bBatchStopped = true; }
     bool IsBatchStopped() const { return m_bBatchStopped; }
     bool IsBatchRunning() const { return m_bBatchRunning; }
+    // Whether the last BatchStart was refused before it ran (a client document's
+    // OnBeforeBatchExecute): the caller of a start pressed from the toolbar learns it here.
+    bool WasBatchRefused() const { return m_bBatchRefused; }
     // The client documents narrow the browser's, respectively the find's, query.
     void PrepareBrowser(SqlTable* table);
     void PrepareFindQuery(SqlTable* table);
@@ -184,4 +190,6 @@ private:
     bool m_bBatch = false;
     bool m_bBatchRunning = false;
     bool m_bBatchStopped = false;
+    int m_nFailedExtraSteps = 0;
+    bool m_bBatchRefused = false;
 };

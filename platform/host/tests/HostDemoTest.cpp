@@ -4,12 +4,14 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
 #include "tboledb/SqlConnection.h"
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -29,42 +31,45 @@ protected:
         company.Open(Db(), false);
         return std::get<long long>(company.Query(sql)[0][0]);
     }
-    // The delivery note printed after its heading.
-    static Json DeliveryNote(const std::string& out, const std::string& heading) {
-        const size_t at = out.find(heading);
-        if (at == std::string::npos) return nullptr;
-        return Json::parse(out.substr(at + heading.size()));
+    // The balances printed after the road's steps, in order.
+    static std::vector<std::string> Balances(const std::string& out) {
+        std::vector<std::string> balances;
+        const std::string heading = "empties balance of BAR01 at VUOTI: ";
+        for (size_t at = out.find(heading); at != std::string::npos;
+             at = out.find(heading, at + 1)) {
+            const size_t from = at + heading.size();
+            balances.push_back(out.substr(from, out.find('\n', from) - from));
+        }
+        return balances;
     }
 
     TempFolder m_Folder;
 };
 
-TEST_F(HostDemoTest, SeedsACompanyAndSavesADeliveryNoteEachTimeItRuns) {
+TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEachTimeItRuns) {
     const ProgramRun first = Demo();
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_THAT(first.out, HasSubstr("stored   customer BAR01"));
-    const Json note = DeliveryNote(first.out, "delivery note 1 stored:\n");
-    ASSERT_TRUE(note.is_object()) << first.out;
-    EXPECT_EQ(note["header"]["ERP_SaleDoc_CustSupp"], "BAR01");
-    ASSERT_EQ(note["lines"].size(), 3u);
-    EXPECT_EQ(note["lines"][0]["Item"], "BIRRA66");
-    EXPECT_EQ(note["lines"][0]["Description"], "Lager beer 66 cl") << "priced from the item";
-    EXPECT_EQ(note["lines"][2]["TaxableAmount"], 6.0) << "two crates at their deposit";
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmpty WHERE IsEmpty = 1 AND DepositValue > 0"), 2);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 1);
-    // The note's empties grid: the crates its cases go in.
     EXPECT_THAT(first.out, HasSubstr("stored   module parameters"));
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmptyMovDetail WHERE IsAutomatic = 1 AND "
-                    "DeliveredQty = 2"),
-              2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmpty WHERE IsEmpty = 1 AND DepositValue > 0"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 2)
+        << "the beer's case and the return item's";
+    // Delivered 5, 2 back, the invoice moves nothing, the note changed to 6, the return gone.
+    EXPECT_THAT(Balances(first.out),
+                ElementsAre("CASSA12 5", "CASSA12 3", "CASSA12 3", "CASSA12 4", "CASSA12 6"))
+        << first.out;
+    EXPECT_THAT(first.out, HasSubstr("invoice collecting delivery note 1"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 2) << "the note and the invoice";
 
     const ProgramRun second = Demo();
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_THAT(second.out, HasSubstr("present  item BIRRA66"));
     EXPECT_THAT(second.out, Not(HasSubstr("stored   ")));
-    EXPECT_TRUE(DeliveryNote(second.out, "delivery note 2 stored:\n").is_object()) << second.out;
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 2);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 4);
+    EXPECT_THAT(Balances(second.out),
+                ElementsAre("CASSA12 11", "CASSA12 9", "CASSA12 9", "CASSA12 10", "CASSA12 12"))
+        << "the road again, on the balance the first run left";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 4);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 5);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp"), 2);
 }
 

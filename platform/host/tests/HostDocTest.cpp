@@ -45,6 +45,17 @@ protected:
         return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore", args,
                               m_Folder.Path());
     }
+    // calicore with `args` on the company; `description`, when given, as its --json file.
+    ProgramRun Calicore(Words args, const std::string& description = "") const {
+        args.insert(args.end(), {"--db", Db()});
+        if (!description.empty()) {
+            const auto json = m_Folder.Path() / "args.json";
+            std::ofstream(json) << description;
+            args.insert(args.end(), {"--json", json.string()});
+        }
+        return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore", args,
+                              m_Folder.Path());
+    }
     std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
     Rows Query(const std::string& sql) const {
         SqlConnection company;
@@ -88,6 +99,65 @@ TEST_F(HostDocTest, ACustomerIsEnteredThroughItsControlsAndGridAndPrintedAsStore
     EXPECT_THAT(
         Query("SELECT CustSupp, Branch FROM ERP_CustSuppBranches ORDER BY Branch"),
         ElementsAre(std::vector<DbValue>{"C100", "B1"}, std::vector<DbValue>{"C100", "B2"}));
+}
+
+TEST_F(HostDocTest, AStoredRecordIsChangedShownAndDeletedByItsKey) {
+    ASSERT_EQ(Doc(kCustomers, R"({"header": {"ERP_CustSupp_CustSupp": "C1", "10303": "Verona"},
+                                  "lines": [{"Branch": "B1"}, {"Branch": "B2"}]})")
+                  .exitCode,
+              0);
+    // Changed: a header field, row 2 deleted, row 1 changed, a row appended.
+    const ProgramRun edit = Calicore({"doc", kCustomers, "--key", "CustSupp=C1"}, R"({
+            "header": {"10303": "Soave"},
+            "lines": [{"row": 2, "delete": true}, {"row": 1, "CompanyName": "Porto"},
+                      {"Branch": "B3"}]})");
+    ASSERT_EQ(edit.exitCode, 0) << edit.err;
+    EXPECT_EQ(Json::parse(edit.out)["header"]["ERP_CustSupp_City"], "Soave");
+    EXPECT_EQ(Json::parse(edit.out)["record"]["CustSupp"], "C1") << "the master record's columns";
+    EXPECT_THAT(Query("SELECT Branch, CompanyName FROM ERP_CustSuppBranches ORDER BY Branch"),
+                ElementsAre(std::vector<DbValue>{"B1", "Porto"}, std::vector<DbValue>{"B3", ""}));
+
+    const ProgramRun show = Calicore({"show", kCustomers, "--key", "CustSupp=c1"});
+    ASSERT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_EQ(Json::parse(show.out)["header"], Json::parse(edit.out)["header"]);
+    EXPECT_EQ(Json::parse(show.out)["lines"].size(), 2u);
+
+    const ProgramRun remove = Calicore({"doc", kCustomers, "--key", "CustSupp=C1", "--delete"});
+    ASSERT_EQ(remove.exitCode, 0) << remove.err;
+    EXPECT_EQ(Json::parse(remove.out)["deleted"]["header"]["ERP_CustSupp_City"], "Soave");
+    EXPECT_EQ(Count("ERP_CustSupp") + Count("ERP_CustSuppBranches"), 0);
+
+    // A key no record has fails (1); one the document cannot take is bad use (2).
+    struct Case {
+        Words args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"show", kCustomers, "--key", "CustSupp=C1"}, 1, "no record of"},
+        {{"doc", kCustomers, "--key", "CustSupp=C1", "--delete"}, 1, "no record of"},
+        {{"show", kCustomers, "--key", "Nope=C1"}, 2, "no column \"Nope\""},
+        {{"show", kCustomers}, 2, "usage:"},
+        {{"doc", kCustomers, "--delete"}, 2, "usage:"},
+        {{"show", kCustomers, "--key", "CustSupp=C1", "--date", "2026-02-30"}, 2, "--date"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = Calicore(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << " " << c.args.back();
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+}
+
+TEST_F(HostDocTest, TheApplicationDateIsTheOneGiven) {
+    ASSERT_EQ(Calicore({"doc", kItems}, R"({"header": {"ERP_Item_Item": "I1"}})").exitCode, 0);
+    ASSERT_EQ(Doc(kCustomers, R"({"header": {"ERP_CustSupp_CustSupp": "C1"}})").exitCode, 0);
+    // A new company's sales documents wait for the one-off rebuild of the empties.
+    ASSERT_EQ(Calicore({"run", "Calicore.QVServer.BatchDocuments.RicostruzioneVuoti"}).exitCode, 0);
+    const ProgramRun dated =
+        Calicore({"doc", "ERP.Sales.Documents.DeliveryNotes", "--date", "2026-03-10"},
+                 R"({"header": {"ERP_SaleDoc_CustSupp": "C1"}, "lines": [{"Item": "I1"}]})");
+    ASSERT_EQ(dated.exitCode, 0) << dated.err;
+    EXPECT_EQ(Json::parse(dated.out)["header"]["ERP_SaleDoc_DocumentDate"], "2026-03-10");
 }
 
 TEST_F(HostDocTest, AnItemsUnitsAreTypedIntoTheGridOfItsTab) {

@@ -173,11 +173,12 @@ protected:
         return std::get<long long>(
             company.GetConnection().Query("SELECT COUNT(*) FROM " + table)[0][0]);
     }
-    // Delivered and returned quantity of the item at SEDE in the document date's period.
+    // Delivered and returned quantity of the item the customer C1 holds at SEDE in the
+    // document date's period.
     std::vector<double> Stock(const char* item) {
         const auto rows = company.GetConnection().Query(
             "SELECT DeliveredQty, ReturnedQty FROM ERP_ItemsStorageQty WHERE FiscalYear = ? AND "
-            "FiscalPeriod = ? AND Item = ? AND Storage = 'SEDE' AND Specificator = '-'",
+            "FiscalPeriod = ? AND Item = ? AND Storage = 'SEDE' AND Specificator = 'C1'",
             {static_cast<long long>(AfxGetCompanyInfo()->GetFiscalYear(kDate, 0)),
              static_cast<long long>(AfxGetCompanyInfo()->GetFiscalPeriodNo(kDate)),
              std::string(item)});
@@ -292,7 +293,7 @@ TEST_F(RegistrazioneMagazzinoVuotiTest, TheEntryHeaderTakesTheSaleDocumentTheGri
     EXPECT_EQ(entry.Area, "NORTH");
     EXPECT_EQ(entry.StoragePhase1, "SEDE");
     EXPECT_EQ(entry.SpecificatorTypePhase1, erp::enums::SpecificatorCustomer);
-    EXPECT_TRUE(entry.SpecificatorPhase1.IsEmpty());
+    EXPECT_EQ(entry.SpecificatorPhase1, "C1") << "its own customer, the reason presetting none";
     EXPECT_TRUE(entry.StoragePhase2.IsEmpty());
 
     Testa().ReturnReason = "PRESET";

@@ -298,30 +298,24 @@ TEST_F(CDSalesGrigliaVuotiTest, DeliveriesAndReturnsToPostFollowTheContexts) {
 }
 
 TEST_F(CDSalesGrigliaVuotiTest, TheCustomersStockTakesTheRowsAndGivesThemBack) {
-    erp::TItemsStorageQty stock;
-    stock.FiscalYear = 2026;
-    stock.FiscalPeriod = 3;
-    stock.Item = "CRATE";
-    stock.Storage = "VUOTI";
-    stock.Specificator = "C1";
-    stock.DeliveredQty = 10;
-    stock.ReturnedQty = 1;
-    Insert(stock);
+    PostEmpties();
+    DeliverCrates(10);
     Grid* grid = NewDocument({{"BEER", "CT", 5}, {"RESO", "CT", 2}, {"BEER", "KG", 1}});
     grid->GeneraRigheVuoti();
     grid->GetTestaVuoti()->StoragePhase1 = "VUOTI";
     const auto quantities = [this] {
         return Query(
-            "SELECT Item, DeliveredQty, ReturnedQty FROM ERP_ItemsStorageQty ORDER BY Item");
+            "SELECT Item, DeliveredQty, ReturnedQty FROM ERP_ItemsStorageQty WHERE FiscalPeriod "
+            "= 3 ORDER BY Item");
     };
     grid->RiempiVuotiTmp(false);
     // The keg has no stock row: it is left to the save to make one.
     ASSERT_EQ(quantities().size(), 1u);
     EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][1]), 15);
-    EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][2]), 3);
+    EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][2]), 2);
     grid->RiempiVuotiTmp(true);
     EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][1]), 10);
-    EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][2]), 1);
+    EXPECT_DOUBLE_EQ(std::get<double>(quantities()[0][2]), 0);
 }
 
 // Line calculations.

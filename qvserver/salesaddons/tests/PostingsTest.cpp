@@ -26,17 +26,7 @@ protected:
         SalesGridFixture::SetUp();
         AddOneWayContainer("ONEWAY", 0);
         AddUnit("BEER", "OW", "ONEWAY");
-        for (const char* code : {"CONS", "RESI", "PERD"}) {
-            erp::TInventoryReasons reason;
-            reason.Reason = code;
-            reason.Phase1ReceivedAction = erp::enums::InventoryActionIncrease;
-            Insert(reason);
-        }
-        for (const char* context : {"ContextDelivery", "ContextReturn", "ContextOneWay"})
-            SetParameter(context, "1");
-        SetParameter("DeliveryReason", std::string("CONS"));
-        SetParameter("ReturnReason", std::string("RESI"));
-        SetParameter("OneWayReason", std::string("PERD"));
+        PostEmpties();
     }
     // A new document that moves goods (it has an inventory reason) unless told otherwise.
     erp::DSaleDoc* NewDocument(const std::string& ns, const std::vector<Line>& lines,
@@ -86,16 +76,6 @@ protected:
         return Query(
             "SELECT Item, Specificator, DeliveredQty, ReturnedQty FROM ERP_ItemsStorageQty "
             "WHERE FiscalPeriod = 3 ORDER BY Item, Specificator");
-    }
-    static void CustomerStock(const char* item, double delivered) {
-        erp::TItemsStorageQty stock;
-        stock.FiscalYear = 2026;
-        stock.FiscalPeriod = 3;
-        stock.Item = item;
-        stock.Storage = "VUOTI";
-        stock.Specificator = "C1";
-        stock.DeliveredQty = delivered;
-        Insert(stock);
     }
     Grid* GetGrid() const { return GridOf(document); }
     long long Count(const std::string& table) {
@@ -215,23 +195,24 @@ TEST_F(PostingsTest, ADeletionWithoutAWindowDeletesTheEntriesWhenTheParametersSa
 }
 
 TEST_F(PostingsTest, AFailedPostingIsSaidAndLeavesTheStockAsItWas) {
-    CustomerStock("CRATE", 10);
+    DeliverCrates(10);
     SetParameter("DeliveryReason", std::string("NOPE"));
     NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}, {"RESO", "CT", 2}});
     const auto before = Stock();
     Save();
     EXPECT_THAT(document->GetMessages()->ToString(),
                 HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));
-    EXPECT_EQ(Count("ERP_SaleDoc"), 1) << "the document stays saved";
-    // All or nothing: the return that could be posted is not either.
-    EXPECT_EQ(Entries(), "");
+    EXPECT_EQ(Count("ERP_SaleDoc"), 2) << "the document stays saved";
+    // All or nothing: the return that could be posted is not either; the entry is the first
+    // note's.
+    EXPECT_EQ(Entries(), "CONS");
     EXPECT_EQ(Posted(), "");
     EXPECT_EQ(Stock(), before);
     EXPECT_FALSE(GetGrid()->IsAggiornamentoVuotiTmp());
 }
 
 TEST_F(PostingsTest, AFailedSaveLeavesTheStockAsItWasAndTheNextOneMovesItOnce) {
-    CustomerStock("CRATE", 10);
+    DeliverCrates(10);
     const auto before = Stock();
     NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}, {"BEER", "KG", 1}});
     company.GetConnection().Execute(
@@ -243,16 +224,15 @@ TEST_F(PostingsTest, AFailedSaveLeavesTheStockAsItWasAndTheNextOneMovesItOnce) {
     document->GetMessages()->ClearMessages(false);
     ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
     EXPECT_EQ(Posted(), "D");
-    // The customer's rows are back as they were once the entry moved the stock.
-    const auto after = Stock();
-    ASSERT_EQ(after.size(), 4u);
-    EXPECT_EQ(after[0], (std::vector<DbValue>{std::string("CRATE"), std::string("-"), 5.0, 0.0}));
-    EXPECT_EQ(after[1], before[0]);
-    EXPECT_EQ(after[3], (std::vector<DbValue>{std::string("KEG"), std::string("C1"), 0.0, 0.0}));
+    // The save's provisional move is taken back and the entry moves the customer's own rows
+    // once: 10 + 5 crates, one keg.
+    using Row = std::vector<DbValue>;
+    EXPECT_EQ(Stock(), (std::vector<Row>{Row{std::string("CRATE"), std::string("C1"), 15.0, 0.0},
+                                         Row{std::string("KEG"), std::string("C1"), 1.0, 0.0}}));
 }
 
-TEST_F(PostingsTest, TheCustomersStockReflectsTheDocumentInsideTheSaveOnly) {
-    CustomerStock("CRATE", 10);
+TEST_F(PostingsTest, TheCustomersStockMovesOnceByTheDocumentsLastQuantities) {
+    DeliverCrates(10);
     NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
     ASSERT_TRUE(Save());
     ASSERT_TRUE(document->ADMEditDocument());
@@ -261,8 +241,8 @@ TEST_F(PostingsTest, TheCustomersStockReflectsTheDocumentInsideTheSaveOnly) {
     const auto rows = Query(
         "SELECT DeliveredQty FROM ERP_ItemsStorageQty WHERE Specificator = 'C1' AND Item = "
         "'CRATE'");
-    EXPECT_DOUBLE_EQ(std::get<double>(rows[0][0]), 10);
-    EXPECT_DOUBLE_EQ(EntryQty("CONS"), 8);
+    EXPECT_DOUBLE_EQ(std::get<double>(rows[0][0]), 10 + 8) << "the first note's and this one's";
+    EXPECT_DOUBLE_EQ(EntryQty("CONS"), 10 + 8);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
+#include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/sales/ADMSaleDocObj.h"
@@ -159,6 +161,41 @@ protected:
     }
 
     ModulesCompany company{"HubSalesHooks"};
+
+    // The empties posted after each save: delivered under CONS, one-way under PERD (both
+    // raise the phase-1 storage's received quantity), returned under RESI (raises its issued
+    // quantity), so a customer's balance moves with his documents.
+    void PostEmpties() {
+        const struct {
+            const char* reason;
+            const char* parameter;
+            bool issued;
+        } reasons[] = {{"CONS", "DeliveryReason", false},
+                       {"RESI", "ReturnReason", true},
+                       {"PERD", "OneWayReason", false}};
+        for (const auto& r : reasons) {
+            erp::TInventoryReasons reason;
+            reason.Reason = r.reason;
+            (r.issued ? reason.Phase1IssuedAction : reason.Phase1ReceivedAction) =
+                erp::enums::InventoryActionIncrease;
+            Insert(reason);
+            SetParameter(r.parameter, std::string(r.reason));
+        }
+        for (const char* context : {"ContextDelivery", "ContextReturn", "ContextOneWay"})
+            SetParameter(context, "1");
+    }
+    // Saves a delivery note of `cases` cases of BEER (a CRATE each) to C1, as a user builds
+    // the customer's balance; the empties must be posted (PostEmpties).
+    void DeliverCrates(double cases) {
+        ADMObj* adm = manager().RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj, "BackGround",
+                                               kDeliveryNotes);
+        auto* delivery = adm ? dynamic_cast<erp::DSaleDoc*>(adm->GetDocument()) : nullptr;
+        ASSERT_NE(delivery, nullptr);
+        Fill(delivery, {{"BEER", "CT", cases}});
+        delivery->GetHeader()->InventoryReason = "VEN";
+        ASSERT_TRUE(delivery->ADMSaveDocument()) << delivery->GetMessages()->ToString();
+        manager().CloseAllDocuments();
+    }
 
     // More master data for a test of its own.
     static void AddItem(const char* code, const char* uom) { Item(code, uom); }

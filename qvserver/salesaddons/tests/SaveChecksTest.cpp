@@ -222,16 +222,8 @@ TEST_F(SaveChecksTest, NegativeDocumentsLoseTheirCollectionCharges) {
 }
 
 TEST_F(SaveChecksTest, ReturnsAboveTheCustomersStockAreRefusedOrWarned) {
-    erp::TItemsStorageQty stock;
-    stock.FiscalYear = 2026;
-    stock.FiscalPeriod = 3;
-    stock.Item = "CRATE";
-    stock.Storage = "VUOTI";
-    stock.Specificator = "C1";
-    stock.InventoryQty = 1;
-    stock.DeliveredQty = 4;
-    stock.ReturnedQty = 1;
-    Insert(stock);
+    PostEmpties();
+    DeliverCrates(4);
     const struct {
         bool refuse;
         bool noMessage;
@@ -261,9 +253,11 @@ TEST_F(SaveChecksTest, ReturnsAboveTheCustomersStockAreRefusedOrWarned) {
         if (!c.saved) {
             // Refused: not even the keg's stock row is left behind.
             EXPECT_EQ(Query("SELECT * FROM ERP_ItemsStorageQty"), before);
-            EXPECT_EQ(Count("ERP_SaleDoc"), 0);
+            EXPECT_EQ(Count("ERP_SaleDoc"), 1) << "the delivery note alone";
         } else {
-            EXPECT_EQ(Count("ERP_ItemsStorageQty"), 2) << "the keg's row is made for the save";
+            EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_ItemsStorageQty WHERE FiscalPeriod = 3"),
+                      (std::vector<std::vector<DbValue>>{{2LL}}))
+                << "the keg's row is made for the save";
         }
         manager().CloseAllDocuments();
         company.GetConnection().Execute("DELETE FROM ERP_ItemsStorageQty WHERE Item = 'KEG'");

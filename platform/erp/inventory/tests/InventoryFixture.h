@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -41,6 +42,12 @@ protected:
         std::string storage2;
         std::string specificator2;
         std::vector<std::pair<std::string, double>> lines;
+        // Whom the entry is for: a customer (93:0) or supplier (93:1); each phase's
+        // specificator type (103:0 customer, 103:1 supplier).
+        std::string custSupp;
+        DWORD custSuppType = erp::enums::InventoryCustSuppCustomer;
+        DWORD specificatorType1 = erp::enums::SpecificatorCustomer;
+        DWORD specificatorType2 = erp::enums::SpecificatorCustomer;
     };
     // An entry of the reason with those lines (item, quantity), on the first phase's storage.
     static Entry Of(std::string reason, std::vector<std::pair<std::string, double>> lines) {
@@ -142,6 +149,10 @@ protected:
         header->SpecificatorPhase1 = e.specificator1;
         header->StoragePhase2 = e.storage2;
         header->SpecificatorPhase2 = e.specificator2;
+        header->CustSupp = e.custSupp;
+        header->CustSuppType = e.custSuppType;
+        header->SpecificatorTypePhase1 = e.specificatorType1;
+        header->SpecificatorTypePhase2 = e.specificatorType2;
         for (const auto& [item, qty] : e.lines) {
             erp::TInventoryEntriesDetail* line = adm->AddLine();
             line->Item = item;

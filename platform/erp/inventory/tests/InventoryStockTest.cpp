@@ -45,6 +45,48 @@ TEST_F(InventoryStockTest,
     EXPECT_EQ(Count("ERP_InventoryEntries") + Count("ERP_InventoryEntriesDetail"), 0);
 }
 
+// A phase without a specificator keeps the quantities of the entry's own customer or
+// supplier when its specificator type is of the same kind; a preset one stays.
+TEST_F(InventoryStockTest, APhaseWithoutSpecificatorMovesTheEntrysOwnCustomerOrSupplier) {
+    using namespace erp::enums;
+    AddReason("DELIVERY", 0, 1, 1, 0);
+    const struct {
+        const char* name;
+        DWORD custSuppType;
+        DWORD specificatorType;
+        const char* preset;
+        const char* moved;
+    } cases[] = {
+        {"a customer's entry, customer specificator", InventoryCustSuppCustomer,
+         SpecificatorCustomer, "", "C1"},
+        {"a supplier's entry, supplier specificator", InventoryCustSuppSupplier,
+         SpecificatorSupplier, "", "C1"},
+        {"a supplier's entry, customer specificator", InventoryCustSuppSupplier,
+         SpecificatorCustomer, "", "-"},
+        {"a customer's entry, supplier specificator", InventoryCustSuppCustomer,
+         SpecificatorSupplier, "", "-"},
+        {"a preset specificator", InventoryCustSuppCustomer, SpecificatorCustomer, "C9", "C9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entry delivery = Of("DELIVERY", {{"CRATE", 5}});
+        delivery.storage2 = "CLIENTI";
+        delivery.specificator1 = c.preset;
+        delivery.specificator2 = c.preset;
+        delivery.custSupp = "C1";
+        delivery.custSuppType = c.custSuppType;
+        delivery.specificatorType1 = c.specificatorType;
+        delivery.specificatorType2 = c.specificatorType;
+        const int id = Save(delivery);
+        ASSERT_NE(id, 0) << m_Messages;
+        EXPECT_EQ(Balance(3, "CRATE", "CLIENTI", c.moved), 5.0);
+        EXPECT_EQ(Balance(3, "CRATE", "SEDE", c.moved), -5.0) << "phase 1 alike";
+        ASSERT_TRUE(Delete(id)) << "the stored entry's specificator is taken back";
+        EXPECT_TRUE(StockIsEmpty());
+        company.GetConnection().Execute("DELETE FROM ERP_ItemsStorageQty");
+    }
+}
+
 TEST_F(InventoryStockTest, AChangedEntryTakesItsStoredLinesOutAndPutsItsNewLinesIn) {
     AddReason("DELIVERY", 0, 1, 1, 0);
     Entry before;

@@ -1,0 +1,41 @@
+#include "host/RunCommand.h"
+
+#include "host/CommandOptions.h"
+#include "host/CompanySession.h"
+#include "host/DatabaseChanges.h"
+#include "host/DocumentDescription.h"
+#include "host/DocumentRun.h"
+#include "host/LibraryLoader.h"
+
+std::optional<RunCommand::Options> RunCommand::Parse(const std::vector<std::string>& args) {
+    if (args.size() < 2 || args[0] != "run" || args[1].empty() || args[1][0] == '-')
+        return std::nullopt;
+    const auto options = CommandOptions::Parse(args, 2, {"--db", "--json", "--manifest"});
+    if (!options || options->Get("--db").empty()) return std::nullopt;
+    return Options{args[1], options->Get("--db"), options->Get("--json"),
+                   options->Get("--manifest")};
+}
+
+int RunCommand::Run(const Options& options) {
+    try {
+        const DocumentDescription description =
+            options.json.empty() ? DocumentDescription() : DocumentDescription::Read(options.json);
+        CompanySession company(options.database, options.manifest);
+        const DatabaseChanges changes(company.GetConnection());
+        DocumentRun run(*company.GetLoader().GetCommandManager());
+        nlohmann::ordered_json printed = run.RunBatch(options.documentNamespace, description);
+        printed["changes"] = changes.Since();
+        for (const auto& warning : run.GetWarnings())
+            m_Err << "calicore run: warning: " << warning << '\n';
+        m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+              << '\n';
+        if (!run.GetFailure().empty()) {
+            m_Err << "calicore run: " << run.GetFailure() << '\n';
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        m_Err << "calicore run: " << e.what() << '\n';
+        return 1;
+    }
+}

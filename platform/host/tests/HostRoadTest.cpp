@@ -1,0 +1,283 @@
+// The main road of the empties, end to end, as a user drives it: each scenario on a fresh
+// company seeded by "calicore demo --seed", every step a run of the calicore program, every
+// check on the stored data. A refused step leaves the database exactly as it was.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TempFolder.h"
+#include "TestLibraries.h"
+#include "tboledb/SqlConnection.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Words = std::vector<std::string>;
+
+constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+constexpr const char* kReturns = "ERP.Sales.Documents.ReturnsFromCustomer";
+constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
+constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
+constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault";
+constexpr const char* kReturnBatch = "Calicore.QVServer.BatchDocuments.ResoClientiVuoti";
+
+class HostRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const ProgramRun seed = Calicore({"demo", "--seed"});
+        ASSERT_EQ(seed.exitCode, 0) << seed.err;
+    }
+
+    // calicore with `args`, on the company, dated 10 March 2026; `json`, when given, as its
+    // --json file.
+    ProgramRun Calicore(Words args, const Json& json = nullptr) const {
+        args.insert(args.end(), {"--db", Db(), "--date", "2026-03-10"});
+        if (!json.is_null()) {
+            const auto file = m_Folder.Path() / "step.json";
+            std::ofstream(file) << json.dump();
+            args.insert(args.end(), {"--json", file.string()});
+        }
+        return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore", args,
+                              m_Folder.Path());
+    }
+    // A sales document of BAR01 with `packs` cases of beer, each in a crate CASSA12.
+    static Json Sale(double packs, const char* reason = "VEN") {
+        Json header = {{"ERP_SaleDoc_CustSupp", "BAR01"}};
+        if (*reason) header["ERP_SaleDoc_InventoryReason"] = reason;
+        return {{"header", header}, {"lines", {{{"Item", "BIRRA66"}, {"Packs", packs}}}}};
+    }
+    // Enters a new document; its id.
+    long long Enter(const std::string& ns, const Json& json) const {
+        const ProgramRun run = Calicore({"doc", ns}, json);
+        EXPECT_EQ(run.exitCode, 0) << ns << ": " << run.err;
+        if (run.exitCode != 0) return 0;
+        return Json::parse(run.out)["record"]["SaleDocId"].get<long long>();
+    }
+    void SetParameters(const Json& header) const {
+        const ProgramRun run =
+            Calicore({"doc", kParameters, "--key", "Default_Id=1"}, {{"header", header}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    // BAR01's balance of CASSA12 at the storage in March 2026.
+    double Balance(const std::string& storage = "VUOTI") const {
+        const auto rows = Query(
+            "SELECT InventoryQty + DeliveredQty - ReturnedQty FROM ERP_ItemsStorageQty WHERE "
+            "FiscalYear = 2026 AND FiscalPeriod = 3 AND Item = 'CASSA12' AND Specificator = "
+            "'BAR01' AND Storage = '" +
+            storage + "'");
+        return rows.empty() ? 0.0 : std::get<double>(rows[0][0]);
+    }
+    std::vector<std::vector<DbValue>> Query(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        return company.Query(sql);
+    }
+    long long Count(const std::string& sql) const { return std::get<long long>(Query(sql)[0][0]); }
+    // Every row of every table, in a stable order.
+    std::string Dump() const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        std::string dump;
+        for (const auto& table :
+             company.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+            const std::string name = std::get<std::string>(table[0]);
+            dump += "[" + name + "]\n";
+            for (const auto& row : company.Query("SELECT * FROM \"" + name + "\" ORDER BY rowid")) {
+                Json values = Json::array();
+                for (const DbValue& v : row)
+                    std::visit([&](const auto& x) { values.push_back(x); }, v);
+                dump += values.dump() + "\n";
+            }
+        }
+        return dump;
+    }
+    // A step that must be refused: exit 1, the reason on standard error, nothing changed.
+    void ExpectRefused(const Words& args, const Json& json, const std::string& reason) const {
+        const std::string before = Dump();
+        const ProgramRun run = Calicore(args, json);
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_THAT(run.err, HasSubstr(reason));
+        EXPECT_EQ(Dump(), before) << "a refused step changes nothing";
+    }
+    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
+
+    TempFolder m_Folder;
+};
+
+TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustomersBalance) {
+    const long long note = Enter(kDeliveryNotes, Sale(5));
+    EXPECT_EQ(Balance(), 5);
+    const long long back = Enter(kReturns, Sale(2, "RESC"));
+    EXPECT_EQ(Balance(), 3);
+
+    Json invoice = Sale(5, "");
+    invoice["lines"][0]["ReferenceDocId"] = note;
+    invoice["lines"][0]["ReferenceLine"] = 1;
+    Enter(kInvoices, invoice);
+    EXPECT_EQ(Balance(), 3) << "the invoice collects the note's empties without moving them again";
+
+    const std::string noteKey = "SaleDocId=" + std::to_string(note);
+    const ProgramRun change = Calicore({"doc", kDeliveryNotes, "--key", noteKey},
+                                       {{"lines", {{{"row", 1}, {"Packs", 6}}}}});
+    ASSERT_EQ(change.exitCode, 0) << change.err;
+    EXPECT_EQ(Balance(), 4);
+
+    const ProgramRun removal =
+        Calicore({"doc", kReturns, "--key", "SaleDocId=" + std::to_string(back), "--delete"});
+    ASSERT_EQ(removal.exitCode, 0) << removal.err;
+    EXPECT_EQ(Balance(), 6);
+
+    const ProgramRun shown = Calicore({"show", kDeliveryNotes, "--key", noteKey});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(Json::parse(shown.out)["lines"][0]["Packs"], 6.0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE SpecificatorPhase1 = 'BAR01'"),
+              1)
+        << "the note's delivery entry, changed in place; the return's went with it";
+}
+
+TEST_F(HostRoadTest, AReturnAboveTheBalanceIsWarnedThenRefusedWhenTheParametersSaySo) {
+    Enter(kDeliveryNotes, Sale(2));
+    const ProgramRun warned = Calicore({"doc", kReturns}, Sale(5, "RESC"));
+    ASSERT_EQ(warned.exitCode, 0) << warned.err;
+    EXPECT_THAT(Json::parse(warned.out)["boxes"][0]["text"].get<std::string>(),
+                HasSubstr("superiore alla giacenza = 2"));
+    EXPECT_EQ(Balance(), -3);
+
+    SetParameters({{"QV_SaleDefault_PostBookInvReturn", true}});
+    ExpectRefused({"doc", kReturns}, Sale(1, "RESC"), "superiore alla giacenza = -3");
+}
+
+TEST_F(HostRoadTest, ABranchWithItsOwnStorageMovesItAndOneWithoutFallsBackToTheParameters) {
+    SetParameters({{"QV_SaleDefault_IsBranchStorage", true}});
+    ASSERT_EQ(Calicore({"doc", "ERP.Inventory.Documents.Storages"},
+                       {{"header", {{"ERP_Storages_Storage", "FIL1"}}}})
+                  .exitCode,
+              0);
+    const ProgramRun branches =
+        Calicore({"doc", kCustomers, "--key", "CustSupp=BAR01"},
+                 {{"lines", {{{"Branch", "B2"}, {"Storage", "FIL1"}}, {{"Branch", "B3"}}}}});
+    ASSERT_EQ(branches.exitCode, 0) << branches.err;
+
+    Json toBranch = Sale(4);
+    toBranch["header"]["ERP_SaleDocShipping_Branch"] = "B2";
+    Enter(kDeliveryNotes, toBranch);
+    EXPECT_EQ(Balance("FIL1"), 4);
+    EXPECT_EQ(Balance("VUOTI"), 0);
+
+    // B2 typed first, then B3, which has no storage: the parameters' storage, not B2's.
+    Json changed = Sale(3);
+    changed["header"]["16430"] = "B2";
+    changed["header"]["ERP_SaleDocShipping_Branch"] = "B3";
+    Enter(kDeliveryNotes, changed);
+    EXPECT_EQ(Balance("FIL1"), 4);
+    EXPECT_EQ(Balance("VUOTI"), 3);
+}
+
+TEST_F(HostRoadTest, AnInvoiceCarriesTheNotesManualReturnsWithOrWithoutTheDivisionByDocument) {
+    for (const bool division : {false, true}) {
+        SCOPED_TRACE(division ? "divided by document" : "not divided");
+        SetParameters({{"QV_SaleDefault_IsEmptyDivision", division}});
+        const long long note = Enter(kDeliveryNotes, Sale(2));
+        // One crate back by hand on the note's row.
+        const ProgramRun manual =
+            Calicore({"doc", kDeliveryNotes, "--key", "SaleDocId=" + std::to_string(note)},
+                     {{"grid", "Vuoti"}, {"lines", {{{"row", 1}, {"ManualReturnedQty", 1}}}}});
+        ASSERT_EQ(manual.exitCode, 0) << manual.err;
+        EXPECT_EQ(Count("SELECT DocIdRef FROM QV_SaleEmptyMovDetail WHERE Document_Id = " +
+                        std::to_string(note)),
+                  note)
+            << "the note's own rows refer to the note";
+
+        Json invoice = Sale(2, "");
+        invoice["lines"][0]["ReferenceDocId"] = note;
+        invoice["lines"][0]["ReferenceLine"] = 1;
+        const long long id = Enter(kInvoices, invoice);
+        EXPECT_EQ(Query("SELECT ManualReturnedQty FROM QV_SaleEmptyMovDetail WHERE Document_Id = " +
+                        std::to_string(id)),
+                  (std::vector<std::vector<DbValue>>{{1.0}}))
+            << "carried onto the invoice's row";
+        EXPECT_EQ(Count("SELECT Invoiced FROM QV_SaleEmptyMovDetail WHERE Document_Id = " +
+                        std::to_string(note)),
+                  1)
+            << "the note's row is marked";
+    }
+}
+
+// A company whose empties module came after its customers and items: no parameters yet.
+class HostRebuildTest : public HostRoadTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Calicore({"doc", kCustomers}, {{"header", {{"ERP_CustSupp_CustSupp", "BAR01"}}}})
+                      .exitCode,
+                  0);
+        ASSERT_EQ(Calicore({"doc", "ERP.Items.Documents.Items"},
+                           {{"header", {{"ERP_Item_Item", "BIRRA66"}}}})
+                      .exitCode,
+                  0);
+    }
+};
+
+TEST_F(HostRebuildTest, ACompanyWaitsForTheOneOffRebuildThenSavesItsDocuments) {
+    ExpectRefused({"doc", kDeliveryNotes}, Sale(5, ""), "Ricostruzione Vuoti");
+    const ProgramRun rebuild =
+        Calicore({"run", "Calicore.QVServer.BatchDocuments.RicostruzioneVuoti"});
+    ASSERT_EQ(rebuild.exitCode, 0) << rebuild.err;
+    EXPECT_EQ(Json::parse(rebuild.out)["changes"]["QV_SaleDefault"]["new"], 1) << rebuild.out;
+    EXPECT_EQ(Query("SELECT Default_Id, RicostruzioneVuoti FROM QV_SaleDefault"),
+              (std::vector<std::vector<DbValue>>{{1LL, 1LL}}))
+        << "one parameters row, the one the parameters form shows";
+    const ProgramRun form = Calicore({"show", kParameters, "--key", "Default_Id=1"});
+    EXPECT_EQ(form.exitCode, 0) << form.err;
+    Enter(kDeliveryNotes, Sale(5, ""));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 1);
+}
+
+TEST_F(HostRoadTest, TheReturnBatchListsTheBalanceAndBooksTheReturn) {
+    Enter(kDeliveryNotes, Sale(5));
+    const Json listed = {{"header", {{"Specificatore", "BAR01"}}}, {"commands", {"Start"}}};
+    const ProgramRun list = Calicore({"run", kReturnBatch}, listed);
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    const Json rows = Json::parse(list.out)["lines"];
+    ASSERT_EQ(rows.size(), 1u) << list.out;
+    EXPECT_EQ(rows[0]["Vuoto"], "CASSA12");
+    EXPECT_EQ(rows[0]["BalanceQty"], 5.0);
+    EXPECT_TRUE(Json::parse(list.out)["changes"].empty()) << "listing stores nothing";
+
+    const Json booked = {
+        {"header", {{"Specificatore", "BAR01"}}},
+        {"commands", {"Start", {{"lines", {{{"row", 1}, {"Quantity", 2}}}}}, "Start"}}};
+    const ProgramRun book = Calicore({"run", kReturnBatch}, booked);
+    ASSERT_EQ(book.exitCode, 0) << book.err;
+    EXPECT_EQ(Json::parse(book.out)["changes"]["ERP_SaleDoc"]["new"], 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc WHERE DocumentType = 3407877"), 1);
+    EXPECT_EQ(Balance(), 3);
+}
+
+TEST_F(HostRoadTest, TheActiveDocumentsBatchOpensTheCustomersActiveDocument) {
+    const Json batch = {{"header", {{"Customer", "BAR01"}}}};
+    const ProgramRun none =
+        Calicore({"run", "Calicore.QVServer.BatchDocuments.DocumentiAttivi"}, batch);
+    ASSERT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(Json::parse(none.out)["boxes"][0]["text"], "Nessun documento attivo associato");
+
+    ASSERT_EQ(Calicore({"doc", kCustomers, "--key", "CustSupp=BAR01"},
+                       {{"header", {{"QV_ActiveDoc_ActiveDDN", true}}}})
+                  .exitCode,
+              0);
+    const ProgramRun opened =
+        Calicore({"run", "Calicore.QVServer.BatchDocuments.DocumentiAttivi"}, batch);
+    ASSERT_EQ(opened.exitCode, 0) << opened.err;
+    const Json result = Json::parse(opened.out);
+    EXPECT_EQ(result["opened"], Json::array({"Document.ERP.Sales.Documents.DeliveryNotes"}));
+    EXPECT_EQ(result["closed"], true) << "the batch closes itself";
+    EXPECT_TRUE(result["changes"].empty());
+}
+
+}  // namespace
