@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "dezudareduvurodo/components/TradeParts.h"
-#include "dezudareduvurodo/dbl/TItemDiscountLines.h"
+#include "dezudareduvurodo/dbl/TDiscountLines.h"
 #include "qvserver/components/CCalicoreDoubleFormatter.h"
 #include "qvserver/components/CalicoreFormats.h"
 #include "tbgeneric/DataDbl.h"

@@ -2,25 +2,16 @@
 
 namespace tradetables {
 
-IMPLEMENT_DYNAMIC(TItemDiscountLines, SqlRecord)
+IMPLEMENT_DYNAMIC(TItemDiscountLines, TDiscountLines)
 
-TItemDiscountLines::TItemDiscountLines(const char* table) : SqlRecord(table) {
+TItemDiscountLines::TItemDiscountLines(const char* table) : TDiscountLines(table) {
     Item.SetUpperCase();
-    Supplier.SetUpperCase();
 }
 
 void TItemDiscountLines::BindRecord() {
     int i = GetBindPosition();
     BindDataObj(i++, "Item", Item);
-    BindDataObj(i++, "Supplier", Supplier);
-    BindDataObj(i++, "FiscalYear", FiscalYear);
-    BindDataObj(i++, "Line", Line);
-    BindDataObj(i++, "Description", Description);
-    BindDataObj(i++, "DiscountType", DiscountType);
-    BindDataObj(i++, "DiscountValue", DiscountValue);
-    BindDataObj(i++, "Startingdate", Startingdate);
-    BindDataObj(i++, "Endingdate", Endingdate);
-    BindDataObj(i++, "IsDisabled", IsDisabled);
+    BindDiscountColumns(i);
     EndBindData(i);
 }
 

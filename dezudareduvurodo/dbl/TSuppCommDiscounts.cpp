@@ -2,25 +2,16 @@
 
 namespace tradetables {
 
-IMPLEMENT_DYNCREATE(TSuppCommDiscounts, SqlRecord)
+IMPLEMENT_DYNCREATE(TSuppCommDiscounts, TDiscountLines)
 
-TSuppCommDiscounts::TSuppCommDiscounts(bool init) : SqlRecord(GetStaticName()) {
-    Supplier.SetUpperCase();
+TSuppCommDiscounts::TSuppCommDiscounts(bool init) : TDiscountLines(GetStaticName()) {
     BindRecord();
     if (init) Init();
 }
 
 void TSuppCommDiscounts::BindRecord() {
     int i = GetBindPosition();
-    BindDataObj(i++, "Supplier", Supplier);
-    BindDataObj(i++, "FiscalYear", FiscalYear);
-    BindDataObj(i++, "Line", Line);
-    BindDataObj(i++, "Description", Description);
-    BindDataObj(i++, "DiscountType", DiscountType);
-    BindDataObj(i++, "DiscountValue", DiscountValue);
-    BindDataObj(i++, "Startingdate", Startingdate);
-    BindDataObj(i++, "Endingdate", Endingdate);
-    BindDataObj(i++, "IsDisabled", IsDisabled);
+    BindDiscountColumns(i);
     EndBindData(i);
 }
 

@@ -157,8 +157,7 @@ protected:
     ModulesCompany company{"TradeParts"};
 
 private:
-    template <class Rec>
-    static void SetPlan(Rec& rec, const PlanLine& p) {
+    static void SetPlan(tradetables::TDiscountLines& rec, const PlanLine& p) {
         rec.FiscalYear = p.year;
         rec.Line = p.line;
         rec.DiscountType = DataEnum::MakeValue(7016, static_cast<WORD>(p.type));
