@@ -19,8 +19,12 @@ namespace {
 // not disabled, in line order; the end date is tested on the rows read (an empty end is none).
 // `item` is null for the supplier's own lines, which have no item.
 template <class Lines>
-std::string BuildPlanString(Lines& rec, const DataDate& date, const DataStr& supplier,
+std::string BuildPlanString(Lines& rec, const DataDate& when, const DataStr& supplier,
                             const DataStr* item) {
+    // Plan lines run from day to day: a date that carries a time (a report's) is its day, so a
+    // line that ends that day still applies.
+    DataDate date(when);
+    date.SetFullDate(false);
     const DataInt year(AfxGetCompanyInfo()->GetFiscalYear(date, 0));
     SqlTable table(&rec);
     if (!table.IsOpen()) table.Open(false, false, true);
