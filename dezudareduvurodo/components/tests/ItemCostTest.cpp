@@ -108,6 +108,15 @@ TEST_F(ItemCostTest, ABillOnTheFirstDayOfTheYearCountsForBothCosts) {
     EXPECT_DOUBLE_EQ(Average(false, "2026-01-01"), 25);
 }
 
+TEST_F(ItemCostTest, WithoutStoredFiscalYearsTheCompanysCalendarBoundsTheYear) {
+    company.GetConnection().Execute("DELETE FROM ERP_CompanyFiscalYears");
+    EXPECT_FALSE(erp::CompanyFiscalCalendar::Load(&company.GetConnection()));
+    Bill(1, "2025-12-31", {{1, 1, 30}});
+    Bill(2, "2026-01-01", {{1, 1, 20}});
+    EXPECT_DOUBLE_EQ(Last(false), 20);
+    EXPECT_DOUBLE_EQ(Average(false), 20);
+}
+
 TEST_F(ItemCostTest, AJulyYearLeavesOutTheBillsOfTheYearBefore) {
     FiscalYears({{2025, "2025-07-01", "2026-06-30"}, {2026, "2026-07-01", "2027-06-30"}});
     Bill(1, "2026-06-30", {{1, 1, 30}});
