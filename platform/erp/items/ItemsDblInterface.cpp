@@ -10,12 +10,12 @@
 #include "erp/items/PriceListsWizard.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
+#include "erp/items/TItemSuppliers.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
-#include "erp/items/TItemSuppliers.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -32,8 +32,7 @@ public:
                             CTBNamespace* library) override {
         return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
                                   TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers,
-                                  TItemSuppliers>(
-            connection, text, library);
+                                  TItemSuppliers>(connection, text, library);
     }
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),
