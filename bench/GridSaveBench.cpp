@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "RatioReporter.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
@@ -159,21 +159,6 @@ void BM_SaveDeliveryNoteWithEmptiesGrid(benchmark::State& state) {
     SaveDeliveryNote(state, true);
 }
 BENCHMARK(BM_SaveDeliveryNoteWithEmptiesGrid)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-// Keeps each benchmark's time per save besides printing it.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    const std::map<std::string, double>& GetTimes() const { return m_Times; }
-
-private:
-    std::map<std::string, double> m_Times;
-};
 
 }  // namespace
 

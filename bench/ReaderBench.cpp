@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "BenchItem.h"
+#include "RawDb.h"
 #include "tboledb/SqlTransaction.h"
 #include "testing/TestCompany.h"
 
 namespace {
+
+using namespace benchraw;
 
 constexpr int kRows = 10000;
 
@@ -70,53 +73,12 @@ void CreateItemTable(TestCompany& company) {
 
 // --- raw sqlite3 -------------------------------------------------------------------------
 
-void Check(sqlite3* db, int rc, int expected = SQLITE_OK) {
-    if (rc != expected) throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-struct Finalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
-
-// A second connection on the company's file, set up as SqlConnection sets up its own.
-class RawDb {
-public:
-    explicit RawDb(const TestCompany& company) {
-        const std::string path = company.GetDatabasePath().string();
-        if (sqlite3_open_v2(path.c_str(), &m_pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + path);
-        sqlite3_busy_timeout(m_pDb, 30000);
-        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-    }
-    ~RawDb() { sqlite3_close_v2(m_pDb); }
-    RawDb(const RawDb&) = delete;
-    RawDb& operator=(const RawDb&) = delete;
-
-    void Exec(const char* sql) {
-        Check(m_pDb, sqlite3_exec(m_pDb, sql, nullptr, nullptr, nullptr));
-    }
-    Statement Prepare(const char* sql) {
-        sqlite3_stmt* stmt = nullptr;
-        Check(m_pDb, sqlite3_prepare_v2(m_pDb, sql, -1, &stmt, nullptr));
-        return Statement(stmt);
-    }
-    sqlite3* Get() const { return m_pDb; }
-
-private:
-    sqlite3* m_pDb = nullptr;
-};
-
 constexpr const char* kRawSelect =
     "SELECT \"Item\", \"Description\", \"BaseUoM\", \"MinStock\", \"BasePrice\", "
     "\"StandardCost\", \"Disabled\", \"ValidFrom\" FROM \"BN_Items\" WHERE \"Item\" = ?";
 constexpr const char* kRawInsert =
     "INSERT INTO \"BN_Items\" (\"Item\", \"Description\", \"BaseUoM\", \"MinStock\", "
     "\"BasePrice\", \"StandardCost\", \"Disabled\", \"ValidFrom\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
-
-void BindText(sqlite3_stmt* stmt, int i, const std::string& text) {
-    sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
 
 void InsertRow(RawDb& db, sqlite3_stmt* insert, const ItemValues& v) {
     char date[32];
@@ -152,10 +114,6 @@ int Digits(const unsigned char* text, int count) {
 DataDate StoredDate(const unsigned char* t) {
     return DataDate(Digits(t + 8, 2), Digits(t + 5, 2), Digits(t, 4), Digits(t + 11, 2),
                     Digits(t + 14, 2), Digits(t + 17, 2));
-}
-
-const char* Text(sqlite3_stmt* stmt, int i) {
-    return reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
 }
 
 // --- benchmarks --------------------------------------------------------------------------

@@ -10,12 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
+#include "RawDb.h"
 #include "dezudareduvurodo/components/TradeParts.h"
 #include "erp/core/CompanyFiscalCalendar.h"
 #include "erp/core/HostEnums.h"
@@ -97,37 +98,27 @@ struct Figures {
 
 // --- hand-written SQL ---------------------------------------------------------------------
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
 class HandWritten {
 public:
-    explicit HandWritten(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &m_pDb, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + path);
-        m_Lines = Prepare(
+    explicit HandWritten(const TestCompany& company) : m_Db(company) {
+        m_Lines = m_Db.Prepare(
             "SELECT x.Qty, x.NetGoods, x.CommDiscountAmount, "
             "x.Conai + x.InlandDuty + x.MarkState + x.Transport, d.DocumentDate "
             "FROM ERP_PurchaseDocDetail x JOIN ERP_PurchaseDoc d ON d.PurchaseDocId = "
             "x.PurchaseDocId WHERE x.Item = ?1 AND x.DocumentType = ?2 AND x.DocumentDate "
             "BETWEEN ?3 AND ?4 AND d.DocumentDate <= ?5 "
             "ORDER BY d.DocumentDate, x.PurchaseDocId, x.Line");
-        m_Fiscal = Prepare(
+        m_Fiscal = m_Db.Prepare(
             "SELECT OpeningQty, OpeningValue, InBookInvValueNet, LastCost, LastCostNet, "
             "AverageCostNet FROM ERP_ItemsFiscalData WHERE FiscalYear = ?1 AND FiscalPeriod = "
             "12 AND Item = ?2 AND Storage = '-'");
     }
-    ~HandWritten() { sqlite3_close_v2(m_pDb); }
-    HandWritten(const HandWritten&) = delete;
-    HandWritten& operator=(const HandWritten&) = delete;
 
     // One figure, as a report asks for it: its own queries.
     double Figure(const Year& year, const std::string& item, bool last, bool netNet) {
         sqlite3_stmt* f = m_Fiscal.get();
         sqlite3_bind_int(f, 1, year.number);
-        sqlite3_bind_text(f, 2, item.c_str(), -1, SQLITE_STATIC);
+        benchraw::BindText(f, 2, item);
         double opening[6] = {};
         if (sqlite3_step(f) == SQLITE_ROW)
             for (int c = 0; c < 6; ++c) opening[c] = sqlite3_column_double(f, c);
@@ -136,7 +127,7 @@ public:
         const double openingValue = netNet ? opening[2] : opening[1];
 
         sqlite3_stmt* s = m_Lines.get();
-        sqlite3_bind_text(s, 1, item.c_str(), -1, SQLITE_STATIC);
+        benchraw::BindText(s, 1, item);
         sqlite3_bind_int64(s, 2, erp::enums::PurchaseDocBillOfLading);
         sqlite3_bind_text(s, 3, year.from, -1, SQLITE_STATIC);
         sqlite3_bind_text(s, 4, year.to, -1, SQLITE_STATIC);
@@ -148,7 +139,7 @@ public:
             double base = sqlite3_column_double(s, 1);
             if (netNet) base = std::max(base - sqlite3_column_double(s, 2), 0.0);
             const double unit = base + sqlite3_column_double(s, 3);
-            const std::string date = reinterpret_cast<const char*>(sqlite3_column_text(s, 4));
+            const std::string date = benchraw::Text(s, 4);
             if (bills == 0 || date > lastDate) {
                 lastDate = date;
                 lastCost = unit;
@@ -177,16 +168,9 @@ public:
     }
 
 private:
-    Statement Prepare(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(m_pDb, sql, -1, &s, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(m_pDb));
-        return Statement(s);
-    }
-
-    sqlite3* m_pDb = nullptr;
-    Statement m_Lines;
-    Statement m_Fiscal;
+    benchraw::RawDb m_Db;
+    benchraw::Statement m_Lines;
+    benchraw::Statement m_Fiscal;
 };
 
 // --- the functions ------------------------------------------------------------------------
@@ -200,23 +184,20 @@ Figures ThroughFunctions(const Year& year, const std::string& item) {
             tradeparts::CalculateAverageCost(code, end, DataBool(true))};
 }
 
-std::unique_ptr<ModulesCompany> g_company;
-std::unique_ptr<HandWritten> g_handWritten;
-
 void Functions(benchmark::State& state, const Year& year) {
     for (auto _ : state)
         for (int i = 0; i < kItems; ++i) benchmark::DoNotOptimize(ThroughFunctions(year, Item(i)));
 }
 
-void Sql(benchmark::State& state, const Year& year) {
+void Sql(benchmark::State& state, const Year& year, HandWritten* handWritten) {
     for (auto _ : state)
-        for (int i = 0; i < kItems; ++i) benchmark::DoNotOptimize(g_handWritten->Of(year, Item(i)));
+        for (int i = 0; i < kItems; ++i) benchmark::DoNotOptimize(handWritten->Of(year, Item(i)));
 }
 
-bool Agree(const Year& year) {
+bool Agree(const Year& year, HandWritten& handWritten) {
     for (int i = 0; i < kItems; ++i) {
         const Figures a = ThroughFunctions(year, Item(i));
-        const Figures b = g_handWritten->Of(year, Item(i));
+        const Figures b = handWritten.Of(year, Item(i));
         const double pairs[4][2] = {{a.lastNet, b.lastNet},
                                     {a.lastNetNet, b.lastNetNet},
                                     {a.averageNet, b.averageNet},
@@ -231,33 +212,11 @@ bool Agree(const Year& year) {
     return true;
 }
 
-// The fastest repetition of each run, by name.
-class MinReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.run_name.function_name;
-            const double time = run.GetAdjustedRealTime();
-            const auto found = m_Times.find(name);
-            if (found == m_Times.end() || time < found->second) m_Times[name] = time;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Get(const std::string& name) const {
-        const auto found = m_Times.find(name);
-        return found == m_Times.end() ? 0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_company = std::make_unique<ModulesCompany>("TradeParts");
-    SqlConnection& db = g_company->GetConnection();
+    ModulesCompany company("TradeParts");
+    SqlConnection& db = company.GetConnection();
     {
         SqlTransaction seed(db);
         int docId = 0;
@@ -265,40 +224,47 @@ int main(int argc, char** argv) {
         seed.Commit();
     }
     erp::CompanyFiscalCalendar::Load(&db);
-    g_handWritten = std::make_unique<HandWritten>(g_company->GetDatabasePath().string());
+    HandWritten handWritten(company);
     for (const Year& year : kYears)
-        if (!Agree(year)) return 1;
+        if (!Agree(year, handWritten)) return 1;
 
     for (const Year& year : kYears) {
         const std::string lines = std::to_string(year.lines);
-        benchmark::RegisterBenchmark(("Functions/" + lines).c_str(), Functions, year)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5);
-        benchmark::RegisterBenchmark(("Sql/" + lines).c_str(), Sql, year)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5);
+        for (auto* run :
+             {benchmark::RegisterBenchmark(("Functions/" + lines).c_str(), Functions, year),
+              benchmark::RegisterBenchmark(("Sql/" + lines).c_str(), Sql, year, &handWritten)})
+            run->Unit(benchmark::kMillisecond)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true)
+                ->ComputeStatistics("min", [](const std::vector<double>& times) {
+                    return *std::min_element(times.begin(), times.end());
+                });
     }
     benchmark::Initialize(&argc, argv);
-    MinReporter reporter;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    const auto time = [&](const std::string& name) {
+        // The fastest repetition: the others differ from it by what the rest of the machine
+        // was doing.
+        const auto found = reporter.GetTimes().find(name + "/repeats:5_min");
+        return found == reporter.GetTimes().end() ? 0.0 : found->second;
+    };
     bool ok = true;
     for (const Year& year : kYears) {
         const std::string lines = std::to_string(year.lines);
-        const double functions = reporter.Get("Functions/" + lines);
-        const double sql = reporter.Get("Sql/" + lines);
+        const double functions = time("Functions/" + lines);
+        const double sql = time("Sql/" + lines);
         if (functions == 0 || sql == 0) return 0;  // filtered out
         const double ratio = functions / sql;
         std::printf("%s lines: functions %.1f ms, SQL %.1f ms, %.2fx (limit %.1fx)\n",
                     lines.c_str(), functions, sql, ratio, kSqlLimit);
         ok = ok && ratio <= kSqlLimit;
     }
-    const double growth =
-        (reporter.Get("Functions/40000") / 40000) / (reporter.Get("Functions/10000") / 10000);
+    const double growth = (time("Functions/40000") / 40000) / (time("Functions/10000") / 10000);
     std::printf("cost per line at 40000 / at 10000: %.2fx (limit %.1fx)\n", growth, kGrowthLimit);
     ok = ok && growth <= kGrowthLimit;
-    g_handWritten.reset();
-    g_company.reset();
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CParsedForm.h"
@@ -72,6 +73,12 @@ bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
         case DataType::Integer:
         case DataType::Long:
         case DataType::Enum: {
+            if (const auto* lng = dynamic_cast<const DataLng*>(&obj); lng && lng->IsTimeOfDay()) {
+                std::int32_t seconds = 0;
+                if (!DataLng::ParseTimeOfDay(text, seconds)) return false;
+                obj.SetDbValue(static_cast<long long>(seconds));
+                return true;
+            }
             long long value = 0;
             if (!ParseInteger(text, value)) return false;
             obj.SetDbValue(value);

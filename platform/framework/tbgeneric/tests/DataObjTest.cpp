@@ -260,4 +260,41 @@ TEST(DataObjTest, AlwaysReadOnlyOutlastsSwitchingReadOnlyOff) {
     EXPECT_FALSE(code.IsReadOnly());
 }
 
+TEST(DataLngTest, ATimeOfDayShowsItsSecondsAsHoursMinutesAndSeconds) {
+    DataLng time;
+    time.SetAsTimeOfDay();
+    EXPECT_TRUE(time.IsAsTime());
+    const std::pair<std::int32_t, const char*> shown[] = {
+        {0, "00:00:00"},  {30615, "08:30:15"}, {86399, "23:59:59"},
+        {86400, "86400"}, {-5, "-5"},  // no time of day: the number as it is
+    };
+    for (const auto& [seconds, text] : shown) {
+        time = seconds;
+        EXPECT_EQ(time.FormatData(), text);
+        EXPECT_EQ(time.GetDbValue(), DbValue(static_cast<long long>(seconds)));
+    }
+    EXPECT_EQ(DataLng(30615).FormatData(), "30615");
+    // A copy keeps the mark; an assignment only takes the value.
+    EXPECT_TRUE(DataLng(time).IsTimeOfDay());
+    DataLng plain;
+    plain = time;
+    EXPECT_FALSE(plain.IsTimeOfDay());
+}
+
+TEST(DataLngTest, ReadsATypedTimeOfDay) {
+    const std::pair<const char*, std::int32_t> good[] = {
+        {"8:30", 30600}, {"08:30:15", 30615}, {"23:59:59", 86399}, {"0:00", 0}};
+    for (const auto& [text, seconds] : good) {
+        std::int32_t read = -1;
+        EXPECT_TRUE(DataLng::ParseTimeOfDay(text, read)) << text;
+        EXPECT_EQ(read, seconds) << text;
+    }
+    for (const char* text : {"", "8", "24:00", "8:60", "8:5", "8:30:5", "8:30:15:00", "a:30",
+                             "-1:30", "123:00", "8:30 "}) {
+        std::int32_t read = 7;
+        EXPECT_FALSE(DataLng::ParseTimeOfDay(text, read)) << text;
+        EXPECT_EQ(read, 7) << text;
+    }
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "FakeDocument.h"
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CBodyEditRows.h"
 #include "tbgenlib/CMasterFormView.h"
 #include "tbgenlib/CMasterFrame.h"
+#include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/CWizardTabDialog.h"
@@ -299,6 +301,19 @@ TEST_F(FormModelTest, AWizardMovesBetweenPagesAsTheActivePageAnswers) {
     EXPECT_FALSE(wizard->Next()) << "no page after the last";
     wizard->Find<CParsedCtrl>("Back")->Click();
     EXPECT_EQ(wizard->GetPages()->GetActiveDialogId(), 301u);
+}
+
+TEST(ParsedTextTest, ATimeOfDayIsTypedAsHoursAndMinutesAndANumberAsDigits) {
+    DataLng time;
+    time.SetAsTimeOfDay();
+    EXPECT_TRUE(CParsedCtrl::ParseText(time, "8:30"));
+    EXPECT_EQ(static_cast<std::int32_t>(time), 30600);
+    EXPECT_FALSE(CParsedCtrl::ParseText(time, "25:00"));
+    EXPECT_FALSE(CParsedCtrl::ParseText(time, "30600"));
+    EXPECT_EQ(static_cast<std::int32_t>(time), 30600);
+    DataLng number;
+    EXPECT_TRUE(CParsedCtrl::ParseText(number, "30600"));
+    EXPECT_FALSE(CParsedCtrl::ParseText(number, "8:30"));
 }
 
 }  // namespace

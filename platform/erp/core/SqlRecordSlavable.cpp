@@ -1,0 +1,7 @@
+#include "erp/core/SqlRecordSlavable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(SqlRecordSlavable, SqlRecord)
+
+}  // namespace erp

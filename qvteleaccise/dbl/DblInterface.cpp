@@ -1,0 +1,145 @@
+// ExciseTables: the excise module's registers, reasons, periods, corrections and parameters,
+// the received e-AD and its code lists, and its excise columns on host inventory entries and
+// branches.
+#include "erp/core/TCustSuppBranches.h"
+#include "erp/inventory/TInventoryEntries.h"
+#include "erp/inventory/TInventoryEntriesDetail.h"
+#include "qvteleaccise/dbl/HKLCausaliContrassegni.h"
+#include "qvteleaccise/dbl/HKLCausaliMovimentazione.h"
+#include "qvteleaccise/dbl/HKLPeriodi.h"
+#include "qvteleaccise/dbl/HKLRegistri.h"
+#include "qvteleaccise/dbl/TAcciseBranchesAddOn.h"
+#include "qvteleaccise/dbl/TCausaliAccise.h"
+#include "qvteleaccise/dbl/TCausaliContrassegni.h"
+#include "qvteleaccise/dbl/TCausaliMovimentazione.h"
+#include "qvteleaccise/dbl/TCustSuppAccise.h"
+#include "qvteleaccise/dbl/TDAAElettronico.h"
+#include "qvteleaccise/dbl/TDAATabelle.h"
+#include "qvteleaccise/dbl/TInventoryEntriesAddOn.h"
+#include "qvteleaccise/dbl/TPeriodi.h"
+#include "qvteleaccise/dbl/TProtocolliRegistro.h"
+#include "qvteleaccise/dbl/TRavvedimenti.h"
+#include "qvteleaccise/dbl/TRegistri.h"
+#include "qvteleaccise/dbl/TTAInvEntriesDetailAddOn.h"
+#include "qvteleaccise/dbl/TTeleAcciseDefault.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/TbLibrary.h"
+
+namespace excisetables {
+
+namespace {
+
+std::vector<CatalogEntryDecl> CatalogEntries() {
+    return {
+        CatalogTable<TCausaliAccise>(),
+        CatalogTable<TCausaliContrassegni>(),
+        CatalogTable<TCausaliMovimentazione>(),
+        CatalogTable<TRegistri>(),
+        CatalogTable<TProtocolliRegistro>(),
+        CatalogTable<TRavvedimenti>(),
+        CatalogTable<TTeleAcciseDefault>(),
+        CatalogTable<TPeriodi>(),
+        CatalogTable<TCustSuppAccise>(),
+        CatalogTable<TDAA001>(),
+        CatalogTable<TDAA002>(),
+        CatalogTable<TDAA003>(),
+        CatalogTable<TDAA004>(),
+        CatalogTable<TDAA005>(),
+        CatalogTable<TDAA007>(),
+        CatalogTable<TDAA008>(),
+        CatalogTable<TDAA009>(),
+        CatalogTable<TDAA010>(),
+        CatalogTable<TDAA011>(),
+        CatalogTable<TDAA012>(),
+        CatalogTable<TDAA013>(),
+        CatalogTable<TDAA014>(),
+        CatalogTable<TDAA015>(),
+        CatalogTable<TDAA016>(),
+        CatalogTable<TDAA017>(),
+        CatalogTable<TDAA018>(),
+        CatalogTable<TDAA019>(),
+        CatalogTable<TDAA020>(),
+        CatalogTable<TDAA023>(),
+        CatalogTable<TDAA024>(),
+        CatalogTable<TDAA025>(),
+        CatalogTable<TDAAElettronico>(),
+        CatalogTable<TDAUImportazione>(),
+        CatalogTable<TDAASpedizione>(),
+        CatalogTable<TDAADestinazione>(),
+        CatalogTable<TDAAGaranzie>(),
+        CatalogTable<TDAATrasporto>(),
+        CatalogTable<TDAATrasportoDettaglio>(),
+        CatalogTable<TDAADettaglio>(),
+        CatalogTable<TDAAImballaggi>(),
+        CatalogTable<TDAAVino>(),
+        CatalogTable<TDAATrattamenti>(),
+        CatalogTable<TDAACertificati>(),
+        CatalogTable<TDAANotaRicevimento>(),
+        CatalogTable<TDAAMotiviInsoddisfazione>(),
+    };
+}
+
+std::vector<HotLinkDecl> HotLinks() {
+    return {
+        {"Registri", RUNTIME_CLASS(HKLRegistri)},
+        {"CausaliMovimentazione", RUNTIME_CLASS(HKLCausaliMovimentazione)},
+        {"Periodi", RUNTIME_CLASS(HKLPeriodi)},
+        {"CausaliContrassegni", RUNTIME_CLASS(HKLCausaliContrassegni)},
+        {"Lingue", RUNTIME_CLASS(HKLLingue)},
+        {"Durata", RUNTIME_CLASS(HKLDurata)},
+        {"Garanzia", RUNTIME_CLASS(HKLGaranzia)},
+        {"StatiMembri", RUNTIME_CLASS(HKLStatiMembri)},
+        {"PaesiTerzi", RUNTIME_CLASS(HKLPaesiTerzi)},
+        {"Garante", RUNTIME_CLASS(HKLGarante)},
+        {"ModoTrasporto", RUNTIME_CLASS(HKLModoTrasporto)},
+        {"UnitaTrasporto", RUNTIME_CLASS(HKLUnitaTrasporto)},
+        {"Imballi", RUNTIME_CLASS(HKLImballi)},
+        {"Cancellazione", RUNTIME_CLASS(HKLCancellazione)},
+        {"ProdottiAccisa", RUNTIME_CLASS(HKLProdottiAccisa)},
+        {"UnitaMisura", RUNTIME_CLASS(HKLUnitaMisura)},
+        {"Messaggi", RUNTIME_CLASS(HKLMessaggi)},
+        {"Destinazione", RUNTIME_CLASS(HKLDestinazione)},
+        {"Organizzazione", RUNTIME_CLASS(HKLOrganizzazione)},
+        {"OrigineSpedizione", RUNTIME_CLASS(HKLOrigineSpedizione)},
+        {"CategorieVino", RUNTIME_CLASS(HKLCategorieVino)},
+        {"ZoneVino", RUNTIME_CLASS(HKLZoneVino)},
+        {"Trattamenti", RUNTIME_CLASS(HKLTrattamenti)},
+        {"EsitoRicezione", RUNTIME_CLASS(HKLEsitoRicezione)},
+        {"Cali", RUNTIME_CLASS(HKLCali)},
+        {"Motivi", RUNTIME_CLASS(HKLMotivi)},
+    };
+}
+
+std::vector<AddOnFieldsDecl> AddOnFields() {
+    return {
+        {RUNTIME_CLASS(erp::TInventoryEntries), RUNTIME_CLASS(TInventoryEntriesAddOn)},
+        {RUNTIME_CLASS(erp::TInventoryEntriesDetail), RUNTIME_CLASS(TTAInvEntriesDetailAddOn)},
+        {RUNTIME_CLASS(erp::TCustSuppBranches), RUNTIME_CLASS(TAcciseBranchesAddOn)},
+    };
+}
+
+}  // namespace
+
+class AddOnInterface : public AddOnInterfaceObj {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    bool AOI_RegisterTables(SqlConnection* connection, const char* text,
+                            CTBNamespace* library) override {
+        return RegisterCatalogEntries(connection, text, library, CatalogEntries());
+    }
+    void AOI_RegisterHotLinks(CTBNamespace& library) override {
+        DeclareHotLinks(*this, library, HotLinks());
+    }
+    void AOI_AddOnNewColumns(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
+                             std::string& text, const CTBNamespace& library) override {
+        AddOnNewColumnsByIdentity(recordClass, sets, text, library, AddOnFields());
+    }
+    int AOI_DatabaseRelease() override { return 9; }
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+
+}  // namespace excisetables
+
+TB_LIBRARY_ENTRY()
+TB_ADDON_INTERFACE(excisetables::AddOnInterface)
