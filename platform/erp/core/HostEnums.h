@@ -28,6 +28,10 @@ inline constexpr DWORD SaleDocAccompanyingInvoice = DataEnum::MakeValue(52, 3);
 inline constexpr DWORD SaleDocCreditNote = DataEnum::MakeValue(52, 4);
 inline constexpr DWORD SaleDocReturnFromCustomer = DataEnum::MakeValue(52, 5);
 inline constexpr DWORD SaleDocReceipt = DataEnum::MakeValue(52, 6);
+// Purchase document types (enumeration 150).
+inline constexpr DWORD PurchaseDocBillOfLading = DataEnum::MakeValue(150, 0);
+inline constexpr DWORD PurchaseDocInvoice = DataEnum::MakeValue(150, 1);
+inline constexpr DWORD PurchaseDocCreditNote = DataEnum::MakeValue(150, 2);
 // Sales line types (enumeration 54): only service and goods lines are priced.
 inline constexpr DWORD SaleLineNote = DataEnum::MakeValue(54, 0);
 inline constexpr DWORD SaleLineReference = DataEnum::MakeValue(54, 1);

@@ -11,6 +11,7 @@
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TLots.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 
@@ -31,7 +32,7 @@ public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TInventoryEntries, TInventoryEntriesDetail, TInventoryReasons,
-                                  TItemsStorageQty>(connection, text, library);
+                                  TItemsStorageQty, TLots>(connection, text, library);
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(*this, library, {{"InventoryReasons", RUNTIME_CLASS(HKLInventoryReasons)}});

@@ -10,6 +10,7 @@
 #include "erp/items/PriceListsWizard.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
+#include "erp/items/TItemSuppliers.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "erp/items/TItemsGoodsData.h"
@@ -30,8 +31,8 @@ public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
-                                  TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers>(
-            connection, text, library);
+                                  TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers,
+                                  TItemSuppliers>(connection, text, library);
     }
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),

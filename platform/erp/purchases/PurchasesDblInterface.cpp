@@ -1,5 +1,6 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
+#include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
@@ -13,8 +14,8 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        return RegisterHostTables<TPurchaseDocDetail, TPurchaseOrdDetails, TPurchaseDocPymtSched>(
-            connection, text, library);
+        return RegisterHostTables<TPurchaseDocDetail, TPurchaseOrdDetails, TPurchaseDocPymtSched,
+                                  TPurchaseDoc>(connection, text, library);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -25,6 +25,7 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "Qty", Qty);
     BindDataObj(index++, "PacksUoM", PacksUoM);
     BindDataObj(index++, "Packs", Packs);
+    BindDataObj(index++, "DocumentDate", DocumentDate);
     EndBindData(index);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
@@ -28,6 +29,8 @@ public:
     DataQty Qty;
     DataStr PacksUoM;
     DataQty Packs;
+    // The date of the line's document (its header's), kept on the line for searches by date.
+    DataDate DocumentDate;
 };
 
 }  // namespace erp

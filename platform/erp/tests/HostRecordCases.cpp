@@ -14,13 +14,16 @@
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TLots.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
+#include "erp/items/TItemSuppliers.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
@@ -114,8 +117,11 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SaleDocId InstalmentNo"},
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
          "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "
-         "Qty:Qty PacksUoM:Code Packs:Qty",
+         "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date",
          "PurchaseDocId Line"},
+        {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
+         "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
+         "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
@@ -137,6 +143,12 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
          "OpeningQty:Qty OpeningValue:Mon",
          "FiscalYear FiscalPeriod Item Storage"},
+        {RUNTIME_CLASS(TItemSuppliers), kItems, "Item:Code Supplier:Code Disabled:Bool",
+         "Item Supplier"},
+        {RUNTIME_CLASS(TLots), kInventory,
+         "Item:Code Lot:Code Description:Str LotDate:Date ExpiryDate:Date InitialQty:Qty "
+         "ReceivedQty:Qty OnHandQty:Qty Value:Mon InUse:Bool LastMovementDate:Date",
+         "Item Lot"},
         {RUNTIME_CLASS(TItemCustomers), kItems,
          "Item:Code Customer:Code Price:Mon DiscountFormula:Str", "Item Customer"},
         {RUNTIME_CLASS(TSaleDoc), kSales,

@@ -13,3 +13,8 @@ void SqlAddOnFieldsColumn::BindDataObj(int index, const std::string& name, DataO
     m_ColumnNames.push_back(name);
     if (m_pRecord) m_pRecord->BindDataObj(index, name, obj);
 }
+
+void SqlAddOnFieldsColumn::BindLocalDataObj(int index, const std::string& name, DataObj& obj,
+                                            int length) {
+    if (m_pRecord) m_pRecord->BindLocalDataObj(index, name, obj, length);
+}

@@ -26,6 +26,9 @@ protected:
     SqlAddOnFieldsColumn() = default;
     // Adds the column to the set's list and binds it on the host record.
     void BindDataObj(int index, const std::string& name, DataObj& obj);
+    // Binds a local column on the host record: it travels with the record, is never stored
+    // and is not in the set's list of columns.
+    void BindLocalDataObj(int index, const std::string& name, DataObj& obj, int length = 0);
 
 private:
     friend class SqlRecord;

@@ -59,10 +59,12 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
     }
     // The purchase line carries the logistics set of the other library as well.
     const erp::TPurchaseDocDetail line;
-    EXPECT_EQ(Layout(line),
-              "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs SuppSSCC "
-              "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
-              "IsPalletAuto IsPacksAuto");
+    EXPECT_EQ(
+        Layout(line),
+        "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs DocumentDate "
+        "SuppSSCC "
+        "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
+        "IsPalletAuto IsPacksAuto");
 }
 
 TEST_F(PurchaseExtraColumnsTest, NewLinesComputePalletsAndPacksAutomatically) {

@@ -2,3 +2,6 @@
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PurchaseDocDetail ON ERP_PurchaseDocDetail (PurchaseDocId, Line);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PurchaseOrdDetails ON ERP_PurchaseOrdDetails (PurchaseOrdId, Line);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PurchaseDocPymtSched ON ERP_PurchaseDocPymtSched (PurchaseDocId, InstalmentNo);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PurchaseDoc ON ERP_PurchaseDoc (PurchaseDocId);
+-- Lines by item and date: the costs of an item read its bills of lading of a year.
+CREATE INDEX IF NOT EXISTS IX_ERP_PurchaseDocDetail_Item ON ERP_PurchaseDocDetail (Item, DocumentType, DocumentDate);

@@ -1,0 +1,27 @@
+#pragma once
+// The one text form of an ordered series of discounts: tokens joined by "+", each a marker
+// ("e" an amount taken off as it is, "%" a percentage) and a value written with the number
+// format "CalicoreDoubleFmt". "%10.000+e2.500" takes 10 percent off, then 2.50. A token
+// without a marker is a percentage; a value is read with ',' or '.' as its decimal point.
+#include <string>
+
+#include "tbgeneric/Export.h"
+#include "tbgeneric/Types.h"
+
+namespace tradeparts {
+
+class TB_EXPORT DiscountString {
+public:
+    // Appends the token of a plan line: `type` is the line's stored discount type
+    // (enumeration 7016, item 0 an amount, anything else a percentage).
+    static void AppendToken(std::string& discounts, DWORD type, double value);
+    // The value as a token writes it.
+    static std::string FormatValue(double value);
+    // What the string takes off `amount` (amount minus the net left).
+    static double AmountOff(const std::string& discounts, double amount, bool cascade);
+
+private:
+    static double ReadValue(std::string text, char marker);
+};
+
+}  // namespace tradeparts

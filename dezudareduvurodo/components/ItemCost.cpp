@@ -1,0 +1,152 @@
+#include "dezudareduvurodo/components/ItemCost.h"
+
+#include <cmath>
+
+#include "dezudareduvurodo/components/TradeParts.h"
+#include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
+#include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
+#include "erp/core/HostEnums.h"
+#include "erp/core/TRCompanyFiscalYears.h"
+#include "erp/items/TRItemsFiscalData.h"
+#include "erp/purchases/TPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/sales/CCurrencyManager.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbges/CompanyInfo.h"
+#include "tboledb/SqlTable.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
+
+namespace tradeparts {
+
+ItemCost::ItemCost(const DataStr& item, const DataDate& date, bool netNet) : m_bNetNet(netNet) {
+    ReadFiscalData(item, date);
+    ReadBills(item, date);
+}
+
+// The fiscal data of the date's period for every storage; a row not found leaves all at 0.
+void ItemCost::ReadFiscalData(const DataStr& item, const DataDate& date) {
+    erp::TRItemsFiscalData reader;
+    reader.FindRecord(date, item, DataStr("-"));
+    const erp::TItemsFiscalData* data = reader.GetRecord();
+    const auto* net = dynamic_cast<const tradetables::TItemsFiscalDataAddOn*>(
+        data->GetAddOnFields(RUNTIME_CLASS(tradetables::TItemsFiscalDataAddOn)));
+    m_OpeningQty = data->OpeningQty;
+    if (m_bNetNet) {
+        m_OpeningValue = net ? net->InBookInvValueNet.GetValue() : 0.0;
+        m_StoredLastCost = net ? net->LastCostNet.GetValue() : 0.0;
+        m_StoredAverage = net ? net->AverageCostNet.GetValue() : 0.0;
+    } else {
+        m_OpeningValue = data->OpeningValue;
+        m_StoredLastCost = data->LastCost;
+    }
+}
+
+// The bills of lading of the item dated in the date's fiscal year, whose header is dated by the
+// date, in one query that reads the header's date with the line, walked by header date,
+// document and line.
+void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
+    const int year = AfxGetCompanyInfo()->GetFiscalYear(date, 0);
+    erp::TRCompanyFiscalYears yearReader;
+    DataDate first = AfxGetCompanyInfo()->GetFiscalYearOpeningDate(year);
+    DataDate last = AfxGetCompanyInfo()->GetFiscalYearClosingDate(year);
+    if (yearReader.FindRecord(DataInt(year)) == TableReader::FOUND) {
+        first = yearReader.GetRecord()->FromDate;
+        last = yearReader.GetRecord()->ToDate;
+    }
+
+    erp::TPurchaseDocDetail line;
+    erp::TPurchaseDoc header;
+    auto* values = dynamic_cast<cratestables::TPurchaseDocDetailAddOn*>(
+        line.GetAddOnFields(RUNTIME_CLASS(cratestables::TPurchaseDocDetailAddOn)));
+    auto* plan = dynamic_cast<tradetables::TPianoPurchaseDocDetailAddOn*>(
+        line.GetAddOnFields(RUNTIME_CLASS(tradetables::TPianoPurchaseDocDetailAddOn)));
+    // Without the lines' values no bill can be costed.
+    if (!values || !plan || item.IsEmpty() || year == 0) return;
+
+    SqlTable table(&line);
+    table.AddJoin(&header);
+    if (!table.IsOpen()) table.Open(false, false, true);
+    table.Select(line.Qty);
+    table.Select(header.DocumentDate);
+    for (DataMon* column : {&values->NetGoods, &values->Conai, &values->InlandDuty,
+                            &values->MarkState, &values->Transport, &plan->CommDiscountAmount})
+        table.Select(*column);
+    table.SetFilter(table.GetColumnName(line.PurchaseDocId) + " = " +
+                    table.GetColumnName(header.PurchaseDocId));
+    table.AddFilterColumn(line.Item);
+    table.AddParam("P1", line.Item);
+    table.AddFilterColumn(line.DocumentType);
+    table.AddParam("P2", line.DocumentType);
+    table.AddFilterColumn(line.DocumentDate, ">=");
+    table.AddParam("P3", line.DocumentDate);
+    table.AddFilterColumn(line.DocumentDate, "<=");
+    table.AddParam("P4", line.DocumentDate);
+    table.AddFilterColumn(header.DocumentDate, "<=");
+    table.AddParam("P5", header.DocumentDate);
+    table.AddSortColumn(header.DocumentDate);
+    table.AddSortColumn(line.PurchaseDocId);
+    table.AddSortColumn(line.Line);
+    table.SetParamValue("P1", item);
+    table.SetParamValue("P2", DataEnum(erp::enums::PurchaseDocBillOfLading));
+    table.SetParamValue("P3", first);
+    table.SetParamValue("P4", last);
+    table.SetParamValue("P5", date);
+
+    DataDate takenDate;
+    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+        const double charges =
+            values->Conai + values->InlandDuty + values->MarkState + values->Transport;
+        const double unitCost = UnitCostOf(values->NetGoods, plan->CommDiscountAmount, charges);
+        // Walked by date: a later date takes over, the first of one date stays.
+        if (!m_bBillTaken || header.DocumentDate.Compare(takenDate) > 0) {
+            m_bBillTaken = true;
+            takenDate = header.DocumentDate;
+            m_LastBillCost = unitCost;
+        }
+        const double qty = line.Qty.IsEmpty() ? 1.0 : line.Qty.GetValue();
+        m_BillsValue += erp::CCurrencyManager::RoundOff(unitCost * qty);
+        m_BillsQty += qty;
+        ++m_nBills;
+    }
+    table.Close();
+}
+
+// Net-net takes the commercial discount off, and a negative base is 0, before the charges.
+double ItemCost::UnitCostOf(double netGoods, double commDiscount, double charges) const {
+    double base = netGoods;
+    if (m_bNetNet) {
+        base -= commDiscount;
+        if (base <= -DataMon::Epsilon) base = 0.0;
+    }
+    return base + charges;
+}
+
+double ItemCost::OpeningUnitValue() const {
+    if (std::fabs(m_OpeningQty) < DataQty::Epsilon) return 0.0;
+    return m_OpeningValue / m_OpeningQty;
+}
+
+double ItemCost::LastCost() const {
+    if (m_bBillTaken) return m_LastBillCost;
+    if (std::fabs(m_StoredLastCost) >= DataMon::Epsilon) return m_StoredLastCost;
+    return OpeningUnitValue();
+}
+
+double ItemCost::AverageCost() const {
+    if (m_bNetNet && m_nBills == 0 && std::fabs(m_StoredAverage) >= DataMon::Epsilon)
+        return m_StoredAverage;
+    const double qty = m_OpeningQty + m_BillsQty;
+    if (std::fabs(qty) < DataQty::Epsilon) return 0.0;
+    return (m_OpeningValue + m_BillsValue) / qty;
+}
+
+DataMon CalculateLastCost(DataStr item, DataDate date, DataBool netNet) {
+    return DataMon(ItemCost(item, date, netNet).LastCost());
+}
+
+DataMon CalculateAverageCost(DataStr item, DataDate date, DataBool netNet) {
+    return DataMon(ItemCost(item, date, netNet).AverageCost());
+}
+
+}  // namespace tradeparts

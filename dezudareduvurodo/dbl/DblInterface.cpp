@@ -1,0 +1,74 @@
+// TradeTables: the commercial plan's tables, and its columns on the host's purchase and sales
+// lines, item fiscal data, inventory lots and item suppliers.
+#include "dezudareduvurodo/dbl/TItemSuppAdminDiscounts.h"
+#include "dezudareduvurodo/dbl/TItemSuppCommDiscounts.h"
+#include "dezudareduvurodo/dbl/TItemSuppDiscounts.h"
+#include "dezudareduvurodo/dbl/TItemSuppliersAddOn.h"
+#include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
+#include "dezudareduvurodo/dbl/TLotsAddOn.h"
+#include "dezudareduvurodo/dbl/TPianoDefault.h"
+#include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
+#include "dezudareduvurodo/dbl/TPianoPurchaseOrdDetailsAddOn.h"
+#include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
+#include "dezudareduvurodo/dbl/TPurchaseAdminDiscounts.h"
+#include "dezudareduvurodo/dbl/TPurchaseOrdAdminDiscounts.h"
+#include "dezudareduvurodo/dbl/TSaleAdminDiscounts.h"
+#include "dezudareduvurodo/dbl/TSuppCommDiscounts.h"
+#include "dezudareduvurodo/dbl/TSuppCommPlan.h"
+#include "erp/inventory/TLots.h"
+#include "erp/items/TItemSuppliers.h"
+#include "erp/items/TItemsFiscalData.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/TbLibrary.h"
+
+namespace tradetables {
+
+namespace {
+
+std::vector<CatalogEntryDecl> CatalogEntries() {
+    return {
+        CatalogTable<TItemSuppAdminDiscounts>(), CatalogTable<TItemSuppCommDiscounts>(),
+        CatalogTable<TItemSuppDiscounts>(),      CatalogTable<TSuppCommDiscounts>(),
+        CatalogTable<TPianoDefault>(),           CatalogTable<TSuppCommPlan>(),
+        CatalogTable<TPurchaseAdminDiscounts>(), CatalogTable<TPurchaseOrdAdminDiscounts>(),
+        CatalogTable<TSaleAdminDiscounts>(),
+    };
+}
+
+std::vector<AddOnFieldsDecl> AddOnFields() {
+    return {
+        {RUNTIME_CLASS(erp::TPurchaseDocDetail), RUNTIME_CLASS(TPianoPurchaseDocDetailAddOn)},
+        {RUNTIME_CLASS(erp::TPurchaseOrdDetails), RUNTIME_CLASS(TPianoPurchaseOrdDetailsAddOn)},
+        {RUNTIME_CLASS(erp::TSaleDocDetail), RUNTIME_CLASS(TPianoSaleDocDetailAddOn)},
+        {RUNTIME_CLASS(erp::TItemsFiscalData), RUNTIME_CLASS(TItemsFiscalDataAddOn)},
+        {RUNTIME_CLASS(erp::TLots), RUNTIME_CLASS(TLotsAddOn)},
+        {RUNTIME_CLASS(erp::TItemSuppliers), RUNTIME_CLASS(TItemSuppliersAddOn)},
+    };
+}
+
+}  // namespace
+
+class AddOnInterface : public AddOnInterfaceObj {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    bool AOI_RegisterTables(SqlConnection* connection, const char* text,
+                            CTBNamespace* library) override {
+        return RegisterCatalogEntries(connection, text, library, CatalogEntries());
+    }
+    void AOI_RegisterHotLinks(CTBNamespace&) override {}
+    void AOI_AddOnNewColumns(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
+                             std::string& text, const CTBNamespace& library) override {
+        AddOnNewColumnsByIdentity(recordClass, sets, text, library, AddOnFields());
+    }
+    int AOI_DatabaseRelease() override { return 8; }
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+
+}  // namespace tradetables
+
+TB_LIBRARY_ENTRY()
+TB_ADDON_INTERFACE(tradetables::AddOnInterface)

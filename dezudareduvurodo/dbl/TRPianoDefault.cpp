@@ -1,0 +1,27 @@
+#include "dezudareduvurodo/dbl/TRPianoDefault.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace tradetables {
+
+IMPLEMENT_DYNAMIC(TRPianoDefault, TableReader)
+
+TRPianoDefault::TRPianoDefault(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TPianoDefault), document) {}
+
+TPianoDefault* TRPianoDefault::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf((TPianoDefault::GetThisClass())), "TRPianoDefault::GetRecord");
+    return dynamic_cast<TPianoDefault*>(m_pRecord.get());
+}
+
+void TRPianoDefault::OnDefineQuery() {
+    TPianoDefault* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    // A stray second row must not change which parameters every user reads.
+    m_pTable->AddSortColumn(rec->Default_Id);
+}
+
+}  // namespace tradetables

@@ -1,0 +1,40 @@
+#include "dezudareduvurodo/dbl/TRSuppCommPlan.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlTable.h"
+
+namespace tradetables {
+
+IMPLEMENT_DYNAMIC(TRSuppCommPlan, TableReader)
+
+TRSuppCommPlan::TRSuppCommPlan(CAbstractFormDoc* document)
+    : TableReader(RUNTIME_CLASS(TSuppCommPlan), document) {}
+
+TableReader::FindResult TRSuppCommPlan::FindRecord(const DataStr& supplier) {
+    m_Supplier = supplier;
+    return TableReader::FindRecord();
+}
+
+TSuppCommPlan* TRSuppCommPlan::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf((TSuppCommPlan::GetThisClass())), "TRSuppCommPlan::GetRecord");
+    return dynamic_cast<TSuppCommPlan*>(m_pRecord.get());
+}
+
+void TRSuppCommPlan::OnDefineQuery() {
+    TSuppCommPlan* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->Supplier);
+    m_pTable->AddParam("P1", rec->Supplier);
+}
+
+void TRSuppCommPlan::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_Supplier);
+}
+
+bool TRSuppCommPlan::IsEmptyQuery() {
+    return m_Supplier.IsEmpty();
+}
+
+}  // namespace tradetables

@@ -1,0 +1,23 @@
+#include "erp/purchases/TPurchaseDoc.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(TPurchaseDoc, SqlRecord)
+
+TPurchaseDoc::TPurchaseDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    Supplier.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TPurchaseDoc::BindRecord() {
+    int index = GetBindPosition();
+    BindDataObj(index++, "PurchaseDocId", PurchaseDocId);
+    BindDataObj(index++, "DocumentType", DocumentType);
+    BindDataObj(index++, "DocNo", DocNo);
+    BindDataObj(index++, "DocumentDate", DocumentDate);
+    BindDataObj(index++, "Supplier", Supplier);
+    EndBindData(index);
+}
+
+}  // namespace erp

@@ -1,0 +1,28 @@
+#pragma once
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// Header of a purchase document: a bill of lading, a purchase invoice or a credit note.
+class TPurchaseDoc : public SqlRecord {
+    DECLARE_DYNCREATE(TPurchaseDoc)
+public:
+    explicit TPurchaseDoc(bool init = true);
+    TB_RECORD_COPY(TPurchaseDoc)
+
+    static const char* GetStaticName() { return "ERP_PurchaseDoc"; }
+    void BindRecord() override;
+
+    DataLng PurchaseDocId;
+    // Tag 150: the purchase document type.
+    DataEnum DocumentType{150, 0};
+    DataStr DocNo;
+    DataDate DocumentDate;
+    DataStr Supplier;
+};
+
+}  // namespace erp

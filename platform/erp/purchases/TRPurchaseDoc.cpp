@@ -1,0 +1,39 @@
+#include "erp/purchases/TRPurchaseDoc.h"
+
+#include "tbgeneric/ReleaseAssert.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(TRPurchaseDoc, TableReader)
+
+TRPurchaseDoc::TRPurchaseDoc(CBaseDocument* document)
+    : TableReader(RUNTIME_CLASS(TPurchaseDoc), document) {}
+
+TableReader::FindResult TRPurchaseDoc::FindRecord(const DataLng& purchaseDocId) {
+    m_PurchaseDocId = purchaseDocId;
+    return TableReader::FindRecord();
+}
+
+TPurchaseDoc* TRPurchaseDoc::GetRecord() const {
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TPurchaseDoc)), "TRPurchaseDoc::GetRecord");
+    return dynamic_cast<TPurchaseDoc*>(m_pRecord.get());
+}
+
+void TRPurchaseDoc::OnDefineQuery() {
+    TPurchaseDoc* rec = GetRecord();
+    if (!rec) return;
+    m_pTable->SelectAll();
+    m_pTable->AddFilterColumn(rec->PurchaseDocId);
+    m_pTable->AddParam("P1", rec->PurchaseDocId);
+}
+
+void TRPurchaseDoc::OnPrepareQuery() {
+    m_pTable->SetParamValue("P1", m_PurchaseDocId);
+}
+
+bool TRPurchaseDoc::IsEmptyQuery() {
+    return m_PurchaseDocId == 0;
+}
+
+}  // namespace erp
