@@ -13,6 +13,7 @@
 #include "rizezudu/dbl/RRInterventionItems.h"
 #include "rizezudu/dbl/TRInterventions.h"
 #include "rizezudu/documents/LendFormsIds.h"
+#include "rizezudu/documents/LookupAttach.h"
 #include "rizezudu/documents/NextInterventionDate.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CalendarFunctions.h"
@@ -34,16 +35,6 @@ using lendtables::TFreeLoanMoviments;
 IMPLEMENT_DYNCREATE(DImpiantiSede, CAbstractFormDoc)
 
 namespace {
-
-// The lookups of the document: no adding on the fly, and the code must exist.
-template <class Lookup>
-Lookup* AttachStrict(CAbstractFormDoc& document) {
-    auto* lookup = new Lookup;
-    lookup->EnableAddOnFly(false);
-    lookup->MustExistData(true);
-    document.AttachHotLink(lookup);
-    return lookup;
-}
 
 // A closing day is any weekday setting but the first item.
 template <class Settings>

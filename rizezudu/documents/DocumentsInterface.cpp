@@ -1,8 +1,16 @@
 // LendForms: the loan documents library's entry and add-on interface.
 
 #include "erp/core/CHostMasterFrame.h"
+#include "rizezudu/documents/CContrattiView.h"
+#include "rizezudu/documents/CImpiantiSedeView.h"
+#include "rizezudu/documents/CInterventiRizezuduView.h"
+#include "rizezudu/documents/CRizezuduDefaultView.h"
+#include "rizezudu/documents/CTecniciRizezuduView.h"
+#include "rizezudu/documents/DContratti.h"
 #include "rizezudu/documents/DImpiantiSede.h"
-#include "tbgenlib/CMasterFormView.h"
+#include "rizezudu/documents/DInterventiRizezudu.h"
+#include "rizezudu/documents/DRizezuduDefault.h"
+#include "rizezudu/documents/DTecniciRizezudu.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 
@@ -23,9 +31,18 @@ const char kThisLibrary = 0;
 
 void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) {
     const CTBNamespace ns = library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE);
+    // Without a window: "Unattended" for the masters, "BackGround" for the documents the
+    // loan batches and hooks drive.
     const DocumentTemplatesDecl documents[] = {
-        {"ImpiantiSede", RUNTIME_CLASS(DImpiantiSede), RUNTIME_CLASS(CMasterFormView),
+        {"RizezuduDefault", RUNTIME_CLASS(DRizezuduDefault), RUNTIME_CLASS(CRizezuduDefaultView),
+         "Unattended"},
+        {"TecniciRizezudu", RUNTIME_CLASS(DTecniciRizezudu), RUNTIME_CLASS(CTecniciRizezuduView),
+         "Unattended"},
+        {"InterventiRizezudu", RUNTIME_CLASS(DInterventiRizezudu),
+         RUNTIME_CLASS(CInterventiRizezuduView), "Unattended"},
+        {"ImpiantiSede", RUNTIME_CLASS(DImpiantiSede), RUNTIME_CLASS(CImpiantiSedeView),
          "BackGround"},
+        {"Contratti", RUNTIME_CLASS(DContratti), RUNTIME_CLASS(CContrattiView), "BackGround"},
     };
     for (const DocumentTemplatesDecl& doc : documents)
         RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(erp::CHostMasterFrame), doc,
