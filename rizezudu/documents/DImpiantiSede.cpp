@@ -282,6 +282,7 @@ bool DImpiantiSede::CheckChiusura(TBranchInterventions* row) {
 }
 
 bool DImpiantiSede::FerieSede(TBranchInterventions* row) {
+    CHandlerScope operation(this);
     m_FerieDal.Clear();
     m_FerieAl.Clear();
     const DataDate& date = row->InterventionDate;
@@ -312,6 +313,7 @@ bool DImpiantiSede::FerieSede(TBranchInterventions* row) {
 }
 
 void DImpiantiSede::DoDataChanged(TBranchInterventions* row) {
+    CHandlerScope operation(this);
     if (CheckChiusura(row)) PostToFrame(ID_MSG_SEDE_CHIUSA);
     if (FerieSede(row)) return;
     const DataDate& date = row->InterventionDate;

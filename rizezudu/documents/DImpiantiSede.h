@@ -81,7 +81,8 @@ public:
     // The next free intervention number over all branches.
     DataLng RitornaNextId();
 
-    // Scheduling rules of an intervention row.
+    // Scheduling rules of an intervention row. Each runs as a document operation: the
+    // messages it posts are shown when it returns.
     bool CheckChiusura(lendtables::TBranchInterventions* row);
     bool FerieSede(lendtables::TBranchInterventions* row);
     void DoDataChanged(lendtables::TBranchInterventions* row);
@@ -111,8 +112,7 @@ private:
     void NavigateBranches(RecordStep step);
     void PostToFrame(UINT command);
     void ShowFerieMessage();
-    // Runs a rule called through the automation interface as a document operation: the
-    // messages it posts follow when it returns.
+    // Runs a rule as a document operation.
     template <class Rule>
     void AsOperation(Rule rule);
     void OnGridChanged(void (DImpiantiSede::*rule)(lendtables::TBranchInterventions*));
