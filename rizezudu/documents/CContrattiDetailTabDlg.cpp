@@ -9,7 +9,8 @@ namespace lendforms {
 
 IMPLEMENT_DYNCREATE(CContrattiDetailTabDlg, CTabDialog)
 
-CContrattiDetailTabDlg::CContrattiDetailTabDlg() : CTabDialog("ContrattiDetailTab", IDD_CONTRATTI_DETAIL) {}
+CContrattiDetailTabDlg::CContrattiDetailTabDlg()
+    : CTabDialog("ContrattiDetailTab", IDD_CONTRATTI_DETAIL) {}
 
 std::string CContrattiDetailTabDlg::GetTitle() const {
     return _TB("Righe");
@@ -18,7 +19,8 @@ std::string CContrattiDetailTabDlg::GetTitle() const {
 void CContrattiDetailTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<DContratti*>(GetUiDocument());
     if (!document) return;
-    AddLink(IDC_CONTRATTI_DETAIL, document->GetDBTContrattiDetail(), RUNTIME_CLASS(CContrattiDetailBodyEdit), nullptr, "ContrattiDetail");
+    AddLink(IDC_CONTRATTI_DETAIL, document->GetDBTContrattiDetail(),
+            RUNTIME_CLASS(CContrattiDetailBodyEdit), nullptr, "ContrattiDetail");
 }
 
 }  // namespace lendforms

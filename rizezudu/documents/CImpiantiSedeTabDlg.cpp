@@ -9,7 +9,8 @@ namespace lendforms {
 
 IMPLEMENT_DYNCREATE(CImpiantiSedeTabDlg, CTabDialog)
 
-CImpiantiSedeTabDlg::CImpiantiSedeTabDlg() : CTabDialog("ImpiantiSede", IDD_IMPIANTI_SEDE_MOVIMENTI) {}
+CImpiantiSedeTabDlg::CImpiantiSedeTabDlg()
+    : CTabDialog("ImpiantiSede", IDD_IMPIANTI_SEDE_MOVIMENTI) {}
 
 std::string CImpiantiSedeTabDlg::GetTitle() const {
     return _TB("Corpo Movimenti");
@@ -18,7 +19,8 @@ std::string CImpiantiSedeTabDlg::GetTitle() const {
 void CImpiantiSedeTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<DImpiantiSede*>(GetUiDocument());
     if (!document) return;
-    AddLink(IDC_MOVIMENTI, document->GetMovimenti(), RUNTIME_CLASS(CImpiantiSedeBodyEdit), nullptr, "ImpiantiSede");
+    AddLink(IDC_MOVIMENTI, document->GetMovimenti(), RUNTIME_CLASS(CImpiantiSedeBodyEdit), nullptr,
+            "ImpiantiSede");
 }
 
 }  // namespace lendforms

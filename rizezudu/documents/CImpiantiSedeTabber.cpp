@@ -2,8 +2,8 @@
 
 #include "rizezudu/documents/CImpiantiSedeTabDlg.h"
 #include "rizezudu/documents/CInterventiSedeTabDlg.h"
-#include "rizezudu/documents/CSediRizezuduTabDlg.h"
 #include "rizezudu/documents/CProdottiSedeTabDlg.h"
+#include "rizezudu/documents/CSediRizezuduTabDlg.h"
 #include "rizezudu/documents/LendFormsIds.h"
 
 namespace lendforms {

@@ -19,8 +19,7 @@ void CImpiantiSedeView::BuildDataControlLinks() {
     erp::HKLCustSuppBranches* branch = document->GetHKLBranch();
     LinkColumn(*this, IDC_IMPIANTI_CUSTOMER, header, header->Customer, RUNTIME_CLASS(CStrEdit),
                customer);
-    LinkColumn(*this, IDC_IMPIANTI_BRANCH, header, header->Branch, RUNTIME_CLASS(CStrEdit),
-               branch);
+    LinkColumn(*this, IDC_IMPIANTI_BRANCH, header, header->Branch, RUNTIME_CLASS(CStrEdit), branch);
     LinkColumn(*this, IDC_IMPIANTI_NOTES, header, header->Notes, RUNTIME_CLASS(CStrEdit));
     AddLink(IDC_IMPIANTI_BRANCH_DESCRI, "BranchDescription", branch->GetRecord(),
             &branch->GetRecord()->CompanyName, RUNTIME_CLASS(CStrStatic));

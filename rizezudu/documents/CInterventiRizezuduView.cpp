@@ -15,8 +15,7 @@ void CInterventiRizezuduView::BuildDataControlLinks() {
     if (!type) return;
     lendtables::HKLTecniciRizezudu* technician = document->GetHKLTecnici();
     LinkColumn(*this, IDC_INTERVENTI_CODE, type, type->Intervention, RUNTIME_CLASS(CStrEdit));
-    LinkColumn(*this, IDC_INTERVENTI_DESCRIPTION, type, type->Description,
-               RUNTIME_CLASS(CStrEdit));
+    LinkColumn(*this, IDC_INTERVENTI_DESCRIPTION, type, type->Description, RUNTIME_CLASS(CStrEdit));
     LinkColumn(*this, IDC_INTERVENTI_TECHNICIAN, type, type->Technician, RUNTIME_CLASS(CStrEdit),
                technician);
     AddLink(IDC_INTERVENTI_TECHNICIAN_NAME, "TechnicianName", technician->GetRecord(),

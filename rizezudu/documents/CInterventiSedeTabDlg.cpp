@@ -9,7 +9,8 @@ namespace lendforms {
 
 IMPLEMENT_DYNCREATE(CInterventiSedeTabDlg, CTabDialog)
 
-CInterventiSedeTabDlg::CInterventiSedeTabDlg() : CTabDialog("InterventiSede", IDD_INTERVENTI_SEDE) {}
+CInterventiSedeTabDlg::CInterventiSedeTabDlg()
+    : CTabDialog("InterventiSede", IDD_INTERVENTI_SEDE) {}
 
 std::string CInterventiSedeTabDlg::GetTitle() const {
     return _TB("Interventi");
@@ -18,7 +19,8 @@ std::string CInterventiSedeTabDlg::GetTitle() const {
 void CInterventiSedeTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<DImpiantiSede*>(GetUiDocument());
     if (!document) return;
-    AddLink(IDC_INTERVENTI, document->GetInterventi(), RUNTIME_CLASS(CInterventiSedeBodyEdit), nullptr, "InterventiSede");
+    AddLink(IDC_INTERVENTI, document->GetInterventi(), RUNTIME_CLASS(CInterventiSedeBodyEdit),
+            nullptr, "InterventiSede");
     document->FireAction("OnReattachHotLink");
 }
 

@@ -18,13 +18,14 @@ IMPLEMENT_DYNCREATE(CProdottiSedeBodyEdit, CBodyEdit)
 namespace {
 // Product1 .. Product12 and their column names.
 const char* const kProductNames[DImpiantiSede::kProducts] = {
-    "Prodotto1", "Prodotto2", "Prodotto3",  "Prodotto4",  "Prodotto5",  "Prodotto6",
+    "Prodotto1", "Prodotto2", "Prodotto3", "Prodotto4",  "Prodotto5",  "Prodotto6",
     "Prodotto7", "Prodotto8", "Prodotto9", "Prodotto10", "Prodotto11", "Prodotto12"};
 
 DataStr& ProductOf(lendtables::TBranchProducts& row, int index) {
-    DataStr* products[DImpiantiSede::kProducts] = {
-        &row.Product1, &row.Product2, &row.Product3, &row.Product4,  &row.Product5,  &row.Product6,
-        &row.Product7, &row.Product8, &row.Product9, &row.Product10, &row.Product11, &row.Product12};
+    DataStr* products[DImpiantiSede::kProducts] = {&row.Product1,  &row.Product2,  &row.Product3,
+                                                   &row.Product4,  &row.Product5,  &row.Product6,
+                                                   &row.Product7,  &row.Product8,  &row.Product9,
+                                                   &row.Product10, &row.Product11, &row.Product12};
     return *products[index];
 }
 }  // namespace

@@ -18,7 +18,8 @@ std::string CProdottiSedeTabDlg::GetTitle() const {
 void CProdottiSedeTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<DImpiantiSede*>(GetUiDocument());
     if (!document) return;
-    AddLink(IDC_PRODOTTI, document->GetProdotti(), RUNTIME_CLASS(CProdottiSedeBodyEdit), nullptr, "ProdottiSede");
+    AddLink(IDC_PRODOTTI, document->GetProdotti(), RUNTIME_CLASS(CProdottiSedeBodyEdit), nullptr,
+            "ProdottiSede");
 }
 
 }  // namespace lendforms

@@ -18,7 +18,8 @@ std::string CSediRizezuduTabDlg::GetTitle() const {
 void CSediRizezuduTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<DImpiantiSede*>(GetUiDocument());
     if (!document) return;
-    AddLink(IDC_SEDI_RIGHE, document->GetDisponibilita(), RUNTIME_CLASS(CSediRizezuduRigheBodyEdit), nullptr, "SediRizezudu");
+    AddLink(IDC_SEDI_RIGHE, document->GetDisponibilita(), RUNTIME_CLASS(CSediRizezuduRigheBodyEdit),
+            nullptr, "SediRizezudu");
 }
 
 }  // namespace lendforms

@@ -9,7 +9,8 @@ namespace lendforms {
 
 IMPLEMENT_DYNCREATE(CTechnicianCostsTabDlg, CTabDialog)
 
-CTechnicianCostsTabDlg::CTechnicianCostsTabDlg() : CTabDialog("TechnicianCosts", IDD_TECHNICIAN_COSTS) {}
+CTechnicianCostsTabDlg::CTechnicianCostsTabDlg()
+    : CTabDialog("TechnicianCosts", IDD_TECHNICIAN_COSTS) {}
 
 std::string CTechnicianCostsTabDlg::GetTitle() const {
     return _TB("Costi Orari");
@@ -18,7 +19,8 @@ std::string CTechnicianCostsTabDlg::GetTitle() const {
 void CTechnicianCostsTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<DTecniciRizezudu*>(GetUiDocument());
     if (!document) return;
-    AddLink(IDC_TECHNICIAN_COSTS, document->GetDBTTechnicianCosts(), RUNTIME_CLASS(CTechnicianCostsBodyEdit), nullptr, "TechnicianCosts");
+    AddLink(IDC_TECHNICIAN_COSTS, document->GetDBTTechnicianCosts(),
+            RUNTIME_CLASS(CTechnicianCostsBodyEdit), nullptr, "TechnicianCosts");
 }
 
 }  // namespace lendforms

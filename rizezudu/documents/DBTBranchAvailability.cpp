@@ -10,7 +10,8 @@ using lendtables::TBranchAvailability;
 IMPLEMENT_DYNAMIC(DBTBranchAvailability, DBTBranchRows)
 
 DBTBranchAvailability::DBTBranchAvailability(CAbstractFormDoc* document)
-    : DBTBranchRows(RUNTIME_CLASS(TBranchAvailability), document, "SediRizezuduRighe", true, false) {}
+    : DBTBranchRows(RUNTIME_CLASS(TBranchAvailability), document, "SediRizezuduRighe", true,
+                    false) {}
 
 TBranchAvailability* DBTBranchAvailability::GetRow(int row) const {
     return dynamic_cast<TBranchAvailability*>(DBTSlaveBuffered::GetRow(row));

@@ -15,6 +15,7 @@ public:
 
     DataObj* OnCheckPrimaryKey(int row, SqlRecord* record) override;
     DataObj* GetDuplicateKeyPos(SqlRecord* record) override;
+
 protected:
     RowKeys KeysOf(SqlRecord* record) const override;
     void AddSortColumns() override;

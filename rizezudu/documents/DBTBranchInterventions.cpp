@@ -10,7 +10,8 @@ using lendtables::TBranchInterventions;
 IMPLEMENT_DYNAMIC(DBTBranchInterventions, DBTBranchRows)
 
 DBTBranchInterventions::DBTBranchInterventions(CAbstractFormDoc* document)
-    : DBTBranchRows(RUNTIME_CLASS(TBranchInterventions), document, "InterventiSedeRighe", false, true) {}
+    : DBTBranchRows(RUNTIME_CLASS(TBranchInterventions), document, "InterventiSedeRighe", false,
+                    true) {}
 
 TBranchInterventions* DBTBranchInterventions::GetRow(int row) const {
     return dynamic_cast<TBranchInterventions*>(DBTSlaveBuffered::GetRow(row));

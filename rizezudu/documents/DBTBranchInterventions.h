@@ -20,6 +20,7 @@ public:
 
     static constexpr long kDefaultStart = 28800;
     static constexpr long kDefaultEnd = 32400;
+
 protected:
     RowKeys KeysOf(SqlRecord* record) const override;
     void AddSortColumns() override;

@@ -1,6 +1,9 @@
 #include "rizezudu/documents/DBTBranchPlants.h"
 
+#include "rizezudu/dbl/TFreeLoanMoviments.h"
+#include "rizezudu/dbl/TRBranchPlants.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -36,8 +39,42 @@ void DBTBranchPlants::OnPreparePrimaryKey() {
 
 bool DBTBranchPlants::OnCheckPrimaryKey() {
     TBranchPlants* header = GetBranchPlants();
-    if (!header->CustomerBranch.IsEmpty()) return true;
-    SetError(_TB("Cliente e sede sono obbligatori"), &header->Customer);
+    if (header->CustomerBranch.IsEmpty()) {
+        SetError(_TB("Cliente e sede sono obbligatori"), &header->Customer);
+        return false;
+    }
+    if (GetDocument()->GetFormMode() != CAbstractFormDoc::NEW) return true;
+    lendtables::TRBranchPlants stored(GetDocument());
+    if (stored.FindRecord(header->CustomerBranch) == TableReader::FOUND) {
+        const TBranchPlants* other = stored.GetRecord();
+        const bool same = other->Customer == header->Customer && other->Branch == header->Branch;
+        SetError(cwsprintf(same ? _TB("Gli impianti della sede %s sono già presenti").c_str()
+                                : _TB("La chiave %s appartiene a un altro cliente o sede").c_str(),
+                           header->CustomerBranch.GetString().c_str()),
+                 &header->Branch);
+        return false;
+    }
+    if (!IsKeyOfOtherMovements(*header)) return true;
+    SetError(cwsprintf(_TB("La chiave %s appartiene a un altro cliente o sede").c_str(),
+                       header->CustomerBranch.GetString().c_str()),
+             &header->Branch);
+    return false;
+}
+
+// The key joins the two codes with nothing between them, so two branches can make the same
+// key: the first that holds lent goods under it keeps it.
+bool DBTBranchPlants::IsKeyOfOtherMovements(const TBranchPlants& header) const {
+    lendtables::TFreeLoanMoviments movement;
+    SqlTable table(&movement, GetDocument()->GetReadOnlySqlSession());
+    table.Open();
+    table.Select(movement.Customer);
+    table.Select(movement.Branch);
+    table.AddFilterColumn(movement.CustomerBranch);
+    table.AddParam("CustomerBranch", movement.CustomerBranch);
+    table.SetParamValue("CustomerBranch", header.CustomerBranch);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext())
+        if (movement.Customer != header.Customer || movement.Branch != header.Branch) return true;
     return false;
 }
 

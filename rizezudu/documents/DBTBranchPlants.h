@@ -6,7 +6,8 @@
 namespace lendforms {
 
 // The customer branch at which lent goods are installed. Its key is the customer code
-// followed by the branch code; both are fixed once the branch is stored.
+// followed by the branch code; both are fixed once the branch is stored. A new branch whose
+// key another customer or branch holds already is refused, naming the key.
 class TB_EXPORT DBTBranchPlants : public DBTMaster {
     DECLARE_DYNAMIC(DBTBranchPlants)
 public:
@@ -18,6 +19,9 @@ public:
     void OnPreparePrimaryKey() override;
     bool OnCheckPrimaryKey() override;
     void OnDisableControlsForEdit() override;
+
+private:
+    bool IsKeyOfOtherMovements(const lendtables::TBranchPlants& header) const;
 };
 
 }  // namespace lendforms

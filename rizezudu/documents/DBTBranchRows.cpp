@@ -12,8 +12,7 @@ namespace lendforms {
 IMPLEMENT_DYNAMIC(DBTBranchRows, DBTSlaveBuffered)
 
 DBTBranchRows::DBTBranchRows(const CRuntimeClass* recordClass, CAbstractFormDoc* document,
-                             const std::string& name, bool checkDuplicateKey,
-                             bool renumberOnChange)
+                             const std::string& name, bool checkDuplicateKey, bool renumberOnChange)
     : DBTSlaveBuffered(recordClass, document, name, true, checkDuplicateKey),
       m_bRenumberOnChange(renumberOnChange) {}
 

@@ -10,7 +10,8 @@ using lendtables::TFreeLoanMoviments;
 IMPLEMENT_DYNAMIC(DBTFreeLoanMoviments, DBTBranchRows)
 
 DBTFreeLoanMoviments::DBTFreeLoanMoviments(CAbstractFormDoc* document)
-    : DBTBranchRows(RUNTIME_CLASS(TFreeLoanMoviments), document, "ImpiantiSedeRighe", false, true) {}
+    : DBTBranchRows(RUNTIME_CLASS(TFreeLoanMoviments), document, "ImpiantiSedeRighe", false, true) {
+}
 
 TFreeLoanMoviments* DBTFreeLoanMoviments::GetRow(int row) const {
     return dynamic_cast<TFreeLoanMoviments*>(DBTSlaveBuffered::GetRow(row));
@@ -33,7 +34,8 @@ void DBTFreeLoanMoviments::AddSortColumns() {
 
 DataObj* DBTFreeLoanMoviments::OnCheckPrimaryKey(int, SqlRecord* record) {
     auto* row = dynamic_cast<TFreeLoanMoviments*>(record);
-    if (row && row->Item.IsEmpty()) return Refuse(_TB("Il Campo Articolo è obbligatorio"), &row->Item);
+    if (row && row->Item.IsEmpty())
+        return Refuse(_TB("Il Campo Articolo è obbligatorio"), &row->Item);
     return nullptr;
 }
 

@@ -64,8 +64,7 @@ DataObj* DBTTechnicianCosts::GetDuplicateKeyPos(SqlRecord* record) {
 }
 
 std::string DBTTechnicianCosts::GetDuplicateKeyMsg(SqlRecord*) {
-    return _TB(
-        "Esiste già un Costo con questa data di inizio validità.\nUsa una data differente)");
+    return _TB("Esiste già un Costo con questa data di inizio validità.\nUsa una data differente)");
 }
 
 }  // namespace lendforms

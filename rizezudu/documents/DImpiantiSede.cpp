@@ -66,8 +66,7 @@ DImpiantiSede::DImpiantiSede() : NavigazioneSedi(false) {
         .Control(EN_VALUE_CHANGED, IDC_INT_TECHNICIAN, onGrid(&DImpiantiSede::DoTecnicoChanged))
         .Control(EN_VALUE_CHANGED, IDC_INT_STARTING_HOUR, onGrid(&DImpiantiSede::DoDaOraChanged))
         .Control(EN_VALUE_CHANGED, IDC_INT_DATE, onGrid(&DImpiantiSede::DoDataChanged))
-        .Control(EN_VALUE_CHANGED, IDC_INT_IS_EXECUTED,
-                 onGrid(&DImpiantiSede::DoIsExecutedChanged))
+        .Control(EN_VALUE_CHANGED, IDC_INT_IS_EXECUTED, onGrid(&DImpiantiSede::DoIsExecutedChanged))
         .Control(EN_VALUE_CHANGED, IDC_PROD_ITEM,
                  [this] {
                      if (TBranchProducts* row = GetBranchProduct()) DoItemProdottiChanged(row);
@@ -119,14 +118,16 @@ bool DImpiantiSede::OnAttachData() {
 
 bool DImpiantiSede::OnPrepareAuxData() {
     TBranchPlants* header = GetHeader();
-    if (TFreeLoanMoviments* movement = GetDetail()) m_pHKLItemMovimenti->FindRecord(&movement->Item);
+    if (TFreeLoanMoviments* movement = GetDetail())
+        m_pHKLItemMovimenti->FindRecord(&movement->Item);
     m_pHKLCustomer->FindRecord(&header->Customer);
     m_pHKLBranch->SetCustSupp(DataEnum(erp::enums::CustSuppCustomer),
                               m_pHKLCustomer->GetRecord()->CustSupp);
     m_pHKLBranch->FindRecord(&header->Branch);
     TBranchInterventions* intervention = GetInterventiDetail();
     if (intervention) m_pHKLItemInterventi->FindRecord(&intervention->Item);
-    if (TBranchProducts* product = GetBranchProduct()) m_pHKLItemProdotti->FindRecord(&product->Item);
+    if (TBranchProducts* product = GetBranchProduct())
+        m_pHKLItemProdotti->FindRecord(&product->Item);
     if (intervention) {
         m_pHKLInterventi->FindRecord(&intervention->Intervention);
         m_pHKLTecnici->FindRecord(&intervention->Technician);
@@ -269,8 +270,8 @@ bool DImpiantiSede::CheckChiusura(TBranchInterventions* row) {
         closed = ClosingDays(*customer.GetRecord());
     } else {
         erp::TRCustSuppBranches branch(this);
-        if (branch.FindRecord(DataEnum(erp::enums::CustSuppCustomer), row->Customer,
-                              row->Branch) != TableReader::FOUND)
+        if (branch.FindRecord(DataEnum(erp::enums::CustSuppCustomer), row->Customer, row->Branch) !=
+            TableReader::FOUND)
             return false;
         const auto* settings = dynamic_cast<hubtables::TSediCustomerAddOn*>(
             branch.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));

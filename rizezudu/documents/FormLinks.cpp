@@ -14,8 +14,8 @@ CParsedCtrl* LinkColumn(CParsedForm& form, UINT id, SqlRecord* record, DataObj& 
 }
 
 ColumnInfo* AddGridColumn(CBodyEdit& grid, const GridColumn& c) {
-    ColumnInfo* info = grid.AddColumn(c.name, _TB(c.caption), c.style, c.id, c.column,
-                                      c.controlClass, c.hotLink);
+    ColumnInfo* info =
+        grid.AddColumn(c.name, _TB(c.caption), c.style, c.id, c.column, c.controlClass, c.hotLink);
     if (info && (c.width || c.height)) info->SetCtrlSize(c.width, c.height);
     return info;
 }

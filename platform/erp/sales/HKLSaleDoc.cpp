@@ -7,7 +7,8 @@ namespace erp {
 
 IMPLEMENT_DYNCREATE(HKLSaleDoc, HotKeyLink)
 
-HKLSaleDoc::HKLSaleDoc() : HotKeyLink(RUNTIME_CLASS(TSaleDoc), "ERP.Sales.Documents.DeliveryNotes") {
+HKLSaleDoc::HKLSaleDoc()
+    : HotKeyLink(RUNTIME_CLASS(TSaleDoc), "ERP.Sales.Documents.DeliveryNotes") {
     MustExistData(true);
 }
 

@@ -8,6 +8,10 @@ int WeekDay(const DataDate& date) {
     return (date.DayOfWeek() + 6) % 7;
 }
 
-int MonthDays(int month, int year) { return DataDate::DaysInMonth(month, year); }
+int MonthDays(int month, int year) {
+    return DataDate::DaysInMonth(month, year);
+}
 
-int AfxGetApplicationYear() { return AfxGetApplicationDate().Year(); }
+int AfxGetApplicationYear() {
+    return AfxGetApplicationDate().Year();
+}

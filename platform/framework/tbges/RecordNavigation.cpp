@@ -49,10 +49,18 @@ bool NavigateRecord(CAbstractFormDoc& document, RecordStep step,
     const int last = static_cast<int>(rows.size()) - 1;
     int target = 0;
     switch (step) {
-        case RecordStep::FIRST: target = 0; break;
-        case RecordStep::LAST: target = last; break;
-        case RecordStep::NEXT: target = current < 0 ? 0 : current + 1; break;
-        case RecordStep::PREV: target = current < 0 ? last : current - 1; break;
+        case RecordStep::FIRST:
+            target = 0;
+            break;
+        case RecordStep::LAST:
+            target = last;
+            break;
+        case RecordStep::NEXT:
+            target = current < 0 ? 0 : current + 1;
+            break;
+        case RecordStep::PREV:
+            target = current < 0 ? last : current - 1;
+            break;
     }
     if (target < 0 || target > last || target == current) return false;
     const std::unique_ptr<SqlRecord> kept = shown->Clone();

@@ -47,7 +47,8 @@ protected:
         if (!pipe) return run;
         std::array<char, 4096> buffer;
         size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.output.append(buffer.data(), n);
         const int status = pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return run;
@@ -78,8 +79,9 @@ protected:
         // The item's loan data belong to the items' loan tab, which this company lacks.
         SqlConnection company;
         company.Open(Db(), false);
-        company.Execute("INSERT INTO QV_FreeLoanItems (Item, Description, IsFreeLoan) "
-                        "VALUES ('FRIGO', 'Frigo vetrina', 1)");
+        company.Execute(
+            "INSERT INTO QV_FreeLoanItems (Item, Description, IsFreeLoan) "
+            "VALUES ('FRIGO', 'Frigo vetrina', 1)");
         run = Doc("Calicore.Rizezudu.Documents.TecniciRizezudu", R"({
             "header": {"QV_Technicians_Technician": "Y", "QV_Technicians_Name": "Luca Bianchi"},
             "lines": [{"Inizio Validità": "2025-01-01", "OrdinaryCost": 30}]})");
@@ -106,22 +108,23 @@ TEST_F(CalicoreDocScenarioTest, APlantsBranchAndAContractAreStoredAsEntered) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Rows("SELECT CustomerBranch, Notes FROM QV_BranchPlants"),
               (std::vector<std::vector<DbValue>>{{"C00102", "bancone"}}));
-    EXPECT_EQ(Rows("SELECT Line, Item, DescriIntervention, Technician, DescriTechnician, "
-                   "InterventionDate, StartingHour, EndingHour, Month, InterventionId "
-                   "FROM QV_BranchInterventions ORDER BY Line"),
-              (std::vector<std::vector<DbValue>>{
-                  {1LL, "FRIGO", "Sanificazione", "Y", "Luca Bianchi", "2025-04-02 00:00:00",
-                   36000LL, 32400LL, 4LL, 1LL},
-                  {2LL, "", "Sanificazione", "Y", "Luca Bianchi", "2025-05-07 00:00:00", 28800LL,
-                   32400LL, 5LL, 2LL}}));
+    EXPECT_EQ(
+        Rows("SELECT Line, Item, DescriIntervention, Technician, DescriTechnician, "
+             "InterventionDate, StartingHour, EndingHour, Month, InterventionId "
+             "FROM QV_BranchInterventions ORDER BY Line"),
+        (std::vector<std::vector<DbValue>>{{1LL, "FRIGO", "Sanificazione", "Y", "Luca Bianchi",
+                                            "2025-04-02 00:00:00", 36000LL, 32400LL, 4LL, 1LL},
+                                           {2LL, "", "Sanificazione", "Y", "Luca Bianchi",
+                                            "2025-05-07 00:00:00", 28800LL, 32400LL, 5LL, 2LL}}));
 
     run = Doc("Calicore.Rizezudu.Documents.Contratti", R"({
         "header": {"QV_Contracts_Customer": "C001", "QV_Contracts_ExpirationDate": "2026-12-31"},
         "lines": [{"Articolo": "FRIGO", "Quantita": 1, "Imponibile": 1200},
                   {"Articolo": "FRIGO", "IdNumber": "SN-2", "Imponibile": 300.5}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto contracts = Rows("SELECT Contract_Id, ContractNo, Customer, CompName, TotContract "
-                                "FROM QV_Contracts");
+    const auto contracts = Rows(
+        "SELECT Contract_Id, ContractNo, Customer, CompName, TotContract "
+        "FROM QV_Contracts");
     ASSERT_EQ(contracts.size(), 1u);
     EXPECT_EQ(contracts[0][0], DbValue(1LL));
     EXPECT_THAT(std::get<std::string>(contracts[0][1]), ::testing::EndsWith("/00001"));

@@ -119,10 +119,10 @@ TEST_F(DContrattiTest, AContractIsEnteredWithItsLinesAndSavedWithItsTotal) {
                    "FROM QV_Contracts WHERE Contract_Id = 41"),
               (std::vector<std::vector<DbValue>>{
                   {41LL, "24/00013", "C001", "Bar Centrale", 150.5, 77LL}}));
-    EXPECT_EQ(Rows("SELECT Line, Item, UoM, LineAmount FROM QV_ContractDetail ORDER BY Line"),
-              (std::vector<std::vector<DbValue>>{{1LL, "FRIGO", "PZ", 100.0},
-                                                 {2LL, "SPINA", "PZ", 0.0},
-                                                 {3LL, "SPINA", "PZ", 50.5}}));
+    EXPECT_EQ(
+        Rows("SELECT Line, Item, UoM, LineAmount FROM QV_ContractDetail ORDER BY Line"),
+        (std::vector<std::vector<DbValue>>{
+            {1LL, "FRIGO", "PZ", 100.0}, {2LL, "SPINA", "PZ", 0.0}, {3LL, "SPINA", "PZ", 50.5}}));
 }
 
 TEST_F(DContrattiTest, ALineWithoutItemRefusesTheSave) {
@@ -155,10 +155,10 @@ TEST_F(DContrattiTest, ContractsPreparedTogetherAreSavedWithTheirOwnNumbers) {
     EXPECT_EQ(first->GetDBTDetail()->GetSize(), 2);
     ASSERT_TRUE(first->ADMSaveDocument()) << first->GetMessages()->ToString();
     ASSERT_TRUE(second->ADMSaveDocument()) << second->GetMessages()->ToString();
-    EXPECT_EQ(Rows("SELECT Contract_Id, ContractNo, TotContract FROM QV_Contracts "
-                   "ORDER BY Contract_Id"),
-              (std::vector<std::vector<DbValue>>{{1LL, "24/00001", 25.25},
-                                                 {2LL, "24/00002", 25.25}}));
+    EXPECT_EQ(
+        Rows("SELECT Contract_Id, ContractNo, TotContract FROM QV_Contracts "
+             "ORDER BY Contract_Id"),
+        (std::vector<std::vector<DbValue>>{{1LL, "24/00001", 25.25}, {2LL, "24/00002", 25.25}}));
     EXPECT_EQ(Rows("SELECT Contract_Id, Line FROM QV_ContractDetail ORDER BY Contract_Id, Line"),
               (std::vector<std::vector<DbValue>>{{1LL, 1LL}, {1LL, 2LL}, {2LL, 1LL}, {2LL, 2LL}}));
 }

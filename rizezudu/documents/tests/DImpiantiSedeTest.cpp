@@ -86,8 +86,7 @@ TEST_F(DImpiantiSedeTest, RowsFailingTheirChecksRefuseTheSaveAndStoreNothing) {
         const char* error;
     };
     const Case cases[] = {
-        {"movement without item",
-         [](DImpiantiSedeTest& t) { t.Movements()->AddRow(); },
+        {"movement without item", [](DImpiantiSedeTest& t) { t.Movements()->AddRow(); },
          "Il Campo Articolo è obbligatorio"},
         {"intervention without date",
          [](DImpiantiSedeTest& t) {
@@ -118,8 +117,9 @@ TEST_F(DImpiantiSedeTest, RowsFailingTheirChecksRefuseTheSaveAndStoreNothing) {
 
 TEST_F(DImpiantiSedeTest, AnExecutedInterventionSchedulesItsFollowUpAndTheSaveNumbersBoth) {
     // Another branch already holds intervention 41.
-    Rows("INSERT INTO QV_BranchInterventions (CustomerBranch, Line, InterventionId) "
-         "VALUES ('C00103', 1, 41)");
+    Rows(
+        "INSERT INTO QV_BranchInterventions (CustomerBranch, Line, InterventionId) "
+        "VALUES ('C00103', 1, 41)");
     NewBranch("02");
     const int row = TypedIntervention("SPINA", "SAN");
     lendtables::TBranchInterventions* done = Intervention(row);
@@ -198,14 +198,16 @@ TEST_F(DImpiantiSedeTest, TheRulesMessagesFollowTheEditThatPostedThem) {
 TEST_F(DImpiantiSedeTest, MovementsAreRenumberedWhenARowIsInsertedOrDeleted) {
     NewBranch("01");
     CBodyEdit* grid = Movements();
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(grid->SetCellValue(grid->AddRow(), IDC_MOV_ITEM, "FRIGO"));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(grid->SetCellValue(grid->AddRow(), IDC_MOV_ITEM, "FRIGO"));
     const int inserted = grid->InsertRow(2);
     ASSERT_EQ(inserted, 2);
     ASSERT_TRUE(grid->SetCellValue(inserted, IDC_MOV_ITEM, "SPINA"));
     const auto lines = [this] {
         std::vector<std::pair<int, std::string>> out;
         for (int i = 0; i < document->GetMovementNo(); ++i)
-            out.emplace_back(document->GetDetail(i)->Line, document->GetDetail(i)->Item.GetString());
+            out.emplace_back(document->GetDetail(i)->Line,
+                             document->GetDetail(i)->Item.GetString());
         return out;
     };
     using Line = std::pair<int, std::string>;

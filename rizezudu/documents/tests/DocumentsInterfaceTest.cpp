@@ -44,7 +44,8 @@ TEST_F(DocumentsInterfaceTest, TenTemplatesTwoForEachDocumentInOrder) {
         EXPECT_EQ(windowless->GetFrameClass(), RUNTIME_CLASS(ADMFrame));
         EXPECT_EQ(windowless->GetViewClass(), RUNTIME_CLASS(ADMView));
         EXPECT_EQ(windowless->GetResourceModule(), window->GetResourceModule());
-        const char* other = std::string(doc.windowless) == "BackGround" ? "Unattended" : "BackGround";
+        const char* other =
+            std::string(doc.windowless) == "BackGround" ? "Unattended" : "BackGround";
         EXPECT_EQ(AfxGetBaseApp()->FindTemplate(ns, other), nullptr) << "no " << other;
         expected.push_back(ns + "/Default");
         expected.push_back(ns + "/" + doc.windowless);
@@ -54,8 +55,8 @@ TEST_F(DocumentsInterfaceTest, TenTemplatesTwoForEachDocumentInOrder) {
             registered.push_back(t->GetNamespace().ToString() + "/" + t->GetTemplateName());
     EXPECT_EQ(registered, expected);
     // Callers start the documents by the names other libraries use.
-    for (const char* ns : {"Calicore.Rizezudu.Documents.ImpiantiSede",
-                           "Calicore.Rizezudu.Documents.Contratti"})
+    for (const char* ns :
+         {"Calicore.Rizezudu.Documents.ImpiantiSede", "Calicore.Rizezudu.Documents.Contratti"})
         EXPECT_NE(AfxGetTbCmdManager()->RunDocument(ns, "BackGround"), nullptr) << ns;
 }
 
@@ -78,19 +79,40 @@ struct Form {
 
 TEST_F(DocumentsInterfaceTest, EachFormLinksItsControlsColumnsAndLookups) {
     const Form forms[] = {
-        {"RizezuduDefault", 0, {},
-         {{41778, "CStrCombo", true}, {41776, "CStrStatic", false}, {41779, "CStrCombo", true},
-          {41777, "CStrStatic", false}, {41781, "CStrCombo", true}, {41775, "CStrStatic", false},
-          {41784, "CStrCombo", true}, {41774, "CStrStatic", false}, {41782, "CStrCombo", true},
-          {41773, "CStrStatic", false}, {41780, "CStrEdit", false}, {41783, "CBoolButton", false}},
+        {"RizezuduDefault",
+         0,
+         {},
+         {{41778, "CStrCombo", true},
+          {41776, "CStrStatic", false},
+          {41779, "CStrCombo", true},
+          {41777, "CStrStatic", false},
+          {41781, "CStrCombo", true},
+          {41775, "CStrStatic", false},
+          {41784, "CStrCombo", true},
+          {41774, "CStrStatic", false},
+          {41782, "CStrCombo", true},
+          {41773, "CStrStatic", false},
+          {41780, "CStrEdit", false},
+          {41783, "CBoolButton", false}},
          {}},
-        {"Contratti", 41792, {28211},
-         {{41786, "CStrEdit", false}, {41787, "CDateEdit", false}, {41790, "CDateEdit", false},
-          {41802, "CBoolButton", false}, {41791, "CDateEdit", false}, {41803, "CBoolButton", false},
-          {41788, "CStrEdit", true}, {41785, "CStrStatic", false}, {41789, "CStrEdit", true},
-          {41794, "CDateEdit", false}, {41795, "CMoneyEdit", false}, {41804, "CStrEdit", false}},
+        {"Contratti",
+         41792,
+         {28211},
+         {{41786, "CStrEdit", false},
+          {41787, "CDateEdit", false},
+          {41790, "CDateEdit", false},
+          {41802, "CBoolButton", false},
+          {41791, "CDateEdit", false},
+          {41803, "CBoolButton", false},
+          {41788, "CStrEdit", true},
+          {41785, "CStrStatic", false},
+          {41789, "CStrEdit", true},
+          {41794, "CDateEdit", false},
+          {41795, "CMoneyEdit", false},
+          {41804, "CStrEdit", false}},
          {{41793,
-           {{"Riga", "Riga", 41796, "CIntEdit"}, {"Articolo", "Articolo", 41797, "CStrEdit"},
+           {{"Riga", "Riga", 41796, "CIntEdit"},
+            {"Articolo", "Articolo", 41797, "CStrEdit"},
             {"Descrizione", "Descrizione", 41798, "CStrEdit"},
             {"UnMis", "UnMis", 41801, "CUnitaMisuraContrattiComboBox"},
             {"Quantita", "Quantita", 41799, "CQuantityEdit"},
@@ -98,20 +120,28 @@ TEST_F(DocumentsInterfaceTest, EachFormLinksItsControlsColumnsAndLookups) {
             {"Val.Unitario", "Val.Unitario", 41805, "CNAMoneyEdit"},
             {"Imponibile", "Imponibile", 41806, "CMoneyEdit"},
             {"Data Restituzione", "Data Restituzione", 41807, "CDateEdit"}}}}},
-        {"ImpiantiSede", 41811, {28213, 28214, 28220, 28215},
-         {{41808, "CStrEdit", true}, {41809, "CStrEdit", true}, {41810, "CStrEdit", false},
-          {41813, "CStrStatic", false}, {41812, "CStrStatic", false}},
+        {"ImpiantiSede",
+         41811,
+         {28213, 28214, 28220, 28215},
+         {{41808, "CStrEdit", true},
+          {41809, "CStrEdit", true},
+          {41810, "CStrEdit", false},
+          {41813, "CStrStatic", false},
+          {41812, "CStrStatic", false}},
          {{41814,
            {{"Azione", "Azione", 41817, "CEnumCombo"},
             {"Articolo", "Articolo", 41815, "CItemsSubstituteComboBox"},
             {"DescriArticolo", "Descrizione", 41830, "CStrEdit"},
             {"IdNumber", "Matricola", 41831, "CStrEdit"},
-            {"Quantità", "Quantità", 41829, "CQuantityEdit"}, {"Data", "Data", 41816, "CDateEdit"},
+            {"Quantità", "Quantità", 41829, "CQuantityEdit"},
+            {"Data", "Data", 41816, "CDateEdit"},
             {"EntryNotes", "Riferimento", 41818, "CStrEdit"},
-            {"Chiusa", "Chiusa", 41819, "CBoolButton"}, {"Note", "Note", 41855, "CStrEdit"},
+            {"Chiusa", "Chiusa", 41819, "CBoolButton"},
+            {"Note", "Note", 41855, "CStrEdit"},
             {"Rif.vendita", "Rif.vendita", 41863, "CStrStatic"}}},
           {41820,
-           {{"Item", "Articolo", 41821, "CStrEdit"}, {"Description", "Descrizione", 41822, "CStrEdit"},
+           {{"Item", "Articolo", 41821, "CStrEdit"},
+            {"Description", "Descrizione", 41822, "CStrEdit"},
             {"Intervention", "Intervento", 41828, "CStrEdit"},
             {"DescriIntervention", "DescriIntervento", 41836, "CStrEdit"},
             {"Technician", "Tecnico", 41824, "CStrEdit"},
@@ -125,34 +155,54 @@ TEST_F(DocumentsInterfaceTest, EachFormLinksItsControlsColumnsAndLookups) {
             {"IsExpired", "Scaduto", 41856, "CBoolButton"},
             {"IsCancelled", "Annullato", 41853, "CBoolButton"},
             {"Straordinario", "Straordinario", 41864, "CBoolButton"},
-            {"Notes", "Note", 41854, "CStrEdit"}, {"InterventionId", "Inter.Id", 41866, "CLongEdit"}}},
+            {"Notes", "Note", 41854, "CStrEdit"},
+            {"InterventionId", "Inter.Id", 41866, "CLongEdit"}}},
           {41858,
-           {{"Riga", "Riga", 41859, "CIntEdit"}, {"DaGiorno", "Dal Giorno", 41860, "CDateEdit"},
-            {"AGiorno", "Al Giorno", 41861, "CDateEdit"}, {"Note", "Note", 41862, "CStrEdit"}}},
+           {{"Riga", "Riga", 41859, "CIntEdit"},
+            {"DaGiorno", "Dal Giorno", 41860, "CDateEdit"},
+            {"AGiorno", "Al Giorno", 41861, "CDateEdit"},
+            {"Note", "Note", 41862, "CStrEdit"}}},
           {41835,
            {{"Articolo", "Articolo", 41838, "CStrEdit"},
             {"Descrizione", "Descrizione", 41839, "CStrEdit"},
             {"IdNumber", "Matricola", 41832, "CStrEdit"},
             {"Data Cessazione", "Data Cessazione", 41857, "CDateEdit"},
-            {"Prodotto1", "Prodotto1", 41833, "CStrEdit"}, {"Prodotto2", "Prodotto2", 41840, "CStrEdit"},
-            {"Prodotto3", "Prodotto3", 41841, "CStrEdit"}, {"Prodotto4", "Prodotto4", 41842, "CStrEdit"},
-            {"Prodotto5", "Prodotto5", 41843, "CStrEdit"}, {"Prodotto6", "Prodotto6", 41844, "CStrEdit"},
-            {"Prodotto7", "Prodotto7", 41845, "CStrEdit"}, {"Prodotto8", "Prodotto8", 41846, "CStrEdit"},
+            {"Prodotto1", "Prodotto1", 41833, "CStrEdit"},
+            {"Prodotto2", "Prodotto2", 41840, "CStrEdit"},
+            {"Prodotto3", "Prodotto3", 41841, "CStrEdit"},
+            {"Prodotto4", "Prodotto4", 41842, "CStrEdit"},
+            {"Prodotto5", "Prodotto5", 41843, "CStrEdit"},
+            {"Prodotto6", "Prodotto6", 41844, "CStrEdit"},
+            {"Prodotto7", "Prodotto7", 41845, "CStrEdit"},
+            {"Prodotto8", "Prodotto8", 41846, "CStrEdit"},
             {"Prodotto9", "Prodotto9", 41847, "CStrEdit"},
             {"Prodotto10", "Prodotto10", 41848, "CStrEdit"},
             {"Prodotto11", "Prodotto11", 41849, "CStrEdit"},
             {"Prodotto12", "Prodotto12", 41850, "CStrEdit"},
             {"Data Installazione", "Data Installazione", 41834, "CDateEdit"},
             {"Sanitazione", "Sanitazione", 41837, "CBoolEdit"}}}}},
-        {"InterventiRizezudu", 0, {},
-         {{41867, "CStrEdit", false}, {41868, "CStrEdit", false}, {41869, "CStrEdit", true},
+        {"InterventiRizezudu",
+         0,
+         {},
+         {{41867, "CStrEdit", false},
+          {41868, "CStrEdit", false},
+          {41869, "CStrEdit", true},
           {41870, "CStrStatic", false}},
          {}},
-        {"TecniciRizezudu", 41883, {28223},
-         {{41871, "CStrEdit", false}, {41872, "CStrEdit", false}, {41874, "CStrEdit", false},
-          {41875, "CStrEdit", false}, {41876, "CStrEdit", false}, {41877, "CStrEdit", false},
-          {41878, "CStrEdit", false}, {41879, "CStrEdit", false}, {41880, "CStrEdit", false},
-          {41882, "CStrEdit", false}, {41873, "CStrEdit", false}},
+        {"TecniciRizezudu",
+         41883,
+         {28223},
+         {{41871, "CStrEdit", false},
+          {41872, "CStrEdit", false},
+          {41874, "CStrEdit", false},
+          {41875, "CStrEdit", false},
+          {41876, "CStrEdit", false},
+          {41877, "CStrEdit", false},
+          {41878, "CStrEdit", false},
+          {41879, "CStrEdit", false},
+          {41880, "CStrEdit", false},
+          {41882, "CStrEdit", false},
+          {41873, "CStrEdit", false}},
          {{41884,
            {{"Inizio Validità", "Inizio Validità", 41885, "CDateEdit"},
             {"Fine Validità", "Fine Validità", 41886, "CDateEdit"},
@@ -175,7 +225,8 @@ TEST_F(DocumentsInterfaceTest, EachFormLinksItsControlsColumnsAndLookups) {
             auto* tabber = dynamic_cast<CTabManager*>(view->GetDlgItem(form.tabber));
             ASSERT_NE(tabber, nullptr);
             std::vector<UINT> tabs;
-            for (int i = 0; i < tabber->GetDialogCount(); ++i) tabs.push_back(tabber->GetDialogId(i));
+            for (int i = 0; i < tabber->GetDialogCount(); ++i)
+                tabs.push_back(tabber->GetDialogId(i));
             EXPECT_EQ(tabs, form.tabs);
             for (UINT tab : tabs) EXPECT_TRUE(tabber->Activate(tab));
         }
@@ -198,7 +249,8 @@ TEST_F(DocumentsInterfaceTest, EachFormLinksItsControlsColumnsAndLookups) {
     // The few details beyond names and classes.
     auto* plants = Open<CAbstractFormDoc>("ImpiantiSede");
     ASSERT_TRUE(plants->TabDialogActivate(IDC_IMPIANTI_TABBER, IDD_INTERVENTI_SEDE));
-    auto* interventions = dynamic_cast<CBodyEdit*>(plants->GetFirstView()->FindControl(IDC_INTERVENTI));
+    auto* interventions =
+        dynamic_cast<CBodyEdit*>(plants->GetFirstView()->FindControl(IDC_INTERVENTI));
     EXPECT_EQ(interventions->GetColumn(IDC_INT_INTERVENTION_ID)->GetStatus(), 3);
     EXPECT_NE(interventions->GetColumn(IDC_INT_TECHNICIAN)->GetParsedCtrl()->GetHotLink(), nullptr);
     EXPECT_EQ(interventions->GetColumn(IDC_INT_NOTES)->GetCtrlWidth(), 32);

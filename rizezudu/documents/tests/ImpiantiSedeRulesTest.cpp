@@ -172,8 +172,8 @@ TEST_F(ImpiantiSedeRulesTest, TheTypesTechnicianWinsAndTheEndFollowsThePlan) {
         const char* item;
         long start, end;
     };
-    for (const Times& t : {Times{"FRIGO", 34200, 41400}, Times{"FRIGO", 82800, 90000},
-                           Times{"BIRRA", 34200, 1}}) {
+    for (const Times& t :
+         {Times{"FRIGO", 34200, 41400}, Times{"FRIGO", 82800, 90000}, Times{"BIRRA", 34200, 1}}) {
         row->Item = t.item;
         row->Intervention = "MAN";
         row->StartingHour = t.start;
@@ -199,8 +199,10 @@ TEST_F(ImpiantiSedeRulesTest, TheSaveNumbersNewInterventionsAfterTheHighestStore
         Rows("DELETE FROM QV_BranchInterventions");
         Rows("DELETE FROM QV_BranchPlants");
         if (c.stored)
-            Rows("INSERT INTO QV_BranchInterventions (CustomerBranch, Line, InterventionId) "
-                 "VALUES ('C00103', 1, " + std::to_string(c.stored) + ")");
+            Rows(
+                "INSERT INTO QV_BranchInterventions (CustomerBranch, Line, InterventionId) "
+                "VALUES ('C00103', 1, " +
+                std::to_string(c.stored) + ")");
         DImpiantiSede* doc = Windowless();
         ASSERT_NE(doc, nullptr);
         TBranchInterventions* first = NewRow(doc, "02", DataDate(1, 4, 2025));
@@ -265,7 +267,17 @@ TEST_F(ImpiantiSedeRulesTest, ANewBranchUnderAKeyOfAnotherCustomerIsRefusedNamin
     doc->GetHeader()->Branch = "102";
     doc->AddaLine()->Item = "SPINA";
     EXPECT_FALSE(doc->ADMSaveDocument());
-    EXPECT_THAT(doc->GetMessages()->ToString(), HasSubstr("another customer or branch"));
+    EXPECT_THAT(doc->GetMessages()->ToString(),
+                HasSubstr("La chiave C00102 appartiene a un altro cliente o sede"));
+    // The same key held only by another branch's movements.
+    Rows("DELETE FROM QV_BranchPlants");
+    doc->GetMessages()->ClearMessages();
+    EXPECT_FALSE(doc->ADMSaveDocument());
+    EXPECT_THAT(doc->GetMessages()->ToString(), HasSubstr("La chiave C00102 appartiene"));
+    EXPECT_EQ(Count("QV_BranchPlants"), 0);
+    Rows(
+        "INSERT INTO QV_BranchPlants (CustomerBranch, Customer, Branch) "
+        "VALUES ('C00102', 'C001', '02')");
     EXPECT_EQ(Rows("SELECT Customer, Branch FROM QV_BranchPlants"),
               (std::vector<std::vector<DbValue>>{{"C001", "02"}}));
     EXPECT_EQ(Count("QV_FreeLoanMoviments"), 1);
@@ -287,7 +299,7 @@ TEST_F(ImpiantiSedeRulesTest, NavigationMovesAmongTheCustomersBranchesOrAllBranc
         const char* shown;
     };
     const Step amongTheCustomers[] = {
-        {ID_NAV_NEXT_RECORD, "C00103"}, {ID_NAV_NEXT_RECORD, "C00103"},  // the last stays
+        {ID_NAV_NEXT_RECORD, "C00103"},  {ID_NAV_NEXT_RECORD, "C00103"},  // the last stays
         {ID_NAV_FIRST_RECORD, "C00101"}, {ID_NAV_PREV_RECORD, "C00101"},  // the first stays
         {ID_NAV_LAST_RECORD, "C00103"},  {ID_NAV_PREV_RECORD, "C00102"},
     };
@@ -304,8 +316,10 @@ TEST_F(ImpiantiSedeRulesTest, NavigationMovesAmongTheCustomersBranchesOrAllBranc
 
     doc->NavigazioneSedi = false;
     const Step amongAll[] = {
-        {ID_NAV_NEXT_RECORD, "C00103"}, {ID_NAV_NEXT_RECORD, "C00201"},
-        {ID_NAV_NEXT_RECORD, "C00201"}, {ID_NAV_FIRST_RECORD, "C00101"},
+        {ID_NAV_NEXT_RECORD, "C00103"},
+        {ID_NAV_NEXT_RECORD, "C00201"},
+        {ID_NAV_NEXT_RECORD, "C00201"},
+        {ID_NAV_FIRST_RECORD, "C00101"},
     };
     for (const Step& s : amongAll) {
         ASSERT_TRUE(Press(doc, s.command));

@@ -19,8 +19,8 @@
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
-#include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/CParsedCtrl.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
@@ -79,8 +79,8 @@ protected:
         SqlTable table(&branch);
         table.Open(true);
         table.SelectAll();
-        table.SetFilter("CustSupp = '" + std::string(customer) + "' AND Branch = '" +
-                        branchCode + "'");
+        table.SetFilter("CustSupp = '" + std::string(customer) + "' AND Branch = '" + branchCode +
+                        "'");
         table.Query();
         auto* set = dynamic_cast<hubtables::TSediCustomerAddOn*>(
             branch.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));

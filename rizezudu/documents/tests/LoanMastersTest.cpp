@@ -36,9 +36,9 @@ TEST_F(LoanMastersTest, TheParametersAreOneRowUnderKEYWithoutNavigationButtons) 
     document = Open<DRizezuduDefault>("RizezuduDefault");
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->GetFreeLoanDefault()->Reference.GetString(), "Contratto di comodato");
-    EXPECT_EQ(document->GetFirstView()->FindControl(IDC_DEFAULT_DELIVERY_REASON_DESCRI)
-                  ->GetWindowText(),
-              "Consegna");
+    EXPECT_EQ(
+        document->GetFirstView()->FindControl(IDC_DEFAULT_DELIVERY_REASON_DESCRI)->GetWindowText(),
+        "Consegna");
     EXPECT_FALSE(document->NewRecord()) << "one row only";
 }
 
