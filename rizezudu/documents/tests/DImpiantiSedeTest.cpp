@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "LendFormsFixture.h"
+#include "erp/items/CItemsSubstituteComboBox.h"
 #include "rizezudu/dbl/TBranchAvailability.h"
 #include "rizezudu/dbl/TBranchInterventions.h"
 #include "rizezudu/documents/DImpiantiSede.h"
@@ -60,6 +61,13 @@ TEST_F(DImpiantiSedeTest, ABranchIsStoredUnderCustomerAndBranchWithItsMovementsN
         ASSERT_TRUE(grid->SetCellValue(row, IDC_MOV_PLANT_DATE, "2025-03-01"));
     }
     EXPECT_EQ(document->GetDetail(0)->Description.GetString(), "Frigo vetrina");
+    // The item combo lists the free-loan items only.
+    auto* items = dynamic_cast<erp::CItemsSubstituteComboBox*>(
+        grid->GetColumn(IDC_MOV_ITEM)->GetParsedCtrl());
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(grid->SetCellValue(1, IDC_MOV_ITEM, ""));
+    EXPECT_THAT(items->GetListItems(), ElementsAre("FRIGO", "SPINA"));
+    ASSERT_TRUE(grid->SetCellValue(1, IDC_MOV_ITEM, "SPINA"));
     {
         MessageBoxScript script;
         script.Expect("BIRRA");
