@@ -17,6 +17,9 @@ public:
     void OnPrepareQuery() override;
     void OnPreparePrimaryKey() override;
     bool OnCheckPrimaryKey() override;
+
+private:
+    DataLng IdOfNumber(const lendtables::TContracts& typed) const;
 };
 
 }  // namespace lendforms

@@ -81,6 +81,12 @@ TEST_F(DImpiantiSedeTest, ABranchIsStoredUnderCustomerAndBranchWithItsMovementsN
                    "ORDER BY Line"),
               (std::vector<std::vector<DbValue>>{{1LL, "FRIGO", "Frigo vetrina", "C00102"},
                                                  {2LL, "SPINA", "Impianto spina", "C00102"}}));
+    // Found again by customer and branch.
+    ASSERT_TRUE(document->EnterFindMode());
+    ASSERT_TRUE(Type(document, IDC_IMPIANTI_CUSTOMER, "C001"));
+    ASSERT_TRUE(Type(document, IDC_IMPIANTI_BRANCH, "02"));
+    ASSERT_TRUE(document->RunFind());
+    EXPECT_EQ(document->GetMovementNo(), 2);
     // The key is fixed once stored.
     ASSERT_TRUE(document->EditRecord());
     EXPECT_FALSE(Type(document, IDC_IMPIANTI_BRANCH, "03"));
