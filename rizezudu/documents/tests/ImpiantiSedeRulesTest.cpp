@@ -256,6 +256,24 @@ TEST_F(ImpiantiSedeRulesTest, ACallerAddsMovementsAfterTheStoredOnesAndGetsTheRu
     EXPECT_EQ(Count("QV_BranchInterventions"), 2);
 }
 
+TEST_F(ImpiantiSedeRulesTest, AStoredInterventionWithoutTimesIsReadAsEightToNine) {
+    StoredBranch("C001", "02", 1);
+    Rows(
+        "INSERT INTO QV_BranchInterventions (CustomerBranch, Customer, Branch, Line, "
+        "Intervention, InterventionDate, StartingHour, EndingHour, InterventionId) VALUES "
+        "('C00102', 'C001', '02', 1, 'SAN', '2025-04-01 00:00:00', 0, 0, 5)");
+    DImpiantiSede* doc = Windowless();
+    ASSERT_NE(doc, nullptr);
+    doc->GetHeader()->CustomerBranch = "C00102";
+    ASSERT_TRUE(doc->ADMEditDocument());
+    ASSERT_EQ(doc->GetInterventionNo(), 1);
+    EXPECT_EQ(static_cast<long>(doc->GetInterventiDetail(0)->StartingHour), 28800);
+    EXPECT_EQ(static_cast<long>(doc->GetInterventiDetail(0)->EndingHour), 32400);
+    ASSERT_TRUE(doc->ADMSaveDocument()) << doc->GetMessages()->ToString();
+    EXPECT_EQ(Rows("SELECT StartingHour, EndingHour, InterventionId FROM QV_BranchInterventions"),
+              (std::vector<std::vector<DbValue>>{{28800LL, 32400LL, 5LL}}));
+}
+
 TEST_F(ImpiantiSedeRulesTest, ANewBranchUnderAKeyOfAnotherCustomerIsRefusedNamingIt) {
     // "C00" + "102" and "C001" + "02" share the key C00102.
     Customer("C00", "Bar Due", {"102"});
