@@ -18,10 +18,9 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CalendarFunctions.h"
 #include "tbgeneric/SourceStrings.h"
-#include "tbgenlib/CBaseFrame.h"
-#include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CHandlerScope.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbges/FrameCommand.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendforms {
@@ -403,8 +402,7 @@ void DImpiantiSede::OnGridChanged(void (DImpiantiSede::*rule)(TBranchInterventio
 }
 
 void DImpiantiSede::PostToFrame(UINT command) {
-    CCmdTarget* frame = GetMasterFrame();
-    AfxPostCommand(frame ? frame : static_cast<CCmdTarget*>(this), command);
+    AfxPostFrameCommand(this, command);
 }
 
 void DImpiantiSede::ShowFerieMessage() {
