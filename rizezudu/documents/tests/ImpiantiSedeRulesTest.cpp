@@ -256,6 +256,19 @@ TEST_F(ImpiantiSedeRulesTest, ACallerAddsMovementsAfterTheStoredOnesAndGetsTheRu
     EXPECT_EQ(Count("QV_BranchInterventions"), 2);
 }
 
+TEST_F(ImpiantiSedeRulesTest, TwoBranchesEditedTogetherNeverSaveTheSameNumber) {
+    DImpiantiSede* first = Windowless();
+    DImpiantiSede* second = Windowless();
+    ASSERT_TRUE(first && second);
+    NewRow(first, "01", DataDate(1, 4, 2025))->Intervention = "SAN";
+    NewRow(second, "02", DataDate(1, 4, 2025))->Intervention = "SAN";
+    ASSERT_TRUE(second->ADMSaveDocument()) << second->GetMessages()->ToString();
+    ASSERT_TRUE(first->ADMSaveDocument()) << first->GetMessages()->ToString();
+    EXPECT_EQ(Rows("SELECT CustomerBranch, InterventionId FROM QV_BranchInterventions "
+                   "ORDER BY InterventionId"),
+              (std::vector<std::vector<DbValue>>{{"C00102", 1LL}, {"C00101", 2LL}}));
+}
+
 TEST_F(ImpiantiSedeRulesTest, AStoredInterventionWithoutTimesIsReadAsEightToNine) {
     StoredBranch("C001", "02", 1);
     Rows(
