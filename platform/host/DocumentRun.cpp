@@ -445,7 +445,7 @@ void DocumentRun::Type(CParsedCtrl& control, const DocumentDescription::Value& v
         // A check box is clicked, and only when it does not show the state wanted yet.
         typed = control.GetCtrlData()->IsEmpty() == *value.check ? control.Click() : true;
     } else {
-        CheckValue(*control.GetCtrlData(), value.text, what);
+        CheckValue(control, *control.GetCtrlData(), value.text, what);
         typed = control.SetUserValue(value.text);
     }
     CCommandBus::Get().Pump();
@@ -460,17 +460,18 @@ void DocumentRun::TypeCell(CBodyEdit& grid, int row, const std::string& column,
                         " has no column of that name or id");
     if (!grid.IsCellEditable(row, *info))
         throw HostError(what + " cannot be changed now (it is read-only or hidden)");
-    CheckValue(*grid.GetCellData(row, *info), value.text, what);
+    CheckValue(*info->GetParsedCtrl(), *grid.GetCellData(row, *info), value.text, what);
     const Mark mark = GetMark();
     const bool typed = grid.SetCellValue(row, info->GetCtrlID(), value.text);
     CCommandBus::Get().Pump();
     if (!typed) throw HostError(what + " refused " + Quoted(value.text) + ReasonsSince(mark));
 }
 
-void DocumentRun::CheckValue(const DataObj& current, const std::string& text,
-                             const std::string& what) {
+// As the control reads typed text: a time control takes "10:00".
+void DocumentRun::CheckValue(const CParsedCtrl& control, const DataObj& current,
+                             const std::string& text, const std::string& what) {
     const auto probe = current.Clone();
-    if (!CParsedCtrl::ParseText(*probe, text))
+    if (!control.ParseValue(*probe, text))
         throw HostError("bad value " + Quoted(text) + " for " + what + ": it takes " +
                         TypeName(current.GetDataType()));
 }

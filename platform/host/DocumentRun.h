@@ -98,8 +98,8 @@ private:
               const std::string& what);
     void TypeCell(CBodyEdit& grid, int row, const std::string& column,
                   const DocumentDescription::Value& value, const std::string& what);
-    static void CheckValue(const DataObj& current, const std::string& text,
-                           const std::string& what);
+    static void CheckValue(const CParsedCtrl& control, const DataObj& current,
+                           const std::string& text, const std::string& what);
     Mark GetMark() const;
     // The boxes shown and the messages added since the mark.
     std::string ReasonsSince(const Mark& mark) const;

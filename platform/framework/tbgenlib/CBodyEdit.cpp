@@ -57,7 +57,7 @@ DataObj* CBodyEdit::GetCellData(int row, const ColumnInfo& column) const {
 std::string CBodyEdit::GetCellText(int row, UINT columnId) const {
     const ColumnInfo* column = GetColumn(columnId);
     const DataObj* cell = column ? GetCellData(row, *column) : nullptr;
-    return cell ? cell->FormatData() : std::string();
+    return cell ? column->GetParsedCtrl()->FormatValue(*cell) : std::string();
 }
 
 bool CBodyEdit::CanChangeRows() const {
@@ -90,7 +90,7 @@ bool CBodyEdit::SetCellValue(int row, UINT columnId, const std::string& text) {
     if (!column || !MoveToRow(row) || !IsCellEditable(row, *column)) return false;
     DataObj* cell = GetCellData(row, *column);
     const auto value = cell->Clone();
-    if (!CParsedCtrl::ParseText(*value, text)) return false;
+    if (!column->GetParsedCtrl()->ParseValue(*value, text)) return false;
     if (cell->GetDbValue() == value->GetDbValue()) return true;
     const auto previous = cell->Clone();
     cell->Assign(*value);

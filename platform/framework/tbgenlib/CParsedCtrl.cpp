@@ -55,7 +55,7 @@ std::string CParsedCtrl::GetWindowText() const {
     if (m_nFormatter >= 0)
         if (const Formatter* formatter = AfxGetFormatStyleTable()->GetFormatter(m_nFormatter))
             return formatter->FormatData(*m_pData);
-    return m_pData->FormatData();
+    return FormatValue(*m_pData);
 }
 
 bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
@@ -117,7 +117,7 @@ bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
 bool CParsedCtrl::SetUserValue(const std::string& text) {
     if (!IsEditable()) return false;
     const auto value = m_pData->Clone();
-    if (!ParseText(*value, text) || !IsValidValue(*value)) return false;
+    if (!ParseValue(*value, text) || !IsValidValue(*value)) return false;
     return TypeValue(*value);
 }
 

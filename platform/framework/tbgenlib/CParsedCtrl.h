@@ -47,6 +47,13 @@ public:
     // Whether a value the user typed may go into the data object; a combo keeps to its list.
     virtual bool IsValidValue(const DataObj& /*value*/) { return true; }
 
+    // The text the control shows for a value of its data object, and the value of a text the
+    // user types; a control with a form of its own (a time as hh:mm) overrides both.
+    virtual std::string FormatValue(const DataObj& value) const { return value.FormatData(); }
+    virtual bool ParseValue(DataObj& value, const std::string& text) const {
+        return ParseText(value, text);
+    }
+
     // Text typed by a user into a data object of any type. False for text that is not a
     // value of the type (the object keeps its value).
     static bool ParseText(DataObj& obj, const std::string& text);

@@ -121,6 +121,11 @@ void SqlTable::AddGroupByColumn(DataObj& column) {
     Changed();
 }
 
+void SqlTable::SetMaxRows(int rows) {
+    m_nMaxRows = rows < 0 ? 0 : rows;
+    Changed();
+}
+
 void SqlTable::AddJoin(SqlRecord* other) {
     if (!m_Select.empty() || !m_Filters.empty())
         throw SqlException("join " + other->GetTableName() + " before defining the query");
@@ -136,7 +141,7 @@ void SqlTable::ClearQuery() {
     m_Sorts.clear();
     m_GroupBy.clear();
     m_bHasFunctions = false;
-    m_nTopRows = 0;
+    m_nMaxRows = 0;
     m_Rows.clear();
     m_nCurrent = 0;
     Changed();
@@ -147,9 +152,7 @@ bool SqlTable::CapturesRowIds() const {
 }
 
 void SqlTable::AddSelectKeyword(int keyword, int value) {
-    if (keyword != TOP_ROWS) return;
-    m_nTopRows = value > 0 ? value : 0;
-    Changed();
+    if (keyword == TOP_ROWS) SetMaxRows(value);
 }
 
 std::string SqlTable::GetSelectSql() {
@@ -165,7 +168,7 @@ std::string SqlTable::GetSelectSql() {
         sql += " ORDER BY " + Join(m_Sorts, ", ");
     else if (CapturesRowIds())
         sql += m_pJoined ? " ORDER BY X.rowid" : " ORDER BY rowid";
-    if (m_nTopRows > 0) sql += " LIMIT " + std::to_string(m_nTopRows);
+    if (m_nMaxRows > 0) sql += " LIMIT " + std::to_string(m_nMaxRows);
     return sql;
 }
 
@@ -194,13 +197,34 @@ void SqlTable::Query() {
 
 void SqlTable::MoveFirst() {
     m_nCurrent = 0;
+    m_bBOF = false;
     LoadCurrent();
 }
 
 void SqlTable::MoveNext() {
+    if (m_bBOF) {
+        MoveFirst();
+        return;
+    }
     if (IsEOF()) return;
     ++m_nCurrent;
     LoadCurrent();
+}
+
+void SqlTable::MoveLast() {
+    m_bBOF = m_Rows.empty();
+    m_nCurrent = m_Rows.empty() ? 0 : m_Rows.size() - 1;
+    LoadCurrentBackwards();
+}
+
+void SqlTable::MovePrev() {
+    if (m_bBOF) return;
+    if (m_nCurrent == 0) {
+        m_bBOF = true;
+        return;
+    }
+    --m_nCurrent;
+    LoadCurrentBackwards();
 }
 
 bool SqlTable::Refetch(Row& row) {
@@ -224,6 +248,23 @@ void SqlTable::LoadCurrent() {
             m_Select[i].target->SetDbValue(row.values[i]);
         m_pRecord->SetRowId(row.rowId);
         return;
+    }
+}
+
+void SqlTable::LoadCurrentBackwards() {
+    const bool stale = CapturesRowIds() && m_pConnection->GetChangeCounter() != m_nChangeMark;
+    for (; !m_bBOF && m_nCurrent < m_Rows.size();) {
+        Row& row = m_Rows[m_nCurrent];
+        if (!stale || Refetch(row)) {
+            for (size_t i = 0; i < m_Select.size() && i < row.values.size(); ++i)
+                m_Select[i].target->SetDbValue(row.values[i]);
+            m_pRecord->SetRowId(row.rowId);
+            return;
+        }
+        if (m_nCurrent == 0)
+            m_bBOF = true;
+        else
+            --m_nCurrent;
     }
 }
 

@@ -49,8 +49,9 @@ public:
     void SetParamLike(const std::string& name, const DataObj& value);
     void AddSortColumn(DataObj& column, bool descending = false);
     void AddGroupByColumn(DataObj& column);
-    // A keyword of the select: TOP_ROWS (1) reads only the first `value` rows of the
-    // query's order (a value below 1 lifts the limit). Other keywords are ignored.
+    // At most `rows` rows of the query's order (the host's TOP n); 0 or below for all.
+    void SetMaxRows(int rows);
+    // A keyword of the select: TOP_ROWS (1) is SetMaxRows(value). Other keywords are ignored.
     enum SelectKeyword { TOP_ROWS = 1 };
     void AddSelectKeyword(int keyword, int value);
     // Joins a second record; columns are then qualified "X" (this table) and "Y".
@@ -67,6 +68,10 @@ public:
     bool IsEOF() const { return m_nCurrent >= m_Rows.size(); }
     void MoveFirst();
     void MoveNext();
+    // Backwards: MovePrev on the first row leaves the walk before it (IsBOF).
+    void MoveLast();
+    void MovePrev();
+    bool IsBOF() const { return m_bBOF; }
     int GetRowCount() const { return static_cast<int>(m_Rows.size()); }
 
     // Writes on the table of the main record.
@@ -99,6 +104,8 @@ private:
     std::string QuotedTable(const SqlRecord& record) const;
     // Loads the current row into the records, skipping rows deleted meanwhile.
     void LoadCurrent();
+    // The same, walking back to the first row still there.
+    void LoadCurrentBackwards();
     bool Refetch(Row& row);
     void RequireTable(const char* operation) const;
     // The write statements and their columns, built on the first write: a record's columns
@@ -117,7 +124,7 @@ private:
     std::vector<std::string> m_Sorts;
     std::vector<std::string> m_GroupBy;
     bool m_bHasFunctions = false;
-    int m_nTopRows = 0;
+    int m_nMaxRows = 0;
     std::shared_ptr<SqlStatement> m_pSelect;
     std::vector<size_t> m_StoredColumns;
     std::shared_ptr<SqlStatement> m_pInsert;
@@ -125,6 +132,7 @@ private:
 
     std::vector<Row> m_Rows;
     size_t m_nCurrent = 0;
+    bool m_bBOF = false;
     long long m_nChangeMark = 0;
     Mode m_Mode = Mode::None;
 };

@@ -220,3 +220,48 @@ TEST_F(SqlTableTest, ErrorsAreSqlExceptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SqlTableTest, ARowLimitAndABackwardWalkSkipRowsDeletedMeanwhile) {
+    for (const char* code : {"A", "B", "C", "D"}) Insert(code, code);
+    TSample rec;
+    SqlTable top(&rec);
+    top.Open();
+    top.SelectAll();
+    top.AddSortColumn(rec.Code, true);
+    top.SetMaxRows(1);
+    top.Query();
+    EXPECT_EQ(top.GetRowCount(), 1);
+    EXPECT_EQ(rec.Code.GetString(), "D");
+
+    TSample walked;
+    SqlTable table(&walked);
+    table.Open();
+    table.SelectAll();
+    table.AddSortColumn(walked.Code);
+    table.Query();
+    table.MoveLast();
+    EXPECT_EQ(walked.Code.GetString(), "D");
+    table.MovePrev();
+    EXPECT_EQ(walked.Code.GetString(), "C");
+    Codes();  // another reader meanwhile
+    {
+        TSample gone;
+        SqlTable del(&gone);
+        del.Open();
+        del.SelectAll();
+        del.SetFilter("Code = 'B'");
+        del.Query();
+        del.Delete();
+    }
+    table.MovePrev();
+    EXPECT_EQ(walked.Code.GetString(), "A");
+    EXPECT_FALSE(table.IsBOF());
+    table.MovePrev();
+    EXPECT_TRUE(table.IsBOF());
+    table.MoveNext();
+    EXPECT_EQ(walked.Code.GetString(), "A");
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "tbgenlib/CBoolEdit.h"
+
+IMPLEMENT_DYNCREATE(CBoolEdit, CBoolButton)

@@ -1,0 +1,6 @@
+// LendParts: the loan documents' automation interfaces. The library hands the host no
+// add-on interface; it only registers its namespace while loaded.
+
+#include "tbges/TbLibrary.h"
+
+TB_LIBRARY_ENTRY()

@@ -1,0 +1,59 @@
+#include "rizezudu/documents/DBTBranchInterventions.h"
+
+#include "tbgeneric/SourceStrings.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendforms {
+
+using lendtables::TBranchInterventions;
+
+IMPLEMENT_DYNAMIC(DBTBranchInterventions, DBTBranchRows)
+
+DBTBranchInterventions::DBTBranchInterventions(CAbstractFormDoc* document)
+    : DBTBranchRows(RUNTIME_CLASS(TBranchInterventions), document, "InterventiSedeRighe", false,
+                    true) {}
+
+TBranchInterventions* DBTBranchInterventions::GetRow(int row) const {
+    return dynamic_cast<TBranchInterventions*>(DBTSlaveBuffered::GetRow(row));
+}
+
+TBranchInterventions* DBTBranchInterventions::GetPrototype() const {
+    return dynamic_cast<TBranchInterventions*>(GetRecord());
+}
+
+DBTBranchRows::RowKeys DBTBranchInterventions::KeysOf(SqlRecord* record) const {
+    auto* row = dynamic_cast<TBranchInterventions*>(record);
+    return {&row->CustomerBranch, &row->Customer, &row->Branch, &row->Line};
+}
+
+// Interventions of one day keep their order, so a save numbers them the same way every time.
+void DBTBranchInterventions::AddSortColumns() {
+    m_pTable->AddSortColumn(GetPrototype()->InterventionDate, true);
+    m_pTable->AddSortColumn(GetPrototype()->Line);
+}
+
+DataObj* DBTBranchInterventions::OnCheckPrimaryKey(int, SqlRecord* record) {
+    auto* row = dynamic_cast<TBranchInterventions*>(record);
+    if (!row) return nullptr;
+    if (row->InterventionDate.IsEmpty())
+        return Refuse(_TB("La Data dell'Intervento è obbligatoria"), &row->InterventionDate);
+    if (row->Intervention.IsEmpty())
+        return Refuse(_TB("L'Intervento è obbligatorio"), &row->Intervention);
+    return nullptr;
+}
+
+void DBTBranchInterventions::OnPrepareRow(int row, SqlRecord* record) {
+    DBTBranchRows::OnPrepareRow(row, record);
+    OnPrepareAuxColumns(record);
+}
+
+// A start at midnight (0) counts as no start.
+void DBTBranchInterventions::OnPrepareAuxColumns(SqlRecord* record) {
+    auto* row = dynamic_cast<TBranchInterventions*>(record);
+    if (!row) return;
+    if (row->StartingHour.IsEmpty()) row->StartingHour = kDefaultStart;
+    if (row->EndingHour.IsEmpty()) row->EndingHour = kDefaultEnd;
+    row->SetStorable(true);
+}
+
+}  // namespace lendforms

@@ -1,0 +1,25 @@
+#pragma once
+#include "rizezudu/dbl/TContracts.h"
+#include "tbgeneric/Export.h"
+#include "tbges/DBTMaster.h"
+
+namespace lendforms {
+
+// The header of a loan contract, keyed by its id. A new contract takes its id and number
+// when it is stored.
+class TB_EXPORT DBTContracts : public DBTMaster {
+    DECLARE_DYNAMIC(DBTContracts)
+public:
+    explicit DBTContracts(CAbstractFormDoc* document);
+    lendtables::TContracts* GetContracts() const;
+
+    void OnDefineQuery() override;
+    void OnPrepareQuery() override;
+    void OnPreparePrimaryKey() override;
+    bool OnCheckPrimaryKey() override;
+
+private:
+    DataLng IdOfNumber(const lendtables::TContracts& typed) const;
+};
+
+}  // namespace lendforms

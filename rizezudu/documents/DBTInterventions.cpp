@@ -1,0 +1,28 @@
+#include "rizezudu/documents/DBTInterventions.h"
+
+#include "rizezudu/dbl/TRInterventions.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendforms {
+
+IMPLEMENT_DYNAMIC(DBTInterventions, erp::DBTCodeMaster)
+
+DBTInterventions::DBTInterventions(CAbstractFormDoc* document)
+    : erp::DBTCodeMaster(RUNTIME_CLASS(lendtables::TInterventions), document, "InterventiRizezudu",
+                         "intervention type") {}
+
+lendtables::TInterventions* DBTInterventions::GetInterventions() const {
+    return dynamic_cast<lendtables::TInterventions*>(GetRecord());
+}
+
+void DBTInterventions::OnDefineQuery() {
+    erp::DBTCodeMaster::OnDefineQuery();
+    m_pTable->AddSortColumn(GetCode());
+}
+
+bool DBTInterventions::IsCodeStored(const DataStr& code) {
+    lendtables::TRInterventions reader(GetDocument());
+    return reader.FindRecord(code) == TableReader::FOUND;
+}
+
+}  // namespace lendforms

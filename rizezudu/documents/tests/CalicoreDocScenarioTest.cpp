@@ -1,0 +1,154 @@
+// The loan documents entered with "calicore doc" on a fresh company, as a user enters them,
+// and checked on the stored rows.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tboledb/SqlConnection.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+class CalicoreDocScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder = fs::temp_directory_path() / ("lendforms-scenario-" + std::to_string(stamp));
+        fs::create_directories(folder);
+        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static fs::path Program() {
+        if (const char* libs = std::getenv("CALICORE_LIB_DIR"))
+            return fs::path(libs) / ".." / "bin" / "calicore";
+        return fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin" / "calicore";
+    }
+    std::string Db() const { return (folder / "company.db").string(); }
+    ProgramRun Calicore(const std::string& arguments) const {
+        const std::string command = "'" + Program().string() + "' " + arguments + " 2>&1";
+        ProgramRun run{-1, {}};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> buffer;
+        size_t n;
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.output.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    // A document entered from its JSON description.
+    ProgramRun Doc(const std::string& ns, const std::string& json) const {
+        const fs::path file = folder / "doc.json";
+        std::ofstream(file) << json;
+        return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() + "'");
+    }
+    std::vector<std::vector<DbValue>> Rows(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        return company.Query(sql);
+    }
+    long long Count(const std::string& table) const {
+        return std::get<long long>(Rows("SELECT COUNT(*) FROM " + table)[0][0]);
+    }
+    void Masters() {
+        ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers", R"({
+            "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
+            "lines": [{"Branch": "02", "CompanyName": "Porto"}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "FRIGO", "ERP_Item_Description": "Frigo vetrina",
+                       "ERP_Item_BaseUoM": "PZ"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        // The item's loan data belong to the items' loan tab, which this company lacks.
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute(
+            "INSERT INTO QV_FreeLoanItems (Item, Description, IsFreeLoan) "
+            "VALUES ('FRIGO', 'Frigo vetrina', 1)");
+        run = Doc("Calicore.Rizezudu.Documents.TecniciRizezudu", R"({
+            "header": {"QV_Technicians_Technician": "Y", "QV_Technicians_Name": "Luca Bianchi"},
+            "lines": [{"Inizio Validità": "2025-01-01", "OrdinaryCost": 30}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("Calicore.Rizezudu.Documents.InterventiRizezudu", R"({
+            "header": {"QV_Interventions_Intervention": "SAN",
+                       "QV_Interventions_Description": "Sanificazione",
+                       "QV_Interventions_Technician": "Y"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(CalicoreDocScenarioTest, APlantsBranchAndAContractAreStoredAsEntered) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc("Calicore.Rizezudu.Documents.ImpiantiSede", R"({
+        "header": {"QV_BranchPlants_Customer": "C001", "QV_BranchPlants_Branch": "02",
+                   "QV_BranchPlants_Notes": "bancone"},
+        "grid": "InterventiSede",
+        "lines": [{"Item": "FRIGO", "Intervention": "SAN", "InterventionDate": "2025-04-02",
+                   "StartingHour": "10:00"},
+                  {"Intervention": "SAN", "InterventionDate": "2025-05-07"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Rows("SELECT CustomerBranch, Notes FROM QV_BranchPlants"),
+              (std::vector<std::vector<DbValue>>{{"C00102", "bancone"}}));
+    EXPECT_EQ(
+        Rows("SELECT Line, Item, DescriIntervention, Technician, DescriTechnician, "
+             "InterventionDate, StartingHour, EndingHour, Month, InterventionId "
+             "FROM QV_BranchInterventions ORDER BY Line"),
+        (std::vector<std::vector<DbValue>>{{1LL, "FRIGO", "Sanificazione", "Y", "Luca Bianchi",
+                                            "2025-04-02 00:00:00", 36000LL, 32400LL, 4LL, 1LL},
+                                           {2LL, "", "Sanificazione", "Y", "Luca Bianchi",
+                                            "2025-05-07 00:00:00", 28800LL, 32400LL, 5LL, 2LL}}));
+
+    run = Doc("Calicore.Rizezudu.Documents.Contratti", R"({
+        "header": {"QV_Contracts_Customer": "C001", "QV_Contracts_ExpirationDate": "2026-12-31"},
+        "lines": [{"Articolo": "FRIGO", "Quantita": 1, "Imponibile": 1200},
+                  {"Articolo": "FRIGO", "IdNumber": "SN-2", "Imponibile": 300.5}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto contracts = Rows(
+        "SELECT Contract_Id, ContractNo, Customer, CompName, TotContract "
+        "FROM QV_Contracts");
+    ASSERT_EQ(contracts.size(), 1u);
+    EXPECT_EQ(contracts[0][0], DbValue(1LL));
+    EXPECT_THAT(std::get<std::string>(contracts[0][1]), ::testing::EndsWith("/00001"));
+    EXPECT_EQ(contracts[0][3], DbValue("Bar Centrale"));
+    EXPECT_EQ(contracts[0][4], DbValue(1500.5));
+    EXPECT_EQ(Rows("SELECT Line, Item, UoM, IdNumber FROM QV_ContractDetail ORDER BY Line"),
+              (std::vector<std::vector<DbValue>>{{1LL, "FRIGO", "PZ", ""},
+                                                 {2LL, "FRIGO", "PZ", "SN-2"}}));
+}
+
+TEST_F(CalicoreDocScenarioTest, AnUnknownCustomerOrAnInterventionWithoutTypeStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc("Calicore.Rizezudu.Documents.ImpiantiSede", R"({
+        "header": {"QV_BranchPlants_Customer": "C999", "QV_BranchPlants_Branch": "02"}})");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, HasSubstr("C999"));
+    run = Doc("Calicore.Rizezudu.Documents.ImpiantiSede", R"({
+        "header": {"QV_BranchPlants_Customer": "C001", "QV_BranchPlants_Branch": "02"},
+        "grid": "InterventiSede",
+        "lines": [{"InterventionDate": "2025-04-02"}]})");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, HasSubstr("L'Intervento è obbligatorio"));
+    for (const char* table : {"QV_BranchPlants", "QV_BranchInterventions", "QV_FreeLoanMoviments"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+}  // namespace
