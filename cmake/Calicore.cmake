@@ -2,13 +2,93 @@
 #
 #   calicore_platform_library(Name NAMESPACE ns SOURCES ... [LINKS ...] [SQL ...] [SQL_REVISION n] [ADDON])
 #   calicore_library(Name NAMESPACE ns SOURCES ... [LINKS ...] [SQL ...] [SQL_REVISION n] [NO_ADDON])
-#   calicore_test(Name SOURCES ... LINKS ...)
+#   calicore_test(Name SOURCES ... LINKS ... [PRECOMPILE header...])
+#   calicore_build_settings(Target LIBRARY|PLATFORM|TEST|PROGRAM [PRECOMPILE header...])
 #
 # Libraries that the host loads are written to the manifest in declaration order, which is
 # their dependency order. NO_ADDON marks a library that exports no _TaskBuilderAddOn_ (a
 # resource library): it is in the manifest all the same, and the loader runs only its start-up.
 
 set_property(GLOBAL PROPERTY CALICORE_MANIFEST "")
+
+# --- Build time -----------------------------------------------------------------------------
+# Most of a unit's time goes into parsing the standard headers (and, in tests, GoogleTest and
+# GoogleMock), not our own code. Two things keep that down as the project grows:
+#
+# - Unity builds: the .cpp files of each target are compiled in batches, so the headers are
+#   parsed once per batch. A change to one file rebuilds its batch only. The files stay one
+#   class per file; file-local helpers of one target must therefore have distinct names.
+# - Precompiled headers, shared: the standard headers (and GoogleTest/GoogleMock for tests)
+#   are compiled once per kind of target by a small target of its own, and reused by every
+#   target of that kind. GCC accepts a precompiled header only when the flags that shape the
+#   code match (optimisation level, -fPIC or -fPIE, and the same value for every macro both
+#   define), so there is one per kind: platform libraries, system libraries, test programs.
+#   The donor targets define no TB_LIBRARY_NAMESPACE, so each library keeps its own.
+#
+# ccache caches both (see CCACHE_SLOPPINESS below). CALICORE_UNITY_BUILD=OFF builds file by
+# file, for finding a missing include.
+option(CALICORE_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(CALICORE_UNITY_BATCH_SIZE 12 CACHE STRING "Source files per unity batch")
+set(CMAKE_UNITY_BUILD ${CALICORE_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CALICORE_UNITY_BATCH_SIZE})
+
+# Test programs: fast enough at -O1, and much cheaper to compile than at -O2.
+set(CALICORE_TEST_OPTIMIZE -O1)
+
+set(CALICORE_PCH_HEADERS
+  <algorithm> <cstddef> <cstdint> <functional> <initializer_list> <map> <memory> <optional>
+  <set> <stdexcept> <string> <string_view> <utility> <variant> <vector>)
+set(CALICORE_TEST_PCH_HEADERS ${CALICORE_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+
+# The target that compiles one kind's precompiled header, from an empty source.
+function(_calicore_pch_donor kind)
+  set(name calicore_pch_${kind})
+  set(src ${CMAKE_BINARY_DIR}/calicore_pch/${kind}.cpp)
+  file(CONFIGURE OUTPUT ${src} CONTENT "// Holds the precompiled header of the ${kind} targets.\n")
+  add_library(${name} OBJECT ${src})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  if(kind STREQUAL "test")
+    # Test programs are executables: -fPIE, as CMake gives them.
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${name} PRIVATE -fPIE ${CALICORE_TEST_OPTIMIZE})
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(${name} PRIVATE ${CALICORE_TEST_PCH_HEADERS})
+  else()
+    if(kind STREQUAL "library")
+      set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                               VISIBILITY_INLINES_HIDDEN ON)
+    endif()
+    target_precompile_headers(${name} PRIVATE ${CALICORE_PCH_HEADERS})
+  endif()
+endfunction()
+
+foreach(kind IN ITEMS platform library test)
+  _calicore_pch_donor(${kind})
+endforeach()
+
+# The build settings of a target of one kind: PLATFORM (a platform shared library), LIBRARY
+# (a system library: hidden visibility), TEST (a test program) or PROGRAM (an executable of
+# its own). PRECOMPILE adds headers that only this target uses much (a JSON library, say):
+# the target then compiles a precompiled header of its own instead of sharing one.
+function(calicore_build_settings target kind)
+  cmake_parse_arguments(A "" "" "PRECOMPILE" ${ARGN})
+  if(kind STREQUAL "LIBRARY")
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                                VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+  if(kind STREQUAL "TEST")
+    target_compile_options(${target} PRIVATE ${CALICORE_TEST_OPTIMIZE})
+    set(headers ${CALICORE_TEST_PCH_HEADERS})
+  else()
+    set(headers ${CALICORE_PCH_HEADERS})
+  endif()
+  if(A_PRECOMPILE OR kind STREQUAL "PROGRAM")
+    target_precompile_headers(${target} PRIVATE ${headers} ${A_PRECOMPILE})
+  else()
+    string(TOLOWER ${kind} donor)
+    target_precompile_headers(${target} REUSE_FROM calicore_pch_${donor})
+  endif()
+endfunction()
 set(CALICORE_FRAMEWORK tbgeneric tboledb tbgenlib tbges tbwoormviewer)
 
 function(_calicore_embed_sql target namespace revision)
@@ -47,6 +127,7 @@ function(calicore_platform_library name)
   cmake_parse_arguments(A "ADDON" "NAMESPACE;SQL_REVISION" "SOURCES;LINKS;SQL" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
   _calicore_common(${name} ${A_NAMESPACE})
+  calicore_build_settings(${name} PLATFORM)
   target_link_libraries(${name} PUBLIC ${A_LINKS})
   if(A_SQL)
     if(NOT A_SQL_REVISION)
@@ -69,7 +150,7 @@ function(calicore_library name)
   endforeach()
   add_library(${name} SHARED ${A_SOURCES})
   _calicore_common(${name} ${A_NAMESPACE})
-  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  calicore_build_settings(${name} LIBRARY)
   target_link_libraries(${name} PUBLIC ${A_LINKS} ${CALICORE_FRAMEWORK})
   if(A_SQL)
     if(NOT A_SQL_REVISION)
@@ -81,10 +162,11 @@ function(calicore_library name)
 endfunction()
 
 function(calicore_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;PRECOMPILE" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TB_LIBRARY_NAMESPACE="Test.${name}")
+  calicore_build_settings(${name} TEST PRECOMPILE ${A_PRECOMPILE})
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "CALICORE_LIB_DIR=${CMAKE_BINARY_DIR}/lib")
