@@ -11,6 +11,5 @@ class SchemaCheck {
 public:
     // One line per mismatch; empty when all agree. Only tables (not views) whose catalog
     // namespace starts with `namespacePrefix` are checked ("" for all).
-    static std::vector<std::string> Run(SqlConnection& connection,
-                                        const std::string& namespacePrefix = "");
+    static std::vector<std::string> Run(SqlConnection& connection, const std::string& namespacePrefix = "");
 };
