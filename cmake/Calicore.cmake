@@ -28,12 +28,12 @@ set_property(GLOBAL PROPERTY CALICORE_MANIFEST "")
 # ccache caches both (see CCACHE_SLOPPINESS below). CALICORE_UNITY_BUILD=OFF builds file by
 # file, for finding a missing include.
 option(CALICORE_UNITY_BUILD "Compile each target's sources in batches" ON)
-set(CALICORE_UNITY_BATCH_SIZE 12 CACHE STRING "Source files per unity batch")
+set(CALICORE_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
 set(CMAKE_UNITY_BUILD ${CALICORE_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CALICORE_UNITY_BATCH_SIZE})
 
-# Test programs: fast enough at -O1, and much cheaper to compile than at -O2.
-set(CALICORE_TEST_OPTIMIZE -O1)
+# Test programs: fast enough at -Og, and much cheaper to compile than at -O2.
+set(CALICORE_TEST_OPTIMIZE -Og)
 
 set(CALICORE_PCH_HEADERS
   <algorithm> <cstddef> <cstdint> <functional> <initializer_list> <map> <memory> <optional>
