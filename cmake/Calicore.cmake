@@ -25,12 +25,54 @@ set_property(GLOBAL PROPERTY CALICORE_MANIFEST "")
 #   define), so there is one per kind: platform libraries, system libraries, test programs.
 #   The donor targets define no TB_LIBRARY_NAMESPACE, so each library keeps its own.
 #
-# ccache caches both (see CCACHE_SLOPPINESS below). CALICORE_UNITY_BUILD=OFF builds file by
-# file, for finding a missing include.
+# ccache caches both (the top CMakeLists.txt sets its sloppiness). CALICORE_UNITY_BUILD=OFF
+# builds file by file, for finding a missing include.
 option(CALICORE_UNITY_BUILD "Compile each target's sources in batches" ON)
-set(CALICORE_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
-set(CMAKE_UNITY_BUILD ${CALICORE_UNITY_BUILD})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CALICORE_UNITY_BATCH_SIZE})
+if(NOT CALICORE_UNITY_BATCH_SIZE)
+  set(CALICORE_UNITY_BATCH_SIZE 16)  # at most this many source files per batch
+endif()
+
+# The batches are written here rather than by CMake's UNITY_BUILD, which includes each file
+# by its absolute path: a batch that names "qvserver/dbl/TRVuoti.cpp" reads the same in
+# every clone, so ccache serves a clone in another folder too. Generated sources (in the
+# build folder) are compiled on their own.
+function(_calicore_unity target)
+  if(NOT CALICORE_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(batched "")
+  set(includes "")
+  foreach(src IN LISTS sources)
+    get_filename_component(abs "${src}" ABSOLUTE)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+    string(FIND "${abs}" "${CMAKE_BINARY_DIR}/" in_build)
+    if(NOT abs MATCHES "\\.cpp$" OR rel MATCHES "^\\.\\./" OR in_build EQUAL 0)
+      continue()
+    endif()
+    list(APPEND batched ${abs})
+    list(APPEND includes "#include \"${rel}\"")
+  endforeach()
+  # As few batches as the size allows, of even sizes.
+  list(LENGTH includes total)
+  if(total EQUAL 0)
+    return()
+  endif()
+  math(EXPR count "(${total} + ${CALICORE_UNITY_BATCH_SIZE} - 1) / ${CALICORE_UNITY_BATCH_SIZE}")
+  set(batches "")
+  foreach(n RANGE 1 ${count})
+    math(EXPR first "${total} * (${n} - 1) / ${count}")
+    math(EXPR size "${total} * ${n} / ${count} - ${first}")
+    list(SUBLIST includes ${first} ${size} batch)
+    list(JOIN batch "\n" body)
+    math(EXPR index "${n} - 1")
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${index}.cpp)
+    file(CONFIGURE OUTPUT ${out} CONTENT "// Generated: a unity batch of ${target}.\n${body}\n")
+    list(APPEND batches ${out})
+  endforeach()
+  set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batches})
+endfunction()
 
 # Test programs: fast enough at -Og, and much cheaper to compile than at -O2.
 set(CALICORE_TEST_OPTIMIZE -Og)
@@ -72,6 +114,7 @@ endforeach()
 # the target then compiles a precompiled header of its own instead of sharing one.
 function(calicore_build_settings target kind)
   cmake_parse_arguments(A "" "" "PRECOMPILE" ${ARGN})
+  _calicore_unity(${target})
   if(kind STREQUAL "LIBRARY")
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                                 VISIBILITY_INLINES_HIDDEN ON)
