@@ -88,7 +88,6 @@ function(_calicore_pch_donor kind)
   set(src ${CMAKE_BINARY_DIR}/calicore_pch/${kind}.cpp)
   file(CONFIGURE OUTPUT ${src} CONTENT "// Holds the precompiled header of the ${kind} targets.\n")
   add_library(${name} OBJECT ${src})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   if(kind STREQUAL "test")
     # Test programs are executables: -fPIE, as CMake gives them.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
