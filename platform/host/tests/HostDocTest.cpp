@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HostDocuments.h"
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
@@ -23,8 +24,7 @@ using Json = nlohmann::json;
 using Words = std::vector<std::string>;
 using Rows = std::vector<std::vector<DbValue>>;
 
-constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kItems = "ERP.Items.Documents.Items";
+using namespace host_documents;
 
 class HostDocTest : public ::testing::Test {
 protected:

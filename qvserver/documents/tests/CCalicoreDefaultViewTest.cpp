@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ParametersDocument.h"
 #include "erp/core/CHostMasterFrame.h"
 #include "erp/items/TItem.h"
 #include "qvserver/documents/CCalicoreDefaultTabber.h"
@@ -22,8 +23,6 @@
 using hubforms::DCalicoreDefault;
 
 namespace {
-
-constexpr const char* kParameters = "Document.Calicore.QVServer.Documents.CalicoreDefault";
 
 struct TabControls {
     UINT dialog;
