@@ -3,6 +3,8 @@
 #include "erp/core/DCustomers.h"
 #include "erp/core/DSalesPeople.h"
 #include "erp/core/DSalesPeopleView.h"
+#include "erp/core/DCompany.h"
+#include "erp/core/DCompanyView.h"
 #include "erp/core/DStorages.h"
 #include "erp/core/DStoragesView.h"
 #include "erp/core/DSuppliers.h"
@@ -22,6 +24,7 @@
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
 #include "erp/core/TSalesPeople.h"
+#include "erp/core/TCompany.h"
 #include "erp/core/TStorages.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
@@ -37,7 +40,7 @@ public:
         const bool ok =
             RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
                                TCustSuppCustomerOptions, TStorages, TSalesPeople,
-                               TCompanyFiscalYears, TChartOfAccounts>(connection, text, library);
+                               TCompanyFiscalYears, TChartOfAccounts, TCompany>(connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);
@@ -52,6 +55,8 @@ public:
                               kStoragesNamespace, "Inventory");
         RegisterHostTemplates(this, RUNTIME_CLASS(DSalesPeople), RUNTIME_CLASS(DSalesPeopleView),
                               kSalesPeopleNamespace, "SalesPeople");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DCompany), RUNTIME_CLASS(DCompanyView),
+                              kCompanyNamespace, "Company");
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(

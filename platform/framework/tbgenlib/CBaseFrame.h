@@ -29,10 +29,21 @@ public:
     // The frame's standard buttons.
     virtual void OnCreateToolBar() {}
     bool OnCmdMsg(UINT id, int code) override;
+    bool IsCommandEnabled(UINT id) override;
+
+    // A second toolbar that a frame may add beside its standard one; false when it could
+    // not be created (the window then fails).
+    virtual bool CreateAuxToolBar() { return true; }
+    CTBToolBar* GetAuxToolBar() const { return m_pAuxToolBar.get(); }
 
 private:
     CUiDocument* m_pDocument = nullptr;
     std::vector<std::unique_ptr<CAbstractFormView>> m_Views;
     CTBToolBar m_ToolBar;
+
+protected:
+    std::unique_ptr<CTBToolBar> m_pAuxToolBar;
+
+private:
     std::string m_Title;
 };

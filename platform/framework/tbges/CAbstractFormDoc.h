@@ -123,6 +123,7 @@ public:
     void DeleteButton(UINT id);
 
     bool OnCmdMsg(UINT id, int code) override;
+    bool IsCommandEnabled(UINT id) override;
     void OnBuildDataControlLinks(CAbstractFormView* view) override;
     void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
     void OnCustomizeTabManager(CTabManager* manager) override;
