@@ -136,9 +136,8 @@ void DBTDAADettaglio::ApplyOutcome(const std::string& outcome) {
     const bool clean = IsCleanOutcome(outcome);
     for (int i = 0; i < GetSize(); ++i) {
         TDAADettaglio* line = GetDettaglio(i);
-        for (DataObj* field :
-             std::initializer_list<DataObj*>{&line->IndicatoreCalo, &line->CaloRilevato,
-                                             &line->QtaRifiutata}) {
+        for (DataObj* field : std::initializer_list<DataObj*>{
+                 &line->IndicatoreCalo, &line->CaloRilevato, &line->QtaRifiutata}) {
             if (clean)
                 Lock(*field, true);
             else

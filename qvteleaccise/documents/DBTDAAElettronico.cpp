@@ -26,8 +26,8 @@ long DBTDAAElettronico::NextDocId() const {
     TDAAElettronico last;
     SqlTable table(&last, GetDocument()->GetReadOnlySqlSession());
     table.Open();
-    table.SelectSqlFun(
-        cwsprintf("COALESCE(MAX(%s), 0)", table.GetColumnName(last.DocId).c_str()), last.DocId);
+    table.SelectSqlFun(cwsprintf("COALESCE(MAX(%s), 0)", table.GetColumnName(last.DocId).c_str()),
+                       last.DocId);
     table.Query();
     return table.IsEOF() ? 1 : static_cast<long>(last.DocId) + 1;
 }

@@ -88,10 +88,10 @@ constexpr const char* kLineMissing = "Il Campo Line è obbligatorio";
 constexpr const char* kDuplicateKey = "chiave duplicata nel record %s";
 }  // namespace
 
-#define EXCISEFORMS_GRID_IMPL(cls, record, name, missing, sortByDocId)                           \
-    IMPLEMENT_DYNAMIC(cls, DBTDAAGrid)                                                           \
-    cls::cls(CAbstractFormDoc* document)                                                         \
-        : DBTDAAGrid(RUNTIME_CLASS(record), document, name, {missing, kDuplicateKey},            \
+#define EXCISEFORMS_GRID_IMPL(cls, record, name, missing, sortByDocId)                \
+    IMPLEMENT_DYNAMIC(cls, DBTDAAGrid)                                                \
+    cls::cls(CAbstractFormDoc* document)                                              \
+        : DBTDAAGrid(RUNTIME_CLASS(record), document, name, {missing, kDuplicateKey}, \
                      sortByDocId) {}
 
 EXCISEFORMS_GRID_IMPL(DBTDAUImportazione, TDAUImportazione, "DAUImportazione", kProgressivoMissing,

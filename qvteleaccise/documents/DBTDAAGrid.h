@@ -39,18 +39,18 @@ private:
     bool m_bSortByDocId;
 };
 
-#define EXCISEFORMS_GRID(cls, record)                                                        \
-    class TB_EXPORT cls : public DBTDAAGrid {                                                \
-        DECLARE_DYNAMIC(cls)                                                                 \
-    public:                                                                                  \
-        explicit cls(CAbstractFormDoc* document);                                            \
-        excisetables::record* GetRow(int row) const {                                        \
-            return dynamic_cast<excisetables::record*>(DBTSlaveBuffered::GetRow(row));       \
-        }                                                                                    \
-        excisetables::record* GetCurrent() const { return GetRow(GetCurrentRowIdx()); }      \
-        excisetables::record* GetPrototype() const {                                         \
-            return dynamic_cast<excisetables::record*>(GetRecord());                         \
-        }                                                                                    \
+#define EXCISEFORMS_GRID(cls, record)                                                   \
+    class TB_EXPORT cls : public DBTDAAGrid {                                           \
+        DECLARE_DYNAMIC(cls)                                                            \
+    public:                                                                             \
+        explicit cls(CAbstractFormDoc* document);                                       \
+        excisetables::record* GetRow(int row) const {                                   \
+            return dynamic_cast<excisetables::record*>(DBTSlaveBuffered::GetRow(row));  \
+        }                                                                               \
+        excisetables::record* GetCurrent() const { return GetRow(GetCurrentRowIdx()); } \
+        excisetables::record* GetPrototype() const {                                    \
+            return dynamic_cast<excisetables::record*>(GetRecord());                    \
+        }                                                                               \
     };
 
 EXCISEFORMS_GRID(DBTDAUImportazione, TDAUImportazione)

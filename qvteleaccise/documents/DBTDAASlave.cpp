@@ -37,9 +37,9 @@ bool DBTDAAOneRow::IsEmptyData() {
     return !content || content->IsEmpty();
 }
 
-#define EXCISEFORMS_ONE_ROW_IMPL(cls, record, name, content)                             \
-    IMPLEMENT_DYNAMIC(cls, DBTDAAOneRow)                                                 \
-    cls::cls(CAbstractFormDoc* document)                                                 \
+#define EXCISEFORMS_ONE_ROW_IMPL(cls, record, name, content) \
+    IMPLEMENT_DYNAMIC(cls, DBTDAAOneRow)                     \
+    cls::cls(CAbstractFormDoc* document)                     \
         : DBTDAAOneRow(RUNTIME_CLASS(record), document, name, content) {}
 
 EXCISEFORMS_ONE_ROW_IMPL(DBTDAASpedizione, TDAASpedizione, "DAASpedizione", "CodiceAccisa")

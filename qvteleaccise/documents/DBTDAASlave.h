@@ -26,14 +26,14 @@ private:
     const char* m_ContentColumn;
 };
 
-#define EXCISEFORMS_ONE_ROW(cls, record)                                             \
-    class TB_EXPORT cls : public DBTDAAOneRow {                                      \
-        DECLARE_DYNAMIC(cls)                                                         \
-    public:                                                                          \
-        explicit cls(CAbstractFormDoc* document);                                    \
-        excisetables::record* GetRow() const {                                       \
-            return dynamic_cast<excisetables::record*>(GetRecord());                 \
-        }                                                                            \
+#define EXCISEFORMS_ONE_ROW(cls, record)                             \
+    class TB_EXPORT cls : public DBTDAAOneRow {                      \
+        DECLARE_DYNAMIC(cls)                                         \
+    public:                                                          \
+        explicit cls(CAbstractFormDoc* document);                    \
+        excisetables::record* GetRow() const {                       \
+            return dynamic_cast<excisetables::record*>(GetRecord()); \
+        }                                                            \
     };
 
 // Consignor and place of dispatch; consignee and place of delivery; guarantee; transport;

@@ -105,9 +105,9 @@ DBTDAAElettronico* DDAAElettronico::GetDBTDAA() const {
     return dynamic_cast<DBTDAAElettronico*>(GetMaster());
 }
 
-#define EXCISEFORMS_BLOCK(getter, cls)                                                   \
-    cls* DDAAElettronico::getter() const {                                               \
-        return dynamic_cast<cls*>(GetDBTObject(RUNTIME_CLASS(cls)));                     \
+#define EXCISEFORMS_BLOCK(getter, cls)                               \
+    cls* DDAAElettronico::getter() const {                           \
+        return dynamic_cast<cls*>(GetDBTObject(RUNTIME_CLASS(cls))); \
     }
 EXCISEFORMS_BLOCK(GetDBTDAU, DBTDAUImportazione)
 EXCISEFORMS_BLOCK(GetDBTSpedizione, DBTDAASpedizione)
@@ -256,7 +256,7 @@ void DDAAElettronico::OnMotiviBodyChanged() {
 bool DDAAElettronico::Refuse(const std::string& message) {
     // An import shows its refusals once, at its end.
     if (m_pMessage || IsInUnattendedMode())
-        GetMessages()->Add(message, CMessages::MSG_ERROR);
+        GetMessages()->Add(message, CDiagnostic::TYPE_ERROR);
     else
         AfxTBMessageBox(message, MB_OK);
     return false;
@@ -273,8 +273,8 @@ bool DDAAElettronico::OnOkTransaction() {
     }
     const std::string esito = GetNotaRicevimento()->EsitoRicezione.GetString();
     if ((esito == "3" || esito == "4" || esito == "23") && !indicatore)
-        return Refuse(_TB(
-            "L'Indicatore Calo/Eccedenza è obbligatorio in base all'esito della ricezione"));
+        return Refuse(
+            _TB("L'Indicatore Calo/Eccedenza è obbligatorio in base all'esito della ricezione"));
     if ((esito == "4" || esito == "5") && !rifiutata)
         return Refuse(
             _TB("La Qta rifiutata/accettata è obbligatoria in base all'esito della ricezione"));
@@ -287,9 +287,9 @@ bool DDAAElettronico::OnOkTransaction() {
         return Refuse(_TB("Destinazione: Se è compilato l'indirizzo è obbligatorio il Nr.Civico"));
     const TDAANotaRicevimento* nota = GetNotaRicevimento();
     if (!nota->InfoAggiuntive.IsEmpty() && nota->LinguaAggiuntive.IsEmpty())
-        return Refuse(_TB(
-            "Nota di Ricevimento: Se è compilata l'informazione aggiuntiva è obbligatoria la "
-            "Lingua"));
+        return Refuse(
+            _TB("Nota di Ricevimento: Se è compilata l'informazione aggiuntiva è obbligatoria la "
+                "Lingua"));
     return true;
 }
 

@@ -42,7 +42,7 @@ void DDAAElettronico::OnImportazione() {
 
     IE801Message message;
     if (!message.Load(m_FilePath)) {
-        GetMessages()->Add(message.GetError(), CMessages::MSG_ERROR);
+        GetMessages()->Add(message.GetError(), CDiagnostic::TYPE_ERROR);
         GetMessages()->Show();
         return;
     }
@@ -61,7 +61,7 @@ void DDAAElettronico::OnImportazione() {
     FillDAADettaglio();
     FillDAACertificati();
     if (!m_BadValues.empty()) {
-        for (const std::string& bad : m_BadValues) GetMessages()->Add(bad, CMessages::MSG_ERROR);
+        for (const std::string& bad : m_BadValues) GetMessages()->Add(bad, CDiagnostic::TYPE_ERROR);
         GetMessages()->Show();
         return;
     }
@@ -72,13 +72,13 @@ void DDAAElettronico::OnImportazione() {
 bool DDAAElettronico::NotValidARC(const std::string& arc) {
     if (Trim(arc).empty()) {
         GetMessages()->Add(_TB("DAA elettronico privo di ARC (verificare la correttezza)"),
-                           CMessages::MSG_ERROR);
+                           CDiagnostic::TYPE_ERROR);
         return true;
     }
     TRDAAElettronico reader(this);
     if (reader.FindRecord(DataStr(arc)) == TableReader::FOUND) {
         GetMessages()->Add(_TB("DAA elettronico già inserito in anagrafica."),
-                           CMessages::MSG_ERROR);
+                           CDiagnostic::TYPE_ERROR);
         return true;
     }
     return false;
@@ -88,9 +88,9 @@ bool DDAAElettronico::NotValidARC(const std::string& arc) {
 
 void DDAAElettronico::Assign(DataObj& column, const std::string& text, const char* element) {
     if (column.AssignFromXMLString(text)) return;
-    m_BadValues.push_back(cwsprintf(_TB("Il file %s: il valore '%s' dell'elemento %s non è valido")
-                                        .c_str(),
-                                    m_FilePath.c_str(), text.c_str(), element));
+    m_BadValues.push_back(
+        cwsprintf(_TB("Il file %s: il valore '%s' dell'elemento %s non è valido").c_str(),
+                  m_FilePath.c_str(), text.c_str(), element));
 }
 
 // The element's direct children named in `fields`, in document order: a repeated child
@@ -259,12 +259,12 @@ void DDAAElettronico::FillDAATrasportoDettaglio() {
     DBTDAATrasportoDettaglio* grid = GetDBTTrasportoDettaglio();
     for (const CXMLNode& node : m_pMessage->Elements("TransportDetails")) {
         auto* row = dynamic_cast<TDAATrasportoDettaglio*>(grid->AddRecord());
-        Fill(node, {{"TransportUnitCode", &row->UnitaTrasporto},
-                    {"IdentityOfTransportUnits", &row->IdTrasporto},
-                    {"CommercialSealIdentification", &row->IdSigilli},
-                    {"SealInformation", &row->InfoSigilli, &row->LinguaSigilli},
-                    {"ComplementaryInformation", &row->InfoAggiuntive,
-                     &row->LinguaInfoAggiuntive}});
+        Fill(node,
+             {{"TransportUnitCode", &row->UnitaTrasporto},
+              {"IdentityOfTransportUnits", &row->IdTrasporto},
+              {"CommercialSealIdentification", &row->IdSigilli},
+              {"SealInformation", &row->InfoSigilli, &row->LinguaSigilli},
+              {"ComplementaryInformation", &row->InfoAggiuntive, &row->LinguaInfoAggiuntive}});
         row->SetStorable(true);
     }
 }

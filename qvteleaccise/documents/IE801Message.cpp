@@ -10,12 +10,25 @@ namespace {
 // The elements the import reads at the top of its searches: a message with none of them
 // is not an IE801 in the root's namespace.
 constexpr const char* kSearched[] = {
-    "ExciseMovementEad",  "Ead",           "HeaderEad",           "ImportSad",
-    "ConsignorTrader",    "PlaceOfDispatchTrader", "CompetentAuthorityDispatchOffice",
-    "ConsigneeTrader",    "DeliveryPlaceTrader",   "ComplementConsigneeTrader",
-    "DispatchImportOffice", "MovementGuarantee",   "GuarantorTrader",
-    "TransportMode",      "TransportArrangerTrader", "FirstTransporterTrader",
-    "TransportDetails",   "BodyEad",       "DocumentCertificate",
+    "ExciseMovementEad",
+    "Ead",
+    "HeaderEad",
+    "ImportSad",
+    "ConsignorTrader",
+    "PlaceOfDispatchTrader",
+    "CompetentAuthorityDispatchOffice",
+    "ConsigneeTrader",
+    "DeliveryPlaceTrader",
+    "ComplementConsigneeTrader",
+    "DispatchImportOffice",
+    "MovementGuarantee",
+    "GuarantorTrader",
+    "TransportMode",
+    "TransportArrangerTrader",
+    "FirstTransporterTrader",
+    "TransportDetails",
+    "BodyEad",
+    "DocumentCertificate",
 };
 }  // namespace
 

@@ -53,8 +53,8 @@ struct GridColumn {
 };
 
 // The columns in screen order; titles through the window's source strings.
-void AddColumns(CBodyEdit& grid, std::initializer_list<GridColumn> columns,
-                int doubleFormat = -1, std::initializer_list<UINT> formatted = {}) {
+void AddColumns(CBodyEdit& grid, std::initializer_list<GridColumn> columns, int doubleFormat = -1,
+                std::initializer_list<UINT> formatted = {}) {
     for (const GridColumn& c : columns) {
         ColumnInfo* info =
             grid.AddColumn(c.name, _TB(c.title), c.lookup ? kLookupColumn : kPlainColumn, c.id,
@@ -62,7 +62,8 @@ void AddColumns(CBodyEdit& grid, std::initializer_list<GridColumn> columns,
         if (!info) continue;
         if (c.width) info->SetCtrlSize(c.width, c.height, 0);
         for (UINT id : formatted)
-            if (id == c.id && doubleFormat >= 0) info->GetParsedCtrl()->AttachFormatter(doubleFormat);
+            if (id == c.id && doubleFormat >= 0)
+                info->GetParsedCtrl()->AttachFormatter(doubleFormat);
     }
 }
 
@@ -109,10 +110,11 @@ void CDAAElettronicoView::BuildDataControlLinks() {
     const auto description = [this](UINT id, const char* name, DataObj& text) {
         AddLink(id, name, nullptr, &text, RUNTIME_CLASS(CStrStatic), nullptr, kNoButton);
     };
-    LinkFields(*this, daa,
-               {{41481, &daa->ARC, RUNTIME_CLASS(CStrEdit)},
-                {53369, &daa->NrDraftDAA, RUNTIME_CLASS(CStrEdit)},
-                {41482, &daa->TipoDestinazione, RUNTIME_CLASS(CStrCombo), d->GetHKLDestinazione()}});
+    LinkFields(
+        *this, daa,
+        {{41481, &daa->ARC, RUNTIME_CLASS(CStrEdit)},
+         {53369, &daa->NrDraftDAA, RUNTIME_CLASS(CStrEdit)},
+         {41482, &daa->TipoDestinazione, RUNTIME_CLASS(CStrCombo), d->GetHKLDestinazione()}});
     description(41620, "Destinazione", d->GetHKLDestinazione()->GetRecord()->Descrizione);
     LinkFields(*this, daa,
                {{41616, &daa->TipoDurata, RUNTIME_CLASS(CStrCombo), d->GetHKLDurata()},
@@ -125,16 +127,15 @@ void CDAAElettronicoView::BuildDataControlLinks() {
                 {IDC_DAA_PROGRESSIVO, &daa->NumeroProgressivo, RUNTIME_CLASS(CStrEdit)}});
     if (auto* progressivo = dynamic_cast<CParsedCtrl*>(GetDlgItem(IDC_DAA_PROGRESSIVO)))
         progressivo->SetCtrlMaxLen(2, 1);
-    LinkFields(*this, daa,
-               {{41486, &daa->DataOraAggiornamento, RUNTIME_CLASS(CDateEdit)},
-                {41487, &daa->FlagDifferita, RUNTIME_CLASS(CBoolButton)},
-                {41488, &daa->NrRiferimentoLocale, RUNTIME_CLASS(CStrEdit)},
-                {41490, &daa->NrFattura, RUNTIME_CLASS(CStrEdit)},
-                {41494, &daa->DataFattura, RUNTIME_CLASS(CDateEdit)},
-                {41493, &daa->TipoSpeditore, RUNTIME_CLASS(CStrCombo),
-                 d->GetHKLOrigineSpedizione()}});
-    description(41622, "OrigineSpedizione",
-                d->GetHKLOrigineSpedizione()->GetRecord()->Descrizione);
+    LinkFields(
+        *this, daa,
+        {{41486, &daa->DataOraAggiornamento, RUNTIME_CLASS(CDateEdit)},
+         {41487, &daa->FlagDifferita, RUNTIME_CLASS(CBoolButton)},
+         {41488, &daa->NrRiferimentoLocale, RUNTIME_CLASS(CStrEdit)},
+         {41490, &daa->NrFattura, RUNTIME_CLASS(CStrEdit)},
+         {41494, &daa->DataFattura, RUNTIME_CLASS(CDateEdit)},
+         {41493, &daa->TipoSpeditore, RUNTIME_CLASS(CStrCombo), d->GetHKLOrigineSpedizione()}});
+    description(41622, "OrigineSpedizione", d->GetHKLOrigineSpedizione()->GetRecord()->Descrizione);
     LinkFields(*this, daa,
                {{41495, &daa->DataSpedizione, RUNTIME_CLASS(CDateEdit)},
                 {41491, &daa->OraSpedizione, RUNTIME_CLASS(CLongEdit)},
@@ -278,25 +279,25 @@ void CGaranzieTabDlg::BuildDataControlLinks() {
                {{41551, &g->CodiceTipoGaranti, RUNTIME_CLASS(CStrCombo), d->GetHKLGarante()}});
     AddLink(41623, "Garante", nullptr, &d->GetHKLGarante()->GetRecord()->Descrizione,
             RUNTIME_CLASS(CStrStatic), nullptr, kNoButton);
-    LinkFields(*this, g,
-               {{41568, &g->CodiceAccisaGarante1, RUNTIME_CLASS(CStrEdit)},
-                {41553, &g->PartitaIvaGarante1, RUNTIME_CLASS(CStrEdit)},
-                {41556, &g->DenominazioneGarante1, RUNTIME_CLASS(CStrEdit)},
-                {41560, &g->IndirizzoGarante1, RUNTIME_CLASS(CStrEdit)},
-                {41564, &g->NrCivicoGarante1, RUNTIME_CLASS(CStrEdit)},
-                {41572, &g->CodicePostaleGarante1, RUNTIME_CLASS(CStrEdit)},
-                {41577, &g->CittaGarante1, RUNTIME_CLASS(CStrEdit)},
-                {41581, &g->LinguaGarante1, RUNTIME_CLASS(CStrCombo),
-                 d->GetHKLLingue(L::LINGUA_GARANTE1)},
-                {41585, &g->CodiceAccisaGarante2, RUNTIME_CLASS(CStrEdit)},
-                {41588, &g->PartitaIvaGarante2, RUNTIME_CLASS(CStrEdit)},
-                {41591, &g->DenominazioneGarante2, RUNTIME_CLASS(CStrEdit)},
-                {41594, &g->IndirizzoGarante2, RUNTIME_CLASS(CStrEdit)},
-                {41597, &g->NrCivicoGarante2, RUNTIME_CLASS(CStrEdit)},
-                {41600, &g->CodicePostaleGarante2, RUNTIME_CLASS(CStrEdit)},
-                {41603, &g->CittaGarante2, RUNTIME_CLASS(CStrEdit)},
-                {41606, &g->LinguaGarante2, RUNTIME_CLASS(CStrCombo),
-                 d->GetHKLLingue(L::LINGUA_GARANTE2)}});
+    LinkFields(
+        *this, g,
+        {{41568, &g->CodiceAccisaGarante1, RUNTIME_CLASS(CStrEdit)},
+         {41553, &g->PartitaIvaGarante1, RUNTIME_CLASS(CStrEdit)},
+         {41556, &g->DenominazioneGarante1, RUNTIME_CLASS(CStrEdit)},
+         {41560, &g->IndirizzoGarante1, RUNTIME_CLASS(CStrEdit)},
+         {41564, &g->NrCivicoGarante1, RUNTIME_CLASS(CStrEdit)},
+         {41572, &g->CodicePostaleGarante1, RUNTIME_CLASS(CStrEdit)},
+         {41577, &g->CittaGarante1, RUNTIME_CLASS(CStrEdit)},
+         {41581, &g->LinguaGarante1, RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_GARANTE1)},
+         {41585, &g->CodiceAccisaGarante2, RUNTIME_CLASS(CStrEdit)},
+         {41588, &g->PartitaIvaGarante2, RUNTIME_CLASS(CStrEdit)},
+         {41591, &g->DenominazioneGarante2, RUNTIME_CLASS(CStrEdit)},
+         {41594, &g->IndirizzoGarante2, RUNTIME_CLASS(CStrEdit)},
+         {41597, &g->NrCivicoGarante2, RUNTIME_CLASS(CStrEdit)},
+         {41600, &g->CodicePostaleGarante2, RUNTIME_CLASS(CStrEdit)},
+         {41603, &g->CittaGarante2, RUNTIME_CLASS(CStrEdit)},
+         {41606, &g->LinguaGarante2, RUNTIME_CLASS(CStrCombo),
+          d->GetHKLLingue(L::LINGUA_GARANTE2)}});
 }
 
 void CTrasportoTabDlg::BuildDataControlLinks() {
@@ -307,23 +308,23 @@ void CTrasportoTabDlg::BuildDataControlLinks() {
                {{41554, &t->ModoTrasporto, RUNTIME_CLASS(CStrCombo), d->GetHKLModoTrasporto()}});
     AddLink(41624, "ModoTrasporto", nullptr, &d->GetHKLModoTrasporto()->GetRecord()->Descrizione,
             RUNTIME_CLASS(CStrStatic), nullptr, kNoButton);
-    LinkFields(*this, t,
-               {{41557, &t->PartitaIvaAzienda, RUNTIME_CLASS(CStrEdit)},
-                {41561, &t->DenominazioneAzienda, RUNTIME_CLASS(CStrEdit)},
-                {41565, &t->IndirizzoAzienda, RUNTIME_CLASS(CStrEdit)},
-                {41569, &t->NrCivicoAzienda, RUNTIME_CLASS(CStrEdit)},
-                {41573, &t->CodicePostaleAzienda, RUNTIME_CLASS(CStrEdit)},
-                {41578, &t->CittaAzienda, RUNTIME_CLASS(CStrEdit)},
-                {41582, &t->LinguaAzienda, RUNTIME_CLASS(CStrCombo),
-                 d->GetHKLLingue(L::LINGUA_AZIENDA)},
-                {41586, &t->PartitaIvaTrasportatore, RUNTIME_CLASS(CStrEdit)},
-                {41589, &t->DenominazioneTrasportatore, RUNTIME_CLASS(CStrEdit)},
-                {41592, &t->IndirizzoTrasportatore, RUNTIME_CLASS(CStrEdit)},
-                {41595, &t->NrCivicoTrasportatore, RUNTIME_CLASS(CStrEdit)},
-                {41598, &t->CodicePostaleTrasportatore, RUNTIME_CLASS(CStrEdit)},
-                {41601, &t->CittaTrasportatore, RUNTIME_CLASS(CStrEdit)},
-                {41604, &t->LinguaTrasportatore, RUNTIME_CLASS(CStrCombo),
-                 d->GetHKLLingue(L::LINGUA_TRASPORTATORE)}});
+    LinkFields(
+        *this, t,
+        {{41557, &t->PartitaIvaAzienda, RUNTIME_CLASS(CStrEdit)},
+         {41561, &t->DenominazioneAzienda, RUNTIME_CLASS(CStrEdit)},
+         {41565, &t->IndirizzoAzienda, RUNTIME_CLASS(CStrEdit)},
+         {41569, &t->NrCivicoAzienda, RUNTIME_CLASS(CStrEdit)},
+         {41573, &t->CodicePostaleAzienda, RUNTIME_CLASS(CStrEdit)},
+         {41578, &t->CittaAzienda, RUNTIME_CLASS(CStrEdit)},
+         {41582, &t->LinguaAzienda, RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_AZIENDA)},
+         {41586, &t->PartitaIvaTrasportatore, RUNTIME_CLASS(CStrEdit)},
+         {41589, &t->DenominazioneTrasportatore, RUNTIME_CLASS(CStrEdit)},
+         {41592, &t->IndirizzoTrasportatore, RUNTIME_CLASS(CStrEdit)},
+         {41595, &t->NrCivicoTrasportatore, RUNTIME_CLASS(CStrEdit)},
+         {41598, &t->CodicePostaleTrasportatore, RUNTIME_CLASS(CStrEdit)},
+         {41601, &t->CittaTrasportatore, RUNTIME_CLASS(CStrEdit)},
+         {41604, &t->LinguaTrasportatore, RUNTIME_CLASS(CStrCombo),
+          d->GetHKLLingue(L::LINGUA_TRASPORTATORE)}});
 }
 
 void CVinoTabDlg::BuildDataControlLinks() {
@@ -473,18 +474,18 @@ void CImballaggiBodyEdit::Customize() {
     DDAAElettronico* d = GetDocument();
     if (!d) return;
     TDAAImballaggi* r = d->GetDBTImballaggi()->GetPrototype();
-    AddColumns(*this,
-               {{"RifDettaglio", "Rif.Dettaglio", &r->RifDettaglio, 41630, RUNTIME_CLASS(CIntEdit)},
-                {"TipoImballaggio", "Tipo Imballaggio", &r->TipoImballaggio, 41523,
-                 RUNTIME_CLASS(CStrCombo), d->GetHKLImballi()},
-                {"NrImballaggi", "Nr.Imballaggi", &r->NrImballaggi, 41524,
-                 RUNTIME_CLASS(CLongEdit)},
-                {"IdCommercialeSigilli", "Id Commerciale Sigilli", &r->IdCommercialeSigilli, 41525,
-                 RUNTIME_CLASS(CStrEdit)},
-                {"InfoSigilli", "Info Sigilli", &r->InfoSigilli, 41526, RUNTIME_CLASS(CStrEdit),
-                 nullptr, 35, 10},
-                {"LinguaInfoSigilli", "Lingua Info Sigilli", &r->LinguaInfoSigilli, 41527,
-                 RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_INFO_SIGILLI)}});
+    AddColumns(
+        *this,
+        {{"RifDettaglio", "Rif.Dettaglio", &r->RifDettaglio, 41630, RUNTIME_CLASS(CIntEdit)},
+         {"TipoImballaggio", "Tipo Imballaggio", &r->TipoImballaggio, 41523,
+          RUNTIME_CLASS(CStrCombo), d->GetHKLImballi()},
+         {"NrImballaggi", "Nr.Imballaggi", &r->NrImballaggi, 41524, RUNTIME_CLASS(CLongEdit)},
+         {"IdCommercialeSigilli", "Id Commerciale Sigilli", &r->IdCommercialeSigilli, 41525,
+          RUNTIME_CLASS(CStrEdit)},
+         {"InfoSigilli", "Info Sigilli", &r->InfoSigilli, 41526, RUNTIME_CLASS(CStrEdit), nullptr,
+          35, 10},
+         {"LinguaInfoSigilli", "Lingua Info Sigilli", &r->LinguaInfoSigilli, 41527,
+          RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_INFO_SIGILLI)}});
 }
 
 void CTrattamentiBodyEdit::Customize() {
@@ -503,15 +504,14 @@ void CCertificatiBodyEdit::Customize() {
     DDAAElettronico* d = GetDocument();
     if (!d) return;
     TDAACertificati* r = d->GetDBTCertificati()->GetPrototype();
-    AddColumns(*this,
-               {{"Descrizione", "Descrizione", &r->Descrizione, 41529, RUNTIME_CLASS(CStrEdit),
-                 nullptr, 35, 10},
-                {"LinguaDescrizione", "Lingua Descrizione", &r->LinguaDescrizione, 41530,
-                 RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_DESCRIZIONE)},
-                {"Riferimento", "Riferimento", &r->Riferimento, 41531, RUNTIME_CLASS(CStrEdit),
-                 nullptr, 35, 10},
-                {"LinguaRiferimento", "Lingua Riferimento", &r->LinguaRiferimento, 41532,
-                 RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_RIFERIMENTO)}});
+    AddColumns(*this, {{"Descrizione", "Descrizione", &r->Descrizione, 41529,
+                        RUNTIME_CLASS(CStrEdit), nullptr, 35, 10},
+                       {"LinguaDescrizione", "Lingua Descrizione", &r->LinguaDescrizione, 41530,
+                        RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_DESCRIZIONE)},
+                       {"Riferimento", "Riferimento", &r->Riferimento, 41531,
+                        RUNTIME_CLASS(CStrEdit), nullptr, 35, 10},
+                       {"LinguaRiferimento", "Lingua Riferimento", &r->LinguaRiferimento, 41532,
+                        RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_RIFERIMENTO)}});
 }
 
 void CMotiviInsoddisfazioneBodyEdit::Customize() {
@@ -550,8 +550,8 @@ void CDettaglioBodyEdit::Customize() {
          {"GradoAlcolico", "Grado Alcolico", &r->GradoAlcolico, 41511,
           RUNTIME_CLASS(CQuantityEdit)},
          {"GradoPlato", "Grado Plato", &r->GradoPlato, 41512, RUNTIME_CLASS(CQuantityEdit)},
-         {"Contrassegno", "Contrassegno", &r->Contrassegno, 41513, RUNTIME_CLASS(CStrEdit),
-          nullptr, 35, 10},
+         {"Contrassegno", "Contrassegno", &r->Contrassegno, 41513, RUNTIME_CLASS(CStrEdit), nullptr,
+          35, 10},
          {"LinguaContrassegno", "Lingua Contrassegno", &r->LinguaContrassegno, 41514,
           RUNTIME_CLASS(CStrCombo), d->GetHKLLingue(L::LINGUA_CONTRASSEGNO)},
          {"UsoContrassegno", "Uso Contrassegno", &r->UsoContrassegno, 41515,

@@ -60,12 +60,12 @@ private:
     const char* m_Caption;
 };
 
-#define EXCISEFORMS_PAGE(cls)                      \
-    class TB_EXPORT cls : public CDAATabDialog {   \
-        DECLARE_DYNCREATE(cls)                     \
-    public:                                        \
-        cls();                                     \
-        void BuildDataControlLinks() override;     \
+#define EXCISEFORMS_PAGE(cls)                    \
+    class TB_EXPORT cls : public CDAATabDialog { \
+        DECLARE_DYNCREATE(cls)                   \
+    public:                                      \
+        cls();                                   \
+        void BuildDataControlLinks() override;   \
     };
 
 EXCISEFORMS_PAGE(CNotaRicevimentoTabDlg)
@@ -94,12 +94,12 @@ protected:
     using CBodyEdit::CBodyEdit;
 };
 
-#define EXCISEFORMS_GRID_UI(cls)                  \
-    class TB_EXPORT cls : public CDAABodyEdit {   \
-        DECLARE_DYNCREATE(cls)                    \
-    public:                                       \
-        cls();                                    \
-        void Customize() override;                \
+#define EXCISEFORMS_GRID_UI(cls)                \
+    class TB_EXPORT cls : public CDAABodyEdit { \
+        DECLARE_DYNCREATE(cls)                  \
+    public:                                     \
+        cls();                                  \
+        void Customize() override;              \
     };
 
 EXCISEFORMS_GRID_UI(CDAUImportazioneBodyEdit)

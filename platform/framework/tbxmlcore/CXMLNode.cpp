@@ -44,7 +44,8 @@ void CollectByName(const std::shared_ptr<XmlTree>& tree, xmlNodePtr node, const 
     }
 }
 bool HasNameNS(const xmlNode* node, const std::string& uri, const std::string& local) {
-    const char* href = node->ns && node->ns->href ? reinterpret_cast<const char*>(node->ns->href) : "";
+    const char* href =
+        node->ns && node->ns->href ? reinterpret_cast<const char*>(node->ns->href) : "";
     return local == reinterpret_cast<const char*>(node->name) && uri == href;
 }
 

@@ -212,9 +212,9 @@ TEST_F(XmlDocumentTest, FindsElementsByNamespaceUriAndLocalNameWhateverThePrefix
         ASSERT_EQ(found.GetSize(), 2) << text;
         EXPECT_EQ(found.GetAt(0).GetText(), "1");
         EXPECT_EQ(found.GetAt(1).GetText(), "2");
-        EXPECT_EQ(doc.GetRoot().GetChildByNameNS("urn:m", "B").GetChildByNameNS("urn:m", "A")
-                      .GetText(),
-                  "2");
+        EXPECT_EQ(
+            doc.GetRoot().GetChildByNameNS("urn:m", "B").GetChildByNameNS("urn:m", "A").GetText(),
+            "2");
         EXPECT_TRUE(doc.GetRoot().GetChildByNameNS("urn:m", "C").IsNull());
     }
 }
