@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "erp/core/TCompany.h"
+#include "qvteleaccise/dbl/TDAATabelle.h"
 #include "qvteleaccise/dbl/TTeleAcciseDefault.h"
 #include "qvteleaccise/documents/DDAAElettronico.h"
 #include "qvteleaccise/documents/ExciseFormsIds.h"
@@ -19,6 +20,7 @@
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/CTBFileDialog.h"
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/MessageBoxScript.h"
@@ -51,6 +53,25 @@ inline void Store(const SqlRecord& record) {
     table.Update();
 }
 
+// The e-AD's tables, every one.
+inline const std::vector<std::string>& DaaTables() {
+    static const std::vector<std::string> tables = {"DAA_Testa",
+                                                    "DAA_DAUImportazione",
+                                                    "DAA_Spedizione",
+                                                    "DAA_Destinazione",
+                                                    "DAA_Garanzie",
+                                                    "DAA_Trasporto",
+                                                    "DAA_TrasportoDettaglio",
+                                                    "DAA_Dettaglio",
+                                                    "DAA_NotaRicevimento",
+                                                    "DAA_Imballaggi",
+                                                    "DAA_Vino",
+                                                    "DAA_Trattamenti",
+                                                    "DAA_Certificati",
+                                                    "DAA_MotiviInsoddisfazione"};
+    return tables;
+}
+
 class EadFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,6 +90,29 @@ protected:
         own.CompanyName = "Bevande Srl";
         own.VATNumber = kCompanyVat;
         Store(own);
+        CodeLists();
+    }
+    // The code lists the company loads (nothing in the system writes them).
+    static void CodeLists() {
+        const auto add = [](excisetables::TDAACodeList&& row, const char* code,
+                            const char* description) {
+            row.Codice = code;
+            row.Descrizione = description;
+            Store(row);
+        };
+        for (const char* code : {"it", "en", "de", "fr", "es"})
+            add(excisetables::TDAA001(), code, code);
+        for (const char* code : {"1", "2", "3", "4", "5", "21", "23"})
+            add(excisetables::TDAA023(), code, (std::string("Esito ") + code).c_str());
+        add(excisetables::TDAA024(), "S", "Calo");
+        add(excisetables::TDAA024(), "E", "Eccedenza");
+        for (const char* code : {"0", "1", "2", "3", "6"})
+            add(excisetables::TDAA025(), code, (std::string("Motivo ") + code).c_str());
+        add(excisetables::TDAA020(), "1", "Acidificazione");
+        excisetables::TDAA012 product;
+        product.CPA = "B000";
+        product.Descrizione = "Birra";
+        Store(product);
     }
     void TearDown() override {
         AfxGetTbCmdManager()->CloseAllDocuments();
@@ -103,6 +147,44 @@ protected:
         EXPECT_TRUE(Press(document, exciseforms::ID_DAA_IMPORTA));
     }
 
+    // New, Importa with a message written to the folder, the import saved.
+    exciseforms::DDAAElettronico* Imported(const std::string& text) {
+        exciseforms::DDAAElettronico* document = Open();
+        if (!document) return nullptr;
+        MessageBoxScript script;
+        Import(document, Write("imported.xml", text), script);
+        EXPECT_EQ(document->GetFormMode(), CUiDocument::BROWSE);
+        return document;
+    }
+    // A control of the view or of one of its pages (the page is shown first).
+    static CParsedCtrl* Control(exciseforms::DDAAElettronico* document, UINT page, UINT id) {
+        if (page) document->TabDialogActivate(exciseforms::IDC_DAA_TABMANAGER, page);
+        return dynamic_cast<CParsedCtrl*>(document->GetFirstView()->FindControl(id));
+    }
+    static bool Type(exciseforms::DDAAElettronico* document, UINT page, UINT id,
+                     const std::string& text) {
+        CParsedCtrl* control = Control(document, page, id);
+        const bool typed = control && control->SetUserValue(text);
+        CCommandBus::Get().Pump();
+        return typed;
+    }
+    static CBodyEdit* Grid(exciseforms::DDAAElettronico* document, UINT page, UINT id) {
+        document->TabDialogActivate(exciseforms::IDC_DAA_TABMANAGER, page);
+        return dynamic_cast<CBodyEdit*>(document->GetFirstView()->FindControl(id));
+    }
+    static bool TypeCell(CBodyEdit* grid, int row, UINT column, const std::string& text) {
+        const bool typed = grid && grid->SetCellValue(row, column, text);
+        CCommandBus::Get().Pump();
+        return typed;
+    }
+    // Every row of every e-AD table, to compare before and after a refused change.
+    std::vector<std::vector<DbValue>> Snapshot() {
+        std::vector<std::vector<DbValue>> all;
+        for (const std::string& table : DaaTables())
+            for (auto& row : Rows("SELECT * FROM " + table + " ORDER BY rowid")) all.push_back(row);
+        return all;
+    }
+
     std::string Write(const std::string& name, const std::string& text) const {
         const auto path = folder / name;
         std::ofstream(path, std::ios::binary) << text;
@@ -124,24 +206,5 @@ protected:
     ModulesCompany company{"ExciseForms"};
     std::filesystem::path folder;
 };
-
-// The e-AD's tables, every one.
-inline const std::vector<std::string>& DaaTables() {
-    static const std::vector<std::string> tables = {"DAA_Testa",
-                                                    "DAA_DAUImportazione",
-                                                    "DAA_Spedizione",
-                                                    "DAA_Destinazione",
-                                                    "DAA_Garanzie",
-                                                    "DAA_Trasporto",
-                                                    "DAA_TrasportoDettaglio",
-                                                    "DAA_Dettaglio",
-                                                    "DAA_NotaRicevimento",
-                                                    "DAA_Imballaggi",
-                                                    "DAA_Vino",
-                                                    "DAA_Trattamenti",
-                                                    "DAA_Certificati",
-                                                    "DAA_MotiviInsoddisfazione"};
-    return tables;
-}
 
 }  // namespace eadtest

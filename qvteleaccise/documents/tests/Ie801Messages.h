@@ -15,6 +15,7 @@ struct MessageForm {
     std::string arcElement = std::string("<ie:AdministrativeReferenceCode>") + kArc +
                              "</ie:AdministrativeReferenceCode>";
     std::string secondBodyReference = "3";
+    std::string secondProduct = "B000";
 };
 
 inline std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -49,7 +50,7 @@ inline std::string Ie801(const MessageForm& form = {}) {
   <ie:BodyEad><ie:BodyRecordUniqueReference>1</ie:BodyRecordUniqueReference><ie:ExciseProductCode>B000</ie:ExciseProductCode><ie:CnCode>22030001</ie:CnCode><ie:Quantity>1234.5</ie:Quantity><ie:GrossWeight>1500</ie:GrossWeight><ie:NetWeight>1300</ie:NetWeight><ie:AlcoholicStrength>5.2</ie:AlcoholicStrength><ie:DegreePlato>12.1</ie:DegreePlato><ie:FiscalMark language="it">FM-1</ie:FiscalMark><ie:FiscalMarkUsedFlag>1</ie:FiscalMarkUsedFlag><ie:DesignationOfOrigin language="de">Bayern</ie:DesignationOfOrigin><ie:SizeOfProducer>100</ie:SizeOfProducer><ie:Density>1.01</ie:Density><ie:CommercialDescription language="de">Bier hell</ie:CommercialDescription><ie:BrandNameOfProducts language="de">Helles</ie:BrandNameOfProducts>
    <ie:Package><ie:KindOfPackages>BO</ie:KindOfPackages><ie:NumberOfPackages>10</ie:NumberOfPackages><ie:CommercialSealIdentification>S1</ie:CommercialSealIdentification><ie:SealInformation language="it">sigillo</ie:SealInformation></ie:Package>
    <ie:Package><ie:KindOfPackages>CA</ie:KindOfPackages><ie:NumberOfPackages>2</ie:NumberOfPackages></ie:Package></ie:BodyEad>
-  <ie:BodyEad><ie:BodyRecordUniqueReference>REF2</ie:BodyRecordUniqueReference><ie:ExciseProductCode>B000</ie:ExciseProductCode><ie:Quantity>10</ie:Quantity><ie:Package><ie:KindOfPackages>KG</ie:KindOfPackages><ie:NumberOfPackages>1</ie:NumberOfPackages></ie:Package></ie:BodyEad>
+  <ie:BodyEad><ie:BodyRecordUniqueReference>REF2</ie:BodyRecordUniqueReference><ie:ExciseProductCode>CPA2</ie:ExciseProductCode><ie:Quantity>10</ie:Quantity><ie:Package><ie:KindOfPackages>KG</ie:KindOfPackages><ie:NumberOfPackages>1</ie:NumberOfPackages></ie:Package></ie:BodyEad>
   <ie:Ead><ie:LocalReferenceNumber>LRN-9</ie:LocalReferenceNumber><ie:InvoiceNumber>F-77</ie:InvoiceNumber><ie:InvoiceDate>2026-12-09</ie:InvoiceDate><ie:OriginTypeCode>1</ie:OriginTypeCode><ie:DateOfDispatch>2026-12-10</ie:DateOfDispatch><ie:TimeOfDispatch>08:30:00</ie:TimeOfDispatch><ie:ImportSad><ie:ImportSadNumber>SAD1</ie:ImportSadNumber></ie:ImportSad><ie:ImportSad><ie:ImportSadNumber>SAD2</ie:ImportSadNumber></ie:ImportSad></ie:Ead>
   <ie:TransportDetails><ie:TransportUnitCode>1</ie:TransportUnitCode><ie:IdentityOfTransportUnits>MI123AB</ie:IdentityOfTransportUnits><ie:CommercialSealIdentification>SEAL9</ie:CommercialSealIdentification><ie:SealInformation language="it">integro</ie:SealInformation><ie:ComplementaryInformation language="en">note</ie:ComplementaryInformation></ie:TransportDetails>
  </ie:EADContainer></ie:Body>
@@ -57,6 +58,7 @@ inline std::string Ie801(const MessageForm& form = {}) {
     text = ReplaceAll(text, "URI", kIe801Namespace);
     text = ReplaceAll(text, ">TYPE<", ">" + form.destinationType + "<");
     text = ReplaceAll(text, ">REF2<", ">" + form.secondBodyReference + "<");
+    text = ReplaceAll(text, ">CPA2<", ">" + form.secondProduct + "<");
     text = ReplaceAll(text, ">ARC<", ">" + form.arcElement + "<");
     if (form.prefix.empty()) {
         text = ReplaceAll(text, "xmlns:ie=", "xmlns=");
