@@ -27,11 +27,14 @@ public:
     const std::string& GetGrid() const { return m_Grid; }
     // Message-box answers (IDOK, IDYES, ...), in the order the boxes come.
     const std::vector<int>& GetAnswers() const { return m_Answers; }
+    // The paths the file dialogs take, in the order the dialogs come.
+    const std::vector<std::string>& GetFiles() const { return m_Files; }
     // Whether "lines" comes before "header" in the file.
     bool LinesFirst() const { return m_bLinesFirst; }
 
 private:
     std::vector<int> m_Answers;
+    std::vector<std::string> m_Files;
     Fields m_Header;
     std::vector<Fields> m_Lines;
     std::string m_Grid;

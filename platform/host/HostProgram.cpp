@@ -3,6 +3,7 @@
 #include "host/CallCommand.h"
 #include "host/DemoCommand.h"
 #include "host/DocCommand.h"
+#include "host/EadCommand.h"
 #include "host/InitCommand.h"
 #include "tbgeneric/ApplicationContext.h"
 
@@ -24,6 +25,10 @@ int HostProgram::Run(const std::vector<std::string>& args) {
         ApplicationContext::Get().SetEcho(true);
         return DemoCommand(m_Out, m_Err).Run(*demo) ? kDone : kFailed;
     }
+    if (const auto ead = EadCommand::Parse(args)) {
+        ApplicationContext::Get().SetEcho(true);
+        return EadCommand(m_Out, m_Err).Run(*ead) ? kDone : kFailed;
+    }
     if (const auto call = CallCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
         return CallCommand(m_Out, m_Err).Run(*call);
@@ -39,6 +44,7 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "       calicore call --db FILE [--manifest FILE] [--doc NAMESPACE [--key "
           "COLUMN=VALUE]]\n"
           "                     [--state CREATE_FUNCTION] FUNCTION [ARG...]\n"
+          "       calicore ead import --db FILE --file IE801.xml [--date DATE] [--manifest FILE]\n"
           "\n"
           "  init  open the company database FILE (created when missing), load the libraries\n"
           "        of the manifest, register them and bring every module to its database\n"
@@ -54,5 +60,8 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "        NAMESPACE (showing the record whose COLUMN is VALUE) or on a state object\n"
           "        that CREATE_FUNCTION creates and its _Dispose partner disposes of. Prints\n"
           "        the result and every in-out argument as JSON. Exit 2 when the call does\n"
-          "        not fit the function.\n";
+          "        not fit the function.\n"
+          "  ead   import: open the company as init does and import the IE801 message into a\n"
+          "        new e-AD through the document's own import (DATE: the application date);\n"
+          "        print the stored e-AD as JSON, or the reasons of a refusal.\n";
 }
