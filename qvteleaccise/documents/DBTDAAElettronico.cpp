@@ -32,6 +32,30 @@ long DBTDAAElettronico::NextDocId() const {
     return table.IsEOF() ? 1 : static_cast<long>(last.DocId) + 1;
 }
 
+bool DBTDAAElettronico::FindData(bool prepareOld) {
+    TDAAElettronico* daa = GetDAA();
+    if (GetDocument()->GetFormMode() == CUiDocument::FIND && daa->DocId.IsEmpty() &&
+        (!daa->ARC.IsEmpty() || !daa->NrFattura.IsEmpty())) {
+        TDAAElettronico found;
+        SqlTable table(&found, GetDocument()->GetReadOnlySqlSession());
+        table.Open();
+        table.Select(found.DocId);
+        for (DataStr* typed : {&daa->ARC, &daa->NrFattura}) {
+            if (typed->IsEmpty()) continue;
+            DataStr& column = typed == &daa->ARC ? found.ARC : found.NrFattura;
+            const std::string param = typed == &daa->ARC ? "P1" : "P2";
+            table.AddFilterColumn(column);
+            table.AddParam(param, column);
+            table.SetParamValue(param, *typed);
+        }
+        table.AddSortColumn(found.DocId);
+        table.Query();
+        if (table.IsEOF()) return false;
+        daa->DocId = found.DocId;
+    }
+    return DBTMaster::FindData(prepareOld);
+}
+
 void DBTDAAElettronico::OnDefineQuery() {
     TDAAElettronico* daa = GetDAA();
     m_pTable->SelectAll();

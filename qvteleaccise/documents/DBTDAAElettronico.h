@@ -18,6 +18,11 @@ public:
     // The highest DocId stored plus one, 1 for the first e-AD.
     long NextDocId() const;
 
+    // In find mode the user types the administrative reference code or the invoice number
+    // (a head has no other field to search by): the e-AD found by them is read, the first by
+    // number when several match.
+    bool FindData(bool prepareOld = true) override;
+
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
     void OnPreparePrimaryKey() override;

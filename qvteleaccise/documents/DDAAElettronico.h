@@ -174,6 +174,8 @@ private:
         DataObj* language = nullptr;  // the language of that child, when kept
     };
     void Fill(const CXMLNode& element, const std::vector<Field>& fields);
+    // One child of an element, into the field of its name, if any.
+    void FillChild(const CXMLNode& child, const std::vector<Field>& fields);
     void FillEach(const char* element, const std::vector<Field>& fields);
     void Assign(DataObj& column, const std::string& text, const char* element);
 

@@ -99,12 +99,14 @@ void DDAAElettronico::Fill(const CXMLNode& element, const std::vector<Field>& fi
     for (const Field& field : fields)
         if (std::string(field.element) == "language" && element.HasAttribute("language"))
             Assign(*field.column, element.GetAttribute("language"), "language");
-    for (const CXMLNode& child : element.GetChilds()) {
-        for (const Field& field : fields) {
-            if (!m_pMessage->Is(child, field.element)) continue;
-            Assign(*field.column, child.GetText(), field.element);
-            if (field.language) Assign(*field.language, child.GetAttribute("language"), "language");
-        }
+    for (const CXMLNode& child : element.GetChilds()) FillChild(child, fields);
+}
+
+void DDAAElettronico::FillChild(const CXMLNode& child, const std::vector<Field>& fields) {
+    for (const Field& field : fields) {
+        if (!m_pMessage->Is(child, field.element)) continue;
+        Assign(*field.column, child.GetText(), field.element);
+        if (field.language) Assign(*field.language, child.GetAttribute("language"), "language");
     }
 }
 
@@ -292,16 +294,10 @@ void DDAAElettronico::FillDAADettaglio() {
             {"BrandNameOfProducts", &line->MarchioProdotti, &line->LinguaMarchio}};
         // Children in document order: a package takes the reference read before it.
         for (const CXMLNode& child : body.GetChilds()) {
-            if (m_pMessage->Is(child, "Package")) {
+            if (m_pMessage->Is(child, "Package"))
                 FillDAAImballaggi(child, line->Progressivo);
-                continue;
-            }
-            for (const Field& field : fields) {
-                if (!m_pMessage->Is(child, field.element)) continue;
-                Assign(*field.column, child.GetText(), field.element);
-                if (field.language)
-                    Assign(*field.language, child.GetAttribute("language"), "language");
-            }
+            else
+                FillChild(child, fields);
         }
         line->SetStorable(true);
     }

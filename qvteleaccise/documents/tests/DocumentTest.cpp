@@ -2,6 +2,7 @@
 // line numbers of its grids.
 #include "EadFixture.h"
 #include "Ie801Messages.h"
+#include "tbwoormviewer/CWoormInfo.h"
 
 namespace eadtest {
 
@@ -203,6 +204,39 @@ TEST_F(DocumentTest, GridLinesAreRenumberedButBodyLinesKeepTheirNumbers) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Text(lines[0][0]), "3");
     EXPECT_EQ(Text(lines[1][0]), "4");
+}
+
+TEST_F(DocumentTest, AnEadIsFoundByItsReferenceCodeOrInvoiceNumberAndReportsItsNumber) {
+    DDAAElettronico* document = Imported(Ie801());
+    ASSERT_NE(document, nullptr);
+    // A second e-AD, so that the search has to choose.
+    ASSERT_TRUE(Press(document, ID_EXTDOC_NEW));
+    ASSERT_TRUE(Type(document, 0, 41490, "F-99"));
+    ASSERT_TRUE(Press(document, ID_EXTDOC_SAVE));
+    ASSERT_EQ(static_cast<int>(document->GetDAA()->DocId), 2);
+    CWoormInfo info;
+    EXPECT_TRUE(document->OnRunReport(&info));
+    ASSERT_NE(info.GetParamValue("w_DocId"), nullptr);
+    EXPECT_EQ(info.GetParamValue("w_DocId")->Str(), "2");
+
+    struct Case {
+        UINT control;
+        const char* typed;
+        int found;  // 0: none
+    } cases[] = {{41481, kArc, 1}, {41490, "F-99", 2}, {41490, "F-77", 1}, {41481, "NONE", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(document->EnterFindMode());
+        ASSERT_TRUE(Type(document, 0, c.control, c.typed));
+        MessageBoxScript script;
+        if (!c.found) script.Expect("No record found");
+        EXPECT_EQ(document->RunFind(), c.found != 0);
+        if (c.found) {
+            EXPECT_EQ(static_cast<int>(document->GetDAA()->DocId), c.found);
+        } else {
+            document->Escape();
+        }
+    }
 }
 
 }  // namespace eadtest
