@@ -239,4 +239,25 @@ TEST_F(DocumentTest, AnEadIsFoundByItsReferenceCodeOrInvoiceNumberAndReportsItsN
     }
 }
 
+// Without a window ("BackGround") the e-AD is numbered and saved the same way, and a save
+// check that refuses it adds its reason to the message list instead of asking anyone.
+TEST_F(DocumentTest, WithoutAWindowRefusalsGoToTheMessageList) {
+    auto* document =
+        dynamic_cast<DDAAElettronico*>(AfxGetTbCmdManager()->RunDocument(kNamespace, "BackGround"));
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->IsInUnattendedMode());
+    EXPECT_EQ(document->GetMasterFrame(), nullptr);
+    ASSERT_TRUE(document->NewRecord());
+    EXPECT_EQ(static_cast<int>(Head(document)->DocId), 1);
+    document->GetNotaRicevimento()->EsitoRicezione = "3";
+    EXPECT_FALSE(document->SaveRecord());
+    ASSERT_FALSE(document->GetMessages()->IsEmpty());
+    EXPECT_EQ(document->GetMessages()->GetMessages().front().text,
+              "L'Indicatore Calo/Eccedenza è obbligatorio in base all'esito della ricezione");
+    EXPECT_EQ(Count("DAA_Testa"), 0);
+    document->GetNotaRicevimento()->EsitoRicezione = "1";
+    EXPECT_TRUE(document->SaveRecord());
+    EXPECT_EQ(Value("DAA_NotaRicevimento", "EsitoRicezione"), "1");
+}
+
 }  // namespace eadtest
