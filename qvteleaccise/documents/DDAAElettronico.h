@@ -133,7 +133,7 @@ public:
     void FillDescrizione(excisetables::TDAAMotiviInsoddisfazione& row);
     void FillDescrizioni();
     // The report of the document gets the e-AD's DocId as "w_DocId".
-    bool OnRunReport(CWoormInfo* info);
+    bool OnRunReport(CWoormInfo* info) override;
 
     // The import (Importa) and its steps.
     void OnImportazione();

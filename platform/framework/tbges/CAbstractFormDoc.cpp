@@ -115,6 +115,10 @@ void CAbstractFormDoc::PrepareFindQuery(SqlTable* table) {
 }
 
 bool CAbstractFormDoc::PrepareReport(CWoormInfo* info) {
+    {
+        HandlerGuard guard(this, "CAbstractFormDoc::OnRunReport");
+        if (!OnRunReport(info)) return false;
+    }
     for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
         HandlerGuard guard(this, "CClientDoc::OnRunReport");
         if (!m_ClientDocs.GetAt(i)->OnRunReport(info)) return false;

@@ -215,7 +215,7 @@ TEST_F(DocumentTest, AnEadIsFoundByItsReferenceCodeOrInvoiceNumberAndReportsItsN
     ASSERT_TRUE(Press(document, ID_EXTDOC_SAVE));
     ASSERT_EQ(static_cast<int>(document->GetDAA()->DocId), 2);
     CWoormInfo info;
-    EXPECT_TRUE(document->OnRunReport(&info));
+    EXPECT_TRUE(document->PrepareReport(&info));
     ASSERT_NE(info.GetParamValue("w_DocId"), nullptr);
     EXPECT_EQ(info.GetParamValue("w_DocId")->Str(), "2");
 
