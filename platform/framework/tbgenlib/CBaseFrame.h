@@ -36,14 +36,13 @@ public:
     virtual bool CreateAuxToolBar() { return true; }
     CTBToolBar* GetAuxToolBar() const { return m_pAuxToolBar.get(); }
 
+protected:
+    // Created by CreateAuxToolBar.
+    std::unique_ptr<CTBToolBar> m_pAuxToolBar;
+
 private:
     CUiDocument* m_pDocument = nullptr;
     std::vector<std::unique_ptr<CAbstractFormView>> m_Views;
     CTBToolBar m_ToolBar;
-
-protected:
-    std::unique_ptr<CTBToolBar> m_pAuxToolBar;
-
-private:
     std::string m_Title;
 };
