@@ -1,10 +1,10 @@
 // The host's core tables and lookups: entered when the host loads the library.
 #include "erp/core/CompanyFiscalCalendar.h"
+#include "erp/core/DCompany.h"
+#include "erp/core/DCompanyView.h"
 #include "erp/core/DCustomers.h"
 #include "erp/core/DSalesPeople.h"
 #include "erp/core/DSalesPeopleView.h"
-#include "erp/core/DCompany.h"
-#include "erp/core/DCompanyView.h"
 #include "erp/core/DStorages.h"
 #include "erp/core/DStoragesView.h"
 #include "erp/core/DSuppliers.h"
@@ -18,13 +18,13 @@
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/core/TChartOfAccounts.h"
+#include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
 #include "erp/core/TSalesPeople.h"
-#include "erp/core/TCompany.h"
 #include "erp/core/TStorages.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
@@ -37,10 +37,10 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        const bool ok =
-            RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
-                               TCustSuppCustomerOptions, TStorages, TSalesPeople,
-                               TCompanyFiscalYears, TChartOfAccounts, TCompany>(connection, text, library);
+        const bool ok = RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
+                                           TCustSuppCustomerOptions, TStorages, TSalesPeople,
+                                           TCompanyFiscalYears, TChartOfAccounts, TCompany>(
+            connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);
