@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "erp/core/TChartOfAccounts.h"
+#include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -139,6 +140,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "FiscalYear"},
         {RUNTIME_CLASS(TChartOfAccounts), kCore,
          "Account:Code Description:Str AccountType:Enum=3080192 Disabled:Bool", "Account"},
+        {RUNTIME_CLASS(TCompany), kCore, "CompanyName:Str VATNumber:Str FiscalCode:Str",
+         "CompanyName"},
         {RUNTIME_CLASS(TItemsFiscalData), kItems,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
          "OpeningQty:Qty OpeningValue:Mon",
