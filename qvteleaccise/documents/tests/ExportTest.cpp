@@ -70,10 +70,12 @@ protected:
         const char* language;
     };
     void Receive(DDAAElettronico* document, const char* outcome, const std::vector<Cells>& cells,
-                 const std::vector<Reason>& reasons = {}) {
+                 const std::vector<Reason>& reasons = {}, const char* arrival = "2026-12-12") {
         ASSERT_TRUE(Press(document, ID_EXTDOC_EDIT));
         ASSERT_TRUE(Type(document, IDD_DAA_NOTA_RICEVIMENTO, 41538, outcome));
-        ASSERT_TRUE(Type(document, IDD_DAA_NOTA_RICEVIMENTO, 41537, "2026-12-12"));
+        if (*arrival) {
+            ASSERT_TRUE(Type(document, IDD_DAA_NOTA_RICEVIMENTO, 41537, arrival));
+        }
         CBodyEdit* lines = Grid(document, IDD_DAA_DETTAGLIO, exciseforms::IDC_DAA_DETTAGLIO_BODY);
         for (const Cells& c : cells) ASSERT_TRUE(TypeCell(lines, c.row, c.column, c.text));
         CBodyEdit* grid = Grid(document, IDD_DAA_MOTIVI, exciseforms::IDC_DAA_MOTIVI_BODY);
@@ -109,9 +111,12 @@ protected:
     fs::path exportFolder;
 };
 
+// A TAB in a stored text would split its field: it is written as a blank.
 TEST_F(ExportTest, OutcomeOneWritesTheJRecordAloneWithEmptyNoteAndReasons) {
-    DDAAElettronico* document = Imported(ThreeLines());
+    DDAAElettronico* document =
+        Imported(ReplaceAll(ThreeLines(), "Birreria Rossi", "Birreria&#9;Rossi"));
     ASSERT_NE(document, nullptr);
+    ASSERT_EQ(Value("DAA_Destinazione", "DenominazioneDestinatario"), "Birreria\tRossi");
     Receive(document, "1", {});
     MessageBoxScript script;
     script.Expect("Fine esportazione del");
@@ -163,16 +168,16 @@ TEST_F(ExportTest, DestinationTypeSixLeavesThePlaceOfDeliveryOut) {
 }
 
 // An outcome that reports body lines on an e-AD that has none: the J record is completed
-// and ended all the same.
+// and ended all the same. No arrival date: an empty field.
 TEST_F(ExportTest, AnEadWithoutBodyLinesEndsItsJRecord) {
     DDAAElettronico* document = Imported(NoLines());
     ASSERT_NE(document, nullptr);
     ASSERT_EQ(document->GetDBTDettaglio()->GetSize(), 0);
-    Receive(document, "2", {});
+    Receive(document, "2", {}, {}, "");
     Export(document, {{"Fine esportazione del", IDOK}});
     const std::string expected = std::string(kIdoc) + "00002\r\n" + kFixed +
                                  "J\t0001\t0001\t000\t01\t" + kConsignee + kDeliveryPlace +
-                                 "20261212\t2\t\t\t" + kEmptyNoteAndReasons + "\r\n";
+                                 "\t2\t\t\t" + kEmptyNoteAndReasons + "\r\n";
     EXPECT_EQ(Read(File()), expected);
 }
 
