@@ -1,5 +1,7 @@
 #include "qvteleaccise/documents/DDAAElettronico.h"
 
+#include "tbgeneric/CLineFile.h"
+
 #include "qvteleaccise/documents/ExciseFormsIds.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
@@ -296,12 +298,6 @@ bool DDAAElettronico::OnOkTransaction() {
 bool DDAAElettronico::OnRunReport(CWoormInfo* info) {
     if (info && GetDAA()) info->AddParam("w_DocId", GetDAA()->DocId);
     return true;
-}
-
-// The report of receipt (IE818) is written by the export, which this build does not have:
-// the command says so rather than doing nothing.
-void DDAAElettronico::OnEsportazione() {
-    Refuse(_TB("Esportazione del Rapporto di Ricezione (IE818) non disponibile"));
 }
 
 }  // namespace exciseforms

@@ -24,6 +24,7 @@
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
 
+class CLineFile;
 class CWoormInfo;
 class CXMLNode;
 
@@ -142,6 +143,25 @@ public:
     // day of the application date, ".C01".
     void CompilaNomeFile();
 
+    // The export (Esporta) of the report of receipt (IE818): a text record file of the e-AD
+    // shown, in the folder "DAA" of the parameters' export folder, written whole or not at
+    // all. The file header, one J record with the first body line, then one K record for each
+    // further body line; an outcome "1" or "21" writes no body line.
+    void OnEsportazione();
+    // True when the export can start; otherwise the reason is in the message list.
+    bool CheckImpostazioni();
+    // True when the file is open (an existing file replaced only when the user says yes).
+    bool OpenFile();
+    int ContaRecord_K() const;
+    // The reasons of the body line.
+    int ContaRecord_Q(const excisetables::TDAADettaglio& line) const;
+
+    // Field formats of the file.
+    static std::string ClonaLettere(const std::string& text, int count);
+    static std::string ConvertiStringaInZero(const std::string& text, int width);
+    static std::string ConvertiStringaInLunghezza(const std::string& text, int width);
+    static std::string ConvertDateToString(const DataDate& date);
+
 protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
@@ -153,7 +173,6 @@ private:
     Link* NewHotLink();
     bool Refuse(const std::string& message);
     void RefreshDescriptions();
-    void OnEsportazione();
     void OnDettaglioBodyChanged();
     void OnMotiviBodyChanged();
 
@@ -178,6 +197,28 @@ private:
     void FillChild(const CXMLNode& child, const std::vector<Field>& fields);
     void FillEach(const char* element, const std::vector<Field>& fields);
     void Assign(DataObj& column, const std::string& text, const char* element);
+
+    // The export's records: each Set_ fills the working fields, its Write_ appends them to
+    // the line under construction, and Write_FileFineRecord ends the line and writes it.
+    void ResetExport();
+    void Set_FileIdoc();
+    void Write_FileIdoc();
+    void Set_FileRecord_ParteComune(const char* type);
+    void Write_FileRecord_ParteComune();
+    void Set_FileRecord_J();
+    void Write_FileRecord_J();
+    void Set_FileRecord_Nota(const excisetables::TDAADettaglio& line);
+    void Write_FileRecord_Nota(const excisetables::TDAADettaglio& line);
+    void Write_FileRecord_Nota_Vuota();
+    void Set_FileRecord_Q(const excisetables::TDAAMotiviInsoddisfazione& reason, int number);
+    void Write_FileRecord_Q(const excisetables::TDAAMotiviInsoddisfazione& reason);
+    void Write_FileRecord_Q_Vuoto();
+    void Write_FileFineRecord();
+    void CompletoRecord();
+    // Appends the working fields, each followed by a TAB, and empties them.
+    void WriteFields();
+    bool EsitoSenzaRighe() const;
+    bool ShowExportFailure(const std::string& message);
 
     std::unique_ptr<excisetables::TRTeleAcciseDefault> m_pTRDefault;
     std::unique_ptr<erp::TRCompany> m_pTRCompany;
@@ -213,6 +254,15 @@ private:
     const IE801Message* m_pMessage = nullptr;
     std::string m_FilePath;
     std::vector<std::string> m_BadValues;
+
+    // While an export runs: the file, the line under construction and its working fields.
+    std::unique_ptr<CLineFile> m_pFile;
+    std::string m_ExportPath;
+    std::string m_Line;
+    std::vector<std::string> m_Fields;
+    int m_nRecord = 1;
+    int m_nRecordK = 0;
+    int m_nMotivi = 0;
 };
 
 }  // namespace exciseforms
