@@ -5,7 +5,7 @@
 #include "erp/core/HKLStorages.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsByGoodType.h"
-#include "qvserver/documents/CChooseDirDlg.h"
+#include "tbgenlib/CChooseDirDlg.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/WinDefs.h"
