@@ -1,5 +1,6 @@
 #include "qvteleaccise/documents/DTeleAcciseDefault.h"
 
+#include "erp/core/CHostMasterFrame.h"
 #include "erp/items/HKLUnitsOfMeasure.h"
 #include "qvteleaccise/documents/MasterFormsIds.h"
 #include "tbgeneric/SourceStrings.h"
@@ -11,13 +12,6 @@ namespace exciseforms {
 using excisetables::TTeleAcciseDefault;
 
 IMPLEMENT_DYNCREATE(DTeleAcciseDefault, CAbstractFormDoc)
-
-namespace {
-// The host toolbar entries a parameters document goes without (0: a separator).
-constexpr UINT kParametersTrimmedToolbar[] = {33153, 33154, 33155, 33156, 33163, 33171, 33134,
-                                              0,     33158, 0,     33135, 0,     33136, 33138,
-                                              33139, 33133, 33137, 33140, 0};
-}  // namespace
 
 DTeleAcciseDefault::DTeleAcciseDefault() {
     BeginMessageMap().Command(IDC_TA_SFOGLIA, [this] { OnClickFind(); });
@@ -43,7 +37,7 @@ bool DTeleAcciseDefault::OnAttachData() {
 }
 
 bool DTeleAcciseDefault::OnInitDocument() {
-    for (const UINT id : kParametersTrimmedToolbar) DeleteButton(id);
+    for (const UINT id : erp::ids::ParametersTrimmedButtons) DeleteButton(id);
     return true;
 }
 

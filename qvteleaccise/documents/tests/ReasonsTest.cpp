@@ -14,6 +14,11 @@ struct ReasonTwin {
     CausaliIds ids;
 };
 
+// Test names and failures show the twin by its document.
+inline void PrintTo(const ReasonTwin& twin, std::ostream* out) {
+    *out << twin.document;
+}
+
 const ReasonTwin kReasonTwins[] = {
     {"CausaliMovimentazione", "QV_MovementReason", "Causali Movimentazione",
      kCausaliMovimentazioneIds},
