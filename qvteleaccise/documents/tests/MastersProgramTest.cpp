@@ -125,6 +125,15 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
         Query("SELECT RegisterType, FiscalYear, ProtocolNo, RegisterLine FROM "
               "QV_RegisterProtocol"),
         (std::vector<std::vector<DbValue>>{{std::string("R1"), 2026LL, std::string("P-26"), 3LL}}));
+    done = Excise("ProtocolliRegistri",
+                  R"({"header": {"QV_Register_Description": "Birra e bevande"},
+                      "lines": [{"row": 1, "NrProtocollo": "P-26/B"}]})",
+                  "RegisterType=R1");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(Query("SELECT r.Description, p.ProtocolNo, p.RegisterLine FROM QV_Register r JOIN "
+                    "QV_RegisterProtocol p ON p.RegisterType = r.RegisterType"),
+              (std::vector<std::vector<DbValue>>{
+                  {std::string("Birra e bevande"), std::string("P-26/B"), 3LL}}));
     ExpectRefused(Excise("ProtocolliRegistri", R"({"lines": [{"NrProtocollo": "P-BIS"}]})",
                          "RegisterType=R1"),
                   Snapshot(), "L' Anno Fiscale '2026' è già presente");
@@ -154,6 +163,11 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
     done = Excise("Periodi",
                   R"({"header": {"QV_Period_Period": "m01", "QV_Period_Description": "Gennaio"}})");
     ASSERT_EQ(done.exit, 0) << done.err;
+    done =
+        Excise("Periodi", R"({"header": {"QV_Period_Description": "Gennaio 2026"}})", "Period=M01");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    ExpectRefused(Excise("Periodi", R"({"header": {"QV_Period_Period": "M02"}})", "Period=M01"),
+                  Snapshot(), "cannot be changed");
     for (const char* date : {"2026-02-10", "2026-01-20"}) {
         done =
             Excise("Ravvedimenti", std::string(R"({"header": {"QV_Reformation_Period": "M01",
