@@ -80,6 +80,10 @@ TEST_F(RegistersTest, TheGuaranteeIsOpenOnlyUnderGuaranteeForEachFiscalPosition)
         }
         ASSERT_TRUE(Save(document)) << Messages(document);
     }
+    // A position the combo does not offer is refused.
+    ASSERT_TRUE(document->EditRecord());
+    EXPECT_FALSE(Type(document, IDC_REG_FISCAL_POSITION, std::to_string(7017 * 65536 + 4)));
+    document->Escape();
     // Back under guarantee the percentage opens, at zero.
     ASSERT_TRUE(document->EditRecord());
     ASSERT_TRUE(Type(document, IDC_REG_FISCAL_POSITION, std::to_string(7017 * 65536 + 1)));
