@@ -7,9 +7,8 @@ namespace exciseforms {
 
 namespace {
 const EnumItemsRegistrar kFiscalPositionItems(7017,
-                                              {"001 - Deposito fiscale",
-                                               "002 - Deposito sotto garanzia",
-                                               "003 - Destinatario registrato", "004 - Altro"});
+                                              {"Posizione 001", "Posizione 002 (sotto garanzia)",
+                                               "Posizione 003", "Posizione 004"});
 }  // namespace
 
 }  // namespace exciseforms
