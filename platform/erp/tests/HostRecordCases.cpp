@@ -24,6 +24,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
@@ -68,6 +69,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str",
          "Item PriceList ValidFrom Qty"},
         {RUNTIME_CLASS(TItemsPurchaseBarCode), kItems, "Item:Code BarCode:Code", "Item BarCode"},
+        {RUNTIME_CLASS(TUnitsOfMeasure), kItems, "UnitOfMeasure:Code Description:Str",
+         "UnitOfMeasure"},
         {RUNTIME_CLASS(TInventoryEntries), kInventory,
          "EntryId:Lng PostingDate:Date DocNo:Str Reason:Code CustSuppType:Enum=6094848 "
          "CustSupp:Code StoragePhase1:Code StoragePhase2:Code DocumentDate:Date Storage:Code "
