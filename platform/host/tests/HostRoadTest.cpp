@@ -142,6 +142,19 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
         << "the note's delivery entry, changed in place; the return's went with it";
 }
 
+TEST_F(HostRoadTest, APostingThatFailsAfterTheSaveKeepsTheDocumentAndExitsThree) {
+    const ProgramRun gone = Calicore(
+        {"doc", "ERP.Inventory.Documents.InventoryReasons", "--key", "Reason=CONSV", "--delete"});
+    ASSERT_EQ(gone.exitCode, 0) << gone.err;
+    const ProgramRun run = Calicore({"doc", kDeliveryNotes}, Sale(5));
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));
+    EXPECT_EQ(Json::parse(run.out)["header"]["ERP_SaleDoc_DocNo"], "1") << "printed as stored";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries"), 0);
+    EXPECT_EQ(Balance(), 0);
+}
+
 TEST_F(HostRoadTest, AReturnAboveTheBalanceIsWarnedThenRefusedWhenTheParametersSaySo) {
     Enter(kDeliveryNotes, Sale(2));
     const ProgramRun warned = Calicore({"doc", kReturns}, Sale(5, "RESC"));
