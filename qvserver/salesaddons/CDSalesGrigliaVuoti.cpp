@@ -161,8 +161,8 @@ bool IsClassNamed(const CObject* object, const char* className) {
     return false;
 }
 
-// Letters, digits, blanks, '-' and '_' only: a number typed by the user never names another
-// folder or a hidden file.
+// Letters, digits, blanks, '-' and '_' only: a text never names another folder or a hidden
+// file.
 std::string SafeFileText(const std::string& text) {
     std::string safe;
     for (const unsigned char c : text)
@@ -170,6 +170,24 @@ std::string SafeFileText(const std::string& text) {
     const size_t first = safe.find_first_not_of(' ');
     const size_t last = safe.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : safe.substr(first, last - first + 1);
+}
+
+// A document number as part of a file name: letters, digits, '-' and '_' as they are, any
+// other byte as %XX. Two numbers never give one name ("1/2" is "1%2F2", "1_2" stays), so a
+// copy never overwrites another document's, and the name never leaves its folder.
+std::string EscapedFileText(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_') {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 0x0F];
+        }
+    }
+    return escaped;
 }
 
 int WholePacks(const DataQty& packs) {
@@ -1550,7 +1568,7 @@ std::filesystem::path CDSalesGrigliaVuoti::PercorsoCopiaPDF(const DataStr& folde
                                                             const std::string& docType,
                                                             const DataStr& docNumber) {
     if (folder.IsEmpty() || date.IsEmpty()) return {};
-    const std::string name = SafeFileText(docType + docNumber.GetString());
+    const std::string name = SafeFileText(docType) + EscapedFileText(docNumber.GetString());
     if (name.empty()) return {};
     return std::filesystem::path(folder.GetString()) / ("Anno " + std::to_string(date.Year())) /
            (name + ".pdf");

@@ -139,15 +139,19 @@ TEST_F(SalesGridUiTest, TheInvoiceReportGetsTheEarliestDateOfItsDeliveryNotes) {
     EXPECT_EQ(other.GetParamValue("w_DocRifDate"), nullptr);
 }
 
-TEST_F(SalesGridUiTest, TheCopysNameNeverLeavesTheYearFolder) {
+TEST_F(SalesGridUiTest, TheCopysNameNeverLeavesTheYearFolderNorTakesAnotherDocumentsName) {
     const struct {
         const char* number;
         const char* file;
     } cases[] = {
         {"000123", "Fattura000123.pdf"},
-        {"../../etc/passwd", "Fattura______etc_passwd.pdf"},
-        {"/abs", "Fattura_abs.pdf"},
-        {"a\\b:c*?", "Fatturaa_b_c__.pdf"},
+        {"../../etc/passwd", "Fattura%2E%2E%2F%2E%2E%2Fetc%2Fpasswd.pdf"},
+        {"/abs", "Fattura%2Fabs.pdf"},
+        {"a\\b:c*?", "Fatturaa%5Cb%3Ac%2A%3F.pdf"},
+        // Numbers that a plain replacement would give one name keep two.
+        {"1/2", "Fattura1%2F2.pdf"},
+        {"1_2", "Fattura1_2.pdf"},
+        {"1%2F2", "Fattura1%252F2.pdf"},
     };
     for (const auto& c : cases) {
         const fs::path path = Grid::PercorsoCopiaPDF(
