@@ -217,6 +217,7 @@ CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
         .Command(ID_RECALCULATE_ACCISA, [this] { OnRecalculateAccisa(); })
         .Command(ID_CONTROLLO_SPESE_INCASSO, [this] { OnControlloSpeseIncasso(); })
         .Command(ID_SEDE_CHANGED, [this] { OnSedeChanged(); })
+        .Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { RefreshRows(); })
         .Command(ID_RICALCOLO_IMPORT_FATTURE, [this] { RicalcoloPerImportazioneFatture(); })
         .Command(ID_RICALCOLO_IMPORT_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
         .Command(ID_RICALCOLO_RETURN_CUSTOMER, [this] { RicalcoloPerReturnCustomer(); })
@@ -774,10 +775,35 @@ void CDSalesGrigliaVuoti::OnItemChanged() {
             addOn->Pallet = goodsAddOn->PalletIssueUoM;
         if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(line->Item);
     }
+    if (IsDepositItem(line->Item)) RestoreFromItem(*line);
     if (params->IsInlandDuty) CaricaDatiAccisa(line);
     CalcolaQtaVuoti();
     DoItem(line);
     m_pServerDocument->UpdateDataView();
+}
+
+bool CDSalesGrigliaVuoti::IsDepositItem(const DataStr& item) {
+    const TCalicoreDefault* params = GetParameters();
+    return params && !params->DepositItem.IsEmpty() && item == params->DepositItem;
+}
+
+// The deposit line shows its item's own description, whatever the host derived for the line
+// from the customer or the price list.
+void CDSalesGrigliaVuoti::RestoreFromItem(erp::TSaleDocDetail& line) {
+    erp::TRItems items(m_pServerDocument);
+    if (items.FindRecord(line.Item) == TableReader::FOUND)
+        line.Description = items.GetRecord()->Description;
+}
+
+void CDSalesGrigliaVuoti::RefreshRows() {
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (line && IsDepositItem(line->Item)) RestoreFromItem(*line);
+    }
+    document->UpdateDataView();
 }
 
 void CDSalesGrigliaVuoti::OnQuantityChanged() {

@@ -129,6 +129,7 @@ public:
     // The row's totals into (out of, with the subtract flag) the customer's empties stock.
     void RiempiQtaVuoti(hubtables::TGrigliaVuotiDetail* row, int subtract);
     void RiempiVuotiTmp(int subtract);
+    // After a change of customer: the deposit lines take their item's description again.
     void RefreshRows();
 
     // Save checks: the deposit line (true when the document's deposit lines were brought up
@@ -242,6 +243,8 @@ private:
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line);
     static bool IsExciseLine(const erp::TSaleDocDetail& line);
     bool IsReturnEmptyItem(const DataStr& item) const;
+    bool IsDepositItem(const DataStr& item);
+    void RestoreFromItem(erp::TSaleDocDetail& line);
     // The container that one unit of the item's comparable unit stands for (found: the unit
     // exists, also with no container).
     bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);

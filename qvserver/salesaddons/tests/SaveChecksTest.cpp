@@ -6,6 +6,7 @@
 #include "SalesGridFixture.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDocSummary.h"
 #include "qvserver/dbl/TCustomerInfo.h"
 #include "tbgeneric/StrUtil.h"
@@ -288,6 +289,21 @@ TEST_F(SaveChecksTest, ADocumentAlreadyInvoicedSavesWithItsGridAsItWas) {
     ASSERT_TRUE(Save());
     EXPECT_DOUBLE_EQ(
         std::get<double>(Query("SELECT TotalDeliveredQty FROM QV_SaleEmptyMovDetail")[0][0]), 5);
+}
+
+TEST_F(SaveChecksTest, AChangeOfCustomerGivesTheDepositLinesTheirItemsDescription) {
+    NewDocument(kInvoices, {{"BEER", "CT", 5}});
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    ASSERT_TRUE(document->ADMEditDocument());
+    erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
+    for (int i = 0; i < lines->GetSize(); ++i) lines->GetDetail(i)->Description = "typed";
+    document->OnCmdMsg(erp::ids::SaleDocCustomer, EN_VALUE_CHANGED);
+    std::vector<std::string> descriptions;
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (lines->GetDetail(i)->LineType.GetValue() != erp::enums::SaleLineDescriptive)
+            descriptions.push_back(lines->GetDetail(i)->Item.GetString() + " " +
+                                   lines->GetDetail(i)->Description.GetString());
+    EXPECT_THAT(descriptions, ::testing::ElementsAre("BEER typed", "CAUZ Item CAUZ"));
 }
 
 }  // namespace
