@@ -1071,6 +1071,10 @@ void CDSalesGrigliaVuoti::CancellaRigheCauzioni() {
 
 void CDSalesGrigliaVuoti::RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amount) {
     erp::DSaleDoc* document = GetSaleDoc();
+    const TCalicoreDefault& params = *GetParameters();
+    line.OffsetAccount = RecuperaOffSetCauzioni();
+    line.NoPrint = params.PrintDepositLine;
+    line.InStatistics = params.DepositStatistics;
     line.UnitValue = amount;
     line.TaxableAmount = amount;
     line.TotalAmount = amount;
@@ -1088,6 +1092,7 @@ bool CDSalesGrigliaVuoti::AppendiRigheCauzioni(double amount) {
     erp::TSaleDocDetail* companion = document->AddaLine();
     if (!companion) return false;
     companion->LineType = erp::enums::SaleLineDescriptive;
+    companion->NoPrint = params.PrintDepositLine;
     companion->SetStorable(true);
     erp::TSaleDocDetail* line = document->AddaLine();
     if (!line) return false;

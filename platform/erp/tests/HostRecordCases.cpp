@@ -96,7 +96,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
-         "ReferenceLine:Int",
+         "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Dbl "
+         "GrossWeight:Dbl GrossVolume:Dbl",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "

@@ -131,6 +131,29 @@ TEST_F(SaveChecksTest, TheDepositLineFollowsTheTotalAndGoesWithIt) {
     EXPECT_EQ(StoredLines(), (std::vector<std::string>{"3 BEER 20.00", "4  0.00"}));
 }
 
+TEST_F(SaveChecksTest, TheDepositLinesTakeTheOffsetAccountAndThePrintAndStatisticsOptions) {
+    hubtables::TCustomerInfo info;
+    info.Customer = "C1";
+    info.DepositOffset = "2050";
+    Insert(info);
+    for (const bool options : {false, true}) {
+        SCOPED_TRACE(options ? "options on" : "options off");
+        SetParameter("PrintDepositLine", options ? "1" : "0");
+        SetParameter("DepositStatistics", options ? "1" : "0");
+        NewDocument(kInvoices, {{"BEER", "CT", 5}});
+        ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+        const long long flag = options ? 1 : 0;
+        EXPECT_EQ(Query("SELECT Item, OffsetAccount, NoPrint, InStatistics FROM "
+                        "ERP_SaleDocDetail WHERE SaleDocId = " +
+                        std::to_string(id) + " ORDER BY Line"),
+                  (std::vector<std::vector<DbValue>>{
+                      {std::string("BEER"), std::string(""), 0LL, 1LL},
+                      {std::string(""), std::string(""), flag, 1LL},
+                      {std::string("CAUZ"), std::string("2050"), flag, flag}}));
+        manager().CloseAllDocuments();
+    }
+}
+
 TEST_F(SaveChecksTest, AMissingDepositItemIsSaidAndTheDocumentSavedWithoutDeposit) {
     SetParameter("DepositItem", std::string(""));
     NewDocument(kInvoices, {{"BEER", "CT", 5}});
