@@ -23,6 +23,7 @@
 #include "erp/items/TRItemsGoodsData.h"
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/CCurrencyDoc.h"
+#include "erp/sales/CDSaleDocShipping.h"
 #include "erp/sales/DBTSaleDocCrossReferences.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
@@ -622,8 +623,30 @@ void CDSalesGrigliaVuoti::DoCodicePedana(erp::TSaleDocDetail* line) {
     }
     DoNrPedane(line);
     RecalculateLine(line);
+    AggiornaPesiVolumi(*line, true);
     RefreshTotals();
     m_pServerDocument->UpdateDataView();
+}
+
+// A goods line's packs counted from its pallets (with IsPalletWeight on), its weights and
+// volume, and the document's goods totals, through the host's shipping client document.
+// Without IsPalletWeight only the totals, and those only when `totalsAlways`.
+void CDSalesGrigliaVuoti::AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways) {
+    auto* shipping = dynamic_cast<erp::CDSaleDocShipping*>(
+        m_pServerDocument->GetClientDoc(RUNTIME_CLASS(erp::CDSaleDocShipping)));
+    TSaleDocDetailAddOn* addOn = AddOnOf(&line);
+    const TCalicoreDefault* params = GetParameters();
+    if (!shipping || !addOn || !params || line.LineType.GetValue() != erp::enums::SaleLineGoods)
+        return;
+    if (params->IsPalletWeight) {
+        DataInt packs(WholePacks(line.Packs));
+        CalculatePesiVolumi(line.Item, line.UoM, line.Qty, addOn->Pallet, packs);
+        line.Packs = static_cast<int>(packs);
+        shipping->CalculatePesiVolumi(line);
+    } else if (!totalsAlways) {
+        return;
+    }
+    shipping->CalculateTotalsGoods();
 }
 
 void CDSalesGrigliaVuoti::DoItem(erp::TSaleDocDetail* line) {
@@ -671,6 +694,7 @@ void CDSalesGrigliaVuoti::DoUnitValue(erp::TSaleDocDetail* line, int fromValueCh
         if (CAbstractFormView* view = document->GetFirstView())
             AfxPostCommand(view, ID_CONTROLLO_PREZZO);
     }
+    AggiornaPesiVolumi(*line, false);
     document->UpdateDataView();
     if (params->IsInlandDuty && HasExcise(line->Item)) ApplyExcise(*line);
 }

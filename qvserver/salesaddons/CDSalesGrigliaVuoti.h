@@ -244,6 +244,7 @@ private:
     static bool IsExciseLine(const erp::TSaleDocDetail& line);
     bool IsReturnEmptyItem(const DataStr& item) const;
     bool IsDepositItem(const DataStr& item);
+    void AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways);
     void RestoreFromItem(erp::TSaleDocDetail& line);
     // The container that one unit of the item's comparable unit stands for (found: the unit
     // exists, also with no container).

@@ -16,6 +16,9 @@ void TItemsGoodsData::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "Item", Item);
     BindDataObj(index++, "PacksUoM", PacksUoM);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

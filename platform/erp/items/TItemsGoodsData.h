@@ -1,4 +1,5 @@
 #pragma once
+#include "tbgeneric/DataDbl.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -16,6 +17,10 @@ public:
 
     DataStr Item;
     DataStr PacksUoM;
+    // Per base unit of the item: net and gross weight (kg), gross volume.
+    DataDbl NetWeight;
+    DataDbl GrossWeight;
+    DataDbl GrossVolume;
 };
 
 }  // namespace erp

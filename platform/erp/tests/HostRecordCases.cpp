@@ -58,7 +58,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TItemsComparableUoM), kItems,
          "Item:Code ComparableUoM:Code ComparableQty:Qty BaseUoMQty:Qty PacksQty:Qty",
          "Item ComparableUoM"},
-        {RUNTIME_CLASS(TItemsGoodsData), kItems, "Item:Code PacksUoM:Code", "Item"},
+        {RUNTIME_CLASS(TItemsGoodsData), kItems,
+         "Item:Code PacksUoM:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl", "Item"},
         {RUNTIME_CLASS(TItemsPriceLists), kItems,
          "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str",
          "Item PriceList ValidFrom Qty"},
@@ -144,7 +145,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "InventoryReason:Code Issued:Bool Invoiced:Bool Storage:Code Currency:Code "
          "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code",
          "SaleDocId"},
-        {RUNTIME_CLASS(TSaleDocShipping), kSales, "SaleDocId:Lng Branch:Code Carrier:Code",
+        {RUNTIME_CLASS(TSaleDocShipping), kSales,
+         "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocSummary), kSales,
          "SaleDocId:Lng GoodsAmount:Mon DiscountAmount:Mon TaxableAmount:Mon StampsCharges:Mon "

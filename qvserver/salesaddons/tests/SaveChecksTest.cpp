@@ -6,6 +6,7 @@
 #include "SalesGridFixture.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/items/TItemsGoodsData.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDocSummary.h"
 #include "qvserver/dbl/TCustomerInfo.h"
@@ -327,6 +328,34 @@ TEST_F(SaveChecksTest, AChangeOfCustomerGivesTheDepositLinesTheirItemsDescriptio
             descriptions.push_back(lines->GetDetail(i)->Item.GetString() + " " +
                                    lines->GetDetail(i)->Description.GetString());
     EXPECT_THAT(descriptions, ::testing::ElementsAre("BEER typed", "CAUZ Item CAUZ"));
+}
+
+TEST_F(SaveChecksTest, GoodsLinesCarryTheirWeightsAndTheShippingRecordTheirSums) {
+    erp::TItemsGoodsData goods;
+    goods.Item = "BEER";
+    goods.NetWeight = 0.5;
+    goods.GrossWeight = 0.8;
+    goods.GrossVolume = 0.001;
+    Insert(goods);
+    // Two cases of 24 and three bottles; the deposit line weighs nothing.
+    NewDocument(kInvoices, {{"BEER", "CT", 2}, {"BEER", "PZ", 3}});
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    const std::string where = " WHERE SaleDocId = " + std::to_string(id);
+    const auto lines =
+        Query("SELECT NetWeight, GrossWeight FROM ERP_SaleDocDetail" + where + " ORDER BY Line");
+    const std::vector<std::pair<double, double>> expected = {
+        {24.0, 38.4}, {1.5, 2.4}, {0.0, 0.0}, {0.0, 0.0}};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NEAR(std::get<double>(lines[i][0]), expected[i].first, 1e-9) << i;
+        EXPECT_NEAR(std::get<double>(lines[i][1]), expected[i].second, 1e-9) << i;
+    }
+    const auto shipping =
+        Query("SELECT NetWeight, GrossWeight, GrossVolume FROM ERP_SaleDocShipping" + where);
+    ASSERT_EQ(shipping.size(), 1u);
+    EXPECT_NEAR(std::get<double>(shipping[0][0]), 25.5, 1e-9);
+    EXPECT_NEAR(std::get<double>(shipping[0][1]), 40.8, 1e-9);
+    EXPECT_NEAR(std::get<double>(shipping[0][2]), 0.051, 1e-12);
 }
 
 }  // namespace
