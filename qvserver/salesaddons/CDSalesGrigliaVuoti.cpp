@@ -111,6 +111,9 @@ constexpr const char* kReturnsAboveStock =
 constexpr const char* kRule = "================================================================";
 constexpr const char* kSeparator =
     "__________________________________________________________________________";
+constexpr const char* kLotRecalculation =
+    "Elaborazione non consentita.\nPer gestire il ricalcolo lotti cancellare e reinserire la "
+    "riga corrente come ultima riga del corpo documento";
 constexpr const char* kNotPosted = "Il movimento dei vuoti non è stato registrato correttamente";
 constexpr const char* kNotUpdated = "Il movimento dei vuoti non è stato aggiornato correttamente";
 constexpr const char* kCarriedElsewhere =
@@ -551,8 +554,31 @@ void CDSalesGrigliaVuoti::CalcolaQtaVuoti(erp::TSaleDocDetail* line, int /*detai
 
 void CDSalesGrigliaVuoti::CalcolaQtaVuoti() {
     erp::TSaleDocDetail* line = GetCurrentLine();
+    const TCalicoreDefault* params = GetParameters();
     if (!line) return;
+    if (params && (params->PacksUoMMoviment || params->PalletManagement) && IsLotManaged(*line))
+        RicalcoloLotto(*line);
     CalcolaQtaVuoti(line, 1);
+}
+
+bool CDSalesGrigliaVuoti::IsLotManaged(const erp::TSaleDocDetail& line) {
+    if (line.LineType.GetValue() != erp::enums::SaleLineGoods) return false;
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    return goods.FindRecord(line.Item) == TableReader::FOUND && goods.GetRecord()->LotManaged;
+}
+
+// A quantity derived again changes what the line's lot must hold: the lot is chosen again,
+// which only the last line may do; any other line keeps its lot and the user is told how.
+void CDSalesGrigliaVuoti::RicalcoloLotto(erp::TSaleDocDetail& line) {
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    const bool last =
+        lines && lines->GetSize() > 0 && lines->GetDetail(lines->GetSize() - 1) == &line;
+    if (line.Lot.IsEmpty() || last) {
+        line.Lot.Clear();
+        return;
+    }
+    AfxTBMessageBox(kLotRecalculation);
 }
 
 void CDSalesGrigliaVuoti::PreparaLinePerGestioneVuoti(erp::TSaleDocDetail* line) {

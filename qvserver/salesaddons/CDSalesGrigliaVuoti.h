@@ -245,6 +245,8 @@ private:
     bool IsReturnEmptyItem(const DataStr& item) const;
     bool IsDepositItem(const DataStr& item);
     void AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways);
+    bool IsLotManaged(const erp::TSaleDocDetail& line);
+    void RicalcoloLotto(erp::TSaleDocDetail& line);
     void RestoreFromItem(erp::TSaleDocDetail& line);
     // The container that one unit of the item's comparable unit stands for (found: the unit
     // exists, also with no container).

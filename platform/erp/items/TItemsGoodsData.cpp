@@ -19,6 +19,7 @@ void TItemsGoodsData::BindRecord() {
     BindDataObj(index++, "NetWeight", NetWeight);
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
+    BindDataObj(index++, "LotManaged", LotManaged);
     EndBindData(index);
 }
 

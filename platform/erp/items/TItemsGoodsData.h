@@ -1,4 +1,5 @@
 #pragma once
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDbl.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -21,6 +22,8 @@ public:
     DataDbl NetWeight;
     DataDbl GrossWeight;
     DataDbl GrossVolume;
+    // The item's stock is kept by lot: its sales lines name one.
+    DataBool LotManaged;
 };
 
 }  // namespace erp
