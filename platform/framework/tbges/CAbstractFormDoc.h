@@ -165,6 +165,7 @@ private:
     bool AllClients(const char* event, bool (CClientDoc::*handler)());
     void EachClient(const char* event, void (CClientDoc::*handler)());
     bool SaveInTransaction(bool newRecord);
+    bool FindByFindableColumns();
     void RunExtraSteps(bool (CClientDoc::*step)());
     void PrepareAuxData();
     void UpdateControlStates();
