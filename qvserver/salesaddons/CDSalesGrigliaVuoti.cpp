@@ -12,6 +12,7 @@
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TRInventoryReasons.h"
 #include "erp/inventory/TRItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/TItem.h"
@@ -222,6 +223,7 @@ CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
         .Command(ID_CONTROLLO_SPESE_INCASSO, [this] { OnControlloSpeseIncasso(); })
         .Command(ID_SEDE_CHANGED, [this] { OnSedeChanged(); })
         .Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { RefreshRows(); })
+        .Control(EN_VALUE_CHANGED, erp::ids::SaleDocInventoryReason, [this] { OnInvRsnChanged(); })
         .Command(ID_RICALCOLO_IMPORT_FATTURE, [this] { RicalcoloPerImportazioneFatture(); })
         .Command(ID_RICALCOLO_IMPORT_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
         .Command(ID_RICALCOLO_RETURN_CUSTOMER, [this] { RicalcoloPerReturnCustomer(); })
@@ -832,6 +834,30 @@ void CDSalesGrigliaVuoti::OnItemChanged() {
     m_pServerDocument->UpdateDataView();
 }
 
+void CDSalesGrigliaVuoti::DoEntryReasonHeadData(const erp::TInventoryReasons* reason) {
+    erp::TSaleDoc* header = GetHeader();
+    if (!header || m_pServerDocument->GetFormMode() != CUiDocument::NEW ||
+        header->DocumentType.GetValue() != erp::enums::SaleDocReturnFromCustomer)
+        return;
+    header->ToBeInvoiced = reason && reason->Invoiceable;
+}
+
+// The reason as the header names it now; none when it names none or one not stored.
+void CDSalesGrigliaVuoti::ApplyHeaderReason() {
+    const erp::TSaleDoc* header = GetHeader();
+    if (!header) return;
+    erp::TRInventoryReasons reasons(m_pServerDocument);
+    const bool found = !header->InventoryReason.IsEmpty() &&
+                       reasons.FindRecord(header->InventoryReason) == TableReader::FOUND;
+    DoEntryReasonHeadData(found ? reasons.GetRecord() : nullptr);
+}
+
+void CDSalesGrigliaVuoti::OnInvRsnChanged() {
+    if (!m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer))) return;
+    ApplyHeaderReason();
+    m_pServerDocument->UpdateDataView();
+}
+
 bool CDSalesGrigliaVuoti::IsDepositItem(const DataStr& item) {
     const TCalicoreDefault* params = GetParameters();
     return params && !params->DepositItem.IsEmpty() && item == params->DepositItem;
@@ -1320,6 +1346,7 @@ bool CDSalesGrigliaVuoti::OnPrepareAuxData() {
         pTestaVuoti->l_ContextDelivery = false;
         pTestaVuoti->l_ContextDelivery.SetAlwaysReadOnly(true);
         pTestaVuoti->l_ContextOneWay = false;
+        ApplyHeaderReason();
     }
     DoSedeChanged();
     return prepared;

@@ -184,6 +184,10 @@ public:
 
     // Handlers of the line controls and commands.
     void OnItemChanged();
+    // A new return from customer takes the reason-derived flag (ToBeInvoiced) of `reason`
+    // (none: cleared); other documents and modes are left alone.
+    void DoEntryReasonHeadData(const erp::TInventoryReasons* reason);
+    void OnInvRsnChanged();
     void OnQuantityChanged();
     void OnUnitValueChanged();
     void OnDiscountChanged();
@@ -246,6 +250,7 @@ private:
     bool IsDepositItem(const DataStr& item);
     void AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways);
     bool IsLotManaged(const erp::TSaleDocDetail& line);
+    void ApplyHeaderReason();
     void RicalcoloLotto(erp::TSaleDocDetail& line);
     void RestoreFromItem(erp::TSaleDocDetail& line);
     // The container that one unit of the item's comparable unit stands for (found: the unit

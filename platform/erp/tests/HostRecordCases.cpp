@@ -86,7 +86,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Phase2InitialAction:Enum=6291456 Phase2ReceivedAction:Enum=6291456 "
          "Phase2IssuedAction:Enum=6291456 Storage:Code StoragePhase1:Code "
          "SpecificatorTypePhase1:Enum=6750208 SpecificatorPhase1:Code StoragePhase2:Code "
-         "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code Kind:Enum=8519680",
+         "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code Kind:Enum=8519680 "
+         "Invoiceable:Bool",
          "Reason"},
         {RUNTIME_CLASS(TItemsStorageQty), kInventory,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code Specificator:Code "
@@ -144,7 +145,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SaleDocId:Lng DocumentType:Enum=3407873 DocNo:Str DocumentDate:Date "
          "CustSuppType:Enum=3211264 CustSupp:Code Salesperson:Code PriceList:Code "
          "InventoryReason:Code Issued:Bool Invoiced:Bool Storage:Code Currency:Code "
-         "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code",
+         "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code "
+         "ToBeInvoiced:Bool",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocShipping), kSales,
          "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SalesGridFixture.h"
+#include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/sales/SalesControlIds.h"
@@ -460,6 +461,31 @@ TEST_F(CDSalesGrigliaVuotiTest, ALotManagedLineKeepsItsLotUnlessItIsTheLastLine)
     EXPECT_EQ(LineAt(0)->Lot, "L1") << "not the last line: the lot stays";
     changeQuantity(1);
     EXPECT_TRUE(LineAt(1)->Lot.IsEmpty()) << "the last line chooses its lot again";
+}
+
+TEST_F(CDSalesGrigliaVuotiTest, ANewReturnTakesTheReasonsInvoiceableFlag) {
+    for (const auto& [code, invoiceable] : {std::pair{"CRED", true}, std::pair{"KEEP", false}}) {
+        erp::TInventoryReasons reason;
+        reason.Reason = code;
+        reason.Invoiceable = invoiceable;
+        Insert(reason);
+    }
+    const auto typeReason = [this](const char* code) {
+        document->GetHeader()->InventoryReason = code;
+        AfxSendCommand(document->GetFirstView(), erp::ids::SaleDocInventoryReason,
+                       EN_VALUE_CHANGED);
+    };
+    NewDocument({{"BEER", "CT", 1}}, kReturns, "Default");
+    typeReason("CRED");
+    EXPECT_TRUE(document->GetHeader()->ToBeInvoiced);
+    typeReason("KEEP");
+    EXPECT_FALSE(document->GetHeader()->ToBeInvoiced);
+    typeReason("CRED");
+    manager().CloseAllDocuments();
+
+    NewDocument({{"BEER", "CT", 1}}, kDeliveryNotes, "Default");
+    typeReason("CRED");
+    EXPECT_FALSE(document->GetHeader()->ToBeInvoiced) << "returns only";
 }
 
 }  // namespace
