@@ -25,6 +25,7 @@
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CDSaleDocShipping.h"
+#include "erp/sales/DAccompanyingInvoice.h"
 #include "erp/sales/DBTSaleDocCrossReferences.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
@@ -296,8 +297,12 @@ bool CDSalesGrigliaVuoti::OnAttachData() {
     m_pSaleDocument = m_pServerDocument;
     Attach(new CAccisaEventMng(this));
     if (!m_pSaleDocument) return attached;
-    // The loan reasons only serve the browse filters of a document with a window.
-    if (!m_pSaleDocument->IsInUnattendedMode()) ReadLoanReasons();
+    // The module's own layouts and the loan reasons of the browse filters serve a document
+    // with a window.
+    if (!m_pSaleDocument->IsInUnattendedMode()) {
+        SwitchReports();
+        ReadLoanReasons();
+    }
     if (!m_pSaleDocument->GetMaster() || m_pRegistrazioneVuoti) return attached;
     m_pRegistrazioneVuoti = new hubparts::RegistrazioneMagazzinoVuoti(
         m_pSaleDocument, GetHeader(), GetTestaVuoti(), GetDBTTestaVuoti(), GetDBTRigheVuoti());
@@ -306,6 +311,25 @@ bool CDSalesGrigliaVuoti::OnAttachData() {
     m_pSaleDocument->GetUpdateManager()->AttachObject(operation, "");
     m_pUpdateMngVuoti = operation;
     return attached;
+}
+
+// The first class the document is a kind of decides; delivery notes and receipts keep the
+// host's reports.
+void CDSalesGrigliaVuoti::SwitchReports() {
+    const struct {
+        const CRuntimeClass* documentClass;
+        const char* reports;
+    } kReports[] = {
+        {RUNTIME_CLASS(erp::DReturnsFromCustomer), "Calicore.QVServer.Documents.ReturnCust"},
+        {RUNTIME_CLASS(erp::DSaleInvoice), "Calicore.QVServer.Documents.Invoice"},
+        {RUNTIME_CLASS(erp::DCreditNote), "Calicore.QVServer.Documents.CreditNote"},
+        {RUNTIME_CLASS(erp::DAccompanyingInvoice), "Calicore.QVServer.Documents.AccInvoice"},
+    };
+    for (const auto& r : kReports)
+        if (m_pSaleDocument->IsKindOf(r.documentClass)) {
+            m_pSaleDocument->ChangeReports(r.reports);
+            return;
+        }
 }
 
 void CDSalesGrigliaVuoti::ReadLoanReasons() {

@@ -258,6 +258,7 @@ private:
     bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
     void IncludiRiga(erp::TSaleDocDetail& line);
     bool HasRow(bool delivered);
+    void SwitchReports();
     void ReadLoanReasons();
     void RecalculateLine(erp::TSaleDocDetail* line);
     void RefreshTotals();

@@ -424,6 +424,10 @@ bool CAbstractFormDoc::EnterFindMode() {
     return true;
 }
 
+std::string CAbstractFormDoc::GetReportsNamespace() const {
+    return m_ReportsNamespace.empty() ? GetNamespace().ToString() : m_ReportsNamespace;
+}
+
 bool CAbstractFormDoc::RunFind() {
     if (m_nFormMode != FIND) return false;
     if (BrowseRecord()) return true;

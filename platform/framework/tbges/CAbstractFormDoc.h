@@ -105,6 +105,12 @@ public:
     void PrepareFindQuery(SqlTable* table);
     // The client documents complete a report run of the document; false when one stops it.
     bool PrepareReport(CWoormInfo* info);
+    // The reports the document prints: its own namespace's unless a client document switched
+    // them to another report list (a library's own layouts of the same document).
+    void ChangeReports(const std::string& reportsNamespace) {
+        m_ReportsNamespace = reportsNamespace;
+    }
+    std::string GetReportsNamespace() const;
 
     // Gives a processed record to the client documents.
     void OnDuringBatchExecute(SqlRecord* record);
@@ -192,5 +198,6 @@ private:
     bool m_bBatchRunning = false;
     bool m_bBatchStopped = false;
     int m_nFailedExtraSteps = 0;
+    std::string m_ReportsNamespace;
     bool m_bBatchRefused = false;
 };

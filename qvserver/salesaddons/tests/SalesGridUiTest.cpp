@@ -196,4 +196,28 @@ TEST_F(SalesGridUiTest, APrintedInvoiceIsCopiedUnderTheFolderOfItsYear) {
     }
 }
 
+TEST_F(SalesGridUiTest, DocumentsWithAWindowPrintTheModulesOwnReports) {
+    const struct {
+        const char* ns;
+        const char* reports;  // empty: the host's own
+    } cases[] = {{kReturns, "Calicore.QVServer.Documents.ReturnCust"},
+                 {kInvoices, "Calicore.QVServer.Documents.Invoice"},
+                 {kCreditNotes, "Calicore.QVServer.Documents.CreditNote"},
+                 {kAccInvoices, "Calicore.QVServer.Documents.AccInvoice"},
+                 {kDeliveryNotes, ""},
+                 {kReceipts, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ns);
+        CAbstractFormDoc* shown = manager().RunDocument(c.ns, "Default");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetReportsNamespace(),
+                  *c.reports ? std::string(c.reports) : shown->GetNamespace().ToString());
+        CAbstractFormDoc* background = OpenBackGround(c.ns);
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->GetReportsNamespace(), background->GetNamespace().ToString())
+            << "without a window the host's reports stay";
+        manager().CloseAllDocuments();
+    }
+}
+
 }  // namespace
