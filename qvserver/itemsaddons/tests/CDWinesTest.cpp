@@ -121,4 +121,15 @@ TEST_F(CDWinesTest, TheTypeDecidesTheSubtypesOfferedTheOneSetAndTheOnesTyped) {
     ApplicationContext::Get().ClearAssertionReports();
 }
 
+TEST_F(CDWinesTest, TheStateIsOneOfTheCompanysStates) {
+    erp::DItems* document = OpenItem("WINE");
+    ASSERT_TRUE(document->EditRecord());
+    auto* states = dynamic_cast<CXmlCombo*>(Ctrl(document, IDC_WINE_COUNTRY));
+    ASSERT_NE(states, nullptr);
+    EXPECT_THAT(states->GetListItems(), ::testing::Contains("IT"));
+    EXPECT_TRUE(states->SetUserValue("fr")) << "a code, without regard to case";
+    EXPECT_FALSE(states->SetUserValue("XX")) << "no such state";
+    EXPECT_TRUE(states->SetUserValue("")) << "none";
+}
+
 }  // namespace
