@@ -273,6 +273,31 @@ TEST_F(HostRoadTest, TheReturnBatchListsTheBalanceAndBooksTheReturn) {
     EXPECT_EQ(Balance(), 3);
 }
 
+TEST_F(HostRoadTest, ARunThatCannotGoThroughStoresNothing) {
+    Enter(kDeliveryNotes, Sale(5));
+    const struct {
+        Words args;
+        Json json;
+        const char* reason;
+    } cases[] = {
+        {{"run", "Calicore.QVServer.BatchDocuments.Nope"}, nullptr, "cannot open the document"},
+        {{"run", kDeliveryNotes}, nullptr, "is no batch procedure or wizard"},
+        {{"doc", kReturnBatch}, Json::object(), "is a batch procedure or wizard"},
+        {{"run", kReturnBatch}, {{"header", {{"Nope", "x"}}}}, "unknown field \"Nope\""},
+        {{"run", kReturnBatch},
+         {{"header", {{"Specificatore", "BAR01"}}}, {"commands", {"Start", "Nope"}}},
+         "unknown command \"Nope\""},
+        {{"run", kReturnBatch},
+         {{"header", {{"Specificatore", "BAR01"}}},
+          {"commands", {"Start", {{"lines", {{{"row", 3}, {"Quantity", 1}}}}}}}},
+         "has no row 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ExpectRefused(c.args, c.json, c.reason);
+    }
+}
+
 TEST_F(HostRoadTest, TheActiveDocumentsBatchOpensTheCustomersActiveDocument) {
     const Json batch = {{"header", {{"Customer", "BAR01"}}}};
     const ProgramRun none =
