@@ -22,6 +22,12 @@ void CEditOperationsOnPriceEDiscountPage::BuildDataControlLinks() {
             RUNTIME_CLASS(CDoubleEdit));
     AddLink(IDC_ROUNDING_KIND, "RoundingKind", nullptr, &wizard->RoundingKind,
             RUNTIME_CLASS(CEnumCombo));
+    AddLink(IDC_DISCOUNT1, "Discount1", nullptr, &wizard->Discount1, RUNTIME_CLASS(CPercEdit));
+    AddLink(IDC_DISCOUNT2, "Discount2", nullptr, &wizard->Discount2, RUNTIME_CLASS(CPercEdit));
+    AddLink(IDC_DISCOUNT_FORMULA, "DiscountFormula", nullptr, &wizard->DiscountFormula,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_APPLY_DISCOUNTS, "ApplyDiscounts", nullptr, &wizard->ApplyDiscounts,
+            RUNTIME_CLASS(CBoolButton));
 }
 
 }  // namespace erp

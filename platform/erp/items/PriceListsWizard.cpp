@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "erp/core/DiscountFormula.h"
 #include "erp/core/FormatHelpers.h"
 #include "erp/items/ConversionsUoM.h"
 #include "erp/items/TItem.h"
@@ -60,7 +61,11 @@ std::optional<double> PriceListsWizard::PriceOf(double base, const TItemsPriceLi
             return std::nullopt;
         perRowUnit = base * double(baseUnits);
     }
-    return Round(perRowUnit * (1.0 + double(Markup) / 100.0) + double(Amount));
+    double value = perRowUnit * (1.0 + double(Markup) / 100.0) + double(Amount);
+    if (row.ApplyDiscounts)
+        value = DiscountFormula::Apply(
+            value, (ApplyDiscounts ? this->DiscountFormula : row.DiscountFormula).GetString());
+    return Round(value);
 }
 
 std::optional<double> PriceListsWizard::Round(double value) const {
@@ -129,6 +134,16 @@ void PriceListsWizard::Reprice(const TItemsPriceLists& key) {
         return;
     }
     found->Price = *price;
+    if (ApplyDiscounts) {
+        found->Discount1 = Discount1;
+        found->Discount2 = Discount2;
+        found->DiscountFormula = this->DiscountFormula;
+    }
+    // The application date, at the time of day of the change.
+    const DataDate today = AfxGetApplicationDate();
+    const DataDate now = DataDate::Now();
+    found->ChangedAt =
+        DataDate(today.Day(), today.Month(), today.Year(), now.Hour(), now.Minute(), now.Second());
     if (!updater.UpdateRecord()) {
         ++m_nSkipped;
         return;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "erp/items/TItemsPriceLists.h"
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataDbl.h"
 #include "tbgeneric/DataEnum.h"
@@ -24,6 +25,8 @@ inline constexpr UINT IDD_OPERATION = 10603;
 inline constexpr UINT IDC_ITEM_FROM = 10610, IDC_ITEM_TO = 10611, IDC_PRICE_LIST = 10612;
 inline constexpr UINT IDC_OPERATION = 10620, IDC_MARKUP = 10621, IDC_AMOUNT = 10622,
                       IDC_ROUNDING_STEP = 10623, IDC_ROUNDING_KIND = 10624;
+inline constexpr UINT IDC_DISCOUNT1 = 10625, IDC_DISCOUNT2 = 10626, IDC_DISCOUNT_FORMULA = 10627,
+                      IDC_APPLY_DISCOUNTS = 10628;
 }  // namespace price_wizard_ids
 
 inline constexpr const char* kPriceListsWizardNamespace =
@@ -51,13 +54,20 @@ public:
     DataMon Amount;  // added after the markup
     DataDbl RoundingStep;
     DataEnum RoundingKind{100, 2};
+    // Discounts: the wizard's own, written into the rows it reprices when ApplyDiscounts;
+    // a row whose own ApplyDiscounts is set is priced less the discounts of its formula.
+    DataPerc Discount1;
+    DataPerc Discount2;
+    DataStr DiscountFormula;
+    DataBool ApplyDiscounts;
 
     // The item's last cost (storage "-") in the fiscal period of the application date, per
     // its base unit; none without fiscal data.
     std::optional<double> CostOf(const DataStr& item) const;
-    // The row's price from a base per the item's base unit, with this wizard's markup, amount
-    // and rounding; none when the base does not convert to the row's unit or the rounding is
-    // not one of tag 100.
+    // The row's price from a base per the item's base unit, with this wizard's markup and
+    // amount, less the discounts when the row applies them (the wizard's formula when it
+    // applies its own, else the row's), rounded; none when the base does not convert to the
+    // row's unit or the rounding is not one of tag 100.
     std::optional<double> PriceOf(double base, const TItemsPriceLists& row) const;
     std::optional<double> Round(double value) const;
 

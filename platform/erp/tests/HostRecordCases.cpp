@@ -62,7 +62,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Item:Code PacksUoM:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl LotManaged:Bool",
          "Item"},
         {RUNTIME_CLASS(TItemsPriceLists), kItems,
-         "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str",
+         "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str "
+         "Discount1:Perc Discount2:Perc ApplyDiscounts:Bool AddTax:Bool ChangedAt:Date",
          "Item PriceList ValidFrom Qty"},
         {RUNTIME_CLASS(TItemsPurchaseBarCode), kItems, "Item:Code BarCode:Code", "Item BarCode"},
         {RUNTIME_CLASS(TInventoryEntries), kInventory,

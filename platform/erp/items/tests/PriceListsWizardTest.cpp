@@ -77,6 +77,44 @@ TEST_F(PriceListsWizardTest, ARunRepricesTheSelectedRowsInTheirUnit) {
     EXPECT_DOUBLE_EQ(PriceOf("Item = 'B' AND PriceList = 'L2'"), 99.0) << "another list";
 }
 
+TEST_F(PriceListsWizardTest, RowsThatApplyDiscountsArePricedLessTheWizardsOrTheirOwn) {
+    // B applies its own discount; C applies discounts, the wizard's when it has its own.
+    company.GetConnection().Execute(
+        "UPDATE ERP_ItemsPriceLists SET ApplyDiscounts = 1, DiscountFormula = '10' WHERE "
+        "Item IN ('B', 'C') AND PriceList = 'L1'");
+    const struct {
+        bool wizardApplies;
+        double priceB;
+        const char* formulaB;
+    } cases[] = {{false, 9.0, "10"}, {true, 8.0, "20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wizardApplies);
+        PriceListsWizard* wizard = Open();
+        ASSERT_NE(wizard, nullptr);
+        wizard->PriceList = "L1";
+        wizard->Markup = 900.0;  // a base price of 1 makes 10
+        wizard->ApplyDiscounts = c.wizardApplies;
+        wizard->DiscountFormula = "20";
+        wizard->Discount1 = 20.0;
+        ASSERT_TRUE(wizard->BatchStart());
+        EXPECT_DOUBLE_EQ(PriceOf("Item = 'B' AND PriceList = 'L1'"), c.priceB);
+        EXPECT_EQ(company.GetConnection().Query(
+                      "SELECT DiscountFormula, Discount1 FROM ERP_ItemsPriceLists WHERE Item = "
+                      "'B' AND PriceList = 'L1'"),
+                  (std::vector<std::vector<DbValue>>{
+                      {std::string(c.formulaB), c.wizardApplies ? 20.0 : 0.0}}));
+        EXPECT_EQ(std::get<long long>(company.GetConnection()
+                                          .Query("SELECT COUNT(*) FROM ERP_ItemsPriceLists WHERE "
+                                                 "PriceList = 'L1' AND ChangedAt LIKE '2%'")
+                                          .at(0)
+                                          .at(0)),
+                  3)
+            << "the rows repriced carry the moment of the change";
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
+    EXPECT_DOUBLE_EQ(PriceOf("Item = 'A' AND UoM = 'CT'"), 240.0) << "no discounts applied";
+}
+
 TEST_F(PriceListsWizardTest, RoundingByStepAndKind) {
     const struct {
         double step;
