@@ -61,6 +61,7 @@
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "qvserver/salesaddons/CAccisaEventMng.h"
+#include "qvserver/salesaddons/CDScadenze.h"
 #include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
@@ -1120,9 +1121,10 @@ bool CDSalesGrigliaVuoti::OnBeforeOkTransaction() {
 
     const int mode = m_pServerDocument->GetFormMode();
     if ((mode == CUiDocument::NEW || mode == CUiDocument::EDIT) && params->AutomaticDeposit &&
-        !params->DisableDeposit && IsDocType(kDepositTypes) && AggiungiCauzioni() &&
-        params->CalcDepositStamps && IsDocType(kStampTypes))
-        AggiungiBolloCauzioni();
+        !params->DisableDeposit && IsDocType(kDepositTypes) && AggiungiCauzioni()) {
+        if (params->CalcDepositStamps && IsDocType(kStampTypes)) AggiungiBolloCauzioni();
+        AggiornaScadenze();
+    }
     ControlloSpeseIncasso();
     ControlloMagazzinoVuoti();
 
@@ -1230,12 +1232,18 @@ bool CDSalesGrigliaVuoti::AggiungiCauzioni() {
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
     bool rewritten = false;
+    bool changed = false;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
         if (!line || !IsDepositLine(*line)) continue;
+        changed = changed || std::fabs(line->UnitValue - amount) >= DataMon::Epsilon;
         RiscriviRigaCauzioni(*line, amount);
         rewritten = true;
     }
+    // Instalments set by hand for the old deposit no longer add up: the schedule is computed
+    // again.
+    if (changed && IsEditMode())
+        if (CDScadenze* scadenze = GetScadenze()) scadenze->SetRateManuali(false);
     if (rewritten) {
         MessaggioCauzioni();
     } else if (!AppendiRigheCauzioni(amount)) {
@@ -1243,6 +1251,20 @@ bool CDSalesGrigliaVuoti::AggiungiCauzioni() {
     }
     document->UpdateDataView();
     return true;
+}
+
+CDScadenze* CDSalesGrigliaVuoti::GetScadenze() const {
+    return dynamic_cast<CDScadenze*>(m_pServerDocument->GetClientDoc(RUNTIME_CLASS(CDScadenze)));
+}
+
+// The deposit and its stamp duty changed what is payable: the schedule follows, unless the
+// user set its instalments by hand.
+void CDSalesGrigliaVuoti::AggiornaScadenze() {
+    CDScadenze* scadenze = GetScadenze();
+    erp::DSaleDoc* document = GetSaleDoc();
+    if (!scadenze || !document || scadenze->RateManuali()) return;
+    document->RecalculatePaymentSchedule();
+    document->UpdateDataView();
 }
 
 bool CDSalesGrigliaVuoti::MessaggioCauzioni() {

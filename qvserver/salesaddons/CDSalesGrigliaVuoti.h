@@ -34,6 +34,8 @@ class SqlTable;
 
 namespace hubsaleshooks {
 
+class CDScadenze;
+
 // Commands the grid answers besides the line controls' value changes.
 constexpr UINT ID_MOV_MAG_CONSEGNA_VUOTI = 28133;
 constexpr UINT ID_MOV_MAG_RESO_VUOTI = 28134;
@@ -250,6 +252,8 @@ private:
     bool IsDepositItem(const DataStr& item);
     void AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways);
     bool IsLotManaged(const erp::TSaleDocDetail& line);
+    CDScadenze* GetScadenze() const;
+    void AggiornaScadenze();
     void ApplyHeaderReason();
     void RicalcoloLotto(erp::TSaleDocDetail& line);
     void RestoreFromItem(erp::TSaleDocDetail& line);

@@ -113,7 +113,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "UoM:Code Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon "
          "PacksUoM:Code Packs:Qty ReferenceDocId:Lng ReferenceLine:Int",
          "CustQuotaId Line"},
-        {RUNTIME_CLASS(TSaleDocPymtSched), kSales, "SaleDocId:Lng InstalmentNo:Int",
+        {RUNTIME_CLASS(TSaleDocPymtSched), kSales,
+         "SaleDocId:Lng InstalmentNo:Int DueDate:Date Amount:Mon",
          "SaleDocId InstalmentNo"},
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
          "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "

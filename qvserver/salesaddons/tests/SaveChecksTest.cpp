@@ -7,9 +7,12 @@
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/items/TItemsGoodsData.h"
+#include "erp/sales/DBTSaleDocPymtSched.h"
 #include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TSaleDocPymtSched.h"
 #include "erp/sales/TSaleDocSummary.h"
 #include "qvserver/dbl/TCustomerInfo.h"
+#include "qvserver/salesaddons/CDScadenze.h"
 #include "tbgeneric/StrUtil.h"
 
 namespace {
@@ -356,6 +359,33 @@ TEST_F(SaveChecksTest, GoodsLinesCarryTheirWeightsAndTheShippingRecordTheirSums)
     EXPECT_NEAR(std::get<double>(shipping[0][0]), 25.5, 1e-9);
     EXPECT_NEAR(std::get<double>(shipping[0][1]), 40.8, 1e-9);
     EXPECT_NEAR(std::get<double>(shipping[0][2]), 0.051, 1e-12);
+}
+
+TEST_F(SaveChecksTest, TheScheduleFollowsTheDepositUnlessItsInstalmentsWereSetByHand) {
+    const auto schedule = [this] {
+        return Query("SELECT InstalmentNo, Amount FROM ERP_SaleDocPymtSched WHERE SaleDocId = " +
+                     std::to_string(id) + " ORDER BY InstalmentNo");
+    };
+    using Rows = std::vector<std::vector<DbValue>>;
+    NewDocument(kInvoices, {{"BEER", "CT", 5}});
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    EXPECT_EQ(schedule(), (Rows{{1LL, 17.5}})) << "10 of beer and 7.50 of deposit";
+
+    // An instalment typed by hand stays while the deposit stays.
+    ASSERT_TRUE(document->ADMEditDocument());
+    erp::DBTSaleDocPymtSched* instalments = document->GetPymtSchedDBT();
+    ASSERT_EQ(instalments->GetSize(), 1);
+    instalments->GetInstalment(0)->Amount = 5.0;
+    instalments->SetCurrentRow(0);
+    document->OnCmdMsg(hubsaleshooks::IDC_PYMTSCHED_AMOUNT, EN_VALUE_CHANGED);
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    EXPECT_EQ(schedule(), (Rows{{1LL, 5.0}}));
+
+    // A new deposit makes the schedule again, over the payable amount.
+    ASSERT_TRUE(document->ADMEditDocument());
+    document->GetLinesDBT()->GetDetail(0)->Qty = 10;
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    EXPECT_EQ(schedule(), (Rows{{1LL, 35.0}})) << "20 of beer and 15 of deposit";
 }
 
 }  // namespace
