@@ -28,6 +28,7 @@ void CEditOperationsOnPriceEDiscountPage::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit));
     AddLink(IDC_APPLY_DISCOUNTS, "ApplyDiscounts", nullptr, &wizard->ApplyDiscounts,
             RUNTIME_CLASS(CBoolButton));
+    AddLink(IDC_ADD_TAX, "AddTax", nullptr, &wizard->AddTax, RUNTIME_CLASS(CBoolButton));
 }
 
 }  // namespace erp

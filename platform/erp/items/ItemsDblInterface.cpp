@@ -15,6 +15,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TTaxCodes.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -30,8 +31,8 @@ public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
-                                  TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers>(
-            connection, text, library);
+                                  TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers,
+                                  TTaxCodes>(connection, text, library);
     }
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),

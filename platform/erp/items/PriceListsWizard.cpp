@@ -10,6 +10,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsFiscalData.h"
+#include "erp/items/TTaxCodes.h"
 #include "erp/items/TUItemsPriceLists.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbges/CDiagnostic.h"
@@ -65,7 +66,23 @@ std::optional<double> PriceListsWizard::PriceOf(double base, const TItemsPriceLi
     if (row.ApplyDiscounts)
         value = DiscountFormula::Apply(
             value, (ApplyDiscounts ? this->DiscountFormula : row.DiscountFormula).GetString());
+    if (row.AddTax && AddTax) value += value * TaxRateOf(row.Item) / 100.0;
     return Round(value);
+}
+
+double PriceListsWizard::TaxRateOf(const DataStr& item) const {
+    TRItems items;
+    if (items.FindRecord(item) != TableReader::FOUND || items.GetRecord()->TaxCode.IsEmpty())
+        return 0.0;
+    TTaxCodes code;
+    SqlTable table(&code, GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(code.TaxCode);
+    table.AddParam("P1", code.TaxCode);
+    table.SetParamValue("P1", items.GetRecord()->TaxCode);
+    table.Query();
+    return table.IsEOF() ? 0.0 : double(code.Percentage);
 }
 
 std::optional<double> PriceListsWizard::Round(double value) const {

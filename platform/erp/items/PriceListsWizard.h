@@ -26,7 +26,7 @@ inline constexpr UINT IDC_ITEM_FROM = 10610, IDC_ITEM_TO = 10611, IDC_PRICE_LIST
 inline constexpr UINT IDC_OPERATION = 10620, IDC_MARKUP = 10621, IDC_AMOUNT = 10622,
                       IDC_ROUNDING_STEP = 10623, IDC_ROUNDING_KIND = 10624;
 inline constexpr UINT IDC_DISCOUNT1 = 10625, IDC_DISCOUNT2 = 10626, IDC_DISCOUNT_FORMULA = 10627,
-                      IDC_APPLY_DISCOUNTS = 10628;
+                      IDC_APPLY_DISCOUNTS = 10628, IDC_ADD_TAX = 10629;
 }  // namespace price_wizard_ids
 
 inline constexpr const char* kPriceListsWizardNamespace =
@@ -60,13 +60,16 @@ public:
     DataPerc Discount2;
     DataStr DiscountFormula;
     DataBool ApplyDiscounts;
+    // A row whose own AddTax is set is priced with the tax of its item's tax code.
+    DataBool AddTax;
 
     // The item's last cost (storage "-") in the fiscal period of the application date, per
     // its base unit; none without fiscal data.
     std::optional<double> CostOf(const DataStr& item) const;
     // The row's price from a base per the item's base unit, with this wizard's markup and
     // amount, less the discounts when the row applies them (the wizard's formula when it
-    // applies its own, else the row's), rounded; none when the base does not convert to the
+    // applies its own, else the row's), plus the tax when both the row and the wizard add it,
+    // rounded; none when the base does not convert to the
     // row's unit or the rounding is not one of tag 100.
     std::optional<double> PriceOf(double base, const TItemsPriceLists& row) const;
     std::optional<double> Round(double value) const;
@@ -79,6 +82,8 @@ protected:
 
 private:
     std::optional<double> BaseOf(const DataStr& item) const;
+    // The percentage of the item's tax code; 0 without one.
+    double TaxRateOf(const DataStr& item) const;
     void Reprice(const TItemsPriceLists& key);
 
     int m_nUpdated = 0;

@@ -21,6 +21,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TTaxCodes.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
@@ -53,8 +54,11 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TCustSuppSupplierOptions), kCore, "CustSuppType:Enum=3211265 CustSupp:Code",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TItem), kItems,
-         "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1",
+         "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
+         "TaxCode:Code",
          "Item"},
+        {RUNTIME_CLASS(TTaxCodes), kItems, "TaxCode:Code Description:Str Percentage:Perc",
+         "TaxCode"},
         {RUNTIME_CLASS(TItemsComparableUoM), kItems,
          "Item:Code ComparableUoM:Code ComparableQty:Qty BaseUoMQty:Qty PacksQty:Qty",
          "Item ComparableUoM"},
@@ -114,8 +118,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PacksUoM:Code Packs:Qty ReferenceDocId:Lng ReferenceLine:Int",
          "CustQuotaId Line"},
         {RUNTIME_CLASS(TSaleDocPymtSched), kSales,
-         "SaleDocId:Lng InstalmentNo:Int DueDate:Date Amount:Mon",
-         "SaleDocId InstalmentNo"},
+         "SaleDocId:Lng InstalmentNo:Int DueDate:Date Amount:Mon", "SaleDocId InstalmentNo"},
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
          "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "
          "Qty:Qty PacksUoM:Code Packs:Qty",

@@ -6,5 +6,6 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsPriceLists ON ERP_ItemsPriceLists 
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsPurchaseBarCode ON ERP_ItemsPurchaseBarCode (Item, BarCode);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsFiscalData ON ERP_ItemsFiscalData (FiscalYear, FiscalPeriod, Item, Storage);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemCustomers ON ERP_ItemCustomers (Item, Customer);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_TaxCodes ON ERP_TaxCodes (TaxCode);
 CREATE INDEX IF NOT EXISTS IX_ERP_ItemCustomers_Customer ON ERP_ItemCustomers (Customer, Item);
 CREATE INDEX IF NOT EXISTS IX_ERP_Item_Description ON ERP_Item (Description);

@@ -9,6 +9,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsPriceLists.h"
+#include "erp/items/TTaxCodes.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 
@@ -113,6 +114,30 @@ TEST_F(PriceListsWizardTest, RowsThatApplyDiscountsArePricedLessTheWizardsOrThei
         AfxGetTbCmdManager()->CloseAllDocuments();
     }
     EXPECT_DOUBLE_EQ(PriceOf("Item = 'A' AND UoM = 'CT'"), 240.0) << "no discounts applied";
+}
+
+TEST_F(PriceListsWizardTest, RowsThatAddTaxArePricedWithTheTaxOfTheirItemsCode) {
+    erp::TTaxCodes code;
+    code.TaxCode = "22";
+    code.Percentage = 22.0;
+    Insert(code);
+    company.GetConnection().Execute("UPDATE ERP_Item SET TaxCode = '22' WHERE Item IN ('B', 'C')");
+    company.GetConnection().Execute("UPDATE ERP_Item SET TaxCode = 'NONE' WHERE Item = 'A'");
+    company.GetConnection().Execute(
+        "UPDATE ERP_ItemsPriceLists SET AddTax = 1 WHERE PriceList = 'L1' AND Item IN ('A', 'B')");
+    for (const bool wizardAdds : {false, true}) {
+        SCOPED_TRACE(wizardAdds);
+        PriceListsWizard* wizard = Open();
+        ASSERT_NE(wizard, nullptr);
+        wizard->PriceList = "L1";
+        wizard->Markup = 900.0;  // a base price of 1 makes 10
+        wizard->AddTax = wizardAdds;
+        ASSERT_TRUE(wizard->BatchStart());
+        EXPECT_DOUBLE_EQ(PriceOf("Item = 'B' AND PriceList = 'L1'"), wizardAdds ? 12.2 : 10.0);
+        EXPECT_DOUBLE_EQ(PriceOf("Item = 'C'"), 10.0) << "the row adds no tax";
+        EXPECT_DOUBLE_EQ(PriceOf("Item = 'A' AND UoM = 'CT'"), 240.0) << "a code with no rate";
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
 }
 
 TEST_F(PriceListsWizardTest, RoundingByStepAndKind) {
