@@ -18,6 +18,7 @@
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompanyFiscalYears.h"
+#include "erp/core/TCurrencyFixings.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
@@ -49,10 +50,10 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        const bool ok =
-            RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
-                               TCustSuppCustomerOptions, TStorages, TSalesPeople,
-                               TCompanyFiscalYears, TChartOfAccounts>(connection, text, library);
+        const bool ok = RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
+                                           TCustSuppCustomerOptions, TStorages, TSalesPeople,
+                                           TCompanyFiscalYears, TChartOfAccounts, TCurrencyFixings>(
+            connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);

@@ -29,6 +29,7 @@ void CEditOperationsOnPriceEDiscountPage::BuildDataControlLinks() {
     AddLink(IDC_APPLY_DISCOUNTS, "ApplyDiscounts", nullptr, &wizard->ApplyDiscounts,
             RUNTIME_CLASS(CBoolButton));
     AddLink(IDC_ADD_TAX, "AddTax", nullptr, &wizard->AddTax, RUNTIME_CLASS(CBoolButton));
+    AddLink(IDC_CURRENCY, "Currency", nullptr, &wizard->Currency, RUNTIME_CLASS(CStrEdit));
 }
 
 }  // namespace erp

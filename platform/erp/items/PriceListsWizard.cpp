@@ -6,6 +6,7 @@
 
 #include "erp/core/DiscountFormula.h"
 #include "erp/core/FormatHelpers.h"
+#include "erp/core/TCurrencyFixings.h"
 #include "erp/items/ConversionsUoM.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
@@ -67,7 +68,27 @@ std::optional<double> PriceListsWizard::PriceOf(double base, const TItemsPriceLi
         value = DiscountFormula::Apply(
             value, (ApplyDiscounts ? this->DiscountFormula : row.DiscountFormula).GetString());
     if (row.AddTax && AddTax) value += value * TaxRateOf(row.Item) / 100.0;
-    return Round(value);
+    const std::optional<double> fixing = FixingOf();
+    if (!fixing) return std::nullopt;
+    return Round(value / *fixing);
+}
+
+std::optional<double> PriceListsWizard::FixingOf() const {
+    if (Currency.IsEmpty()) return 1.0;
+    TCurrencyFixings rate;
+    SqlTable table(&rate, GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(rate.Currency);
+    table.AddParam("P1", rate.Currency);
+    table.AddFilterColumn(rate.FixingDate, "<=");
+    table.AddParam("P2", rate.FixingDate);
+    table.AddSortColumn(rate.FixingDate, true);
+    table.SetParamValue("P1", Currency);
+    table.SetParamValue("P2", AfxGetApplicationDate());
+    table.Query();
+    if (table.IsEOF() || double(rate.Fixing) <= 0.0) return std::nullopt;
+    return double(rate.Fixing);
 }
 
 double PriceListsWizard::TaxRateOf(const DataStr& item) const {

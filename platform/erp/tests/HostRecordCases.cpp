@@ -4,6 +4,7 @@
 
 #include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompanyFiscalYears.h"
+#include "erp/core/TCurrencyFixings.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
@@ -127,6 +128,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
          "PurchaseDocId InstalmentNo"},
+        {RUNTIME_CLASS(TCurrencyFixings), kCore, "Currency:Code FixingDate:Date Fixing:Dbl",
+         "Currency FixingDate"},
         {RUNTIME_CLASS(TCustSupp), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool",
          "CustSuppType CustSupp"},

@@ -8,3 +8,4 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SalesPeople ON ERP_SalesPeople (Salespe
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CompanyFiscalYears ON ERP_CompanyFiscalYears (FiscalYear);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ChartOfAccounts ON ERP_ChartOfAccounts (Account);
 CREATE INDEX IF NOT EXISTS IX_ERP_CustSupp_CompanyName ON ERP_CustSupp (CustSuppType, CompanyName);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CurrencyFixings ON ERP_CurrencyFixings (Currency, FixingDate);

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "ItemsFixture.h"
+#include "erp/core/TCurrencyFixings.h"
 #include "erp/items/PriceListsWizard.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TTaxCodes.h"
+#include "tbgeneric/ApplicationContext.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 
@@ -138,6 +140,38 @@ TEST_F(PriceListsWizardTest, RowsThatAddTaxArePricedWithTheTaxOfTheirItemsCode) 
         EXPECT_DOUBLE_EQ(PriceOf("Item = 'A' AND UoM = 'CT'"), 240.0) << "a code with no rate";
         AfxGetTbCmdManager()->CloseAllDocuments();
     }
+}
+
+TEST_F(PriceListsWizardTest, PricesAreWrittenInTheWizardsCurrencyAtTheRateOfTheDay) {
+    AfxSetApplicationDate(DataDate(10, 3, 2026));
+    for (const auto& [day, fixing] : {std::pair{1, 2.0}, std::pair{5, 1.25}, std::pair{20, 4.0}}) {
+        erp::TCurrencyFixings rate;
+        rate.Currency = "USD";
+        rate.FixingDate = DataDate(day, 3, 2026);
+        rate.Fixing = fixing;
+        Insert(rate);
+    }
+    const struct {
+        const char* currency;
+        std::optional<double> priceB;  // none: kept at 99 with a warning
+    } cases[] = {{"", 10.0}, {"USD", 8.0}, {"CHF", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currency);
+        PriceListsWizard* wizard = Open();
+        ASSERT_NE(wizard, nullptr);
+        wizard->PriceList = "L1";
+        wizard->Markup = 900.0;  // a base price of 1 makes 10
+        wizard->Currency = c.currency;
+        ASSERT_TRUE(wizard->BatchStart());
+        EXPECT_DOUBLE_EQ(PriceOf("Item = 'B' AND PriceList = 'L1'"), c.priceB.value_or(99.0))
+            << "the rate of 5 March, the last before the application date";
+        if (!c.priceB) {
+            EXPECT_NE(wizard->GetMessages()->ToString().find("non calcolato"), std::string::npos);
+        }
+        AfxGetTbCmdManager()->CloseAllDocuments();
+        company.GetConnection().Execute("UPDATE ERP_ItemsPriceLists SET Price = 99");
+    }
+    AfxSetApplicationDate(DataDate::Today());
 }
 
 TEST_F(PriceListsWizardTest, RoundingByStepAndKind) {
