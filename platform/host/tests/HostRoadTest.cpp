@@ -298,6 +298,25 @@ TEST_F(HostRoadTest, ARunThatCannotGoThroughStoresNothing) {
     }
 }
 
+TEST_F(HostRoadTest, AProcedureWithPagesIsTypedPageByPage) {
+    // A price list of the beer, entered on the item's price-list tab.
+    const ProgramRun prices =
+        Calicore({"doc", "ERP.Items.Documents.Items", "--key", "Item=BIRRA66"},
+                 {{"grid", "10231"}, {"lines", {{{"PriceList", "L1"}, {"Price", 1}}}}});
+    ASSERT_EQ(prices.exitCode, 0) << prices.err;
+    const ProgramRun run = Calicore(
+        {"run", "ERP.Items.BatchDocuments.PriceListsWizard"},
+        {{"pages", {{{"header", {{"PriceList", "L1"}}}}, {{"header", {{"Markup", 10}}}}}}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Json::parse(run.out)["changes"]["ERP_ItemsPriceLists"]["new"], 1);
+    EXPECT_EQ(Query("SELECT Price FROM ERP_ItemsPriceLists WHERE Item = 'BIRRA66'"),
+              (std::vector<std::vector<DbValue>>{{1.21}}))
+        << "its base price 1.10 and 10% more";
+    ExpectRefused({"run", "ERP.Items.BatchDocuments.PriceListsWizard"},
+                  {{"pages", {Json::object(), Json::object(), Json::object()}}},
+                  "page 3: the window has 2 pages");
+}
+
 TEST_F(HostRoadTest, TheActiveDocumentsBatchOpensTheCustomersActiveDocument) {
     const Json batch = {{"header", {{"Customer", "BAR01"}}}};
     const ProgramRun none =
