@@ -358,29 +358,44 @@ void DocumentRun::EnterLine(CBodyEdit& grid, const DocumentDescription::Line& li
         TypeCell(grid, row, column, value, where + ", column " + Quoted(column));
 }
 
+// A wizard's pages move on with its Next button; a procedure whose pages are the tabs of its
+// window (no Next button) has the user click the page's tab.
 void DocumentRun::RunPages(const DocumentDescription& description) {
     const auto& pages = description.GetPages();
+    auto* wizard = dynamic_cast<CWizardFormView*>(m_pDocument->GetFirstView());
+    CTabManager* tabs = wizard ? wizard->GetPages() : FirstTabManager();
+    if (!pages.empty() && !tabs)
+        throw HostError("\"pages\": the window has neither wizard pages nor tabs");
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            const Mark mark = GetMark();
+        const std::string where = "page " + std::to_string(i + 1);
+        const Mark mark = GetMark();
+        const UINT before = tabs->GetActiveDialogId();
+        if (wizard && i > 0) {
             auto* next =
                 dynamic_cast<CParsedCtrl*>(m_pControls->Find(std::to_string(IDC_WIZARD_NEXT)));
-            CTabManager* pages = nullptr;
-            if (auto* wizard = dynamic_cast<CWizardFormView*>(m_pDocument->GetFirstView()))
-                pages = wizard->GetPages();
-            if (!next || !pages)
-                throw HostError("page " + std::to_string(i + 1) +
-                                ": the window has no Next button");
-            const UINT before = pages->GetActiveDialogId();
+            if (!next) throw HostError(where + ": the wizard has no Next button");
             next->Click();
             CCommandBus::Get().Pump();
-            if (pages->GetActiveDialogId() == before)
-                throw HostError("page " + std::to_string(i + 1) +
-                                ": the wizard did not move on from page " + std::to_string(i) +
-                                ReasonsSince(mark));
+            if (tabs->GetActiveDialogId() == before)
+                throw HostError(where + ": the wizard did not move on from page " +
+                                std::to_string(i) + ReasonsSince(mark));
+        } else if (!wizard) {
+            if (static_cast<int>(i) >= tabs->GetDialogCount())
+                throw HostError(where + ": the window has " +
+                                std::to_string(tabs->GetDialogCount()) + " pages");
+            const UINT page = tabs->GetDialogId(static_cast<int>(i));
+            if (page != before && !tabs->Activate(page))
+                throw HostError(where + ": its tab cannot be opened now" + ReasonsSince(mark));
+            CCommandBus::Get().Pump();
         }
         EnterPage(pages[i]);
     }
+}
+
+CTabManager* DocumentRun::FirstTabManager() const {
+    for (CWnd* control : m_pControls->GetAll())
+        if (auto* tabs = dynamic_cast<CTabManager*>(control)) return tabs;
+    return nullptr;
 }
 
 void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& commands) {

@@ -19,6 +19,7 @@
 class CAbstractFormDoc;
 class CBodyEdit;
 class CParsedCtrl;
+class CTabManager;
 class CTbCommandManager;
 class DataObj;
 class FormControls;
@@ -86,6 +87,7 @@ private:
     void Save();
     void Delete();
     void RunPages(const DocumentDescription& description);
+    CTabManager* FirstTabManager() const;
     void RunCommands(const std::vector<DocumentDescription::Command>& commands);
     void PressCommand(const std::string& command);
     // Takes the document's messages as they are now, for the result.

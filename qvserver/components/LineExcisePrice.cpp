@@ -4,7 +4,7 @@
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsPriceLists.h"
-#include "erp/sales/DiscountFormula.h"
+#include "erp/core/DiscountFormula.h"
 #include "qvserver/dbl/TItemsPriceListAddOn.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbges/CAbstractFormDoc.h"

@@ -47,7 +47,7 @@ void HKLItemPallets::OnDefineQuery(SelectionType selectionType) {
         m_pTable->AddFilterLike(rec->ComparableUoM);
     }
     m_pTable->AddParam("P3", rec->ComparableUoM);
-    if (!m_Item.IsEmpty()) {
+    if (IsFiltered()) {
         m_pTable->AddFilterColumn(rec->Item, "");
         m_pTable->AddParam("P4", rec->Item);
     }
@@ -63,7 +63,7 @@ void HKLItemPallets::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionTy
         m_pTable->SetParamValue("P3", *pDataObj);
     else
         m_pTable->SetParamLike("P3", *pDataObj);
-    if (!m_Item.IsEmpty()) m_pTable->SetParamValue("P4", m_Item);
+    if (IsFiltered()) m_pTable->SetParamValue("P4", m_pFollowed ? *m_pFollowed : m_Item);
     m_pTable->SetParamValue("P5", DataBool(true));
 }
 

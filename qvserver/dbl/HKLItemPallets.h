@@ -14,6 +14,9 @@ public:
 
     // An empty code lifts the filter.
     void SetItem(const DataStr& item) { m_Item = item; }
+    // The item's own units only, its code read at each query: a code typed after the lookup
+    // was prepared counts, and an empty code (a new item not yet named) lists nothing.
+    void FollowItem(const DataStr* item) { m_pFollowed = item; }
     erp::TItemsComparableUoM* GetRecord() const;
 
     DataObj* GetDataObj() const override;
@@ -24,7 +27,10 @@ protected:
     void OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) override;
 
 private:
+    bool IsFiltered() const { return m_pFollowed || !m_Item.IsEmpty(); }
+
     DataStr m_Item;
+    const DataStr* m_pFollowed = nullptr;
 };
 
 }  // namespace hubtables

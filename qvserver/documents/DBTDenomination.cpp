@@ -18,6 +18,11 @@ hubtables::TDenomination* DBTDenomination::GetDenomination() const {
     return dynamic_cast<hubtables::TDenomination*>(GetRecord());
 }
 
+void DBTDenomination::OnEnableControlsForFind() {
+    GetCode().SetFindable();
+    GetDenomination()->Description.SetFindable();
+}
+
 void DBTDenomination::OnDefineQuery() {
     erp::DBTCodeMaster::OnDefineQuery();
     m_pTable->AddSortColumn(GetCode());

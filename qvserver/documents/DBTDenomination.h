@@ -15,7 +15,8 @@ public:
     hubtables::TDenomination* GetDenomination() const;
 
     void OnDefineQuery() override;
-    void OnEnableControlsForFind() override {}
+    // The code and the description are findable: a part of the description finds a record.
+    void OnEnableControlsForFind() override;
     // The list of the records on `table` (a table of this record class): all, in code order.
     void OnPrepareBrowser(SqlTable* table);
 

@@ -18,6 +18,11 @@ hubtables::TWineCodes* DBTWineCodes::GetWineCodes() const {
     return dynamic_cast<hubtables::TWineCodes*>(GetRecord());
 }
 
+void DBTWineCodes::OnEnableControlsForFind() {
+    GetCode().SetFindable();
+    GetWineCodes()->Description.SetFindable();
+}
+
 void DBTWineCodes::OnDefineQuery() {
     erp::DBTCodeMaster::OnDefineQuery();
     m_pTable->AddSortColumn(GetCode());

@@ -135,6 +135,9 @@ bool DCalicoreDefault::OnOkTransaction() {
     // The edit state follows the mode once the save is through: a refused save keeps the
     // folder button usable.
     if (record && record->Default_Id.IsEmpty()) record->Default_Id = kDefaultId;
+    // Inside the save's transaction, so the other application's flag changes with the
+    // parameters or not at all.
+    if (record && HasTarvolaTable()) SetTarvolaUsePacks(record->PacksUoMMoviment);
     return true;
 }
 
@@ -182,7 +185,8 @@ void DCalicoreDefault::DoMantieniIndipendenteChanged() {
 
 void DCalicoreDefault::DoScaricaUnMisColliChanged() {
     TCalicoreDefault* record = GetCalicoreDefault();
-    if (HasTarvolaTable()) SetTarvolaUsePacks(record->PacksUoMMoviment);
+    // The other application learns the packs flag when the parameters are saved
+    // (OnOkTransaction): an edit abandoned or refused leaves it as it was.
     if (!record->PalletManagement) record->IsPalletWeight = false;
     UpdateDataView();
 }

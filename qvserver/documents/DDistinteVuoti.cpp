@@ -1,5 +1,7 @@
 #include "qvserver/documents/DDistinteVuoti.h"
 
+#include "erp/sales/CCurrencyDoc.h"
+
 #include "qvserver/documents/DocumentsIds.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CCommandMap.h"
@@ -145,12 +147,15 @@ void DDistinteVuoti::GeneraValoriDistinta() {
     UpdateDataView();
 }
 
+// Amounts are money: rounded to the currency's decimals as the host rounds its amounts, so a
+// fraction of a cent is neither stored nor summed into the bill's totals.
 void DDistinteVuoti::CalcolaImponibileMercuriale(TDistinteVuotiDetail& riga) {
-    riga.MarketListTaxAmount = riga.MarketListValue * riga.Qty;
+    riga.MarketListTaxAmount = erp::CCurrencyDoc::RoundOff(riga.MarketListValue * riga.Qty);
 }
 
 void DDistinteVuoti::CalcolaImponibileCauzionale(TDistinteVuotiDetail& riga) {
-    riga.DepositTaxAmount = riga.IsDeposit ? riga.DepositValue * riga.Qty : 0.0;
+    riga.DepositTaxAmount =
+        riga.IsDeposit ? erp::CCurrencyDoc::RoundOff(riga.DepositValue * riga.Qty) : 0.0;
 }
 
 void DDistinteVuoti::RigaCambiata(TDistinteVuotiDetail& riga) {

@@ -60,7 +60,8 @@ bool CDUoMDerivate::OnAttachData() {
 
 bool CDUoMDerivate::OnPrepareAuxData() {
     const erp::TItem* item = m_pMasterDoc ? m_pMasterDoc->GetItem() : nullptr;
-    m_pHKLItemPallets->SetItem(item ? item->Item : DataStr());
+    // Only this item's pallet units, also while a new item's code is being typed.
+    m_pHKLItemPallets->FollowItem(item ? &item->Item : nullptr);
     return true;
 }
 

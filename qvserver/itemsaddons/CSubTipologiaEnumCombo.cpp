@@ -12,8 +12,6 @@ IMPLEMENT_DYNCREATE(CSubTipologiaEnumCombo, CEnumCombo)
 
 namespace {
 
-constexpr WORD kWineSubType = 7022;
-
 // Subtypes by wine type; the first is the one a change of type sets. Any other type has
 // subtype 0 only.
 std::vector<WORD> SubTypesOf(const DataEnum& wineType) {
@@ -37,10 +35,10 @@ bool CSubTipologiaEnumCombo::IsAllowedSubType(const DataEnum& wineType, const Da
 }
 
 DataEnum CSubTipologiaEnumCombo::DefaultSubType(const DataEnum& wineType) {
-    return DataEnum(kWineSubType, SubTypesOf(wineType).front());
+    return DataEnum(kWineSubTypeTag, SubTypesOf(wineType).front());
 }
 
-bool CSubTipologiaEnumCombo::IsValidItemListBox(const DataObj& item) const {
+bool CSubTipologiaEnumCombo::IsValidItemListBox(const DataObj& item) {
     const auto* subType = dynamic_cast<const DataEnum*>(&item);
     if (!TB_ASSERT(subType, "CSubTipologiaEnumCombo::IsValidItemListBox")) return false;
     if (!m_pWines) return false;

@@ -1,5 +1,6 @@
 #include "qvserver/itemsaddons/CWinesTabDlg.h"
 
+#include "erp/core/HostDataFiles.h"
 #include "erp/items/DItems.h"
 #include "qvserver/components/CalicoreFormats.h"
 #include "qvserver/dbl/HKLDenomination.h"
@@ -54,8 +55,9 @@ void CWinesTabDlg::BuildDataControlLinks() {
                               RUNTIME_CLASS(CQuantityEdit)),
                       hubparts::szCalicoreCapacitaFmt);
     AddLink(IDC_WINE_REGION, "QV_Wines_Region", wines, &wines->Region, RUNTIME_CLASS(CEnumCombo));
-    // The states' data file is not modelled: the combo takes the code typed.
-    AddLink(IDC_WINE_COUNTRY, "QV_Wines_Country", wines, &wines->Country, RUNTIME_CLASS(CStrCombo));
+    if (auto* states = dynamic_cast<CXmlCombo*>(AddLink(IDC_WINE_COUNTRY, "QV_Wines_Country", wines,
+                                                        &wines->Country, RUNTIME_CLASS(CXmlCombo))))
+        states->SetNameSpace(erp::kStatesDataFile);
     if (hubtables::TAddOnItemsGoodsData* location = LocationOf(*document)) {
         erp::TItemsGoodsData* goods = document->GetGoodsDataDBT()->GetGoodsData();
         AddLink(IDC_WINE_ROW_NO, "RowNo", goods, &location->RowNo, RUNTIME_CLASS(CStrEdit));

@@ -12,6 +12,7 @@
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TRInventoryReasons.h"
 #include "erp/inventory/TRItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/TItem.h"
@@ -23,6 +24,8 @@
 #include "erp/items/TRItemsGoodsData.h"
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/CCurrencyDoc.h"
+#include "erp/sales/CDSaleDocShipping.h"
+#include "erp/sales/DAccompanyingInvoice.h"
 #include "erp/sales/DBTSaleDocCrossReferences.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
@@ -58,6 +61,7 @@
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "qvserver/salesaddons/CAccisaEventMng.h"
+#include "qvserver/salesaddons/CDScadenze.h"
 #include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
@@ -110,6 +114,9 @@ constexpr const char* kReturnsAboveStock =
 constexpr const char* kRule = "================================================================";
 constexpr const char* kSeparator =
     "__________________________________________________________________________";
+constexpr const char* kLotRecalculation =
+    "Elaborazione non consentita.\nPer gestire il ricalcolo lotti cancellare e reinserire la "
+    "riga corrente come ultima riga del corpo documento";
 constexpr const char* kNotPosted = "Il movimento dei vuoti non è stato registrato correttamente";
 constexpr const char* kNotUpdated = "Il movimento dei vuoti non è stato aggiornato correttamente";
 constexpr const char* kCarriedElsewhere =
@@ -154,8 +161,8 @@ bool IsClassNamed(const CObject* object, const char* className) {
     return false;
 }
 
-// Letters, digits, blanks, '-' and '_' only: a number typed by the user never names another
-// folder or a hidden file.
+// Letters, digits, blanks, '-' and '_' only: a text never names another folder or a hidden
+// file.
 std::string SafeFileText(const std::string& text) {
     std::string safe;
     for (const unsigned char c : text)
@@ -163,6 +170,24 @@ std::string SafeFileText(const std::string& text) {
     const size_t first = safe.find_first_not_of(' ');
     const size_t last = safe.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : safe.substr(first, last - first + 1);
+}
+
+// A document number as part of a file name: letters, digits, '-' and '_' as they are, any
+// other byte as %XX. Two numbers never give one name ("1/2" is "1%2F2", "1_2" stays), so a
+// copy never overwrites another document's, and the name never leaves its folder.
+std::string EscapedFileText(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_') {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 0x0F];
+        }
+    }
+    return escaped;
 }
 
 int WholePacks(const DataQty& packs) {
@@ -192,6 +217,8 @@ CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
         .Command(ID_RECALCULATE_ACCISA, [this] { OnRecalculateAccisa(); })
         .Command(ID_CONTROLLO_SPESE_INCASSO, [this] { OnControlloSpeseIncasso(); })
         .Command(ID_SEDE_CHANGED, [this] { OnSedeChanged(); })
+        .Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { RefreshRows(); })
+        .Control(EN_VALUE_CHANGED, erp::ids::SaleDocInventoryReason, [this] { OnInvRsnChanged(); })
         .Command(ID_RICALCOLO_IMPORT_FATTURE, [this] { RicalcoloPerImportazioneFatture(); })
         .Command(ID_RICALCOLO_IMPORT_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
         .Command(ID_RICALCOLO_RETURN_CUSTOMER, [this] { RicalcoloPerReturnCustomer(); })
@@ -264,8 +291,12 @@ bool CDSalesGrigliaVuoti::OnAttachData() {
     m_pSaleDocument = m_pServerDocument;
     Attach(new CAccisaEventMng(this));
     if (!m_pSaleDocument) return attached;
-    // The loan reasons only serve the browse filters of a document with a window.
-    if (!m_pSaleDocument->IsInUnattendedMode()) ReadLoanReasons();
+    // The module's own layouts and the loan reasons of the browse filters serve a document
+    // with a window.
+    if (!m_pSaleDocument->IsInUnattendedMode()) {
+        SwitchReports();
+        ReadLoanReasons();
+    }
     if (!m_pSaleDocument->GetMaster() || m_pRegistrazioneVuoti) return attached;
     m_pRegistrazioneVuoti = new hubparts::RegistrazioneMagazzinoVuoti(
         m_pSaleDocument, GetHeader(), GetTestaVuoti(), GetDBTTestaVuoti(), GetDBTRigheVuoti());
@@ -274,6 +305,25 @@ bool CDSalesGrigliaVuoti::OnAttachData() {
     m_pSaleDocument->GetUpdateManager()->AttachObject(operation, "");
     m_pUpdateMngVuoti = operation;
     return attached;
+}
+
+// The first class the document is a kind of decides; delivery notes and receipts keep the
+// host's reports.
+void CDSalesGrigliaVuoti::SwitchReports() {
+    const struct {
+        const CRuntimeClass* documentClass;
+        const char* reports;
+    } kReports[] = {
+        {RUNTIME_CLASS(erp::DReturnsFromCustomer), "Calicore.QVServer.Documents.ReturnCust"},
+        {RUNTIME_CLASS(erp::DSaleInvoice), "Calicore.QVServer.Documents.Invoice"},
+        {RUNTIME_CLASS(erp::DCreditNote), "Calicore.QVServer.Documents.CreditNote"},
+        {RUNTIME_CLASS(erp::DAccompanyingInvoice), "Calicore.QVServer.Documents.AccInvoice"},
+    };
+    for (const auto& r : kReports)
+        if (m_pSaleDocument->IsKindOf(r.documentClass)) {
+            m_pSaleDocument->ChangeReports(r.reports);
+            return;
+        }
 }
 
 void CDSalesGrigliaVuoti::ReadLoanReasons() {
@@ -524,8 +574,31 @@ void CDSalesGrigliaVuoti::CalcolaQtaVuoti(erp::TSaleDocDetail* line, int /*detai
 
 void CDSalesGrigliaVuoti::CalcolaQtaVuoti() {
     erp::TSaleDocDetail* line = GetCurrentLine();
+    const TCalicoreDefault* params = GetParameters();
     if (!line) return;
+    if (params && (params->PacksUoMMoviment || params->PalletManagement) && IsLotManaged(*line))
+        RicalcoloLotto(*line);
     CalcolaQtaVuoti(line, 1);
+}
+
+bool CDSalesGrigliaVuoti::IsLotManaged(const erp::TSaleDocDetail& line) {
+    if (line.LineType.GetValue() != erp::enums::SaleLineGoods) return false;
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    return goods.FindRecord(line.Item) == TableReader::FOUND && goods.GetRecord()->LotManaged;
+}
+
+// A quantity derived again changes what the line's lot must hold: the lot is chosen again,
+// which only the last line may do; any other line keeps its lot and the user is told how.
+void CDSalesGrigliaVuoti::RicalcoloLotto(erp::TSaleDocDetail& line) {
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    const bool last =
+        lines && lines->GetSize() > 0 && lines->GetDetail(lines->GetSize() - 1) == &line;
+    if (line.Lot.IsEmpty() || last) {
+        line.Lot.Clear();
+        return;
+    }
+    AfxTBMessageBox(kLotRecalculation);
 }
 
 void CDSalesGrigliaVuoti::PreparaLinePerGestioneVuoti(erp::TSaleDocDetail* line) {
@@ -596,8 +669,30 @@ void CDSalesGrigliaVuoti::DoCodicePedana(erp::TSaleDocDetail* line) {
     }
     DoNrPedane(line);
     RecalculateLine(line);
+    AggiornaPesiVolumi(*line, true);
     RefreshTotals();
     m_pServerDocument->UpdateDataView();
+}
+
+// A goods line's packs counted from its pallets (with IsPalletWeight on), its weights and
+// volume, and the document's goods totals, through the host's shipping client document.
+// Without IsPalletWeight only the totals, and those only when `totalsAlways`.
+void CDSalesGrigliaVuoti::AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways) {
+    auto* shipping = dynamic_cast<erp::CDSaleDocShipping*>(
+        m_pServerDocument->GetClientDoc(RUNTIME_CLASS(erp::CDSaleDocShipping)));
+    TSaleDocDetailAddOn* addOn = AddOnOf(&line);
+    const TCalicoreDefault* params = GetParameters();
+    if (!shipping || !addOn || !params || line.LineType.GetValue() != erp::enums::SaleLineGoods)
+        return;
+    if (params->IsPalletWeight) {
+        DataInt packs(WholePacks(line.Packs));
+        CalculatePesiVolumi(line.Item, line.UoM, line.Qty, addOn->Pallet, packs);
+        line.Packs = static_cast<int>(packs);
+        shipping->CalculatePesiVolumi(line);
+    } else if (!totalsAlways) {
+        return;
+    }
+    shipping->CalculateTotalsGoods();
 }
 
 void CDSalesGrigliaVuoti::DoItem(erp::TSaleDocDetail* line) {
@@ -645,6 +740,7 @@ void CDSalesGrigliaVuoti::DoUnitValue(erp::TSaleDocDetail* line, int fromValueCh
         if (CAbstractFormView* view = document->GetFirstView())
             AfxPostCommand(view, ID_CONTROLLO_PREZZO);
     }
+    AggiornaPesiVolumi(*line, false);
     document->UpdateDataView();
     if (params->IsInlandDuty && HasExcise(line->Item)) ApplyExcise(*line);
 }
@@ -749,10 +845,59 @@ void CDSalesGrigliaVuoti::OnItemChanged() {
             addOn->Pallet = goodsAddOn->PalletIssueUoM;
         if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(line->Item);
     }
+    if (IsDepositItem(line->Item)) RestoreFromItem(*line);
     if (params->IsInlandDuty) CaricaDatiAccisa(line);
     CalcolaQtaVuoti();
     DoItem(line);
     m_pServerDocument->UpdateDataView();
+}
+
+void CDSalesGrigliaVuoti::DoEntryReasonHeadData(const erp::TInventoryReasons* reason) {
+    erp::TSaleDoc* header = GetHeader();
+    if (!header || m_pServerDocument->GetFormMode() != CUiDocument::NEW ||
+        header->DocumentType.GetValue() != erp::enums::SaleDocReturnFromCustomer)
+        return;
+    header->ToBeInvoiced = reason && reason->Invoiceable;
+}
+
+// The reason as the header names it now; none when it names none or one not stored.
+void CDSalesGrigliaVuoti::ApplyHeaderReason() {
+    const erp::TSaleDoc* header = GetHeader();
+    if (!header) return;
+    erp::TRInventoryReasons reasons(m_pServerDocument);
+    const bool found = !header->InventoryReason.IsEmpty() &&
+                       reasons.FindRecord(header->InventoryReason) == TableReader::FOUND;
+    DoEntryReasonHeadData(found ? reasons.GetRecord() : nullptr);
+}
+
+void CDSalesGrigliaVuoti::OnInvRsnChanged() {
+    if (!m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer))) return;
+    ApplyHeaderReason();
+    m_pServerDocument->UpdateDataView();
+}
+
+bool CDSalesGrigliaVuoti::IsDepositItem(const DataStr& item) {
+    const TCalicoreDefault* params = GetParameters();
+    return params && !params->DepositItem.IsEmpty() && item == params->DepositItem;
+}
+
+// The deposit line shows its item's own description, whatever the host derived for the line
+// from the customer or the price list.
+void CDSalesGrigliaVuoti::RestoreFromItem(erp::TSaleDocDetail& line) {
+    erp::TRItems items(m_pServerDocument);
+    if (items.FindRecord(line.Item) == TableReader::FOUND)
+        line.Description = items.GetRecord()->Description;
+}
+
+void CDSalesGrigliaVuoti::RefreshRows() {
+    erp::DSaleDoc* document = GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (line && IsDepositItem(line->Item)) RestoreFromItem(*line);
+    }
+    document->UpdateDataView();
 }
 
 void CDSalesGrigliaVuoti::OnQuantityChanged() {
@@ -969,9 +1114,10 @@ bool CDSalesGrigliaVuoti::OnBeforeOkTransaction() {
 
     const int mode = m_pServerDocument->GetFormMode();
     if ((mode == CUiDocument::NEW || mode == CUiDocument::EDIT) && params->AutomaticDeposit &&
-        !params->DisableDeposit && IsDocType(kDepositTypes) && AggiungiCauzioni() &&
-        params->CalcDepositStamps && IsDocType(kStampTypes))
-        AggiungiBolloCauzioni();
+        !params->DisableDeposit && IsDocType(kDepositTypes) && AggiungiCauzioni()) {
+        if (params->CalcDepositStamps && IsDocType(kStampTypes)) AggiungiBolloCauzioni();
+        AggiornaScadenze();
+    }
     ControlloSpeseIncasso();
     ControlloMagazzinoVuoti();
 
@@ -1020,6 +1166,10 @@ void CDSalesGrigliaVuoti::CancellaRigheCauzioni() {
 
 void CDSalesGrigliaVuoti::RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amount) {
     erp::DSaleDoc* document = GetSaleDoc();
+    const TCalicoreDefault& params = *GetParameters();
+    line.OffsetAccount = RecuperaOffSetCauzioni();
+    line.NoPrint = params.PrintDepositLine;
+    line.InStatistics = params.DepositStatistics;
     line.UnitValue = amount;
     line.TaxableAmount = amount;
     line.TotalAmount = amount;
@@ -1037,6 +1187,7 @@ bool CDSalesGrigliaVuoti::AppendiRigheCauzioni(double amount) {
     erp::TSaleDocDetail* companion = document->AddaLine();
     if (!companion) return false;
     companion->LineType = erp::enums::SaleLineDescriptive;
+    companion->NoPrint = params.PrintDepositLine;
     companion->SetStorable(true);
     erp::TSaleDocDetail* line = document->AddaLine();
     if (!line) return false;
@@ -1074,12 +1225,18 @@ bool CDSalesGrigliaVuoti::AggiungiCauzioni() {
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
     bool rewritten = false;
+    bool changed = false;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
         if (!line || !IsDepositLine(*line)) continue;
+        changed = changed || std::fabs(line->UnitValue - amount) >= DataMon::Epsilon;
         RiscriviRigaCauzioni(*line, amount);
         rewritten = true;
     }
+    // Instalments set by hand for the old deposit no longer add up: the schedule is computed
+    // again.
+    if (changed && IsEditMode())
+        if (CDScadenze* scadenze = GetScadenze()) scadenze->SetRateManuali(false);
     if (rewritten) {
         MessaggioCauzioni();
     } else if (!AppendiRigheCauzioni(amount)) {
@@ -1087,6 +1244,20 @@ bool CDSalesGrigliaVuoti::AggiungiCauzioni() {
     }
     document->UpdateDataView();
     return true;
+}
+
+CDScadenze* CDSalesGrigliaVuoti::GetScadenze() const {
+    return dynamic_cast<CDScadenze*>(m_pServerDocument->GetClientDoc(RUNTIME_CLASS(CDScadenze)));
+}
+
+// The deposit and its stamp duty changed what is payable: the schedule follows, unless the
+// user set its instalments by hand.
+void CDSalesGrigliaVuoti::AggiornaScadenze() {
+    CDScadenze* scadenze = GetScadenze();
+    erp::DSaleDoc* document = GetSaleDoc();
+    if (!scadenze || !document || scadenze->RateManuali()) return;
+    document->RecalculatePaymentSchedule();
+    document->UpdateDataView();
 }
 
 bool CDSalesGrigliaVuoti::MessaggioCauzioni() {
@@ -1214,6 +1385,7 @@ bool CDSalesGrigliaVuoti::OnPrepareAuxData() {
         pTestaVuoti->l_ContextDelivery = false;
         pTestaVuoti->l_ContextDelivery.SetAlwaysReadOnly(true);
         pTestaVuoti->l_ContextOneWay = false;
+        ApplyHeaderReason();
     }
     DoSedeChanged();
     return prepared;
@@ -1544,7 +1716,7 @@ std::filesystem::path CDSalesGrigliaVuoti::PercorsoCopiaPDF(const DataStr& folde
                                                             const std::string& docType,
                                                             const DataStr& docNumber) {
     if (folder.IsEmpty() || date.IsEmpty()) return {};
-    const std::string name = SafeFileText(docType + docNumber.GetString());
+    const std::string name = SafeFileText(docType) + EscapedFileText(docNumber.GetString());
     if (name.empty()) return {};
     return std::filesystem::path(folder.GetString()) / ("Anno " + std::to_string(date.Year())) /
            (name + ".pdf");

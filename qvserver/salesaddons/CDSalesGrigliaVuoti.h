@@ -34,6 +34,8 @@ class SqlTable;
 
 namespace hubsaleshooks {
 
+class CDScadenze;
+
 // Commands the grid answers besides the line controls' value changes.
 constexpr UINT ID_MOV_MAG_CONSEGNA_VUOTI = 28133;
 constexpr UINT ID_MOV_MAG_RESO_VUOTI = 28134;
@@ -129,6 +131,7 @@ public:
     // The row's totals into (out of, with the subtract flag) the customer's empties stock.
     void RiempiQtaVuoti(hubtables::TGrigliaVuotiDetail* row, int subtract);
     void RiempiVuotiTmp(int subtract);
+    // After a change of customer: the deposit lines take their item's description again.
     void RefreshRows();
 
     // Save checks: the deposit line (true when the document's deposit lines were brought up
@@ -183,6 +186,10 @@ public:
 
     // Handlers of the line controls and commands.
     void OnItemChanged();
+    // A new return from customer takes the reason-derived flag (ToBeInvoiced) of `reason`
+    // (none: cleared); other documents and modes are left alone.
+    void DoEntryReasonHeadData(const erp::TInventoryReasons* reason);
+    void OnInvRsnChanged();
     void OnQuantityChanged();
     void OnUnitValueChanged();
     void OnDiscountChanged();
@@ -242,11 +249,20 @@ private:
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line);
     static bool IsExciseLine(const erp::TSaleDocDetail& line);
     bool IsReturnEmptyItem(const DataStr& item) const;
+    bool IsDepositItem(const DataStr& item);
+    void AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways);
+    bool IsLotManaged(const erp::TSaleDocDetail& line);
+    CDScadenze* GetScadenze() const;
+    void AggiornaScadenze();
+    void ApplyHeaderReason();
+    void RicalcoloLotto(erp::TSaleDocDetail& line);
+    void RestoreFromItem(erp::TSaleDocDetail& line);
     // The container that one unit of the item's comparable unit stands for (found: the unit
     // exists, also with no container).
     bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
     void IncludiRiga(erp::TSaleDocDetail& line);
     bool HasRow(bool delivered);
+    void SwitchReports();
     void ReadLoanReasons();
     void RecalculateLine(erp::TSaleDocDetail* line);
     void RefreshTotals();

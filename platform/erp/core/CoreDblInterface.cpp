@@ -15,17 +15,20 @@
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HKLSalesPeople.h"
 #include "erp/core/HKLStorages.h"
+#include "erp/core/HostDataFiles.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
+#include "erp/core/TCurrencyFixings.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
+#include "tbgenlib/DataFileItems.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 
@@ -33,14 +36,28 @@ TB_LIBRARY_ENTRY()
 
 namespace erp::core {
 
+namespace {
+// The company's states (countries), by their ISO code, as the XML combos list them.
+const DataFileItemsRegistrar kStates(
+    kStatesDataFile,
+    {{"AT", "Austria"},       {"BE", "Belgio"},      {"CH", "Svizzera"},    {"DE", "Germania"},
+     {"DK", "Danimarca"},     {"ES", "Spagna"},      {"FR", "Francia"},     {"GB", "Regno Unito"},
+     {"GR", "Grecia"},        {"HR", "Croazia"},     {"HU", "Ungheria"},    {"IE", "Irlanda"},
+     {"IT", "Italia"},        {"LU", "Lussemburgo"}, {"NL", "Paesi Bassi"}, {"PL", "Polonia"},
+     {"PT", "Portogallo"},    {"RO", "Romania"},     {"SI", "Slovenia"},    {"SK", "Slovacchia"},
+     {"US", "Stati Uniti"},   {"AR", "Argentina"},   {"AU", "Australia"},   {"CL", "Cile"},
+     {"NZ", "Nuova Zelanda"}, {"ZA", "Sudafrica"}});
+}  // namespace
+
 class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        const bool ok = RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
-                                           TCustSuppCustomerOptions, TStorages, TSalesPeople,
-                                           TCompanyFiscalYears, TChartOfAccounts, TCompany>(
-            connection, text, library);
+        const bool ok =
+            RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
+                               TCustSuppCustomerOptions, TStorages, TSalesPeople,
+                               TCompanyFiscalYears, TChartOfAccounts, TCompany, TCurrencyFixings>(
+                connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);

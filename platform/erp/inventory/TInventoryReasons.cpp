@@ -34,6 +34,7 @@ void TInventoryReasons::BindRecord() {
     BindDataObj(index++, "SpecificatorTypePhase2", SpecificatorTypePhase2);
     BindDataObj(index++, "SpecificatorPhase2", SpecificatorPhase2);
     BindDataObj(index++, "Kind", Kind);
+    BindDataObj(index++, "Invoiceable", Invoiceable);
     EndBindData(index);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "erp/core/HostEnums.h"
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -47,6 +48,9 @@ public:
     DataEnum SpecificatorTypePhase2{enums::SpecificatorCustomer};
     DataStr SpecificatorPhase2;
     DataEnum Kind{enums::InventoryReasonKindDefault};
+    // The goods it moves are to be invoiced (credited, for a return): a return from customer
+    // of this reason is marked so (TSaleDoc::ToBeInvoiced).
+    DataBool Invoiceable;
 };
 
 }  // namespace erp

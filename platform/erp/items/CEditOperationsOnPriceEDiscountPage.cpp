@@ -23,6 +23,18 @@ void CEditOperationsOnPriceEDiscountPage::BuildDataControlLinks() {
             RUNTIME_CLASS(CDoubleEdit));
     AddLink(price_wizard_ids::IDC_ROUNDING_KIND, "RoundingKind", nullptr, &wizard->RoundingKind,
             RUNTIME_CLASS(CEnumCombo));
+    AddLink(price_wizard_ids::IDC_DISCOUNT1, "Discount1", nullptr, &wizard->Discount1,
+            RUNTIME_CLASS(CPercEdit));
+    AddLink(price_wizard_ids::IDC_DISCOUNT2, "Discount2", nullptr, &wizard->Discount2,
+            RUNTIME_CLASS(CPercEdit));
+    AddLink(price_wizard_ids::IDC_DISCOUNT_FORMULA, "DiscountFormula", nullptr,
+            &wizard->DiscountFormula, RUNTIME_CLASS(CStrEdit));
+    AddLink(price_wizard_ids::IDC_APPLY_DISCOUNTS, "ApplyDiscounts", nullptr,
+            &wizard->ApplyDiscounts, RUNTIME_CLASS(CBoolButton));
+    AddLink(price_wizard_ids::IDC_ADD_TAX, "AddTax", nullptr, &wizard->AddTax,
+            RUNTIME_CLASS(CBoolButton));
+    AddLink(price_wizard_ids::IDC_CURRENCY, "Currency", nullptr, &wizard->Currency,
+            RUNTIME_CLASS(CStrEdit));
 }
 
 }  // namespace erp

@@ -19,6 +19,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TTaxCodes.h"
 #include "erp/items/TUnitsOfMeasure.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnRegistration.h"
@@ -36,7 +37,8 @@ public:
                             CTBNamespace* library) override {
         return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
                                   TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers,
-                                  TItemSuppliers, TUnitsOfMeasure>(connection, text, library);
+                                  TItemSuppliers, TUnitsOfMeasure, TTaxCodes>(connection, text,
+                                                                              library);
     }
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "erp/core/DiscountFormula.h"
 #include "erp/core/FormatHelpers.h"
+#include "erp/core/TCurrencyFixings.h"
 #include "erp/items/ConversionsUoM.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsFiscalData.h"
+#include "erp/items/TTaxCodes.h"
 #include "erp/items/TUItemsPriceLists.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbges/CDiagnostic.h"
@@ -60,7 +63,47 @@ std::optional<double> PriceListsWizard::PriceOf(double base, const TItemsPriceLi
             return std::nullopt;
         perRowUnit = base * double(baseUnits);
     }
-    return Round(perRowUnit * (1.0 + double(Markup) / 100.0) + double(Amount));
+    double value = perRowUnit * (1.0 + double(Markup) / 100.0) + double(Amount);
+    if (row.ApplyDiscounts)
+        value = DiscountFormula::Apply(
+            value, (ApplyDiscounts ? this->DiscountFormula : row.DiscountFormula).GetString());
+    if (row.AddTax && AddTax) value += value * TaxRateOf(row.Item) / 100.0;
+    const std::optional<double> fixing = FixingOf();
+    if (!fixing) return std::nullopt;
+    return Round(value / *fixing);
+}
+
+std::optional<double> PriceListsWizard::FixingOf() const {
+    if (Currency.IsEmpty()) return 1.0;
+    TCurrencyFixings rate;
+    SqlTable table(&rate, GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(rate.Currency);
+    table.AddParam("P1", rate.Currency);
+    table.AddFilterColumn(rate.FixingDate, "<=");
+    table.AddParam("P2", rate.FixingDate);
+    table.AddSortColumn(rate.FixingDate, true);
+    table.SetParamValue("P1", Currency);
+    table.SetParamValue("P2", AfxGetApplicationDate());
+    table.Query();
+    if (table.IsEOF() || double(rate.Fixing) <= 0.0) return std::nullopt;
+    return double(rate.Fixing);
+}
+
+double PriceListsWizard::TaxRateOf(const DataStr& item) const {
+    TRItems items;
+    if (items.FindRecord(item) != TableReader::FOUND || items.GetRecord()->TaxCode.IsEmpty())
+        return 0.0;
+    TTaxCodes code;
+    SqlTable table(&code, GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(code.TaxCode);
+    table.AddParam("P1", code.TaxCode);
+    table.SetParamValue("P1", items.GetRecord()->TaxCode);
+    table.Query();
+    return table.IsEOF() ? 0.0 : double(code.Percentage);
 }
 
 std::optional<double> PriceListsWizard::Round(double value) const {
@@ -129,6 +172,16 @@ void PriceListsWizard::Reprice(const TItemsPriceLists& key) {
         return;
     }
     found->Price = *price;
+    if (ApplyDiscounts) {
+        found->Discount1 = Discount1;
+        found->Discount2 = Discount2;
+        found->DiscountFormula = this->DiscountFormula;
+    }
+    // The application date, at the time of day of the change.
+    const DataDate today = AfxGetApplicationDate();
+    const DataDate now = DataDate::Now();
+    found->ChangedAt =
+        DataDate(today.Day(), today.Month(), today.Year(), now.Hour(), now.Minute(), now.Second());
     if (!updater.UpdateRecord()) {
         ++m_nSkipped;
         return;

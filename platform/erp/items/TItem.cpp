@@ -7,6 +7,7 @@ IMPLEMENT_DYNCREATE(TItem, SqlRecord)
 TItem::TItem(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Item.SetUpperCase();
     BaseUoM.SetUpperCase();
+    TaxCode.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -19,6 +20,7 @@ void TItem::BindRecord() {
     BindDataObj(index++, "BasePrice", BasePrice);
     BindDataObj(index++, "Disabled", Disabled);
     BindDataObj(index++, "IsGood", IsGood);
+    BindDataObj(index++, "TaxCode", TaxCode);
     EndBindData(index);
 }
 

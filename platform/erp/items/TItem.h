@@ -23,6 +23,8 @@ public:
     DataBool Disabled;
     // Goods are stocked and shipped; services (deposits, charges, duties) are not.
     DataBool IsGood{true};
+    // The tax code its sales are charged with (TTaxCodes).
+    DataStr TaxCode;
 };
 
 }  // namespace erp

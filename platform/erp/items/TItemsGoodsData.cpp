@@ -17,6 +17,10 @@ void TItemsGoodsData::BindRecord() {
     BindDataObj(index++, "Item", Item);
     BindDataObj(index++, "PacksUoM", PacksUoM);
     BindDataObj(index++, "Location", Location);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
+    BindDataObj(index++, "LotManaged", LotManaged);
     EndBindData(index);
 }
 

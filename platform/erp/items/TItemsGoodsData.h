@@ -1,4 +1,6 @@
 #pragma once
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDbl.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -18,6 +20,12 @@ public:
     DataStr PacksUoM;
     // Where the item is kept in the warehouse.
     DataStr Location;
+    // Per base unit of the item: net and gross weight (kg), gross volume.
+    DataDbl NetWeight;
+    DataDbl GrossWeight;
+    DataDbl GrossVolume;
+    // The item's stock is kept by lot: its sales lines name one.
+    DataBool LotManaged;
 };
 
 }  // namespace erp

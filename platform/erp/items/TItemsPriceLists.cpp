@@ -22,6 +22,11 @@ void TItemsPriceLists::BindRecord() {
     BindDataObj(index++, "UoM", UoM);
     BindDataObj(index++, "Price", Price);
     BindDataObj(index++, "DiscountFormula", DiscountFormula);
+    BindDataObj(index++, "Discount1", Discount1);
+    BindDataObj(index++, "Discount2", Discount2);
+    BindDataObj(index++, "ApplyDiscounts", ApplyDiscounts);
+    BindDataObj(index++, "AddTax", AddTax);
+    BindDataObj(index++, "ChangedAt", ChangedAt);
     EndBindData(index);
 }
 

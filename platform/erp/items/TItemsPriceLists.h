@@ -1,6 +1,8 @@
 #pragma once
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataPerc.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -24,6 +26,13 @@ public:
     DataStr UoM;
     DataMon Price;
     DataStr DiscountFormula;
+    // The row's two discount percentages; whether its price is given less its discounts.
+    DataPerc Discount1;
+    DataPerc Discount2;
+    DataBool ApplyDiscounts;
+    // Whether its price is given with the tax; when the price-list wizard last changed it.
+    DataBool AddTax;
+    DataDate ChangedAt;
 };
 
 }  // namespace erp

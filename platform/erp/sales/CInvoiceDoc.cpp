@@ -5,7 +5,7 @@
 #include "erp/items/TRItemCustomers.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsPriceLists.h"
-#include "erp/sales/DiscountFormula.h"
+#include "erp/core/DiscountFormula.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/HotKeyLink.h"
 #include "tboledb/SqlRecord.h"

@@ -1,6 +1,6 @@
 #include "erp/sales/CoreInfo.h"
 
-#include "erp/sales/DiscountFormula.h"
+#include "erp/core/DiscountFormula.h"
 
 namespace erp {
 

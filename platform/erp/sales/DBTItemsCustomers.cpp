@@ -4,7 +4,7 @@
 #include "erp/core/TRCustSupp.h"
 #include "erp/items/TRItemCustomers.h"
 #include "erp/items/TRItems.h"
-#include "erp/sales/DiscountFormula.h"
+#include "erp/core/DiscountFormula.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"

@@ -1,6 +1,6 @@
 #include "erp/sales/DBTSalesLines.h"
 
-#include "erp/sales/DiscountFormula.h"
+#include "erp/core/DiscountFormula.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlRecord.h"
 

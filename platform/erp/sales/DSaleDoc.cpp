@@ -141,9 +141,30 @@ void DSaleDoc::SetAutomaticNumbering(bool automatic) {
     if (GetFormMode() == NEW) GetHeader()->DocNo.SetReadOnly(automatic);
 }
 
+void DSaleDoc::RecalculatePaymentSchedule() {
+    DBTSaleDocPymtSched* schedule = GetPymtSchedDBT();
+    TSaleDocSummary* summary = GetSummary();
+    TSaleDoc* header = GetHeader();
+    const DWORD type = GetDocTypeFromParam().GetValue();
+    const bool paid = type == enums::SaleDocInvoice || type == enums::SaleDocAccompanyingInvoice ||
+                      type == enums::SaleDocCreditNote || type == enums::SaleDocReceipt;
+    if (!schedule || !summary || !header || !paid) return;
+    CalculateTotalAmount();
+    schedule->RemoveAll();
+    auto* instalment = dynamic_cast<TSaleDocPymtSched*>(schedule->AddRecord());
+    if (!instalment) return;
+    // Its key too: the save may already have prepared the keys of the rows.
+    instalment->SaleDocId = header->SaleDocId;
+    instalment->InstalmentNo = 1;
+    instalment->DueDate = header->DocumentDate;
+    instalment->Amount = summary->PayableAmount;
+}
+
 bool DSaleDoc::OnOkTransaction() {
     // After every before-save step, which may have added or changed lines.
     CalculateTotalAmount();
+    if (DBTSaleDocPymtSched* schedule = GetPymtSchedDBT(); schedule && schedule->GetSize() == 0)
+        RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
     return true;
 }

@@ -46,6 +46,10 @@ public:
     bool DoQuantityChanged(TSaleDocDetail* line, int = 0, int = 0, int = 0) override;
     bool CalculateLine(TSaleDocDetail* line, int = 1, int = 0) override;
     void SetAutomaticNumbering(bool automatic) override;
+    // The payment schedule computed again from the payable amount: one instalment due on the
+    // document date (the stand-in has no payment terms). Invoices, accompanying invoices,
+    // credit notes and receipts only; a document whose schedule is empty gets it at the save.
+    void RecalculatePaymentSchedule();
     bool IsAutomaticNumbering() const { return m_bAutomaticNumbering; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/sales/BDSalesDocDeleting.h"
+#include "erp/sales/CDSaleDocShipping.h"
 #include "erp/sales/CDeleteSaleDocWizardView.h"
 #include "erp/sales/CustQuotaUi.h"
 #include "erp/sales/DAccompanyingInvoice.h"
@@ -15,6 +16,7 @@
 #include "erp/sales/DItemsCustomersView.h"
 #include "erp/sales/DReceipt.h"
 #include "erp/sales/DReturnsFromCustomer.h"
+#include "erp/sales/DSaleDoc.h"
 #include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/SaleDocUi.h"
@@ -33,6 +35,7 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/CBaseApp.h"
+#include "tbges/CClientDocArray.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -91,6 +94,16 @@ public:
         RegisterHostTemplates(this, RUNTIME_CLASS(DItemsCustomers),
                               RUNTIME_CLASS(DItemsCustomersView), kItemsCustomersNamespace,
                               "Items");
+    }
+    // The shipping data of the goods come with every sales document, before any library's
+    // client documents, which may rely on it.
+    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                              const CTBNamespace& library) override {
+        if (!document || !clientDocs || !document->HasClientDocToAttach(RUNTIME_CLASS(DSaleDoc)))
+            return;
+        auto* shipping = new CDSaleDocShipping;
+        shipping->Init("CDSaleDocShipping", library);
+        clientDocs->Add(shipping, true);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -39,6 +39,7 @@ void TSaleDoc::BindRecord() {
     BindDataObj(index++, "Language", Language);
     BindDataObj(index++, "Job", Job);
     BindDataObj(index++, "Area", Area);
+    BindDataObj(index++, "ToBeInvoiced", ToBeInvoiced);
     EndBindData(index);
 }
 

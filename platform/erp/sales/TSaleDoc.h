@@ -44,6 +44,9 @@ public:
     DataStr Language;
     DataStr Job;
     DataStr Area;
+    // A return whose goods are to be credited in an invoice: its inventory reason's
+    // Invoiceable, taken while the return is new.
+    DataBool ToBeInvoiced;
 };
 
 }  // namespace erp

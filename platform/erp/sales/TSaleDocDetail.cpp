@@ -10,6 +10,7 @@ TSaleDocDetail::TSaleDocDetail(bool init) : SqlRecord(GetStaticName(), nullptr, 
     Lot.SetUpperCase();
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
+    OffsetAccount.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -35,6 +36,9 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "Packs", Packs);
     BindDataObj(index++, "ReferenceDocId", ReferenceDocId);
     BindDataObj(index++, "ReferenceLine", ReferenceLine);
+    BindDataObj(index++, "OffsetAccount", OffsetAccount);
+    BindDataObj(index++, "NoPrint", NoPrint);
+    BindDataObj(index++, "InStatistics", InStatistics);
     BindDataObj(index++, "NetWeight", NetWeight);
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);

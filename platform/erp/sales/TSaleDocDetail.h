@@ -1,5 +1,7 @@
 #pragma once
 #include "erp/core/HostEnums.h"
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDbl.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
@@ -39,7 +41,13 @@ public:
     DataQty Packs;
     DataLng ReferenceDocId;
     DataInt ReferenceLine;
-    // Weights and volume of the line's goods.
+    // The account the line's amount is posted against instead of the customer's (a deposit
+    // line's offset account); empty for the usual one.
+    DataStr OffsetAccount;
+    // The printed document leaves the line out; the sales statistics count the line.
+    DataBool NoPrint;
+    DataBool InStatistics{true};
+    // The line's weights (kg) and volume, shipped with the goods.
     DataQty NetWeight;
     DataQty GrossWeight;
     DataQty GrossVolume;

@@ -14,6 +14,8 @@ void TSaleDocPymtSched::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "SaleDocId", SaleDocId);
     BindDataObj(index++, "InstalmentNo", InstalmentNo);
+    BindDataObj(index++, "DueDate", DueDate);
+    BindDataObj(index++, "Amount", Amount);
     EndBindData(index);
 }
 

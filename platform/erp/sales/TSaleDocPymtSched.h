@@ -1,6 +1,8 @@
 #pragma once
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataMon.h"
 #include "tboledb/SqlRecord.h"
 
 namespace erp {
@@ -17,6 +19,8 @@ public:
 
     DataLng SaleDocId;
     DataInt InstalmentNo;
+    DataDate DueDate;
+    DataMon Amount;
 };
 
 }  // namespace erp

@@ -17,6 +17,9 @@ void TSaleDocShipping::BindRecord() {
     BindDataObj(index++, "SaleDocId", SaleDocId);
     BindDataObj(index++, "Branch", Branch);
     BindDataObj(index++, "Carrier", Carrier);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "tbgeneric/DataDbl.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -18,6 +19,10 @@ public:
     DataLng SaleDocId;
     DataStr Branch;
     DataStr Carrier;
+    // The goods' weights (kg) and volume: the sums of the goods lines'.
+    DataDbl NetWeight;
+    DataDbl GrossWeight;
+    DataDbl GrossVolume;
 };
 
 }  // namespace erp

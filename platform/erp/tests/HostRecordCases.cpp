@@ -5,6 +5,7 @@
 #include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
+#include "erp/core/TCurrencyFixings.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
@@ -24,6 +25,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TTaxCodes.h"
 #include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
@@ -58,15 +60,22 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TCustSuppSupplierOptions), kCore, "CustSuppType:Enum=3211265 CustSupp:Code",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TItem), kItems,
-         "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1",
+         "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
+         "TaxCode:Code",
          "Item"},
+        {RUNTIME_CLASS(TTaxCodes), kItems, "TaxCode:Code Description:Str Percentage:Perc",
+         "TaxCode"},
         {RUNTIME_CLASS(TItemsComparableUoM), kItems,
          "Item:Code ComparableUoM:Code ComparableQty:Qty BaseUoMQty:Qty PacksQty:Qty "
          "GrossWeight:Qty GrossVolume:Qty",
          "Item ComparableUoM"},
-        {RUNTIME_CLASS(TItemsGoodsData), kItems, "Item:Code PacksUoM:Code Location:Str", "Item"},
+        {RUNTIME_CLASS(TItemsGoodsData), kItems,
+         "Item:Code PacksUoM:Code Location:Str NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl "
+         "LotManaged:Bool",
+         "Item"},
         {RUNTIME_CLASS(TItemsPriceLists), kItems,
-         "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str",
+         "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str "
+         "Discount1:Perc Discount2:Perc ApplyDiscounts:Bool AddTax:Bool ChangedAt:Date",
          "Item PriceList ValidFrom Qty"},
         {RUNTIME_CLASS(TItemsPurchaseBarCode), kItems, "Item:Code BarCode:Code", "Item BarCode"},
         {RUNTIME_CLASS(TUnitsOfMeasure), kItems, "UnitOfMeasure:Code Description:Str",
@@ -92,7 +101,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Phase2InitialAction:Enum=6291456 Phase2ReceivedAction:Enum=6291456 "
          "Phase2IssuedAction:Enum=6291456 Storage:Code StoragePhase1:Code "
          "SpecificatorTypePhase1:Enum=6750208 SpecificatorPhase1:Code StoragePhase2:Code "
-         "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code Kind:Enum=8519680",
+         "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code Kind:Enum=8519680 "
+         "Invoiceable:Bool",
          "Reason"},
         {RUNTIME_CLASS(TItemsStorageQty), kInventory,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code Specificator:Code "
@@ -104,7 +114,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
-         "ReferenceLine:Int NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
+         "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
+         "GrossWeight:Qty GrossVolume:Qty",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
@@ -117,8 +128,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "UoM:Code Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon "
          "PacksUoM:Code Packs:Qty ReferenceDocId:Lng ReferenceLine:Int",
          "CustQuotaId Line"},
-        {RUNTIME_CLASS(TSaleDocPymtSched), kSales, "SaleDocId:Lng InstalmentNo:Int",
-         "SaleDocId InstalmentNo"},
+        {RUNTIME_CLASS(TSaleDocPymtSched), kSales,
+         "SaleDocId:Lng InstalmentNo:Int DueDate:Date Amount:Mon", "SaleDocId InstalmentNo"},
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
          "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "
          "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date",
@@ -130,6 +141,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
          "PurchaseDocId InstalmentNo"},
+        {RUNTIME_CLASS(TCurrencyFixings), kCore, "Currency:Code FixingDate:Date Fixing:Dbl",
+         "Currency FixingDate"},
         {RUNTIME_CLASS(TCustSupp), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool",
          "CustSuppType CustSupp"},
@@ -161,9 +174,11 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SaleDocId:Lng DocumentType:Enum=3407873 DocNo:Str DocumentDate:Date "
          "CustSuppType:Enum=3211264 CustSupp:Code Salesperson:Code PriceList:Code "
          "InventoryReason:Code Issued:Bool Invoiced:Bool Storage:Code Currency:Code "
-         "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code",
+         "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code "
+         "ToBeInvoiced:Bool",
          "SaleDocId"},
-        {RUNTIME_CLASS(TSaleDocShipping), kSales, "SaleDocId:Lng Branch:Code Carrier:Code",
+        {RUNTIME_CLASS(TSaleDocShipping), kSales,
+         "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocSummary), kSales,
          "SaleDocId:Lng GoodsAmount:Mon DiscountAmount:Mon TaxableAmount:Mon StampsCharges:Mon "

@@ -24,7 +24,7 @@ ExpectedColumn ParseColumn(const std::string& word) {
         {"Lng", DataType::Long},    {"Int", DataType::Integer},  {"Enum", DataType::Enum},
         {"Code", DataType::String}, {"Str", DataType::String},   {"Qty", DataType::Quantity},
         {"Mon", DataType::Money},   {"Perc", DataType::Percent}, {"Date", DataType::Date},
-        {"Bool", DataType::Bool}};
+        {"Bool", DataType::Bool},   {"Dbl", DataType::Double}};
     const size_t colon = word.find(':');
     const size_t equals = word.find('=');
     const std::string kind = word.substr(colon + 1, equals - colon - 1);

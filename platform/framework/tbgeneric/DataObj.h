@@ -56,6 +56,9 @@ public:
     bool IsAlwaysReadOnly() const { return m_bAlwaysReadOnly; }
     void SetModified(bool modified = true) { m_bModified = modified; }
     bool IsModified() const { return m_bModified; }
+    // In find mode, what the user types here narrows the search (OnEnableControlsForFind).
+    void SetFindable(bool findable = true) { m_bFindable = findable; }
+    bool IsFindable() const { return m_bFindable; }
     // Marks a number of seconds as a time of day or a duration, for whatever shows it; the
     // stored value stays the number.
     void SetAsTime(bool asTime = true) { m_bAsTime = asTime; }
@@ -74,4 +77,5 @@ private:
     bool m_bAlwaysReadOnly = false;
     bool m_bModified = false;
     bool m_bAsTime = false;
+    bool m_bFindable = false;
 };

@@ -1,6 +1,8 @@
 #include "tbgenlib/ParsedControls.h"
 
 #include "tbgeneric/DataBool.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/DataFileItems.h"
 #include "tbgenlib/EnumItems.h"
 
 IMPLEMENT_DYNCREATE(CStrEdit, CParsedCtrl)
@@ -21,6 +23,7 @@ IMPLEMENT_DYNCREATE(CPercStatic, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CDateEdit, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CDateStatic, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CEnumCombo, CParsedCtrl)
+IMPLEMENT_DYNCREATE(CXmlCombo, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CEnumStatic, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CBoolButton, CParsedCtrl)
 IMPLEMENT_DYNCREATE(CPushButton, CParsedCtrl)
@@ -41,6 +44,20 @@ bool CEnumCombo::IsValidValue(const DataObj& value) {
     if (!EnumItems::IsRegistered(data->GetTagValue())) return true;
     for (const DataEnum& item : GetListItems())
         if (item.GetValue() == typed->GetValue()) return true;
+    return false;
+}
+
+std::vector<std::string> CXmlCombo::GetListItems() const {
+    std::vector<std::string> codes;
+    for (const auto& [code, description] : DataFileItems::Items(m_DataFile)) codes.push_back(code);
+    return codes;
+}
+
+bool CXmlCombo::IsValidValue(const DataObj& value) {
+    if (value.IsEmpty() || !DataFileItems::IsRegistered(m_DataFile)) return true;
+    const std::string typed = value.FormatData();
+    for (const std::string& code : GetListItems())
+        if (EqualNoCase(code, typed)) return true;
     return false;
 }
 

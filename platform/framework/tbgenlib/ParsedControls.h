@@ -2,6 +2,7 @@
 // The parsed control classes the forms link: each shows one type of data object, as an
 // edit (the user types into it) or as a static (display only). They differ only in that,
 // so they are declared together.
+#include <string>
 #include <vector>
 
 #include "tbgeneric/DataEnum.h"
@@ -48,6 +49,24 @@ public:
     // The items the list offers now, in the enumeration's order.
     std::vector<DataEnum> GetListItems();
     bool IsValidValue(const DataObj& value) override;
+};
+
+// A combo of the codes of a host data file (DataFileItems), named by its namespace: it
+// offers them and refuses a typed code the file does not have; an empty value is taken. A
+// data file nobody registered offers nothing and takes any code.
+class CXmlCombo : public CParsedCtrl {
+    DECLARE_DYNCREATE(CXmlCombo)
+public:
+    CXmlCombo() : CParsedCtrl(DataType::String, true) {}
+
+    void SetNameSpace(const std::string& dataFile) { m_DataFile = dataFile; }
+    const std::string& GetNameSpace() const { return m_DataFile; }
+    // The codes the list offers, in the file's order.
+    std::vector<std::string> GetListItems() const;
+    bool IsValidValue(const DataObj& value) override;
+
+private:
+    std::string m_DataFile;
 };
 
 // A check box: clicking it toggles its flag.

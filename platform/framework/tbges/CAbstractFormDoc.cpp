@@ -19,6 +19,7 @@
 #include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
 #include "tboledb/SqlRecord.h"
+#include "tboledb/SqlTable.h"
 
 IMPLEMENT_DYNAMIC(CAbstractFormDoc, CBaseDocument)
 
@@ -438,11 +439,53 @@ bool CAbstractFormDoc::EnterFindMode() {
     return true;
 }
 
+std::string CAbstractFormDoc::GetReportsNamespace() const {
+    return m_ReportsNamespace.empty() ? GetNamespace().ToString() : m_ReportsNamespace;
+}
+
 bool CAbstractFormDoc::RunFind() {
     if (m_nFormMode != FIND) return false;
     if (BrowseRecord()) return true;
+    if (FindByFindableColumns() && BrowseRecord()) return true;
     Message("No record found", CDiagnostic::TYPE_INFO);
     return false;
+}
+
+// The first record, in the table's order, whose findable columns hold what the user typed
+// into them: text as a prefix (or the user's own '%' pattern), any other value as it is.
+// The client documents narrow the query as they narrow any find.
+bool CAbstractFormDoc::FindByFindableColumns() {
+    SqlRecord* record = m_pMaster ? m_pMaster->GetRecord() : nullptr;
+    if (!record) return false;
+    const std::unique_ptr<SqlRecord> found = record->Clone();
+    SqlTable table(found.get(), GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    int typed = 0;
+    for (int i = 0; i < record->GetSize(); ++i) {
+        const SqlRecord::Column& column = record->GetAt(i);
+        if (column.local || !column.obj || !column.obj->IsFindable() || column.obj->IsEmpty())
+            continue;
+        DataObj& target = *found->GetAt(i).obj;
+        const std::string param = "F" + std::to_string(i);
+        const bool text = column.obj->GetDataType() == DataType::String;
+        if (text)
+            table.AddFilterLike(target);
+        else
+            table.AddFilterColumn(target);
+        table.AddParam(param, target);
+        if (text)
+            table.SetParamLike(param, *column.obj);
+        else
+            table.SetParamValue(param, *column.obj);
+        ++typed;
+    }
+    if (typed == 0) return false;
+    PrepareFindQuery(&table);
+    table.Query();
+    if (table.IsEOF()) return false;
+    record->Assign(*found);
+    return true;
 }
 
 void CAbstractFormDoc::Escape() {

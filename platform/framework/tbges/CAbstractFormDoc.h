@@ -108,6 +108,12 @@ public:
     bool PrepareReport(CWoormInfo* info);
     // The document's own part of a report run: its parameters.
     virtual bool OnRunReport(CWoormInfo* /*info*/) { return true; }
+    // The reports the document prints: its own namespace's unless a client document switched
+    // them to another report list (a library's own layouts of the same document).
+    void ChangeReports(const std::string& reportsNamespace) {
+        m_ReportsNamespace = reportsNamespace;
+    }
+    std::string GetReportsNamespace() const;
 
     // Gives a processed record to the client documents.
     void OnDuringBatchExecute(SqlRecord* record);
@@ -169,6 +175,7 @@ private:
     bool AllClients(const char* event, bool (CClientDoc::*handler)());
     void EachClient(const char* event, void (CClientDoc::*handler)());
     bool SaveInTransaction(bool newRecord);
+    bool FindByFindableColumns();
     void RunExtraSteps(bool (CClientDoc::*step)());
     void PrepareAuxData();
     void UpdateControlStates();
@@ -195,5 +202,6 @@ private:
     bool m_bBatchRunning = false;
     bool m_bBatchStopped = false;
     int m_nFailedExtraSteps = 0;
+    std::string m_ReportsNamespace;
     bool m_bBatchRefused = false;
 };

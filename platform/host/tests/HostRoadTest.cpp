@@ -138,6 +138,19 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
         << "the note's delivery entry, changed in place; the return's went with it";
 }
 
+TEST_F(HostRoadTest, APostingThatFailsAfterTheSaveKeepsTheDocumentAndExitsThree) {
+    const ProgramRun gone = Calicore(
+        {"doc", "ERP.Inventory.Documents.InventoryReasons", "--key", "Reason=CONSV", "--delete"});
+    ASSERT_EQ(gone.exitCode, 0) << gone.err;
+    const ProgramRun run = Calicore({"doc", kDeliveryNotes}, Sale(5));
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));
+    EXPECT_EQ(Json::parse(run.out)["header"]["ERP_SaleDoc_DocNo"], "1") << "printed as stored";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries"), 0);
+    EXPECT_EQ(Balance(), 0);
+}
+
 TEST_F(HostRoadTest, AReturnAboveTheBalanceIsWarnedThenRefusedWhenTheParametersSaySo) {
     Enter(kDeliveryNotes, Sale(2));
     const ProgramRun warned = Calicore({"doc", kReturns}, Sale(5, "RESC"));
@@ -255,6 +268,50 @@ TEST_F(HostRoadTest, TheReturnBatchListsTheBalanceAndBooksTheReturn) {
     EXPECT_EQ(OrderedJson::parse(book.out)["changes"]["ERP_SaleDoc"]["new"], 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc WHERE DocumentType = 3407877"), 1);
     EXPECT_EQ(Balance(), 3);
+}
+
+TEST_F(HostRoadTest, ARunThatCannotGoThroughStoresNothing) {
+    Enter(kDeliveryNotes, Sale(5));
+    const struct {
+        Words args;
+        Json json;
+        const char* reason;
+    } cases[] = {
+        {{"run", "Calicore.QVServer.BatchDocuments.Nope"}, nullptr, "cannot open the document"},
+        {{"run", kDeliveryNotes}, nullptr, "is no batch procedure or wizard"},
+        {{"doc", kReturnBatch}, Json::object(), "is a batch procedure or wizard"},
+        {{"run", kReturnBatch}, {{"header", {{"Nope", "x"}}}}, "unknown field \"Nope\""},
+        {{"run", kReturnBatch},
+         {{"header", {{"Specificatore", "BAR01"}}}, {"commands", {"Start", "Nope"}}},
+         "unknown command \"Nope\""},
+        {{"run", kReturnBatch},
+         {{"header", {{"Specificatore", "BAR01"}}},
+          {"commands", {"Start", {{"lines", {{{"row", 3}, {"Quantity", 1}}}}}}}},
+         "has no row 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ExpectRefused(c.args, c.json, c.reason);
+    }
+}
+
+TEST_F(HostRoadTest, AProcedureWithPagesIsTypedPageByPage) {
+    // A price list of the beer, entered on the item's price-list tab.
+    const ProgramRun prices =
+        Calicore({"doc", "ERP.Items.Documents.Items", "--key", "Item=BIRRA66"},
+                 {{"grid", "10231"}, {"lines", {{{"PriceList", "L1"}, {"Price", 1}}}}});
+    ASSERT_EQ(prices.exitCode, 0) << prices.err;
+    const ProgramRun run = Calicore(
+        {"run", "ERP.Items.BatchDocuments.PriceListsWizard"},
+        {{"pages", {{{"header", {{"PriceList", "L1"}}}}, {{"header", {{"Markup", 10}}}}}}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Json::parse(run.out)["changes"]["ERP_ItemsPriceLists"]["new"], 1);
+    EXPECT_EQ(Query("SELECT Price FROM ERP_ItemsPriceLists WHERE Item = 'BIRRA66'"),
+              (std::vector<std::vector<DbValue>>{{1.21}}))
+        << "its base price 1.10 and 10% more";
+    ExpectRefused({"run", "ERP.Items.BatchDocuments.PriceListsWizard"},
+                  {{"pages", {Json::object(), Json::object(), Json::object()}}},
+                  "page 3: the window has 2 pages");
 }
 
 TEST_F(HostRoadTest, TheActiveDocumentsBatchOpensTheCustomersActiveDocument) {

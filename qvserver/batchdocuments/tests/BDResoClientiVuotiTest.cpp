@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/inventory/TInventoryReasons.h"
-#include "erp/inventory/TItemsStorageQty.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/batchdocuments/BDResoClientiVuoti.h"
 #include "qvserver/batchdocuments/ResoClientiVuotiIds.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
@@ -30,7 +33,8 @@ constexpr const char* kBatch = "Calicore.QVServer.BatchDocuments.ResoClientiVuot
 constexpr const char* kTooMuch = "La Qta resa supera il Saldo per il Deposito.";
 
 // Customer C1 holds CRATE (delivered 12, returned 2: 10), owes KEG (−3) and is square on
-// BOX; RESO takes back CRATE in CT and KEG in KG. Everything in March 2026.
+// BOX, as the delivery notes and returns saved for him left it; RESO takes back CRATE in CT
+// and KEG in KG. Everything in March 2026.
 class BDResoClientiVuotiTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,21 +47,34 @@ protected:
         params.EmptyStorage = "VUOTI";
         params.ReturnOnSaleReason = "RESI";
         params.BaseUoMMoviment = true;
+        // The empties of the sales documents are posted: delivered under CONSV, returned
+        // under RESV, so the customer's balance moves with his documents.
+        params.ContextDelivery = true;
+        params.ContextReturn = true;
+        params.DeliveryReason = "CONSV";
+        params.ReturnReason = "RESV";
         Insert(params);
-        erp::TInventoryReasons reason;
-        reason.Reason = "RESI";
-        Insert(reason);
+        for (const char* code : {"RESI", "VEN", "CONSV", "RESV"}) {
+            erp::TInventoryReasons reason;
+            reason.Reason = code;
+            if (std::string(code) == "CONSV")
+                reason.Phase1ReceivedAction = erp::enums::InventoryActionIncrease;
+            if (std::string(code) == "RESV")
+                reason.Phase1IssuedAction = erp::enums::InventoryActionIncrease;
+            Insert(reason);
+        }
         erp::TCustSupp customer;
         customer.CustSupp = "C1";
         customer.CompanyName = "Customer C1";
         Insert(customer);
         Item("RESO", "PZ");
+        Item("BEV", "PZ");
         for (const char* c : {"BOX", "CRATE", "KEG"}) Container(c);
         Unit("RESO", "CT", "CRATE");
         Unit("RESO", "KG", "KEG");
-        Stock("CRATE", 12, 2);
-        Stock("KEG", 0, 3);
-        Stock("BOX", 5, 5);
+        Moved("CRATE", 12, 2);
+        Moved("KEG", 0, 3);
+        Moved("BOX", 5, 5);
     }
     void TearDown() override {
         AfxGetTbCmdManager()->CloseAllDocuments();
@@ -101,16 +118,31 @@ protected:
         derivate->Empty = container;
         Insert(unit);
     }
-    static void Stock(const char* container, double delivered, double returned) {
-        erp::TItemsStorageQty stock;
-        stock.FiscalYear = 2026;
-        stock.FiscalPeriod = 3;
-        stock.Item = container;
-        stock.Storage = "VUOTI";
-        stock.Specificator = "C1";
-        stock.DeliveredQty = delivered;
-        stock.ReturnedQty = returned;
-        Insert(stock);
+    // A delivery note of `delivered` units of BEV, each in the container, and a return of
+    // `returned`, saved for C1: their empties postings move his balance.
+    static void Moved(const char* container, double delivered, double returned) {
+        const std::string unit = std::string("U") + container;
+        Unit("BEV", unit.c_str(), container);
+        if (delivered > 0) Save("ERP.Sales.Documents.DeliveryNotes", unit, delivered);
+        if (returned > 0) Save("ERP.Sales.Documents.ReturnsFromCustomer", unit, returned);
+    }
+    static void Save(const char* ns, const std::string& unit, double quantity) {
+        ADMObj* adm = AfxGetTbCmdManager()->RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj,
+                                                           "BackGround", ns);
+        auto* sale = dynamic_cast<erp::ADMSaleDocObj*>(adm);
+        ASSERT_NE(sale, nullptr);
+        ASSERT_TRUE(sale->ADMNewDocument());
+        sale->GetHeader()->DocumentDate = DataDate(10, 3, 2026);
+        sale->GetHeader()->CustSupp = "C1";
+        sale->DoCustomerChanged();
+        sale->GetHeader()->InventoryReason = "VEN";
+        erp::TSaleDocDetail* line = sale->AddaLine();
+        line->Item = "BEV";
+        line->Qty = quantity;
+        sale->DoItemChanged(line);
+        line->UoM = unit;
+        ASSERT_TRUE(sale->ADMSaveDocument()) << sale->GetDocument()->GetMessages()->ToString();
+        AfxGetTbCmdManager()->CloseAllDocuments();
     }
     void SetParameter(const std::string& column, const DbValue& value) {
         company.GetConnection().Execute("UPDATE QV_SaleDefault SET " + column + " = ?", {value});
@@ -176,7 +208,7 @@ TEST_F(BDResoClientiVuotiTest, TheFirstRunListsTheCustomersBalances) {
 
 TEST_F(BDResoClientiVuotiTest, AContainerTheGenericItemCannotTakeBackIsLockedWithAWarning) {
     Container("JAR");
-    Stock("JAR", 4, 0);
+    Moved("JAR", 4, 0);
     BDResoClientiVuoti* batch = Batch();
     batch->BatchStart();
     TEnhSaldoVuoti* jar = Row(batch, "JAR");

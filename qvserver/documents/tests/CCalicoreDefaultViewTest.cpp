@@ -186,9 +186,8 @@ TEST_F(CCalicoreDefaultViewTest, ControlNotificationsRunTheOptionRules) {
     ASSERT_TRUE(Control(28151, 41326)->Click());
     EXPECT_TRUE(r.PacksUoMMoviment);
     EXPECT_FALSE(r.BaseUoMMoviment);
-    const auto rows = company.GetConnection().Query("SELECT PacksUoMMovement FROM RW_Default");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(std::get<long long>(rows[0][0]), 1);
+    EXPECT_TRUE(company.GetConnection().Query("SELECT PacksUoMMovement FROM RW_Default").empty())
+        << "the other application learns the flag with the save";
 
     ASSERT_TRUE(Control(28151, 41306)->Click());
     EXPECT_FALSE(Control(28151, 41287)->IsEditable());

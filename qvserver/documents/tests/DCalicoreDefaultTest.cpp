@@ -309,37 +309,47 @@ TEST_F(DCalicoreDefaultTest, WithoutTheOtherApplicationsTableNothingIsWritten) {
     EXPECT_TRUE(db().Query("SELECT name FROM sqlite_master WHERE name = 'RW_Default'").empty());
 }
 
-TEST_F(DCalicoreDefaultTest, ThePacksFlagIsInsertedThenUpdatedInTheOtherApplication) {
+TEST_F(DCalicoreDefaultTest, ThePacksFlagReachesTheOtherApplicationOnlyWithASave) {
     CreateTarvola();
     DCalicoreDefault* document = Open();
     ASSERT_TRUE(document->NewRecord());
-    auto rows = Tarvola();
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(rows[0][0]), "K");
-    EXPECT_EQ(std::get<long long>(rows[0][1]), 0);
-
     document->GetCalicoreDefault()->PacksUoMMoviment = true;
     document->DoScaricaUnMisColliChanged();
-    rows = Tarvola();
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(std::get<long long>(rows[0][1]), 1);
+    EXPECT_TRUE(Tarvola().empty()) << "not while the parameters are being typed";
     ASSERT_TRUE(document->SaveRecord());
+    EXPECT_EQ(Tarvola(), (std::vector<std::vector<DbValue>>{{std::string("K"), 1LL}}));
 
-    // Entering edit mode writes the stored flag again, into the same row.
-    db().Execute("UPDATE RW_Default SET PacksUoMMovement = 0");
+    // An edit abandoned, then one the save refuses, leave the flag as it was.
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "abandoned");
+        ASSERT_TRUE(document->EditRecord());
+        document->GetCalicoreDefault()->PacksUoMMoviment = false;
+        document->DoScaricaUnMisColliChanged();
+        if (refused) {
+            db().Execute(
+                "CREATE TRIGGER refuse BEFORE UPDATE ON QV_SaleDefault BEGIN SELECT "
+                "RAISE(ABORT, 'refused'); END");
+            EXPECT_FALSE(document->SaveRecord());
+            db().Execute("DROP TRIGGER refuse");
+        }
+        document->Escape();
+        EXPECT_EQ(Tarvola(), (std::vector<std::vector<DbValue>>{{std::string("K"), 1LL}}));
+    }
+
+    // Saved, it updates the same row.
     ASSERT_TRUE(document->EditRecord());
-    rows = Tarvola();
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(std::get<long long>(rows[0][1]), 1);
+    document->GetCalicoreDefault()->PacksUoMMoviment = false;
+    ASSERT_TRUE(document->SaveRecord());
+    EXPECT_EQ(Tarvola(), (std::vector<std::vector<DbValue>>{{std::string("K"), 0LL}}));
 }
 
 TEST_F(DCalicoreDefaultTest, AFailedWriteIntoTheOtherApplicationIsAWarningNotAFailure) {
     db().Execute("CREATE TABLE RW_Default (ID TEXT)");
     DCalicoreDefault* document = Open();
     ASSERT_TRUE(document->NewRecord());
+    ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
     EXPECT_TRUE(document->GetMessages()->WarningFound());
     EXPECT_FALSE(document->GetMessages()->ErrorFound()) << document->GetMessages()->ToString();
-    ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
     EXPECT_EQ(db().Query("SELECT 1 FROM QV_SaleDefault").size(), 1u);
 }
 

@@ -164,6 +164,11 @@ TEST_F(DDistinteVuotiTest, LineEditsFollowTheLineRules) {
          0.6},
         {"typed amount replaced by a quantity change", 0, hubforms::IDC_RIGA_QTY, "10", 1.0, 0.5,
          1.18, 0.5},
+        // 0.34 bottles at 0.10 and 0.05, six caps at 0.0835: amounts are kept to the cent.
+        {"a quantity with a fraction of a cent", 0, hubforms::IDC_RIGA_QTY, "0.34", 0.03, 0.02,
+         0.21, 0.02},
+        {"a unit value with a fraction of a cent", 1, hubforms::IDC_RIGA_MARKET_LIST_VALUE,
+         "0.0835", 0.50, 0, 0.53, 0.02},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

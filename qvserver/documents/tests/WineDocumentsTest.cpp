@@ -11,7 +11,9 @@
 #include "qvserver/documents/DocumentsIds.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CParsedCtrl.h"
+#include "tbgenlib/CTBToolBar.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
@@ -95,6 +97,29 @@ TEST_P(WineDocumentsTest, RecordsAreSavedListedInCodeOrderAndDeleted) {
 
     ASSERT_TRUE(document->DeleteRecord());
     EXPECT_EQ(GetParam().browse(document), (std::vector<std::string>{"BB", "DOC"}));
+}
+
+TEST_P(WineDocumentsTest, FindModeFindsARecordByAPartOfItsDescription) {
+    ASSERT_TRUE(SaveNew("DOC", "Chianti Classico")) << document->GetMessages()->ToString();
+    ASSERT_TRUE(SaveNew("DOCG", "Barolo")) << document->GetMessages()->ToString();
+    CTBToolBar* bar = document->GetMasterFrame()->GetToolBar();
+    const struct {
+        const char* typed;
+        const char* found;  // empty: none
+    } cases[] = {{"barolo", "DOCG"}, {"Chianti", "DOC"}, {"%Classico", "DOC"}, {"Lambrusco", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(bar->Press(ID_EXTDOC_FIND));
+        ASSERT_TRUE(Control(GetParam().description)->SetUserValue(c.typed));
+        bar->Press(ID_EXTDOC_QUERY);
+        if (*c.found) {
+            EXPECT_EQ(document->GetFormMode(), CUiDocument::BROWSE);
+            EXPECT_EQ(Control(GetParam().code)->GetWindowText(), c.found);
+        } else {
+            EXPECT_EQ(document->GetFormMode(), CUiDocument::FIND) << "nothing found";
+            document->Escape();
+        }
+    }
 }
 
 TEST_P(WineDocumentsTest, AnEmptyOrStoredCodeIsRefusedAndNothingChanges) {

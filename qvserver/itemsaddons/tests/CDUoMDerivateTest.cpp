@@ -86,6 +86,19 @@ TEST_F(CDUoMDerivateTest, PalletIssueUnitOnlyWithPalletManagementAndOnlyOfTheIte
         }
         ASSERT_TRUE(combo->SetUserValue("PGIN"));
         ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
+        // A new item has no pallet unit of its own yet: GIN's is not offered, nor taken.
+        ASSERT_TRUE(document->NewRecord());
+        EXPECT_TRUE(combo->SetUserValue("")) << "cleared";
+        auto* code =
+            dynamic_cast<CParsedCtrl*>(document->GetFirstView()->FindControl("ERP_Item_Item"));
+        ASSERT_NE(code, nullptr);
+        ASSERT_TRUE(code->SetUserValue("VODKA"));
+        {
+            MessageBoxScript script;
+            script.Expect("PGIN: not found");
+            EXPECT_FALSE(combo->SetUserValue("PGIN")) << "a pallet unit of another item";
+        }
+        document->Escape();
         EXPECT_THAT(Query("SELECT PacksUoM, PalletIssueUoM FROM ERP_ItemsGoodsData "
                           "WHERE Item = 'GIN'"),
                     ElementsAre(Row{"", "PGIN"}))

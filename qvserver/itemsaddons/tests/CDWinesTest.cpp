@@ -1,4 +1,6 @@
 // Wine data and storage location of items.
+#include <algorithm>
+
 #include "ItemsHooksFixture.h"
 #include "qvserver/dbl/TWines.h"
 #include "qvserver/itemsaddons/CDWines.h"
@@ -78,7 +80,7 @@ TEST_F(CDWinesTest, RedAndWhiteExcludeEachOther) {
     EXPECT_FALSE(wines->IsWhite);
 }
 
-TEST_F(CDWinesTest, TheTypeDecidesTheSubtypesOfferedAndTheOneSet) {
+TEST_F(CDWinesTest, TheTypeDecidesTheSubtypesOfferedTheOneSetAndTheOnesTyped) {
     const struct {
         WORD type;
         WORD setSubType;
@@ -88,26 +90,46 @@ TEST_F(CDWinesTest, TheTypeDecidesTheSubtypesOfferedAndTheOneSet) {
     erp::DItems* document = OpenItem("WINE");
     ASSERT_TRUE(document->EditRecord());
     hubtables::TWines* wines = WinesOf(document);
-    auto* subTypes = dynamic_cast<CSubTipologiaEnumCombo*>(Ctrl(document, IDC_WINE_SUB_TYPE));
+    CParsedCtrl* type = Ctrl(document, IDC_WINE_TYPE);
+    auto* subTypes = dynamic_cast<CEnumCombo*>(Ctrl(document, IDC_WINE_SUB_TYPE));
     ASSERT_NE(subTypes, nullptr);
+    const auto typed = [](WORD tag, WORD item) {
+        return std::to_string(DataEnum::MakeValue(tag, item));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        wines->WineSubType = DataEnum(7022, 3);
         // From another type, so that the change notifies.
-        Ctrl(document, IDC_WINE_TYPE)->SetUserValue(std::to_string(DataEnum::MakeValue(7021, 9)));
-        ASSERT_TRUE(Ctrl(document, IDC_WINE_TYPE)
-                        ->SetUserValue(std::to_string(DataEnum::MakeValue(7021, c.type))));
+        ASSERT_TRUE(type->SetUserValue(typed(7021, 7)));
+        ASSERT_TRUE(type->SetUserValue(typed(7021, c.type)));
         EXPECT_EQ(wines->WineSubType.GetItemValue(), c.setSubType);
         std::vector<WORD> offered;
-        for (WORD item = 0; item <= 9; ++item)
-            if (subTypes->IsValidItemListBox(DataEnum(7022, item))) offered.push_back(item);
+        for (const DataEnum& item : subTypes->GetListItems())
+            offered.push_back(item.GetItemValue());
         EXPECT_EQ(offered, c.offered);
+        // What the list does not offer cannot be typed either.
+        for (WORD item = 0; item <= 8; ++item) {
+            const bool allowed =
+                std::find(c.offered.begin(), c.offered.end(), item) != c.offered.end();
+            EXPECT_EQ(subTypes->SetUserValue(typed(7022, item)), allowed) << item;
+        }
     }
-    CSubTipologiaEnumCombo unlinked;
-    EXPECT_FALSE(unlinked.IsValidItemListBox(DataEnum(7022, 0))) << "no record, nothing listed";
+    EXPECT_FALSE(type->SetUserValue(typed(7021, 9))) << "no such wine type";
+    EXPECT_FALSE(Ctrl(document, IDC_WINE_REGION)->SetUserValue(typed(7002, 40)));
+    EXPECT_TRUE(Ctrl(document, IDC_WINE_REGION)->SetUserValue(typed(7002, 20)));
     EXPECT_FALSE(subTypes->IsValidItemListBox(DataStr("1")));
     EXPECT_EQ(ApplicationContext::Get().GetAssertionReports().size(), 1u) << "not a subtype";
     ApplicationContext::Get().ClearAssertionReports();
+}
+
+TEST_F(CDWinesTest, TheStateIsOneOfTheCompanysStates) {
+    erp::DItems* document = OpenItem("WINE");
+    ASSERT_TRUE(document->EditRecord());
+    auto* states = dynamic_cast<CXmlCombo*>(Ctrl(document, IDC_WINE_COUNTRY));
+    ASSERT_NE(states, nullptr);
+    EXPECT_THAT(states->GetListItems(), ::testing::Contains("IT"));
+    EXPECT_TRUE(states->SetUserValue("fr")) << "a code, without regard to case";
+    EXPECT_FALSE(states->SetUserValue("XX")) << "no such state";
+    EXPECT_TRUE(states->SetUserValue("")) << "none";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "SalesGridFixture.h"
+#include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/items/TItemsGoodsData.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -432,6 +434,58 @@ TEST_F(CDSalesGrigliaVuotiTest, OpeningAMissingEntryWarnsAndOpensNothing) {
     AfxSendCommand(document, hubsaleshooks::ID_MOV_MAG_CONSEGNA_VUOTI);
     EXPECT_THAT(script.GetUnused(), ::testing::IsEmpty());
     EXPECT_EQ(manager().GetOpenDocuments().size(), 1u);
+}
+
+TEST_F(CDSalesGrigliaVuotiTest, ALotManagedLineKeepsItsLotUnlessItIsTheLastLine) {
+    SetParameter("PacksUoMMoviment", "1");
+    erp::TItemsGoodsData goods;
+    goods.Item = "BEER";
+    goods.LotManaged = true;
+    Insert(goods);
+    NewDocument({{"BEER", "CT", 2}, {"BEER", "CT", 3}}, kDeliveryNotes, "Default");
+    LineAt(0)->Lot = "L1";
+    LineAt(1)->Lot = "L2";
+    const auto changeQuantity = [this](int row) {
+        document->GetLinesDBT()->SetCurrentRow(row);
+        AfxSendCommand(document->GetFirstView(), erp::ids::SaleLineQty, EN_VALUE_CHANGED);
+        CCommandBus::Get().Pump();
+    };
+    {
+        MessageBoxScript script;
+        script.Expect(
+            "Elaborazione non consentita.\nPer gestire il ricalcolo lotti cancellare e "
+            "reinserire la riga corrente come ultima riga del corpo documento");
+        changeQuantity(0);
+        EXPECT_THAT(script.GetUnused(), ::testing::IsEmpty());
+    }
+    EXPECT_EQ(LineAt(0)->Lot, "L1") << "not the last line: the lot stays";
+    changeQuantity(1);
+    EXPECT_TRUE(LineAt(1)->Lot.IsEmpty()) << "the last line chooses its lot again";
+}
+
+TEST_F(CDSalesGrigliaVuotiTest, ANewReturnTakesTheReasonsInvoiceableFlag) {
+    for (const auto& [code, invoiceable] : {std::pair{"CRED", true}, std::pair{"KEEP", false}}) {
+        erp::TInventoryReasons reason;
+        reason.Reason = code;
+        reason.Invoiceable = invoiceable;
+        Insert(reason);
+    }
+    const auto typeReason = [this](const char* code) {
+        document->GetHeader()->InventoryReason = code;
+        AfxSendCommand(document->GetFirstView(), erp::ids::SaleDocInventoryReason,
+                       EN_VALUE_CHANGED);
+    };
+    NewDocument({{"BEER", "CT", 1}}, kReturns, "Default");
+    typeReason("CRED");
+    EXPECT_TRUE(document->GetHeader()->ToBeInvoiced);
+    typeReason("KEEP");
+    EXPECT_FALSE(document->GetHeader()->ToBeInvoiced);
+    typeReason("CRED");
+    manager().CloseAllDocuments();
+
+    NewDocument({{"BEER", "CT", 1}}, kDeliveryNotes, "Default");
+    typeReason("CRED");
+    EXPECT_FALSE(document->GetHeader()->ToBeInvoiced) << "returns only";
 }
 
 }  // namespace

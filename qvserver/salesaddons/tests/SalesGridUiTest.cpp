@@ -139,15 +139,19 @@ TEST_F(SalesGridUiTest, TheInvoiceReportGetsTheEarliestDateOfItsDeliveryNotes) {
     EXPECT_EQ(other.GetParamValue("w_DocRifDate"), nullptr);
 }
 
-TEST_F(SalesGridUiTest, TheCopysNameNeverLeavesTheYearFolder) {
+TEST_F(SalesGridUiTest, TheCopysNameNeverLeavesTheYearFolderNorTakesAnotherDocumentsName) {
     const struct {
         const char* number;
         const char* file;
     } cases[] = {
         {"000123", "Fattura000123.pdf"},
-        {"../../etc/passwd", "Fattura______etc_passwd.pdf"},
-        {"/abs", "Fattura_abs.pdf"},
-        {"a\\b:c*?", "Fatturaa_b_c__.pdf"},
+        {"../../etc/passwd", "Fattura%2E%2E%2F%2E%2E%2Fetc%2Fpasswd.pdf"},
+        {"/abs", "Fattura%2Fabs.pdf"},
+        {"a\\b:c*?", "Fatturaa%5Cb%3Ac%2A%3F.pdf"},
+        // Numbers that a plain replacement would give one name keep two.
+        {"1/2", "Fattura1%2F2.pdf"},
+        {"1_2", "Fattura1_2.pdf"},
+        {"1%2F2", "Fattura1%252F2.pdf"},
     };
     for (const auto& c : cases) {
         const fs::path path = Grid::PercorsoCopiaPDF(
@@ -188,6 +192,30 @@ TEST_F(SalesGridUiTest, APrintedInvoiceIsCopiedUnderTheFolderOfItsYear) {
         const auto runs = CReportRunner::Get().GetRuns();
         ASSERT_FALSE(runs.empty());
         EXPECT_TRUE(runs.back().pdfOutput);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(SalesGridUiTest, DocumentsWithAWindowPrintTheModulesOwnReports) {
+    const struct {
+        const char* ns;
+        const char* reports;  // empty: the host's own
+    } cases[] = {{kReturns, "Calicore.QVServer.Documents.ReturnCust"},
+                 {kInvoices, "Calicore.QVServer.Documents.Invoice"},
+                 {kCreditNotes, "Calicore.QVServer.Documents.CreditNote"},
+                 {kAccInvoices, "Calicore.QVServer.Documents.AccInvoice"},
+                 {kDeliveryNotes, ""},
+                 {kReceipts, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ns);
+        CAbstractFormDoc* shown = manager().RunDocument(c.ns, "Default");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetReportsNamespace(),
+                  *c.reports ? std::string(c.reports) : shown->GetNamespace().ToString());
+        CAbstractFormDoc* background = OpenBackGround(c.ns);
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->GetReportsNamespace(), background->GetNamespace().ToString())
+            << "without a window the host's reports stay";
         manager().CloseAllDocuments();
     }
 }

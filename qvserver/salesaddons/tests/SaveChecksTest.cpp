@@ -6,8 +6,13 @@
 #include "SalesGridFixture.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "erp/sales/DBTSaleDocPymtSched.h"
+#include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TSaleDocPymtSched.h"
 #include "erp/sales/TSaleDocSummary.h"
 #include "qvserver/dbl/TCustomerInfo.h"
+#include "qvserver/salesaddons/CDScadenze.h"
 #include "tbgeneric/StrUtil.h"
 
 namespace {
@@ -128,6 +133,29 @@ TEST_F(SaveChecksTest, TheDepositLineFollowsTheTotalAndGoesWithIt) {
     document->GetLinesDBT()->GetDetail(0)->UoM = "PZ";
     ASSERT_TRUE(Save());
     EXPECT_EQ(StoredLines(), (std::vector<std::string>{"3 BEER 20.00", "4  0.00"}));
+}
+
+TEST_F(SaveChecksTest, TheDepositLinesTakeTheOffsetAccountAndThePrintAndStatisticsOptions) {
+    hubtables::TCustomerInfo info;
+    info.Customer = "C1";
+    info.DepositOffset = "2050";
+    Insert(info);
+    for (const bool options : {false, true}) {
+        SCOPED_TRACE(options ? "options on" : "options off");
+        SetParameter("PrintDepositLine", options ? "1" : "0");
+        SetParameter("DepositStatistics", options ? "1" : "0");
+        NewDocument(kInvoices, {{"BEER", "CT", 5}});
+        ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+        const long long flag = options ? 1 : 0;
+        EXPECT_EQ(Query("SELECT Item, OffsetAccount, NoPrint, InStatistics FROM "
+                        "ERP_SaleDocDetail WHERE SaleDocId = " +
+                        std::to_string(id) + " ORDER BY Line"),
+                  (std::vector<std::vector<DbValue>>{
+                      {std::string("BEER"), std::string(""), 0LL, 1LL},
+                      {std::string(""), std::string(""), flag, 1LL},
+                      {std::string("CAUZ"), std::string("2050"), flag, flag}}));
+        manager().CloseAllDocuments();
+    }
 }
 
 TEST_F(SaveChecksTest, AMissingDepositItemIsSaidAndTheDocumentSavedWithoutDeposit) {
@@ -288,6 +316,76 @@ TEST_F(SaveChecksTest, ADocumentAlreadyInvoicedSavesWithItsGridAsItWas) {
     ASSERT_TRUE(Save());
     EXPECT_DOUBLE_EQ(
         std::get<double>(Query("SELECT TotalDeliveredQty FROM QV_SaleEmptyMovDetail")[0][0]), 5);
+}
+
+TEST_F(SaveChecksTest, AChangeOfCustomerGivesTheDepositLinesTheirItemsDescription) {
+    NewDocument(kInvoices, {{"BEER", "CT", 5}});
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    ASSERT_TRUE(document->ADMEditDocument());
+    erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
+    for (int i = 0; i < lines->GetSize(); ++i) lines->GetDetail(i)->Description = "typed";
+    document->OnCmdMsg(erp::ids::SaleDocCustomer, EN_VALUE_CHANGED);
+    std::vector<std::string> descriptions;
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (lines->GetDetail(i)->LineType.GetValue() != erp::enums::SaleLineDescriptive)
+            descriptions.push_back(lines->GetDetail(i)->Item.GetString() + " " +
+                                   lines->GetDetail(i)->Description.GetString());
+    EXPECT_THAT(descriptions, ::testing::ElementsAre("BEER typed", "CAUZ Item CAUZ"));
+}
+
+TEST_F(SaveChecksTest, GoodsLinesCarryTheirWeightsAndTheShippingRecordTheirSums) {
+    erp::TItemsGoodsData goods;
+    goods.Item = "BEER";
+    goods.NetWeight = 0.5;
+    goods.GrossWeight = 0.8;
+    goods.GrossVolume = 0.001;
+    Insert(goods);
+    // Two cases of 24 and three bottles; the deposit line weighs nothing.
+    NewDocument(kInvoices, {{"BEER", "CT", 2}, {"BEER", "PZ", 3}});
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    const std::string where = " WHERE SaleDocId = " + std::to_string(id);
+    const auto lines =
+        Query("SELECT NetWeight, GrossWeight FROM ERP_SaleDocDetail" + where + " ORDER BY Line");
+    const std::vector<std::pair<double, double>> expected = {
+        {24.0, 38.4}, {1.5, 2.4}, {0.0, 0.0}, {0.0, 0.0}};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NEAR(std::get<double>(lines[i][0]), expected[i].first, 1e-9) << i;
+        EXPECT_NEAR(std::get<double>(lines[i][1]), expected[i].second, 1e-9) << i;
+    }
+    const auto shipping =
+        Query("SELECT NetWeight, GrossWeight, GrossVolume FROM ERP_SaleDocShipping" + where);
+    ASSERT_EQ(shipping.size(), 1u);
+    EXPECT_NEAR(std::get<double>(shipping[0][0]), 25.5, 1e-9);
+    EXPECT_NEAR(std::get<double>(shipping[0][1]), 40.8, 1e-9);
+    EXPECT_NEAR(std::get<double>(shipping[0][2]), 0.051, 1e-12);
+}
+
+TEST_F(SaveChecksTest, TheScheduleFollowsTheDepositUnlessItsInstalmentsWereSetByHand) {
+    const auto schedule = [this] {
+        return Query("SELECT InstalmentNo, Amount FROM ERP_SaleDocPymtSched WHERE SaleDocId = " +
+                     std::to_string(id) + " ORDER BY InstalmentNo");
+    };
+    using Rows = std::vector<std::vector<DbValue>>;
+    NewDocument(kInvoices, {{"BEER", "CT", 5}});
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    EXPECT_EQ(schedule(), (Rows{{1LL, 17.5}})) << "10 of beer and 7.50 of deposit";
+
+    // An instalment typed by hand stays while the deposit stays.
+    ASSERT_TRUE(document->ADMEditDocument());
+    erp::DBTSaleDocPymtSched* instalments = document->GetPymtSchedDBT();
+    ASSERT_EQ(instalments->GetSize(), 1);
+    instalments->GetInstalment(0)->Amount = 5.0;
+    instalments->SetCurrentRow(0);
+    document->OnCmdMsg(hubsaleshooks::IDC_PYMTSCHED_AMOUNT, EN_VALUE_CHANGED);
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    EXPECT_EQ(schedule(), (Rows{{1LL, 5.0}}));
+
+    // A new deposit makes the schedule again, over the payable amount.
+    ASSERT_TRUE(document->ADMEditDocument());
+    document->GetLinesDBT()->GetDetail(0)->Qty = 10;
+    ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
+    EXPECT_EQ(schedule(), (Rows{{1LL, 35.0}})) << "20 of beer and 15 of deposit";
 }
 
 }  // namespace

@@ -10,3 +10,4 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ChartOfAccounts ON ERP_ChartOfAccounts 
 -- One row; its name keys it, so that the table has a key like every host table.
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_Company ON ERP_Company (CompanyName);
 CREATE INDEX IF NOT EXISTS IX_ERP_CustSupp_CompanyName ON ERP_CustSupp (CustSuppType, CompanyName);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CurrencyFixings ON ERP_CurrencyFixings (Currency, FixingDate);

@@ -7,6 +7,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsPurchaseBarCode ON ERP_ItemsPurcha
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemsFiscalData ON ERP_ItemsFiscalData (FiscalYear, FiscalPeriod, Item, Storage);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemCustomers ON ERP_ItemCustomers (Item, Customer);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemSuppliers ON ERP_ItemSuppliers (Item, Supplier);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_TaxCodes ON ERP_TaxCodes (TaxCode);
 CREATE INDEX IF NOT EXISTS IX_ERP_ItemCustomers_Customer ON ERP_ItemCustomers (Customer, Item);
 CREATE INDEX IF NOT EXISTS IX_ERP_Item_Description ON ERP_Item (Description);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_UnitsOfMeasure ON ERP_UnitsOfMeasure (UnitOfMeasure);

@@ -1,7 +1,7 @@
 // Discount formulas: chained percentages, and the text that is not one.
 #include <gtest/gtest.h>
 
-#include "erp/sales/DiscountFormula.h"
+#include "erp/core/DiscountFormula.h"
 
 namespace {
 

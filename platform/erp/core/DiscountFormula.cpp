@@ -1,4 +1,4 @@
-#include "erp/sales/DiscountFormula.h"
+#include "erp/core/DiscountFormula.h"
 
 #include <cerrno>
 #include <cstdlib>

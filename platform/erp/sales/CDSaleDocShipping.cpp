@@ -1,0 +1,69 @@
+#include "erp/sales/CDSaleDocShipping.h"
+
+#include "erp/core/HostEnums.h"
+#include "erp/items/ConversionsUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocShipping.h"
+#include "tbges/TableReader.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CDSaleDocShipping, CClientDoc)
+
+void CDSaleDocShipping::CalculatePesiVolumi(TSaleDocDetail& line) {
+    line.NetWeight = 0.0;
+    line.GrossWeight = 0.0;
+    line.GrossVolume = 0.0;
+    if (line.LineType.GetValue() != enums::SaleLineGoods || line.Item.IsEmpty()) return;
+    TRItemsGoodsData goods(m_pServerDocument);
+    if (goods.FindRecord(line.Item) != TableReader::FOUND) return;
+    ConversionsUoM conversions(m_pServerDocument);
+    if (!conversions.LoadProporzioni(line.Item)) return;
+    DataQty quantity = line.Qty;
+    if (!line.UoM.IsEmpty() && !conversions.GetBaseUoM().IsEmpty() &&
+        !conversions.ConvertQuantity(line.UoM, conversions.GetBaseUoM(), quantity))
+        return;
+    const TItemsGoodsData& perUnit = *goods.GetRecord();
+    const double base = quantity;
+    line.NetWeight = perUnit.NetWeight * base;
+    line.GrossWeight = perUnit.GrossWeight * base;
+    line.GrossVolume = perUnit.GrossVolume * base;
+}
+
+void CDSaleDocShipping::CalculateTotalsGoods() {
+    auto* document = dynamic_cast<DSaleDoc*>(m_pServerDocument);
+    TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
+    DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!shipping || !lines) return;
+    double net = 0.0, gross = 0.0, volume = 0.0;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        const TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || line->LineType.GetValue() != enums::SaleLineGoods) continue;
+        net += line->NetWeight;
+        gross += line->GrossWeight;
+        volume += line->GrossVolume;
+    }
+    shipping->NetWeight = net;
+    shipping->GrossWeight = gross;
+    shipping->GrossVolume = volume;
+}
+
+// What is stored agrees with the lines as saved. A line whose item has no goods data keeps
+// the weights it carries: they were typed, or weighed by a library from its own units.
+bool CDSaleDocShipping::OnBeforeOkTransaction() {
+    auto* document = dynamic_cast<DSaleDoc*>(m_pServerDocument);
+    DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return true;
+    TRItemsGoodsData goods(m_pServerDocument);
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        TSaleDocDetail* line = lines->GetDetail(i);
+        if (line && goods.FindRecord(line->Item) == TableReader::FOUND) CalculatePesiVolumi(*line);
+    }
+    CalculateTotalsGoods();
+    return true;
+}
+
+}  // namespace erp
