@@ -22,12 +22,14 @@
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
+#include "erp/sales/TSaleAreas.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "erp/sales/TSaleDocSummary.h"
 #include "erp/sales/TSaleOrdDetails.h"
+#include "erp/sales/TSaleOrdShipping.h"
 #include "erp/sales/TSalesNumbering.h"
 #include "erp/sales/TSalesOrder.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -54,8 +56,8 @@ public:
                             CTBNamespace* library) override {
         return RegisterHostTables<TSaleDocDetail, TSaleOrdDetails, TCustQuotasDetail,
                                   TSaleDocPymtSched, TSaleDoc, TSaleDocShipping, TSaleDocSummary,
-                                  TCrossReferences, TSalesNumbering, TSalesOrder, TCustQuotas>(
-            connection, text, library);
+                                  TCrossReferences, TSalesNumbering, TSalesOrder, TCustQuotas,
+                                  TSaleAreas, TSaleOrdShipping>(connection, text, library);
     }
     // Each document with a window ("Default") and without one ("BackGround").
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
