@@ -411,7 +411,7 @@ void BDWizardCargoPlan::DoSelectChange(TSalesOrderList* row) {
                 return;
             }
             ScaricaAutomezzo();
-            CaricaAutomezzo();
+            CaricaAutomezzo(row->Vehicle);
         } else {
             m_TotCarico = m_TotCarico + row->GrossWeight;
             m_TotGrossVolume = m_TotGrossVolume + row->GrossVolume;
@@ -479,7 +479,8 @@ void BDWizardCargoPlan::ScaricaAutomezzo() {
     m_pVehiclesList->RemoveAll();
 }
 
-void BDWizardCargoPlan::CaricaAutomezzo() {
+// Only the load just changed is reported: the others were reported when they changed.
+void BDWizardCargoPlan::CaricaAutomezzo(const DataStr& warnFor) {
     for (int i = 0; i < m_pOrderList->GetSize(); ++i) {
         const TSalesOrderList& order = *m_pOrderList->GetDetail(i);
         if (!order.Sel || order.Vehicle.IsEmpty()) continue;
@@ -503,15 +504,20 @@ void BDWizardCargoPlan::CaricaAutomezzo() {
             load->CargoGrossVolume = order.GrossVolume;
             load->SetStorable(true);
         }
-        if (IsOverCapacity(load->CargoGrossWeight, load->VehicleGrossWeight) ||
-            IsOverCapacity(load->CargoGrossVolume, load->VehicleGrossVolume)) {
-            AfxPostFrameCommand(this, ID_CP_CAPACITY_MESSAGE);
-            m_VehicleGrossVolume = load->VehicleGrossVolume;
-            m_VehicleGrossWeight = load->VehicleGrossWeight;
-            m_ReportedWeight = load->CargoGrossWeight;
-            m_ReportedVolume = load->CargoGrossVolume;
-            UpdateDataView();
-        }
+    }
+    // One message for the whole load of the vehicle.
+    for (int j = 0; j < m_pVehiclesList->GetSize() && !warnFor.IsEmpty(); ++j) {
+        const TVehiclesList* load = m_pVehiclesList->GetDetail(j);
+        if (!(load->Vehicle == warnFor) ||
+            (!IsOverCapacity(load->CargoGrossWeight, load->VehicleGrossWeight) &&
+             !IsOverCapacity(load->CargoGrossVolume, load->VehicleGrossVolume)))
+            continue;
+        AfxPostFrameCommand(this, ID_CP_CAPACITY_MESSAGE);
+        m_VehicleGrossVolume = load->VehicleGrossVolume;
+        m_VehicleGrossWeight = load->VehicleGrossWeight;
+        m_ReportedWeight = load->CargoGrossWeight;
+        m_ReportedVolume = load->CargoGrossVolume;
+        UpdateDataView();
     }
 }
 

@@ -59,7 +59,9 @@ public:
     // Reads the shipping data of the row's order.
     void EseguiQueryCodaMerce(const haultables::TSalesOrderList& row);
     void ScaricaAutomezzo();
-    void CaricaAutomezzo();
+    // Rebuilds the loads from the ticked rows; warns when the load of `warnFor` (the vehicle
+    // whose order was just ticked) is over its capacities.
+    void CaricaAutomezzo(const DataStr& warnFor = DataStr());
     // One cargo plan per vehicle (page 5's Next, the run command); false when nothing was
     // stored.
     bool EseguiRovirAdAvorov();
