@@ -342,7 +342,12 @@ void BDWizardCargoPlan::EseguiQueryRighe(
     SqlTable& table = *m_pTblOrderLine;
     if (!table.IsOpen()) {
         table.Open();
-        table.SelectAll();
+        // Only what a load takes of a line: an order list reads many.
+        for (DataObj* column : std::initializer_list<DataObj*>{
+                 &line.SaleOrdId, &line.Line, &line.LineType, &line.Item, &line.Description,
+                 &line.UoM, &line.Qty, &line.PacksUoM, &line.Packs, &line.GrossWeight,
+                 &line.GrossVolume})
+            table.Select(*column);
         table.AddFilterColumn(line.SaleOrdId);
         table.AddParam("P9", line.SaleOrdId);
         table.AddFilterColumn(line.LineType);

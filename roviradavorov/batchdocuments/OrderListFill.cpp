@@ -70,7 +70,11 @@ void OrderListFill::QueryOrders() {
     SqlTable& table = *w.m_pTblOrder;
     table.ClearQuery();
     table.Open();
-    table.SelectAll();
+    // Only what the list shows of an order.
+    for (DataObj* column : std::initializer_list<DataObj*>{
+             &order.SaleOrdId, &order.OrderNo, &order.OrderDate, &order.CustSuppType,
+             &order.CustSupp, &order.ShipToBranch, &order.Area})
+        table.Select(*column);
     table.AddFilterColumn(order.Delivered);
     table.AddParam("P10", order.Delivered);
     table.AddFilterColumn(order.Invoiced);

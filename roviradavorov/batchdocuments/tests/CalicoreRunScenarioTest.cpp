@@ -32,10 +32,9 @@ protected:
     ProgramRun Calicore(const char* command, const std::string& ns, const std::string& json) {
         const auto file = m_Folder.Path() / "input.json";
         std::ofstream(file) << json;
-        return ProgramRun::Of(Program(),
-                              {command, ns, "--db", Db(), "--date", "2026-03-10", "--json",
-                               file.string()},
-                              m_Folder.Path());
+        return ProgramRun::Of(
+            Program(), {command, ns, "--db", Db(), "--date", "2026-03-10", "--json", file.string()},
+            m_Folder.Path());
     }
     std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
     Rows Query(const std::string& sql) const {
@@ -79,10 +78,10 @@ TEST_F(CalicoreRunScenarioTest, AVehicleTypedIntoAnOrderPlansItOnceAndOnlyOnce) 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Query("SELECT Vehicle, TotGrossWeight, DeliveryDate FROM CP_CargoPlan"),
               (Rows{{std::string("V1"), 150.0, std::string("2026-03-12 00:00:00")}}));
-    EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail "
-                    "ORDER BY Line"),
-              (Rows{{1LL, std::string("BEER"), 10.0, 125.0},
-                    {2LL, std::string("BEER"), 2.0, 25.0}}));
+    EXPECT_EQ(
+        Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail "
+              "ORDER BY Line"),
+        (Rows{{1LL, std::string("BEER"), 10.0, 125.0}, {2LL, std::string("BEER"), 2.0, 25.0}}));
     const auto printed = nlohmann::json::parse(run.out);
     ASSERT_TRUE(printed.contains("grids")) << run.out;
     EXPECT_TRUE(printed["grids"].contains("WizardCargoPlanBody")) << run.out;

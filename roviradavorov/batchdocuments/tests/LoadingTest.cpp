@@ -87,9 +87,9 @@ TEST_F(LoadingTest, OneVehicleLoadsTheTickedOrdersAndWarnsOnlyPastItsCapacity) {
     boxes.Expect(kDone);
     Next(wizard);
     EXPECT_THAT(boxes.GetUnused(), IsEmpty());
-    EXPECT_EQ(Query("SELECT Vehicle, Driver, TotGrossWeight, DeliveryDate FROM CP_CargoPlan"),
-              (Rows{{std::string("V1"), std::string("D1"), 500.5,
-                     std::string("2026-03-10 00:00:00")}}));
+    EXPECT_EQ(
+        Query("SELECT Vehicle, Driver, TotGrossWeight, DeliveryDate FROM CP_CargoPlan"),
+        (Rows{{std::string("V1"), std::string("D1"), 500.5, std::string("2026-03-10 00:00:00")}}));
     EXPECT_EQ(Query("SELECT d.SaleOrdNo, d.GrossWeight, d.Item FROM CP_CargoPlanDetail d "
                     "ORDER BY d.Line"),
               (Rows{{a, 500.0, std::string("BEER")}, {c, 0.5, std::string("BEER")}}));
@@ -144,13 +144,14 @@ TEST_F(LoadingTest, SeveralVehiclesGetOnePlanEachWithTheirOrdersLines) {
     EXPECT_EQ(Query("SELECT Vehicle, Driver, TotGrossWeight FROM CP_CargoPlan ORDER BY 1"),
               (Rows{{std::string("VA"), std::string("DA"), 450.0},
                     {std::string("VB"), std::string(""), 200.0}}));
-    EXPECT_EQ(Query("SELECT p.Vehicle, d.Line, d.SaleOrdNo, d.GrossWeight FROM CP_CargoPlanDetail d "
-                    "JOIN CP_CargoPlan p ON p.CargoPlan_Id = d.CargoPlan_Id "
-                    "ORDER BY p.Vehicle, d.Line"),
-              (Rows{{std::string("VA"), 1LL, a, 100.0},
-                    {std::string("VA"), 2LL, a, 50.0},
-                    {std::string("VA"), 3LL, c, 300.0},
-                    {std::string("VB"), 1LL, b, 200.0}}))
+    EXPECT_EQ(
+        Query("SELECT p.Vehicle, d.Line, d.SaleOrdNo, d.GrossWeight FROM CP_CargoPlanDetail d "
+              "JOIN CP_CargoPlan p ON p.CargoPlan_Id = d.CargoPlan_Id "
+              "ORDER BY p.Vehicle, d.Line"),
+        (Rows{{std::string("VA"), 1LL, a, 100.0},
+              {std::string("VA"), 2LL, a, 50.0},
+              {std::string("VA"), 3LL, c, 300.0},
+              {std::string("VB"), 1LL, b, 200.0}}))
         << "the plan document numbers the lines of each plan from 1 when it stores them";
 
     // Planned orders are not listed again.

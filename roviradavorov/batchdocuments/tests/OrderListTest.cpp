@@ -54,9 +54,9 @@ protected:
     void Plan(const std::string& orderNo) {
         const long long id = std::get<long long>(
             Query("SELECT SaleOrdId FROM ERP_SalesOrder WHERE OrderNo = '" + orderNo + "'")[0][0]);
-        auto* plan = dynamic_cast<haulparts::ADMCargoPlanObj*>(manager().RunADMDocument(
-            haulparts::ADMCargoPlanObj::admADMCargoPlanObj, "BackGround",
-            "Calicore.RovirAdAvorov.Documents.CargoPlan"));
+        auto* plan = dynamic_cast<haulparts::ADMCargoPlanObj*>(
+            manager().RunADMDocument(haulparts::ADMCargoPlanObj::admADMCargoPlanObj, "BackGround",
+                                     "Calicore.RovirAdAvorov.Documents.CargoPlan"));
         ASSERT_NE(plan, nullptr);
         ASSERT_TRUE(plan->ADMNewDocument());
         haultables::TCargoPlanDetail* line = plan->AddaLine();
@@ -102,17 +102,22 @@ TEST_F(OrderListTest, ASelectionListsTheOpenUnplannedOrdersThatFitIt) {
          {{"CitySelezione", nullptr}, {"CityInizio", "b"}, {"CityFine", "D"}},
          "",
          {o3, o8}},
-        {"city range from one city alone", {{"CitySelezione", nullptr}, {"CityInizio", "torino"}},
-         "", {o2}},
+        {"city range from one city alone",
+         {{"CitySelezione", nullptr}, {"CityInizio", "torino"}},
+         "",
+         {o2}},
         {"turn", {{"GiroSelezione", nullptr}, {"GiroInizio", "nord"}}, "", {o1}},
         {"vehicle serving two turns", {}, "V1", {o1, o3}},
         {"customer range", {{"ClientiSelezione", nullptr}, {"CliInizio", "C2"}}, "", {o2}},
         {"order numbers",
-         {{"OrdCliSelezione", nullptr}, {"NrOrdCliInizio", o1.c_str()},
+         {{"OrdCliSelezione", nullptr},
+          {"NrOrdCliInizio", o1.c_str()},
           {"NrOrdCliFine", o2.c_str()}},
          "",
          {o1, o2}},
-        {"areas", {{"AreaSelezione", nullptr}, {"AreaInizio", "A1"}, {"AreaFine", "A3"}}, "",
+        {"areas",
+         {{"AreaSelezione", nullptr}, {"AreaInizio", "A1"}, {"AreaFine", "A3"}},
+         "",
          {o1, o3}},
     };
     for (const auto& c : cases) {
@@ -191,8 +196,8 @@ TEST_F(OrderListTest, RowsAreColouredForTheDeliveryDayAndTheClosingDayWhichWins)
     Customer("KB");
     Branch("KB", "S1", "", {"", 3}, {3});
     SaleOrder({"KB", {{1}}, "S1"});
-    const std::string weekday[] = {"", "Sunday", "Monday", "Tuesday", "Wednesday",
-                                   "Thursday", "Friday", "Saturday"};
+    const std::string weekday[] = {"",          "Sunday",   "Monday", "Tuesday",
+                                   "Wednesday", "Thursday", "Friday", "Saturday"};
     for (int day = 1; day <= 7; ++day) {
         SCOPED_TRACE(weekday[day]);
         BDWizardCargoPlan* wizard = Open();
@@ -213,8 +218,8 @@ TEST_F(OrderListTest, RowsAreColouredForTheDeliveryDayAndTheClosingDayWhichWins)
             EXPECT_EQ(bool(order.Closed), closed) << code;
             COLORREF text = 0;
             COLORREF background = 0;
-            const bool painted = grid->GetCellColors(row, haulbatches::IDC_CP_ROW_CITY, text,
-                                                     background);
+            const bool painted =
+                grid->GetCellColors(row, haulbatches::IDC_CP_ROW_CITY, text, background);
             EXPECT_EQ(painted, coloured || closed) << code;
             if (painted) {
                 EXPECT_EQ(background, closed ? 0x7871BBu : 0xFFFF80u) << code;

@@ -214,8 +214,8 @@ protected:
 
     // The wizard with its window, on its first page.
     haulbatches::BDWizardCargoPlan* Open() {
-        auto* wizard =
-            dynamic_cast<haulbatches::BDWizardCargoPlan*>(manager().RunDocument(kWizard, "Default"));
+        auto* wizard = dynamic_cast<haulbatches::BDWizardCargoPlan*>(
+            manager().RunDocument(kWizard, "Default"));
         EXPECT_NE(wizard, nullptr);
         return wizard;
     }
