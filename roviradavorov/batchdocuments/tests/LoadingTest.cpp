@@ -97,6 +97,33 @@ TEST_F(LoadingTest, OneVehicleLoadsTheTickedOrdersAndWarnsOnlyPastItsCapacity) {
     EXPECT_DOUBLE_EQ(wizard->m_TotCarico, 0) << "and the load with them";
 }
 
+TEST_F(LoadingTest, ListingAgainOrChangingTheVehicleStartsTheLoadFromNothing) {
+    Vehicle("V1", 1000, 10, {"NORD"});
+    Vehicle("V2", 2000, 20, {"NORD"});
+    SaleOrder({"C1", {{600}}});
+    BDWizardCargoPlan* wizard = Open();
+    ToOrders(wizard, "V1");
+    const auto back = [wizard] {
+        View(wizard)->Find<CParsedCtrl>("Back")->Click();
+        CCommandBus::Get().Pump();
+    };
+    ASSERT_TRUE(TypeCell(wizard, 0, IDC_CP_SEL, "true"));
+    EXPECT_DOUBLE_EQ(wizard->m_TotCarico, 600);
+    back();
+    ASSERT_TRUE(Next(wizard));
+    EXPECT_DOUBLE_EQ(wizard->m_TotCarico, 0);
+    EXPECT_FALSE(Row(wizard, 0).Sel);
+    EXPECT_EQ(wizard->GetItemsList()->GetSize(), 0);
+
+    ASSERT_TRUE(TypeCell(wizard, 0, IDC_CP_SEL, "true"));
+    back();
+    ASSERT_TRUE(Type(wizard, "Automezzo", "V2"));
+    EXPECT_DOUBLE_EQ(wizard->m_TotCarico, 0);
+    EXPECT_DOUBLE_EQ(wizard->m_VehicleGrossWeight, 2000);
+    EXPECT_EQ(wizard->GetOrderList()->GetSize(), 0);
+    EXPECT_EQ(wizard->GetItemsList()->GetSize(), 0);
+}
+
 TEST_F(LoadingTest, SeveralVehiclesGetOnePlanEachWithTheirOrdersLines) {
     Vehicle("VA", 1000, 10, {}, "DA");
     Vehicle("VB", 150, 10);
