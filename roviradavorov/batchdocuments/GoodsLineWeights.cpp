@@ -11,12 +11,15 @@
 
 namespace haulbatches {
 
-GoodsLineWeights::GoodsLineWeights(CAbstractFormDoc* document) : m_pDocument(document) {
+GoodsLineWeights::GoodsLineWeights(CAbstractFormDoc* document)
+    : m_pUnits(std::make_unique<erp::TRItemsComparableUoM>(document)) {
     hubtables::TRCalicoreDefault parameters(document);
     parameters.FindRecord();
     const hubtables::TCalicoreDefault* params = parameters.GetRecord();
     m_bByPacks = params && params->PacksUoMMoviment && !params->IsPalletWeight;
 }
+
+GoodsLineWeights::~GoodsLineWeights() = default;
 
 std::pair<double, double> GoodsLineWeights::Of(const erp::TSaleOrdDetails& line) {
     const std::pair<double, double> own{line.GrossWeight, line.GrossVolume};
@@ -35,10 +38,10 @@ const std::pair<double, double>* GoodsLineWeights::Unit(const std::string& item,
     const auto key = std::make_pair(ToUpper(item), ToUpper(uom));
     auto found = m_Units.find(key);
     if (found == m_Units.end()) {
-        erp::TRItemsComparableUoM units(m_pDocument);
         std::pair<bool, std::pair<double, double>> entry{false, {0, 0}};
-        if (!uom.empty() && units.FindRecord(DataStr(item), DataStr(uom)) == TableReader::FOUND) {
-            const erp::TItemsComparableUoM* rec = units.GetRecord();
+        if (!uom.empty() &&
+            m_pUnits->FindRecord(DataStr(item), DataStr(uom)) == TableReader::FOUND) {
+            const erp::TItemsComparableUoM* rec = m_pUnits->GetRecord();
             if (rec->GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn)))
                 entry = {true, {rec->GrossWeight, rec->GrossVolume}};
         }

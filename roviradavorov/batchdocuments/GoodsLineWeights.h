@@ -5,12 +5,14 @@
 // The units read are kept for the life of the object, as one order list reads many lines of
 // few items.
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
 class CAbstractFormDoc;
 
 namespace erp {
+class TRItemsComparableUoM;
 class TSaleOrdDetails;
 }  // namespace erp
 
@@ -20,6 +22,9 @@ class GoodsLineWeights {
 public:
     // Reads the module parameters.
     explicit GoodsLineWeights(CAbstractFormDoc* document);
+    ~GoodsLineWeights();
+    GoodsLineWeights(const GoodsLineWeights&) = delete;
+    GoodsLineWeights& operator=(const GoodsLineWeights&) = delete;
 
     // Gross weight and gross volume of the line.
     std::pair<double, double> Of(const erp::TSaleOrdDetails& line);
@@ -29,7 +34,7 @@ private:
     // weight column.
     const std::pair<double, double>* Unit(const std::string& item, const std::string& uom);
 
-    CAbstractFormDoc* m_pDocument;
+    std::unique_ptr<erp::TRItemsComparableUoM> m_pUnits;
     bool m_bByPacks = false;
     std::map<std::pair<std::string, std::string>, std::pair<bool, std::pair<double, double>>>
         m_Units;

@@ -60,6 +60,11 @@ OrderListFill::OrderListFill(BDWizardCargoPlan& wizard)
     : m_Wizard(wizard),
       m_pWeights(std::make_unique<GoodsLineWeights>(&wizard)),
       m_pPlanned(std::make_unique<haultables::TRCargoPlanDetail>(&wizard)),
+      m_pCustomers(std::make_unique<erp::TRCustSupp>(&wizard)),
+      m_pCustomerInfo(std::make_unique<hubtables::TRCustomerInfo>(&wizard)),
+      m_pOptions(std::make_unique<erp::TRCustSuppCustomerOptions>(&wizard)),
+      m_pBranches(std::make_unique<erp::TRCustSuppBranches>(&wizard)),
+      m_pVehicleTurns(std::make_unique<haultables::TRVehicleTurns>(&wizard)),
       m_nDeliveryDay(DeliveryDayOf(wizard.m_DataConsegna)) {}
 
 OrderListFill::~OrderListFill() = default;
@@ -189,7 +194,7 @@ bool OrderListFill::Excluded(const Delivery& order, long orderId) {
 const OrderListFill::Delivery& OrderListFill::Customer(const std::string& code) {
     auto [it, added] = m_Customers.try_emplace(Key(code));
     if (!added) return it->second;
-    erp::TRCustSupp reader(&m_Wizard);
+    erp::TRCustSupp& reader = *m_pCustomers;
     Delivery& d = it->second;
     if (reader.FindRecord(DataEnum(erp::enums::CustSuppCustomer), DataStr(code)) ==
         TableReader::FOUND) {
@@ -199,7 +204,7 @@ const OrderListFill::Delivery& OrderListFill::Customer(const std::string& code) 
         d.city = rec->City.GetString();
         d.openingTimes = rec->OpeningTimes.GetString();
     }
-    hubtables::TRCustomerInfo info(&m_Wizard);
+    hubtables::TRCustomerInfo& info = *m_pCustomerInfo;
     if (info.FindRecord(DataStr(code)) == TableReader::FOUND) {
         d.hasClosing = true;
         ReadClosingDays(*info.GetRecord(), d.closed);
@@ -210,7 +215,7 @@ const OrderListFill::Delivery& OrderListFill::Customer(const std::string& code) 
 const OrderListFill::Delivery& OrderListFill::Options(const std::string& code) {
     auto [it, added] = m_Options.try_emplace(Key(code));
     if (!added) return it->second;
-    erp::TRCustSuppCustomerOptions reader(&m_Wizard);
+    erp::TRCustSuppCustomerOptions& reader = *m_pOptions;
     if (reader.FindRecord(DataEnum(erp::enums::CustSuppCustomer), DataStr(code)) ==
         TableReader::FOUND)
         if (const auto* addOn = dynamic_cast<const haultables::TCustomerOptAddOn*>(
@@ -223,7 +228,7 @@ const OrderListFill::Delivery& OrderListFill::Branch(const std::string& customer
                                                      const std::string& branch) {
     auto [it, added] = m_Branches.try_emplace({Key(customer), Key(branch)});
     if (!added) return it->second;
-    erp::TRCustSuppBranches reader(&m_Wizard);
+    erp::TRCustSuppBranches& reader = *m_pBranches;
     Delivery& d = it->second;
     if (reader.FindRecord(DataEnum(erp::enums::CustSuppCustomer), DataStr(customer),
                           DataStr(branch)) != TableReader::FOUND)
@@ -247,8 +252,8 @@ const OrderListFill::Delivery& OrderListFill::Branch(const std::string& customer
 bool OrderListFill::ServesTurn(const std::string& turn) {
     auto [it, added] = m_Turns.try_emplace(Key(turn), false);
     if (added) {
-        haultables::TRVehicleTurns reader(&m_Wizard);
-        it->second = reader.FindRecord(m_Wizard.m_Automezzo, DataStr(turn)) == TableReader::FOUND;
+        it->second =
+            m_pVehicleTurns->FindRecord(m_Wizard.m_Automezzo, DataStr(turn)) == TableReader::FOUND;
     }
     return it->second;
 }

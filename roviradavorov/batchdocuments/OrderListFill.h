@@ -14,8 +14,17 @@
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 
+namespace erp {
+class TRCustSupp;
+class TRCustSuppBranches;
+class TRCustSuppCustomerOptions;
+}  // namespace erp
+namespace hubtables {
+class TRCustomerInfo;
+}  // namespace hubtables
 namespace haultables {
 class TRCargoPlanDetail;
+class TRVehicleTurns;
 }  // namespace haultables
 
 namespace haulbatches {
@@ -66,6 +75,12 @@ private:
     BDWizardCargoPlan& m_Wizard;
     std::unique_ptr<GoodsLineWeights> m_pWeights;
     std::unique_ptr<haultables::TRCargoPlanDetail> m_pPlanned;
+    // The readers live as long as the fill: their queries are prepared once.
+    std::unique_ptr<erp::TRCustSupp> m_pCustomers;
+    std::unique_ptr<hubtables::TRCustomerInfo> m_pCustomerInfo;
+    std::unique_ptr<erp::TRCustSuppCustomerOptions> m_pOptions;
+    std::unique_ptr<erp::TRCustSuppBranches> m_pBranches;
+    std::unique_ptr<haultables::TRVehicleTurns> m_pVehicleTurns;
     int m_nDeliveryDay = 0;
     std::map<std::string, Delivery> m_Customers;
     std::map<std::string, Delivery> m_Options;
