@@ -428,6 +428,8 @@ void BDWizardCargoPlan::DoSelectChange(TSalesOrderList* row) {
                 UpdateDataView();
             }
         }
+        // A row given another vehicle is ticked again: its lines are listed once.
+        RemoveItemsOf(*row);
         AddItemsOf(*row);
     } else {
         if (IsOneVehicle()) {
@@ -438,11 +440,14 @@ void BDWizardCargoPlan::DoSelectChange(TSalesOrderList* row) {
             ScaricaAutomezzo();
             CaricaAutomezzo();
         }
-        for (int i = m_pItemsList->GetUpperBound(); i >= 0; --i)
-            if (m_pItemsList->GetDetail(i)->SaleOrd_Id == row->SaleOrd_Id)
-                m_pItemsList->DeleteRecord(i);
+        RemoveItemsOf(*row);
     }
     UpdateDataView();
+}
+
+void BDWizardCargoPlan::RemoveItemsOf(const TSalesOrderList& row) {
+    for (int i = m_pItemsList->GetUpperBound(); i >= 0; --i)
+        if (m_pItemsList->GetDetail(i)->SaleOrd_Id == row.SaleOrd_Id) m_pItemsList->DeleteRecord(i);
 }
 
 void BDWizardCargoPlan::AddItemsOf(const TSalesOrderList& row) {

@@ -147,6 +147,7 @@ private:
     void ClearLists();
     void RestrictVehiclesToTurn();
     void AddItemsOf(const haultables::TSalesOrderList& row);
+    void RemoveItemsOf(const haultables::TSalesOrderList& row);
     // The plans of the run inside the open transaction; false at the first failure, with the
     // reason in the messages.
     bool GeneratePlans(haulparts::ADMCargoPlanObj& plan);

@@ -156,6 +156,8 @@ TEST_F(LoadingTest, SeveralVehiclesGetOnePlanEachWithTheirOrdersLines) {
         boxes.Expect(kOverWeight);
         ASSERT_TRUE(TypeCell(wizard, 1, IDC_CP_ROW_VEHICLE, "VB"));
     }
+    ASSERT_TRUE(TypeCell(wizard, 2, IDC_CP_ROW_VEHICLE, "VA"));
+    EXPECT_EQ(wizard->GetItemsList()->GetSize(), 4) << "a vehicle typed again lists no line twice";
     const haulbatches::DBTVehiclesList& loads = *wizard->GetVehiclesList();
     ASSERT_EQ(loads.GetSize(), 2);
     EXPECT_EQ(loads.GetDetail(0)->Vehicle.GetString(), "VA");
