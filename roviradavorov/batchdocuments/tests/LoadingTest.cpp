@@ -90,9 +90,10 @@ TEST_F(LoadingTest, OneVehicleLoadsTheTickedOrdersAndWarnsOnlyPastItsCapacity) {
     EXPECT_EQ(
         Query("SELECT Vehicle, Driver, TotGrossWeight, DeliveryDate FROM CP_CargoPlan"),
         (Rows{{std::string("V1"), std::string("D1"), 500.5, std::string("2026-03-10 00:00:00")}}));
-    EXPECT_EQ(Query("SELECT d.SaleOrdNo, d.GrossWeight, d.Item FROM CP_CargoPlanDetail d "
-                    "ORDER BY d.Line"),
-              (Rows{{a, 500.0, std::string("BEER")}, {c, 0.5, std::string("BEER")}}));
+    EXPECT_EQ(Query("SELECT d.SaleOrdNo, d.GrossWeight, d.Item, d.Location || ' ' || d.RowNo || "
+                    "' ' || d.Bench || ' ' || d.PlanNo FROM CP_CargoPlanDetail d ORDER BY d.Line"),
+              (Rows{{a, 500.0, std::string("BEER"), std::string("A-12 R3 B2 P1")},
+                    {c, 0.5, std::string("BEER"), std::string("A-12 R3 B2 P1")}}));
     EXPECT_EQ(wizard->GetOrderList()->GetSize(), 0) << "the lists are emptied";
     EXPECT_DOUBLE_EQ(wizard->m_TotCarico, 0) << "and the load with them";
 }

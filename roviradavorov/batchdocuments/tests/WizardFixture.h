@@ -1,8 +1,9 @@
 #pragma once
 // A company with the loading-plan libraries, the module parameters and an item BEER sold in
-// cases CT of 12.5 kg; customers, branches, options, closing days and vehicles are master data
-// written here, sale orders are entered through their document. The wizard runs with its
-// window and is driven page by page as a user drives it. Every message box must be answered.
+// cases CT of 12.5 kg, kept at A-12 row R3 bench B2 level P1; customers, branches, options, closing
+// days and vehicles are master data written here, sale orders are entered through their document.
+// The wizard runs with its window and is driven page by page as a user drives it. Every message box
+// must be answered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,10 +16,12 @@
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/TSaleOrdDetails.h"
 #include "erp/sales/TSalesOrder.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TCustomerInfo.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
@@ -79,6 +82,16 @@ protected:
         item.BaseUoM = "BT";
         item.IsGood = true;
         Insert(item);
+        erp::TItemsGoodsData goods;
+        goods.Item = "BEER";
+        goods.Location = "A-12";
+        if (auto* place = dynamic_cast<hubtables::TAddOnItemsGoodsData*>(
+                goods.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))) {
+            place->RowNo = "R3";
+            place->Bench = "B2";
+            place->PlanNo = "P1";
+        }
+        Insert(goods);
         erp::TItemsComparableUoM unit;
         unit.Item = "BEER";
         unit.ComparableUoM = "CT";
