@@ -2,6 +2,8 @@
 // delivery data, and how the rows are coloured for the delivery date.
 #include "WizardFixture.h"
 
+#include "roviradavorov/batchdocuments/CWizardCargoPlanView.h"
+
 #include "erp/sales/TSaleAreas.h"
 #include "roviradavorov/components/ADMCargoPlanObj.h"
 #include "roviradavorov/dbl/TCargoPlan.h"
@@ -83,6 +85,11 @@ TEST_F(OrderListTest, StartsOnTheApplicationMonthWithEverythingSelected) {
     EXPECT_TRUE(wizard->m_Automezzo.IsEmpty());
     EXPECT_EQ(wizard->m_MattinaPomeriggio.GetItemValue(), 0);
     EXPECT_TRUE(wizard->m_CliInizio.IsReadOnly()) << "no range while all customers are chosen";
+    EXPECT_EQ(dynamic_cast<haulbatches::CWizardCargoPlanView*>(View(wizard))->GetTitle(),
+              "Genera Piano di Carico - Selezioni");
+    ASSERT_TRUE(Next(wizard));
+    EXPECT_EQ(dynamic_cast<haulbatches::CWizardCargoPlanView*>(View(wizard))->GetTitle(),
+              "Genera Piano di Carico - Seleziona Automezzo");
 }
 
 TEST_F(OrderListTest, ASelectionListsTheOpenUnplannedOrdersThatFitIt) {
