@@ -92,6 +92,26 @@ TEST_F(OrderListTest, StartsOnTheApplicationMonthWithEverythingSelected) {
               "Genera Piano di Carico - Seleziona Automezzo");
 }
 
+TEST_F(OrderListTest, OneChoiceOfAGroupClearsWhatTheOthersHadTyped) {
+    SetUpOrders();
+    BDWizardCargoPlan* wizard = Open();
+    ASSERT_TRUE(Click(wizard, "ClientiSelezione"));
+    EXPECT_FALSE(wizard->m_ClientiTutti);
+    ASSERT_TRUE(Type(wizard, "CliInizio", "c1"));
+    EXPECT_EQ(wizard->m_CliFine.GetString(), "C1") << "the range ends where it starts";
+    EXPECT_TRUE(wizard->m_GiroInizio.IsReadOnly());
+    ASSERT_TRUE(Click(wizard, "GiroSelezione"));
+    EXPECT_FALSE(wizard->m_ClientiSelezione);
+    EXPECT_TRUE(wizard->m_CliInizio.IsEmpty());
+    EXPECT_TRUE(wizard->m_CliFine.IsEmpty());
+    EXPECT_TRUE(wizard->m_CliInizio.IsReadOnly());
+    EXPECT_FALSE(wizard->m_GiroInizio.IsReadOnly());
+    ASSERT_TRUE(Type(wizard, "GiroInizio", "est"));
+    ASSERT_TRUE(Click(wizard, "ClientiTutti"));
+    EXPECT_TRUE(wizard->m_GiroInizio.IsEmpty());
+    EXPECT_FALSE(Type(wizard, "CliInizio", "C2")) << "no range while all customers are chosen";
+}
+
 TEST_F(OrderListTest, ASelectionListsTheOpenUnplannedOrdersThatFitIt) {
     SetUpOrders();
     struct Step {
