@@ -30,15 +30,15 @@
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
+#include "erp/sales/TSaleAreas.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "erp/sales/TSaleDocSummary.h"
 #include "erp/sales/TSaleOrdDetails.h"
-#include "erp/sales/TSalesNumbering.h"
-#include "erp/sales/TSaleAreas.h"
 #include "erp/sales/TSaleOrdShipping.h"
+#include "erp/sales/TSalesNumbering.h"
 #include "erp/sales/TSalesOrder.h"
 
 namespace {
