@@ -15,6 +15,8 @@
 #include "erp/sales/DItemsCustomersView.h"
 #include "erp/sales/DReceipt.h"
 #include "erp/sales/DReturnsFromCustomer.h"
+#include "erp/sales/DSaleAreas.h"
+#include "erp/sales/DSaleAreasView.h"
 #include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/SaleDocUi.h"
@@ -90,6 +92,8 @@ public:
                     templateName);
                 TB_ASSERT(docTemplate, "pTemplate");
             }
+        RegisterHostTemplates(this, RUNTIME_CLASS(DSaleAreas), RUNTIME_CLASS(DSaleAreasView),
+                              kSaleAreasNamespace, "Sales");
         RegisterHostTemplates(this, RUNTIME_CLASS(DItemsCustomers),
                               RUNTIME_CLASS(DItemsCustomersView), kItemsCustomersNamespace,
                               "Items");

@@ -17,9 +17,10 @@ namespace {
 using Rows = std::vector<std::vector<DbValue>>;
 
 constexpr const char* kWizard = "Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan";
-// Page 3 types the vehicle into the first order; Start generates the plans.
+// The orders of area A1; page 3 types the vehicle into the first; Start generates the plans.
 constexpr const char* kTickFirstOrder = R"({
-    "pages": [{}, {"header": {"DataConsegna": "2026-03-12"}},
+    "pages": [{"header": {"AreaSelezione": true, "AreaInizio": "a1"}},
+              {"header": {"DataConsegna": "2026-03-12"}},
               {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]},
               {}, {}]})";
 
@@ -59,10 +60,15 @@ protected:
             {"Calicore.RovirAdAvorov.Documents.Vehicles",
              R"({"header": {"VE_Vehicles_Vehicle": "V1", "VE_Vehicles_GrossWeight": 3500,
                             "VE_Vehicles_GrossVolume": 10}})"},
+            {"ERP.Sales.Documents.SaleAreas",
+             R"({"header": {"ERP_SaleAreas_Area": "a1", "ERP_SaleAreas_Description": "Centro"}})"},
             {"ERP.Sales.Documents.SaleOrder", R"({
-                "header": {"ERP_SalesOrder_CustSupp": "C1"},
+                "header": {"ERP_SalesOrder_CustSupp": "C1", "ERP_SalesOrder_Area": "A1"},
                 "lines": [{"Item": "BEER", "Qty": 120, "PacksUoM": "CT", "Packs": 10},
                           {"Item": "BEER", "Qty": 24, "PacksUoM": "CT", "Packs": 2}]})"},
+            {"ERP.Sales.Documents.SaleOrder", R"({
+                "header": {"ERP_SalesOrder_CustSupp": "C1", "ERP_SalesOrder_Area": "A2"},
+                "lines": [{"Item": "BEER", "Qty": 12, "PacksUoM": "CT", "Packs": 1}]})"},
         };
         for (const auto& step : steps) {
             const ProgramRun run = Calicore("doc", step.ns, step.json);
@@ -92,6 +98,8 @@ TEST_F(CalicoreRunScenarioTest, AVehicleTypedIntoAnOrderPlansItOnceAndOnlyOnce) 
     EXPECT_NE(again.err.find("NON esistono Ordini da Elaborare!!.."), std::string::npos)
         << again.err;
     EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlan"), (Rows{{1LL}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlanDetail"), (Rows{{2LL}}))
+        << "the order of area A2 stays unplanned";
 }
 
 // Commands that only type leave out the run command: nothing is generated, the lists stay.
@@ -102,7 +110,9 @@ TEST_F(CalicoreRunScenarioTest, TheOrderListIsPrintedAsTheRunLeavesIt) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto printed = nlohmann::json::parse(run.out);
     const auto& orders = printed["grids"]["WizardCargoPlanBody"];
-    ASSERT_EQ(orders.size(), 1u) << run.out;
+    ASSERT_EQ(orders.size(), 2u) << run.out;
+    EXPECT_EQ(orders[1]["Sel"], false);
+    EXPECT_EQ(orders[1]["Area"], "A2");
     EXPECT_EQ(orders[0]["Sel"], true);
     EXPECT_EQ(orders[0]["Automezzo"], "V1");
     EXPECT_EQ(orders[0]["GrossWeight"], 150.0);
@@ -118,7 +128,7 @@ TEST_F(CalicoreRunScenarioTest, ABadDescriptionExitsNonZeroAndStoresNothing) {
         {"malformed", R"({"pages": [{}, {})"},
         {"unknown field", R"({"pages": [{"header": {"Nonsense": "x"}}, {}, {}, {}, {}]})"},
         {"row the grid does not have",
-         R"({"pages": [{}, {}, {"lines": [{"row": 2, "Automezzo": "V1"}]}, {}, {}]})"},
+         R"({"pages": [{}, {}, {"lines": [{"row": 3, "Automezzo": "V1"}]}, {}, {}]})"},
         {"vehicle that does not exist",
          R"({"pages": [{}, {}, {"lines": [{"row": 1, "Automezzo": "V9"}]}, {}, {}]})"},
     };
