@@ -49,6 +49,8 @@ void DCustomersView::BuildDataControlLinks() {
     AddLink(IDC_COMPANY_NAME, "ERP_CustSupp_CompanyName", customer, &customer->CompanyName,
             RUNTIME_CLASS(CStrEdit));
     AddLink(IDC_CITY, "ERP_CustSupp_City", customer, &customer->City, RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_OPENING_TIMES, "ERP_CustSupp_OpeningTimes", customer, &customer->OpeningTimes,
+            RUNTIME_CLASS(CStrEdit));
     AddLink(IDC_DISABLED, "ERP_CustSupp_Disabled", customer, &customer->Disabled,
             RUNTIME_CLASS(CBoolButton));
     AddTabManager(IDC_CUSTOMERS_TABS, RUNTIME_CLASS(CTabberCustomers), "CTabberCustomers");
@@ -86,6 +88,11 @@ void CCustSuppBranchesEdit::Customize() {
     if (!branch) return;
     AddColumn("Branch", "Branch", 0, IDC_BRANCH, &branch->Branch, RUNTIME_CLASS(CStrEdit));
     AddColumn("CompanyName", "Company name", 0, IDC_BRANCH_COMPANY_NAME, &branch->CompanyName,
+              RUNTIME_CLASS(CStrEdit));
+    AddColumn("Description", "Description", 0, IDC_BRANCH_DESCRIPTION, &branch->Description,
+              RUNTIME_CLASS(CStrEdit));
+    AddColumn("City", "City", 0, IDC_BRANCH_CITY, &branch->City, RUNTIME_CLASS(CStrEdit));
+    AddColumn("OpeningTimes", "Opening times", 0, IDC_BRANCH_OPENING_TIMES, &branch->OpeningTimes,
               RUNTIME_CLASS(CStrEdit));
 }
 

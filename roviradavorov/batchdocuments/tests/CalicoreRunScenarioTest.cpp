@@ -51,7 +51,10 @@ protected:
             {"Calicore.QVServer.Documents.CalicoreDefault",
              R"({"header": {"QV_SaleDefault_PacksUoMMoviment": true}})"},
             {"ERP.CustomersSuppliers.Documents.Customers",
-             R"({"header": {"ERP_CustSupp_CustSupp": "C1", "ERP_CustSupp_CompanyName": "Bar"}})"},
+             R"({"header": {"ERP_CustSupp_CustSupp": "C1", "ERP_CustSupp_CompanyName": "Bar",
+                            "ERP_CustSupp_City": "Milano", "ERP_CustSupp_OpeningTimes": "8-18"},
+                 "lines": [{"Branch": "B1", "Description": "Deposito", "City": "Monza",
+                            "OpeningTimes": "7-12", "Distance": 12.5}]})"},
             {"ERP.Items.Documents.Items", R"({
                 "header": {"ERP_Item_Item": "BEER", "ERP_Item_BaseUoM": "BT"},
                 "grid": "ComparableUoM",
@@ -67,7 +70,8 @@ protected:
                 "lines": [{"Item": "BEER", "Qty": 120, "PacksUoM": "CT", "Packs": 10},
                           {"Item": "BEER", "Qty": 24, "PacksUoM": "CT", "Packs": 2}]})"},
             {"ERP.Sales.Documents.SaleOrder", R"({
-                "header": {"ERP_SalesOrder_CustSupp": "C1", "ERP_SalesOrder_Area": "A2"},
+                "header": {"ERP_SalesOrder_CustSupp": "C1", "ERP_SalesOrder_Area": "A2",
+                           "ERP_SalesOrder_ShipToBranch": "b1"},
                 "lines": [{"Item": "BEER", "Qty": 12, "PacksUoM": "CT", "Packs": 1}]})"},
         };
         for (const auto& step : steps) {
@@ -113,6 +117,13 @@ TEST_F(CalicoreRunScenarioTest, TheOrderListIsPrintedAsTheRunLeavesIt) {
     ASSERT_EQ(orders.size(), 2u) << run.out;
     EXPECT_EQ(orders[1]["Sel"], false);
     EXPECT_EQ(orders[1]["Area"], "A2");
+    EXPECT_EQ(orders[0]["City"], "Milano");
+    EXPECT_EQ(orders[0]["OrarioBranch"], "8-18");
+    EXPECT_EQ(orders[1]["Branch"], "B1");
+    EXPECT_EQ(orders[1]["DescriBranch"], "Deposito");
+    EXPECT_EQ(orders[1]["City"], "Monza");
+    EXPECT_EQ(orders[1]["OrarioBranch"], "7-12");
+    EXPECT_EQ(orders[1]["Distance"], 12.5);
     EXPECT_EQ(orders[0]["Sel"], true);
     EXPECT_EQ(orders[0]["Automezzo"], "V1");
     EXPECT_EQ(orders[0]["GrossWeight"], 150.0);
