@@ -89,11 +89,6 @@ void CCustSuppBranchesEdit::Customize() {
     AddColumn("Branch", "Branch", 0, IDC_BRANCH, &branch->Branch, RUNTIME_CLASS(CStrEdit));
     AddColumn("CompanyName", "Company name", 0, IDC_BRANCH_COMPANY_NAME, &branch->CompanyName,
               RUNTIME_CLASS(CStrEdit));
-    AddColumn("Description", "Description", 0, IDC_BRANCH_DESCRIPTION, &branch->Description,
-              RUNTIME_CLASS(CStrEdit));
-    AddColumn("City", "City", 0, IDC_BRANCH_CITY, &branch->City, RUNTIME_CLASS(CStrEdit));
-    AddColumn("OpeningTimes", "Opening times", 0, IDC_BRANCH_OPENING_TIMES, &branch->OpeningTimes,
-              RUNTIME_CLASS(CStrEdit));
 }
 
 }  // namespace erp

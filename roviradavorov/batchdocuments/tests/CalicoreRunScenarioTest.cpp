@@ -53,8 +53,7 @@ protected:
             {"ERP.CustomersSuppliers.Documents.Customers",
              R"({"header": {"ERP_CustSupp_CustSupp": "C1", "ERP_CustSupp_CompanyName": "Bar",
                             "ERP_CustSupp_City": "Milano", "ERP_CustSupp_OpeningTimes": "8-18"},
-                 "lines": [{"Branch": "B1", "Description": "Deposito", "City": "Monza",
-                            "OpeningTimes": "7-12", "Distance": 12.5}]})"},
+                 "lines": [{"Branch": "B1", "Distance": 12.5}]})"},
             {"ERP.Items.Documents.Items", R"({
                 "header": {"ERP_Item_Item": "BEER", "ERP_Item_BaseUoM": "BT"},
                 "grid": "ComparableUoM",
@@ -120,9 +119,6 @@ TEST_F(CalicoreRunScenarioTest, TheOrderListIsPrintedAsTheRunLeavesIt) {
     EXPECT_EQ(orders[0]["City"], "Milano");
     EXPECT_EQ(orders[0]["OrarioBranch"], "8-18");
     EXPECT_EQ(orders[1]["Branch"], "B1");
-    EXPECT_EQ(orders[1]["DescriBranch"], "Deposito");
-    EXPECT_EQ(orders[1]["City"], "Monza");
-    EXPECT_EQ(orders[1]["OrarioBranch"], "7-12");
     EXPECT_EQ(orders[1]["Distance"], 12.5);
     EXPECT_EQ(orders[0]["Sel"], true);
     EXPECT_EQ(orders[0]["Automezzo"], "V1");
