@@ -69,7 +69,7 @@ void CheckContext(const CFunctionDescription& function, const CallCommand::Optio
 }
 
 // The document of the context, showing the record of its key when one is given.
-TbHandle OpenDocument(CTbCommandManager& manager, const CallCommand::Options& options) {
+TbHandle OpenContextDocument(CTbCommandManager& manager, const CallCommand::Options& options) {
     CAbstractFormDoc* document = manager.RunDocument(options.documentNamespace);
     if (!document)
         throw std::runtime_error("the document " + options.documentNamespace + " cannot be opened");
@@ -166,7 +166,7 @@ int CallCommand::Run(const Options& options) {
         TypeArguments(function, options.arguments);
         TbHandle context = 0;
         if (!options.documentNamespace.empty())
-            context = OpenDocument(*company.GetLoader().GetCommandManager(), options);
+            context = OpenContextDocument(*company.GetLoader().GetCommandManager(), options);
         if (!options.stateFunction.empty()) context = CreateState(options.stateFunction);
         CFunctionCall call(options.function, AfxGetMainWindow(), context);
         for (int i = 0; i < call.GetParamCount(); ++i)

@@ -30,7 +30,7 @@ DataObj& Assign(SqlRecord& record, const std::string& column, const DbValue& val
     return *data;
 }
 
-std::string Quoted(const std::string& name) {
+std::string QuotedIdentifier(const std::string& name) {
     return "\"" + name + "\"";
 }
 }  // namespace
@@ -41,10 +41,10 @@ bool CatalogRows::IsLoaded(const std::string& className) {
 
 bool CatalogRows::Exists(const std::string& className, const Values& key) const {
     const auto record = MakeRecord(className);
-    std::string sql = "SELECT COUNT(*) FROM " + Quoted(record->GetTableName());
+    std::string sql = "SELECT COUNT(*) FROM " + QuotedIdentifier(record->GetTableName());
     std::vector<DbValue> params;
     for (const auto& [column, value] : key) {
-        sql += (params.empty() ? " WHERE " : " AND ") + Quoted(column) + " = ?";
+        sql += (params.empty() ? " WHERE " : " AND ") + QuotedIdentifier(column) + " = ?";
         params.push_back(Assign(*record, column, value).GetDbValue());
     }
     const auto rows = m_Connection.Query(sql, params);

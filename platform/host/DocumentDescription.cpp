@@ -169,9 +169,16 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                 description.m_Commands.push_back(std::move(step));
             }
             description.m_bCommandsGiven = true;
+        } else if (key == "files") {
+            if (!value.is_array()) throw HostError("\"files\" must be an array of paths");
+            for (const Json& file : value) {
+                if (!file.is_string() || file.get<std::string>().empty())
+                    throw HostError("each of \"files\" must be the path of a file");
+                description.m_Files.push_back(file.get<std::string>());
+            }
         } else {
             throw HostError("unknown key \"" + key +
-                            "\" (expected header, lines, grid, answers, pages, commands)");
+                            "\" (expected header, lines, grid, answers, files, pages, commands)");
         }
     }
     return description;

@@ -55,11 +55,14 @@ public:
     const std::vector<Command>& GetCommands() const { return m_Commands; }
     // Message-box answers (IDOK, IDYES, ...), in the order the boxes come.
     const std::vector<int>& GetAnswers() const { return m_Answers; }
+    // The paths the file dialogs take, in the order the dialogs come.
+    const std::vector<std::string>& GetFiles() const { return m_Files; }
     // Whether the file has keys that only a batch procedure or wizard takes.
     bool HasBatchKeys() const { return !m_Pages.empty() || m_bCommandsGiven; }
 
 private:
     std::vector<int> m_Answers;
+    std::vector<std::string> m_Files;
     Page m_Page;
     std::vector<Page> m_Pages;
     std::vector<Command> m_Commands;

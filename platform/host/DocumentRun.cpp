@@ -171,7 +171,7 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
             run.m_pAnswers = nullptr;
         }
     } forget{*this};
-    MessageBoxAnswers answers(description.GetAnswers());
+    MessageBoxAnswers answers(description.GetAnswers(), description.GetFiles());
     m_pAnswers = &answers;
     m_Warnings.clear();
     m_Failure.clear();
@@ -577,4 +577,7 @@ void DocumentRun::CollectWarnings() {
     if (const size_t unused = m_pAnswers->GetUnusedCount())
         m_Warnings.push_back(std::to_string(unused) +
                              " answer(s) were not used: no further message box asked for one");
+    if (const size_t unused = m_pAnswers->GetUnusedFileCount())
+        m_Warnings.push_back(std::to_string(unused) +
+                             " file(s) were not used: no further file dialog asked for one");
 }

@@ -4,6 +4,7 @@
 #include "host/CallCommand.h"
 #include "host/DemoCommand.h"
 #include "host/DocCommand.h"
+#include "host/EadCommand.h"
 #include "host/InitCommand.h"
 #include "host/RunCommand.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -41,6 +42,10 @@ int HostProgram::Dispatch(const std::vector<std::string>& args) {
         ApplicationContext::Get().SetEcho(true);
         return DemoCommand(m_Out, m_Err).Run(*demo) ? kDone : kFailed;
     }
+    if (const auto ead = EadCommand::Parse(args)) {
+        ApplicationContext::Get().SetEcho(true);
+        return EadCommand(m_Out, m_Err).Run(*ead) ? kDone : kFailed;
+    }
     if (const auto call = CallCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
         return CallCommand(m_Out, m_Err).Run(*call);
@@ -60,6 +65,8 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "       calicore call --db FILE [--manifest FILE] [--doc NAMESPACE [--key "
           "COLUMN=VALUE]]\n"
           "                     [--state CREATE_FUNCTION] FUNCTION [ARG...]\n"
+          "       calicore ead import --db FILE --file IE801.xml [--date DATE] [--manifest FILE]\n"
+          "       calicore ead export --db FILE --id DOCID [--date DATE] [--overwrite]\n"
           "  Every command also takes --date YYYY-MM-DD, the application date (today when\n"
           "  absent), and --manifest FILE.\n"
           "\n"
@@ -84,6 +91,12 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "        that CREATE_FUNCTION creates and its _Dispose partner disposes of. Prints\n"
           "        the result and every in-out argument as JSON. Exit 2 when the call does\n"
           "        not fit the function.\n"
+          "  ead   import: open the company as init does and import the IE801 message into a\n"
+          "        new e-AD through the document's own import (DATE: the application date);\n"
+          "        print the stored e-AD as show prints it, or the reasons of a refusal.\n"
+          "        export: write the report of receipt (IE818) of the e-AD DOCID through the\n"
+          "        document's own export; an existing file is replaced only with --overwrite.\n"
+          "        Print the file and its size as JSON, or the reasons of a refusal.\n"
           "\n"
           "  Exit codes: 0 done; 1 failed or refused, nothing stored; 2 bad usage; 3 (doc) the\n"
           "  record was stored, but what follows its save (the postings) failed.\n";

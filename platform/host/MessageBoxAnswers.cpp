@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CTBFileDialog.h"
 
 namespace {
 constexpr std::array<std::pair<int, const char*>, 7> kNames{{{IDOK, "ok"},
@@ -34,7 +35,8 @@ std::vector<int> ButtonsOf(const MessageBoxRequest& request) {
 }
 }  // namespace
 
-MessageBoxAnswers::MessageBoxAnswers(std::vector<int> answers) : m_Answers(std::move(answers)) {
+MessageBoxAnswers::MessageBoxAnswers(std::vector<int> answers, std::vector<std::string> files)
+    : m_Answers(std::move(answers)), m_Files(std::move(files)) {
     m_Previous = CMessageBoxService::Get().SetResponder(
         [this](const MessageBoxRequest& request) { return Answer(request); });
 }
@@ -55,7 +57,21 @@ std::string MessageBoxAnswers::NameOf(int answer) {
     return std::to_string(answer);
 }
 
+std::optional<int> MessageBoxAnswers::AnswerFileDialog(const MessageBoxRequest& request) {
+    auto* dialog = dynamic_cast<CTBFileDialog*>(request.dialog);
+    int answer = IDCANCEL;
+    std::string text = request.text;
+    if (m_nNextFile < m_Files.size()) {
+        const std::string& path = m_Files[m_nNextFile++];
+        text += ": " + path;
+        if (dialog->ChooseFile(path)) answer = IDOK;
+    }
+    m_Boxes.push_back({text, answer, false, 0});
+    return answer;
+}
+
 std::optional<int> MessageBoxAnswers::Answer(const MessageBoxRequest& request) {
+    if (dynamic_cast<CTBFileDialog*>(request.dialog)) return AnswerFileDialog(request);
     const std::vector<int> buttons = ButtonsOf(request);
     int answer = request.defaultAnswer;
     bool byDefault = true;

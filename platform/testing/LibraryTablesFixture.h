@@ -11,6 +11,7 @@
 #include "tboledb/SqlScripts.h"
 #include "tboledb/SqlTable.h"
 #include "testing/TestCompany.h"
+#include "testing/TestRecords.h"
 
 class LibraryTablesFixture : public ::testing::Test {
 protected:
@@ -33,13 +34,7 @@ protected:
     }
 
     // Stores a copy of the record with every value it holds.
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     TestCompany company;
 

@@ -10,14 +10,6 @@ namespace hubtables {
 
 IMPLEMENT_DYNAMIC(TRCSediCustomerAddOn, TableReader)
 
-namespace {
-TSediCustomerAddOn* SetOf(const SqlRecord* record) {
-    return record ? dynamic_cast<TSediCustomerAddOn*>(
-                        record->GetAddOnFields(RUNTIME_CLASS(TSediCustomerAddOn)))
-                  : nullptr;
-}
-}  // namespace
-
 TRCSediCustomerAddOn::TRCSediCustomerAddOn(CAbstractFormDoc* document)
     : TableReader(RUNTIME_CLASS(erp::TCustSuppBranches), document) {}
 
@@ -38,7 +30,7 @@ erp::TCustSuppBranches* TRCSediCustomerAddOn::GetRecord() const {
 // Without the storage column on the host record no branch can match a storage.
 void TRCSediCustomerAddOn::OnDefineQuery() {
     erp::TCustSuppBranches* rec = GetRecord();
-    TSediCustomerAddOn* set = SetOf(rec);
+    TSediCustomerAddOn* set = AddOnFieldsOf<TSediCustomerAddOn>(rec);
     m_pTable->SelectAll();
     if (!TB_ASSERT(set, "TRCSediCustomerAddOn::OnDefineQuery")) {
         m_pTable->SetFilter("1 = 0");
@@ -54,7 +46,7 @@ void TRCSediCustomerAddOn::OnDefineQuery() {
 }
 
 void TRCSediCustomerAddOn::OnPrepareQuery() {
-    if (!SetOf(GetRecord())) return;
+    if (!AddOnFieldsOf<TSediCustomerAddOn>(GetRecord())) return;
     m_pTable->SetParamValue("P1", m_CustSupp);
     m_pTable->SetParamValue("P2", m_Storage);
     m_pTable->SetParamValue("P3", DataEnum(erp::enums::CustSuppCustomer));

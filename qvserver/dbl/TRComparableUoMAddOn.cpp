@@ -9,14 +9,6 @@ namespace hubtables {
 
 IMPLEMENT_DYNAMIC(TRComparableUoMAddOn, TableReader)
 
-namespace {
-TAddOnUoMDerivate* SetOf(const SqlRecord* record) {
-    return record ? dynamic_cast<TAddOnUoMDerivate*>(
-                        record->GetAddOnFields(RUNTIME_CLASS(TAddOnUoMDerivate)))
-                  : nullptr;
-}
-}  // namespace
-
 TRComparableUoMAddOn::TRComparableUoMAddOn(CAbstractFormDoc* document)
     : TableReader(RUNTIME_CLASS(erp::TItemsComparableUoM), document) {}
 
@@ -38,7 +30,7 @@ erp::TItemsComparableUoM* TRComparableUoMAddOn::GetRecord() const {
 // container, so nothing is found.
 void TRComparableUoMAddOn::OnDefineQuery() {
     erp::TItemsComparableUoM* rec = GetRecord();
-    TAddOnUoMDerivate* set = SetOf(rec);
+    TAddOnUoMDerivate* set = AddOnFieldsOf<TAddOnUoMDerivate>(rec);
     m_pTable->SelectAll();
     if (!TB_ASSERT(set, "TRComparableUoMAddOn::OnDefineQuery")) {
         m_pTable->SetFilter("1 = 0");
@@ -51,7 +43,7 @@ void TRComparableUoMAddOn::OnDefineQuery() {
 }
 
 void TRComparableUoMAddOn::OnPrepareQuery() {
-    if (!SetOf(GetRecord())) return;
+    if (!AddOnFieldsOf<TAddOnUoMDerivate>(GetRecord())) return;
     m_pTable->SetParamValue("P1", m_Item);
     m_pTable->SetParamValue("P2", m_Container);
 }

@@ -1,7 +1,7 @@
 #include "qvserver/documents/CCalicoreDefaultAccessorioTabDlg.h"
 
 #include "erp/items/HKLItemsByGoodType.h"
-#include "qvserver/documents/CPathEdit.h"
+#include "tbgenlib/CPathEdit.h"
 #include "qvserver/documents/CalicoreDefaultIds.h"
 #include "qvserver/documents/ColumnLinks.h"
 #include "qvserver/documents/DCalicoreDefault.h"

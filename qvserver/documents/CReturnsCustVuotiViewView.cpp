@@ -23,8 +23,8 @@ void CReturnsCustVuotiViewView::BuildDataControlLinks() {
                 header->GetTableName() + "_" + header->GetColumnName(&header->InventoryReason),
                 header, &header->InventoryReason, RUNTIME_CLASS(CStrCombo), reasons);
         erp::TInventoryReasons* reason = reasons->GetRecord();
-        AddLink(IDC_RETURN_REASON_DESCRIPTION, "InvRsnDescriReturn", reason, &reason->Description,
-                RUNTIME_CLASS(CStrStatic));
+        AddLink(hubforms::IDC_RETURN_REASON_DESCRIPTION, "InvRsnDescriReturn", reason,
+                &reason->Description, RUNTIME_CLASS(CStrStatic));
     }
     for (const UINT id : IDC_RETURN_HIDDEN_ITEMS)
         if (CWnd* item = GetDlgItem(id)) item->ShowWindow(SW_HIDE);

@@ -2,12 +2,13 @@
 
 #include <initializer_list>
 
+#include "erp/core/CHostMasterFrame.h"
 #include "erp/core/HKLStorages.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsByGoodType.h"
-#include "qvserver/documents/CChooseDirDlg.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CChooseDirDlg.h"
 #include "tbgenlib/WinDefs.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
@@ -20,10 +21,6 @@ using hubtables::TCalicoreDefault;
 IMPLEMENT_DYNCREATE(DCalicoreDefault, CAbstractFormDoc)
 
 namespace {
-// The host toolbar entries every module's parameters document goes without (0: a separator).
-constexpr UINT kTrimmedToolbar[] = {33153, 33154, 33155, 33156, 33163, 33171, 33134,
-                                    0,     33158, 0,     33135, 0,     33136, 33138,
-                                    33139, 33133, 33137, 33140, 0};
 
 void Lock(std::initializer_list<DataObj*> columns, bool lock) {
     for (DataObj* column : columns) column->SetAlwaysReadOnly(lock);
@@ -67,7 +64,7 @@ bool DCalicoreDefault::OnAttachData() {
 }
 
 bool DCalicoreDefault::OnInitDocument() {
-    for (const UINT id : kTrimmedToolbar) DeleteButton(id);
+    for (const UINT id : erp::ids::ParametersTrimmedButtons) DeleteButton(id);
     return true;
 }
 

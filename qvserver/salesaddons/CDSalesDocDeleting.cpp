@@ -4,6 +4,7 @@
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TUCalicoreDefault.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
@@ -16,15 +17,6 @@
 namespace hubsaleshooks {
 
 IMPLEMENT_DYNCREATE(CDSalesDocDeleting, CClientDoc)
-
-namespace {
-bool SameText(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-}  // namespace
 
 CDSalesDocDeleting::CDSalesDocDeleting() {
     SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
@@ -48,8 +40,8 @@ std::optional<CDSalesDocDeleting::Rect> CDSalesDocDeleting::PosizioneDeleteVuoti
 }
 
 void CDSalesDocDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
-    if (!tabDialog ||
-        !SameText(tabDialog->GetRuntimeClass()->m_lpszClassName, "CDeleteSaleDocWizard2TabDialog"))
+    if (!tabDialog || !EqualNoCase(tabDialog->GetRuntimeClass()->m_lpszClassName,
+                                   "CDeleteSaleDocWizard2TabDialog"))
         return;
     const std::optional<Rect> place = PosizioneDeleteVuoti();
     if (!place) return;

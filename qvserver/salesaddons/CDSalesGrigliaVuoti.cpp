@@ -145,19 +145,12 @@ constexpr int kEmptiesTabPlace = 6021;
 constexpr const char* kSaleDocBodyEdit = "CSaleDocBodyEditRows";
 constexpr const char* kInvoiceReport = "Report.ERP.Sales.Documents.Invoice";
 
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
 // By name: the empties-only documents belong to the documents library, which this one does
 // not need otherwise.
 bool IsClassNamed(const CObject* object, const char* className) {
     for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls;
          cls = cls->m_pBaseClass)
-        if (SameText(cls->m_lpszClassName, className)) return true;
+        if (EqualNoCase(cls->m_lpszClassName, className)) return true;
     return false;
 }
 
@@ -1409,7 +1402,8 @@ void CDSalesGrigliaVuoti::Customize() {
 void CDSalesGrigliaVuoti::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
     const TCalicoreDefault* params = GetParameters();
     const erp::DSaleDoc* document = GetSaleDoc();
-    if (!bodyEdit || !params || !document || !SameText(bodyEdit->GetBodyName(), kSaleDocBodyEdit))
+    if (!bodyEdit || !params || !document ||
+        !EqualNoCase(bodyEdit->GetBodyName(), kSaleDocBodyEdit))
         return;
     const erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     TSaleDocDetailAddOn* addOn =
@@ -1458,9 +1452,9 @@ void CDSalesGrigliaVuoti::OnBuildDataControlLinks(CAbstractFormView* view) {
     if (!view || !header) return;
     const std::string& form = view->GetRuntimeClass()->m_lpszClassName;
     const bool hostReturn = m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer)) &&
-                            SameText(form, "CReturnsFromCustomerView");
+                            EqualNoCase(form, "CReturnsFromCustomerView");
     const bool emptiesReturn = IsClassNamed(m_pServerDocument, "DReturnsCustVuoti") &&
-                               SameText(form, "CReturnsCustVuotiViewView");
+                               EqualNoCase(form, "CReturnsCustVuotiViewView");
     if (!hostReturn && !emptiesReturn) return;
     CParsedCtrl* box = view->AddLink(IDC_RIEPILOGATO, "Riepilogato", header, &header->Invoiced,
                                      RUNTIME_CLASS(CBoolButton));

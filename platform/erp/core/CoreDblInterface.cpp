@@ -1,5 +1,7 @@
 // The host's core tables and lookups: entered when the host loads the library.
 #include "erp/core/CompanyFiscalCalendar.h"
+#include "erp/core/DCompany.h"
+#include "erp/core/DCompanyView.h"
 #include "erp/core/DCustomers.h"
 #include "erp/core/DSalesPeople.h"
 #include "erp/core/DSalesPeopleView.h"
@@ -16,6 +18,7 @@
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/core/TChartOfAccounts.h"
+#include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -34,10 +37,10 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        const bool ok =
-            RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
-                               TCustSuppCustomerOptions, TStorages, TSalesPeople,
-                               TCompanyFiscalYears, TChartOfAccounts>(connection, text, library);
+        const bool ok = RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
+                                           TCustSuppCustomerOptions, TStorages, TSalesPeople,
+                                           TCompanyFiscalYears, TChartOfAccounts, TCompany>(
+            connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);
@@ -52,6 +55,8 @@ public:
                               kStoragesNamespace, "Inventory");
         RegisterHostTemplates(this, RUNTIME_CLASS(DSalesPeople), RUNTIME_CLASS(DSalesPeopleView),
                               kSalesPeopleNamespace, "SalesPeople");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DCompany), RUNTIME_CLASS(DCompanyView),
+                              kCompanyNamespace, "Company");
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(

@@ -5,8 +5,6 @@
 
 namespace erp {
 
-using namespace customers_ids;
-
 IMPLEMENT_DYNCREATE(DCustomers, CAbstractFormDoc)
 IMPLEMENT_DYNCREATE(DCustomersView, CMasterFormView)
 IMPLEMENT_DYNCREATE(CTabberCustomers, CTabManager)
@@ -44,21 +42,23 @@ void DCustomersView::BuildDataControlLinks() {
     auto* document = dynamic_cast<DCustomers*>(GetUiDocument());
     TCustSupp* customer = document ? document->GetCustomer() : nullptr;
     if (!customer) return;
-    AddLink(IDC_CUSTOMER, "ERP_CustSupp_CustSupp", customer, &customer->CustSupp,
+    AddLink(customers_ids::IDC_CUSTOMER, "ERP_CustSupp_CustSupp", customer, &customer->CustSupp,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_COMPANY_NAME, "ERP_CustSupp_CompanyName", customer, &customer->CompanyName,
+    AddLink(customers_ids::IDC_COMPANY_NAME, "ERP_CustSupp_CompanyName", customer,
+            &customer->CompanyName, RUNTIME_CLASS(CStrEdit));
+    AddLink(customers_ids::IDC_CITY, "ERP_CustSupp_City", customer, &customer->City,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_CITY, "ERP_CustSupp_City", customer, &customer->City, RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_OPENING_TIMES, "ERP_CustSupp_OpeningTimes", customer, &customer->OpeningTimes,
-            RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_DISABLED, "ERP_CustSupp_Disabled", customer, &customer->Disabled,
+    AddLink(customers_ids::IDC_OPENING_TIMES, "ERP_CustSupp_OpeningTimes", customer,
+            &customer->OpeningTimes, RUNTIME_CLASS(CStrEdit));
+    AddLink(customers_ids::IDC_DISABLED, "ERP_CustSupp_Disabled", customer, &customer->Disabled,
             RUNTIME_CLASS(CBoolButton));
-    AddTabManager(IDC_CUSTOMERS_TABS, RUNTIME_CLASS(CTabberCustomers), "CTabberCustomers");
+    AddTabManager(customers_ids::IDC_CUSTOMERS_TABS, RUNTIME_CLASS(CTabberCustomers),
+                  "CTabberCustomers");
 }
 
 void CTabberCustomers::Customize() {
-    AddDialog(RUNTIME_CLASS(CCustomerOptionsTabDialog), IDD_CUSTOMER_OPTIONS);
-    AddDialog(RUNTIME_CLASS(CCustSuppBranchesTabDialog), IDD_BRANCHES);
+    AddDialog(RUNTIME_CLASS(CCustomerOptionsTabDialog), customers_ids::IDD_CUSTOMER_OPTIONS);
+    AddDialog(RUNTIME_CLASS(CCustSuppBranchesTabDialog), customers_ids::IDD_BRANCHES);
 }
 
 void CCustomerOptionsTabDialog::BuildDataControlLinks() {
@@ -66,29 +66,31 @@ void CCustomerOptionsTabDialog::BuildDataControlLinks() {
     if (!document) return;
     TCustSupp* customer = document->GetCustomer();
     TCustSuppCustomerOptions* options = document->GetCustomerOptionsDBT()->GetOptions();
-    AddLink(IDC_CATEGORY, "ERP_CustSuppCustomerOptions_Category", options, &options->Category,
-            RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_SALESPERSON, "ERP_CustSuppCustomerOptions_Salesperson", options,
+    AddLink(customers_ids::IDC_CATEGORY, "ERP_CustSuppCustomerOptions_Category", options,
+            &options->Category, RUNTIME_CLASS(CStrEdit));
+    AddLink(customers_ids::IDC_SALESPERSON, "ERP_CustSuppCustomerOptions_Salesperson", options,
             &options->Salesperson, RUNTIME_CLASS(CStrEdit), document->GetSalesPeopleLink());
-    AddLink(IDC_PRICE_LIST, "ERP_CustSuppCustomerOptions_PriceList", options, &options->PriceList,
+    AddLink(customers_ids::IDC_PRICE_LIST, "ERP_CustSuppCustomerOptions_PriceList", options,
+            &options->PriceList, RUNTIME_CLASS(CStrEdit));
+    AddLink(customers_ids::IDC_NOTES, "ERP_CustSupp_Notes", customer, &customer->Notes,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_NOTES, "ERP_CustSupp_Notes", customer, &customer->Notes, RUNTIME_CLASS(CStrEdit));
 }
 
 void CCustSuppBranchesTabDialog::BuildDataControlLinks() {
     auto* document = dynamic_cast<DCustomers*>(GetUiDocument());
     if (!document) return;
-    AddLink(IDC_BRANCHES_GRID, document->GetBranchesDBT(), RUNTIME_CLASS(CCustSuppBranchesEdit),
-            nullptr, "CustSuppBranches");
+    AddLink(customers_ids::IDC_BRANCHES_GRID, document->GetBranchesDBT(),
+            RUNTIME_CLASS(CCustSuppBranchesEdit), nullptr, "CustSuppBranches");
 }
 
 void CCustSuppBranchesEdit::Customize() {
     auto* branches = dynamic_cast<DBTCustSuppBranches*>(GetRows());
     TCustSuppBranches* branch = branches ? branches->GetPrototype() : nullptr;
     if (!branch) return;
-    AddColumn("Branch", "Branch", 0, IDC_BRANCH, &branch->Branch, RUNTIME_CLASS(CStrEdit));
-    AddColumn("CompanyName", "Company name", 0, IDC_BRANCH_COMPANY_NAME, &branch->CompanyName,
+    AddColumn("Branch", "Branch", 0, customers_ids::IDC_BRANCH, &branch->Branch,
               RUNTIME_CLASS(CStrEdit));
+    AddColumn("CompanyName", "Company name", 0, customers_ids::IDC_BRANCH_COMPANY_NAME,
+              &branch->CompanyName, RUNTIME_CLASS(CStrEdit));
 }
 
 }  // namespace erp

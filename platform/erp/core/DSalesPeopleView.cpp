@@ -5,22 +5,21 @@
 
 namespace erp {
 
-using namespace salespeople_ids;
-
 IMPLEMENT_DYNCREATE(DSalesPeopleView, CMasterFormView)
 
-DSalesPeopleView::DSalesPeopleView() : CMasterFormView("SalesPeople", IDD_SALESPEOPLE) {}
+DSalesPeopleView::DSalesPeopleView()
+    : CMasterFormView("SalesPeople", salespeople_ids::IDD_SALESPEOPLE) {}
 
 void DSalesPeopleView::BuildDataControlLinks() {
     auto* document = dynamic_cast<DSalesPeople*>(GetUiDocument());
     TSalesPeople* salesperson = document ? document->GetSalesperson() : nullptr;
     if (!salesperson) return;
-    AddLink(IDC_SALESPERSON, "ERP_SalesPeople_Salesperson", salesperson, &salesperson->Salesperson,
+    AddLink(salespeople_ids::IDC_SALESPERSON, "ERP_SalesPeople_Salesperson", salesperson,
+            &salesperson->Salesperson, RUNTIME_CLASS(CStrEdit));
+    AddLink(salespeople_ids::IDC_NAME, "ERP_SalesPeople_Name", salesperson, &salesperson->Name,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_NAME, "ERP_SalesPeople_Name", salesperson, &salesperson->Name,
-            RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_DISABLED, "ERP_SalesPeople_Disabled", salesperson, &salesperson->Disabled,
-            RUNTIME_CLASS(CBoolButton));
+    AddLink(salespeople_ids::IDC_DISABLED, "ERP_SalesPeople_Disabled", salesperson,
+            &salesperson->Disabled, RUNTIME_CLASS(CBoolButton));
 }
 
 }  // namespace erp

@@ -6,23 +6,22 @@
 
 namespace erp {
 
-using namespace storages_ids;
-
 IMPLEMENT_DYNCREATE(DStoragesView, CMasterFormView)
 
-DStoragesView::DStoragesView() : CMasterFormView("Storages", IDD_STORAGES) {}
+DStoragesView::DStoragesView() : CMasterFormView("Storages", storages_ids::IDD_STORAGES) {}
 
 void DStoragesView::BuildDataControlLinks() {
     auto* document = dynamic_cast<DStorages*>(GetUiDocument());
     TStorages* storage = document ? document->GetStorage() : nullptr;
     if (!storage) return;
-    AddLink(IDC_STORAGE, "ERP_Storages_Storage", storage, &storage->Storage,
+    AddLink(storages_ids::IDC_STORAGE, "ERP_Storages_Storage", storage, &storage->Storage,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_DESCRIPTION, "ERP_Storages_Description", storage, &storage->Description,
-            RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_DISABLED, "ERP_Storages_Disabled", storage, &storage->Disabled,
+    AddLink(storages_ids::IDC_DESCRIPTION, "ERP_Storages_Description", storage,
+            &storage->Description, RUNTIME_CLASS(CStrEdit));
+    AddLink(storages_ids::IDC_DISABLED, "ERP_Storages_Disabled", storage, &storage->Disabled,
             RUNTIME_CLASS(CBoolButton));
-    AddTabManager(IDC_STORAGES_TABS, RUNTIME_CLASS(CStoragesTabManager), "CStoragesTabManager");
+    AddTabManager(storages_ids::IDC_STORAGES_TABS, RUNTIME_CLASS(CStoragesTabManager),
+                  "CStoragesTabManager");
 }
 
 }  // namespace erp

@@ -5,23 +5,23 @@
 
 namespace erp {
 
-using namespace suppliers_ids;
-
 IMPLEMENT_DYNCREATE(DSuppliersView, CMasterFormView)
 
-DSuppliersView::DSuppliersView() : CMasterFormView("Suppliers", IDD_SUPPLIERS) {}
+DSuppliersView::DSuppliersView() : CMasterFormView("Suppliers", suppliers_ids::IDD_SUPPLIERS) {}
 
 void DSuppliersView::BuildDataControlLinks() {
     auto* document = dynamic_cast<DSuppliers*>(GetUiDocument());
     TCustSupp* supplier = document ? document->GetSupplier() : nullptr;
     if (!supplier) return;
-    AddLink(IDC_SUPPLIER, "ERP_CustSupp_CustSupp", supplier, &supplier->CustSupp,
+    AddLink(suppliers_ids::IDC_SUPPLIER, "ERP_CustSupp_CustSupp", supplier, &supplier->CustSupp,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_COMPANY_NAME, "ERP_CustSupp_CompanyName", supplier, &supplier->CompanyName,
+    AddLink(suppliers_ids::IDC_COMPANY_NAME, "ERP_CustSupp_CompanyName", supplier,
+            &supplier->CompanyName, RUNTIME_CLASS(CStrEdit));
+    AddLink(suppliers_ids::IDC_CITY, "ERP_CustSupp_City", supplier, &supplier->City,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_CITY, "ERP_CustSupp_City", supplier, &supplier->City, RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_NOTES, "ERP_CustSupp_Notes", supplier, &supplier->Notes, RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_DISABLED, "ERP_CustSupp_Disabled", supplier, &supplier->Disabled,
+    AddLink(suppliers_ids::IDC_NOTES, "ERP_CustSupp_Notes", supplier, &supplier->Notes,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(suppliers_ids::IDC_DISABLED, "ERP_CustSupp_Disabled", supplier, &supplier->Disabled,
             RUNTIME_CLASS(CBoolButton));
 }
 

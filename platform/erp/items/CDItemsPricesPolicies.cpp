@@ -4,8 +4,6 @@
 
 namespace erp {
 
-using namespace price_lists_ids;
-
 IMPLEMENT_DYNCREATE(CDItemsPricesPolicies, CClientDoc)
 
 bool CDItemsPricesPolicies::OnAttachData() {
@@ -17,7 +15,8 @@ bool CDItemsPricesPolicies::OnAttachData() {
 }
 
 void CDItemsPricesPolicies::Customize() {
-    AddTabDialog(IDD_PRICE_LISTS, RUNTIME_CLASS(CItemsPriceListsTabDlg), "CItemsTabManager");
+    AddTabDialog(price_lists_ids::IDD_PRICE_LISTS, RUNTIME_CLASS(CItemsPriceListsTabDlg),
+                 "CItemsTabManager");
 }
 
 }  // namespace erp

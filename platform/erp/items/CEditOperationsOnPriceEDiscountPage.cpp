@@ -5,22 +5,23 @@
 
 namespace erp {
 
-using namespace price_wizard_ids;
-
 IMPLEMENT_DYNCREATE(CEditOperationsOnPriceEDiscountPage, CTabDialog)
 
 CEditOperationsOnPriceEDiscountPage::CEditOperationsOnPriceEDiscountPage()
-    : CTabDialog("Operation", IDD_OPERATION) {}
+    : CTabDialog("Operation", price_wizard_ids::IDD_OPERATION) {}
 
 void CEditOperationsOnPriceEDiscountPage::BuildDataControlLinks() {
     auto* wizard = dynamic_cast<PriceListsWizard*>(GetUiDocument());
     if (!wizard) return;
-    AddLink(IDC_OPERATION, "Operation", nullptr, &wizard->Operation, RUNTIME_CLASS(CEnumCombo));
-    AddLink(IDC_MARKUP, "Markup", nullptr, &wizard->Markup, RUNTIME_CLASS(CPercEdit));
-    AddLink(IDC_AMOUNT, "Amount", nullptr, &wizard->Amount, RUNTIME_CLASS(CMoneyEdit));
-    AddLink(IDC_ROUNDING_STEP, "RoundingStep", nullptr, &wizard->RoundingStep,
+    AddLink(price_wizard_ids::IDC_OPERATION, "Operation", nullptr, &wizard->Operation,
+            RUNTIME_CLASS(CEnumCombo));
+    AddLink(price_wizard_ids::IDC_MARKUP, "Markup", nullptr, &wizard->Markup,
+            RUNTIME_CLASS(CPercEdit));
+    AddLink(price_wizard_ids::IDC_AMOUNT, "Amount", nullptr, &wizard->Amount,
+            RUNTIME_CLASS(CMoneyEdit));
+    AddLink(price_wizard_ids::IDC_ROUNDING_STEP, "RoundingStep", nullptr, &wizard->RoundingStep,
             RUNTIME_CLASS(CDoubleEdit));
-    AddLink(IDC_ROUNDING_KIND, "RoundingKind", nullptr, &wizard->RoundingKind,
+    AddLink(price_wizard_ids::IDC_ROUNDING_KIND, "RoundingKind", nullptr, &wizard->RoundingKind,
             RUNTIME_CLASS(CEnumCombo));
 }
 

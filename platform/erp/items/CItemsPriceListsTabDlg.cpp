@@ -6,11 +6,10 @@
 
 namespace erp {
 
-using namespace price_lists_ids;
-
 IMPLEMENT_DYNCREATE(CItemsPriceListsTabDlg, CTabDialog)
 
-CItemsPriceListsTabDlg::CItemsPriceListsTabDlg() : CTabDialog("PriceLists", IDD_PRICE_LISTS) {}
+CItemsPriceListsTabDlg::CItemsPriceListsTabDlg()
+    : CTabDialog("PriceLists", price_lists_ids::IDD_PRICE_LISTS) {}
 
 void CItemsPriceListsTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<DItems*>(GetUiDocument());
@@ -18,7 +17,7 @@ void CItemsPriceListsTabDlg::BuildDataControlLinks() {
                                   document->GetClientDoc(RUNTIME_CLASS(CDItemsPricesPolicies)))
                             : nullptr;
     if (!prices || !prices->GetDBTItemsPriceLists()) return;
-    AddLink(IDC_PRICE_LISTS_GRID, prices->GetDBTItemsPriceLists(),
+    AddLink(price_lists_ids::IDC_PRICE_LISTS_GRID, prices->GetDBTItemsPriceLists(),
             RUNTIME_CLASS(CItemsPriceListsBodyEdit), nullptr, "ItemsPriceLists");
 }
 

@@ -6,13 +6,11 @@
 
 namespace erp {
 
-using namespace price_wizard_ids;
-
 IMPLEMENT_DYNCREATE(CPriceListsWizardTabManager, CTabManager)
 
 void CPriceListsWizardTabManager::Customize() {
-    AddDialog(RUNTIME_CLASS(CDataInsertionMasterPriceListPage), IDD_SELECTION);
-    AddDialog(RUNTIME_CLASS(CEditOperationsOnPriceEDiscountPage), IDD_OPERATION);
+    AddDialog(RUNTIME_CLASS(CDataInsertionMasterPriceListPage), price_wizard_ids::IDD_SELECTION);
+    AddDialog(RUNTIME_CLASS(CEditOperationsOnPriceEDiscountPage), price_wizard_ids::IDD_OPERATION);
 }
 
 }  // namespace erp

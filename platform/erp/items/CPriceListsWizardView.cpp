@@ -5,15 +5,13 @@
 
 namespace erp {
 
-using namespace price_wizard_ids;
-
 IMPLEMENT_DYNCREATE(CPriceListsWizardView, CMasterFormView)
 
 CPriceListsWizardView::CPriceListsWizardView()
-    : CMasterFormView("CPriceListsWizardView", IDD_FORM) {}
+    : CMasterFormView("CPriceListsWizardView", price_wizard_ids::IDD_FORM) {}
 
 void CPriceListsWizardView::BuildDataControlLinks() {
-    AddTabManager(IDC_TABS, RUNTIME_CLASS(CPriceListsWizardTabManager),
+    AddTabManager(price_wizard_ids::IDC_TABS, RUNTIME_CLASS(CPriceListsWizardTabManager),
                   "CPriceListsWizardTabManager");
 }
 

@@ -7,8 +7,6 @@
 
 namespace erp {
 
-using namespace items_ids;
-
 IMPLEMENT_DYNCREATE(DItems, CAbstractFormDoc)
 IMPLEMENT_DYNCREATE(DItemsView, CMasterFormView)
 IMPLEMENT_DYNCREATE(CItemsTabManager, CTabManager)
@@ -43,18 +41,20 @@ void DItemsView::BuildDataControlLinks() {
     auto* document = dynamic_cast<DItems*>(GetUiDocument());
     TItem* item = document ? document->GetItem() : nullptr;
     if (!item) return;
-    AddLink(IDC_ITEM, "ERP_Item_Item", item, &item->Item, RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_DESCRIPTION, "ERP_Item_Description", item, &item->Description,
+    AddLink(items_ids::IDC_ITEM, "ERP_Item_Item", item, &item->Item, RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_DESCRIPTION, "ERP_Item_Description", item, &item->Description,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_BASE_PRICE, "ERP_Item_BasePrice", item, &item->BasePrice,
+    AddLink(items_ids::IDC_BASE_PRICE, "ERP_Item_BasePrice", item, &item->BasePrice,
             RUNTIME_CLASS(CMoneyEdit));
-    AddLink(IDC_DISABLED, "ERP_Item_Disabled", item, &item->Disabled, RUNTIME_CLASS(CBoolButton));
-    AddLink(IDC_IS_GOOD, "ERP_Item_IsGood", item, &item->IsGood, RUNTIME_CLASS(CBoolButton));
-    AddTabManager(IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
+    AddLink(items_ids::IDC_DISABLED, "ERP_Item_Disabled", item, &item->Disabled,
+            RUNTIME_CLASS(CBoolButton));
+    AddLink(items_ids::IDC_IS_GOOD, "ERP_Item_IsGood", item, &item->IsGood,
+            RUNTIME_CLASS(CBoolButton));
+    AddTabManager(items_ids::IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
 }
 
 void CItemsTabManager::Customize() {
-    AddDialog(RUNTIME_CLASS(CUnitsOfMeasureTabDialog), IDD_UNITS_OF_MEASURE);
+    AddDialog(RUNTIME_CLASS(CUnitsOfMeasureTabDialog), items_ids::IDD_UNITS_OF_MEASURE);
 }
 
 void CUnitsOfMeasureTabDialog::BuildDataControlLinks() {
@@ -62,12 +62,13 @@ void CUnitsOfMeasureTabDialog::BuildDataControlLinks() {
     if (!document) return;
     TItem* item = document->GetItem();
     TItemsGoodsData* goods = document->GetGoodsDataDBT()->GetGoodsData();
-    AddLink(IDC_BASE_UOM, "ERP_Item_BaseUoM", item, &item->BaseUoM, RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_PACKS_UOM, "ERP_ItemsGoodsData_PacksUoM", goods, &goods->PacksUoM,
+    AddLink(items_ids::IDC_BASE_UOM, "ERP_Item_BaseUoM", item, &item->BaseUoM,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_LOCATION, "ERP_ItemsGoodsData_Location", goods, &goods->Location,
+    AddLink(items_ids::IDC_PACKS_UOM, "ERP_ItemsGoodsData_PacksUoM", goods, &goods->PacksUoM,
             RUNTIME_CLASS(CStrEdit));
-    AddLink(IDC_COMPARABLE_UOM_GRID, document->GetComparableUoMDBT(),
+    AddLink(items_ids::IDC_LOCATION, "ERP_ItemsGoodsData_Location", goods, &goods->Location,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_COMPARABLE_UOM_GRID, document->GetComparableUoMDBT(),
             RUNTIME_CLASS(CComparableUoMBodyEdit), nullptr, "ComparableUoM");
 }
 
@@ -75,17 +76,18 @@ void CComparableUoMBodyEdit::Customize() {
     auto* units = dynamic_cast<DBTComparableUoM*>(GetRows());
     TItemsComparableUoM* unit = units ? units->GetPrototype() : nullptr;
     if (!unit) return;
-    AddColumn("ComparableUoM", "Unit of measure", 0, IDC_COMPARABLE_UOM, &unit->ComparableUoM,
-              RUNTIME_CLASS(CStrEdit));
-    AddColumn("ComparableQty", "Quantity", 0, IDC_COMPARABLE_QTY, &unit->ComparableQty,
+    AddColumn("ComparableUoM", "Unit of measure", 0, items_ids::IDC_COMPARABLE_UOM,
+              &unit->ComparableUoM, RUNTIME_CLASS(CStrEdit));
+    AddColumn("ComparableQty", "Quantity", 0, items_ids::IDC_COMPARABLE_QTY, &unit->ComparableQty,
               RUNTIME_CLASS(CQuantityEdit));
-    AddColumn("BaseUoMQty", "Base unit quantity", 0, IDC_BASE_UOM_QTY, &unit->BaseUoMQty,
+    AddColumn("BaseUoMQty", "Base unit quantity", 0, items_ids::IDC_BASE_UOM_QTY, &unit->BaseUoMQty,
               RUNTIME_CLASS(CQuantityEdit));
-    AddColumn("PacksQty", "Packs", 0, IDC_PACKS_QTY, &unit->PacksQty, RUNTIME_CLASS(CQuantityEdit));
-    AddColumn("GrossWeight", "Gross weight", 0, IDC_COMPARABLE_GROSS_WEIGHT, &unit->GrossWeight,
+    AddColumn("PacksQty", "Packs", 0, items_ids::IDC_PACKS_QTY, &unit->PacksQty,
               RUNTIME_CLASS(CQuantityEdit));
-    AddColumn("GrossVolume", "Gross volume", 0, IDC_COMPARABLE_GROSS_VOLUME, &unit->GrossVolume,
-              RUNTIME_CLASS(CQuantityEdit));
+    AddColumn("GrossWeight", "Gross weight", 0, items_ids::IDC_COMPARABLE_GROSS_WEIGHT,
+              &unit->GrossWeight, RUNTIME_CLASS(CQuantityEdit));
+    AddColumn("GrossVolume", "Gross volume", 0, items_ids::IDC_COMPARABLE_GROSS_VOLUME,
+              &unit->GrossVolume, RUNTIME_CLASS(CQuantityEdit));
 }
 
 }  // namespace erp

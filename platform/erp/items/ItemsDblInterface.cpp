@@ -4,9 +4,12 @@
 #include "erp/items/CDItemsPricesPolicies.h"
 #include "erp/items/CPriceListsWizardView.h"
 #include "erp/items/DItems.h"
+#include "erp/items/DUnitsOfMeasure.h"
+#include "erp/items/DUnitsOfMeasureView.h"
 #include "erp/items/HKLItems.h"
 #include "erp/items/HKLItemsByGoodType.h"
 #include "erp/items/HKLItemsForRadarSales.h"
+#include "erp/items/HKLUnitsOfMeasure.h"
 #include "erp/items/PriceListsWizard.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
@@ -16,6 +19,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -32,11 +36,14 @@ public:
                             CTBNamespace* library) override {
         return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
                                   TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers,
-                                  TItemSuppliers>(connection, text, library);
+                                  TItemSuppliers, TUnitsOfMeasure>(connection, text, library);
     }
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),
                               kItemsNamespace, "Items");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DUnitsOfMeasure),
+                              RUNTIME_CLASS(DUnitsOfMeasureView), kUnitsOfMeasureNamespace,
+                              "Items");
         for (const char* name : {"Default", "BackGround"}) {
             const CDocTemplate* wizard = AfxGetBaseApp()->RegisterTemplate(
                 0, RUNTIME_CLASS(PriceListsWizard), RUNTIME_CLASS(CBatchFrame),
@@ -51,6 +58,7 @@ public:
                             {"Items", RUNTIME_CLASS(HKLItems)},
                             {"ItemsByGoodType", RUNTIME_CLASS(HKLItemsByGoodType)},
                             {"ItemsForRadarSales", RUNTIME_CLASS(HKLItemsForRadarSales)},
+                            {"UnitsOfMeasure", RUNTIME_CLASS(HKLUnitsOfMeasure)},
                         });
     }
     // The item's price lists come with every item document.

@@ -13,16 +13,12 @@
 namespace erp {
 
 namespace {
-DCustQuota* DocumentOf(CParsedForm& form) {
-    return dynamic_cast<DCustQuota*>(form.GetUiDocument());
-}
-
 class CCustQuotaLinesTabDlg : public CTabDialog {
     DECLARE_DYNCREATE(CCustQuotaLinesTabDlg)
 public:
     CCustQuotaLinesTabDlg() : CTabDialog("Lines", ids::CustQuotaLinesTab) {}
     void BuildDataControlLinks() override {
-        if (DCustQuota* document = DocumentOf(*this))
+        if (DCustQuota* document = GetDocumentAs<DCustQuota>())
             AddLink(ids::CustQuotaLines, document->GetLinesDBT(),
                     RUNTIME_CLASS(CCustQuotaBodyEditRows), nullptr, "CCustQuotaBodyEditRows");
     }
@@ -35,7 +31,7 @@ IMPLEMENT_DYNCREATE(CCustQuotaTabManager, CTabManager)
 IMPLEMENT_DYNCREATE(CCustQuotaBodyEditRows, CBodyEdit)
 
 void CCustQuotaView::BuildDataControlLinks() {
-    DCustQuota* document = DocumentOf(*this);
+    DCustQuota* document = GetDocumentAs<DCustQuota>();
     TCustQuotas* header = document ? document->GetHeader() : nullptr;
     if (!header) return;
     const std::string table = header->GetTableName() + "_";
@@ -57,7 +53,7 @@ void CCustQuotaTabManager::Customize() {
 
 void CCustQuotaBodyEditRows::Customize() {
     auto* lines = dynamic_cast<DBTCustQuotasDetail*>(GetRows());
-    DCustQuota* document = GetParentForm() ? DocumentOf(*GetParentForm()) : nullptr;
+    DCustQuota* document = GetParentForm() ? GetParentForm()->GetDocumentAs<DCustQuota>() : nullptr;
     if (!lines || !document) return;
     AddSalesLineColumns(*this, *lines->GetPrototype(), ids::CustQuotaLineColumns,
                         document->GetHKLItems());

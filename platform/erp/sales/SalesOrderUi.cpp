@@ -13,16 +13,12 @@
 namespace erp {
 
 namespace {
-DSalesOrder* DocumentOf(CParsedForm& form) {
-    return dynamic_cast<DSalesOrder*>(form.GetUiDocument());
-}
-
 class CSalesOrderLinesTabDlg : public CTabDialog {
     DECLARE_DYNCREATE(CSalesOrderLinesTabDlg)
 public:
     CSalesOrderLinesTabDlg() : CTabDialog("Lines", ids::SalesOrderLinesTab) {}
     void BuildDataControlLinks() override {
-        if (DSalesOrder* document = DocumentOf(*this))
+        if (DSalesOrder* document = GetDocumentAs<DSalesOrder>())
             AddLink(ids::SalesOrderLines, document->GetLinesDBT(),
                     RUNTIME_CLASS(CSalesOrderBodyEditRows), nullptr, "CSalesOrderBodyEditRows");
     }
@@ -35,7 +31,7 @@ IMPLEMENT_DYNCREATE(CSaleOrdTabManager, CTabManager)
 IMPLEMENT_DYNCREATE(CSalesOrderBodyEditRows, CBodyEdit)
 
 void CSalesOrderView::BuildDataControlLinks() {
-    DSalesOrder* document = DocumentOf(*this);
+    DSalesOrder* document = GetDocumentAs<DSalesOrder>();
     TSalesOrder* header = document ? document->GetHeader() : nullptr;
     if (!header) return;
     const std::string table = header->GetTableName() + "_";
@@ -60,7 +56,8 @@ void CSaleOrdTabManager::Customize() {
 
 void CSalesOrderBodyEditRows::Customize() {
     auto* lines = dynamic_cast<DBTSaleOrdDetails*>(GetRows());
-    DSalesOrder* document = GetParentForm() ? DocumentOf(*GetParentForm()) : nullptr;
+    DSalesOrder* document =
+        GetParentForm() ? GetParentForm()->GetDocumentAs<DSalesOrder>() : nullptr;
     if (!lines || !document) return;
     AddSalesLineColumns(*this, *lines->GetPrototype(), ids::SalesOrderLineColumns,
                         document->GetHKLItems());

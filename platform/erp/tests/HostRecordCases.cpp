@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "erp/core/TChartOfAccounts.h"
+#include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -23,6 +24,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
@@ -70,6 +72,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str",
          "Item PriceList ValidFrom Qty"},
         {RUNTIME_CLASS(TItemsPurchaseBarCode), kItems, "Item:Code BarCode:Code", "Item BarCode"},
+        {RUNTIME_CLASS(TUnitsOfMeasure), kItems, "UnitOfMeasure:Code Description:Str",
+         "UnitOfMeasure"},
         {RUNTIME_CLASS(TInventoryEntries), kInventory,
          "EntryId:Lng PostingDate:Date DocNo:Str Reason:Code CustSuppType:Enum=6094848 "
          "CustSupp:Code StoragePhase1:Code StoragePhase2:Code DocumentDate:Date Storage:Code "
@@ -143,6 +147,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "FiscalYear"},
         {RUNTIME_CLASS(TChartOfAccounts), kCore,
          "Account:Code Description:Str AccountType:Enum=3080192 Disabled:Bool", "Account"},
+        {RUNTIME_CLASS(TCompany), kCore, "CompanyName:Str VATNumber:Str FiscalCode:Str",
+         "CompanyName"},
         {RUNTIME_CLASS(TItemsFiscalData), kItems,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
          "OpeningQty:Qty OpeningValue:Mon",

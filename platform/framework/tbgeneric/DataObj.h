@@ -42,6 +42,11 @@ public:
     virtual bool IsEqual(const DataObj& other) const;
     virtual int Compare(const DataObj& other) const;
     virtual std::unique_ptr<DataObj> Clone() const = 0;
+    // The value written in an XML document's canonical form: xs:date ("2026-12-14"),
+    // xs:dateTime ("2026-12-14T10:20:30", fractions and zone dropped), xs:time into a time of
+    // day, xs:boolean, numbers with a '.'; text as it is. False, with the value unchanged,
+    // for text that is no such value (empty text clears).
+    bool AssignFromXMLString(const std::string& text);
 
     void SetUpperCase(bool upper = true);
     bool IsUpperCase() const { return m_bUpperCase; }

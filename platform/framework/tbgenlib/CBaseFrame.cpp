@@ -21,6 +21,11 @@ CAbstractFormView* CBaseFrame::GetFirstView() const {
     return m_Views.empty() ? nullptr : m_Views.front().get();
 }
 
+bool CBaseFrame::IsCommandEnabled(UINT id) {
+    if (!OwnCommandState(id)) return false;
+    return !m_pDocument || m_pDocument->IsCommandEnabled(id);
+}
+
 bool CBaseFrame::OnCmdMsg(UINT id, int code) {
     const bool own = DispatchOwnMap(id, code);
     const bool routed = m_pDocument && m_pDocument->OnCmdMsg(id, code);

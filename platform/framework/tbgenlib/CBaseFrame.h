@@ -29,6 +29,16 @@ public:
     // The frame's standard buttons.
     virtual void OnCreateToolBar() {}
     bool OnCmdMsg(UINT id, int code) override;
+    bool IsCommandEnabled(UINT id) override;
+
+    // A second toolbar that a frame may add beside its standard one; false when it could
+    // not be created (the window then fails).
+    virtual bool CreateAuxToolBar() { return true; }
+    CTBToolBar* GetAuxToolBar() const { return m_pAuxToolBar.get(); }
+
+protected:
+    // Created by CreateAuxToolBar.
+    std::unique_ptr<CTBToolBar> m_pAuxToolBar;
 
 private:
     CUiDocument* m_pDocument = nullptr;

@@ -12,6 +12,16 @@ bool CCmdTarget::OnCmdMsg(UINT id, int code) {
     return DispatchOwnMap(id, code);
 }
 
+bool CCmdTarget::IsCommandEnabled(UINT id) {
+    return OwnCommandState(id);
+}
+
+bool CCmdTarget::OwnCommandState(UINT id) {
+    for (const auto& map : m_Maps)
+        if (const CCommandMap::StateHandler* state = map->FindState(id)) return (*state)();
+    return true;
+}
+
 CCommandMap& CCmdTarget::BeginMessageMap() {
     m_Maps.insert(m_Maps.begin(), std::make_unique<CCommandMap>());
     return *m_Maps.front();

@@ -21,6 +21,9 @@ public:
 
     // Where a command goes: by default the target's own map. True when a handler ran.
     virtual bool OnCmdMsg(UINT id, int code);
+    // The state of command `id` along the same road: false when a state handler answered
+    // that it cannot run now; true when every handler that answered allows it, or none did.
+    virtual bool IsCommandEnabled(UINT id);
     // The document on whose behalf the target's handlers run (null for none).
     virtual CUiDocument* GetUiDocument() { return nullptr; }
 
@@ -28,6 +31,8 @@ protected:
     // The map of the class whose constructor calls it.
     CCommandMap& BeginMessageMap();
     bool DispatchOwnMap(UINT id, int code);
+    // Through the target's own state handlers.
+    bool OwnCommandState(UINT id);
 
 private:
     // Most derived first.

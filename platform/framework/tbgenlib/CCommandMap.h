@@ -9,6 +9,8 @@
 class CCommandMap {
 public:
     using Handler = std::function<void()>;
+    // Whether the command can run now ("update of the command's state").
+    using StateHandler = std::function<bool()>;
 
     // A plain command: toolbar or push button, posted command.
     CCommandMap& Command(UINT id, Handler handler) {
@@ -19,9 +21,17 @@ public:
     }
     CCommandMap& ControlRange(int code, UINT first, UINT last, Handler handler);
 
+    // The state of a command: toolbars show it, and a press of a disabled button does not
+    // run the command.
+    CCommandMap& CommandState(UINT id, StateHandler enabled) {
+        m_States.push_back({id, std::move(enabled)});
+        return *this;
+    }
+
     // Null when no entry matches.
     const Handler* Find(UINT id, int code) const;
-    bool IsEmpty() const { return m_Entries.empty(); }
+    const StateHandler* FindState(UINT id) const;
+    bool IsEmpty() const { return m_Entries.empty() && m_States.empty(); }
 
 private:
     struct Entry {
@@ -30,5 +40,10 @@ private:
         UINT last;
         Handler handler;
     };
+    struct State {
+        UINT id;
+        StateHandler enabled;
+    };
     std::vector<Entry> m_Entries;
+    std::vector<State> m_States;
 };

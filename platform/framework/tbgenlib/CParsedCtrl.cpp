@@ -14,6 +14,14 @@
 IMPLEMENT_DYNAMIC(CParsedCtrl, CWnd)
 
 namespace {
+// Characters, not bytes: a limit counts what the user sees.
+size_t Utf8CharacterCount(const std::string& text) {
+    size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 bool ParseInteger(const std::string& text, long long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -116,6 +124,7 @@ bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
 
 bool CParsedCtrl::SetUserValue(const std::string& text) {
     if (!IsEditable()) return false;
+    if (m_nMaxLen > 0 && Utf8CharacterCount(text) > static_cast<size_t>(m_nMaxLen)) return false;
     const auto value = m_pData->Clone();
     if (!ParseValue(*value, text) || !IsValidValue(*value)) return false;
     return TypeValue(*value);

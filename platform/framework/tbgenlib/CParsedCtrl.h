@@ -31,6 +31,10 @@ public:
     // text); the control shows its value through that formatter.
     void AttachFormatter(int formatIndex) { m_nFormatter = formatIndex; }
     int GetFormatter() const { return m_nFormatter; }
+    // The most characters the user may type (0: no limit); longer text is refused whole
+    // rather than cut, so nothing typed is lost unseen. The flags are the host's.
+    void SetCtrlMaxLen(int maxLength, int = 0) { m_nMaxLen = maxLength > 0 ? maxLength : 0; }
+    int GetCtrlMaxLen() const { return m_nMaxLen; }
 
     // Whether the user can type into it now: an edit, visible and enabled, its data object
     // not read-only, and the form open to changes.
@@ -69,4 +73,5 @@ private:
     SqlRecord* m_pRecord = nullptr;
     HotKeyLinkObj* m_pHotLink = nullptr;
     int m_nFormatter = -1;
+    int m_nMaxLen = 0;
 };

@@ -60,6 +60,11 @@ public:
     // Where the notifications of its controls go: the parent form's target, or itself.
     virtual CCmdTarget* GetNotifyTarget();
     CUiDocument* GetUiDocument() override;
+    // The document as the class the form was written for; null when it is another.
+    template <class Document>
+    Document* GetDocumentAs() {
+        return dynamic_cast<Document*>(GetUiDocument());
+    }
     void SetUiDocument(CUiDocument* document) { m_pDocument = document; }
     void SetParentForm(CParsedForm* parent) { m_pParentForm = parent; }
     CParsedForm* GetParentForm() const { return m_pParentForm; }

@@ -38,9 +38,14 @@ void CTBToolBar::HideButton(UINT id, bool hide) {
     if (Button* b = Find(id)) b->visible = !hide;
 }
 
-bool CTBToolBar::Press(UINT id) {
+bool CTBToolBar::IsButtonEnabled(UINT id) const {
     const Button* b = Find(id);
     if (!b || !b->enabled || !b->visible) return false;
+    return !m_pFrame || m_pFrame->IsCommandEnabled(id);
+}
+
+bool CTBToolBar::Press(UINT id) {
+    if (!IsButtonEnabled(id)) return false;
     AfxSendCommand(m_pFrame, id);
     return true;
 }

@@ -28,7 +28,10 @@ public:
     void HideButton(UINT id, bool hide = true);
     const Button* GetButton(UINT id) const { return Find(id); }
     const std::vector<Button>& GetButtons() const { return m_Buttons; }
-    // False for a button that is missing, hidden or disabled.
+    // A button that is there, visible, enabled by code and allowed by its command's state
+    // handlers.
+    bool IsButtonEnabled(UINT id) const;
+    // False, and nothing run, for a button that is missing, hidden or disabled.
     bool Press(UINT id);
 
 private:

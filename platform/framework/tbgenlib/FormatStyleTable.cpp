@@ -5,23 +5,21 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 
-namespace {
-// The loaded file that holds an address, and where it is loaded; empty when none holds it.
-struct Module {
-    std::string file;
-    const void* base = nullptr;
-
-    static Module Of(const void* address) {
-        Dl_info info{};
-        if (!dladdr(address, &info) || !info.dli_fname) return {};
-        return {info.dli_fname, info.dli_fbase};
-    }
-    bool IsKnown() const { return !file.empty(); }
-    bool operator==(const Module&) const = default;
-};
-}  // namespace
-
 struct FormatStyleTable::Entry {
+    // The loaded file that holds an address, and where it is loaded; empty when none holds it.
+    struct Module {
+        std::string file;
+        const void* base = nullptr;
+
+        static Module Of(const void* address) {
+            Dl_info info{};
+            if (!dladdr(address, &info) || !info.dli_fname) return {};
+            return {info.dli_fname, info.dli_fbase};
+        }
+        bool IsKnown() const { return !file.empty(); }
+        bool operator==(const Module&) const = default;
+    };
+
     std::string name;
     std::unique_ptr<Formatter> formatter;
     // Taken when the formatter joins: its class's record lives in its library, so the
@@ -40,7 +38,8 @@ FormatStyleTable::~FormatStyleTable() {
 
 bool FormatStyleTable::IsAlive(Entry& entry) const {
     if (!entry.formatter) return false;
-    if (!entry.module.IsKnown() || Module::Of(entry.classAddress) == entry.module) return true;
+    if (!entry.module.IsKnown() || Entry::Module::Of(entry.classAddress) == entry.module)
+        return true;
     // Its destructor went with its library.
     entry.formatter.release();
     return false;
@@ -66,7 +65,7 @@ int FormatStyleTable::AddFormatter(Formatter* formatter) {
     entry.name = formatter->GetName();
     entry.formatter.reset(formatter);
     entry.classAddress = formatter->GetRuntimeClass();
-    entry.module = Module::Of(entry.classAddress);
+    entry.module = Entry::Module::Of(entry.classAddress);
     return index;
 }
 

@@ -15,14 +15,14 @@ struct Bitmap {
     std::span<const unsigned char> data;
 };
 
-struct Registry {
+struct BitmapRegistry {
     std::mutex mutex;
     std::vector<Bitmap> bitmaps;
     int nextToken = 1;
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
+BitmapRegistry& TheBitmapRegistry() {
+    static BitmapRegistry registry;
     return registry;
 }
 
@@ -37,7 +37,7 @@ std::string Key(const std::string& libraryNamespace) {
 
 int LibraryBitmaps::Register(const std::string& libraryNamespace, UINT id,
                              std::span<const unsigned char> data) {
-    Registry& registry = TheRegistry();
+    BitmapRegistry& registry = TheBitmapRegistry();
     std::lock_guard lock(registry.mutex);
     const int token = registry.nextToken++;
     registry.bitmaps.push_back({token, Key(libraryNamespace), id, data});
@@ -45,13 +45,13 @@ int LibraryBitmaps::Register(const std::string& libraryNamespace, UINT id,
 }
 
 void LibraryBitmaps::Unregister(int token) {
-    Registry& registry = TheRegistry();
+    BitmapRegistry& registry = TheBitmapRegistry();
     std::lock_guard lock(registry.mutex);
     std::erase_if(registry.bitmaps, [token](const Bitmap& b) { return b.token == token; });
 }
 
 std::span<const unsigned char> LibraryBitmaps::Find(const std::string& libraryNamespace, UINT id) {
-    Registry& registry = TheRegistry();
+    BitmapRegistry& registry = TheBitmapRegistry();
     std::lock_guard lock(registry.mutex);
     const std::string key = Key(libraryNamespace);
     const auto it = std::find_if(registry.bitmaps.begin(), registry.bitmaps.end(),

@@ -115,6 +115,10 @@ void CAbstractFormDoc::PrepareFindQuery(SqlTable* table) {
 }
 
 bool CAbstractFormDoc::PrepareReport(CWoormInfo* info) {
+    {
+        HandlerGuard guard(this, "CAbstractFormDoc::OnRunReport");
+        if (!OnRunReport(info)) return false;
+    }
     for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
         HandlerGuard guard(this, "CClientDoc::OnRunReport");
         if (!m_ClientDocs.GetAt(i)->OnRunReport(info)) return false;
@@ -176,6 +180,10 @@ CAbstractFormView* CAbstractFormDoc::CreateWindow(const CRuntimeClass* frameClas
     frame->AttachDocument(this);
     frame->SetTitle(title);
     frame->OnCreateToolBar();
+    if (!frame->CreateAuxToolBar()) {
+        Fail("the window of " + GetTitle() + " cannot be created: its toolbar failed");
+        return nullptr;
+    }
     CBaseFrame* created = frame.get();
     m_Frames.push_back(std::move(frame));
     if (master) {
@@ -310,6 +318,13 @@ bool CAbstractFormDoc::OnCmdMsg(UINT id, int code) {
     }
     route(true);
     return handled;
+}
+
+bool CAbstractFormDoc::IsCommandEnabled(UINT id) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i)
+        if (!m_ClientDocs.GetAt(i)->IsCommandEnabled(id)) return false;
+    HandlerGuard guard(this, "CAbstractFormDoc::IsCommandEnabled");
+    return OwnCommandState(id);
 }
 
 int CAbstractFormDoc::FireAction(const std::string& event, SqlRecord* record) {

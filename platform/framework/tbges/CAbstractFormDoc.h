@@ -103,8 +103,11 @@ public:
     // The client documents narrow the browser's, respectively the find's, query.
     void PrepareBrowser(SqlTable* table);
     void PrepareFindQuery(SqlTable* table);
-    // The client documents complete a report run of the document; false when one stops it.
+    // The document, then its client documents, complete a report run of the document; false
+    // when one stops it.
     bool PrepareReport(CWoormInfo* info);
+    // The document's own part of a report run: its parameters.
+    virtual bool OnRunReport(CWoormInfo* /*info*/) { return true; }
 
     // Gives a processed record to the client documents.
     void OnDuringBatchExecute(SqlRecord* record);
@@ -129,6 +132,7 @@ public:
     void DeleteButton(UINT id);
 
     bool OnCmdMsg(UINT id, int code) override;
+    bool IsCommandEnabled(UINT id) override;
     void OnBuildDataControlLinks(CAbstractFormView* view) override;
     void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
     void OnCustomizeTabManager(CTabManager* manager) override;

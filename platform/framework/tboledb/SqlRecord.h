@@ -97,6 +97,12 @@ private:
     bool m_bStorable = true;
 };
 
+// The record's extra column set of the class Set; null without a record or such a set.
+template <class Set>
+Set* AddOnFieldsOf(const SqlRecord* record) {
+    return record ? dynamic_cast<Set*>(record->GetAddOnFields(RUNTIME_CLASS(Set))) : nullptr;
+}
+
 // Copy construction and assignment of a record class: a fresh binding, then the values.
 #define TB_RECORD_COPY(cls)              \
     cls(const cls& other) : cls(false) { \

@@ -1,5 +1,6 @@
 #include "tbxmlcore/CXMLDocumentObject.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <unistd.h>
 
@@ -25,7 +26,22 @@ struct ParserContext {
 
     xmlParserCtxtPtr ctxt;
     bool declaresEntities = false;
+    bool refuseDocumentType = false;
+    bool hasDocumentType = false;
 };
+
+// With the option set, stops the parse at the document-type declaration itself.
+void RefuseInternalSubset(void* context, const xmlChar* name, const xmlChar* externalId,
+                          const xmlChar* systemId) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+    auto* parser = static_cast<ParserContext*>(ctxt->_private);
+    if (!parser->refuseDocumentType) {
+        xmlSAX2InternalSubset(context, name, externalId, systemId);
+        return;
+    }
+    parser->hasDocumentType = true;
+    xmlStopParser(ctxt);
+}
 
 // Stops the parse at the first entity declaration, before anything could refer to it.
 void RefuseEntityDecl(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*,
@@ -62,6 +78,7 @@ CXMLDocumentObject& CXMLDocumentObject::operator=(const CXMLDocumentObject& othe
         if (copy) m_pTree = std::make_shared<XmlTree>(copy);
     }
     m_bPreserveWhiteSpace = other.m_bPreserveWhiteSpace;
+    m_bRefuseDocumentType = other.m_bRefuseDocumentType;
     m_LastError = other.m_LastError;
     return *this;
 }
@@ -116,6 +133,8 @@ bool CXMLDocumentObject::Parse(const std::string& bytes, const std::string& sour
         return false;
     }
     parser.ctxt->_private = &parser;
+    parser.refuseDocumentType = m_bRefuseDocumentType;
+    parser.ctxt->sax->internalSubset = RefuseInternalSubset;
     parser.ctxt->sax->entityDecl = RefuseEntityDecl;
     parser.ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
     // Deliberately without XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR,
@@ -125,6 +144,10 @@ bool CXMLDocumentObject::Parse(const std::string& bytes, const std::string& sour
     xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, bytes.data(), static_cast<int>(bytes.size()),
                                       nullptr, nullptr, options);
     auto tree = doc ? std::make_shared<XmlTree>(doc) : nullptr;
+    if (parser.hasDocumentType) {
+        m_LastError = source + ": document type declarations are not accepted";
+        return false;
+    }
     if (parser.declaresEntities) {
         m_LastError = source + ": entity declarations are not accepted";
         return false;
@@ -199,5 +222,17 @@ CXMLNodeChildsList CXMLDocumentObject::GetNodeListByTagName(const std::string& n
     std::vector<CXMLNode> found;
     if (name == "*" || root.GetName() == name) found.push_back(root);
     for (const CXMLNode& node : root.GetElementsByTagName(name)) found.push_back(node);
+    return CXMLNodeChildsList(std::move(found));
+}
+
+CXMLNodeChildsList CXMLDocumentObject::GetNodeListByTagNameNS(const std::string& namespaceURI,
+                                                              const std::string& localName) const {
+    const CXMLNode root = GetRoot();
+    if (root.IsNull()) return {};
+    std::vector<CXMLNode> found;
+    if (root.GetLocalName() == localName && root.GetNamespaceURI() == namespaceURI)
+        found.push_back(root);
+    for (const CXMLNode& node : root.GetElementsByTagNameNS(namespaceURI, localName))
+        found.push_back(node);
     return CXMLNodeChildsList(std::move(found));
 }

@@ -25,6 +25,9 @@ public:
     // on later loads only when asked.
     bool Initialize(bool preserveWhiteSpace = false);
     bool IsInitialized() const { return m_pTree != nullptr; }
+    // Later loads refuse a document that has a document-type declaration at all (messages
+    // from outside need none), not only one that declares entities.
+    void RefuseDocumentType(bool refuse = true) { m_bRefuseDocumentType = refuse; }
     // Drops the document; handles already taken keep their elements readable.
     void Close();
 
@@ -44,6 +47,10 @@ public:
     // The elements of that name in the whole document ("*" for every one), in document
     // order.
     CXMLNodeChildsList GetNodeListByTagName(const std::string& name) const;
+    // The elements of that namespace URI and local name in the whole document, whatever
+    // prefix binds the namespace (or as the default namespace), in document order.
+    CXMLNodeChildsList GetNodeListByTagNameNS(const std::string& namespaceURI,
+                                              const std::string& localName) const;
 
     // The reason of the last failed load or save.
     const std::string& GetLastError() const { return m_LastError; }
@@ -53,5 +60,6 @@ private:
 
     std::shared_ptr<XmlTree> m_pTree;
     bool m_bPreserveWhiteSpace = false;
+    bool m_bRefuseDocumentType = false;
     std::string m_LastError;
 };

@@ -43,6 +43,20 @@ void CollectByName(const std::shared_ptr<XmlTree>& tree, xmlNodePtr node, const 
         CollectByName(tree, child, name, found);
     }
 }
+bool HasNameNS(const xmlNode* node, const std::string& uri, const std::string& local) {
+    const char* href =
+        node->ns && node->ns->href ? reinterpret_cast<const char*>(node->ns->href) : "";
+    return local == reinterpret_cast<const char*>(node->name) && uri == href;
+}
+
+void CollectByNameNS(const std::shared_ptr<XmlTree>& tree, xmlNodePtr node, const std::string& uri,
+                     const std::string& local, std::vector<CXMLNode>& found) {
+    for (xmlNodePtr child = xmlFirstElementChild(node); child;
+         child = xmlNextElementSibling(child)) {
+        if (HasNameNS(child, uri, local)) found.emplace_back(tree, child);
+        CollectByNameNS(tree, child, uri, local, found);
+    }
+}
 }  // namespace
 
 CXMLNode::CXMLNode(std::shared_ptr<XmlTree> tree, _xmlNode* node)
@@ -50,6 +64,15 @@ CXMLNode::CXMLNode(std::shared_ptr<XmlTree> tree, _xmlNode* node)
 
 std::string CXMLNode::GetName() const {
     return XmlQualifiedName(m_pNode);
+}
+
+std::string CXMLNode::GetLocalName() const {
+    return m_pNode && m_pNode->name ? reinterpret_cast<const char*>(m_pNode->name) : "";
+}
+
+std::string CXMLNode::GetNamespaceURI() const {
+    if (!m_pNode || !m_pNode->ns || !m_pNode->ns->href) return {};
+    return reinterpret_cast<const char*>(m_pNode->ns->href);
 }
 
 std::string CXMLNode::GetText() const {
@@ -135,6 +158,21 @@ CXMLNode CXMLNode::GetChildByName(const std::string& name) const {
 CXMLNodeChildsList CXMLNode::GetElementsByTagName(const std::string& name) const {
     std::vector<CXMLNode> found;
     if (m_pNode) CollectByName(m_pTree, m_pNode, name, found);
+    return CXMLNodeChildsList(std::move(found));
+}
+
+CXMLNode CXMLNode::GetChildByNameNS(const std::string& namespaceURI,
+                                    const std::string& localName) const {
+    if (!m_pNode) return {};
+    for (xmlNodePtr c = xmlFirstElementChild(m_pNode); c; c = xmlNextElementSibling(c))
+        if (HasNameNS(c, namespaceURI, localName)) return {m_pTree, c};
+    return {};
+}
+
+CXMLNodeChildsList CXMLNode::GetElementsByTagNameNS(const std::string& namespaceURI,
+                                                    const std::string& localName) const {
+    std::vector<CXMLNode> found;
+    if (m_pNode) CollectByNameNS(m_pTree, m_pNode, namespaceURI, localName, found);
     return CXMLNodeChildsList(std::move(found));
 }
 

@@ -25,6 +25,10 @@ public:
     bool operator==(const CXMLNode& other) const { return m_pNode == other.m_pNode; }
 
     std::string GetName() const;
+    // The name without its prefix, and the URI of the namespace the element is in (empty
+    // for none), whatever prefix binds it there.
+    std::string GetLocalName() const;
+    std::string GetNamespaceURI() const;
     // The text of the element and of all its descendants, in document order.
     std::string GetText() const;
     // Replaces the element's content with the text. Characters that XML cannot hold
@@ -51,6 +55,11 @@ public:
     CXMLNode GetChildByName(const std::string& name) const;
     // The descendant elements of that name ("*" for every one), in document order.
     CXMLNodeChildsList GetElementsByTagName(const std::string& name) const;
+    // By namespace URI and local name: the first child element, and the descendants in
+    // document order. An empty URI means elements in no namespace.
+    CXMLNode GetChildByNameNS(const std::string& namespaceURI, const std::string& localName) const;
+    CXMLNodeChildsList GetElementsByTagNameNS(const std::string& namespaceURI,
+                                              const std::string& localName) const;
 
     // Appends a child element; null for a name that is not an XML name.
     CXMLNode CreateNewChild(const std::string& name);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HostDocuments.h"
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
@@ -23,8 +24,7 @@ using Json = nlohmann::json;
 using Words = std::vector<std::string>;
 using Rows = std::vector<std::vector<DbValue>>;
 
-constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kItems = "ERP.Items.Documents.Items";
+using namespace host_documents;
 
 class HostDocTest : public ::testing::Test {
 protected:
@@ -224,6 +224,8 @@ TEST_F(HostDocTest, AnInputThatCannotBeEnteredOrSavedIsAnErrorAndStoresNothing) 
          R"({"header": {"ERP_CustSupp_CustSupp": ["C2"]}})",
          "the value of \"ERP_CustSupp_CustSupp\" in \"header\" must be text"},
         {"an unknown key", kCustomers, R"({"headers": {}})", "unknown key \"headers\""},
+        {"files that are no paths", kCustomers, R"({"files": ["/in/a.xml", 1]})",
+         "each of \"files\" must be the path of a file"},
         {"an unknown document", "ERP.Nowhere.Documents.Nothing", "{}",
          "Unknown document namespace: ERP.Nowhere.Documents.Nothing"},
     };
@@ -271,12 +273,13 @@ TEST_F(HostDocTest, MessageBoxesTakeTheAnswersInOrderAndTheRestTheirDefaults) {
     const ProgramRun warned =
         Doc(kCustomers,
             R"({"header": {"ERP_CustSupp_CustSupp": "c9", "ERP_CustSupp_CompanyName": "Pub"},
-                        "answers": ["retry", "yes", "no"]})",
+                        "answers": ["retry", "yes", "no"], "files": ["/in/unused.xml"]})",
             true);
     ASSERT_EQ(warned.exitCode, 0) << warned.err;
     EXPECT_THAT(warned.err, HasSubstr("\"Is Pub a bar?\" has no answer \"retry\"; it took its "
                                       "default \"no\""));
     EXPECT_THAT(warned.err, HasSubstr("1 answer(s) were not used"));
+    EXPECT_THAT(warned.err, HasSubstr("1 file(s) were not used"));
     EXPECT_THAT(Query("SELECT City FROM ERP_CustSupp WHERE CustSupp = 'C9'"),
                 ElementsAre(std::vector<DbValue>{"shop"}));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HostDocuments.h"
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
@@ -18,15 +19,9 @@ using ::testing::HasSubstr;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 using Words = std::vector<std::string>;
-
-constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
-constexpr const char* kReturns = "ERP.Sales.Documents.ReturnsFromCustomer";
-constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
-constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault";
-constexpr const char* kReturnBatch = "Calicore.QVServer.BatchDocuments.ResoClientiVuoti";
+using namespace host_documents;
 
 class HostRoadTest : public ::testing::Test {
 protected:
@@ -37,7 +32,7 @@ protected:
 
     // calicore with `args`, on the company, dated 10 March 2026; `json`, when given, as its
     // --json file.
-    ProgramRun Calicore(Words args, const Json& json = nullptr) const {
+    ProgramRun Calicore(Words args, const OrderedJson& json = nullptr) const {
         args.insert(args.end(), {"--db", Db(), "--date", "2026-03-10"});
         if (!json.is_null()) {
             const auto file = m_Folder.Path() / "step.json";
@@ -48,19 +43,19 @@ protected:
                               m_Folder.Path());
     }
     // A sales document of BAR01 with `packs` cases of beer, each in a crate CASSA12.
-    static Json Sale(double packs, const char* reason = "VEN") {
-        Json header = {{"ERP_SaleDoc_CustSupp", "BAR01"}};
+    static OrderedJson Sale(double packs, const char* reason = "VEN") {
+        OrderedJson header = {{"ERP_SaleDoc_CustSupp", "BAR01"}};
         if (*reason) header["ERP_SaleDoc_InventoryReason"] = reason;
         return {{"header", header}, {"lines", {{{"Item", "BIRRA66"}, {"Packs", packs}}}}};
     }
     // Enters a new document; its id.
-    long long Enter(const std::string& ns, const Json& json) const {
+    long long Enter(const std::string& ns, const OrderedJson& json) const {
         const ProgramRun run = Calicore({"doc", ns}, json);
         EXPECT_EQ(run.exitCode, 0) << ns << ": " << run.err;
         if (run.exitCode != 0) return 0;
-        return Json::parse(run.out)["record"]["SaleDocId"].get<long long>();
+        return OrderedJson::parse(run.out)["record"]["SaleDocId"].get<long long>();
     }
-    void SetParameters(const Json& header) const {
+    void SetParameters(const OrderedJson& header) const {
         const ProgramRun run =
             Calicore({"doc", kParameters, "--key", "Default_Id=1"}, {{"header", header}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -90,7 +85,7 @@ protected:
             const std::string name = std::get<std::string>(table[0]);
             dump += "[" + name + "]\n";
             for (const auto& row : company.Query("SELECT * FROM \"" + name + "\" ORDER BY rowid")) {
-                Json values = Json::array();
+                OrderedJson values = OrderedJson::array();
                 for (const DbValue& v : row)
                     std::visit([&](const auto& x) { values.push_back(x); }, v);
                 dump += values.dump() + "\n";
@@ -99,7 +94,8 @@ protected:
         return dump;
     }
     // A step that must be refused: exit 1, the reason on standard error, nothing changed.
-    void ExpectRefused(const Words& args, const Json& json, const std::string& reason) const {
+    void ExpectRefused(const Words& args, const OrderedJson& json,
+                       const std::string& reason) const {
         const std::string before = Dump();
         const ProgramRun run = Calicore(args, json);
         EXPECT_EQ(run.exitCode, 1) << run.out;
@@ -117,7 +113,7 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
     const long long back = Enter(kReturns, Sale(2, "RESC"));
     EXPECT_EQ(Balance(), 3);
 
-    Json invoice = Sale(5, "");
+    OrderedJson invoice = Sale(5, "");
     invoice["lines"][0]["ReferenceDocId"] = note;
     invoice["lines"][0]["ReferenceLine"] = 1;
     Enter(kInvoices, invoice);
@@ -136,7 +132,7 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
 
     const ProgramRun shown = Calicore({"show", kDeliveryNotes, "--key", noteKey});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
-    EXPECT_EQ(Json::parse(shown.out)["lines"][0]["Packs"], 6.0);
+    EXPECT_EQ(OrderedJson::parse(shown.out)["lines"][0]["Packs"], 6.0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE SpecificatorPhase1 = 'BAR01'"),
               1)
         << "the note's delivery entry, changed in place; the return's went with it";
@@ -146,7 +142,7 @@ TEST_F(HostRoadTest, AReturnAboveTheBalanceIsWarnedThenRefusedWhenTheParametersS
     Enter(kDeliveryNotes, Sale(2));
     const ProgramRun warned = Calicore({"doc", kReturns}, Sale(5, "RESC"));
     ASSERT_EQ(warned.exitCode, 0) << warned.err;
-    EXPECT_THAT(Json::parse(warned.out)["boxes"][0]["text"].get<std::string>(),
+    EXPECT_THAT(OrderedJson::parse(warned.out)["boxes"][0]["text"].get<std::string>(),
                 HasSubstr("superiore alla giacenza = 2"));
     EXPECT_EQ(Balance(), -3);
 
@@ -165,14 +161,14 @@ TEST_F(HostRoadTest, ABranchWithItsOwnStorageMovesItAndOneWithoutFallsBackToTheP
                  {{"lines", {{{"Branch", "B2"}, {"Storage", "FIL1"}}, {{"Branch", "B3"}}}}});
     ASSERT_EQ(branches.exitCode, 0) << branches.err;
 
-    Json toBranch = Sale(4);
+    OrderedJson toBranch = Sale(4);
     toBranch["header"]["ERP_SaleDocShipping_Branch"] = "B2";
     Enter(kDeliveryNotes, toBranch);
     EXPECT_EQ(Balance("FIL1"), 4);
     EXPECT_EQ(Balance("VUOTI"), 0);
 
     // B2 typed first, then B3, which has no storage: the parameters' storage, not B2's.
-    Json changed = Sale(3);
+    OrderedJson changed = Sale(3);
     changed["header"]["16430"] = "B2";
     changed["header"]["ERP_SaleDocShipping_Branch"] = "B3";
     Enter(kDeliveryNotes, changed);
@@ -195,7 +191,7 @@ TEST_F(HostRoadTest, AnInvoiceCarriesTheNotesManualReturnsWithOrWithoutTheDivisi
                   note)
             << "the note's own rows refer to the note";
 
-        Json invoice = Sale(2, "");
+        OrderedJson invoice = Sale(2, "");
         invoice["lines"][0]["ReferenceDocId"] = note;
         invoice["lines"][0]["ReferenceLine"] = 1;
         const long long id = Enter(kInvoices, invoice);
@@ -229,7 +225,8 @@ TEST_F(HostRebuildTest, ACompanyWaitsForTheOneOffRebuildThenSavesItsDocuments) {
     const ProgramRun rebuild =
         Calicore({"run", "Calicore.QVServer.BatchDocuments.RicostruzioneVuoti"});
     ASSERT_EQ(rebuild.exitCode, 0) << rebuild.err;
-    EXPECT_EQ(Json::parse(rebuild.out)["changes"]["QV_SaleDefault"]["new"], 1) << rebuild.out;
+    EXPECT_EQ(OrderedJson::parse(rebuild.out)["changes"]["QV_SaleDefault"]["new"], 1)
+        << rebuild.out;
     EXPECT_EQ(Query("SELECT Default_Id, RicostruzioneVuoti FROM QV_SaleDefault"),
               (std::vector<std::vector<DbValue>>{{1LL, 1LL}}))
         << "one parameters row, the one the parameters form shows";
@@ -241,31 +238,32 @@ TEST_F(HostRebuildTest, ACompanyWaitsForTheOneOffRebuildThenSavesItsDocuments) {
 
 TEST_F(HostRoadTest, TheReturnBatchListsTheBalanceAndBooksTheReturn) {
     Enter(kDeliveryNotes, Sale(5));
-    const Json listed = {{"header", {{"Specificatore", "BAR01"}}}, {"commands", {"Start"}}};
+    const OrderedJson listed = {{"header", {{"Specificatore", "BAR01"}}}, {"commands", {"Start"}}};
     const ProgramRun list = Calicore({"run", kReturnBatch}, listed);
     ASSERT_EQ(list.exitCode, 0) << list.err;
-    const Json rows = Json::parse(list.out)["lines"];
+    const OrderedJson rows = OrderedJson::parse(list.out)["lines"];
     ASSERT_EQ(rows.size(), 1u) << list.out;
     EXPECT_EQ(rows[0]["Vuoto"], "CASSA12");
     EXPECT_EQ(rows[0]["BalanceQty"], 5.0);
-    EXPECT_TRUE(Json::parse(list.out)["changes"].empty()) << "listing stores nothing";
+    EXPECT_TRUE(OrderedJson::parse(list.out)["changes"].empty()) << "listing stores nothing";
 
-    const Json booked = {
+    const OrderedJson booked = {
         {"header", {{"Specificatore", "BAR01"}}},
         {"commands", {"Start", {{"lines", {{{"row", 1}, {"Quantity", 2}}}}}, "Start"}}};
     const ProgramRun book = Calicore({"run", kReturnBatch}, booked);
     ASSERT_EQ(book.exitCode, 0) << book.err;
-    EXPECT_EQ(Json::parse(book.out)["changes"]["ERP_SaleDoc"]["new"], 1);
+    EXPECT_EQ(OrderedJson::parse(book.out)["changes"]["ERP_SaleDoc"]["new"], 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc WHERE DocumentType = 3407877"), 1);
     EXPECT_EQ(Balance(), 3);
 }
 
 TEST_F(HostRoadTest, TheActiveDocumentsBatchOpensTheCustomersActiveDocument) {
-    const Json batch = {{"header", {{"Customer", "BAR01"}}}};
+    const OrderedJson batch = {{"header", {{"Customer", "BAR01"}}}};
     const ProgramRun none =
         Calicore({"run", "Calicore.QVServer.BatchDocuments.DocumentiAttivi"}, batch);
     ASSERT_EQ(none.exitCode, 0) << none.err;
-    EXPECT_EQ(Json::parse(none.out)["boxes"][0]["text"], "Nessun documento attivo associato");
+    EXPECT_EQ(OrderedJson::parse(none.out)["boxes"][0]["text"],
+              "Nessun documento attivo associato");
 
     ASSERT_EQ(Calicore({"doc", kCustomers, "--key", "CustSupp=BAR01"},
                        {{"header", {{"QV_ActiveDoc_ActiveDDN", true}}}})
@@ -274,8 +272,8 @@ TEST_F(HostRoadTest, TheActiveDocumentsBatchOpensTheCustomersActiveDocument) {
     const ProgramRun opened =
         Calicore({"run", "Calicore.QVServer.BatchDocuments.DocumentiAttivi"}, batch);
     ASSERT_EQ(opened.exitCode, 0) << opened.err;
-    const Json result = Json::parse(opened.out);
-    EXPECT_EQ(result["opened"], Json::array({"Document.ERP.Sales.Documents.DeliveryNotes"}));
+    const OrderedJson result = OrderedJson::parse(opened.out);
+    EXPECT_EQ(result["opened"], OrderedJson::array({"Document.ERP.Sales.Documents.DeliveryNotes"}));
     EXPECT_EQ(result["closed"], true) << "the batch closes itself";
     EXPECT_TRUE(result["changes"].empty());
 }

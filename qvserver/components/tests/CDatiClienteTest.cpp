@@ -19,18 +19,11 @@
 #include "tboledb/SqlTable.h"
 #include "tbwoormviewer/ReportRunner.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 using hubparts::CDatiCliente;
 
 namespace {
-
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
 
 // C1 has been charged 100 + 50 + 10 and credited 30 in March 2026: 130 at the end of March,
 // 1130 once the April invoice is dated. His delivery note posts nothing.
@@ -57,7 +50,7 @@ protected:
         erp::TCustSupp customer;
         customer.CustSupp = code;
         customer.Notes = notes;
-        Insert(customer);
+        InsertRecord(customer);
     }
     static void Doc(long id, DWORD type, const char* customer, const DataDate& date,
                     double payable) {
@@ -66,11 +59,11 @@ protected:
         doc.DocumentType = DataEnum(type);
         doc.CustSupp = customer;
         doc.DocumentDate = date;
-        Insert(doc);
+        InsertRecord(doc);
         erp::TSaleDocSummary summary;
         summary.SaleDocId = id;
         summary.PayableAmount = payable;
-        Insert(summary);
+        InsertRecord(summary);
     }
 
     ModulesCompany company{"HubParts"};

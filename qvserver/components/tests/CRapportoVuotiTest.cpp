@@ -16,6 +16,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ std::string Num(const DataDbl& value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value.GetValue());
     return text;
-}
-
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
 }
 
 struct GridLine {
@@ -84,7 +77,7 @@ protected:
             container.Description = std::string("Crate ") + code;
             container.DepositValue = 9.0;
             container.MarketListValue = 4.0;
-            Insert(container);
+            InsertRecord(container);
         }
         hubtables::TVuotiCustomer own;
         own.Customer = "C1";
@@ -92,7 +85,7 @@ protected:
         own.IsActiveInfo = true;
         own.DepositValue = 7.0;
         own.MarketListValue = 3.5;
-        Insert(own);
+        InsertRecord(own);
         m_Parameters.EmptyStorage = "EMP";
     }
 
@@ -115,7 +108,7 @@ protected:
             row.TotalReturnedQty = g.returned;
             row.DepositValue = g.deposit;
             row.MarketListValue = g.marketList;
-            Insert(row);
+            InsertRecord(row);
         }
         for (const Holding& h : holdings) {
             erp::TItemsStorageQty row;
@@ -127,7 +120,7 @@ protected:
             row.InventoryQty = h.inventory;
             row.DeliveredQty = h.delivered;
             row.ReturnedQty = h.returned;
-            Insert(row);
+            InsertRecord(row);
         }
     }
 
@@ -199,7 +192,7 @@ TEST_F(RapportoVuotiTest, BalanceStorageIsTheHeadersElseTheParameter) {
     hubtables::TGrigliaVuoti header;
     header.Document_Id = kDoc;
     header.DocType = kInvoice;
-    Insert(header);
+    InsertRecord(header);
     EXPECT_EQ(Row(report, 1), "A 8 1 12 2 1");  // header without a storage
     company.GetConnection().Execute("UPDATE QV_SaleEmptyMov SET StoragePhase1 = 'S9'");
     EXPECT_EQ(report.GetEmptyStorage().GetString(), "S9");

@@ -7,18 +7,11 @@
 #include "qvserver/components/CRiferimentoFattura.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
 using hubparts::CRiferimentoFattura;
-
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
 
 class RiferimentoFatturaTest : public ::testing::Test {
 protected:
@@ -26,7 +19,7 @@ protected:
         erp::TSaleDoc doc;
         doc.SaleDocId = id;
         doc.DocumentDate = date;
-        Insert(doc);
+        InsertRecord(doc);
     }
     static void Link(long origin, int originItem, long derived, int derivedItem) {
         erp::TCrossReferences link;
@@ -34,7 +27,7 @@ protected:
         link.OriginDocId = origin;
         link.DerivedDocType = DataEnum(DataEnum::MakeValue(413, derivedItem));
         link.DerivedDocId = derived;
-        Insert(link);
+        InsertRecord(link);
     }
     ModulesCompany company{"HubParts"};
 };

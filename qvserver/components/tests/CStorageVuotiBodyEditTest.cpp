@@ -20,6 +20,7 @@
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -27,14 +28,6 @@ using ::testing::ElementsAreArray;
 namespace {
 
 using hubparts::CStorageVuotiBodyEdit;
-
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
 
 // Customer C1 holds 12 crates at storage S1 in March 2026.
 class StorageVuotiBodyEditTest : public ::testing::Test {
@@ -44,11 +37,11 @@ protected:
         erp::TItem item;
         item.Item = "CRATE";
         item.Description = "Crate 12";
-        Insert(item);
+        InsertRecord(item);
         hubtables::TVuoti vuoto;
         vuoto.Empty = "CRATE";
         vuoto.IsEmpty = true;
-        Insert(vuoto);
+        InsertRecord(vuoto);
         erp::TItemsStorageQty row;
         row.FiscalYear = AfxGetCompanyInfo()->GetFiscalYear(kDate, 0);
         row.FiscalPeriod = AfxGetCompanyInfo()->GetFiscalPeriodNo(kDate);
@@ -57,7 +50,7 @@ protected:
         row.Specificator = "C1";
         row.DeliveredQty = 15;
         row.ReturnedQty = 3;
-        Insert(row);
+        InsertRecord(row);
     }
     void TearDown() override {
         AfxGetTbCmdManager()->CloseAllDocuments();
@@ -67,7 +60,7 @@ protected:
     static void BranchStorage(bool branch) {
         hubtables::TCalicoreDefault parameters;
         parameters.IsBranchStorage = branch;
-        Insert(parameters);
+        InsertRecord(parameters);
     }
     // The list of a delivery note, read for C1 at S1.
     static CAbstractFormDoc* OpenNote() {

@@ -14,20 +14,13 @@
 #include "qvserver/components/CVuotiVenditeWoormFunction.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
 using erp::enums::InventoryActionIncrease;
 using erp::enums::InventoryActionReset;
 using hubparts::CVuotiVenditeWoormFunction;
-
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
 
 struct Entry {
     long id;
@@ -49,13 +42,13 @@ protected:
         erp::TItem item;
         item.Item = "CRATE";
         item.BaseUoM = "NR";
-        Insert(item);
+        InsertRecord(item);
         erp::TItemsComparableUoM pallet;
         pallet.Item = "CRATE";
         pallet.ComparableUoM = "PAL";
         pallet.ComparableQty = 1.0;
         pallet.BaseUoMQty = 50.0;
-        Insert(pallet);
+        InsertRecord(pallet);
         Stock("S1", "C1", 10.0);
         Stock("S2", "-", 7.0);
         Reason("IN", InventoryActionIncrease, 0, 0);
@@ -73,7 +66,7 @@ protected:
         row.Specificator = specificator;
         row.OpeningQty = opening;
         row.InventoryQty = 999.0;  // the period's end balance: must not be read
-        Insert(row);
+        InsertRecord(row);
     }
     static void Reason(const char* code, DWORD received1, DWORD issued1, DWORD received2) {
         erp::TInventoryReasons reason;
@@ -81,7 +74,7 @@ protected:
         if (received1) reason.Phase1ReceivedAction = received1;
         if (issued1) reason.Phase1IssuedAction = issued1;
         if (received2) reason.Phase2ReceivedAction = received2;
-        Insert(reason);
+        InsertRecord(reason);
     }
     static void Add(const Entry& e) {
         erp::TInventoryEntries header;
@@ -93,14 +86,14 @@ protected:
         header.SpecificatorPhase1 = e.spec1;
         header.StoragePhase2 = e.storage2;
         header.SpecificatorPhase2 = e.spec2;
-        Insert(header);
+        InsertRecord(header);
         erp::TInventoryEntriesDetail line;
         line.EntryId = e.id;
         line.Line = 1;
         line.Item = "CRATE";
         line.UoM = e.uom;
         line.Qty = e.qty;
-        Insert(line);
+        InsertRecord(line);
     }
 
     double OnHand(CVuotiVenditeWoormFunction& f, const DataDate& day, const char* storage,

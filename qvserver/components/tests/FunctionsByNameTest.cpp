@@ -27,18 +27,11 @@
 #include "tbwoormviewer/FunctionRegistry.h"
 #include "tbwoormviewer/WebServiceState.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
 using hubparts::CVuotiVenditeWoormFunction;
-
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
 
 std::string Stored(const DataDate& date) {
     return std::get<std::string>(date.GetDbValue());
@@ -60,13 +53,13 @@ protected:
         erp::TItem crate;
         crate.Item = "CRATE";
         crate.BaseUoM = "NR";
-        Insert(crate);
+        InsertRecord(crate);
         erp::TItem wine;
         wine.Item = "WINE";
         wine.BaseUoM = "PZ";
         wine.BasePrice = 6.00;
         wine.IsGood = true;
-        Insert(wine);
+        InsertRecord(wine);
         erp::TItemsStorageQty row;
         row.FiscalYear = 2026;
         row.FiscalPeriod = 3;
@@ -74,7 +67,7 @@ protected:
         row.Storage = "S1";
         row.Specificator = "C1";
         row.OpeningQty = 10.0;
-        Insert(row);
+        InsertRecord(row);
     }
 
     static double OnHand(TbHandle state, const char* storage) {
@@ -292,17 +285,17 @@ TEST_F(FunctionsByNameTest, OnADeliveryNoteWithTheGridTheyAnswerAsTheGrid) {
     hubtables::TCalicoreDefault parameters;
     parameters.RicostruzioneVuoti = true;
     parameters.EmptyStorage = "S1";
-    Insert(parameters);
+    InsertRecord(parameters);
     hubtables::TVuoti vuoto;
     vuoto.Empty = "CRATE";
     vuoto.IsEmpty = true;
     vuoto.Description = "Crate 12";
-    Insert(vuoto);
+    InsertRecord(vuoto);
     erp::TSaleDoc header;
     header.SaleDocId = 1;
     header.CustSupp = "C1";
     header.DocumentDate = DataDate(10, 3, 2026);
-    Insert(header);
+    InsertRecord(header);
     hubtables::TGrigliaVuotiDetail row;
     row.Document_Id = 1;
     row.DocType = DataEnum(erp::enums::SaleDocDeliveryNote);
@@ -312,7 +305,7 @@ TEST_F(FunctionsByNameTest, OnADeliveryNoteWithTheGridTheyAnswerAsTheGrid) {
     row.TotalReturnedQty = 1;
     row.DepositValue = 2;
     row.MarketListValue = 0.5;
-    Insert(row);
+    InsertRecord(row);
 
     CAbstractFormDoc* note = AfxGetTbCmdManager()->RunDocument(kDeliveryNotes);
     ASSERT_NE(note, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Untouched.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
@@ -13,8 +14,6 @@
 using hubparts::LineExcisePrice;
 
 namespace {
-
-constexpr double kUntouched = 99;
 
 // WINE (base PZ, CT of 24 PZ, BX without base quantity) is subject to excise; its price
 // list INCL includes the excise, EXCL does not. WATER has an excise row that says it is not

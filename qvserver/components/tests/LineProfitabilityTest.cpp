@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Untouched.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "qvserver/components/LineProfitability.h"
@@ -12,8 +13,6 @@
 using hubparts::LineProfitability;
 
 namespace {
-
-constexpr double kUntouched = 99;
 
 // BEER: base price 10, last cost 9 and standard cost 11 in the current fiscal period.
 // FISCAL: fiscal data only (no item row). OLD: last cost only in another period.

@@ -12,16 +12,9 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
-
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
 
 // BEER (base 1.50) has a usual price for C1; WINE (base 6.00) is on price list L1 of C2.
 class NetPriceTest : public ::testing::Test {
@@ -36,14 +29,14 @@ protected:
         usual.Item = "BEER";
         usual.Price = 2.00;
         usual.DiscountFormula = "10+5";
-        Insert(usual);
+        InsertRecord(usual);
         erp::TItemsPriceLists list;
         list.Item = "WINE";
         list.PriceList = "L1";
         list.ValidFrom = DataDate(1, 1, 2026);
         list.Price = 5.00;
         list.DiscountFormula = "10";
-        Insert(list);
+        InsertRecord(list);
     }
     static void Item(const char* code, double price) {
         erp::TItem item;
@@ -51,16 +44,16 @@ protected:
         item.BaseUoM = "PZ";
         item.BasePrice = price;
         item.IsGood = true;
-        Insert(item);
+        InsertRecord(item);
     }
     static void Customer(const char* code, const char* priceList) {
         erp::TCustSupp customer;
         customer.CustSupp = code;
-        Insert(customer);
+        InsertRecord(customer);
         erp::TCustSuppCustomerOptions options;
         options.CustSupp = code;
         options.PriceList = priceList;
-        Insert(options);
+        InsertRecord(options);
     }
 
     ModulesCompany company{"HubParts"};

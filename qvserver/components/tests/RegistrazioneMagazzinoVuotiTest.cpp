@@ -25,6 +25,7 @@
 #include "tboledb/SqlTable.h"
 #include "tboledb/SqlTransaction.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 using hubparts::MOVIMENTO_VUOTI_A_PERDERE;
 using hubparts::MOVIMENTO_VUOTI_CONSEGNA;
@@ -39,14 +40,6 @@ namespace {
 constexpr int kDocumentId = 42;
 constexpr DWORD kIncrease = erp::enums::InventoryActionIncrease;
 
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
-
 // A delivery note's empties grid, kept in the two data blocks the posting reads, with its header
 // stored; reasons CONS (delivered), RESO (returned) and PERD (one-way) move the phase-1 storage.
 class RegistrazioneMagazzinoVuotiTest : public ::testing::Test {
@@ -60,7 +53,7 @@ protected:
         Reason("CONS").Phase1ReceivedAction = kIncrease;
         Reason("RESO").Phase1IssuedAction = kIncrease;
         Reason("PERD").Phase1ReceivedAction = kIncrease;
-        for (const erp::TInventoryReasons& reason : m_Reasons) Insert(reason);
+        for (const erp::TInventoryReasons& reason : m_Reasons) InsertRecord(reason);
 
         m_pDocument =
             AfxGetTbCmdManager()->RunDocument("ERP.Sales.Documents.DeliveryNotes", "BackGround");
@@ -76,7 +69,7 @@ protected:
         testa.ReturnReason = "RESO";
         testa.OneWayReason = "PERD";
         testa.StoragePhase1 = "SEDE";
-        Insert(testa);
+        InsertRecord(testa);
 
         m_Sale.SaleDocId = kDocumentId;
         m_Sale.DocNo = "15";
@@ -108,7 +101,7 @@ protected:
         item.Item = code;
         item.BaseUoM = uom;
         item.BasePrice = basePrice;
-        Insert(item);
+        InsertRecord(item);
     }
     erp::TInventoryReasons& Reason(const char* code) {
         m_Reasons.emplace_back();
@@ -268,7 +261,7 @@ TEST_F(RegistrazioneMagazzinoVuotiTest, TheEntryHeaderTakesTheSaleDocumentTheGri
     preset.SpecificatorTypePhase2 = erp::enums::SpecificatorSupplier;
     preset.SpecificatorPhase2 = "F2";
     preset.Kind = DataEnum::MakeValue(130, 3);
-    Insert(preset);
+    InsertRecord(preset);
     Row("CRATE", 10, 4);
 
     // CONS has no presets and is of the default kind; PRESET presets everything and is 130:3.
@@ -323,7 +316,7 @@ TEST_F(RegistrazioneMagazzinoVuotiTest, TheParametersChooseTheUnitValue) {
     crate.DepositValue = 2.5;
     hubtables::TCalicoreDefault parameters;
     parameters.Default_Id = 1;
-    Insert(parameters);
+    InsertRecord(parameters);
     struct Case {
         bool market, deposit, basePrice;
         double unitValue;

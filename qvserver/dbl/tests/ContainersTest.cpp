@@ -51,7 +51,7 @@ bool KindAdmits(int kind, const Flags& f) {
     }
 }
 
-std::vector<std::string> Codes(const std::vector<std::unique_ptr<SqlRecord>>& rows) {
+std::vector<std::string> CodesOf(const std::vector<std::unique_ptr<SqlRecord>>& rows) {
     std::vector<std::string> codes;
     for (const auto& r : rows) codes.push_back(dynamic_cast<TVuoti&>(*r).Empty.GetString());
     return codes;
@@ -114,7 +114,7 @@ TEST_F(ContainersTest, LookupListsTheContainersOfEachKindForEachSelectionType) {
             HKLVuoti lookup;
             lookup.SetSelectionVuotoType(static_cast<HKLVuoti::SelectionVuotoType>(kind));
             DataStr typed(s.typed);
-            EXPECT_EQ(Codes(lookup.Search(&typed, s.type)), codes)
+            EXPECT_EQ(CodesOf(lookup.Search(&typed, s.type)), codes)
                 << "kind " << kind << " type " << s.type << " '" << s.typed << "'";
         }
     }

@@ -39,6 +39,7 @@
 #include "qvserver/dbl/TWines.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tboledb/SqlException.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
@@ -127,10 +128,6 @@ const std::vector<Shape>& Shapes() {
     return shapes;
 }
 
-std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
-}
-
 class CoreRecordsTest : public CoreTablesFixture {
 protected:
     void CreateAllTables() {
@@ -148,7 +145,7 @@ protected:
 
 TEST_F(CoreRecordsTest, RecordsBindTheirColumnsInTableOrder) {
     for (const Shape& s : Shapes()) {
-        const auto rec = Create(s.record);
+        const auto rec = CreateRecord(s.record);
         ASSERT_TRUE(rec) << s.table;
         EXPECT_EQ(rec->GetTableName(), s.table);
         std::string names;
@@ -161,7 +158,7 @@ TEST_F(CoreRecordsTest, RecordsBindTheirColumnsInTableOrder) {
 TEST_F(CoreRecordsTest, CodeColumnsAreStoredUpperCaseAndOtherTextAsGiven) {
     for (const Shape& s : Shapes()) {
         company.CreateTables({s.record});
-        const auto rec = Create(s.record);
+        const auto rec = CreateRecord(s.record);
         for (const auto& c : rec->GetColumns())
             if (auto* text = dynamic_cast<DataStr*>(c.obj)) *text = "abc";
         SqlTable table(rec.get());
@@ -200,7 +197,7 @@ TEST_F(CoreRecordsTest, EnumeratedColumnsStartAtTheirItemOfTheirTag) {
         {RUNTIME_CLASS(TDepositControl), "DocType", 52, 1},
     };
     for (const Case& c : cases) {
-        const auto rec = Create(c.record);
+        const auto rec = CreateRecord(c.record);
         auto* value = dynamic_cast<DataEnum*>(rec->GetDataObjFromColumnName(c.column));
         ASSERT_NE(value, nullptr) << c.column;
         EXPECT_EQ(value->GetValue(), DataEnum::MakeValue(c.tag, c.item))

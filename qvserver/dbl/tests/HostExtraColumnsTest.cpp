@@ -13,13 +13,10 @@
 #include "qvserver/dbl/TRComparableUoMAddOn.h"
 #include "qvserver/dbl/TRCustQuotasDetailForSubId.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "testing/TestRecords.h"
 
 namespace emptiestest {
 namespace {
-
-std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
-}
 
 SqlAddOnFieldsColumn* OnlySet(const SqlRecord& record) {
     return record.GetAddOnFieldsList().size() == 1 ? record.GetAddOnFieldsList()[0].get() : nullptr;
@@ -60,7 +57,7 @@ TEST_F(HostExtraColumnsTest, EachHostRecordCarriesItsSetWithColumnsInBindOrder) 
     for (size_t n = 0; n < std::size(cases); ++n) {
         const SetCase& c = cases[n];
         SCOPED_TRACE(c.host->m_lpszClassName);
-        const auto record = Create(c.host);
+        const auto record = CreateRecord(c.host);
         SqlAddOnFieldsColumn* set = OnlySet(*record);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->GetRuntimeClass(), HostSets()[n].second);
@@ -86,7 +83,7 @@ TEST_F(HostExtraColumnsTest, NewLinesComputePalletsAndPacksAutomatically) {
          {RUNTIME_CLASS(erp::TSaleDocDetail), RUNTIME_CLASS(erp::TSaleOrdDetails),
           RUNTIME_CLASS(erp::TCustQuotasDetail)}) {
         SCOPED_TRACE(cls->m_lpszClassName);
-        const auto record = Create(cls);
+        const auto record = CreateRecord(cls);
         SqlAddOnFieldsColumn* set = OnlySet(*record);
         ASSERT_NE(set, nullptr);
         DataObj* pallets = record->GetDataObjFromColumnName("IsPalletAuto");
@@ -184,8 +181,8 @@ TEST_F(HostExtraColumnsTest, CopyingALineTakesTheColumnsOfItsSourceByTheCopyRule
     };
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(std::string(c.source->m_lpszClassName) + " into " + c.target->m_lpszClassName);
-        const auto source = Create(c.source);
-        const auto target = Create(c.target);
+        const auto source = CreateRecord(c.source);
+        const auto target = CreateRecord(c.target);
         Mark(*source, "S");
         Mark(*target, "T");
         const auto before = target->Clone();

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ParametersDocument.h"
 #include "erp/core/CHostMasterFrame.h"
 #include "erp/items/TItem.h"
 #include "qvserver/documents/CCalicoreDefaultTabber.h"
-#include "qvserver/documents/CChooseDirDlg.h"
-#include "qvserver/documents/CPathEdit.h"
+#include "tbgenlib/CChooseDirDlg.h"
+#include "tbgenlib/CPathEdit.h"
 #include "qvserver/documents/DCalicoreDefault.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -22,8 +23,6 @@
 using hubforms::DCalicoreDefault;
 
 namespace {
-
-constexpr const char* kParameters = "Document.Calicore.QVServer.Documents.CalicoreDefault";
 
 struct TabControls {
     UINT dialog;
@@ -147,7 +146,7 @@ TEST_F(CCalicoreDefaultViewTest, TheFormHoldsItsFourTabsAndEveryControl) {
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->GetNamespaceType(), CTBNamespace::REPORT);
     EXPECT_EQ(report->GetNamespace().ToString(), kParameters);
-    auto* path = dynamic_cast<hubforms::CPathEdit*>(view->FindControl(41344));
+    auto* path = dynamic_cast<CPathEdit*>(view->FindControl(41344));
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(path->GetCtrlStyle() & 0x100u, 0x100u);
 }
@@ -222,7 +221,7 @@ TEST_F(CCalicoreDefaultViewTest, TheFolderButtonStoresTheChosenFolderOnlyWhenCon
     ASSERT_NE(button, nullptr);
     {
         MessageBoxScript script;
-        script.ExpectDialog(hubforms::CChooseDirDlg::kCaption, IDCANCEL);
+        script.ExpectDialog(CChooseDirDlg::kCaption, IDCANCEL);
         ASSERT_TRUE(button->Click());
         EXPECT_TRUE(script.GetUnused().empty());
     }
@@ -230,9 +229,9 @@ TEST_F(CCalicoreDefaultViewTest, TheFolderButtonStoresTheChosenFolderOnlyWhenCon
     EXPECT_TRUE(document->IsModified());
     {
         MessageBoxScript script;
-        script.ExpectDialog(hubforms::CChooseDirDlg::kCaption, IDOK, [](CParsedDialog& dialog) {
+        script.ExpectDialog(CChooseDirDlg::kCaption, IDOK, [](CParsedDialog& dialog) {
             auto* folder =
-                dynamic_cast<CParsedCtrl*>(dialog.GetDlgItem(hubforms::CChooseDirDlg::IDC_FOLDER));
+                dynamic_cast<CParsedCtrl*>(dialog.GetDlgItem(CChooseDirDlg::IDC_FOLDER));
             ASSERT_NE(folder, nullptr);
             folder->SetUserValue("/srv/pdf");
         });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ParametersDocument.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/documents/DCalicoreDefault.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -15,8 +16,6 @@ using hubforms::DCalicoreDefault;
 using hubtables::TCalicoreDefault;
 
 namespace {
-
-constexpr const char* kParameters = "Document.Calicore.QVServer.Documents.CalicoreDefault";
 
 class DCalicoreDefaultTest : public ::testing::Test {
 protected:

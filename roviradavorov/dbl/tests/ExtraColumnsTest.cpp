@@ -15,6 +15,7 @@
 #include "roviradavorov/dbl/TItemsCompUoMAddOn.h"
 #include "roviradavorov/dbl/TStoragesAddOn.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ void Insert(const SqlRecord& record) {
     table.Open(true);
     table.AddNew(false);
     table.Update();
-}
-
-std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
 }
 
 // A record of no host class the library extends.
@@ -81,7 +78,7 @@ std::string Unmarked(std::string text) {
 TEST_F(HaulExtraColumnsTest, EachHostRecordCarriesItsSetInOneRunOfColumns) {
     for (const SetCase& c : kSets) {
         SCOPED_TRACE(c.host->m_lpszClassName);
-        const auto record = Create(c.host);
+        const auto record = CreateRecord(c.host);
         SqlAddOnFieldsColumn* set = record->GetAddOnFields(c.set);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->GetMasterRecord(), record.get());

@@ -17,15 +17,12 @@
 #include "roviradavorov/dbl/TVehiclesList.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tboledb/SqlException.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
 using namespace haultables;
 using haultest::Layout;
-
-std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
-}
 
 constexpr const char* kPlan =
     "CargoPlan_Id CargoPlanNo CargoPlanDate Vehicle Driver TotGrossWeight TotGrossVolume "
@@ -68,7 +65,7 @@ TEST(HaulRecordsTest, EachRecordBindsItsColumnsInTableOrder) {
     AfxGetApplicationContext()->ClearAssertionReports();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls->m_lpszClassName);
-        const auto record = Create(c.cls);
+        const auto record = CreateRecord(c.cls);
         ASSERT_TRUE(record);
         EXPECT_EQ(record->GetTableName(), c.table);
         EXPECT_EQ(Layout(*record), c.columns);

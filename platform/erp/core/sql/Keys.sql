@@ -7,4 +7,6 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_Storages ON ERP_Storages (Storage);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SalesPeople ON ERP_SalesPeople (Salesperson);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CompanyFiscalYears ON ERP_CompanyFiscalYears (FiscalYear);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ChartOfAccounts ON ERP_ChartOfAccounts (Account);
+-- One row; its name keys it, so that the table has a key like every host table.
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_Company ON ERP_Company (CompanyName);
 CREATE INDEX IF NOT EXISTS IX_ERP_CustSupp_CompanyName ON ERP_CustSupp (CustSuppType, CompanyName);

@@ -9,3 +9,4 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemCustomers ON ERP_ItemCustomers (Ite
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ItemSuppliers ON ERP_ItemSuppliers (Item, Supplier);
 CREATE INDEX IF NOT EXISTS IX_ERP_ItemCustomers_Customer ON ERP_ItemCustomers (Customer, Item);
 CREATE INDEX IF NOT EXISTS IX_ERP_Item_Description ON ERP_Item (Description);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_UnitsOfMeasure ON ERP_UnitsOfMeasure (UnitOfMeasure);

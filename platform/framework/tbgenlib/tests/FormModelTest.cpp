@@ -12,6 +12,7 @@
 #include "tbgenlib/CMasterFrame.h"
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbgenlib/CTaskBuilderToolBar.h"
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/CWizardTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
@@ -88,10 +89,14 @@ public:
 };
 IMPLEMENT_DYNCREATE(LinesBodyEdit, CBodyEdit)
 
+int g_headerTabHeard = 0;
+
 class HeaderTab : public CTabDialog {
     DECLARE_DYNCREATE(HeaderTab)
 public:
-    HeaderTab() : CTabDialog("Header", IDD_HEADER) {}
+    HeaderTab() : CTabDialog("Header", IDD_HEADER) {
+        BeginMessageMap().Control(EN_VALUE_CHANGED, IDC_QTY, [] { ++g_headerTabHeard; });
+    }
     void BuildDataControlLinks() override {
         AddLink(IDC_QTY, "Qty", nullptr, &g_qty, RUNTIME_CLASS(CQuantityEdit));
     }
@@ -314,6 +319,60 @@ TEST(ParsedTextTest, ATimeOfDayIsTypedAsHoursAndMinutesAndANumberAsDigits) {
     DataLng number;
     EXPECT_TRUE(CParsedCtrl::ParseText(number, "30600"));
     EXPECT_FALSE(CParsedCtrl::ParseText(number, "8:30"));
+}
+
+// A frame with a toolbar of its own beside the standard one.
+class AuxFrame : public CMasterFrame {
+public:
+    bool CreateAuxToolBar() override {
+        auto bar = std::make_unique<CTaskBuilderToolBar>(this);
+        if (fail || !bar->CreateEmptyTabbedToolbar(0x50402934)) return false;
+        bar->AddButton(30, "IMGSET_IMPORT", "Importa");
+        bar->AddSeparator();
+        m_pAuxToolBar = std::move(bar);
+        return true;
+    }
+    bool fail = false;
+};
+
+TEST_F(FormModelTest, ACommandsStateEnablesItsButtonsAndADisabledPressRunsNothing) {
+    bool allowed = false;
+    int run = 0;
+    document.Map().Command(30, [&] { ++run; }).CommandState(30, [&] { return allowed; });
+    AuxFrame aux;
+    aux.AttachDocument(&document);
+    ASSERT_TRUE(aux.CreateAuxToolBar());
+    CTBToolBar* bar = aux.GetAuxToolBar();
+    EXPECT_FALSE(bar->IsButtonEnabled(30));
+    EXPECT_FALSE(bar->Press(30));
+    EXPECT_EQ(run, 0);
+    allowed = true;
+    EXPECT_TRUE(bar->IsButtonEnabled(30));
+    EXPECT_TRUE(bar->Press(30));
+    EXPECT_EQ(run, 1);
+    // The separator is no button anyone presses; a command without state handler is enabled.
+    EXPECT_FALSE(bar->Press(0));
+    frame.GetToolBar()->AddButton(31, "", "");
+    EXPECT_TRUE(frame.GetToolBar()->IsButtonEnabled(31));
+    EXPECT_EQ(CMasterFrame().GetAuxToolBar(), nullptr);
+}
+
+TEST_F(FormModelTest, TabDialogsHearTheirControlsAndATypingLimitRefusesLongerText) {
+    Open();
+    document.mode = CUiDocument::EDIT;
+    Tabs()->Activate(IDD_HEADER);
+    auto* qty = view->Find<CParsedCtrl>("Qty");
+    ASSERT_NE(qty, nullptr);
+    g_headerTabHeard = 0;
+    EXPECT_TRUE(qty->SetUserValue("3"));
+    EXPECT_EQ(g_headerTabHeard, 1);
+
+    auto* code = view->Find<CParsedCtrl>("Code");
+    code->SetCtrlMaxLen(2, 1);
+    EXPECT_FALSE(code->SetUserValue("ABC"));
+    EXPECT_TRUE(code->SetUserValue("\xC3\xA0\xC3\xA8")) << "two characters, four bytes";
+    EXPECT_TRUE(code->SetUserValue("AB"));
+    EXPECT_EQ(g_code.GetString(), "AB");
 }
 
 }  // namespace

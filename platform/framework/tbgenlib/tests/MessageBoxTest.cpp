@@ -7,6 +7,7 @@
 #include "tbgenlib/CHandlerScope.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/CParsedDialog.h"
+#include "tbgenlib/CTBFileDialog.h"
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -122,6 +123,28 @@ TEST_F(MessageBoxTest, ADialogIsPlayedByTheScriptAndNotShownWithoutAWindow) {
     EXPECT_TRUE(dialog.initialised);
     EXPECT_TRUE(dialog.confirmed.empty());
     EXPECT_THAT(Unanswered(), IsEmpty());
+}
+
+TEST_F(MessageBoxTest, AFileDialogIsAnsweredLikeAnyModalDialog) {
+    FakeDocument document;
+    CHandlerScope handler(&document);
+    {
+        MessageBoxScript script;
+        script.ExpectDialog("Caricamento file", IDOK, [](CParsedDialog& dialog) {
+            EXPECT_TRUE(dynamic_cast<CTBFileDialog&>(dialog).GetPathName().empty());
+            EXPECT_TRUE(dynamic_cast<CTBFileDialog&>(dialog).ChooseFile("/in/Message 1.XML"));
+        });
+        CTBFileDialog dialog(true, "xml", "*.xml", 0x206, "Caricamento file");
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathName(), "/in/Message 1.XML");
+        EXPECT_THAT(script.GetUnused(), IsEmpty());
+    }
+    MessageBoxScript cancelled;
+    cancelled.ExpectDialog("Caricamento file", IDCANCEL);
+    CTBFileDialog dialog(true, "xml", "*.xml", 0x206, "Caricamento file");
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    document.unattended = true;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "no window: never shown";
 }
 
 }  // namespace

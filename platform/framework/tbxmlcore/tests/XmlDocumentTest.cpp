@@ -194,4 +194,41 @@ TEST_F(XmlDocumentTest, HandlesOutliveTheDocumentAndCopiesAreIndependent) {
     EXPECT_EQ(copy.GetRoot().GetFirstChild().GetText(), "changed");
 }
 
+TEST_F(XmlDocumentTest, FindsElementsByNamespaceUriAndLocalNameWhateverThePrefix) {
+    const std::string forms[] = {
+        "<ie:M xmlns:ie=\"urn:m\"><ie:A>1</ie:A><x:A xmlns:x=\"urn:other\">no</x:A>"
+        "<ie:B><ie:A>2</ie:A></ie:B></ie:M>",
+        "<p:M xmlns:p=\"urn:m\"><p:A>1</p:A><A>no</A><p:B><p:A>2</p:A></p:B></p:M>",
+        "<M xmlns=\"urn:m\"><A>1</A><A xmlns=\"\">no</A><B><A>2</A></B></M>",
+    };
+    for (const std::string& text : forms) {
+        CXMLDocumentObject doc;
+        ASSERT_TRUE(doc.LoadXML(text)) << doc.GetLastError();
+        EXPECT_EQ(doc.GetRoot().GetNamespaceURI(), "urn:m");
+        EXPECT_EQ(doc.GetRoot().GetLocalName(), "M");
+        const CXMLNodeChildsList found = doc.GetNodeListByTagNameNS("urn:m", "A");
+        ASSERT_EQ(found.GetSize(), 2) << text;
+        EXPECT_EQ(found.GetAt(0).GetText(), "1");
+        EXPECT_EQ(found.GetAt(1).GetText(), "2");
+        EXPECT_EQ(
+            doc.GetRoot().GetChildByNameNS("urn:m", "B").GetChildByNameNS("urn:m", "A").GetText(),
+            "2");
+        EXPECT_TRUE(doc.GetRoot().GetChildByNameNS("urn:m", "C").IsNull());
+    }
+}
+
+TEST_F(XmlDocumentTest, ADocumentTypeDeclarationIsRefusedWhenAsked) {
+    const std::string text = "<!DOCTYPE r [<!ELEMENT r (#PCDATA)>]><r>ok</r>";
+    CXMLDocumentObject lenient;
+    EXPECT_TRUE(lenient.LoadXML(text)) << lenient.GetLastError();
+    CXMLDocumentObject strict;
+    strict.RefuseDocumentType();
+    EXPECT_FALSE(strict.LoadXML(text));
+    EXPECT_NE(strict.GetLastError().find("document type declarations are not accepted"),
+              std::string::npos)
+        << strict.GetLastError();
+    EXPECT_TRUE(strict.GetRoot().IsNull());
+    EXPECT_TRUE(strict.LoadXML("<r>ok</r>"));
+}
+
 }  // namespace

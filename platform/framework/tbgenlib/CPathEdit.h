@@ -1,11 +1,8 @@
 #pragma once
 // A text box holding a file-system path; its style bits are the host's and kept as data.
-#include "tbgeneric/Export.h"
 #include "tbgenlib/CParsedCtrl.h"
 
-namespace hubforms {
-
-class TB_EXPORT CPathEdit : public CParsedCtrl {
+class CPathEdit : public CParsedCtrl {
     DECLARE_DYNCREATE(CPathEdit)
 public:
     CPathEdit() : CParsedCtrl(DataType::String, true) {}
@@ -16,5 +13,3 @@ public:
 private:
     DWORD m_nStyle = 0;
 };
-
-}  // namespace hubforms

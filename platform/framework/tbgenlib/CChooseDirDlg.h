@@ -3,12 +3,9 @@
 #include <string>
 
 #include "tbgeneric/DataStr.h"
-#include "tbgeneric/Export.h"
 #include "tbgenlib/CParsedDialog.h"
 
-namespace hubforms {
-
-class TB_EXPORT CChooseDirDlg : public CParsedDialog {
+class CChooseDirDlg : public CParsedDialog {
     DECLARE_DYNAMIC(CChooseDirDlg)
 public:
     static constexpr UINT IDC_FOLDER = 1001;
@@ -26,5 +23,3 @@ protected:
 private:
     DataStr m_Folder;
 };
-
-}  // namespace hubforms

@@ -1,9 +1,7 @@
-#include "qvserver/documents/CChooseDirDlg.h"
+#include "tbgenlib/CChooseDirDlg.h"
 
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/ParsedControls.h"
-
-namespace hubforms {
 
 IMPLEMENT_DYNAMIC(CChooseDirDlg, CParsedDialog)
 
@@ -18,5 +16,3 @@ bool CChooseDirDlg::OnInitDialog() {
     if (!GetDlgItem(IDC_FOLDER)) BuildLinks();
     return true;
 }
-
-}  // namespace hubforms

@@ -1,0 +1,53 @@
+#pragma once
+// A text file of lines, written whole or not at all: the lines go to a file aside in the same
+// folder, which takes the file's name only when it is closed without error, so a failure
+// leaves no partial file and an earlier file of that name as it was. Lines are written
+// exactly as given (the caller ends them; no line-ending translation) in ISO-8859-1, one
+// byte a character, a character it cannot hold written "?". The file is kept open only
+// between Open and Close.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+class CLineFile {
+public:
+    // The open flags of the host's line file; a file is always created (truncating an
+    // existing one) for writing, and text mode translates nothing here.
+    static constexpr unsigned modeWrite = 0x0001;
+    static constexpr unsigned modeCreate = 0x1000;
+    static constexpr unsigned typeText = 0x4000;
+
+    CLineFile() = default;
+    // A file still open is dropped: nothing is written.
+    ~CLineFile();
+    CLineFile(const CLineFile&) = delete;
+    CLineFile& operator=(const CLineFile&) = delete;
+
+    // False, with the reason in GetError, when the file cannot be written there.
+    bool Open(const std::filesystem::path& path,
+              unsigned flags = modeCreate | modeWrite | typeText);
+    bool IsOpen() const { return m_Stream.is_open(); }
+    // False once anything failed; later writes are ignored.
+    bool WriteString(std::string_view text);
+    // Puts the file in place. False, with the reason, when anything failed: the file is then
+    // not written and an earlier one is left as it was.
+    bool Close();
+    // Drops what was written.
+    void Abort();
+
+    const std::string& GetError() const { return m_Error; }
+    const std::filesystem::path& GetPath() const { return m_Path; }
+    // The size in bytes of the file closed last.
+    std::uintmax_t GetLength() const { return m_nLength; }
+
+private:
+    bool Fail(const std::string& reason);
+
+    std::filesystem::path m_Path;
+    std::filesystem::path m_Aside;
+    std::ofstream m_Stream;
+    std::string m_Error;
+    std::uintmax_t m_nLength = 0;
+};

@@ -1,0 +1,3 @@
+#include "tbgenlib/CFiscalYearCombo.h"
+
+IMPLEMENT_DYNCREATE(CFiscalYearCombo, CParsedCtrl)

@@ -1,0 +1,3 @@
+#include "tbgenlib/CPathEdit.h"
+
+IMPLEMENT_DYNCREATE(CPathEdit, CParsedCtrl)

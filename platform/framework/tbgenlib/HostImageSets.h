@@ -1,0 +1,5 @@
+#pragma once
+// The names of the host's own toolbar image sets that documents give their buttons.
+
+inline constexpr const char* IMGSET_IMPORT = "IMGSET_IMPORT";
+inline constexpr const char* IMGSET_IMPORT2 = "IMGSET_IMPORT2";

@@ -1,0 +1,185 @@
+#include "host/EadCommand.h"
+
+#include <nlohmann/json.hpp>
+
+#include "host/CommandOptions.h"
+#include "host/CompanySession.h"
+#include "host/DocumentRun.h"
+#include "host/HostError.h"
+#include "host/LibraryLoader.h"
+#include "host/MessageBoxAnswers.h"
+#include "host/RecordKey.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/WrittenFiles.h"
+#include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CTBToolBar.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/DBTMaster.h"
+#include "tboledb/SqlRecord.h"
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kEadNamespace = "Calicore.QVTeleAccise.Documents.DAAElettronico";
+// The e-AD's toolbar commands.
+constexpr UINT kImportCommand = 28187;
+constexpr UINT kExportCommand = 28188;
+
+// The e-AD document opened with its window; it goes with the command, saved or not.
+class EadDocument {
+public:
+    explicit EadDocument(CTbCommandManager& manager) : m_Manager(manager) {
+        m_pDocument = manager.RunDocument(kEadNamespace, "Default");
+        if (!m_pDocument)
+            throw HostError(std::string("cannot open the e-AD document ") + kEadNamespace);
+        if (!m_pDocument->GetMasterFrame() || !m_pDocument->GetFirstView())
+            throw HostError("the e-AD document has no window");
+    }
+    ~EadDocument() { Close(); }
+    EadDocument(const EadDocument&) = delete;
+    EadDocument& operator=(const EadDocument&) = delete;
+
+    CAbstractFormDoc& operator*() const { return *m_pDocument; }
+    CAbstractFormDoc* operator->() const { return m_pDocument; }
+    void Close() {
+        if (m_pDocument) m_Manager.CloseDocument(m_pDocument);
+        m_pDocument = nullptr;
+    }
+    // A button of the toolbar or of the e-AD's own toolbar; false when it cannot be pressed.
+    bool Press(UINT command) const {
+        CBaseFrame& frame = *m_pDocument->GetMasterFrame();
+        CTBToolBar* bar =
+            frame.GetToolBar()->HasButton(command) ? frame.GetToolBar() : frame.GetAuxToolBar();
+        const bool pressed = bar && bar->Press(command);
+        CCommandBus::Get().Pump();
+        return pressed;
+    }
+
+private:
+    CTbCommandManager& m_Manager;
+    CAbstractFormDoc* m_pDocument = nullptr;
+};
+
+// The boxes the run showed and the messages the document holds, one reason a line.
+std::string Reasons(const MessageBoxAnswers& answers, CAbstractFormDoc& document) {
+    std::string reasons;
+    for (const auto& box : answers.GetBoxes()) reasons += "\n  " + box.text;
+    for (const auto& message : document.GetMessages()->GetMessages())
+        reasons += "\n  " + message.text;
+    return reasons;
+}
+
+long StoredDocId(CAbstractFormDoc& document) {
+    const SqlRecord* head = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
+    const DataObj* docId = head ? head->GetDataObjFromColumnName("DocId") : nullptr;
+    if (!docId) throw HostError("the e-AD has no DocId");
+    return static_cast<long>(std::get<long long>(docId->GetDbValue()));
+}
+
+RecordKey DocIdKey(long docId) {
+    return *RecordKey::Parse("DocId=" + std::to_string(docId));
+}
+
+// A DocId as the user types it: a whole number from 1.
+bool ParseDocId(const std::string& text, long& docId) {
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    docId = std::stol(text);
+    return docId > 0;
+}
+}  // namespace
+
+std::optional<EadCommand::Options> EadCommand::Parse(const std::vector<std::string>& args) {
+    if (args.size() < 2 || args[0] != "ead") return std::nullopt;
+    const bool import = args[1] == "import";
+    if (!import && args[1] != "export") return std::nullopt;
+    const auto options =
+        import ? CommandOptions::Parse(args, 2, {"--db", "--file", "--date", "--manifest"})
+               : CommandOptions::Parse(args, 2, {"--db", "--id", "--date", "--manifest"},
+                                       {"--overwrite"});
+    if (!options || options->Get("--db").empty()) return std::nullopt;
+    const std::string date = options->Get("--date");
+    if (!date.empty() && DataDate::Parse(date).IsEmpty()) return std::nullopt;
+    Options parsed;
+    parsed.action = import ? Action::Import : Action::Export;
+    parsed.database = options->Get("--db");
+    parsed.date = date;
+    parsed.manifest = options->Get("--manifest");
+    if (import) {
+        parsed.file = options->Get("--file");
+        if (parsed.file.empty()) return std::nullopt;
+        return parsed;
+    }
+    if (!ParseDocId(options->Get("--id"), parsed.docId)) return std::nullopt;
+    parsed.overwrite = options->Has("--overwrite");
+    return parsed;
+}
+
+bool EadCommand::Run(const Options& options) {
+    const char* name =
+        options.action == Action::Import ? "calicore ead import: " : "calicore ead export: ";
+    try {
+        if (options.action == Action::Import)
+            Import(options);
+        else
+            Export(options);
+        return true;
+    } catch (const std::exception& e) {
+        m_Err << name << e.what() << '\n';
+        return false;
+    }
+}
+
+void EadCommand::Import(const Options& options) {
+    CompanySession company(options.database, options.manifest);
+    if (!options.date.empty()) AfxSetApplicationDate(DataDate::Parse(options.date));
+    CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
+    long docId = 0;
+    {
+        MessageBoxAnswers answers({}, {options.file});
+        EadDocument document(manager);
+        if (!document.Press(ID_EXTDOC_NEW) || document->GetFormMode() != CUiDocument::NEW)
+            throw HostError("the e-AD document did not start a new record" +
+                            Reasons(answers, *document));
+        if (!document.Press(kImportCommand))
+            throw HostError("the e-AD document offers no import now");
+        if (document->GetFormMode() != CUiDocument::BROWSE || !document->HasRecord())
+            throw HostError("the import of " + options.file +
+                            " was refused:" + Reasons(answers, *document));
+        docId = StoredDocId(*document);
+    }
+    // The stored e-AD, read back as "calicore show" prints it.
+    DocumentRun run(manager);
+    const Json shown = run.Show(kEadNamespace, DocIdKey(docId));
+    m_Out << shown.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+void EadCommand::Export(const Options& options) {
+    CompanySession company(options.database, options.manifest);
+    if (!options.date.empty()) AfxSetApplicationDate(DataDate::Parse(options.date));
+    CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
+    MessageBoxAnswers answers({options.overwrite ? IDYES : IDNO});
+    EadDocument document(manager);
+    DocIdKey(options.docId).Browse(*document, kEadNamespace);
+    const size_t mark = WrittenFiles::Get().GetCount();
+    if (!document.Press(kExportCommand))
+        throw HostError("the e-AD document offers no export now" + Reasons(answers, *document));
+    const auto written = WrittenFiles::Get().Since(mark);
+    if (written.empty()) {
+        for (const auto& box : answers.GetBoxes())
+            if (box.answer == IDNO && !box.byDefault)
+                throw HostError("the file exists already; --overwrite replaces it:" +
+                                Reasons(answers, *document));
+        throw HostError("the export of the e-AD " + std::to_string(options.docId) +
+                        " was refused:" + Reasons(answers, *document));
+    }
+    Json printed = {{"document", document->GetNamespace().ToString()},
+                    {"DocId", options.docId},
+                    {"file", written.back().path.string()},
+                    {"size", written.back().size}};
+    m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}

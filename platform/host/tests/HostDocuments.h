@@ -1,0 +1,14 @@
+// The namespaces of the documents and batches the host program's tests drive.
+#pragma once
+
+namespace host_documents {
+
+constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
+constexpr const char* kItems = "ERP.Items.Documents.Items";
+constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+constexpr const char* kReturns = "ERP.Sales.Documents.ReturnsFromCustomer";
+constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
+constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault";
+constexpr const char* kReturnBatch = "Calicore.QVServer.BatchDocuments.ResoClientiVuoti";
+
+}  // namespace host_documents

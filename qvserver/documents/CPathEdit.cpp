@@ -1,7 +1,0 @@
-#include "qvserver/documents/CPathEdit.h"
-
-namespace hubforms {
-
-IMPLEMENT_DYNCREATE(CPathEdit, CParsedCtrl)
-
-}  // namespace hubforms

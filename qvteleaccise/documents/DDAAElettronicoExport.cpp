@@ -1,0 +1,351 @@
+// The e-AD's export of the report of receipt (IE818) for the customs' telematic service.
+#include <filesystem>
+#include <system_error>
+
+#include "qvteleaccise/documents/DDAAElettronico.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/CLineFile.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/FixedWidthFields.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgeneric/Utf8Text.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CDiagnostic.h"
+
+namespace exciseforms {
+
+using namespace excisetables;
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kFineRecord = "\r\n";
+constexpr const char* kTab = "\t";
+
+// Outcomes that report the whole consignment received: no body line goes in the file.
+bool IsEsitoSenzaRighe(const std::string& esito) {
+    return esito == "1" || esito == "21";
+}
+
+// A TAB, CR or LF inside a value would break the record into other fields or lines.
+std::string Testo(const std::string& text) {
+    std::string field = text;
+    for (char& c : field)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return field;
+}
+
+// A name taken into the path must stay a name: the file is written in the export folder.
+bool IsPlainName(const std::string& name) {
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
+// Characters 3 to 8 of the office code (fewer when it is shorter).
+std::string UfficioRidotto(const std::string& code) {
+    return Utf8Text::Left(code, 8).substr(Utf8Text::Left(code, 2).size());
+}
+
+std::string Quantita(const DataQty& quantity) {
+    return quantity.IsEmpty() ? std::string() : FixedWidthFields::Quantity(quantity, 3);
+}
+}  // namespace
+
+// Field formats.
+
+std::string DDAAElettronico::ClonaLettere(const std::string& text, int count) {
+    return FixedWidthFields::Repeat(text, count);
+}
+
+std::string DDAAElettronico::ConvertiStringaInZero(const std::string& text, int width) {
+    return FixedWidthFields::Zero(text, width);
+}
+
+std::string DDAAElettronico::ConvertiStringaInLunghezza(const std::string& text, int width) {
+    return FixedWidthFields::Blank(Testo(text), width);
+}
+
+std::string DDAAElettronico::ConvertDateToString(const DataDate& date) {
+    return FixedWidthFields::Date(date);
+}
+
+// The road.
+
+void DDAAElettronico::OnEsportazione() {
+    if (!CheckImpostazioni()) {
+        GetMessages()->Show();
+        return;
+    }
+    GetMessages()->ClearMessages();
+    const DataDate esportazione = DataDate::Now();
+    ResetExport();
+    if (!OpenFile()) return;
+    m_nRecordK = ContaRecord_K();
+    Set_FileIdoc();
+    Write_FileIdoc();
+    Set_FileRecord_ParteComune("J");
+    Write_FileRecord_ParteComune();
+    Set_FileRecord_J();
+    Write_FileRecord_J();
+    if (EsitoSenzaRighe() || GetDBTDettaglio()->GetSize() == 0) {
+        // Without body lines the J record still takes its empty note and reason parts.
+        Write_FileRecord_Nota_Vuota();
+        Write_FileRecord_Q_Vuoto();
+        Write_FileFineRecord();
+    } else {
+        CompletoRecord();
+    }
+    const std::unique_ptr<CLineFile> file = std::move(m_pFile);
+    if (!file->Close()) {
+        ShowExportFailure(file->GetError());
+        return;
+    }
+    GetMessages()->Add(
+        cwsprintf(_TB("Fine esportazione del %s").c_str(), esportazione.FormatData().c_str()),
+        CDiagnostic::TYPE_INFO);
+    GetMessages()->Add(cwsprintf(_TB("Dimensione file %s: %s Byte").c_str(),
+                                 GetDAA()->NomeFile.GetString().c_str(),
+                                 std::to_string(file->GetLength()).c_str()),
+                       CDiagnostic::TYPE_INFO);
+    GetMessages()->Show();
+}
+
+// The first test that fails says why, in this order.
+bool DDAAElettronico::CheckImpostazioni() {
+    // The parameters and the company as they are now, not as the window found them.
+    m_pTRDefault->FindRecord();
+    m_pTRCompany->FindRecord();
+    const auto refuse = [this](const std::string& message) {
+        GetMessages()->Add(message, CDiagnostic::TYPE_ERROR);
+        return false;
+    };
+    const TDAAElettronico* daa = GetDAA();
+    if (!daa || daa->DocId.IsEmpty() || !HasRecord())
+        return refuse(_TB("Posizionarsi su un documento valido."));
+    const TDAANotaRicevimento* nota = GetNotaRicevimento();
+    if (!nota || nota->EsitoRicezione.IsEmpty())
+        return refuse(_TB("Impostare l'esito della ricezione."));
+    if (m_pDefault->PathFile.IsEmpty())
+        return refuse(_TB("Impostare un percorso di esportazione nei parametri."));
+    if (m_pDefault->CodeUA.IsEmpty()) return refuse(_TB("Impostare codice UA nei parametri."));
+    if (m_pDefault->OfficeCode.IsEmpty())
+        return refuse(_TB("Impostare codice ufficio nei parametri."));
+    if (m_pDefault->BranchProgressive.IsEmpty())
+        return refuse(_TB("Impostare progressivo sede nei parametri."));
+    if (m_pCompany->VATNumber.IsEmpty())
+        return refuse(_TB("Impostare Partita IVA nei dati aziendali."));
+    const std::string nome = daa->NomeFile.GetString();
+    if (Trim(nome).empty() || !IsPlainName(nome))
+        return refuse(cwsprintf(
+            _TB("Il nome del file '%s' non è valido per l'esportazione.").c_str(), nome.c_str()));
+    const std::string codeUA = m_pDefault->CodeUA.GetString();
+    if (!IsPlainName(codeUA))
+        return refuse(cwsprintf(_TB("Il codice UA '%s' non è valido per un nome di file.").c_str(),
+                                codeUA.c_str()));
+    return true;
+}
+
+bool DDAAElettronico::ShowExportFailure(const std::string& message) {
+    GetMessages()->Add(message, CDiagnostic::TYPE_ERROR);
+    GetMessages()->Show();
+    return false;
+}
+
+bool DDAAElettronico::OpenFile() {
+    const fs::path cartella = fs::path(m_pDefault->PathFile.GetString()) / "DAA";
+    std::error_code error;
+    fs::create_directories(cartella, error);
+    if (error)
+        return ShowExportFailure(cwsprintf(_TB("Impossibile creare la cartella %s: %s").c_str(),
+                                           cartella.string().c_str(), error.message().c_str()));
+    const fs::path path = cartella / GetDAA()->NomeFile.GetString();
+    m_ExportPath = path.string();
+    if (fs::exists(path, error) &&
+        AfxTBMessageBox(_TB("Il file selezionato esiste già. Seleziona\nSI per sovrascrivere il "
+                            "file,\nNO per terminare l'operazione."),
+                        MB_YESNO) != IDYES)
+        return false;
+    m_pFile = std::make_unique<CLineFile>();
+    if (!m_pFile->Open(path, CLineFile::modeCreate | CLineFile::modeWrite | CLineFile::typeText)) {
+        const std::string reason = m_pFile->GetError();
+        m_pFile.reset();
+        return ShowExportFailure(reason);
+    }
+    return true;
+}
+
+void DDAAElettronico::ResetExport() {
+    m_pFile.reset();
+    m_ExportPath.clear();
+    m_Line.clear();
+    m_Fields.clear();
+    m_nRecord = 1;
+    m_nRecordK = 0;
+    m_nMotivi = 0;
+}
+
+bool DDAAElettronico::EsitoSenzaRighe() const {
+    return IsEsitoSenzaRighe(GetNotaRicevimento()->EsitoRicezione.GetString());
+}
+
+int DDAAElettronico::ContaRecord_K() const {
+    if (EsitoSenzaRighe()) return 0;
+    const int righe = GetDBTDettaglio()->GetSize();
+    return righe > 1 ? righe - 1 : 0;
+}
+
+int DDAAElettronico::ContaRecord_Q(const TDAADettaglio& line) const {
+    int count = 0;
+    for (int i = 0; i < GetDBTMotivi()->GetSize(); ++i)
+        if (GetMotiviInsoddisfazione(i)->SubId == static_cast<int>(line.Progressivo)) ++count;
+    return count;
+}
+
+// Records.
+
+void DDAAElettronico::WriteFields() {
+    for (const std::string& field : m_Fields) m_Line += field + kTab;
+    m_Fields.clear();
+}
+
+void DDAAElettronico::Write_FileFineRecord() {
+    m_Line += kFineRecord;
+    if (m_pFile) m_pFile->WriteString(m_Line);
+    m_Line.clear();
+}
+
+void DDAAElettronico::Set_FileIdoc() {
+    const int righe = EsitoSenzaRighe() || GetDBTDettaglio()->GetSize() == 0
+                          ? 2
+                          : GetDBTDettaglio()->GetSize() + 1;
+    m_Fields = {m_pDefault->CodeUA.GetString(),
+                ClonaLettere(" ", 12),
+                GetDAA()->NomeFile.GetString(),
+                ClonaLettere(" ", 12),
+                UfficioRidotto(m_pDefault->OfficeCode.GetString()),
+                ClonaLettere(" ", 4),
+                ConvertiStringaInLunghezza(m_pCompany->VATNumber.GetString(), 16),
+                ConvertiStringaInZero(m_pDefault->BranchProgressive.GetString(), 3),
+                " ",
+                ConvertiStringaInZero(std::to_string(righe), 5)};
+}
+
+// The file header has no separators.
+void DDAAElettronico::Write_FileIdoc() {
+    for (const std::string& field : m_Fields) m_Line += field;
+    m_Fields.clear();
+    Write_FileFineRecord();
+}
+
+void DDAAElettronico::Set_FileRecord_ParteComune(const char* type) {
+    m_Fields = {"IE818" + ConvertiStringaInLunghezza(m_pDefault->DutyRepository.GetString(), 18) +
+                    ConvertiStringaInLunghezza(GetDAA()->ARC.GetString(), 21) +
+                    ConvertDateToString(AfxGetApplicationDate()) + type,
+                ConvertiStringaInZero(std::to_string(m_nRecord), 4)};
+}
+
+void DDAAElettronico::Write_FileRecord_ParteComune() {
+    WriteFields();
+}
+
+void DDAAElettronico::Set_FileRecord_J() {
+    const TDAAElettronico* daa = GetDAA();
+    const TDAADestinazione* d = GetDestinazione();
+    const TDAANotaRicevimento* nota = GetNotaRicevimento();
+    // The place of delivery is not reported for these destination types.
+    const std::string tipo = daa->TipoDestinazione.GetString();
+    const bool senzaLuogo = tipo == "8" || tipo == "6";
+    const auto luogo = [senzaLuogo](const DataStr& column) {
+        return senzaLuogo ? std::string() : Testo(column.GetString());
+    };
+    m_Fields = {"0001",
+                ConvertiStringaInZero(std::to_string(m_nRecordK), 3),
+                ConvertiStringaInZero(daa->NumeroProgressivo.GetString(), 2),
+                ConvertiStringaInLunghezza(d->IdentificativoDestinatario.GetString(), 18),
+                Testo(d->DenominazioneDestinatario.GetString()),
+                Testo(d->IndirizzoDestinatario.GetString()),
+                Testo(d->NrCivicoDestinatario.GetString()),
+                Testo(d->CodicePostaleDestinatario.GetString()),
+                Testo(d->CittaDestinatario.GetString()),
+                Testo(d->LinguaDestinatario.GetString()),
+                ConvertiStringaInLunghezza(d->IdentificativoDestinazione.GetString(), 18),
+                luogo(d->DenominazioneDestinazione),
+                luogo(d->IndirizzoDestinazione),
+                luogo(d->NrCivicoDestinazione),
+                luogo(d->CodicePostaleDestinazione),
+                luogo(d->CittaDestinazione),
+                luogo(d->LinguaDestinazione),
+                ConvertiStringaInLunghezza(d->UfficioDestinazione.GetString(), 8),
+                ConvertDateToString(nota->DataArrivo),
+                Testo(nota->EsitoRicezione.GetString()),
+                Testo(nota->InfoAggiuntive.GetString()),
+                Testo(nota->LinguaAggiuntive.GetString())};
+}
+
+void DDAAElettronico::Write_FileRecord_J() {
+    WriteFields();
+}
+
+void DDAAElettronico::Set_FileRecord_Nota(const TDAADettaglio& line) {
+    m_Fields = {ConvertiStringaInZero(std::to_string(static_cast<int>(line.Progressivo)), 3),
+                Testo(line.IndicatoreCalo.GetString()),
+                Quantita(line.CaloRilevato),
+                ConvertiStringaInLunghezza(line.CPA.GetString(), 4),
+                Quantita(line.QtaRifiutata),
+                ConvertiStringaInZero(std::to_string(m_nMotivi), 3)};
+}
+
+void DDAAElettronico::Write_FileRecord_Nota(const TDAADettaglio& line) {
+    Set_FileRecord_Nota(line);
+    WriteFields();
+}
+
+void DDAAElettronico::Write_FileRecord_Nota_Vuota() {
+    m_Line += ClonaLettere(kTab, 5) + "000" + kTab;
+}
+
+void DDAAElettronico::Set_FileRecord_Q(const TDAAMotiviInsoddisfazione& reason, int number) {
+    const std::string codice = reason.CodiceMotivo.GetString();
+    const bool conInfo = !reason.InfoAggiuntive.IsEmpty();
+    m_Fields = {"Q", ConvertiStringaInZero(std::to_string(number), 3), Testo(codice),
+                DBTDAAMotiviInsoddisfazione::TakesNoInfo(codice)
+                    ? std::string()
+                    : Testo(reason.InfoAggiuntive.GetString()),
+                conInfo ? Testo(reason.LinguaAggiuntive.GetString()) : std::string()};
+}
+
+void DDAAElettronico::Write_FileRecord_Q(const TDAAMotiviInsoddisfazione&) {
+    WriteFields();
+}
+
+void DDAAElettronico::Write_FileRecord_Q_Vuoto() {
+    m_Line += ClonaLettere(kTab, 4);
+}
+
+// Note and reasons of every body line: the first completes the J record, each further one
+// is a K record of its own.
+void DDAAElettronico::CompletoRecord() {
+    const DBTDAADettaglio* righe = GetDBTDettaglio();
+    for (int i = 0; i < righe->GetSize(); ++i) {
+        const TDAADettaglio& riga = *righe->GetDettaglio(i);
+        m_nMotivi = ContaRecord_Q(riga);
+        if (i > 0) {
+            ++m_nRecord;
+            Set_FileRecord_ParteComune("K");
+            Write_FileRecord_ParteComune();
+        }
+        Write_FileRecord_Nota(riga);
+        if (m_nMotivi == 0) Write_FileRecord_Q_Vuoto();
+        int numero = 0;
+        for (int m = 0; m < GetDBTMotivi()->GetSize(); ++m) {
+            const TDAAMotiviInsoddisfazione& motivo = *GetMotiviInsoddisfazione(m);
+            if (motivo.SubId != static_cast<int>(riga.Progressivo)) continue;
+            Set_FileRecord_Q(motivo, ++numero);
+            Write_FileRecord_Q(motivo);
+        }
+        Write_FileFineRecord();
+    }
+}
+
+}  // namespace exciseforms

@@ -1,0 +1,194 @@
+// The excise master documents entered and changed through `calicore doc` on a fresh company,
+// as a user would; a refused save exits 1 and stores nothing.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tboledb/SqlConnection.h"
+
+namespace masterstest {
+
+namespace fs = std::filesystem;
+
+class MastersProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/excisemasters-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        db = dir / "company.db";
+        // The company's fiscal year (2026) and the rest of the demo's master data.
+        const Outcome seeded = Calicore("demo --seed");
+        ASSERT_EQ(seeded.exit, 0) << seeded.err;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    struct Outcome {
+        int exit;
+        std::string out;
+        std::string err;
+    };
+    Outcome Calicore(const std::string& arguments) const {
+        const fs::path out = dir / "out.txt", err = dir / "err.txt";
+        const std::string command = std::string("'") + CALICORE_PROGRAM + "' " + arguments +
+                                    " --db '" + db.string() + "' --date 2026-12-13 > '" +
+                                    out.string() + "' 2> '" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    }
+    // `calicore doc` of the document named, with `json` as its description.
+    Outcome Doc(const std::string& document, const std::string& json,
+                const std::string& key = "") const {
+        const fs::path file = dir / "doc.json";
+        std::ofstream(file, std::ios::binary) << json;
+        return Calicore("doc " + document + (key.empty() ? "" : " --key " + key) + " --json '" +
+                        file.string() + "'");
+    }
+    Outcome Excise(const std::string& name, const std::string& json,
+                   const std::string& key = "") const {
+        return Doc("Calicore.QVTeleAccise.Documents." + name, json, key);
+    }
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::vector<std::vector<DbValue>> Query(const std::string& sql) const {
+        SqlConnection connection;
+        connection.Open(db.string());
+        return connection.Query(sql);
+    }
+    // Every row of the excise master tables, to compare before and after a refusal.
+    std::vector<std::vector<DbValue>> Snapshot() const {
+        std::vector<std::vector<DbValue>> all;
+        for (const char* table :
+             {"QV_TeleAcciseDefault", "QV_Register", "QV_RegisterProtocol", "QV_MovementReason",
+              "QV_StripReason", "QV_Period", "QV_Reformation"})
+            for (auto& row : Query(std::string("SELECT * FROM ") + table + " ORDER BY rowid"))
+                all.push_back(row);
+        return all;
+    }
+    void ExpectRefused(const Outcome& refused, const std::vector<std::vector<DbValue>>& before,
+                       const std::string& reason) const {
+        EXPECT_EQ(refused.exit, 1) << refused.out;
+        EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
+        EXPECT_EQ(Snapshot(), before);
+    }
+
+    fs::path dir;
+    fs::path db;
+};
+
+TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTheProgram) {
+    for (const auto& [code, name] : {std::pair{"LA", "Litri anidri"}, {"LI", "Litri idrati"}}) {
+        const Outcome unit =
+            Doc("ERP.Items.Documents.UnitsOfMeasure",
+                std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") + code +
+                    R"(", "ERP_UnitsOfMeasure_Description": ")" + name + R"("}})");
+        ASSERT_EQ(unit.exit, 0) << unit.err;
+    }
+
+    // Parameters: the first save creates "CHIAVE", a change updates it, an unknown unit is refused.
+    Outcome done =
+        Excise("TeleAcciseDefault", R"({"header": {"QV_TeleAcciseDefault_AnhydrousUM": "la",
+        "QV_TeleAcciseDefault_HydrateUM": "LI", "QV_TeleAcciseDefault_OfficeCode": "UF1234",
+        "QV_TeleAcciseDefault_PathFile": "/srv/accise"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    auto json = nlohmann::json::parse(done.out);
+    EXPECT_EQ(json["header"]["LitriAnidriDescription"], "Litri anidri");
+    done = Excise("TeleAcciseDefault", R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA01"}})",
+                  "Default_Id=CHIAVE");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(Query("SELECT Default_Id, AnhydrousUM, CodeUA FROM QV_TeleAcciseDefault"),
+              (std::vector<std::vector<DbValue>>{
+                  {std::string("CHIAVE"), std::string("LA"), std::string("UA01")}}));
+    ExpectRefused(
+        Excise("TeleAcciseDefault", R"({"header": {"QV_TeleAcciseDefault_HydrateUM": "XX"}})",
+               "Default_Id=CHIAVE"),
+        Snapshot(), "XX");
+
+    // A register with its protocol row; a year given twice, or no fiscal type, is refused.
+    done = Excise("ProtocolliRegistri", R"({"header": {"QV_Register_RegisterType": "r1",
+        "QV_Register_RegisterRef": "RF", "QV_Register_Description": "Birra"},
+        "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-26", "RigaRegistro": 3}]})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(
+        Query("SELECT RegisterType, FiscalYear, ProtocolNo, RegisterLine FROM "
+              "QV_RegisterProtocol"),
+        (std::vector<std::vector<DbValue>>{{std::string("R1"), 2026LL, std::string("P-26"), 3LL}}));
+    done = Excise("ProtocolliRegistri",
+                  R"({"header": {"QV_Register_Description": "Birra e bevande"},
+                      "lines": [{"row": 1, "NrProtocollo": "P-26/B"}]})",
+                  "RegisterType=R1");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(Query("SELECT r.Description, p.ProtocolNo, p.RegisterLine FROM QV_Register r JOIN "
+                    "QV_RegisterProtocol p ON p.RegisterType = r.RegisterType"),
+              (std::vector<std::vector<DbValue>>{
+                  {std::string("Birra e bevande"), std::string("P-26/B"), 3LL}}));
+    ExpectRefused(Excise("ProtocolliRegistri", R"({"lines": [{"NrProtocollo": "P-BIS"}]})",
+                         "RegisterType=R1"),
+                  Snapshot(), "L' Anno Fiscale '2026' è già presente");
+    ExpectRefused(Excise("ProtocolliRegistri", R"({"header": {"QV_Register_RegisterType": "R2"},
+        "lines": [{"AnnoFiscale": "2026"}]})"),
+                  Snapshot(), "Tipo Registro Fiscale");
+
+    // The reason twins.
+    for (const auto& [name, table] : {std::pair{"CausaliMovimentazione", "QV_MovementReason"},
+                                      {"CausaliContrassegni", "QV_StripReason"}}) {
+        SCOPED_TRACE(name);
+        done =
+            Excise(name, std::string(R"({"header": {")") + table + R"(_Reason": "sc", ")" + table +
+                             R"(_Description": "Scarico", ")" + table + R"(_Discharge": true}})");
+        ASSERT_EQ(done.exit, 0) << done.err;
+        done = Excise(name, std::string(R"({"header": {")") + table + R"(_IsExternal": true}})",
+                      "Reason=SC");
+        ASSERT_EQ(done.exit, 0) << done.err;
+        EXPECT_EQ(
+            Query(std::string("SELECT Reason, Discharge, IsInternal, IsExternal FROM ") + table),
+            (std::vector<std::vector<DbValue>>{{std::string("SC"), 1LL, 0LL, 1LL}}));
+        ExpectRefused(Excise(name, std::string(R"({"header": {")") + table + R"(_Reason": "SC"}})"),
+                      Snapshot(), "already exists");
+    }
+
+    // A period, and corrections numbered from 1 that need it.
+    done = Excise("Periodi",
+                  R"({"header": {"QV_Period_Period": "m01", "QV_Period_Description": "Gennaio"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    done =
+        Excise("Periodi", R"({"header": {"QV_Period_Description": "Gennaio 2026"}})", "Period=M01");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    ExpectRefused(Excise("Periodi", R"({"header": {"QV_Period_Period": "M02"}})", "Period=M01"),
+                  Snapshot(), "cannot be changed");
+    for (const char* date : {"2026-02-10", "2026-01-20"}) {
+        done =
+            Excise("Ravvedimenti", std::string(R"({"header": {"QV_Reformation_Period": "M01",
+            "QV_Reformation_ReformationDate": ")") +
+                                       date + R"(", "QV_Reformation_TributesAmount": "120,5"}})");
+        ASSERT_EQ(done.exit, 0) << done.err;
+    }
+    EXPECT_EQ(nlohmann::json::parse(done.out)["record"]["IdReformation"], 2);
+    done = Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Notes": "rivisto"}})",
+                  "IdReformation=1");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(Query("SELECT IdReformation, FiscalYear, Period, TributesAmount, Notes FROM "
+                    "QV_Reformation ORDER BY IdReformation"),
+              (std::vector<std::vector<DbValue>>{
+                  {1LL, 2026LL, std::string("M01"), 120.5, std::string("rivisto")},
+                  {2LL, 2026LL, std::string("M01"), 120.5, std::string("")}}));
+    ExpectRefused(
+        Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Notes": "senza periodo"}})"),
+        Snapshot(), "Periodo");
+    ExpectRefused(Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Period": "M99"}})"),
+                  Snapshot(), "M99");
+}
+
+}  // namespace masterstest
