@@ -279,6 +279,8 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
     const Json stored = ReadBack();
     result["header"] = stored["header"];
     result["lines"] = stored["lines"];
+    // A batch or wizard shows what each of its grids holds when the run ends.
+    if (action == Action::Batch) result["grids"] = stored["grids"];
     if (action != Action::Batch) result["record"] = MasterRecord();
 }
 
@@ -513,26 +515,37 @@ void DocumentRun::Delete() {
             "the document was deleted, but what follows the deletion failed" + ReasonsSince(mark);
 }
 
-Json DocumentRun::ReadBack() const {
-    m_pControls->OpenAllTabs();
-    Json header = Json::object();
-    CBodyEdit* grid = m_pGrid;
-    for (CWnd* control : m_pControls->GetAll()) {
-        if (!grid) grid = dynamic_cast<CBodyEdit*>(control);
-        const auto* field = dynamic_cast<CParsedCtrl*>(control);
-        if (!field || !field->GetCtrlData()) continue;
-        const std::string key = FormControls::KeyOf(*field);
-        if (!header.contains(key)) header[key] = ToJson(*field->GetCtrlData());
-    }
+namespace {
+Json GridRows(const CBodyEdit* grid) {
     Json lines = Json::array();
     for (int row = 0; grid && row < grid->GetRowCount(); ++row) {
         Json line = Json::object();
         for (const auto& column : grid->GetColumns())
             if (const DataObj* cell = grid->GetCellData(row, *column))
-                line[column->GetName()] = ToJson(*cell);
+                line[column->GetName()] = DocumentRun::ToJson(*cell);
         lines.push_back(line);
     }
-    return {{"document", nullptr}, {"header", header}, {"lines", lines}};
+    return lines;
+}
+}  // namespace
+
+Json DocumentRun::ReadBack() const {
+    m_pControls->OpenAllTabs();
+    Json header = Json::object();
+    Json grids = Json::object();
+    CBodyEdit* grid = m_pGrid;
+    for (CWnd* control : m_pControls->GetAll()) {
+        if (const auto* body = dynamic_cast<CBodyEdit*>(control)) {
+            if (!grid) grid = const_cast<CBodyEdit*>(body);
+            const std::string key = FormControls::KeyOf(*body);
+            if (!grids.contains(key)) grids[key] = GridRows(body);
+        }
+        const auto* field = dynamic_cast<CParsedCtrl*>(control);
+        if (!field || !field->GetCtrlData()) continue;
+        const std::string key = FormControls::KeyOf(*field);
+        if (!header.contains(key)) header[key] = ToJson(*field->GetCtrlData());
+    }
+    return {{"document", nullptr}, {"header", header}, {"lines", GridRows(grid)}, {"grids", grids}};
 }
 
 bool DocumentRun::ErrorsSince(const Mark& mark) const {

@@ -48,6 +48,8 @@ void DCustomersView::BuildDataControlLinks() {
             &customer->CompanyName, RUNTIME_CLASS(CStrEdit));
     AddLink(customers_ids::IDC_CITY, "ERP_CustSupp_City", customer, &customer->City,
             RUNTIME_CLASS(CStrEdit));
+    AddLink(customers_ids::IDC_OPENING_TIMES, "ERP_CustSupp_OpeningTimes", customer,
+            &customer->OpeningTimes, RUNTIME_CLASS(CStrEdit));
     AddLink(customers_ids::IDC_DISABLED, "ERP_CustSupp_Disabled", customer, &customer->Disabled,
             RUNTIME_CLASS(CBoolButton));
     AddTabManager(customers_ids::IDC_CUSTOMERS_TABS, RUNTIME_CLASS(CTabberCustomers),

@@ -25,6 +25,7 @@ constexpr UINT IDC_CATEGORY = 10312, IDC_SALESPERSON = 10313, IDC_NOTES = 10314,
                IDC_PRICE_LIST = 10319;
 constexpr UINT IDD_BRANCHES = 10315;
 constexpr UINT IDC_BRANCHES_GRID = 10316, IDC_BRANCH = 10317, IDC_BRANCH_COMPANY_NAME = 10318;
+constexpr UINT IDC_OPENING_TIMES = 10305;
 }  // namespace customers_ids
 
 inline constexpr const char* kCustomersNamespace =

@@ -18,6 +18,7 @@ void TCustSupp::BindRecord() {
     BindDataObj(index++, "Notes", Notes);
     BindDataObj(index++, "City", City);
     BindDataObj(index++, "Disabled", Disabled);
+    BindDataObj(index++, "OpeningTimes", OpeningTimes);
     EndBindData(index);
 }
 

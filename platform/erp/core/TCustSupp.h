@@ -22,6 +22,8 @@ public:
     DataStr CompanyName;
     DataStr Notes;
     DataStr City;
+    // When deliveries are received, as the customer tells them (free text).
+    DataStr OpeningTimes;
     DataBool Disabled;
 };
 

@@ -18,6 +18,9 @@ void TCustSuppBranches::BindRecord() {
     BindDataObj(index++, "CustSupp", CustSupp);
     BindDataObj(index++, "Branch", Branch);
     BindDataObj(index++, "CompanyName", CompanyName);
+    BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "City", City);
+    BindDataObj(index++, "OpeningTimes", OpeningTimes);
     EndBindData(index);
 }
 

@@ -20,6 +20,10 @@ public:
     DataStr CustSupp;
     DataStr Branch;
     DataStr CompanyName;
+    DataStr Description;
+    DataStr City;
+    // When the branch receives deliveries (free text).
+    DataStr OpeningTimes;
 };
 
 }  // namespace erp

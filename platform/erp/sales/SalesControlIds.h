@@ -84,6 +84,8 @@ inline constexpr UINT SalesOrderTaxableAmount = 14604;
 inline constexpr UINT SalesOrderLinesTab = 14605;
 inline constexpr UINT SalesOrderTabManager = 14645;
 inline constexpr UINT SalesOrderLines = 14950;
+inline constexpr UINT SalesOrderShipToBranch = 14646;
+inline constexpr UINT SalesOrderArea = 14647;
 inline constexpr LineColumnIds SalesOrderLineColumns{14606, 14607, 14949, 14608, 14703, 14888,
                                                      14704, 14707, 14610, 14611, 14652, 14702};
 inline constexpr LineDetailIds SalesOrderLineDetail{14948, 14664, 14887, 14655, 14676,

@@ -16,6 +16,8 @@
 #include "erp/sales/DItemsCustomersView.h"
 #include "erp/sales/DReceipt.h"
 #include "erp/sales/DReturnsFromCustomer.h"
+#include "erp/sales/DSaleAreas.h"
+#include "erp/sales/DSaleAreasView.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/DSalesOrder.h"
@@ -24,12 +26,14 @@
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
+#include "erp/sales/TSaleAreas.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "erp/sales/TSaleDocSummary.h"
 #include "erp/sales/TSaleOrdDetails.h"
+#include "erp/sales/TSaleOrdShipping.h"
 #include "erp/sales/TSalesNumbering.h"
 #include "erp/sales/TSalesOrder.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -57,8 +61,8 @@ public:
                             CTBNamespace* library) override {
         return RegisterHostTables<TSaleDocDetail, TSaleOrdDetails, TCustQuotasDetail,
                                   TSaleDocPymtSched, TSaleDoc, TSaleDocShipping, TSaleDocSummary,
-                                  TCrossReferences, TSalesNumbering, TSalesOrder, TCustQuotas>(
-            connection, text, library);
+                                  TCrossReferences, TSalesNumbering, TSalesOrder, TCustQuotas,
+                                  TSaleAreas, TSaleOrdShipping>(connection, text, library);
     }
     // Each document with a window ("Default") and without one ("BackGround").
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
@@ -91,6 +95,8 @@ public:
                     templateName);
                 TB_ASSERT(docTemplate, "pTemplate");
             }
+        RegisterHostTemplates(this, RUNTIME_CLASS(DSaleAreas), RUNTIME_CLASS(DSaleAreasView),
+                              kSaleAreasNamespace, "Sales");
         RegisterHostTemplates(this, RUNTIME_CLASS(DItemsCustomers),
                               RUNTIME_CLASS(DItemsCustomersView), kItemsCustomersNamespace,
                               "Items");

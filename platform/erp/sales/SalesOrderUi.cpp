@@ -43,6 +43,9 @@ void CSalesOrderView::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit), document->GetHKLCustSupp());
     AddLink(ids::SalesOrderTaxableAmount, table + "TaxableAmount", header, &header->TaxableAmount,
             RUNTIME_CLASS(CMoneyStatic));
+    AddLink(ids::SalesOrderShipToBranch, table + "ShipToBranch", header, &header->ShipToBranch,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(ids::SalesOrderArea, table + "Area", header, &header->Area, RUNTIME_CLASS(CStrEdit));
     AddTabManager(ids::SalesOrderTabManager, RUNTIME_CLASS(CSaleOrdTabManager),
                   "CSaleOrdTabManager");
 }

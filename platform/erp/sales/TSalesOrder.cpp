@@ -7,6 +7,8 @@ IMPLEMENT_DYNCREATE(TSalesOrder, SqlRecord)
 TSalesOrder::TSalesOrder(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     CustSupp.SetUpperCase();
     PriceList.SetUpperCase();
+    ShipToBranch.SetUpperCase();
+    Area.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -25,6 +27,8 @@ void TSalesOrder::BindRecord() {
     BindDataObj(index++, "TotalNetWeight", TotalNetWeight);
     BindDataObj(index++, "TotalGrossWeight", TotalGrossWeight);
     BindDataObj(index++, "TotalGrossVolume", TotalGrossVolume);
+    BindDataObj(index++, "ShipToBranch", ShipToBranch);
+    BindDataObj(index++, "Area", Area);
     EndBindData(index);
 }
 

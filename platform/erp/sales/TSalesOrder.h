@@ -31,6 +31,9 @@ public:
     // The order has moved on in the sales cycle: delivered, invoiced.
     DataBool Delivered;
     DataBool Invoiced;
+    // Where the goods go (a branch of the customer) and the sales area of the order.
+    DataStr ShipToBranch;
+    DataStr Area;
     // The lines' weights and volume (CalculateTotalsGoods).
     DataQty TotalNetWeight;
     DataQty TotalGrossWeight;

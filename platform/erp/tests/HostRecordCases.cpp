@@ -34,12 +34,14 @@
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
+#include "erp/sales/TSaleAreas.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "erp/sales/TSaleDocSummary.h"
 #include "erp/sales/TSaleOrdDetails.h"
+#include "erp/sales/TSaleOrdShipping.h"
 #include "erp/sales/TSalesNumbering.h"
 #include "erp/sales/TSalesOrder.h"
 
@@ -55,7 +57,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
     using namespace erp;
     static const std::vector<HostRecordCase> cases = {
         {RUNTIME_CLASS(TCustSuppBranches), kCore,
-         "CustSuppType:Enum=3211264 CustSupp:Code Branch:Code CompanyName:Str",
+         "CustSuppType:Enum=3211264 CustSupp:Code Branch:Code CompanyName:Str Description:Str "
+         "City:Str OpeningTimes:Str",
          "CustSuppType CustSupp Branch"},
         {RUNTIME_CLASS(TCustSuppSupplierOptions), kCore, "CustSuppType:Enum=3211265 CustSupp:Code",
          "CustSuppType CustSupp"},
@@ -144,7 +147,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TCurrencyFixings), kCore, "Currency:Code FixingDate:Date Fixing:Dbl",
          "Currency FixingDate"},
         {RUNTIME_CLASS(TCustSupp), kCore,
-         "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool",
+         "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool "
+         "OpeningTimes:Str",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TCustSuppCustomerOptions), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code Category:Code Salesperson:Code PriceList:Code",
@@ -193,7 +197,10 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TSalesOrder), kSales,
          "SaleOrdId:Lng OrderNo:Str OrderDate:Date CustSuppType:Enum=3211264 CustSupp:Code "
          "TaxableAmount:Mon PriceList:Code Delivered:Bool Invoiced:Bool TotalNetWeight:Qty "
-         "TotalGrossWeight:Qty TotalGrossVolume:Qty",
+         "TotalGrossWeight:Qty TotalGrossVolume:Qty ShipToBranch:Code Area:Code",
+         "SaleOrdId"},
+        {RUNTIME_CLASS(TSaleAreas), kSales, "Area:Code Description:Str", "Area"},
+        {RUNTIME_CLASS(TSaleOrdShipping), kSales, "SaleOrdId:Lng Carrier:Code Notes:Str",
          "SaleOrdId"},
         {RUNTIME_CLASS(TCustQuotas), kSales,
          "CustQuotaId:Lng QuotationNo:Str QuotationDate:Date CustSuppType:Enum=3211264 "

@@ -1,5 +1,7 @@
 #include "tbgenlib/CBodyEdit.h"
 
+#include <unordered_map>
+
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CBodyEditRows.h"
@@ -129,6 +131,24 @@ bool CBodyEdit::DeleteRow(int row) {
     if (!m_pRows->DeleteRowAt(row)) return false;
     Notify(BEN_ROW_CHANGED);
     return true;
+}
+
+bool CBodyEdit::OrderRows(bool descending) {
+    const ColumnInfo* column = m_nOrderingColumn ? GetColumn(m_nOrderingColumn) : nullptr;
+    if (!column || !m_pRows) return false;
+    const DataObj* bound = column->GetDataObj();
+    CBodyEditRows* rows = m_pRows;
+    std::unordered_map<const SqlRecord*, const DataObj*> values;
+    for (int i = 0; i < rows->GetRowCount(); ++i)
+        values[rows->GetRowRecord(i)] = rows->GetRowDataObj(i, bound);
+    const bool sorted = rows->SortRows([&](const SqlRecord& a, const SqlRecord& b) {
+        const DataObj* x = values[&a];
+        const DataObj* y = values[&b];
+        if (!x || !y) return false;
+        return descending ? y->Compare(*x) < 0 : x->Compare(*y) < 0;
+    });
+    if (sorted) Notify(BEN_ROW_CHANGED);
+    return sorted;
 }
 
 bool CBodyEdit::CheckDeleteRow() {

@@ -39,6 +39,12 @@ public:
     void EnableAddRow(bool enable = true) { m_bAddRow = enable; }
     void EnableInsertRow(bool enable = true) { m_bInsertRow = enable; }
     void EnableDeleteRow(bool enable = true) { m_bDeleteRow = enable; }
+    // The column the user orders the rows by; 0 for none.
+    void SetColumnOrdering(UINT columnId) { m_nOrderingColumn = columnId; }
+    UINT GetColumnOrdering() const { return m_nOrderingColumn; }
+    // What a user does: the rows in the order of the ordering column's values, ascending or
+    // descending. False without an ordering column or when the rows cannot be reordered.
+    bool OrderRows(bool descending = false);
 
     int GetRowCount() const;
     int GetCurrentRow() const;
@@ -75,4 +81,5 @@ private:
     bool m_bAddRow = true;
     bool m_bInsertRow = true;
     bool m_bDeleteRow = true;
+    UINT m_nOrderingColumn = 0;
 };

@@ -2,6 +2,8 @@
 // The rows a grid shows: a buffered data block implements it. Columns are bound to the
 // data objects of the block's prototype record; each row has its own record, whose data
 // object of the same column the grid reads and writes.
+#include <functional>
+
 class DataObj;
 class SqlRecord;
 
@@ -21,4 +23,10 @@ public:
     virtual int InsertRowAt(int row) = 0;
     virtual bool DeleteRowAt(int row) = 0;
     virtual bool IsRowsReadOnly() const = 0;
+    // Puts the rows in the order of `before` (a strict weak order), equal rows as they were;
+    // false when the rows cannot be reordered.
+    virtual bool SortRows(
+        const std::function<bool(const SqlRecord&, const SqlRecord&)>& /*before*/) {
+        return false;
+    }
 };

@@ -1,5 +1,7 @@
 #include "tbges/DBTSlaveBuffered.h"
 
+#include <algorithm>
+
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlTable.h"
@@ -186,4 +188,16 @@ void DBTSlaveBuffered::DropState() {
 void DBTSlaveBuffered::ClearReadOnly() {
     DBTSlave::ClearReadOnly();
     for (const auto& row : m_Rows) DBTObject::ClearReadOnly(*row);
+}
+
+// The current row stays on the record it was on.
+bool DBTSlaveBuffered::SortRows(
+    const std::function<bool(const SqlRecord&, const SqlRecord&)>& before) {
+    const SqlRecord* current = GetCurrentRow();
+    std::stable_sort(m_Rows.begin(), m_Rows.end(),
+                     [&before](const std::unique_ptr<SqlRecord>& a,
+                               const std::unique_ptr<SqlRecord>& b) { return before(*a, *b); });
+    for (int i = 0; i < GetSize(); ++i)
+        if (m_Rows[i].get() == current) m_nCurrent = i;
+    return true;
 }

@@ -71,6 +71,7 @@ public:
     int InsertRowAt(int row) override;
     bool DeleteRowAt(int row) override { return DeleteRecord(row); }
     bool IsRowsReadOnly() const override { return IsReadOnly(); }
+    bool SortRows(const std::function<bool(const SqlRecord&, const SqlRecord&)>& before) override;
 
 private:
     // A buffered block prepares and checks its rows, not one record.

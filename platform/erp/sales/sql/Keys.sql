@@ -15,3 +15,5 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SalesOrder ON ERP_SalesOrder (SaleOrdId
 CREATE INDEX IF NOT EXISTS IX_ERP_SalesOrder_Number ON ERP_SalesOrder (OrderNo, OrderDate);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustQuotas ON ERP_CustQuotas (CustQuotaId);
 CREATE INDEX IF NOT EXISTS IX_ERP_CustQuotas_Number ON ERP_CustQuotas (QuotationNo, QuotationDate);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SaleAreas ON ERP_SaleAreas (Area);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SaleOrdShipping ON ERP_SaleOrdShipping (SaleOrdId);

@@ -1,0 +1,17 @@
+#include "erp/sales/DSaleAreas.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DSaleAreas, CAbstractFormDoc)
+
+bool DSaleAreas::OnAttachData() {
+    Attach(new DBTSaleAreas(this));
+    return true;
+}
+
+TSaleAreas* DSaleAreas::GetArea() const {
+    DBTSaleAreas* master = GetSaleAreasDBT();
+    return master ? master->GetArea() : nullptr;
+}
+
+}  // namespace erp

@@ -1,0 +1,151 @@
+// The cargo-plan wizard run through the host program on a company of its own, as a user runs
+// it: customer, item, vehicle and order entered through their documents, then the wizard
+// page by page, an order ticked by typing its vehicle.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TempFolder.h"
+#include "tboledb/SqlConnection.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+
+constexpr const char* kWizard = "Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan";
+// The orders of area A1; page 3 types the vehicle into the first; Start generates the plans.
+constexpr const char* kTickFirstOrder = R"({
+    "pages": [{"header": {"AreaSelezione": true, "AreaInizio": "a1"}},
+              {"header": {"DataConsegna": "2026-03-12"}},
+              {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]},
+              {}, {}]})";
+
+class CalicoreRunScenarioTest : public ::testing::Test {
+protected:
+    static std::filesystem::path Program() {
+        const char* lib = std::getenv("CALICORE_LIB_DIR");
+        return std::filesystem::path(lib ? lib : ".") / ".." / "bin" / "calicore";
+    }
+    ProgramRun Calicore(const char* command, const std::string& ns, const std::string& json) {
+        const auto file = m_Folder.Path() / "input.json";
+        std::ofstream(file) << json;
+        return ProgramRun::Of(
+            Program(), {command, ns, "--db", Db(), "--date", "2026-03-10", "--json", file.string()},
+            m_Folder.Path());
+    }
+    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
+    Rows Query(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        return company.Query(sql);
+    }
+    void SetUp() override {
+        const struct {
+            const char* ns;
+            const char* json;
+        } steps[] = {
+            {"Calicore.QVServer.Documents.CalicoreDefault",
+             R"({"header": {"QV_SaleDefault_PacksUoMMoviment": true}})"},
+            {"ERP.CustomersSuppliers.Documents.Customers",
+             R"({"header": {"ERP_CustSupp_CustSupp": "C1", "ERP_CustSupp_CompanyName": "Bar",
+                            "ERP_CustSupp_City": "Milano", "ERP_CustSupp_OpeningTimes": "8-18"},
+                 "lines": [{"Branch": "B1", "Distance": 12.5}]})"},
+            {"ERP.Items.Documents.Items", R"({
+                "header": {"ERP_Item_Item": "BEER", "ERP_Item_BaseUoM": "BT"},
+                "grid": "ComparableUoM",
+                "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12, "GrossWeight": 12.5,
+                           "GrossVolume": 0.02, "NetWeight": 11}]})"},
+            {"Calicore.RovirAdAvorov.Documents.Vehicles",
+             R"({"header": {"VE_Vehicles_Vehicle": "V1", "VE_Vehicles_GrossWeight": 3500,
+                            "VE_Vehicles_GrossVolume": 10}})"},
+            {"ERP.Sales.Documents.SaleAreas",
+             R"({"header": {"ERP_SaleAreas_Area": "a1", "ERP_SaleAreas_Description": "Centro"}})"},
+            {"ERP.Sales.Documents.SaleOrder", R"({
+                "header": {"ERP_SalesOrder_CustSupp": "C1", "ERP_SalesOrder_Area": "A1"},
+                "lines": [{"Item": "BEER", "Qty": 120, "PacksUoM": "CT", "Packs": 10},
+                          {"Item": "BEER", "Qty": 24, "PacksUoM": "CT", "Packs": 2}]})"},
+            {"ERP.Sales.Documents.SaleOrder", R"({
+                "header": {"ERP_SalesOrder_CustSupp": "C1", "ERP_SalesOrder_Area": "A2",
+                           "ERP_SalesOrder_ShipToBranch": "b1"},
+                "lines": [{"Item": "BEER", "Qty": 12, "PacksUoM": "CT", "Packs": 1}]})"},
+        };
+        for (const auto& step : steps) {
+            const ProgramRun run = Calicore("doc", step.ns, step.json);
+            ASSERT_EQ(run.exitCode, 0) << step.ns << ": " << run.err;
+        }
+    }
+
+    TempFolder m_Folder;
+};
+
+TEST_F(CalicoreRunScenarioTest, AVehicleTypedIntoAnOrderPlansItOnceAndOnlyOnce) {
+    const ProgramRun run = Calicore("run", kWizard, kTickFirstOrder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Query("SELECT Vehicle, TotGrossWeight, DeliveryDate FROM CP_CargoPlan"),
+              (Rows{{std::string("V1"), 150.0, std::string("2026-03-12 00:00:00")}}));
+    EXPECT_EQ(
+        Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail "
+              "ORDER BY Line"),
+        (Rows{{1LL, std::string("BEER"), 10.0, 125.0}, {2LL, std::string("BEER"), 2.0, 25.0}}));
+    const auto printed = nlohmann::json::parse(run.out);
+    ASSERT_TRUE(printed.contains("grids")) << run.out;
+    EXPECT_TRUE(printed["grids"].contains("WizardCargoPlanBody")) << run.out;
+    EXPECT_EQ(printed["boxes"][0]["text"], "Piani di Carico registrati correttamente!!..");
+
+    const ProgramRun again = Calicore("run", kWizard, kTickFirstOrder);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("NON esistono Ordini da Elaborare!!.."), std::string::npos)
+        << again.err;
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlan"), (Rows{{1LL}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlanDetail"), (Rows{{2LL}}))
+        << "the order of area A2 stays unplanned";
+}
+
+// Commands that only type leave out the run command: nothing is generated, the lists stay.
+TEST_F(CalicoreRunScenarioTest, TheOrderListIsPrintedAsTheRunLeavesIt) {
+    const ProgramRun run = Calicore("run", kWizard, R"({
+        "pages": [{}, {}, {"lines": [{"row": 1, "Automezzo": "V1"}]}],
+        "commands": [{}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto printed = nlohmann::json::parse(run.out);
+    const auto& orders = printed["grids"]["WizardCargoPlanBody"];
+    ASSERT_EQ(orders.size(), 2u) << run.out;
+    EXPECT_EQ(orders[1]["Sel"], false);
+    EXPECT_EQ(orders[1]["Area"], "A2");
+    EXPECT_EQ(orders[0]["City"], "Milano");
+    EXPECT_EQ(orders[0]["OrarioBranch"], "8-18");
+    EXPECT_EQ(orders[1]["Branch"], "B1");
+    EXPECT_EQ(orders[1]["Distance"], 12.5);
+    EXPECT_EQ(orders[0]["Sel"], true);
+    EXPECT_EQ(orders[0]["Automezzo"], "V1");
+    EXPECT_EQ(orders[0]["GrossWeight"], 150.0);
+    EXPECT_EQ(printed["grids"]["ItemsListBody"].size(), 2u);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlan"), (Rows{{0LL}}));
+}
+
+TEST_F(CalicoreRunScenarioTest, ABadDescriptionExitsNonZeroAndStoresNothing) {
+    const struct {
+        const char* name;
+        const char* json;
+    } bad[] = {
+        {"malformed", R"({"pages": [{}, {})"},
+        {"unknown field", R"({"pages": [{"header": {"Nonsense": "x"}}, {}, {}, {}, {}]})"},
+        {"row the grid does not have",
+         R"({"pages": [{}, {}, {"lines": [{"row": 3, "Automezzo": "V1"}]}, {}, {}]})"},
+        {"vehicle that does not exist",
+         R"({"pages": [{}, {}, {"lines": [{"row": 1, "Automezzo": "V9"}]}, {}, {}]})"},
+    };
+    for (const auto& b : bad) {
+        const ProgramRun run = Calicore("run", kWizard, b.json);
+        EXPECT_NE(run.exitCode, 0) << b.name;
+        EXPECT_FALSE(run.err.empty()) << b.name;
+    }
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlan"), (Rows{{0LL}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlanDetail"), (Rows{{0LL}}));
+}
+
+}  // namespace
