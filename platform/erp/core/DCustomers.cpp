@@ -91,6 +91,12 @@ void CCustSuppBranchesEdit::Customize() {
               RUNTIME_CLASS(CStrEdit));
     AddColumn("CompanyName", "Company name", 0, customers_ids::IDC_BRANCH_COMPANY_NAME,
               &branch->CompanyName, RUNTIME_CLASS(CStrEdit));
+    AddColumn("Description", "Description", 0, customers_ids::IDC_BRANCH_DESCRIPTION,
+              &branch->Description, RUNTIME_CLASS(CStrEdit));
+    AddColumn("City", "City", 0, customers_ids::IDC_BRANCH_CITY, &branch->City,
+              RUNTIME_CLASS(CStrEdit));
+    AddColumn("OpeningTimes", "Opening times", 0, customers_ids::IDC_BRANCH_OPENING_TIMES,
+              &branch->OpeningTimes, RUNTIME_CLASS(CStrEdit));
 }
 
 }  // namespace erp

@@ -26,6 +26,8 @@ constexpr UINT IDC_CATEGORY = 10312, IDC_SALESPERSON = 10313, IDC_NOTES = 10314,
 constexpr UINT IDD_BRANCHES = 10315;
 constexpr UINT IDC_BRANCHES_GRID = 10316, IDC_BRANCH = 10317, IDC_BRANCH_COMPANY_NAME = 10318;
 constexpr UINT IDC_OPENING_TIMES = 10305;
+constexpr UINT IDC_BRANCH_DESCRIPTION = 10320, IDC_BRANCH_CITY = 10321,
+               IDC_BRANCH_OPENING_TIMES = 10322;
 }  // namespace customers_ids
 
 inline constexpr const char* kCustomersNamespace =

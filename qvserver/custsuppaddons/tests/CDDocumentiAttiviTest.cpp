@@ -197,7 +197,8 @@ TEST_F(CDDocumentiAttiviTest, TheBranchesGridHasTheStorageColumnOnlyWhenEmptiesA
         ASSERT_NE(grid, nullptr);
         std::vector<std::string> names;
         for (const auto& column : grid->GetColumns()) names.push_back(column->GetName());
-        std::vector<std::string> expected{"Branch", "CompanyName"};
+        std::vector<std::string> expected{"Branch", "CompanyName", "Description", "City",
+                                          "OpeningTimes"};
         if (branchStorage) expected.push_back("Storage");
         for (const char* day :
              {"Domenica", "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato"})
