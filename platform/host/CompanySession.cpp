@@ -5,11 +5,12 @@
 #include "host/LibraryManifest.h"
 
 CompanySession::CompanySession(const std::filesystem::path& database,
-                               const std::filesystem::path& manifest) {
+                               const std::filesystem::path& manifest, Missing missing) {
     try {
-        OpenDatabase(m_Connection, database);
+        OpenDatabase(m_Connection, database, missing);
     } catch (const std::exception& e) {
-        throw HostError("cannot open the company database " + database.string() + ": " + e.what());
+        throw HostError("cannot open the company database " + database.string() + ": " +
+                        HostError::Describe(e));
     }
     AfxSetDefaultSqlConnection(&m_Connection);
     try {
@@ -21,7 +22,7 @@ CompanySession::CompanySession(const std::filesystem::path& database,
             m_Results = DatabaseRelease(m_Connection).Run(m_Modules);
         } catch (const std::exception& e) {
             throw HostError(std::string("cannot bring the database to the modules' releases: ") +
-                            e.what());
+                            HostError::Describe(e));
         }
     } catch (...) {
         Close();
@@ -38,11 +39,28 @@ void CompanySession::Close() {
     if (AfxGetDefaultSqlConnection() == &m_Connection) AfxSetDefaultSqlConnection(nullptr);
 }
 
-void CompanySession::OpenDatabase(SqlConnection& connection, const std::filesystem::path& path) {
+void CompanySession::OpenDatabase(SqlConnection& connection, const std::filesystem::path& path,
+                                  Missing missing) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) throw HostError("it is a folder");
     const auto folder = std::filesystem::absolute(path).parent_path();
     if (!std::filesystem::is_directory(folder, ignored))
         throw HostError("its folder " + folder.string() + " does not exist");
-    connection.Open(path.string());
+    const bool exists = std::filesystem::exists(path, ignored);
+    if (!exists && missing == Missing::Refuse)
+        throw HostError("it does not exist (calicore init or demo creates a company)");
+    if (exists && !std::filesystem::is_regular_file(path, ignored))
+        throw HostError("it is not a regular file");
+    connection.Open(path.string(), missing == Missing::Create);
+    if (IsForeign(connection)) {
+        connection.Close();
+        throw HostError("it is not a Calicore company: it holds tables of another program");
+    }
+}
+
+bool CompanySession::IsForeign(SqlConnection& connection) {
+    const auto rows = connection.Query(
+        "SELECT COUNT(*), COUNT(CASE WHEN name = 'TB_DBMark' THEN 1 END) FROM sqlite_master "
+        "WHERE type = 'table'");
+    return std::get<long long>(rows.at(0).at(0)) > 0 && std::get<long long>(rows.at(0).at(1)) == 0;
 }

@@ -5,6 +5,7 @@
 #include "host/DatabaseChanges.h"
 #include "host/DocumentDescription.h"
 #include "host/DocumentRun.h"
+#include "host/HostError.h"
 #include "host/LibraryLoader.h"
 
 std::optional<RunCommand::Options> RunCommand::Parse(const std::vector<std::string>& args) {
@@ -35,7 +36,7 @@ int RunCommand::Run(const Options& options) {
         }
         return 0;
     } catch (const std::exception& e) {
-        m_Err << "calicore run: " << e.what() << '\n';
+        m_Err << "calicore run: " << HostError::Describe(e) << '\n';
         return 1;
     }
 }

@@ -140,7 +140,9 @@ void SqlConnection::Rollback() {
             ExecuteScript("ROLLBACK TO " + name + "; RELEASE " + name);
         }
     } catch (const SqlException& e) {
-        AfxGetApplicationContext()->Log("rollback failed: " + e.m_strError);
+        AfxGetApplicationContext()->Log(
+            "the changes could not be undone (the database keeps them if it was closed now): " +
+            e.m_strError);
     }
     RunCallbacks(done.onRollback);
 }

@@ -219,10 +219,51 @@ TEST_F(HostRoadTest, AnInvoiceCarriesTheNotesManualReturnsWithOrWithoutTheDivisi
     }
 }
 
+TEST_F(HostRoadTest, AValueOutsideWhatItsFieldHoldsIsRefusedWithTheFieldNamed) {
+    // Each a delivery note whose first line takes `column` = `value` (JSON text).
+    struct Case {
+        const char* column;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Packs", "1e308", "bad value \"1e+308\" for line 1, column \"Packs\""},
+        {"Packs", "1.8e19", "for line 1, column \"Packs\": it takes a number in decimal digits"},
+        {"Packs", "18446744073709551615", "for line 1, column \"Packs\""},
+        {"Packs", "\"1e400\"", "bad value \"1e400\" for line 1, column \"Packs\""},
+        {"Packs", "\"inf\"", "bad value \"inf\" for line 1, column \"Packs\""},
+        {"Packs", "\"-Infinity\"", "bad value \"-Infinity\" for line 1, column \"Packs\""},
+        {"Packs", "\"nan\"", "bad value \"nan\" for line 1, column \"Packs\""},
+        {"Packs", "\"0x10\"", "bad value \"0x10\" for line 1, column \"Packs\""},
+        {"Qty", "\"1e13\"", "bad value \"1e13\" for line 1, column \"Qty\""},
+        {"ReferenceDocId", "2147483648",
+         "for line 1, column \"ReferenceDocId\": it takes a whole number from -2147483648"},
+        {"ReferenceDocId", "9223372036854775807", "for line 1, column \"ReferenceDocId\""},
+        {"ReferenceLine", "\"-2147483649\"", "for line 1, column \"ReferenceLine\""},
+        {"ReferenceLine", "\"0x10\"", "for line 1, column \"ReferenceLine\""},
+        {"Lot", "\"L1\\u0000 hidden\"",
+         "bad value \"L1\\x00 hidden\" for line 1, column \"Lot\": it takes text without NUL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        OrderedJson note = Sale(5);
+        note["lines"][0][c.column] = OrderedJson::parse(c.value);
+        ExpectRefused({"doc", kDeliveryNotes}, note, c.message);
+    }
+    // In bounds, the same fields are taken.
+    OrderedJson note = Sale(5);
+    note["lines"][0]["Lot"] = "L1";
+    note["lines"][0]["Packs"] = "0,6e1";
+    Enter(kDeliveryNotes, note);
+    EXPECT_EQ(Query("SELECT Lot, Packs FROM ERP_SaleDocDetail"),
+              (std::vector<std::vector<DbValue>>{{"L1", 6.0}}));
+}
+
 // A company whose empties module came after its customers and items: no parameters yet.
 class HostRebuildTest : public HostRoadTest {
 protected:
     void SetUp() override {
+        ASSERT_EQ(Calicore({"init"}).exitCode, 0);
         ASSERT_EQ(Calicore({"doc", kCustomers}, {{"header", {{"ERP_CustSupp_CustSupp", "BAR01"}}}})
                       .exitCode,
                   0);
