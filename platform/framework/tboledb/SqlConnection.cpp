@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tbgeneric/ApplicationContext.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
@@ -36,11 +39,23 @@ void SqlConnection::Open(const std::string& path, bool create) {
     m_Path = path;
     sqlite3_extended_result_codes(m_pDb, 1);
     SetBusyTimeout(kDefaultBusyTimeoutMs);
-    try {
-        ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-    } catch (const SqlException&) {
-        Close();
-        throw;
+    // Switching a new file to WAL takes its lock without the busy handler: processes that open
+    // the same new company at once wait for each other here, as they do at BEGIN IMMEDIATE.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kDefaultBusyTimeoutMs);
+    for (;;) {
+        try {
+            ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+            break;
+        } catch (const SqlException& e) {
+            const int code = e.GetCode() & 0xFF;
+            if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) ||
+                std::chrono::steady_clock::now() >= deadline) {
+                Close();
+                throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 }
 
