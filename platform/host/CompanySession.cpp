@@ -30,6 +30,15 @@ CompanySession::CompanySession(const std::filesystem::path& database,
     }
 }
 
+int CompanySession::RestoreIndexes() {
+    try {
+        return DatabaseRelease(m_Connection).RestoreIndexes(m_Modules);
+    } catch (const std::exception& e) {
+        throw HostError(std::string("cannot restore the modules' indexes: ") +
+                        HostError::Describe(e));
+    }
+}
+
 CompanySession::~CompanySession() {
     Close();
 }

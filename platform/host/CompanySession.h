@@ -24,6 +24,9 @@ public:
     CompanySession& operator=(const CompanySession&) = delete;
 
     SqlConnection& GetConnection() { return m_Connection; }
+    // Creates again the indexes of the modules' scripts that the database lacks (a key dropped
+    // by hand); the number created. Throws HostError when one cannot be (duplicate keys).
+    int RestoreIndexes();
     LibraryLoader& GetLoader() { return *m_pLoader; }
     const LibraryLoader& GetLoader() const { return *m_pLoader; }
     const std::vector<DatabaseRelease::Module>& GetModules() const { return m_Modules; }

@@ -36,6 +36,8 @@ bool InitCommand::Run(const Options& options) {
     try {
         CompanySession company(options.database, options.manifest, CompanySession::Missing::Create);
         m_Out << "database " << company.GetConnection().GetPath() << '\n';
+        if (const int restored = company.RestoreIndexes())
+            m_Out << restored << (restored == 1 ? " index" : " indexes") << " restored\n";
         PrintLibraries(company);
         return true;
     } catch (const std::exception& e) {

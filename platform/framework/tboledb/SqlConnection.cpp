@@ -91,6 +91,30 @@ void SqlConnection::ExecuteScript(const std::string& sql) {
     throw SqlException(message, rc);
 }
 
+std::vector<std::string> SqlConnection::SplitStatements(const std::string& script) {
+    std::vector<std::string> statements;
+    std::string current;
+    size_t from = 0;
+    while (from < script.size()) {
+        const size_t semicolon = script.find(';', from);
+        const size_t end = semicolon == std::string::npos ? script.size() : semicolon + 1;
+        current += script.substr(from, end - from);
+        from = end;
+        // A semicolon inside a trigger's body or a literal does not end the statement.
+        if (!sqlite3_complete(current.c_str()) && from < script.size()) continue;
+        // Leading blanks and line comments go.
+        size_t start = 0;
+        for (;;) {
+            start = current.find_first_not_of(" \t\r\n", start);
+            if (start == std::string::npos || current.compare(start, 2, "--") != 0) break;
+            start = current.find('\n', start);
+        }
+        if (start != std::string::npos) statements.push_back(current.substr(start));
+        current.clear();
+    }
+    return statements;
+}
+
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
                                                       const std::vector<DbValue>& params) {
     return Prepare(sql)->Run(params);

@@ -33,6 +33,8 @@ public:
     std::shared_ptr<SqlStatement> Prepare(const std::string& sql);
     // Runs one or more statements without parameters (schema scripts).
     void ExecuteScript(const std::string& sql);
+    // The complete statements of a script, each without the comments and blanks before it.
+    static std::vector<std::string> SplitStatements(const std::string& script);
     std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& params = {});
     int Execute(const std::string& sql, const std::vector<DbValue>& params = {});
     long long GetLastInsertRowId() const;

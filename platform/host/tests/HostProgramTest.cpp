@@ -269,4 +269,27 @@ TEST_F(HostProgramTest, InputFilesAreReadOnlyWhenRegularAndBoundedAndEchoesAreMa
               (std::vector<std::vector<DbValue>>{{0LL}}));
 }
 
+TEST_F(HostProgramTest, InitRestoresADroppedKeyAndAStartUpWithNothingToDoTakesNoWriteLock) {
+    ASSERT_EQ(Calicore({"init", "--db", Db()}).exitCode, 0);
+    {
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute("DROP INDEX PK_ERP_Item");
+    }
+    const ProgramRun again = Calicore({"init", "--db", Db()});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(again.out, HasSubstr("1 index restored"));
+
+    SqlConnection writer;
+    writer.Open(Db(), false);
+    EXPECT_EQ(writer.Query("SELECT COUNT(*) FROM sqlite_master WHERE name = 'PK_ERP_Item'"),
+              (std::vector<std::vector<DbValue>>{{1LL}}));
+    // Another process holds the write lock: a call still starts, and fails only on its own.
+    ASSERT_TRUE(writer.BeginTransaction());
+    const ProgramRun call = Calicore({"call", "--db", Db(), "__NoSuchFunction"});
+    writer.Rollback();
+    EXPECT_EQ(call.exitCode, 2) << call.err;
+    EXPECT_THAT(call.err, HasSubstr("__NoSuchFunction"));
+}
+
 }  // namespace
