@@ -99,5 +99,6 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "        Print the file and its size as JSON, or the reasons of a refusal.\n"
           "\n"
           "  Exit codes: 0 done; 1 failed or refused, nothing stored; 2 bad usage; 3 (doc) the\n"
-          "  record was stored, but what follows its save (the postings) failed.\n";
+          "  record was stored (the message names it), but what follows its save (the\n"
+          "  postings) or the output failed. Only init and demo create a missing FILE.\n";
 }
