@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -95,6 +98,18 @@ TEST_F(HostDemoTest, DemosStartedTogetherOnANewFileWaitForEachOtherAndSeedOnce) 
     EXPECT_EQ(stored, 1) << "one run seeds, the others find the company seeded";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp WHERE CustSupp = 'BAR01'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 2);
+}
+
+TEST_F(HostDemoTest, ADemoWhoseOutputCannotBeWrittenSaysItsSeedsAreStored) {
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    const ProgramRun run = ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
+                                          {"demo", "--db", Db(), "--seed"}, m_Folder.Path(), full);
+    close(full);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.err, HasSubstr("the output could not be written (what the command stored "
+                                   "stays stored)"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp WHERE CustSupp = 'BAR01'"), 1);
 }
 
 }  // namespace
