@@ -8,8 +8,6 @@ class HostError : public std::runtime_error {
 public:
     explicit HostError(const std::string& message);
 
-    // What the user reads of any exception: its message, except for the library's own
-    // ("std::get: wrong index for variant", "std::bad_alloc"), which say what went wrong in
-    // the words of the program's code rather than the user's.
+    // What the user reads of any exception (ExceptionText).
     static std::string Describe(const std::exception& e);
 };
