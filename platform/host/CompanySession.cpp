@@ -1,5 +1,7 @@
 #include "host/CompanySession.h"
 
+#include <algorithm>
+
 #include "host/HostError.h"
 #include "host/LibraryLoader.h"
 #include "host/LibraryManifest.h"
@@ -60,16 +62,13 @@ void CompanySession::OpenDatabase(SqlConnection& connection, const std::filesyst
         throw HostError("it does not exist (calicore init or demo creates a company)");
     if (exists && !std::filesystem::is_regular_file(path, ignored))
         throw HostError("it is not a regular file");
-    connection.Open(path.string(), missing == Missing::Create);
-    if (IsForeign(connection)) {
-        connection.Close();
+    // Checked before opening, which would switch another program's file to WAL.
+    if (exists && IsForeign(path))
         throw HostError("it is not a Calicore company: it holds tables of another program");
-    }
+    connection.Open(path.string(), missing == Missing::Create);
 }
 
-bool CompanySession::IsForeign(SqlConnection& connection) {
-    const auto rows = connection.Query(
-        "SELECT COUNT(*), COUNT(CASE WHEN name = 'TB_DBMark' THEN 1 END) FROM sqlite_master "
-        "WHERE type = 'table'");
-    return std::get<long long>(rows.at(0).at(0)) > 0 && std::get<long long>(rows.at(0).at(1)) == 0;
+bool CompanySession::IsForeign(const std::filesystem::path& path) {
+    const auto tables = SqlConnection::ReadTableNames(path.string());
+    return !tables.empty() && std::find(tables.begin(), tables.end(), "TB_DBMark") == tables.end();
 }

@@ -38,7 +38,7 @@ private:
     static void OpenDatabase(SqlConnection& connection, const std::filesystem::path& path,
                              Missing missing);
     // A file with tables of its own, none of them the company's release marks.
-    static bool IsForeign(SqlConnection& connection);
+    static bool IsForeign(const std::filesystem::path& path);
 
     SqlConnection m_Connection;
     // Declared after the connection, so that it goes first.

@@ -59,6 +59,29 @@ void SqlConnection::Open(const std::string& path, bool create) {
     }
 }
 
+std::vector<std::string> SqlConnection::ReadTableNames(const std::string& path) {
+    sqlite3* db = nullptr;
+    const auto fail = [&](int rc) {
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        throw SqlException("cannot read database " + path + ": " + message, rc);
+    };
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt,
+                            nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    std::vector<std::string> names;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) fail(rc);
+    sqlite3_close(db);
+    return names;
+}
+
 void SqlConnection::Close() {
     if (!m_pDb) return;
     while (IsInTransaction()) Rollback();

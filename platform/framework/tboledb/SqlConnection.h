@@ -23,6 +23,9 @@ public:
 
     // Opens (creating when asked) the database file; throws SqlException when it cannot.
     void Open(const std::string& path, bool create = true);
+    // The tables of an existing database file, read without changing it (Open switches the
+    // file to WAL); throws SqlException when it is no database.
+    static std::vector<std::string> ReadTableNames(const std::string& path);
     void Close();
     bool IsValid() const { return m_pDb != nullptr; }
     const std::string& GetPath() const { return m_Path; }

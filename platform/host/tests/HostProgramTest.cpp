@@ -199,6 +199,7 @@ TEST_F(HostProgramTest, OnlyInitAndDemoCreateACompanyAndAnotherProgramsDatabaseI
         SqlConnection other;
         other.Open(Db());
         other.Execute("CREATE TABLE Notes (Text TEXT)");
+        other.ExecuteScript("PRAGMA journal_mode=DELETE");
     }
     for (const Words& args : {Words{"init", "--db", Db()}, Words{"doc", "ERP.Items.Documents.Items",
                                                                  "--db", Db(), "--json", json}}) {
@@ -207,11 +208,12 @@ TEST_F(HostProgramTest, OnlyInitAndDemoCreateACompanyAndAnotherProgramsDatabaseI
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_THAT(run.err, HasSubstr("is not a Calicore company"));
     }
-    SqlConnection other;
-    other.Open(Db(), false);
-    EXPECT_EQ(other.Query("SELECT name FROM sqlite_master WHERE type = 'table'"),
-              (std::vector<std::vector<DbValue>>{{std::string("Notes")}}))
-        << "no company table added";
+    EXPECT_EQ(SqlConnection::ReadTableNames(Db()), Words{"Notes"}) << "no company table added";
+    // Bytes 18 and 19 of the header are 2 in a WAL file, 1 in a rollback-journal one.
+    std::ifstream header(Db(), std::ios::binary);
+    char bytes[20] = {};
+    header.read(bytes, sizeof bytes);
+    EXPECT_EQ(bytes[18], 1) << "the file is not even switched to WAL";
 }
 
 TEST_F(HostProgramTest, InputFilesAreReadOnlyWhenRegularAndBoundedAndEchoesAreMadeHarmless) {
