@@ -5,6 +5,7 @@
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/SalesBatchIds.h"
+#include "erp/sales/SalesLineCopy.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocShipping.h"
@@ -232,13 +233,7 @@ bool BDDeferredInvoicing::Collect() {
 
 bool BDDeferredInvoicing::CopyLines(long sourceId) {
     SqlTable lines(m_pDetail.get(), GetReadOnlySqlSession());
-    lines.SelectAll();
-    lines.AddFilterColumn(m_pDetail->SaleDocId);
-    lines.AddParam("SaleDocId", m_pDetail->SaleDocId);
-    lines.AddSortColumn(m_pDetail->Line);
-    lines.Open();
-    lines.SetParamValue("SaleDocId", DataLng(sourceId));
-    lines.Query();
+    QueryLinesOf(lines, m_pDetail->SaleDocId, m_pDetail->Line, sourceId);
     for (; !lines.IsEOF(); lines.MoveNext()) {
         const TSaleDocDetail& source = *m_pDetail;
         AfxSendCommand(this, ids::DeferredInvoicingAssignDataDetails);
@@ -247,24 +242,10 @@ bool BDDeferredInvoicing::CopyLines(long sourceId) {
             RunFailed("Impossibile aggiungere una riga alla fattura");
             return false;
         }
-        line->LineType = source.LineType;
-        line->Item = source.Item;
-        line->Description = source.Description;
-        line->Lot = source.Lot;
-        line->UoM = source.UoM;
+        CopyLineColumns(source, *line);
         // A correction takes its quantity off the line (a return credited on the invoice).
         line->Qty = source.Qty - source.CorrectionQty;
         line->CorrectionQty = source.CorrectionQty;
-        line->UnitValue = source.UnitValue;
-        line->DiscountFormula = source.DiscountFormula;
-        line->PacksUoM = source.PacksUoM;
-        line->Packs = source.Packs;
-        line->NoPrint = source.NoPrint;
-        line->InStatistics = source.InStatistics;
-        line->OffsetAccount = source.OffsetAccount;
-        line->NetWeight = source.NetWeight;
-        line->GrossWeight = source.GrossWeight;
-        line->GrossVolume = source.GrossVolume;
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = source.Line;
         m_pInvoice->CalculateLine(line);

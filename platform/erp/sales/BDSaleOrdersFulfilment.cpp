@@ -4,6 +4,7 @@
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/DBTLoadableDocuments.h"
 #include "erp/sales/SalesBatchIds.h"
+#include "erp/sales/SalesLineCopy.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocShipping.h"
@@ -146,28 +147,11 @@ bool BDSaleOrdersFulfilment::FulfilOrder(long orderId) {
     }
     TSaleOrdDetails source;
     SqlTable lines(&source, GetReadOnlySqlSession());
-    lines.SelectAll();
-    lines.AddFilterColumn(source.SaleOrdId);
-    lines.AddParam("SaleOrdId", source.SaleOrdId);
-    lines.AddSortColumn(source.Line);
-    lines.Open();
-    lines.SetParamValue("SaleOrdId", DataLng(orderId));
-    lines.Query();
+    QueryLinesOf(lines, source.SaleOrdId, source.Line, orderId);
     for (; !lines.IsEOF(); lines.MoveNext()) {
         TSaleDocDetail* line = m_pNote->AddaLine();
         if (!line) return false;
-        line->LineType = source.LineType;
-        line->Item = source.Item;
-        line->Description = source.Description;
-        line->UoM = source.UoM;
-        line->Qty = source.Qty;
-        line->UnitValue = source.UnitValue;
-        line->DiscountFormula = source.DiscountFormula;
-        line->PacksUoM = source.PacksUoM;
-        line->Packs = source.Packs;
-        line->NetWeight = source.NetWeight;
-        line->GrossWeight = source.GrossWeight;
-        line->GrossVolume = source.GrossVolume;
+        CopyLineColumns(source, *line);
         m_pNote->CalculateLine(line);
         FireAction(kLineFulfilledEvent, &source);
     }

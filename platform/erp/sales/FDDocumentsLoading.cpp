@@ -6,6 +6,7 @@
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/SalesBatchIds.h"
+#include "erp/sales/SalesLineCopy.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
 #include "erp/sales/TSaleDoc.h"
@@ -23,24 +24,6 @@
 namespace erp {
 
 IMPLEMENT_DYNAMIC(FDDocumentsLoading, CAbstractFormDoc)
-
-namespace {
-
-// The columns a loaded line takes from its source line, where both have them.
-constexpr const char* kCopiedLineColumns[] = {
-    "LineType",  "Item",        "Description",     "Lot",      "UoM",
-    "Qty",       "UnitValue",   "DiscountFormula", "PacksUoM", "Packs",
-    "NetWeight", "GrossWeight", "GrossVolume"};
-
-void CopyLine(const SqlRecord& source, SqlRecord& target) {
-    for (const char* column : kCopiedLineColumns) {
-        DataObj* from = source.GetDataObjFromColumnName(column);
-        DataObj* to = target.GetDataObjFromColumnName(column);
-        if (from && to) to->Assign(*from);
-    }
-}
-
-}  // namespace
 
 FDDocumentsLoading::FDDocumentsLoading(Source source, DWORD sourceType,
                                        std::span<const Target> targets)
@@ -257,17 +240,11 @@ bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {
     }
     TSaleDocDetail source;
     SqlTable lines(&source, GetReadOnlySqlSession());
-    lines.SelectAll();
-    lines.AddFilterColumn(source.SaleDocId);
-    lines.AddParam("SaleDocId", source.SaleDocId);
-    lines.AddSortColumn(source.Line);
-    lines.Open();
-    lines.SetParamValue("SaleDocId", DataLng(sourceId));
-    lines.Query();
+    QueryLinesOf(lines, source.SaleDocId, source.Line, sourceId);
     for (; !lines.IsEOF(); lines.MoveNext()) {
         TSaleDocDetail* line = target->AddaLine();
         if (!line) return false;
-        CopyLine(source, *line);
+        CopyLineColumns(source, *line);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = source.Line;
         target->CalculateLine(line);
@@ -288,17 +265,11 @@ bool FDDocumentsLoading::LoadOrderLines(long sourceId) {
     SqlRecord& source = quotas ? static_cast<SqlRecord&>(quotaLine) : orderLine;
     DataLng& id = quotas ? quotaLine.CustQuotaId : orderLine.SaleOrdId;
     SqlTable lines(&source, GetReadOnlySqlSession());
-    lines.SelectAll();
-    lines.AddFilterColumn(id);
-    lines.AddParam("Id", id);
-    lines.AddSortColumn(quotas ? quotaLine.Line : orderLine.Line);
-    lines.Open();
-    lines.SetParamValue("Id", DataLng(sourceId));
-    lines.Query();
+    QueryLinesOf(lines, id, quotas ? quotaLine.Line : orderLine.Line, sourceId);
     for (; !lines.IsEOF(); lines.MoveNext()) {
         auto* line = dynamic_cast<TSaleOrdDetails*>(target->GetLinesDBT()->AddRecord());
         if (!line) return false;
-        CopyLine(source, *line);
+        CopyLineColumns(source, *line);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = quotas ? quotaLine.Line : orderLine.Line;
         if (quotas) {
