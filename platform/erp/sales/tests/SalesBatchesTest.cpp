@@ -412,12 +412,34 @@ TEST_F(SalesBatchesTest, RunOnItsOwnTheFormFillsAndSavesANewTarget) {
                 ElementsAre(Row{static_cast<long long>(DataEnum::MakeValue(52, 4)),
                                 static_cast<long long>(note), 10.0}));
 
+    // Into the credit note just stored, then into one of another customer.
+    const long long creditNote =
+        std::get<long long>(Rows("SELECT SaleDocId FROM ERP_SaleDoc WHERE SaleDocId <> ?",
+                                 {static_cast<long long>(note)})[0][0]);
+    form->TargetId = static_cast<long>(creditNote);
+    form->ListDocuments();
+    Tick(form->GetDocumentsDBT(), {0});
+    ASSERT_TRUE(form->BatchStart());
+    EXPECT_EQ(
+        Rows("SELECT COUNT(*) FROM ERP_SaleDocDetail WHERE SaleDocId = ?", {creditNote})[0][0],
+        DbValue(2LL));
+    form->Customer = "C2";
+    Save({"C2", DataDate(3, 3, 2026), {{"BEER", 1}}});
+    form->ListDocuments();
+    Tick(form->GetDocumentsDBT(), {0});
+    form->BatchStart();
+    EXPECT_THAT(form->GetMessages()->ToString(), HasSubstr("di un altro cliente"));
+    EXPECT_EQ(
+        Rows("SELECT COUNT(*) FROM ERP_SaleDocDetail WHERE SaleDocId = ?", {creditNote})[0][0],
+        DbValue(2LL));
+
+    form->TargetId = 0;
     form->TargetName = "Receipt";
     form->ListDocuments();
     Tick(form->GetDocumentsDBT(), {0});
     form->BatchStart();
     EXPECT_THAT(form->GetMessages()->ToString(), HasSubstr("sconosciuto"));
-    EXPECT_EQ(Count("ERP_SaleDoc"), 2);
+    EXPECT_EQ(Count("ERP_SaleDoc"), 3);
 }
 
 TEST_F(SalesBatchesTest, AQuotationLoadedIntoAnOrderKeepsItsQuotationLines) {
