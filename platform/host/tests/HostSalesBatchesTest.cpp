@@ -25,6 +25,8 @@ constexpr const char* kDeferredInvoicing = "ERP.Sales.BatchDocuments.DeferredInv
 constexpr const char* kDNLoading = "ERP.Sales.LoadingForms.DNLoading";
 constexpr const char* kFulfilment = "ERP.Sales.BatchDocuments.SaleOrdersFulfilment";
 constexpr const char* kSaleOrders = "ERP.Sales.Documents.SaleOrder";
+constexpr const char* kQuotations = "ERP.Sales.Documents.CustQuota";
+constexpr const char* kQuotationLoading = "ERP.Sales.LoadingForms.CustQuotaLoading";
 constexpr long long kInvoiceType = 3407874;
 
 class HostSalesBatchesTest : public ::testing::Test {
@@ -120,6 +122,24 @@ TEST_F(HostSalesBatchesTest, TheDeliveryNotesLoadingFormFillsAndSavesANewInvoice
     const ProgramRun refused = Calicore({"run", kDNLoading}, nothing);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_THAT(refused.err, ::testing::HasSubstr("Nessun documento selezionato"));
+}
+
+TEST_F(HostSalesBatchesTest, AQuotationIsLoadedIntoANewSaleOrder) {
+    const OrderedJson quotation = {{"header", {{"ERP_CustQuotas_CustSupp", "BAR01"}}},
+                                   {"lines", {{{"Item", "BIRRA66"}, {"Packs", 10}}}}};
+    const ProgramRun entered = Calicore({"doc", kQuotations}, quotation);
+    ASSERT_EQ(entered.exitCode, 0) << entered.err;
+    const long long id = OrderedJson::parse(entered.out)["record"]["CustQuotaId"].get<long long>();
+    const OrderedJson load = {{"header", {{"Customer", "BAR01"}}},
+                              {"lines", {{{"row", 1}, {"Selected", true}}}}};
+    const ProgramRun run = Calicore({"run", kQuotationLoading}, load);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string quoted = std::to_string(id);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM ERP_SaleOrdDetails WHERE Item = 'BIRRA66' AND Packs = "
+                     "10 AND CustQuotaId = " +
+                     quoted + " AND ReferenceDocId = " + quoted),
+              1);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM ERP_SalesOrder WHERE CustSupp = 'BAR01'"), 1);
 }
 
 TEST_F(HostSalesBatchesTest, AnOrderIsFulfilledIntoADeliveryNoteThatPostsItsEmpties) {
