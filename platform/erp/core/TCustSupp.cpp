@@ -18,6 +18,8 @@ void TCustSupp::BindRecord() {
     BindDataObj(index++, "Notes", Notes);
     BindDataObj(index++, "City", City);
     BindDataObj(index++, "Disabled", Disabled);
+    BindDataObj(index++, "VATNumber", VATNumber);
+    BindDataObj(index++, "FiscalCode", FiscalCode);
     EndBindData(index);
 }
 

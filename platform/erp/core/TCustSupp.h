@@ -23,6 +23,9 @@ public:
     DataStr Notes;
     DataStr City;
     DataBool Disabled;
+    // The two identification columns: the VAT number first, then the fiscal code.
+    DataStr VATNumber;
+    DataStr FiscalCode;
 };
 
 }  // namespace erp

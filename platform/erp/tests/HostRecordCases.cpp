@@ -6,6 +6,7 @@
 #include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
 #include "erp/core/TCustSupp.h"
+#include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
@@ -123,12 +124,15 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
          "PurchaseDocId"},
+        {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
+         "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
          "PurchaseDocId InstalmentNo"},
         {RUNTIME_CLASS(TCustSupp), kCore,
-         "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool",
+         "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool "
+         "VATNumber:Str FiscalCode:Str",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TCustSuppCustomerOptions), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code Category:Code Salesperson:Code PriceList:Code",

@@ -1,0 +1,18 @@
+#pragma once
+#include "tbgeneric/Export.h"
+#include "tbgenlib/CMasterFormView.h"
+
+namespace excisebatches {
+
+class BDExportDogana;
+
+// The form of the customs export ("Export"): the run's settings, counters and messages.
+class TB_EXPORT CExportDoganaView : public CMasterFormView {
+    DECLARE_DYNCREATE(CExportDoganaView)
+public:
+    CExportDoganaView();
+    void BuildDataControlLinks() override;
+    BDExportDogana* GetDocument();
+};
+
+}  // namespace excisebatches
