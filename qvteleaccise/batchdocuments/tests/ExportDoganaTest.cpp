@@ -9,6 +9,8 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/MessageBoxScript.h"
+#include "tbges/CClientDoc.h"
+#include "tbges/CClientDocArray.h"
 
 namespace exportdoganatest {
 
@@ -261,6 +263,63 @@ TEST_F(ExportDoganaTest, RefusedRunsWriteNothing) {
     Run(other);
     EXPECT_NE(Messages(other).find("Verificare le Impostazioni del modulo.\n"), std::string::npos);
     EXPECT_TRUE(Files().empty());
+}
+
+}  // namespace exportdoganatest
+
+namespace exportdoganatest {
+
+// Plays the user who presses Stop once the run has handled its first excise line.
+class StopAfterFirstLine : public CClientDoc {
+public:
+    explicit StopAfterFirstLine(BDExportDogana* document) : m_pDocument(document) {}
+    void OnDuringBatchExecute(SqlRecord* record) override {
+        if (dynamic_cast<cratestables::TAccisaDocumenti*>(record)) m_pDocument->StopBatch();
+    }
+
+private:
+    BDExportDogana* m_pDocument;
+};
+
+TEST_F(ExportDoganaTest, AStoppedRunKeepsTheNumbersOfWhatItWrote) {
+    Giornata();
+    BDExportDogana* document = Open();
+    ASSERT_NE(document, nullptr);
+    document->GetClientDocs()->Add(new StopAfterFirstLine(document));
+    Run(document);
+    EXPECT_TRUE(document->IsBatchStopped());
+    EXPECT_EQ(document->GetRecordC(), 2);
+    EXPECT_EQ(document->GetRecordE(), 1);
+    EXPECT_EQ(document->GetRecordG(), 0);
+    EXPECT_EQ(document->GetRecordR(), 0);
+    const std::string file = ReadFile(folder / "UA010305.C01");
+    EXPECT_NE(file.find("\tP-B\t12\t"), std::string::npos);
+    EXPECT_NE(file.find("\t45.50\tT1\t"), std::string::npos);
+    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_RegisterProtocol WHERE RegisterType = 'B'"), 12);
+    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_InlandDutyDoc WHERE Document_Id = 3"), 0);
+    EXPECT_EQ(Number("SELECT QV_RegisterLine FROM ERP_InventoryEntriesDetail"), 0);
+}
+
+struct PosizioneCase {
+    WORD item;
+    const char* code;
+};
+
+// The register's fiscal position as field 26 writes it.
+TEST_F(ExportDoganaTest, FiscalPositionsAreWrittenAsTheirCodes) {
+    Giornata();
+    const PosizioneCase cases[] = {{0, "001"}, {1, "002"}, {2, "003"}, {3, "004"}};
+    for (const PosizioneCase& c : cases) {
+        Rows("UPDATE QV_Register SET FiscalPosition = " +
+             std::to_string(DataEnum::MakeValue(7017, c.item)) + " WHERE RegisterType = 'B'");
+        BDExportDogana* document = Open();
+        ASSERT_NE(document, nullptr);
+        Run(document);
+        const std::string file = ReadFile(folder / "UA010305.C01");
+        EXPECT_NE(file.find(std::string("\tEST\t") + c.code + "\t45.50\t"), std::string::npos)
+            << c.code;
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
 }
 
 }  // namespace exportdoganatest
