@@ -281,6 +281,7 @@ void BDExportDogana::Esegui() {
     ApriMovimentiContrassegni();
     ApriRavvedimenti();
     ChiudiFile();
+    SalvaProtocolli();
 }
 
 // Every file of the run is written aside first and put in place only when all were written,
@@ -318,6 +319,8 @@ void BDExportDogana::LeggiTabelle() {
     LeggiTutti(m_CausaliMovimento, &excisetables::TCausaliMovimentazione::Reason);
     LeggiTutti(m_Articoli, &cratestables::TAccisaArticolo::Item);
     m_Versamenti.clear();
+    m_Protocolli.clear();
+    m_nDocumentoLetto = -1;
 }
 
 const excisetables::TCausaliAccise* BDExportDogana::Causale(const std::string& reason) const {

@@ -156,6 +156,16 @@ private:
     long NumeroRiga(const std::string& registro, const std::string& riferimento, long numero,
                     std::string& protocollo, bool& nuovo);
     void ErroreProtocollo(const std::string& riferimento);
+    // A register's protocol row for the export year, read once a run; the lines given out
+    // are written back by SalvaProtocolli, inside the run's transaction.
+    struct Protocollo {
+        bool trovato = false;
+        std::string numero;
+        long riga = 0;
+        long letta = 0;
+    };
+    Protocollo& LeggiProtocollo(const std::string& registro);
+    void SalvaProtocolli();
     // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.
     void Giacenza(const excisetables::TRegistri& registro, const DataDate& date, double& anidri,
                   double& idrati, double& ettogradi);
@@ -238,6 +248,9 @@ private:
     std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
     std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
     std::map<long, cratestables::TVersamentoAccisa> m_Versamenti;
+    std::map<std::string, Protocollo> m_Protocolli;
+    long m_nDocumentoLetto = -1;
+    bool m_bDocumentoTrovato = false;
 };
 
 }  // namespace excisebatches

@@ -143,21 +143,43 @@ void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
     GetMessages()->Add(testo.substr(0, testo.size() - 1), CDiagnostic::TYPE_WARNING);
 }
 
+BDExportDogana::Protocollo& BDExportDogana::LeggiProtocollo(const std::string& registro) {
+    const std::string chiave = DataStr(registro).GetString();
+    auto found = m_Protocolli.find(chiave);
+    if (found != m_Protocolli.end()) return found->second;
+    Protocollo protocollo;
+    if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(m_nAnno)) == TableReader::FOUND) {
+        const excisetables::TProtocolliRegistro& riga = *m_pTUProtocollo->GetRecord();
+        protocollo.trovato = true;
+        protocollo.numero = riga.ProtocolNo.GetString();
+        protocollo.riga = protocollo.letta = riga.RegisterLine;
+    }
+    return m_Protocolli.emplace(chiave, protocollo).first->second;
+}
+
+void BDExportDogana::SalvaProtocolli() {
+    for (const auto& [registro, protocollo] : m_Protocolli) {
+        if (!protocollo.trovato || protocollo.riga == protocollo.letta) continue;
+        if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(m_nAnno)) != TableReader::FOUND)
+            continue;
+        m_pTUProtocollo->GetRecord()->RegisterLine = static_cast<std::int32_t>(protocollo.riga);
+        m_pTUProtocollo->UpdateRecord();
+    }
+    m_Protocolli.clear();
+}
+
 long BDExportDogana::NumeroRiga(const std::string& registro, const std::string& riferimento,
                                 long numero, std::string& protocollo, bool& nuovo) {
     nuovo = false;
-    if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(m_nAnno)) != TableReader::FOUND) {
+    Protocollo& riga = LeggiProtocollo(registro);
+    if (!riga.trovato) {
         ErroreProtocollo(riferimento);
         return 0;
     }
-    excisetables::TProtocolliRegistro& riga = *m_pTUProtocollo->GetRecord();
-    protocollo = riga.ProtocolNo.GetString();
+    protocollo = riga.numero;
     if (numero != 0) return numero;
-    const long contatore = riga.RegisterLine + 1;
-    riga.RegisterLine = static_cast<std::int32_t>(contatore);
-    m_pTUProtocollo->UpdateRecord();
     nuovo = true;
-    return contatore;
+    return ++riga.riga;
 }
 
 double BDExportDogana::Litri(const cratestables::TAccisaDocumenti& riga, const DataStr& uom,
@@ -355,12 +377,12 @@ void BDExportDogana::Giacenza(const excisetables::TRegistri& registro, const Dat
 
 bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& registro,
                                              const DataDate& date, AlcoppRecord& record) {
-    if (m_pTUProtocollo->FindRecord(registro.RegisterType, DataInt(m_nAnno)) !=
-        TableReader::FOUND) {
+    const Protocollo& riga = LeggiProtocollo(registro.RegisterType);
+    if (!riga.trovato) {
         ErroreProtocollo(registro.RegisterRef);
         return false;
     }
-    const std::string protocollo = m_pTUProtocollo->GetRecord()->ProtocolNo.GetString();
+    const std::string protocollo = riga.numero;
     double anidri = 0, idrati = 0, ettogradi = 0;
     Giacenza(registro, date, anidri, idrati, ettogradi);
     record.Add("I")
