@@ -323,3 +323,69 @@ TEST_F(ExportDoganaTest, FiscalPositionsAreWrittenAsTheirCodes) {
 }
 
 }  // namespace exportdoganatest
+
+namespace exportdoganatest {
+
+// Fields 9 and 10 of the C records of a file: one pair per record, in order.
+std::vector<std::pair<std::string, std::string>> Litri(const std::string& file) {
+    std::vector<std::pair<std::string, std::string>> litri;
+    std::istringstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() < 28 || line[26] != 'C' || line.compare(0, 6, "ALCOPP") != 0) continue;
+        std::vector<std::string> fields;
+        std::istringstream cells(line.substr(27));
+        std::string cell;
+        while (std::getline(cells, cell, '\t')) fields.push_back(cell);
+        litri.emplace_back(fields.at(8), fields.at(9));
+    }
+    return litri;
+}
+
+struct LitriCase {
+    const char* verbal;
+    const char* dischargeDoc;
+    WORD position;
+    bool discharge;
+    const char* uom;
+    std::vector<std::pair<std::string, std::string>> expected;
+};
+
+TEST_F(ExportDoganaTest, LitresFollowTheUnitAndAreZeroForDanUnderGuarantee) {
+    Registro("B", "REGB", 0);
+    Protocollo("B", "P-B", 0);
+    Articolo("BIRRA", "22030001", 0, 0.5, "T1");
+    Movimento("SCA", false);
+    const std::pair<std::string, std::string> plain{"0.20000", "4.00000"};
+    const std::pair<std::string, std::string> zero{"0.00000", "0.00000"};
+    const LitriCase cases[] = {
+        {"DAS", "", 0, false, "PZ", {plain}},
+        {"DAS", "", 0, false, "LA", {{"4.00000", "4.00000"}}},
+        {"DAS", "", 0, false, "LI", {{"0.20000", "4.00000"}}},
+        {"DAN", "", 1, true, "PZ", {zero}},
+        {"DAN", "", 1, false, "PZ", {plain}},
+        {"DAN", "", 0, true, "PZ", {plain}},
+        {"DAS", "DAN", 1, false, "PZ", {plain, zero}},
+        {"DAS", "DSC", 1, false, "PZ", {plain, plain}},
+    };
+    int document = 0;
+    for (const LitriCase& c : cases) {
+        ++document;
+        Rows("DELETE FROM QV_InlandDutyDoc");
+        Rows("DELETE FROM QV_InlandDutyReason");
+        Rows("UPDATE QV_Register SET FiscalPosition = " +
+             std::to_string(DataEnum::MakeValue(7017, c.position)));
+        Causale("R", !c.discharge, c.discharge, "B", "", "", *c.dischargeDoc ? "SCA" : "");
+        Documento(document, kBolla, "N", DataDate(4, 3, 2026), c.verbal, c.dischargeDoc,
+                  *c.dischargeDoc ? "S1" : "");
+        Accisa({document, 1, kBolla, "BIRRA", "", c.uom, 4, 0.05, 1, 0, 0, 1, "R", 0});
+        BDExportDogana* document_ = Open();
+        ASSERT_NE(document_, nullptr);
+        Run(document_);
+        EXPECT_EQ(Litri(ReadFile(folder / "UA010305.C01")), c.expected)
+            << c.verbal << "/" << c.dischargeDoc << " position " << c.position << " " << c.uom;
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
+}
+
+}  // namespace exportdoganatest
