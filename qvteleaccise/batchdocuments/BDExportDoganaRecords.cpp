@@ -1,4 +1,6 @@
 // The rows of a run and the records they become.
+#include <vector>
+
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCompany.h"
 #include "erp/core/TCustSupp.h"
@@ -103,25 +105,36 @@ void BDExportDogana::ApriRegistri() {
 }
 
 void BDExportDogana::ApriRigheAccisa(const excisetables::TRegistri& registro) {
-    cratestables::TAccisaDocumenti riga;
-    SqlTable table(&riga);
-    table.Open(false);
-    table.SelectAll();
-    FiltraDate(table, riga.PostingDate, m_DataDa, m_DataA);
-    table.AddSortColumn(riga.PostingDate);
-    table.AddSortColumn(riga.Document_Id);
-    table.AddSortColumn(riga.Line);
-    table.Query();
-    for (; !table.IsEOF() && !Fermato(); table.MoveNext()) {
-        if (riga.DocType.GetValue() != kBollaDiCarico && riga.DocType.GetValue() != kNotaDiCredito)
-            continue;
-        const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
-        const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
-        if (!causale || !articolo || !causale->UseRegister || !causale->StripReason.IsEmpty() ||
-            !(causale->RegisterCharge || causale->RegisterDischarge) ||
-            !(causale->RegisterType == registro.RegisterType) || !articolo->Export)
-            continue;
-        const cratestables::TAccisaDocumenti corrente = riga;
+    // The register's lines are taken first: the numbers written back while they are handled
+    // would otherwise make the walk read every further row again.
+    std::vector<cratestables::TAccisaDocumenti> righe;
+    {
+        cratestables::TAccisaDocumenti riga;
+        SqlTable table(&riga);
+        table.Open(false);
+        table.SelectAll();
+        FiltraDate(table, riga.PostingDate, m_DataDa, m_DataA);
+        table.AddSortColumn(riga.PostingDate);
+        table.AddSortColumn(riga.Document_Id);
+        table.AddSortColumn(riga.Line);
+        table.Query();
+        righe.reserve(static_cast<std::size_t>(table.GetRowCount()));
+        for (; !table.IsEOF(); table.MoveNext()) {
+            if (riga.DocType.GetValue() != kBollaDiCarico &&
+                riga.DocType.GetValue() != kNotaDiCredito)
+                continue;
+            const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+            const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+            if (!causale || !articolo || !causale->UseRegister || !causale->StripReason.IsEmpty() ||
+                !(causale->RegisterCharge || causale->RegisterDischarge) ||
+                !(causale->RegisterType == registro.RegisterType) || !articolo->Export)
+                continue;
+            righe.push_back(riga);
+        }
+        table.Close();
+    }
+    for (cratestables::TAccisaDocumenti& corrente : righe) {
+        if (Fermato()) break;
         AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
         if (Set_FileRecord_C(corrente, record)) Write_FileRecord(KIND_C, record, m_Rettifica);
         if (CheckScarico(corrente)) {
@@ -130,9 +143,8 @@ void BDExportDogana::ApriRigheAccisa(const excisetables::TRegistri& registro) {
                 Write_FileRecord(KIND_C, scarico, m_Rettifica);
         }
         SommaAccisa(corrente);
-        OnDuringBatchExecute(&riga);
+        OnDuringBatchExecute(&corrente);
     }
-    table.Close();
 }
 
 void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
