@@ -122,9 +122,14 @@ private:
     int m_nLines;
 };
 
-Company& TheCompany(int lines) {
+// The companies go before main returns, while the libraries they loaded are still there.
+std::map<int, std::unique_ptr<Company>>& Companies() {
     static std::map<int, std::unique_ptr<Company>> companies;
-    auto& company = companies[lines];
+    return companies;
+}
+
+Company& TheCompany(int lines) {
+    auto& company = Companies()[lines];
     if (!company) company = std::make_unique<Company>(lines);
     return *company;
 }
@@ -239,5 +244,7 @@ int main(int argc, char** argv) {
                     kGrowthLimit);
         over = over || growth > kGrowthLimit;
     }
+    std::fflush(stdout);
+    Companies().clear();
     return over ? 1 : 0;
 }
