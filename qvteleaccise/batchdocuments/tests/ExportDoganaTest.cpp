@@ -389,3 +389,23 @@ TEST_F(ExportDoganaTest, LitresFollowTheUnitAndAreZeroForDanUnderGuarantee) {
 }
 
 }  // namespace exportdoganatest
+
+namespace exportdoganatest {
+
+TEST_F(ExportDoganaTest, AMissingPurchaseDocumentLeavesItsFieldsEmptyAndTheRecordWritten) {
+    Giornata();
+    Rows("DELETE FROM ERP_PurchaseDoc WHERE PurchaseDocId = 1");
+    Rows("DELETE FROM ERP_CustSupp");
+    BDExportDogana* document = Open();
+    ASSERT_NE(document, nullptr);
+    Run(document);
+    EXPECT_EQ(document->GetRecordC(), 4);
+    const std::string file = ReadFile(folder / "UA010305.C01");
+    // Number, date and counterparty empty; the discharge keeps its own document.
+    EXPECT_NE(file.find("\tS\t\t\tDAS\t\t\t\t\t\tC\tEST\t001\t45.50\t"), std::string::npos) << file;
+    EXPECT_NE(file.find("\tDSC\tSC9\t\tSC9\tBVNSRL80A01H501Z\t01234567890\tS\tSCA\t"),
+              std::string::npos)
+        << file;
+}
+
+}  // namespace exportdoganatest
