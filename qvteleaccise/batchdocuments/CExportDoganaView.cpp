@@ -13,6 +13,30 @@ IMPLEMENT_DYNCREATE(CExportDoganaView, CMasterFormView)
 
 CExportDoganaView::CExportDoganaView() : CMasterFormView("Export", IDD_EXPORT_DOGANA) {}
 
+const std::array<const char*, 18>& CExportDoganaView::GetCaptions() {
+    static const std::array<const char*, 18> captions{
+        "Data Esportazione",
+        "Tipo Esportazione ",
+        "Periodo di Riferimento",
+        "Anno di riferimento",
+        "Flusso",
+        "Rettifiche",
+        "Esporta Rettifiche (cancellazione)",
+        "Esporta Rettifiche (inserimento dati corretti)",
+        "(in caso di rettifiche le note sono obbligatorie)",
+        "Note",
+        "Messaggi",
+        "Record C (Movimenti PA)",
+        "Record E (Riepilogo dell'Accisa)",
+        "Record G (Movimentazione contrassegni di stato)",
+        "Record R (Ravvedimento)",
+        "Totale (compreso il record A)",
+        "Esporta giacenza alla data",
+        "Esporta per Ambiente di Prova",
+    };
+    return captions;
+}
+
 BDExportDogana* CExportDoganaView::GetDocument() {
     return dynamic_cast<BDExportDogana*>(GetUiDocument());
 }

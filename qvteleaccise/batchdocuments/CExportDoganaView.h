@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "tbgeneric/Export.h"
 #include "tbgenlib/CMasterFormView.h"
 
@@ -13,6 +15,9 @@ public:
     CExportDoganaView();
     void BuildDataControlLinks() override;
     BDExportDogana* GetDocument();
+
+    // The form's captions, in the order the form shows them.
+    static const std::array<const char*, 18>& GetCaptions();
 };
 
 }  // namespace excisebatches
