@@ -30,6 +30,7 @@
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
+#include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
@@ -140,6 +141,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
          "PurchaseDocId"},
+        {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
+         "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
@@ -148,7 +151,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Currency FixingDate"},
         {RUNTIME_CLASS(TCustSupp), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool "
-         "OpeningTimes:Str",
+         "OpeningTimes:Str VATNumber:Str FiscalCode:Str",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TCustSuppCustomerOptions), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code Category:Code Salesperson:Code PriceList:Code "
