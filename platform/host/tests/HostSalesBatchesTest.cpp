@@ -21,12 +21,6 @@ using OrderedJson = nlohmann::ordered_json;
 using Words = std::vector<std::string>;
 using namespace host_documents;
 
-constexpr const char* kDeferredInvoicing = "ERP.Sales.BatchDocuments.DeferredInvoicing";
-constexpr const char* kDNLoading = "ERP.Sales.LoadingForms.DNLoading";
-constexpr const char* kFulfilment = "ERP.Sales.BatchDocuments.SaleOrdersFulfilment";
-constexpr const char* kSaleOrders = "ERP.Sales.Documents.SaleOrder";
-constexpr const char* kQuotations = "ERP.Sales.Documents.CustQuota";
-constexpr const char* kQuotationLoading = "ERP.Sales.LoadingForms.CustQuotaLoading";
 constexpr long long kInvoiceType = 3407874;
 
 class HostSalesBatchesTest : public ::testing::Test {
