@@ -7,6 +7,7 @@
 #include "host/DocumentRun.h"
 #include "host/HostError.h"
 #include "host/LibraryLoader.h"
+#include "tbgeneric/WrittenFiles.h"
 
 std::optional<RunCommand::Options> RunCommand::Parse(const std::vector<std::string>& args) {
     if (args.size() < 2 || args[0] != "run" || args[1].empty() || args[1][0] == '-')
@@ -24,8 +25,14 @@ int RunCommand::Run(const Options& options) {
         CompanySession company(options.database, options.manifest);
         const DatabaseChanges changes(company.GetConnection());
         DocumentRun run(*company.GetLoader().GetCommandManager());
+        const size_t filesMark = WrittenFiles::Get().GetCount();
         nlohmann::ordered_json printed = run.RunBatch(options.documentNamespace, description);
         printed["changes"] = changes.Since();
+        // The files the run put in place (an export's data files), in the order written.
+        nlohmann::ordered_json files = nlohmann::ordered_json::array();
+        for (const auto& file : WrittenFiles::Get().Since(filesMark))
+            files.push_back({{"file", file.path.string()}, {"size", file.size}});
+        printed["files"] = files;
         for (const auto& warning : run.GetWarnings())
             m_Err << "calicore run: warning: " << warning << '\n';
         m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)

@@ -19,6 +19,8 @@ void TCustSupp::BindRecord() {
     BindDataObj(index++, "City", City);
     BindDataObj(index++, "Disabled", Disabled);
     BindDataObj(index++, "OpeningTimes", OpeningTimes);
+    BindDataObj(index++, "VATNumber", VATNumber);
+    BindDataObj(index++, "FiscalCode", FiscalCode);
     EndBindData(index);
 }
 

@@ -25,6 +25,9 @@ public:
     // When deliveries are received, as the customer tells them (free text).
     DataStr OpeningTimes;
     DataBool Disabled;
+    // The two identification columns: the VAT number first, then the fiscal code.
+    DataStr VATNumber;
+    DataStr FiscalCode;
 };
 
 }  // namespace erp

@@ -21,6 +21,7 @@ void TCustSuppCustomerOptions::BindRecord() {
     BindDataObj(index++, "Category", Category);
     BindDataObj(index++, "Salesperson", Salesperson);
     BindDataObj(index++, "PriceList", PriceList);
+    BindDataObj(index++, "InvoicePerDocument", InvoicePerDocument);
     EndBindData(index);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "erp/core/HostEnums.h"
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -21,6 +22,8 @@ public:
     DataStr Category;
     DataStr Salesperson;
     DataStr PriceList;
+    // Deferred invoicing gives each of the customer's documents an invoice of its own.
+    DataBool InvoicePerDocument;
 };
 
 }  // namespace erp

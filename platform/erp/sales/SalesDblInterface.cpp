@@ -22,6 +22,7 @@
 #include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/SaleDocUi.h"
+#include "erp/sales/SalesBatchTemplates.h"
 #include "erp/sales/SalesOrderUi.h"
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
@@ -95,6 +96,7 @@ public:
                     templateName);
                 TB_ASSERT(docTemplate, "pTemplate");
             }
+        RegisterSalesBatchTemplates(this);
         RegisterHostTemplates(this, RUNTIME_CLASS(DSaleAreas), RUNTIME_CLASS(DSaleAreasView),
                               kSaleAreasNamespace, "Sales");
         RegisterHostTemplates(this, RUNTIME_CLASS(DItemsCustomers),

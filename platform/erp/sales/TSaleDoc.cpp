@@ -14,6 +14,9 @@ TSaleDoc::TSaleDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, 
     Language.SetUpperCase();
     Job.SetUpperCase();
     Area.SetUpperCase();
+    StubBook.SetUpperCase();
+    TaxJournal.SetUpperCase();
+    InvoiceType.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -40,6 +43,11 @@ void TSaleDoc::BindRecord() {
     BindDataObj(index++, "Job", Job);
     BindDataObj(index++, "Area", Area);
     BindDataObj(index++, "ToBeInvoiced", ToBeInvoiced);
+    BindDataObj(index++, "Correction", Correction);
+    BindDataObj(index++, "AlternativeDate", AlternativeDate);
+    BindDataObj(index++, "StubBook", StubBook);
+    BindDataObj(index++, "TaxJournal", TaxJournal);
+    BindDataObj(index++, "InvoiceType", InvoiceType);
     EndBindData(index);
 }
 

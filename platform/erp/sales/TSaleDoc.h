@@ -47,6 +47,14 @@ public:
     // A return whose goods are to be credited in an invoice: its inventory reason's
     // Invoiceable, taken while the return is new.
     DataBool ToBeInvoiced;
+    // Deferred invoicing: a document that corrects the invoice it is collected into (a
+    // return invoiced with the delivery notes), the date the sales parameters may choose
+    // instead of the document date, and the ranges the batch selects on.
+    DataBool Correction;
+    DataDate AlternativeDate;
+    DataStr StubBook;
+    DataStr TaxJournal;
+    DataStr InvoiceType;
 };
 
 }  // namespace erp

@@ -51,6 +51,8 @@ public:
     DataQty NetWeight;
     DataQty GrossWeight;
     DataQty GrossVolume;
+    // The quantity a correction takes off the line (deferred invoicing of a return).
+    DataQty CorrectionQty;
 };
 
 }  // namespace erp

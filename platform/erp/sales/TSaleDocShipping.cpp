@@ -20,6 +20,7 @@ void TSaleDocShipping::BindRecord() {
     BindDataObj(index++, "NetWeight", NetWeight);
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
+    BindDataObj(index++, "NoOfPackages", NoOfPackages);
     EndBindData(index);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "tbgeneric/DataDbl.h"
+#include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -23,6 +24,8 @@ public:
     DataDbl NetWeight;
     DataDbl GrossWeight;
     DataDbl GrossVolume;
+    // The number of packages shipped.
+    DataInt NoOfPackages;
 };
 
 }  // namespace erp

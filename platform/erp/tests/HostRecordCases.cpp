@@ -30,6 +30,7 @@
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
+#include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
@@ -118,7 +119,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
          "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
-         "GrossWeight:Qty GrossVolume:Qty",
+         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
@@ -140,6 +141,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
          "PurchaseDocId"},
+        {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
+         "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
@@ -148,10 +151,11 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Currency FixingDate"},
         {RUNTIME_CLASS(TCustSupp), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool "
-         "OpeningTimes:Str",
+         "OpeningTimes:Str VATNumber:Str FiscalCode:Str",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TCustSuppCustomerOptions), kCore,
-         "CustSuppType:Enum=3211264 CustSupp:Code Category:Code Salesperson:Code PriceList:Code",
+         "CustSuppType:Enum=3211264 CustSupp:Code Category:Code Salesperson:Code PriceList:Code "
+         "InvoicePerDocument:Bool",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TStorages), kCore, "Storage:Code Description:Str Disabled:Bool", "Storage"},
         {RUNTIME_CLASS(TSalesPeople), kCore, "Salesperson:Code Name:Str Disabled:Bool",
@@ -179,10 +183,12 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CustSuppType:Enum=3211264 CustSupp:Code Salesperson:Code PriceList:Code "
          "InventoryReason:Code Issued:Bool Invoiced:Bool Storage:Code Currency:Code "
          "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code "
-         "ToBeInvoiced:Bool",
+         "ToBeInvoiced:Bool Correction:Bool AlternativeDate:Date StubBook:Code TaxJournal:Code "
+         "InvoiceType:Code",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocShipping), kSales,
-         "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl",
+         "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl "
+         "NoOfPackages:Int",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocSummary), kSales,
          "SaleDocId:Lng GoodsAmount:Mon DiscountAmount:Mon TaxableAmount:Mon StampsCharges:Mon "

@@ -1,0 +1,250 @@
+// What the customs export costs over a year: the twelve monthly runs of ExportDogana over a
+// generated year of excise lines (the numbering written back included), against one
+// hand-written SQL pass computing the same figures over the same rows (the C records per
+// register with their litres, the E sums by tribute and date), side by side in one run at
+// 10,000 and 50,000 lines. It prints the ratios and fails when the export costs more than
+// three times the SQL, or when its time per line at 50,000 lines passes 1.5 times that at
+// 10,000.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "RatioReporter.h"
+#include "RawDb.h"
+#include "qvteleaccise/batchdocuments/BDExportDogana.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/DataDate.h"
+#include "tbges/CTbCommandManager.h"
+#include "testing/ModulesCompany.h"
+
+namespace {
+
+using namespace benchraw;
+
+constexpr double kLimit = 3.0;
+constexpr double kGrowthLimit = 1.5;
+constexpr int kLinesPerDocument = 10;
+constexpr const char* kNamespace = "Calicore.QVTeleAccise.BatchDocuments.ExportDogana";
+
+// A company holding one year of excise lines: two registers (a charge and a discharge
+// reason), three excise items of two tributes, bills of lading and credit notes.
+class Company {
+public:
+    explicit Company(int lines) : m_nLines(lines) {
+        m_Folder = m_Company.GetFolder() / "export";
+        std::filesystem::create_directories(m_Folder);
+        RawDb db(m_Company);
+        db.Exec("BEGIN IMMEDIATE");
+        const std::string parameters =
+            "INSERT INTO QV_TeleAcciseDefault (Default_Id, AnhydrousUM, HydrateUM, OfficeCode, "
+            "CodeUA, MonthlyExport, PathFile, DutyRepository, BranchProgressive) VALUES "
+            "('CHIAVE', 'LA', 'LI', 'ITUF1234', 'UA01', 1, '" +
+            m_Folder.string() + "', 'IT00DEP00001', '1')";
+        db.Exec(parameters.c_str());
+        db.Exec(
+            "INSERT INTO ERP_Company (CompanyName, VATNumber, FiscalCode) VALUES ('B', '0123', "
+            "'FC');"
+            "INSERT INTO QV_Register (RegisterType, Description, FiscalPosition, PercGuarantee, "
+            "RegisterRef) VALUES ('B', 'B', 459866112, 0, 'REGB'), ('D', 'D', 459866113, 0, "
+            "'REGD');"
+            "INSERT INTO QV_InlandDutyReason (Reason, UseRegister, RegisterCharge, "
+            "RegisterDischarge, RegisterType, MovementReason) VALUES ('CAR', 1, 1, 0, 'B', 'M1'), "
+            "('SCA', 1, 0, 1, 'D', 'M2');"
+            "INSERT INTO QV_InlandDutyItems (Item, IsInlandDuty, Export, Nomenclature, "
+            "TributeCharges, Hectoliters) VALUES ('I1', 1, 1, '2203', 'T1', 0.5), "
+            "('I2', 1, 1, '2204', 'T2', 0.75), ('I3', 1, 1, '2208', 'T1', 0.7);");
+        const Statement line = db.Prepare(
+            "INSERT INTO QV_InlandDutyDoc (Document_Id, Line, DocType, Item, UoM, Qty, "
+            "InlandDuty, PostingDate, Reason, AnhydrousLT, HydrateLT) VALUES (?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, 0.05, 1)");
+        const Statement payment = db.Prepare(
+            "INSERT INTO QV_InlandDutyPayment (Document_Id, DocType, VerbalDoc) VALUES (?, ?, "
+            "'DAS')");
+        const Statement head = db.Prepare(
+            "INSERT INTO ERP_PurchaseDoc (PurchaseDocId, DocumentType, DocNo, DocumentDate, "
+            "Supplier) VALUES (?, ?, ?, ?, 'F1')");
+        const char* const items[] = {"I1", "I2", "I3"};
+        for (int i = 0; i < lines; ++i) {
+            const int document = i / kLinesPerDocument + 1;
+            // Bills of lading, one credit note in ten; documents spread over the year.
+            const int type = document % 10 == 0 ? 9830402 : 9830400;
+            const int day = document * 7 % 365;
+            const DataDate date = DataDate(1, 1, 2026).AddDays(day);
+            const DbValue value = date.GetDbValue();
+            const std::string stored = std::get<std::string>(value);
+            if (i % kLinesPerDocument == 0) {
+                sqlite3_bind_int(payment.get(), 1, document);
+                sqlite3_bind_int(payment.get(), 2, type);
+                Check(db.Get(), sqlite3_step(payment.get()), SQLITE_DONE);
+                sqlite3_reset(payment.get());
+                sqlite3_bind_int(head.get(), 1, document);
+                sqlite3_bind_int(head.get(), 2, type);
+                const std::string number = "B" + std::to_string(document);
+                BindText(head.get(), 3, number);
+                BindText(head.get(), 4, stored);
+                Check(db.Get(), sqlite3_step(head.get()), SQLITE_DONE);
+                sqlite3_reset(head.get());
+            }
+            sqlite3_bind_int(line.get(), 1, document);
+            sqlite3_bind_int(line.get(), 2, i % kLinesPerDocument + 1);
+            sqlite3_bind_int(line.get(), 3, type);
+            sqlite3_bind_text(line.get(), 4, items[i % 3], -1, SQLITE_STATIC);
+            sqlite3_bind_text(line.get(), 5, i % 4 == 0 ? "LA" : "LI", -1, SQLITE_STATIC);
+            sqlite3_bind_double(line.get(), 6, 1 + i % 50);
+            sqlite3_bind_double(line.get(), 7, 0.5 + i % 7);
+            BindText(line.get(), 8, stored);
+            sqlite3_bind_text(line.get(), 9, i % 5 == 0 ? "SCA" : "CAR", -1, SQLITE_STATIC);
+            Check(db.Get(), sqlite3_step(line.get()), SQLITE_DONE);
+            sqlite3_reset(line.get());
+        }
+        db.Exec("COMMIT");
+    }
+    ModulesCompany& Get() { return m_Company; }
+    int GetLines() const { return m_nLines; }
+    // Every line without its number again, the protocols at their start.
+    void ResetNumbers() {
+        RawDb db(m_Company);
+        db.Exec(
+            "UPDATE QV_InlandDutyDoc SET RegisterLine = 0, DischargeLine = 0;"
+            "DELETE FROM QV_RegisterProtocol;"
+            "INSERT INTO QV_RegisterProtocol (RegisterType, FiscalYear, ProtocolNo, "
+            "RegisterLine) VALUES ('B', 2026, 'PB', 0), ('D', 2026, 'PD', 0);");
+    }
+
+private:
+    ModulesCompany m_Company{"ExciseBatches"};
+    std::filesystem::path m_Folder;
+    int m_nLines;
+};
+
+// The companies go before main returns, while the libraries they loaded are still there.
+std::map<int, std::unique_ptr<Company>>& Companies() {
+    static std::map<int, std::unique_ptr<Company>> companies;
+    return companies;
+}
+
+Company& TheCompany(int lines) {
+    auto& company = Companies()[lines];
+    if (!company) company = std::make_unique<Company>(lines);
+    return *company;
+}
+
+void ExportPlatform(benchmark::State& state) {
+    Company& company = TheCompany(static_cast<int>(state.range(0)));
+    company.Get().GetConnection();  // makes the company current
+    // The export year, whose protocols number the lines, is the application date's.
+    AfxSetApplicationDate(DataDate(31, 12, 2026));
+    for (auto _ : state) {
+        state.PauseTiming();
+        company.ResetNumbers();
+        state.ResumeTiming();
+        auto* document = dynamic_cast<excisebatches::BDExportDogana*>(
+            AfxGetTbCmdManager()->RunDocument(kNamespace, "Default"));
+        if (!document) {
+            state.SkipWithError("the export does not open");
+            break;
+        }
+        long records = 0;
+        for (int month = 1; month <= 12; ++month) {
+            char code[3];
+            std::snprintf(code, sizeof code, "%02d", month);
+            document->GetAnnoRif() = 2026;
+            document->GetPeriodoRif() = code;
+            document->OnPeriodoRifChanged();
+            document->BatchStart();
+            records += document->GetRecordC();
+        }
+        AfxGetTbCmdManager()->CloseAllDocuments();
+        if (records != company.GetLines()) {
+            std::fprintf(stderr, "%ld of %d lines exported\n", records, company.GetLines());
+            state.SkipWithError("a line was not exported");
+        }
+    }
+    state.counters["lines"] = static_cast<double>(company.GetLines());
+}
+
+void ExportRaw(benchmark::State& state) {
+    Company& company = TheCompany(static_cast<int>(state.range(0)));
+    RawDb db(company.Get());
+    // The figures of the year's C records per register and of its E records.
+    const Statement registers = db.Prepare(
+        "SELECT r.RegisterType, COUNT(*), SUM(CASE WHEN d.UoM = 'LA' THEN d.Qty ELSE "
+        "d.AnhydrousLT * d.Qty END), SUM(CASE WHEN d.UoM = 'LI' THEN d.Qty ELSE d.HydrateLT * "
+        "d.Qty END) FROM QV_InlandDutyDoc d JOIN QV_InlandDutyReason r ON r.Reason = d.Reason "
+        "JOIN QV_InlandDutyItems i ON i.Item = d.Item JOIN QV_Register g ON g.RegisterType = "
+        "r.RegisterType WHERE r.UseRegister = 1 AND r.StripReason = '' AND (r.RegisterCharge = 1 "
+        "OR r.RegisterDischarge = 1) AND i.Export = 1 AND d.DocType IN (9830400, 9830402) AND "
+        "d.PostingDate BETWEEN '2026-01-01 00:00:00' AND '2026-12-31 00:00:00' GROUP BY "
+        "r.RegisterType ORDER BY g.RegisterRef");
+    const Statement summary = db.Prepare(
+        "SELECT i.TributeCharges, d.PostingDate, SUM(CASE WHEN d.DocType = 9830402 THEN "
+        "-d.InlandDuty ELSE d.InlandDuty END) FROM QV_InlandDutyDoc d JOIN QV_InlandDutyReason r "
+        "ON r.Reason = d.Reason JOIN QV_InlandDutyItems i ON i.Item = d.Item WHERE "
+        "r.UseRegister = 1 AND r.StripReason = '' AND (r.RegisterCharge = 1 OR "
+        "r.RegisterDischarge = 1) AND i.Export = 1 AND d.DocType IN (9830400, 9830402) AND "
+        "d.PostingDate BETWEEN '2026-01-01 00:00:00' AND '2026-12-31 00:00:00' GROUP BY "
+        "i.TributeCharges, d.PostingDate");
+    for (auto _ : state) {
+        long records = 0;
+        double litres = 0, duty = 0;
+        while (sqlite3_step(registers.get()) == SQLITE_ROW) {
+            records += sqlite3_column_int(registers.get(), 1);
+            litres += sqlite3_column_double(registers.get(), 2);
+        }
+        sqlite3_reset(registers.get());
+        while (sqlite3_step(summary.get()) == SQLITE_ROW)
+            duty += sqlite3_column_double(summary.get(), 2);
+        sqlite3_reset(summary.get());
+        if (records != company.GetLines()) state.SkipWithError("a line was not counted");
+        benchmark::DoNotOptimize(litres + duty);
+    }
+    state.counters["lines"] = static_cast<double>(company.GetLines());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
+        {"Year/platform", ExportPlatform},
+        {"Year/raw", ExportRaw},
+    };
+    for (const auto& [name, fn] : runs)
+        benchmark::RegisterBenchmark(name, fn)
+            ->Arg(10000)
+            ->Arg(50000)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    bool over = false;
+    const auto& times = reporter.GetTimes();
+    std::map<int, double> perLine;
+    for (const int lines : {10000, 50000}) {
+        const std::string suffix = "/" + std::to_string(lines) + "/iterations:1";
+        const auto platform = times.find("Year/platform" + suffix);
+        const auto raw = times.find("Year/raw" + suffix);
+        if (platform == times.end() || raw == times.end()) continue;  // filtered out
+        const double ratio = platform->second / raw->second;
+        std::printf("Year of %d lines, export / SQL: %.2fx (limit %.1fx)\n", lines, ratio, kLimit);
+        over = over || ratio > kLimit;
+        perLine[lines] = platform->second / lines;
+    }
+    if (perLine.size() == 2) {
+        const double growth = perLine[50000] / perLine[10000];
+        std::printf("Time per line, 50,000 / 10,000 lines: %.2fx (limit %.1fx)\n", growth,
+                    kGrowthLimit);
+        over = over || growth > kGrowthLimit;
+    }
+    std::fflush(stdout);
+    Companies().clear();
+    return over ? 1 : 0;
+}

@@ -1,0 +1,181 @@
+#include "erp/sales/BDSaleOrdersFulfilment.h"
+
+#include "erp/core/HostEnums.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/DBTLoadableDocuments.h"
+#include "erp/sales/SalesBatchIds.h"
+#include "erp/sales/SalesLineCopy.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocShipping.h"
+#include "erp/sales/TSaleOrdDetails.h"
+#include "erp/sales/TSalesOrder.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/WinDefs.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(BDSaleOrdersFulfilment, CAbstractFormDoc)
+
+namespace {
+constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+}  // namespace
+
+BDSaleOrdersFulfilment::BDSaleOrdersFulfilment() {
+    SetBatch();
+    Customer.SetUpperCase();
+    InventoryReason.SetUpperCase();
+    BeginMessageMap().Control(EN_VALUE_CHANGED, ids::SaleOrdersFulfilmentCustomer,
+                              [this] { ListOrders(); });
+}
+
+BDSaleOrdersFulfilment::~BDSaleOrdersFulfilment() = default;
+
+bool BDSaleOrdersFulfilment::OnAttachData() {
+    SetFormTitle("Evasione ordini clienti");
+    m_pOrders = std::make_unique<DBTLoadableDocuments>(this);
+    m_pOrder = std::make_unique<TSalesOrder>();
+    DocumentDate = AfxGetApplicationDate();
+    return true;
+}
+
+void BDSaleOrdersFulfilment::ListOrders() {
+    m_pOrders->RemoveAll();
+    if (Customer.IsEmpty()) return;
+    TSalesOrder order;
+    SqlTable table(&order, GetReadOnlySqlSession());
+    table.SelectAll();
+    table.AddFilterColumn(order.CustSupp);
+    table.AddParam("CustSupp", order.CustSupp);
+    table.AddFilterColumn(order.Delivered);
+    table.AddParam("Delivered", order.Delivered);
+    table.AddFilterColumn(order.Invoiced);
+    table.AddParam("Invoiced", order.Invoiced);
+    table.AddSortColumn(order.OrderDate);
+    table.AddSortColumn(order.SaleOrdId);
+    table.Open();
+    table.SetParamValue("CustSupp", Customer);
+    table.SetParamValue("Delivered", DataBool(false));
+    table.SetParamValue("Invoiced", DataBool(false));
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext())
+        m_pOrders->AddDocument(order.SaleOrdId, order.OrderNo, order.OrderDate, order.CustSupp);
+}
+
+void BDSaleOrdersFulfilment::OnBatchExecute() {
+    m_nProducedId = 0;
+    int selected = 0;
+    for (int row = 0; row < m_pOrders->GetSize(); ++row)
+        if (m_pOrders->GetDocument(row)->l_Selected) ++selected;
+    if (selected == 0) {
+        Refuse("Nessun ordine selezionato");
+        return;
+    }
+    CTBContext* context = GetTBContext();
+    if (!context->StartTransaction()) {
+        Refuse("Impossibile aprire una nuova transazione.\nEvasione non eseguita");
+        return;
+    }
+    const bool done = Fulfil();
+    if (m_pNote) {
+        AfxGetTbCmdManager()->CloseDocument(m_pNote->GetDocument());
+        m_pNote = nullptr;
+    }
+    if (done && context->Commit()) return;
+    if (context->IsInTransaction()) context->Rollback();
+    m_nProducedId = 0;
+    Refuse("Evasione ordini non eseguita");
+}
+
+bool BDSaleOrdersFulfilment::Fulfil() {
+    m_pNote = dynamic_cast<ADMSaleDocObj*>(AfxGetTbCmdManager()->RunADMDocument(
+        ADMSaleDocObj::admADMSaleDocObj, "BackGround", kDeliveryNotes, this));
+    if (!m_pNote || !m_pNote->ADMNewDocument()) {
+        Refuse("Impossibile aprire il documento Documento di trasporto");
+        return false;
+    }
+    TSaleDoc& header = *m_pNote->GetHeader();
+    header.DocumentDate = DocumentDate.IsEmpty() ? AfxGetApplicationDate() : DocumentDate;
+    header.CustSupp = Customer;
+    if (!m_pNote->DoCustomerChanged()) {
+        Refuse("Cliente " + Customer.Str() + " inesistente");
+        return false;
+    }
+    if (!InventoryReason.IsEmpty()) header.InventoryReason = InventoryReason;
+    m_bBranchTaken = false;
+    for (int row = 0; row < m_pOrders->GetSize(); ++row) {
+        const TLoadableDocument& order = *m_pOrders->GetDocument(row);
+        if (order.l_Selected && !FulfilOrder(order.l_DocId)) return false;
+    }
+    CDiagnostic* messages = m_pNote->GetDocument()->GetMessages();
+    messages->StartSession();
+    const bool saved = m_pNote->ADMSaveDocument();
+    messages->EndSession();
+    GetMessages()->Copy(*messages);
+    if (!saved) {
+        Refuse("Il documento di trasporto non è stato salvato");
+        return false;
+    }
+    m_nProducedId = m_pNote->GetHeader()->SaleDocId;
+    for (int row = 0; row < m_pOrders->GetSize(); ++row) {
+        const TLoadableDocument& order = *m_pOrders->GetDocument(row);
+        if (order.l_Selected && !MarkDelivered(order.l_DocId)) return false;
+    }
+    return true;
+}
+
+bool BDSaleOrdersFulfilment::FulfilOrder(long orderId) {
+    SqlTable orders(m_pOrder.get(), GetReadOnlySqlSession());
+    orders.SelectAll();
+    orders.AddFilterColumn(m_pOrder->SaleOrdId);
+    orders.AddParam("SaleOrdId", m_pOrder->SaleOrdId);
+    orders.Open();
+    orders.SetParamValue("SaleOrdId", DataLng(orderId));
+    orders.Query();
+    if (orders.IsEOF() || m_pOrder->Delivered || m_pOrder->Invoiced) {
+        Refuse("L'ordine " + std::to_string(orderId) + " non è più da evadere");
+        return false;
+    }
+    // The goods go where the first order ships them.
+    if (!m_bBranchTaken && !m_pOrder->ShipToBranch.IsEmpty()) {
+        m_pNote->GetShipping()->Branch = m_pOrder->ShipToBranch;
+        m_bBranchTaken = true;
+    }
+    TSaleOrdDetails source;
+    SqlTable lines(&source, GetReadOnlySqlSession());
+    QueryLinesOf(lines, source.SaleOrdId, source.Line, orderId);
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        TSaleDocDetail* line = m_pNote->AddaLine();
+        if (!line) return false;
+        CopyLineColumns(source, *line);
+        m_pNote->CalculateLine(line);
+        FireAction(kLineFulfilledEvent, &source);
+    }
+    return true;
+}
+
+bool BDSaleOrdersFulfilment::MarkDelivered(long orderId) {
+    TSalesOrder order;
+    SqlTable table(&order, GetUpdatableSqlSession());
+    table.SelectAll();
+    table.AddFilterColumn(order.SaleOrdId);
+    table.AddParam("SaleOrdId", order.SaleOrdId);
+    table.Open(true);
+    table.SetParamValue("SaleOrdId", DataLng(orderId));
+    table.Query();
+    if (table.IsEOF()) return false;
+    table.Edit();
+    order.Delivered = true;
+    table.Update();
+    return true;
+}
+
+void BDSaleOrdersFulfilment::Refuse(const std::string& text) {
+    GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
+}
+
+}  // namespace erp

@@ -1,0 +1,19 @@
+#include "erp/sales/FDCustQuotaLoading.h"
+
+#include "erp/core/HostEnums.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(FDCustQuotaLoading, FDDocumentsLoading)
+
+namespace {
+constexpr FDDocumentsLoading::Target kFDCustQuotaLoadingTargets[] = {
+    {"SaleOrder", "ERP.Sales.Documents.SaleOrder", "DSalesOrder"},
+};
+}  // namespace
+
+FDCustQuotaLoading::FDCustQuotaLoading()
+    : FDDocumentsLoading(Source::CustQuotas, enums::ReferenceCustQuota,
+                         kFDCustQuotaLoadingTargets) {}
+
+}  // namespace erp

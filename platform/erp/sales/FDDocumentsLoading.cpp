@@ -1,0 +1,295 @@
+#include "erp/sales/FDDocumentsLoading.h"
+
+#include "erp/core/HostEnums.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/DBTLoadableDocuments.h"
+#include "erp/sales/DBTSaleOrdDetails.h"
+#include "erp/sales/DSalesOrder.h"
+#include "erp/sales/SalesBatchIds.h"
+#include "erp/sales/SalesLineCopy.h"
+#include "erp/sales/TCustQuotas.h"
+#include "erp/sales/TCustQuotasDetail.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleOrdDetails.h"
+#include "erp/sales/TSalesOrder.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/WinDefs.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/DBTMaster.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(FDDocumentsLoading, CAbstractFormDoc)
+
+FDDocumentsLoading::FDDocumentsLoading(Source source, DWORD sourceType,
+                                       std::span<const Target> targets)
+    : m_Source(source), m_SourceType(sourceType), m_Targets(targets) {
+    SetBatch();
+    Customer.SetUpperCase();
+    BeginMessageMap().Control(EN_VALUE_CHANGED, ids::DocumentsLoadingCustomer,
+                              [this] { ListDocuments(); });
+}
+
+FDDocumentsLoading::~FDDocumentsLoading() = default;
+
+const FDDocumentsLoading::Target* FDDocumentsLoading::FindTarget(
+    const std::string& documentClass) const {
+    for (const Target& target : m_Targets)
+        if (documentClass == target.documentClass) return &target;
+    return nullptr;
+}
+
+bool FDDocumentsLoading::OnAttachData() {
+    m_pDocuments = std::make_unique<DBTLoadableDocuments>(this);
+    if (!m_Targets.empty()) TargetName = m_Targets.front().name;
+    // Opened from the document it fills: the form loads into it, for its customer.
+    CAbstractFormDoc* caller =
+        GetDocInvocationInfo() ? GetDocInvocationInfo()->GetCallerDocument() : nullptr;
+    if (caller && FindTarget(caller->GetRuntimeClass()->m_lpszClassName)) {
+        m_pTarget = caller;
+        TargetName = FindTarget(caller->GetRuntimeClass()->m_lpszClassName)->name;
+        if (auto* sale = dynamic_cast<ADMSaleDocObj*>(caller))
+            Customer = sale->GetHeader()->CustSupp;
+        else if (auto* order = dynamic_cast<DSalesOrder*>(caller))
+            Customer = order->GetHeader()->CustSupp;
+        ListDocuments();
+    }
+    return true;
+}
+
+void FDDocumentsLoading::ListDocuments() {
+    m_pDocuments->RemoveAll();
+    if (Customer.IsEmpty()) return;
+    if (m_Source == Source::SaleDocs)
+        ListSaleDocs();
+    else
+        ListQuotasOrOrders();
+}
+
+void FDDocumentsLoading::ListSaleDocs() {
+    TSaleDoc header;
+    SqlTable table(&header, GetReadOnlySqlSession());
+    table.SelectAll();
+    table.AddFilterColumn(header.DocumentType);
+    table.AddParam("DocumentType", header.DocumentType);
+    table.AddFilterColumn(header.CustSuppType);
+    table.AddParam("CustSuppType", header.CustSuppType);
+    table.AddFilterColumn(header.CustSupp);
+    table.AddParam("CustSupp", header.CustSupp);
+    // Notes and returns already invoiced (credited) are not loaded again.
+    const bool notInvoiced = m_SourceType == DataEnum(enums::SaleDocDeliveryNote) ||
+                             m_SourceType == DataEnum(enums::SaleDocReturnFromCustomer);
+    if (notInvoiced) {
+        table.AddFilterColumn(header.Invoiced);
+        table.AddParam("Invoiced", header.Invoiced);
+    }
+    table.AddSortColumn(header.DocumentDate);
+    table.AddSortColumn(header.SaleDocId);
+    table.Open();
+    table.SetParamValue("DocumentType", m_SourceType);
+    table.SetParamValue("CustSuppType", DataEnum(enums::CustSuppCustomer));
+    table.SetParamValue("CustSupp", Customer);
+    if (notInvoiced) table.SetParamValue("Invoiced", DataBool(false));
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (m_pTarget && m_pTarget->GetMaster() &&
+            m_pTarget->GetMaster()
+                ->GetRecord()
+                ->GetDataObjFromColumnName("SaleDocId")
+                ->IsEqual(header.SaleDocId))
+            continue;
+        m_pDocuments->AddDocument(header.SaleDocId, header.DocNo, header.DocumentDate,
+                                  header.CustSupp);
+    }
+}
+
+void FDDocumentsLoading::ListQuotasOrOrders() {
+    const bool quotas = m_Source == Source::CustQuotas;
+    TCustQuotas quota;
+    TSalesOrder order;
+    SqlRecord& record = quotas ? static_cast<SqlRecord&>(quota) : order;
+    DataStr& customer = quotas ? quota.CustSupp : order.CustSupp;
+    DataLng& id = quotas ? quota.CustQuotaId : order.SaleOrdId;
+    SqlTable table(&record, GetReadOnlySqlSession());
+    table.SelectAll();
+    table.AddFilterColumn(customer);
+    table.AddParam("CustSupp", customer);
+    // Orders still to fulfil.
+    if (!quotas) {
+        table.AddFilterColumn(order.Delivered);
+        table.AddParam("Delivered", order.Delivered);
+        table.AddFilterColumn(order.Invoiced);
+        table.AddParam("Invoiced", order.Invoiced);
+    }
+    table.AddSortColumn(quotas ? quota.QuotationDate : order.OrderDate);
+    table.AddSortColumn(id);
+    table.Open();
+    table.SetParamValue("CustSupp", Customer);
+    if (!quotas) {
+        table.SetParamValue("Delivered", DataBool(false));
+        table.SetParamValue("Invoiced", DataBool(false));
+    }
+    table.Query();
+    const auto* target = dynamic_cast<DSalesOrder*>(m_pTarget);
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (!quotas && target && target->GetHeader()->SaleOrdId == order.SaleOrdId) continue;
+        if (quotas)
+            m_pDocuments->AddDocument(id, quota.QuotationNo, quota.QuotationDate, customer);
+        else
+            m_pDocuments->AddDocument(id, order.OrderNo, order.OrderDate, customer);
+    }
+}
+
+void FDDocumentsLoading::OnBatchExecute() {
+    m_nLoadedLines = 0;
+    int selected = 0;
+    for (int row = 0; row < m_pDocuments->GetSize(); ++row)
+        if (m_pDocuments->GetDocument(row)->l_Selected) ++selected;
+    if (selected == 0) {
+        Refuse("Nessun documento selezionato");
+        return;
+    }
+    if (!m_pTarget && !OpenTarget()) return;
+    if (!LoadInto()) {
+        CloseOwnTarget();
+        return;
+    }
+    // Back to browse mode: the client documents tell the target what was loaded; what they
+    // post runs before the form goes on.
+    Escape();
+    CCommandBus::Get().Pump();
+    if (m_bOwnTarget) {
+        CDiagnostic* messages = m_pTarget->GetMessages();
+        messages->StartSession();
+        const bool saved = m_pTarget->SaveRecord();
+        messages->EndSession();
+        GetMessages()->Copy(*messages);
+        if (!saved) Refuse("Il documento caricato non è stato salvato");
+        CloseOwnTarget();
+    }
+}
+
+bool FDDocumentsLoading::OpenTarget() {
+    const Target* target = nullptr;
+    for (const Target& t : m_Targets)
+        if (EqualNoCase(TargetName.Str(), t.name)) target = &t;
+    if (!target) {
+        std::string names;
+        for (const Target& t : m_Targets) names += std::string(names.empty() ? "" : ", ") + t.name;
+        Refuse("Documento di destinazione \"" + TargetName.Str() + "\" sconosciuto (" + names +
+               ")");
+        return false;
+    }
+    CAbstractFormDoc* document =
+        AfxGetTbCmdManager()->RunDocument(target->documentNamespace, "Default", this);
+    if (!document || !document->GetMaster()) {
+        Refuse(std::string("Impossibile aprire il documento ") + target->documentNamespace);
+        return false;
+    }
+    m_pTarget = document;
+    m_bOwnTarget = true;
+    bool ready = false;
+    if (TargetId > 0) {
+        const char* idColumn = m_Source == Source::SaleDocs ? "SaleDocId" : "SaleOrdId";
+        DataObj* id = document->GetMaster()->GetRecord()->GetDataObjFromColumnName(idColumn);
+        if (id) id->Assign(TargetId);
+        ready = id && document->BrowseRecord() && document->EditRecord();
+        if (ready &&
+            !Customer.IsEqual(
+                *document->GetMaster()->GetRecord()->GetDataObjFromColumnName("CustSupp"))) {
+            Refuse("Il documento di destinazione è di un altro cliente");
+            ready = false;
+        }
+    } else if (document->NewRecord()) {
+        ready = true;
+        if (auto* sale = dynamic_cast<ADMSaleDocObj*>(document)) {
+            sale->GetHeader()->CustSupp = Customer;
+            ready = sale->DoCustomerChanged();
+        } else if (auto* order = dynamic_cast<DSalesOrder*>(document)) {
+            order->GetHeader()->CustSupp = Customer;
+        }
+    }
+    if (!ready) {
+        Refuse("Il documento di destinazione non può essere caricato");
+        CloseOwnTarget();
+    }
+    return ready;
+}
+
+bool FDDocumentsLoading::LoadInto() {
+    for (int row = 0; row < m_pDocuments->GetSize(); ++row) {
+        const TLoadableDocument& document = *m_pDocuments->GetDocument(row);
+        if (!document.l_Selected) continue;
+        const long id = document.l_DocId;
+        const bool loaded =
+            m_Source == Source::SaleDocs ? LoadSaleDocLines(id) : LoadOrderLines(id);
+        if (!loaded) return false;
+    }
+    return true;
+}
+
+bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {
+    auto* target = dynamic_cast<ADMSaleDocObj*>(m_pTarget);
+    if (!target) {
+        Refuse("Il documento di destinazione non è un documento di vendita");
+        return false;
+    }
+    TSaleDocDetail source;
+    SqlTable lines(&source, GetReadOnlySqlSession());
+    QueryLinesOf(lines, source.SaleDocId, source.Line, sourceId);
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        TSaleDocDetail* line = target->AddaLine();
+        if (!line) return false;
+        CopyLineColumns(source, *line);
+        line->ReferenceDocId = sourceId;
+        line->ReferenceLine = source.Line;
+        target->CalculateLine(line);
+        ++m_nLoadedLines;
+    }
+    return true;
+}
+
+bool FDDocumentsLoading::LoadOrderLines(long sourceId) {
+    auto* target = dynamic_cast<DSalesOrder*>(m_pTarget);
+    if (!target) {
+        Refuse("Il documento di destinazione non è un ordine cliente");
+        return false;
+    }
+    const bool quotas = m_Source == Source::CustQuotas;
+    TCustQuotasDetail quotaLine;
+    TSaleOrdDetails orderLine;
+    SqlRecord& source = quotas ? static_cast<SqlRecord&>(quotaLine) : orderLine;
+    DataLng& id = quotas ? quotaLine.CustQuotaId : orderLine.SaleOrdId;
+    SqlTable lines(&source, GetReadOnlySqlSession());
+    QueryLinesOf(lines, id, quotas ? quotaLine.Line : orderLine.Line, sourceId);
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        auto* line = dynamic_cast<TSaleOrdDetails*>(target->GetLinesDBT()->AddRecord());
+        if (!line) return false;
+        CopyLineColumns(source, *line);
+        line->ReferenceDocId = sourceId;
+        line->ReferenceLine = quotas ? quotaLine.Line : orderLine.Line;
+        if (quotas) {
+            line->CustQuotaId = sourceId;
+            line->CustQuotaSubId = quotaLine.SubId;
+        }
+        target->CalculateLine(line);
+        ++m_nLoadedLines;
+    }
+    return true;
+}
+
+void FDDocumentsLoading::CloseOwnTarget() {
+    if (m_bOwnTarget && m_pTarget) AfxGetTbCmdManager()->CloseDocument(m_pTarget);
+    if (m_bOwnTarget) m_pTarget = nullptr;
+    m_bOwnTarget = false;
+}
+
+void FDDocumentsLoading::Refuse(const std::string& text) {
+    GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
+}
+
+}  // namespace erp

@@ -1,0 +1,81 @@
+#pragma once
+// A loading form: it lists the documents of one kind that the customer of a target document
+// has, and loads the lines of those the user ticks into the target, each line naming the
+// document and line it comes from. Then the form goes back to browse mode, where its client
+// documents tell the target what was loaded.
+//
+// The target is the document that opened the form (a sales document or sale order being
+// entered or edited). Run on its own (calicore run), the form opens the target itself, with
+// its window: a new one, or the stored one TargetId names, of the kind Target names; it saves
+// the target after the load, and a target that does not save stores nothing.
+#include <memory>
+#include <span>
+#include <string>
+
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace erp {
+
+class DBTLoadableDocuments;
+
+class TB_EXPORT FDDocumentsLoading : public CAbstractFormDoc {
+    DECLARE_DYNAMIC(FDDocumentsLoading)
+public:
+    // What a form loads: sales documents of one type, customer quotations or sale orders.
+    enum class Source { SaleDocs, CustQuotas, SaleOrders };
+    // A document the form loads into, by its short name, namespace and class.
+    struct Target {
+        const char* name;
+        const char* documentNamespace;
+        const char* documentClass;
+    };
+
+    ~FDDocumentsLoading() override;
+
+    DataStr Customer;
+    DataStr TargetName;
+    DataLng TargetId;
+
+    // The document the form fills; null until it is known.
+    CAbstractFormDoc* GetAttachedDocument() const { return m_pTarget; }
+    std::span<const Target> GetTargets() const { return m_Targets; }
+    // Whether the form can load into a document of this class.
+    const Target* FindTarget(const std::string& documentClass) const;
+    Source GetSource() const { return m_Source; }
+    DataEnum GetSourceType() const { return m_SourceType; }
+    DBTLoadableDocuments* GetDocumentsDBT() const { return m_pDocuments.get(); }
+
+    // Lists the documents of the customer that the form can load.
+    void ListDocuments();
+    // The lines the last load added to the target.
+    int GetLoadedLines() const { return m_nLoadedLines; }
+
+protected:
+    FDDocumentsLoading(Source source, DWORD sourceType, std::span<const Target> targets);
+    bool OnAttachData() override;
+    void OnBatchExecute() override;
+
+private:
+    void ListSaleDocs();
+    void ListQuotasOrOrders();
+    bool OpenTarget();
+    bool LoadInto();
+    bool LoadSaleDocLines(long sourceId);
+    bool LoadOrderLines(long sourceId);
+    void CloseOwnTarget();
+    void Refuse(const std::string& text);
+
+    Source m_Source;
+    DataEnum m_SourceType;
+    std::span<const Target> m_Targets;
+    std::unique_ptr<DBTLoadableDocuments> m_pDocuments;
+    CAbstractFormDoc* m_pTarget = nullptr;
+    bool m_bOwnTarget = false;
+    int m_nLoadedLines = 0;
+};
+
+}  // namespace erp

@@ -1,0 +1,19 @@
+#include "erp/sales/FDSaleOrderLoading.h"
+
+#include "erp/core/HostEnums.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(FDSaleOrderLoading, FDDocumentsLoading)
+
+namespace {
+constexpr FDDocumentsLoading::Target kFDSaleOrderLoadingTargets[] = {
+    {"SaleOrder", "ERP.Sales.Documents.SaleOrder", "DSalesOrder"},
+};
+}  // namespace
+
+FDSaleOrderLoading::FDSaleOrderLoading()
+    : FDDocumentsLoading(Source::SaleOrders, enums::ReferenceSaleOrder,
+                         kFDSaleOrderLoadingTargets) {}
+
+}  // namespace erp

@@ -1,0 +1,13 @@
+#pragma once
+#include "erp/sales/FDDocumentsLoading.h"
+
+namespace erp {
+
+// Loads other sale orders into a sale order.
+class TB_EXPORT FDSaleOrderLoading : public FDDocumentsLoading {
+    DECLARE_DYNCREATE(FDSaleOrderLoading)
+public:
+    FDSaleOrderLoading();
+};
+
+}  // namespace erp

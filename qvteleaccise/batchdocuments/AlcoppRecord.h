@@ -1,0 +1,37 @@
+#pragma once
+// One data record of the customs' excise data file: the prefix ("ALCOPP", the tax
+// warehouse's excise number, a date and the kind letter), then each field followed by a TAB,
+// then CR LF. Field values are written as stored, except that a TAB, CR or LF inside one
+// becomes a blank, so that a free text never shifts the fields or breaks the line.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tbgeneric/Export.h"
+
+class DataDate;
+
+namespace excisebatches {
+
+class TB_EXPORT AlcoppRecord {
+public:
+    // An empty date writes "00000000".
+    AlcoppRecord(std::string_view dutyRepository, const DataDate& date, char kind);
+
+    AlcoppRecord& Add(std::string_view value);
+    AlcoppRecord& AddEmpty(int count = 1);
+    std::string GetLine() const;
+
+    // Sets field `number` (from 1) when the record has it.
+    void Set(int number, std::string_view value);
+    std::size_t GetFieldCount() const { return m_Fields.size(); }
+
+    static std::string PrefixDate(const DataDate& date);
+    static std::string Clean(std::string_view value);
+
+private:
+    std::string m_Prefix;
+    std::vector<std::string> m_Fields;
+};
+
+}  // namespace excisebatches

@@ -1,0 +1,366 @@
+#include "qvteleaccise/batchdocuments/BDExportDogana.h"
+
+#include <filesystem>
+
+#include "erp/core/HKLCompanyFiscalYears.h"
+#include "erp/core/TCompany.h"
+#include "erp/core/TRCompany.h"
+#include "erp/core/TRCustSupp.h"
+#include "erp/core/TRCustSuppBranches.h"
+#include "erp/inventory/TUInventoryEntriesDetail.h"
+#include "erp/purchases/TRPurchaseDoc.h"
+#include "erp/purchases/TRPurchaseDocShipping.h"
+#include "qvteleaccise/batchdocuments/AlcoppRecord.h"
+#include "qvteleaccise/batchdocuments/ExciseBatchesIds.h"
+#include "qvteleaccise/dbl/HKLPeriodi.h"
+#include "qvteleaccise/dbl/TCausaliAccise.h"
+#include "qvteleaccise/dbl/TCausaliMovimentazione.h"
+#include "qvteleaccise/dbl/TDAAElettronico.h"
+#include "qvteleaccise/dbl/TPeriodi.h"
+#include "qvteleaccise/dbl/TRCustSuppAccise.h"
+#include "qvteleaccise/dbl/TRTeleAcciseDefault.h"
+#include "qvteleaccise/dbl/TTeleAcciseDefault.h"
+#include "qvteleaccise/dbl/TUProtocolliRegistro.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/CLineFile.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlTable.h"
+#include "tboledb/SqlTransaction.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "vodezazeduvaz/dbl/TUAccisaDocumenti.h"
+#include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
+
+namespace excisebatches {
+
+IMPLEMENT_DYNCREATE(BDExportDogana, CAbstractFormDoc)
+
+namespace {
+namespace fs = std::filesystem;
+
+const char* const kGiorni[] = {"Domenica", "Lunedì",  "Martedì", "Mercoledì",
+                               "Giovedì",  "Venerdì", "Sabato"};
+const char* const kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                             "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+std::string Upper(const std::string& code) {
+    std::string key = code;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+// Every row of a table, by an upper-cased code.
+template <class TRecord, class TKey>
+void LeggiTutti(std::map<std::string, TRecord>& into, TKey TRecord::*key) {
+    into.clear();
+    TRecord record;
+    SqlTable table(&record);
+    table.Open(false);
+    table.SelectAll();
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) into.emplace(Upper((record.*key).GetString()), record);
+    table.Close();
+}
+
+}  // namespace
+
+BDExportDogana::BDExportDogana() {
+    SetBatch();
+    m_PeriodoRif.SetUpperCase();
+    m_InizioEsecuzione.SetFullDate();
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_EXPORT_PERIODO_RIF, [this] { OnPeriodoRifChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_EXPORT_FLUSSO, [this] { OnNomeFlussoChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_EXPORT_RETTIFICA, [this] { OnRettificaChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_EXPORT_INSERIMENTO, [this] { OnInserimentoChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_EXPORT_ONLY_GIACENZA, [this] { OnOnlyGiacenzaChanged(); });
+}
+
+BDExportDogana::~BDExportDogana() = default;
+
+bool BDExportDogana::OnAttachData() {
+    SetFormTitle(_TB("Esportazione Dati"));
+    m_pHKLPeriodi =
+        static_cast<excisetables::HKLPeriodi*>(AttachHotLink(new excisetables::HKLPeriodi, ""));
+    m_pHKLPeriodi->EnableAddOnFly(false);
+    m_pHKLPeriodi->MustExistData(true);
+    m_pHKLAnni =
+        static_cast<erp::HKLCompanyFiscalYears*>(AttachHotLink(new erp::HKLCompanyFiscalYears, ""));
+    m_pHKLAnni->EnableAddOnFly(false);
+    m_pHKLAnni->MustExistData(true);
+
+    // Later changes of the parameters are seen by a procedure opened afterwards.
+    excisetables::TRTeleAcciseDefault parameters(this);
+    parameters.FindRecord();
+    m_pDefault = std::make_unique<excisetables::TTeleAcciseDefault>(*parameters.GetRecord());
+    erp::TRCompany company(this);
+    m_bCompanyTrovata = company.FindRecord() == TableReader::FOUND;
+    m_pCompany = std::make_unique<erp::TCompany>(*company.GetRecord());
+
+    m_pTUProtocollo = std::make_unique<excisetables::TUProtocolliRegistro>(this);
+    m_pTUAccisa = std::make_unique<cratestables::TUAccisaDocumenti>(this);
+    m_pTUInventario = std::make_unique<erp::TUInventoryEntriesDetail>(this);
+    m_pTRDocumento = std::make_unique<erp::TRPurchaseDoc>(this);
+    m_pTRSpedizione = std::make_unique<erp::TRPurchaseDocShipping>(this);
+    m_pTRFornitore = std::make_unique<erp::TRCustSupp>(this);
+    m_pTRSede = std::make_unique<erp::TRCustSuppBranches>(this);
+    m_pTRCodiceAccisa = std::make_unique<excisetables::TRCustSuppAccise>(this);
+    m_pTRDAA = std::make_unique<excisetables::TRDAAElettronico>(this);
+    DisableControlsForBatch();
+    return true;
+}
+
+void BDExportDogana::DisableControlsForBatch() {
+    m_InizioEsecuzione = DataDate::Now();
+    m_InizioEsecuzione.SetFullDate();
+    m_ExportDate = AfxGetApplicationDate();
+    m_nAnno = m_ExportDate.Year();
+    m_AnnoRif = m_nAnno;
+    const bool mensile = m_pDefault && m_pDefault->MonthlyExport;
+    if (mensile) {
+        m_ExpoType = "Mensile";
+        m_ExpoPeriod.Clear();
+    } else {
+        m_ExpoType = "Giornaliera";
+        m_ExpoPeriod = std::string(kGiorni[m_ExportDate.DayOfWeek()]) + " " +
+                       std::to_string(m_ExportDate.Day()) + " " + kMesi[m_ExportDate.Month() - 1] +
+                       " " + std::to_string(m_ExportDate.Year());
+    }
+    m_PeriodoRif.SetAlwaysReadOnly(!mensile);
+    m_AnnoRif.SetAlwaysReadOnly(!mensile);
+    m_Contatore = "01";
+    m_Cartella = m_pDefault ? m_pDefault->PathFile.GetString() : std::string();
+    m_NomeFlusso = CompilaNomeFlusso(m_ExportDate);
+    m_Rettifica = false;
+    m_Inserimento = false;
+    m_AmbienteProva = true;
+    m_OnlyGiacenza = false;
+    m_DataGiacenza.Clear();
+    m_DataGiacenza.SetAlwaysReadOnly(true);
+}
+
+void BDExportDogana::OnPeriodoRifChanged() {
+    const std::string codice = m_PeriodoRif.GetString();
+    if (codice.empty()) return;
+    const int anno = m_AnnoRif;
+    int mese = 1, primo = 1, ultimo = 0;
+    if (codice.size() == 2 && codice >= "01" && codice <= "12") {
+        mese = std::stoi(codice);
+    } else if (codice == "21") {
+        mese = 12;
+        ultimo = 15;
+    } else if (codice == "22") {
+        mese = 12;
+        primo = 16;
+    }
+    if (!ultimo) ultimo = DataDate::DaysInMonth(mese, anno);
+    m_DataDa = DataDate(primo, mese, anno);
+    m_DataA = DataDate(ultimo, mese, anno);
+}
+
+void BDExportDogana::OnNomeFlussoChanged() {
+    const std::string& nome = m_NomeFlusso.GetString();
+    m_Contatore = nome.size() >= 2 ? nome.substr(nome.size() - 2) : nome;
+}
+
+void BDExportDogana::OnRettificaChanged() {
+    if (m_Rettifica) m_Inserimento = false;
+}
+
+void BDExportDogana::OnInserimentoChanged() {
+    if (m_Inserimento) m_Rettifica = false;
+}
+
+void BDExportDogana::OnOnlyGiacenzaChanged() {
+    if (m_OnlyGiacenza) {
+        const DataDate oggi = AfxGetApplicationDate();
+        m_DataGiacenza = DataDate(1, oggi.Month(), oggi.Year()).AddDays(-1);
+        m_Rettifica = false;
+        m_Inserimento = false;
+    } else {
+        m_DataGiacenza.Clear();
+    }
+    m_DataGiacenza.SetAlwaysReadOnly(!m_OnlyGiacenza);
+}
+
+void BDExportDogana::AggiungiMessaggio(const std::string& text) {
+    m_Messaggi = m_Messaggi.GetString() + text;
+}
+
+// A run that cannot start: said in the form, and as an error, so that whoever started it
+// learns that nothing was exported.
+void BDExportDogana::Rifiuta(const std::string& text) {
+    AggiungiMessaggio(text);
+    std::string line = text;
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    GetMessages()->Add(line, CDiagnostic::TYPE_ERROR);
+}
+
+bool BDExportDogana::VerificaImpostazioni() {
+    const excisetables::TTeleAcciseDefault& p = *m_pDefault;
+    return !p.PathFile.IsEmpty() && !p.CodeUA.IsEmpty() && !p.OfficeCode.IsEmpty() &&
+           !p.AnhydrousUM.IsEmpty() && !p.HydrateUM.IsEmpty() && !p.BranchProgressive.IsEmpty();
+}
+
+void BDExportDogana::OnBatchExecute() {
+    m_FileScritti.clear();
+    // The list tells whoever started this run how it went; the form keeps the history.
+    GetMessages()->ClearMessages();
+    if (!VerificaImpostazioni()) {
+        Rifiuta(_TB("Verificare le Impostazioni del modulo.\n"));
+        return;
+    }
+    if ((m_Rettifica || m_Inserimento) && m_Note.IsEmpty()) {
+        Rifiuta(_TB("In caso di Rettifica inserire le Note (obbligatorie).\n"));
+        return;
+    }
+    const std::string& nome = m_NomeFlusso.GetString();
+    if (nome.empty() || nome.find('/') != std::string::npos ||
+        nome.find('\\') != std::string::npos || nome.find("..") != std::string::npos) {
+        Rifiuta(cwsprintf(_TB("Nome del flusso non valido: %s\n").c_str(), nome.c_str()));
+        return;
+    }
+    if (!m_pDefault->MonthlyExport) {
+        m_DataDa = m_DataA = m_ExportDate;
+    } else if (m_DataDa.IsEmpty()) {
+        Rifiuta(_TB("Scegliere il periodo di riferimento.\n"));
+        return;
+    }
+    m_nAnno = m_ExportDate.Year();
+
+    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    if (!transaction.IsOpen()) {
+        Rifiuta(_TB("Impossibile aprire una nuova transazione.\n"));
+        return;
+    }
+    m_bFallito = false;
+    try {
+        Esegui();
+    } catch (const std::exception& e) {
+        const std::string testo = std::string(e.what()).substr(0, 256);
+        AfxTBMessageBox(testo, MB_OK | MB_ICONSTOP);
+        Rifiuta(testo + "\n");
+        m_bFallito = true;
+    }
+    if (m_bFallito || !ScriviFile()) {
+        transaction.Rollback();
+        m_FileCompleti.clear();
+        return;
+    }
+    transaction.Commit();
+    AggiungiMessaggio(_TB("Fine Esportazione dati. ") + m_InizioEsecuzione.FormatData() + "\n");
+    AggiungiMessaggio(cwsprintf(_TB("Dimensione file %s: %s Byte\n").c_str(),
+                                m_NomeCorrente.c_str(), std::to_string(m_nDimensioneFile).c_str()));
+    m_FileCompleti.clear();
+    DisableControlsForBatch();
+}
+
+void BDExportDogana::Esegui() {
+    AzzeraFile();
+    m_FileCompleti.clear();
+    m_NomeCorrente = m_NomeFlusso.GetString();
+    m_Cartella = m_pDefault->PathFile.GetString();
+    m_TeleAcciseArray.RemoveAll();
+    m_nRecordCRun = m_nRecordCRetRun = 0;
+    m_nDimensioneFile = 0;
+    LeggiTabelle();
+    ApriRegistri();
+    // The summary goes with the run's C records, whichever file holds them now.
+    const long recordC = m_Rettifica ? m_nRecordCRetRun : m_nRecordCRun;
+    if (recordC > 0) {
+        for (const TeleAcciseArrayElem& elem : m_TeleAcciseArray.GetElements()) {
+            AlcoppRecord record(m_pDefault->DutyRepository.GetString(), elem.date, 'E');
+            Set_FileRecord_E(elem, record);
+            Write_FileRecord(KIND_E, record, m_Rettifica);
+        }
+    }
+    m_TeleAcciseArray.RemoveAll();
+    ApriMovimentiContrassegni();
+    ApriRavvedimenti();
+    ChiudiFile();
+    SalvaProtocolli();
+}
+
+// Every file of the run is written aside first and put in place only when all were written,
+// so that a failure leaves the folder as it was.
+bool BDExportDogana::ScriviFile() {
+    std::vector<std::unique_ptr<CLineFile>> files;
+    for (const FileCompleto& completo : m_FileCompleti) {
+        auto file = std::make_unique<CLineFile>();
+        const fs::path path = fs::path(m_Cartella) / completo.nome;
+        if (!file->Open(path) || !file->WriteString(completo.testo)) {
+            const std::string reason = file->GetError();
+            AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
+            Rifiuta(reason + "\n");
+            return false;
+        }
+        files.push_back(std::move(file));
+    }
+    for (auto& file : files) {
+        if (!file->Close()) {
+            Rifiuta(file->GetError() + "\n");
+            for (const std::string& written : m_FileScritti) {
+                std::error_code ignored;
+                fs::remove(written, ignored);
+            }
+            m_FileScritti.clear();
+            return false;
+        }
+        m_FileScritti.push_back(file->GetPath().string());
+    }
+    return true;
+}
+
+void BDExportDogana::LeggiTabelle() {
+    LeggiTutti(m_Causali, &excisetables::TCausaliAccise::Reason);
+    LeggiTutti(m_CausaliMovimento, &excisetables::TCausaliMovimentazione::Reason);
+    LeggiTutti(m_Articoli, &cratestables::TAccisaArticolo::Item);
+    m_Versamenti.clear();
+    m_Protocolli.clear();
+    m_nDocumentoLetto = -1;
+}
+
+const excisetables::TCausaliAccise* BDExportDogana::Causale(const std::string& reason) const {
+    const auto found = m_Causali.find(Upper(reason));
+    return found == m_Causali.end() ? nullptr : &found->second;
+}
+
+const excisetables::TCausaliMovimentazione* BDExportDogana::CausaleMovimento(
+    const std::string& reason) const {
+    if (reason.empty()) return nullptr;
+    const auto found = m_CausaliMovimento.find(Upper(reason));
+    return found == m_CausaliMovimento.end() ? nullptr : &found->second;
+}
+
+const cratestables::TAccisaArticolo* BDExportDogana::Articolo(const std::string& item) const {
+    const auto found = m_Articoli.find(Upper(item));
+    return found == m_Articoli.end() ? nullptr : &found->second;
+}
+
+// The payment row of a document; an empty one when it has none.
+const cratestables::TVersamentoAccisa& BDExportDogana::Versamento(long documentId) {
+    const auto found = m_Versamenti.find(documentId);
+    if (found != m_Versamenti.end()) return found->second;
+    cratestables::TVersamentoAccisa record;
+    SqlTable table(&record);
+    table.Open(false);
+    table.SelectAll();
+    table.AddFilterColumn(record.Document_Id);
+    table.AddParam("P1", record.Document_Id);
+    table.SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
+    table.SetMaxRows(1);
+    table.Query();
+    if (table.IsEOF()) record.Init();
+    table.Close();
+    return m_Versamenti.emplace(documentId, record).first->second;
+}
+
+bool BDExportDogana::InPeriodo(const DataDate& date) const {
+    DataDate giorno(date.Day(), date.Month(), date.Year());
+    return !m_DataDa.IsEmpty() && m_DataDa <= giorno && giorno <= m_DataA;
+}
+
+}  // namespace excisebatches

@@ -1,0 +1,256 @@
+#pragma once
+// The customs export: writes the excise data of a day or a month into the customs' "ALCOPP"
+// files, giving each exported movement its line in its register's yearly protocol. A run is
+// one unit: the line numbers it gives out and the files it writes land together when it
+// ends, or not at all when it fails; a run the user stops keeps what it wrote until then.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qvteleaccise/batchdocuments/TeleAcciseArray.h"
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace erp {
+class HKLCompanyFiscalYears;
+class TCompany;
+class TInventoryEntries;
+class TInventoryEntriesDetail;
+class TRCustSupp;
+class TRCustSuppBranches;
+class TRPurchaseDoc;
+class TRPurchaseDocShipping;
+class TUInventoryEntriesDetail;
+}  // namespace erp
+namespace excisetables {
+class HKLPeriodi;
+class TRCustSuppAccise;
+class TRDAAElettronico;
+class TUProtocolliRegistro;
+class TCausaliAccise;
+class TCausaliMovimentazione;
+class TRavvedimenti;
+class TRegistri;
+class TTeleAcciseDefault;
+}  // namespace excisetables
+namespace cratestables {
+class TAccisaArticolo;
+class TAccisaDocumenti;
+class TUAccisaDocumenti;
+class TVersamentoAccisa;
+}  // namespace cratestables
+
+namespace excisebatches {
+
+class AlcoppRecord;
+
+class TB_EXPORT BDExportDogana : public CAbstractFormDoc {
+    DECLARE_DYNCREATE(BDExportDogana)
+public:
+    // The size past which a kind's lines start a further file.
+    static constexpr std::uintmax_t kDimensioneMassima = 1000000;
+
+    BDExportDogana();
+    ~BDExportDogana() override;
+
+    // The defaults of a run: when the procedure opens and after each run.
+    void DisableControlsForBatch();
+
+    // The file name for a date and the current file counter.
+    std::string CompilaNomeFlusso(const DataDate& date) const;
+    // Sets the reference period from its code and AnnoRif.
+    void OnPeriodoRifChanged();
+
+    // Tests lower the limit to split files of a few lines.
+    void SetDimensioneMassima(std::uintmax_t bytes) { m_nDimensioneMassima = bytes; }
+
+    DataDate& GetExportDate() { return m_ExportDate; }
+    DataStr& GetExpoType() { return m_ExpoType; }
+    DataStr& GetExpoPeriod() { return m_ExpoPeriod; }
+    DataStr& GetNomeFlusso() { return m_NomeFlusso; }
+    DataBool& GetRettifica() { return m_Rettifica; }
+    DataBool& GetInserimento() { return m_Inserimento; }
+    DataBool& GetAmbienteProva() { return m_AmbienteProva; }
+    DataBool& GetOnlyGiacenza() { return m_OnlyGiacenza; }
+    DataDate& GetDataGiacenza() { return m_DataGiacenza; }
+    DataStr& GetPeriodoRif() { return m_PeriodoRif; }
+    DataInt& GetAnnoRif() { return m_AnnoRif; }
+    DataStr& GetNote() { return m_Note; }
+    DataStr& GetMessaggi() { return m_Messaggi; }
+    DataLng& GetRecordC() { return m_RecordC; }
+    DataLng& GetRecordE() { return m_RecordE; }
+    DataLng& GetRecordG() { return m_RecordG; }
+    DataLng& GetRecordR() { return m_RecordR; }
+    DataLng& GetRecordCRet() { return m_RecordC_ret; }
+    DataLng& GetRecordERet() { return m_RecordE_ret; }
+    DataLng& GetRecordGRet() { return m_RecordG_ret; }
+    DataLng& GetRecordRRet() { return m_RecordR_ret; }
+    DataLng& GetTotaliRecord() { return m_TotaliRecord; }
+    const DataDate& GetDataDa() const { return m_DataDa; }
+    const DataDate& GetDataA() const { return m_DataA; }
+    excisetables::HKLPeriodi* GetHKLPeriodi() const { return m_pHKLPeriodi; }
+    erp::HKLCompanyFiscalYears* GetHKLAnni() const { return m_pHKLAnni; }
+    // The full paths of the files the last run wrote, in order.
+    const std::vector<std::string>& GetFileScritti() const { return m_FileScritti; }
+
+protected:
+    bool OnAttachData() override;
+    void OnBatchExecute() override;
+
+private:
+    enum Kind { KIND_C, KIND_E, KIND_G, KIND_R, KIND_COUNT };
+    // A file completed by the run, written when the run ends.
+    struct FileCompleto {
+        std::string nome;
+        std::string testo;
+    };
+
+    // Handlers.
+    void OnNomeFlussoChanged();
+    void OnRettificaChanged();
+    void OnInserimentoChanged();
+    void OnOnlyGiacenzaChanged();
+
+    // The run.
+    bool VerificaImpostazioni();
+    void AggiungiMessaggio(const std::string& text);
+    void Rifiuta(const std::string& text);
+    void Esegui();
+    bool ScriviFile();
+    void LeggiTabelle();
+    void ApriRegistri();
+    void ApriRigheAccisa(const excisetables::TRegistri& registro);
+    bool Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
+    bool CheckScarico(const cratestables::TAccisaDocumenti& riga) const;
+    bool Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
+    bool Set_FileRecord_Giacenza(const excisetables::TRegistri& registro, const DataDate& date,
+                                 AlcoppRecord& record);
+    void SommaAccisa(const cratestables::TAccisaDocumenti& riga);
+    void Set_FileRecord_E(const TeleAcciseArrayElem& elem, AlcoppRecord& record) const;
+    void ApriMovimentiContrassegni();
+    void ApriRigheContrassegni(const erp::TInventoryEntries& movimento,
+                               const excisetables::TCausaliAccise& causale);
+    bool Set_FileRecord_G(const erp::TInventoryEntries& movimento,
+                          erp::TInventoryEntriesDetail& riga,
+                          const excisetables::TCausaliAccise& causale,
+                          const cratestables::TAccisaArticolo& articolo, AlcoppRecord& record);
+    void ApriRavvedimenti();
+    void Set_FileRecord_R(const excisetables::TRavvedimenti& ravvedimento,
+                          AlcoppRecord& record) const;
+    // The fields of a purchase-line record; the discharge record changes some of them.
+    void CampiRiga(const cratestables::TAccisaDocumenti& riga, const std::string& protocollo,
+                   long numero, AlcoppRecord& record);
+    // Fields 29 to 31 of a C record in a test-environment run.
+    void CampiProva(const std::string& documento, const std::string& numero, int riga,
+                    AlcoppRecord& record);
+    // The next line of the register's protocol for the export year, or 0 (reported) when the
+    // register has no protocol for the year; `numero` is the movement's stored number, kept
+    // when it has one. `protocollo` receives the protocol number.
+    long NumeroRiga(const std::string& registro, const std::string& riferimento, long numero,
+                    std::string& protocollo, bool& nuovo);
+    void ErroreProtocollo(const std::string& riferimento);
+    // A register's protocol row for the export year, read once a run; the lines given out
+    // are written back by SalvaProtocolli, inside the run's transaction.
+    struct Protocollo {
+        bool trovato = false;
+        std::string numero;
+        long riga = 0;
+        long letta = 0;
+    };
+    Protocollo& LeggiProtocollo(const std::string& registro);
+    void SalvaProtocolli();
+    // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.
+    void Giacenza(const excisetables::TRegistri& registro, const DataDate& date, double& anidri,
+                  double& idrati, double& ettogradi);
+    double Litri(const cratestables::TAccisaDocumenti& riga, const DataStr& uom,
+                 double litriUnita) const;
+    bool InPeriodo(const DataDate& date) const;
+    bool Fermato() const { return IsBatchStopped(); }
+
+    // The file.
+    void Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica);
+    std::string Set_FileTestata(long righe) const;
+    std::string Set_FileRecord_A() const;
+    void ChiudiFile();
+    void NuovoFile();
+    void AzzeraFile();
+    long RecordDiTipo(Kind kind) const;
+
+    const excisetables::TCausaliAccise* Causale(const std::string& reason) const;
+    const excisetables::TCausaliMovimentazione* CausaleMovimento(const std::string& reason) const;
+    const cratestables::TAccisaArticolo* Articolo(const std::string& item) const;
+    const cratestables::TVersamentoAccisa& Versamento(long documentId);
+
+    // Fields.
+    DataDate m_ExportDate;
+    DataStr m_ExpoType;
+    DataStr m_ExpoPeriod;
+    DataStr m_NomeFlusso;
+    DataBool m_Rettifica;
+    DataBool m_Inserimento;
+    DataBool m_AmbienteProva;
+    DataBool m_OnlyGiacenza;
+    DataDate m_DataGiacenza;
+    DataStr m_PeriodoRif;
+    DataInt m_AnnoRif;
+    DataStr m_Note;
+    DataStr m_Messaggi;
+    DataLng m_RecordC, m_RecordE, m_RecordG, m_RecordR;
+    DataLng m_RecordC_ret, m_RecordE_ret, m_RecordG_ret, m_RecordR_ret;
+    DataLng m_TotaliRecord;
+
+    // State of a run.
+    int m_nAnno = 0;
+    DataDate m_DataDa;
+    DataDate m_DataA;
+    std::string m_Cartella;
+    std::string m_Contatore = "01";
+    std::string m_NomeCorrente;
+    const excisetables::TRegistri* m_pRegistro = nullptr;
+    DataDate m_InizioEsecuzione;
+    std::uintmax_t m_nDimensioneFile = 0;
+    std::uintmax_t m_nDimensioneMassima = kDimensioneMassima;
+    std::string m_Righe[KIND_COUNT];
+    std::uintmax_t m_nByte[KIND_COUNT] = {};
+    long m_nRecordCRun = 0;
+    long m_nRecordCRetRun = 0;
+    bool m_bFallito = false;
+    TeleAcciseArray m_TeleAcciseArray;
+    std::vector<FileCompleto> m_FileCompleti;
+    std::vector<std::string> m_FileScritti;
+
+    // Read when the procedure opens.
+    std::unique_ptr<excisetables::TTeleAcciseDefault> m_pDefault;
+    std::unique_ptr<erp::TCompany> m_pCompany;
+    bool m_bCompanyTrovata = false;
+    excisetables::HKLPeriodi* m_pHKLPeriodi = nullptr;
+    erp::HKLCompanyFiscalYears* m_pHKLAnni = nullptr;
+
+    std::unique_ptr<excisetables::TUProtocolliRegistro> m_pTUProtocollo;
+    std::unique_ptr<cratestables::TUAccisaDocumenti> m_pTUAccisa;
+    std::unique_ptr<erp::TUInventoryEntriesDetail> m_pTUInventario;
+    std::unique_ptr<erp::TRPurchaseDoc> m_pTRDocumento;
+    std::unique_ptr<erp::TRPurchaseDocShipping> m_pTRSpedizione;
+    std::unique_ptr<erp::TRCustSupp> m_pTRFornitore;
+    std::unique_ptr<erp::TRCustSuppBranches> m_pTRSede;
+    std::unique_ptr<excisetables::TRCustSuppAccise> m_pTRCodiceAccisa;
+    std::unique_ptr<excisetables::TRDAAElettronico> m_pTRDAA;
+
+    // Read once per run.
+    std::map<std::string, excisetables::TCausaliAccise> m_Causali;
+    std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
+    std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
+    std::map<long, cratestables::TVersamentoAccisa> m_Versamenti;
+    std::map<std::string, Protocollo> m_Protocolli;
+    long m_nDocumentoLetto = -1;
+    bool m_bDocumentoTrovato = false;
+};
+
+}  // namespace excisebatches

@@ -1,0 +1,143 @@
+// The customs file: its name, its header and A record, and the split past the size limit.
+#include <stdexcept>
+
+#include "erp/core/TCompany.h"
+#include "qvteleaccise/batchdocuments/AlcoppRecord.h"
+#include "qvteleaccise/batchdocuments/BDExportDogana.h"
+#include "qvteleaccise/dbl/TTeleAcciseDefault.h"
+#include "tbgeneric/FixedWidthFields.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgeneric/Utf8Text.h"
+
+namespace excisebatches {
+
+namespace {
+constexpr int kUltimoContatore = 99;
+
+// The header's fixed-width text field: blanks up to the width even when empty, upper case.
+std::string Spazi(const std::string& text, int width) {
+    std::string field =
+        text.empty() ? FixedWidthFields::Repeat(" ", width) : FixedWidthFields::Blank(text, width);
+    for (char& c : field)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return field;
+}
+
+int ValoreContatore(const std::string& counter) {
+    int value = 0;
+    for (char c : counter) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+}  // namespace
+
+std::string BDExportDogana::CompilaNomeFlusso(const DataDate& date) const {
+    const std::string codice = m_pDefault ? m_pDefault->CodeUA.GetString() : std::string();
+    return codice + cwsprintf("%02d%02d", date.Month(), date.Day()) + ".C" +
+           FixedWidthFields::Zero(m_Contatore, 2);
+}
+
+long BDExportDogana::RecordDiTipo(Kind kind) const {
+    switch (kind) {
+        case KIND_C:
+            return m_RecordC + m_RecordC_ret;
+        case KIND_E:
+            return m_RecordE + m_RecordE_ret;
+        case KIND_G:
+            return m_RecordG + m_RecordG_ret;
+        case KIND_R:
+            return m_RecordR + m_RecordR_ret;
+        default:
+            return 0;
+    }
+}
+
+void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica) {
+    DataLng* counters[KIND_COUNT][2] = {{&m_RecordC, &m_RecordC_ret},
+                                        {&m_RecordE, &m_RecordE_ret},
+                                        {&m_RecordG, &m_RecordG_ret},
+                                        {&m_RecordR, &m_RecordR_ret}};
+    DataLng& counter = *counters[kind][rettifica ? 1 : 0];
+    counter = counter + 1;
+    if (kind == KIND_C) ++(rettifica ? m_nRecordCRetRun : m_nRecordCRun);
+    m_TotaliRecord = m_TotaliRecord + 1;
+    const std::string line = record.GetLine();
+    m_Righe[kind] += line;
+    // The size of this kind's lines as the file holds them: one byte a character.
+    m_nByte[kind] += Utf8Text::ToLatin1(line).size();
+    m_nDimensioneFile = m_nByte[kind];
+    if (m_nDimensioneFile > m_nDimensioneMassima) NuovoFile();
+}
+
+std::string BDExportDogana::Set_FileTestata(long righe) const {
+    const excisetables::TTeleAcciseDefault& p = *m_pDefault;
+    const std::string ufficio = Utf8Text::Left(p.OfficeCode.GetString(), 8);
+    return p.CodeUA.GetString() + FixedWidthFields::Repeat(" ", 12) + m_NomeCorrente +
+           FixedWidthFields::Repeat(" ", 12) + ufficio.substr(Utf8Text::Left(ufficio, 2).size()) +
+           FixedWidthFields::Repeat(" ", 4) + Spazi(m_pCompany->VATNumber.GetString(), 16) +
+           FixedWidthFields::Zero(p.BranchProgressive.GetString(), 3) + " " +
+           FixedWidthFields::Zero(std::to_string(righe), 5) + "\r\n";
+}
+
+std::string BDExportDogana::Set_FileRecord_A() const {
+    AlcoppRecord record(m_pDefault->DutyRepository.GetString(), DataDate(), 'A');
+    record.Add(m_pCompany->VATNumber.GetString())
+        .Add(std::to_string(RecordDiTipo(KIND_C)))
+        .Add("0")
+        .Add(std::to_string(RecordDiTipo(KIND_E)))
+        .Add("0")
+        .Add(std::to_string(RecordDiTipo(KIND_G)))
+        .Add(std::to_string(RecordDiTipo(KIND_R)))
+        .Add(std::to_string(1 + RecordDiTipo(KIND_C) + RecordDiTipo(KIND_E) + RecordDiTipo(KIND_G) +
+                            RecordDiTipo(KIND_R)));
+    return record.GetLine();
+}
+
+void BDExportDogana::ChiudiFile() {
+    const long totale = 1 + RecordDiTipo(KIND_C) + RecordDiTipo(KIND_E) + RecordDiTipo(KIND_G) +
+                        RecordDiTipo(KIND_R);
+    m_TotaliRecord = static_cast<std::int32_t>(totale);
+    std::string testo;
+    if (totale == 1) {
+        AggiungiMessaggio(_TB("Non ci sono Dati da esportare.Il file generato è vuoto. ") +
+                          m_InizioEsecuzione.FormatData() + "\n");
+    } else {
+        testo = Set_FileTestata(totale + 1) + Set_FileRecord_A();
+        for (const std::string& righe : m_Righe) testo += righe;
+    }
+    m_nDimensioneFile = Utf8Text::ToLatin1(testo).size();
+    m_FileCompleti.push_back({m_NomeCorrente, std::move(testo)});
+}
+
+void BDExportDogana::NuovoFile() {
+    ChiudiFile();
+    AggiungiMessaggio(cwsprintf(_TB("Dimensione file %s: %s Byte\n").c_str(),
+                                m_NomeCorrente.c_str(), std::to_string(m_nDimensioneFile).c_str()));
+    const int prossimo = ValoreContatore(m_Contatore) + 1;
+    // Two digits name at most 99 files: a further one would take an earlier file's name.
+    if (prossimo > kUltimoContatore)
+        throw std::runtime_error(
+            _TB("L'esportazione richiede più di 99 file: nessun file è stato scritto."));
+    AzzeraFile();
+    m_Contatore = FixedWidthFields::Zero(std::to_string(prossimo), 2);
+    m_Cartella = m_pDefault->PathFile.GetString();
+    m_InizioEsecuzione = DataDate::Now();
+    m_InizioEsecuzione.SetFullDate();
+    m_NomeCorrente = CompilaNomeFlusso(DataDate::Today());
+}
+
+// Empties the current file: its lines, sizes and counters.
+void BDExportDogana::AzzeraFile() {
+    for (std::string& righe : m_Righe) righe.clear();
+    for (std::uintmax_t& bytes : m_nByte) bytes = 0;
+    for (DataLng* counter : {&m_RecordC, &m_RecordE, &m_RecordG, &m_RecordR, &m_RecordC_ret,
+                             &m_RecordE_ret, &m_RecordG_ret, &m_RecordR_ret})
+        *counter = 0;
+    m_TotaliRecord = 1;
+    m_nDimensioneFile = 0;
+}
+
+}  // namespace excisebatches

@@ -1,0 +1,562 @@
+// The rows of a run and the records they become.
+#include <vector>
+
+#include "erp/core/HostEnums.h"
+#include "erp/core/TCompany.h"
+#include "erp/core/TCustSupp.h"
+#include "erp/core/TCustSuppBranches.h"
+#include "erp/core/TRCustSupp.h"
+#include "erp/core/TRCustSuppBranches.h"
+#include "erp/inventory/TInventoryEntries.h"
+#include "erp/inventory/TInventoryEntriesDetail.h"
+#include "erp/inventory/TUInventoryEntriesDetail.h"
+#include "erp/purchases/TPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDocShipping.h"
+#include "erp/purchases/TRPurchaseDoc.h"
+#include "erp/purchases/TRPurchaseDocShipping.h"
+#include "qvteleaccise/batchdocuments/AlcoppRecord.h"
+#include "qvteleaccise/batchdocuments/BDExportDogana.h"
+#include "qvteleaccise/dbl/TAcciseBranchesAddOn.h"
+#include "qvteleaccise/dbl/TCausaliAccise.h"
+#include "qvteleaccise/dbl/TCausaliMovimentazione.h"
+#include "qvteleaccise/dbl/TCustSuppAccise.h"
+#include "qvteleaccise/dbl/TDAAElettronico.h"
+#include "qvteleaccise/dbl/TProtocolliRegistro.h"
+#include "qvteleaccise/dbl/TRCustSuppAccise.h"
+#include "qvteleaccise/dbl/TRavvedimenti.h"
+#include "qvteleaccise/dbl/TRegistri.h"
+#include "qvteleaccise/dbl/TTAInvEntriesDetailAddOn.h"
+#include "qvteleaccise/dbl/TTeleAcciseDefault.h"
+#include "qvteleaccise/dbl/TUProtocolliRegistro.h"
+#include "tbgeneric/FixedWidthFields.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlTable.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
+#include "vodezazeduvaz/dbl/TUAccisaDocumenti.h"
+#include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
+
+namespace excisebatches {
+
+namespace {
+constexpr DWORD kBollaDiCarico = 9830400;  // 150:0
+constexpr DWORD kNotaDiCredito = 9830402;  // 150:2
+constexpr WORD kSottoGaranzia = 1;         // item of 7017
+const char* const kZeroLitri = "0.00000";
+
+std::string Numero(double value, int decimals) {
+    return FixedWidthFields::Quantity(value, decimals);
+}
+
+bool ConNumeroDocumento(const std::string& documento) {
+    return documento == "DSC" || documento == "XAB" || documento == "DSN";
+}
+
+std::string PosizioneFiscale(const DataEnum& position) {
+    const WORD item = position.GetItemValue();
+    return item <= 3 ? "00" + std::to_string(item + 1) : std::string();
+}
+
+std::string TipoDeposito(const DataEnum& storeType) {
+    switch (storeType.GetItemValue()) {
+        case 0:
+            return "S";
+        case 1:
+            return "N";
+        case 2:
+            return "C";
+        default:
+            return "";
+    }
+}
+
+// The dates of [from, to] as the filters of a query on `column`.
+void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const DataDate& to) {
+    table.AddFilterColumn(column, ">=");
+    table.AddParam("D1", column);
+    table.AddFilterColumn(column, "<=");
+    table.AddParam("D2", column);
+    table.SetParamValue("D1", from);
+    table.SetParamValue("D2", to);
+}
+}  // namespace
+
+void BDExportDogana::ApriRegistri() {
+    excisetables::TRegistri registro;
+    SqlTable table(&registro);
+    table.Open(false);
+    table.SelectAll();
+    table.AddSortColumn(registro.RegisterRef);
+    table.Query();
+    for (; !table.IsEOF() && !Fermato(); table.MoveNext()) {
+        const excisetables::TRegistri corrente = registro;
+        m_pRegistro = &corrente;
+        if (m_OnlyGiacenza && !(corrente.RegisterType == "X")) {
+            AlcoppRecord record(m_pDefault->DutyRepository.GetString(), m_DataGiacenza, 'C');
+            if (Set_FileRecord_Giacenza(corrente, m_DataGiacenza, record))
+                Write_FileRecord(KIND_C, record, m_Rettifica);
+        }
+        ApriRigheAccisa(corrente);
+        m_pRegistro = nullptr;
+        OnDuringBatchExecute(&registro);
+    }
+    table.Close();
+}
+
+void BDExportDogana::ApriRigheAccisa(const excisetables::TRegistri& registro) {
+    // The register's lines are taken first: the numbers written back while they are handled
+    // would otherwise make the walk read every further row again.
+    std::vector<cratestables::TAccisaDocumenti> righe;
+    {
+        cratestables::TAccisaDocumenti riga;
+        SqlTable table(&riga);
+        table.Open(false);
+        table.SelectAll();
+        FiltraDate(table, riga.PostingDate, m_DataDa, m_DataA);
+        table.AddSortColumn(riga.PostingDate);
+        table.AddSortColumn(riga.Document_Id);
+        table.AddSortColumn(riga.Line);
+        table.Query();
+        righe.reserve(static_cast<std::size_t>(table.GetRowCount()));
+        for (; !table.IsEOF(); table.MoveNext()) {
+            if (riga.DocType.GetValue() != kBollaDiCarico &&
+                riga.DocType.GetValue() != kNotaDiCredito)
+                continue;
+            const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+            const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+            if (!causale || !articolo || !causale->UseRegister || !causale->StripReason.IsEmpty() ||
+                !(causale->RegisterCharge || causale->RegisterDischarge) ||
+                !(causale->RegisterType == registro.RegisterType) || !articolo->Export)
+                continue;
+            righe.push_back(riga);
+        }
+        table.Close();
+    }
+    for (cratestables::TAccisaDocumenti& corrente : righe) {
+        if (Fermato()) break;
+        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
+        if (Set_FileRecord_C(corrente, record)) Write_FileRecord(KIND_C, record, m_Rettifica);
+        if (CheckScarico(corrente)) {
+            AlcoppRecord scarico(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
+            if (Set_FileRecord_Scarico(corrente, scarico))
+                Write_FileRecord(KIND_C, scarico, m_Rettifica);
+        }
+        SommaAccisa(corrente);
+        OnDuringBatchExecute(&corrente);
+    }
+}
+
+void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
+    const std::string testo = cwsprintf(
+        _TB("ERRORE: Il registro %s, non ha il protocollo impostato per l'anno %s.\n").c_str(),
+        riferimento.c_str(), std::to_string(m_nAnno).c_str());
+    AggiungiMessaggio(testo);
+    GetMessages()->Add(testo.substr(0, testo.size() - 1), CDiagnostic::TYPE_WARNING);
+}
+
+BDExportDogana::Protocollo& BDExportDogana::LeggiProtocollo(const std::string& registro) {
+    const std::string chiave = DataStr(registro).GetString();
+    auto found = m_Protocolli.find(chiave);
+    if (found != m_Protocolli.end()) return found->second;
+    Protocollo protocollo;
+    if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(m_nAnno)) == TableReader::FOUND) {
+        const excisetables::TProtocolliRegistro& riga = *m_pTUProtocollo->GetRecord();
+        protocollo.trovato = true;
+        protocollo.numero = riga.ProtocolNo.GetString();
+        protocollo.riga = protocollo.letta = riga.RegisterLine;
+    }
+    return m_Protocolli.emplace(chiave, protocollo).first->second;
+}
+
+void BDExportDogana::SalvaProtocolli() {
+    for (const auto& [registro, protocollo] : m_Protocolli) {
+        if (!protocollo.trovato || protocollo.riga == protocollo.letta) continue;
+        if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(m_nAnno)) != TableReader::FOUND)
+            continue;
+        m_pTUProtocollo->GetRecord()->RegisterLine = static_cast<std::int32_t>(protocollo.riga);
+        m_pTUProtocollo->UpdateRecord();
+    }
+    m_Protocolli.clear();
+}
+
+long BDExportDogana::NumeroRiga(const std::string& registro, const std::string& riferimento,
+                                long numero, std::string& protocollo, bool& nuovo) {
+    nuovo = false;
+    Protocollo& riga = LeggiProtocollo(registro);
+    if (!riga.trovato) {
+        ErroreProtocollo(riferimento);
+        return 0;
+    }
+    protocollo = riga.numero;
+    if (numero != 0) return numero;
+    nuovo = true;
+    return ++riga.riga;
+}
+
+double BDExportDogana::Litri(const cratestables::TAccisaDocumenti& riga, const DataStr& uom,
+                             double litriUnita) const {
+    return riga.UoM == uom ? riga.Qty.GetValue() : litriUnita * riga.Qty.GetValue();
+}
+
+void BDExportDogana::CampiProva(const std::string& documento, const std::string& numero, int riga,
+                                AlcoppRecord& record) {
+    if (!m_AmbienteProva) return;
+    record.Set(29, "");
+    record.Set(30, "");
+    record.Set(31, "");
+    if (documento != "ROR" && documento != "FBR" && documento != "NUL") return;
+    if (m_pTRDAA->FindRecord(DataStr(numero)) != TableReader::FOUND) return;
+    const excisetables::TDAAElettronico& daa = *m_pTRDAA->GetRecord();
+    record.Set(29, daa.NumeroProgressivo.IsEmpty() ? std::string("01")
+                                                   : daa.NumeroProgressivo.GetString());
+    record.Set(30, daa.NrDraftDAA.GetString());
+    record.Set(31, std::to_string(riga));
+}
+
+void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
+                               const std::string& protocollo, long numero, AlcoppRecord& record) {
+    const excisetables::TTeleAcciseDefault& p = *m_pDefault;
+    const excisetables::TRegistri& registro = *m_pRegistro;
+    const excisetables::TCausaliAccise& causale = *Causale(riga.Reason);
+    const cratestables::TAccisaArticolo& articolo = *Articolo(riga.Item);
+    const cratestables::TVersamentoAccisa& versamento = Versamento(riga.Document_Id);
+    const bool deposito =
+        articolo.StoreType.GetItemValue() == 1 || articolo.StoreType.GetItemValue() == 2;
+
+    // The purchase document, its supplier and the branch the goods came from.
+    const bool documento = m_pTRDocumento->FindRecord(riga.Document_Id) == TableReader::FOUND;
+    const erp::TPurchaseDoc& testa = *m_pTRDocumento->GetRecord();
+    const std::string numeroDoc = documento ? testa.DocNo.GetString() : std::string();
+
+    record.Add(m_Rettifica ? "C" : "I")
+        .Add(registro.RegisterRef.GetString())
+        .Add(p.OfficeCode.GetString())
+        .Add(std::to_string(m_nAnno))
+        .Add(protocollo)
+        .Add(std::to_string(numero))
+        .Add(!riga.Nomenclature.IsEmpty() ? riga.Nomenclature.GetString()
+                                          : articolo.Nomenclature.GetString())
+        .Add(kZeroLitri);
+    const bool senzaLitri = versamento.VerbalDoc == "DAN" &&
+                            registro.FiscalPosition.GetItemValue() == kSottoGaranzia &&
+                            causale.RegisterDischarge;
+    if (senzaLitri) {
+        record.Add(kZeroLitri).Add(kZeroLitri);
+    } else {
+        record.Add(Numero(Litri(riga, p.AnhydrousUM, riga.AnhydrousLT), 5))
+            .Add(Numero(Litri(riga, p.HydrateUM, riga.HydrateLT), 5));
+    }
+    record.AddEmpty(2)
+        .Add(Numero(riga.TotHL, 5))
+        .Add(Numero(riga.GrPlato, 5))
+        .Add(TipoDeposito(articolo.StoreType))
+        .Add(deposito ? Numero(articolo.Hectoliters.GetValue() * 100.0, 3) : std::string())
+        .Add(deposito ? std::to_string(static_cast<long long>(riga.Qty.GetValue())) : std::string())
+        .Add(versamento.VerbalDoc.GetString())
+        .Add(numeroDoc)
+        .Add(documento ? FixedWidthFields::Date(testa.DocumentDate) : std::string())
+        .Add(ConNumeroDocumento(versamento.VerbalDoc) ? numeroDoc : std::string());
+
+    // The supplier, when the movement is with an outside party.
+    std::string identificativo, codiceAccisa;
+    const excisetables::TCausaliMovimentazione* movimento =
+        CausaleMovimento(causale.MovementReason);
+    const DataEnum fornitore(erp::enums::CustSuppSupplier);
+    if (movimento && movimento->IsExternal && documento &&
+        m_pTRFornitore->FindRecord(fornitore, testa.Supplier) == TableReader::FOUND) {
+        const erp::TCustSupp& anagrafica = *m_pTRFornitore->GetRecord();
+        identificativo = anagrafica.VATNumber.GetString();
+        if (m_pTRSpedizione->FindRecord(riga.Document_Id) == TableReader::FOUND &&
+            m_pTRSede->FindRecord(fornitore, testa.Supplier,
+                                  m_pTRSpedizione->GetRecord()->Branch) == TableReader::FOUND) {
+            if (const auto* sede =
+                    AddOnFieldsOf<excisetables::TAcciseBranchesAddOn>(m_pTRSede->GetRecord()))
+                codiceAccisa = sede->QV_AccisaCode.GetString();
+        }
+        if (codiceAccisa.empty() &&
+            m_pTRCodiceAccisa->FindRecord(fornitore, testa.Supplier) == TableReader::FOUND)
+            codiceAccisa = m_pTRCodiceAccisa->GetRecord()->AccisaCode.GetString();
+        if (codiceAccisa.empty()) codiceAccisa = anagrafica.FiscalCode.GetString();
+    }
+    record.Add(identificativo)
+        .Add(codiceAccisa)
+        .Add(causale.RegisterDischarge ? "S"
+             : causale.RegisterCharge  ? "C"
+                                       : "")
+        .Add(causale.MovementReason.GetString())
+        .Add(PosizioneFiscale(registro.FiscalPosition))
+        .Add(Numero(riga.InlandDuty, 2))
+        .Add(m_Note.GetString());
+    if (m_AmbienteProva) {
+        record.AddEmpty(3);
+        CampiProva(versamento.VerbalDoc, numeroDoc, riga.Line, record);
+    }
+}
+
+bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga,
+                                      AlcoppRecord& record) {
+    std::string protocollo;
+    bool nuovo = false;
+    const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
+                                   riga.RegisterLine, protocollo, nuovo);
+    if (!numero) return false;
+    if (nuovo &&
+        m_pTUAccisa->FindRecord(riga.Document_Id, riga.Line, riga.DocType) == TableReader::FOUND) {
+        m_pTUAccisa->GetRecord()->RegisterLine = static_cast<std::int32_t>(numero);
+        m_pTUAccisa->UpdateRecord();
+    }
+    CampiRiga(riga, protocollo, numero, record);
+    return true;
+}
+
+bool BDExportDogana::CheckScarico(const cratestables::TAccisaDocumenti& riga) const {
+    const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+    const auto found = m_Versamenti.find(riga.Document_Id);
+    if (!causale || found == m_Versamenti.end()) return false;
+    return !causale->DischargeReason.IsEmpty() && !found->second.DischargeDoc.IsEmpty() &&
+           !found->second.DischargeNo.IsEmpty();
+}
+
+bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti& riga,
+                                            AlcoppRecord& record) {
+    std::string protocollo;
+    bool nuovo = false;
+    const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
+                                   riga.DischargeLine, protocollo, nuovo);
+    if (!numero) return false;
+    if (nuovo &&
+        m_pTUAccisa->FindRecord(riga.Document_Id, riga.Line, riga.DocType) == TableReader::FOUND) {
+        m_pTUAccisa->GetRecord()->DischargeLine = static_cast<std::int32_t>(numero);
+        m_pTUAccisa->UpdateRecord();
+    }
+    CampiRiga(riga, protocollo, numero, record);
+
+    const excisetables::TTeleAcciseDefault& p = *m_pDefault;
+    const excisetables::TCausaliAccise& causale = *Causale(riga.Reason);
+    const cratestables::TVersamentoAccisa& versamento = Versamento(riga.Document_Id);
+    record.Set(7, Articolo(riga.Item)->Nomenclature.GetString());
+    if (versamento.DischargeDoc == "DAN" &&
+        m_pRegistro->FiscalPosition.GetItemValue() == kSottoGaranzia) {
+        record.Set(9, kZeroLitri);
+        record.Set(10, kZeroLitri);
+    } else {
+        record.Set(9, Numero(Litri(riga, p.AnhydrousUM, riga.AnhydrousLT), 5));
+        record.Set(10, Numero(Litri(riga, p.HydrateUM, riga.HydrateLT), 5));
+    }
+    const std::string& documento = versamento.DischargeDoc.GetString();
+    const std::string& numeroScarico = versamento.DischargeNo.GetString();
+    record.Set(18, documento);
+    record.Set(19, numeroScarico);
+    record.Set(21, ConNumeroDocumento(documento) ? numeroScarico : std::string());
+    const excisetables::TCausaliMovimentazione* movimento =
+        CausaleMovimento(causale.DischargeReason);
+    const bool esterno = movimento && movimento->IsExternal && m_bCompanyTrovata;
+    record.Set(22, esterno ? m_pCompany->FiscalCode.GetString() : std::string());
+    record.Set(23, esterno ? m_pCompany->VATNumber.GetString() : std::string());
+    record.Set(24, "S");
+    record.Set(25, causale.DischargeReason.GetString());
+    record.Set(27, "0.00");
+    CampiProva(documento, numeroScarico, riga.Line, record);
+    return true;
+}
+
+void BDExportDogana::Giacenza(const excisetables::TRegistri& registro, const DataDate& date,
+                              double& anidri, double& idrati, double& ettogradi) {
+    anidri = idrati = ettogradi = 0.0;
+    const excisetables::TTeleAcciseDefault& p = *m_pDefault;
+    cratestables::TAccisaDocumenti riga;
+    SqlTable table(&riga);
+    table.Open(false);
+    table.SelectAll();
+    FiltraDate(table, riga.PostingDate, DataDate(1, 1, m_nAnno), date);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+        if (!causale || !causale->UseRegister || !(causale->RegisterType == registro.RegisterType))
+            continue;
+        double segno = 0.0;
+        if (causale->RegisterCharge || causale->RegisterInventory)
+            segno = 1.0;
+        else if (causale->RegisterDischarge)
+            segno = -1.0;
+        anidri += segno * Litri(riga, p.AnhydrousUM, riga.AnhydrousLT);
+        idrati += segno * Litri(riga, p.HydrateUM, riga.HydrateLT);
+        ettogradi += segno * riga.TotHL.GetValue();
+    }
+    table.Close();
+}
+
+bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& registro,
+                                             const DataDate& date, AlcoppRecord& record) {
+    const Protocollo& riga = LeggiProtocollo(registro.RegisterType);
+    if (!riga.trovato) {
+        ErroreProtocollo(registro.RegisterRef);
+        return false;
+    }
+    const std::string protocollo = riga.numero;
+    double anidri = 0, idrati = 0, ettogradi = 0;
+    Giacenza(registro, date, anidri, idrati, ettogradi);
+    record.Add("I")
+        .Add(registro.RegisterRef.GetString())
+        .Add(m_pDefault->OfficeCode.GetString())
+        .Add(std::to_string(m_nAnno))
+        .Add(protocollo)
+        .AddEmpty(2)
+        .Add(kZeroLitri)
+        .Add(Numero(anidri, 5))
+        .Add(Numero(idrati, 5))
+        .AddEmpty(2)
+        .Add(Numero(ettogradi, 5))
+        .Add(kZeroLitri)
+        .AddEmpty(9)
+        .Add("G")
+        .AddEmpty(3)
+        .Add(m_Note.GetString());
+    if (m_AmbienteProva) record.AddEmpty(3);
+    return true;
+}
+
+void BDExportDogana::SommaAccisa(const cratestables::TAccisaDocumenti& riga) {
+    const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+    double importo = riga.InlandDuty.GetValue();
+    if (riga.DocType.GetValue() == kNotaDiCredito) importo = -importo;
+    const DataDate giorno(riga.PostingDate.Day(), riga.PostingDate.Month(),
+                          riga.PostingDate.Year());
+    m_TeleAcciseArray.Somma(articolo ? articolo->TributeCharges.GetString() : std::string(), giorno,
+                            importo);
+}
+
+void BDExportDogana::Set_FileRecord_E(const TeleAcciseArrayElem& elem, AlcoppRecord& record) const {
+    record.Add(m_Rettifica ? "C" : "I")
+        .AddEmpty(5)
+        .Add(Numero(elem.amount, 2))
+        .Add(elem.tribute)
+        .Add(m_Note.GetString());
+}
+
+void BDExportDogana::ApriMovimentiContrassegni() {
+    if (Fermato()) return;
+    erp::TInventoryEntries movimento;
+    SqlTable table(&movimento);
+    table.Open(false);
+    table.SelectAll();
+    FiltraDate(table, movimento.PostingDate, m_DataDa, m_DataA);
+    table.AddSortColumn(movimento.PostingDate);
+    table.AddSortColumn(movimento.EntryId);
+    table.Query();
+    for (; !table.IsEOF() && !Fermato(); table.MoveNext()) {
+        const excisetables::TCausaliAccise* causale = Causale(movimento.Reason);
+        if (!causale || !causale->UseRegister || causale->StripReason.IsEmpty() ||
+            !(causale->RegisterCharge || causale->RegisterDischarge) ||
+            !(causale->RegisterType == "X"))
+            continue;
+        ApriRigheContrassegni(movimento, *causale);
+        OnDuringBatchExecute(&movimento);
+    }
+    table.Close();
+}
+
+void BDExportDogana::ApriRigheContrassegni(const erp::TInventoryEntries& movimento,
+                                           const excisetables::TCausaliAccise& causale) {
+    erp::TInventoryEntriesDetail riga;
+    SqlTable table(&riga);
+    table.Open(false);
+    table.SelectAll();
+    table.AddFilterColumn(riga.EntryId);
+    table.AddParam("P1", riga.EntryId);
+    table.AddSortColumn(riga.Line);
+    table.SetParamValue("P1", movimento.EntryId);
+    table.Query();
+    for (; !table.IsEOF() && !Fermato(); table.MoveNext()) {
+        const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+        if (!articolo || !articolo->Export || articolo->StripCut.IsEmpty() ||
+            articolo->StripType.IsEmpty())
+            continue;
+        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), movimento.PostingDate, 'G');
+        if (Set_FileRecord_G(movimento, riga, causale, *articolo, record))
+            Write_FileRecord(KIND_G, record, m_Rettifica);
+        OnDuringBatchExecute(&riga);
+    }
+    table.Close();
+}
+
+bool BDExportDogana::Set_FileRecord_G(const erp::TInventoryEntries&,
+                                      erp::TInventoryEntriesDetail& riga,
+                                      const excisetables::TCausaliAccise& causale,
+                                      const cratestables::TAccisaArticolo& articolo,
+                                      AlcoppRecord& record) {
+    auto* contrassegni = AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(&riga);
+    if (!contrassegni) return false;
+    std::string protocollo;
+    bool nuovo = false;
+    const long numero = NumeroRiga("X", "X", contrassegni->QV_RegisterLine, protocollo, nuovo);
+    if (!numero) return false;
+    if (nuovo && m_pTUInventario->FindRecord(riga.EntryId, riga.Line) == TableReader::FOUND) {
+        if (auto* stored = AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(
+                m_pTUInventario->GetRecord())) {
+            stored->QV_RegisterLine = static_cast<std::int32_t>(numero);
+            m_pTUInventario->UpdateRecord();
+        }
+    }
+    record.Add(m_Rettifica ? "C" : "I")
+        .Add(m_pDefault->OfficeCode.GetString())
+        .Add(std::to_string(m_nAnno))
+        .Add(protocollo)
+        .Add(std::to_string(numero))
+        .Add(articolo.StripType.GetString())
+        .Add(articolo.StripCut.GetString())
+        .Add(contrassegni->QV_StripSeries.GetString())
+        .Add(std::to_string(static_cast<std::int32_t>(contrassegni->QV_FromStrip)))
+        .Add(std::to_string(static_cast<std::int32_t>(contrassegni->QV_ToStrip)))
+        .Add(causale.StripReason.GetString())
+        .Add(Numero(riga.Qty, 0))
+        .Add(m_Note.GetString());
+    return true;
+}
+
+void BDExportDogana::ApriRavvedimenti() {
+    if (Fermato()) return;
+    excisetables::TRavvedimenti ravvedimento;
+    SqlTable table(&ravvedimento);
+    table.Open(false);
+    table.SelectAll();
+    if (m_pDefault->MonthlyExport) {
+        table.AddFilterColumn(ravvedimento.Period);
+        table.AddParam("P1", ravvedimento.Period);
+        table.AddFilterColumn(ravvedimento.FiscalYear);
+        table.AddParam("P2", ravvedimento.FiscalYear);
+        table.SetParamValue("P1", m_PeriodoRif);
+        table.SetParamValue("P2", m_AnnoRif);
+    } else {
+        FiltraDate(table, ravvedimento.ReferenceDate, m_ExportDate, m_ExportDate);
+    }
+    table.AddSortColumn(ravvedimento.IdReformation);
+    table.Query();
+    for (; !table.IsEOF() && !Fermato(); table.MoveNext()) {
+        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), ravvedimento.ReferenceDate,
+                            'R');
+        Set_FileRecord_R(ravvedimento, record);
+        Write_FileRecord(KIND_R, record, m_Rettifica);
+        OnDuringBatchExecute(&ravvedimento);
+    }
+    table.Close();
+}
+
+void BDExportDogana::Set_FileRecord_R(const excisetables::TRavvedimenti& r,
+                                      AlcoppRecord& record) const {
+    record.Add(m_Rettifica ? "C" : "I")
+        .Add(std::to_string(static_cast<int>(r.FiscalYear)))
+        .Add(cwsprintf("%02d%02d", r.ReferenceDate.Month(), r.ReferenceDate.Day()))
+        .Add(Numero(r.TributesAmount, 2))
+        .Add(Numero(r.LeastSanction, 2))
+        .Add(Numero(r.ReductionPerc, 2))
+        .Add(Numero(r.SanctionAmount, 2))
+        .Add(Numero(r.LegalRate, 2))
+        .Add(std::to_string(static_cast<int>(r.ArrearDays)))
+        .Add(Numero(r.InterestOnArrears, 2))
+        .Add(r.TributeCharges.GetString())
+        .Add(m_Rettifica ? m_Note.GetString() : r.Notes.GetString());
+}
+
+}  // namespace excisebatches
