@@ -6,6 +6,7 @@
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
 #include "host/DocumentRun.h"
+#include "host/HostError.h"
 #include "host/LibraryLoader.h"
 #include "host/RecordKey.h"
 #include "host/TypedText.h"
@@ -177,10 +178,10 @@ int CallCommand::Run(const Options& options) {
         m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         return 0;
     } catch (const BadCall& e) {
-        m_Err << "calicore call: " << e.what() << '\n';
+        m_Err << "calicore call: " << HostError::Describe(e) << '\n';
         return 2;
     } catch (const std::exception& e) {
-        m_Err << "calicore call: " << e.what() << '\n';
+        m_Err << "calicore call: " << HostError::Describe(e) << '\n';
         return 1;
     }
 }

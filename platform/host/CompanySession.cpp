@@ -1,15 +1,18 @@
 #include "host/CompanySession.h"
 
+#include <algorithm>
+
 #include "host/HostError.h"
 #include "host/LibraryLoader.h"
 #include "host/LibraryManifest.h"
 
 CompanySession::CompanySession(const std::filesystem::path& database,
-                               const std::filesystem::path& manifest) {
+                               const std::filesystem::path& manifest, Missing missing) {
     try {
-        OpenDatabase(m_Connection, database);
+        OpenDatabase(m_Connection, database, missing);
     } catch (const std::exception& e) {
-        throw HostError("cannot open the company database " + database.string() + ": " + e.what());
+        throw HostError("cannot open the company database " + database.string() + ": " +
+                        HostError::Describe(e));
     }
     AfxSetDefaultSqlConnection(&m_Connection);
     try {
@@ -21,11 +24,20 @@ CompanySession::CompanySession(const std::filesystem::path& database,
             m_Results = DatabaseRelease(m_Connection).Run(m_Modules);
         } catch (const std::exception& e) {
             throw HostError(std::string("cannot bring the database to the modules' releases: ") +
-                            e.what());
+                            HostError::Describe(e));
         }
     } catch (...) {
         Close();
         throw;
+    }
+}
+
+int CompanySession::RestoreIndexes() {
+    try {
+        return DatabaseRelease(m_Connection).RestoreIndexes(m_Modules);
+    } catch (const std::exception& e) {
+        throw HostError(std::string("cannot restore the modules' indexes: ") +
+                        HostError::Describe(e));
     }
 }
 
@@ -38,11 +50,25 @@ void CompanySession::Close() {
     if (AfxGetDefaultSqlConnection() == &m_Connection) AfxSetDefaultSqlConnection(nullptr);
 }
 
-void CompanySession::OpenDatabase(SqlConnection& connection, const std::filesystem::path& path) {
+void CompanySession::OpenDatabase(SqlConnection& connection, const std::filesystem::path& path,
+                                  Missing missing) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) throw HostError("it is a folder");
     const auto folder = std::filesystem::absolute(path).parent_path();
     if (!std::filesystem::is_directory(folder, ignored))
         throw HostError("its folder " + folder.string() + " does not exist");
-    connection.Open(path.string());
+    const bool exists = std::filesystem::exists(path, ignored);
+    if (!exists && missing == Missing::Refuse)
+        throw HostError("it does not exist (calicore init or demo creates a company)");
+    if (exists && !std::filesystem::is_regular_file(path, ignored))
+        throw HostError("it is not a regular file");
+    // Checked before opening, which would switch another program's file to WAL.
+    if (exists && IsForeign(path))
+        throw HostError("it is not a Calicore company: it holds tables of another program");
+    connection.Open(path.string(), missing == Missing::Create);
+}
+
+bool CompanySession::IsForeign(const std::filesystem::path& path) {
+    const auto tables = SqlConnection::ReadTableNames(path.string());
+    return !tables.empty() && std::find(tables.begin(), tables.end(), "TB_DBMark") == tables.end();
 }

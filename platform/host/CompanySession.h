@@ -1,7 +1,8 @@
 #pragma once
 // An open company, as every command of the host starts from it: the database opened (created
-// when missing), the manifest's libraries loaded and registered in it, and each module brought
-// to its database release. The libraries go before the company they registered in.
+// when missing only where asked: a mistyped path must not become an empty company), the manifest's
+// libraries loaded and registered in it, and each module brought to its database release. The
+// libraries go before the company they registered in.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -13,13 +14,19 @@ class LibraryLoader;
 
 class CompanySession {
 public:
-    // An empty manifest is the build's own. Throws HostError, naming what failed.
-    CompanySession(const std::filesystem::path& database, const std::filesystem::path& manifest);
+    enum class Missing { Refuse, Create };
+    // An empty manifest is the build's own. A database that holds tables but is no company
+    // (another program's file) is refused. Throws HostError, naming what failed.
+    CompanySession(const std::filesystem::path& database, const std::filesystem::path& manifest,
+                   Missing missing = Missing::Refuse);
     ~CompanySession();
     CompanySession(const CompanySession&) = delete;
     CompanySession& operator=(const CompanySession&) = delete;
 
     SqlConnection& GetConnection() { return m_Connection; }
+    // Creates again the indexes of the modules' scripts that the database lacks (a key dropped
+    // by hand); the number created. Throws HostError when one cannot be (duplicate keys).
+    int RestoreIndexes();
     LibraryLoader& GetLoader() { return *m_pLoader; }
     const LibraryLoader& GetLoader() const { return *m_pLoader; }
     const std::vector<DatabaseRelease::Module>& GetModules() const { return m_Modules; }
@@ -28,7 +35,10 @@ public:
 private:
     // The libraries first, then the framework forgets the connection.
     void Close();
-    static void OpenDatabase(SqlConnection& connection, const std::filesystem::path& path);
+    static void OpenDatabase(SqlConnection& connection, const std::filesystem::path& path,
+                             Missing missing);
+    // A file with tables of its own, none of them the company's release marks.
+    static bool IsForeign(const std::filesystem::path& path);
 
     SqlConnection m_Connection;
     // Declared after the connection, so that it goes first.

@@ -4,6 +4,8 @@
 #include "host/CompanySession.h"
 #include "host/DemoCompany.h"
 #include "host/DemoRoad.h"
+#include "host/HostError.h"
+#include "tboledb/SqlTransaction.h"
 
 std::optional<DemoCommand::Options> DemoCommand::Parse(const std::vector<std::string>& args) {
     if (args.empty() || args[0] != "demo") return std::nullopt;
@@ -14,14 +16,22 @@ std::optional<DemoCommand::Options> DemoCommand::Parse(const std::vector<std::st
 
 bool DemoCommand::Run(const Options& options) {
     try {
-        CompanySession company(options.database, options.manifest);
+        CompanySession company(options.database, options.manifest, CompanySession::Missing::Create);
         m_Out << "database " << company.GetConnection().GetPath() << '\n';
         DemoCompany demo(company, m_Out);
-        demo.Seed();
+        {
+            // All or nothing: a demo killed while seeding leaves no beverage without its
+            // crate, and a second demo on the same file waits, then finds the rows present.
+            SqlTransaction seeding(company.GetConnection());
+            if (!seeding.IsOpen())
+                throw HostError("cannot seed: the company is busy (no transaction could start)");
+            demo.Seed();
+            seeding.Commit();
+        }
         if (!options.seedOnly) DemoRoad(company, m_Out).Walk();
         return true;
     } catch (const std::exception& e) {
-        m_Err << "calicore demo: " << e.what() << '\n';
+        m_Err << "calicore demo: " << HostError::Describe(e) << '\n';
         return false;
     }
 }

@@ -71,7 +71,7 @@ void DemoCompany::Seeded(const std::string& what, const std::function<bool()>& s
     try {
         stored = step();
     } catch (const std::exception& e) {
-        throw HostError("cannot seed " + what + ": " + e.what());
+        throw HostError("cannot seed " + what + ": " + HostError::Describe(e));
     }
     m_Out << (stored ? "stored   " : "present  ") << what << '\n';
 }

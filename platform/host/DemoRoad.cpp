@@ -45,7 +45,7 @@ Json DemoRoad::Step(const std::string& title, const std::string& documentNamespa
                             : run.Edit(documentNamespace, *recordKey, typed);
         }
     } catch (const std::exception& e) {
-        throw HostError(title + ": " + e.what());
+        throw HostError(title + ": " + HostError::Describe(e));
     }
     if (!run.GetFailure().empty()) throw HostError(title + ": " + run.GetFailure());
     m_Out << title << '\n'

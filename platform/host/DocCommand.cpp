@@ -8,6 +8,17 @@
 #include "host/LibraryLoader.h"
 #include "host/RecordKey.h"
 
+namespace {
+// "SaleDocId=12": the stored record's first column, so that a caller told of a failure after
+// the commit finds the document instead of saving it again.
+std::string StoredRecordName(const nlohmann::ordered_json& printed) {
+    const auto record = printed.find("record");
+    if (record == printed.end() || !record->is_object() || record->empty()) return "";
+    const auto first = record->begin();
+    return first.key() + "=" + (first->is_string() ? first->get<std::string>() : first->dump());
+}
+}  // namespace
+
 std::optional<DocCommand::Options> DocCommand::Parse(const std::vector<std::string>& args) {
     if (args.size() < 2 || (args[0] != "doc" && args[0] != "show") || args[1].empty() ||
         args[1][0] == '-')
@@ -67,17 +78,29 @@ int DocCommand::Run(const Options& options) {
         for (const auto& warning : run.GetWarnings())
             m_Err << name << "warning: " << warning << '\n';
         m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-              << '\n';
+              << '\n'
+              << std::flush;
+        const bool stored = options.action == Action::New || options.action == Action::Edit;
+        const std::string storedName = StoredRecordName(printed);
+        const std::string storedNote =
+            options.action == Action::Delete ? " (the record is deleted)"
+            : stored                         ? " (the record is stored" +
+                           (storedName.empty() ? std::string() : ": " + storedName) + ")"
+                     : std::string();
         if (!run.GetFailure().empty()) {
-            m_Err << name << run.GetFailure() << '\n';
+            m_Err << name << run.GetFailure() << storedNote << '\n';
             return kStoredButIncomplete;
+        }
+        if (!m_Out) {
+            m_Err << name << "the output could not be written" << storedNote << '\n';
+            return options.action == Action::Show ? 1 : kStoredButIncomplete;
         }
         return 0;
     } catch (const RecordKey::BadKey& e) {
-        m_Err << name << e.what() << '\n';
+        m_Err << name << HostError::Describe(e) << '\n';
         return 2;
     } catch (const std::exception& e) {
-        m_Err << name << e.what() << '\n';
+        m_Err << name << HostError::Describe(e) << '\n';
         return 1;
     }
 }

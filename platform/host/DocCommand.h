@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "host/HostProgram.h"
+
 class DocCommand {
 public:
     enum class Action { New, Edit, Delete, Show };
@@ -24,7 +26,7 @@ public:
 
     // The exit codes besides HostProgram's: the record was stored (or deleted), but a step
     // that follows the save (the postings of a sales document) failed.
-    static constexpr int kStoredButIncomplete = 3;
+    static constexpr int kStoredButIncomplete = HostProgram::kStoredButIncomplete;
 
     // Empty when the arguments are not a well-formed doc or show command.
     static std::optional<Options> Parse(const std::vector<std::string>& args);

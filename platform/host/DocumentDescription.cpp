@@ -1,10 +1,9 @@
 #include "host/DocumentDescription.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "host/HostError.h"
+#include "host/InputFile.h"
 #include "host/MessageBoxAnswers.h"
 
 namespace {
@@ -97,12 +96,9 @@ bool ReadPageKey(const std::string& key, const Json& value, DocumentDescription:
 }  // namespace
 
 DocumentDescription DocumentDescription::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw HostError("cannot read the JSON file " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = InputFile::Read(file, "the JSON file");
     try {
-        return Parse(text.str());
+        return Parse(text);
     } catch (const HostError& e) {
         throw HostError("the JSON file " + file.string() + ": " + e.what());
     }
@@ -111,7 +107,14 @@ DocumentDescription DocumentDescription::Read(const std::filesystem::path& file)
 DocumentDescription DocumentDescription::Parse(const std::string& text) {
     Json json;
     try {
-        json = Json::parse(text);
+        // Refused while parsing, before a deep value is built: writing or freeing 50,000
+        // nested arrays would exhaust the stack.
+        json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth)
+                throw HostError("the description nests deeper than " + std::to_string(kMaxDepth) +
+                                " levels");
+            return true;
+        });
     } catch (const Json::exception& e) {
         throw HostError(Reason(e));
     }

@@ -10,6 +10,8 @@
 
 class DocumentDescription {
 public:
+    // How deep a description may nest its arrays and objects; real ones need five levels.
+    static constexpr int kMaxDepth = 32;
     // What the user types into a field: text (empty clears it), or a check box's state.
     struct Value {
         std::string text;

@@ -7,6 +7,7 @@
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
 #include "host/RecordKey.h"
+#include "host/TerminalSafeBuffer.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/StrUtil.h"
@@ -26,22 +27,25 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
+// A NUL would cut the message, an escape code would drive the user's terminal.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return "\"" + TerminalSafeBuffer::Escape(text) + "\"";
 }
 
 const char* TypeName(WORD type) {
     switch (type) {
+        case DataType::String:
+            return "text without NUL characters";
         case DataType::Integer:
         case DataType::Long:
-            return "a whole number";
+            return "a whole number from -2147483648 to 2147483647";
         case DataType::Enum:
-            return "an enumeration value (a whole number)";
+            return "an enumeration value (a whole number from 0 to 4294967295)";
         case DataType::Double:
         case DataType::Money:
         case DataType::Quantity:
         case DataType::Percent:
-            return "a number";
+            return "a number in decimal digits, at most 10^12 in size";
         case DataType::Date:
             return "a date (YYYY-MM-DD or DD/MM/YYYY)";
         case DataType::Bool:

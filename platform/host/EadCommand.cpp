@@ -129,7 +129,7 @@ bool EadCommand::Run(const Options& options) {
             Export(options);
         return true;
     } catch (const std::exception& e) {
-        m_Err << name << e.what() << '\n';
+        m_Err << name << HostError::Describe(e) << '\n';
         return false;
     }
 }

@@ -7,4 +7,7 @@
 class HostError : public std::runtime_error {
 public:
     explicit HostError(const std::string& message);
+
+    // What the user reads of any exception (ExceptionText).
+    static std::string Describe(const std::exception& e);
 };

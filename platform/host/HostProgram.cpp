@@ -36,15 +36,15 @@ int HostProgram::Dispatch(const std::vector<std::string>& args) {
     }
     if (const auto run = RunCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
-        return RunCommand(m_Out, m_Err).Run(*run);
+        return AfterStoring("run", RunCommand(m_Out, m_Err).Run(*run));
     }
     if (const auto demo = DemoCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
-        return DemoCommand(m_Out, m_Err).Run(*demo) ? kDone : kFailed;
+        return AfterStoring("demo", DemoCommand(m_Out, m_Err).Run(*demo) ? kDone : kFailed);
     }
     if (const auto ead = EadCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
-        return EadCommand(m_Out, m_Err).Run(*ead) ? kDone : kFailed;
+        return AfterStoring("ead", EadCommand(m_Out, m_Err).Run(*ead) ? kDone : kFailed);
     }
     if (const auto call = CallCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
@@ -52,6 +52,13 @@ int HostProgram::Dispatch(const std::vector<std::string>& args) {
     }
     PrintUsage(m_Err);
     return kBadUsage;
+}
+
+int HostProgram::AfterStoring(const char* command, int code) {
+    if (code != kDone || m_Out.flush()) return code;
+    m_Err << "calicore " << command
+          << ": the output could not be written (what the command stored stays stored)\n";
+    return kStoredButIncomplete;
 }
 
 void HostProgram::PrintUsage(std::ostream& to) const {
@@ -99,5 +106,7 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "        Print the file and its size as JSON, or the reasons of a refusal.\n"
           "\n"
           "  Exit codes: 0 done; 1 failed or refused, nothing stored; 2 bad usage; 3 (doc) the\n"
-          "  record was stored, but what follows its save (the postings) failed.\n";
+          "  record was stored (the message names it), but what follows its save (the\n"
+          "  postings) or the output failed; (run, demo, ead) done and stored, but the output\n"
+          "  failed. Only init and demo create a missing FILE.\n";
 }

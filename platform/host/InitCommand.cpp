@@ -6,6 +6,7 @@
 
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
+#include "host/HostError.h"
 #include "host/LibraryLoader.h"
 
 namespace {
@@ -33,12 +34,14 @@ std::optional<InitCommand::Options> InitCommand::Parse(const std::vector<std::st
 
 bool InitCommand::Run(const Options& options) {
     try {
-        CompanySession company(options.database, options.manifest);
+        CompanySession company(options.database, options.manifest, CompanySession::Missing::Create);
         m_Out << "database " << company.GetConnection().GetPath() << '\n';
+        if (const int restored = company.RestoreIndexes())
+            m_Out << restored << (restored == 1 ? " index" : " indexes") << " restored\n";
         PrintLibraries(company);
         return true;
     } catch (const std::exception& e) {
-        m_Err << "calicore init: " << e.what() << '\n';
+        m_Err << "calicore init: " << HostError::Describe(e) << '\n';
         return false;
     }
 }

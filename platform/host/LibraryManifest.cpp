@@ -1,10 +1,10 @@
 #include "host/LibraryManifest.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "host/HostError.h"
+#include "host/InputFile.h"
 
 namespace {
 std::vector<std::string> SplitTabs(const std::string& line) {
@@ -21,8 +21,7 @@ bool IsBlank(const std::string& line) {
 }  // namespace
 
 std::vector<LibraryManifest::Entry> LibraryManifest::Read(const std::filesystem::path& manifest) {
-    std::ifstream in(manifest);
-    if (!in) throw HostError("cannot read the library manifest " + manifest.string());
+    std::stringstream in(InputFile::Read(manifest, "the library manifest"));
     const auto folder = std::filesystem::absolute(manifest).parent_path();
     std::vector<Entry> entries;
     std::string line;

@@ -47,7 +47,8 @@ std::unique_ptr<LoadedLibrary> LoadedLibrary::Open(const LibraryManifest::Entry&
     try {
         library->m_pAddOn.reset(reinterpret_cast<AddOnEntry>(symbol)());
     } catch (const std::exception& e) {
-        throw HostError("library " + entry.name + ": its add-on entry failed: " + e.what());
+        throw HostError("library " + entry.name +
+                        ": its add-on entry failed: " + HostError::Describe(e));
     }
     if (!library->m_pAddOn)
         throw HostError("library " + entry.name + ": its add-on entry returned nothing");
@@ -61,7 +62,7 @@ void LoadedLibrary::Register(SqlConnection* connection) {
     } catch (const HostError&) {
         throw;
     } catch (const std::exception& e) {
-        throw HostError("library " + GetName() + " failed to register: " + e.what());
+        throw HostError("library " + GetName() + " failed to register: " + HostError::Describe(e));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "host/DatabaseChanges.h"
 #include "host/DocumentDescription.h"
 #include "host/DocumentRun.h"
+#include "host/HostError.h"
 #include "host/LibraryLoader.h"
 #include "tbgeneric/WrittenFiles.h"
 
@@ -42,7 +43,7 @@ int RunCommand::Run(const Options& options) {
         }
         return 0;
     } catch (const std::exception& e) {
-        m_Err << "calicore run: " << e.what() << '\n';
+        m_Err << "calicore run: " << HostError::Describe(e) << '\n';
         return 1;
     }
 }

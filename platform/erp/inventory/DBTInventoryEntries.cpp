@@ -1,5 +1,7 @@
 #include "erp/inventory/DBTInventoryEntries.h"
 
+#include <limits>
+#include <stdexcept>
 #include <variant>
 
 #include "tbges/CAbstractFormDoc.h"
@@ -33,9 +35,15 @@ TInventoryEntries* DBTInventoryEntries::GetOldEntries() const {
 std::int32_t DBTInventoryEntries::NextEntryId() const {
     const TInventoryEntries entries;
     SqlConnection* connection = GetDocument()->GetUpdatableSqlSession()->GetSqlConnection();
-    return static_cast<std::int32_t>(FirstNumber(
+    const long long next = FirstNumber(
         connection->Query("SELECT COALESCE(MAX(" + entries.GetColumnName(&entries.EntryId) +
-                          "), 0) + 1 FROM " + TInventoryEntries::GetStaticName())));
+                          "), 0) + 1 FROM " + TInventoryEntries::GetStaticName()));
+    // Never wrapped to a negative id.
+    if (next > std::numeric_limits<std::int32_t>::max())
+        throw std::runtime_error(
+            "The inventory entries have reached the highest id their column holds: no further "
+            "entry can be stored");
+    return static_cast<std::int32_t>(next);
 }
 
 bool DBTInventoryEntries::IsTaken(std::int32_t entryId) const {

@@ -4,6 +4,7 @@
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/TRCustSuppCustomerOptions.h"
+#include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/sales/DBTSaleDoc.h"
 #include "erp/sales/DBTSaleDocCrossReferences.h"
@@ -48,6 +49,8 @@ bool DSaleDoc::OnAttachData() {
         GetMaster()->Attach(new DBTSaleDocCrossReferences(this, crossReferenceType));
     m_pHKLCustSupp = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
+    m_pHKLInventoryReasons =
+        dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace erp {
 
 class DBTSaleDocCrossReferences;
 class DBTSaleDocPymtSched;
+class HKLInventoryReasons;
 class HKLItemsForRadarSales;
 
 class DSaleDoc : public CInvoiceDoc, public ADMSaleDocObj {
@@ -38,6 +39,8 @@ public:
     HKLCustSupp* GetHKLCustSupp() const override { return m_pHKLCustSupp; }
     // The lookup of the lines' items.
     HKLItemsForRadarSales* GetHKLItems() const { return m_pHKLItems; }
+    // The header's inventory reason: a code the reasons do not have is refused.
+    HKLInventoryReasons* GetHKLInventoryReasons() const { return m_pHKLInventoryReasons; }
 
     bool DoCustomerChanged(HotKeyLink* customerLookup = nullptr) override;
     TSaleDocDetail* AddaLine() override;
@@ -71,6 +74,7 @@ private:
 
     HKLCustSupp* m_pHKLCustSupp = nullptr;
     HKLItemsForRadarSales* m_pHKLItems = nullptr;
+    HKLInventoryReasons* m_pHKLInventoryReasons = nullptr;
     bool m_bAutomaticNumbering = true;
 };
 

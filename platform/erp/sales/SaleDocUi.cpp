@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erp/core/HKLCustSupp.h"
+#include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
@@ -87,7 +88,7 @@ void LinkInventoryReason(CSaleDocView& view) {
     TSaleDoc* header = document ? document->GetHeader() : nullptr;
     if (header)
         Link(view, ids::SaleDocInventoryReason, *header, header->InventoryReason,
-             RUNTIME_CLASS(CStrEdit));
+             RUNTIME_CLASS(CStrEdit), document->GetHKLInventoryReasons());
 }
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "erp/sales/SalesNumbering.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 
 #include "erp/sales/TUSalesNumbering.h"
 #include "tbgeneric/DataDate.h"
@@ -15,14 +17,24 @@
 namespace erp {
 
 namespace {
+// The next number of `kind` in `year`, or 0 when the counter has reached the highest number
+// its column holds (taking it then throws: a number is never wrapped to a negative one).
 std::int32_t Next(DWORD kind, int year, CBaseDocument* document, bool take,
                   std::int32_t atLeast = 0) {
     TUSalesNumbering numbering(document);
     const bool found =
         numbering.FindRecord(DataEnum(kind), DataInt(year), take) == TableReader::FOUND;
     TSalesNumbering* row = numbering.GetRecord();
-    const std::int32_t next =
-        std::max<std::int32_t>(found ? std::int32_t(row->LastNumber) : 0, atLeast) + 1;
+    const std::int64_t last =
+        std::max<std::int64_t>(found ? std::int32_t(row->LastNumber) : 0, atLeast);
+    if (last >= std::numeric_limits<std::int32_t>::max()) {
+        if (!take) return 0;
+        throw std::runtime_error(
+            cwsprintf("The numbering has reached %d, the highest number it can give: no further "
+                      "document can be numbered",
+                      std::numeric_limits<std::int32_t>::max()));
+    }
+    const auto next = static_cast<std::int32_t>(last + 1);
     if (!take) return next;
     if (!found) {
         row->Kind = kind;

@@ -23,9 +23,11 @@ public:
     // together. Orders and quotations keep their ids under their own kinds.
     static constexpr DWORD SaleDocIds = DWORD(52) * 65536u;
 
-    // The number that a document of `kind` dated `date` would take now.
+    // The number that a document of `kind` dated `date` would take now; 0 when the numbering
+    // has reached the highest number it can give.
     static std::int32_t Peek(DWORD kind, const DataDate& date, CBaseDocument* document);
-    // Takes that number; the caller's transaction keeps it or gives it back.
+    // Takes that number; the caller's transaction keeps it or gives it back. Throws
+    // std::runtime_error, refusing the save, past the highest number.
     static std::int32_t Take(DWORD kind, const DataDate& date, CBaseDocument* document);
     // Takes the next id of `kind`: above both the last one taken and the highest `idColumn`
     // of `header`'s table (rows written by other means keep their ids).

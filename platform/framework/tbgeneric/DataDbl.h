@@ -24,6 +24,14 @@ public:
     int Compare(const DataObj& other) const override;
     std::unique_ptr<DataObj> Clone() const override { return std::make_unique<DataDbl>(*this); }
 
+    // The largest size of a number typed or stored: beyond 10^12 a double no longer keeps
+    // three decimals exact, and products of such amounts and quantities run to infinity.
+    static constexpr double kMaxMagnitude = 1e12;
+    // Finite and within kMaxMagnitude: what a number column may hold.
+    static bool IsStorable(double value) {
+        return value >= -kMaxMagnitude && value <= kMaxMagnitude;
+    }
+
     virtual double GetEpsilon() const { return 1e-9; }
     virtual int GetDecimals() const { return 6; }
     // Rounds the held value half away from zero.

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDbl.h"
@@ -42,10 +44,20 @@ double AsDouble(const DbValue& value) {
     }
 }
 
+// A stored number beyond 32 bits (a counter of 9999999999) is an error, never cut to another
+// number that looks valid.
+std::int32_t AsInt32(const DbValue& value) {
+    const long long number = AsInteger(value);
+    if (number < INT32_MIN || number > INT32_MAX)
+        throw std::out_of_range("the stored number " + std::to_string(number) +
+                                " is outside the whole numbers a column of 32 bits holds");
+    return static_cast<std::int32_t>(number);
+}
+
 }  // namespace
 
-void DataLng::SetDbValue(const DbValue& value) { *this = static_cast<std::int32_t>(AsInteger(value)); }
-void DataInt::SetDbValue(const DbValue& value) { *this = static_cast<int>(AsInteger(value)); }
+void DataLng::SetDbValue(const DbValue& value) { *this = AsInt32(value); }
+void DataInt::SetDbValue(const DbValue& value) { *this = AsInt32(value); }
 void DataBool::SetDbValue(const DbValue& value) { *this = AsInteger(value) != 0; }
 void DataEnum::SetDbValue(const DbValue& value) { *this = static_cast<DWORD>(AsInteger(value)); }
 void DataDbl::SetDbValue(const DbValue& value) { *this = AsDouble(value); }

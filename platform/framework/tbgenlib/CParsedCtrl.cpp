@@ -1,9 +1,12 @@
 #include "tbgenlib/CParsedCtrl.h"
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataDbl.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
@@ -22,22 +25,52 @@ size_t Utf8CharacterCount(const std::string& text) {
     return count;
 }
 
-bool ParseInteger(const std::string& text, long long& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtoll(text.c_str(), &end, 10);
-    return errno == 0 && end && *end == '\0';
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
+// Digits only, with a sign: "0x10", " 5" and "5e2" are no whole numbers. Out of `[low, high]`
+// is refused rather than cut down to what the column holds.
+bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
+    const size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (text.size() == start) return false;
+    for (size_t i = start; i < text.size(); ++i)
+        if (!IsDigit(text[i])) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || !end || *end != '\0' || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+// Decimal notation only ("1,5", "-.5", "2e3"): "inf", "nan" and "0x10" are no numbers to a
+// user; the value is finite and within the platform's bound.
 bool ParseNumber(std::string text, double& out) {
     for (char& c : text)
         if (c == ',') c = '.';
-    if (text.empty()) return false;
+    size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    size_t digits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const size_t exponent = i;
+        for (; i < text.size() && IsDigit(text[i]); ++i) {
+        }
+        if (i == exponent) return false;
+    }
+    if (i != text.size()) return false;
     char* end = nullptr;
     errno = 0;
-    out = std::strtod(text.c_str(), &end);
-    return errno == 0 && end && *end == '\0';
+    const double value = std::strtod(text.c_str(), &end);
+    if (!end || *end != '\0' || !DataDbl::IsStorable(value)) return false;
+    // An underflow to zero is zero to the user.
+    out = errno == ERANGE && std::fabs(value) < 1.0 ? 0.0 : value;
+    return errno == 0 || out == 0.0;
 }
 }  // namespace
 
@@ -69,6 +102,8 @@ std::string CParsedCtrl::GetWindowText() const {
 bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
     const std::string text = Trim(typed);
     if (obj.GetDataType() == DataType::String) {
+        // A NUL would cut the text where the database or a C library reads it.
+        if (typed.find('\0') != std::string::npos) return false;
         obj.SetDbValue(typed);
         return true;
     }
@@ -88,7 +123,9 @@ bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
                 return true;
             }
             long long value = 0;
-            if (!ParseInteger(text, value)) return false;
+            const bool isEnum = obj.GetDataType() == DataType::Enum;
+            if (!ParseInteger(text, isEnum ? 0 : INT32_MIN, isEnum ? UINT32_MAX : INT32_MAX, value))
+                return false;
             obj.SetDbValue(value);
             return true;
         }

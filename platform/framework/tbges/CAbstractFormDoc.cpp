@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "tbgeneric/ExceptionText.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -293,7 +294,7 @@ bool CAbstractFormDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
     try {
         if (hotLink->FindRecord(value) == TableReader::FOUND) return true;
     } catch (const std::exception& e) {
-        Fail(e.what());
+        Fail(ExceptionText(e));
     }
     Message(value->FormatData() + ": not found", CDiagnostic::TYPE_ERROR);
     return false;
@@ -535,7 +536,7 @@ void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)()) {
             if (!(m_ClientDocs.GetAt(i)->*step)()) ++m_nFailedExtraSteps;
         } catch (const std::exception& e) {
             // The save stands; the step's own transaction is rolled back by the guard.
-            Fail(e.what());
+            Fail(ExceptionText(e));
             ++m_nFailedExtraSteps;
         }
     }
@@ -555,7 +556,7 @@ bool CAbstractFormDoc::SaveRecord() {
     try {
         saved = SaveInTransaction(newRecord);
     } catch (const std::exception& e) {
-        Fail(e.what());
+        Fail(ExceptionText(e));
     }
     saved = saved ? context.Commit() : (context.Rollback(), false);
     if (!saved) {
@@ -592,7 +593,7 @@ bool CAbstractFormDoc::DeleteRecord() {
         deleted = deleted && AllClients("CClientDoc::OnOkDelete", &CClientDoc::OnOkDelete);
         if (deleted) m_pMaster->DeleteData();
     } catch (const std::exception& e) {
-        Fail(e.what());
+        Fail(ExceptionText(e));
         deleted = false;
     }
     deleted = deleted ? context.Commit() : (context.Rollback(), false);

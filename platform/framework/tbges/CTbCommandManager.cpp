@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/ExceptionText.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CHandlerScope.h"
@@ -84,7 +85,7 @@ CAbstractFormDoc* CTbCommandManager::RunDocument(const std::string& documentName
     try {
         opened = document->OnOpenDocument(docTemplate, withWindow, caller);
     } catch (const std::exception& e) {
-        document->GetMessages()->Add(e.what(), CMessages::MSG_ERROR);
+        document->GetMessages()->Add(ExceptionText(e), CMessages::MSG_ERROR);
     }
     if (!opened) {
         std::string text = "The document " + documentNamespace + " could not be opened";

@@ -109,25 +109,92 @@ DatabaseRelease::Result DatabaseRelease::BringUp(const Module& m) {
     return result;
 }
 
+std::vector<std::unique_ptr<SqlRecord>> DatabaseRelease::Tables(
+    const std::vector<Module>& modules) const {
+    std::vector<std::unique_ptr<SqlRecord>> tables;
+    const auto add = [&](const CRuntimeClass* cls) {
+        std::unique_ptr<CObject> object(cls->CreateObject());
+        if (auto* record = dynamic_cast<SqlRecord*>(object.get())) {
+            object.release();
+            tables.emplace_back(record);
+        }
+    };
+    for (const auto& entry : m_Connection.GetCatalog().GetEntries())
+        if (entry.kind == SqlCatalog::TABLE) add(entry.recordClass);
+    for (const Module& m : modules)
+        if (const SqlScripts::LibraryScripts* owned = SqlScripts::For(m.library.ToString()))
+            for (const CRuntimeClass* cls : owned->tables) add(cls);
+    return tables;
+}
+
+bool DatabaseRelease::HasEveryColumn(const SqlRecord& record) {
+    std::set<std::string> existing;
+    for (const auto& row : m_Connection.Query("SELECT name FROM pragma_table_info(?)", {record.GetTableName()}))
+        existing.insert(ToUpper(std::get<std::string>(row.front())));
+    for (const auto& column : record.GetColumns())
+        if (!column.local && !existing.count(ToUpper(column.name))) return false;
+    return true;
+}
+
+std::optional<std::vector<DatabaseRelease::Result>> DatabaseRelease::CurrentResults(
+    const std::vector<Module>& modules) {
+    if (m_Connection.Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'TB_DBMark'").empty())
+        return std::nullopt;
+    for (const auto& table : Tables(modules))
+        if (!HasEveryColumn(*table)) return std::nullopt;
+    std::vector<Result> results;
+    for (const Module& m : modules) {
+        const std::string application = m.library.GetApplicationName();
+        const std::string module = m.library.GetObjectName(CTBNamespace::MODULE);
+        const SqlScripts::LibraryScripts* scripts = SqlScripts::For(m.library.ToString());
+        const int revision = scripts ? scripts->revision : 0;
+        const auto [storedRelease, storedRevision] = GetStored(application, module);
+        if (storedRelease != m.release || storedRevision < revision) return std::nullopt;
+        results.push_back({application, module, m.release, revision, false});
+    }
+    return results;
+}
+
 std::vector<DatabaseRelease::Result> DatabaseRelease::Run(const std::vector<Module>& modules) {
+    if (auto current = CurrentResults(modules)) return std::move(*current);
     SqlTransaction transaction(m_Connection);
     if (!transaction.IsOpen()) throw SqlException("cannot start a transaction on " + m_Connection.GetPath());
     EnsureMarkTable();
-    for (const auto& entry : m_Connection.GetCatalog().GetEntries()) {
-        if (entry.kind != SqlCatalog::TABLE) continue;
-        const std::unique_ptr<CObject> object(entry.recordClass->CreateObject());
-        EnsureTable(dynamic_cast<const SqlRecord&>(*object));
-    }
-    for (const Module& m : modules) {
-        const SqlScripts::LibraryScripts* owned = SqlScripts::For(m.library.ToString());
-        if (!owned) continue;
-        for (const CRuntimeClass* cls : owned->tables) {
-            const std::unique_ptr<CObject> object(cls->CreateObject());
-            EnsureTable(dynamic_cast<const SqlRecord&>(*object));
-        }
-    }
+    for (const auto& table : Tables(modules)) EnsureTable(*table);
     std::vector<Result> results;
     for (const Module& m : modules) results.push_back(BringUp(m));
     transaction.Commit();
     return results;
+}
+
+int DatabaseRelease::RestoreIndexes(const std::vector<Module>& modules) {
+    const auto indexCount = [this] {
+        return std::get<long long>(
+            m_Connection.Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'").at(0).at(0));
+    };
+    SqlTransaction transaction(m_Connection);
+    if (!transaction.IsOpen()) throw SqlException("cannot start a transaction on " + m_Connection.GetPath());
+    const long long before = indexCount();
+    for (const Module& m : modules) {
+        const SqlScripts::LibraryScripts* scripts = SqlScripts::For(m.library.ToString());
+        if (!scripts) continue;
+        for (const auto& script : scripts->scripts)
+            for (const std::string& statement : SqlConnection::SplitStatements(script.text)) {
+                const std::string head = ToUpper(statement.substr(0, 40));
+                if (head.rfind("CREATE INDEX IF NOT EXISTS", 0) != 0 &&
+                    head.rfind("CREATE UNIQUE INDEX IF NOT EXISTS", 0) != 0)
+                    continue;
+                try {
+                    m_Connection.ExecuteScript(statement);
+                } catch (const SqlException& e) {
+                    throw SqlException(m.library.GetApplicationName() + "." +
+                                           m.library.GetObjectName(CTBNamespace::MODULE) + " script " +
+                                           script.name + ": " + e.m_strError,
+                                       e.GetCode());
+                }
+            }
+    }
+    const long long restored = indexCount() - before;
+    transaction.Commit();
+    return static_cast<int>(restored);
 }

@@ -4,6 +4,8 @@
 // the extra columns of the sets attached to them),
 // each module's scripts run when its release or schema revision changed, and both are
 // recorded per module in "TB_DBMark".
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,12 @@ public:
 
     explicit DatabaseRelease(SqlConnection& connection) : m_Connection(connection) {}
 
-    // One transaction: on an error nothing changes and a SqlException is thrown.
+    // One transaction: on an error nothing changes and a SqlException is thrown. A database
+    // already at every release, with every table and column, is only read: no write lock.
     std::vector<Result> Run(const std::vector<Module>& modules);
+    // Runs again, in one transaction, each module's statements that create an index if it does
+    // not exist, so a key dropped by hand comes back. The number of indexes restored.
+    int RestoreIndexes(const std::vector<Module>& modules);
     // Creates the record's table, or adds the columns it lacks.
     void EnsureTable(const SqlRecord& record);
     // Stored release and revision of a module; -1 and -1 when it was never recorded.
@@ -38,6 +44,11 @@ public:
     static std::string ColumnDefinition(const SqlRecord::Column& column, const DbValue& defaultValue);
 
 private:
+    // The results when nothing is to be done; empty when something is.
+    std::optional<std::vector<Result>> CurrentResults(const std::vector<Module>& modules);
+    bool HasEveryColumn(const SqlRecord& record);
+    // Each catalogued table and each table a module owns.
+    std::vector<std::unique_ptr<SqlRecord>> Tables(const std::vector<Module>& modules) const;
     void EnsureMarkTable();
     Result BringUp(const Module& module);
 

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tbgeneric/ApplicationContext.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
@@ -36,12 +39,47 @@ void SqlConnection::Open(const std::string& path, bool create) {
     m_Path = path;
     sqlite3_extended_result_codes(m_pDb, 1);
     SetBusyTimeout(kDefaultBusyTimeoutMs);
-    try {
-        ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-    } catch (const SqlException&) {
-        Close();
-        throw;
+    // Switching a new file to WAL takes its lock without the busy handler: processes that open
+    // the same new company at once wait for each other here, as they do at BEGIN IMMEDIATE.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kDefaultBusyTimeoutMs);
+    for (;;) {
+        try {
+            ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+            break;
+        } catch (const SqlException& e) {
+            const int code = e.GetCode() & 0xFF;
+            if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) ||
+                std::chrono::steady_clock::now() >= deadline) {
+                Close();
+                throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
+}
+
+std::vector<std::string> SqlConnection::ReadTableNames(const std::string& path) {
+    sqlite3* db = nullptr;
+    const auto fail = [&](int rc) {
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        throw SqlException("cannot read database " + path + ": " + message, rc);
+    };
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt,
+                            nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    std::vector<std::string> names;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) fail(rc);
+    sqlite3_close(db);
+    return names;
 }
 
 void SqlConnection::Close() {
@@ -74,6 +112,30 @@ void SqlConnection::ExecuteScript(const std::string& sql) {
     const std::string message = error ? error : sqlite3_errstr(rc);
     sqlite3_free(error);
     throw SqlException(message, rc);
+}
+
+std::vector<std::string> SqlConnection::SplitStatements(const std::string& script) {
+    std::vector<std::string> statements;
+    std::string current;
+    size_t from = 0;
+    while (from < script.size()) {
+        const size_t semicolon = script.find(';', from);
+        const size_t end = semicolon == std::string::npos ? script.size() : semicolon + 1;
+        current += script.substr(from, end - from);
+        from = end;
+        // A semicolon inside a trigger's body or a literal does not end the statement.
+        if (!sqlite3_complete(current.c_str()) && from < script.size()) continue;
+        // Leading blanks and line comments go.
+        size_t start = 0;
+        for (;;) {
+            start = current.find_first_not_of(" \t\r\n", start);
+            if (start == std::string::npos || current.compare(start, 2, "--") != 0) break;
+            start = current.find('\n', start);
+        }
+        if (start != std::string::npos) statements.push_back(current.substr(start));
+        current.clear();
+    }
+    return statements;
 }
 
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
@@ -140,7 +202,9 @@ void SqlConnection::Rollback() {
             ExecuteScript("ROLLBACK TO " + name + "; RELEASE " + name);
         }
     } catch (const SqlException& e) {
-        AfxGetApplicationContext()->Log("rollback failed: " + e.m_strError);
+        AfxGetApplicationContext()->Log(
+            "the changes could not be undone (the database keeps them if it was closed now): " +
+            e.m_strError);
     }
     RunCallbacks(done.onRollback);
 }

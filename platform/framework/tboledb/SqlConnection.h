@@ -23,6 +23,9 @@ public:
 
     // Opens (creating when asked) the database file; throws SqlException when it cannot.
     void Open(const std::string& path, bool create = true);
+    // The tables of an existing database file, read without changing it (Open switches the
+    // file to WAL); throws SqlException when it is no database.
+    static std::vector<std::string> ReadTableNames(const std::string& path);
     void Close();
     bool IsValid() const { return m_pDb != nullptr; }
     const std::string& GetPath() const { return m_Path; }
@@ -33,6 +36,8 @@ public:
     std::shared_ptr<SqlStatement> Prepare(const std::string& sql);
     // Runs one or more statements without parameters (schema scripts).
     void ExecuteScript(const std::string& sql);
+    // The complete statements of a script, each without the comments and blanks before it.
+    static std::vector<std::string> SplitStatements(const std::string& script);
     std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& params = {});
     int Execute(const std::string& sql, const std::vector<DbValue>& params = {});
     long long GetLastInsertRowId() const;

@@ -1,5 +1,7 @@
 #include "tboledb/SqlStatement.h"
 
+#include <cmath>
+
 #include <sqlite3.h>
 
 #include "tboledb/SqlException.h"
@@ -54,7 +56,14 @@ void SqlStatement::Bind(const std::vector<DbValue>& params) {
     for (const DbValue& v : params) {
         int rc;
         if (const auto* n = std::get_if<long long>(&v)) rc = sqlite3_bind_int64(m_pStmt, i, *n);
-        else if (const auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(m_pStmt, i, *d);
+        else if (const auto* d = std::get_if<double>(&v)) {
+            // SQLite would store infinity as it is and NaN as NULL: neither is a value.
+            if (!std::isfinite(*d))
+                throw SqlException("parameter " + std::to_string(i) +
+                                       " is a number that is not finite, in: " + m_Sql,
+                                   SQLITE_MISMATCH);
+            rc = sqlite3_bind_double(m_pStmt, i, *d);
+        }
         else {
             const std::string& s = std::get<std::string>(v);
             // The values outlive the run: the statement is stepped and reset inside it.

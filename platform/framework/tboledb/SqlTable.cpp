@@ -1,5 +1,7 @@
 #include "tboledb/SqlTable.h"
 
+#include <cmath>
+
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
@@ -296,8 +298,15 @@ void SqlTable::PrepareWrites() {
 std::vector<DbValue> SqlTable::StoredValues() const {
     std::vector<DbValue> values;
     values.reserve(m_StoredColumns.size() + 1);
-    for (size_t i : m_StoredColumns)
-        values.push_back(m_pRecord->GetAt(static_cast<int>(i)).obj->GetDbValue());
+    for (size_t i : m_StoredColumns) {
+        const auto& column = m_pRecord->GetAt(static_cast<int>(i));
+        values.push_back(column.obj->GetDbValue());
+        // An amount or quantity run to infinity (or NaN) is a fault, never a stored value.
+        if (const auto* number = std::get_if<double>(&values.back());
+            number && !std::isfinite(*number))
+            throw SqlException(m_pRecord->GetTableName() + "." + column.name +
+                               ": a number that is not finite cannot be stored");
+    }
     return values;
 }
 

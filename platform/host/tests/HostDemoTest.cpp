@@ -2,6 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -71,6 +76,40 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 4);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 5);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp"), 2);
+}
+
+TEST_F(HostDemoTest, DemosStartedTogetherOnANewFileWaitForEachOtherAndSeedOnce) {
+    constexpr int kRuns = 6;
+    std::vector<std::future<ProgramRun>> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto folder = m_Folder.Path() / ("run" + std::to_string(i));
+        std::filesystem::create_directories(folder);
+        runs.push_back(std::async(std::launch::async, [this, folder] {
+            return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
+                                  {"demo", "--db", Db(), "--seed"}, folder);
+        }));
+    }
+    int stored = 0;
+    for (auto& run : runs) {
+        const ProgramRun done = run.get();
+        EXPECT_EQ(done.exitCode, 0) << done.err;
+        if (done.out.find("stored   customer BAR01") != std::string::npos) ++stored;
+    }
+    EXPECT_EQ(stored, 1) << "one run seeds, the others find the company seeded";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp WHERE CustSupp = 'BAR01'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 2);
+}
+
+TEST_F(HostDemoTest, ADemoWhoseOutputCannotBeWrittenSaysItsSeedsAreStored) {
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    const ProgramRun run = ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
+                                          {"demo", "--db", Db(), "--seed"}, m_Folder.Path(), full);
+    close(full);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.err, HasSubstr("the output could not be written (what the command stored "
+                                   "stays stored)"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp WHERE CustSupp = 'BAR01'"), 1);
 }
 
 }  // namespace

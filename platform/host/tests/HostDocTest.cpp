@@ -28,6 +28,13 @@ using namespace host_documents;
 
 class HostDocTest : public ::testing::Test {
 protected:
+    // Only init and demo create a company.
+    void SetUp() override {
+        ASSERT_EQ(ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
+                                 {"init", "--db", Db()}, m_Folder.Path())
+                      .exitCode,
+                  0);
+    }
     // The document entered from `description` (JSON text), with the build's libraries, or
     // with the questions' client document too.
     ProgramRun Doc(const std::string& ns, const std::string& description,

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -177,6 +179,119 @@ TEST_F(HostProgramTest, BadArgumentsPrintUsageAndChangeNothing) {
         EXPECT_THAT(run.err, HasSubstr("usage: calicore init --db FILE"));
         EXPECT_FALSE(std::filesystem::exists(Db()));
     }
+}
+
+TEST_F(HostProgramTest, OnlyInitAndDemoCreateACompanyAndAnotherProgramsDatabaseIsRefused) {
+    const std::string json = (m_Folder.Path() / "item.json").string();
+    std::ofstream(json) << R"({"header": {"ERP_Item_Item": "I1"}})";
+    for (const Words& args :
+         {Words{"doc", "ERP.Items.Documents.Items", "--db", Db(), "--json", json},
+          Words{"show", "ERP.Items.Documents.Items", "--db", Db(), "--key", "Item=I1"},
+          Words{"call", "--db", Db(), "__Nothing"}}) {
+        SCOPED_TRACE(args[0]);
+        const ProgramRun run = Calicore(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr("does not exist (calicore init or demo creates a company)"));
+        EXPECT_FALSE(std::filesystem::exists(Db())) << "a mistyped --db creates nothing";
+    }
+
+    {
+        SqlConnection other;
+        other.Open(Db());
+        other.Execute("CREATE TABLE Notes (Text TEXT)");
+        other.ExecuteScript("PRAGMA journal_mode=DELETE");
+    }
+    for (const Words& args : {Words{"init", "--db", Db()}, Words{"doc", "ERP.Items.Documents.Items",
+                                                                 "--db", Db(), "--json", json}}) {
+        SCOPED_TRACE(args[0]);
+        const ProgramRun run = Calicore(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr("is not a Calicore company"));
+    }
+    EXPECT_EQ(SqlConnection::ReadTableNames(Db()), Words{"Notes"}) << "no company table added";
+    // Bytes 18 and 19 of the header are 2 in a WAL file, 1 in a rollback-journal one.
+    std::ifstream header(Db(), std::ios::binary);
+    char bytes[20] = {};
+    header.read(bytes, sizeof bytes);
+    EXPECT_EQ(bytes[18], 1) << "the file is not even switched to WAL";
+}
+
+TEST_F(HostProgramTest, InputFilesAreReadOnlyWhenRegularAndBoundedAndEchoesAreMadeHarmless) {
+    ASSERT_EQ(Calicore({"init", "--db", Db()}).exitCode, 0);
+    const auto write = [this](const std::string& name, const std::string& text) {
+        const auto path = m_Folder.Path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    };
+    const std::string fifo = (m_Folder.Path() / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    constexpr int kLevels = 50000;
+    const std::string deep = write("deep.json", "{\"answers\": " + std::string(kLevels, '[') +
+                                                    std::string(kLevels, ']') + "}");
+    const std::string big = write(
+        "big.json", "{\"header\": {\"ERP_Item_Item\": \"" + std::string(17u << 20, 'x') + "\"}}");
+    const std::string escape =
+        write("escape.json", "{\"header\": {\"ERP_Item_Item\": \"I1\", \"\\u001b[2J\": 1}}");
+    const std::string items = "ERP.Items.Documents.Items";
+    struct Case {
+        const char* name;
+        Words args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a JSON nested 50,000 levels",
+         {"doc", items, "--db", Db(), "--json", deep},
+         "nests deeper than 32 levels"},
+        {"a device as the JSON file",
+         {"doc", items, "--db", Db(), "--json", "/dev/zero"},
+         "/dev/zero: it is not a regular file"},
+        {"a FIFO as the JSON file",
+         {"doc", items, "--db", Db(), "--json", fifo},
+         "it is not a regular file"},
+        {"a JSON file above the bound",
+         {"doc", items, "--db", Db(), "--json", big},
+         "it is larger than 16 MiB"},
+        {"a device as the manifest",
+         {"init", "--db", Db(), "--manifest", "/dev/zero"},
+         "the library manifest /dev/zero: it is not a regular file"},
+        {"an escape code echoed from the input",
+         {"doc", items, "--db", Db(), "--json", escape},
+         "unknown field \"\\x1b[2J\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = Calicore(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
+    }
+    SqlConnection company;
+    company.Open(Db(), false);
+    EXPECT_EQ(company.Query("SELECT COUNT(*) FROM ERP_Item"),
+              (std::vector<std::vector<DbValue>>{{0LL}}));
+}
+
+TEST_F(HostProgramTest, InitRestoresADroppedKeyAndAStartUpWithNothingToDoTakesNoWriteLock) {
+    ASSERT_EQ(Calicore({"init", "--db", Db()}).exitCode, 0);
+    {
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute("DROP INDEX PK_ERP_Item");
+    }
+    const ProgramRun again = Calicore({"init", "--db", Db()});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(again.out, HasSubstr("1 index restored"));
+
+    SqlConnection writer;
+    writer.Open(Db(), false);
+    EXPECT_EQ(writer.Query("SELECT COUNT(*) FROM sqlite_master WHERE name = 'PK_ERP_Item'"),
+              (std::vector<std::vector<DbValue>>{{1LL}}));
+    // Another process holds the write lock: a call still starts, and fails only on its own.
+    ASSERT_TRUE(writer.BeginTransaction());
+    const ProgramRun call = Calicore({"call", "--db", Db(), "__NoSuchFunction"});
+    writer.Rollback();
+    EXPECT_EQ(call.exitCode, 2) << call.err;
+    EXPECT_THAT(call.err, HasSubstr("__NoSuchFunction"));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,7 +35,7 @@ protected:
 
     // calicore with `args`, on the company, dated 10 March 2026; `json`, when given, as its
     // --json file.
-    ProgramRun Calicore(Words args, const OrderedJson& json = nullptr) const {
+    ProgramRun Calicore(Words args, const OrderedJson& json = nullptr, int stdoutFd = -1) const {
         args.insert(args.end(), {"--db", Db(), "--date", "2026-03-10"});
         if (!json.is_null()) {
             const auto file = m_Folder.Path() / "step.json";
@@ -40,7 +43,7 @@ protected:
             args.insert(args.end(), {"--json", file.string()});
         }
         return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore", args,
-                              m_Folder.Path());
+                              m_Folder.Path(), stdoutFd);
     }
     // A sales document of BAR01 with `packs` cases of beer, each in a crate CASSA12.
     static OrderedJson Sale(double packs, const char* reason = "VEN") {
@@ -219,10 +222,104 @@ TEST_F(HostRoadTest, AnInvoiceCarriesTheNotesManualReturnsWithOrWithoutTheDivisi
     }
 }
 
+TEST_F(HostRoadTest, AValueOutsideWhatItsFieldHoldsIsRefusedWithTheFieldNamed) {
+    // Each a delivery note whose first line takes `column` = `value` (JSON text).
+    struct Case {
+        const char* column;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Packs", "1e308", "bad value \"1e+308\" for line 1, column \"Packs\""},
+        {"Packs", "1.8e19", "for line 1, column \"Packs\": it takes a number in decimal digits"},
+        {"Packs", "18446744073709551615", "for line 1, column \"Packs\""},
+        {"Packs", "\"1e400\"", "bad value \"1e400\" for line 1, column \"Packs\""},
+        {"Packs", "\"inf\"", "bad value \"inf\" for line 1, column \"Packs\""},
+        {"Packs", "\"-Infinity\"", "bad value \"-Infinity\" for line 1, column \"Packs\""},
+        {"Packs", "\"nan\"", "bad value \"nan\" for line 1, column \"Packs\""},
+        {"Packs", "\"0x10\"", "bad value \"0x10\" for line 1, column \"Packs\""},
+        {"Qty", "\"1e13\"", "bad value \"1e13\" for line 1, column \"Qty\""},
+        {"ReferenceDocId", "2147483648",
+         "for line 1, column \"ReferenceDocId\": it takes a whole number from -2147483648"},
+        {"ReferenceDocId", "9223372036854775807", "for line 1, column \"ReferenceDocId\""},
+        {"ReferenceLine", "\"-2147483649\"", "for line 1, column \"ReferenceLine\""},
+        {"ReferenceLine", "\"0x10\"", "for line 1, column \"ReferenceLine\""},
+        {"Lot", "\"L1\\u0000 hidden\"",
+         "bad value \"L1\\x00 hidden\" for line 1, column \"Lot\": it takes text without NUL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        OrderedJson note = Sale(5);
+        note["lines"][0][c.column] = OrderedJson::parse(c.value);
+        ExpectRefused({"doc", kDeliveryNotes}, note, c.message);
+    }
+    // In bounds, the same fields are taken.
+    OrderedJson note = Sale(5);
+    note["lines"][0]["Lot"] = "L1";
+    note["lines"][0]["Packs"] = "0,6e1";
+    Enter(kDeliveryNotes, note);
+    EXPECT_EQ(Query("SELECT Lot, Packs FROM ERP_SaleDocDetail"),
+              (std::vector<std::vector<DbValue>>{{"L1", 6.0}}));
+}
+
+TEST_F(HostRoadTest, OutputThatCannotBeWrittenAfterTheCommitExitsThreeNamingTheStoredDocument) {
+    // A pipe whose reader is gone (`| head` that has finished), and a full device.
+    int gone[2];
+    ASSERT_EQ(pipe(gone), 0);
+    close(gone[0]);
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    const ProgramRun piped = Calicore({"doc", kDeliveryNotes}, Sale(5), gone[1]);
+    const ProgramRun filled = Calicore({"doc", kDeliveryNotes}, Sale(2), full);
+    close(gone[1]);
+    close(full);
+    for (const ProgramRun* run : {&piped, &filled}) {
+        EXPECT_EQ(run->exitCode, 3) << "not killed by SIGPIPE, not 0: " << run->err;
+        EXPECT_THAT(run->err, HasSubstr("the output could not be written"));
+    }
+    EXPECT_THAT(piped.err, HasSubstr("(the record is stored: SaleDocId=1)"));
+    EXPECT_THAT(filled.err, HasSubstr("(the record is stored: SaleDocId=2)"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 2) << "each stored once";
+    EXPECT_EQ(Balance(), 7);
+
+    // Nothing committed: a plain failure.
+    const int shownFull = open("/dev/full", O_WRONLY);
+    const ProgramRun shown =
+        Calicore({"show", kDeliveryNotes, "--key", "SaleDocId=1"}, nullptr, shownFull);
+    close(shownFull);
+    EXPECT_EQ(shown.exitCode, 1);
+}
+
+TEST_F(HostRoadTest, AnUnknownInventoryReasonIsRefused) {
+    ExpectRefused({"doc", kDeliveryNotes}, Sale(5, "NOPE"),
+                  "the field \"ERP_SaleDoc_InventoryReason\" refused \"NOPE\"");
+}
+
+TEST_F(HostRoadTest, DocumentNumbersStopAtTheHighestTheColumnHoldsInsteadOfWrapping) {
+    Enter(kDeliveryNotes, Sale(1));
+    // Two thousand million notes cannot be entered in a test: the counter is set near its end.
+    const auto setCounter = [this](const std::string& last) {
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute("UPDATE ERP_SalesNumbering SET LastNumber = " + last +
+                        " WHERE FiscalYear <> 0 AND LastNumber = "
+                        "(SELECT MAX(LastNumber) FROM ERP_SalesNumbering WHERE FiscalYear <> 0)");
+    };
+    setCounter("2147483646");
+    const long long last = Enter(kDeliveryNotes, Sale(1));
+    EXPECT_EQ(Query("SELECT DocNo FROM ERP_SaleDoc WHERE SaleDocId = " + std::to_string(last)),
+              (std::vector<std::vector<DbValue>>{{"2147483647"}}));
+    ExpectRefused({"doc", kDeliveryNotes}, Sale(1), "The numbering has reached 2147483647");
+    setCounter("9999999999");
+    ExpectRefused({"doc", kDeliveryNotes}, Sale(1),
+                  "the stored number 9999999999 is outside the whole numbers");
+}
+
 // A company whose empties module came after its customers and items: no parameters yet.
 class HostRebuildTest : public HostRoadTest {
 protected:
     void SetUp() override {
+        ASSERT_EQ(Calicore({"init"}).exitCode, 0);
         ASSERT_EQ(Calicore({"doc", kCustomers}, {{"header", {{"ERP_CustSupp_CustSupp", "BAR01"}}}})
                       .exitCode,
                   0);

@@ -20,8 +20,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 ProgramRun ProgramRun::Of(const std::filesystem::path& program,
-                          const std::vector<std::string>& args,
-                          const std::filesystem::path& folder) {
+                          const std::vector<std::string>& args, const std::filesystem::path& folder,
+                          int stdoutFd) {
     const std::string outFile = (folder / "stdout.txt").string();
     const std::string errFile = (folder / "stderr.txt").string();
     std::vector<std::string> words{program.string()};
@@ -32,8 +32,11 @@ ProgramRun ProgramRun::Of(const std::filesystem::path& program,
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     pid_t pid = 0;
@@ -45,7 +48,7 @@ ProgramRun ProgramRun::Of(const std::filesystem::path& program,
     waitpid(pid, &status, 0);
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(outFile);
+    if (stdoutFd < 0) run.out = ReadFile(outFile);
     run.err = ReadFile(errFile);
     return run;
 }

@@ -23,6 +23,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         db = dir / "company.db";
+        // Only init and demo create a company.
+        ASSERT_EQ(Run("init --db '" + db.string() + "'").exit, 0);
     }
     void TearDown() override {
         std::error_code ignored;

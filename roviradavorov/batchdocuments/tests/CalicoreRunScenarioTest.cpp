@@ -44,6 +44,8 @@ protected:
         return company.Query(sql);
     }
     void SetUp() override {
+        // Only init and demo create a company.
+        ASSERT_EQ(ProgramRun::Of(Program(), {"init", "--db", Db()}, m_Folder.Path()).exitCode, 0);
         const struct {
             const char* ns;
             const char* json;

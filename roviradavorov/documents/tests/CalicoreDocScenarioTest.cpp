@@ -19,6 +19,10 @@ using Rows = std::vector<std::vector<DbValue>>;
 
 class CalicoreDocScenarioTest : public ::testing::Test {
 protected:
+    // Only init and demo create a company.
+    void SetUp() override {
+        ASSERT_EQ(ProgramRun::Of(Program(), {"init", "--db", Db()}, m_Folder.Path()).exitCode, 0);
+    }
     static std::filesystem::path Program() {
         const char* lib = std::getenv("CALICORE_LIB_DIR");
         return std::filesystem::path(lib ? lib : ".") / ".." / "bin" / "calicore";

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <variant>
+
 #include "tbgeneric/CMessages.h"
+#include "tbgeneric/ExceptionText.h"
 #include "tbgeneric/SourceStrings.h"
 
 namespace {
@@ -22,6 +26,20 @@ TEST(CMessagesTest, ListsErrorsBeforeWarningsBeforeHints) {
 }
 
 // A text is translated only for the library that wrote it.
+TEST(ExceptionTextTest, SaysWhatWentWrongInsteadOfTheStandardLibrarysWords) {
+    std::variant<long long, std::string> value = 1LL;
+    try {
+        (void)std::get<std::string>(value);
+        FAIL() << "no exception";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(ExceptionText(e),
+                  "a stored value is not of the type the program expects (the database is "
+                  "damaged or is not a Calicore company)");
+    }
+    EXPECT_EQ(ExceptionText(std::runtime_error("The customer needs a code")),
+              "The customer needs a code");
+}
+
 TEST(SourceStringsTest, TranslatesTheTextOfThisLibrary) {
     SourceStrings::AddTranslation(TB_LIBRARY_NAMESPACE, "Empty containers", "Vuoti");
     SourceStrings::AddTranslation("Library.Calicore.QVServer.Dbl", "Quantity", "Quantità");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "TSample.h"
 #include "testing/TestCompany.h"
 #include "tbgeneric/StrUtil.h"
@@ -73,6 +76,36 @@ TEST_F(SqlTableTest, EveryTypeRoundTripsThroughItsStoredForm) {
     EXPECT_EQ(read.Kind.GetTagValue(), 52);
     EXPECT_EQ(read.PostedAt.Hour(), 17);
 
+}
+
+TEST_F(SqlTableTest, ANumberThatIsNotFiniteOrAWholeNumberBeyond32BitsIsNeverStoredOrCut) {
+    for (const double bad : {std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+        TSample rec;
+        SqlTable table(&rec);
+        table.Open();
+        table.AddNew();
+        rec.Code = "X";
+        rec.Amount = 1.0;
+        rec.Qty = bad;
+        try {
+            table.Update();
+            ADD_FAILURE() << bad << " was stored";
+        } catch (const SqlException& e) {
+            EXPECT_NE(e.m_strError.find("TS_Sample.Qty"), std::string::npos) << e.m_strError;
+        }
+        EXPECT_THROW(company.GetConnection().Execute("UPDATE TS_Sample SET Amount = ?", {bad}),
+                     SqlException)
+            << "refused at the binding too";
+    }
+    EXPECT_EQ(Codes(), std::vector<std::string>{});
+
+    Insert("C1", "");
+    company.GetConnection().Execute("UPDATE TS_Sample SET Counter = 9999999999");
+    TSample read;
+    SqlTable reader(&read);
+    EXPECT_THROW(reader.Query(), std::out_of_range) << "not cut to 1410065407";
 }
 
 TEST_F(SqlTableTest, EmptyDateIsOneSortableLiteral) {
