@@ -47,6 +47,16 @@ public:
     // A return whose goods are to be credited in an invoice: its inventory reason's
     // Invoiceable, taken while the return is new.
     DataBool ToBeInvoiced;
+    // A second inventory reason: the document's goods posted again, in an entry of their own,
+    // as goods coming back.
+    DataStr ReturnInventoryReason;
+    // The inventory entries the document's goods were posted in (none: 0).
+    DataLng InvEntryId;
+    DataLng ReturnInvEntryId;
+    // Set on a document whose goods came back under the return reason of the loan module;
+    // B keeps A from being set.
+    DataBool ReturnFlagA;
+    DataBool ReturnFlagB;
 };
 
 }  // namespace erp

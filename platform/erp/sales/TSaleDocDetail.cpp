@@ -42,6 +42,7 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "NetWeight", NetWeight);
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
+    BindDataObj(index++, "SerialNo", SerialNo);
     EndBindData(index);
 }
 

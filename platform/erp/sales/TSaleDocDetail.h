@@ -51,6 +51,8 @@ public:
     DataQty NetWeight;
     DataQty GrossWeight;
     DataQty GrossVolume;
+    // The serial number of the good the line sells or takes back.
+    DataStr SerialNo;
 };
 
 }  // namespace erp
