@@ -1046,6 +1046,11 @@ bool CDSalesGrigliaVuoti::IsIssued() const {
     return header && header->Issued;
 }
 
+bool CDSalesGrigliaVuoti::IsIssueNow() const {
+    const erp::DSaleDoc* document = GetSaleDoc();
+    return document && document->IsIssuing();
+}
+
 bool CDSalesGrigliaVuoti::MovesInventory() const {
     const erp::TSaleDoc* header = GetHeader();
     return header && !header->InventoryReason.IsEmpty();

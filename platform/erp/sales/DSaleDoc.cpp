@@ -12,7 +12,9 @@
 #include "erp/sales/DBTSaleDocShipping.h"
 #include "erp/sales/DBTSaleDocSummary.h"
 #include "erp/sales/SalesControlIds.h"
+#include "erp/sales/SaleDocGoodsPosting.h"
 #include "erp/sales/SalesNumbering.h"
+#include "erp/sales/UpdateMngSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CCommandBus.h"
 
@@ -48,6 +50,7 @@ bool DSaleDoc::OnAttachData() {
         GetMaster()->Attach(new DBTSaleDocCrossReferences(this, crossReferenceType));
     m_pHKLCustSupp = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
+    GetUpdateManager()->AttachDocumentObject(new UpdateMngSaleDoc(this));
     return true;
 }
 
@@ -166,7 +169,22 @@ bool DSaleDoc::OnOkTransaction() {
     if (DBTSaleDocPymtSched* schedule = GetPymtSchedDBT(); schedule && schedule->GetSize() == 0)
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
-    return true;
+    TSaleDoc* header = GetHeader();
+    if (!header) return true;
+    if (m_bIssuing) header->Issued = true;
+    if (!header->Issued || !GetUpdateManager()->IsChecked(kSaleDocGoodsPostingTag)) return true;
+    return SaleDocGoodsPosting(this).Post();
+}
+
+bool DSaleDoc::OnOkDelete() {
+    return CInvoiceDoc::OnOkDelete() && SaleDocGoodsPosting(this).Remove();
+}
+
+std::string DSaleDoc::ComposeMessageError(const std::string& message) const {
+    const TSaleDoc* header = GetHeader();
+    if (!header) return message;
+    return GetIDSDocumentName() + " " + header->DocNo.GetString() + " " +
+           header->DocumentDate.FormatData() + ": " + message;
 }
 
 // Reactions to a changed customer, item, quantity.
