@@ -67,9 +67,13 @@ bool SaleDocGoodsPosting::Post() {
 }
 
 bool SaleDocGoodsPosting::Remove() {
-    TSaleDoc* header = m_pDocument->GetOldHeader();
-    if (!header) header = m_pDocument->GetHeader();
-    return header && RemoveEntry(header->InvEntryId) && RemoveEntry(header->ReturnInvEntryId);
+    const TSaleDoc* header = m_pDocument->GetOldHeader();
+    if (!header || header->SaleDocId.IsEmpty()) header = m_pDocument->GetHeader();
+    if (!header) return false;
+    // The header keeps the ids: the steps after the deletion still name its entries.
+    DataLng entry = header->InvEntryId;
+    DataLng returnEntry = header->ReturnInvEntryId;
+    return RemoveEntry(entry) && RemoveEntry(returnEntry);
 }
 
 bool SaleDocGoodsPosting::RemoveEntry(DataLng& entryId) {
