@@ -11,8 +11,8 @@
 #include "erp/sales/DBTSaleDocPymtSched.h"
 #include "erp/sales/DBTSaleDocShipping.h"
 #include "erp/sales/DBTSaleDocSummary.h"
-#include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SaleDocGoodsPosting.h"
+#include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesNumbering.h"
 #include "erp/sales/UpdateMngSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -51,6 +51,8 @@ bool DSaleDoc::OnAttachData() {
     m_pHKLCustSupp = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
     GetUpdateManager()->AttachDocumentObject(new UpdateMngSaleDoc(this));
+    // Known from the start, so that a choice can name it before the first save.
+    GetUpdateManager()->SetCaption(kSaleDocIssueTag, "Emissione");
     return true;
 }
 
