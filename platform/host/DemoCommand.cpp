@@ -3,6 +3,7 @@
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
 #include "host/DemoCompany.h"
+#include "host/DemoLoanRoad.h"
 #include "host/DemoRoad.h"
 
 std::optional<DemoCommand::Options> DemoCommand::Parse(const std::vector<std::string>& args) {
@@ -18,7 +19,11 @@ bool DemoCommand::Run(const Options& options) {
         m_Out << "database " << company.GetConnection().GetPath() << '\n';
         DemoCompany demo(company, m_Out);
         demo.Seed();
-        if (!options.seedOnly) DemoRoad(company, m_Out).Walk();
+        const bool loans = DemoLoanRoad::IsLoaded();
+        if (loans) DemoLoanRoad(company, demo, m_Out).Seed();
+        if (options.seedOnly) return true;
+        DemoRoad(company, m_Out).Walk();
+        if (loans) DemoLoanRoad(company, demo, m_Out).Walk();
         return true;
     } catch (const std::exception& e) {
         m_Err << "calicore demo: " << e.what() << '\n';
