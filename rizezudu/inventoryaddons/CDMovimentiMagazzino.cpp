@@ -19,12 +19,12 @@
 #include "rizezudu/inventoryaddons/DBTFreeLoanMovBranch.h"
 #include "rizezudu/inventoryaddons/LendStockHooksIds.h"
 #include "rizezudu/inventoryaddons/LoanPlants.h"
+#include "rizezudu/inventoryaddons/LoanTransaction.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CCommandMap.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
-#include "tbges/CTBContext.h"
 #include "tbges/TableReader.h"
 
 namespace lendstockhooks {
@@ -37,17 +37,7 @@ IMPLEMENT_DYNCREATE(CDMovimentiMagazzino, CClientDoc)
 
 namespace {
 
-constexpr const char* kNoTransaction =
-    "Impossibile aprire una nuova transazione.\nDocumento non movimentato";
-constexpr const char* kNotPosted = "Il movimento di rizezudu non è stato registrato correttamente";
-constexpr const char* kNotUpdated = "Il movimento di rizezudu non è stato aggiornato correttamente";
-constexpr const char* kNotDeleted = "Il movimento di rizezudu non è stato cancellato correttamente";
 constexpr const char* kClosedDay = "Intervento posticipato causa giorno di chiusura della sede.";
-const std::string kSeparator(74, '_');
-
-bool Is(const DataStr& parameter, const DataStr& reason) {
-    return !parameter.IsEmpty() && parameter == reason;
-}
 
 }  // namespace
 
@@ -119,8 +109,8 @@ bool CDMovimentiMagazzino::IsRizezudu() const {
     if (!entry || !m_pParams || !m_pHKLArticoli) return false;
     const TFreeLoanDefault& p = *m_pParams;
     const DataStr& reason = entry->Reason;
-    if (!Is(p.DeliveryReason, reason) && !Is(p.ReturnReason, reason) &&
-        !Is(p.InventoryReason, reason) && !Is(p.SellReason, reason))
+    if (!IsLoanReason(p.DeliveryReason, reason) && !IsLoanReason(p.ReturnReason, reason) &&
+        !IsLoanReason(p.InventoryReason, reason) && !IsLoanReason(p.SellReason, reason))
         return false;
     const erp::DBTInventoryEntriesDetail* lines = m_pServerDoc->GetLinesDBT();
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
@@ -138,24 +128,8 @@ DataStr CDMovimentiMagazzino::BranchKey() const {
 
 bool CDMovimentiMagazzino::InTransaction(bool (CDMovimentiMagazzino::*work)(),
                                          const char* failure) {
-    CTBContext* context = m_pServerDoc->GetTBContext();
-    if (!context->StartTransaction()) {
-        m_pServerDoc->Message(_TB(kNoTransaction), CDiagnostic::TYPE_WARNING);
-        return false;
-    }
-    bool done = false;
-    try {
-        done = (this->*work)();
-    } catch (...) {
-        context->Rollback();
-        throw;
-    }
-    if (done) return context->Commit();
-    context->Rollback();
-    CDiagnostic* messages = m_pServerDoc->GetMessages();
-    messages->Add(kSeparator, CDiagnostic::TYPE_WARNING);
-    messages->Add(_TB(failure), CDiagnostic::TYPE_WARNING);
-    return false;
+    return InLoanTransaction(
+        m_pServerDoc, [this, work] { return (this->*work)(); }, _TB(failure));
 }
 
 // A posting that cannot be written refuses the entry's save: the entry never stands without
@@ -163,13 +137,13 @@ bool CDMovimentiMagazzino::InTransaction(bool (CDMovimentiMagazzino::*work)(),
 bool CDMovimentiMagazzino::OnOkTransaction() {
     if (!m_pServerDoc || m_pServerDoc->IsInUnattendedMode() || !IsRizezudu()) return true;
     if (m_pServerDoc->GetFormMode() == CUiDocument::NEW)
-        return InTransaction(&CDMovimentiMagazzino::PostMovimentoRizezudu, kNotPosted);
-    return InTransaction(&CDMovimentiMagazzino::UpdateMovimentoRizezudu, kNotUpdated);
+        return InTransaction(&CDMovimentiMagazzino::PostMovimentoRizezudu, kMsgNotPosted);
+    return InTransaction(&CDMovimentiMagazzino::UpdateMovimentoRizezudu, kMsgNotUpdated);
 }
 
 bool CDMovimentiMagazzino::OnOkDelete() {
     if (!m_pServerDoc || m_pServerDoc->IsInUnattendedMode() || !IsRizezudu()) return true;
-    return InTransaction(&CDMovimentiMagazzino::DeleteMovimentoRizezudu, kNotDeleted);
+    return InTransaction(&CDMovimentiMagazzino::DeleteMovimentoRizezudu, kMsgNotDeleted);
 }
 
 bool CDMovimentiMagazzino::PostMovimentoRizezudu() {
@@ -217,13 +191,13 @@ void CDMovimentiMagazzino::AddMovimentiRizezudu(LoanPlants& plants, bool newPost
     const TFreeLoanDefault& p = *m_pParams;
     const DataStr& reason = entry->Reason;
     DataEnum action;
-    if (Is(p.DeliveryReason, reason))
+    if (IsLoanReason(p.DeliveryReason, reason))
         action = lendtables::kFreeLoanDelivery;
-    else if (Is(p.ReturnReason, reason))
+    else if (IsLoanReason(p.ReturnReason, reason))
         action = lendtables::kFreeLoanReturn;
-    else if (Is(p.InventoryReason, reason))
+    else if (IsLoanReason(p.InventoryReason, reason))
         action = lendtables::kFreeLoanInventory;
-    else if (Is(p.SellReason, reason))
+    else if (IsLoanReason(p.SellReason, reason))
         action = lendtables::kFreeLoanSale;
     else
         return;

@@ -25,12 +25,12 @@
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
 #include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 #include "rizezudu/inventoryaddons/LoanPlants.h"
+#include "rizezudu/inventoryaddons/LoanTransaction.h"
 #include "rizezudu/salesaddons/UpdateMngMovimentoRizezudu.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CCommandMap.h"
 #include "tbges/CDiagnostic.h"
-#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/DBTSlaveBuffered.h"
@@ -50,16 +50,8 @@ IMPLEMENT_DYNCREATE(CDVenditaRizezudu, CClientDoc)
 
 namespace {
 
-constexpr const char* kNoTransaction =
-    "Impossibile aprire una nuova transazione.\nDocumento non movimentato";
-constexpr const char* kNotPosted = "Il movimento di rizezudu non è stato registrato correttamente";
-constexpr const char* kNotUpdated = "Il movimento di rizezudu non è stato aggiornato correttamente";
-constexpr const char* kNotDeleted = "Il movimento di rizezudu non è stato cancellato correttamente";
 constexpr const char* kClosedDay = "Attenzione: La sede potrebbe essere chiusa.";
-
-bool SameReason(const DataStr& parameter, const DataStr& reason) {
-    return !parameter.IsEmpty() && parameter == reason;
-}
+using lendstockhooks::IsLoanReason;
 
 // What a good's movement carries of its history: kept when the movement is written again.
 struct GoodState {
@@ -130,7 +122,7 @@ void CDVenditaRizezudu::SetReturnFlag() {
 }
 
 bool CDVenditaRizezudu::IsReturnDocument(const TSaleDoc& header) const {
-    return m_pParams && SameReason(m_pParams->ReturnReason, header.ReturnInventoryReason);
+    return m_pParams && IsLoanReason(m_pParams->ReturnReason, header.ReturnInventoryReason);
 }
 
 bool CDVenditaRizezudu::IsRizezudu() const {
@@ -138,8 +130,8 @@ bool CDVenditaRizezudu::IsRizezudu() const {
     if (!header || !m_pParams) return false;
     const TFreeLoanDefault& p = *m_pParams;
     const DataStr& reason = header->InventoryReason;
-    if (!SameReason(p.DeliveryReason, reason) && !SameReason(p.ReturnReason, reason) &&
-        !SameReason(p.SellReason, reason) && !IsReturnDocument(*header))
+    if (!IsLoanReason(p.DeliveryReason, reason) && !IsLoanReason(p.ReturnReason, reason) &&
+        !IsLoanReason(p.SellReason, reason) && !IsReturnDocument(*header))
         return false;
     const erp::DBTSaleDocDetail* lines = m_pServerDoc->GetLinesDBT();
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
@@ -152,43 +144,29 @@ bool CDVenditaRizezudu::IsRizezudu() const {
 // The operation's work in a transaction of its own, after the note's save: a failure is
 // said, and takes back what the work wrote; the note stays saved.
 bool CDVenditaRizezudu::Run(bool (UpdateMngMovimentoRizezudu::*step)(), const char* failure) {
-    CTBContext* context = m_pServerDoc->GetTBContext();
-    if (!context->StartTransaction()) {
-        m_pServerDoc->Message(_TB(kNoTransaction), CDiagnostic::TYPE_WARNING);
-        return false;
-    }
-    bool done = false;
-    try {
-        done = !step || (m_pOperation->*step)();
-    } catch (...) {
-        context->Rollback();
-        throw;
-    }
-    if (done) return context->Commit();
-    context->Rollback();
-    CDiagnostic* messages = m_pServerDoc->GetMessages();
-    messages->Add(std::string(74, '_'), CDiagnostic::TYPE_WARNING);
-    messages->Add(m_pServerDoc->ComposeMessageError(_TB(failure)), CDiagnostic::TYPE_WARNING);
-    return false;
+    return lendstockhooks::InLoanTransaction(
+        m_pServerDoc, [this, step] { return !step || (m_pOperation->*step)(); },
+        m_pServerDoc->ComposeMessageError(_TB(failure)));
 }
 
 bool CDVenditaRizezudu::OnExtraNewTransaction() {
     if (!m_pOperation) return false;
     return Run(m_pOperation->IsTicked() ? &UpdateMngMovimentoRizezudu::ExtraRegistra : nullptr,
-               kNotPosted);
+               lendstockhooks::kMsgNotPosted);
 }
 
 bool CDVenditaRizezudu::OnExtraEditTransaction() {
     if (!m_pOperation) return false;
     return Run(m_pOperation->IsTicked() ? &UpdateMngMovimentoRizezudu::ExtraAggiorna : nullptr,
-               kNotUpdated);
+               lendstockhooks::kMsgNotUpdated);
 }
 
 bool CDVenditaRizezudu::OnExtraDeleteTransaction() {
     if (!m_pOperation) return false;
     const bool work = m_pServerDoc->IsInUnattendedMode() ? m_pParams && m_pParams->DeleteRizezudu
                                                          : m_pOperation->IsTicked();
-    return Run(work ? &UpdateMngMovimentoRizezudu::ExtraCancella : nullptr, kNotDeleted);
+    return Run(work ? &UpdateMngMovimentoRizezudu::ExtraCancella : nullptr,
+               lendstockhooks::kMsgNotDeleted);
 }
 
 void CDVenditaRizezudu::WriteEntryBranch(const TSaleDoc& header) {
@@ -263,13 +241,13 @@ void CDVenditaRizezudu::AddMovimentiRizezudu(LoanPlants& plants, const TSaleDoc&
     const DataStr& reason = header.InventoryReason;
     const bool returns = IsReturnDocument(header);
     DataEnum action;
-    if (SameReason(p.DeliveryReason, reason))
+    if (IsLoanReason(p.DeliveryReason, reason))
         action = lendtables::kFreeLoanDelivery;
-    else if (SameReason(p.ReturnReason, reason) || returns)
+    else if (IsLoanReason(p.ReturnReason, reason) || returns)
         action = lendtables::kFreeLoanReturn;
-    else if (SameReason(p.InventoryReason, reason))
+    else if (IsLoanReason(p.InventoryReason, reason))
         action = lendtables::kFreeLoanInventory;
-    else if (SameReason(p.SellReason, reason))
+    else if (IsLoanReason(p.SellReason, reason))
         action = lendtables::kFreeLoanSale;
     else
         return;
