@@ -292,4 +292,31 @@ TEST_F(CDVenditaRizezuduTest, APlantsDocumentThatCannotSaveIsSaidAndLeavesNoLoan
     EXPECT_EQ(Count("ERP_SaleDoc"), 1);
 }
 
+// The plants document refuses to let the rows go: the note is deleted, the goods stay.
+TEST_F(CDVenditaRizezuduTest, ARemovalThatCannotSaveIsSaidAndKeepsTheGoods) {
+    erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}});
+    company.GetConnection().Execute(
+        "CREATE TRIGGER refuse BEFORE DELETE ON QV_FreeLoanMoviments "
+        "BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    EXPECT_TRUE(note->DeleteRecord());
+    EXPECT_THAT(note->GetMessages()->ToString(),
+                HasSubstr("Il movimento di rizezudu non è stato cancellato correttamente"));
+    EXPECT_EQ(Count("QV_FreeLoanMoviments"), 1);
+    EXPECT_EQ(Count("ERP_SaleDoc"), 0);
+}
+
+// A note the host refuses to save writes no entry and moves no good.
+TEST_F(CDVenditaRizezuduTest, ARefusedNoteLeavesNoEntryAndNoMovement) {
+    erp::DSaleDoc* note = Open();
+    ASSERT_TRUE(note->ADMNewDocument());
+    note->GetHeader()->CustSupp = "C001";
+    note->GetHeader()->InventoryReason = "CONS";
+    note->GetHeader()->DocumentDate.Clear();  // the host wants a date
+    note->AddaLine()->Item = "FRIGO";
+    EXPECT_FALSE(note->SaveRecord());
+    for (const char* table :
+         {"ERP_SaleDoc", "ERP_InventoryEntries", "QV_FreeLoanMoviments", "QV_BranchPlants"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
 }  // namespace
