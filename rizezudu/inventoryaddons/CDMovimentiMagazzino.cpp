@@ -226,7 +226,8 @@ void CDMovimentiMagazzino::AddMovimentiRizezudu(LoanPlants& plants, bool newPost
         movement->InvEntryLine = line->Line;
         movement->EntryNotes = line->Notes.IsEmpty() ? entry->Notes : line->Notes;
         if (newPosting && action == DataEnum(lendtables::kFreeLoanDelivery))
-            plants.ScheduleInterventions(*movement, entry->PostingDate, _TB(kClosedDay));
+            plants.ScheduleInterventions(*movement, entry->PostingDate, _TB(kClosedDay), *entry,
+                                         *line);
     }
 }
 

@@ -149,7 +149,8 @@ bool LoanPlants::ClosingPeriod(const DataStr& customerBranch, const DataDate& da
 }
 
 void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const DataDate& baseDate,
-                                       const std::string& closedDayNote) {
+                                       const std::string& closedDayNote, const SqlRecord& header,
+                                       const SqlRecord& line) {
     if (!m_pPlants) return;
     lendtables::TInterventionItems plan;
     SqlTable table(&plan, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
@@ -200,6 +201,8 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
         row->StartingHour = start;
         row->EndingHour = start + kHour;
         previous = date;
+        row->ModifyAddOnFieldsValue(header);
+        row->ModifyAddOnFieldsValue(line);
     }
 }
 

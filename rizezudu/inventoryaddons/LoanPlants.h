@@ -9,6 +9,7 @@
 #include "tbgeneric/Export.h"
 
 class CAbstractFormDoc;
+class SqlRecord;
 
 namespace lendparts {
 class ADMMovimentiRizezuduObj;
@@ -46,9 +47,11 @@ public:
     // One intervention for each row of the plan of the movement's item, from `baseDate` by the
     // plan row's interval: rows of the same day follow each other an hour apart from 08:00;
     // a weekday the branch may be closed on gets `closedDayNote`, a date inside a closing
-    // period of the branch a cancelled row saying so.
+    // period of the branch a cancelled row saying so. Each row's extra column sets take their
+    // values from the document's header, then from its line.
     void ScheduleInterventions(const lendtables::TFreeLoanMoviments& movement,
-                               const DataDate& baseDate, const std::string& closedDayNote);
+                               const DataDate& baseDate, const std::string& closedDayNote,
+                               const SqlRecord& header, const SqlRecord& line);
 
 private:
     // The closing period of the branch that holds `date`: the one with the lowest line when

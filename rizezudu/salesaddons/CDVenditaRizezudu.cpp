@@ -288,7 +288,8 @@ void CDVenditaRizezudu::AddMovimentiRizezudu(LoanPlants& plants, const TSaleDoc&
         }
         movement->EntryNotes = entryLine.Notes.IsEmpty() ? entry.Notes : entryLine.Notes;
         if (newPosting && action == DataEnum(lendtables::kFreeLoanDelivery))
-            plants.ScheduleInterventions(*movement, header.DocumentDate, _TB(kClosedDay));
+            plants.ScheduleInterventions(*movement, header.DocumentDate, _TB(kClosedDay), header,
+                                         *line);
         if (returns && !line->SerialNo.IsEmpty())
             ChiudiMovimenti(plants, line->Item, line->SerialNo, true);
     }
