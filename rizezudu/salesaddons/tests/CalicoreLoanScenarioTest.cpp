@@ -123,6 +123,16 @@ TEST_F(CalicoreLoanScenarioTest, LoanNotesAndEntriesMoveTheBranchsGoods) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count("QV_FreeLoanMoviments"), 1) << "the unticked note moves nothing";
 
+    // Not issued: numbered all the same, no goods posted, no loan movement.
+    run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
+        "lines": [{"Item": "FRIGO", "Qty": 1}],
+        "operations": {"Emissione": false}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT DocNo, Issued, InvEntryId FROM ERP_SaleDoc ORDER BY SaleDocId"),
+              (Rows{{"1", 1LL, 1LL}, {"2", 1LL, 2LL}, {"3", 0LL, 0LL}}));
+    EXPECT_EQ(Count("QV_FreeLoanMoviments"), 1);
+
     run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
         "header": {"ERP_InventoryEntries_Reason": "INV", "ERP_InventoryEntries_CustSupp": "C001",
                    "QV_FreeLoanMovBranch_MovimenBranch": "02"},
