@@ -305,6 +305,22 @@ TEST_F(CDVenditaRizezuduTest, ARemovalThatCannotSaveIsSaidAndKeepsTheGoods) {
     EXPECT_EQ(Count("ERP_SaleDoc"), 0);
 }
 
+// Run without a window, as the deletion batch runs it: the parameters say whether the
+// goods go with the note.
+TEST_F(CDVenditaRizezuduTest, AnUnattendedDeletionRemovesTheGoodsOnlyWhenTheParametersSaySo) {
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "removed" : "kept");
+        company.GetConnection().Execute("DELETE FROM QV_FreeLoanMoviments");
+        company.GetConnection().Execute(std::string("UPDATE QV_FreeLoanDefault SET "
+                                                    "DeleteRizezudu = ") +
+                                        (remove ? "1" : "0"));
+        erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}});
+        ASSERT_TRUE(note->IsInUnattendedMode());
+        ASSERT_TRUE(note->DeleteRecord()) << note->GetMessages()->ToString();
+        EXPECT_EQ(Count("QV_FreeLoanMoviments"), remove ? 0 : 1);
+    }
+}
+
 // A note the host refuses to save writes no entry and moves no good.
 TEST_F(CDVenditaRizezuduTest, ARefusedNoteLeavesNoEntryAndNoMovement) {
     erp::DSaleDoc* note = Open();
