@@ -3,6 +3,7 @@
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
 #include "host/DemoCompany.h"
+#include "host/DemoLoanRoad.h"
 #include "host/DemoRoad.h"
 #include "host/HostError.h"
 #include "tboledb/SqlTransaction.h"
@@ -19,6 +20,7 @@ bool DemoCommand::Run(const Options& options) {
         CompanySession company(options.database, options.manifest, CompanySession::Missing::Create);
         m_Out << "database " << company.GetConnection().GetPath() << '\n';
         DemoCompany demo(company, m_Out);
+        const bool loans = DemoLoanRoad::IsLoaded();
         {
             // All or nothing: a demo killed while seeding leaves no beverage without its
             // crate, and a second demo on the same file waits, then finds the rows present.
@@ -26,9 +28,12 @@ bool DemoCommand::Run(const Options& options) {
             if (!seeding.IsOpen())
                 throw HostError("cannot seed: the company is busy (no transaction could start)");
             demo.Seed();
+            if (loans) DemoLoanRoad(company, demo, m_Out).Seed();
             seeding.Commit();
         }
-        if (!options.seedOnly) DemoRoad(company, m_Out).Walk();
+        if (options.seedOnly) return true;
+        DemoRoad(company, m_Out).Walk();
+        if (loans) DemoLoanRoad(company, demo, m_Out).Walk();
         return true;
     } catch (const std::exception& e) {
         m_Err << "calicore demo: " << HostError::Describe(e) << '\n';

@@ -28,17 +28,18 @@ public:
     // Throws HostError naming the step that failed; what the steps before it stored stays.
     void Seed();
 
+    // Enters and saves a document from a description; the document as stored.
+    nlohmann::ordered_json Enter(const std::string& documentNamespace,
+                                 const nlohmann::ordered_json& description);
+    // Runs a step that answers whether it stored something, and prints it.
+    void Seeded(const std::string& what, const std::function<bool()>& step);
+
 private:
     void SeedRecords(const CatalogRows& rows);
     void SeedParameters(const CatalogRows& rows);
     void SeedContainers(const CatalogRows& rows);
     void SeedBeverages(const CatalogRows& rows);
     void SeedCustomers(const CatalogRows& rows);
-    // Enters and saves a document from a description; the document as stored.
-    nlohmann::ordered_json Enter(const std::string& documentNamespace,
-                                 const nlohmann::ordered_json& description);
-    // Runs a step that answers whether it stored something, and prints it.
-    void Seeded(const std::string& what, const std::function<bool()>& step);
 
     CompanySession& m_Company;
     std::ostream& m_Out;

@@ -179,9 +179,18 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                     throw HostError("each of \"files\" must be the path of a file");
                 description.m_Files.push_back(file.get<std::string>());
             }
+        } else if (key == "operations") {
+            if (!value.is_object())
+                throw HostError("\"operations\" must be an object of tags ticked or not");
+            for (const auto& [tag, ticked] : value.items()) {
+                if (!ticked.is_boolean())
+                    throw HostError("the operation \"" + tag + "\" must be true or false");
+                description.m_Operations.emplace_back(tag, ticked.get<bool>());
+            }
         } else {
             throw HostError("unknown key \"" + key +
-                            "\" (expected header, lines, grid, answers, files, pages, commands)");
+                            "\" (expected header, lines, grid, answers, files, pages, commands, "
+                            "operations)");
         }
     }
     return description;

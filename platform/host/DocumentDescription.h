@@ -59,12 +59,15 @@ public:
     const std::vector<int>& GetAnswers() const { return m_Answers; }
     // The paths the file dialogs take, in the order the dialogs come.
     const std::vector<std::string>& GetFiles() const { return m_Files; }
+    // The follow-up operations of the save ticked or unticked, by their tags, in order.
+    const std::vector<std::pair<std::string, bool>>& GetOperations() const { return m_Operations; }
     // Whether the file has keys that only a batch procedure or wizard takes.
     bool HasBatchKeys() const { return !m_Pages.empty() || m_bCommandsGiven; }
 
 private:
     std::vector<int> m_Answers;
     std::vector<std::string> m_Files;
+    std::vector<std::pair<std::string, bool>> m_Operations;
     Page m_Page;
     std::vector<Page> m_Pages;
     std::vector<Command> m_Commands;

@@ -233,6 +233,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
         throw HostError(documentNamespace +
                         " is a batch procedure or wizard: run it with calicore run");
     if (key) key->Browse(*m_pDocument, documentNamespace);
+    ChooseOperations(description);
     switch (action) {
         case Action::New:
             Press(ID_EXTDOC_NEW, "start a new record");
@@ -495,6 +496,15 @@ void DocumentRun::CheckValue(const CParsedCtrl& control, const DataObj& current,
     if (!control.ParseValue(*probe, text))
         throw HostError("bad value " + Quoted(text) + " for " + what + ": it takes " +
                         TypeName(current.GetDataType()));
+}
+
+void DocumentRun::ChooseOperations(const DocumentDescription& description) {
+    CUpdateManager* operations = m_pDocument->GetUpdateManager();
+    for (const auto& [tag, ticked] : description.GetOperations()) {
+        if (!operations->HasOperation(tag))
+            throw HostError("the document has no operation \"" + tag + "\"");
+        operations->SetUserChoice(tag, ticked);
+    }
 }
 
 void DocumentRun::Save() {

@@ -85,6 +85,8 @@ private:
     void EnterLine(CBodyEdit& grid, const DocumentDescription::Line& line,
                    const std::string& where);
     void Save();
+    // The user's ticks of the save's follow-up operations; an unknown tag is an error.
+    void ChooseOperations(const DocumentDescription& description);
     void Delete();
     void RunPages(const DocumentDescription& description);
     CTabManager* FirstTabManager() const;

@@ -1046,6 +1046,11 @@ bool CDSalesGrigliaVuoti::IsIssued() const {
     return header && header->Issued;
 }
 
+bool CDSalesGrigliaVuoti::IsIssueNow() const {
+    const erp::DSaleDoc* document = GetSaleDoc();
+    return document && document->IsIssuing();
+}
+
 bool CDSalesGrigliaVuoti::MovesInventory() const {
     const erp::TSaleDoc* header = GetHeader();
     return header && !header->InventoryReason.IsEmpty();
@@ -1426,10 +1431,9 @@ bool CDSalesGrigliaVuoti::CercaVuotiPerdere() {
     return pTestaVuoti->l_ContextOneWay;
 }
 
-void CDSalesGrigliaVuoti::ClearUnissuedNumber() {
-    erp::TSaleDoc* header = GetHeader();
-    if (header && !IsIssued() && !IsIssueNow()) header->DocNo.Clear();
-}
+// The host numbers a note at its save: cleared, an unissued note would be stored without a
+// number, so it keeps it.
+void CDSalesGrigliaVuoti::ClearUnissuedNumber() {}
 
 void CDSalesGrigliaVuoti::AggiornaVuotiTmp(int subtract) {
     const hubparts::DBTRigheVuoti* rows = GetDBTRigheVuoti();

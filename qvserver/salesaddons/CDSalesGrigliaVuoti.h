@@ -279,7 +279,7 @@ private:
     // The host's flags, as the stand-in host has them: a document is issued by its save (its
     // number is final then), and it moves goods when it carries an inventory reason.
     bool IsIssued() const;
-    bool IsIssueNow() const { return true; }
+    bool IsIssueNow() const;
     bool MovesInventory() const;
     bool IsEditMode() const;
     bool IsDocType(std::initializer_list<DWORD> types) const;

@@ -36,6 +36,8 @@ void TInventoryEntriesDetail::BindRecord() {
     BindDataObj(index++, "SaleOrdId", SaleOrdId);
     BindDataObj(index++, "SaleOrdLine", SaleOrdLine);
     BindDataObj(index++, "NetPrice", NetPrice);
+    BindDataObj(index++, "IdNumber", IdNumber);
+    BindDataObj(index++, "Notes", Notes);
     EndBindData(index);
 }
 

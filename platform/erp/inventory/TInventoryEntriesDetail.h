@@ -51,6 +51,9 @@ public:
     // The unit value less the line's discounts; with LineAmount and DiscountAmount it follows
     // from the unit value (DInventoryEntries::CalculateLine).
     DataMon NetPrice;
+    // The serial number of the good the line moves (the sales line's), and the line's notes.
+    DataStr IdNumber;
+    DataStr Notes;
 };
 
 }  // namespace erp

@@ -12,8 +12,10 @@
 #include "erp/sales/DBTSaleDocPymtSched.h"
 #include "erp/sales/DBTSaleDocShipping.h"
 #include "erp/sales/DBTSaleDocSummary.h"
+#include "erp/sales/SaleDocGoodsPosting.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesNumbering.h"
+#include "erp/sales/UpdateMngSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CCommandBus.h"
 
@@ -51,6 +53,9 @@ bool DSaleDoc::OnAttachData() {
     m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
     m_pHKLInventoryReasons =
         dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
+    GetUpdateManager()->AttachDocumentObject(new UpdateMngSaleDoc(this));
+    // Known from the start, so that a choice can name it before the first save.
+    GetUpdateManager()->SetCaption(kSaleDocIssueTag, "Emissione");
     return true;
 }
 
@@ -169,7 +174,22 @@ bool DSaleDoc::OnOkTransaction() {
     if (DBTSaleDocPymtSched* schedule = GetPymtSchedDBT(); schedule && schedule->GetSize() == 0)
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
-    return true;
+    TSaleDoc* header = GetHeader();
+    if (!header) return true;
+    if (m_bIssuing) header->Issued = true;
+    if (!header->Issued || !GetUpdateManager()->IsChecked(kSaleDocGoodsPostingTag)) return true;
+    return SaleDocGoodsPosting(this).Post();
+}
+
+bool DSaleDoc::OnOkDelete() {
+    return CInvoiceDoc::OnOkDelete() && SaleDocGoodsPosting(this).Remove();
+}
+
+std::string DSaleDoc::ComposeMessageError(const std::string& message) const {
+    const TSaleDoc* header = GetHeader();
+    if (!header) return message;
+    return GetIDSDocumentName() + " " + header->DocNo.GetString() + " " +
+           header->DocumentDate.FormatData() + ": " + message;
 }
 
 // Reactions to a changed customer, item, quantity.

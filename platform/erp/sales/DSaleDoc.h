@@ -54,12 +54,19 @@ public:
     // credit notes and receipts only; a document whose schedule is empty gets it at the save.
     void RecalculatePaymentSchedule();
     bool IsAutomaticNumbering() const { return m_bAutomaticNumbering; }
+    // This save issues the document: set from the "Emissione" operation before the save,
+    // it holds through the save and its extra steps.
+    bool IsIssuing() const { return m_bIssuing; }
+    void SetIssuing(bool issuing) { m_bIssuing = issuing; }
+    // The message that a step failed, prefixed with the document's identification.
+    std::string ComposeMessageError(const std::string& message) const;
 
 protected:
     bool OnAttachData() override;
     bool OnInitDocument() override;
     bool OnPrepareAuxData() override;
     bool OnOkTransaction() override;
+    bool OnOkDelete() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;
@@ -76,6 +83,7 @@ private:
     HKLItemsForRadarSales* m_pHKLItems = nullptr;
     HKLInventoryReasons* m_pHKLInventoryReasons = nullptr;
     bool m_bAutomaticNumbering = true;
+    bool m_bIssuing = false;
 };
 
 }  // namespace erp

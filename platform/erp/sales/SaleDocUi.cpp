@@ -89,6 +89,9 @@ void LinkInventoryReason(CSaleDocView& view) {
     if (header)
         Link(view, ids::SaleDocInventoryReason, *header, header->InventoryReason,
              RUNTIME_CLASS(CStrEdit), document->GetHKLInventoryReasons());
+    if (header)
+        Link(view, ids::SaleDocReturnInventoryReason, *header, header->ReturnInventoryReason,
+             RUNTIME_CLASS(CStrEdit));
 }
 }  // namespace
 
@@ -152,6 +155,8 @@ void CSaleDocBodyEditRows::Customize() {
               &line->ReferenceDocId, RUNTIME_CLASS(CLongEdit));
     AddColumn("ReferenceLine", "Collected from line", 0, ids::SaleLineReferenceLine,
               &line->ReferenceLine, RUNTIME_CLASS(CIntEdit));
+    AddColumn("SerialNo", "Serial number", 0, ids::SaleLineSerialNo, &line->SerialNo,
+              RUNTIME_CLASS(CStrEdit));
 }
 
 }  // namespace erp

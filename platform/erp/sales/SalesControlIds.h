@@ -14,6 +14,9 @@ inline constexpr UINT SaleDocInventoryReason = 16244;
 inline constexpr UINT SaleDocNumber = 16410;
 inline constexpr UINT SaleDocDate = 16411;
 inline constexpr UINT SaleDocPriceList = 16412;
+// The return inventory reason of delivery notes and returns (the loan module's return flag
+// follows it).
+inline constexpr UINT SaleDocReturnInventoryReason = 16413;
 inline constexpr UINT SaleDocTabManager = 16582;
 // Tabs of the tab manager: the lines first, then shipping and totals; the other host tabs
 // hold nothing in the stand-in.
@@ -40,6 +43,7 @@ inline constexpr UINT SaleLineLot = 16063;
 // The sales document and line a line is collected from (an invoice line of a delivery note).
 inline constexpr UINT SaleLineReferenceDocId = 16408;
 inline constexpr UINT SaleLineReferenceLine = 16409;
+inline constexpr UINT SaleLineSerialNo = 16414;
 // Shipping and totals tabs.
 inline constexpr UINT SaleDocBranch = 16430;
 // The command the document sends itself (and its client documents) when the user changes the

@@ -9,6 +9,7 @@ TSaleDoc::TSaleDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, 
     Salesperson.SetUpperCase();
     PriceList.SetUpperCase();
     InventoryReason.SetUpperCase();
+    ReturnInventoryReason.SetUpperCase();
     Storage.SetUpperCase();
     Currency.SetUpperCase();
     Language.SetUpperCase();
@@ -48,6 +49,11 @@ void TSaleDoc::BindRecord() {
     BindDataObj(index++, "StubBook", StubBook);
     BindDataObj(index++, "TaxJournal", TaxJournal);
     BindDataObj(index++, "InvoiceType", InvoiceType);
+    BindDataObj(index++, "ReturnInventoryReason", ReturnInventoryReason);
+    BindDataObj(index++, "InvEntryId", InvEntryId);
+    BindDataObj(index++, "ReturnInvEntryId", ReturnInvEntryId);
+    BindDataObj(index++, "ReturnFlagA", ReturnFlagA);
+    BindDataObj(index++, "ReturnFlagB", ReturnFlagB);
     EndBindData(index);
 }
 

@@ -55,6 +55,16 @@ public:
     DataStr StubBook;
     DataStr TaxJournal;
     DataStr InvoiceType;
+    // A second inventory reason: the document's goods posted again, in an entry of their own,
+    // as goods coming back.
+    DataStr ReturnInventoryReason;
+    // The inventory entries the document's goods were posted in (none: 0).
+    DataLng InvEntryId;
+    DataLng ReturnInvEntryId;
+    // Set on a document whose goods came back under the return reason of the loan module;
+    // B keeps A from being set.
+    DataBool ReturnFlagA;
+    DataBool ReturnFlagB;
 };
 
 }  // namespace erp

@@ -43,6 +43,7 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
     BindDataObj(index++, "CorrectionQty", CorrectionQty);
+    BindDataObj(index++, "SerialNo", SerialNo);
     EndBindData(index);
 }
 

@@ -53,6 +53,8 @@ public:
     DataQty GrossVolume;
     // The quantity a correction takes off the line (deferred invoicing of a return).
     DataQty CorrectionQty;
+    // The serial number of the good the line sells or takes back.
+    DataStr SerialNo;
 };
 
 }  // namespace erp

@@ -97,7 +97,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "LineAmount:Mon SaleDocId:Lng SaleDocLine:Int Discount1:Perc Discount2:Perc "
          "DiscountFormula:Str DiscountAmount:Mon PostedDeliveredPhase1:Qty "
          "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty "
-         "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon",
+         "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon IdNumber:Str Notes:Str",
          "EntryId Line"},
         {RUNTIME_CLASS(TInventoryReasons), kInventory,
          "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "
@@ -119,7 +119,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
          "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
-         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty",
+         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
@@ -184,7 +184,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "InventoryReason:Code Issued:Bool Invoiced:Bool Storage:Code Currency:Code "
          "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code "
          "ToBeInvoiced:Bool Correction:Bool AlternativeDate:Date StubBook:Code TaxJournal:Code "
-         "InvoiceType:Code",
+         "InvoiceType:Code ReturnInventoryReason:Code InvEntryId:Lng ReturnInvEntryId:Lng "
+         "ReturnFlagA:Bool ReturnFlagB:Bool",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocShipping), kSales,
          "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl "

@@ -110,6 +110,10 @@ int SqlRecord::GetIndexFromDataObj(const DataObj* obj) const {
     return -1;
 }
 
+void SqlRecord::ModifyAddOnFieldsValue(const SqlRecord& other) {
+    for (const auto& set : m_AddOnFields) set->ModifyAddOnFieldsValue(other);
+}
+
 SqlAddOnFieldsColumn* SqlRecord::GetAddOnFields(const CRuntimeClass* setClass) const {
     for (const auto& set : m_AddOnFields)
         if (set->GetRuntimeClass() == setClass) return set.get();

@@ -71,6 +71,9 @@ public:
     const std::vector<std::unique_ptr<SqlAddOnFieldsColumn>>& GetAddOnFieldsList() const {
         return m_AddOnFields;
     }
+    // Each extra column set of the record takes what it wants of `other`'s values (see
+    // SqlAddOnFieldsColumn::ModifyAddOnFieldsValue); the record's own columns stay.
+    void ModifyAddOnFieldsValue(const SqlRecord& other);
 
     // Identity of the stored row the record was read from or written to (0 for none).
     long long GetRowId() const { return m_nRowId; }

@@ -64,7 +64,17 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
                 ElementsAre("CASSA12 5", "CASSA12 3", "CASSA12 3", "CASSA12 4", "CASSA12 6"))
         << first.out;
     EXPECT_THAT(first.out, HasSubstr("invoice collecting delivery note 1"));
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 2) << "the note and the invoice";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 3)
+        << "the note, the invoice and the loan note";
+    // The loan road: a lent good delivered to a branch, its two-row plan scheduled.
+    EXPECT_THAT(first.out, HasSubstr("stored   loan parameters"));
+    EXPECT_THAT(first.out, HasSubstr("movements of BAR01B1:\n    1 FRIGO FR-0001"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_FreeLoanMoviments WHERE CustomerBranch = 'BAR01B1' "
+                    "AND IdNumber = 'FR-0001' AND EntryId > 0"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_BranchInterventions WHERE CustomerBranch = "
+                    "'BAR01B1' AND Technician = 'T1'"),
+              2);
 
     const ProgramRun second = Demo();
     ASSERT_EQ(second.exitCode, 0) << second.err;
@@ -73,8 +83,8 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
     EXPECT_THAT(Balances(second.out),
                 ElementsAre("CASSA12 11", "CASSA12 9", "CASSA12 9", "CASSA12 10", "CASSA12 12"))
         << "the road again, on the balance the first run left";
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 4);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 5);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 6);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 6) << "five and the lent good";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp"), 2);
 }
 

@@ -136,7 +136,9 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
     const ProgramRun shown = Calicore({"show", kDeliveryNotes, "--key", noteKey});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     EXPECT_EQ(OrderedJson::parse(shown.out)["lines"][0]["Packs"], 6.0);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE SpecificatorPhase1 = 'BAR01'"),
+    // The notes post their goods in entries of their own: these are the empties'.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE SpecificatorPhase1 = 'BAR01' "
+                    "AND Notes = 'Movimento vuoti'"),
               1)
         << "the note's delivery entry, changed in place; the return's went with it";
 }
@@ -150,7 +152,8 @@ TEST_F(HostRoadTest, APostingThatFailsAfterTheSaveKeepsTheDocumentAndExitsThree)
     EXPECT_THAT(run.err, HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));
     EXPECT_EQ(Json::parse(run.out)["header"]["ERP_SaleDoc_DocNo"], "1") << "printed as stored";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 1);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE Notes = 'Movimento vuoti'"),
+              0);
     EXPECT_EQ(Balance(), 0);
 }
 

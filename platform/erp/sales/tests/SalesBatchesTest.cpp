@@ -16,6 +16,7 @@
 #include "erp/sales/TCustQuotasDetail.h"
 #include "erp/sales/TSaleOrdDetails.h"
 #include "erp/sales/TSalesOrder.h"
+#include "erp/sales/UpdateMngSaleDoc.h"
 #include "tbges/CEventManager.h"
 #include "tbges/CLoadedAddOns.h"
 
@@ -133,7 +134,8 @@ protected:
         EXPECT_NE(document, nullptr);
         if (!document) return 0;
         Fill(document, note.customer, note.date, note.lines);
-        document->GetHeader()->Issued = note.issued;
+        // A note not issued is saved with "Emissione" unticked, as a user would.
+        if (!note.issued) document->GetUpdateManager()->SetUserChoice(kSaleDocIssueTag, false);
         for (const auto& [column, value] : note.columns)
             document->GetHeader()->GetDataObjFromColumnName(column)->SetDbValue(DbValue(value));
         EXPECT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();

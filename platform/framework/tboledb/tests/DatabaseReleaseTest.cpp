@@ -22,6 +22,10 @@ public:
         return index;
     }
     void InitAddOnFields() override { Packs = 1.0; }
+    // Takes the container of another record's same set, and nothing else.
+    void ModifyAddOnFieldsValue(const SqlRecord& other) override {
+        if (const auto* set = AddOnFieldsOf<TSampleAddOn>(&other)) Container = set->Container;
+    }
     DataStr Container;
     DataQty Packs;
 };
@@ -60,6 +64,19 @@ protected:
 
     TestCompany company;
 };
+
+TEST_F(DatabaseReleaseTest, ARecordsExtraSetsTakeTheirValuesFromAnotherRecord) {
+    AttachAddOnToSample();
+    TSample from;
+    TSample to;
+    from.Code = "A";
+    AddOnFieldsOf<TSampleAddOn>(&from)->Container = "KEG";
+    AddOnFieldsOf<TSampleAddOn>(&from)->Packs = 6.0;
+    to.ModifyAddOnFieldsValue(from);
+    EXPECT_EQ(AddOnFieldsOf<TSampleAddOn>(&to)->Container, DataStr("KEG"));
+    EXPECT_EQ(AddOnFieldsOf<TSampleAddOn>(&to)->Packs, 1.0) << "what the set leaves";
+    EXPECT_TRUE(to.Code.IsEmpty()) << "the record's own columns stay";
+}
 
 TEST_F(DatabaseReleaseTest, TablesAreCreatedFromTheirRecordsWithDefaults) {
     company.CreateTables({RUNTIME_CLASS(TSample)});

@@ -1,0 +1,41 @@
+#include "erp/sales/UpdateMngSaleDoc.h"
+
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TSaleDoc.h"
+#include "tbges/CUpdateManager.h"
+
+namespace erp {
+
+IMPLEMENT_DYNAMIC(UpdateMngSaleDoc, CUpdateMngObject)
+
+void UpdateMngSaleDoc::SetOperations() {
+    CUpdateManager* manager = GetUpdateManager();
+    const TSaleDoc* header = m_pDocument->GetHeader();
+    const bool issued = header && header->Issued;
+    manager->SetCaption(kSaleDocIssueTag, "Emissione");
+    manager->SetProperties(kSaleDocIssueTag, !issued, !issued);
+    manager->SetCaption(kSaleDocGoodsPostingTag, "Movimenti di magazzino");
+    manager->SetProperties(kSaleDocGoodsPostingTag, true, true);
+    UpdateStatus();
+}
+
+// Goods are posted only for an issued document.
+void UpdateMngSaleDoc::ChangeStatus() {
+    CUpdateManager* manager = GetUpdateManager();
+    const TSaleDoc* header = m_pDocument->GetHeader();
+    const bool issued = (header && header->Issued) || manager->IsChecked(kSaleDocIssueTag);
+    if (!issued) manager->SetProperties(kSaleDocGoodsPostingTag, false, false);
+    UpdateStatus();
+}
+
+// Taken again at every step, so that the operations set after the document's own see it.
+void UpdateMngSaleDoc::UpdateStatus() {
+    CUpdateManager* manager = GetUpdateManager();
+    const TSaleDoc* header = m_pDocument->GetHeader();
+    const bool editing = m_pDocument->GetFormMode() == CUiDocument::NEW ||
+                         m_pDocument->GetFormMode() == CUiDocument::EDIT;
+    m_pDocument->SetIssuing(editing && header && !header->Issued &&
+                            manager->IsChecked(kSaleDocIssueTag));
+}
+
+}  // namespace erp

@@ -1,0 +1,104 @@
+// An issued sales document posts its goods in inventory entries of its reasons: written on
+// issue, rewritten in place on edit, deleted with the document, the stock following.
+#include "SalesFixture.h"
+#include "erp/inventory/TInventoryReasons.h"
+#include "erp/sales/UpdateMngSaleDoc.h"
+
+namespace {
+
+using namespace erp;
+using Table = std::vector<std::vector<DbValue>>;
+
+class SaleDocGoodsPostingTest : public SalesFixture {
+protected:
+    void SetUp() override {
+        SalesFixture::SetUp();
+        for (const char* code : {"VEN", "RES"}) {
+            TInventoryReasons reason;
+            reason.Reason = code;
+            reason.StoragePhase1 = "SEDE";
+            // Sold goods leave the storage (issued), returned ones come back (received).
+            if (std::string(code) == "VEN")
+                reason.Phase1IssuedAction = DataEnum::MakeValue(96, 1);
+            else
+                reason.Phase1ReceivedAction = DataEnum::MakeValue(96, 1);
+            Insert(reason);
+        }
+    }
+    DSaleDoc* Note(const char* reason, const char* returnReason, bool issue = true) {
+        DSaleDoc* note = OpenBackGround();
+        Fill(note, "C1", DataDate(10, 3, 2026), {{"BEER", 4}, {"WINE", 2}});
+        note->GetHeader()->InventoryReason = reason;
+        note->GetHeader()->ReturnInventoryReason = returnReason;
+        note->GetLinesDBT()->GetDetail(0)->SerialNo = "SN-1";
+        if (!issue) note->GetUpdateManager()->SetUserChoice(kSaleDocIssueTag, false);
+        EXPECT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
+        return note;
+    }
+    Table Entries() {
+        return Rows(
+            "SELECT e.EntryId, e.Reason, e.CustSupp, e.PostingDate, d.Item, d.Qty, d.SaleDocId, "
+            "d.SaleDocLine, d.IdNumber FROM ERP_InventoryEntries e JOIN "
+            "ERP_InventoryEntriesDetail d ON d.EntryId = e.EntryId ORDER BY 1, d.Line");
+    }
+    Table Header() { return Rows("SELECT Issued, InvEntryId, ReturnInvEntryId FROM ERP_SaleDoc"); }
+    Table Stock() {
+        return Rows(
+            "SELECT Item, SUM(DeliveredQty), SUM(ReturnedQty) FROM ERP_ItemsStorageQty "
+            "GROUP BY Item ORDER BY Item");
+    }
+};
+
+TEST_F(SaleDocGoodsPostingTest, AnIssuedNoteKeepsItsEntriesInStepWithItsLines) {
+    DSaleDoc* note = Note("VEN", "RES");
+    const long long id = note->GetHeader()->SaleDocId;
+    EXPECT_EQ(Header(), (Table{{1LL, 1LL, 2LL}}));
+    EXPECT_EQ(Entries(),
+              (Table{{1LL, "VEN", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1"},
+                     {1LL, "VEN", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, ""},
+                     {2LL, "RES", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1"},
+                     {2LL, "RES", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, ""}}));
+    const Table posted = Stock();
+
+    // Another quantity and no return reason: the sale's entry changes in place, the other goes.
+    ASSERT_TRUE(note->ADMEditDocument());
+    note->GetLinesDBT()->GetDetail(0)->Qty = 6;
+    note->GetHeader()->ReturnInventoryReason.Clear();
+    ASSERT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
+    EXPECT_EQ(Header(), (Table{{1LL, 1LL, 0LL}}));
+    EXPECT_EQ(Rows("SELECT EntryId, Item, Qty FROM ERP_InventoryEntriesDetail ORDER BY Line"),
+              (Table{{1LL, "BEER", 6.0}, {1LL, "WINE", 2.0}}));
+    EXPECT_NE(Stock(), posted);
+
+    ASSERT_TRUE(note->DeleteRecord()) << note->GetMessages()->ToString();
+    EXPECT_EQ(Count("ERP_InventoryEntries") + Count("ERP_InventoryEntriesDetail"), 0);
+    for (const auto& row : Stock()) {
+        EXPECT_EQ(row[1], DbValue(0.0)) << std::get<std::string>(row[0]);
+        EXPECT_EQ(row[2], DbValue(0.0)) << std::get<std::string>(row[0]);
+    }
+}
+
+TEST_F(SaleDocGoodsPostingTest, ANoteNotIssuedOrOfAnUnknownReasonPostsNothing) {
+    Note("VEN", "", false);
+    Note("NONE", "");
+    EXPECT_EQ(Rows("SELECT Issued, InvEntryId FROM ERP_SaleDoc ORDER BY SaleDocId"),
+              (Table{{0LL, 0LL}, {1LL, 0LL}}));
+    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+}
+
+// The entry refuses the note's goods: the note is not saved and nothing stays.
+TEST_F(SaleDocGoodsPostingTest, AnEntryThatCannotBeSavedRefusesTheNote) {
+    Rows(
+        "UPDATE ERP_InventoryReasons SET StoragePhase1 = '', Phase2IssuedAction = ? "
+        "WHERE Reason = 'VEN'",
+        {static_cast<long long>(DataEnum::MakeValue(96, 1))});
+    DSaleDoc* note = OpenBackGround();
+    Fill(note, "C1", DataDate(10, 3, 2026), {{"BEER", 4}});
+    note->GetHeader()->InventoryReason = "VEN";
+    EXPECT_FALSE(note->SaveRecord());
+    EXPECT_THAT(note->GetMessages()->ToString(),
+                ::testing::HasSubstr("The goods of the document cannot be posted"));
+    EXPECT_EQ(Count("ERP_SaleDoc") + Count("ERP_InventoryEntries"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "host/DemoLoanRoad.h"
+
+#include <cstdio>
+#include <string>
+
+#include "host/CatalogRows.h"
+#include "host/CompanySession.h"
+#include "host/DemoCompany.h"
+#include "host/DocumentDescription.h"
+#include "host/DocumentRun.h"
+#include "host/HostError.h"
+#include "host/LibraryLoader.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tboledb/SqlConnection.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kLoanItem = "FRIGO";
+constexpr const char* kLoanBranch = "B1";
+constexpr const char* kDeliveryReason = "CONSC";
+
+struct LoanReason {
+    const char* code;
+    const char* description;
+    const char* parameter;
+};
+constexpr LoanReason kLoanReasons[] = {
+    {kDeliveryReason, "Goods lent", "QV_FreeLoanDefault_DeliveryReason"},
+    {"RESOC", "Lent goods returned", "QV_FreeLoanDefault_ReturnReason"},
+    {"INVC", "Lent goods counted", "QV_FreeLoanDefault_InventoryReason"},
+    {"VENDC", "Lent goods sold", "QV_FreeLoanDefault_SellReason"}};
+
+std::string Text(const DbValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
+    if (const auto* real = std::get_if<double>(&value)) return std::to_string(*real);
+    return {};
+}
+
+std::string Clock(const DbValue& seconds) {
+    const long long s = std::get_if<long long>(&seconds) ? std::get<long long>(seconds) : 0;
+    const int hours = static_cast<int>(s / 3600 % 100);
+    const int minutes = static_cast<int>(s % 3600 / 60);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", hours, minutes);
+    return text;
+}
+
+}  // namespace
+
+bool DemoLoanRoad::IsLoaded() {
+    return CatalogRows::IsLoaded("TFreeLoanDefault") && CatalogRows::IsLoaded("TFreeLoanItems") &&
+           CatalogRows::IsLoaded("CDVenditaRizezudu");
+}
+
+void DemoLoanRoad::Seed() {
+    const CatalogRows rows(m_Company.GetConnection());
+    m_Seeder.Seeded("storage COMODATO", [&] {
+        return rows.InsertIfMissing(
+            "TStorages",
+            {{"Storage", std::string("COMODATO")}, {"Description", std::string("Lent goods")}}, 1);
+    });
+    Json parameters = Json::object();
+    for (const LoanReason& r : kLoanReasons) {
+        m_Seeder.Seeded(std::string("inventory reason ") + r.code, [&] {
+            return rows.InsertIfMissing("TInventoryReasons",
+                                        {{"Reason", std::string(r.code)},
+                                         {"Description", std::string(r.description)},
+                                         {"Storage", std::string("SEDE")},
+                                         {"StoragePhase1", std::string("SEDE")}},
+                                        1);
+        });
+        parameters[r.parameter] = r.code;
+    }
+    parameters["QV_FreeLoanDefault_FreeLoanStorage"] = "COMODATO";
+    m_Seeder.Seeded("loan parameters", [&] {
+        if (rows.Exists("TFreeLoanDefault", {{"DeliveryReason", std::string(kDeliveryReason)}}))
+            return false;
+        m_Seeder.Enter("Calicore.Rizezudu.Documents.RizezuduDefault", {{"header", parameters}});
+        return true;
+    });
+    m_Seeder.Seeded("technician T1", [&] {
+        if (rows.Exists("TTechnicians", {{"Technician", std::string("T1")}})) return false;
+        m_Seeder.Enter(
+            "Calicore.Rizezudu.Documents.TecniciRizezudu",
+            {{"header",
+              {{"QV_Technicians_Technician", "T1"}, {"QV_Technicians_Name", "Mario Rossi"}}},
+             {"lines", {{{"Inizio Validità", "2025-01-01"}, {"OrdinaryCost", 30}}}}});
+        return true;
+    });
+    m_Seeder.Seeded("intervention type SAN", [&] {
+        if (rows.Exists("TInterventions", {{"Intervention", std::string("SAN")}})) return false;
+        m_Seeder.Enter("Calicore.Rizezudu.Documents.InterventiRizezudu",
+                       {{"header",
+                         {{"QV_Interventions_Intervention", "SAN"},
+                          {"QV_Interventions_Description", "Sanificazione"},
+                          {"QV_Interventions_Technician", "T1"}}}});
+        return true;
+    });
+    m_Seeder.Seeded(std::string("lent good ") + kLoanItem, [&] {
+        if (rows.Exists("TItem", {{"Item", std::string(kLoanItem)}})) return false;
+        m_Seeder.Enter("ERP.Items.Documents.Items", {{"header",
+                                                      {{"ERP_Item_Item", kLoanItem},
+                                                       {"ERP_Item_Description", "Frigo vetrina"},
+                                                       {"ERP_Item_BaseUoM", "NR"}}}});
+        // The item's loan data and plan belong to the items' loan tab, not built yet.
+        rows.InsertIfMissing("TFreeLoanItems",
+                             {{"Item", std::string(kLoanItem)},
+                              {"Description", std::string("Frigo vetrina")},
+                              {"IsFreeLoan", 1LL}},
+                             1);
+        for (const auto& [line, interval] : {std::pair{1LL, 30LL}, std::pair{2LL, 90LL}})
+            rows.InsertIfMissing("TInterventionItems",
+                                 {{"Item", std::string(kLoanItem)},
+                                  {"Line", line},
+                                  {"Intervention", std::string("SAN")},
+                                  {"DescriIntervention", std::string("Sanificazione")},
+                                  {"Technician", std::string("T1")},
+                                  {"DescriTechnician", std::string("Mario Rossi")},
+                                  {"Interval", interval},
+                                  {"Hours", 3600LL}},
+                                 2);
+        return true;
+    });
+}
+
+void DemoLoanRoad::Walk() {
+    const std::string customer = DemoCompany::kRoadCustomer;
+    const std::string title = std::string("loan delivery note: ") + kLoanItem + " lent to " +
+                              customer + " branch " + kLoanBranch;
+    DocumentRun run(*m_Company.GetLoader().GetCommandManager());
+    const Json description = {
+        {"header",
+         {{"ERP_SaleDoc_CustSupp", customer},
+          {"ERP_SaleDoc_InventoryReason", kDeliveryReason},
+          {"ERP_SaleDocShipping_Branch", kLoanBranch}}},
+        {"lines", {{{"Item", kLoanItem}, {"Qty", 1}, {"SerialNo", "FR-0001"}}}}};
+    try {
+        run.Run("ERP.Sales.Documents.DeliveryNotes",
+                DocumentDescription::Parse(description.dump()));
+    } catch (const std::exception& e) {
+        throw HostError(title + ": " + e.what());
+    }
+    if (!run.GetFailure().empty()) throw HostError(title + ": " + run.GetFailure());
+    m_Out << title << '\n';
+    const std::string branch = customer + kLoanBranch;
+    SqlConnection& db = m_Company.GetConnection();
+    m_Out << "  movements of " << branch << ":\n";
+    for (const auto& row :
+         db.Query("SELECT Line, Item, IdNumber, PlantDate, EntryId, IsRendered FROM "
+                  "QV_FreeLoanMoviments WHERE CustomerBranch = ? ORDER BY Line",
+                  {branch}))
+        m_Out << "    " << Text(row[0]) << " " << Text(row[1]) << " " << Text(row[2]) << " "
+              << Text(row[3]).substr(0, 10) << " entry " << Text(row[4])
+              << (Text(row[5]) == "1" ? " returned" : "") << '\n';
+    m_Out << "  interventions of " << branch << ":\n";
+    for (const auto& row : db.Query(
+             "SELECT Line, Item, Intervention, InterventionDate, StartingHour, EndingHour, "
+             "Technician, IsCancelled, Notes FROM QV_BranchInterventions WHERE CustomerBranch = ? "
+             "ORDER BY Line",
+             {branch}))
+        m_Out << "    " << Text(row[0]) << " " << Text(row[1]) << " " << Text(row[2]) << " "
+              << Text(row[3]).substr(0, 10) << " " << Clock(row[4]) << "-" << Clock(row[5]) << " "
+              << Text(row[6]) << (Text(row[7]) == "1" ? " cancelled" : "")
+              << (Text(row[8]).empty() ? "" : " (" + Text(row[8]) + ")") << '\n';
+}

@@ -1,0 +1,218 @@
+#include "rizezudu/inventoryaddons/LoanPlants.h"
+
+#include <vector>
+
+#include "rizezudu/components/ADMMovimentiRizezuduObj.h"
+#include "rizezudu/dbl/TBranchAvailability.h"
+#include "rizezudu/dbl/TBranchInterventions.h"
+#include "rizezudu/dbl/TBranchPlants.h"
+#include "rizezudu/dbl/TFreeLoanMoviments.h"
+#include "rizezudu/dbl/TInterventionItems.h"
+#include "rizezudu/dbl/TRBranchPlants.h"
+#include "rizezudu/documents/DImpiantiSede.h"
+#include "rizezudu/documents/NextInterventionDate.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/DBTSlaveBuffered.h"
+#include "tbges/TableReader.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendstockhooks {
+
+using lendparts::ADMMovimentiRizezuduObj;
+using lendtables::TBranchInterventions;
+using lendtables::TFreeLoanMoviments;
+
+namespace {
+
+constexpr long kFirstStart = 8 * 3600;
+constexpr long kHour = 3600;
+constexpr const char* kPlantsNamespace = "Calicore.Rizezudu.Documents.ImpiantiSede";
+
+// The rows of the slave, from the last to the first, that `doomed` picks are deleted.
+template <class Row, class Pick>
+void DeleteRows(DBTSlaveBuffered* rows, Pick doomed) {
+    if (!rows) return;
+    for (int i = rows->GetSize() - 1; i >= 0; --i) {
+        auto* row = dynamic_cast<Row*>(rows->GetRow(i));
+        if (row && doomed(*row)) rows->DeleteRecord(i);
+    }
+}
+
+// The entry's rows of `record`'s table standing at another branch, deleted in line order.
+template <class Record>
+int DeleteElsewhere(CAbstractFormDoc* caller, const DataStr& customerBranch, const DataLng& entryId,
+                    bool keepExecuted) {
+    Record record;
+    SqlTable table(&record, caller ? caller->GetUpdatableSqlSession() : nullptr);
+    table.Open(true);
+    table.SelectAll();
+    table.AddFilterColumn(record.EntryId);
+    table.AddParam("P1", record.EntryId);
+    table.AddFilterColumn(record.CustomerBranch, "<>");
+    table.AddParam("P2", record.CustomerBranch);
+    table.AddSortColumn(record.Line);
+    table.SetParamValue("P1", entryId);
+    table.SetParamValue("P2", customerBranch);
+    table.Query();
+    int deleted = 0;
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if constexpr (requires { record.IsExecuted; }) {
+            if (keepExecuted && record.IsExecuted) continue;
+        }
+        table.Delete();
+        ++deleted;
+    }
+    return deleted;
+}
+
+}  // namespace
+
+LoanPlants::LoanPlants(CAbstractFormDoc* caller) : m_pCaller(caller) {
+    ADMObj* adm =
+        AfxGetTbCmdManager()->RunADMDocument(ADMMovimentiRizezuduObj::admADMMovimentiRizezuduObj,
+                                             "BackGround", kPlantsNamespace, caller);
+    m_pPlants = dynamic_cast<ADMMovimentiRizezuduObj*>(adm);
+    if (adm && !m_pPlants) AfxGetTbCmdManager()->CloseADMDocument(adm);
+}
+
+LoanPlants::~LoanPlants() {
+    if (m_pPlants) AfxGetTbCmdManager()->CloseADMDocument(m_pPlants);
+}
+
+bool LoanPlants::IsStored(const DataStr& customerBranch) const {
+    lendtables::TRBranchPlants reader(m_pCaller);
+    return reader.FindRecord(customerBranch) != TableReader::NOT_FOUND;
+}
+
+LoanPlants::Branch LoanPlants::Open(const DataStr& customerBranch, const DataStr& customer,
+                                    const DataStr& branch) {
+    if (!m_pPlants) return Branch::NotOpened;
+    if (IsStored(customerBranch)) {
+        m_pPlants->GetHeader()->CustomerBranch = customerBranch;
+        return m_pPlants->ADMEditDocument() ? Branch::Stored : Branch::NotOpened;
+    }
+    if (!m_pPlants->ADMNewDocument()) return Branch::NotOpened;
+    lendtables::TBranchPlants* header = m_pPlants->GetHeader();
+    header->CustomerBranch = customerBranch;
+    header->Customer = customer;
+    header->Branch = branch;
+    return Branch::New;
+}
+
+bool LoanPlants::Save() {
+    if (!m_pPlants || m_pPlants->ADMSaveDocument()) return m_pPlants != nullptr;
+    // The plants document's own reasons reach the caller's list.
+    if (m_pCaller && m_pPlants->GetDocument())
+        m_pCaller->GetMessages()->Copy(*m_pPlants->GetDocument()->GetMessages());
+    return false;
+}
+
+void LoanPlants::RemoveMovements(const DataLng& entryId) {
+    if (!m_pPlants || entryId.IsEmpty()) return;
+    DeleteRows<TFreeLoanMoviments>(
+        m_pPlants->GetDBTMovimentiRizezudu(),
+        [&](const TFreeLoanMoviments& row) { return row.EntryId == entryId; });
+}
+
+void LoanPlants::RemoveInterventions(const DataLng& entryId) {
+    if (!m_pPlants || entryId.IsEmpty()) return;
+    DeleteRows<TBranchInterventions>(
+        m_pPlants->GetDBTInterventiSede(),
+        [&](const TBranchInterventions& row) { return row.EntryId == entryId && !row.IsExecuted; });
+}
+
+bool LoanPlants::ClosingPeriod(const DataStr& customerBranch, const DataDate& date, DataDate& from,
+                               DataDate& to) const {
+    from.Clear();
+    to.Clear();
+    if (date.IsEmpty()) return false;
+    lendtables::TBranchAvailability period;
+    SqlTable table(&period, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(period.CustomerBranch);
+    table.AddParam("P1", period.CustomerBranch);
+    table.AddSortColumn(period.Line, true);
+    table.SetParamValue("P1", customerBranch);
+    table.Query();
+    bool found = false;
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (period.StartingDay <= date && date <= period.EndingDay) {
+            from = period.StartingDay;
+            to = period.EndingDay;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const DataDate& baseDate,
+                                       const std::string& closedDayNote, const SqlRecord& header,
+                                       const SqlRecord& line) {
+    if (!m_pPlants) return;
+    lendtables::TInterventionItems plan;
+    SqlTable table(&plan, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(plan.Item);
+    table.AddParam("P1", plan.Item);
+    table.AddSortColumn(plan.Item);
+    table.AddSortColumn(plan.Line);
+    table.SetParamValue("P1", movement.Item);
+    table.Query();
+
+    auto* plants = dynamic_cast<lendforms::DImpiantiSede*>(m_pPlants->GetDocument());
+    long start = kFirstStart;
+    DataDate previous;
+    for (; !table.IsEOF(); table.MoveNext()) {
+        DataDate date;
+        // A plan row going back in time has no date to give.
+        if (plan.Interval < 0 || !lendforms::NextInterventionDate(baseDate, plan.Interval, date))
+            continue;
+        TBranchInterventions* row = m_pPlants->AddaInterventiLine();
+        if (!row) return;
+        row->Line = m_pPlants->GetInterventionNo();
+        row->CustomerBranch = movement.CustomerBranch;
+        row->Customer = movement.Customer;
+        row->Branch = movement.Branch;
+        row->EntryId = movement.EntryId;
+        row->InvEntryLine = movement.InvEntryLine;
+        row->Item = movement.Item;
+        row->Description = movement.Description;
+        row->IdNumber = movement.IdNumber;
+        row->Intervention = plan.Intervention;
+        row->DescriIntervention = plan.DescriIntervention;
+        row->Technician = plan.Technician;
+        row->DescriTechnician = plan.DescriTechnician;
+        row->InterventionDate = date;
+        if (plants && plants->CheckChiusura(row)) row->Notes = closedDayNote;
+        DataDate from, to;
+        if (ClosingPeriod(row->CustomerBranch, date, from, to)) {
+            row->IsCancelled = true;
+            row->Notes = _TB("La Sede è chiusa per ferie dal : ") + from.FormatData() +
+                         _TB("  al : ") + to.FormatData();
+        } else {
+            row->Month = date.Month();
+            row->FiscalYear = date.Year();
+        }
+        start = !previous.IsEmpty() && date == previous ? start + kHour : kFirstStart;
+        row->StartingHour = start;
+        row->EndingHour = start + kHour;
+        previous = date;
+        row->ModifyAddOnFieldsValue(header);
+        row->ModifyAddOnFieldsValue(line);
+    }
+}
+
+bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
+                           const DataLng& entryId) {
+    if (entryId.IsEmpty()) return false;
+    const bool moved =
+        DeleteElsewhere<TFreeLoanMoviments>(caller, customerBranch, entryId, false) > 0;
+    DeleteElsewhere<TBranchInterventions>(caller, customerBranch, entryId, true);
+    return moved;
+}
+
+}  // namespace lendstockhooks

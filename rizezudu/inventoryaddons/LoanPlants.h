@@ -1,0 +1,72 @@
+#pragma once
+// The installed-plants document of one customer branch, run without a window for one
+// posting, re-posting or removal of loan movements, and closed when this object goes.
+#include <string>
+
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+
+class CAbstractFormDoc;
+class SqlRecord;
+
+namespace lendparts {
+class ADMMovimentiRizezuduObj;
+}
+namespace lendtables {
+class TFreeLoanMoviments;
+}
+
+namespace lendstockhooks {
+
+class TB_EXPORT LoanPlants {
+public:
+    enum class Branch { NotOpened, Stored, New };
+
+    explicit LoanPlants(CAbstractFormDoc* caller);
+    ~LoanPlants();
+    LoanPlants(const LoanPlants&) = delete;
+    LoanPlants& operator=(const LoanPlants&) = delete;
+
+    // False when the plants document could not be started.
+    bool IsStarted() const { return m_pPlants != nullptr; }
+    lendparts::ADMMovimentiRizezuduObj* Get() const { return m_pPlants; }
+
+    // True when the branch already has its plants header.
+    bool IsStored(const DataStr& customerBranch) const;
+    // The branch loaded for change, or a new one with its header filled in.
+    Branch Open(const DataStr& customerBranch, const DataStr& customer, const DataStr& branch);
+    bool Save();
+
+    // Deletes the entry's movements (the inventory entries' way: no good reopened) and the
+    // entry's interventions not yet executed.
+    void RemoveMovements(const DataLng& entryId);
+    void RemoveInterventions(const DataLng& entryId);
+
+    // One intervention for each row of the plan of the movement's item, from `baseDate` by the
+    // plan row's interval: rows of the same day follow each other an hour apart from 08:00;
+    // a weekday the branch may be closed on gets `closedDayNote`, a date inside a closing
+    // period of the branch a cancelled row saying so. Each row's extra column sets take their
+    // values from the document's header, then from its line.
+    void ScheduleInterventions(const lendtables::TFreeLoanMoviments& movement,
+                               const DataDate& baseDate, const std::string& closedDayNote,
+                               const SqlRecord& header, const SqlRecord& line);
+
+private:
+    // The closing period of the branch that holds `date`: the one with the lowest line when
+    // several do.
+    bool ClosingPeriod(const DataStr& customerBranch, const DataDate& date, DataDate& from,
+                       DataDate& to) const;
+
+    CAbstractFormDoc* m_pCaller;
+    lendparts::ADMMovimentiRizezuduObj* m_pPlants = nullptr;
+};
+
+// Deletes the rows of the entry's movements, and of its interventions not yet executed, that
+// stand at a branch other than `customerBranch`; true when a movement was deleted. Writes join
+// the caller's open transaction.
+TB_EXPORT bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
+                                     const DataLng& entryId);
+
+}  // namespace lendstockhooks

@@ -1,0 +1,34 @@
+#include "rizezudu/inventoryaddons/LoanTransaction.h"
+
+#include "tbgeneric/SourceStrings.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+
+namespace lendstockhooks {
+
+bool InLoanTransaction(CAbstractFormDoc* document, const std::function<bool()>& work,
+                       const std::string& failure) {
+    CTBContext* context = document->GetTBContext();
+    if (!context->StartTransaction()) {
+        document->Message(
+            _TB("Impossibile aprire una nuova transazione.\nDocumento non movimentato"),
+            CDiagnostic::TYPE_WARNING);
+        return false;
+    }
+    bool done = false;
+    try {
+        done = work();
+    } catch (...) {
+        context->Rollback();
+        throw;
+    }
+    if (done) return context->Commit();
+    context->Rollback();
+    CDiagnostic* messages = document->GetMessages();
+    messages->Add(std::string(74, '_'), CDiagnostic::TYPE_WARNING);
+    messages->Add(failure, CDiagnostic::TYPE_WARNING);
+    return false;
+}
+
+}  // namespace lendstockhooks

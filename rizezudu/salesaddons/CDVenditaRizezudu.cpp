@@ -1,0 +1,365 @@
+#include "rizezudu/salesaddons/CDVenditaRizezudu.h"
+
+#include <map>
+
+#include "erp/inventory/ADMTransactionsInventoryObj.h"
+#include "erp/inventory/TInventoryEntries.h"
+#include "erp/inventory/TInventoryEntriesDetail.h"
+#include "erp/inventory/TInventoryReasons.h"
+#include "erp/inventory/TRInventoryEntries.h"
+#include "erp/inventory/TRInventoryEntriesDetailForLineAndDocId.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocShipping.h"
+#include "rizezudu/components/ADMMovimentiRizezuduObj.h"
+#include "rizezudu/dbl/FreeLoanAction.h"
+#include "rizezudu/dbl/HKLArticoliRizezudu.h"
+#include "rizezudu/dbl/TBranchInterventions.h"
+#include "rizezudu/dbl/TBranchPlants.h"
+#include "rizezudu/dbl/TFreeLoanDefault.h"
+#include "rizezudu/dbl/TFreeLoanMovBranch.h"
+#include "rizezudu/dbl/TFreeLoanMoviments.h"
+#include "rizezudu/dbl/TRFreeLoanDefault.h"
+#include "rizezudu/dbl/TUFreeLoanMovBranch.h"
+#include "rizezudu/inventoryaddons/LoanPlants.h"
+#include "rizezudu/inventoryaddons/LoanTransaction.h"
+#include "rizezudu/salesaddons/UpdateMngMovimentoRizezudu.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CCommandMap.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/CUpdateManager.h"
+#include "tbges/DBTSlaveBuffered.h"
+#include "tbges/TableReader.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendsaleshooks {
+
+using erp::DSaleDoc;
+using erp::TSaleDoc;
+using lendstockhooks::LoanPlants;
+using lendtables::TBranchInterventions;
+using lendtables::TFreeLoanDefault;
+using lendtables::TFreeLoanMoviments;
+
+IMPLEMENT_DYNCREATE(CDVenditaRizezudu, CClientDoc)
+
+namespace {
+
+constexpr const char* kClosedDay = "Attenzione: La sede potrebbe essere chiusa.";
+using lendstockhooks::IsLoanReason;
+
+// What a good's movement carries of its history: kept when the movement is written again.
+struct GoodState {
+    DataBool rendered;
+    DataLng sellId;
+    DataInt sellLine;
+    DataStr sellNotes;
+};
+
+std::map<int, GoodState> StatesOf(CAbstractFormDoc* document, const DataLng& entryId) {
+    std::map<int, GoodState> states;
+    if (entryId.IsEmpty()) return states;
+    TFreeLoanMoviments row;
+    SqlTable table(&row, document->GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(row.EntryId);
+    table.AddParam("P1", row.EntryId);
+    table.SetParamValue("P1", entryId);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext())
+        states[row.InvEntryLine] = {row.IsRendered, row.SellId, row.SellLine, row.SellNotes};
+    return states;
+}
+
+}  // namespace
+
+CDVenditaRizezudu::CDVenditaRizezudu() {
+    SetMsgRoutingMode(ROUTE_BEFORE_DOCUMENT);
+    BeginMessageMap().Control(EN_VALUE_CHANGED, erp::ids::SaleDocReturnInventoryReason,
+                              [this] { OnInvRsnChanged(); });
+}
+
+CDVenditaRizezudu::~CDVenditaRizezudu() = default;
+
+bool CDVenditaRizezudu::OnAttachData() {
+    if (GetMasterDocument())
+        TB_ASSERT(GetMasterDocument()->IsKindOf((DSaleDoc::GetThisClass())),
+                  "CDVenditaRizezudu::OnAttachData");
+    m_pServerDoc = dynamic_cast<DSaleDoc*>(GetMasterDocument());
+    if (!TB_ASSERT(m_pServerDoc, "m_pMasterDoc")) return true;
+    m_pParams = std::make_unique<TFreeLoanDefault>();
+    lendtables::TRFreeLoanDefault reader(m_pServerDoc);
+    if (reader.FindRecord() == TableReader::FOUND) *m_pParams = *reader.GetRecord();
+    m_pHKLArticoli = new lendtables::HKLArticoliRizezudu;
+    AttachHotLink(m_pHKLArticoli);
+    m_pOperation = new UpdateMngMovimentoRizezudu(this);
+    m_pServerDoc->GetUpdateManager()->AttachObject(m_pOperation, "");
+    return true;
+}
+
+bool CDVenditaRizezudu::OnPrepareAuxData() {
+    if (!m_pServerDoc) return true;
+    const int mode = m_pServerDoc->GetFormMode();
+    if (mode == CUiDocument::NEW || mode == CUiDocument::EDIT) SetReturnFlag();
+    return true;
+}
+
+void CDVenditaRizezudu::OnInvRsnChanged() {
+    SetReturnFlag();
+    m_pServerDoc->UpdateDataView();
+}
+
+void CDVenditaRizezudu::SetReturnFlag() {
+    TSaleDoc* header = m_pServerDoc ? m_pServerDoc->GetHeader() : nullptr;
+    if (header && m_pParams && IsReturnDocument(*header) && !header->ReturnFlagB)
+        header->ReturnFlagA = true;
+}
+
+bool CDVenditaRizezudu::IsReturnDocument(const TSaleDoc& header) const {
+    return m_pParams && IsLoanReason(m_pParams->ReturnReason, header.ReturnInventoryReason);
+}
+
+bool CDVenditaRizezudu::IsRizezudu() const {
+    const TSaleDoc* header = m_pServerDoc ? m_pServerDoc->GetHeader() : nullptr;
+    if (!header || !m_pParams) return false;
+    const TFreeLoanDefault& p = *m_pParams;
+    const DataStr& reason = header->InventoryReason;
+    if (!IsLoanReason(p.DeliveryReason, reason) && !IsLoanReason(p.ReturnReason, reason) &&
+        !IsLoanReason(p.SellReason, reason) && !IsReturnDocument(*header))
+        return false;
+    const erp::DBTSaleDocDetail* lines = m_pServerDoc->GetLinesDBT();
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (line && m_pHKLArticoli->FindRecord(&line->Item) == TableReader::FOUND) return true;
+    }
+    return false;
+}
+
+// The operation's work in a transaction of its own, after the note's save: a failure is
+// said, and takes back what the work wrote; the note stays saved.
+bool CDVenditaRizezudu::Run(bool (UpdateMngMovimentoRizezudu::*step)(), const char* failure) {
+    return lendstockhooks::InLoanTransaction(
+        m_pServerDoc, [this, step] { return !step || (m_pOperation->*step)(); },
+        m_pServerDoc->ComposeMessageError(_TB(failure)));
+}
+
+bool CDVenditaRizezudu::OnExtraNewTransaction() {
+    if (!m_pOperation) return false;
+    return Run(m_pOperation->IsTicked() ? &UpdateMngMovimentoRizezudu::ExtraRegistra : nullptr,
+               lendstockhooks::kMsgNotPosted);
+}
+
+bool CDVenditaRizezudu::OnExtraEditTransaction() {
+    if (!m_pOperation) return false;
+    return Run(m_pOperation->IsTicked() ? &UpdateMngMovimentoRizezudu::ExtraAggiorna : nullptr,
+               lendstockhooks::kMsgNotUpdated);
+}
+
+bool CDVenditaRizezudu::OnExtraDeleteTransaction() {
+    if (!m_pOperation) return false;
+    const bool work = m_pServerDoc->IsInUnattendedMode() ? m_pParams && m_pParams->DeleteRizezudu
+                                                         : m_pOperation->IsTicked();
+    return Run(work ? &UpdateMngMovimentoRizezudu::ExtraCancella : nullptr,
+               lendstockhooks::kMsgNotDeleted);
+}
+
+void CDVenditaRizezudu::WriteEntryBranch(const TSaleDoc& header) {
+    lendtables::TUFreeLoanMovBranch updater(m_pServerDoc);
+    if (updater.FindRecord(header.InvEntryId, false) != TableReader::FOUND) return;
+    updater.GetRecord()->MovimenBranch = m_pServerDoc->GetShipping()->Branch;
+    updater.UpdateRecord();
+}
+
+bool CDVenditaRizezudu::PostMovimentoRizezudu() {
+    LoanPlants plants(m_pServerDoc);
+    if (!plants.IsStarted()) return false;
+    const TSaleDoc& header = *m_pServerDoc->GetHeader();
+    const DataStr& branch = m_pServerDoc->GetShipping()->Branch;
+    WriteEntryBranch(header);
+    const DataStr key(header.CustSupp.GetString() + branch.GetString());
+    if (plants.Open(key, header.CustSupp, branch) == LoanPlants::Branch::NotOpened) return false;
+    AddMovimentiRizezudu(plants, header, true);
+    return plants.Save();
+}
+
+bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
+    LoanPlants plants(m_pServerDoc);
+    if (!plants.IsStarted()) return false;
+    const TSaleDoc& header = *m_pServerDoc->GetHeader();
+    const DataStr& branch = m_pServerDoc->GetShipping()->Branch;
+    WriteEntryBranch(header);
+    const DataStr key(header.CustSupp.GetString() + branch.GetString());
+    const bool returns = IsReturnDocument(header);
+    const DataLng entry = returns ? header.ReturnInvEntryId : header.InvEntryId;
+    // A good written again keeps what happened to it since, at whichever branch: returned,
+    // or sold.
+    const std::map<int, GoodState> states = StatesOf(m_pServerDoc, entry);
+    const LoanPlants::Branch opened = plants.Open(key, header.CustSupp, branch);
+    if (opened == LoanPlants::Branch::NotOpened) return false;
+    lendstockhooks::DeleteAtOtherBranches(m_pServerDoc, key, entry);
+    lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
+    if (opened == LoanPlants::Branch::Stored)
+        RemoveMovimentiRizezudu(plants, entry, returns, false);
+    const int kept = adm->GetMovementNo();
+    AddMovimentiRizezudu(plants, header, opened == LoanPlants::Branch::New);
+    for (int i = kept; TFreeLoanMoviments* row = adm->GetDetail(i); ++i) {
+        const auto state = states.find(row->InvEntryLine);
+        if (state == states.end()) continue;
+        row->IsRendered = row->IsRendered || state->second.rendered;
+        row->SellId = state->second.sellId;
+        row->SellLine = state->second.sellLine;
+        row->SellNotes = state->second.sellNotes;
+    }
+    return plants.Save();
+}
+
+bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
+    LoanPlants plants(m_pServerDoc);
+    if (!plants.IsStarted()) return false;
+    const TSaleDoc* old = m_pServerDoc->GetOldHeader();
+    const TSaleDoc& header = old && !old->SaleDocId.IsEmpty() ? *old : *m_pServerDoc->GetHeader();
+    const DataStr& branch = m_pServerDoc->GetShipping()->Branch;
+    const DataStr key(header.CustSupp.GetString() + branch.GetString());
+    if (!plants.IsStored(key)) return true;
+    if (plants.Open(key, header.CustSupp, branch) != LoanPlants::Branch::Stored) return false;
+    const bool returns = IsReturnDocument(header);
+    RemoveMovimentiRizezudu(plants, returns ? header.ReturnInvEntryId : header.InvEntryId, returns,
+                            true);
+    plants.RemoveInterventions(header.InvEntryId);
+    return plants.Save();
+}
+
+void CDVenditaRizezudu::AddMovimentiRizezudu(LoanPlants& plants, const TSaleDoc& header,
+                                             bool newPosting) {
+    const TFreeLoanDefault& p = *m_pParams;
+    const DataStr& reason = header.InventoryReason;
+    const bool returns = IsReturnDocument(header);
+    DataEnum action;
+    if (IsLoanReason(p.DeliveryReason, reason))
+        action = lendtables::kFreeLoanDelivery;
+    else if (IsLoanReason(p.ReturnReason, reason) || returns)
+        action = lendtables::kFreeLoanReturn;
+    else if (IsLoanReason(p.InventoryReason, reason))
+        action = lendtables::kFreeLoanInventory;
+    else if (IsLoanReason(p.SellReason, reason))
+        action = lendtables::kFreeLoanSale;
+    else
+        return;
+    const DataLng entryId = returns ? header.ReturnInvEntryId : header.InvEntryId;
+    erp::TRInventoryEntries entries(m_pServerDoc);
+    if (entries.FindRecord(entryId) != TableReader::FOUND) return;
+    const erp::TInventoryEntries entry = *entries.GetRecord();
+
+    lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
+    adm->SetAzioneRizezudu(action);
+    const lendtables::TBranchPlants* plantsHeader = adm->GetHeader();
+    const erp::DBTSaleDocDetail* lines = m_pServerDoc->GetLinesDBT();
+    erp::TRInventoryEntriesDetailForLineAndDocId entryLines(m_pServerDoc);
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || m_pHKLArticoli->FindRecord(&line->Item) != TableReader::FOUND) continue;
+        if (entryLines.FindRecord(entryId, header.SaleDocId, line->Line) != TableReader::FOUND)
+            continue;
+        const erp::TInventoryEntriesDetail& entryLine = *entryLines.GetRecord();
+        TFreeLoanMoviments* movement = adm->AddaLine();
+        if (!movement) return;
+        movement->Line = adm->GetMovementNo();
+        movement->FreeLoanAction = adm->AzioneRizezudu;
+        movement->CustomerBranch = plantsHeader->CustomerBranch;
+        movement->Customer = plantsHeader->Customer;
+        movement->Branch = plantsHeader->Branch;
+        movement->Item = line->Item;
+        movement->Description = line->Description;
+        movement->Qty = line->Qty;
+        movement->PlantDate = header.DocumentDate;
+        movement->FiscalYear = header.DocumentDate.IsEmpty() ? 0 : header.DocumentDate.Year();
+        movement->EntryId = entryId;
+        movement->InvEntryLine = entryLine.Line;
+        movement->IdNumber = line->SerialNo;
+        if (action == DataEnum(lendtables::kFreeLoanSale)) {
+            movement->SellId = header.SaleDocId;
+            movement->SellLine = line->Line;
+        }
+        movement->EntryNotes = entryLine.Notes.IsEmpty() ? entry.Notes : entryLine.Notes;
+        if (newPosting && action == DataEnum(lendtables::kFreeLoanDelivery))
+            plants.ScheduleInterventions(*movement, header.DocumentDate, _TB(kClosedDay), header,
+                                         *line);
+        if (returns && !line->SerialNo.IsEmpty())
+            ChiudiMovimenti(plants, line->Item, line->SerialNo, true);
+    }
+}
+
+void CDVenditaRizezudu::ChiudiMovimenti(LoanPlants& plants, const DataStr& item,
+                                        const DataStr& idNumber, bool rendered) {
+    lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
+    for (int i = 0; TFreeLoanMoviments* row = adm->GetDetail(i); ++i)
+        if (row->Item == item && row->IdNumber == idNumber) row->IsRendered = rendered;
+    for (int i = 0; TBranchInterventions* row = adm->GetInterventiDetail(i); ++i)
+        if (!row->IsExecuted && !row->IsExpired && row->Item == item && row->IdNumber == idNumber)
+            row->IsCancelled = rendered;
+}
+
+void CDVenditaRizezudu::RemoveMovimentiRizezudu(LoanPlants& plants, const DataLng& entryId,
+                                                bool returnEntry, bool undoSales) {
+    if (entryId.IsEmpty()) return;
+    lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
+    DBTSlaveBuffered* rows = adm->GetDBTMovimentiRizezudu();
+    for (int i = rows->GetSize() - 1; i >= 0; --i) {
+        TFreeLoanMoviments* row = adm->GetDetail(i);
+        if (!row || row->EntryId != entryId) continue;
+        if (returnEntry && !row->IdNumber.IsEmpty())
+            ChiudiMovimenti(plants, row->Item, row->IdNumber, false);
+        const bool sale = row->FreeLoanAction == DataEnum(lendtables::kFreeLoanSale);
+        const DataLng sellId = sale ? row->SellId : DataLng();
+        const DataInt sellLine = sale ? row->SellLine : DataInt();
+        rows->DeleteRecord(i);
+        if (undoSales && !sellId.IsEmpty() && !sellLine.IsEmpty())
+            DeleteVenduto(plants, sellId, sellLine);
+    }
+    for (int i = rows->GetSize() - 1; i >= 0; --i)
+        if (TFreeLoanMoviments* row = adm->GetDetail(i); row && row->l_IsDelete)
+            rows->DeleteRecord(i);
+}
+
+// The goods the sale sold come back to the branch; the return entry the sale wrote for them
+// goes.
+void CDVenditaRizezudu::DeleteVenduto(LoanPlants& plants, const DataLng& sellId,
+                                      const DataInt& sellLine) {
+    lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
+    for (int i = adm->GetDBTMovimentiRizezudu()->GetSize() - 1; i >= 0; --i) {
+        TFreeLoanMoviments* row = adm->GetDetail(i);
+        if (!row || row->SellId != sellId || row->SellLine != sellLine) continue;
+        const DataEnum action = row->FreeLoanAction;
+        if (action == DataEnum(lendtables::kFreeLoanDelivery) ||
+            action == DataEnum(lendtables::kFreeLoanInventory)) {
+            row->IsRendered = false;
+            row->SellId.Clear();
+            row->SellLine.Clear();
+            row->SellNotes.Clear();
+            continue;
+        }
+        if (action != DataEnum(lendtables::kFreeLoanReturn)) continue;
+        erp::TRInventoryEntries reader(m_pServerDoc);
+        if (reader.FindRecord(row->EntryId) == TableReader::FOUND) {
+            auto* entries = dynamic_cast<erp::ADMTransactionsInventoryObj*>(
+                AfxGetTbCmdManager()->RunADMDocument(
+                    erp::ADMTransactionsInventoryObj::admADMTransactionsInventoryObj, "BackGround",
+                    "ERP.Inventory.Documents.InventoryEntries", m_pServerDoc));
+            if (entries) {
+                entries->GetHeader()->EntryId = row->EntryId;
+                entries->GetReasonRecord()->Reason = m_pParams->ReturnReason;
+                if (entries->ADMFetchDocument()) entries->ADMDeleteDocument();
+                AfxGetTbCmdManager()->CloseADMDocument(entries);
+            }
+        }
+        row->l_IsDelete = true;
+    }
+}
+
+}  // namespace lendsaleshooks

@@ -1,0 +1,33 @@
+// LendSalesHooks: the loan hooks of delivery notes and returns, entry and add-on interface.
+#include "rizezudu/salesaddons/CDVenditaRizezudu.h"
+#include "tbges/AddOnInterfaceObj.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CClientDocArray.h"
+#include "tbges/TbLibrary.h"
+
+namespace lendsaleshooks {
+
+class AddOnInterface : public AddOnInterfaceObj {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                              const CTBNamespace& library) override;
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+
+void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                                          const CTBNamespace& library) {
+    if (!document || !clientDocs) return;
+    for (const char* host : {"DDN", "DReturnsFromCustomer"}) {
+        if (!document->HasClientDocToAttach(host, 0)) continue;
+        auto* clientDoc = new CDVenditaRizezudu;
+        clientDoc->Init("VenditaRizezudu", library);
+        clientDocs->Add(clientDoc, true);
+    }
+}
+
+}  // namespace lendsaleshooks
+
+TB_LIBRARY_ENTRY()
+TB_ADDON_INTERFACE(lendsaleshooks::AddOnInterface)

@@ -1,0 +1,338 @@
+// Delivery notes and returns of the loan reasons move the lent goods of their customer
+// branch after their own save: deliveries, returns that close goods by serial number, edits,
+// branch changes, deletions that undo a sale, and the failures said.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "erp/core/TCustSupp.h"
+#include "erp/core/TCustSuppBranches.h"
+#include "erp/inventory/TInventoryReasons.h"
+#include "erp/items/TItem.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocShipping.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "rizezudu/dbl/TFreeLoanDefault.h"
+#include "rizezudu/dbl/TFreeLoanItems.h"
+#include "rizezudu/dbl/TInterventionItems.h"
+#include "rizezudu/salesaddons/CDVenditaRizezudu.h"
+#include "rizezudu/salesaddons/UpdateMngMovimentoRizezudu.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/CUpdateManager.h"
+#include "tboledb/SqlTable.h"
+#include "testing/ModulesCompany.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+constexpr long long kDelivery = 459735040;
+constexpr long long kReturn = 459735041;
+constexpr long long kSale = 459735043;
+
+struct Good {
+    const char* item;
+    const char* serial;
+};
+
+class CDVenditaRizezuduTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ApplicationContext::Get().ClearAssertionReports();
+        CMessageBoxService::Get().ClearUnanswered();
+        for (const char* code : {"CONS", "RESO", "VEND", "ALTRO"}) {
+            erp::TInventoryReasons reason;
+            reason.Reason = code;
+            Store(reason);
+        }
+        // The empties module, there too, has its rebuild done.
+        hubtables::TCalicoreDefault empties;
+        empties.Default_Id = 1;
+        empties.RicostruzioneVuoti = true;
+        Store(empties);
+        lendtables::TFreeLoanDefault params;
+        params.Document_Id = "1";
+        params.DeliveryReason = "CONS";
+        params.ReturnReason = "RESO";
+        params.SellReason = "VEND";
+        params.DeleteRizezudu = true;
+        Store(params);
+        erp::TCustSupp customer;
+        customer.CustSupp = "C001";
+        customer.CompanyName = "Bar Centrale";
+        Store(customer);
+        for (const char* code : {"01", "02"}) {
+            erp::TCustSuppBranches branch;
+            branch.CustSupp = "C001";
+            branch.Branch = code;
+            Store(branch);
+        }
+        for (const char* code : {"FRIGO", "SPINA", "BIRRA"}) {
+            erp::TItem item;
+            item.Item = code;
+            item.Description = code;
+            item.BaseUoM = "PZ";
+            Store(item);
+            if (std::string(code) == "BIRRA") continue;
+            lendtables::TFreeLoanItems loan;
+            loan.Item = code;
+            loan.IsFreeLoan = true;
+            Store(loan);
+        }
+        lendtables::TInterventionItems plan;
+        plan.Line = 1;
+        plan.Item = "SPINA";
+        plan.Intervention = "SAN";
+        plan.Interval = 30;
+        Store(plan);
+    }
+    void TearDown() override {
+        AfxGetTbCmdManager()->CloseAllDocuments();
+        EXPECT_FALSE(company.GetConnection().IsInTransaction());
+        EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
+        EXPECT_TRUE(CMessageBoxService::Get().GetUnanswered().empty());
+    }
+    static void Store(const SqlRecord& record) {
+        const auto copy = record.Clone();
+        SqlTable table(copy.get());
+        table.Open(true);
+        table.AddNew(false);
+        table.Update();
+    }
+    Rows Query(const std::string& sql) { return company.GetConnection().Query(sql); }
+    long long Count(const std::string& table) {
+        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
+    }
+
+    erp::DSaleDoc* Open(const char* ns = "ERP.Sales.Documents.DeliveryNotes") {
+        ADMObj* adm = AfxGetTbCmdManager()->RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj,
+                                                           "BackGround", ns);
+        return adm ? dynamic_cast<erp::DSaleDoc*>(adm->GetDocument()) : nullptr;
+    }
+    // A note of `reason` (and return reason) to branch `branch` of C001, saved.
+    erp::DSaleDoc* Note(const char* reason, const char* returnReason, const char* branch,
+                        const std::vector<Good>& goods, bool ticked = true) {
+        erp::DSaleDoc* note = Open();
+        EXPECT_TRUE(note && note->ADMNewDocument());
+        if (!note) return nullptr;
+        erp::TSaleDoc* header = note->GetHeader();
+        header->DocumentDate = DataDate(31, 1, 2025);
+        header->CustSupp = "C001";
+        note->DoCustomerChanged();
+        header->InventoryReason = reason;
+        header->ReturnInventoryReason = returnReason;
+        note->GetShipping()->Branch = branch;
+        for (const Good& good : goods) {
+            erp::TSaleDocDetail* line = note->AddaLine();
+            line->Item = good.item;
+            line->Qty = 1;
+            line->SerialNo = good.serial;
+            note->DoItemChanged(line);
+        }
+        if (!ticked)
+            note->GetUpdateManager()->SetUserChoice(lendsaleshooks::kTagMovimentoRizezudu, false);
+        EXPECT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
+        return note;
+    }
+    Rows Movements() {
+        return Query(
+            "SELECT CustomerBranch, FreeLoanAction, Item, IdNumber, IsRendered, EntryId, "
+            "InvEntryLine FROM QV_FreeLoanMoviments ORDER BY CustomerBranch, Line");
+    }
+
+    ModulesCompany company{"LendSalesHooks"};
+};
+
+TEST_F(CDVenditaRizezuduTest, EachReasonGivesItsActionAndOthersMoveNothing) {
+    struct Case {
+        const char* reason;
+        const char* returnReason;
+        std::vector<Good> goods;
+        long long action;  // 0: none
+    };
+    const std::vector<Case> cases = {
+        {"CONS", "", {{"FRIGO", "A1"}, {"BIRRA", ""}}, kDelivery},
+        {"VEND", "", {{"FRIGO", "A1"}}, kSale},
+        {"ALTRO", "RESO", {{"FRIGO", "A2"}}, kReturn},
+        {"ALTRO", "", {{"FRIGO", "A1"}}, 0},
+        {"CONS", "", {{"BIRRA", ""}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reason) + "/" + c.returnReason);
+        company.GetConnection().Execute("DELETE FROM QV_FreeLoanMoviments");
+        erp::DSaleDoc* note = Note(c.reason, c.returnReason, "01", c.goods);
+        ASSERT_NE(note, nullptr);
+        const Rows moved = Query("SELECT FreeLoanAction, Item, EntryId FROM QV_FreeLoanMoviments");
+        if (!c.action) {
+            EXPECT_TRUE(moved.empty());
+            continue;
+        }
+        const erp::TSaleDoc& header = *note->GetHeader();
+        const long long entry = *c.returnReason ? header.ReturnInvEntryId : header.InvEntryId;
+        EXPECT_EQ(moved, (Rows{{c.action, "FRIGO", entry}}));
+    }
+}
+
+TEST_F(CDVenditaRizezuduTest, ADeliverySchedulesTheGoodsPlanAndTheEntryRowTakesTheBranch) {
+    erp::DSaleDoc* note = Note("CONS", "", "02", {{"SPINA", "S1"}, {"FRIGO", "F1"}});
+    EXPECT_EQ(Movements(), (Rows{{"C00102", kDelivery, "SPINA", "S1", 0LL, 1LL, 1LL},
+                                 {"C00102", kDelivery, "FRIGO", "F1", 0LL, 1LL, 2LL}}));
+    EXPECT_EQ(Query("SELECT Item, IdNumber, InterventionDate, StartingHour, Month "
+                    "FROM QV_BranchInterventions"),
+              (Rows{{"SPINA", "S1", "2025-02-28 00:00:00", 28800LL, 2LL}}));
+    EXPECT_EQ(Query("SELECT MovimenBranch FROM QV_FreeLoanMovBranch"), (Rows{{"02"}}));
+    EXPECT_EQ(note->GetHeader()->InvEntryId, 1);
+}
+
+TEST_F(CDVenditaRizezuduTest, AReturnClosesTheGoodByItsSerialAndDeletingItReopensIt) {
+    Note("CONS", "", "01", {{"SPINA", "S1"}, {"SPINA", "S2"}});
+    erp::DSaleDoc* back = Note("ALTRO", "RESO", "01", {{"SPINA", "S1"}});
+    const auto state = [this] {
+        return Query(
+            "SELECT m.IdNumber, m.FreeLoanAction, m.IsRendered FROM QV_FreeLoanMoviments m "
+            "ORDER BY m.Line");
+    };
+    const auto cancelled = [this] {
+        return Query("SELECT IdNumber, IsCancelled FROM QV_BranchInterventions ORDER BY Line");
+    };
+    EXPECT_EQ(state(),
+              (Rows{{"S1", kDelivery, 1LL}, {"S2", kDelivery, 0LL}, {"S1", kReturn, 1LL}}));
+    EXPECT_EQ(cancelled(), (Rows{{"S1", 1LL}, {"S2", 0LL}}));
+
+    // An edit of the return keeps the good closed; so does an edit of the delivery.
+    ASSERT_TRUE(back->ADMEditDocument());
+    // The return reason typed again, as its control tells: a return of the loan module's.
+    auto* hook = dynamic_cast<lendsaleshooks::CDVenditaRizezudu*>(
+        back->GetClientDoc(RUNTIME_CLASS(lendsaleshooks::CDVenditaRizezudu)));
+    ASSERT_NE(hook, nullptr);
+    back->GetHeader()->ReturnFlagB = true;
+    hook->OnInvRsnChanged();
+    EXPECT_FALSE(back->GetHeader()->ReturnFlagA) << "flag B keeps it";
+    back->GetHeader()->ReturnFlagB = false;
+    hook->OnInvRsnChanged();
+    EXPECT_TRUE(back->GetHeader()->ReturnFlagA);
+    ASSERT_TRUE(back->SaveRecord()) << back->GetMessages()->ToString();
+    EXPECT_EQ(state(),
+              (Rows{{"S1", kDelivery, 1LL}, {"S2", kDelivery, 0LL}, {"S1", kReturn, 1LL}}));
+
+    ASSERT_TRUE(back->DeleteRecord()) << back->GetMessages()->ToString();
+    EXPECT_EQ(state(), (Rows{{"S1", kDelivery, 0LL}, {"S2", kDelivery, 0LL}}));
+    EXPECT_EQ(cancelled(), (Rows{{"S1", 0LL}, {"S2", 0LL}}));
+}
+
+TEST_F(CDVenditaRizezuduTest, AnEditKeepsAReturnedGoodClosedAndABranchChangeMovesTheRows) {
+    erp::DSaleDoc* note = Note("CONS", "", "01", {{"SPINA", "S1"}});
+    Note("ALTRO", "RESO", "01", {{"SPINA", "S1"}});
+    ASSERT_TRUE(note->ADMEditDocument());
+    ASSERT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT FreeLoanAction, IsRendered FROM QV_FreeLoanMoviments "
+                    "WHERE EntryId = 1"),
+              (Rows{{kDelivery, 1LL}}));
+
+    ASSERT_TRUE(note->ADMEditDocument());
+    note->GetShipping()->Branch = "02";
+    ASSERT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT CustomerBranch, IsRendered FROM QV_FreeLoanMoviments "
+                    "WHERE EntryId = 1"),
+              (Rows{{"C00102", 1LL}}));
+    EXPECT_EQ(Query("SELECT CustomerBranch FROM QV_BranchInterventions"), (Rows{{"C00102"}}))
+        << "scheduled again at a branch new to the plants";
+}
+
+TEST_F(CDVenditaRizezuduTest, DeletingTheNoteOfASaleReopensTheGoodAndDeletesItsReturnEntry) {
+    Note("CONS", "", "01", {{"FRIGO", "F1"}});
+    erp::DSaleDoc* sale = Note("VEND", "", "01", {{"FRIGO", "F1"}});
+    const long long saleId = sale->GetHeader()->SaleDocId;
+    // What the sale wizard writes: the sold delivery, and a return entry with its movement.
+    company.GetConnection().Execute(
+        "INSERT INTO ERP_InventoryEntries (EntryId, Reason, CustSupp) VALUES (90, 'RESO', "
+        "'C001')");
+    company.GetConnection().Execute(
+        "UPDATE QV_FreeLoanMoviments SET IsRendered = 1, SellId = " + std::to_string(saleId) +
+        ", SellLine = 1 WHERE FreeLoanAction = " + std::to_string(kDelivery));
+    company.GetConnection().Execute(
+        "INSERT INTO QV_FreeLoanMoviments (CustomerBranch, Customer, Branch, Line, "
+        "FreeLoanAction, Item, IdNumber, EntryId, SellId, SellLine) VALUES ('C00101', 'C001', "
+        "'01', 9, " +
+        std::to_string(kReturn) + ", 'FRIGO', 'F1', 90, " + std::to_string(saleId) + ", 1)");
+    ASSERT_TRUE(sale->DeleteRecord()) << sale->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT FreeLoanAction, IsRendered, SellId FROM QV_FreeLoanMoviments"),
+              (Rows{{kDelivery, 0LL, 0LL}}));
+    EXPECT_EQ(Count("ERP_InventoryEntries WHERE EntryId = 90"), 0);
+}
+
+TEST_F(CDVenditaRizezuduTest, AnUntickedOperationCommitsNothing) {
+    Note("CONS", "", "01", {{"FRIGO", "F1"}}, false);
+    EXPECT_EQ(Count("QV_FreeLoanMoviments") + Count("QV_BranchPlants"), 0);
+    EXPECT_EQ(Count("ERP_SaleDoc"), 1);
+}
+
+// The plants document refuses its rows: the note stands, the failure is said, no loan row.
+TEST_F(CDVenditaRizezuduTest, APlantsDocumentThatCannotSaveIsSaidAndLeavesNoLoanRows) {
+    company.GetConnection().Execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON QV_FreeLoanMoviments "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}});
+    const std::string messages = note->GetMessages()->ToString();
+    EXPECT_THAT(messages, HasSubstr(std::string(74, '_')));
+    EXPECT_THAT(messages,
+                HasSubstr("Il movimento di rizezudu non è stato registrato correttamente"));
+    EXPECT_EQ(Count("QV_FreeLoanMoviments") + Count("QV_BranchPlants"), 0);
+    EXPECT_EQ(Count("ERP_SaleDoc"), 1);
+}
+
+// The plants document refuses to let the rows go: the note is deleted, the goods stay.
+TEST_F(CDVenditaRizezuduTest, ARemovalThatCannotSaveIsSaidAndKeepsTheGoods) {
+    erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}});
+    company.GetConnection().Execute(
+        "CREATE TRIGGER refuse BEFORE DELETE ON QV_FreeLoanMoviments "
+        "BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    EXPECT_TRUE(note->DeleteRecord());
+    EXPECT_THAT(note->GetMessages()->ToString(),
+                HasSubstr("Il movimento di rizezudu non è stato cancellato correttamente"));
+    EXPECT_EQ(Count("QV_FreeLoanMoviments"), 1);
+    EXPECT_EQ(Count("ERP_SaleDoc"), 0);
+}
+
+// Run without a window, as the deletion batch runs it: the parameters say whether the
+// goods go with the note.
+TEST_F(CDVenditaRizezuduTest, AnUnattendedDeletionRemovesTheGoodsOnlyWhenTheParametersSaySo) {
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "removed" : "kept");
+        company.GetConnection().Execute("DELETE FROM QV_FreeLoanMoviments");
+        company.GetConnection().Execute(std::string("UPDATE QV_FreeLoanDefault SET "
+                                                    "DeleteRizezudu = ") +
+                                        (remove ? "1" : "0"));
+        erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}});
+        ASSERT_TRUE(note->IsInUnattendedMode());
+        ASSERT_TRUE(note->DeleteRecord()) << note->GetMessages()->ToString();
+        EXPECT_EQ(Count("QV_FreeLoanMoviments"), remove ? 0 : 1);
+    }
+}
+
+// A note the host refuses to save writes no entry and moves no good.
+TEST_F(CDVenditaRizezuduTest, ARefusedNoteLeavesNoEntryAndNoMovement) {
+    erp::DSaleDoc* note = Open();
+    ASSERT_TRUE(note->ADMNewDocument());
+    note->GetHeader()->CustSupp = "C001";
+    note->GetHeader()->InventoryReason = "CONS";
+    note->GetHeader()->DocumentDate.Clear();  // the host wants a date
+    note->AddaLine()->Item = "FRIGO";
+    EXPECT_FALSE(note->SaveRecord());
+    for (const char* table :
+         {"ERP_SaleDoc", "ERP_InventoryEntries", "QV_FreeLoanMoviments", "QV_BranchPlants"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The loan road entered with "calicore doc" on a fresh company: the loan parameters, a loan
+// note with its movements, an entry of a loan reason with its tab's branch, a note whose
+// "Movimento Rizezudu" is unticked, and bad input that stores nothing.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tboledb/SqlConnection.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<std::vector<DbValue>>;
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+class CalicoreLoanScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder = fs::temp_directory_path() / ("lendsales-scenario-" + std::to_string(stamp));
+        fs::create_directories(folder);
+        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static fs::path Program() {
+        if (const char* libs = std::getenv("CALICORE_LIB_DIR"))
+            return fs::path(libs) / ".." / "bin" / "calicore";
+        return fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin" / "calicore";
+    }
+    std::string Db() const { return (folder / "company.db").string(); }
+    ProgramRun Calicore(const std::string& arguments) const {
+        const std::string command = "'" + Program().string() + "' " + arguments + " 2>&1";
+        ProgramRun run{-1, {}};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> buffer;
+        size_t n;
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.output.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    ProgramRun Doc(const std::string& ns, const std::string& json) const {
+        const fs::path file = folder / "doc.json";
+        std::ofstream(file) << json;
+        return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() + "'");
+    }
+    Rows Query(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        return company.Query(sql);
+    }
+    long long Count(const std::string& table) const {
+        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
+    }
+    void Masters() {
+        // The empties module's one-off rebuild, which every sales document waits for.
+        ProgramRun run =
+            Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.CustomersSuppliers.Documents.Customers", R"({
+            "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
+            "lines": [{"Branch": "02", "CompanyName": "Porto"}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "FRIGO", "ERP_Item_Description": "Frigo vetrina",
+                       "ERP_Item_BaseUoM": "PZ"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        for (const char* reason : {"CONS", "RESO", "INV", "VEND"}) {
+            run = Doc("ERP.Inventory.Documents.InventoryReasons",
+                      std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason +
+                          R"(", "ERP_InventoryReasons_Description": "loan"}})");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+        run = Doc("Calicore.Rizezudu.Documents.RizezuduDefault", R"({
+            "header": {"QV_FreeLoanDefault_DeliveryReason": "CONS",
+                       "QV_FreeLoanDefault_ReturnReason": "RESO",
+                       "QV_FreeLoanDefault_InventoryReason": "INV",
+                       "QV_FreeLoanDefault_SellReason": "VEND"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        // The item's loan data belong to the items' loan tab, which this company lacks.
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute(
+            "INSERT INTO QV_FreeLoanItems (Item, Description, IsFreeLoan) "
+            "VALUES ('FRIGO', 'Frigo vetrina', 1)");
+    }
+
+    fs::path folder;
+};
+
+TEST_F(CalicoreLoanScenarioTest, LoanNotesAndEntriesMoveTheBranchsGoods) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS",
+                   "ERP_SaleDocShipping_Branch": "02"},
+        "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-1"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT CustomerBranch, FreeLoanAction, Item, IdNumber FROM "
+                    "QV_FreeLoanMoviments"),
+              (Rows{{"C00102", 459735040LL, "FRIGO", "F-1"}}));
+    EXPECT_EQ(Query("SELECT Issued, InvEntryId FROM ERP_SaleDoc"), (Rows{{1LL, 1LL}}));
+
+    run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
+        "lines": [{"Item": "FRIGO", "Qty": 1}],
+        "operations": {"Movimento Rizezudu": false}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_FreeLoanMoviments"), 1) << "the unticked note moves nothing";
+
+    // Not issued: numbered all the same, no goods posted, no loan movement.
+    run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
+        "lines": [{"Item": "FRIGO", "Qty": 1}],
+        "operations": {"Emissione": false}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT DocNo, Issued, InvEntryId FROM ERP_SaleDoc ORDER BY SaleDocId"),
+              (Rows{{"1", 1LL, 1LL}, {"2", 1LL, 2LL}, {"3", 0LL, 0LL}}));
+    EXPECT_EQ(Count("QV_FreeLoanMoviments"), 1);
+
+    run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
+        "header": {"ERP_InventoryEntries_Reason": "INV", "ERP_InventoryEntries_CustSupp": "C001",
+                   "QV_FreeLoanMovBranch_MovimenBranch": "02"},
+        "lines": [{"Item": "FRIGO", "Qty": 2}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT CustomerBranch, FreeLoanAction, Qty FROM QV_FreeLoanMoviments "
+                    "ORDER BY Line"),
+              (Rows{{"C00102", 459735040LL, 1.0}, {"C00102", 459735042LL, 2.0}}));
+}
+
+TEST_F(CalicoreLoanScenarioTest, AnUnknownOperationOrABadLineStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
+        "lines": [{"Item": "FRIGO", "Qty": 1}],
+        "operations": {"Movimento Rizzo": false}})");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, HasSubstr("Movimento Rizzo"));
+    run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
+        "lines": [{"Item": "FRIGO", "Qty": "many"}]})");
+    EXPECT_NE(run.exitCode, 0);
+    for (const char* table :
+         {"ERP_SaleDoc", "ERP_InventoryEntries", "QV_FreeLoanMoviments", "QV_BranchPlants"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+}  // namespace
