@@ -29,6 +29,7 @@ class SqlTable;
 namespace erp {
 class HKLCustSupp;
 class HKLInventoryReasons;
+class TRItemsComparableUoM;
 class TUItemCustomers;
 }  // namespace erp
 
@@ -51,6 +52,7 @@ class DBTRigheVuoti;
 class CRapportoVuoti;
 class DBTTestaVuoti;
 class RegistrazioneMagazzinoVuoti;
+struct GridLine;
 
 // Command and control ids the grid answers.
 constexpr UINT IDC_GRIGLIA_VUOTI = 41184;
@@ -147,6 +149,18 @@ protected:
     void RiportaVuotiManuali(hubtables::TGrigliaVuotiDetail* row);
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();
+
+    // Rebuild of one document line: the container of its base unit (which wins) or of its
+    // packs unit, and that of its pallets. With `palletsWithoutContainer` a line whose units
+    // move no container still brings its pallets.
+    void IncludiRiga(GridLine& line, bool palletsWithoutContainer);
+    // The parameters' item for returned empties.
+    bool IsReturnEmptyItem(const DataStr& item) const;
+    // The container that one unit of the item's comparable unit stands for (found: the unit
+    // exists, also with no container).
+    bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
+    bool IsContainerOrBill(const DataStr& code);
+    bool HasExcise(const DataStr& item);
 
     // Row edits.
     void DoQuantityVuotiChanged(hubtables::TGrigliaVuotiDetail* row);
@@ -253,6 +267,7 @@ private:
     std::unique_ptr<hubtables::TRVuoti> m_pTRVuoti;
     std::unique_ptr<hubtables::TRDistinteVuoti> m_pTRDistinteVuoti;
     std::unique_ptr<hubtables::TRVuotiCustomer> m_pTRVuotiCustomer;
+    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
     bool m_bDistinteQueryDefined = false;
     // (customer, container) pairs whose item-customer row the next save writes.
     std::vector<std::pair<std::string, std::string>> m_PendingItemCustomers;

@@ -45,6 +45,7 @@
 #include "qvserver/components/CRiferimentoFattura.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/HKLItemPallets.h"
@@ -152,6 +153,9 @@ constexpr int kEmptiesTabPlace = 6021;
 constexpr const char* kSaleDocBodyEdit = "CSaleDocBodyEditRows";
 constexpr const char* kInvoiceReport = "Report.ERP.Sales.Documents.Invoice";
 
+// A line whose units move no container brings no pallets to a sales document's grid.
+constexpr bool kPalletsWithoutContainer = false;
+
 // By name: the empties-only documents belong to the documents library, which this one does
 // not need otherwise.
 bool IsClassNamed(const CObject* object, const char* className) {
@@ -190,9 +194,6 @@ std::string EscapedFileText(const std::string& text) {
     return escaped;
 }
 
-int WholePacks(const DataQty& packs) {
-    return static_cast<int>(std::lround(static_cast<double>(packs)));
-}
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CDSalesGrigliaVuoti, hubparts::CDGrigliaVuoti)
@@ -255,35 +256,6 @@ TSaleDocDetailAddOn* CDSalesGrigliaVuoti::AddOnOf(erp::TSaleDocDetail* line) {
                 : nullptr;
 }
 
-bool CDSalesGrigliaVuoti::IsExciseLine(const erp::TSaleDocDetail& line) {
-    const DWORD type = line.LineType;
-    return type != erp::enums::SaleLineNote && type != erp::enums::SaleLineReference &&
-           type != erp::enums::SaleLineDescriptive;
-}
-
-bool CDSalesGrigliaVuoti::IsReturnEmptyItem(const DataStr& item) const {
-    const TCalicoreDefault* params = GetParameters();
-    return params && !params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty;
-}
-
-bool CDSalesGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom,
-                                         DataStr& container) {
-    if (!m_pTRComparableUoM)
-        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
-    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return false;
-    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
-        m_pTRComparableUoM->GetRecord()->GetAddOnFields(
-            RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
-    container = derivate ? derivate->Empty : DataStr();
-    return true;
-}
-
-bool CDSalesGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
-    if (code.IsEmpty()) return false;
-    if (hubtables::TRVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND) return true;
-    return hubtables::TRDistinteVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND;
-}
-
 // Attach.
 
 bool CDSalesGrigliaVuoti::OnAttachData() {
@@ -339,45 +311,6 @@ void CDSalesGrigliaVuoti::ReadLoanReasons() {
 
 // Rebuild.
 
-void CDSalesGrigliaVuoti::IncludiRiga(erp::TSaleDocDetail& line) {
-    const TCalicoreDefault& params = *GetParameters();
-    TSaleDocDetailAddOn* pallets = AddOnOf(&line);
-    if (pallets && IsReturnEmptyItem(line.Item)) {
-        pallets->Pallet.SetReadOnly(true);
-        pallets->PalletNo.SetReadOnly(true);
-        pallets->IsPalletAuto.SetReadOnly(true);
-    }
-
-    DataLng refDocId = line.SaleDocId;
-    DataInt refLine = line.Line;
-    if (params.IsEmptyDivision) {
-        if (!line.ReferenceDocId.IsEmpty()) refDocId = line.ReferenceDocId;
-        if (!line.ReferenceLine.IsEmpty()) refLine = line.ReferenceLine;
-    }
-
-    // The base unit's container, when the base unit moves empties, wins over the packs'.
-    DataStr container;
-    DataQty quantity;
-    DataStr found;
-    if (params.PacksUoMMoviment && ContainerOfUoM(line.Item, line.PacksUoM, found)) {
-        container = found;
-        quantity = line.Packs;
-    }
-    if (params.BaseUoMMoviment && ContainerOfUoM(line.Item, line.UoM, found)) {
-        container = found;
-        quantity = line.Qty;
-    }
-    if (container.IsEmpty()) return;
-    IncludiVuoto(line.Item, container, quantity, refDocId, refLine);
-
-    if (!params.PalletManagement || !pallets || pallets->Pallet.IsEmpty() ||
-        pallets->PalletNo.IsEmpty())
-        return;
-    DataStr palletContainer;
-    if (ContainerOfUoM(line.Item, pallets->Pallet, palletContainer) && !palletContainer.IsEmpty())
-        IncludiVuoto(line.Item, palletContainer, pallets->PalletNo, refDocId, refLine);
-}
-
 int CDSalesGrigliaVuoti::GeneraRigheVuoti() {
     const erp::TSaleDoc* header = GetHeader();
     erp::DSaleDoc* document = GetSaleDoc();
@@ -391,7 +324,10 @@ int CDSalesGrigliaVuoti::GeneraRigheVuoti() {
         erp::TSaleDocDetail* pLineDoc = lines->GetDetail(i);
         if (!TB_ASSERT(pLineDoc, "CDSalesGrigliaVuoti::GeneraRigheVuoti")) continue;
         // A row the save will not store is no line of the document.
-        if (pLineDoc->IsStorable()) IncludiRiga(*pLineDoc);
+        if (!pLineDoc->IsStorable()) continue;
+        hubparts::GridLine line =
+            hubparts::MakeGridLine(*pLineDoc, pLineDoc->SaleDocId, AddOnOf(pLineDoc));
+        IncludiRiga(line, kPalletsWithoutContainer);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();
@@ -563,7 +499,7 @@ void CDSalesGrigliaVuoti::CalcolaQtaVuoti(erp::TSaleDocDetail* line, int /*detai
     const TCalicoreDefault* params = GetParameters();
     if (line && params && (params->PacksUoMMoviment || params->PalletManagement)) {
         const TSaleDocDetailAddOn* addOn = AddOnOf(line);
-        const DataInt packs(WholePacks(line->Packs));
+        const DataInt packs(hubparts::WholePacks(line->Packs));
         DoBaseQuantity(line->Item, line->PacksUoM, packs, line->UoM, line->Qty,
                        addOn && addOn->IsPacksAuto ? 1 : 0);
         RecalculateLine(line);
@@ -603,7 +539,7 @@ void CDSalesGrigliaVuoti::RicalcoloLotto(erp::TSaleDocDetail& line) {
 
 void CDSalesGrigliaVuoti::PreparaLinePerGestioneVuoti(erp::TSaleDocDetail* line) {
     if (!line) return;
-    DataInt packs(WholePacks(line->Packs));
+    DataInt packs(hubparts::WholePacks(line->Packs));
     CDGrigliaVuoti::PreparaLinePerGestioneVuoti(line->LineType, line->Item, line->Qty, packs,
                                                 line->PacksUoM);
     line->Packs = static_cast<int>(packs);
@@ -614,7 +550,7 @@ void CDSalesGrigliaVuoti::PreparaLinePerGestioneVuoti(erp::TSaleDocDetail* line)
 void CDSalesGrigliaVuoti::PreparaLinePerGestioneVuoti() {
     erp::TSaleDocDetail* line = GetCurrentLine();
     if (!line) return;
-    DataInt packs(WholePacks(line->Packs));
+    DataInt packs(hubparts::WholePacks(line->Packs));
     CDGrigliaVuoti::PreparaLinePerGestioneVuoti(line->LineType, line->Item, line->Qty, packs,
                                                 line->PacksUoM);
     line->Packs = static_cast<int>(packs);
@@ -624,7 +560,7 @@ void CDSalesGrigliaVuoti::PreparaLinePerGestioneVuoti() {
 void CDSalesGrigliaVuoti::DoQuantity(erp::TSaleDocDetail* line) {
     TSaleDocDetailAddOn* addOn = AddOnOf(line);
     if (!addOn) return;
-    const DataInt packs(WholePacks(line->Packs));
+    const DataInt packs(hubparts::WholePacks(line->Packs));
     CDGrigliaVuoti::DoQuantity(line->Item, packs, addOn->Pallet, addOn->IsPalletAuto,
                                addOn->PalletNo);
 }
@@ -633,10 +569,10 @@ void CDSalesGrigliaVuoti::DoNrPedane(erp::TSaleDocDetail* line) {
     TSaleDocDetailAddOn* addOn = AddOnOf(line);
     if (!addOn) return;
     // The host keeps packs as a quantity: the line takes them before its quantity follows.
-    DataInt packs(WholePacks(line->Packs));
+    DataInt packs(hubparts::WholePacks(line->Packs));
     if (hubparts::LineQuantities(m_pServerDocument)
             .DoNrPedane(line->Item, addOn->Pallet, addOn->IsPalletAuto, addOn->PalletNo, packs) &&
-        WholePacks(line->Packs) != static_cast<int>(packs)) {
+        hubparts::WholePacks(line->Packs) != static_cast<int>(packs)) {
         line->Packs = static_cast<int>(packs);
         CalcolaQtaVuoti(line, 1);
     } else {
@@ -664,8 +600,8 @@ void CDSalesGrigliaVuoti::DoCodicePedana(erp::TSaleDocDetail* line) {
         addOn->PalletNo = 1.0;
         // A pallet unit that holds no pack gives no count: the line keeps its one pallet.
         if (line->Packs > 1 && addOn->IsPalletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
-            addOn->PalletNo =
-                hubparts::LineQuantities::PalletsForPacks(WholePacks(line->Packs), packsPerPallet);
+            addOn->PalletNo = hubparts::LineQuantities::PalletsForPacks(
+                hubparts::WholePacks(line->Packs), packsPerPallet);
     }
     DoNrPedane(line);
     RecalculateLine(line);
@@ -685,7 +621,7 @@ void CDSalesGrigliaVuoti::AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool tot
     if (!shipping || !addOn || !params || line.LineType.GetValue() != erp::enums::SaleLineGoods)
         return;
     if (params->IsPalletWeight) {
-        DataInt packs(WholePacks(line.Packs));
+        DataInt packs(hubparts::WholePacks(line.Packs));
         CalculatePesiVolumi(line.Item, line.UoM, line.Qty, addOn->Pallet, packs);
         line.Packs = static_cast<int>(packs);
         shipping->CalculatePesiVolumi(line);
@@ -704,16 +640,12 @@ void CDSalesGrigliaVuoti::DoItem(erp::TSaleDocDetail* line) {
     DoUnitValue(line, 0);
 }
 
-bool CDSalesGrigliaVuoti::HasExcise(const DataStr& item) {
-    return cratestables::TRAccisaArticolo(m_pServerDocument).FindRecord(item) == TableReader::FOUND;
-}
-
 void CDSalesGrigliaVuoti::ApplyExcise(erp::TSaleDocDetail& line) {
     TSaleDocDetailAddOn* addOn = AddOnOf(&line);
     erp::DSaleDoc* document = GetSaleDoc();
     const erp::TSaleDoc* header = GetHeader();
     if (!addOn || !document || !header) return;
-    const DataInt packs(WholePacks(line.Packs));
+    const DataInt packs(hubparts::WholePacks(line.Packs));
     const DataMon amount = DoCalcoloAccisa(
         line.Item, header->PriceList, line.LineType, packs, line.Qty, line.UnitValue,
         line.DiscountFormula, line.UoM, addOn->NetGoods, line.NetPrice, addOn->SalePrice,
@@ -747,7 +679,7 @@ void CDSalesGrigliaVuoti::DoUnitValue(erp::TSaleDocDetail* line, int fromValueCh
 
 void CDSalesGrigliaVuoti::CaricaDatiAccisa(erp::TSaleDocDetail* line) {
     TSaleDocDetailAddOn* addOn = AddOnOf(line);
-    if (!addOn || !IsExciseLine(*line)) return;
+    if (!addOn || !hubparts::IsExciseLine(line->LineType)) return;
     cratestables::TRAccisaArticolo reader(m_pServerDocument);
     if (reader.FindRecord(line->Item) != TableReader::FOUND) {
         for (DataMon* column :
@@ -798,7 +730,7 @@ void CDSalesGrigliaVuoti::RicalcolaAccisa(int copyFromReference) {
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
         TSaleDocDetailAddOn* addOn = AddOnOf(line);
-        if (!addOn || !IsExciseLine(*line)) continue;
+        if (!addOn || !hubparts::IsExciseLine(line->LineType)) continue;
         document->CalculateValues(line);
         CalcolaRedditivita(line->Item, line->NetPrice, addOn->AbsProfit, addOn->PercProfit);
         if (!params->IsInlandDuty || !HasExcise(line->Item)) continue;
@@ -812,7 +744,7 @@ void CDSalesGrigliaVuoti::ReCalculateLine() {
     erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
-        if (!line || !IsExciseLine(*line)) continue;
+        if (!line || !hubparts::IsExciseLine(line->LineType)) continue;
         RecalculateLine(line);
         RefreshTotals();
         document->UpdateDataView();

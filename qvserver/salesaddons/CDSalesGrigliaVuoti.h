@@ -20,7 +20,6 @@
 namespace erp {
 class DSaleDoc;
 class TInventoryReasons;
-class TRItemsComparableUoM;
 class TSaleDoc;
 class TSaleDocDetail;
 class TUItemsStorageQty;
@@ -247,8 +246,6 @@ private:
     erp::TSaleDoc* GetHeader() const;
     erp::TSaleDocDetail* GetCurrentLine() const;
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line);
-    static bool IsExciseLine(const erp::TSaleDocDetail& line);
-    bool IsReturnEmptyItem(const DataStr& item) const;
     bool IsDepositItem(const DataStr& item);
     void AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways);
     bool IsLotManaged(const erp::TSaleDocDetail& line);
@@ -257,22 +254,16 @@ private:
     void ApplyHeaderReason();
     void RicalcoloLotto(erp::TSaleDocDetail& line);
     void RestoreFromItem(erp::TSaleDocDetail& line);
-    // The container that one unit of the item's comparable unit stands for (found: the unit
-    // exists, also with no container).
-    bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
-    void IncludiRiga(erp::TSaleDocDetail& line);
     bool HasRow(bool delivered);
     void SwitchReports();
     void ReadLoanReasons();
     void RecalculateLine(erp::TSaleDocDetail* line);
     void RefreshTotals();
-    bool HasExcise(const DataStr& item);
     // The excise amount of the line as its price list says, profitability on the sale price.
     void ApplyExcise(erp::TSaleDocDetail& line);
     // The customer's typical price or discount of the line's item, asked before it is written.
     void ControlloTipico(bool price);
     void OpenMovMag(const DataLng& entryId, const char* missing);
-    bool IsContainerOrBill(const DataStr& code);
     // The excise columns of the sales line the line was made from.
     void CopyExciseFromReference(erp::TSaleDocDetail& line);
 
@@ -341,7 +332,6 @@ private:
     DataStr m_LoanReturnReason;
     DataStr m_LoanSellReason;
     DataStr m_LoanInventoryReason;
-    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
     // What the save's provisional update of the customer's stock moved.
     std::vector<StockMove> m_ProvisionalStock;
     bool m_bRecordStock = false;

@@ -21,7 +21,7 @@
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TSaleLineAddOn.h"
 #include "qvserver/dbl/TVuoti.h"
-#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+#include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CTbCommandManager.h"
@@ -31,7 +31,7 @@
 
 class OrdQuotaFixture : public ::testing::Test {
 protected:
-    using Grid = hubsaleordershooks::CDOrdQuotaGrigliaVuoti;
+    using Grid = hubparts::CDOrdQuotaGrigliaVuoti;
     using Row = hubtables::TGrigliaVuotiDetail;
 
     static constexpr const char* kSaleOrders = "ERP.Sales.Documents.SaleOrder";

@@ -1,4 +1,4 @@
-#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+#include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -26,6 +26,7 @@
 #include "qvserver/dbl/TSaleLineAddOn.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -37,7 +38,7 @@
 #include "tbges/DBTSlaveBuffered.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
-namespace hubsaleordershooks {
+namespace hubparts {
 
 using hubtables::TCalicoreDefault;
 using hubtables::TGrigliaVuoti;
@@ -65,27 +66,9 @@ constexpr const char* kBlocked =
     "Il documento è già inserito in un passaggio successivo del ciclo attivo";
 constexpr const char* kNotUpdated = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
 
-int WholePacks(const DataQty& packs) {
-    return static_cast<int>(std::lround(static_cast<double>(packs)));
-}
-
-bool IsExciseLine(const DataEnum& lineType) {
-    const DWORD type = lineType;
-    return type != erp::enums::SaleLineNote && type != erp::enums::SaleLineReference &&
-           type != erp::enums::SaleLineDescriptive;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CDOrdQuotaGrigliaVuoti, hubparts::CDGrigliaVuoti)
+IMPLEMENT_DYNAMIC(CDOrdQuotaGrigliaVuoti, CDGrigliaVuoti)
 
 CDOrdQuotaGrigliaVuoti::CDOrdQuotaGrigliaVuoti(const OrdQuotaGridKind& kind) : m_Kind(kind) {
     BeginMessageMap()
@@ -127,33 +110,6 @@ bool CDOrdQuotaGrigliaVuoti::IsFromCashReceipt() const {
         m_pServerDocument ? m_pServerDocument->GetDocInvocationInfo() : nullptr;
     const CAbstractFormDoc* caller = info ? info->GetCallerDocument() : nullptr;
     return caller && std::string(caller->GetRuntimeClass()->m_lpszClassName) == kCashReceipt;
-}
-
-bool CDOrdQuotaGrigliaVuoti::IsReturnEmptyItem(const DataStr& item) const {
-    const TCalicoreDefault* params = GetParameters();
-    return params && !params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty;
-}
-
-bool CDOrdQuotaGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom,
-                                            DataStr& container) {
-    if (!m_pTRComparableUoM)
-        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
-    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return false;
-    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
-        m_pTRComparableUoM->GetRecord()->GetAddOnFields(
-            RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
-    container = derivate ? derivate->Empty : DataStr();
-    return true;
-}
-
-bool CDOrdQuotaGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
-    if (code.IsEmpty()) return false;
-    if (hubtables::TRVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND) return true;
-    return hubtables::TRDistinteVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND;
-}
-
-bool CDOrdQuotaGrigliaVuoti::HasExcise(const DataStr& item) {
-    return cratestables::TRAccisaArticolo(m_pServerDocument).FindRecord(item) == TableReader::FOUND;
 }
 
 // The document's data.
@@ -200,7 +156,7 @@ void CDOrdQuotaGrigliaVuoti::OnSedeChanged() {
 bool CDOrdQuotaGrigliaVuoti::OnPrepareAuxData() {
     // Orders and quotations post nothing: no entries to open.
     if (CAbstractFormView* view = m_pServerDocument ? m_pServerDocument->GetFirstView() : nullptr)
-        for (UINT id : {hubparts::IDC_MOVIMENTO_CONSEGNA, hubparts::IDC_MOVIMENTO_RESO})
+        for (UINT id : {IDC_MOVIMENTO_CONSEGNA, IDC_MOVIMENTO_RESO})
             if (CWnd* control = view->FindControl(id)) control->ShowWindow(SW_HIDE);
     const TCalicoreDefault* params = GetParameters();
     TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
@@ -214,16 +170,16 @@ bool CDOrdQuotaGrigliaVuoti::OnPrepareAuxData() {
 
 void CDOrdQuotaGrigliaVuoti::Customize() {
     if (!m_pServerDocument || m_pServerDocument->IsInUnattendedMode()) return;
-    AddTabDialog(hubparts::IDD_GRIGLIA_VUOTI, RUNTIME_CLASS(hubparts::CDGrigliaVuotiTabDlg),
-                 m_Kind.tabManager, -1, m_Kind.tabArgument);
-    AddButton(hubparts::ID_DATI_CLIENTE, "IMGSET_CUSTSUPP", "Saldo Cliente");
-    AddButton(hubparts::ID_ESTRATTO_CONTO_CLIENTE, "IMGSET_CUSTSUPP4", "E/C Cliente");
+    AddTabDialog(IDD_GRIGLIA_VUOTI, RUNTIME_CLASS(CDGrigliaVuotiTabDlg), m_Kind.tabManager, -1,
+                 m_Kind.tabArgument);
+    AddButton(ID_DATI_CLIENTE, "IMGSET_CUSTSUPP", "Saldo Cliente");
+    AddButton(ID_ESTRATTO_CONTO_CLIENTE, "IMGSET_CUSTSUPP4", "E/C Cliente");
 }
 
 void CDOrdQuotaGrigliaVuoti::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
     const TCalicoreDefault* params = GetParameters();
     const DBTSlaveBuffered* lines = GetLinesDBT();
-    if (!bodyEdit || !params || !lines || !SameText(bodyEdit->GetBodyName(), m_Kind.bodyEdit))
+    if (!bodyEdit || !params || !lines || !EqualNoCase(bodyEdit->GetBodyName(), m_Kind.bodyEdit))
         return;
     auto* addOn = lines->GetRecord()
                       ? dynamic_cast<TSaleLineAddOn*>(
@@ -306,42 +262,6 @@ void CDOrdQuotaGrigliaVuoti::OnGoInBrowseMode() {
 
 // Rebuild.
 
-void CDOrdQuotaGrigliaVuoti::IncludiRiga(GridLine& line) {
-    const TCalicoreDefault& params = *GetParameters();
-    TSaleLineAddOn* addOn = line.addOn;
-    if (addOn && IsReturnEmptyItem(*line.item)) {
-        addOn->Pallet.SetReadOnly(true);
-        addOn->PalletNo.SetReadOnly(true);
-        addOn->IsPalletAuto.SetReadOnly(true);
-    }
-    DataLng refDocId = *line.docId;
-    DataInt refLine = *line.line;
-    if (params.IsEmptyDivision) {
-        if (!line.refDocId->IsEmpty()) refDocId = *line.refDocId;
-        if (!line.refLine->IsEmpty()) refLine = *line.refLine;
-    }
-
-    // The base unit's container, when the base unit moves empties, wins over the packs'.
-    DataStr container;
-    DataQty quantity;
-    DataStr found;
-    if (params.PacksUoMMoviment && ContainerOfUoM(*line.item, *line.packsUoM, found)) {
-        container = found;
-        quantity = *line.packs;
-    }
-    if (params.BaseUoMMoviment && ContainerOfUoM(*line.item, *line.uom, found)) {
-        container = found;
-        quantity = *line.qty;
-    }
-    if (!container.IsEmpty()) IncludiVuoto(*line.item, container, quantity, refDocId, refLine);
-
-    if (!params.PalletManagement || !addOn || addOn->Pallet.IsEmpty() || addOn->PalletNo.IsEmpty())
-        return;
-    DataStr palletContainer;
-    if (ContainerOfUoM(*line.item, addOn->Pallet, palletContainer) && !palletContainer.IsEmpty())
-        IncludiVuoto(*line.item, palletContainer, addOn->PalletNo, refDocId, refLine);
-}
-
 int CDOrdQuotaGrigliaVuoti::GeneraRigheVuoti() {
     if (m_Kind.skipWhenCashReceipt && IsFromCashReceipt()) return 1;
     if (!CanDoRigheVuoti(IsBlocked() ? 1 : 0)) return 0;
@@ -355,7 +275,8 @@ int CDOrdQuotaGrigliaVuoti::GeneraRigheVuoti() {
         if (!TB_ASSERT(pLineDoc, method.c_str())) continue;
         GridLine line;
         // A row the save will not store is no line of the document.
-        if (LineOf(pLineDoc, line) && pLineDoc->IsStorable()) IncludiRiga(line);
+        if (LineOf(pLineDoc, line) && pLineDoc->IsStorable())
+            IncludiRiga(line, m_Kind.palletsWithoutContainer);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();
@@ -417,7 +338,7 @@ void CDOrdQuotaGrigliaVuoti::DoNrPedane(SqlRecord* record) {
     if (!LineOf(record, line) || !line.addOn) return;
     // The line takes the packs before its quantity follows them.
     DataInt packs(WholePacks(*line.packs));
-    if (hubparts::LineQuantities(m_pServerDocument)
+    if (LineQuantities(m_pServerDocument)
             .DoNrPedane(*line.item, line.addOn->Pallet, line.addOn->IsPalletAuto,
                         line.addOn->PalletNo, packs) &&
         WholePacks(*line.packs) != static_cast<int>(packs)) {
@@ -446,13 +367,13 @@ void CDOrdQuotaGrigliaVuoti::DoCodicePedana(SqlRecord* record) {
     ContainerOfUoM(*line.item, addOn.Pallet, container);
     if (!IsContainerOrBill(container)) {
         CCmdTarget* target = m_pServerDocument->GetMasterFrame();
-        AfxPostCommand(target ? target : m_pServerDocument, hubparts::ID_PEDANE_MESSAGE);
+        AfxPostCommand(target ? target : m_pServerDocument, ID_PEDANE_MESSAGE);
     } else {
         addOn.PalletNo = 1.0;
         // A pallet unit that holds no pack gives no count: the line keeps its one pallet.
         if (*line.packs > 1 && addOn.IsPalletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
             addOn.PalletNo =
-                hubparts::LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
+                LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
     }
     DoNrPedane(record);
     document->CalculateValues(record);
@@ -510,7 +431,7 @@ void CDOrdQuotaGrigliaVuoti::CaricaDatiAccisa(SqlRecord* record) {
     GridLine line;
     if (!LineOf(record, line) || !line.addOn || !IsExciseLine(*line.lineType)) return;
     // The item's excise replaces what the line held: the line is the item's now.
-    hubparts::LineQuantities(m_pServerDocument)
+    LineQuantities(m_pServerDocument)
         .LoadExcise(*line.item, line.addOn->InlandDuty, line.addOn->MarkState, line.addOn->Conai,
                     line.addOn->Transport);
 }
@@ -603,4 +524,4 @@ void CDOrdQuotaGrigliaVuoti::OnPedaneAutoChanged() {
     RefreshDataView();
 }
 
-}  // namespace hubsaleordershooks
+}  // namespace hubparts
