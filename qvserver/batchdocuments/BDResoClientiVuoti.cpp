@@ -30,7 +30,9 @@
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/WinDefs.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 
@@ -266,8 +268,8 @@ void BDResoClientiVuoti::AggiungiSaldo(const hubtables::TVuoti& vuoto, double sa
 
 void BDResoClientiVuoti::CreaResoCliente() {
     m_nLastReturnId = 0;
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         Message(_TB("Impossibile aprire una nuova transazione.\nReso da cliente non eseguito"),
                 CDiagnostic::TYPE_WARNING);
         return;
@@ -277,7 +279,7 @@ void BDResoClientiVuoti::CreaResoCliente() {
     auto* reso = dynamic_cast<erp::ADMSaleDocObj*>(m_pADMReso);
     if (!reso) {
         m_pADMReso = nullptr;
-        context->Rollback();
+        transaction.Rollback();
         GetMessages()->Add(_TB("Impossibile aprire il documento di Reso da cliente."),
                            CDiagnostic::TYPE_ERROR);
         return;
@@ -286,11 +288,11 @@ void BDResoClientiVuoti::CreaResoCliente() {
     resoMessages->StartSession();
     const bool saved = RegistraReso(*reso);
     // Kept unless the whole return is in the database: the user can run again.
-    if (saved && context->Commit()) {
+    if (saved && transaction.Commit()) {
         m_nLastReturnId = reso->GetHeader()->SaleDocId;
         m_pDBTSaldoVuoti->RemoveAll();
     } else {
-        if (context->IsInTransaction()) context->Rollback();
+        transaction.Rollback();
         resoMessages->Add(_TB("Reso da cliente non eseguito"), CDiagnostic::TYPE_ERROR);
     }
     resoMessages->EndSession();

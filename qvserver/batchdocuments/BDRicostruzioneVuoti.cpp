@@ -10,10 +10,11 @@
 #include "qvserver/dbl/TUCalicoreDefault.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
@@ -84,7 +85,7 @@ void BDRicostruzioneVuoti::OnBatchExecute() {
         return;
     }
 
-    SingleUserMode singleUser(AfxGetDefaultSqlConnection());
+    SingleUserMode singleUser(GetTBContext()->GetConnection());
     if (!singleUser.IsOn()) {
         messages->Add(singleUser.GetRefusal(), CDiagnostic::TYPE_ERROR);
         messages->Show();
@@ -153,7 +154,7 @@ bool BDRicostruzioneVuoti::EseguiScript(const std::string& table, DWORD firstRet
         "UPDATE " + table + " SET ManualReturnedQty = 0 WHERE " + returns,
     };
     try {
-        for (const std::string& sql : statements) AfxGetDefaultSqlConnection()->Execute(sql);
+        for (const std::string& sql : statements) GetTBContext()->GetConnection()->Execute(sql);
     } catch (const SqlException& e) {
         GetMessages()->Add(cwsprintf(_TB("Errore leggendo la tabella %s").c_str(), table.c_str()) +
                                ": " + e.what(),
@@ -171,7 +172,7 @@ bool BDRicostruzioneVuoti::PassaggioVendite() {
                            CDiagnostic::TYPE_INFO);
         return true;
     }
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         GetMessages()->Add(_TB(kNoTransaction), CDiagnostic::TYPE_ERROR);
         return false;
@@ -187,8 +188,7 @@ bool BDRicostruzioneVuoti::PassaggioVendite() {
     }
     m_pTblSaleLine->Close();
     if (m_bFailed) return false;
-    transaction.Commit();
-    return true;
+    return transaction.Commit();
 }
 
 bool BDRicostruzioneVuoti::PassaggioAcquisti() {
@@ -199,7 +199,7 @@ bool BDRicostruzioneVuoti::PassaggioAcquisti() {
                            CDiagnostic::TYPE_INFO);
         return true;
     }
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         GetMessages()->Add(_TB(kNoTransaction), CDiagnostic::TYPE_ERROR);
         return false;
@@ -229,8 +229,7 @@ bool BDRicostruzioneVuoti::PassaggioAcquisti() {
     }
     m_pTblSaleLine->Close();
     if (m_bFailed) return false;
-    transaction.Commit();
-    return true;
+    return transaction.Commit();
 }
 
 bool BDRicostruzioneVuoti::EseguiQuerySaleDocDetail(bool byDocType, const DataStr& item) {

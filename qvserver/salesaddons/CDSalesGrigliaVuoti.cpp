@@ -82,6 +82,7 @@
 #include "tbges/CDocInvocationInfo.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlException.h"
@@ -910,24 +911,23 @@ void CDSalesGrigliaVuoti::ControlloTipico(bool price) {
     }
     if (AfxTBMessageBox(price ? kAskTypicalPrice : kAskTypicalDiscount, MB_YESNO) != IDYES) return;
 
-    CTBContext* context = m_pServerDocument->GetTBContext();
-    if (!context->StartTransaction()) {
-        m_pServerDocument->Message(kNoTransaction);
-        return;
+    {
+        CTransactionScope transaction(*m_pServerDocument->GetTBContext());
+        if (!transaction.IsOpen()) {
+            m_pServerDocument->Message(kNoTransaction);
+            return;
+        }
+        erp::TUItemCustomers updater(m_pServerDocument);
+        if (updater.FindRecord(header->CustSupp, line->Item, true) != TableReader::FOUND) {
+            updater.GetRecord()->Item = line->Item;
+            updater.GetRecord()->Customer = header->CustSupp;
+        }
+        if (price)
+            updater.GetRecord()->Price = typicalPrice;
+        else
+            updater.GetRecord()->DiscountFormula = line->DiscountFormula;
+        if (updater.UpdateRecord()) transaction.Commit();
     }
-    erp::TUItemCustomers updater(m_pServerDocument);
-    if (updater.FindRecord(header->CustSupp, line->Item, true) != TableReader::FOUND) {
-        updater.GetRecord()->Item = line->Item;
-        updater.GetRecord()->Customer = header->CustSupp;
-    }
-    if (price)
-        updater.GetRecord()->Price = typicalPrice;
-    else
-        updater.GetRecord()->DiscountFormula = line->DiscountFormula;
-    if (updater.UpdateRecord())
-        context->Commit();
-    else
-        context->Rollback();
     m_pServerDocument->UpdateDataView();
 }
 
@@ -1401,42 +1401,25 @@ bool CDSalesGrigliaVuoti::OnOkTransaction() {
 }
 
 bool CDSalesGrigliaVuoti::InSavepoint(const std::function<bool()>& step) {
-    CTBContext* context = m_pServerDocument->GetTBContext();
-    if (!context->StartTransaction()) return false;
-    bool done = false;
-    try {
-        done = step();
-    } catch (...) {
-        context->Rollback();
-        throw;
-    }
-    if (done) return context->Commit();
-    context->Rollback();
-    return false;
+    return m_pServerDocument->GetTBContext()->Run(step);
 }
 
 bool CDSalesGrigliaVuoti::InExtraTransaction(const std::function<bool()>& step,
                                              const char* failure) {
-    CTBContext* context = m_pServerDocument->GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*m_pServerDocument->GetTBContext());
+    if (!transaction.IsOpen()) {
         m_pServerDocument->Message(kNoTransaction);
         return false;
     }
-    bool done = false;
-    try {
-        ClearUnissuedNumber();
-        done = step();
-    } catch (...) {
-        context->Rollback();
-        throw;
-    }
+    ClearUnissuedNumber();
+    const bool done = step();
     if (!done) {
         CDiagnostic* messages = m_pServerDocument->GetMessages();
         messages->Add(kSeparator, CDiagnostic::TYPE_WARNING);
         messages->Add(failure, CDiagnostic::TYPE_WARNING);
     }
     // The postings went back in their own savepoint: what stays is the stock's correction.
-    return context->Commit() && done;
+    return transaction.Commit() && done;
 }
 
 bool CDSalesGrigliaVuoti::OnExtraNewTransaction() {

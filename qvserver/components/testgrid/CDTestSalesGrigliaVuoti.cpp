@@ -195,18 +195,7 @@ bool CDTestSalesGrigliaVuoti::HasRows(
 }
 
 bool CDTestSalesGrigliaVuoti::InOwnTransaction(const std::function<bool()>& step) {
-    CTBContext* context = m_pServerDocument->GetTBContext();
-    if (!context->StartTransaction()) return false;
-    bool done = false;
-    try {
-        done = step();
-    } catch (...) {
-        context->Rollback();
-        throw;
-    }
-    if (done) return context->Commit();
-    context->Rollback();
-    return false;
+    return m_pServerDocument->GetTBContext()->Run(step);
 }
 
 bool CDTestSalesGrigliaVuoti::PostKind(DWORD kind, bool due, SelVuotiType selection, bool edit) {
