@@ -19,6 +19,7 @@
 #include "qvserver/components/LineExcisePrice.h"
 #include "qvserver/components/LineProfitability.h"
 #include "qvserver/components/LineQuantities.h"
+#include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/HKLVuoti.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"

@@ -228,7 +228,8 @@ protected:
     bool m_bPrintPDF = false;
     SqlTable* m_pTableDistinte = nullptr;
     hubtables::TDistinteVuotiDetail* m_pRecDistinteDetail = nullptr;
-    RegistrazioneMagazzinoVuoti* m_pRegistrazioneVuoti = nullptr;
+    // The posting object of a derived grid that posts; the base reads it never.
+    std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
     CAbstractFormDoc* m_pCallerDoc = nullptr;
     // The customer's empties stock already holds this document's rows, ahead of its postings.
     bool m_bAggiornamentoVuotiTmp = false;

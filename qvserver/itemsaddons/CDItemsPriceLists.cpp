@@ -5,9 +5,9 @@
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TItemsPriceListAddOn.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
-#include "qvserver/itemsaddons/ClassNames.h"
 #include "qvserver/itemsaddons/ItemsAddOnsIds.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/ParsedControls.h"
 

@@ -82,10 +82,8 @@ CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
         .Command(ID_RICALCOLO_IMPORT_FTP_ORDINE, [this] { RicalcoloPerImportazioneFTPOrdine(); });
 }
 
-CDSalesGrigliaVuoti::~CDSalesGrigliaVuoti() {
-    // The posting object is this grid's; the data blocks and lookups are the document's.
-    delete m_pRegistrazioneVuoti;
-}
+// The update manager owns its operation; the data blocks and lookups are the document's.
+CDSalesGrigliaVuoti::~CDSalesGrigliaVuoti() = default;
 
 // Host document.
 
@@ -124,7 +122,7 @@ bool CDSalesGrigliaVuoti::OnAttachData() {
         m_Interface.ReadLoanReasons();
     }
     if (!m_pSaleDocument->GetMaster() || m_pRegistrazioneVuoti) return attached;
-    m_pRegistrazioneVuoti = new hubparts::RegistrazioneMagazzinoVuoti(
+    m_pRegistrazioneVuoti = std::make_unique<hubparts::RegistrazioneMagazzinoVuoti>(
         m_pSaleDocument, GetHeader(), GetTestaVuoti(), GetDBTTestaVuoti(), GetDBTRigheVuoti());
     // The update manager owns its operation.
     auto* operation = new UpdateMngVuoti(this);

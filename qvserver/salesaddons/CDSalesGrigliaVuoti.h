@@ -200,7 +200,7 @@ public:
     const DataStr& GetLoanSellReason() const { return m_Interface.LoanSellReason(); }
     const DataStr& GetLoanInventoryReason() const { return m_Interface.LoanInventoryReason(); }
     hubparts::RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
-        return m_pRegistrazioneVuoti;
+        return m_pRegistrazioneVuoti.get();
     }
     int GetRigheGenerate() const { return m_bRigheGenerate; }
 

@@ -63,14 +63,7 @@ constexpr const char* kSaleDocTabManager = "CSaleDocTabManager";
 constexpr int kEmptiesTabPlace = 6021;
 constexpr const char* kSaleDocBodyEdit = "CSaleDocBodyEditRows";
 constexpr const char* kInvoiceReport = "Report.ERP.Sales.Documents.Invoice";
-// By name: the empties-only documents belong to the documents library, which this one does
-// not need otherwise.
-bool IsClassNamed(const CObject* object, const char* className) {
-    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls;
-         cls = cls->m_pBaseClass)
-        if (EqualNoCase(cls->m_lpszClassName, className)) return true;
-    return false;
-}
+
 // Letters, digits, blanks, '-' and '_' only: a text never names another folder or a hidden
 // file.
 std::string SafeFileText(const std::string& text) {
@@ -223,7 +216,9 @@ void SalesGridInterface::OnBuildDataControlLinks(CAbstractFormView* view) {
     const bool hostReturn =
         m_Grid.m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer)) &&
         EqualNoCase(form, "CReturnsFromCustomerView");
-    const bool emptiesReturn = IsClassNamed(m_Grid.m_pServerDocument, "DReturnsCustVuoti") &&
+    // The empties-only documents are recognised by name: they belong to the documents
+    // library, which this one does not need otherwise.
+    const bool emptiesReturn = IsKindOfNamed(m_Grid.m_pServerDocument, "DReturnsCustVuoti") &&
                                EqualNoCase(form, "CReturnsCustVuotiViewView");
     if (!hostReturn && !emptiesReturn) return;
     CParsedCtrl* box = view->AddLink(IDC_RIEPILOGATO, "Riepilogato", header, &header->Invoiced,
@@ -258,14 +253,14 @@ void SalesGridInterface::CheckTabbedActive() {
 void SalesGridInterface::ApplyBrowseFilters(SqlTable* table) {
     auto* rec = table ? dynamic_cast<erp::TSaleDoc*>(table->GetRecord()) : nullptr;
     if (!rec) return;
-    if (IsClassNamed(m_Grid.m_pServerDocument, "DReturnsCustVuoti")) {
+    if (IsKindOfNamed(m_Grid.m_pServerDocument, "DReturnsCustVuoti")) {
         const TCalicoreDefault* params = m_Grid.GetParameters();
         table->AddParam("P100", rec->InventoryReason, 1);
         table->AddFilterColumn(rec->InventoryReason);
         table->SetParamValue("P100", params ? params->ReturnOnSaleReason : DataStr());
         return;
     }
-    if (!IsClassNamed(m_Grid.m_pServerDocument, "DDNVuoti")) return;
+    if (!IsKindOfNamed(m_Grid.m_pServerDocument, "DDNVuoti")) return;
     table->AddParam("P100", rec->Invoiced, 1);
     table->AddFilterColumn(rec->Invoiced);
     table->SetParamValue("P100", DataBool(false));

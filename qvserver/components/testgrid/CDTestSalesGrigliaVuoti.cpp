@@ -32,10 +32,8 @@ IMPLEMENT_DYNCREATE(CDTestSalesGrigliaVuoti, CDGrigliaVuoti)
 
 CDTestSalesGrigliaVuoti::CDTestSalesGrigliaVuoti() = default;
 
-CDTestSalesGrigliaVuoti::~CDTestSalesGrigliaVuoti() {
-    // The posting object is the derived grid's; the update manager owns its operation.
-    delete m_pRegistrazioneVuoti;
-}
+// The update manager owns its operation; the data blocks and lookups are the document's.
+CDTestSalesGrigliaVuoti::~CDTestSalesGrigliaVuoti() = default;
 
 erp::DSaleDoc* CDTestSalesGrigliaVuoti::GetSaleDoc() const {
     return dynamic_cast<erp::DSaleDoc*>(m_pServerDocument);
@@ -105,8 +103,8 @@ bool CDTestSalesGrigliaVuoti::OnAttachData() {
     auto* operation = new CMovimentiVuotiUpdateMng;
     document->GetUpdateManager()->AttachObject(operation);
     m_pUpdateMngVuoti = operation;
-    m_pRegistrazioneVuoti = new RegistrazioneMagazzinoVuoti(document, GetHeader(), GetTestaVuoti(),
-                                                            GetDBTTestaVuoti(), GetDBTRigheVuoti());
+    m_pRegistrazioneVuoti = std::make_unique<RegistrazioneMagazzinoVuoti>(
+        document, GetHeader(), GetTestaVuoti(), GetDBTTestaVuoti(), GetDBTRigheVuoti());
     return true;
 }
 
