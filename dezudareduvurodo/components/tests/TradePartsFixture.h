@@ -21,6 +21,7 @@
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
+#include "testing/TestRecords.h"
 
 namespace tradepartstest {
 
@@ -28,13 +29,7 @@ inline DataDate D(const char* text) {
     return DataDate::Parse(text);
 }
 
-inline void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
+inline void Insert(const SqlRecord& record) { InsertRecord(record); }
 
 // A plan line; `type` is 0 for an amount, 1 for a percentage.
 struct PlanLine {

@@ -23,6 +23,7 @@
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 using hubbatches::BDResoClientiVuoti;
 using hubbatches::TEnhSaldoVuoti;
@@ -83,13 +84,7 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Item(const char* code, const char* uom) {
         erp::TItem item;
         item.Item = code;

@@ -10,6 +10,7 @@
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "testing/TestRecords.h"
 
 using hubparts::LineExcisePrice;
 
@@ -35,13 +36,7 @@ protected:
         PriceList("EXCL", false);
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Unit(const char* uom, double baseQty) {
         erp::TItemsComparableUoM unit;
         unit.Item = "WINE";

@@ -23,6 +23,7 @@
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
@@ -80,13 +81,7 @@ protected:
             .at(0);
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Item(const char* code) {
         erp::TItem item;
         item.Item = code;

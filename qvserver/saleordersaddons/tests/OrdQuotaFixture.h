@@ -28,6 +28,7 @@
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "testing/TestRecords.h"
 
 class OrdQuotaFixture : public ::testing::Test {
 protected:
@@ -92,13 +93,7 @@ protected:
         company.GetConnection().Execute("UPDATE QV_SaleDefault SET " + column + " = ?", {value});
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Excise(const char* item, double duty, double mark, double conai, double transport) {
         cratestables::TAccisaArticolo excise;
         excise.Item = item;

@@ -39,6 +39,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 class SalesGridFixture : public ::testing::Test {
 public:
@@ -152,13 +153,7 @@ protected:
         company.GetConnection().Execute("UPDATE QV_SaleDefault SET " + column + " = ?", {value});
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     ModulesCompany company{"HubSalesHooks"};
 

@@ -44,6 +44,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 class WizardFixture : public ::testing::Test {
 protected:
@@ -121,13 +122,7 @@ protected:
     long long Count(const std::string& sql) { return std::get<long long>(Query(sql)[0][0]); }
     void Execute(const std::string& sql) { company.GetConnection().Execute(sql, {}); }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Customer(const char* code, const char* city = "", const char* times = "") {
         erp::TCustSupp customer;
         customer.CustSupp = code;

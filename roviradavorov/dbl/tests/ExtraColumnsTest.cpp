@@ -27,13 +27,7 @@ Set* SetOf(const SqlRecord& record) {
     return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
 }
 
-void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
+void Insert(const SqlRecord& record) { InsertRecord(record); }
 
 // A record of no host class the library extends.
 class THaulProbe : public SqlRecord {

@@ -26,6 +26,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 class HaulFormsFixture : public ::testing::Test {
 protected:
@@ -87,13 +88,7 @@ protected:
                                         {static_cast<long long>(value)});
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Item(const char* code, const char* uom, const char* location, const char* row,
                      const char* bench, const char* level) {
         erp::TItem item;

@@ -16,6 +16,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace weightcases {
 
@@ -41,13 +42,7 @@ inline const std::vector<WeightCase>& Cases() {
     return cases;
 }
 
-inline void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
-}
+inline void Insert(const SqlRecord& record) { InsertRecord(record); }
 
 inline void Unit(const char* uom, double net, double gross, double volume) {
     erp::TItemsComparableUoM unit;
