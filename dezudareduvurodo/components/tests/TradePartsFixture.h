@@ -20,8 +20,8 @@
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
-#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "testing/TestRecords.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 
 namespace tradepartstest {
 
@@ -29,7 +29,9 @@ inline DataDate D(const char* text) {
     return DataDate::Parse(text);
 }
 
-inline void Insert(const SqlRecord& record) { InsertRecord(record); }
+inline void Insert(const SqlRecord& record) {
+    InsertRecord(record);
+}
 
 // A plan line; `type` is 0 for an amount, 1 for a percentage.
 struct PlanLine {

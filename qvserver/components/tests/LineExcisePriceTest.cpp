@@ -9,8 +9,8 @@
 #include "qvserver/dbl/TItemsPriceListAddOn.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
-#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "testing/TestRecords.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 using hubparts::LineExcisePrice;
 

@@ -22,8 +22,8 @@
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
-#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "testing/TestRecords.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 namespace {
 

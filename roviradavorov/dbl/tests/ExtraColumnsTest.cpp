@@ -27,7 +27,9 @@ Set* SetOf(const SqlRecord& record) {
     return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
 }
 
-void Insert(const SqlRecord& record) { InsertRecord(record); }
+void Insert(const SqlRecord& record) {
+    InsertRecord(record);
+}
 
 // A record of no host class the library extends.
 class THaulProbe : public SqlRecord {

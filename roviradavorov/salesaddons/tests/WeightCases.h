@@ -42,7 +42,9 @@ inline const std::vector<WeightCase>& Cases() {
     return cases;
 }
 
-inline void Insert(const SqlRecord& record) { InsertRecord(record); }
+inline void Insert(const SqlRecord& record) {
+    InsertRecord(record);
+}
 
 inline void Unit(const char* uom, double net, double gross, double volume) {
     erp::TItemsComparableUoM unit;

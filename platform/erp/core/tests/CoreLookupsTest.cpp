@@ -16,7 +16,9 @@ namespace {
 
 using namespace erp;
 
-void Insert(const SqlRecord& record) { InsertRecord(record); }
+void Insert(const SqlRecord& record) {
+    InsertRecord(record);
+}
 
 std::vector<std::string> Codes(HotKeyLink& lookup, const std::string& typed, int type) {
     std::vector<std::string> codes;

@@ -1,4 +1,4 @@
-#include "qvserver/components/testgrid/CDTestSalesGrigliaVuoti.h"
+#include "qvserver/components/tests/testgrid/CDTestSalesGrigliaVuoti.h"
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -12,7 +12,7 @@
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/components/DBTRigheVuoti.h"
-#include "qvserver/components/testgrid/CMovimentiVuotiUpdateMng.h"
+#include "qvserver/components/tests/testgrid/CMovimentiVuotiUpdateMng.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
