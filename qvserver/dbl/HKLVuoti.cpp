@@ -1,6 +1,5 @@
 #include "qvserver/dbl/HKLVuoti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -21,8 +20,7 @@ HKLVuoti::HKLVuoti() : HotKeyLink(RUNTIME_CLASS(TVuoti), "ERP.Items.Documents.It
 }
 
 TVuoti* HKLVuoti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVuoti)), "HKLVuoti::GetRecord");
-    return dynamic_cast<TVuoti*>(m_pRecord.get());
+    return RecordAs<TVuoti>("HKLVuoti::GetRecord");
 }
 
 DataObj* HKLVuoti::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TRDistinteVuoti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TRDistinteVuoti::FindRecord(const DataStr& emptyBOM) {
 }
 
 TDistinteVuoti* TRDistinteVuoti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDistinteVuoti)), "TRDistinteVuoti::GetRecord");
-    return dynamic_cast<TDistinteVuoti*>(m_pRecord.get());
+    return RecordAs<TDistinteVuoti>("TRDistinteVuoti::GetRecord");
 }
 
 void TRDistinteVuoti::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUInternalSSCC.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,9 +16,7 @@ TableReader::FindResult TUInternalSSCC::FindRecord(const DataStr& code, bool loc
 }
 
 TInternalSSCC* TUInternalSSCC::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInternalSSCC)), "TUInternalSSCC::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TInternalSSCC*>(m_pRecord.get());
+    return RecordAs<TInternalSSCC>("TUInternalSSCC::GetRecord");
 }
 
 void TUInternalSSCC::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUSaleOrdTransport.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -16,9 +15,7 @@ TableReader::FindResult TUSaleOrdTransport::FindRecord(const DataLng& id) {
 }
 
 TSaleOrdTransport* TUSaleOrdTransport::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleOrdTransport)),
-              "TUSaleOrdTransport::GetRecord");
-    return dynamic_cast<TSaleOrdTransport*>(m_pRecord.get());
+    return RecordAs<TSaleOrdTransport>("TUSaleOrdTransport::GetRecord");
 }
 
 void TUSaleOrdTransport::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUSpeseTrasporto.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -16,8 +15,7 @@ TableReader::FindResult TUSpeseTrasporto::FindRecord(const DataLng& id) {
 }
 
 TSpeseTrasporto* TUSpeseTrasporto::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSpeseTrasporto)), "TUSpeseTrasporto::GetRecord");
-    return dynamic_cast<TSpeseTrasporto*>(m_pRecord.get());
+    return RecordAs<TSpeseTrasporto>("TUSpeseTrasporto::GetRecord");
 }
 
 void TUSpeseTrasporto::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUSupplierSSCC.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,9 +16,7 @@ TableReader::FindResult TUSupplierSSCC::FindRecord(const DataStr& code, bool loc
 }
 
 TSupplierSSCC* TUSupplierSSCC::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierSSCC)), "TUSupplierSSCC::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TSupplierSSCC*>(m_pRecord.get());
+    return RecordAs<TSupplierSSCC>("TUSupplierSSCC::GetRecord");
 }
 
 void TUSupplierSSCC::OnDefineQuery() {

@@ -365,8 +365,7 @@ TableReader::FindResult TRDAAElettronico::FindRecord(const DataStr& arc) {
 }
 
 TDAAElettronico* TRDAAElettronico::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDAAElettronico)), "TRDAAElettronico::GetRecord");
-    return dynamic_cast<TDAAElettronico*>(m_pRecord.get());
+    return RecordAs<TDAAElettronico>("TRDAAElettronico::GetRecord");
 }
 
 void TRDAAElettronico::OnDefineQuery() {

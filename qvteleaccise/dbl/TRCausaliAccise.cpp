@@ -1,6 +1,5 @@
 #include "qvteleaccise/dbl/TRCausaliAccise.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TRCausaliAccise::FindRecord(const DataStr& reason) {
 }
 
 TCausaliAccise* TRCausaliAccise::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCausaliAccise)), "TRCausaliAccise::GetRecord");
-    return dynamic_cast<TCausaliAccise*>(m_pRecord.get());
+    return RecordAs<TCausaliAccise>("TRCausaliAccise::GetRecord");
 }
 
 void TRCausaliAccise::OnDefineQuery() {

@@ -12,8 +12,7 @@ HKLArticoliRizezudu::HKLArticoliRizezudu()
     : HotKeyLink(RUNTIME_CLASS(TFreeLoanItems), "ERP.Items.Documents.Items") {}
 
 TFreeLoanItems* HKLArticoliRizezudu::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanItems)), "HKLArticoliRizezudu::GetRecord");
-    return dynamic_cast<TFreeLoanItems*>(m_pRecord.get());
+    return RecordAs<TFreeLoanItems>("HKLArticoliRizezudu::GetRecord");
 }
 
 DataObj* HKLArticoliRizezudu::GetDataObj() const {

@@ -14,8 +14,7 @@ HKLContratti::HKLContratti()
 }
 
 TContracts* HKLContratti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TContracts)), "HKLContratti::GetRecord");
-    return dynamic_cast<TContracts*>(m_pRecord.get());
+    return RecordAs<TContracts>("HKLContratti::GetRecord");
 }
 
 DataObj* HKLContratti::GetDataObj() const {

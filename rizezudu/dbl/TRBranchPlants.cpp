@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TRBranchPlants.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TRBranchPlants::FindRecord(const DataStr& customerBranch
 }
 
 TBranchPlants* TRBranchPlants::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TBranchPlants)), "TRBranchPlants::GetRecord");
-    return dynamic_cast<TBranchPlants*>(m_pRecord.get());
+    return RecordAs<TBranchPlants>("TRBranchPlants::GetRecord");
 }
 
 void TRBranchPlants::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TRContractDocId.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TRContractDocId::FindRecord(const DataLng& docId) {
 }
 
 TContracts* TRContractDocId::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TContracts)), "TRContractDocId::GetRecord");
-    return dynamic_cast<TContracts*>(m_pRecord.get());
+    return RecordAs<TContracts>("TRContractDocId::GetRecord");
 }
 
 void TRContractDocId::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TRInterventions.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TRInterventions::FindRecord(const DataStr& intervention)
 }
 
 TInterventions* TRInterventions::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInterventions)), "TRInterventions::GetRecord");
-    return dynamic_cast<TInterventions*>(m_pRecord.get());
+    return RecordAs<TInterventions>("TRInterventions::GetRecord");
 }
 
 void TRInterventions::OnDefineQuery() {

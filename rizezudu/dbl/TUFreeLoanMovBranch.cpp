@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,9 +16,7 @@ TableReader::FindResult TUFreeLoanMovBranch::FindRecord(const DataLng& documentI
 }
 
 TFreeLoanMovBranch* TUFreeLoanMovBranch::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanMovBranch)),
-              "TUFreeLoanMovBranch::GetRecord");
-    return dynamic_cast<TFreeLoanMovBranch*>(m_pRecord.get());
+    return RecordAs<TFreeLoanMovBranch>("TUFreeLoanMovBranch::GetRecord");
 }
 
 void TUFreeLoanMovBranch::OnDefineQuery() {

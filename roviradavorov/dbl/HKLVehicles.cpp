@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/HKLVehicles.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace haultables {
@@ -14,8 +13,7 @@ HKLVehicles::HKLVehicles()
 HKLVehicles::~HKLVehicles() = default;
 
 TVehicles* HKLVehicles::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVehicles)), "HKLVehicles::GetRecord");
-    return dynamic_cast<TVehicles*>(m_pRecord.get());
+    return RecordAs<TVehicles>("HKLVehicles::GetRecord");
 }
 
 DataObj* HKLVehicles::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/TRCargoPlanDetail.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TRCargoPlanDetail::FindRecord(const DataLng& saleOrdId) 
 }
 
 TCargoPlanDetail* TRCargoPlanDetail::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCargoPlanDetail)), "TRCargoPlanDetail::GetRecord");
-    return dynamic_cast<TCargoPlanDetail*>(m_pRecord.get());
+    return RecordAs<TCargoPlanDetail>("TRCargoPlanDetail::GetRecord");
 }
 
 void TRCargoPlanDetail::OnDefineQuery() {

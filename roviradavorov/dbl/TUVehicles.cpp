@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/TUVehicles.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TUVehicles::FindRecord(const DataStr& vehicle, bool lock
 }
 
 TVehicles* TUVehicles::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVehicles)), "TUVehicles::GetRecord");
-    return dynamic_cast<TVehicles*>(m_pRecord.get());
+    return RecordAs<TVehicles>("TUVehicles::GetRecord");
 }
 
 void TUVehicles::OnDefineQuery() {

@@ -19,9 +19,7 @@ bool HKLAssociazioneVuoti::Customize(const DataObjArray& params) {
 }
 
 TAssociazioneVuotiAcq* HKLAssociazioneVuoti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAssociazioneVuotiAcq)),
-              "HKLAssociazioneVuoti::GetRecord");
-    return dynamic_cast<TAssociazioneVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAssociazioneVuotiAcq>("HKLAssociazioneVuoti::GetRecord");
 }
 
 std::string HKLAssociazioneVuoti::FormatComboItem(SqlRecord* record) {

@@ -18,9 +18,7 @@ bool HKLItemPalletsAcq::Customize(const DataObjArray& params) {
 }
 
 TAssociazioneVuotiAcq* HKLItemPalletsAcq::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAssociazioneVuotiAcq)),
-              "HKLItemPalletsAcq::GetRecord");
-    return dynamic_cast<TAssociazioneVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAssociazioneVuotiAcq>("HKLItemPalletsAcq::GetRecord");
 }
 
 std::string HKLItemPalletsAcq::FormatComboItem(SqlRecord* record) {

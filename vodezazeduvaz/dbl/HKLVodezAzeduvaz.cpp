@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -21,9 +20,7 @@ HKLVodezAzeduvaz::HKLVodezAzeduvaz()
 }
 
 TAnagraficaVuotiAcq* HKLVodezAzeduvaz::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAnagraficaVuotiAcq)),
-              "HKLVodezAzeduvaz::GetRecord");
-    return dynamic_cast<TAnagraficaVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAnagraficaVuotiAcq>("HKLVodezAzeduvaz::GetRecord");
 }
 
 DataObj* HKLVodezAzeduvaz::GetDataObj() const {

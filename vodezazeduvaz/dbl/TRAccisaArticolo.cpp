@@ -1,7 +1,6 @@
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -18,10 +17,7 @@ TableReader::FindResult TRAccisaArticolo::FindRecord(const DataStr& item) {
 }
 
 TAccisaArticolo* TRAccisaArticolo::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAccisaArticolo)),
-                   "TRAccisaArticolo::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TAccisaArticolo*>(m_pRecord.get());
+    return RecordAs<TAccisaArticolo>("TRAccisaArticolo::GetRecord");
 }
 
 void TRAccisaArticolo::OnDefineQuery() {

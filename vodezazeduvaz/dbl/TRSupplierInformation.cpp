@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TRSupplierInformation.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,9 +16,7 @@ TableReader::FindResult TRSupplierInformation::FindRecord(const DataStr& supplie
 }
 
 TSupplierInformation* TRSupplierInformation::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierInformation)),
-              "TRSupplierInformation::GetRecord");
-    return dynamic_cast<TSupplierInformation*>(m_pRecord.get());
+    return RecordAs<TSupplierInformation>("TRSupplierInformation::GetRecord");
 }
 
 void TRSupplierInformation::OnDefineQuery() {

@@ -1,7 +1,6 @@
 #include "erp/core/HKLChartOfAccountsByAccountType.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -12,9 +11,7 @@ HKLChartOfAccountsByAccountType::HKLChartOfAccountsByAccountType()
     : HotKeyLink(RUNTIME_CLASS(TChartOfAccounts), "ERP.Accounting.Documents.ChartOfAccounts") {}
 
 TChartOfAccounts* HKLChartOfAccountsByAccountType::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TChartOfAccounts)),
-              "HKLChartOfAccountsByAccountType::GetRecord");
-    return dynamic_cast<TChartOfAccounts*>(m_pRecord.get());
+    return RecordAs<TChartOfAccounts>("HKLChartOfAccountsByAccountType::GetRecord");
 }
 
 DataObj* HKLChartOfAccountsByAccountType::GetDataObj() const {

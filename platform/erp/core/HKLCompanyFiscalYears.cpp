@@ -15,9 +15,7 @@ HKLCompanyFiscalYears::HKLCompanyFiscalYears()
 }
 
 TCompanyFiscalYears* HKLCompanyFiscalYears::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TCompanyFiscalYears)),
-              "HKLCompanyFiscalYears::GetRecord");
-    return dynamic_cast<TCompanyFiscalYears*>(m_pRecord.get());
+    return RecordAs<TCompanyFiscalYears>("HKLCompanyFiscalYears::GetRecord");
 }
 
 DataObj* HKLCompanyFiscalYears::GetDataObj() const {

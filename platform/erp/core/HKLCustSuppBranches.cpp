@@ -1,6 +1,5 @@
 #include "erp/core/HKLCustSuppBranches.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -13,9 +12,7 @@ HKLCustSuppBranches::HKLCustSuppBranches()
 }
 
 TCustSuppBranches* HKLCustSuppBranches::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSuppBranches)),
-              "HKLCustSuppBranches::GetRecord");
-    return dynamic_cast<TCustSuppBranches*>(m_pRecord.get());
+    return RecordAs<TCustSuppBranches>("HKLCustSuppBranches::GetRecord");
 }
 
 DataObj* HKLCustSuppBranches::GetDataObj() const {

@@ -1,7 +1,6 @@
 #include "erp/core/HKLStorages.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -14,8 +13,7 @@ HKLStorages::HKLStorages()
 }
 
 TStorages* HKLStorages::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TStorages)), "HKLStorages::GetRecord");
-    return dynamic_cast<TStorages*>(m_pRecord.get());
+    return RecordAs<TStorages>("HKLStorages::GetRecord");
 }
 
 DataObj* HKLStorages::GetDataObj() const {

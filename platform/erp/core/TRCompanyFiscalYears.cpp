@@ -1,6 +1,5 @@
 #include "erp/core/TRCompanyFiscalYears.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,9 +15,7 @@ TableReader::FindResult TRCompanyFiscalYears::FindRecord(const DataInt& fiscalYe
 }
 
 TCompanyFiscalYears* TRCompanyFiscalYears::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCompanyFiscalYears)),
-              "TRCompanyFiscalYears::GetRecord");
-    return dynamic_cast<TCompanyFiscalYears*>(m_pRecord.get());
+    return RecordAs<TCompanyFiscalYears>("TRCompanyFiscalYears::GetRecord");
 }
 
 void TRCompanyFiscalYears::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "erp/core/TRCustSuppBranches.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -19,9 +18,7 @@ TableReader::FindResult TRCustSuppBranches::FindRecord(const DataEnum& custSuppT
 }
 
 TCustSuppBranches* TRCustSuppBranches::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSuppBranches)),
-              "TRCustSuppBranches::GetRecord");
-    return dynamic_cast<TCustSuppBranches*>(m_pRecord.get());
+    return RecordAs<TCustSuppBranches>("TRCustSuppBranches::GetRecord");
 }
 
 void TRCustSuppBranches::OnDefineQuery() {

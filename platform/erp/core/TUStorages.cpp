@@ -1,6 +1,5 @@
 #include "erp/core/TUStorages.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,8 +15,7 @@ TableReader::FindResult TUStorages::FindRecord(const DataStr& storage, bool lock
 }
 
 TStorages* TUStorages::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TStorages)), "TUStorages::GetRecord");
-    return dynamic_cast<TStorages*>(m_pRecord.get());
+    return RecordAs<TStorages>("TUStorages::GetRecord");
 }
 
 void TUStorages::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "erp/inventory/TRInventoryReasons.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,9 +15,7 @@ TableReader::FindResult TRInventoryReasons::FindRecord(const DataStr& reason) {
 }
 
 TInventoryReasons* TRInventoryReasons::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInventoryReasons)),
-              "TRInventoryReasons::GetRecord");
-    return dynamic_cast<TInventoryReasons*>(m_pRecord.get());
+    return RecordAs<TInventoryReasons>("TRInventoryReasons::GetRecord");
 }
 
 void TRInventoryReasons::OnDefineQuery() {

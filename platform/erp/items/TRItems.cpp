@@ -1,6 +1,5 @@
 #include "erp/items/TRItems.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -15,8 +14,7 @@ TableReader::FindResult TRItems::FindRecord(const DataStr& item) {
 }
 
 TItem* TRItems::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItem)), "TRItems::GetRecord");
-    return dynamic_cast<TItem*>(m_pRecord.get());
+    return RecordAs<TItem>("TRItems::GetRecord");
 }
 
 void TRItems::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "erp/items/TRItemsComparableUoM.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -18,9 +17,7 @@ TableReader::FindResult TRItemsComparableUoM::FindRecord(const DataStr& item,
 }
 
 TItemsComparableUoM* TRItemsComparableUoM::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsComparableUoM)),
-              "TRItemsComparableUoM::GetRecord");
-    return dynamic_cast<TItemsComparableUoM*>(m_pRecord.get());
+    return RecordAs<TItemsComparableUoM>("TRItemsComparableUoM::GetRecord");
 }
 
 void TRItemsComparableUoM::OnDefineQuery() {

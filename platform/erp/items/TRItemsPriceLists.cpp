@@ -1,6 +1,5 @@
 #include "erp/items/TRItemsPriceLists.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -20,8 +19,7 @@ TableReader::FindResult TRItemsPriceLists::FindRecord(const DataStr& item, const
 }
 
 TItemsPriceLists* TRItemsPriceLists::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsPriceLists)), "TRItemsPriceLists::GetRecord");
-    return dynamic_cast<TItemsPriceLists*>(m_pRecord.get());
+    return RecordAs<TItemsPriceLists>("TRItemsPriceLists::GetRecord");
 }
 
 void TRItemsPriceLists::OnDefineQuery() {

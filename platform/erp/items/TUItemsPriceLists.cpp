@@ -1,6 +1,5 @@
 #include "erp/items/TUItemsPriceLists.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -21,8 +20,7 @@ TableReader::FindResult TUItemsPriceLists::FindRecord(const DataStr& item, const
 }
 
 TItemsPriceLists* TUItemsPriceLists::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsPriceLists)), "TUItemsPriceLists::GetRecord");
-    return dynamic_cast<TItemsPriceLists*>(m_pRecord.get());
+    return RecordAs<TItemsPriceLists>("TUItemsPriceLists::GetRecord");
 }
 
 void TUItemsPriceLists::OnDefineQuery() {

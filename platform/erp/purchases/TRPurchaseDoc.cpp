@@ -1,6 +1,5 @@
 #include "erp/purchases/TRPurchaseDoc.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,8 +15,7 @@ TableReader::FindResult TRPurchaseDoc::FindRecord(const DataLng& purchaseDocId) 
 }
 
 TPurchaseDoc* TRPurchaseDoc::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TPurchaseDoc)), "TRPurchaseDoc::GetRecord");
-    return dynamic_cast<TPurchaseDoc*>(m_pRecord.get());
+    return RecordAs<TPurchaseDoc>("TRPurchaseDoc::GetRecord");
 }
 
 void TRPurchaseDoc::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "erp/sales/HKLSaleAreas.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -11,9 +10,7 @@ HKLSaleAreas::HKLSaleAreas()
     : HotKeyLink(RUNTIME_CLASS(TSaleAreas), "ERP.Sales.Documents.SaleAreas") {}
 
 TSaleAreas* HKLSaleAreas::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleAreas)),
-              "HKLSaleAreas::GetRecord");
-    return dynamic_cast<TSaleAreas*>(m_pRecord.get());
+    return RecordAs<TSaleAreas>("HKLSaleAreas::GetRecord");
 }
 
 DataObj* HKLSaleAreas::GetDataObj() const {

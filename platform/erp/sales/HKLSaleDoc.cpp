@@ -1,6 +1,5 @@
 #include "erp/sales/HKLSaleDoc.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -13,8 +12,7 @@ HKLSaleDoc::HKLSaleDoc()
 }
 
 TSaleDoc* HKLSaleDoc::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleDoc)), "HKLSaleDoc::GetRecord");
-    return dynamic_cast<TSaleDoc*>(m_pRecord.get());
+    return RecordAs<TSaleDoc>("HKLSaleDoc::GetRecord");
 }
 
 DataObj* HKLSaleDoc::GetDataObj() const {

@@ -1,7 +1,6 @@
 #include "erp/sales/HKLSaleOrdDetails.h"
 
 #include "tbgeneric/DataInt.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -12,9 +11,7 @@ HKLSaleOrdDetails::HKLSaleOrdDetails()
     : HotKeyLink(RUNTIME_CLASS(TSaleOrdDetails), "ERP.Sales.Documents.SaleOrder") {}
 
 TSaleOrdDetails* HKLSaleOrdDetails::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleOrdDetails)),
-              "HKLSaleOrdDetails::GetRecord");
-    return dynamic_cast<TSaleOrdDetails*>(m_pRecord.get());
+    return RecordAs<TSaleOrdDetails>("HKLSaleOrdDetails::GetRecord");
 }
 
 DataObj* HKLSaleOrdDetails::GetDataObj() const {

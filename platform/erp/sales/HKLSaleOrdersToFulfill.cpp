@@ -1,7 +1,6 @@
 #include "erp/sales/HKLSaleOrdersToFulfill.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -12,9 +11,7 @@ HKLSaleOrdersToFulfill::HKLSaleOrdersToFulfill()
     : HotKeyLink(RUNTIME_CLASS(TSalesOrder), "ERP.Sales.Documents.SaleOrder") {}
 
 TSalesOrder* HKLSaleOrdersToFulfill::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesOrder)),
-              "HKLSaleOrdersToFulfill::GetRecord");
-    return dynamic_cast<TSalesOrder*>(m_pRecord.get());
+    return RecordAs<TSalesOrder>("HKLSaleOrdersToFulfill::GetRecord");
 }
 
 DataObj* HKLSaleOrdersToFulfill::GetDataObj() const {

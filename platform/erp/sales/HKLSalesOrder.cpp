@@ -1,6 +1,5 @@
 #include "erp/sales/HKLSalesOrder.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -11,9 +10,7 @@ HKLSalesOrder::HKLSalesOrder()
     : HotKeyLink(RUNTIME_CLASS(TSalesOrder), "ERP.Sales.Documents.SaleOrder") {}
 
 TSalesOrder* HKLSalesOrder::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesOrder)),
-              "HKLSalesOrder::GetRecord");
-    return dynamic_cast<TSalesOrder*>(m_pRecord.get());
+    return RecordAs<TSalesOrder>("HKLSalesOrder::GetRecord");
 }
 
 DataObj* HKLSalesOrder::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "erp/sales/TRSaleDoc.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -15,8 +14,7 @@ TableReader::FindResult TRSaleDoc::FindRecord(const DataLng& saleDocId) {
 }
 
 TSaleDoc* TRSaleDoc::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleDoc)), "TRSaleDoc::GetRecord");
-    return dynamic_cast<TSaleDoc*>(m_pRecord.get());
+    return RecordAs<TSaleDoc>("TRSaleDoc::GetRecord");
 }
 
 void TRSaleDoc::OnDefineQuery() {

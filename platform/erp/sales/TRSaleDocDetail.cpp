@@ -1,6 +1,5 @@
 #include "erp/sales/TRSaleDocDetail.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -17,8 +16,7 @@ TableReader::FindResult TRSaleDocDetail::FindRecord(const DataLng& saleDocId, co
 }
 
 TSaleDocDetail* TRSaleDocDetail::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleDocDetail)), "TRSaleDocDetail::GetRecord");
-    return dynamic_cast<TSaleDocDetail*>(m_pRecord.get());
+    return RecordAs<TSaleDocDetail>("TRSaleDocDetail::GetRecord");
 }
 
 void TRSaleDocDetail::OnDefineQuery() {

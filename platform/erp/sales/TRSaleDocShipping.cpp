@@ -1,6 +1,5 @@
 #include "erp/sales/TRSaleDocShipping.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,8 +15,7 @@ TableReader::FindResult TRSaleDocShipping::FindRecord(const DataLng& saleDocId) 
 }
 
 TSaleDocShipping* TRSaleDocShipping::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleDocShipping)), "TRSaleDocShipping::GetRecord");
-    return dynamic_cast<TSaleDocShipping*>(m_pRecord.get());
+    return RecordAs<TSaleDocShipping>("TRSaleDocShipping::GetRecord");
 }
 
 void TRSaleDocShipping::OnDefineQuery() {

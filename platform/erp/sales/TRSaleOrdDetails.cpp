@@ -1,6 +1,5 @@
 #include "erp/sales/TRSaleOrdDetails.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -18,8 +17,7 @@ TableReader::FindResult TRSaleOrdDetails::FindRecord(const DataLng& saleOrdId,
 }
 
 TSaleOrdDetails* TRSaleOrdDetails::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleOrdDetails)), "TRSaleOrdDetails::GetRecord");
-    return dynamic_cast<TSaleOrdDetails*>(m_pRecord.get());
+    return RecordAs<TSaleOrdDetails>("TRSaleOrdDetails::GetRecord");
 }
 
 void TRSaleOrdDetails::OnDefineQuery() {

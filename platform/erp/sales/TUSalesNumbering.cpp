@@ -1,6 +1,5 @@
 #include "erp/sales/TUSalesNumbering.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -18,8 +17,7 @@ TableReader::FindResult TUSalesNumbering::FindRecord(const DataEnum& kind,
 }
 
 TSalesNumbering* TUSalesNumbering::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesNumbering)), "TUSalesNumbering::GetRecord");
-    return dynamic_cast<TSalesNumbering*>(m_pRecord.get());
+    return RecordAs<TSalesNumbering>("TUSalesNumbering::GetRecord");
 }
 
 void TUSalesNumbering::OnDefineQuery() {
