@@ -328,8 +328,8 @@ bool BDRicostruzioneVuoti::EseguiQueryGrigliaVuotiAcqDetail(const DataEnum& docT
 
 const DataStr& BDRicostruzioneVuoti::VuotoDerivato() const {
     static const DataStr kNone;
-    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
-        m_pComparableUoM->GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+    const auto* derivate =
+        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pComparableUoM->GetRecord());
     return derivate ? derivate->Empty : kNone;
 }
 

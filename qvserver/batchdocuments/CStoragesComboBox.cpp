@@ -42,8 +42,7 @@ void CStoragesComboBox::OnFillListBox() {
     if (!defaultStorage.IsEmpty()) m_Items.push_back(defaultStorage);
 
     erp::TCustSuppBranches branch;
-    auto* addOn = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-        branch.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    auto* addOn = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(&branch);
     if (!addOn) return;
     SqlTable table(&branch, document->GetReadOnlySqlSession());
     try {

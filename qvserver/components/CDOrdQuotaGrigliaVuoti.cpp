@@ -122,8 +122,7 @@ DataStr CDOrdQuotaGrigliaVuoti::BranchStorage(const DataStr& branch) {
     erp::TRCustSuppBranches branches(m_pServerDocument);
     if (branches.FindRecord(HeaderCustSuppType(), HeaderCustSupp(), branch) != TableReader::FOUND)
         return {};
-    const auto* addOn = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
-        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    const auto* addOn = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branches.GetRecord());
     return addOn ? addOn->BranchStorage : DataStr();
 }
 
@@ -181,10 +180,7 @@ void CDOrdQuotaGrigliaVuoti::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
     const DBTSlaveBuffered* lines = GetLinesDBT();
     if (!bodyEdit || !params || !lines || !EqualNoCase(bodyEdit->GetBodyName(), m_Kind.bodyEdit))
         return;
-    auto* addOn = lines->GetRecord()
-                      ? dynamic_cast<TSaleLineAddOn*>(
-                            lines->GetRecord()->GetAddOnFields(RUNTIME_CLASS(TSaleLineAddOn)))
-                      : nullptr;
+    auto* addOn = lines->GetRecord() ? AddOnFieldsOf<TSaleLineAddOn>(lines->GetRecord()) : nullptr;
     if (!addOn) return;
     const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
                                 const CRuntimeClass* control, bool readOnly,
@@ -463,11 +459,10 @@ void CDOrdQuotaGrigliaVuoti::OnItemChanged() {
     if (!params || !CurrentLine(line)) return;
     if (params->PalletManagement) {
         erp::TRItemsGoodsData goods(m_pServerDocument);
-        const auto* goodsAddOn = goods.FindRecord(*line.item) == TableReader::FOUND
-                                     ? dynamic_cast<const hubtables::TAddOnItemsGoodsData*>(
-                                           goods.GetRecord()->GetAddOnFields(
-                                               RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))
-                                     : nullptr;
+        const auto* goodsAddOn =
+            goods.FindRecord(*line.item) == TableReader::FOUND
+                ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods.GetRecord())
+                : nullptr;
         if (goodsAddOn && line.addOn && !IsReturnEmptyItem(*line.item))
             line.addOn->Pallet = goodsAddOn->PalletIssueUoM;
         if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(*line.item);

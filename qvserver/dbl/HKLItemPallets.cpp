@@ -32,8 +32,7 @@ std::string HKLItemPallets::FormatComboItem(SqlRecord* record) {
 // lists nothing rather than every unit.
 void HKLItemPallets::OnDefineQuery(SelectionType selectionType) {
     erp::TItemsComparableUoM* rec = GetRecord();
-    auto* set =
-        dynamic_cast<TAddOnUoMDerivate*>(rec->GetAddOnFields(RUNTIME_CLASS(TAddOnUoMDerivate)));
+    auto* set = AddOnFieldsOf<TAddOnUoMDerivate>(rec);
     m_pTable->SelectAll();
     if (selectionType < DIRECT_ACCESS || selectionType > COMBO_ACCESS) return;
     if (!TB_ASSERT(set, "HKLItemPallets::OnDefineQuery")) {

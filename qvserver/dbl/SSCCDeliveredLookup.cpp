@@ -42,8 +42,7 @@ void SSCCDeliveredLookup::OnDefineQuery(SelectionType selectionType) {
     m_pTable->Select(sale.Customer);
 
     // Without the label columns on the sales lines no line can carry a label.
-    auto* addOn =
-        dynamic_cast<TSaleDocDetailAddOn*>(sale.GetAddOnFields(RUNTIME_CLASS(TSaleDocDetailAddOn)));
+    auto* addOn = AddOnFieldsOf<TSaleDocDetailAddOn>(&sale);
     if (TB_ASSERT(addOn, sscc::MethodName(*this, "OnDefineQuery").c_str()))
         m_pTable->SetFilter(m_pTable->GetColumnName(c.code) + " = " +
                             m_pTable->GetColumnName(GetSaleLineCode(*addOn)));

@@ -89,8 +89,7 @@ void CDPriceListsWizard::UpdateRow(const erp::TItemsPriceLists& row, double exci
         TableReader::FOUND)
         return;
     erp::TItemsPriceLists* found = m_pUpdater->GetRecord();
-    auto* addOn = dynamic_cast<hubtables::TItemsPriceListAddOn*>(
-        found->GetAddOnFields(RUNTIME_CLASS(hubtables::TItemsPriceListAddOn)));
+    auto* addOn = AddOnFieldsOf<hubtables::TItemsPriceListAddOn>(found);
     if (!addOn) {
         m_pUpdater->Free();
         return;

@@ -108,8 +108,7 @@ void CDOrdGrigliaVuoti::CopyExciseFromQuotation(hubparts::GridLine& line) {
     hubtables::TRCustQuotasDetailForSubId reader(m_pServerDocument);
     if (reader.FindRecord(orderLine->CustQuotaId, orderLine->CustQuotaSubId) != TableReader::FOUND)
         return;
-    const auto* from = dynamic_cast<const hubtables::TCustQuotasDetailAddOn*>(
-        reader.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TCustQuotasDetailAddOn)));
+    const auto* from = AddOnFieldsOf<hubtables::TCustQuotasDetailAddOn>(reader.GetRecord());
     if (!from) return;
     line.addOn->InlandDuty = from->InlandDuty;
     line.addOn->MarkState = from->MarkState;

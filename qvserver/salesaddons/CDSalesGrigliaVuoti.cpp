@@ -103,9 +103,7 @@ erp::TSaleDocDetail* CDSalesGrigliaVuoti::GetCurrentLine() const {
 }
 
 TSaleDocDetailAddOn* CDSalesGrigliaVuoti::AddOnOf(erp::TSaleDocDetail* line) {
-    return line ? dynamic_cast<TSaleDocDetailAddOn*>(
-                      line->GetAddOnFields(RUNTIME_CLASS(TSaleDocDetailAddOn)))
-                : nullptr;
+    return line ? AddOnFieldsOf<TSaleDocDetailAddOn>(line) : nullptr;
 }
 
 // Attach.
@@ -206,8 +204,7 @@ DataStr CDSalesGrigliaVuoti::RitornaStorageVuoti() {
     if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
         TableReader::FOUND)
         return params->EmptyStorage;
-    const auto* branch = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
-        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    const auto* branch = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branches.GetRecord());
     return branch && !branch->BranchStorage.IsEmpty() ? branch->BranchStorage
                                                       : params->EmptyStorage;
 }

@@ -93,8 +93,7 @@ inline void Unit(const char* item, const char* uom, const char* container, doubl
     unit.ComparableUoM = uom;
     unit.BaseUoMQty = 24;
     unit.PacksQty = packsQty;
-    auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
-        unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+    auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&unit);
     ASSERT_NE(derivate, nullptr);
     derivate->Empty = container;
     InsertRecord(unit);
@@ -111,8 +110,7 @@ inline void Branch(const char* customer, const char* branch, const char* storage
     erp::TCustSuppBranches row;
     row.CustSupp = customer;
     row.Branch = branch;
-    auto* addOn = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-        row.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    auto* addOn = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(&row);
     ASSERT_NE(addOn, nullptr);
     addOn->BranchStorage = storage;
     InsertRecord(row);

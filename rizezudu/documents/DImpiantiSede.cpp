@@ -272,8 +272,7 @@ bool DImpiantiSede::CheckChiusura(TBranchInterventions* row) {
         if (branch.FindRecord(DataEnum(erp::enums::CustSuppCustomer), row->Customer, row->Branch) !=
             TableReader::FOUND)
             return false;
-        const auto* settings = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-            branch.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+        const auto* settings = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branch.GetRecord());
         if (settings) closed = ClosingDays(*settings);
     }
     if (closed == std::array<bool, 7>{true, true, true, true, true, true, true}) return true;

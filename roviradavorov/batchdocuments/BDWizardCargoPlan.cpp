@@ -469,8 +469,7 @@ void BDWizardCargoPlan::AddItemsOf(const TSalesOrderList& row) {
         if (goodsData.FindRecord(line.Item) == TableReader::FOUND) {
             const erp::TItemsGoodsData* goods = goodsData.GetRecord();
             item->Location = goods->Location;
-            if (const auto* place = dynamic_cast<const hubtables::TAddOnItemsGoodsData*>(
-                    goods->GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))) {
+            if (const auto* place = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods)) {
                 item->RowNo = place->RowNo;
                 item->Bench = place->Bench;
                 item->PlanNo = place->PlanNo;

@@ -146,7 +146,7 @@ protected:
 
     template <class Set>
     static Set* SetOf(const SqlRecord& record) {
-        auto* set = dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
+        auto* set = AddOnFieldsOf<Set>(&record);
         if (!set) throw std::runtime_error("the record carries no set of the libraries");
         return set;
     }

@@ -32,7 +32,7 @@ protected:
 
 template <class Set>
 Set* SetOf(const SqlRecord& record) {
-    return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
+    return AddOnFieldsOf<Set>(&record);
 }
 
 inline std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {

@@ -107,8 +107,7 @@ protected:
         unit.Item = item;
         unit.ComparableUoM = uom;
         unit.BaseUoMQty = 1;
-        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+        auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&unit);
         ASSERT_NE(derivate, nullptr);
         derivate->Empty = container;
         Insert(unit);

@@ -57,8 +57,7 @@ protected:
         row.PriceList = list;
         row.ValidFrom = DataDate(1, 1, 2000);
         row.Price = 10;
-        auto* addOn = dynamic_cast<hubtables::TItemsPriceListAddOn*>(
-            row.GetAddOnFields(RUNTIME_CLASS(hubtables::TItemsPriceListAddOn)));
+        auto* addOn = AddOnFieldsOf<hubtables::TItemsPriceListAddOn>(&row);
         ASSERT_NE(addOn, nullptr);
         addOn->IsInlandDuty = includesExcise;
         Insert(row);

@@ -105,8 +105,7 @@ protected:
         return line;
     }
     static hubtables::TSaleDocDetailAddOn* PalletsOf(erp::TSaleDocDetail* line) {
-        return dynamic_cast<hubtables::TSaleDocDetailAddOn*>(
-            line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+        return AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
     }
 
     // The columns a rebuild fills on an automatic row.

@@ -121,8 +121,7 @@ private:
         unit.Item = item;
         unit.ComparableUoM = uom;
         unit.BaseUoMQty = 24;
-        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+        auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&unit);
         derivate->Empty = container;
         derivate->IsPallet = *container != '\0';
         Insert(unit);

@@ -104,8 +104,7 @@ protected:
         row.Item = item;
         row.PriceList = "L1";
         row.Price = 99.0;
-        auto* addOn = dynamic_cast<hubtables::TItemsPriceListAddOn*>(
-            row.GetAddOnFields(RUNTIME_CLASS(hubtables::TItemsPriceListAddOn)));
+        auto* addOn = AddOnFieldsOf<hubtables::TItemsPriceListAddOn>(&row);
         addOn->IsInlandDuty = true;
         Insert(row);
     }

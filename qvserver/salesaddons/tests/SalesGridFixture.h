@@ -120,8 +120,7 @@ protected:
         return line;
     }
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line) {
-        return dynamic_cast<hubtables::TSaleDocDetailAddOn*>(
-            line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+        return AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
     }
 
     // The empties posted after each save: delivered under CONS, one-way under PERD (both

@@ -86,8 +86,7 @@ protected:
         erp::TItemsGoodsData goods;
         goods.Item = "BEER";
         goods.Location = "A-12";
-        if (auto* place = dynamic_cast<hubtables::TAddOnItemsGoodsData*>(
-                goods.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))) {
+        if (auto* place = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(&goods)) {
             place->RowNo = "R3";
             place->Bench = "B2";
             place->PlanNo = "P1";
@@ -99,9 +98,7 @@ protected:
         unit.BaseUoMQty = 12;
         unit.GrossWeight = 12.5;
         unit.GrossVolume = 0.02;
-        if (auto* net = dynamic_cast<haultables::TItemsCompUoMAddOn*>(
-                unit.GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn))))
-            net->NetWeight = 11;
+        if (auto* net = AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(&unit)) net->NetWeight = 11;
         Insert(unit);
         CMessageBoxService::Get().ClearUnanswered();
         ApplicationContext::Get().ClearAssertionReports();
@@ -133,7 +130,7 @@ protected:
     }
     template <class AddOn>
     static void SetDelivery(SqlRecord& record, const Delivery& delivery) {
-        auto* data = dynamic_cast<AddOn*>(record.GetAddOnFields(RUNTIME_CLASS(AddOn)));
+        auto* data = AddOnFieldsOf<AddOn>(&record);
         ASSERT_NE(data, nullptr);
         data->VehicleTurn = delivery.turn;
         data->DeliveryDay = DataEnum(7009, delivery.day);
@@ -167,8 +164,7 @@ protected:
         rec.City = city;
         rec.OpeningTimes = "7-12";
         SetDelivery<haultables::TBranchesAddOn>(rec, delivery);
-        auto* days = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-            rec.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+        auto* days = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(&rec);
         ASSERT_NE(days, nullptr);
         SetClosed(*days, closed);
         Insert(rec);

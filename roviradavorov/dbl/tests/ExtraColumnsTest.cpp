@@ -24,7 +24,7 @@ using haultest::Layout;
 
 template <class Set>
 Set* SetOf(const SqlRecord& record) {
-    return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
+    return AddOnFieldsOf<Set>(&record);
 }
 
 void Insert(const SqlRecord& record) {

@@ -102,8 +102,7 @@ protected:
         erp::TItemsGoodsData goods;
         goods.Item = code;
         goods.Location = location;
-        auto* place = dynamic_cast<hubtables::TAddOnItemsGoodsData*>(
-            goods.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)));
+        auto* place = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(&goods);
         ASSERT_NE(place, nullptr);
         place->RowNo = row;
         place->Bench = bench;
@@ -118,8 +117,7 @@ protected:
         unit.BaseUoMQty = 12;
         unit.GrossWeight = grossWeight;
         unit.GrossVolume = grossVolume;
-        auto* weight = dynamic_cast<haultables::TItemsCompUoMAddOn*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn)));
+        auto* weight = AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(&unit);
         ASSERT_NE(weight, nullptr);
         weight->NetWeight = netWeight;
         Insert(unit);

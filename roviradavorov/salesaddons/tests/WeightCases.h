@@ -53,8 +53,7 @@ inline void Unit(const char* uom, double net, double gross, double volume) {
     unit.BaseUoMQty = 12;
     unit.GrossWeight = gross;
     unit.GrossVolume = volume;
-    if (auto* weight = dynamic_cast<haultables::TItemsCompUoMAddOn*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn))))
+    if (auto* weight = AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(&unit))
         weight->NetWeight = net;
     Insert(unit);
 }

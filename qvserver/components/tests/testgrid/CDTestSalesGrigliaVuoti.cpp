@@ -88,8 +88,7 @@ DataStr CDTestSalesGrigliaVuoti::RitornaStorageVuoti() {
     if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
         TableReader::FOUND)
         return params->EmptyStorage;
-    const auto* branch = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
-        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    const auto* branch = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branches.GetRecord());
     return branch && !branch->BranchStorage.IsEmpty() ? branch->BranchStorage
                                                       : params->EmptyStorage;
 }
@@ -132,9 +131,8 @@ DataStr CDTestSalesGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataS
     if (!m_pTRComparableUoM)
         m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
     if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return {};
-    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
-        m_pTRComparableUoM->GetRecord()->GetAddOnFields(
-            RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+    const auto* derivate =
+        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pTRComparableUoM->GetRecord());
     return derivate ? derivate->Empty : DataStr();
 }
 
@@ -152,8 +150,7 @@ void CDTestSalesGrigliaVuoti::IncludiRiga(erp::TSaleDocDetail& line) {
     }
     const hubtables::TCalicoreDefault* params = GetParameters();
     if (!goods || !params || !params->PalletManagement) return;
-    const auto* pallets = dynamic_cast<const hubtables::TSaleDocDetailAddOn*>(
-        line.GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+    const auto* pallets = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(&line);
     if (!pallets || pallets->Pallet.IsEmpty() || pallets->PalletNo.IsEmpty()) return;
     const DataStr pallet = ContainerOfUoM(line.Item, pallets->Pallet);
     if (!pallet.IsEmpty())
