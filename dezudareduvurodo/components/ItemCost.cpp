@@ -71,16 +71,11 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
         table.Select(*column);
     table.SetFilter(table.GetColumnName(line.PurchaseDocId) + " = " +
                     table.GetColumnName(header.PurchaseDocId));
-    table.AddFilterColumn(line.Item);
-    table.AddParam("P1", line.Item);
-    table.AddFilterColumn(line.DocumentType);
-    table.AddParam("P2", line.DocumentType);
-    table.AddFilterColumn(line.DocumentDate, ">=");
-    table.AddParam("P3", line.DocumentDate);
-    table.AddFilterColumn(line.DocumentDate, "<=");
-    table.AddParam("P4", line.DocumentDate);
-    table.AddFilterColumn(header.DocumentDate, "<=");
-    table.AddParam("P5", header.DocumentDate);
+    table.AddFilterParam(line.Item, "P1");
+    table.AddFilterParam(line.DocumentType, "P2");
+    table.AddFilterParam(line.DocumentDate, "P3", ">=");
+    table.AddFilterParam(line.DocumentDate, "P4", "<=");
+    table.AddFilterParam(header.DocumentDate, "P5", "<=");
     table.AddSortColumn(header.DocumentDate);
     table.AddSortColumn(line.PurchaseDocId);
     table.AddSortColumn(line.Line);

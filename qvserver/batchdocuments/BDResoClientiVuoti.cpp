@@ -205,17 +205,14 @@ void BDResoClientiVuoti::CaricaSaldi() {
     table.ClearQuery();
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(vuoto.IsEmpty);
-    table.AddParam("P1", vuoto.IsEmpty);
+    table.AddFilterParam(vuoto.IsEmpty, "P1");
     const bool daVuoto = m_Selezione && !m_DaVuoto.IsEmpty();
     const bool aVuoto = m_Selezione && !m_AVuoto.IsEmpty();
     if (daVuoto) {
-        table.AddFilterColumn(vuoto.Empty, ">=");
-        table.AddParam("P2", vuoto.Empty);
+        table.AddFilterParam(vuoto.Empty, "P2", ">=");
     }
     if (aVuoto) {
-        table.AddFilterColumn(vuoto.Empty, "<=");
-        table.AddParam("P3", vuoto.Empty);
+        table.AddFilterParam(vuoto.Empty, "P3", "<=");
     }
     table.AddSortColumn(vuoto.Empty);
     table.SetParamValue("P1", DataBool(true));

@@ -239,11 +239,9 @@ bool BDRicostruzioneVuoti::EseguiQuerySaleDocDetail(bool byDocType, const DataSt
         table.ClearQuery();
         table.Open(false);
         table.SelectAll();
-        table.AddFilterColumn(line.Item);
-        table.AddParam("P1", line.Item);
+        table.AddFilterParam(line.Item, "P1");
         if (byDocType) {
-            table.AddFilterColumn(line.DocumentType);
-            table.AddParam("P2", line.DocumentType);
+            table.AddFilterParam(line.DocumentType, "P2");
         }
         table.AddSortColumn(line.SaleDocId);
         table.AddSortColumn(line.Line);
@@ -272,16 +270,11 @@ bool BDRicostruzioneVuoti::QueryAutomaticRows(SqlTable& table, const GridRowColu
         table.ClearQuery();
         table.Open(true);
         table.SelectAll();
-        table.AddFilterColumn(row.isAutomatic);
-        table.AddParam("P1", row.isAutomatic);
-        table.AddFilterColumn(row.empty);
-        table.AddParam("P2", row.empty);
-        table.AddFilterColumn(row.manualReturnedQty, ">=");
-        table.AddParam("P3", row.manualReturnedQty);
-        table.AddFilterColumn(row.documentId);
-        table.AddParam("P4", row.documentId);
-        table.AddFilterColumn(row.docType);
-        table.AddParam("P5", row.docType);
+        table.AddFilterParam(row.isAutomatic, "P1");
+        table.AddFilterParam(row.empty, "P2");
+        table.AddFilterParam(row.manualReturnedQty, "P3", ">=");
+        table.AddFilterParam(row.documentId, "P4");
+        table.AddFilterParam(row.docType, "P5");
         table.AddSortColumn(row.line);
         table.SetParamValue("P1", DataBool(true));
         table.SetParamValue("P2", m_Vuoto);
@@ -304,8 +297,7 @@ bool BDRicostruzioneVuoti::EseguiQueryPurchaseDocDetail() {
         table.ClearQuery();
         table.Open(false);
         table.SelectAll();
-        table.AddFilterColumn(line.Item);
-        table.AddParam("P1", line.Item);
+        table.AddFilterParam(line.Item, "P1");
         table.AddSortColumn(line.PurchaseDocId);
         table.AddSortColumn(line.Line);
         table.SetParamValue("P1", m_pTRDefaultAcq->GetRecord()->ReturnEmpty);

@@ -462,8 +462,7 @@ void CDGrigliaVuoti::EseguiQueryDistinteRighe(const DataStr& bill) {
     if (!m_bDistinteQueryDefined) {
         hubtables::TDistinteVuotiDetail& rec = *m_pRecDistinteDetail;
         m_pTableDistinte->SelectAll();
-        m_pTableDistinte->AddFilterColumn(rec.EmptyBOM);
-        m_pTableDistinte->AddParam("P1", rec.EmptyBOM);
+        m_pTableDistinte->AddFilterParam(rec.EmptyBOM, "P1");
         m_pTableDistinte->AddSortColumn(rec.EmptyBOM);
         m_bDistinteQueryDefined = true;
     }

@@ -57,11 +57,9 @@ void HKLVuoti::OnDefineQuery(SelectionType selectionType) {
     TVuoti* rec = GetRecord();
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Empty, rec->Description, selectionType, ComboQuery::NO_CONDITION, "P4");
-    m_pTable->AddFilterColumn(rec->IsEmpty);
-    m_pTable->AddParam("P5", rec->IsEmpty);
+    m_pTable->AddFilterParam(rec->IsEmpty, "P5");
     if (DataBool* flag = KindColumn()) {
-        m_pTable->AddFilterColumn(*flag);
-        m_pTable->AddParam("P3", *flag);
+        m_pTable->AddFilterParam(*flag, "P3");
     }
 }
 

@@ -22,8 +22,7 @@ TDistinteVuoti* TRDistinteVuoti::GetRecord() const {
 void TRDistinteVuoti::OnDefineQuery() {
     TDistinteVuoti* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->EmptyBOM);
-    m_pTable->AddParam("P1", rec->EmptyBOM);
+    m_pTable->AddFilterParam(rec->EmptyBOM, "P1");
 }
 
 void TRDistinteVuoti::OnPrepareQuery() {

@@ -22,8 +22,7 @@ TInternalSSCC* TUInternalSSCC::GetRecord() const {
 void TUInternalSSCC::OnDefineQuery() {
     TInternalSSCC* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->InternalSSCC, "");
-    m_pTable->AddParam("P1", rec->InternalSSCC);
+    m_pTable->AddFilterParam(rec->InternalSSCC, "P1", "");
 }
 
 void TUInternalSSCC::OnPrepareQuery() {

@@ -21,8 +21,7 @@ TSaleOrdTransport* TUSaleOrdTransport::GetRecord() const {
 void TUSaleOrdTransport::OnDefineQuery() {
     TSaleOrdTransport* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleOrdId);
-    m_pTable->AddParam("P1", rec->SaleOrdId);
+    m_pTable->AddFilterParam(rec->SaleOrdId, "P1");
 }
 
 void TUSaleOrdTransport::OnPrepareQuery() {

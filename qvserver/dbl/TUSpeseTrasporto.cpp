@@ -21,8 +21,7 @@ TSpeseTrasporto* TUSpeseTrasporto::GetRecord() const {
 void TUSpeseTrasporto::OnDefineQuery() {
     TSpeseTrasporto* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Default_Id);
-    m_pTable->AddParam("P1", rec->Default_Id);
+    m_pTable->AddFilterParam(rec->Default_Id, "P1");
 }
 
 void TUSpeseTrasporto::OnPrepareQuery() {

@@ -22,8 +22,7 @@ TSupplierSSCC* TUSupplierSSCC::GetRecord() const {
 void TUSupplierSSCC::OnDefineQuery() {
     TSupplierSSCC* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SuppSSCC, "");
-    m_pTable->AddParam("P1", rec->SuppSSCC);
+    m_pTable->AddFilterParam(rec->SuppSSCC, "P1", "");
 }
 
 void TUSupplierSSCC::OnPrepareQuery() {

@@ -21,8 +21,7 @@ TWines* TUWines::GetRecord() const {
 void TUWines::OnDefineQuery() {
     TWines* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterParam(rec->Item, "P1");
 }
 
 void TUWines::OnPrepareQuery() {

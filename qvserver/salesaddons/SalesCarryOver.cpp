@@ -70,13 +70,10 @@ void SalesCarryOver::QueryCollected(SqlTable& table, TGrigliaVuotiDetail& rec,
                                     std::optional<bool> automatic) {
     table.Open(false);
     table.SelectAll();
-    table.AddFilterColumn(rec.Document_Id);
-    table.AddParam("P1", rec.Document_Id);
+    table.AddFilterParam(rec.Document_Id, "P1");
     if (automatic) {
-        table.AddFilterColumn(rec.IsAutomatic);
-        table.AddParam("P2", rec.IsAutomatic);
-        table.AddFilterColumn(rec.Invoiced);
-        table.AddParam("P3", rec.Invoiced);
+        table.AddFilterParam(rec.IsAutomatic, "P2");
+        table.AddFilterParam(rec.Invoiced, "P3");
     }
     const std::string docType = table.GetColumnName(rec.DocType);
     if (!returnsOnly) {
@@ -206,12 +203,9 @@ bool SalesCarryOver::ScriviFlagInvoiced() {
         SqlTable table(&rec, session);
         table.Open(true);
         table.SelectAll();
-        table.AddFilterColumn(rec.Document_Id);
-        table.AddParam("P1", rec.Document_Id);
-        table.AddFilterColumn(rec.DocType);
-        table.AddParam("P2", rec.DocType);
-        table.AddFilterColumn(rec.Line);
-        table.AddParam("P3", rec.Line);
+        table.AddFilterParam(rec.Document_Id, "P1");
+        table.AddFilterParam(rec.DocType, "P2");
+        table.AddFilterParam(rec.Line, "P3");
         table.SetParamValue("P1", DataLng(key.documentId));
         table.SetParamValue("P2", DataEnum(key.docType));
         table.SetParamValue("P3", DataInt(key.line));
@@ -240,8 +234,7 @@ bool SalesCarryOver::SetHeaderInvoiced(const DataLng& documentId, bool invoiced)
     SqlTable table(&rec, m_Grid.m_pServerDocument->GetUpdatableSqlSession());
     table.Open(true);
     table.SelectAll();
-    table.AddFilterColumn(rec.SaleDocId);
-    table.AddParam("P1", rec.SaleDocId);
+    table.AddFilterParam(rec.SaleDocId, "P1");
     table.SetParamValue("P1", documentId);
     table.Query();
     if (table.IsEOF() || static_cast<bool>(rec.Invoiced) == invoiced) return false;
@@ -329,12 +322,9 @@ void SalesCarryOver::RiportaResiDaImportazione(int kind, const DataEnum& sourceT
     SqlTable table(&rec, m_Grid.m_pServerDocument->GetUpdatableSqlSession());
     table.Open(false);
     table.SelectAll();
-    table.AddFilterColumn(rec.Document_Id);
-    table.AddParam("P1", rec.Document_Id);
-    table.AddFilterColumn(rec.IsAutomatic);
-    table.AddParam("P2", rec.IsAutomatic);
-    table.AddFilterColumn(rec.DocType);
-    table.AddParam("P4", rec.DocType);
+    table.AddFilterParam(rec.Document_Id, "P1");
+    table.AddFilterParam(rec.IsAutomatic, "P2");
+    table.AddFilterParam(rec.DocType, "P4");
     table.AddSortColumn(rec.Document_Id);
     table.AddSortColumn(rec.DocType);
     table.AddSortColumn(rec.Empty);
@@ -377,12 +367,9 @@ void SalesCarryOver::RiportaVuotiManuali(int kind) {
         SqlTable table(&rec, m_Grid.m_pServerDocument->GetUpdatableSqlSession());
         table.Open(false);
         table.SelectAll();
-        table.AddFilterColumn(rec.Document_Id);
-        table.AddParam("P22", rec.Document_Id);
-        table.AddFilterColumn(rec.DocType);
-        table.AddParam("P23", rec.DocType);
-        table.AddFilterColumn(rec.IsAutomatic);
-        table.AddParam("P24", rec.IsAutomatic);
+        table.AddFilterParam(rec.Document_Id, "P22");
+        table.AddFilterParam(rec.DocType, "P23");
+        table.AddFilterParam(rec.IsAutomatic, "P24");
         table.AddSortColumn(rec.Line);
         table.SetParamValue("P22", source.id);
         table.SetParamValue("P23", source.type);

@@ -370,8 +370,7 @@ TDAAElettronico* TRDAAElettronico::GetRecord() const {
 
 void TRDAAElettronico::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetRecord()->ARC);
-    m_pTable->AddParam("P1", GetRecord()->ARC);
+    m_pTable->AddFilterParam(GetRecord()->ARC, "P1");
 }
 
 void TRDAAElettronico::OnPrepareQuery() {

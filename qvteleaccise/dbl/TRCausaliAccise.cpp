@@ -22,8 +22,7 @@ TCausaliAccise* TRCausaliAccise::GetRecord() const {
 void TRCausaliAccise::OnDefineQuery() {
     TCausaliAccise* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Reason);
-    m_pTable->AddParam("P1", rec->Reason);
+    m_pTable->AddFilterParam(rec->Reason, "P1");
 }
 
 void TRCausaliAccise::OnPrepareQuery() {

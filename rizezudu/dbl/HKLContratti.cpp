@@ -27,11 +27,9 @@ void HKLContratti::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     switch (selectionType) {
         case DIRECT_ACCESS:
-            m_pTable->AddFilterColumn(rec->ContractNo, "");
-            m_pTable->AddParam("P2", rec->ContractNo);
+            m_pTable->AddFilterParam(rec->ContractNo, "P2", "");
             if (!m_ContractDate.IsEmpty()) {
-                m_pTable->AddFilterColumn(rec->ContractDate, "");
-                m_pTable->AddParam("P3", rec->ContractDate);
+                m_pTable->AddFilterParam(rec->ContractDate, "P3", "");
             }
             break;
         case UPPER_BUTTON:

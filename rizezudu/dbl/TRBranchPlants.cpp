@@ -22,8 +22,7 @@ TBranchPlants* TRBranchPlants::GetRecord() const {
 void TRBranchPlants::OnDefineQuery() {
     TBranchPlants* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustomerBranch, "");
-    m_pTable->AddParam("P1", rec->CustomerBranch);
+    m_pTable->AddFilterParam(rec->CustomerBranch, "P1", "");
     m_pTable->AddSortColumn(rec->CustomerBranch);
 }
 

@@ -22,8 +22,7 @@ TContracts* TRContractDocId::GetRecord() const {
 void TRContractDocId::OnDefineQuery() {
     TContracts* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Doc_Id, "");
-    m_pTable->AddParam("P1", rec->Doc_Id);
+    m_pTable->AddFilterParam(rec->Doc_Id, "P1", "");
     m_pTable->AddSortColumn(rec->Doc_Id);
 }
 

@@ -22,8 +22,7 @@ TInterventions* TRInterventions::GetRecord() const {
 void TRInterventions::OnDefineQuery() {
     TInterventions* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Intervention, "");
-    m_pTable->AddParam("P1", rec->Intervention);
+    m_pTable->AddFilterParam(rec->Intervention, "P1", "");
 }
 
 void TRInterventions::OnPrepareQuery() {

@@ -22,8 +22,7 @@ TTechnicians* TRTechnicians::GetRecord() const {
 void TRTechnicians::OnDefineQuery() {
     TTechnicians* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Technician, "");
-    m_pTable->AddParam("P1", rec->Technician);
+    m_pTable->AddFilterParam(rec->Technician, "P1", "");
 }
 
 void TRTechnicians::OnPrepareQuery() {

@@ -22,8 +22,7 @@ TFreeLoanMovBranch* TUFreeLoanMovBranch::GetRecord() const {
 void TUFreeLoanMovBranch::OnDefineQuery() {
     TFreeLoanMovBranch* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Document_Id, "");
-    m_pTable->AddParam("P1", rec->Document_Id);
+    m_pTable->AddFilterParam(rec->Document_Id, "P1", "");
 }
 
 void TUFreeLoanMovBranch::OnPrepareQuery() {

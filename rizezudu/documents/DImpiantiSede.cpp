@@ -301,8 +301,7 @@ bool DImpiantiSede::FerieSede(TBranchInterventions* row) {
     SqlTable table(&stored, GetUpdatableSqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(stored.CustomerBranch);
-    table.AddParam("CustomerBranch", stored.CustomerBranch);
+    table.AddFilterParam(stored.CustomerBranch, "CustomerBranch");
     table.SetParamValue("CustomerBranch", row->CustomerBranch);
     table.AddSortColumn(stored.Line, true);
     table.Query();
@@ -425,8 +424,7 @@ void DImpiantiSede::OnDefineQuerySede() {
     TBranchPlants& row = *m_pNavRecord;
     m_pNavTable->ClearQuery();
     m_pNavTable->SelectAll();
-    m_pNavTable->AddFilterColumn(row.Customer);
-    m_pNavTable->AddParam("Customer", row.Customer);
+    m_pNavTable->AddFilterParam(row.Customer, "Customer");
     m_pNavTable->SetParamValue("Customer", GetHeader()->Customer);
     m_pNavTable->AddSortColumn(row.Customer);
     m_pNavTable->AddSortColumn(row.Branch);

@@ -80,10 +80,8 @@ void OrderListFill::QueryOrders() {
              &order.SaleOrdId, &order.OrderNo, &order.OrderDate, &order.CustSuppType,
              &order.CustSupp, &order.ShipToBranch, &order.Area})
         table.Select(*column);
-    table.AddFilterColumn(order.Delivered);
-    table.AddParam("P10", order.Delivered);
-    table.AddFilterColumn(order.Invoiced);
-    table.AddParam("P11", order.Invoiced);
+    table.AddFilterParam(order.Delivered, "P10");
+    table.AddFilterParam(order.Invoiced, "P11");
     const auto range = [&table](DataObj& column, const char* from, const char* to) {
         table.AddFilterColumn(column, ">=");
         table.AddParam(from, column);

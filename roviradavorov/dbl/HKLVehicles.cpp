@@ -34,8 +34,7 @@ void HKLVehicles::OnDefineQuery(SelectionType selectionType) {
     TVehicleTurns& turns = *m_pVehicleTurns;
     m_pTable->SetFilter(m_pTable->GetColumnName(rec->Vehicle) + " = " +
                         m_pTable->GetColumnName(turns.Vehicle));
-    m_pTable->AddFilterColumn(turns.VehicleTurn, "");
-    m_pTable->AddParam("P2", turns.VehicleTurn);
+    m_pTable->AddFilterParam(turns.VehicleTurn, "P2", "");
 }
 
 void HKLVehicles::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {

@@ -22,8 +22,7 @@ TCargoPlanDetail* TRCargoPlanDetail::GetRecord() const {
 void TRCargoPlanDetail::OnDefineQuery() {
     TCargoPlanDetail* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleOrd_Id, "");
-    m_pTable->AddParam("P1", rec->SaleOrd_Id);
+    m_pTable->AddFilterParam(rec->SaleOrd_Id, "P1", "");
 }
 
 void TRCargoPlanDetail::OnPrepareQuery() {

@@ -22,8 +22,7 @@ TDrivers* TUDrivers::GetRecord() const {
 void TUDrivers::OnDefineQuery() {
     TDrivers* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Driver, "");
-    m_pTable->AddParam("P1", rec->Driver);
+    m_pTable->AddFilterParam(rec->Driver, "P1", "");
 }
 
 void TUDrivers::OnPrepareQuery() {

@@ -22,8 +22,7 @@ TVehicles* TUVehicles::GetRecord() const {
 void TUVehicles::OnDefineQuery() {
     TVehicles* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Vehicle, "");
-    m_pTable->AddParam("P1", rec->Vehicle);
+    m_pTable->AddFilterParam(rec->Vehicle, "P1", "");
 }
 
 void TUVehicles::OnPrepareQuery() {

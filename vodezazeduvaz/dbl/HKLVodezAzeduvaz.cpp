@@ -55,8 +55,7 @@ void HKLVodezAzeduvaz::OnCallLink() {
 
 void HKLVodezAzeduvaz::DefineItemsVuotoType() {
     if (DataBool* flag = KindColumn()) {
-        m_pTable->AddFilterColumn(*flag, "");
-        m_pTable->AddParam("P4", *flag);
+        m_pTable->AddFilterParam(*flag, "P4", "");
     }
 }
 
@@ -68,11 +67,9 @@ void HKLVodezAzeduvaz::OnDefineQuery(SelectionType selectionType) {
     TAnagraficaVuotiAcq* rec = GetRecord();
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Empty, rec->Description, selectionType, ComboQuery::NO_CONDITION);
-    m_pTable->AddFilterColumn(rec->IsEmpty, "");
-    m_pTable->AddParam("P2", rec->IsEmpty);
+    m_pTable->AddFilterParam(rec->IsEmpty, "P2", "");
     if (!m_Supplier.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->Supplier, "");
-        m_pTable->AddParam("P3", rec->Supplier);
+        m_pTable->AddFilterParam(rec->Supplier, "P3", "");
     }
     DefineItemsVuotoType();
 }

@@ -23,10 +23,8 @@ TAccisaArticolo* TRAccisaArticolo::GetRecord() const {
 void TRAccisaArticolo::OnDefineQuery() {
     TAccisaArticolo* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item, "");
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddFilterColumn(rec->IsInlandDuty, "");
-    m_pTable->AddParam("P2", rec->IsInlandDuty);
+    m_pTable->AddFilterParam(rec->Item, "P1", "");
+    m_pTable->AddFilterParam(rec->IsInlandDuty, "P2", "");
 }
 
 void TRAccisaArticolo::OnPrepareQuery() {

@@ -22,8 +22,7 @@ TSupplierInformation* TRSupplierInformation::GetRecord() const {
 void TRSupplierInformation::OnDefineQuery() {
     TSupplierInformation* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Supplier, "");
-    m_pTable->AddParam("P1", rec->Supplier);
+    m_pTable->AddFilterParam(rec->Supplier, "P1", "");
 }
 
 void TRSupplierInformation::OnPrepareQuery() {

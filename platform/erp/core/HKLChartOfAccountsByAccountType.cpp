@@ -37,12 +37,10 @@ void HKLChartOfAccountsByAccountType::OnDefineQuery(SelectionType selectionType)
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Account, rec->Description, selectionType, ComboQuery::BY_CODE);
     if (m_bByType) {
-        m_pTable->AddFilterColumn(rec->AccountType);
-        m_pTable->AddParam("AccountType", rec->AccountType);
+        m_pTable->AddFilterParam(rec->AccountType, "AccountType");
     }
     if (selectionType != DIRECT_ACCESS) {
-        m_pTable->AddFilterColumn(rec->Disabled);
-        m_pTable->AddParam("Disabled", rec->Disabled);
+        m_pTable->AddFilterParam(rec->Disabled, "Disabled");
     }
 }
 

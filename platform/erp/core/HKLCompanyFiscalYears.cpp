@@ -35,8 +35,7 @@ void HKLCompanyFiscalYears::OnDefineQuery(SelectionType selectionType) {
     if (!rec) return;
     m_pTable->SelectAll();
     if (selectionType == DIRECT_ACCESS) {
-        m_pTable->AddFilterColumn(rec->FiscalYear);
-        m_pTable->AddParam("P1", rec->FiscalYear);
+        m_pTable->AddFilterParam(rec->FiscalYear, "P1");
     }
     m_pTable->AddSortColumn(rec->FiscalYear, true);
 }

@@ -38,8 +38,7 @@ void HKLCustSupp::OnDefineQuery(SelectionType selectionType) {
     TCustSupp* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddParam("Type", rec->CustSuppType);
+    m_pTable->AddFilterParam(rec->CustSuppType, "Type");
     DefineCodeQuery(rec->CustSupp, rec->CompanyName, selectionType, ComboQuery::BY_CODE);
 }
 

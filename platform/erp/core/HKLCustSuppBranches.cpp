@@ -30,10 +30,8 @@ void HKLCustSuppBranches::OnDefineQuery(SelectionType selectionType) {
     TCustSuppBranches* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddParam("Type", rec->CustSuppType);
-    m_pTable->AddFilterColumn(rec->CustSupp);
-    m_pTable->AddParam("CustSupp", rec->CustSupp);
+    m_pTable->AddFilterParam(rec->CustSuppType, "Type");
+    m_pTable->AddFilterParam(rec->CustSupp, "CustSupp");
     DefineCodeQuery(rec->Branch, rec->CompanyName, selectionType, ComboQuery::BY_CODE);
 }
 

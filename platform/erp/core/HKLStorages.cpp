@@ -34,8 +34,7 @@ void HKLStorages::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Storage, rec->Description, selectionType, ComboQuery::BY_CODE);
     if (selectionType != DIRECT_ACCESS) {
-        m_pTable->AddFilterColumn(rec->Disabled);
-        m_pTable->AddParam("Disabled", rec->Disabled);
+        m_pTable->AddFilterParam(rec->Disabled, "Disabled");
     }
 }
 

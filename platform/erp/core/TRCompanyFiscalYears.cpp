@@ -22,8 +22,7 @@ void TRCompanyFiscalYears::OnDefineQuery() {
     TCompanyFiscalYears* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->FiscalYear);
-    m_pTable->AddParam("P1", rec->FiscalYear);
+    m_pTable->AddFilterParam(rec->FiscalYear, "P1");
 }
 
 void TRCompanyFiscalYears::OnPrepareQuery() {

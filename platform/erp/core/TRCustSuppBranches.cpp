@@ -25,8 +25,7 @@ void TRCustSuppBranches::OnDefineQuery() {
     TCustSuppBranches* rec = GetRecord();
     if (!rec) return;
     CustSuppKeyQuery::Define(*m_pTable, rec->CustSuppType, rec->CustSupp);
-    m_pTable->AddFilterColumn(rec->Branch);
-    m_pTable->AddParam("P3", rec->Branch);
+    m_pTable->AddFilterParam(rec->Branch, "P3");
 }
 
 void TRCustSuppBranches::OnPrepareQuery() {

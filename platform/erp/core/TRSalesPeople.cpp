@@ -22,8 +22,7 @@ void TRSalesPeople::OnDefineQuery() {
     TSalesPeople* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Salesperson);
-    m_pTable->AddParam("P1", rec->Salesperson);
+    m_pTable->AddFilterParam(rec->Salesperson, "P1");
 }
 
 void TRSalesPeople::OnPrepareQuery() {

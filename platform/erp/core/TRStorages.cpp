@@ -21,8 +21,7 @@ void TRStorages::OnDefineQuery() {
     TStorages* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Storage);
-    m_pTable->AddParam("P1", rec->Storage);
+    m_pTable->AddFilterParam(rec->Storage, "P1");
 }
 
 void TRStorages::OnPrepareQuery() {

@@ -22,8 +22,7 @@ void TRInventoryReasons::OnDefineQuery() {
     TInventoryReasons* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Reason);
-    m_pTable->AddParam("P1", rec->Reason);
+    m_pTable->AddFilterParam(rec->Reason, "P1");
 }
 
 void TRInventoryReasons::OnPrepareQuery() {

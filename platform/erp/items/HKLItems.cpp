@@ -32,8 +32,7 @@ void HKLItems::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Item, rec->Description, selectionType, ComboQuery::BY_CODE);
     if (m_bSkipDisabled) {
-        m_pTable->AddFilterColumn(rec->Disabled);
-        m_pTable->AddParam("Disabled", rec->Disabled);
+        m_pTable->AddFilterParam(rec->Disabled, "Disabled");
     }
 }
 

@@ -21,8 +21,7 @@ void TRItems::OnDefineQuery() {
     TItem* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterParam(rec->Item, "P1");
 }
 
 void TRItems::OnPrepareQuery() {

@@ -24,10 +24,8 @@ void TRItemsComparableUoM::OnDefineQuery() {
     TItemsComparableUoM* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddFilterColumn(rec->ComparableUoM);
-    m_pTable->AddParam("P2", rec->ComparableUoM);
+    m_pTable->AddFilterParam(rec->Item, "P1");
+    m_pTable->AddFilterParam(rec->ComparableUoM, "P2");
 }
 
 void TRItemsComparableUoM::OnPrepareQuery() {

@@ -22,8 +22,7 @@ void TRItemsGoodsData::OnDefineQuery() {
     TItemsGoodsData* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterParam(rec->Item, "P1");
 }
 
 void TRItemsGoodsData::OnPrepareQuery() {

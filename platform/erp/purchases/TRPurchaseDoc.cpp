@@ -22,8 +22,7 @@ void TRPurchaseDoc::OnDefineQuery() {
     TPurchaseDoc* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->PurchaseDocId);
-    m_pTable->AddParam("P1", rec->PurchaseDocId);
+    m_pTable->AddFilterParam(rec->PurchaseDocId, "P1");
 }
 
 void TRPurchaseDoc::OnPrepareQuery() {

@@ -61,8 +61,7 @@ void BDSalesDocDeleting::DeleteOfType(DWORD documentType, const char* documentNa
     {
         SqlTable table(&header, GetReadOnlySqlSession());
         table.SelectAll();
-        table.AddFilterColumn(header.DocumentType, "");
-        table.AddParam("P1", header.DocumentType);
+        table.AddFilterParam(header.DocumentType, "P1", "");
         table.AddSortColumn(header.SaleDocId);
         table.Open();
         table.SetParamValue("P1", DataEnum(documentType));

@@ -22,8 +22,7 @@ bool DBTSaleAreas::IsCodeStored(const DataStr& code) {
     SqlTable table(&area, GetDocument()->GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(area.Area);
-    table.AddParam("P1", area.Area);
+    table.AddFilterParam(area.Area, "P1");
     table.SetParamValue("P1", code);
     table.Query();
     const bool stored = !table.IsEOF();

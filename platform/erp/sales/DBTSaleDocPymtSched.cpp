@@ -22,8 +22,7 @@ TSaleDocPymtSched* DBTSaleDocPymtSched::GetInstalment(int row) const {
 void DBTSaleDocPymtSched::OnDefineQuery() {
     TSaleDocPymtSched* rec = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleDocId);
-    m_pTable->AddParam("P1", rec->SaleDocId);
+    m_pTable->AddFilterParam(rec->SaleDocId, "P1");
     m_pTable->AddSortColumn(rec->InstalmentNo);
 }
 

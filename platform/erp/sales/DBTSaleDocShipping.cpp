@@ -16,8 +16,7 @@ TSaleDocShipping* DBTSaleDocShipping::GetShipping() const {
 
 void DBTSaleDocShipping::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetShipping()->SaleDocId);
-    m_pTable->AddParam("P1", GetShipping()->SaleDocId);
+    m_pTable->AddFilterParam(GetShipping()->SaleDocId, "P1");
 }
 
 void DBTSaleDocShipping::OnPrepareQuery() {

@@ -16,8 +16,7 @@ TSaleDocSummary* DBTSaleDocSummary::GetSummary() const {
 
 void DBTSaleDocSummary::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetSummary()->SaleDocId);
-    m_pTable->AddParam("P1", GetSummary()->SaleDocId);
+    m_pTable->AddFilterParam(GetSummary()->SaleDocId, "P1");
 }
 
 void DBTSaleDocSummary::OnPrepareQuery() {

@@ -29,8 +29,7 @@ DataStr& DBTSaleOrdDetails::DiscountFormulaOf(SqlRecord& line) const {
 void DBTSaleOrdDetails::OnDefineQuery() {
     TSaleOrdDetails* rec = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleOrdId);
-    m_pTable->AddParam("P1", rec->SaleOrdId);
+    m_pTable->AddFilterParam(rec->SaleOrdId, "P1");
     m_pTable->AddSortColumn(rec->Line);
 }
 

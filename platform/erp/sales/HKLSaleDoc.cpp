@@ -31,15 +31,12 @@ void HKLSaleDoc::OnDefineQuery(SelectionType selectionType) {
     TSaleDoc* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->DocumentType);
-    m_pTable->AddParam("Type", rec->DocumentType);
+    m_pTable->AddFilterParam(rec->DocumentType, "Type");
     if (!m_CustSupp.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->CustSupp);
-        m_pTable->AddParam("CustSupp", rec->CustSupp);
+        m_pTable->AddFilterParam(rec->CustSupp, "CustSupp");
     }
     if (!m_DocDate.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->DocumentDate);
-        m_pTable->AddParam("DocDate", rec->DocumentDate);
+        m_pTable->AddFilterParam(rec->DocumentDate, "DocDate");
     }
     // A number repeats from year to year: the latest document of a number comes first.
     DefineCodeQuery(rec->DocNo, rec->CustSupp, selectionType, ComboQuery::BY_CODE);

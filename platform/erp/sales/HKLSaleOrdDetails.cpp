@@ -31,12 +31,10 @@ void HKLSaleOrdDetails::OnDefineQuery(SelectionType selectionType) {
     if (!rec) return;
     m_pTable->SelectAll();
     if (!m_SaleOrdId.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->SaleOrdId);
-        m_pTable->AddParam("P1", rec->SaleOrdId);
+        m_pTable->AddFilterParam(rec->SaleOrdId, "P1");
     }
     if (selectionType == DIRECT_ACCESS) {
-        m_pTable->AddFilterColumn(rec->Line);
-        m_pTable->AddParam("P2", rec->Line);
+        m_pTable->AddFilterParam(rec->Line, "P2");
     } else if (selectionType == LOWER_BUTTON) {
         m_pTable->AddFilterLike(rec->Description);
         m_pTable->AddParam("P2", rec->Description);

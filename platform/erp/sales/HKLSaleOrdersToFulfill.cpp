@@ -30,10 +30,8 @@ void HKLSaleOrdersToFulfill::OnDefineQuery(SelectionType selectionType) {
     TSalesOrder* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Delivered);
-    m_pTable->AddParam("Delivered", rec->Delivered);
-    m_pTable->AddFilterColumn(rec->Invoiced);
-    m_pTable->AddParam("Invoiced", rec->Invoiced);
+    m_pTable->AddFilterParam(rec->Delivered, "Delivered");
+    m_pTable->AddFilterParam(rec->Invoiced, "Invoiced");
     DefineCodeQuery(rec->OrderNo, rec->CustSupp, selectionType, ComboQuery::BY_CODE);
     // Of two orders of one number, the latest is found first.
     m_pTable->AddSortColumn(rec->SaleOrdId, true);

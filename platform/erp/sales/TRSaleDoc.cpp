@@ -21,8 +21,7 @@ void TRSaleDoc::OnDefineQuery() {
     TSaleDoc* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleDocId);
-    m_pTable->AddParam("P1", rec->SaleDocId);
+    m_pTable->AddFilterParam(rec->SaleDocId, "P1");
 }
 
 void TRSaleDoc::OnPrepareQuery() {

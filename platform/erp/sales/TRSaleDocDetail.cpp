@@ -23,10 +23,8 @@ void TRSaleDocDetail::OnDefineQuery() {
     TSaleDocDetail* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleDocId);
-    m_pTable->AddParam("P1", rec->SaleDocId);
-    m_pTable->AddFilterColumn(rec->Line);
-    m_pTable->AddParam("P2", rec->Line);
+    m_pTable->AddFilterParam(rec->SaleDocId, "P1");
+    m_pTable->AddFilterParam(rec->Line, "P2");
 }
 
 void TRSaleDocDetail::OnPrepareQuery() {

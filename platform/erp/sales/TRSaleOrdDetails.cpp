@@ -24,10 +24,8 @@ void TRSaleOrdDetails::OnDefineQuery() {
     TSaleOrdDetails* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleOrdId);
-    m_pTable->AddParam("P1", rec->SaleOrdId);
-    m_pTable->AddFilterColumn(rec->Line);
-    m_pTable->AddParam("P2", rec->Line);
+    m_pTable->AddFilterParam(rec->SaleOrdId, "P1");
+    m_pTable->AddFilterParam(rec->Line, "P2");
 }
 
 void TRSaleOrdDetails::OnPrepareQuery() {

@@ -24,10 +24,8 @@ void TUSalesNumbering::OnDefineQuery() {
     TSalesNumbering* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Kind);
-    m_pTable->AddParam("P1", rec->Kind);
-    m_pTable->AddFilterColumn(rec->FiscalYear);
-    m_pTable->AddParam("P2", rec->FiscalYear);
+    m_pTable->AddFilterParam(rec->Kind, "P1");
+    m_pTable->AddFilterParam(rec->FiscalYear, "P2");
 }
 
 void TUSalesNumbering::OnPrepareQuery() {
