@@ -15,6 +15,7 @@
 #include "qvserver/components/CDGrigliaVuotiTabDlg.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/LineColumns.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/TAddOnItemsGoodsData.h"
@@ -47,18 +48,6 @@ using hubtables::TSaleLineAddOn;
 namespace {
 constexpr UINT ID_RECALCULATE_ACCISA = 35235;
 constexpr UINT ID_SEDE_CHANGED = 35402;
-constexpr UINT IDC_LINE_PROFIT_ABS = 41205;
-constexpr UINT IDC_LINE_PROFIT_PERC = 41206;
-constexpr UINT IDC_LINE_PALLET = 41207;
-constexpr UINT IDC_LINE_PALLET_NO = 41208;
-constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
-constexpr UINT IDC_LINE_PACKS_AUTO = 41210;
-constexpr UINT IDC_LINE_NET_GOODS = 41211;
-constexpr UINT IDC_LINE_MARK_STATE = 41212;
-constexpr UINT IDC_LINE_INLAND_DUTY = 41213;
-constexpr UINT IDC_LINE_TRANSPORT = 41214;
-constexpr UINT IDC_LINE_SALE_PRICE = 41215;
-constexpr UINT IDC_LINE_CONAI = 41216;
 
 constexpr const char* kCashReceipt = "DCashReceipt";
 const std::string kRule(64, '=');
@@ -182,42 +171,8 @@ void CDOrdQuotaGrigliaVuoti::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
         return;
     auto* addOn = lines->GetRecord() ? AddOnFieldsOf<TSaleLineAddOn>(lines->GetRecord()) : nullptr;
     if (!addOn) return;
-    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
-                                const CRuntimeClass* control, bool readOnly,
-                                HotKeyLinkObj* lookup = nullptr) {
-        ColumnInfo* info = bodyEdit->AddColumn(name, title, 0, id, &column, control, lookup);
-        if (info) info->SetReadOnly(readOnly);
-        return info;
-    };
-    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton),
-        false);
-    if (params->PalletManagement) {
-        add("Pedana", "Pedana", IDC_LINE_PALLET, addOn->Pallet, RUNTIME_CLASS(CStrEdit), false,
-            m_pHKLItemPallets);
-        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO, addOn->PalletNo,
-            RUNTIME_CLASS(CQuantityEdit), false);
-        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO, addOn->IsPalletAuto,
-            RUNTIME_CLASS(CBoolButton), false);
-    }
-    if (params->IsProfit && params->IsAbsolutProfit)
-        add("Redditività Abs.", "Redditività Abs.", IDC_LINE_PROFIT_ABS, addOn->AbsProfit,
-            RUNTIME_CLASS(CMoneyStatic), true);
-    if (params->IsProfit && params->IsPercentProfit)
-        add("Redditività %", "Redditività %", IDC_LINE_PROFIT_PERC, addOn->PercProfit,
-            RUNTIME_CLASS(CPercStatic), true);
-    if (!params->IsInlandDuty) return;
-    ColumnInfo* netGoods = add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
-                               RUNTIME_CLASS(CMoneyStatic), true);
-    if (netGoods && m_Kind.netGoodsStatus3) netGoods->SetStatus(3);
-    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty, RUNTIME_CLASS(CMoneyEdit),
-        !params->EditInlandDuty);
-    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
-        RUNTIME_CLASS(CMoneyStatic), true);
-    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit),
-        false);
-    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit), false);
-    add("PrezzoVendita", "Prezzo Vendita", IDC_LINE_SALE_PRICE, addOn->SalePrice,
-        RUNTIME_CLASS(CMoneyStatic), true);
+    AddLineColumns(*bodyEdit, *addOn, *params, m_pHKLItemPallets,
+                   {false, m_Kind.netGoodsStatus3, false});
 }
 
 void CDOrdQuotaGrigliaVuoti::OnDisableControlsForEdit() {

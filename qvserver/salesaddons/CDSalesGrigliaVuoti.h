@@ -10,6 +10,7 @@
 #include <string>
 
 #include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/LineColumns.h"
 #include "qvserver/salesaddons/CustomerEmptiesStock.h"
 #include "qvserver/salesaddons/SalesCarryOver.h"
 #include "qvserver/salesaddons/SalesDeposits.h"
@@ -45,9 +46,9 @@ constexpr UINT ID_GENERA_RIGHE_VUOTI = 28141;
 constexpr UINT ID_RECALCULATE_ACCISA = 35235;
 constexpr UINT ID_CONTROLLO_SPESE_INCASSO = 42018;
 constexpr UINT ID_SEDE_CHANGED = 35402;
-constexpr UINT IDC_LINE_PALLET = 41207;
-constexpr UINT IDC_LINE_PALLET_NO = 41208;
-constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
+constexpr UINT IDC_LINE_PALLET = hubparts::IDC_LINE_PALLET;
+constexpr UINT IDC_LINE_PALLET_NO = hubparts::IDC_LINE_PALLET_NO;
+constexpr UINT IDC_LINE_PALLET_AUTO = hubparts::IDC_LINE_PALLET_AUTO;
 constexpr UINT IDC_SALE_DOC_TAB_MANAGER = 16582;
 constexpr UINT IDC_RIEPILOGATO = 41218;
 

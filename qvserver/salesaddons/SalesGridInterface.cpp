@@ -18,6 +18,7 @@
 #include "qvserver/components/CRiferimentoFattura.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/LineColumns.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -50,15 +51,6 @@ namespace {
 constexpr const char* kNoDeliveryEntry = "Nessun movimento di Consegna associato!";
 constexpr const char* kNoReturnEntry = "Nessun movimento di Reso associato!";
 constexpr const char* kInventoryEntries = "ERP.Inventory.Documents.InventoryEntries";
-constexpr UINT IDC_LINE_PROFIT_ABS = 41205;
-constexpr UINT IDC_LINE_PROFIT_PERC = 41206;
-constexpr UINT IDC_LINE_PACKS_AUTO = 41210;
-constexpr UINT IDC_LINE_NET_GOODS = 41211;
-constexpr UINT IDC_LINE_MARK_STATE = 41212;
-constexpr UINT IDC_LINE_INLAND_DUTY = 41213;
-constexpr UINT IDC_LINE_TRANSPORT = 41214;
-constexpr UINT IDC_LINE_SALE_PRICE = 41215;
-constexpr UINT IDC_LINE_CONAI = 41216;
 constexpr const char* kSaleDocTabManager = "CSaleDocTabManager";
 constexpr int kEmptiesTabPlace = 6021;
 constexpr const char* kSaleDocBodyEdit = "CSaleDocBodyEditRows";
@@ -171,42 +163,9 @@ void SalesGridInterface::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
     TSaleDocDetailAddOn* addOn =
         lines ? m_Grid.AddOnOf(dynamic_cast<erp::TSaleDocDetail*>(lines->GetRecord())) : nullptr;
     if (!addOn) return;
-    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
-                                const CRuntimeClass* control, bool readOnly) {
-        ColumnInfo* info = bodyEdit->AddColumn(name, title, 0, id, &column, control);
-        if (info) info->SetReadOnly(readOnly);
-        return info;
-    };
-    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton),
-        false);
-    if (params->PalletManagement) {
-        bodyEdit->AddColumn("Pedana", "Pedana", 2, IDC_LINE_PALLET, &addOn->Pallet,
-                            RUNTIME_CLASS(CStrCombo), m_Grid.m_pHKLItemPallets, 0);
-        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO, addOn->PalletNo,
-            RUNTIME_CLASS(CQuantityEdit), false);
-        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO, addOn->IsPalletAuto,
-            RUNTIME_CLASS(CBoolButton), false);
-    }
-    if (params->IsProfit && params->IsAbsolutProfit)
-        add("Redditività Abs.", "Redditività Abs.", IDC_LINE_PROFIT_ABS, addOn->AbsProfit,
-            RUNTIME_CLASS(CMoneyStatic), true);
-    if (params->IsProfit && params->IsPercentProfit)
-        add("Redditività %", "Redditività %", IDC_LINE_PROFIT_PERC, addOn->PercProfit,
-            RUNTIME_CLASS(CPercStatic), true);
-    if (!params->IsInlandDuty) return;
-    ColumnInfo* netGoods = add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
-                               RUNTIME_CLASS(CMoneyStatic), true);
-    if (netGoods) netGoods->SetStatus(3);
-    const bool editDuty = params->EditInlandDuty;
-    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty,
-        editDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic), !editDuty);
-    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
-        RUNTIME_CLASS(CMoneyStatic), true);
-    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit),
-        false);
-    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit), false);
-    add("PrezzoVendita", "Prezzo Vendita", IDC_LINE_SALE_PRICE, addOn->SalePrice,
-        RUNTIME_CLASS(CMoneyStatic), true);
+    // The pallet unit comes from a combo; a duty the user may not edit shows as a static.
+    hubparts::AddLineColumns(*bodyEdit, *addOn, *params, m_Grid.m_pHKLItemPallets,
+                             {true, true, true});
 }
 
 void SalesGridInterface::OnBuildDataControlLinks(CAbstractFormView* view) {
