@@ -2,7 +2,7 @@
 // The extra columns the empties grids add to a sales-side document's lines (packs and pallets,
 // profitability, the excise), as the parameters ask for them.
 #include "tbgeneric/Export.h"
-#include "tbgeneric/Types.h"
+#include "tbgenlib/WinDefs.h"
 
 class CBodyEdit;
 class HotKeyLinkObj;
