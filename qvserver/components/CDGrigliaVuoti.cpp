@@ -7,6 +7,7 @@
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/TItemCustomers.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DReturnsFromCustomer.h"
@@ -22,6 +23,7 @@
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/HKLVuoti.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TDistinteVuotiDetail.h"
@@ -842,9 +844,8 @@ bool CDGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom, Dat
     if (!m_pTRComparableUoM)
         m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
     if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return false;
-    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
-        m_pTRComparableUoM->GetRecord()->GetAddOnFields(
-            RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+    const auto* derivate =
+        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pTRComparableUoM->GetRecord());
     container = derivate ? derivate->Empty : DataStr();
     return true;
 }
@@ -853,6 +854,17 @@ bool CDGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
     if (code.IsEmpty()) return false;
     if (hubtables::TRVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND) return true;
     return hubtables::TRDistinteVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND;
+}
+
+void CDGrigliaVuoti::DefaultPallet(const DataStr& item, hubtables::TSaleLineAddOn* addOn) {
+    const hubtables::TCalicoreDefault* params = GetParameters();
+    if (!params || !params->PalletManagement) return;
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    const auto* goodsAddOn = goods.FindRecord(item) == TableReader::FOUND
+                                 ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods.GetRecord())
+                                 : nullptr;
+    if (goodsAddOn && addOn && !IsReturnEmptyItem(item)) addOn->Pallet = goodsAddOn->PalletIssueUoM;
+    if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(item);
 }
 
 bool CDGrigliaVuoti::HasExcise(const DataStr& item) {

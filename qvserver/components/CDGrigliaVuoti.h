@@ -44,6 +44,7 @@ class TRCalicoreDefault;
 class TRDistinteVuoti;
 class TRVuoti;
 class TRVuotiCustomer;
+class TSaleLineAddOn;
 }  // namespace hubtables
 
 namespace hubparts {
@@ -161,6 +162,9 @@ protected:
     bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
     bool IsContainerOrBill(const DataStr& code);
     bool HasExcise(const DataStr& item);
+    // With pallets managed, a line whose item changed takes the item's pallet issue unit (the
+    // returned-empties item keeps its own), and the pallet lookup lists the item's units.
+    void DefaultPallet(const DataStr& item, hubtables::TSaleLineAddOn* addOn);
 
     // Row edits.
     void DoQuantityVuotiChanged(hubtables::TGrigliaVuotiDetail* row);

@@ -7,9 +7,7 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TRCustSuppBranches.h"
 #include "erp/items/TItemsComparableUoM.h"
-#include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItemsComparableUoM.h"
-#include "erp/items/TRItemsGoodsData.h"
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/CDGrigliaVuotiTabDlg.h"
@@ -18,7 +16,6 @@
 #include "qvserver/components/LineColumns.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/HKLItemPallets.h"
-#include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -411,16 +408,7 @@ void CDOrdQuotaGrigliaVuoti::OnItemChanged() {
     GridLine line;
     const TCalicoreDefault* params = GetParameters();
     if (!params || !CurrentLine(line)) return;
-    if (params->PalletManagement) {
-        erp::TRItemsGoodsData goods(m_pServerDocument);
-        const auto* goodsAddOn =
-            goods.FindRecord(*line.item) == TableReader::FOUND
-                ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods.GetRecord())
-                : nullptr;
-        if (goodsAddOn && line.addOn && !IsReturnEmptyItem(*line.item))
-            line.addOn->Pallet = goodsAddOn->PalletIssueUoM;
-        if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(*line.item);
-    }
+    DefaultPallet(*line.item, line.addOn);
     CaricaDatiAccisa(line.record);
     CalcolaQtaVuoti(line.record);
     DoItem(line.record);

@@ -38,8 +38,7 @@ bool CDQuotaGrigliaVuoti::LineOf(SqlRecord* record, hubparts::GridLine& line) co
     auto* typed = dynamic_cast<erp::TCustQuotasDetail*>(record);
     if (!typed) return false;
     line = hubparts::MakeGridLine(*typed, typed->CustQuotaId,
-                                  dynamic_cast<hubtables::TSaleLineAddOn*>(typed->GetAddOnFields(
-                                      RUNTIME_CLASS(hubtables::TCustQuotasDetailAddOn))));
+                                  AddOnFieldsOf<hubtables::TCustQuotasDetailAddOn>(typed));
     return true;
 }
 

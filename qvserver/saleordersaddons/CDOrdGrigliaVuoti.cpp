@@ -56,8 +56,7 @@ bool CDOrdGrigliaVuoti::LineOf(SqlRecord* record, hubparts::GridLine& line) cons
     auto* typed = dynamic_cast<erp::TSaleOrdDetails*>(record);
     if (!typed) return false;
     line = hubparts::MakeGridLine(*typed, typed->SaleOrdId,
-                                  dynamic_cast<hubtables::TSaleLineAddOn*>(typed->GetAddOnFields(
-                                      RUNTIME_CLASS(hubtables::TSaleOrdDetailsAddOn))));
+                                  AddOnFieldsOf<hubtables::TSaleOrdDetailsAddOn>(typed));
     return true;
 }
 

@@ -23,7 +23,6 @@
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/HKLItemPallets.h"
-#include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
@@ -326,18 +325,7 @@ void SalesLineCalculations::OnItemChanged() {
     erp::TSaleDocDetail* line = m_Grid.GetCurrentLine();
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!line || !params) return;
-    if (params->PalletManagement) {
-        erp::TRItemsGoodsData goods(m_Grid.m_pServerDocument);
-        const auto* goodsAddOn = goods.FindRecord(line->Item) == TableReader::FOUND
-                                     ? dynamic_cast<const hubtables::TAddOnItemsGoodsData*>(
-                                           goods.GetRecord()->GetAddOnFields(
-                                               RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))
-                                     : nullptr;
-        TSaleDocDetailAddOn* addOn = m_Grid.AddOnOf(line);
-        if (goodsAddOn && addOn && !m_Grid.IsReturnEmptyItem(line->Item))
-            addOn->Pallet = goodsAddOn->PalletIssueUoM;
-        if (m_Grid.m_pHKLItemPallets) m_Grid.m_pHKLItemPallets->SetItem(line->Item);
-    }
+    m_Grid.DefaultPallet(line->Item, m_Grid.AddOnOf(line));
     if (IsDepositItem(line->Item)) RestoreFromItem(*line);
     if (params->IsInlandDuty) CaricaDatiAccisa(line);
     CalcolaQtaVuoti();
