@@ -61,7 +61,8 @@ void BDSalesDocDeleting::DeleteOfType(DWORD documentType, const char* documentNa
     {
         SqlTable table(&header, GetReadOnlySqlSession());
         table.SelectAll();
-        table.AddFilterParam(header.DocumentType, "P1", "");
+        table.AddFilterColumn(header.DocumentType, "");
+        table.AddParam("P1", header.DocumentType);
         table.AddSortColumn(header.SaleDocId);
         table.Open();
         table.SetParamValue("P1", DataEnum(documentType));

@@ -31,7 +31,8 @@ DataStr& DBTCustQuotasDetail::DiscountFormulaOf(SqlRecord& line) const {
 void DBTCustQuotasDetail::OnDefineQuery() {
     TCustQuotasDetail* rec = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->CustQuotaId, "P1");
+    m_pTable->AddFilterColumn(rec->CustQuotaId);
+    m_pTable->AddParam("P1", rec->CustQuotaId);
     m_pTable->AddSortColumn(rec->Line);
 }
 

@@ -1,10 +1,10 @@
 #include "erp/sales/DBTItemsCustomers.h"
 
-#include "erp/core/DiscountFormula.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCustSupp.h"
 #include "erp/items/TRItemCustomers.h"
 #include "erp/items/TRItems.h"
+#include "erp/core/DiscountFormula.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
@@ -25,8 +25,10 @@ TItemCustomers* DBTItemsCustomers::GetItemCustomers() const {
 void DBTItemsCustomers::OnDefineQuery() {
     TItemCustomers* rec = GetItemCustomers();
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->Item, "P1");
-    m_pTable->AddFilterParam(rec->Customer, "P2");
+    m_pTable->AddFilterColumn(rec->Item);
+    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterColumn(rec->Customer);
+    m_pTable->AddParam("P2", rec->Customer);
 }
 
 void DBTItemsCustomers::OnPrepareQuery() {

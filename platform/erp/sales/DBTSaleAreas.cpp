@@ -22,7 +22,8 @@ bool DBTSaleAreas::IsCodeStored(const DataStr& code) {
     SqlTable table(&area, GetDocument()->GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterParam(area.Area, "P1");
+    table.AddFilterColumn(area.Area);
+    table.AddParam("P1", area.Area);
     table.SetParamValue("P1", code);
     table.Query();
     const bool stored = !table.IsEOF();

@@ -29,7 +29,8 @@ void DBTSaleDoc::OnDefineQuery() {
     m_pTable->AddParam("P1", rec->SaleDocId);
     m_pTable->AddParam("P2", rec->SaleDocId);
     m_pTable->AddParam("P3", rec->DocNo);
-    m_pTable->AddFilterParam(rec->DocumentType, "P4");
+    m_pTable->AddFilterColumn(rec->DocumentType);
+    m_pTable->AddParam("P4", rec->DocumentType);
     m_pTable->AddSortColumn(rec->DocumentDate, true);
 }
 

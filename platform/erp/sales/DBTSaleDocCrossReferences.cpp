@@ -54,8 +54,10 @@ TCrossReferences* DBTSaleDocCrossReferences::GetReference(int row) const {
 void DBTSaleDocCrossReferences::OnDefineQuery() {
     TCrossReferences* rec = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->DerivedDocType, "P1");
-    m_pTable->AddFilterParam(rec->DerivedDocId, "P2");
+    m_pTable->AddFilterColumn(rec->DerivedDocType);
+    m_pTable->AddParam("P1", rec->DerivedDocType);
+    m_pTable->AddFilterColumn(rec->DerivedDocId);
+    m_pTable->AddParam("P2", rec->DerivedDocId);
     m_pTable->AddSortColumn(rec->OriginDocType);
     m_pTable->AddSortColumn(rec->OriginDocId);
 }

@@ -33,7 +33,8 @@ DataStr& DBTSaleDocDetail::DiscountFormulaOf(SqlRecord& line) const {
 void DBTSaleDocDetail::OnDefineQuery() {
     TSaleDocDetail* rec = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->SaleDocId, "P1");
+    m_pTable->AddFilterColumn(rec->SaleDocId);
+    m_pTable->AddParam("P1", rec->SaleDocId);
     m_pTable->AddSortColumn(rec->Line);
 }
 

@@ -22,7 +22,8 @@ TSaleDocPymtSched* DBTSaleDocPymtSched::GetInstalment(int row) const {
 void DBTSaleDocPymtSched::OnDefineQuery() {
     TSaleDocPymtSched* rec = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->SaleDocId, "P1");
+    m_pTable->AddFilterColumn(rec->SaleDocId);
+    m_pTable->AddParam("P1", rec->SaleDocId);
     m_pTable->AddSortColumn(rec->InstalmentNo);
 }
 

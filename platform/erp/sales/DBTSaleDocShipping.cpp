@@ -16,7 +16,8 @@ TSaleDocShipping* DBTSaleDocShipping::GetShipping() const {
 
 void DBTSaleDocShipping::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(GetShipping()->SaleDocId, "P1");
+    m_pTable->AddFilterColumn(GetShipping()->SaleDocId);
+    m_pTable->AddParam("P1", GetShipping()->SaleDocId);
 }
 
 void DBTSaleDocShipping::OnPrepareQuery() {

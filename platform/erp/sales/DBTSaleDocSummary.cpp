@@ -16,7 +16,8 @@ TSaleDocSummary* DBTSaleDocSummary::GetSummary() const {
 
 void DBTSaleDocSummary::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(GetSummary()->SaleDocId, "P1");
+    m_pTable->AddFilterColumn(GetSummary()->SaleDocId);
+    m_pTable->AddParam("P1", GetSummary()->SaleDocId);
 }
 
 void DBTSaleDocSummary::OnPrepareQuery() {

@@ -29,7 +29,8 @@ DataStr& DBTSaleOrdDetails::DiscountFormulaOf(SqlRecord& line) const {
 void DBTSaleOrdDetails::OnDefineQuery() {
     TSaleOrdDetails* rec = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->SaleOrdId, "P1");
+    m_pTable->AddFilterColumn(rec->SaleOrdId);
+    m_pTable->AddParam("P1", rec->SaleOrdId);
     m_pTable->AddSortColumn(rec->Line);
 }
 

@@ -1,5 +1,6 @@
 #include "erp/sales/HKLSaleAreas.h"
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -10,7 +11,9 @@ HKLSaleAreas::HKLSaleAreas()
     : HotKeyLink(RUNTIME_CLASS(TSaleAreas), "ERP.Sales.Documents.SaleAreas") {}
 
 TSaleAreas* HKLSaleAreas::GetRecord() const {
-    return RecordAs<TSaleAreas>("HKLSaleAreas::GetRecord");
+    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleAreas)),
+              "HKLSaleAreas::GetRecord");
+    return dynamic_cast<TSaleAreas*>(m_pRecord.get());
 }
 
 DataObj* HKLSaleAreas::GetDataObj() const {

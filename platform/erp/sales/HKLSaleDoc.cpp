@@ -1,5 +1,6 @@
 #include "erp/sales/HKLSaleDoc.h"
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -12,7 +13,8 @@ HKLSaleDoc::HKLSaleDoc()
 }
 
 TSaleDoc* HKLSaleDoc::GetRecord() const {
-    return RecordAs<TSaleDoc>("HKLSaleDoc::GetRecord");
+    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleDoc)), "HKLSaleDoc::GetRecord");
+    return dynamic_cast<TSaleDoc*>(m_pRecord.get());
 }
 
 DataObj* HKLSaleDoc::GetDataObj() const {
@@ -31,12 +33,15 @@ void HKLSaleDoc::OnDefineQuery(SelectionType selectionType) {
     TSaleDoc* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->DocumentType, "Type");
+    m_pTable->AddFilterColumn(rec->DocumentType);
+    m_pTable->AddParam("Type", rec->DocumentType);
     if (!m_CustSupp.IsEmpty()) {
-        m_pTable->AddFilterParam(rec->CustSupp, "CustSupp");
+        m_pTable->AddFilterColumn(rec->CustSupp);
+        m_pTable->AddParam("CustSupp", rec->CustSupp);
     }
     if (!m_DocDate.IsEmpty()) {
-        m_pTable->AddFilterParam(rec->DocumentDate, "DocDate");
+        m_pTable->AddFilterColumn(rec->DocumentDate);
+        m_pTable->AddParam("DocDate", rec->DocumentDate);
     }
     // A number repeats from year to year: the latest document of a number comes first.
     DefineCodeQuery(rec->DocNo, rec->CustSupp, selectionType, ComboQuery::BY_CODE);

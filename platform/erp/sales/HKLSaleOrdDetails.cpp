@@ -1,6 +1,7 @@
 #include "erp/sales/HKLSaleOrdDetails.h"
 
 #include "tbgeneric/DataInt.h"
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -11,7 +12,9 @@ HKLSaleOrdDetails::HKLSaleOrdDetails()
     : HotKeyLink(RUNTIME_CLASS(TSaleOrdDetails), "ERP.Sales.Documents.SaleOrder") {}
 
 TSaleOrdDetails* HKLSaleOrdDetails::GetRecord() const {
-    return RecordAs<TSaleOrdDetails>("HKLSaleOrdDetails::GetRecord");
+    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleOrdDetails)),
+              "HKLSaleOrdDetails::GetRecord");
+    return dynamic_cast<TSaleOrdDetails*>(m_pRecord.get());
 }
 
 DataObj* HKLSaleOrdDetails::GetDataObj() const {
@@ -31,10 +34,12 @@ void HKLSaleOrdDetails::OnDefineQuery(SelectionType selectionType) {
     if (!rec) return;
     m_pTable->SelectAll();
     if (!m_SaleOrdId.IsEmpty()) {
-        m_pTable->AddFilterParam(rec->SaleOrdId, "P1");
+        m_pTable->AddFilterColumn(rec->SaleOrdId);
+        m_pTable->AddParam("P1", rec->SaleOrdId);
     }
     if (selectionType == DIRECT_ACCESS) {
-        m_pTable->AddFilterParam(rec->Line, "P2");
+        m_pTable->AddFilterColumn(rec->Line);
+        m_pTable->AddParam("P2", rec->Line);
     } else if (selectionType == LOWER_BUTTON) {
         m_pTable->AddFilterLike(rec->Description);
         m_pTable->AddParam("P2", rec->Description);

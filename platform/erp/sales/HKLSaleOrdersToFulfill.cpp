@@ -1,6 +1,7 @@
 #include "erp/sales/HKLSaleOrdersToFulfill.h"
 
 #include "tbgeneric/DataBool.h"
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -11,7 +12,9 @@ HKLSaleOrdersToFulfill::HKLSaleOrdersToFulfill()
     : HotKeyLink(RUNTIME_CLASS(TSalesOrder), "ERP.Sales.Documents.SaleOrder") {}
 
 TSalesOrder* HKLSaleOrdersToFulfill::GetRecord() const {
-    return RecordAs<TSalesOrder>("HKLSaleOrdersToFulfill::GetRecord");
+    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesOrder)),
+              "HKLSaleOrdersToFulfill::GetRecord");
+    return dynamic_cast<TSalesOrder*>(m_pRecord.get());
 }
 
 DataObj* HKLSaleOrdersToFulfill::GetDataObj() const {
@@ -30,8 +33,10 @@ void HKLSaleOrdersToFulfill::OnDefineQuery(SelectionType selectionType) {
     TSalesOrder* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->Delivered, "Delivered");
-    m_pTable->AddFilterParam(rec->Invoiced, "Invoiced");
+    m_pTable->AddFilterColumn(rec->Delivered);
+    m_pTable->AddParam("Delivered", rec->Delivered);
+    m_pTable->AddFilterColumn(rec->Invoiced);
+    m_pTable->AddParam("Invoiced", rec->Invoiced);
     DefineCodeQuery(rec->OrderNo, rec->CustSupp, selectionType, ComboQuery::BY_CODE);
     // Of two orders of one number, the latest is found first.
     m_pTable->AddSortColumn(rec->SaleOrdId, true);

@@ -1,5 +1,6 @@
 #include "erp/sales/HKLSalesOrder.h"
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -10,7 +11,9 @@ HKLSalesOrder::HKLSalesOrder()
     : HotKeyLink(RUNTIME_CLASS(TSalesOrder), "ERP.Sales.Documents.SaleOrder") {}
 
 TSalesOrder* HKLSalesOrder::GetRecord() const {
-    return RecordAs<TSalesOrder>("HKLSalesOrder::GetRecord");
+    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesOrder)),
+              "HKLSalesOrder::GetRecord");
+    return dynamic_cast<TSalesOrder*>(m_pRecord.get());
 }
 
 DataObj* HKLSalesOrder::GetDataObj() const {

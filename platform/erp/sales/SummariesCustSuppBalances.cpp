@@ -35,9 +35,12 @@ DataMon SummariesCustSuppBalances::BalanceToDate(const DataEnum& custSuppType,
                               unsigned{enums::SaleDocInvoice},
                               unsigned{enums::SaleDocAccompanyingInvoice},
                               unsigned{enums::SaleDocReceipt}, unsigned{enums::SaleDocCreditNote}));
-    table.AddFilterParam(doc.CustSuppType, "P1");
-    table.AddFilterParam(doc.CustSupp, "P2");
-    table.AddFilterParam(doc.DocumentDate, "P3", "<=");
+    table.AddFilterColumn(doc.CustSuppType);
+    table.AddParam("P1", doc.CustSuppType);
+    table.AddFilterColumn(doc.CustSupp);
+    table.AddParam("P2", doc.CustSupp);
+    table.AddFilterColumn(doc.DocumentDate, "<=");
+    table.AddParam("P3", doc.DocumentDate);
     table.SetParamValue("P1", custSuppType);
     table.SetParamValue("P2", custSupp);
     table.SetParamValue("P3", date);

@@ -1,5 +1,6 @@
 #include "erp/sales/TRSaleDoc.h"
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -14,14 +15,16 @@ TableReader::FindResult TRSaleDoc::FindRecord(const DataLng& saleDocId) {
 }
 
 TSaleDoc* TRSaleDoc::GetRecord() const {
-    return RecordAs<TSaleDoc>("TRSaleDoc::GetRecord");
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleDoc)), "TRSaleDoc::GetRecord");
+    return dynamic_cast<TSaleDoc*>(m_pRecord.get());
 }
 
 void TRSaleDoc::OnDefineQuery() {
     TSaleDoc* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->SaleDocId, "P1");
+    m_pTable->AddFilterColumn(rec->SaleDocId);
+    m_pTable->AddParam("P1", rec->SaleDocId);
 }
 
 void TRSaleDoc::OnPrepareQuery() {

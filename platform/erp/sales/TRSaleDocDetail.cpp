@@ -1,5 +1,6 @@
 #include "erp/sales/TRSaleDocDetail.h"
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,15 +17,18 @@ TableReader::FindResult TRSaleDocDetail::FindRecord(const DataLng& saleDocId, co
 }
 
 TSaleDocDetail* TRSaleDocDetail::GetRecord() const {
-    return RecordAs<TSaleDocDetail>("TRSaleDocDetail::GetRecord");
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleDocDetail)), "TRSaleDocDetail::GetRecord");
+    return dynamic_cast<TSaleDocDetail*>(m_pRecord.get());
 }
 
 void TRSaleDocDetail::OnDefineQuery() {
     TSaleDocDetail* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->SaleDocId, "P1");
-    m_pTable->AddFilterParam(rec->Line, "P2");
+    m_pTable->AddFilterColumn(rec->SaleDocId);
+    m_pTable->AddParam("P1", rec->SaleDocId);
+    m_pTable->AddFilterColumn(rec->Line);
+    m_pTable->AddParam("P2", rec->Line);
 }
 
 void TRSaleDocDetail::OnPrepareQuery() {

@@ -1,5 +1,6 @@
 #include "erp/sales/TRSaleDocShipping.h"
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -15,14 +16,16 @@ TableReader::FindResult TRSaleDocShipping::FindRecord(const DataLng& saleDocId) 
 }
 
 TSaleDocShipping* TRSaleDocShipping::GetRecord() const {
-    return RecordAs<TSaleDocShipping>("TRSaleDocShipping::GetRecord");
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleDocShipping)), "TRSaleDocShipping::GetRecord");
+    return dynamic_cast<TSaleDocShipping*>(m_pRecord.get());
 }
 
 void TRSaleDocShipping::OnDefineQuery() {
     TSaleDocShipping* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->SaleDocId, "P1");
+    m_pTable->AddFilterColumn(rec->SaleDocId);
+    m_pTable->AddParam("P1", rec->SaleDocId);
 }
 
 void TRSaleDocShipping::OnPrepareQuery() {

@@ -1,5 +1,6 @@
 #include "erp/sales/TRSaleOrdDetails.h"
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -17,15 +18,18 @@ TableReader::FindResult TRSaleOrdDetails::FindRecord(const DataLng& saleOrdId,
 }
 
 TSaleOrdDetails* TRSaleOrdDetails::GetRecord() const {
-    return RecordAs<TSaleOrdDetails>("TRSaleOrdDetails::GetRecord");
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleOrdDetails)), "TRSaleOrdDetails::GetRecord");
+    return dynamic_cast<TSaleOrdDetails*>(m_pRecord.get());
 }
 
 void TRSaleOrdDetails::OnDefineQuery() {
     TSaleOrdDetails* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->SaleOrdId, "P1");
-    m_pTable->AddFilterParam(rec->Line, "P2");
+    m_pTable->AddFilterColumn(rec->SaleOrdId);
+    m_pTable->AddParam("P1", rec->SaleOrdId);
+    m_pTable->AddFilterColumn(rec->Line);
+    m_pTable->AddParam("P2", rec->Line);
 }
 
 void TRSaleOrdDetails::OnPrepareQuery() {

@@ -1,5 +1,6 @@
 #include "erp/sales/TUSalesNumbering.h"
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -17,15 +18,18 @@ TableReader::FindResult TUSalesNumbering::FindRecord(const DataEnum& kind,
 }
 
 TSalesNumbering* TUSalesNumbering::GetRecord() const {
-    return RecordAs<TSalesNumbering>("TUSalesNumbering::GetRecord");
+    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesNumbering)), "TUSalesNumbering::GetRecord");
+    return dynamic_cast<TSalesNumbering*>(m_pRecord.get());
 }
 
 void TUSalesNumbering::OnDefineQuery() {
     TSalesNumbering* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(rec->Kind, "P1");
-    m_pTable->AddFilterParam(rec->FiscalYear, "P2");
+    m_pTable->AddFilterColumn(rec->Kind);
+    m_pTable->AddParam("P1", rec->Kind);
+    m_pTable->AddFilterColumn(rec->FiscalYear);
+    m_pTable->AddParam("P2", rec->FiscalYear);
 }
 
 void TUSalesNumbering::OnPrepareQuery() {

@@ -23,7 +23,6 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
-#include "testing/TestRecords.h"
 
 class SalesFixture : public ::testing::Test {
 protected:
@@ -89,7 +88,13 @@ protected:
         return std::get<long long>(Rows("SELECT COUNT(*) FROM " + table).at(0).at(0));
     }
 
-    static void Insert(const SqlRecord& record) { InsertRecord(record); }
+    static void Insert(const SqlRecord& record) {
+        const auto copy = record.Clone();
+        SqlTable table(copy.get());
+        table.Open(true);
+        table.AddNew(false);
+        table.Update();
+    }
 
     ModulesCompany company{"ErpSales"};
 
