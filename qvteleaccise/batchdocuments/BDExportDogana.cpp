@@ -30,6 +30,7 @@
 #include "tboledb/SqlTable.h"
 #include "tboledb/SqlTransaction.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TUAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 

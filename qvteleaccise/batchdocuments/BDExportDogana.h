@@ -126,6 +126,7 @@ private:
     bool ScriviFile();
     void LeggiTabelle();
     void ApriRegistri();
+    void LeggiRighePeriodo();
     void ApriRigheAccisa(const excisetables::TRegistri& registro);
     bool Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
     bool CheckScarico(const cratestables::TAccisaDocumenti& riga) const;
@@ -214,6 +215,8 @@ private:
     std::string m_Contatore = "01";
     std::string m_NomeCorrente;
     const excisetables::TRegistri* m_pRegistro = nullptr;
+    // The period's excise lines that go to a register, in the order they are numbered.
+    std::vector<cratestables::TAccisaDocumenti> m_RighePeriodo;
     DataDate m_InizioEsecuzione;
     std::uintmax_t m_nDimensioneFile = 0;
     std::uintmax_t m_nDimensioneMassima = kDimensioneMassima;

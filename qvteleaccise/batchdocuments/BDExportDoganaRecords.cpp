@@ -83,6 +83,7 @@ void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const D
 }  // namespace
 
 void BDExportDogana::ApriRegistri() {
+    LeggiRighePeriodo();
     excisetables::TRegistri registro;
     SqlTable table(&registro);
     table.Open(false);
@@ -102,39 +103,41 @@ void BDExportDogana::ApriRegistri() {
         OnDuringBatchExecute(&registro);
     }
     table.Close();
+    m_RighePeriodo.clear();
+}
+
+// The period's lines are read once for every register, and before any is handled: the
+// numbers written back while they are handled would otherwise make the walk read every
+// further row again. A line goes to the one register of its reason's type.
+void BDExportDogana::LeggiRighePeriodo() {
+    m_RighePeriodo.clear();
+    cratestables::TAccisaDocumenti riga;
+    SqlTable table(&riga);
+    table.Open(false);
+    table.SelectAll();
+    FiltraDate(table, riga.PostingDate, m_DataDa, m_DataA);
+    table.AddSortColumn(riga.PostingDate);
+    table.AddSortColumn(riga.Document_Id);
+    table.AddSortColumn(riga.Line);
+    table.Query();
+    m_RighePeriodo.reserve(static_cast<std::size_t>(table.GetRowCount()));
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (riga.DocType.GetValue() != kBollaDiCarico && riga.DocType.GetValue() != kNotaDiCredito)
+            continue;
+        const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+        const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+        if (!causale || !articolo || !causale->UseRegister || !causale->StripReason.IsEmpty() ||
+            !(causale->RegisterCharge || causale->RegisterDischarge) || !articolo->Export)
+            continue;
+        m_RighePeriodo.push_back(riga);
+    }
+    table.Close();
 }
 
 void BDExportDogana::ApriRigheAccisa(const excisetables::TRegistri& registro) {
-    // The register's lines are taken first: the numbers written back while they are handled
-    // would otherwise make the walk read every further row again.
-    std::vector<cratestables::TAccisaDocumenti> righe;
-    {
-        cratestables::TAccisaDocumenti riga;
-        SqlTable table(&riga);
-        table.Open(false);
-        table.SelectAll();
-        FiltraDate(table, riga.PostingDate, m_DataDa, m_DataA);
-        table.AddSortColumn(riga.PostingDate);
-        table.AddSortColumn(riga.Document_Id);
-        table.AddSortColumn(riga.Line);
-        table.Query();
-        righe.reserve(static_cast<std::size_t>(table.GetRowCount()));
-        for (; !table.IsEOF(); table.MoveNext()) {
-            if (riga.DocType.GetValue() != kBollaDiCarico &&
-                riga.DocType.GetValue() != kNotaDiCredito)
-                continue;
-            const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
-            const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
-            if (!causale || !articolo || !causale->UseRegister || !causale->StripReason.IsEmpty() ||
-                !(causale->RegisterCharge || causale->RegisterDischarge) ||
-                !(causale->RegisterType == registro.RegisterType) || !articolo->Export)
-                continue;
-            righe.push_back(riga);
-        }
-        table.Close();
-    }
-    for (cratestables::TAccisaDocumenti& corrente : righe) {
+    for (cratestables::TAccisaDocumenti& corrente : m_RighePeriodo) {
         if (Fermato()) break;
+        if (!(Causale(corrente.Reason)->RegisterType == registro.RegisterType)) continue;
         AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
         if (Set_FileRecord_C(corrente, record)) Write_FileRecord(KIND_C, record, m_Rettifica);
         if (CheckScarico(corrente)) {
