@@ -34,7 +34,6 @@
 #include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
-#include "vodezazeduvaz/dbl/TUAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 
 namespace excisebatches {
@@ -103,16 +102,17 @@ void BDExportDogana::ApriRegistri() {
         OnDuringBatchExecute(&registro);
     }
     table.Close();
-    m_RighePeriodo.clear();
+    m_pRighe.reset();
+    m_pRiga.reset();
 }
 
-// The period's lines are read once for every register, and before any is handled: the
-// numbers written back while they are handled would otherwise make the walk read every
-// further row again. A line goes to the one register of its reason's type.
+// The period's lines are read once for every register. The walk stays as read while the
+// numbers are written back through it, so no line is read again.
 void BDExportDogana::LeggiRighePeriodo() {
-    m_RighePeriodo.clear();
-    cratestables::TAccisaDocumenti riga;
-    SqlTable table(&riga);
+    m_pRiga = std::make_unique<cratestables::TAccisaDocumenti>();
+    m_pRighe = std::make_unique<SqlTable>(m_pRiga.get());
+    cratestables::TAccisaDocumenti& riga = *m_pRiga;
+    SqlTable& table = *m_pRighe;
     table.Open(false);
     table.SelectAll();
     FiltraDate(table, riga.PostingDate, m_DataDa, m_DataA);
@@ -120,24 +120,24 @@ void BDExportDogana::LeggiRighePeriodo() {
     table.AddSortColumn(riga.Document_Id);
     table.AddSortColumn(riga.Line);
     table.Query();
-    m_RighePeriodo.reserve(static_cast<std::size_t>(table.GetRowCount()));
-    for (; !table.IsEOF(); table.MoveNext()) {
-        if (riga.DocType.GetValue() != kBollaDiCarico && riga.DocType.GetValue() != kNotaDiCredito)
-            continue;
-        const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
-        const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
-        if (!causale || !articolo || !causale->UseRegister || !causale->StripReason.IsEmpty() ||
-            !(causale->RegisterCharge || causale->RegisterDischarge) || !articolo->Export)
-            continue;
-        m_RighePeriodo.push_back(riga);
-    }
-    table.Close();
+}
+
+// A line goes to the one register of its reason's type.
+bool BDExportDogana::RigaDaRegistrare(const cratestables::TAccisaDocumenti& riga,
+                                      const excisetables::TRegistri& registro) const {
+    if (riga.DocType.GetValue() != kBollaDiCarico && riga.DocType.GetValue() != kNotaDiCredito)
+        return false;
+    const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+    const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+    return causale && articolo && causale->UseRegister && causale->StripReason.IsEmpty() &&
+           (causale->RegisterCharge || causale->RegisterDischarge) &&
+           causale->RegisterType == registro.RegisterType && articolo->Export;
 }
 
 void BDExportDogana::ApriRigheAccisa(const excisetables::TRegistri& registro) {
-    for (cratestables::TAccisaDocumenti& corrente : m_RighePeriodo) {
-        if (Fermato()) break;
-        if (!(Causale(corrente.Reason)->RegisterType == registro.RegisterType)) continue;
+    cratestables::TAccisaDocumenti& corrente = *m_pRiga;
+    for (m_pRighe->MoveFirst(); !m_pRighe->IsEOF() && !Fermato(); m_pRighe->MoveNext()) {
+        if (!RigaDaRegistrare(corrente, registro)) continue;
         AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
         if (Set_FileRecord_C(corrente, record)) Write_FileRecord(KIND_C, record, m_Rettifica);
         if (CheckScarico(corrente)) {
@@ -148,6 +148,12 @@ void BDExportDogana::ApriRigheAccisa(const excisetables::TRegistri& registro) {
         SommaAccisa(corrente);
         OnDuringBatchExecute(&corrente);
     }
+}
+
+void BDExportDogana::ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero) {
+    (*m_pRiga).*campo = static_cast<std::int32_t>(numero);
+    m_pRighe->Edit();
+    m_pRighe->Update();
 }
 
 void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
@@ -228,7 +234,12 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         articolo.StoreType.GetItemValue() == 1 || articolo.StoreType.GetItemValue() == 2;
 
     // The purchase document, its supplier and the branch the goods came from.
-    const bool documento = m_pTRDocumento->FindRecord(riga.Document_Id) == TableReader::FOUND;
+    // A document's lines follow each other: its head is read once for them.
+    if (m_nDocumentoLetto != riga.Document_Id) {
+        m_bDocumentoTrovato = m_pTRDocumento->FindRecord(riga.Document_Id) == TableReader::FOUND;
+        m_nDocumentoLetto = riga.Document_Id;
+    }
+    const bool documento = m_bDocumentoTrovato;
     const erp::TPurchaseDoc& testa = *m_pTRDocumento->GetRecord();
     const std::string numeroDoc = documento ? testa.DocNo.GetString() : std::string();
 
@@ -304,11 +315,7 @@ bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga
     const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
                                    riga.RegisterLine, protocollo, nuovo);
     if (!numero) return false;
-    if (nuovo &&
-        m_pTUAccisa->FindRecord(riga.Document_Id, riga.Line, riga.DocType) == TableReader::FOUND) {
-        m_pTUAccisa->GetRecord()->RegisterLine = static_cast<std::int32_t>(numero);
-        m_pTUAccisa->UpdateRecord();
-    }
+    if (nuovo) ScriviNumero(&cratestables::TAccisaDocumenti::RegisterLine, numero);
     CampiRiga(riga, protocollo, numero, record);
     return true;
 }
@@ -328,11 +335,7 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
                                    riga.DischargeLine, protocollo, nuovo);
     if (!numero) return false;
-    if (nuovo &&
-        m_pTUAccisa->FindRecord(riga.Document_Id, riga.Line, riga.DocType) == TableReader::FOUND) {
-        m_pTUAccisa->GetRecord()->DischargeLine = static_cast<std::int32_t>(numero);
-        m_pTUAccisa->UpdateRecord();
-    }
+    if (nuovo) ScriviNumero(&cratestables::TAccisaDocumenti::DischargeLine, numero);
     CampiRiga(riga, protocollo, numero, record);
 
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;

@@ -12,19 +12,28 @@ SqlConnection* g_pDefaultConnection = nullptr;
 constexpr int kDefaultBusyTimeoutMs = 30000;
 }  // namespace
 
-SqlConnection* AfxGetDefaultSqlConnection() { return g_pDefaultConnection; }
-void AfxSetDefaultSqlConnection(SqlConnection* connection) { g_pDefaultConnection = connection; }
+SqlConnection* AfxGetDefaultSqlConnection() {
+    return g_pDefaultConnection;
+}
+void AfxSetDefaultSqlConnection(SqlConnection* connection) {
+    g_pDefaultConnection = connection;
+}
 SqlSession* AfxGetDefaultSqlSession() {
     return g_pDefaultConnection ? g_pDefaultConnection->GetDefaultSession() : nullptr;
 }
 
 SqlConnection::SqlConnection() : m_pSession(std::make_unique<SqlSession>(this)) {}
 
-SqlConnection::~SqlConnection() { Close(); }
+SqlConnection::~SqlConnection() {
+    Close();
+}
 
 void SqlConnection::Open(const std::string& path, bool create) {
     Close();
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection serves one thread at a time (its statement cache and transaction levels
+    // are not shared), so SQLite's own per-call locking is left out.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -77,7 +86,7 @@ void SqlConnection::ExecuteScript(const std::string& sql) {
 }
 
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
-                                                      const std::vector<DbValue>& params) {
+                                                       const std::vector<DbValue>& params) {
     return Prepare(sql)->Run(params);
 }
 
@@ -96,8 +105,10 @@ long long SqlConnection::GetChangeCounter() const {
 bool SqlConnection::BeginTransaction() {
     if (!m_pDb) return false;
     try {
-        if (m_Levels.empty()) ExecuteScript("BEGIN IMMEDIATE");
-        else ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
+        if (m_Levels.empty())
+            ExecuteScript("BEGIN IMMEDIATE");
+        else
+            ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("cannot start a transaction: " + e.m_strError);
         return false;
