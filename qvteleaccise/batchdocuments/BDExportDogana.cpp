@@ -350,7 +350,8 @@ const cratestables::TVersamentoAccisa& BDExportDogana::Versamento(long documentI
         m_pVersamenti->SelectAll();
         m_pVersamenti->AddFilterColumn(m_pVersamento->Document_Id);
         m_pVersamenti->AddParam("P1", m_pVersamento->Document_Id);
-        m_pVersamenti->SetMaxRows(1);
+        // The first of the document's rows; no row limit, which would have the database walk
+        // the whole table in its order instead of looking the document up.
     }
     m_pVersamenti->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
     m_pVersamenti->Query();
