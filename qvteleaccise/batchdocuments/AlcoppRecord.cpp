@@ -16,13 +16,17 @@ std::string AlcoppRecord::PrefixDate(const DataDate& date) {
 
 std::string AlcoppRecord::Clean(std::string_view value) {
     std::string text(value);
-    for (char& c : text)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    Blank(text);
     return text;
 }
 
+void AlcoppRecord::Blank(std::string& text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+}
+
 AlcoppRecord& AlcoppRecord::Add(std::string_view value) {
-    m_Fields.push_back(Clean(value));
+    Blank(m_Fields.emplace_back(value));
     return *this;
 }
 

@@ -360,16 +360,17 @@ SqlStatement& SqlTable::UpdateOf(const std::vector<size_t>& changed) {
     return *statement;
 }
 
-void SqlTable::KeepCurrent(long long before, Row* row) {
+void SqlTable::KeepCurrent(long long before, Row* row, std::vector<DbValue>& written) {
     const long long after = m_pConnection->GetChangeCounter();
     if (after != before + 1) return;
     if (m_nChangeMark == before) m_nChangeMark = after;
     if (!row) return;
     MapSelectToColumns();
-    for (const int j : m_SelectOfColumn)
+    for (size_t k = 0; k < m_StoredColumns.size() && k < written.size(); ++k) {
+        const int j = m_SelectOfColumn[m_StoredColumns[k]];
         if (j >= 0 && static_cast<size_t>(j) < row->values.size())
-            row->values[static_cast<size_t>(j)] =
-                m_Select[static_cast<size_t>(j)].target->GetDbValue();
+            row->values[static_cast<size_t>(j)] = std::move(written[k]);
+    }
     row->mark = after;
 }
 
@@ -383,7 +384,7 @@ void SqlTable::Update() {
         m_pInsert->Execute(values);
         m_pRecord->SetRowId(m_pConnection->GetLastInsertRowId());
         // A row inserted after the query is not visited: the walk stays as it was read.
-        if (walkCurrent) KeepCurrent(before, nullptr);
+        if (walkCurrent) KeepCurrent(before, nullptr, values);
     } else if (m_Mode == Mode::Edit) {
         Row* row = RowOfRecord();
         const bool current = row && IsCurrent(*row);
@@ -396,12 +397,13 @@ void SqlTable::Update() {
                 throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
         } else {
             std::vector<DbValue> written;
-            for (size_t k : changed) written.push_back(std::move(values[k]));
+            written.reserve(changed.size() + 1);
+            for (size_t k : changed) written.push_back(values[k]);
             written.push_back(m_pRecord->GetRowId());
             if (UpdateOf(changed).Execute(written) == 0)
                 throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
         }
-        if (current) KeepCurrent(before, row);
+        if (current) KeepCurrent(before, row, values);
     } else {
         throw SqlException("update of " + m_pRecord->GetTableName() + " without AddNew or Edit");
     }

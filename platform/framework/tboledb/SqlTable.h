@@ -126,8 +126,9 @@ private:
     std::vector<size_t> ChangedColumns(const Row& row, const std::vector<DbValue>& values);
     // After a write of this table's own begun at change counter `before`: when it changed one
     // row and nothing else was written since the walk was read, the walk stays current and
-    // `row` (the row written, if the walk holds it) takes the values written.
-    void KeepCurrent(long long before, Row* row);
+    // `row` (the row written, if the walk holds it) takes the values `written` (the stored
+    // columns', moved from).
+    void KeepCurrent(long long before, Row* row, std::vector<DbValue>& written);
     void RequireTable(const char* operation) const;
     // The write statements and their columns, built on the first write: a record's columns
     // are fixed once bound.
