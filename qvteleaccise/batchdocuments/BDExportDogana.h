@@ -128,9 +128,8 @@ private:
     void LeggiTabelle();
     void ApriRegistri();
     void LeggiRighePeriodo();
-    bool RigaDaRegistrare(const cratestables::TAccisaDocumenti& riga,
-                          const excisetables::TRegistri& registro) const;
-    void ApriRigheAccisa(const excisetables::TRegistri& registro);
+    const excisetables::TCausaliAccise* CausaleDaRegistrare(
+        const cratestables::TAccisaDocumenti& riga) const;
     // Gives the current line its number in `campo` (RegisterLine, DischargeLine), stored.
     void ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero);
     bool Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
@@ -138,7 +137,8 @@ private:
     bool Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
     bool Set_FileRecord_Giacenza(const excisetables::TRegistri& registro, const DataDate& date,
                                  AlcoppRecord& record);
-    void SommaAccisa(const cratestables::TAccisaDocumenti& riga);
+    // The line's excise, by its tribute and day.
+    TeleAcciseArrayElem SommaAccisa(const cratestables::TAccisaDocumenti& riga) const;
     void Set_FileRecord_E(const TeleAcciseArrayElem& elem, AlcoppRecord& record) const;
     void ApriMovimentiContrassegni();
     void ApriRigheContrassegni(const erp::TInventoryEntries& movimento,

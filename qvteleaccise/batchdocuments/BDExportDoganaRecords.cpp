@@ -1,4 +1,5 @@
 // The rows of a run and the records they become.
+#include <map>
 #include <vector>
 
 #include "erp/core/HostEnums.h"
@@ -81,33 +82,72 @@ void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const D
 }
 }  // namespace
 
-void BDExportDogana::ApriRegistri() {
-    LeggiRighePeriodo();
+namespace {
+// A register's part of the file: its records and the excise of its lines, in the order of
+// the walk.
+struct ParteRegistro {
     excisetables::TRegistri registro;
-    SqlTable table(&registro);
-    table.Open(false);
-    table.SelectAll();
-    table.AddSortColumn(registro.RegisterRef);
-    table.Query();
-    for (; !table.IsEOF() && !Fermato(); table.MoveNext()) {
-        const excisetables::TRegistri corrente = registro;
-        m_pRegistro = &corrente;
-        if (m_OnlyGiacenza && !(corrente.RegisterType == "X")) {
-            AlcoppRecord record(m_pDefault->DutyRepository.GetString(), m_DataGiacenza, 'C');
-            if (Set_FileRecord_Giacenza(corrente, m_DataGiacenza, record))
-                Write_FileRecord(KIND_C, record, m_Rettifica);
-        }
-        ApriRigheAccisa(corrente);
-        m_pRegistro = nullptr;
-        OnDuringBatchExecute(&registro);
+    std::vector<AlcoppRecord> record;
+    std::vector<TeleAcciseArrayElem> somme;
+};
+}  // namespace
+
+// The registers take their parts of the file in the order of their references. The period's
+// lines are walked once for all of them: each line goes to the register of its reason's type
+// and is numbered there in the walk's order; the parts are written when the walk is over.
+void BDExportDogana::ApriRegistri() {
+    std::vector<ParteRegistro> parti;
+    {
+        excisetables::TRegistri registro;
+        SqlTable table(&registro);
+        table.Open(false);
+        table.SelectAll();
+        table.AddSortColumn(registro.RegisterRef);
+        table.Query();
+        for (; !table.IsEOF(); table.MoveNext()) parti.push_back({registro, {}, {}});
+        table.Close();
     }
-    table.Close();
+    std::map<std::string, ParteRegistro*> perTipo;
+    for (ParteRegistro& parte : parti) {
+        perTipo.emplace(ToUpper(parte.registro.RegisterType.GetString()), &parte);
+        if (!m_OnlyGiacenza || parte.registro.RegisterType == "X") continue;
+        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), m_DataGiacenza, 'C');
+        if (Set_FileRecord_Giacenza(parte.registro, m_DataGiacenza, record))
+            parte.record.push_back(std::move(record));
+    }
+
+    LeggiRighePeriodo();
+    cratestables::TAccisaDocumenti& corrente = *m_pRiga;
+    for (m_pRighe->MoveFirst(); !m_pRighe->IsEOF() && !Fermato(); m_pRighe->MoveNext()) {
+        const excisetables::TCausaliAccise* causale = CausaleDaRegistrare(corrente);
+        if (!causale) continue;
+        const auto found = perTipo.find(ToUpper(causale->RegisterType.GetString()));
+        if (found == perTipo.end()) continue;
+        ParteRegistro& parte = *found->second;
+        m_pRegistro = &parte.registro;
+        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
+        if (Set_FileRecord_C(corrente, record)) parte.record.push_back(std::move(record));
+        if (CheckScarico(corrente)) {
+            AlcoppRecord scarico(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
+            if (Set_FileRecord_Scarico(corrente, scarico))
+                parte.record.push_back(std::move(scarico));
+        }
+        parte.somme.push_back(SommaAccisa(corrente));
+        OnDuringBatchExecute(&corrente);
+    }
+    m_pRegistro = nullptr;
     m_pRighe.reset();
     m_pRiga.reset();
+
+    for (ParteRegistro& parte : parti) {
+        for (const AlcoppRecord& record : parte.record)
+            Write_FileRecord(KIND_C, record, m_Rettifica);
+        for (const TeleAcciseArrayElem& somma : parte.somme)
+            m_TeleAcciseArray.Somma(somma.tribute, somma.date, somma.amount);
+        OnDuringBatchExecute(&parte.registro);
+    }
 }
 
-// The period's lines are read once for every register. The walk stays as read while the
-// numbers are written back through it, so no line is read again.
 void BDExportDogana::LeggiRighePeriodo() {
     m_pRiga = std::make_unique<cratestables::TAccisaDocumenti>();
     m_pRighe = std::make_unique<SqlTable>(m_pRiga.get());
@@ -122,32 +162,17 @@ void BDExportDogana::LeggiRighePeriodo() {
     table.Query();
 }
 
-// A line goes to the one register of its reason's type.
-bool BDExportDogana::RigaDaRegistrare(const cratestables::TAccisaDocumenti& riga,
-                                      const excisetables::TRegistri& registro) const {
+// The reason of a line that goes to a register; null for a line that does not.
+const excisetables::TCausaliAccise* BDExportDogana::CausaleDaRegistrare(
+    const cratestables::TAccisaDocumenti& riga) const {
     if (riga.DocType.GetValue() != kBollaDiCarico && riga.DocType.GetValue() != kNotaDiCredito)
-        return false;
+        return nullptr;
     const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
     const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
-    return causale && articolo && causale->UseRegister && causale->StripReason.IsEmpty() &&
-           (causale->RegisterCharge || causale->RegisterDischarge) &&
-           causale->RegisterType == registro.RegisterType && articolo->Export;
-}
-
-void BDExportDogana::ApriRigheAccisa(const excisetables::TRegistri& registro) {
-    cratestables::TAccisaDocumenti& corrente = *m_pRiga;
-    for (m_pRighe->MoveFirst(); !m_pRighe->IsEOF() && !Fermato(); m_pRighe->MoveNext()) {
-        if (!RigaDaRegistrare(corrente, registro)) continue;
-        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
-        if (Set_FileRecord_C(corrente, record)) Write_FileRecord(KIND_C, record, m_Rettifica);
-        if (CheckScarico(corrente)) {
-            AlcoppRecord scarico(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
-            if (Set_FileRecord_Scarico(corrente, scarico))
-                Write_FileRecord(KIND_C, scarico, m_Rettifica);
-        }
-        SommaAccisa(corrente);
-        OnDuringBatchExecute(&corrente);
-    }
+    const bool registra =
+        causale && articolo && causale->UseRegister && causale->StripReason.IsEmpty() &&
+        (causale->RegisterCharge || causale->RegisterDischarge) && articolo->Export;
+    return registra ? causale : nullptr;
 }
 
 void BDExportDogana::ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero) {
@@ -423,14 +448,13 @@ bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& regi
     return true;
 }
 
-void BDExportDogana::SommaAccisa(const cratestables::TAccisaDocumenti& riga) {
+TeleAcciseArrayElem BDExportDogana::SommaAccisa(const cratestables::TAccisaDocumenti& riga) const {
     const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
     double importo = riga.InlandDuty.GetValue();
     if (riga.DocType.GetValue() == kNotaDiCredito) importo = -importo;
-    const DataDate giorno(riga.PostingDate.Day(), riga.PostingDate.Month(),
-                          riga.PostingDate.Year());
-    m_TeleAcciseArray.Somma(articolo ? articolo->TributeCharges.GetString() : std::string(), giorno,
-                            importo);
+    return {articolo ? articolo->TributeCharges.GetString() : std::string(),
+            DataDate(riga.PostingDate.Day(), riga.PostingDate.Month(), riga.PostingDate.Year()),
+            importo};
 }
 
 void BDExportDogana::Set_FileRecord_E(const TeleAcciseArrayElem& elem, AlcoppRecord& record) const {
