@@ -12,21 +12,15 @@ SqlConnection* g_pDefaultConnection = nullptr;
 constexpr int kDefaultBusyTimeoutMs = 30000;
 }  // namespace
 
-SqlConnection* AfxGetDefaultSqlConnection() {
-    return g_pDefaultConnection;
-}
-void AfxSetDefaultSqlConnection(SqlConnection* connection) {
-    g_pDefaultConnection = connection;
-}
+SqlConnection* AfxGetDefaultSqlConnection() { return g_pDefaultConnection; }
+void AfxSetDefaultSqlConnection(SqlConnection* connection) { g_pDefaultConnection = connection; }
 SqlSession* AfxGetDefaultSqlSession() {
     return g_pDefaultConnection ? g_pDefaultConnection->GetDefaultSession() : nullptr;
 }
 
 SqlConnection::SqlConnection() : m_pSession(std::make_unique<SqlSession>(this)) {}
 
-SqlConnection::~SqlConnection() {
-    Close();
-}
+SqlConnection::~SqlConnection() { Close(); }
 
 void SqlConnection::Open(const std::string& path, bool create) {
     Close();
@@ -86,7 +80,7 @@ void SqlConnection::ExecuteScript(const std::string& sql) {
 }
 
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
-                                                       const std::vector<DbValue>& params) {
+                                                      const std::vector<DbValue>& params) {
     return Prepare(sql)->Run(params);
 }
 
@@ -105,10 +99,8 @@ long long SqlConnection::GetChangeCounter() const {
 bool SqlConnection::BeginTransaction() {
     if (!m_pDb) return false;
     try {
-        if (m_Levels.empty())
-            ExecuteScript("BEGIN IMMEDIATE");
-        else
-            ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
+        if (m_Levels.empty()) ExecuteScript("BEGIN IMMEDIATE");
+        else ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("cannot start a transaction: " + e.m_strError);
         return false;
