@@ -2,19 +2,21 @@
 // generated year of excise lines (the numbering written back included), against one
 // hand-written SQL pass computing the same figures over the same rows (the C records per
 // register with their litres, the E sums by tribute and date), side by side in one run at
-// 10,000 and 50,000 lines. It prints the ratios and fails when the export costs more than
-// three times the SQL, or when its time per line at 50,000 lines passes 1.5 times that at
-// 10,000.
+// 10,000 and 50,000 lines. The two sides alternate round by round; it prints the median of
+// the rounds' ratios and fails when the export costs more than three times the SQL, or when
+// its time per line at 50,000 lines passes 1.5 times that at 10,000.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "RatioReporter.h"
 #include "RawDb.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -29,6 +31,7 @@ using namespace benchraw;
 constexpr double kLimit = 3.0;
 constexpr double kGrowthLimit = 1.5;
 constexpr int kLinesPerDocument = 10;
+constexpr int kRounds = 5;
 constexpr const char* kNamespace = "Calicore.QVTeleAccise.BatchDocuments.ExportDogana";
 
 // A company holding one year of excise lines: two registers (a charge and a discharge
@@ -106,14 +109,16 @@ public:
     }
     ModulesCompany& Get() { return m_Company; }
     int GetLines() const { return m_nLines; }
-    // Every line without its number again, the protocols at their start.
+    // Every line without its number again, the protocols at their start; the reset's own
+    // writes are checkpointed into the file here, so that no round pays for them.
     void ResetNumbers() {
         RawDb db(m_Company);
         db.Exec(
             "UPDATE QV_InlandDutyDoc SET RegisterLine = 0, DischargeLine = 0;"
             "DELETE FROM QV_RegisterProtocol;"
             "INSERT INTO QV_RegisterProtocol (RegisterType, FiscalYear, ProtocolNo, "
-            "RegisterLine) VALUES ('B', 2026, 'PB', 0), ('D', 2026, 'PD', 0);");
+            "RegisterLine) VALUES ('B', 2026, 'PB', 0), ('D', 2026, 'PD', 0);"
+            "PRAGMA wal_checkpoint(TRUNCATE);");
     }
 
 private:
@@ -134,112 +139,149 @@ Company& TheCompany(int lines) {
     return *company;
 }
 
-void ExportPlatform(benchmark::State& state) {
-    Company& company = TheCompany(static_cast<int>(state.range(0)));
+// One year's export through the platform: the twelve monthly runs.
+long ExportPlatform(Company& company) {
     company.Get().GetConnection();  // makes the company current
     // The export year, whose protocols number the lines, is the application date's.
     AfxSetApplicationDate(DataDate(31, 12, 2026));
-    for (auto _ : state) {
-        state.PauseTiming();
-        company.ResetNumbers();
-        state.ResumeTiming();
-        auto* document = dynamic_cast<excisebatches::BDExportDogana*>(
-            AfxGetTbCmdManager()->RunDocument(kNamespace, "Default"));
-        if (!document) {
-            state.SkipWithError("the export does not open");
-            break;
-        }
-        long records = 0;
-        for (int month = 1; month <= 12; ++month) {
-            char code[3];
-            std::snprintf(code, sizeof code, "%02d", month);
-            document->GetAnnoRif() = 2026;
-            document->GetPeriodoRif() = code;
-            document->OnPeriodoRifChanged();
-            document->BatchStart();
-            records += document->GetRecordC();
-        }
-        AfxGetTbCmdManager()->CloseAllDocuments();
-        if (records != company.GetLines()) {
-            std::fprintf(stderr, "%ld of %d lines exported\n", records, company.GetLines());
-            state.SkipWithError("a line was not exported");
-        }
+    auto* document = dynamic_cast<excisebatches::BDExportDogana*>(
+        AfxGetTbCmdManager()->RunDocument(kNamespace, "Default"));
+    if (!document) return -1;
+    long records = 0;
+    for (int month = 1; month <= 12; ++month) {
+        char code[3];
+        std::snprintf(code, sizeof code, "%02d", month);
+        document->GetAnnoRif() = 2026;
+        document->GetPeriodoRif() = code;
+        document->OnPeriodoRifChanged();
+        document->BatchStart();
+        records += document->GetRecordC();
     }
-    state.counters["lines"] = static_cast<double>(company.GetLines());
+    AfxGetTbCmdManager()->CloseAllDocuments();
+    return records;
 }
 
-void ExportRaw(benchmark::State& state) {
-    Company& company = TheCompany(static_cast<int>(state.range(0)));
-    RawDb db(company.Get());
-    // The figures of the year's C records per register and of its E records.
-    const Statement registers = db.Prepare(
-        "SELECT r.RegisterType, COUNT(*), SUM(CASE WHEN d.UoM = 'LA' THEN d.Qty ELSE "
-        "d.AnhydrousLT * d.Qty END), SUM(CASE WHEN d.UoM = 'LI' THEN d.Qty ELSE d.HydrateLT * "
-        "d.Qty END) FROM QV_InlandDutyDoc d JOIN QV_InlandDutyReason r ON r.Reason = d.Reason "
-        "JOIN QV_InlandDutyItems i ON i.Item = d.Item JOIN QV_Register g ON g.RegisterType = "
-        "r.RegisterType WHERE r.UseRegister = 1 AND r.StripReason = '' AND (r.RegisterCharge = 1 "
-        "OR r.RegisterDischarge = 1) AND i.Export = 1 AND d.DocType IN (9830400, 9830402) AND "
-        "d.PostingDate BETWEEN '2026-01-01 00:00:00' AND '2026-12-31 00:00:00' GROUP BY "
-        "r.RegisterType ORDER BY g.RegisterRef");
-    const Statement summary = db.Prepare(
-        "SELECT i.TributeCharges, d.PostingDate, SUM(CASE WHEN d.DocType = 9830402 THEN "
-        "-d.InlandDuty ELSE d.InlandDuty END) FROM QV_InlandDutyDoc d JOIN QV_InlandDutyReason r "
-        "ON r.Reason = d.Reason JOIN QV_InlandDutyItems i ON i.Item = d.Item WHERE "
-        "r.UseRegister = 1 AND r.StripReason = '' AND (r.RegisterCharge = 1 OR "
-        "r.RegisterDischarge = 1) AND i.Export = 1 AND d.DocType IN (9830400, 9830402) AND "
-        "d.PostingDate BETWEEN '2026-01-01 00:00:00' AND '2026-12-31 00:00:00' GROUP BY "
-        "i.TributeCharges, d.PostingDate");
-    for (auto _ : state) {
+// The same year's figures in hand-written SQL: the C records per register with their
+// litres, and the E sums by tribute and date.
+class RawExport {
+public:
+    explicit RawExport(Company& company)
+        : m_Db(company.Get()),
+          m_Registers(m_Db.Prepare(
+              "SELECT r.RegisterType, COUNT(*), SUM(CASE WHEN d.UoM = 'LA' THEN d.Qty ELSE "
+              "d.AnhydrousLT * d.Qty END), SUM(CASE WHEN d.UoM = 'LI' THEN d.Qty ELSE "
+              "d.HydrateLT * d.Qty END) FROM QV_InlandDutyDoc d JOIN QV_InlandDutyReason r ON "
+              "r.Reason = d.Reason JOIN QV_InlandDutyItems i ON i.Item = d.Item JOIN QV_Register "
+              "g ON g.RegisterType = r.RegisterType WHERE r.UseRegister = 1 AND r.StripReason = "
+              "'' AND (r.RegisterCharge = 1 OR r.RegisterDischarge = 1) AND i.Export = 1 AND "
+              "d.DocType IN (9830400, 9830402) AND d.PostingDate BETWEEN '2026-01-01 00:00:00' "
+              "AND '2026-12-31 00:00:00' GROUP BY r.RegisterType ORDER BY g.RegisterRef")),
+          m_Summary(m_Db.Prepare(
+              "SELECT i.TributeCharges, d.PostingDate, SUM(CASE WHEN d.DocType = 9830402 THEN "
+              "-d.InlandDuty ELSE d.InlandDuty END) FROM QV_InlandDutyDoc d JOIN "
+              "QV_InlandDutyReason r ON r.Reason = d.Reason JOIN QV_InlandDutyItems i ON i.Item = "
+              "d.Item WHERE r.UseRegister = 1 AND r.StripReason = '' AND (r.RegisterCharge = 1 OR "
+              "r.RegisterDischarge = 1) AND i.Export = 1 AND d.DocType IN (9830400, 9830402) AND "
+              "d.PostingDate BETWEEN '2026-01-01 00:00:00' AND '2026-12-31 00:00:00' GROUP BY "
+              "i.TributeCharges, d.PostingDate")) {}
+
+    long Run() {
         long records = 0;
         double litres = 0, duty = 0;
-        while (sqlite3_step(registers.get()) == SQLITE_ROW) {
-            records += sqlite3_column_int(registers.get(), 1);
-            litres += sqlite3_column_double(registers.get(), 2);
+        while (sqlite3_step(m_Registers.get()) == SQLITE_ROW) {
+            records += sqlite3_column_int(m_Registers.get(), 1);
+            litres += sqlite3_column_double(m_Registers.get(), 2);
         }
-        sqlite3_reset(registers.get());
-        while (sqlite3_step(summary.get()) == SQLITE_ROW)
-            duty += sqlite3_column_double(summary.get(), 2);
-        sqlite3_reset(summary.get());
-        if (records != company.GetLines()) state.SkipWithError("a line was not counted");
+        sqlite3_reset(m_Registers.get());
+        while (sqlite3_step(m_Summary.get()) == SQLITE_ROW)
+            duty += sqlite3_column_double(m_Summary.get(), 2);
+        sqlite3_reset(m_Summary.get());
         benchmark::DoNotOptimize(litres + duty);
+        return records;
     }
-    state.counters["lines"] = static_cast<double>(company.GetLines());
+
+private:
+    RawDb m_Db;
+    Statement m_Registers;
+    Statement m_Summary;
+};
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Pair {
+    double platform = 0;  // median seconds of a year's export
+    double ratio = 0;     // median of the rounds' export / SQL
+};
+std::map<int, Pair>& Pairs() {
+    static std::map<int, Pair> pairs;
+    return pairs;
+}
+
+// Each iteration is one round of both sides, one right after the other on the same data, so
+// that a change of the machine's load falls on both alike. The rounds' ratios are set
+// against each other by their median.
+void ExportYear(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    Company& company = TheCompany(lines);
+    RawExport raw(company);
+    std::vector<double> platformTimes, ratios;
+    for (auto _ : state) {
+        company.ResetNumbers();
+        auto start = std::chrono::steady_clock::now();
+        const long exported = ExportPlatform(company);
+        const double platform = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        const long counted = raw.Run();
+        const double sql = Seconds(start);
+        if (exported != lines || counted != lines) {
+            std::fprintf(stderr, "%ld exported and %ld counted of %d lines\n", exported, counted,
+                         lines);
+            state.SkipWithError("a line was not exported");
+            return;
+        }
+        state.SetIterationTime(platform + sql);
+        platformTimes.push_back(platform);
+        ratios.push_back(platform / sql);
+    }
+    Pair& pair = Pairs()[lines];
+    pair.platform = Median(platformTimes);
+    pair.ratio = Median(ratios);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["export_ms"] = pair.platform * 1000.0;
+    state.counters["ratio"] = pair.ratio;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
-        {"Year/platform", ExportPlatform},
-        {"Year/raw", ExportRaw},
-    };
-    for (const auto& [name, fn] : runs)
-        benchmark::RegisterBenchmark(name, fn)
-            ->Arg(10000)
-            ->Arg(50000)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+    benchmark::RegisterBenchmark("Year", ExportYear)
+        ->Arg(10000)
+        ->Arg(50000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kRounds);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     bool over = false;
-    const auto& times = reporter.GetTimes();
-    std::map<int, double> perLine;
-    for (const int lines : {10000, 50000}) {
-        const std::string suffix = "/" + std::to_string(lines) + "/iterations:1";
-        const auto platform = times.find("Year/platform" + suffix);
-        const auto raw = times.find("Year/raw" + suffix);
-        if (platform == times.end() || raw == times.end()) continue;  // filtered out
-        const double ratio = platform->second / raw->second;
-        std::printf("Year of %d lines, export / SQL: %.2fx (limit %.1fx)\n", lines, ratio, kLimit);
-        over = over || ratio > kLimit;
-        perLine[lines] = platform->second / lines;
+    const auto& pairs = Pairs();
+    for (const auto& [lines, pair] : pairs) {
+        std::printf("Year of %d lines, export / SQL: %.2fx (limit %.1fx)\n", lines, pair.ratio,
+                    kLimit);
+        over = over || pair.ratio > kLimit;
     }
-    if (perLine.size() == 2) {
-        const double growth = perLine[50000] / perLine[10000];
+    const auto small = pairs.find(10000), large = pairs.find(50000);
+    if (small != pairs.end() && large != pairs.end()) {
+        const double growth = (large->second.platform / 50000) / (small->second.platform / 10000);
         std::printf("Time per line, 50,000 / 10,000 lines: %.2fx (limit %.1fx)\n", growth,
                     kGrowthLimit);
         over = over || growth > kGrowthLimit;

@@ -24,7 +24,8 @@ class RawDb {
 public:
     explicit RawDb(const TestCompany& company) {
         const std::string path = company.GetDatabasePath().string();
-        if (sqlite3_open_v2(path.c_str(), &m_pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(path.c_str(), &m_pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path);
         sqlite3_busy_timeout(m_pDb, 30000);
         Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");

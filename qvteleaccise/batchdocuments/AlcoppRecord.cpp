@@ -6,7 +6,9 @@
 namespace excisebatches {
 
 AlcoppRecord::AlcoppRecord(std::string_view dutyRepository, const DataDate& date, char kind)
-    : m_Prefix("ALCOPP" + Clean(dutyRepository) + PrefixDate(date) + kind) {}
+    : m_Prefix("ALCOPP" + Clean(dutyRepository) + PrefixDate(date) + kind) {
+    m_Fields.reserve(kFieldsReserved);
+}
 
 std::string AlcoppRecord::PrefixDate(const DataDate& date) {
     return date.IsEmpty() ? std::string("00000000") : FixedWidthFields::Date(date);
@@ -14,13 +16,17 @@ std::string AlcoppRecord::PrefixDate(const DataDate& date) {
 
 std::string AlcoppRecord::Clean(std::string_view value) {
     std::string text(value);
-    for (char& c : text)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    Blank(text);
     return text;
 }
 
+void AlcoppRecord::Blank(std::string& text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+}
+
 AlcoppRecord& AlcoppRecord::Add(std::string_view value) {
-    m_Fields.push_back(Clean(value));
+    Blank(m_Fields.emplace_back(value));
     return *this;
 }
 
@@ -35,7 +41,11 @@ void AlcoppRecord::Set(int number, std::string_view value) {
 }
 
 std::string AlcoppRecord::GetLine() const {
-    std::string line = m_Prefix;
+    std::size_t size = m_Prefix.size() + 2;
+    for (const std::string& field : m_Fields) size += field.size() + 1;
+    std::string line;
+    line.reserve(size);
+    line += m_Prefix;
     for (const std::string& field : m_Fields) {
         line += field;
         line += '\t';

@@ -30,6 +30,9 @@ public:
     static std::string Clean(std::string_view value);
 
 private:
+    static void Blank(std::string& text);
+    // The most fields a record has (a C record of a test-environment run).
+    static constexpr std::size_t kFieldsReserved = 32;
     std::string m_Prefix;
     std::vector<std::string> m_Fields;
 };

@@ -30,7 +30,7 @@
 #include "tboledb/SqlTable.h"
 #include "tboledb/SqlTransaction.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
-#include "vodezazeduvaz/dbl/TUAccisaDocumenti.h"
+#include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 
 namespace excisebatches {
@@ -101,7 +101,6 @@ bool BDExportDogana::OnAttachData() {
     m_pCompany = std::make_unique<erp::TCompany>(*company.GetRecord());
 
     m_pTUProtocollo = std::make_unique<excisetables::TUProtocolliRegistro>(this);
-    m_pTUAccisa = std::make_unique<cratestables::TUAccisaDocumenti>(this);
     m_pTUInventario = std::make_unique<erp::TUInventoryEntriesDetail>(this);
     m_pTRDocumento = std::make_unique<erp::TRPurchaseDoc>(this);
     m_pTRSpedizione = std::make_unique<erp::TRPurchaseDocShipping>(this);
@@ -344,18 +343,20 @@ const cratestables::TAccisaArticolo* BDExportDogana::Articolo(const std::string&
 const cratestables::TVersamentoAccisa& BDExportDogana::Versamento(long documentId) {
     const auto found = m_Versamenti.find(documentId);
     if (found != m_Versamenti.end()) return found->second;
-    cratestables::TVersamentoAccisa record;
-    SqlTable table(&record);
-    table.Open(false);
-    table.SelectAll();
-    table.AddFilterColumn(record.Document_Id);
-    table.AddParam("P1", record.Document_Id);
-    table.SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
-    table.SetMaxRows(1);
-    table.Query();
-    if (table.IsEOF()) record.Init();
-    table.Close();
-    return m_Versamenti.emplace(documentId, record).first->second;
+    if (!m_pVersamenti) {
+        m_pVersamento = std::make_unique<cratestables::TVersamentoAccisa>();
+        m_pVersamenti = std::make_unique<SqlTable>(m_pVersamento.get());
+        m_pVersamenti->Open(false);
+        m_pVersamenti->SelectAll();
+        m_pVersamenti->AddFilterColumn(m_pVersamento->Document_Id);
+        m_pVersamenti->AddParam("P1", m_pVersamento->Document_Id);
+        // The first of the document's rows; no row limit, which would have the database walk
+        // the whole table in its order instead of looking the document up.
+    }
+    m_pVersamenti->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
+    m_pVersamenti->Query();
+    if (m_pVersamenti->IsEOF()) m_pVersamento->Init();
+    return m_Versamenti.emplace(documentId, *m_pVersamento).first->second;
 }
 
 bool BDExportDogana::InPeriodo(const DataDate& date) const {

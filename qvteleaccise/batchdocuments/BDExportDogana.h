@@ -43,9 +43,10 @@ class TTeleAcciseDefault;
 namespace cratestables {
 class TAccisaArticolo;
 class TAccisaDocumenti;
-class TUAccisaDocumenti;
 class TVersamentoAccisa;
 }  // namespace cratestables
+
+class SqlTable;
 
 namespace excisebatches {
 
@@ -126,13 +127,18 @@ private:
     bool ScriviFile();
     void LeggiTabelle();
     void ApriRegistri();
-    void ApriRigheAccisa(const excisetables::TRegistri& registro);
+    void LeggiRighePeriodo();
+    const excisetables::TCausaliAccise* CausaleDaRegistrare(
+        const cratestables::TAccisaDocumenti& riga) const;
+    // Gives the current line its number in `campo` (RegisterLine, DischargeLine), stored.
+    void ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero);
     bool Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
     bool CheckScarico(const cratestables::TAccisaDocumenti& riga) const;
     bool Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
     bool Set_FileRecord_Giacenza(const excisetables::TRegistri& registro, const DataDate& date,
                                  AlcoppRecord& record);
-    void SommaAccisa(const cratestables::TAccisaDocumenti& riga);
+    // The line's excise, by its tribute and day.
+    TeleAcciseArrayElem SommaAccisa(const cratestables::TAccisaDocumenti& riga) const;
     void Set_FileRecord_E(const TeleAcciseArrayElem& elem, AlcoppRecord& record) const;
     void ApriMovimentiContrassegni();
     void ApriRigheContrassegni(const erp::TInventoryEntries& movimento,
@@ -214,6 +220,10 @@ private:
     std::string m_Contatore = "01";
     std::string m_NomeCorrente;
     const excisetables::TRegistri* m_pRegistro = nullptr;
+    // The walk on the period's excise lines, in the order they are numbered; the numbers
+    // are written back through it to the line it stands on.
+    std::unique_ptr<cratestables::TAccisaDocumenti> m_pRiga;
+    std::unique_ptr<SqlTable> m_pRighe;
     DataDate m_InizioEsecuzione;
     std::uintmax_t m_nDimensioneFile = 0;
     std::uintmax_t m_nDimensioneMassima = kDimensioneMassima;
@@ -234,7 +244,6 @@ private:
     erp::HKLCompanyFiscalYears* m_pHKLAnni = nullptr;
 
     std::unique_ptr<excisetables::TUProtocolliRegistro> m_pTUProtocollo;
-    std::unique_ptr<cratestables::TUAccisaDocumenti> m_pTUAccisa;
     std::unique_ptr<erp::TUInventoryEntriesDetail> m_pTUInventario;
     std::unique_ptr<erp::TRPurchaseDoc> m_pTRDocumento;
     std::unique_ptr<erp::TRPurchaseDocShipping> m_pTRSpedizione;
@@ -248,6 +257,8 @@ private:
     std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
     std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
     std::map<long, cratestables::TVersamentoAccisa> m_Versamenti;
+    std::unique_ptr<cratestables::TVersamentoAccisa> m_pVersamento;
+    std::unique_ptr<SqlTable> m_pVersamenti;
     std::map<std::string, Protocollo> m_Protocolli;
     long m_nDocumentoLetto = -1;
     bool m_bDocumentoTrovato = false;

@@ -67,7 +67,7 @@ void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, boo
     const std::string line = record.GetLine();
     m_Righe[kind] += line;
     // The size of this kind's lines as the file holds them: one byte a character.
-    m_nByte[kind] += Utf8Text::ToLatin1(line).size();
+    m_nByte[kind] += Utf8Text::Length(line);
     m_nDimensioneFile = m_nByte[kind];
     if (m_nDimensioneFile > m_nDimensioneMassima) NuovoFile();
 }

@@ -1,4 +1,5 @@
 // The rows of a run and the records they become.
+#include <map>
 #include <vector>
 
 #include "erp/core/HostEnums.h"
@@ -34,7 +35,6 @@
 #include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
-#include "vodezazeduvaz/dbl/TUAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 
 namespace excisebatches {
@@ -82,69 +82,103 @@ void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const D
 }
 }  // namespace
 
-void BDExportDogana::ApriRegistri() {
+namespace {
+// A register's part of the file: its records and the excise of its lines, in the order of
+// the walk.
+struct ParteRegistro {
     excisetables::TRegistri registro;
-    SqlTable table(&registro);
-    table.Open(false);
-    table.SelectAll();
-    table.AddSortColumn(registro.RegisterRef);
-    table.Query();
-    for (; !table.IsEOF() && !Fermato(); table.MoveNext()) {
-        const excisetables::TRegistri corrente = registro;
-        m_pRegistro = &corrente;
-        if (m_OnlyGiacenza && !(corrente.RegisterType == "X")) {
-            AlcoppRecord record(m_pDefault->DutyRepository.GetString(), m_DataGiacenza, 'C');
-            if (Set_FileRecord_Giacenza(corrente, m_DataGiacenza, record))
-                Write_FileRecord(KIND_C, record, m_Rettifica);
-        }
-        ApriRigheAccisa(corrente);
-        m_pRegistro = nullptr;
-        OnDuringBatchExecute(&registro);
-    }
-    table.Close();
-}
+    std::vector<AlcoppRecord> record;
+    std::vector<TeleAcciseArrayElem> somme;
+};
+}  // namespace
 
-void BDExportDogana::ApriRigheAccisa(const excisetables::TRegistri& registro) {
-    // The register's lines are taken first: the numbers written back while they are handled
-    // would otherwise make the walk read every further row again.
-    std::vector<cratestables::TAccisaDocumenti> righe;
+// The registers take their parts of the file in the order of their references. The period's
+// lines are walked once for all of them: each line goes to the register of its reason's type
+// and is numbered there in the walk's order; the parts are written when the walk is over.
+void BDExportDogana::ApriRegistri() {
+    std::vector<ParteRegistro> parti;
     {
-        cratestables::TAccisaDocumenti riga;
-        SqlTable table(&riga);
+        excisetables::TRegistri registro;
+        SqlTable table(&registro);
         table.Open(false);
         table.SelectAll();
-        FiltraDate(table, riga.PostingDate, m_DataDa, m_DataA);
-        table.AddSortColumn(riga.PostingDate);
-        table.AddSortColumn(riga.Document_Id);
-        table.AddSortColumn(riga.Line);
+        table.AddSortColumn(registro.RegisterRef);
         table.Query();
-        righe.reserve(static_cast<std::size_t>(table.GetRowCount()));
-        for (; !table.IsEOF(); table.MoveNext()) {
-            if (riga.DocType.GetValue() != kBollaDiCarico &&
-                riga.DocType.GetValue() != kNotaDiCredito)
-                continue;
-            const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
-            const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
-            if (!causale || !articolo || !causale->UseRegister || !causale->StripReason.IsEmpty() ||
-                !(causale->RegisterCharge || causale->RegisterDischarge) ||
-                !(causale->RegisterType == registro.RegisterType) || !articolo->Export)
-                continue;
-            righe.push_back(riga);
-        }
+        for (; !table.IsEOF(); table.MoveNext()) parti.push_back({registro, {}, {}});
         table.Close();
     }
-    for (cratestables::TAccisaDocumenti& corrente : righe) {
-        if (Fermato()) break;
+    std::map<std::string, ParteRegistro*> perTipo;
+    for (ParteRegistro& parte : parti) {
+        perTipo.emplace(ToUpper(parte.registro.RegisterType.GetString()), &parte);
+        if (!m_OnlyGiacenza || parte.registro.RegisterType == "X") continue;
+        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), m_DataGiacenza, 'C');
+        if (Set_FileRecord_Giacenza(parte.registro, m_DataGiacenza, record))
+            parte.record.push_back(std::move(record));
+    }
+
+    LeggiRighePeriodo();
+    cratestables::TAccisaDocumenti& corrente = *m_pRiga;
+    for (m_pRighe->MoveFirst(); !m_pRighe->IsEOF() && !Fermato(); m_pRighe->MoveNext()) {
+        const excisetables::TCausaliAccise* causale = CausaleDaRegistrare(corrente);
+        if (!causale) continue;
+        const auto found = perTipo.find(ToUpper(causale->RegisterType.GetString()));
+        if (found == perTipo.end()) continue;
+        ParteRegistro& parte = *found->second;
+        m_pRegistro = &parte.registro;
         AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
-        if (Set_FileRecord_C(corrente, record)) Write_FileRecord(KIND_C, record, m_Rettifica);
+        if (Set_FileRecord_C(corrente, record)) parte.record.push_back(std::move(record));
         if (CheckScarico(corrente)) {
             AlcoppRecord scarico(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
             if (Set_FileRecord_Scarico(corrente, scarico))
-                Write_FileRecord(KIND_C, scarico, m_Rettifica);
+                parte.record.push_back(std::move(scarico));
         }
-        SommaAccisa(corrente);
+        parte.somme.push_back(SommaAccisa(corrente));
         OnDuringBatchExecute(&corrente);
     }
+    m_pRegistro = nullptr;
+    m_pRighe.reset();
+    m_pRiga.reset();
+
+    for (ParteRegistro& parte : parti) {
+        for (const AlcoppRecord& record : parte.record)
+            Write_FileRecord(KIND_C, record, m_Rettifica);
+        for (const TeleAcciseArrayElem& somma : parte.somme)
+            m_TeleAcciseArray.Somma(somma.tribute, somma.date, somma.amount);
+        OnDuringBatchExecute(&parte.registro);
+    }
+}
+
+void BDExportDogana::LeggiRighePeriodo() {
+    m_pRiga = std::make_unique<cratestables::TAccisaDocumenti>();
+    m_pRighe = std::make_unique<SqlTable>(m_pRiga.get());
+    cratestables::TAccisaDocumenti& riga = *m_pRiga;
+    SqlTable& table = *m_pRighe;
+    table.Open(false);
+    table.SelectAll();
+    FiltraDate(table, riga.PostingDate, m_DataDa, m_DataA);
+    table.AddSortColumn(riga.PostingDate);
+    table.AddSortColumn(riga.Document_Id);
+    table.AddSortColumn(riga.Line);
+    table.Query();
+}
+
+// The reason of a line that goes to a register; null for a line that does not.
+const excisetables::TCausaliAccise* BDExportDogana::CausaleDaRegistrare(
+    const cratestables::TAccisaDocumenti& riga) const {
+    if (riga.DocType.GetValue() != kBollaDiCarico && riga.DocType.GetValue() != kNotaDiCredito)
+        return nullptr;
+    const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+    const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+    const bool registra =
+        causale && articolo && causale->UseRegister && causale->StripReason.IsEmpty() &&
+        (causale->RegisterCharge || causale->RegisterDischarge) && articolo->Export;
+    return registra ? causale : nullptr;
+}
+
+void BDExportDogana::ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero) {
+    (*m_pRiga).*campo = static_cast<std::int32_t>(numero);
+    m_pRighe->Edit();
+    m_pRighe->Update();
 }
 
 void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
@@ -225,7 +259,12 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         articolo.StoreType.GetItemValue() == 1 || articolo.StoreType.GetItemValue() == 2;
 
     // The purchase document, its supplier and the branch the goods came from.
-    const bool documento = m_pTRDocumento->FindRecord(riga.Document_Id) == TableReader::FOUND;
+    // A document's lines follow each other: its head is read once for them.
+    if (m_nDocumentoLetto != riga.Document_Id) {
+        m_bDocumentoTrovato = m_pTRDocumento->FindRecord(riga.Document_Id) == TableReader::FOUND;
+        m_nDocumentoLetto = riga.Document_Id;
+    }
+    const bool documento = m_bDocumentoTrovato;
     const erp::TPurchaseDoc& testa = *m_pTRDocumento->GetRecord();
     const std::string numeroDoc = documento ? testa.DocNo.GetString() : std::string();
 
@@ -301,11 +340,7 @@ bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga
     const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
                                    riga.RegisterLine, protocollo, nuovo);
     if (!numero) return false;
-    if (nuovo &&
-        m_pTUAccisa->FindRecord(riga.Document_Id, riga.Line, riga.DocType) == TableReader::FOUND) {
-        m_pTUAccisa->GetRecord()->RegisterLine = static_cast<std::int32_t>(numero);
-        m_pTUAccisa->UpdateRecord();
-    }
+    if (nuovo) ScriviNumero(&cratestables::TAccisaDocumenti::RegisterLine, numero);
     CampiRiga(riga, protocollo, numero, record);
     return true;
 }
@@ -325,11 +360,7 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
                                    riga.DischargeLine, protocollo, nuovo);
     if (!numero) return false;
-    if (nuovo &&
-        m_pTUAccisa->FindRecord(riga.Document_Id, riga.Line, riga.DocType) == TableReader::FOUND) {
-        m_pTUAccisa->GetRecord()->DischargeLine = static_cast<std::int32_t>(numero);
-        m_pTUAccisa->UpdateRecord();
-    }
+    if (nuovo) ScriviNumero(&cratestables::TAccisaDocumenti::DischargeLine, numero);
     CampiRiga(riga, protocollo, numero, record);
 
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
@@ -417,14 +448,13 @@ bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& regi
     return true;
 }
 
-void BDExportDogana::SommaAccisa(const cratestables::TAccisaDocumenti& riga) {
+TeleAcciseArrayElem BDExportDogana::SommaAccisa(const cratestables::TAccisaDocumenti& riga) const {
     const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
     double importo = riga.InlandDuty.GetValue();
     if (riga.DocType.GetValue() == kNotaDiCredito) importo = -importo;
-    const DataDate giorno(riga.PostingDate.Day(), riga.PostingDate.Month(),
-                          riga.PostingDate.Year());
-    m_TeleAcciseArray.Somma(articolo ? articolo->TributeCharges.GetString() : std::string(), giorno,
-                            importo);
+    return {articolo ? articolo->TributeCharges.GetString() : std::string(),
+            DataDate(riga.PostingDate.Day(), riga.PostingDate.Month(), riga.PostingDate.Year()),
+            importo};
 }
 
 void BDExportDogana::Set_FileRecord_E(const TeleAcciseArrayElem& elem, AlcoppRecord& record) const {

@@ -50,6 +50,10 @@ void DCustomersView::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit));
     AddLink(customers_ids::IDC_OPENING_TIMES, "ERP_CustSupp_OpeningTimes", customer,
             &customer->OpeningTimes, RUNTIME_CLASS(CStrEdit));
+    AddLink(customers_ids::IDC_VAT_NUMBER, "ERP_CustSupp_VATNumber", customer, &customer->VATNumber,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(customers_ids::IDC_FISCAL_CODE, "ERP_CustSupp_FiscalCode", customer,
+            &customer->FiscalCode, RUNTIME_CLASS(CStrEdit));
     AddLink(customers_ids::IDC_DISABLED, "ERP_CustSupp_Disabled", customer, &customer->Disabled,
             RUNTIME_CLASS(CBoolButton));
     AddTabManager(customers_ids::IDC_CUSTOMERS_TABS, RUNTIME_CLASS(CTabberCustomers),

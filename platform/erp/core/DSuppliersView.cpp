@@ -19,6 +19,10 @@ void DSuppliersView::BuildDataControlLinks() {
             &supplier->CompanyName, RUNTIME_CLASS(CStrEdit));
     AddLink(suppliers_ids::IDC_CITY, "ERP_CustSupp_City", supplier, &supplier->City,
             RUNTIME_CLASS(CStrEdit));
+    AddLink(suppliers_ids::IDC_VAT_NUMBER, "ERP_CustSupp_VATNumber", supplier, &supplier->VATNumber,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(suppliers_ids::IDC_FISCAL_CODE, "ERP_CustSupp_FiscalCode", supplier,
+            &supplier->FiscalCode, RUNTIME_CLASS(CStrEdit));
     AddLink(suppliers_ids::IDC_NOTES, "ERP_CustSupp_Notes", supplier, &supplier->Notes,
             RUNTIME_CLASS(CStrEdit));
     AddLink(suppliers_ids::IDC_DISABLED, "ERP_CustSupp_Disabled", supplier, &supplier->Disabled,

@@ -1,9 +1,9 @@
 #include "tbgeneric/FixedWidthFields.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "tbgeneric/DataDate.h"
-#include "tbgeneric/StrUtil.h"
 #include "tbgeneric/Utf8Text.h"
 
 std::string FixedWidthFields::Zero(std::string_view text, int width) {
@@ -35,7 +35,22 @@ std::string FixedWidthFields::Quantity(double value, int decimals) {
 
 std::string FixedWidthFields::Date(const DataDate& date) {
     if (date.IsEmpty()) return {};
-    return cwsprintf("%04d%02d%02d", date.Year(), date.Month(), date.Day());
+    const int parts[] = {date.Year(), date.Month(), date.Day()};
+    const int widths[] = {4, 2, 2};
+    std::string text(8, '0');
+    std::size_t end = 0;
+    for (int i = 0; i < 3; ++i) {
+        end += static_cast<std::size_t>(widths[i]);
+        int value = parts[i];
+        if (value < 0 || value >= (i == 0 ? 10000 : 100)) {
+            char wide[40];
+            std::snprintf(wide, sizeof wide, "%04d%02d%02d", parts[0], parts[1], parts[2]);
+            return wide;
+        }
+        for (std::size_t at = end; value > 0; value /= 10)
+            text[--at] = static_cast<char>('0' + value % 10);
+    }
+    return text;
 }
 
 std::string FixedWidthFields::Repeat(std::string_view text, int count) {

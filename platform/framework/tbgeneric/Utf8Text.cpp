@@ -46,7 +46,12 @@ std::size_t Utf8Text::Next(std::string_view text, std::size_t at, char32_t& code
 std::size_t Utf8Text::Length(std::string_view text) {
     std::size_t count = 0;
     char32_t code = 0;
-    for (std::size_t at = 0; at < text.size(); at += Next(text, at, code)) ++count;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        if (static_cast<unsigned char>(text[at]) < 0x80)
+            ++at;
+        else
+            at += Next(text, at, code);
+    }
     return count;
 }
 
@@ -63,6 +68,12 @@ std::string Utf8Text::ToLatin1(std::string_view text) {
     latin1.reserve(text.size());
     char32_t code = 0;
     for (std::size_t at = 0; at < text.size();) {
+        // Runs of ASCII, most of any text, go across as they are.
+        std::size_t end = at;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+        latin1.append(text.data() + at, end - at);
+        at = end;
+        if (at == text.size()) break;
         at += Next(text, at, code);
         latin1.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
     }

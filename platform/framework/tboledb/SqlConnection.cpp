@@ -27,7 +27,10 @@ SqlConnection::~SqlConnection() { Close(); }
 
 void SqlConnection::Open(const std::string& path, bool create) {
     Close();
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection serves one thread at a time (its statement cache and transaction levels
+    // are not shared), so SQLite's own per-call locking is left out.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -195,15 +195,15 @@ void SqlTable::Query() {
     m_Rows.clear();
     m_Rows.reserve(rows.size());
     const bool rowIds = CapturesRowIds();
+    m_nChangeMark = m_pConnection->GetChangeCounter();
     for (auto& values : rows) {
         long long rowId = 0;
         if (rowIds) {
             rowId = std::get<long long>(values.front());
             values.erase(values.begin());
         }
-        m_Rows.push_back({rowId, std::move(values)});
+        m_Rows.push_back({rowId, std::move(values), m_nChangeMark});
     }
-    m_nChangeMark = m_pConnection->GetChangeCounter();
     m_Mode = Mode::None;
     MoveFirst();
 }
@@ -242,21 +242,29 @@ void SqlTable::MovePrev() {
 
 bool SqlTable::Refetch(Row& row) {
     if (m_pJoined) return true;  // joined rows are read as captured
-    std::vector<std::string> columns;
-    for (const auto& s : m_Select) columns.push_back(s.expression);
-    const std::string sql =
-        "SELECT " + Join(columns, ", ") + " FROM " + QuotedTable(*m_pRecord) + " WHERE rowid = ?";
-    auto rows = m_pConnection->Prepare(sql)->Run({row.rowId});
+    if (!m_pRefetch) {
+        std::vector<std::string> columns;
+        for (const auto& s : m_Select) columns.push_back(s.expression);
+        m_pRefetch = m_pConnection->Prepare("SELECT " + Join(columns, ", ") + " FROM " +
+                                            QuotedTable(*m_pRecord) + " WHERE rowid = ?");
+    }
+    auto rows = m_pRefetch->Run({row.rowId});
     if (rows.empty()) return false;
     row.values = std::move(rows.front());
+    row.mark = m_pConnection->GetChangeCounter();
     return true;
 }
 
+bool SqlTable::IsCurrent(const Row& row) const {
+    const long long counter = m_pConnection->GetChangeCounter();
+    return counter == m_nChangeMark || counter == row.mark;
+}
+
 void SqlTable::LoadCurrent() {
-    const bool stale = CapturesRowIds() && m_pConnection->GetChangeCounter() != m_nChangeMark;
+    const bool rowIds = CapturesRowIds();
     for (; m_nCurrent < m_Rows.size(); ++m_nCurrent) {
         Row& row = m_Rows[m_nCurrent];
-        if (stale && !Refetch(row)) continue;
+        if (rowIds && !IsCurrent(row) && !Refetch(row)) continue;
         for (size_t i = 0; i < m_Select.size() && i < row.values.size(); ++i)
             m_Select[i].target->SetDbValue(row.values[i]);
         m_pRecord->SetRowId(row.rowId);
@@ -265,10 +273,10 @@ void SqlTable::LoadCurrent() {
 }
 
 void SqlTable::LoadCurrentBackwards() {
-    const bool stale = CapturesRowIds() && m_pConnection->GetChangeCounter() != m_nChangeMark;
+    const bool rowIds = CapturesRowIds();
     for (; !m_bBOF && m_nCurrent < m_Rows.size();) {
         Row& row = m_Rows[m_nCurrent];
-        if (!stale || Refetch(row)) {
+        if (!rowIds || IsCurrent(row) || Refetch(row)) {
             for (size_t i = 0; i < m_Select.size() && i < row.values.size(); ++i)
                 m_Select[i].target->SetDbValue(row.values[i]);
             m_pRecord->SetRowId(row.rowId);
@@ -334,17 +342,88 @@ void SqlTable::Edit() {
     m_Mode = Mode::Edit;
 }
 
+SqlTable::Row* SqlTable::RowOfRecord() {
+    if (!CapturesRowIds() || m_nCurrent >= m_Rows.size()) return nullptr;
+    Row& row = m_Rows[m_nCurrent];
+    return row.rowId == m_pRecord->GetRowId() ? &row : nullptr;
+}
+
+void SqlTable::MapSelectToColumns() {
+    if (!m_SelectOfColumn.empty()) return;
+    m_SelectOfColumn.assign(m_pRecord->GetColumns().size(), -1);
+    for (size_t j = 0; j < m_Select.size(); ++j) {
+        const int column = m_pRecord->GetIndexFromDataObj(m_Select[j].target);
+        if (column >= 0) m_SelectOfColumn[static_cast<size_t>(column)] = static_cast<int>(j);
+    }
+}
+
+std::vector<size_t> SqlTable::ChangedColumns(const Row& row, const std::vector<DbValue>& values) {
+    MapSelectToColumns();
+    std::vector<size_t> changed;
+    for (size_t k = 0; k < m_StoredColumns.size(); ++k) {
+        const int j = m_SelectOfColumn[m_StoredColumns[k]];
+        if (j < 0 || static_cast<size_t>(j) >= row.values.size() ||
+            !(row.values[static_cast<size_t>(j)] == values[k]))
+            changed.push_back(k);
+    }
+    return changed;
+}
+
+SqlStatement& SqlTable::UpdateOf(const std::vector<size_t>& changed) {
+    std::shared_ptr<SqlStatement>& statement = m_PartialUpdates[changed];
+    if (statement) return *statement;
+    std::vector<std::string> names;
+    for (size_t k : changed)
+        names.push_back(QuoteSqlName(m_pRecord->GetColumns()[m_StoredColumns[k]].name) + " = ?");
+    statement = m_pConnection->Prepare("UPDATE " + QuoteSqlName(m_pRecord->GetTableName()) +
+                                       " SET " + Join(names, ", ") + " WHERE rowid = ?");
+    return *statement;
+}
+
+void SqlTable::KeepCurrent(long long before, Row* row, std::vector<DbValue>& written) {
+    const long long after = m_pConnection->GetChangeCounter();
+    if (after != before + 1) return;
+    if (m_nChangeMark == before) m_nChangeMark = after;
+    if (!row) return;
+    MapSelectToColumns();
+    for (size_t k = 0; k < m_StoredColumns.size() && k < written.size(); ++k) {
+        const int j = m_SelectOfColumn[m_StoredColumns[k]];
+        if (j >= 0 && static_cast<size_t>(j) < row->values.size())
+            row->values[static_cast<size_t>(j)] = std::move(written[k]);
+    }
+    row->mark = after;
+}
+
 void SqlTable::Update() {
     RequireTable("update");
     PrepareWrites();
     std::vector<DbValue> values = StoredValues();
+    const long long before = m_pConnection->GetChangeCounter();
+    const bool walkCurrent = CapturesRowIds() && before == m_nChangeMark;
     if (m_Mode == Mode::Insert) {
         m_pInsert->Execute(values);
         m_pRecord->SetRowId(m_pConnection->GetLastInsertRowId());
+        // A row inserted after the query is not visited: the walk stays as it was read.
+        if (walkCurrent) KeepCurrent(before, nullptr, values);
     } else if (m_Mode == Mode::Edit) {
-        values.push_back(m_pRecord->GetRowId());
-        if (m_pUpdate->Execute(values) == 0)
-            throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
+        Row* row = RowOfRecord();
+        const bool current = row && IsCurrent(*row);
+        // On a row read as it is stored, only the columns changed since are written.
+        const std::vector<size_t> changed =
+            current ? ChangedColumns(*row, values) : std::vector<size_t>();
+        if (changed.empty() || changed.size() == values.size()) {
+            values.push_back(m_pRecord->GetRowId());
+            if (m_pUpdate->Execute(values) == 0)
+                throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
+        } else {
+            std::vector<DbValue> written;
+            written.reserve(changed.size() + 1);
+            for (size_t k : changed) written.push_back(values[k]);
+            written.push_back(m_pRecord->GetRowId());
+            if (UpdateOf(changed).Execute(written) == 0)
+                throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
+        }
+        if (current) KeepCurrent(before, row, values);
     } else {
         throw SqlException("update of " + m_pRecord->GetTableName() + " without AddNew or Edit");
     }

@@ -9,6 +9,7 @@
 // A query captures the identities of its rows when it runs and reads each row when the walk
 // reaches it: rows deleted meanwhile are skipped, rows inserted afterwards are not visited,
 // and Edit, Update and Delete address the captured row.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ private:
     struct Row {
         long long rowId;
         std::vector<DbValue> values;
+        // The connection's change counter when the values were read.
+        long long mark;
     };
     enum class Mode { None, Insert, Edit };
 
@@ -106,13 +109,32 @@ private:
     void AddFilter(const std::string& condition);
     Param& FindParam(const std::string& name);
     bool CapturesRowIds() const;
-    void Changed() { m_pSelect.reset(); }
+    void Changed() {
+        m_pSelect.reset();
+        m_pRefetch.reset();
+        m_SelectOfColumn.clear();
+    }
     std::string QuotedTable(const SqlRecord& record) const;
     // Loads the current row into the records, skipping rows deleted meanwhile.
     void LoadCurrent();
     // The same, walking back to the first row still there.
     void LoadCurrentBackwards();
     bool Refetch(Row& row);
+    // Whether the row's values are still those stored: nothing was written since they were
+    // read but this table's own writes, which kept them.
+    bool IsCurrent(const Row& row) const;
+    // The walk's current row when it is the record's row, else null.
+    Row* RowOfRecord();
+    void MapSelectToColumns();
+    // The update of the stored columns `changed` (positions among them), prepared once.
+    SqlStatement& UpdateOf(const std::vector<size_t>& changed);
+    // The stored columns whose values differ from those read on `row`.
+    std::vector<size_t> ChangedColumns(const Row& row, const std::vector<DbValue>& values);
+    // After a write of this table's own begun at change counter `before`: when it changed one
+    // row and nothing else was written since the walk was read, the walk stays current and
+    // `row` (the row written, if the walk holds it) takes the values `written` (the stored
+    // columns', moved from).
+    void KeepCurrent(long long before, Row* row, std::vector<DbValue>& written);
     void RequireTable(const char* operation) const;
     // The write statements and their columns, built on the first write: a record's columns
     // are fixed once bound.
@@ -132,13 +154,18 @@ private:
     bool m_bHasFunctions = false;
     int m_nMaxRows = 0;
     std::shared_ptr<SqlStatement> m_pSelect;
+    std::shared_ptr<SqlStatement> m_pRefetch;
+    // For each column of the record, the select item that reads it, or -1.
+    std::vector<int> m_SelectOfColumn;
     std::vector<size_t> m_StoredColumns;
     std::shared_ptr<SqlStatement> m_pInsert;
     std::shared_ptr<SqlStatement> m_pUpdate;
+    std::map<std::vector<size_t>, std::shared_ptr<SqlStatement>> m_PartialUpdates;
 
     std::vector<Row> m_Rows;
     size_t m_nCurrent = 0;
     bool m_bBOF = false;
+    // The change counter up to which every row of the walk is current.
     long long m_nChangeMark = 0;
     Mode m_Mode = Mode::None;
 };

@@ -80,7 +80,8 @@ TEST_F(HostDocTest, ACustomerIsEnteredThroughItsControlsAndGridAndPrintedAsStore
     const ProgramRun run = Doc(kCustomers, R"({
         "header": {"ERP_CustSupp_CustSupp": "c100", "ERP_CustSupp_CompanyName": "Bar Centrale",
                    "10303": "Verona", "ERP_CustSupp_Notes": "closed on Mondays",
-                   "ERP_CustSupp_Disabled": true},
+                   "ERP_CustSupp_Disabled": true, "ERP_CustSupp_VATNumber": "IT01234567890",
+                   "ERP_CustSupp_FiscalCode": "RSSMRA80A01L781X"},
         "lines": [{"Branch": "b2", "CompanyName": "Porto"}, {"10317": "B1", "CompanyName": null}]
     })");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -100,9 +101,11 @@ TEST_F(HostDocTest, ACustomerIsEnteredThroughItsControlsAndGridAndPrintedAsStore
                                            {"Branch": "B2", "CompanyName": "Porto"}])"))
         << "read back, sorted by branch";
 
-    EXPECT_THAT(Query("SELECT CustSupp, CompanyName, City, Notes, Disabled FROM ERP_CustSupp"),
-                ElementsAre(std::vector<DbValue>{"C100", "Bar Centrale", "Verona",
-                                                 "closed on Mondays", 1LL}));
+    EXPECT_THAT(
+        Query("SELECT CustSupp, CompanyName, City, Notes, Disabled, VATNumber, "
+              "FiscalCode FROM ERP_CustSupp"),
+        ElementsAre(std::vector<DbValue>{"C100", "Bar Centrale", "Verona", "closed on Mondays", 1LL,
+                                         "IT01234567890", "RSSMRA80A01L781X"}));
     EXPECT_THAT(
         Query("SELECT CustSupp, Branch FROM ERP_CustSuppBranches ORDER BY Branch"),
         ElementsAre(std::vector<DbValue>{"C100", "B1"}, std::vector<DbValue>{"C100", "B2"}));

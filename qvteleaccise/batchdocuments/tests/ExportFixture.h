@@ -91,6 +91,7 @@ protected:
         AfxSetApplicationDate(DataDate(5, 3, 2026));
         folder = company.GetFolder() / "export";
         fs::create_directories(folder);
+        if (!seedsMasters) return;
         Parametri(false);
         erp::TCompany own;
         own.CompanyName = "Bevande Srl";
@@ -215,28 +216,42 @@ protected:
 
     // The day of the golden file.
     void Giornata() {
+        Registri();
+        Movimentazioni();
+        Fornitore();
+        AltreAnagrafiche();
+        Movimenti();
+        Ravvedimento();
+    }
+    static void Registri() {
         Registro("B", "REGB", 0);
         Registro("D", "REGD", 1);
         Registro("X", "REGX", 0);
         Protocollo("B", "P-B", 10);
         Protocollo("D", "P-D", 0);
         Protocollo("X", "P-X", 3);
-        Causale("CAR", true, false, "B", "EST", "", "SCA");
-        Causale("SCD", false, true, "D", "INT", "", "");
-        Causale("STAMP", true, false, "X", "", "CS1", "");
+    }
+    static void Movimentazioni() {
         Movimento("EST", true);
         Movimento("INT", false);
         Movimento("SCA", true);
-        Articolo("BIRRA", "22030001", 0, 0.5, "T1");
-        Articolo("VINO", "", 1, 0.75, "T2");
-        Articolo("BOLLO", "", 0, 0, "T1", "ST", "075");
-
+    }
+    static void Fornitore() {
         erp::TCustSupp supplier;
         supplier.CustSuppType = DataEnum(erp::enums::CustSuppSupplier);
         supplier.CustSupp = "FORN1";
         supplier.VATNumber = "IT111";
         supplier.FiscalCode = "FC111";
         Store(supplier);
+    }
+    // The excise reasons and items, and the supplier's branch and excise codes.
+    static void AltreAnagrafiche() {
+        Causale("CAR", true, false, "B", "EST", "", "SCA");
+        Causale("SCD", false, true, "D", "INT", "", "");
+        Causale("STAMP", true, false, "X", "", "CS1", "");
+        Articolo("BIRRA", "22030001", 0, 0.5, "T1");
+        Articolo("VINO", "", 1, 0.75, "T2");
+        Articolo("BOLLO", "", 0, 0, "T1", "ST", "075");
         erp::TCustSuppBranches branch;
         branch.CustSuppType = DataEnum(erp::enums::CustSuppSupplier);
         branch.CustSupp = "FORN1";
@@ -249,7 +264,10 @@ protected:
         code.CustSupp = "FORN1";
         code.AccisaCode = "ACC-FORN";
         Store(code);
-
+    }
+    // The purchase documents with their excise lines and payments, an e-AD and a stamped
+    // inventory line.
+    static void Movimenti() {
         Documento(1, kBolla, "B001", DataDate(4, 3, 2026), "DAS", "DSC", "SC9", "S1");
         Documento(2, kNotaCredito, "ARC0001", DataDate(3, 3, 2026), "ROR");
         Documento(3, kBolla, "B003", DataDate(5, 3, 2026), "DAN");
@@ -281,7 +299,8 @@ protected:
             stamps->QV_ToStrip = 1500;
         }
         Store(line);
-
+    }
+    static void Ravvedimento() {
         excisetables::TRavvedimenti r;
         r.IdReformation = 1;
         r.ReferenceDate = DataDate(5, 3, 2026);
@@ -350,6 +369,8 @@ protected:
 
     ModulesCompany company{"ExciseBatches"};
     fs::path folder;
+    // False where the test enters the parameters and the company itself.
+    bool seedsMasters = true;
 };
 
 }  // namespace exportdoganatest

@@ -3,13 +3,18 @@
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "ExportFixture.h"
+#include "erp/core/TCompanyFiscalYears.h"
+#include "vodezazeduvaz/dbl/TTributi.h"
 
 namespace exportdoganatest {
 
 class ExportProgramTest : public ExportFixture {
 protected:
+    ExportProgramTest() { seedsMasters = false; }
+
     struct Result {
         int exit;
         std::string out;
@@ -30,6 +35,102 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "out.txt"),
                 ReadFile(dir / "err.txt")};
     }
+    // `calicore doc` of the document named, with `json` as its description.
+    Result Doc(const std::string& document, const std::string& json, const std::string& key = "") {
+        const fs::path dir = company.GetFolder();
+        std::ofstream(dir / "doc.json", std::ios::binary) << json;
+        const std::string command =
+            std::string("'") + CALICORE_PROGRAM + "' doc " + document +
+            (key.empty() ? "" : " --key " + key) + " --db '" + company.GetDatabasePath().string() +
+            "' --date 2026-03-05 --json '" + (dir / "doc.json").string() + "' > '" +
+            (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "out.txt"),
+                ReadFile(dir / "err.txt")};
+    }
+    void Enter(const std::string& document, const std::string& json, const std::string& key = "") {
+        const Result done = Doc(document, json, key);
+        ASSERT_EQ(done.exit, 0) << document << ": " << done.err << done.out;
+    }
+    void Excise(const std::string& name, const std::string& json, const std::string& key = "") {
+        Enter(std::string("Calicore.QVTeleAccise.Documents.") + name, json, key);
+    }
+    // The parameters changed as a user would.
+    void Parametri(const nlohmann::json& header) {
+        Excise("TeleAcciseDefault", nlohmann::json{{"header", header}}.dump(), "Default_Id=CHIAVE");
+    }
+    // The day of the golden file. The company, the excise parameters, the registers with
+    // their protocols, the movement reasons, the supplier, the period and the correction are
+    // entered as a user would. Stored directly: the company's fiscal year and the excise
+    // tributes, which no document here enters; the excise reasons and items, the supplier's
+    // branch and excise codes; and the movements (purchase documents with their excise lines
+    // and payments, the e-AD, the stamped inventory line), whose writers (the purchase and
+    // stock hooks) are not there yet.
+    void Giornata() {
+        erp::TCompanyFiscalYears year;
+        year.FiscalYear = 2026;
+        year.FromDate = DataDate(1, 1, 2026);
+        year.ToDate = DataDate(31, 12, 2026);
+        Store(year);
+        for (const char* code : {"T1", "T2"}) {
+            cratestables::TTributi tribute;
+            tribute.Tribute = code;
+            Store(tribute);
+        }
+        Enter("ERP.Company.Documents.Company", R"({"header": {"ERP_Company_CompanyName":
+            "Bevande Srl", "ERP_Company_VATNumber": "01234567890", "ERP_Company_FiscalCode":
+            "BVNSRL80A01H501Z"}})");
+        for (const char* unit : {"LA", "LI"})
+            Enter("ERP.Items.Documents.UnitsOfMeasure",
+                  std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") + unit +
+                      R"(", "ERP_UnitsOfMeasure_Description": ")" + unit + R"("}})");
+        const nlohmann::json parameters = {
+            {"header",
+             {{"QV_TeleAcciseDefault_AnhydrousUM", "LA"},
+              {"QV_TeleAcciseDefault_HydrateUM", "LI"},
+              {"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"},
+              {"QV_TeleAcciseDefault_CodeUA", "UA01"},
+              {"QV_TeleAcciseDefault_PathFile", folder.string()},
+              {"QV_TeleAcciseDefault_DutyRepository", "IT00DEP00001"},
+              {"QV_TeleAcciseDefault_BranchProgressive", "7"}}}};
+        Excise("TeleAcciseDefault", parameters.dump());
+        // Fiscal positions 7017:0 and 7017:1, as stored.
+        for (const auto& [type, position, protocol, line] : {std::tuple{"B", 459866112, "P-B", 10},
+                                                             {"D", 459866113, "P-D", 0},
+                                                             {"X", 459866112, "P-X", 3}}) {
+            const nlohmann::json registro = {
+                {"header",
+                 {{"QV_Register_RegisterType", type},
+                  {"QV_Register_RegisterRef", std::string("REG") + type},
+                  {"QV_Register_FiscalPosition", position}}},
+                {"lines",
+                 {{{"AnnoFiscale", "2026"}, {"NrProtocollo", protocol}, {"RigaRegistro", line}}}}};
+            Excise("ProtocolliRegistri", registro.dump());
+        }
+        for (const auto& [reason, external] :
+             {std::pair{"EST", true}, {"INT", false}, {"SCA", true}}) {
+            const nlohmann::json movimento = {{"header",
+                                               {{"QV_MovementReason_Reason", reason},
+                                                {"QV_MovementReason_IsExternal", external},
+                                                {"QV_MovementReason_IsInternal", !external}}}};
+            Excise("CausaliMovimentazione", movimento.dump());
+        }
+        Enter("ERP.CustomersSuppliers.Documents.Suppliers",
+              R"({"header": {"ERP_CustSupp_CustSupp": "FORN1", "ERP_CustSupp_CompanyName":
+              "Fornitore", "ERP_CustSupp_VATNumber": "IT111", "ERP_CustSupp_FiscalCode":
+              "FC111"}})");
+        Excise("Periodi",
+               R"({"header": {"QV_Period_Period": "03", "QV_Period_Description": "Marzo"}})");
+        Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Period": "03",
+            "QV_Reformation_ReferenceDate": "2026-03-05", "QV_Reformation_FiscalYear": "2026",
+            "QV_Reformation_TributesAmount": "100", "QV_Reformation_LeastSanction": "30",
+            "QV_Reformation_ReductionPerc": "10", "QV_Reformation_SanctionAmount": "3",
+            "QV_Reformation_LegalRate": "2,5", "QV_Reformation_ArrearDays": "15",
+            "QV_Reformation_InterestOnArrears": "0,1", "QV_Reformation_TributeCharges": "T1",
+            "QV_Reformation_Notes": "ravv"}})");
+        AltreAnagrafiche();
+        Movimenti();
+    }
     long long Numbers() {
         return Number("SELECT SUM(RegisterLine) + SUM(DischargeLine) FROM QV_InlandDutyDoc") +
                Number("SELECT SUM(RegisterLine) FROM QV_RegisterProtocol") +
@@ -39,6 +140,8 @@ protected:
 
 TEST_F(ExportProgramTest, DailyAndMonthlyRunsWriteTheFileAndPrintTheRun) {
     Giornata();
+    EXPECT_EQ(Rows("SELECT VATNumber, FiscalCode FROM ERP_CustSupp WHERE CustSupp = 'FORN1'"),
+              (std::vector<std::vector<DbValue>>{{std::string("IT111"), std::string("FC111")}}));
     const Result daily = Run("");
     ASSERT_EQ(daily.exit, 0) << daily.err << daily.out;
     EXPECT_EQ(ReadFile(folder / "UA010305.C01"), Golden());
@@ -54,11 +157,7 @@ TEST_F(ExportProgramTest, DailyAndMonthlyRunsWriteTheFileAndPrintTheRun) {
                      "Line = 1"),
               12);
 
-    Parametri(true);
-    excisetables::TPeriodi marzo;
-    marzo.Period = "03";
-    marzo.Description = "Marzo";
-    Store(marzo);
+    Parametri({{"QV_TeleAcciseDefault_MonthlyExport", true}});
     fs::remove(folder / "UA010305.C01");
     const Result monthly = Run(R"({"header": {"PeriodoRif": "03"}})", "2026-04-02");
     ASSERT_EQ(monthly.exit, 0) << monthly.err << monthly.out;
@@ -88,7 +187,7 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
         EXPECT_TRUE(Files().empty()) << json;
         EXPECT_EQ(Numbers(), before) << json;
     }
-    Parametri(false, "");
+    Parametri({{"QV_TeleAcciseDefault_PathFile", ""}});
     const Result missing = Run("");
     EXPECT_EQ(missing.exit, 1);
     EXPECT_NE(missing.err.find("Verificare le Impostazioni del modulo."), std::string::npos)
@@ -101,7 +200,7 @@ TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {
     const long long before = Numbers();
     // The export folder is a file: nothing can be created in it.
     std::ofstream(company.GetFolder() / "blocked") << "x";
-    Parametri(false, (company.GetFolder() / "blocked").c_str());
+    Parametri({{"QV_TeleAcciseDefault_PathFile", (company.GetFolder() / "blocked").string()}});
     const Result failed = Run("");
     EXPECT_EQ(failed.exit, 1) << failed.out;
     EXPECT_EQ(Numbers(), before);

@@ -219,6 +219,45 @@ TEST_F(SqlTableTest, EditAndDeleteAddressTheRowTheWalkIsOn) {
     EXPECT_EQ(Codes("Description = ?", {DataStr("seen C")}), std::vector<std::string>{"C"});
 }
 
+TEST_F(SqlTableTest, AnEditWritesOnlyTheColumnsChangedAndTheWalkKeepsWhatItWrote) {
+    for (const char* code : {"A", "B", "C"}) Insert(code, "d");
+    // Any write of a description is refused: an edit that leaves it alone must not write it.
+    company.GetConnection().Execute(
+        "CREATE TRIGGER no_description BEFORE UPDATE OF Description ON TS_Sample BEGIN SELECT "
+        "RAISE(ABORT, 'description'); END");
+    TSample rec;
+    SqlTable walk(&rec);
+    walk.AddSortColumn(rec.Code);
+    walk.Query();
+    for (; !walk.IsEOF(); walk.MoveNext()) {
+        if (rec.Code == "A") {
+            walk.Edit();
+            rec.Amount = 5;
+            walk.Update();
+            // Another writer's change after the walk's own write is still seen.
+            company.GetConnection().Execute("UPDATE TS_Sample SET Qty = 7 WHERE Code = 'C'");
+        }
+        if (rec.Code == "B") {
+            walk.Edit();
+            rec.Counter = 9;
+            walk.Update();
+        }
+        if (rec.Code == "C") {
+            EXPECT_DOUBLE_EQ(rec.Qty.GetValue(), 7);
+        }
+    }
+    walk.MoveFirst();
+    EXPECT_DOUBLE_EQ(rec.Amount.GetValue(), 5) << "the row as written";
+    walk.Edit();
+    rec.Description = "changed";
+    EXPECT_THROW(walk.Update(), SqlException);
+    EXPECT_EQ(company.GetConnection().Query(
+                  "SELECT Code, Description, Amount, Qty, Counter FROM TS_Sample ORDER BY Code"),
+              (std::vector<std::vector<DbValue>>{{std::string("A"), std::string("d"), 5.0, 0.0, 0LL},
+                                                 {std::string("B"), std::string("d"), 0.0, 0.0, 9LL},
+                                                 {std::string("C"), std::string("d"), 0.0, 7.0, 0LL}}));
+}
+
 TEST_F(SqlTableTest, LocalColumnsAreNeverStored) {
     TSample rec;
     rec.Code = "A";
