@@ -1,4 +1,5 @@
 // LendSalesHooks: the loan hooks of delivery notes and returns, entry and add-on interface.
+#include "rizezudu/salesaddons/CDVenditaContratto.h"
 #include "rizezudu/salesaddons/CDVenditaRizezudu.h"
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -21,9 +22,12 @@ void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDoc
     if (!document || !clientDocs) return;
     for (const char* host : {"DDN", "DReturnsFromCustomer"}) {
         if (!document->HasClientDocToAttach(host, 0)) continue;
-        auto* clientDoc = new CDVenditaRizezudu;
-        clientDoc->Init("VenditaRizezudu", library);
-        clientDocs->Add(clientDoc, true);
+        auto* movements = new CDVenditaRizezudu;
+        movements->Init("VenditaRizezudu", library);
+        clientDocs->Add(movements, true);
+        auto* contract = new CDVenditaContratto;
+        contract->Init("VenditaContratto", library);
+        clientDocs->Add(contract, true);
     }
 }
 

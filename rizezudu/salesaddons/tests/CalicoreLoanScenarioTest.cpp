@@ -115,6 +115,18 @@ TEST_F(CalicoreLoanScenarioTest, LoanNotesAndEntriesMoveTheBranchsGoods) {
                     "QV_FreeLoanMoviments"),
               (Rows{{"C00102", 459735040LL, "FRIGO", "F-1"}}));
     EXPECT_EQ(Query("SELECT Issued, InvEntryId FROM ERP_SaleDoc"), (Rows{{1LL, 1LL}}));
+    EXPECT_EQ(Query("SELECT c.Doc_Id, d.Item, d.IdNumber FROM QV_Contracts c "
+                    "JOIN QV_ContractDetail d ON d.Contract_Id = c.Contract_Id"),
+              (Rows{{1LL, "FRIGO", "F-1"}}));
+    // The contract report's functions answer the saved note's contract.
+    const std::string number =
+        std::get<std::string>(Query("SELECT ContractNo FROM QV_Contracts")[0][0]);
+    run = Calicore("call --db " + Db() +
+                   " --doc ERP.Sales.Documents.DeliveryNotes --key SaleDocId=1 "
+                   "__CDVenditaContratto_RitornaContratto '' '' '' '' 0 false false ''");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("\"result\": true"));
+    EXPECT_THAT(run.output, HasSubstr("\"ContractNo\": \"" + number + "\""));
 
     run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
         "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
