@@ -51,7 +51,8 @@ std::string Clock(const DbValue& seconds) {
 }  // namespace
 
 bool DemoLoanRoad::IsLoaded() {
-    return CatalogRows::IsLoaded("TFreeLoanDefault") && CatalogRows::IsLoaded("TFreeLoanItems") &&
+    return CatalogRows::IsLoaded("TFreeLoanDefault") &&
+           CatalogRows::IsLoaded("CDArticoliRizezudu") &&
            CatalogRows::IsLoaded("CDVenditaRizezudu");
 }
 
@@ -101,27 +102,18 @@ void DemoLoanRoad::Seed() {
     });
     m_Seeder.Seeded(std::string("lent good ") + kLoanItem, [&] {
         if (rows.Exists("TItem", {{"Item", std::string(kLoanItem)}})) return false;
-        m_Seeder.Enter("ERP.Items.Documents.Items", {{"header",
-                                                      {{"ERP_Item_Item", kLoanItem},
-                                                       {"ERP_Item_Description", "Frigo vetrina"},
-                                                       {"ERP_Item_BaseUoM", "NR"}}}});
-        // The item's loan data and plan belong to the items' loan tab, not built yet.
-        rows.InsertIfMissing("TFreeLoanItems",
-                             {{"Item", std::string(kLoanItem)},
-                              {"Description", std::string("Frigo vetrina")},
-                              {"IsFreeLoan", 1LL}},
-                             1);
-        for (const auto& [line, interval] : {std::pair{1LL, 30LL}, std::pair{2LL, 90LL}})
-            rows.InsertIfMissing("TInterventionItems",
-                                 {{"Item", std::string(kLoanItem)},
-                                  {"Line", line},
-                                  {"Intervention", std::string("SAN")},
-                                  {"DescriIntervention", std::string("Sanificazione")},
-                                  {"Technician", std::string("T1")},
-                                  {"DescriTechnician", std::string("Mario Rossi")},
-                                  {"Interval", interval},
-                                  {"Hours", 3600LL}},
-                                 2);
+        // The item's loan tab: lent free of charge, sanitised after 30 and 90 days.
+        m_Seeder.Enter(
+            "ERP.Items.Documents.Items",
+            {{"header",
+              {{"ERP_Item_Item", kLoanItem},
+               {"ERP_Item_Description", "Frigo vetrina"},
+               {"ERP_Item_BaseUoM", "NR"},
+               {"QV_FreeLoanItems_IsFreeLoan", true}}},
+             {"grid", "DocVuoti"},
+             {"lines",
+              {{{"Intervento", "SAN"}, {"Intervento ogni (gg)", 30}, {"Ore Intervento", 3600}},
+               {{"Intervento", "SAN"}, {"Intervento ogni (gg)", 90}, {"Ore Intervento", 3600}}}}});
         return true;
     });
 }
