@@ -1,4 +1,6 @@
 // LendSalesHooks: the loan hooks of delivery notes and returns, entry and add-on interface.
+#include "rizezudu/salesaddons/CDRizezuduDeleting.h"
+#include "rizezudu/salesaddons/CDSalesPeople.h"
 #include "rizezudu/salesaddons/CDVenditaContratto.h"
 #include "rizezudu/salesaddons/CDVenditaRizezudu.h"
 #include "tbges/AddOnInterfaceObj.h"
@@ -20,15 +22,18 @@ IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
 void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                                           const CTBNamespace& library) {
     if (!document || !clientDocs) return;
+    const auto add = [&](CClientDoc* clientDoc, const char* name) {
+        clientDoc->Init(name, library);
+        clientDocs->Add(clientDoc, true);
+    };
     for (const char* host : {"DDN", "DReturnsFromCustomer"}) {
         if (!document->HasClientDocToAttach(host, 0)) continue;
-        auto* movements = new CDVenditaRizezudu;
-        movements->Init("VenditaRizezudu", library);
-        clientDocs->Add(movements, true);
-        auto* contract = new CDVenditaContratto;
-        contract->Init("VenditaContratto", library);
-        clientDocs->Add(contract, true);
+        add(new CDVenditaRizezudu, "VenditaRizezudu");
+        add(new CDVenditaContratto, "VenditaContratto");
     }
+    if (document->HasClientDocToAttach("BDSalesDocDeleting", 0))
+        add(new CDRizezuduDeleting, "CDRizezuduDeleting");
+    if (document->HasClientDocToAttach("DSalesPeople", 0)) add(new CDSalesPeople, "CDSalesPeople");
 }
 
 }  // namespace lendsaleshooks

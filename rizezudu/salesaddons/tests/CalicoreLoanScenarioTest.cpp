@@ -201,4 +201,23 @@ TEST_F(CalicoreLoanScenarioTest, AnItemIsEnteredWithItsPlanAndAnIncompleteRowSto
     EXPECT_EQ(Count("QV_InterventionItems"), 2);
 }
 
+// A salesperson takes a loan technician; another salesperson cannot take the same one.
+TEST_F(CalicoreLoanScenarioTest, ASalespersonTakesATechnicianNoOtherHas) {
+    ProgramRun run = Doc("Calicore.Rizezudu.Documents.TecniciRizezudu", R"({
+        "header": {"QV_Technicians_Technician": "T1", "QV_Technicians_Name": "Mario Rossi"},
+        "lines": [{"Inizio Validità": "2025-01-01", "OrdinaryCost": 30}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.SalesPeople.Documents.SalesPeople", R"({
+        "header": {"ERP_SalesPeople_Salesperson": "A1", "ERP_SalesPeople_Name": "Anna",
+                   "Technician": "T1"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.SalesPeople.Documents.SalesPeople", R"({
+        "header": {"ERP_SalesPeople_Salesperson": "A2", "ERP_SalesPeople_Name": "Bruno",
+                   "Technician": "T1"}})");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, HasSubstr("già stato assegnato ad un altro Agente"));
+    EXPECT_EQ(Query("SELECT Salesperson, QV_Technician FROM ERP_SalesPeople"),
+              (Rows{{"A1", "T1"}}));
+}
+
 }  // namespace
