@@ -1,4 +1,5 @@
 // LendSalesHooks: the loan hooks of delivery notes and returns, entry and add-on interface.
+#include "rizezudu/salesaddons/CDFreeLoanStorage.h"
 #include "rizezudu/salesaddons/CDRizezuduDeleting.h"
 #include "rizezudu/salesaddons/CDSalesPeople.h"
 #include "rizezudu/salesaddons/CDVenditaContratto.h"
@@ -30,6 +31,7 @@ void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDoc
         if (!document->HasClientDocToAttach(host, 0)) continue;
         add(new CDVenditaRizezudu, "VenditaRizezudu");
         add(new CDVenditaContratto, "VenditaContratto");
+        if (!document->IsInUnattendedMode()) add(new CDFreeLoanStorage, "FreeLoanStorage");
     }
     if (document->HasClientDocToAttach("BDSalesDocDeleting", 0))
         add(new CDRizezuduDeleting, "CDRizezuduDeleting");

@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "erp/core/DSalesPeople.h"
+#include "erp/inventory/TItemsStorageQty.h"
 #include "erp/sales/BDSalesDocDeleting.h"
 #include "rizezudu/dbl/TTechnicians.h"
 #include "rizezudu/salesaddons/CDRizezuduDeleting.h"
 #include "rizezudu/salesaddons/LendSalesHooksIds.h"
 #include "rizezudu/salesaddons/tests/LoanNoteFixture.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CParsedCtrl.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
 #include "tbges/CClientDocArray.h"
+#include "tbges/CompanyInfo.h"
 
 namespace {
 
@@ -167,6 +172,69 @@ TEST_F(LoanHooksTest, ATechnicianBelongsToOneSalespersonAtMost) {
                            "Modificare per proseguire."));
     EXPECT_EQ(Query("SELECT Salesperson, QV_Technician FROM ERP_SalesPeople"),
               (Rows{{"A1", "T1"}}));
+}
+
+// The loan storage tab: the customer's lent goods in the loan storage, for the fiscal period
+// of the note's date, read again when the customer changes.
+TEST_F(LoanHooksTest, TheStorageTabListsTheCustomersLentGoodsOfTheLoanStorage) {
+    company.GetConnection().Execute("UPDATE QV_FreeLoanDefault SET FreeLoanStorage = 'COMODATO'");
+    erp::DSaleDoc* note = dynamic_cast<erp::DSaleDoc*>(
+        AfxGetTbCmdManager()->RunDocument("ERP.Sales.Documents.DeliveryNotes"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->NewRecord());
+    const DataDate date = note->GetHeader()->DocumentDate;
+    const int year = AfxGetCompanyInfo()->GetFiscalYear(date, 0);
+    const int period = AfxGetCompanyInfo()->GetFiscalPeriodNo(date);
+    const auto stock = [&](const char* item, const char* storage, const char* customer, int p,
+                           double delivered) {
+        erp::TItemsStorageQty row;
+        row.FiscalYear = year;
+        row.FiscalPeriod = p;
+        row.Item = item;
+        row.Storage = storage;
+        row.Specificator = customer;
+        row.DeliveredQty = delivered;
+        row.ReturnedQty = 1;
+        Store(row);
+    };
+    stock("SPINA", "COMODATO", "C001", period, 3);
+    stock("FRIGO", "COMODATO", "C001", period, 2);
+    stock("BIRRA", "COMODATO", "C001", period, 50);          // not lent
+    stock("FRIGO", "SEDE", "C001", period, 7);               // another storage
+    stock("FRIGO", "COMODATO", "C001", period % 12 + 1, 9);  // another period
+    stock("FRIGO", "COMODATO", "C002", period, 4);           // another customer
+    erp::TCustSupp other;
+    other.CustSupp = "C002";
+    Store(other);
+
+    // The empties storage window, where the tab lives.
+    const CRuntimeClass* window = CRuntimeClass::FromName("CDStorageVuotiView");
+    ASSERT_NE(window, nullptr);
+    CAbstractFormView* view = note->CreateSlaveView(window);
+    ASSERT_NE(view, nullptr);
+    auto* tabs = dynamic_cast<CTabManager*>(view->FindControl(41225));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->Activate(lendsaleshooks::IDD_FREE_LOAN_STORAGE));
+    auto* grid = dynamic_cast<CBodyEdit*>(tabs->GetDialog(lendsaleshooks::IDD_FREE_LOAN_STORAGE)
+                                              ->FindControl(lendsaleshooks::IDC_FREE_LOAN_STORAGE));
+    ASSERT_NE(grid, nullptr);
+    const auto rows = [grid] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < grid->GetRowCount(); ++i)
+            texts.push_back(grid->GetCellText(i, lendsaleshooks::IDC_FLS_ITEM) + " " +
+                            grid->GetCellText(i, lendsaleshooks::IDC_FLS_DELIVERED));
+        return texts;
+    };
+    EXPECT_TRUE(rows().empty());
+    CParsedCtrl* customer = note->GetFirstView()->Find<CParsedCtrl>("ERP_SaleDoc_CustSupp");
+    ASSERT_TRUE(customer->SetUserValue("C001"));
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_THAT(rows()[0], ::testing::StartsWith("FRIGO 2"));
+    EXPECT_THAT(rows()[1], ::testing::StartsWith("SPINA 3"));
+    EXPECT_EQ(grid->AddRow(), -1);
+    ASSERT_TRUE(customer->SetUserValue("C002"));
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_THAT(rows()[0], ::testing::StartsWith("FRIGO 4"));
 }
 
 }  // namespace
