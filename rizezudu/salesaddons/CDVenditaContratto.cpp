@@ -184,24 +184,17 @@ std::vector<CDVenditaContratto::ReturnedGood> CDVenditaContratto::CurrentGoods()
     return goods;
 }
 
-// The contract's work in a transaction of its own, after the note's save: a failure is said
-// and takes back what the work wrote; the note stays saved.
-bool CDVenditaContratto::Run(bool (UpdateMngContrattoRizezudu::*step)(), const char* failure) {
-    return lendstockhooks::InLoanTransaction(
-        m_pServerDoc, [this, step] { return !step || (m_pOperation->*step)(); },
-        m_pServerDoc->ComposeMessageError(_TB(failure)));
-}
-
 bool CDVenditaContratto::OnExtraNewTransaction() {
     if (!m_pOperation) return false;
-    return Run(m_pOperation->IsTicked() ? &UpdateMngContrattoRizezudu::ExtraRegistra : nullptr,
-               kMsgContractNotPosted);
+    return m_pOperation->Run(
+        m_pOperation->IsTicked() ? &LoanUpdateMngObject::ExtraRegistra : nullptr,
+        kMsgContractNotPosted);
 }
 
 bool CDVenditaContratto::OnExtraEditTransaction() {
     if (!m_pOperation) return false;
     if (m_pOperation->IsTicked())
-        return Run(&UpdateMngContrattoRizezudu::ExtraAggiorna, kMsgContractNotUpdated);
+        return m_pOperation->Run(&LoanUpdateMngObject::ExtraAggiorna, kMsgContractNotUpdated);
     if (IsRizezudu()) return true;
     return lendstockhooks::InLoanTransaction(
         m_pServerDoc, [this] { return DeleteContrattoRizezudu(); },
@@ -212,7 +205,8 @@ bool CDVenditaContratto::OnExtraDeleteTransaction() {
     if (!m_pOperation) return false;
     const bool work = m_pServerDoc->IsInUnattendedMode() ? m_pParams && m_pParams->DeleteContratti
                                                          : m_pOperation->IsTicked();
-    return Run(work ? &UpdateMngContrattoRizezudu::ExtraCancella : nullptr, kMsgContractNotDeleted);
+    return m_pOperation->Run(work ? &LoanUpdateMngObject::ExtraCancella : nullptr,
+                             kMsgContractNotDeleted);
 }
 
 void CDVenditaContratto::AddContrattoRizezuduHead(ADMContrattiObj& contracts) const {

@@ -72,7 +72,6 @@ public:
 private:
     class Contracts;
 
-    bool Run(bool (UpdateMngContrattoRizezudu::*step)(), const char* failure);
     void AddContrattoRizezuduHead(lendparts::ADMContrattiObj& contracts) const;
     bool AddContrattoRizezuduDetail(lendparts::ADMContrattiObj& contracts) const;
     void RemoveContrattoRizezuduDetail(lendparts::ADMContrattiObj& contracts) const;

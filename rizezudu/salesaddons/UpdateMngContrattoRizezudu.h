@@ -1,8 +1,7 @@
 #pragma once
-// "Contratto Rizezudu": the loan contract of a delivery note, offered ticked when the note
-// carries lent goods, enabled while it is issued or being issued, and following the note's
-// own goods posting.
-#include "tbges/CUpdateMngObject.h"
+// "Contratto Rizezudu": the loan contract of a delivery note, and the return dates a return
+// from customer sets on the contracts of the goods it takes back.
+#include "rizezudu/salesaddons/LoanUpdateMngObject.h"
 
 namespace lendsaleshooks {
 
@@ -10,31 +9,19 @@ class CDVenditaContratto;
 
 inline constexpr const char* kTagContrattoRizezudu = "Contratto Rizezudu";
 
-class UpdateMngContrattoRizezudu : public CUpdateMngObject {
+class UpdateMngContrattoRizezudu : public LoanUpdateMngObject {
     DECLARE_DYNAMIC(UpdateMngContrattoRizezudu)
 public:
-    explicit UpdateMngContrattoRizezudu(CDVenditaContratto* clientDoc) : m_pClientDoc(clientDoc) {}
+    explicit UpdateMngContrattoRizezudu(CDVenditaContratto* clientDoc);
 
-    std::string GetDocumentTag() const override { return kTagContrattoRizezudu; }
-    void SetOperations() override;
-    void ChangeStatus() override;
-    void UpdateStatus() override;
+    bool CreaContratto() const { return IsWanted(); }
 
-    bool SetEnabled() const;
-    bool SetChecked() const;
-    bool CreaContratto() const;
-    bool IsTicked() const { return m_bTicked; }
-    bool IsDeleting() const { return m_bDeleting; }
-
-    // Each true unless the work it asks for failed.
-    virtual bool ExtraRegistra();
-    virtual bool ExtraAggiorna();
-    virtual bool ExtraCancella();
+    bool ExtraRegistra() override;
+    bool ExtraAggiorna() override;
+    bool ExtraCancella() override;
 
 private:
     CDVenditaContratto* m_pClientDoc;
-    bool m_bTicked = true;
-    bool m_bDeleting = false;
 };
 
 }  // namespace lendsaleshooks
