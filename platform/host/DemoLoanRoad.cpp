@@ -159,14 +159,14 @@ void DemoLoanRoad::Walk() {
               << (Text(row[8]).empty() ? "" : " (" + Text(row[8]) + ")") << '\n';
     if (!CatalogRows::IsLoaded("CDVenditaContratto")) return;
     for (const auto& contract :
-         db.Query("SELECT Contract_Id, ContractNo, ContractDate, TotContract FROM QV_Contracts "
+         db.Query("SELECT Contract_Id, ContractNo, ContractDate FROM QV_Contracts "
                   "WHERE Doc_Id = (SELECT MAX(SaleDocId) FROM ERP_SaleDoc)")) {
         m_Out << "  contract " << Text(contract[1]) << " of " << Text(contract[2]).substr(0, 10)
-              << ", total " << Text(contract[3]) << ":\n";
-        for (const auto& line : db.Query("SELECT Line, Item, IdNumber, Qty FROM QV_ContractDetail "
+              << ":\n";
+        for (const auto& line : db.Query("SELECT Line, Item, IdNumber FROM QV_ContractDetail "
                                          "WHERE Contract_Id = ? ORDER BY Line",
                                          {contract[0]}))
             m_Out << "    " << Text(line[0]) << " " << Text(line[1]) << " " << Text(line[2])
-                  << " qty " << Text(line[3]) << '\n';
+                  << '\n';
     }
 }
