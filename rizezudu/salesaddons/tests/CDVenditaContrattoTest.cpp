@@ -73,6 +73,13 @@ TEST_F(CDVenditaContrattoTest, ALoanNoteGetsOneContractOfItsLentGoodsAndPrintsIt
     EXPECT_EQ(CReportRunner::Get().GetRuns().size(), 2u);
 }
 
+TEST_F(CDVenditaContrattoTest, WithoutPrintContractTheContractIsMadeButNotPrinted) {
+    company.GetConnection().Execute("UPDATE QV_FreeLoanDefault SET PrintContract = 0");
+    Note("CONS", "", "01", {{"FRIGO", "F1"}});
+    EXPECT_EQ(Count("QV_Contracts"), 1);
+    EXPECT_TRUE(CReportRunner::Get().GetRuns().empty());
+}
+
 TEST_F(CDVenditaContrattoTest, NotesOfOtherReasonsOrWithoutParametersGetNoContract) {
     Note("ALTRO", "", "01", {{"FRIGO", "F1"}});
     Note("CONS", "", "01", {{"BIRRA", ""}});
