@@ -51,7 +51,8 @@ std::string Clock(const DbValue& seconds) {
 }  // namespace
 
 bool DemoLoanRoad::IsLoaded() {
-    return CatalogRows::IsLoaded("TFreeLoanDefault") && CatalogRows::IsLoaded("TFreeLoanItems") &&
+    return CatalogRows::IsLoaded("TFreeLoanDefault") &&
+           CatalogRows::IsLoaded("CDArticoliRizezudu") &&
            CatalogRows::IsLoaded("CDVenditaRizezudu");
 }
 
@@ -101,27 +102,18 @@ void DemoLoanRoad::Seed() {
     });
     m_Seeder.Seeded(std::string("lent good ") + kLoanItem, [&] {
         if (rows.Exists("TItem", {{"Item", std::string(kLoanItem)}})) return false;
-        m_Seeder.Enter("ERP.Items.Documents.Items", {{"header",
-                                                      {{"ERP_Item_Item", kLoanItem},
-                                                       {"ERP_Item_Description", "Frigo vetrina"},
-                                                       {"ERP_Item_BaseUoM", "NR"}}}});
-        // The item's loan data and plan belong to the items' loan tab, not built yet.
-        rows.InsertIfMissing("TFreeLoanItems",
-                             {{"Item", std::string(kLoanItem)},
-                              {"Description", std::string("Frigo vetrina")},
-                              {"IsFreeLoan", 1LL}},
-                             1);
-        for (const auto& [line, interval] : {std::pair{1LL, 30LL}, std::pair{2LL, 90LL}})
-            rows.InsertIfMissing("TInterventionItems",
-                                 {{"Item", std::string(kLoanItem)},
-                                  {"Line", line},
-                                  {"Intervention", std::string("SAN")},
-                                  {"DescriIntervention", std::string("Sanificazione")},
-                                  {"Technician", std::string("T1")},
-                                  {"DescriTechnician", std::string("Mario Rossi")},
-                                  {"Interval", interval},
-                                  {"Hours", 3600LL}},
-                                 2);
+        // The item's loan tab: lent free of charge, sanitised after 30 and 90 days.
+        m_Seeder.Enter(
+            "ERP.Items.Documents.Items",
+            {{"header",
+              {{"ERP_Item_Item", kLoanItem},
+               {"ERP_Item_Description", "Frigo vetrina"},
+               {"ERP_Item_BaseUoM", "NR"},
+               {"QV_FreeLoanItems_IsFreeLoan", true}}},
+             {"grid", "DocVuoti"},
+             {"lines",
+              {{{"Intervento", "SAN"}, {"Intervento ogni (gg)", 30}, {"Ore Intervento", 3600}},
+               {{"Intervento", "SAN"}, {"Intervento ogni (gg)", 90}, {"Ore Intervento", 3600}}}}});
         return true;
     });
 }
@@ -165,4 +157,16 @@ void DemoLoanRoad::Walk() {
               << Text(row[3]).substr(0, 10) << " " << Clock(row[4]) << "-" << Clock(row[5]) << " "
               << Text(row[6]) << (Text(row[7]) == "1" ? " cancelled" : "")
               << (Text(row[8]).empty() ? "" : " (" + Text(row[8]) + ")") << '\n';
+    if (!CatalogRows::IsLoaded("CDVenditaContratto")) return;
+    for (const auto& contract :
+         db.Query("SELECT Contract_Id, ContractNo, ContractDate FROM QV_Contracts "
+                  "WHERE Doc_Id = (SELECT MAX(SaleDocId) FROM ERP_SaleDoc)")) {
+        m_Out << "  contract " << Text(contract[1]) << " of " << Text(contract[2]).substr(0, 10)
+              << ":\n";
+        for (const auto& line : db.Query("SELECT Line, Item, IdNumber FROM QV_ContractDetail "
+                                         "WHERE Contract_Id = ? ORDER BY Line",
+                                         {contract[0]}))
+            m_Out << "    " << Text(line[0]) << " " << Text(line[1]) << " " << Text(line[2])
+                  << '\n';
+    }
 }

@@ -141,32 +141,26 @@ bool CDVenditaRizezudu::IsRizezudu() const {
     return false;
 }
 
-// The operation's work in a transaction of its own, after the note's save: a failure is
-// said, and takes back what the work wrote; the note stays saved.
-bool CDVenditaRizezudu::Run(bool (UpdateMngMovimentoRizezudu::*step)(), const char* failure) {
-    return lendstockhooks::InLoanTransaction(
-        m_pServerDoc, [this, step] { return !step || (m_pOperation->*step)(); },
-        m_pServerDoc->ComposeMessageError(_TB(failure)));
-}
-
 bool CDVenditaRizezudu::OnExtraNewTransaction() {
     if (!m_pOperation) return false;
-    return Run(m_pOperation->IsTicked() ? &UpdateMngMovimentoRizezudu::ExtraRegistra : nullptr,
-               lendstockhooks::kMsgNotPosted);
+    return m_pOperation->Run(
+        m_pOperation->IsTicked() ? &LoanUpdateMngObject::ExtraRegistra : nullptr,
+        lendstockhooks::kMsgNotPosted);
 }
 
 bool CDVenditaRizezudu::OnExtraEditTransaction() {
     if (!m_pOperation) return false;
-    return Run(m_pOperation->IsTicked() ? &UpdateMngMovimentoRizezudu::ExtraAggiorna : nullptr,
-               lendstockhooks::kMsgNotUpdated);
+    return m_pOperation->Run(
+        m_pOperation->IsTicked() ? &LoanUpdateMngObject::ExtraAggiorna : nullptr,
+        lendstockhooks::kMsgNotUpdated);
 }
 
 bool CDVenditaRizezudu::OnExtraDeleteTransaction() {
     if (!m_pOperation) return false;
     const bool work = m_pServerDoc->IsInUnattendedMode() ? m_pParams && m_pParams->DeleteRizezudu
                                                          : m_pOperation->IsTicked();
-    return Run(work ? &UpdateMngMovimentoRizezudu::ExtraCancella : nullptr,
-               lendstockhooks::kMsgNotDeleted);
+    return m_pOperation->Run(work ? &LoanUpdateMngObject::ExtraCancella : nullptr,
+                             lendstockhooks::kMsgNotDeleted);
 }
 
 void CDVenditaRizezudu::WriteEntryBranch(const TSaleDoc& header) {

@@ -56,7 +56,6 @@ public:
 private:
     struct Posting;
 
-    bool Run(bool (UpdateMngMovimentoRizezudu::*step)(), const char* failure);
     void SetReturnFlag();
     void WriteEntryBranch(const erp::TSaleDoc& header);
     void AddMovimentiRizezudu(lendstockhooks::LoanPlants& plants, const erp::TSaleDoc& header,

@@ -4,7 +4,7 @@
 #include "erp/core/DCompanyView.h"
 #include "erp/core/DCustomers.h"
 #include "erp/core/DSalesPeople.h"
-#include "erp/core/DSalesPeopleView.h"
+#include "erp/core/CSalesPeopleView.h"
 #include "erp/core/DStorages.h"
 #include "erp/core/DStoragesView.h"
 #include "erp/core/DSuppliers.h"
@@ -70,7 +70,7 @@ public:
                               kSuppliersNamespace, "CustomersSuppliers");
         RegisterHostTemplates(this, RUNTIME_CLASS(DStorages), RUNTIME_CLASS(DStoragesView),
                               kStoragesNamespace, "Inventory");
-        RegisterHostTemplates(this, RUNTIME_CLASS(DSalesPeople), RUNTIME_CLASS(DSalesPeopleView),
+        RegisterHostTemplates(this, RUNTIME_CLASS(DSalesPeople), RUNTIME_CLASS(CSalesPeopleView),
                               kSalesPeopleNamespace, "SalesPeople");
         RegisterHostTemplates(this, RUNTIME_CLASS(DCompany), RUNTIME_CLASS(DCompanyView),
                               kCompanyNamespace, "Company");

@@ -3,3 +3,4 @@
 
 inline constexpr const char* IMGSET_IMPORT = "IMGSET_IMPORT";
 inline constexpr const char* IMGSET_IMPORT2 = "IMGSET_IMPORT2";
+inline constexpr const char* IMGSET_COST_ACCOUNTING = "IMGSET_COST_ACCOUNTING";

@@ -75,6 +75,10 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
     EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_BranchInterventions WHERE CustomerBranch = "
                     "'BAR01B1' AND Technician = 'T1'"),
               2);
+    // Its loan contract, made with the note, printed after the interventions.
+    EXPECT_THAT(first.out,
+                ::testing::ContainsRegex("  contract [^ ]+ of [-0-9]+:\n    1 FRIGO FR-0001"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_ContractDetail WHERE IdNumber = 'FR-0001'"), 1);
 
     const ProgramRun second = Demo();
     ASSERT_EQ(second.exitCode, 0) << second.err;

@@ -74,14 +74,8 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.output;
         run = Doc("ERP.Items.Documents.Items", R"({
             "header": {"ERP_Item_Item": "FRIGO", "ERP_Item_Description": "Frigo vetrina",
-                       "ERP_Item_BaseUoM": "PZ"}})");
+                       "ERP_Item_BaseUoM": "PZ", "QV_FreeLoanItems_IsFreeLoan": true}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        // The item's loan data belong to the items' loan tab, which this company lacks.
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.Execute(
-            "INSERT INTO QV_FreeLoanItems (Item, Description, IsFreeLoan) "
-            "VALUES ('FRIGO', 'Frigo vetrina', 1)");
         run = Doc("Calicore.Rizezudu.Documents.TecniciRizezudu", R"({
             "header": {"QV_Technicians_Technician": "Y", "QV_Technicians_Name": "Luca Bianchi"},
             "lines": [{"Inizio Validità": "2025-01-01", "OrdinaryCost": 30}]})");

@@ -4,155 +4,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "erp/core/TCustSupp.h"
-#include "erp/core/TCustSuppBranches.h"
-#include "erp/inventory/TInventoryReasons.h"
-#include "erp/items/TItem.h"
-#include "erp/sales/ADMSaleDocObj.h"
-#include "erp/sales/DBTSaleDocDetail.h"
-#include "erp/sales/DSaleDoc.h"
-#include "erp/sales/TSaleDoc.h"
-#include "erp/sales/TSaleDocDetail.h"
-#include "erp/sales/TSaleDocShipping.h"
-#include "qvserver/dbl/TCalicoreDefault.h"
-#include "rizezudu/dbl/TFreeLoanDefault.h"
-#include "rizezudu/dbl/TFreeLoanItems.h"
-#include "rizezudu/dbl/TInterventionItems.h"
 #include "rizezudu/salesaddons/CDVenditaRizezudu.h"
 #include "rizezudu/salesaddons/UpdateMngMovimentoRizezudu.h"
-#include "tbgeneric/ApplicationContext.h"
-#include "tbgenlib/CMessageBoxService.h"
+#include "rizezudu/salesaddons/tests/LoanNoteFixture.h"
 #include "tbges/CDiagnostic.h"
-#include "tbges/CTbCommandManager.h"
 #include "tbges/CUpdateManager.h"
-#include "tboledb/SqlTable.h"
-#include "testing/ModulesCompany.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-using Rows = std::vector<std::vector<DbValue>>;
-constexpr long long kDelivery = 459735040;
-constexpr long long kReturn = 459735041;
-constexpr long long kSale = 459735043;
+using namespace loanfixture;
 
-struct Good {
-    const char* item;
-    const char* serial;
-};
-
-class CDVenditaRizezuduTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ApplicationContext::Get().ClearAssertionReports();
-        CMessageBoxService::Get().ClearUnanswered();
-        for (const char* code : {"CONS", "RESO", "VEND", "ALTRO"}) {
-            erp::TInventoryReasons reason;
-            reason.Reason = code;
-            Store(reason);
-        }
-        // The empties module, there too, has its rebuild done.
-        hubtables::TCalicoreDefault empties;
-        empties.Default_Id = 1;
-        empties.RicostruzioneVuoti = true;
-        Store(empties);
-        lendtables::TFreeLoanDefault params;
-        params.Document_Id = "1";
-        params.DeliveryReason = "CONS";
-        params.ReturnReason = "RESO";
-        params.SellReason = "VEND";
-        params.DeleteRizezudu = true;
-        Store(params);
-        erp::TCustSupp customer;
-        customer.CustSupp = "C001";
-        customer.CompanyName = "Bar Centrale";
-        Store(customer);
-        for (const char* code : {"01", "02"}) {
-            erp::TCustSuppBranches branch;
-            branch.CustSupp = "C001";
-            branch.Branch = code;
-            Store(branch);
-        }
-        for (const char* code : {"FRIGO", "SPINA", "BIRRA"}) {
-            erp::TItem item;
-            item.Item = code;
-            item.Description = code;
-            item.BaseUoM = "PZ";
-            Store(item);
-            if (std::string(code) == "BIRRA") continue;
-            lendtables::TFreeLoanItems loan;
-            loan.Item = code;
-            loan.IsFreeLoan = true;
-            Store(loan);
-        }
-        lendtables::TInterventionItems plan;
-        plan.Line = 1;
-        plan.Item = "SPINA";
-        plan.Intervention = "SAN";
-        plan.Interval = 30;
-        Store(plan);
-    }
-    void TearDown() override {
-        AfxGetTbCmdManager()->CloseAllDocuments();
-        EXPECT_FALSE(company.GetConnection().IsInTransaction());
-        EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
-        EXPECT_TRUE(CMessageBoxService::Get().GetUnanswered().empty());
-    }
-    static void Store(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
-    Rows Query(const std::string& sql) { return company.GetConnection().Query(sql); }
-    long long Count(const std::string& table) {
-        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
-    }
-
-    erp::DSaleDoc* Open(const char* ns = "ERP.Sales.Documents.DeliveryNotes") {
-        ADMObj* adm = AfxGetTbCmdManager()->RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj,
-                                                           "BackGround", ns);
-        return adm ? dynamic_cast<erp::DSaleDoc*>(adm->GetDocument()) : nullptr;
-    }
-    // A note of `reason` (and return reason) to branch `branch` of C001, saved.
-    erp::DSaleDoc* Note(const char* reason, const char* returnReason, const char* branch,
-                        const std::vector<Good>& goods, bool ticked = true) {
-        erp::DSaleDoc* note = Open();
-        EXPECT_TRUE(note && note->ADMNewDocument());
-        if (!note) return nullptr;
-        erp::TSaleDoc* header = note->GetHeader();
-        header->DocumentDate = DataDate(31, 1, 2025);
-        header->CustSupp = "C001";
-        note->DoCustomerChanged();
-        header->InventoryReason = reason;
-        header->ReturnInventoryReason = returnReason;
-        note->GetShipping()->Branch = branch;
-        for (const Good& good : goods) {
-            erp::TSaleDocDetail* line = note->AddaLine();
-            line->Item = good.item;
-            line->Qty = 1;
-            line->SerialNo = good.serial;
-            note->DoItemChanged(line);
-        }
-        if (!ticked)
-            note->GetUpdateManager()->SetUserChoice(lendsaleshooks::kTagMovimentoRizezudu, false);
-        EXPECT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
-        return note;
-    }
-    Rows Movements() {
-        return Query(
-            "SELECT CustomerBranch, FreeLoanAction, Item, IdNumber, IsRendered, EntryId, "
-            "InvEntryLine FROM QV_FreeLoanMoviments ORDER BY CustomerBranch, Line");
-    }
-
-    ModulesCompany company{"LendSalesHooks"};
-};
+class CDVenditaRizezuduTest : public LoanNoteFixture {};
 
 TEST_F(CDVenditaRizezuduTest, EachReasonGivesItsActionAndOthersMoveNothing) {
     struct Case {
@@ -273,7 +137,7 @@ TEST_F(CDVenditaRizezuduTest, DeletingTheNoteOfASaleReopensTheGoodAndDeletesItsR
 }
 
 TEST_F(CDVenditaRizezuduTest, AnUntickedOperationCommitsNothing) {
-    Note("CONS", "", "01", {{"FRIGO", "F1"}}, false);
+    Note("CONS", "", "01", {{"FRIGO", "F1"}}, lendsaleshooks::kTagMovimentoRizezudu);
     EXPECT_EQ(Count("QV_FreeLoanMoviments") + Count("QV_BranchPlants"), 0);
     EXPECT_EQ(Count("ERP_SaleDoc"), 1);
 }

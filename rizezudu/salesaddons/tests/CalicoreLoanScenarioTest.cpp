@@ -79,7 +79,7 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.output;
         run = Doc("ERP.Items.Documents.Items", R"({
             "header": {"ERP_Item_Item": "FRIGO", "ERP_Item_Description": "Frigo vetrina",
-                       "ERP_Item_BaseUoM": "PZ"}})");
+                       "ERP_Item_BaseUoM": "PZ", "QV_FreeLoanItems_IsFreeLoan": true}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (const char* reason : {"CONS", "RESO", "INV", "VEND"}) {
             run = Doc("ERP.Inventory.Documents.InventoryReasons",
@@ -93,12 +93,6 @@ protected:
                        "QV_FreeLoanDefault_InventoryReason": "INV",
                        "QV_FreeLoanDefault_SellReason": "VEND"}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        // The item's loan data belong to the items' loan tab, which this company lacks.
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.Execute(
-            "INSERT INTO QV_FreeLoanItems (Item, Description, IsFreeLoan) "
-            "VALUES ('FRIGO', 'Frigo vetrina', 1)");
     }
 
     fs::path folder;
@@ -115,6 +109,19 @@ TEST_F(CalicoreLoanScenarioTest, LoanNotesAndEntriesMoveTheBranchsGoods) {
                     "QV_FreeLoanMoviments"),
               (Rows{{"C00102", 459735040LL, "FRIGO", "F-1"}}));
     EXPECT_EQ(Query("SELECT Issued, InvEntryId FROM ERP_SaleDoc"), (Rows{{1LL, 1LL}}));
+    EXPECT_EQ(Query("SELECT Item, IsFreeLoan FROM QV_FreeLoanItems"), (Rows{{"FRIGO", 1LL}}));
+    EXPECT_EQ(Query("SELECT c.Doc_Id, d.Item, d.IdNumber FROM QV_Contracts c "
+                    "JOIN QV_ContractDetail d ON d.Contract_Id = c.Contract_Id"),
+              (Rows{{1LL, "FRIGO", "F-1"}}));
+    // The contract report's functions answer the saved note's contract.
+    const std::string number =
+        std::get<std::string>(Query("SELECT ContractNo FROM QV_Contracts")[0][0]);
+    run = Calicore("call --db " + Db() +
+                   " --doc ERP.Sales.Documents.DeliveryNotes --key SaleDocId=1 "
+                   "__CDVenditaContratto_RitornaContratto '' '' '' '' 0 false false ''");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("\"result\": true"));
+    EXPECT_THAT(run.output, HasSubstr("\"ContractNo\": \"" + number + "\""));
 
     run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
         "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
@@ -158,6 +165,59 @@ TEST_F(CalicoreLoanScenarioTest, AnUnknownOperationOrABadLineStoresNothing) {
     for (const char* table :
          {"ERP_SaleDoc", "ERP_InventoryEntries", "QV_FreeLoanMoviments", "QV_BranchPlants"})
         EXPECT_EQ(Count(table), 0) << table;
+}
+
+// An item's intervention plan entered on its loan tab; a plan row without its interval
+// stores neither the item nor its loan rows.
+TEST_F(CalicoreLoanScenarioTest, AnItemIsEnteredWithItsPlanAndAnIncompleteRowStoresNothing) {
+    ProgramRun run = Doc("Calicore.Rizezudu.Documents.InterventiRizezudu", R"({
+        "header": {"QV_Interventions_Intervention": "SAN",
+                   "QV_Interventions_Description": "Sanificazione"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.Items.Documents.Items", R"json({
+        "header": {"ERP_Item_Item": "SPINA", "ERP_Item_Description": "Spina birra",
+                   "ERP_Item_BaseUoM": "PZ", "QV_FreeLoanItems_IsFreeLoan": true,
+                   "QV_FreeLoanItems_Amortization": 250},
+        "grid": "DocVuoti",
+        "lines": [{"Intervento": "SAN", "Intervento ogni (gg)": 30, "Note": "ogni mese"},
+                  {"Intervento": "SAN", "Intervento ogni (gg)": 180}]})json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Item, IsFreeLoan, Amortization FROM QV_FreeLoanItems"),
+              (Rows{{"SPINA", 1LL, 250.0}}));
+    EXPECT_EQ(Query("SELECT Line, Intervention, DescriIntervention, Interval, Notes FROM "
+                    "QV_InterventionItems ORDER BY Line"),
+              (Rows{{1LL, "SAN", "Sanificazione", 30LL, "ogni mese"},
+                    {2LL, "SAN", "Sanificazione", 180LL, ""}}));
+
+    run = Doc("ERP.Items.Documents.Items", R"json({
+        "header": {"ERP_Item_Item": "FUSTO", "ERP_Item_Description": "Fusto",
+                   "ERP_Item_BaseUoM": "PZ", "QV_FreeLoanItems_IsFreeLoan": true},
+        "grid": "DocVuoti",
+        "lines": [{"Intervento": "SAN"}]})json");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, HasSubstr("L' intervallo dell'intervento è obbligatorio"));
+    EXPECT_EQ(Count("ERP_Item WHERE Item = 'FUSTO'"), 0);
+    EXPECT_EQ(Count("QV_FreeLoanItems"), 1);
+    EXPECT_EQ(Count("QV_InterventionItems"), 2);
+}
+
+// A salesperson takes a loan technician; another salesperson cannot take the same one.
+TEST_F(CalicoreLoanScenarioTest, ASalespersonTakesATechnicianNoOtherHas) {
+    ProgramRun run = Doc("Calicore.Rizezudu.Documents.TecniciRizezudu", R"({
+        "header": {"QV_Technicians_Technician": "T1", "QV_Technicians_Name": "Mario Rossi"},
+        "lines": [{"Inizio Validità": "2025-01-01", "OrdinaryCost": 30}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.SalesPeople.Documents.SalesPeople", R"({
+        "header": {"ERP_SalesPeople_Salesperson": "A1", "ERP_SalesPeople_Name": "Anna",
+                   "Technician": "T1"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.SalesPeople.Documents.SalesPeople", R"({
+        "header": {"ERP_SalesPeople_Salesperson": "A2", "ERP_SalesPeople_Name": "Bruno",
+                   "Technician": "T1"}})");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, HasSubstr("già stato assegnato ad un altro Agente"));
+    EXPECT_EQ(Query("SELECT Salesperson, QV_Technician FROM ERP_SalesPeople"),
+              (Rows{{"A1", "T1"}}));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 namespace erp {
 
-class DSalesPeopleView : public CMasterFormView {
-    DECLARE_DYNCREATE(DSalesPeopleView)
+class CSalesPeopleView : public CMasterFormView {
+    DECLARE_DYNCREATE(CSalesPeopleView)
 public:
-    DSalesPeopleView();
+    CSalesPeopleView();
     void BuildDataControlLinks() override;
 };
 

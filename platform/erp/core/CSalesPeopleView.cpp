@@ -1,16 +1,16 @@
-#include "erp/core/DSalesPeopleView.h"
+#include "erp/core/CSalesPeopleView.h"
 
 #include "erp/core/DSalesPeople.h"
 #include "tbgenlib/ParsedControls.h"
 
 namespace erp {
 
-IMPLEMENT_DYNCREATE(DSalesPeopleView, CMasterFormView)
+IMPLEMENT_DYNCREATE(CSalesPeopleView, CMasterFormView)
 
-DSalesPeopleView::DSalesPeopleView()
+CSalesPeopleView::CSalesPeopleView()
     : CMasterFormView("SalesPeople", salespeople_ids::IDD_SALESPEOPLE) {}
 
-void DSalesPeopleView::BuildDataControlLinks() {
+void CSalesPeopleView::BuildDataControlLinks() {
     auto* document = dynamic_cast<DSalesPeople*>(GetUiDocument());
     TSalesPeople* salesperson = document ? document->GetSalesperson() : nullptr;
     if (!salesperson) return;

@@ -1,0 +1,69 @@
+#include "rizezudu/custsuppaddons/CDManagementImpianti.h"
+
+#include "erp/core/DCustomers.h"
+#include "erp/core/TCustSupp.h"
+#include "rizezudu/components/ADMMovimentiRizezuduObj.h"
+#include "rizezudu/custsuppaddons/LendPartiesHooksIds.h"
+#include "rizezudu/dbl/TBranchPlants.h"
+#include "rizezudu/documents/DImpiantiSede.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CCommandMap.h"
+#include "tbgenlib/HostImageSets.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlTable.h"
+
+namespace lendpartieshooks {
+
+IMPLEMENT_DYNCREATE(CDManagementImpianti, CClientDoc)
+
+namespace {
+constexpr const char* kPlantsNamespace = "Calicore.Rizezudu.Documents.ImpiantiSede";
+
+// The first of the customer's branches with plants; empty when it has none.
+DataStr FirstPlantsBranch(CAbstractFormDoc* plants, const DataStr& customer) {
+    lendtables::TBranchPlants row;
+    SqlTable table(&row, plants->GetUpdatableSqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterColumn(row.Customer);
+    table.AddParam("P1", row.Customer);
+    table.SetParamValue("P1", customer);
+    table.AddSortColumn(row.Customer);
+    table.AddSortColumn(row.Branch);
+    table.Query();
+    return table.IsEOF() ? DataStr() : row.Branch;
+}
+}  // namespace
+
+CDManagementImpianti::CDManagementImpianti() {
+    BeginMessageMap().Command(IDC_MANAGER_IMPIANTI, [this] { OnButtonClicked(); });
+}
+
+void CDManagementImpianti::Customize() {
+    AddButton(IDC_MANAGER_IMPIANTI, IMGSET_COST_ACCOUNTING, _TB("Manager Impianti"));
+}
+
+CAbstractFormDoc* CDManagementImpianti::OnButtonClicked() {
+    const auto* customers = dynamic_cast<const erp::DCustomers*>(m_pServerDocument);
+    const erp::TCustSupp* customer = customers ? customers->GetCustomer() : nullptr;
+    CAbstractFormDoc* plants = AfxGetTbCmdManager()->RunDocument(kPlantsNamespace, "Default");
+    if (!plants || !customer) return plants;
+    if (auto* document = dynamic_cast<lendforms::DImpiantiSede*>(plants))
+        document->NavigazioneSedi = true;
+    auto* adm = dynamic_cast<lendparts::ADMMovimentiRizezuduObj*>(plants);
+    lendtables::TBranchPlants* header = adm ? adm->GetHeader() : nullptr;
+    if (!header) return plants;
+    const DataStr branch = FirstPlantsBranch(plants, customer->CustSupp);
+    // A branch with plants is shown as stored; a customer without any opens on a new record
+    // of the customer, ready for its first plants.
+    if (branch.IsEmpty()) plants->NewRecord();
+    header->Customer = customer->CustSupp;
+    header->Branch = branch;
+    header->CustomerBranch = header->Customer.GetString() + header->Branch.GetString();
+    if (!branch.IsEmpty()) plants->BrowseRecord();
+    plants->UpdateDataView();
+    return plants;
+}
+
+}  // namespace lendpartieshooks
