@@ -1,0 +1,379 @@
+#include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
+
+#include <memory>
+
+#include "erp/core/HKLCustSupp.h"
+#include "erp/core/HostEnums.h"
+#include "erp/core/TRCustSupp.h"
+#include "erp/inventory/TInventoryEntries.h"
+#include "erp/inventory/TInventoryEntriesDetail.h"
+#include "rizezudu/batchdocuments/LendBatchesIds.h"
+#include "rizezudu/components/ADMMovimentiRizezuduObj.h"
+#include "rizezudu/dbl/HKLArticoliRizezudu.h"
+#include "rizezudu/dbl/TBranchPlants.h"
+#include "rizezudu/dbl/TFreeLoanDefault.h"
+#include "rizezudu/dbl/TFreeLoanMoviments.h"
+#include "rizezudu/dbl/TRFreeLoanDefault.h"
+#include "rizezudu/dbl/TUFreeLoanMovBranch.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/WinDefs.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlTable.h"
+#include "tboledb/SqlTransaction.h"
+
+namespace lendbatches {
+
+IMPLEMENT_DYNCREATE(BDRicostruzioneRizezudu, CAbstractFormDoc)
+
+using lendparts::ADMMovimentiRizezuduObj;
+using lendtables::TFreeLoanMoviments;
+
+namespace {
+
+constexpr const char* kImpiantiSede = "Calicore.Rizezudu.Documents.ImpiantiSede";
+
+// The plants document of one inventory entry, closed when this goes.
+class ImpiantiSede {
+public:
+    explicit ImpiantiSede(CAbstractFormDoc* caller) {
+        ADMObj* adm = AfxGetTbCmdManager()->RunADMDocument(
+            ADMMovimentiRizezuduObj::admADMMovimentiRizezuduObj, "BackGround", kImpiantiSede,
+            caller);
+        m_pAdm = dynamic_cast<ADMMovimentiRizezuduObj*>(adm);
+        if (adm && !m_pAdm) AfxGetTbCmdManager()->CloseADMDocument(adm);
+    }
+    ~ImpiantiSede() {
+        if (m_pAdm) AfxGetTbCmdManager()->CloseADMDocument(m_pAdm);
+    }
+    ImpiantiSede(const ImpiantiSede&) = delete;
+    ImpiantiSede& operator=(const ImpiantiSede&) = delete;
+    ADMMovimentiRizezuduObj* operator->() const { return m_pAdm; }
+    explicit operator bool() const { return m_pAdm != nullptr; }
+
+private:
+    ADMMovimentiRizezuduObj* m_pAdm = nullptr;
+};
+
+// Adds "column between from and to" to the query, the two bounds bound as parameters.
+void Tra(SqlTable& table, DataObj& column, const std::string& name, const DataObj& from,
+         const DataObj& to) {
+    table.AddFilterColumn(column, ">=");
+    table.AddParam(name + "1", column);
+    table.AddFilterColumn(column, "<=");
+    table.AddParam(name + "2", column);
+    table.SetParamValue(name + "1", from);
+    table.SetParamValue(name + "2", to);
+}
+
+}  // namespace
+
+BDRicostruzioneRizezudu::BDRicostruzioneRizezudu() {
+    SetBatch();
+    m_ClienteInizio.SetUpperCase();
+    m_ClienteFine.SetUpperCase();
+    m_ArticoloInizio.SetUpperCase();
+    m_ArticoloFine.SetUpperCase();
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_RICOSTRUZIONE_SELECTION, [this] { OnCustSellChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_RICOSTRUZIONE_ALL, [this] { OnAllChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_RICOSTRUZIONE_CLIENTE_INIZIO,
+                 [this] { OnFromCustomerChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_RICOSTRUZIONE_SEL_ARTICOLI,
+                 [this] { OnSelectionItemsChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_RICOSTRUZIONE_TUTTI_ARTICOLI,
+                 [this] { OnTuttiArticoliChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_RICOSTRUZIONE_ARTICOLO_INIZIO,
+                 [this] { OnFromItemChanged(); });
+}
+
+BDRicostruzioneRizezudu::~BDRicostruzioneRizezudu() = default;
+
+bool BDRicostruzioneRizezudu::OnAttachData() {
+    SetFormTitle(_TB("Ricostruzione movimenti di Rizezudu"));
+    auto cliente = [this] {
+        auto* hkl = static_cast<erp::HKLCustSupp*>(AttachHotLink(new erp::HKLCustSupp, ""));
+        hkl->EnableAddOnFly(false);
+        hkl->MustExistData(true);
+        hkl->SetSelCustSupp(0);
+        return hkl;
+    };
+    auto articolo = [this] {
+        auto* hkl = static_cast<lendtables::HKLArticoliRizezudu*>(
+            AttachHotLink(new lendtables::HKLArticoliRizezudu, ""));
+        hkl->EnableAddOnFly(false);
+        hkl->MustExistData(true);
+        return hkl;
+    };
+    m_pHKLClienteInizio = cliente();
+    m_pHKLClienteFine = cliente();
+    m_pHKLArticoloInizio = articolo();
+    m_pHKLArticoloFine = articolo();
+    m_pHKLArticoliRizezudu = articolo();
+    InizializeSelections();
+    if (!m_bParametri) AfxTBMessageBox(_TB("Attenzione!! Default non caricati"), MB_OK);
+    return true;
+}
+
+void BDRicostruzioneRizezudu::InizializeSelections() {
+    const DataDate oggi = AfxGetApplicationDate();
+    m_Movements = false;
+    m_Contracts = false;
+    m_DataInizio = DataDate(1, oggi.Month(), oggi.Year());
+    m_DataFine = DataDate(oggi.Day(), oggi.Month(), oggi.Year());
+    m_All = true;
+    m_Selection = false;
+    m_TuttiArticoli = true;
+    m_SelArticoli = false;
+    for (DataStr* field : {&m_ClienteInizio, &m_ClienteFine, &m_ArticoloInizio, &m_ArticoloFine}) {
+        field->Clear();
+        field->SetReadOnly(true);
+    }
+    // Later changes of the parameters are seen by a procedure opened afterwards.
+    lendtables::TRFreeLoanDefault parametri(this);
+    m_bParametri = parametri.FindRecord() == TableReader::FOUND;
+    const lendtables::TFreeLoanDefault* p = parametri.GetRecord();
+    m_DeliveryReason = m_bParametri ? p->DeliveryReason : DataStr();
+    m_ReturnReason = m_bParametri ? p->ReturnReason : DataStr();
+    m_InventoryReason = m_bParametri ? p->InventoryReason : DataStr();
+}
+
+void BDRicostruzioneRizezudu::DisableControlsForBatch() {
+    m_ClienteInizio.SetReadOnly(m_All);
+    m_ClienteFine.SetReadOnly(m_All);
+    m_ArticoloInizio.SetReadOnly(m_TuttiArticoli);
+    m_ArticoloFine.SetReadOnly(m_TuttiArticoli);
+}
+
+// The two pairs of choices behave as radio buttons: one of each pair is set.
+void BDRicostruzioneRizezudu::OnCustSellChanged() {
+    m_All = !m_Selection;
+    if (m_All) {
+        m_ClienteInizio.Clear();
+        m_ClienteFine.Clear();
+    }
+    DisableControlsForBatch();
+}
+
+void BDRicostruzioneRizezudu::OnAllChanged() {
+    m_Selection = !m_All;
+    OnCustSellChanged();
+}
+
+void BDRicostruzioneRizezudu::OnFromCustomerChanged() {
+    if (!m_ClienteFine.IsEmpty()) return;
+    m_ClienteFine = m_ClienteInizio;
+    m_pHKLClienteFine->FindRecord(&m_ClienteFine);
+}
+
+void BDRicostruzioneRizezudu::OnSelectionItemsChanged() {
+    m_TuttiArticoli = !m_SelArticoli;
+    if (m_TuttiArticoli) {
+        m_ArticoloInizio.Clear();
+        m_ArticoloFine.Clear();
+    }
+    DisableControlsForBatch();
+}
+
+void BDRicostruzioneRizezudu::OnTuttiArticoliChanged() {
+    m_SelArticoli = !m_TuttiArticoli;
+    OnSelectionItemsChanged();
+}
+
+void BDRicostruzioneRizezudu::OnFromItemChanged() {
+    if (!m_ArticoloFine.IsEmpty()) return;
+    m_ArticoloFine = m_ArticoloInizio;
+    m_pHKLArticoloFine->FindRecord(&m_ArticoloFine);
+}
+
+void BDRicostruzioneRizezudu::Rifiuta(const std::string& text) {
+    AfxTBMessageBox(text, MB_OK | MB_ICONSTOP);
+    GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
+}
+
+bool BDRicostruzioneRizezudu::Fermato() {
+    if (!IsBatchStopped()) return false;
+    Rifiuta(_TB("Ricostruzione interrotta dall'utente: nulla è stato modificato."));
+    return true;
+}
+
+void BDRicostruzioneRizezudu::OnBatchExecute() {
+    GetMessages()->ClearMessages();
+    if (!m_Movements && !m_Contracts) {
+        Rifiuta(_TB("Selezionare il tipo di ricostruzione...\nMovimenti o Contratti o entrambi"));
+        return;
+    }
+    // Without the three reasons every movement of the range would go and none come back.
+    if (!m_bParametri) {
+        Rifiuta(_TB("Attenzione!! Default non caricati"));
+        return;
+    }
+    if (m_Contracts) {
+        Rifiuta(_TB("La ricostruzione dei contratti non è disponibile."));
+        return;
+    }
+    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    if (!transaction.IsOpen()) {
+        Rifiuta(_TB("Impossibile aprire una nuova transazione."));
+        return;
+    }
+    m_Stati.clear();
+    try {
+        if (m_Movements && !(CancellaMovimenti() && RicostruisciMovimenti())) return;
+    } catch (const std::exception& e) {
+        Rifiuta(_TB("Errore nella ricostruzione dei movimenti: ") + e.what());
+        return;
+    }
+    transaction.Commit();
+    GetMessages()->Add(_TB("Ricostruzione completata."), CDiagnostic::TYPE_INFO);
+}
+
+// The movements that the run writes back (delivery, return, inventory) go; sales stay, for
+// no inventory entry would bring them back.
+bool BDRicostruzioneRizezudu::CancellaMovimenti() {
+    TFreeLoanMoviments movimento;
+    SqlTable table(&movimento, GetUpdatableSqlSession());
+    table.Open(true);
+    table.SelectAll();
+    Tra(table, movimento.PlantDate, "D", m_DataInizio, m_DataFine);
+    if (m_Selection) Tra(table, movimento.Customer, "C", m_ClienteInizio, m_ClienteFine);
+    if (m_SelArticoli) Tra(table, movimento.Item, "I", m_ArticoloInizio, m_ArticoloFine);
+    table.AddSortColumn(movimento.Customer);
+    table.AddSortColumn(movimento.PlantDate);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (Fermato()) return false;
+        if (movimento.FreeLoanAction == DataEnum(lendtables::kFreeLoanSale)) continue;
+        Stato& stato =
+            m_Stati[Chiave(movimento.EntryId, movimento.InvEntryLine, movimento.Item.GetString())];
+        stato.reso = movimento.IsRendered;
+        stato.sellId = movimento.SellId;
+        stato.sellLine = movimento.SellLine;
+        stato.sellNotes = movimento.SellNotes.GetString();
+        table.Delete();
+    }
+    table.Close();
+    return true;
+}
+
+bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
+    erp::TInventoryEntries entrata;
+    SqlTable table(&entrata, GetUpdatableSqlSession());
+    table.Open(false);
+    table.SelectAll();
+    if (m_Selection) Tra(table, entrata.CustSupp, "C", m_ClienteInizio, m_ClienteFine);
+    Tra(table, entrata.PostingDate, "D", m_DataInizio, m_DataFine);
+    const std::string causale = table.GetColumnName(entrata.Reason);
+    table.SetFilter("((" + causale + " = ?) OR (" + causale + " = ?) OR (" + causale + " = ?))");
+    for (const char* name : {"R1", "R2", "R3"}) table.AddParam(name, entrata.Reason);
+    table.SetParamValue("R1", m_DeliveryReason);
+    table.SetParamValue("R2", m_ReturnReason);
+    table.SetParamValue("R3", m_InventoryReason);
+    table.AddSortColumn(entrata.CustSupp);
+    table.AddSortColumn(entrata.PostingDate);
+    table.Query();
+    erp::TRCustSupp clienti(this);
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (Fermato()) return false;
+        // A disabled customer's goods are no longer followed.
+        if (clienti.FindRecord(DataEnum(erp::enums::CustSuppCustomer), entrata.CustSupp) ==
+                TableReader::FOUND &&
+            clienti.GetRecord()->Disabled)
+            continue;
+        const erp::TInventoryEntries copia = entrata;
+        if (!RicostruisciEntrata(copia)) return false;
+    }
+    table.Close();
+    return true;
+}
+
+bool BDRicostruzioneRizezudu::RicostruisciEntrata(const erp::TInventoryEntries& entrata) {
+    DataEnum azione;
+    if (entrata.Reason == m_DeliveryReason) azione = DataEnum(lendtables::kFreeLoanDelivery);
+    if (entrata.Reason == m_ReturnReason) azione = DataEnum(lendtables::kFreeLoanReturn);
+    if (entrata.Reason == m_InventoryReason) azione = DataEnum(lendtables::kFreeLoanInventory);
+
+    ImpiantiSede impianti(this);
+    const std::string riferimento = _TB("Movimento di magazzino ") + entrata.DocNo.GetString();
+    if (!impianti) {
+        Rifiuta(_TB("Impossibile aprire Sedi/Impianti per il ") + riferimento);
+        return false;
+    }
+    lendtables::TBranchPlants* testa = impianti->GetHeader();
+    testa->Customer = entrata.CustSupp;
+    lendtables::TUFreeLoanMovBranch sede(this);
+    impianti->SedeRizezudu.Clear();
+    if (sede.FindRecord(entrata.EntryId, false) == TableReader::FOUND)
+        impianti->SedeRizezudu = sede.GetRecord()->MovimenBranch;
+    testa->Branch = impianti->SedeRizezudu;
+    testa->CustomerBranch = testa->Customer.GetString() + testa->Branch.GetString();
+    const DataStr cliente = testa->Customer, filiale = testa->Branch,
+                  chiave = testa->CustomerBranch;
+    if (!impianti->ADMEditDocument()) {
+        if (!impianti->ADMNewDocument()) {
+            Rifiuta(_TB("Impossibile aprire Sedi/Impianti per il ") + riferimento);
+            return false;
+        }
+        testa = impianti->GetHeader();
+        testa->Customer = cliente;
+        testa->Branch = filiale;
+        testa->CustomerBranch = chiave;
+    }
+    impianti->SetAzioneRizezudu(azione);
+    if (!entrata.DocNo.IsEmpty())
+        testa->Notes = _TB("Ultimo movimento: ") + entrata.DocNo.GetString();
+
+    erp::TInventoryEntriesDetail riga;
+    SqlTable righe(&riga, GetUpdatableSqlSession());
+    righe.Open(false);
+    righe.SelectAll();
+    righe.AddFilterColumn(riga.EntryId);
+    righe.AddParam("P1", riga.EntryId);
+    righe.SetParamValue("P1", entrata.EntryId);
+    if (m_SelArticoli) Tra(righe, riga.Item, "I", m_ArticoloInizio, m_ArticoloFine);
+    righe.AddSortColumn(riga.EntryId);
+    righe.AddSortColumn(riga.Line);
+    righe.Query();
+    for (; !righe.IsEOF(); righe.MoveNext()) {
+        if (Fermato()) return false;
+        if (m_pHKLArticoliRizezudu->FindRecord(&riga.Item) != TableReader::FOUND) continue;
+        TFreeLoanMoviments* movimento = impianti->AddaLine();
+        if (!movimento) {
+            Rifiuta(_TB("Impossibile aggiungere un movimento per il ") + riferimento);
+            return false;
+        }
+        movimento->FreeLoanAction = azione;
+        movimento->CustomerBranch = testa->CustomerBranch;
+        movimento->Customer = testa->Customer;
+        movimento->Branch = testa->Branch;
+        movimento->Item = riga.Item;
+        movimento->Description = m_pHKLArticoliRizezudu->GetRecord()->Description;
+        movimento->IdNumber = riga.IdNumber;
+        movimento->Qty = riga.Qty;
+        movimento->PlantDate = entrata.PostingDate;
+        movimento->FiscalYear = entrata.PostingDate.IsEmpty() ? 0 : entrata.PostingDate.Year();
+        movimento->Notes = entrata.Notes;
+        movimento->EntryId = riga.EntryId;
+        movimento->InvEntryLine = riga.Line;
+        movimento->EntryNotes = _TB("Mov. Magazzino del ") + entrata.PostingDate.FormatData() +
+                                _TB("  Nr.Prot : ") + entrata.DocNo.GetString();
+        // A sold or returned good stays so.
+        const auto stato = m_Stati.find(Chiave(riga.EntryId, riga.Line, riga.Item.GetString()));
+        if (stato != m_Stati.end()) {
+            movimento->IsRendered = stato->second.reso;
+            movimento->SellId = stato->second.sellId;
+            movimento->SellLine = stato->second.sellLine;
+            movimento->SellNotes = stato->second.sellNotes;
+        }
+    }
+    righe.Close();
+    if (impianti->ADMSaveDocument()) return true;
+    if (impianti->GetDocument()) GetMessages()->Copy(*impianti->GetDocument()->GetMessages());
+    Rifiuta(_TB("Sedi/Impianti non salvato per il ") + riferimento);
+    return false;
+}
+
+}  // namespace lendbatches

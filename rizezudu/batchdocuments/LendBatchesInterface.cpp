@@ -1,0 +1,40 @@
+// LendBatches: the loan batch library's entry and add-on interface.
+
+#include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
+#include "rizezudu/batchdocuments/CRicostruzioneRizezuduView.h"
+#include "tbgenlib/CBatchFrame.h"
+#include "tbges/AddOnInterfaceObj.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/TbLibrary.h"
+
+namespace lendbatches {
+
+class AddOnInterface : public AddOnInterfaceObj {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    void AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) override;
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+
+namespace {
+// An address inside this library: the host takes the documents' dialogs and strings from it.
+const char kThisLibrary = 0;
+}  // namespace
+
+// Each procedure with its window ("Default") and without one.
+void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) {
+    const CTBNamespace ns = library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE);
+    const DocumentTemplatesDecl documents[] = {
+        {"RicostruzioneRizezudu", RUNTIME_CLASS(BDRicostruzioneRizezudu),
+         RUNTIME_CLASS(CRicostruzioneRizezuduView), "BackGround"},
+    };
+    for (const DocumentTemplatesDecl& doc : documents)
+        RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame), doc,
+                                  TbLibraryModule::HandleOf(&kThisLibrary));
+}
+
+}  // namespace lendbatches
+
+TB_LIBRARY_ENTRY()
+TB_ADDON_INTERFACE(lendbatches::AddOnInterface)

@@ -1,0 +1,227 @@
+// `calicore run` of the loan batches on a fresh company whose loan documents were entered
+// through their documents: the movements' rebuild, and the runs it refuses, which store nothing.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tboledb/SqlConnection.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<std::vector<DbValue>>;
+
+constexpr const char* kRebuild = "Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu";
+constexpr const char* kDate = "2026-03-10";
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+class LoanRebuildProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder = fs::temp_directory_path() / ("lendbatches-" + std::to_string(stamp));
+        fs::create_directories(folder);
+        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static fs::path Program() {
+        return fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin" / "calicore";
+    }
+    std::string Db() const { return (folder / "company.db").string(); }
+    ProgramRun Calicore(const std::string& arguments) const {
+        const std::string command = "'" + Program().string() + "' " + arguments + " 2>&1";
+        ProgramRun run{-1, {}};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> buffer;
+        size_t n;
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.output.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    ProgramRun WithJson(const std::string& command, const std::string& ns,
+                        const std::string& json) const {
+        const fs::path file = folder / "in.json";
+        std::ofstream(file) << json;
+        return Calicore(command + " " + ns + " --db " + Db() + " --date " + kDate + " --json '" +
+                        file.string() + "'");
+    }
+    ProgramRun Doc(const std::string& ns, const std::string& json) const {
+        return WithJson("doc", ns, json);
+    }
+    ProgramRun Run(const std::string& json) const { return WithJson("run", kRebuild, json); }
+    Rows Query(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        return company.Query(sql);
+    }
+    void Execute(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute(sql);
+    }
+    Rows Movements() const {
+        return Query(
+            "SELECT CustomerBranch, FreeLoanAction, Item, IdNumber, Qty, EntryId, InvEntryLine, "
+            "EntryNotes FROM QV_FreeLoanMoviments ORDER BY CustomerBranch, EntryId, "
+            "InvEntryLine");
+    }
+    // The company's whole stored state that a run may touch.
+    Rows Snapshot() const {
+        Rows all = Movements();
+        for (const Rows& more : {Query("SELECT * FROM QV_BranchPlants ORDER BY CustomerBranch"),
+                                 Query("SELECT * FROM QV_BranchInterventions ORDER BY rowid")})
+            all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }
+    void Masters() {
+        ProgramRun run =
+            Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.CustomersSuppliers.Documents.Customers", R"({
+            "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
+            "lines": [{"Branch": "02", "CompanyName": "Porto"}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        for (const char* item : {"FRIGO", "SPINA"}) {
+            run = Doc("ERP.Items.Documents.Items",
+                      std::string(R"({"header": {"ERP_Item_Item": ")") + item +
+                          R"(", "ERP_Item_Description": "lent", "ERP_Item_BaseUoM": "PZ"}})");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+        for (const char* reason : {"CONS", "RESO", "INV", "VEND"}) {
+            run = Doc("ERP.Inventory.Documents.InventoryReasons",
+                      std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason +
+                          R"(", "ERP_InventoryReasons_Description": "loan"}})");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+        run = Doc("Calicore.Rizezudu.Documents.RizezuduDefault", R"({
+            "header": {"QV_FreeLoanDefault_DeliveryReason": "CONS",
+                       "QV_FreeLoanDefault_ReturnReason": "RESO",
+                       "QV_FreeLoanDefault_InventoryReason": "INV",
+                       "QV_FreeLoanDefault_SellReason": "VEND"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        // The items' loan data belong to the items' loan tab, which this company lacks.
+        LendItem("FRIGO");
+    }
+    void LendItem(const std::string& item) const {
+        Execute("INSERT INTO QV_FreeLoanItems (Item, Description, IsFreeLoan) VALUES ('" + item +
+                "', 'Lent " + item + "', 1)");
+    }
+    // A delivery of FRIGO and SPINA to branch 02, an inventory of FRIGO at the customer without
+    // branch, and a sale of FRIGO, each through an inventory entry; SPINA is lent only later.
+    void Entries() {
+        ProgramRun run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
+            "header": {"ERP_InventoryEntries_Reason": "CONS", "ERP_InventoryEntries_CustSupp": "C001",
+                       "ERP_InventoryEntries_DocNo": "M1",
+                       "QV_FreeLoanMovBranch_MovimenBranch": "02"},
+            "lines": [{"Item": "FRIGO", "Qty": 1}, {"Item": "SPINA", "Qty": 2}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
+            "header": {"ERP_InventoryEntries_Reason": "INV", "ERP_InventoryEntries_CustSupp": "C001",
+                       "ERP_InventoryEntries_DocNo": "M2"},
+            "lines": [{"Item": "FRIGO", "Qty": 3}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Inventory.Documents.InventoryEntries", R"({
+            "header": {"ERP_InventoryEntries_Reason": "VEND", "ERP_InventoryEntries_CustSupp": "C001",
+                       "QV_FreeLoanMovBranch_MovimenBranch": "02"},
+            "lines": [{"Item": "FRIGO", "Qty": 1}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        LendItem("SPINA");
+    }
+
+    fs::path folder;
+};
+
+TEST_F(LoanRebuildProgramTest, MovementsAreRebuiltFromTheLoanEntriesAndSalesStay) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ASSERT_NO_FATAL_FAILURE(Entries());
+    const Rows before = Movements();
+    ASSERT_EQ(before.size(), 3u) << "SPINA was not lent yet";
+    // The plants of the customer without branch are lost: the rebuild creates them again.
+    Execute("DELETE FROM QV_FreeLoanMoviments WHERE CustomerBranch = 'C001'");
+    Execute("DELETE FROM QV_BranchPlants WHERE CustomerBranch = 'C001'");
+
+    const ProgramRun run = Run(R"({"header": {"Movements": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const long long delivery = 459735040, inventory = 459735042, sale = 459735043;
+    const Rows after = Movements();
+    ASSERT_EQ(after.size(), 4u) << run.output;
+    EXPECT_EQ(after[0][0], DbValue("C001"));
+    EXPECT_EQ(after[0][1], DbValue(inventory));
+    EXPECT_EQ(after[0][4], DbValue(3.0));
+    EXPECT_EQ(Rows(after.begin() + 1, after.end()),
+              (Rows{{"C00102", delivery, "FRIGO", "", 1.0, 1LL, 1LL,
+                     "Mov. Magazzino del 10/03/2026  Nr.Prot : M1"},
+                    {"C00102", delivery, "SPINA", "", 2.0, 1LL, 2LL,
+                     "Mov. Magazzino del 10/03/2026  Nr.Prot : M1"},
+                    before[2]}))
+        << "the sale stays as the note's loan posting left it";
+    EXPECT_EQ(after.back()[1], DbValue(sale));
+    EXPECT_EQ(Query("SELECT CustomerBranch, Customer, Branch, Notes FROM QV_BranchPlants "
+                    "ORDER BY CustomerBranch"),
+              (Rows{{"C001", "C001", "", "Ultimo movimento: M2"},
+                    {"C00102", "C001", "02", "Ultimo movimento: M1"}}));
+}
+
+TEST_F(LoanRebuildProgramTest, AnItemRangeTouchesOnlyItsItems) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ASSERT_NO_FATAL_FAILURE(Entries());
+    // The plants document stores its rows again when it saves: compared without their rowid.
+    const std::string sql =
+        "SELECT * FROM QV_FreeLoanMoviments WHERE Item = 'FRIGO' ORDER BY "
+        "CustomerBranch, Line";
+    const Rows frigo = Query(sql);
+    const ProgramRun run = Run(R"({"header": {"Movements": true, "SelArticoli": true,
+                                              "ArticoloInizio": "SPINA"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query(sql), frigo);
+    EXPECT_EQ(Query("SELECT CustomerBranch, Item, Qty FROM QV_FreeLoanMoviments "
+                    "WHERE Item = 'SPINA'"),
+              (Rows{{"C00102", "SPINA", 2.0}}));
+}
+
+TEST_F(LoanRebuildProgramTest, RefusedRunsExitOneAndStoreNothing) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ASSERT_NO_FATAL_FAILURE(Entries());
+    Execute("DELETE FROM QV_FreeLoanMoviments WHERE Item = 'FRIGO'");
+    const Rows before = Snapshot();
+    const struct {
+        const char* json;
+        const char* reason;
+    } cases[] = {
+        {R"({"header": {}})", "Selezionare il tipo di ricostruzione"},
+        {R"({"header": {"Movements": true, "Selection": true, "ClienteInizio": "NOBODY"}})",
+         "NOBODY"},
+        {R"({"header": {"Movements": true, "Nonsense": 1}})", "Nonsense"},
+        {R"({"header": {"Movements": true, "Contracts": true}})", "contratti"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Run(c.json);
+        EXPECT_EQ(run.exitCode, 1) << c.json << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.reason)) << c.json;
+        EXPECT_EQ(Snapshot(), before) << c.json;
+    }
+    Execute("DELETE FROM QV_FreeLoanDefault");
+    const ProgramRun run = Run(R"({"header": {"Movements": true}})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Default non caricati"));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace
