@@ -7,6 +7,8 @@
 #include "erp/core/TRCustSupp.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/TSaleDoc.h"
 #include "rizezudu/batchdocuments/LendBatchesIds.h"
 #include "rizezudu/components/ADMMovimentiRizezuduObj.h"
 #include "rizezudu/dbl/HKLArticoliRizezudu.h"
@@ -21,6 +23,7 @@
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CUpdateManager.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 #include "tboledb/SqlTransaction.h"
@@ -35,6 +38,31 @@ using lendtables::TFreeLoanMoviments;
 namespace {
 
 constexpr const char* kImpiantiSede = "Calicore.Rizezudu.Documents.ImpiantiSede";
+constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+constexpr const char* kContrattoRizezudu = "Contratto Rizezudu";
+constexpr const char* kIssueTag = "Emissione";
+constexpr const char* kGoodsPostingTag = "Movimenti di magazzino";
+
+// The delivery-note document driven by the contracts' rebuild, closed when this goes.
+class DocumentoDiTrasporto {
+public:
+    DocumentoDiTrasporto() {
+        ADMObj* adm = AfxGetTbCmdManager()->RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj,
+                                                           "BackGround", kDeliveryNotes, nullptr);
+        m_pAdm = dynamic_cast<erp::ADMSaleDocObj*>(adm);
+        if (adm && !m_pAdm) AfxGetTbCmdManager()->CloseADMDocument(adm);
+    }
+    ~DocumentoDiTrasporto() {
+        if (m_pAdm) AfxGetTbCmdManager()->CloseADMDocument(m_pAdm);
+    }
+    DocumentoDiTrasporto(const DocumentoDiTrasporto&) = delete;
+    DocumentoDiTrasporto& operator=(const DocumentoDiTrasporto&) = delete;
+    erp::ADMSaleDocObj* operator->() const { return m_pAdm; }
+    explicit operator bool() const { return m_pAdm != nullptr; }
+
+private:
+    erp::ADMSaleDocObj* m_pAdm = nullptr;
+};
 
 // The plants document of one inventory entry, closed when this goes.
 class ImpiantiSede {
@@ -211,10 +239,6 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
         Rifiuta(_TB("Attenzione!! Default non caricati"));
         return;
     }
-    if (m_Contracts) {
-        Rifiuta(_TB("La ricostruzione dei contratti non è disponibile."));
-        return;
-    }
     SqlTransaction transaction(*AfxGetDefaultSqlConnection());
     if (!transaction.IsOpen()) {
         Rifiuta(_TB("Impossibile aprire una nuova transazione."));
@@ -222,6 +246,7 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
     }
     m_Stati.clear();
     try {
+        if (m_Contracts && !RicostruisciContratti()) return;
         if (m_Movements && !(CancellaMovimenti() && RicostruisciMovimenti())) return;
     } catch (const std::exception& e) {
         Rifiuta(_TB("Errore nella ricostruzione dei movimenti: ") + e.what());
@@ -229,6 +254,61 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
     }
     transaction.Commit();
     GetMessages()->Add(_TB("Ricostruzione completata."), CDiagnostic::TYPE_INFO);
+}
+
+// Each issued loan note of the range is saved again so that the contract hook builds its
+// contract again; only "Contratto Rizezudu" runs: no goods, empties or loan movements are
+// posted a second time. Notes not issued are left alone: the save would issue them without
+// their goods.
+bool BDRicostruzioneRizezudu::RicostruisciContratti() {
+    DocumentoDiTrasporto ddt;
+    if (!ddt) {
+        Rifiuta(_TB("Impossibile aprire i Documenti di Trasporto."));
+        return false;
+    }
+    CAbstractFormDoc* documento = ddt->GetDocument();
+    erp::TSaleDoc nota;
+    SqlTable table(&nota, GetUpdatableSqlSession());
+    table.Open(false);
+    table.SelectAll();
+    table.AddFilterColumn(nota.DocumentType);
+    table.AddParam("T", nota.DocumentType);
+    table.SetParamValue("T", DataEnum(erp::enums::SaleDocDeliveryNote));
+    table.AddFilterColumn(nota.InventoryReason);
+    table.AddParam("R", nota.InventoryReason);
+    table.SetParamValue("R", m_DeliveryReason);
+    table.AddFilterColumn(nota.Issued);
+    table.AddParam("E", nota.Issued);
+    table.SetParamValue("E", DataBool(true));
+    if (m_Selection) Tra(table, nota.CustSupp, "C", m_ClienteInizio, m_ClienteFine);
+    Tra(table, nota.DocumentDate, "D", m_DataInizio, m_DataFine);
+    table.AddSortColumn(nota.SaleDocId);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (Fermato()) return false;
+        const std::string riferimento = _TB("DDT Nr. ") + nota.DocNo.GetString();
+        ddt->GetHeader()->SaleDocId = nota.SaleDocId;
+        ddt->SetOperations(1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+        ddt->SetConfirmOperations(0);
+        ddt->SetWarningOnEmptyValue(0);
+        bool salvato = ddt->ADMEditDocument();
+        if (salvato) {
+            // The operations the libraries offer on this note, all unticked but the contract.
+            CUpdateManager* operazioni = documento->GetUpdateManager();
+            operazioni->Prepare();
+            for (const std::string& tag : operazioni->GetTags())
+                if (tag != kContrattoRizezudu && tag != kIssueTag && tag != kGoodsPostingTag)
+                    operazioni->SetUserChoice(tag, false);
+            salvato = ddt->ADMSaveDocument();
+        }
+        if (!salvato) {
+            GetMessages()->Copy(*documento->GetMessages());
+            Rifiuta(_TB("Contratto non ricostruito per il ") + riferimento);
+            return false;
+        }
+    }
+    table.Close();
+    return true;
 }
 
 // The movements that the run writes back (delivery, return, inventory) go; sales stay, for

@@ -75,7 +75,8 @@ private:
     void OnFromItemChanged();
 
     void Rifiuta(const std::string& text);
-    // The two parts of the run; false names what failed in the messages.
+    // The parts of the run; false names what failed in the messages.
+    bool RicostruisciContratti();
     bool CancellaMovimenti();
     bool RicostruisciMovimenti();
     bool RicostruisciEntrata(const erp::TInventoryEntries& entry);

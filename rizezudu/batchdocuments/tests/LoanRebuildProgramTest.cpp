@@ -196,6 +196,45 @@ TEST_F(LoanRebuildProgramTest, AnItemRangeTouchesOnlyItsItems) {
               (Rows{{"C00102", "SPINA", 2.0}}));
 }
 
+TEST_F(LoanRebuildProgramTest, ContractsResaveTheIssuedLoanNotesAndPostNothingAgain) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS",
+                   "ERP_SaleDocShipping_Branch": "02"},
+        "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-1"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // A draft stays a draft: the re-save would issue it without its goods.
+    run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
+        "lines": [{"Item": "FRIGO", "Qty": 1}], "operations": {"Emissione": false}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto stored = [this] {
+        Rows all = Query("SELECT rowid, * FROM QV_FreeLoanMoviments");
+        for (const char* sql :
+             {"SELECT rowid, * FROM ERP_InventoryEntries",
+              "SELECT rowid, * FROM "
+              "ERP_InventoryEntriesDetail",
+              "SELECT SaleDocId, DocNo, Issued, InvEntryId FROM ERP_SaleDoc ORDER BY SaleDocId",
+              "SELECT rowid, * FROM QV_BranchInterventions"}) {
+            const Rows more = Query(sql);
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        return all;
+    };
+    const Rows before = stored();
+    ASSERT_EQ(Query("SELECT Issued FROM ERP_SaleDoc ORDER BY SaleDocId"), (Rows{{1LL}, {0LL}}));
+
+    run = Run(R"({"header": {"Contracts": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(stored(), before) << "goods, loan movements and interventions are not posted again";
+
+    // Both parts in one run.
+    run = Run(R"({"header": {"Contracts": true, "Movements": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT CustomerBranch, Item, IdNumber FROM QV_FreeLoanMoviments"),
+              (Rows{{"C00102", "FRIGO", "F-1"}}));
+}
+
 TEST_F(LoanRebuildProgramTest, RefusedRunsExitOneAndStoreNothing) {
     ASSERT_NO_FATAL_FAILURE(Masters());
     ASSERT_NO_FATAL_FAILURE(Entries());
@@ -209,7 +248,6 @@ TEST_F(LoanRebuildProgramTest, RefusedRunsExitOneAndStoreNothing) {
         {R"({"header": {"Movements": true, "Selection": true, "ClienteInizio": "NOBODY"}})",
          "NOBODY"},
         {R"({"header": {"Movements": true, "Nonsense": 1}})", "Nonsense"},
-        {R"({"header": {"Movements": true, "Contracts": true}})", "contratti"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Run(c.json);
