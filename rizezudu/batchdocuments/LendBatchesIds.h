@@ -23,3 +23,10 @@ inline constexpr unsigned IDC_RICOSTRUZIONE_MOVEMENTS = 41716;
 inline constexpr unsigned IDC_RICOSTRUZIONE_CONTRACTS = 41717;
 
 }  // namespace lendbatches
+
+namespace lendbatches {
+
+inline constexpr unsigned IDD_RICOSTRUZIONE_ID = 41720;
+inline constexpr unsigned IDC_RICOSTRUZIONE_ID_MODIFICATI = 41701;
+
+}  // namespace lendbatches

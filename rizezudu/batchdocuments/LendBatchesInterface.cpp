@@ -1,6 +1,8 @@
 // LendBatches: the loan batch library's entry and add-on interface.
 
+#include "rizezudu/batchdocuments/BDRicostruzioneId.h"
 #include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
+#include "rizezudu/batchdocuments/CRicostruzioneIdView.h"
 #include "rizezudu/batchdocuments/CRicostruzioneRizezuduView.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnInterfaceObj.h"
@@ -28,6 +30,8 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
     const DocumentTemplatesDecl documents[] = {
         {"RicostruzioneRizezudu", RUNTIME_CLASS(BDRicostruzioneRizezudu),
          RUNTIME_CLASS(CRicostruzioneRizezuduView), "BackGround"},
+        {"RicostruzioneId", RUNTIME_CLASS(BDRicostruzioneId), RUNTIME_CLASS(CRicostruzioneIdView),
+         "Unattended"},
     };
     for (const DocumentTemplatesDecl& doc : documents)
         RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame), doc,

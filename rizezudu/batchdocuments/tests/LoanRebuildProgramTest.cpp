@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<DbValue>>;
 
 constexpr const char* kRebuild = "Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu";
+constexpr const char* kNumbers = "Calicore.Rizezudu.BatchDocuments.RicostruzioneId";
 constexpr const char* kDate = "2026-03-10";
 
 struct ProgramRun {
@@ -65,7 +66,9 @@ protected:
     ProgramRun Doc(const std::string& ns, const std::string& json) const {
         return WithJson("doc", ns, json);
     }
-    ProgramRun Run(const std::string& json) const { return WithJson("run", kRebuild, json); }
+    ProgramRun Run(const std::string& json, const char* ns = kRebuild) const {
+        return WithJson("run", ns, json);
+    }
     Rows Query(const std::string& sql) const {
         SqlConnection company;
         company.Open(Db(), false);
@@ -260,6 +263,32 @@ TEST_F(LoanRebuildProgramTest, RefusedRunsExitOneAndStoreNothing) {
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Default non caricati"));
     EXPECT_EQ(Snapshot(), before);
+}
+
+// Rows written before the plants document numbered its interventions keep number 0.
+TEST_F(LoanRebuildProgramTest, InterventionsWithoutNumberTakeTheNextOnes) {
+    Execute(
+        "INSERT INTO QV_BranchInterventions (CustomerBranch, Line, InterventionId) VALUES "
+        "('C00102', 1, 3), ('C00102', 2, 0), ('C00102', 3, 7), ('C001', 1, 0), ('C001', 2, 0)");
+    ProgramRun run = Run("{}", kNumbers);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Esecuzione Completata!!"));
+    EXPECT_THAT(run.output, HasSubstr("\"Modificati\": 3"));
+    EXPECT_EQ(Query("SELECT InterventionId FROM QV_BranchInterventions ORDER BY InterventionId"),
+              (Rows{{3LL}, {7LL}, {8LL}, {9LL}, {10LL}}));
+    EXPECT_EQ(Query("SELECT InterventionId FROM QV_BranchInterventions WHERE CustomerBranch = "
+                    "'C00102' AND Line = 1"),
+              (Rows{{3LL}}));
+
+    const Rows numbered = Query("SELECT rowid, * FROM QV_BranchInterventions ORDER BY rowid");
+    run = Run("{}", kNumbers);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("\"Modificati\": 0"));
+    EXPECT_EQ(Query("SELECT rowid, * FROM QV_BranchInterventions ORDER BY rowid"), numbered);
+
+    run = Run(R"({"header": {"Modificati": 5}})", kNumbers);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(Query("SELECT rowid, * FROM QV_BranchInterventions ORDER BY rowid"), numbered);
 }
 
 }  // namespace
