@@ -2,8 +2,11 @@
 
 #include "rizezudu/batchdocuments/BDRicostruzioneId.h"
 #include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
+#include "rizezudu/batchdocuments/BDWizardRizezudu.h"
 #include "rizezudu/batchdocuments/CRicostruzioneIdView.h"
 #include "rizezudu/batchdocuments/CRicostruzioneRizezuduView.h"
+#include "rizezudu/batchdocuments/CWizardRizezuduFrame.h"
+#include "rizezudu/batchdocuments/CWizardRizezuduView.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
@@ -33,9 +36,15 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
         {"RicostruzioneId", RUNTIME_CLASS(BDRicostruzioneId), RUNTIME_CLASS(CRicostruzioneIdView),
          "Unattended"},
     };
-    for (const DocumentTemplatesDecl& doc : documents)
-        RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame), doc,
-                                  TbLibraryModule::HandleOf(&kThisLibrary));
+    const void* module = TbLibraryModule::HandleOf(&kThisLibrary);
+    RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame), documents[0],
+                              module);
+    RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CWizardRizezuduFrame),
+                              {"WizardRizezudu", RUNTIME_CLASS(BDWizardRizezudu),
+                               RUNTIME_CLASS(CWizardRizezuduView), "BackGround"},
+                              module);
+    RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame), documents[1],
+                              module);
 }
 
 }  // namespace lendbatches

@@ -52,6 +52,8 @@ public:
     // With automatic numbering (the default) the number is taken at the save; without it the
     // number given is kept, and must be unique for the document type and fiscal year.
     virtual void SetAutomaticNumbering(bool automatic) = 0;
+    // The shipping's branch changed: the document reacts as to the user's edit of it.
+    virtual void DoDocShipToChanged(DataObj* = nullptr) {}
 
     // The ticks of the save's operations chosen by a caller that drives the document, by
     // position: 1 issue ("Emissione"), 3 goods posting, 4 printing (the stand-in prints

@@ -22,6 +22,7 @@ using Rows = std::vector<std::vector<DbValue>>;
 
 constexpr const char* kRebuild = "Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu";
 constexpr const char* kNumbers = "Calicore.Rizezudu.BatchDocuments.RicostruzioneId";
+constexpr const char* kWizard = "Calicore.Rizezudu.BatchDocuments.WizardRizezudu";
 constexpr const char* kDate = "2026-03-10";
 
 struct ProgramRun {
@@ -289,6 +290,113 @@ TEST_F(LoanRebuildProgramTest, InterventionsWithoutNumberTakeTheNextOnes) {
     run = Run(R"({"header": {"Modificati": 5}})", kNumbers);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_EQ(Query("SELECT rowid, * FROM QV_BranchInterventions ORDER BY rowid"), numbered);
+}
+
+// Two goods lent to branch 02 with one loan note; the wizard sells them.
+class LoanSaleWizardTest : public LoanRebuildProgramTest {
+protected:
+    void Lend() {
+        ASSERT_NO_FATAL_FAILURE(Masters());
+        LendItem("SPINA");
+        const ProgramRun run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+            "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS",
+                       "ERP_SaleDocShipping_Branch": "02"},
+            "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-1"},
+                      {"Item": "SPINA", "Qty": 2, "SerialNo": "S-1"}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    Rows Stored() const {
+        Rows all;
+        for (const char* sql :
+             {"SELECT rowid, * FROM QV_FreeLoanMoviments", "SELECT rowid, * FROM ERP_SaleDoc",
+              "SELECT rowid, * FROM ERP_SaleDocDetail", "SELECT rowid, * FROM ERP_InventoryEntries",
+              "SELECT rowid, * FROM ERP_InventoryEntriesDetail",
+              "SELECT rowid, * FROM QV_FreeLoanMovBranch"}) {
+            const Rows more = Query(sql);
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        return all;
+    }
+};
+
+TEST_F(LoanSaleWizardTest, TwoGoodsAreSoldWithOneNoteAndTakenBackWithOneEntry) {
+    ASSERT_NO_FATAL_FAILURE(Lend());
+    const ProgramRun run = Run(R"({"pages": [
+        {"header": {"Cliente": "C001", "Sede": "02"}},
+        {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}, {"row": 2, "Sel": true}]},
+        {"header": {"Stampa": false}}]})",
+                               kWizard);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("DDT registrato correttamente!!.."));
+    EXPECT_EQ(Query("SELECT SaleDocId, DocNo, InventoryReason, Issued FROM ERP_SaleDoc ORDER BY "
+                    "SaleDocId"),
+              (Rows{{1LL, "1", "CONS", 1LL}, {2LL, "2", "VEND", 1LL}}));
+    EXPECT_EQ(Query("SELECT Line, Item, Qty, SerialNo FROM ERP_SaleDocDetail WHERE SaleDocId = 2 "
+                    "ORDER BY Line"),
+              (Rows{{1LL, "FRIGO", 1.0, "F-1"}, {2LL, "SPINA", 2.0, "S-1"}}));
+    const long long delivery = 459735040, ret = 459735041, sale = 459735043;
+    EXPECT_EQ(
+        Query("SELECT FreeLoanAction, Item, IsRendered, SellId, SellLine, SellNotes FROM "
+              "QV_FreeLoanMoviments WHERE FreeLoanAction = 459735040 ORDER BY Item"),
+        (Rows{{delivery, "FRIGO", 1LL, 2LL, 1LL, " Bene venduto con DDT Nr. 2 del 10/03/2026"},
+              {delivery, "SPINA", 1LL, 2LL, 2LL, " Bene venduto con DDT Nr. 2 del 10/03/2026"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_FreeLoanMoviments WHERE FreeLoanAction = " +
+                    std::to_string(sale)),
+              (Rows{{2LL}}))
+        << "the note's own loan posting";
+    const Rows entry = Query(
+        "SELECT EntryId, Reason, CustSupp, DocNo, Notes FROM "
+        "ERP_InventoryEntries WHERE Reason = 'RESO'");
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(Rows(1, std::vector<DbValue>(entry[0].begin() + 1, entry[0].end())),
+              (Rows{{"RESO", "C001", "2", "Reso per vendita Bene"}}));
+    const long long entryId = std::get<long long>(entry[0][0]);
+    EXPECT_EQ(Query("SELECT Line, Item, Qty, IdNumber FROM ERP_InventoryEntriesDetail WHERE "
+                    "EntryId = " +
+                    std::to_string(entryId) + " ORDER BY Line"),
+              (Rows{{1LL, "FRIGO", 1.0, "F-1"}, {2LL, "SPINA", 2.0, "S-1"}}));
+    EXPECT_EQ(Query("SELECT MovimenBranch FROM QV_FreeLoanMovBranch WHERE Document_Id = " +
+                    std::to_string(entryId)),
+              (Rows{{"02"}}));
+    EXPECT_EQ(Query("SELECT CustomerBranch, Item, IdNumber, EntryId, InvEntryLine, SellId, "
+                    "SellLine, EntryNotes FROM QV_FreeLoanMoviments WHERE FreeLoanAction = " +
+                    std::to_string(ret) + " ORDER BY Item"),
+              (Rows{{"C00102", "FRIGO", "F-1", entryId, 1LL, 2LL, 1LL, "Reso per vendita Bene"},
+                    {"C00102", "SPINA", "S-1", entryId, 2LL, 2LL, 2LL, "Reso per vendita Bene"}}));
+}
+
+TEST_F(LoanSaleWizardTest, RefusedRunsExitOneAndStoreNothing) {
+    ASSERT_NO_FATAL_FAILURE(Lend());
+    const Rows before = Stored();
+    const struct {
+        const char* json;
+        const char* reason;
+    } cases[] = {
+        {R"({"pages": [{"header": {"Cliente": "NOBODY", "Sede": "02"}}, {}, {}]})", "NOBODY"},
+        {R"({"pages": [{"header": {"Cliente": "C001", "Sede": "99"}}, {}, {}]})", "99"},
+        {R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02"}}, {}, {}]})", "page"},
+        {R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02", "Bogus": 1}}, {}, {}]})",
+         "Bogus"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Run(c.json, kWizard);
+        EXPECT_EQ(run.exitCode, 1) << c.json << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.reason)) << c.json;
+        EXPECT_EQ(Stored(), before) << c.json;
+    }
+    // A return entry, then a note, that its reason refuses (it moves stock the entry has no
+    // storage for): the whole sale goes, the goods stay lent.
+    const std::string sell = R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02"}},
+        {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}]}, {}]})";
+    for (const char* reason : {"RESO", "VEND"}) {
+        Execute(std::string("UPDATE ERP_InventoryReasons SET Phase1ReceivedAction = 6291457, "
+                            "Phase1IssuedAction = 6291457 WHERE Reason = '") +
+                reason + "'");
+        const ProgramRun run = Run(sell, kWizard);
+        EXPECT_EQ(run.exitCode, 1) << reason << run.output;
+        EXPECT_THAT(run.output, HasSubstr("storage")) << reason;
+        EXPECT_EQ(Stored(), before) << reason;
+    }
 }
 
 }  // namespace
