@@ -20,7 +20,7 @@
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
-#include "qvserver/components/testgrid/TestGridRegistration.h"
+#include "qvserver/components/tests/testgrid/TestGridRegistration.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TVuoti.h"

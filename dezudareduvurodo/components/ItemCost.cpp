@@ -29,8 +29,7 @@ void ItemCost::ReadFiscalData(const DataStr& item, const DataDate& date) {
     erp::TRItemsFiscalData reader;
     reader.FindRecord(date, item, DataStr("-"));
     const erp::TItemsFiscalData* data = reader.GetRecord();
-    const auto* net = dynamic_cast<const tradetables::TItemsFiscalDataAddOn*>(
-        data->GetAddOnFields(RUNTIME_CLASS(tradetables::TItemsFiscalDataAddOn)));
+    const auto* net = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(data);
     m_OpeningQty = data->OpeningQty;
     if (m_bNetNet) {
         m_OpeningValue = net ? net->InBookInvValueNet.GetValue() : 0.0;
@@ -57,10 +56,8 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
 
     erp::TPurchaseDocDetail line;
     erp::TPurchaseDoc header;
-    auto* values = dynamic_cast<cratestables::TPurchaseDocDetailAddOn*>(
-        line.GetAddOnFields(RUNTIME_CLASS(cratestables::TPurchaseDocDetailAddOn)));
-    auto* plan = dynamic_cast<tradetables::TPianoPurchaseDocDetailAddOn*>(
-        line.GetAddOnFields(RUNTIME_CLASS(tradetables::TPianoPurchaseDocDetailAddOn)));
+    auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
     // Without the lines' values no bill can be costed.
     if (!values || !plan || item.IsEmpty() || year == 0) return;
 
@@ -74,16 +71,11 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
         table.Select(*column);
     table.SetFilter(table.GetColumnName(line.PurchaseDocId) + " = " +
                     table.GetColumnName(header.PurchaseDocId));
-    table.AddFilterColumn(line.Item);
-    table.AddParam("P1", line.Item);
-    table.AddFilterColumn(line.DocumentType);
-    table.AddParam("P2", line.DocumentType);
-    table.AddFilterColumn(line.DocumentDate, ">=");
-    table.AddParam("P3", line.DocumentDate);
-    table.AddFilterColumn(line.DocumentDate, "<=");
-    table.AddParam("P4", line.DocumentDate);
-    table.AddFilterColumn(header.DocumentDate, "<=");
-    table.AddParam("P5", header.DocumentDate);
+    table.AddFilterParam(line.Item, "P1");
+    table.AddFilterParam(line.DocumentType, "P2");
+    table.AddFilterParam(line.DocumentDate, "P3", ">=");
+    table.AddFilterParam(line.DocumentDate, "P4", "<=");
+    table.AddFilterParam(header.DocumentDate, "P5", "<=");
     table.AddSortColumn(header.DocumentDate);
     table.AddSortColumn(line.PurchaseDocId);
     table.AddSortColumn(line.Line);

@@ -30,18 +30,13 @@ std::string BuildPlanString(Lines& rec, const DataDate& when, const DataStr& sup
     if (!table.IsOpen()) table.Open(false, false, true);
     table.SelectAll();
     if constexpr (requires { rec.Item; }) {
-        table.AddFilterColumn(rec.Item);
-        table.AddParam("P1", rec.Item);
+        table.AddFilterParam(rec.Item, "P1");
         table.SetParamValue("P1", *item);
     }
-    table.AddFilterColumn(rec.Supplier);
-    table.AddParam("P2", rec.Supplier);
-    table.AddFilterColumn(rec.Startingdate, "<=");
-    table.AddParam("P3", rec.Startingdate);
-    table.AddFilterColumn(rec.IsDisabled);
-    table.AddParam("P4", rec.IsDisabled);
-    table.AddFilterColumn(rec.FiscalYear);
-    table.AddParam("P5", rec.FiscalYear);
+    table.AddFilterParam(rec.Supplier, "P2");
+    table.AddFilterParam(rec.Startingdate, "P3", "<=");
+    table.AddFilterParam(rec.IsDisabled, "P4");
+    table.AddFilterParam(rec.FiscalYear, "P5");
     table.AddSortColumn(rec.Line);
     table.SetParamValue("P2", supplier);
     table.SetParamValue("P3", date);

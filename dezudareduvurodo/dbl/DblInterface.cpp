@@ -22,6 +22,7 @@
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace tradetables {
@@ -51,22 +52,13 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 
 }  // namespace
 
-class AddOnInterface : public AddOnInterfaceObj {
+class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    bool AOI_RegisterTables(SqlConnection* connection, const char* text,
-                            CTBNamespace* library) override {
-        return RegisterCatalogEntries(connection, text, library, CatalogEntries());
-    }
-    void AOI_RegisterHotLinks(CTBNamespace&) override {}
-    void AOI_AddOnNewColumns(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
-                             std::string& text, const CTBNamespace& library) override {
-        AddOnNewColumnsByIdentity(recordClass, sets, text, library, AddOnFields());
-    }
-    int AOI_DatabaseRelease() override { return 8; }
+    AddOnInterface() : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8}) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)
 
 }  // namespace tradetables
 

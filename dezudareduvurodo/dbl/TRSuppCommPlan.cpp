@@ -25,8 +25,7 @@ void TRSuppCommPlan::OnDefineQuery() {
     TSuppCommPlan* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Supplier);
-    m_pTable->AddParam("P1", rec->Supplier);
+    m_pTable->AddFilterParam(rec->Supplier, "P1");
 }
 
 void TRSuppCommPlan::OnPrepareQuery() {

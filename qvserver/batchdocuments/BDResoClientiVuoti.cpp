@@ -30,7 +30,9 @@
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/WinDefs.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 
@@ -203,17 +205,14 @@ void BDResoClientiVuoti::CaricaSaldi() {
     table.ClearQuery();
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(vuoto.IsEmpty);
-    table.AddParam("P1", vuoto.IsEmpty);
+    table.AddFilterParam(vuoto.IsEmpty, "P1");
     const bool daVuoto = m_Selezione && !m_DaVuoto.IsEmpty();
     const bool aVuoto = m_Selezione && !m_AVuoto.IsEmpty();
     if (daVuoto) {
-        table.AddFilterColumn(vuoto.Empty, ">=");
-        table.AddParam("P2", vuoto.Empty);
+        table.AddFilterParam(vuoto.Empty, "P2", ">=");
     }
     if (aVuoto) {
-        table.AddFilterColumn(vuoto.Empty, "<=");
-        table.AddParam("P3", vuoto.Empty);
+        table.AddFilterParam(vuoto.Empty, "P3", "<=");
     }
     table.AddSortColumn(vuoto.Empty);
     table.SetParamValue("P1", DataBool(true));
@@ -266,8 +265,8 @@ void BDResoClientiVuoti::AggiungiSaldo(const hubtables::TVuoti& vuoto, double sa
 
 void BDResoClientiVuoti::CreaResoCliente() {
     m_nLastReturnId = 0;
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         Message(_TB("Impossibile aprire una nuova transazione.\nReso da cliente non eseguito"),
                 CDiagnostic::TYPE_WARNING);
         return;
@@ -277,7 +276,7 @@ void BDResoClientiVuoti::CreaResoCliente() {
     auto* reso = dynamic_cast<erp::ADMSaleDocObj*>(m_pADMReso);
     if (!reso) {
         m_pADMReso = nullptr;
-        context->Rollback();
+        transaction.Rollback();
         GetMessages()->Add(_TB("Impossibile aprire il documento di Reso da cliente."),
                            CDiagnostic::TYPE_ERROR);
         return;
@@ -286,11 +285,11 @@ void BDResoClientiVuoti::CreaResoCliente() {
     resoMessages->StartSession();
     const bool saved = RegistraReso(*reso);
     // Kept unless the whole return is in the database: the user can run again.
-    if (saved && context->Commit()) {
+    if (saved && transaction.Commit()) {
         m_nLastReturnId = reso->GetHeader()->SaleDocId;
         m_pDBTSaldoVuoti->RemoveAll();
     } else {
-        if (context->IsInTransaction()) context->Rollback();
+        transaction.Rollback();
         resoMessages->Add(_TB("Reso da cliente non eseguito"), CDiagnostic::TYPE_ERROR);
     }
     resoMessages->EndSession();

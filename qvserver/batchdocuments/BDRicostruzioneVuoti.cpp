@@ -10,10 +10,11 @@
 #include "qvserver/dbl/TUCalicoreDefault.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
@@ -84,7 +85,7 @@ void BDRicostruzioneVuoti::OnBatchExecute() {
         return;
     }
 
-    SingleUserMode singleUser(AfxGetDefaultSqlConnection());
+    SingleUserMode singleUser(GetTBContext()->GetConnection());
     if (!singleUser.IsOn()) {
         messages->Add(singleUser.GetRefusal(), CDiagnostic::TYPE_ERROR);
         messages->Show();
@@ -153,7 +154,7 @@ bool BDRicostruzioneVuoti::EseguiScript(const std::string& table, DWORD firstRet
         "UPDATE " + table + " SET ManualReturnedQty = 0 WHERE " + returns,
     };
     try {
-        for (const std::string& sql : statements) AfxGetDefaultSqlConnection()->Execute(sql);
+        for (const std::string& sql : statements) GetTBContext()->GetConnection()->Execute(sql);
     } catch (const SqlException& e) {
         GetMessages()->Add(cwsprintf(_TB("Errore leggendo la tabella %s").c_str(), table.c_str()) +
                                ": " + e.what(),
@@ -171,7 +172,7 @@ bool BDRicostruzioneVuoti::PassaggioVendite() {
                            CDiagnostic::TYPE_INFO);
         return true;
     }
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         GetMessages()->Add(_TB(kNoTransaction), CDiagnostic::TYPE_ERROR);
         return false;
@@ -187,8 +188,7 @@ bool BDRicostruzioneVuoti::PassaggioVendite() {
     }
     m_pTblSaleLine->Close();
     if (m_bFailed) return false;
-    transaction.Commit();
-    return true;
+    return transaction.Commit();
 }
 
 bool BDRicostruzioneVuoti::PassaggioAcquisti() {
@@ -199,7 +199,7 @@ bool BDRicostruzioneVuoti::PassaggioAcquisti() {
                            CDiagnostic::TYPE_INFO);
         return true;
     }
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         GetMessages()->Add(_TB(kNoTransaction), CDiagnostic::TYPE_ERROR);
         return false;
@@ -229,8 +229,7 @@ bool BDRicostruzioneVuoti::PassaggioAcquisti() {
     }
     m_pTblSaleLine->Close();
     if (m_bFailed) return false;
-    transaction.Commit();
-    return true;
+    return transaction.Commit();
 }
 
 bool BDRicostruzioneVuoti::EseguiQuerySaleDocDetail(bool byDocType, const DataStr& item) {
@@ -240,11 +239,9 @@ bool BDRicostruzioneVuoti::EseguiQuerySaleDocDetail(bool byDocType, const DataSt
         table.ClearQuery();
         table.Open(false);
         table.SelectAll();
-        table.AddFilterColumn(line.Item);
-        table.AddParam("P1", line.Item);
+        table.AddFilterParam(line.Item, "P1");
         if (byDocType) {
-            table.AddFilterColumn(line.DocumentType);
-            table.AddParam("P2", line.DocumentType);
+            table.AddFilterParam(line.DocumentType, "P2");
         }
         table.AddSortColumn(line.SaleDocId);
         table.AddSortColumn(line.Line);
@@ -273,16 +270,11 @@ bool BDRicostruzioneVuoti::QueryAutomaticRows(SqlTable& table, const GridRowColu
         table.ClearQuery();
         table.Open(true);
         table.SelectAll();
-        table.AddFilterColumn(row.isAutomatic);
-        table.AddParam("P1", row.isAutomatic);
-        table.AddFilterColumn(row.empty);
-        table.AddParam("P2", row.empty);
-        table.AddFilterColumn(row.manualReturnedQty, ">=");
-        table.AddParam("P3", row.manualReturnedQty);
-        table.AddFilterColumn(row.documentId);
-        table.AddParam("P4", row.documentId);
-        table.AddFilterColumn(row.docType);
-        table.AddParam("P5", row.docType);
+        table.AddFilterParam(row.isAutomatic, "P1");
+        table.AddFilterParam(row.empty, "P2");
+        table.AddFilterParam(row.manualReturnedQty, "P3", ">=");
+        table.AddFilterParam(row.documentId, "P4");
+        table.AddFilterParam(row.docType, "P5");
         table.AddSortColumn(row.line);
         table.SetParamValue("P1", DataBool(true));
         table.SetParamValue("P2", m_Vuoto);
@@ -305,8 +297,7 @@ bool BDRicostruzioneVuoti::EseguiQueryPurchaseDocDetail() {
         table.ClearQuery();
         table.Open(false);
         table.SelectAll();
-        table.AddFilterColumn(line.Item);
-        table.AddParam("P1", line.Item);
+        table.AddFilterParam(line.Item, "P1");
         table.AddSortColumn(line.PurchaseDocId);
         table.AddSortColumn(line.Line);
         table.SetParamValue("P1", m_pTRDefaultAcq->GetRecord()->ReturnEmpty);
@@ -329,8 +320,8 @@ bool BDRicostruzioneVuoti::EseguiQueryGrigliaVuotiAcqDetail(const DataEnum& docT
 
 const DataStr& BDRicostruzioneVuoti::VuotoDerivato() const {
     static const DataStr kNone;
-    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
-        m_pComparableUoM->GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+    const auto* derivate =
+        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pComparableUoM->GetRecord());
     return derivate ? derivate->Empty : kNone;
 }
 

@@ -42,19 +42,15 @@ void CStoragesComboBox::OnFillListBox() {
     if (!defaultStorage.IsEmpty()) m_Items.push_back(defaultStorage);
 
     erp::TCustSuppBranches branch;
-    auto* addOn = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-        branch.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    auto* addOn = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(&branch);
     if (!addOn) return;
     SqlTable table(&branch, document->GetReadOnlySqlSession());
     try {
         table.Open();
         table.SelectAll();
-        table.AddFilterColumn(branch.CustSuppType);
-        table.AddParam("P1", branch.CustSuppType);
-        table.AddFilterColumn(branch.CustSupp);
-        table.AddParam("P2", branch.CustSupp);
-        table.AddFilterColumn(addOn->BranchStorage, "<>");
-        table.AddParam("P3", addOn->BranchStorage);
+        table.AddFilterParam(branch.CustSuppType, "P1");
+        table.AddFilterParam(branch.CustSupp, "P2");
+        table.AddFilterParam(addOn->BranchStorage, "P3", "<>");
         table.AddSortColumn(branch.Branch);
         table.SetParamValue("P1", DataEnum(erp::enums::CustSuppCustomer));
         table.SetParamValue("P2", document->GetCustomer());

@@ -6,6 +6,8 @@
 #include "erp/core/HKLCustSupp.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/TItemCustomers.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DReturnsFromCustomer.h"
@@ -14,11 +16,15 @@
 #include "qvserver/components/CRiferimentoFattura.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineExcisePrice.h"
 #include "qvserver/components/LineProfitability.h"
 #include "qvserver/components/LineQuantities.h"
+#include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/HKLVuoti.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TDistinteVuotiDetail.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -27,6 +33,7 @@
 #include "qvserver/dbl/TRDistinteVuoti.h"
 #include "qvserver/dbl/TRVuoti.h"
 #include "qvserver/dbl/TRVuotiCustomer.h"
+#include "qvserver/dbl/TSaleLineAddOn.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -37,6 +44,7 @@
 #include "tbgenlib/CTabManager.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
+#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
 namespace hubparts {
 
@@ -456,8 +464,7 @@ void CDGrigliaVuoti::EseguiQueryDistinteRighe(const DataStr& bill) {
     if (!m_bDistinteQueryDefined) {
         hubtables::TDistinteVuotiDetail& rec = *m_pRecDistinteDetail;
         m_pTableDistinte->SelectAll();
-        m_pTableDistinte->AddFilterColumn(rec.EmptyBOM);
-        m_pTableDistinte->AddParam("P1", rec.EmptyBOM);
+        m_pTableDistinte->AddFilterParam(rec.EmptyBOM, "P1");
         m_pTableDistinte->AddSortColumn(rec.EmptyBOM);
         m_bDistinteQueryDefined = true;
     }
@@ -824,6 +831,84 @@ void CDGrigliaVuoti::OnDatiCliente() {
 
 void CDGrigliaVuoti::OnEstrattoContoCliente() {
     CDatiCliente::OnEstrattoContoCliente(m_pServerDocument, GetParameters(), RitornaCustomer());
+}
+
+// Document lines.
+
+bool CDGrigliaVuoti::IsReturnEmptyItem(const DataStr& item) const {
+    const hubtables::TCalicoreDefault* params = GetParameters();
+    return params && !params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty;
+}
+
+bool CDGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container) {
+    if (!m_pTRComparableUoM)
+        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
+    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return false;
+    const auto* derivate =
+        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pTRComparableUoM->GetRecord());
+    container = derivate ? derivate->Empty : DataStr();
+    return true;
+}
+
+bool CDGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
+    if (code.IsEmpty()) return false;
+    if (hubtables::TRVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND) return true;
+    return hubtables::TRDistinteVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND;
+}
+
+void CDGrigliaVuoti::DefaultPallet(const DataStr& item, hubtables::TSaleLineAddOn* addOn) {
+    const hubtables::TCalicoreDefault* params = GetParameters();
+    if (!params || !params->PalletManagement) return;
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    const auto* goodsAddOn = goods.FindRecord(item) == TableReader::FOUND
+                                 ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods.GetRecord())
+                                 : nullptr;
+    if (goodsAddOn && addOn && !IsReturnEmptyItem(item)) addOn->Pallet = goodsAddOn->PalletIssueUoM;
+    if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(item);
+}
+
+bool CDGrigliaVuoti::HasExcise(const DataStr& item) {
+    return cratestables::TRAccisaArticolo(m_pServerDocument).FindRecord(item) == TableReader::FOUND;
+}
+
+void CDGrigliaVuoti::IncludiRiga(GridLine& line, bool palletsWithoutContainer) {
+    const hubtables::TCalicoreDefault& params = *GetParameters();
+    hubtables::TSaleLineAddOn* addOn = line.addOn;
+    if (addOn && IsReturnEmptyItem(*line.item)) {
+        addOn->Pallet.SetReadOnly(true);
+        addOn->PalletNo.SetReadOnly(true);
+        addOn->IsPalletAuto.SetReadOnly(true);
+    }
+    DataLng refDocId = *line.docId;
+    DataInt refLine = *line.line;
+    if (params.IsEmptyDivision) {
+        if (!line.refDocId->IsEmpty()) refDocId = *line.refDocId;
+        if (!line.refLine->IsEmpty()) refLine = *line.refLine;
+    }
+
+    // The base unit's container, when the base unit moves empties, wins over the packs'.
+    DataStr container;
+    DataQty quantity;
+    DataStr found;
+    if (params.PacksUoMMoviment && ContainerOfUoM(*line.item, *line.packsUoM, found)) {
+        container = found;
+        quantity = *line.packs;
+    }
+    if (params.BaseUoMMoviment && ContainerOfUoM(*line.item, *line.uom, found)) {
+        container = found;
+        quantity = *line.qty;
+    }
+    if (container.IsEmpty()) {
+        if (!palletsWithoutContainer) return;
+    } else {
+        IncludiVuoto(*line.item, container, quantity, refDocId, refLine);
+    }
+
+    if (!params.PalletManagement || !addOn || addOn->Pallet.IsEmpty() || addOn->PalletNo.IsEmpty())
+        return;
+    DataStr palletContainer;
+    if (ContainerOfUoM(*line.item, addOn->Pallet, palletContainer) && !palletContainer.IsEmpty())
+        IncludiVuoto(*line.item, palletContainer, addOn->PalletNo, refDocId, refLine);
 }
 
 }  // namespace hubparts

@@ -29,6 +29,7 @@ class SqlTable;
 namespace erp {
 class HKLCustSupp;
 class HKLInventoryReasons;
+class TRItemsComparableUoM;
 class TUItemCustomers;
 }  // namespace erp
 
@@ -43,6 +44,7 @@ class TRCalicoreDefault;
 class TRDistinteVuoti;
 class TRVuoti;
 class TRVuotiCustomer;
+class TSaleLineAddOn;
 }  // namespace hubtables
 
 namespace hubparts {
@@ -51,6 +53,7 @@ class DBTRigheVuoti;
 class CRapportoVuoti;
 class DBTTestaVuoti;
 class RegistrazioneMagazzinoVuoti;
+struct GridLine;
 
 // Command and control ids the grid answers.
 constexpr UINT IDC_GRIGLIA_VUOTI = 41184;
@@ -148,6 +151,21 @@ protected:
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();
 
+    // Rebuild of one document line: the container of its base unit (which wins) or of its
+    // packs unit, and that of its pallets. With `palletsWithoutContainer` a line whose units
+    // move no container still brings its pallets.
+    void IncludiRiga(GridLine& line, bool palletsWithoutContainer);
+    // The parameters' item for returned empties.
+    bool IsReturnEmptyItem(const DataStr& item) const;
+    // The container that one unit of the item's comparable unit stands for (found: the unit
+    // exists, also with no container).
+    bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
+    bool IsContainerOrBill(const DataStr& code);
+    bool HasExcise(const DataStr& item);
+    // With pallets managed, a line whose item changed takes the item's pallet issue unit (the
+    // returned-empties item keeps its own), and the pallet lookup lists the item's units.
+    void DefaultPallet(const DataStr& item, hubtables::TSaleLineAddOn* addOn);
+
     // Row edits.
     void DoQuantityVuotiChanged(hubtables::TGrigliaVuotiDetail* row);
     void DoValoreCauzionaleChanged(hubtables::TGrigliaVuotiDetail* row);
@@ -214,7 +232,8 @@ protected:
     bool m_bPrintPDF = false;
     SqlTable* m_pTableDistinte = nullptr;
     hubtables::TDistinteVuotiDetail* m_pRecDistinteDetail = nullptr;
-    RegistrazioneMagazzinoVuoti* m_pRegistrazioneVuoti = nullptr;
+    // The posting object of a derived grid that posts; the base reads it never.
+    std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
     CAbstractFormDoc* m_pCallerDoc = nullptr;
     // The customer's empties stock already holds this document's rows, ahead of its postings.
     bool m_bAggiornamentoVuotiTmp = false;
@@ -253,6 +272,7 @@ private:
     std::unique_ptr<hubtables::TRVuoti> m_pTRVuoti;
     std::unique_ptr<hubtables::TRDistinteVuoti> m_pTRDistinteVuoti;
     std::unique_ptr<hubtables::TRVuotiCustomer> m_pTRVuotiCustomer;
+    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
     bool m_bDistinteQueryDefined = false;
     // (customer, container) pairs whose item-customer row the next save writes.
     std::vector<std::pair<std::string, std::string>> m_PendingItemCustomers;

@@ -84,13 +84,10 @@ bool CRapportoVuoti::FindGridRow(int row, GridRow& out) const {
             cwsprintf("SUM(%s)", table->GetColumnName(rec.TotalReturnedQty).c_str()),
             rec.TotalReturnedQty);
     }
-    table->AddFilterColumn(rec.Document_Id);
-    table->AddParam("P2", rec.Document_Id);
-    table->AddFilterColumn(rec.DocType);
-    table->AddParam("P3", rec.DocType);
+    table->AddFilterParam(rec.Document_Id, "P2");
+    table->AddFilterParam(rec.DocType, "P3");
     if (m_Parameters.IsEmptyDivision) {
-        table->AddFilterColumn(rec.Line);
-        table->AddParam("P4", rec.Line);
+        table->AddFilterParam(rec.Line, "P4");
         table->AddSortColumn(rec.Line);
         table->AddSortColumn(rec.Empty);
     } else {
@@ -118,19 +115,13 @@ std::vector<CRapportoVuoti::Holding> CRapportoVuoti::ReadHoldings(const DataStr*
     erp::TItemsStorageQty rec;
     OpenTable table(&rec, m_pSession);
     table->SelectAll();
-    table->AddFilterColumn(rec.Storage);
-    table->AddParam("P20", rec.Storage);
-    table->AddFilterColumn(rec.FiscalYear);
-    table->AddParam("P21", rec.FiscalYear);
-    table->AddFilterColumn(rec.FiscalPeriod);
-    table->AddParam("P22", rec.FiscalPeriod);
-    table->AddFilterColumn(rec.Specificator);
-    table->AddParam("P23", rec.Specificator);
-    table->AddFilterColumn(rec.SpecificatorType);
-    table->AddParam("P24", rec.SpecificatorType);
+    table->AddFilterParam(rec.Storage, "P20");
+    table->AddFilterParam(rec.FiscalYear, "P21");
+    table->AddFilterParam(rec.FiscalPeriod, "P22");
+    table->AddFilterParam(rec.Specificator, "P23");
+    table->AddFilterParam(rec.SpecificatorType, "P24");
     if (item) {
-        table->AddFilterColumn(rec.Item);
-        table->AddParam("P25", rec.Item);
+        table->AddFilterParam(rec.Item, "P25");
     }
     table->AddSortColumn(rec.Item);
     CompanyInfo* company = AfxGetCompanyInfo();
@@ -231,12 +222,9 @@ DataBool CRapportoVuoti::RapportoVuotiConStorico(DataInt row, DataStr& container
     hubtables::TGrigliaVuotiDetail rec;
     OpenTable table(&rec, m_pSession);
     table->SelectAll();
-    table->AddFilterColumn(rec.Empty);
-    table->AddParam("P30", rec.Empty);
-    table->AddFilterColumn(rec.Document_Id);
-    table->AddParam("P31", rec.Document_Id);
-    table->AddFilterColumn(rec.DocType);
-    table->AddParam("P32", rec.DocType);
+    table->AddFilterParam(rec.Empty, "P30");
+    table->AddFilterParam(rec.Document_Id, "P31");
+    table->AddFilterParam(rec.DocType, "P32");
     // The last row's values win: make "last" the highest line.
     table->AddSortColumn(rec.Empty);
     table->AddSortColumn(rec.Line);

@@ -23,12 +23,9 @@ DataDate CRiferimentoFattura::RitornaDataRiferimento(const CObject* hostDocument
     table.Open(false);
     table.Select(rec.OriginDocType);
     table.Select(rec.OriginDocId);
-    table.AddFilterColumn(rec.DerivedDocType);
-    table.AddParam("P1", rec.DerivedDocType);
-    table.AddFilterColumn(rec.DerivedDocId);
-    table.AddParam("P2", rec.DerivedDocId);
-    table.AddFilterColumn(rec.OriginDocType);
-    table.AddParam("P3", rec.OriginDocType);
+    table.AddFilterParam(rec.DerivedDocType, "P1");
+    table.AddFilterParam(rec.DerivedDocId, "P2");
+    table.AddFilterParam(rec.OriginDocType, "P3");
     table.AddGroupByColumn(rec.OriginDocType);
     table.AddGroupByColumn(rec.OriginDocId);
     table.SetParamValue("P1", DataEnum(DataEnum::MakeValue(413, 19)));

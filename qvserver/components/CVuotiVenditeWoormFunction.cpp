@@ -80,10 +80,8 @@ void CVuotiVenditeWoormFunction::DefineQueryHeadForStorage() {
     erp::TInventoryEntries& rec = *m_pRecHeader;
     SqlTable& table = *m_pTblHeader;
     table.SelectAll();
-    table.AddFilterColumn(rec.DocumentDate, ">=");
-    table.AddParam("PM3", rec.DocumentDate);
-    table.AddFilterColumn(rec.DocumentDate, "<=");
-    table.AddParam("PM4", rec.DocumentDate);
+    table.AddFilterParam(rec.DocumentDate, "PM3", ">=");
+    table.AddFilterParam(rec.DocumentDate, "PM4", "<=");
     const auto either = [&](DataObj& phase1, DataObj& phase2, const char* p1, const char* p2) {
         table.SetFilter(cwsprintf("(%s = ? OR %s = ?)", table.GetColumnName(phase1).c_str(),
                                   table.GetColumnName(phase2).c_str()));
@@ -102,10 +100,8 @@ void CVuotiVenditeWoormFunction::DefineQueryDetail() {
     erp::TInventoryEntriesDetail& rec = *m_pRecDetail;
     SqlTable& table = *m_pTblDetail;
     table.SelectAll();
-    table.AddFilterColumn(rec.Item);
-    table.AddParam("PM1", rec.Item);
-    table.AddFilterColumn(rec.EntryId);
-    table.AddParam("PM2", rec.EntryId);
+    table.AddFilterParam(rec.Item, "PM1");
+    table.AddFilterParam(rec.EntryId, "PM2");
     table.AddSortColumn(rec.Item);
     table.AddSortColumn(rec.EntryId);
     // Lines of one entry in their order, so that a reset inside an entry is stable too.

@@ -51,11 +51,9 @@ CDGrigliaVuoti* DBTRigheVuoti::GetGrid() const {
 void DBTRigheVuoti::OnDefineQuery() {
     TGrigliaVuotiDetail* rec = GetDetailVuoti();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Document_Id);
-    m_pTable->AddParam("P3", rec->Document_Id);
+    m_pTable->AddFilterParam(rec->Document_Id, "P3");
     m_pTable->AddSortColumn(rec->Document_Id);
-    m_pTable->AddFilterColumn(rec->DocType);
-    m_pTable->AddParam("P4", rec->DocType);
+    m_pTable->AddFilterParam(rec->DocType, "P4");
     m_pTable->AddSortColumn(rec->DocType);
     m_pTable->AddSortColumn(rec->Line);
 }

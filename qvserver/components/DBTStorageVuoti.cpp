@@ -73,18 +73,12 @@ void DBTStorageVuoti::OnDefineQuery() {
     m_pTable->SetFilter(m_pTable->GetColumnName(x.Item) + " = " + m_pTable->GetColumnName(y.Empty));
     m_pTable->AddSortColumn(x.Storage);
     m_pTable->AddSortColumn(x.Item);
-    m_pTable->AddFilterColumn(x.Specificator);
-    m_pTable->AddParam("P1", x.Specificator);
-    m_pTable->AddFilterColumn(x.Storage);
-    m_pTable->AddParam("P2", x.Storage);
-    m_pTable->AddFilterColumn(x.FiscalYear);
-    m_pTable->AddParam("P5", x.FiscalYear);
-    m_pTable->AddFilterColumn(x.FiscalPeriod);
-    m_pTable->AddParam("P6", x.FiscalPeriod);
-    m_pTable->AddFilterColumn(y.IsEmpty);
-    m_pTable->AddParam("P7", y.IsEmpty);
-    m_pTable->AddFilterColumn(y.IsOneWay);
-    m_pTable->AddParam("P8", y.IsOneWay);
+    m_pTable->AddFilterParam(x.Specificator, "P1");
+    m_pTable->AddFilterParam(x.Storage, "P2");
+    m_pTable->AddFilterParam(x.FiscalYear, "P5");
+    m_pTable->AddFilterParam(x.FiscalPeriod, "P6");
+    m_pTable->AddFilterParam(y.IsEmpty, "P7");
+    m_pTable->AddFilterParam(y.IsOneWay, "P8");
 }
 
 void DBTStorageVuoti::OnPrepareQuery() {

@@ -34,11 +34,9 @@ CDGrigliaVuoti* DBTTestaVuoti::GetGrid() const {
 void DBTTestaVuoti::OnDefineQuery() {
     TGrigliaVuoti* rec = GetTestaVuoti();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Document_Id);
-    m_pTable->AddParam("P1", rec->Document_Id);
+    m_pTable->AddFilterParam(rec->Document_Id, "P1");
     m_pTable->AddSortColumn(rec->Document_Id);
-    m_pTable->AddFilterColumn(rec->DocType);
-    m_pTable->AddParam("P2", rec->DocType);
+    m_pTable->AddFilterParam(rec->DocType, "P2");
     m_pTable->AddSortColumn(rec->DocType);
 }
 

@@ -1,10 +1,10 @@
 #include "qvserver/components/LineExcisePrice.h"
 
+#include "erp/core/DiscountFormula.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsPriceLists.h"
-#include "erp/core/DiscountFormula.h"
 #include "qvserver/dbl/TItemsPriceListAddOn.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -65,8 +65,7 @@ bool LineExcisePrice::IsExciseInList(const DataStr& item, const DataStr& priceLi
     if (prices.FindRecord(item, priceList, AfxGetApplicationDate(), DataQty(0)) !=
         TableReader::FOUND)
         return false;
-    const auto* addOn = dynamic_cast<const hubtables::TItemsPriceListAddOn*>(
-        prices.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TItemsPriceListAddOn)));
+    const auto* addOn = AddOnFieldsOf<hubtables::TItemsPriceListAddOn>(prices.GetRecord());
     return addOn && addOn->IsInlandDuty;
 }
 

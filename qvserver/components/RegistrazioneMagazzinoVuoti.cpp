@@ -61,10 +61,8 @@ void SelectTestaVuoti(SqlTable& table, hubtables::TGrigliaVuoti& row,
                       const hubtables::TGrigliaVuoti& keys) {
     table.Open(true);
     table.SelectAll();
-    table.AddFilterColumn(row.Document_Id);
-    table.AddParam("P1", row.Document_Id);
-    table.AddFilterColumn(row.DocType);
-    table.AddParam("P2", row.DocType);
+    table.AddFilterParam(row.Document_Id, "P1");
+    table.AddFilterParam(row.DocType, "P2");
     table.SetParamValue("P1", keys.Document_Id);
     table.SetParamValue("P2", keys.DocType);
     table.Query();

@@ -9,10 +9,9 @@
 
 namespace hubquotashooks {
 
-IMPLEMENT_DYNCREATE(CDQuotaGrigliaVuoti, hubsaleordershooks::CDOrdQuotaGrigliaVuoti)
+IMPLEMENT_DYNCREATE(CDQuotaGrigliaVuoti, hubparts::CDOrdQuotaGrigliaVuoti)
 
-CDQuotaGrigliaVuoti::CDQuotaGrigliaVuoti()
-    : CDOrdQuotaGrigliaVuoti(hubsaleordershooks::CustQuotaGridKind()) {
+CDQuotaGrigliaVuoti::CDQuotaGrigliaVuoti() : CDOrdQuotaGrigliaVuoti(hubparts::CustQuotaGridKind()) {
     MapLineControls({10195, 10194}, {10088, 10060, 10098, 10048, 10099, 10051, 10087, 10073},
                     {10093, 10074, 10169, 10068, 41213}, {10097, 10066});
 }
@@ -35,13 +34,11 @@ DBTSlaveBuffered* CDQuotaGrigliaVuoti::GetLinesDBT() const {
     return m_pCustQuota ? m_pCustQuota->GetLinesDBT() : nullptr;
 }
 
-bool CDQuotaGrigliaVuoti::LineOf(SqlRecord* record, hubsaleordershooks::GridLine& line) const {
+bool CDQuotaGrigliaVuoti::LineOf(SqlRecord* record, hubparts::GridLine& line) const {
     auto* typed = dynamic_cast<erp::TCustQuotasDetail*>(record);
     if (!typed) return false;
-    line = hubsaleordershooks::MakeGridLine(
-        *typed, typed->CustQuotaId,
-        dynamic_cast<hubtables::TSaleLineAddOn*>(
-            typed->GetAddOnFields(RUNTIME_CLASS(hubtables::TCustQuotasDetailAddOn))));
+    line = hubparts::MakeGridLine(*typed, typed->CustQuotaId,
+                                  AddOnFieldsOf<hubtables::TCustQuotasDetailAddOn>(typed));
     return true;
 }
 

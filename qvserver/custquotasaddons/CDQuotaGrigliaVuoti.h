@@ -1,6 +1,6 @@
 #pragma once
 // The empties grid of the host's customer quotations.
-#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+#include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 
 namespace erp {
 class DCustQuota;
@@ -9,7 +9,7 @@ class TCustQuotas;
 
 namespace hubquotashooks {
 
-class TB_EXPORT CDQuotaGrigliaVuoti : public hubsaleordershooks::CDOrdQuotaGrigliaVuoti {
+class TB_EXPORT CDQuotaGrigliaVuoti : public hubparts::CDOrdQuotaGrigliaVuoti {
     DECLARE_DYNCREATE(CDQuotaGrigliaVuoti)
 public:
     CDQuotaGrigliaVuoti();
@@ -26,7 +26,7 @@ public:
 protected:
     erp::CInvoiceDoc* GetInvoiceDoc() const override;
     DBTSlaveBuffered* GetLinesDBT() const override;
-    bool LineOf(SqlRecord* record, hubsaleordershooks::GridLine& line) const override;
+    bool LineOf(SqlRecord* record, hubparts::GridLine& line) const override;
     DataStr HeaderPriceList() const override;
     DataEnum HeaderCustSuppType() const override;
     DataStr HeaderCustSupp() const override;

@@ -2,20 +2,11 @@
 #include <vector>
 
 #include "qvserver/custquotasaddons/CDQuotaGrigliaVuoti.h"
-#include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace hubquotashooks {
-
-class AddOnInterface : public AddOnInterfaceObj {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override;
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
 
 namespace {
 
@@ -28,10 +19,13 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
 
 }  // namespace
 
-void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                                          const CTBNamespace& library) {
-    AttachClientDocsByTable(document, clientDocs, library, AttachTable());
-}
+class AddOnInterface : public HookLibraryInterface {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace hubquotashooks
 

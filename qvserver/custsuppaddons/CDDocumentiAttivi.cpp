@@ -143,9 +143,7 @@ void CDDocumentiAttivi::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
         return;
     const erp::DBTCustSuppBranches* branches = m_pMasterDoc->GetBranchesDBT();
     erp::TCustSuppBranches* branch = branches ? branches->GetPrototype() : nullptr;
-    auto* columns = branch ? dynamic_cast<hubtables::TSediCustomerAddOn*>(branch->GetAddOnFields(
-                                 RUNTIME_CLASS(hubtables::TSediCustomerAddOn)))
-                           : nullptr;
+    auto* columns = branch ? AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branch) : nullptr;
     if (!columns) return;
     if (IsBranchStorageOn(m_pMasterDoc))
         bodyEdit->AddColumn("Storage", _TB("Deposito Vuoti"), kStorageColumnStyle,

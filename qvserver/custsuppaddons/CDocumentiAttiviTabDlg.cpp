@@ -122,9 +122,7 @@ void CDocumentiAttiviTabDlg::LinkLoadingPlan(CDDocumentiAttivi& clientDoc) {
     const erp::DBTCustomerOptions* optionsDbt =
         customers ? customers->GetCustomerOptionsDBT() : nullptr;
     erp::TCustSuppCustomerOptions* options = optionsDbt ? optionsDbt->GetOptions() : nullptr;
-    auto* plan = options ? dynamic_cast<haultables::TCustomerOptAddOn*>(options->GetAddOnFields(
-                               RUNTIME_CLASS(haultables::TCustomerOptAddOn)))
-                         : nullptr;
+    auto* plan = options ? AddOnFieldsOf<haultables::TCustomerOptAddOn>(options) : nullptr;
     haultables::HKLTurns* turns = clientDoc.GetTurnLink();
     if (!plan || !turns) {
         // Without the loading-plan module the controls are there, but nothing to edit.

@@ -29,8 +29,7 @@ void DBTActiveDoc::OnDefineQuery() {
     TActiveDoc* record = GetDocumentiAttivi();
     if (!record) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(record->Customer);
-    m_pTable->AddParam("P1", record->Customer);
+    m_pTable->AddFilterParam(record->Customer, "P1");
     m_pTable->AddSortColumn(record->Customer);
 }
 

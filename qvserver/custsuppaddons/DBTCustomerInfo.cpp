@@ -42,10 +42,8 @@ void DBTCustomerInfo::OnDefineQuery() {
     TCustomerInfo* info = GetCustomerInfo();
     if (!info) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(info->Customer);
-    m_pTable->AddParam("P1", info->Customer);
-    m_pTable->AddFilterColumn(info->CustSuppType);
-    m_pTable->AddParam("P2", info->CustSuppType);
+    m_pTable->AddFilterParam(info->Customer, "P1");
+    m_pTable->AddFilterParam(info->CustSuppType, "P2");
     m_pTable->AddSortColumn(info->Customer);
 }
 

@@ -57,6 +57,7 @@
 #include "qvserver/dbl/TWines.h"
 #include "qvserver/dbl/VItemsStorageQty.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 #include "tboledb/SqlScripts.h"
 
@@ -118,33 +119,13 @@ const SqlTableRegistrar kDepositControlTable(TB_LIBRARY_NAMESPACE, RUNTIME_CLASS
 
 }  // namespace
 
-class AddOnInterface : public AddOnInterfaceObj {
+class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    bool AOI_RegisterTables(SqlConnection* connection, const char* text,
-                            CTBNamespace* library) override;
-    void AOI_RegisterHotLinks(CTBNamespace& library) override;
-    void AOI_AddOnNewColumns(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
-                             std::string& text, const CTBNamespace& library) override;
-    int AOI_DatabaseRelease() override { return 28; }
+    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinkEntries, AddOnEntries, 28}) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
-
-bool AddOnInterface::AOI_RegisterTables(SqlConnection* connection, const char* text,
-                                        CTBNamespace* library) {
-    return RegisterCatalogEntries(connection, text, library, CatalogEntries());
-}
-
-void AddOnInterface::AOI_RegisterHotLinks(CTBNamespace& library) {
-    DeclareHotLinks(*this, library, HotLinkEntries());
-}
-
-void AddOnInterface::AOI_AddOnNewColumns(const CRuntimeClass* recordClass,
-                                         CRTAddOnNewFieldsArray* sets, std::string& text,
-                                         const CTBNamespace& library) {
-    AddOnNewColumnsByIdentity(recordClass, sets, text, library, AddOnEntries());
-}
+IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)
 
 }  // namespace hubtables
 

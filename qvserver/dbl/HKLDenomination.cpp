@@ -1,6 +1,5 @@
 #include "qvserver/dbl/HKLDenomination.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -11,8 +10,7 @@ HKLDenomination::HKLDenomination()
     : HotKeyLink(RUNTIME_CLASS(TDenomination), "Calicore.QVServer.Documents.Denomination") {}
 
 TDenomination* HKLDenomination::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDenomination)), "HKLDenomination::GetRecord");
-    return dynamic_cast<TDenomination*>(m_pRecord.get());
+    return RecordAs<TDenomination>("HKLDenomination::GetRecord");
 }
 
 DataObj* HKLDenomination::GetDataObj() const {

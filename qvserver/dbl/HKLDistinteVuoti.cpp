@@ -1,6 +1,5 @@
 #include "qvserver/dbl/HKLDistinteVuoti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -11,8 +10,7 @@ HKLDistinteVuoti::HKLDistinteVuoti()
     : HotKeyLink(RUNTIME_CLASS(TDistinteVuoti), "Calicore.QVServer.Documents.AnagraficaDistinta") {}
 
 TDistinteVuoti* HKLDistinteVuoti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDistinteVuoti)), "HKLDistinteVuoti::GetRecord");
-    return dynamic_cast<TDistinteVuoti*>(m_pRecord.get());
+    return RecordAs<TDistinteVuoti>("HKLDistinteVuoti::GetRecord");
 }
 
 DataObj* HKLDistinteVuoti::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/HKLDocAttivi.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -11,8 +10,7 @@ HKLDocAttivi::HKLDocAttivi()
     : HotKeyLink(RUNTIME_CLASS(TActiveDoc), "ERP.CustomersSuppliers.Documents.Customers") {}
 
 TActiveDoc* HKLDocAttivi::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TActiveDoc)), "HKLDocAttivi::GetRecord");
-    return dynamic_cast<TActiveDoc*>(m_pRecord.get());
+    return RecordAs<TActiveDoc>("HKLDocAttivi::GetRecord");
 }
 
 DataObj* HKLDocAttivi::GetDataObj() const {

@@ -10,9 +10,7 @@ HKLInternalSSCC::HKLInternalSSCC()
     : SSCCLabelLookup(RUNTIME_CLASS(TInternalSSCC), "Calicore.Logistica.Documents.InternalSSCC") {}
 
 TInternalSSCC* HKLInternalSSCC::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInternalSSCC)), "HKLInternalSSCC::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TInternalSSCC*>(m_pRecord.get());
+    return RecordAs<TInternalSSCC>("HKLInternalSSCC::GetRecord");
 }
 
 DataObj* HKLInternalSSCC::GetDataObj() const {

@@ -12,10 +12,7 @@ HKLInternalSSCCDelivered::HKLInternalSSCCDelivered()
                           "Calicore.Logistica.Documents.InternalSSCC") {}
 
 TInternalSSCCDetail* HKLInternalSSCCDelivered::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInternalSSCCDetail)),
-                   "HKLInternalSSCCDelivered::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TInternalSSCCDetail*>(m_pRecord.get());
+    return RecordAs<TInternalSSCCDetail>("HKLInternalSSCCDelivered::GetRecord");
 }
 
 DataObj* HKLInternalSSCCDelivered::GetDataObj() const {

@@ -14,10 +14,7 @@ HKLInternalSSCCDetail::HKLInternalSSCCDetail()
 HKLInternalSSCCDetail::~HKLInternalSSCCDetail() = default;
 
 TInternalSSCCDetail* HKLInternalSSCCDetail::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInternalSSCCDetail)),
-                   "HKLInternalSSCCDetail::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TInternalSSCCDetail*>(m_pRecord.get());
+    return RecordAs<TInternalSSCCDetail>("HKLInternalSSCCDetail::GetRecord");
 }
 
 DataObj* HKLInternalSSCCDetail::GetDataObj() const {

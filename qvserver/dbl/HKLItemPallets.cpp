@@ -32,8 +32,7 @@ std::string HKLItemPallets::FormatComboItem(SqlRecord* record) {
 // lists nothing rather than every unit.
 void HKLItemPallets::OnDefineQuery(SelectionType selectionType) {
     erp::TItemsComparableUoM* rec = GetRecord();
-    auto* set =
-        dynamic_cast<TAddOnUoMDerivate*>(rec->GetAddOnFields(RUNTIME_CLASS(TAddOnUoMDerivate)));
+    auto* set = AddOnFieldsOf<TAddOnUoMDerivate>(rec);
     m_pTable->SelectAll();
     if (selectionType < DIRECT_ACCESS || selectionType > COMBO_ACCESS) return;
     if (!TB_ASSERT(set, "HKLItemPallets::OnDefineQuery")) {
@@ -48,11 +47,9 @@ void HKLItemPallets::OnDefineQuery(SelectionType selectionType) {
     }
     m_pTable->AddParam("P3", rec->ComparableUoM);
     if (IsFiltered()) {
-        m_pTable->AddFilterColumn(rec->Item, "");
-        m_pTable->AddParam("P4", rec->Item);
+        m_pTable->AddFilterParam(rec->Item, "P4", "");
     }
-    m_pTable->AddFilterColumn(set->IsPallet, "");
-    m_pTable->AddParam("P5", set->IsPallet);
+    m_pTable->AddFilterParam(set->IsPallet, "P5", "");
 }
 
 void HKLItemPallets::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {

@@ -11,9 +11,7 @@ HKLSupplierSSCC::HKLSupplierSSCC()
                       "Calicore.LogisticaAcquisti.Documents.SupplierSSCC") {}
 
 TSupplierSSCC* HKLSupplierSSCC::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierSSCC)), "HKLSupplierSSCC::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TSupplierSSCC*>(m_pRecord.get());
+    return RecordAs<TSupplierSSCC>("HKLSupplierSSCC::GetRecord");
 }
 
 DataObj* HKLSupplierSSCC::GetDataObj() const {

@@ -12,10 +12,7 @@ HKLSupplierSSCCDelivered::HKLSupplierSSCCDelivered()
                           "Calicore.LogisticaAcquisti.Documents.SupplierSSCC") {}
 
 TSupplierSSCCDetail* HKLSupplierSSCCDelivered::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierSSCCDetail)),
-                   "HKLSupplierSSCCDelivered::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TSupplierSSCCDetail*>(m_pRecord.get());
+    return RecordAs<TSupplierSSCCDetail>("HKLSupplierSSCCDelivered::GetRecord");
 }
 
 DataObj* HKLSupplierSSCCDelivered::GetDataObj() const {

@@ -14,10 +14,7 @@ HKLSupplierSSCCDetail::HKLSupplierSSCCDetail()
 HKLSupplierSSCCDetail::~HKLSupplierSSCCDetail() = default;
 
 TSupplierSSCCDetail* HKLSupplierSSCCDetail::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierSSCCDetail)),
-                   "HKLSupplierSSCCDetail::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TSupplierSSCCDetail*>(m_pRecord.get());
+    return RecordAs<TSupplierSSCCDetail>("HKLSupplierSSCCDetail::GetRecord");
 }
 
 DataObj* HKLSupplierSSCCDetail::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/HKLVuoti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -21,8 +20,7 @@ HKLVuoti::HKLVuoti() : HotKeyLink(RUNTIME_CLASS(TVuoti), "ERP.Items.Documents.It
 }
 
 TVuoti* HKLVuoti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVuoti)), "HKLVuoti::GetRecord");
-    return dynamic_cast<TVuoti*>(m_pRecord.get());
+    return RecordAs<TVuoti>("HKLVuoti::GetRecord");
 }
 
 DataObj* HKLVuoti::GetDataObj() const {
@@ -59,11 +57,9 @@ void HKLVuoti::OnDefineQuery(SelectionType selectionType) {
     TVuoti* rec = GetRecord();
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Empty, rec->Description, selectionType, ComboQuery::NO_CONDITION, "P4");
-    m_pTable->AddFilterColumn(rec->IsEmpty);
-    m_pTable->AddParam("P5", rec->IsEmpty);
+    m_pTable->AddFilterParam(rec->IsEmpty, "P5");
     if (DataBool* flag = KindColumn()) {
-        m_pTable->AddFilterColumn(*flag);
-        m_pTable->AddParam("P3", *flag);
+        m_pTable->AddFilterParam(*flag, "P3");
     }
 }
 

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/HKLWineCodes.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -11,8 +10,7 @@ HKLWineCodes::HKLWineCodes()
     : HotKeyLink(RUNTIME_CLASS(TWineCodes), "Calicore.QVServer.Documents.WineCodes") {}
 
 TWineCodes* HKLWineCodes::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TWineCodes)), "HKLWineCodes::GetRecord");
-    return dynamic_cast<TWineCodes*>(m_pRecord.get());
+    return RecordAs<TWineCodes>("HKLWineCodes::GetRecord");
 }
 
 DataObj* HKLWineCodes::GetDataObj() const {

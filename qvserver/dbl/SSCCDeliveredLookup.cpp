@@ -42,8 +42,7 @@ void SSCCDeliveredLookup::OnDefineQuery(SelectionType selectionType) {
     m_pTable->Select(sale.Customer);
 
     // Without the label columns on the sales lines no line can carry a label.
-    auto* addOn =
-        dynamic_cast<TSaleDocDetailAddOn*>(sale.GetAddOnFields(RUNTIME_CLASS(TSaleDocDetailAddOn)));
+    auto* addOn = AddOnFieldsOf<TSaleDocDetailAddOn>(&sale);
     if (TB_ASSERT(addOn, sscc::MethodName(*this, "OnDefineQuery").c_str()))
         m_pTable->SetFilter(m_pTable->GetColumnName(c.code) + " = " +
                             m_pTable->GetColumnName(GetSaleLineCode(*addOn)));
@@ -66,12 +65,9 @@ void SSCCDeliveredLookup::OnDefineQuery(SelectionType selectionType) {
     if (sscc::IsCodeSearch(selectionType)) {
         m_pTable->AddFilterLike(c.code);
         m_pTable->AddParam("P2", c.code);
-        m_pTable->AddFilterColumn(c.item, "");
-        m_pTable->AddParam("P3", c.item);
-        m_pTable->AddFilterColumn(c.lot, "");
-        m_pTable->AddParam("P4", c.lot);
-        m_pTable->AddFilterColumn(sale.Customer, "");
-        m_pTable->AddParam("P5", sale.Customer);
+        m_pTable->AddFilterParam(c.item, "P3", "");
+        m_pTable->AddFilterParam(c.lot, "P4", "");
+        m_pTable->AddFilterParam(sale.Customer, "P5", "");
         m_pTable->SetFilter(cwsprintf("(%s = ?) OR (%s = ?) OR (%s = ?)", docType.c_str(),
                                       docType.c_str(), docType.c_str()));
         m_pTable->AddParam("P6", sale.DocumentType);

@@ -23,12 +23,10 @@ void SSCCLabelLookup::OnDefineQuery(SelectionType selectionType) {
             m_pTable->AddFilterLike(c.code);
         m_pTable->AddParam("P1", c.code);
         if (m_AllDelivered) {
-            m_pTable->AddFilterColumn(c.customer, "");
-            m_pTable->AddParam("P2", c.customer);
+            m_pTable->AddFilterParam(c.customer, "P2", "");
         }
         if (c.supplier && !m_Supplier.IsEmpty()) {
-            m_pTable->AddFilterColumn(*c.supplier, "");
-            m_pTable->AddParam("P3", *c.supplier);
+            m_pTable->AddFilterParam(*c.supplier, "P3", "");
         }
     }
     sscc::AddDateSelection(*m_pTable, c.closedDate, m_SelectionClosedType, "P4");

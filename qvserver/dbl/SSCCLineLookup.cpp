@@ -25,22 +25,18 @@ void SSCCLineLookup::OnDefineQuery(SelectionType selectionType) {
         else
             m_pTable->AddFilterLike(c.code);
         m_pTable->AddParam("P1", c.code);
-        m_pTable->AddFilterColumn(c.item, "");
-        m_pTable->AddParam("P2", c.item);
+        m_pTable->AddFilterParam(c.item, "P2", "");
         if (!m_Lot.IsEmpty()) {
-            m_pTable->AddFilterColumn(c.lot, "");
-            m_pTable->AddParam("P3", c.lot);
+            m_pTable->AddFilterParam(c.lot, "P3", "");
         }
         if (c.labelSupplier && !m_Supplier.IsEmpty()) {
-            m_pTable->AddFilterColumn(*c.labelSupplier, "");
-            m_pTable->AddParam("P4", *c.labelSupplier);
+            m_pTable->AddFilterParam(*c.labelSupplier, "P4", "");
         }
     }
     sscc::AddDateSelection(*m_pTable, c.labelClosedDate, m_SelectionClosedType, "P5");
     sscc::AddDateSelection(*m_pTable, c.openDate, m_SelectionOpenType, "P6");
     if (m_bOpenLinesOnly) {
-        m_pTable->AddFilterColumn(c.closed, "");
-        m_pTable->AddParam("P7", c.closed);
+        m_pTable->AddFilterParam(c.closed, "P7", "");
     }
 }
 

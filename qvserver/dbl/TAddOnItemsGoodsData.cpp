@@ -17,8 +17,7 @@ int TAddOnItemsGoodsData::BindAddOnFields(int index) {
 
 void TAddOnItemsGoodsData::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (!source.IsKindOf(RUNTIME_CLASS(erp::TItemsGoodsData))) return;
-    const auto* from = dynamic_cast<TAddOnItemsGoodsData*>(
-        source.GetAddOnFields(RUNTIME_CLASS(TAddOnItemsGoodsData)));
+    const auto* from = AddOnFieldsOf<TAddOnItemsGoodsData>(&source);
     if (!from) return;
     RowNo = from->RowNo;
     Bench = from->Bench;

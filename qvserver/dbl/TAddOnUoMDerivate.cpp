@@ -20,8 +20,7 @@ int TAddOnUoMDerivate::BindAddOnFields(int index) {
 // The pallet geometry (layers, bottles per layer, TMC) belongs to the target unit and stays.
 void TAddOnUoMDerivate::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (!source.IsKindOf(RUNTIME_CLASS(erp::TItemsComparableUoM))) return;
-    const auto* from =
-        dynamic_cast<TAddOnUoMDerivate*>(source.GetAddOnFields(RUNTIME_CLASS(TAddOnUoMDerivate)));
+    const auto* from = AddOnFieldsOf<TAddOnUoMDerivate>(&source);
     if (!from) return;
     Empty = from->Empty;
     Description = from->Description;

@@ -9,9 +9,7 @@ IMPLEMENT_DYNCREATE(TCustQuotasDetailAddOn, TSaleLineAddOn)
 
 void TCustQuotasDetailAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (!source.IsKindOf(RUNTIME_CLASS(erp::TCustQuotasDetail))) return;
-    if (const auto* from = dynamic_cast<TCustQuotasDetailAddOn*>(
-            source.GetAddOnFields(RUNTIME_CLASS(TCustQuotasDetailAddOn))))
-        CopyLineValues(*from);
+    if (const auto* from = AddOnFieldsOf<TCustQuotasDetailAddOn>(&source)) CopyLineValues(*from);
 }
 
 }  // namespace hubtables

@@ -21,20 +21,17 @@ int TInvEntriesDetailAddOn::BindAddOnFields(int index) {
 // purchase line knows no own label, so the target keeps its InternalSSCC.
 void TInvEntriesDetailAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (source.IsKindOf(RUNTIME_CLASS(erp::TInventoryEntriesDetail))) {
-        if (const auto* from = dynamic_cast<TInvEntriesDetailAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TInvEntriesDetailAddOn)))) {
+        if (const auto* from = AddOnFieldsOf<TInvEntriesDetailAddOn>(&source)) {
             InternalSSCC = from->InternalSSCC;
             SuppSSCC = from->SuppSSCC;
         }
     } else if (source.IsKindOf(RUNTIME_CLASS(erp::TSaleDocDetail))) {
-        if (const auto* from = dynamic_cast<TSaleDocDetailAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TSaleDocDetailAddOn)))) {
+        if (const auto* from = AddOnFieldsOf<TSaleDocDetailAddOn>(&source)) {
             InternalSSCC = from->InternalSSCC;
             SuppSSCC = from->SuppSSCC;
         }
     } else if (source.IsKindOf(RUNTIME_CLASS(erp::TPurchaseDocDetail))) {
-        if (const auto* from = dynamic_cast<TLogisticPurchaseDocAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TLogisticPurchaseDocAddOn))))
+        if (const auto* from = AddOnFieldsOf<TLogisticPurchaseDocAddOn>(&source))
             SuppSSCC = from->SuppSSCC;
     }
 }

@@ -13,8 +13,7 @@ int TLogisticPurchaseDocAddOn::BindAddOnFields(int index) {
 
 // Any record carrying the set is a purchase line, whatever its class.
 void TLogisticPurchaseDocAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
-    const auto* from = dynamic_cast<TLogisticPurchaseDocAddOn*>(
-        source.GetAddOnFields(RUNTIME_CLASS(TLogisticPurchaseDocAddOn)));
+    const auto* from = AddOnFieldsOf<TLogisticPurchaseDocAddOn>(&source);
     if (!from) return;
     SuppSSCC = from->SuppSSCC;
 }

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TRCalicoreDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -12,8 +11,7 @@ TRCalicoreDefault::TRCalicoreDefault(CAbstractFormDoc* document)
     : TableReader(RUNTIME_CLASS(TCalicoreDefault), document) {}
 
 TCalicoreDefault* TRCalicoreDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCalicoreDefault)), "TRCalicoreDefault::GetRecord");
-    return dynamic_cast<TCalicoreDefault*>(m_pRecord.get());
+    return RecordAs<TCalicoreDefault>("TRCalicoreDefault::GetRecord");
 }
 
 void TRCalicoreDefault::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TRCostoTrasporto.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -21,8 +20,7 @@ TableReader::FindResult TRCostoTrasporto::FindRecord(const DataStr& empty, const
 }
 
 TCostoTrasporto* TRCostoTrasporto::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCostoTrasporto)), "TRCostoTrasporto::GetRecord");
-    return dynamic_cast<TCostoTrasporto*>(m_pRecord.get());
+    return RecordAs<TCostoTrasporto>("TRCostoTrasporto::GetRecord");
 }
 
 void TRCostoTrasporto::OnDefineQuery() {

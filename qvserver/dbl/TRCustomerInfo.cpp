@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TRCustomerInfo.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TRCustomerInfo::FindRecord(const DataStr& customer) {
 }
 
 TCustomerInfo* TRCustomerInfo::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCustomerInfo)), "TRCustomerInfo::GetRecord");
-    return dynamic_cast<TCustomerInfo*>(m_pRecord.get());
+    return RecordAs<TCustomerInfo>("TRCustomerInfo::GetRecord");
 }
 
 void TRCustomerInfo::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TRDistinteVuoti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TRDistinteVuoti::FindRecord(const DataStr& emptyBOM) {
 }
 
 TDistinteVuoti* TRDistinteVuoti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDistinteVuoti)), "TRDistinteVuoti::GetRecord");
-    return dynamic_cast<TDistinteVuoti*>(m_pRecord.get());
+    return RecordAs<TDistinteVuoti>("TRDistinteVuoti::GetRecord");
 }
 
 void TRDistinteVuoti::OnDefineQuery() {
     TDistinteVuoti* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->EmptyBOM);
-    m_pTable->AddParam("P1", rec->EmptyBOM);
+    m_pTable->AddFilterParam(rec->EmptyBOM, "P1");
 }
 
 void TRDistinteVuoti::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TRVuoti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -16,8 +15,7 @@ TableReader::FindResult TRVuoti::FindRecord(const DataStr& empty) {
 }
 
 TVuoti* TRVuoti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVuoti)), "TRVuoti::GetRecord");
-    return dynamic_cast<TVuoti*>(m_pRecord.get());
+    return RecordAs<TVuoti>("TRVuoti::GetRecord");
 }
 
 void TRVuoti::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TRVuotiCustomer.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -20,8 +19,7 @@ TableReader::FindResult TRVuotiCustomer::FindRecord(const DataStr& customer, con
 }
 
 TVuotiCustomer* TRVuotiCustomer::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVuotiCustomer)), "TRVuotiCustomer::GetRecord");
-    return dynamic_cast<TVuotiCustomer*>(m_pRecord.get());
+    return RecordAs<TVuotiCustomer>("TRVuotiCustomer::GetRecord");
 }
 
 void TRVuotiCustomer::OnDefineQuery() {

@@ -31,17 +31,14 @@ int TSaleDocDetailAddOn::BindAddOnFields(int index) {
 // A sale order line has no incidence and no label codes: the target keeps its own.
 void TSaleDocDetailAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (source.IsKindOf(RUNTIME_CLASS(erp::TSaleDocDetail))) {
-        const auto* from = dynamic_cast<TSaleDocDetailAddOn*>(
-            source.GetAddOnFields(RUNTIME_CLASS(TSaleDocDetailAddOn)));
+        const auto* from = AddOnFieldsOf<TSaleDocDetailAddOn>(&source);
         if (!from) return;
         CopyLineValues(*from);
         Incidence = from->Incidence;
         InternalSSCC = from->InternalSSCC;
         SuppSSCC = from->SuppSSCC;
     } else if (source.IsKindOf(RUNTIME_CLASS(erp::TSaleOrdDetails))) {
-        if (const auto* from = dynamic_cast<TSaleOrdDetailsAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TSaleOrdDetailsAddOn))))
-            CopyLineValues(*from);
+        if (const auto* from = AddOnFieldsOf<TSaleOrdDetailsAddOn>(&source)) CopyLineValues(*from);
     }
 }
 

@@ -11,12 +11,9 @@ IMPLEMENT_DYNCREATE(TSaleOrdDetailsAddOn, TSaleLineAddOn)
 
 void TSaleOrdDetailsAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (source.IsKindOf(RUNTIME_CLASS(erp::TSaleOrdDetails))) {
-        if (const auto* from = dynamic_cast<TSaleOrdDetailsAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TSaleOrdDetailsAddOn))))
-            CopyLineValues(*from);
+        if (const auto* from = AddOnFieldsOf<TSaleOrdDetailsAddOn>(&source)) CopyLineValues(*from);
     } else if (source.IsKindOf(RUNTIME_CLASS(erp::TCustQuotasDetail))) {
-        if (const auto* from = dynamic_cast<TCustQuotasDetailAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TCustQuotasDetailAddOn))))
+        if (const auto* from = AddOnFieldsOf<TCustQuotasDetailAddOn>(&source))
             CopyLineValues(*from);
     }
 }

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUCalicoreDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -11,8 +10,7 @@ TUCalicoreDefault::TUCalicoreDefault(CBaseDocument* document, CMessages* message
     : TableUpdater(RUNTIME_CLASS(TCalicoreDefault), document, messages) {}
 
 TCalicoreDefault* TUCalicoreDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCalicoreDefault)), "TUCalicoreDefault::GetRecord");
-    return dynamic_cast<TCalicoreDefault*>(m_pRecord.get());
+    return RecordAs<TCalicoreDefault>("TUCalicoreDefault::GetRecord");
 }
 
 void TUCalicoreDefault::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUDepositControl.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -19,8 +18,7 @@ TableReader::FindResult TUDepositControl::FindRecord(const DataStr& customer,
 }
 
 TDepositControl* TUDepositControl::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDepositControl)), "TUDepositControl::GetRecord");
-    return dynamic_cast<TDepositControl*>(m_pRecord.get());
+    return RecordAs<TDepositControl>("TUDepositControl::GetRecord");
 }
 
 void TUDepositControl::OnDefineQuery() {

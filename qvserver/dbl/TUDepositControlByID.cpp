@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUDepositControlByID.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -19,9 +18,7 @@ TableReader::FindResult TUDepositControlByID::FindRecord(const DataLng& document
 }
 
 TDepositControl* TUDepositControlByID::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDepositControl)),
-              "TUDepositControlByID::GetRecord");
-    return dynamic_cast<TDepositControl*>(m_pRecord.get());
+    return RecordAs<TDepositControl>("TUDepositControlByID::GetRecord");
 }
 
 void TUDepositControlByID::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUInternalSSCC.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,16 +16,13 @@ TableReader::FindResult TUInternalSSCC::FindRecord(const DataStr& code, bool loc
 }
 
 TInternalSSCC* TUInternalSSCC::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInternalSSCC)), "TUInternalSSCC::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TInternalSSCC*>(m_pRecord.get());
+    return RecordAs<TInternalSSCC>("TUInternalSSCC::GetRecord");
 }
 
 void TUInternalSSCC::OnDefineQuery() {
     TInternalSSCC* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->InternalSSCC, "");
-    m_pTable->AddParam("P1", rec->InternalSSCC);
+    m_pTable->AddFilterParam(rec->InternalSSCC, "P1", "");
 }
 
 void TUInternalSSCC::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUSaleOrdTransport.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -16,16 +15,13 @@ TableReader::FindResult TUSaleOrdTransport::FindRecord(const DataLng& id) {
 }
 
 TSaleOrdTransport* TUSaleOrdTransport::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSaleOrdTransport)),
-              "TUSaleOrdTransport::GetRecord");
-    return dynamic_cast<TSaleOrdTransport*>(m_pRecord.get());
+    return RecordAs<TSaleOrdTransport>("TUSaleOrdTransport::GetRecord");
 }
 
 void TUSaleOrdTransport::OnDefineQuery() {
     TSaleOrdTransport* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleOrdId);
-    m_pTable->AddParam("P1", rec->SaleOrdId);
+    m_pTable->AddFilterParam(rec->SaleOrdId, "P1");
 }
 
 void TUSaleOrdTransport::OnPrepareQuery() {

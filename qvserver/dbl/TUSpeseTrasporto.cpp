@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUSpeseTrasporto.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -16,15 +15,13 @@ TableReader::FindResult TUSpeseTrasporto::FindRecord(const DataLng& id) {
 }
 
 TSpeseTrasporto* TUSpeseTrasporto::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSpeseTrasporto)), "TUSpeseTrasporto::GetRecord");
-    return dynamic_cast<TSpeseTrasporto*>(m_pRecord.get());
+    return RecordAs<TSpeseTrasporto>("TUSpeseTrasporto::GetRecord");
 }
 
 void TUSpeseTrasporto::OnDefineQuery() {
     TSpeseTrasporto* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Default_Id);
-    m_pTable->AddParam("P1", rec->Default_Id);
+    m_pTable->AddFilterParam(rec->Default_Id, "P1");
 }
 
 void TUSpeseTrasporto::OnPrepareQuery() {

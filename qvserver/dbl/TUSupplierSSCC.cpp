@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUSupplierSSCC.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,16 +16,13 @@ TableReader::FindResult TUSupplierSSCC::FindRecord(const DataStr& code, bool loc
 }
 
 TSupplierSSCC* TUSupplierSSCC::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierSSCC)), "TUSupplierSSCC::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TSupplierSSCC*>(m_pRecord.get());
+    return RecordAs<TSupplierSSCC>("TUSupplierSSCC::GetRecord");
 }
 
 void TUSupplierSSCC::OnDefineQuery() {
     TSupplierSSCC* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SuppSSCC, "");
-    m_pTable->AddParam("P1", rec->SuppSSCC);
+    m_pTable->AddFilterParam(rec->SuppSSCC, "P1", "");
 }
 
 void TUSupplierSSCC::OnPrepareQuery() {

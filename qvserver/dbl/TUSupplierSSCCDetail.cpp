@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUSupplierSSCCDetail.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -20,10 +19,7 @@ TableReader::FindResult TUSupplierSSCCDetail::FindRecord(const DataStr& code, co
 }
 
 TSupplierSSCCDetail* TUSupplierSSCCDetail::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierSSCCDetail)),
-                   "TUSupplierSSCCDetail::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TSupplierSSCCDetail*>(m_pRecord.get());
+    return RecordAs<TSupplierSSCCDetail>("TUSupplierSSCCDetail::GetRecord");
 }
 
 void TUSupplierSSCCDetail::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUTestaVuoti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -18,9 +17,7 @@ TableReader::FindResult TUTestaVuoti::FindRecord(const DataLng& documentId, cons
 }
 
 TGrigliaVuoti* TUTestaVuoti::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TGrigliaVuoti)), "TUTestaVuoti::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TGrigliaVuoti*>(m_pRecord.get());
+    return RecordAs<TGrigliaVuoti>("TUTestaVuoti::GetRecord");
 }
 
 void TUTestaVuoti::OnDefineQuery() {

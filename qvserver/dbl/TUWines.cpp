@@ -1,6 +1,5 @@
 #include "qvserver/dbl/TUWines.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubtables {
@@ -16,15 +15,13 @@ TableReader::FindResult TUWines::FindRecord(const DataStr& item) {
 }
 
 TWines* TUWines::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TWines)), "TUWines::GetRecord");
-    return dynamic_cast<TWines*>(m_pRecord.get());
+    return RecordAs<TWines>("TUWines::GetRecord");
 }
 
 void TUWines::OnDefineQuery() {
     TWines* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterParam(rec->Item, "P1");
 }
 
 void TUWines::OnPrepareQuery() {

@@ -22,8 +22,7 @@ TCalicoreDefault* DBTCalicoreDefault::GetCalicoreDefault() const {
 void DBTCalicoreDefault::OnDefineQuery() {
     TCalicoreDefault* record = GetCalicoreDefault();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(record->Default_Id, "");
-    m_pTable->AddParam("P1", record->Default_Id);
+    m_pTable->AddFilterParam(record->Default_Id, "P1", "");
 }
 
 void DBTCalicoreDefault::OnPrepareQuery() {

@@ -32,8 +32,7 @@ const DataStr* DBTDistinteVuotiRighe::HeaderCode() const {
 
 void DBTDistinteVuotiRighe::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetPrototype()->EmptyBOM);
-    m_pTable->AddParam("P1", GetPrototype()->EmptyBOM);
+    m_pTable->AddFilterParam(GetPrototype()->EmptyBOM, "P1");
     m_pTable->AddSortColumn(GetPrototype()->Empty);
 }
 

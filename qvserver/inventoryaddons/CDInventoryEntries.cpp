@@ -24,8 +24,7 @@ namespace {
 template <class Reader, class AddOn>
 DataMon SalePriceFrom(Reader& reader, const DataLng& id, const DataInt& line) {
     if (reader.FindRecord(id, line) != TableReader::FOUND) return {};
-    const auto* columns =
-        dynamic_cast<const AddOn*>(reader.GetRecord()->GetAddOnFields(RUNTIME_CLASS(AddOn)));
+    const auto* columns = AddOnFieldsOf<AddOn>(reader.GetRecord());
     return columns ? columns->SalePrice : DataMon();
 }
 

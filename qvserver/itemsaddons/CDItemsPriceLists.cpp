@@ -5,9 +5,9 @@
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TItemsPriceListAddOn.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
-#include "qvserver/itemsaddons/ClassNames.h"
 #include "qvserver/itemsaddons/ItemsAddOnsIds.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -27,9 +27,7 @@ void CDItemsPriceLists::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
         m_pMasterDoc->GetClientDoc(RUNTIME_CLASS(erp::CDItemsPricesPolicies)));
     erp::DBTItemsPriceLists* dbt = prices ? prices->GetDBTItemsPriceLists() : nullptr;
     erp::TItemsPriceLists* price = dbt ? dbt->GetItemsPriceLists() : nullptr;
-    auto* addOn = price ? dynamic_cast<hubtables::TItemsPriceListAddOn*>(
-                              price->GetAddOnFields(RUNTIME_CLASS(hubtables::TItemsPriceListAddOn)))
-                        : nullptr;
+    auto* addOn = price ? AddOnFieldsOf<hubtables::TItemsPriceListAddOn>(price) : nullptr;
     hubtables::TRCalicoreDefault parameters(m_pMasterDoc);
     parameters.FindRecord();
     if (!IsClassNamed(bodyEdit, "CItemsPriceListsBodyEdit") || !addOn ||

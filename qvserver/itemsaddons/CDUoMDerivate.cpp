@@ -10,10 +10,10 @@
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
-#include "qvserver/itemsaddons/ClassNames.h"
 #include "qvserver/itemsaddons/ItemsAddOnsIds.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
@@ -28,9 +28,7 @@ IMPLEMENT_DYNCREATE(CDUoMDerivate, CClientDoc)
 namespace {
 
 TAddOnUoMDerivate* DerivateOf(SqlRecord* unit) {
-    return unit ? dynamic_cast<TAddOnUoMDerivate*>(
-                      unit->GetAddOnFields(RUNTIME_CLASS(TAddOnUoMDerivate)))
-                : nullptr;
+    return unit ? AddOnFieldsOf<TAddOnUoMDerivate>(unit) : nullptr;
 }
 
 }  // namespace
@@ -107,9 +105,7 @@ void CDUoMDerivate::OnBuildDataControlLinks(CTabDialog* tabDialog) {
     if (!parameters.GetRecord()->PalletManagement) return;
     erp::DBTItemsGoodsData* goodsDBT = m_pMasterDoc->GetGoodsDataDBT();
     erp::TItemsGoodsData* goods = goodsDBT ? goodsDBT->GetGoodsData() : nullptr;
-    auto* goodsAddOn = goods ? dynamic_cast<hubtables::TAddOnItemsGoodsData*>(goods->GetAddOnFields(
-                                   RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))
-                             : nullptr;
+    auto* goodsAddOn = goods ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods) : nullptr;
     if (!goodsAddOn || !IsClassNamed(tabDialog, "CUnitsOfMeasureTabDialog")) return;
     // The model keeps no fonts or rectangles: the label and the combo go after the tab's own
     // controls.

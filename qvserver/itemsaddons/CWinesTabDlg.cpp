@@ -25,9 +25,7 @@ namespace {
 hubtables::TAddOnItemsGoodsData* LocationOf(erp::DItems& document) {
     erp::DBTItemsGoodsData* dbt = document.GetGoodsDataDBT();
     erp::TItemsGoodsData* goods = dbt ? dbt->GetGoodsData() : nullptr;
-    return goods ? dynamic_cast<hubtables::TAddOnItemsGoodsData*>(
-                       goods->GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))
-                 : nullptr;
+    return goods ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods) : nullptr;
 }
 
 }  // namespace

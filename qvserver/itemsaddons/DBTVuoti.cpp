@@ -34,8 +34,7 @@ void DBTVuoti::LockContainerData(TVuoti& vuoti) {
 void DBTVuoti::OnDefineQuery() {
     TVuoti* vuoti = GetVuoti();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(vuoti->Empty);
-    m_pTable->AddParam("P1", vuoti->Empty);
+    m_pTable->AddFilterParam(vuoti->Empty, "P1");
     m_pTable->AddSortColumn(vuoti->Empty);
 }
 

@@ -52,12 +52,9 @@ void DBTVuotiCustomer::TakeContainerDefaults() {
 void DBTVuotiCustomer::OnDefineQuery() {
     TVuotiCustomer* data = GetVuotiCustomer();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(data->Empty);
-    m_pTable->AddParam("P1", data->Empty);
-    m_pTable->AddFilterColumn(data->Customer);
-    m_pTable->AddParam("P2", data->Customer);
-    m_pTable->AddFilterColumn(data->CustSuppType);
-    m_pTable->AddParam("P3", data->CustSuppType);
+    m_pTable->AddFilterParam(data->Empty, "P1");
+    m_pTable->AddFilterParam(data->Customer, "P2");
+    m_pTable->AddFilterParam(data->CustSuppType, "P3");
     m_pTable->AddSortColumn(data->Empty);
     m_pTable->AddSortColumn(data->Customer);
     m_pTable->AddSortColumn(data->CustSuppType);

@@ -25,8 +25,7 @@ erp::TItem* DBTWines::GetItem() const {
 void DBTWines::OnDefineQuery() {
     TWines* wines = GetWines();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(wines->Item);
-    m_pTable->AddParam("P1", wines->Item);
+    m_pTable->AddFilterParam(wines->Item, "P1");
     m_pTable->AddSortColumn(wines->Item);
 }
 

@@ -8,20 +8,11 @@
 #include "qvserver/itemsaddons/CDWines.h"
 #include "qvserver/itemsaddons/CSubTipologiaEnumCombo.h"
 #include "tbgenlib/EnumItems.h"
-#include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace hubitemshooks {
-
-class AddOnInterface : public AddOnInterfaceObj {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override;
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
 
 namespace {
 
@@ -70,10 +61,13 @@ const EnumItemsRegistrar kWineSubTypes(CSubTipologiaEnumCombo::kWineSubTypeTag,
 
 }  // namespace
 
-void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                                          const CTBNamespace& library) {
-    AttachClientDocsByTable(document, clientDocs, library, AttachTable());
-}
+class AddOnInterface : public HookLibraryInterface {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace hubitemshooks
 

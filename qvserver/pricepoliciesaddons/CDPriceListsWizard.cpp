@@ -1,7 +1,6 @@
 #include "qvserver/pricepoliciesaddons/CDPriceListsWizard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "qvserver/dbl/TRCalicoreDefault.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CDiagnostic.h"
@@ -24,16 +24,9 @@ IMPLEMENT_DYNCREATE(CDPriceListsWizard, CClientDoc)
 
 namespace {
 
-bool SameText(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 bool IsOneOf(const char* className, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(),
-                       [className](const char* name) { return SameText(className, name); });
+                       [className](const char* name) { return EqualNoCase(className, name); });
 }
 
 // Rows of item-supplier and item-customer prices are not the wizard's price lists.
@@ -96,8 +89,7 @@ void CDPriceListsWizard::UpdateRow(const erp::TItemsPriceLists& row, double exci
         TableReader::FOUND)
         return;
     erp::TItemsPriceLists* found = m_pUpdater->GetRecord();
-    auto* addOn = dynamic_cast<hubtables::TItemsPriceListAddOn*>(
-        found->GetAddOnFields(RUNTIME_CLASS(hubtables::TItemsPriceListAddOn)));
+    auto* addOn = AddOnFieldsOf<hubtables::TItemsPriceListAddOn>(found);
     if (!addOn) {
         m_pUpdater->Free();
         return;

@@ -1,6 +1,6 @@
 #include "qvserver/saleordersaddons/CAccisaEventMng.h"
 
-#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+#include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 
 namespace hubsaleordershooks {
 

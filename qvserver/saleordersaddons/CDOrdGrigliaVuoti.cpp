@@ -25,9 +25,9 @@ constexpr const char* kImported = "Aggiornata la situazione vuoti.";
 constexpr DWORD kQuotationSource = 4;
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CDOrdGrigliaVuoti, CDOrdQuotaGrigliaVuoti)
+IMPLEMENT_DYNCREATE(CDOrdGrigliaVuoti, hubparts::CDOrdQuotaGrigliaVuoti)
 
-CDOrdGrigliaVuoti::CDOrdGrigliaVuoti() : CDOrdQuotaGrigliaVuoti(SaleOrderGridKind()) {
+CDOrdGrigliaVuoti::CDOrdGrigliaVuoti() : CDOrdQuotaGrigliaVuoti(hubparts::SaleOrderGridKind()) {
     MapLineControls({14949, 14948}, {14703, 14664, 14888, 14652, 14887, 14655, 14702, 14676},
                     {14704, 14679, 14883, 14671, 41213}, {14707, 14669});
     BeginMessageMap().Command(ID_RICALCOLO_IMPORTAZIONE_OFFERTE,
@@ -52,12 +52,11 @@ DBTSlaveBuffered* CDOrdGrigliaVuoti::GetLinesDBT() const {
     return m_pSalesOrder ? m_pSalesOrder->GetLinesDBT() : nullptr;
 }
 
-bool CDOrdGrigliaVuoti::LineOf(SqlRecord* record, GridLine& line) const {
+bool CDOrdGrigliaVuoti::LineOf(SqlRecord* record, hubparts::GridLine& line) const {
     auto* typed = dynamic_cast<erp::TSaleOrdDetails*>(record);
     if (!typed) return false;
-    line = MakeGridLine(*typed, typed->SaleOrdId,
-                        dynamic_cast<hubtables::TSaleLineAddOn*>(
-                            typed->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleOrdDetailsAddOn))));
+    line = hubparts::MakeGridLine(*typed, typed->SaleOrdId,
+                                  AddOnFieldsOf<hubtables::TSaleOrdDetailsAddOn>(typed));
     return true;
 }
 
@@ -100,7 +99,7 @@ bool CDOrdGrigliaVuoti::IsBlocked() const {
     return header && (header->Delivered || header->Invoiced);
 }
 
-void CDOrdGrigliaVuoti::CopyExciseFromQuotation(GridLine& line) {
+void CDOrdGrigliaVuoti::CopyExciseFromQuotation(hubparts::GridLine& line) {
     const auto* orderLine = dynamic_cast<const erp::TSaleOrdDetails*>(line.record);
     if (!orderLine || !line.addOn || orderLine->CustQuotaId.IsEmpty() ||
         orderLine->CustQuotaSubId.IsEmpty())
@@ -108,8 +107,7 @@ void CDOrdGrigliaVuoti::CopyExciseFromQuotation(GridLine& line) {
     hubtables::TRCustQuotasDetailForSubId reader(m_pServerDocument);
     if (reader.FindRecord(orderLine->CustQuotaId, orderLine->CustQuotaSubId) != TableReader::FOUND)
         return;
-    const auto* from = dynamic_cast<const hubtables::TCustQuotasDetailAddOn*>(
-        reader.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TCustQuotasDetailAddOn)));
+    const auto* from = AddOnFieldsOf<hubtables::TCustQuotasDetailAddOn>(reader.GetRecord());
     if (!from) return;
     line.addOn->InlandDuty = from->InlandDuty;
     line.addOn->MarkState = from->MarkState;

@@ -1,7 +1,7 @@
 #pragma once
 // The empties grid of the host's sale orders; it also takes over the manual empties and the
 // excise of a customer quotation loaded into the order.
-#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+#include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 
 namespace erp {
 class DSalesOrder;
@@ -13,7 +13,7 @@ namespace hubsaleordershooks {
 // Posted to the order's frame once a quotation has been loaded into it.
 constexpr UINT ID_RICALCOLO_IMPORTAZIONE_OFFERTE = 28135;
 
-class TB_EXPORT CDOrdGrigliaVuoti : public CDOrdQuotaGrigliaVuoti {
+class TB_EXPORT CDOrdGrigliaVuoti : public hubparts::CDOrdQuotaGrigliaVuoti {
     DECLARE_DYNCREATE(CDOrdGrigliaVuoti)
 public:
     CDOrdGrigliaVuoti();
@@ -34,11 +34,11 @@ public:
 protected:
     erp::CInvoiceDoc* GetInvoiceDoc() const override;
     DBTSlaveBuffered* GetLinesDBT() const override;
-    bool LineOf(SqlRecord* record, GridLine& line) const override;
+    bool LineOf(SqlRecord* record, hubparts::GridLine& line) const override;
     DataStr HeaderPriceList() const override;
     DataEnum HeaderCustSuppType() const override;
     DataStr HeaderCustSupp() const override;
-    void CopyExciseFromQuotation(GridLine& line) override;
+    void CopyExciseFromQuotation(hubparts::GridLine& line) override;
 
 private:
     erp::TSalesOrder* GetHeader() const;

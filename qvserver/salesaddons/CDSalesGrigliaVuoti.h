@@ -1,26 +1,29 @@
 #pragma once
 // The empties grid of the host's sales documents (delivery notes, invoices, receipts, returns,
-// credit notes and their empties-only variants): the rows rebuilt from the document lines,
-// the document's keys and storage handed to the base, the customer's empties stock, and the
-// line calculations (packs, pallets, excise, profitability) run as the user edits the lines.
-#include <cstdint>
+// credit notes and their empties-only variants): the rows rebuilt from the document lines and
+// the document's keys and storage handed to the base. Each other concern has its own part,
+// which the members below hand over to: the line calculations, the customer's empties stock,
+// the deposits, the carry-over across invoicing, the window, and the save (whose road
+// SalesGridSave.h writes down).
 #include <filesystem>
-#include <functional>
 #include <initializer_list>
-#include <memory>
-#include <optional>
-#include <vector>
+#include <string>
 
 #include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/LineColumns.h"
+#include "qvserver/salesaddons/CustomerEmptiesStock.h"
+#include "qvserver/salesaddons/SalesCarryOver.h"
+#include "qvserver/salesaddons/SalesDeposits.h"
+#include "qvserver/salesaddons/SalesGridInterface.h"
+#include "qvserver/salesaddons/SalesGridSave.h"
+#include "qvserver/salesaddons/SalesLineCalculations.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
-#include "tbges/TableReader.h"
 
 namespace erp {
 class DSaleDoc;
 class TInventoryReasons;
-class TRItemsComparableUoM;
 class TSaleDoc;
 class TSaleDocDetail;
 class TUItemsStorageQty;
@@ -34,8 +37,6 @@ class SqlTable;
 
 namespace hubsaleshooks {
 
-class CDScadenze;
-
 // Commands the grid answers besides the line controls' value changes.
 constexpr UINT ID_MOV_MAG_CONSEGNA_VUOTI = 28133;
 constexpr UINT ID_MOV_MAG_RESO_VUOTI = 28134;
@@ -45,9 +46,9 @@ constexpr UINT ID_GENERA_RIGHE_VUOTI = 28141;
 constexpr UINT ID_RECALCULATE_ACCISA = 35235;
 constexpr UINT ID_CONTROLLO_SPESE_INCASSO = 42018;
 constexpr UINT ID_SEDE_CHANGED = 35402;
-constexpr UINT IDC_LINE_PALLET = 41207;
-constexpr UINT IDC_LINE_PALLET_NO = 41208;
-constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
+constexpr UINT IDC_LINE_PALLET = hubparts::IDC_LINE_PALLET;
+constexpr UINT IDC_LINE_PALLET_NO = hubparts::IDC_LINE_PALLET_NO;
+constexpr UINT IDC_LINE_PALLET_AUTO = hubparts::IDC_LINE_PALLET_AUTO;
 constexpr UINT IDC_SALE_DOC_TAB_MANAGER = 16582;
 constexpr UINT IDC_RIEPILOGATO = 41218;
 
@@ -78,40 +79,46 @@ public:
 
     bool OnOkEdit() override { return true; }
     bool OnAttachData() override;
-    bool OnBeforeOkTransaction() override;
-    bool OnOkTransaction() override;
+    bool OnBeforeOkTransaction() override { return m_Save.OnBeforeOkTransaction(); }
+    bool OnOkTransaction() override { return m_Save.OnOkTransaction(); }
     bool OnPrepareAuxData() override;
-    bool OnExtraNewTransaction() override;
-    bool OnExtraEditTransaction() override;
-    bool OnExtraDeleteTransaction() override;
+    bool OnExtraNewTransaction() override { return m_Save.OnExtraNewTransaction(); }
+    bool OnExtraEditTransaction() override { return m_Save.OnExtraEditTransaction(); }
+    bool OnExtraDeleteTransaction() override { return m_Save.OnExtraDeleteTransaction(); }
 
     // The empties tab, the customer buttons, the line columns and the summarised check box.
-    void Customize() override;
-    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
-    void OnBuildDataControlLinks(CAbstractFormView* view) override;
+    void Customize() override { m_Interface.Customize(); }
+    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override {
+        m_Interface.CustomizeBodyEdit(bodyEdit);
+    }
+    void OnBuildDataControlLinks(CAbstractFormView* view) override {
+        m_Interface.OnBuildDataControlLinks(view);
+    }
     using hubparts::CDGrigliaVuoti::OnBuildDataControlLinks;
     // A document already summarised into an invoice keeps its grid as it is.
-    void OnDisableControlsForEdit() override;
+    void OnDisableControlsForEdit() override { m_Interface.OnDisableControlsForEdit(); }
     void OnGoInBrowseMode() override;
     // Leaves the empties tab for the lines tab.
-    void CheckTabbedActive();
+    void CheckTabbedActive() { m_Interface.CheckTabbedActive(); }
     // The empties-only delivery note and return list only their own documents.
-    void OnPrepareBrowser(SqlTable* table) override;
-    void OnPrepareFindQuery(SqlTable* table) override;
+    void OnPrepareBrowser(SqlTable* table) override { m_Interface.ApplyBrowseFilters(table); }
+    void OnPrepareFindQuery(SqlTable* table) override { m_Interface.ApplyBrowseFilters(table); }
     // The sale invoice's report gets the earliest date of the documents it was made from.
-    bool OnRunReport(CWoormInfo* info) override;
+    bool OnRunReport(CWoormInfo* info) override { return m_Interface.OnRunReport(info); }
 
     // The PDF copy of a printed sale invoice under the parameters' folder, one folder per year.
-    void DoPrintReportPDF(erp::DSaleDoc* document);
+    void DoPrintReportPDF(erp::DSaleDoc* document) { m_Interface.DoPrintReportPDF(document); }
     // Where the copy goes: empty when there is no folder or no name can be made of the data.
     static std::filesystem::path PercorsoCopiaPDF(const DataStr& folder, const DataDate& date,
                                                   const std::string& docType,
-                                                  const DataStr& docNumber);
+                                                  const DataStr& docNumber) {
+        return SalesGridInterface::PercorsoCopiaPDF(folder, date, docType, docNumber);
+    }
 
     // Rebuild of the rows from the document lines: 1 done, 0 refused (the document is
     // already summarised into an invoice).
     int GeneraRigheVuoti() override;
-    void CalcolaQtaVuoti() override;
+    void CalcolaQtaVuoti() override { m_Lines.CalcolaQtaVuoti(); }
     DataStr RitornaCustomer() override;
     DataLng RitornaDocument_Id() override;
     DataEnum RitornaDocType() override;
@@ -127,84 +134,102 @@ public:
     void OnSedeChanged();
     int CercaVuotiConsegnati();
     int CercaVuotiResi();
-    int AlmenoUnVuoto();
+    int AlmenoUnVuoto() { return m_Save.AlmenoUnVuoto(); }
     // The row's totals into (out of, with the subtract flag) the customer's empties stock.
-    void RiempiQtaVuoti(hubtables::TGrigliaVuotiDetail* row, int subtract);
-    void RiempiVuotiTmp(int subtract);
+    void RiempiQtaVuoti(hubtables::TGrigliaVuotiDetail* row, int subtract) {
+        m_Stock.RiempiQtaVuoti(row, subtract);
+    }
+    void RiempiVuotiTmp(int subtract) { m_Stock.RiempiVuotiTmp(subtract); }
     // After a change of customer: the deposit lines take their item's description again.
-    void RefreshRows();
+    void RefreshRows() { m_Lines.RefreshRows(); }
 
     // Save checks: the deposit line (true when the document's deposit lines were brought up
     // to date), the stamp duty on the deposit total, collection charges of negative
     // documents, the customer's stock rows and the returns above his stock (the message,
     // empty when none).
-    bool AggiungiCauzioni();
-    void AggiungiBolloCauzioni();
-    bool ControlloSpeseIncasso();
-    void OnControlloSpeseIncasso();
-    bool ControlloMagazzinoVuoti();
-    DataStr ControllaGiacenze();
-    bool MessaggioCauzioni();
-    DataStr RecuperaOffSetCauzioni();
+    bool AggiungiCauzioni() { return m_Deposits.AggiungiCauzioni(); }
+    void AggiungiBolloCauzioni() { m_Deposits.AggiungiBolloCauzioni(); }
+    bool ControlloSpeseIncasso() { return m_Deposits.ControlloSpeseIncasso(); }
+    void OnControlloSpeseIncasso() { m_Deposits.ControlloSpeseIncasso(); }
+    bool ControlloMagazzinoVuoti() { return m_Stock.ControlloMagazzinoVuoti(); }
+    DataStr ControllaGiacenze() { return m_Stock.ControllaGiacenze(); }
+    bool MessaggioCauzioni() { return m_Deposits.MessaggioCauzioni(); }
+    DataStr RecuperaOffSetCauzioni() { return m_Deposits.RecuperaOffSetCauzioni(); }
 
     // Postings after the save.
-    bool CercaVuotiPerdere();
-    void AggiornaVuotiTmp(int subtract);
+    bool CercaVuotiPerdere() { return m_Save.CercaVuotiPerdere(); }
+    void AggiornaVuotiTmp(int subtract) { m_Stock.AggiornaVuotiTmp(subtract); }
     UpdateMngVuoti* GetUpdateMngVuoti() const;
     bool IsAggiornamentoVuotiTmp() const { return m_bAggiornamentoVuotiTmp; }
     CAbstractFormDoc* GetCallerDoc() const { return m_pCallerDoc; }
+    // The parts the posting operation works with.
+    SalesGridSave& GetSave() { return m_Save; }
+    CustomerEmptiesStock& GetStock() { return m_Stock; }
+    // Whether the document has at least one empties row to post, as the operations last saw.
+    bool HasEmptiesToPost() const { return m_bAlmenoUnVuoto; }
+    void SetEmptiesToPost(bool any) { m_bAlmenoUnVuoto = any; }
 
     // Line calculations; a null line does nothing.
-    void CalcolaQtaVuoti(erp::TSaleDocDetail* line, int detailFlag);
-    void PreparaLinePerGestioneVuoti(erp::TSaleDocDetail* line);
-    void PreparaLinePerGestioneVuoti();
-    void DoQuantity(erp::TSaleDocDetail* line);
-    void DoNrPedane(erp::TSaleDocDetail* line);
-    void DoCodicePedana(erp::TSaleDocDetail* line);
-    void DoItem(erp::TSaleDocDetail* line);
-    void DoUnitValue(erp::TSaleDocDetail* line, int fromValueChange);
-    void CaricaDatiAccisa(erp::TSaleDocDetail* line);
-    void RicalcolaAccisa(int copyFromReference);
-    void ReCalculateLine();
-    void DoOpenMovMag(const DataLng& entryId);
+    void CalcolaQtaVuoti(erp::TSaleDocDetail* line, int detailFlag) {
+        m_Lines.CalcolaQtaVuoti(line, detailFlag);
+    }
+    void PreparaLinePerGestioneVuoti(erp::TSaleDocDetail* line) {
+        m_Lines.PreparaLinePerGestioneVuoti(line);
+    }
+    void PreparaLinePerGestioneVuoti() { m_Lines.PreparaLinePerGestioneVuoti(); }
+    void DoQuantity(erp::TSaleDocDetail* line) { m_Lines.DoQuantity(line); }
+    void DoNrPedane(erp::TSaleDocDetail* line) { m_Lines.DoNrPedane(line); }
+    void DoCodicePedana(erp::TSaleDocDetail* line) { m_Lines.DoCodicePedana(line); }
+    void DoItem(erp::TSaleDocDetail* line) { m_Lines.DoItem(line); }
+    void DoUnitValue(erp::TSaleDocDetail* line, int fromValueChange) {
+        m_Lines.DoUnitValue(line, fromValueChange);
+    }
+    void CaricaDatiAccisa(erp::TSaleDocDetail* line) { m_Lines.CaricaDatiAccisa(line); }
+    void RicalcolaAccisa(int copyFromReference) { m_Lines.RicalcolaAccisa(copyFromReference); }
+    void ReCalculateLine() { m_Lines.ReCalculateLine(); }
+    void DoOpenMovMag(const DataLng& entryId) { m_Interface.DoOpenMovMag(entryId); }
 
     // Named events of the excise.
-    void OnCalculateCustomAccisa(erp::TSaleDocDetail* line);
-    void OnCaricaDatiAccisa(erp::TSaleDocDetail* line);
+    void OnCalculateCustomAccisa(erp::TSaleDocDetail* line) { m_Lines.DoUnitValue(line, 1); }
+    void OnCaricaDatiAccisa(erp::TSaleDocDetail* line) { m_Lines.CaricaDatiAccisa(line); }
 
     // Set by the sale-orders fulfilment hook on the documents its batch makes.
     void SetFromFulfilment(int fromFulfilment) { m_nFromFulfilment = fromFulfilment; }
     int GetFromFulfilment() const { return m_nFromFulfilment; }
-    const DataStr& GetLoanDeliveryReason() const { return m_LoanDeliveryReason; }
-    const DataStr& GetLoanReturnReason() const { return m_LoanReturnReason; }
-    const DataStr& GetLoanSellReason() const { return m_LoanSellReason; }
-    const DataStr& GetLoanInventoryReason() const { return m_LoanInventoryReason; }
+    const DataStr& GetLoanDeliveryReason() const { return m_Interface.LoanDeliveryReason(); }
+    const DataStr& GetLoanReturnReason() const { return m_Interface.LoanReturnReason(); }
+    const DataStr& GetLoanSellReason() const { return m_Interface.LoanSellReason(); }
+    const DataStr& GetLoanInventoryReason() const { return m_Interface.LoanInventoryReason(); }
     hubparts::RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
-        return m_pRegistrazioneVuoti;
+        return m_pRegistrazioneVuoti.get();
     }
     int GetRigheGenerate() const { return m_bRigheGenerate; }
 
     // Handlers of the line controls and commands.
-    void OnItemChanged();
+    void OnItemChanged() { m_Lines.OnItemChanged(); }
     // A new return from customer takes the reason-derived flag (ToBeInvoiced) of `reason`
     // (none: cleared); other documents and modes are left alone.
-    void DoEntryReasonHeadData(const erp::TInventoryReasons* reason);
-    void OnInvRsnChanged();
-    void OnQuantityChanged();
-    void OnUnitValueChanged();
-    void OnDiscountChanged();
-    void OnControlloPrezzo();
-    void OnControlloDiscount();
-    void OnPedaneAutoChanged();
-    void OnNrPedaneChanged();
-    void OnCodicePedanaChanged();
-    void OnRecalculateAccisa();
-    void OnOpenMovMagConsegnaVuoti();
-    void OnOpenMovMagResoClientiVuoti();
+    void DoEntryReasonHeadData(const erp::TInventoryReasons* reason) {
+        m_Lines.DoEntryReasonHeadData(reason);
+    }
+    void OnInvRsnChanged() { m_Lines.OnInvRsnChanged(); }
+    void OnQuantityChanged() { m_Lines.OnQuantityChanged(); }
+    void OnUnitValueChanged() { m_Lines.OnUnitValueChanged(); }
+    void OnDiscountChanged() { m_Lines.OnDiscountChanged(); }
+    void OnControlloPrezzo() { m_Lines.OnControlloPrezzo(); }
+    void OnControlloDiscount() { m_Lines.OnControlloDiscount(); }
+    void OnPedaneAutoChanged() { m_Lines.OnPedaneAutoChanged(); }
+    void OnNrPedaneChanged() { m_Lines.OnNrPedaneChanged(); }
+    void OnCodicePedanaChanged() { m_Lines.OnCodicePedanaChanged(); }
+    void OnRecalculateAccisa() { m_Lines.RicalcolaAccisa(0); }
+    void OnOpenMovMagConsegnaVuoti() { m_Interface.OnOpenMovMagConsegnaVuoti(); }
+    void OnOpenMovMagResoClientiVuoti() { m_Interface.OnOpenMovMagResoClientiVuoti(); }
 
     // Import recalculations. A loader names the document it loaded from before it sends the
     // command; without it the documents the lines refer to are the sources.
-    void SetImportSource(const DataLng& documentId, const DataEnum& docType);
+    void SetImportSource(const DataLng& documentId, const DataEnum& docType) {
+        m_CarryOver.SetImportSource(documentId, docType);
+    }
     void RicalcoloPerImportazioneFatture();
     void RicalcoloPerImportazioneOrdine();
     void RicalcoloPerReturnCustomer();
@@ -216,142 +241,58 @@ public:
 
 protected:
     // Carry-over from the delivery documents an invoice or credit note collects.
-    bool VuotiInFattura();
-    bool VuotiInBolla(const DataLng& documentId, bool returnsOnly);
-    void RiportaResiInFattura(const DataLng& documentId, bool returnsOnly);
-    void RiportaManualiInFattura(const DataLng& documentId, bool returnsOnly);
-    void RiportaVuotiCollegati();
+    bool VuotiInFattura() { return m_CarryOver.VuotiInFattura(); }
+    bool VuotiInBolla(const DataLng& documentId, bool returnsOnly) {
+        return m_CarryOver.VuotiInBolla(documentId, returnsOnly);
+    }
+    void RiportaResiInFattura(const DataLng& documentId, bool returnsOnly) {
+        m_CarryOver.RiportaResiInFattura(documentId, returnsOnly);
+    }
+    void RiportaManualiInFattura(const DataLng& documentId, bool returnsOnly) {
+        m_CarryOver.RiportaManualiInFattura(documentId, returnsOnly);
+    }
+    void RiportaVuotiCollegati() { m_CarryOver.RiportaVuotiCollegati(); }
     // Release of the collected rows and returns when the invoice or credit note goes.
-    void DeleteCrossDeferredInvoice();
-    bool UpdateFlagInvoiced(const DataLng& documentId);
-    bool DeleteFlagInvoiced(const DataLng& documentId);
+    void DeleteCrossDeferredInvoice() { m_CarryOver.DeleteCrossDeferredInvoice(); }
+    bool UpdateFlagInvoiced(const DataLng& documentId) {
+        return m_CarryOver.UpdateFlagInvoiced(documentId);
+    }
+    bool DeleteFlagInvoiced(const DataLng& documentId) {
+        return m_CarryOver.DeleteFlagInvoiced(documentId);
+    }
     using hubparts::CDGrigliaVuoti::RiportaVuotiManuali;
-    void RiportaVuotiManuali(int kind);
-    void RiportaResiDaImportazione(int kind, const DataEnum& sourceType, const DataLng& sourceId);
+    void RiportaVuotiManuali(int kind) { m_CarryOver.RiportaVuotiManuali(kind); }
+    void RiportaResiDaImportazione(int kind, const DataEnum& sourceType, const DataLng& sourceId) {
+        m_CarryOver.RiportaResiDaImportazione(kind, sourceType, sourceId);
+    }
 
 private:
-    friend class UpdateMngVuoti;
-
-    // What one write of the customer's stock moved, so that it can be taken out exactly.
-    struct StockMove {
-        int year;
-        int period;
-        DataStr item;
-        DataStr storage;
-        DataStr customer;
-        double delivered;
-        double returned;
-    };
+    // The grid's parts work on its state and on the base's as the grid itself would.
+    friend class CustomerEmptiesStock;
+    friend class SalesCarryOver;
+    friend class SalesDeposits;
+    friend class SalesGridInterface;
+    friend class SalesGridSave;
+    friend class SalesLineCalculations;
 
     erp::DSaleDoc* GetSaleDoc() const;
     erp::TSaleDoc* GetHeader() const;
     erp::TSaleDocDetail* GetCurrentLine() const;
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line);
-    static bool IsExciseLine(const erp::TSaleDocDetail& line);
-    bool IsReturnEmptyItem(const DataStr& item) const;
-    bool IsDepositItem(const DataStr& item);
-    void AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways);
-    bool IsLotManaged(const erp::TSaleDocDetail& line);
-    CDScadenze* GetScadenze() const;
-    void AggiornaScadenze();
-    void ApplyHeaderReason();
-    void RicalcoloLotto(erp::TSaleDocDetail& line);
-    void RestoreFromItem(erp::TSaleDocDetail& line);
-    // The container that one unit of the item's comparable unit stands for (found: the unit
-    // exists, also with no container).
-    bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
-    void IncludiRiga(erp::TSaleDocDetail& line);
-    bool HasRow(bool delivered);
-    void SwitchReports();
-    void ReadLoanReasons();
-    void RecalculateLine(erp::TSaleDocDetail* line);
-    void RefreshTotals();
-    bool HasExcise(const DataStr& item);
-    // The excise amount of the line as its price list says, profitability on the sale price.
-    void ApplyExcise(erp::TSaleDocDetail& line);
-    // The customer's typical price or discount of the line's item, asked before it is written.
-    void ControlloTipico(bool price);
-    void OpenMovMag(const DataLng& entryId, const char* missing);
-    bool IsContainerOrBill(const DataStr& code);
-    // The excise columns of the sales line the line was made from.
-    void CopyExciseFromReference(erp::TSaleDocDetail& line);
-
-    // The host's flags, as the stand-in host has them: a document is issued by its save (its
-    // number is final then), and it moves goods when it carries an inventory reason.
-    bool IsIssued() const;
-    bool IsIssueNow() const;
-    bool MovesInventory() const;
     bool IsEditMode() const;
     bool IsDocType(std::initializer_list<DWORD> types) const;
-    bool IsDepositDisabledCustomer();
-    bool IsDepositLine(const erp::TSaleDocDetail& line) const;
-    void CancellaRigheCauzioni();
-    void RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amount);
-    bool AppendiRigheCauzioni(double amount);
-    // The deposit total passes the credit or debit limits: the stamp duty is due.
-    bool IsBolloDovuto(double amount);
-    void RefreshFromFulfilment();
-    void MostraGiacenze(const DataStr& text, bool refuse);
-    // The stock row of the container for the customer in the current period; its key is
-    // filled when not found.
-    TableReader::FindResult FindStock(erp::TUItemsStorageQty& stock, const DataStr& container,
-                                      bool lock);
-    void MoveStock(const StockMove& move);
-    void UndoProvisionalStock();
-    // The step in a savepoint of the open transaction, released when it went through.
-    bool InSavepoint(const std::function<bool()>& step);
-    // The extra step's own transaction around `step`; `failure` is said when it fails.
-    bool InExtraTransaction(const std::function<bool()>& step, const char* failure);
-    void ClearUnissuedNumber();
-    // Declares, binds and sets the filters of the empties-only documents on a query of the
-    // sales documents.
-    void ApplyBrowseFilters(SqlTable* table);
-    void AnswerPrintRequest();
-    bool ExtraEditPostings();
-
-    // A stored row of another document, by its key.
-    struct SourceRow {
-        std::int32_t documentId;
-        DWORD docType;
-        int line;
-        bool operator==(const SourceRow&) const = default;
-    };
-    struct SourceDocument {
-        DataLng id;
-        DataEnum type;
-    };
-    // The other documents the lines were made from, in the order of their first line.
-    std::vector<SourceDocument> DocumentiCollegati() const;
-    // The stored rows of a collected document, of its delivery types or returns only.
-    void QueryCollected(SqlTable& table, hubtables::TGrigliaVuotiDetail& rec,
-                        const DataLng& documentId, bool returnsOnly, std::optional<bool> automatic);
-    hubtables::TGrigliaVuotiDetail* FindAutomaticRow(const hubtables::TGrigliaVuotiDetail& source);
-    bool IsCarried(const hubtables::TGrigliaVuotiDetail& source) const;
-    void Carried(const hubtables::TGrigliaVuotiDetail& source);
-    // Inside the save's transaction: a refused save marks nothing.
-    bool ScriviFlagInvoiced();
-    bool SetHeaderInvoiced(const DataLng& documentId, bool invoiced);
-    void ResetInvoiced(const DataLng& documentId, bool returnsOnly);
-    std::vector<SourceDocument> ImportSources(int kind) const;
+    bool HasRow(bool delivered);
     void RicalcoloPerImportazione(int kind, bool matches);
 
     CAbstractFormDoc* m_pSaleDocument = nullptr;
     int m_nFromFulfilment = 0;
-    DataStr m_LoanDeliveryReason;
-    DataStr m_LoanReturnReason;
-    DataStr m_LoanSellReason;
-    DataStr m_LoanInventoryReason;
-    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
-    // What the save's provisional update of the customer's stock moved.
-    std::vector<StockMove> m_ProvisionalStock;
-    bool m_bRecordStock = false;
-    // Whether the document's stamp charges hold the deposit's stamp duty; unknown until the
-    // first save check of the record, which takes it from the stored grid.
-    std::optional<bool> m_bBolloCauzioni;
-    // Rows of other documents carried into this one, marked `Invoiced` when the save commits.
-    std::vector<SourceRow> m_CarriedRows;
-    std::optional<SourceDocument> m_ImportSource;
     bool m_bImporting = false;
+    SalesLineCalculations m_Lines{*this};
+    CustomerEmptiesStock m_Stock{*this};
+    SalesDeposits m_Deposits{*this};
+    SalesCarryOver m_CarryOver{*this};
+    SalesGridInterface m_Interface{*this};
+    SalesGridSave m_Save{*this};
 };
 
 }  // namespace hubsaleshooks

@@ -29,9 +29,7 @@ bool CDScadenze::OnAttachData() {
 }
 
 hubtables::TSaleDocPymtSchedAddOn* CDScadenze::AddOnOf(erp::TSaleDocPymtSched* instalment) {
-    return instalment ? dynamic_cast<hubtables::TSaleDocPymtSchedAddOn*>(instalment->GetAddOnFields(
-                            RUNTIME_CLASS(hubtables::TSaleDocPymtSchedAddOn)))
-                      : nullptr;
+    return instalment ? AddOnFieldsOf<hubtables::TSaleDocPymtSchedAddOn>(instalment) : nullptr;
 }
 
 bool CDScadenze::RateManuali() const {

@@ -4,20 +4,11 @@
 #include "qvserver/salesaddons/CDSalesDocDeleting.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 #include "qvserver/salesaddons/CDScadenze.h"
-#include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace hubsaleshooks {
-
-class AddOnInterface : public AddOnInterfaceObj {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override;
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
 
 namespace {
 
@@ -47,10 +38,13 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
 
 }  // namespace
 
-void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                                          const CTBNamespace& library) {
-    AttachClientDocsByTable(document, clientDocs, library, AttachTable());
-}
+class AddOnInterface : public HookLibraryInterface {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace hubsaleshooks
 

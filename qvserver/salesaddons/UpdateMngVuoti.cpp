@@ -33,24 +33,24 @@ std::optional<bool> UpdateMngVuoti::HostTick() const {
 
 bool UpdateMngVuoti::IsEnabledByDocument() const {
     const hubtables::TCalicoreDefault* params = m_pGrid->GetParameters();
-    if (!m_pGrid->m_bAlmenoUnVuoto) return false;
-    if (m_pGrid->IsIssued()) return true;
-    return m_pGrid->IsIssueNow() &&
-           ((params && params->IndipendentEmpty) || m_pGrid->MovesInventory());
+    if (!m_pGrid->HasEmptiesToPost()) return false;
+    if (m_pGrid->GetSave().IsIssued()) return true;
+    return m_pGrid->GetSave().IsIssueNow() &&
+           ((params && params->IndipendentEmpty) || m_pGrid->GetSave().MovesInventory());
 }
 
 bool UpdateMngVuoti::ProposedTick() const {
     const hubtables::TCalicoreDefault* params = m_pGrid->GetParameters();
     if (params && params->IndipendentEmpty) return true;
-    return m_pGrid->MovesInventory() && m_pGrid->m_bAlmenoUnVuoto;
+    return m_pGrid->GetSave().MovesInventory() && m_pGrid->HasEmptiesToPost();
 }
 
 void UpdateMngVuoti::SetOperations() {
     CUpdateManager* manager = GetUpdateManager();
     if (!m_pDocument || !manager) return;
-    m_pGrid->m_bAlmenoUnVuoto = m_pGrid->AlmenoUnVuoto() != 0;
+    m_pGrid->SetEmptiesToPost(m_pGrid->AlmenoUnVuoto() != 0);
     manager->SetCaption(kTagVuoti, _TB("Movimenti Vuoti"));
-    manager->SetProperties(kTagVuoti, IsEnabledByDocument(), m_pGrid->m_bAlmenoUnVuoto);
+    manager->SetProperties(kTagVuoti, IsEnabledByDocument(), m_pGrid->HasEmptiesToPost());
     m_LastHostTick = HostTick();
 }
 
@@ -108,18 +108,18 @@ bool UpdateMngVuoti::PostKinds(bool edit) {
 
 bool UpdateMngVuoti::ExtraRegistra() {
     if (!TB_ASSERT(m_pGrid->GetTestaVuoti(), "pTestaVuoti")) return false;
-    m_pGrid->UndoProvisionalStock();
+    m_pGrid->GetStock().UndoProvisionalStock();
     const hubtables::TCalicoreDefault* params = m_pGrid->GetParameters();
     if (!MovimentiVuotiDaEseguire() || !params || params->IndipendentEmpty) return true;
-    return m_pGrid->InSavepoint([this] { return PostKinds(false); });
+    return m_pGrid->GetSave().InSavepoint([this] { return PostKinds(false); });
 }
 
 bool UpdateMngVuoti::ExtraAggiorna() {
     if (!TB_ASSERT(m_pGrid->GetTestaVuoti(), "pTestaVuoti")) return false;
-    m_pGrid->UndoProvisionalStock();
+    m_pGrid->GetStock().UndoProvisionalStock();
     const hubtables::TCalicoreDefault* params = m_pGrid->GetParameters();
     if (!MovimentiVuotiDaEseguire() || !params || params->IndipendentEmpty) return true;
-    return m_pGrid->InSavepoint([this] { return PostKinds(true); });
+    return m_pGrid->GetSave().InSavepoint([this] { return PostKinds(true); });
 }
 
 bool UpdateMngVuoti::ExtraCancella() {

@@ -23,6 +23,7 @@
 #include "qvteleaccise/dbl/TTAInvEntriesDetailAddOn.h"
 #include "qvteleaccise/dbl/TTeleAcciseDefault.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace excisetables {
@@ -120,24 +121,13 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 
 }  // namespace
 
-class AddOnInterface : public AddOnInterfaceObj {
+class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    bool AOI_RegisterTables(SqlConnection* connection, const char* text,
-                            CTBNamespace* library) override {
-        return RegisterCatalogEntries(connection, text, library, CatalogEntries());
-    }
-    void AOI_RegisterHotLinks(CTBNamespace& library) override {
-        DeclareHotLinks(*this, library, HotLinks());
-    }
-    void AOI_AddOnNewColumns(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
-                             std::string& text, const CTBNamespace& library) override {
-        AddOnNewColumnsByIdentity(recordClass, sets, text, library, AddOnFields());
-    }
-    int AOI_DatabaseRelease() override { return 9; }
+    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9}) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)
 
 }  // namespace excisetables
 

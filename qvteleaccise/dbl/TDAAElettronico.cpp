@@ -365,14 +365,12 @@ TableReader::FindResult TRDAAElettronico::FindRecord(const DataStr& arc) {
 }
 
 TDAAElettronico* TRDAAElettronico::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDAAElettronico)), "TRDAAElettronico::GetRecord");
-    return dynamic_cast<TDAAElettronico*>(m_pRecord.get());
+    return RecordAs<TDAAElettronico>("TRDAAElettronico::GetRecord");
 }
 
 void TRDAAElettronico::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetRecord()->ARC);
-    m_pTable->AddParam("P1", GetRecord()->ARC);
+    m_pTable->AddFilterParam(GetRecord()->ARC, "P1");
 }
 
 void TRDAAElettronico::OnPrepareQuery() {

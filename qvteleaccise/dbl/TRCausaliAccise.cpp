@@ -1,6 +1,5 @@
 #include "qvteleaccise/dbl/TRCausaliAccise.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TRCausaliAccise::FindRecord(const DataStr& reason) {
 }
 
 TCausaliAccise* TRCausaliAccise::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCausaliAccise)), "TRCausaliAccise::GetRecord");
-    return dynamic_cast<TCausaliAccise*>(m_pRecord.get());
+    return RecordAs<TCausaliAccise>("TRCausaliAccise::GetRecord");
 }
 
 void TRCausaliAccise::OnDefineQuery() {
     TCausaliAccise* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Reason);
-    m_pTable->AddParam("P1", rec->Reason);
+    m_pTable->AddFilterParam(rec->Reason, "P1");
 }
 
 void TRCausaliAccise::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "qvteleaccise/dbl/TRCustSuppAccise.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -18,8 +17,7 @@ TableReader::FindResult TRCustSuppAccise::FindRecord(const DataEnum& type,
 }
 
 TCustSuppAccise* TRCustSuppAccise::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSuppAccise)), "TRCustSuppAccise::GetRecord");
-    return dynamic_cast<TCustSuppAccise*>(m_pRecord.get());
+    return RecordAs<TCustSuppAccise>("TRCustSuppAccise::GetRecord");
 }
 
 void TRCustSuppAccise::OnDefineQuery() {

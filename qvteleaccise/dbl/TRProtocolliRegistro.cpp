@@ -1,6 +1,5 @@
 #include "qvteleaccise/dbl/TRProtocolliRegistro.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -18,9 +17,7 @@ TableReader::FindResult TRProtocolliRegistro::FindRecord(const DataStr& register
 }
 
 TProtocolliRegistro* TRProtocolliRegistro::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TProtocolliRegistro)),
-              "TRProtocolliRegistro::GetRecord");
-    return dynamic_cast<TProtocolliRegistro*>(m_pRecord.get());
+    return RecordAs<TProtocolliRegistro>("TRProtocolliRegistro::GetRecord");
 }
 
 void TRProtocolliRegistro::OnDefineQuery() {

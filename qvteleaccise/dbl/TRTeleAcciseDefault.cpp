@@ -1,6 +1,5 @@
 #include "qvteleaccise/dbl/TRTeleAcciseDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -12,9 +11,7 @@ TRTeleAcciseDefault::TRTeleAcciseDefault(CAbstractFormDoc* document)
     : TableReader(RUNTIME_CLASS(TTeleAcciseDefault), document) {}
 
 TTeleAcciseDefault* TRTeleAcciseDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTeleAcciseDefault)),
-              "TRTeleAcciseDefault::GetRecord");
-    return dynamic_cast<TTeleAcciseDefault*>(m_pRecord.get());
+    return RecordAs<TTeleAcciseDefault>("TRTeleAcciseDefault::GetRecord");
 }
 
 void TRTeleAcciseDefault::OnDefineQuery() {

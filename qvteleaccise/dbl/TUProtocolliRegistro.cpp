@@ -1,6 +1,5 @@
 #include "qvteleaccise/dbl/TUProtocolliRegistro.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -18,9 +17,7 @@ TableReader::FindResult TUProtocolliRegistro::FindRecord(const DataStr& register
 }
 
 TProtocolliRegistro* TUProtocolliRegistro::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TProtocolliRegistro)),
-              "TUProtocolliRegistro::GetRecord");
-    return dynamic_cast<TProtocolliRegistro*>(m_pRecord.get());
+    return RecordAs<TProtocolliRegistro>("TUProtocolliRegistro::GetRecord");
 }
 
 void TUProtocolliRegistro::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "qvteleaccise/dbl/TUTeleAcciseDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -12,9 +11,7 @@ TUTeleAcciseDefault::TUTeleAcciseDefault(CAbstractFormDoc* document, CMessages* 
     : TableUpdater(RUNTIME_CLASS(TTeleAcciseDefault), document, messages) {}
 
 TTeleAcciseDefault* TUTeleAcciseDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTeleAcciseDefault)),
-              "TUTeleAcciseDefault::GetRecord");
-    return dynamic_cast<TTeleAcciseDefault*>(m_pRecord.get());
+    return RecordAs<TTeleAcciseDefault>("TUTeleAcciseDefault::GetRecord");
 }
 
 void TUTeleAcciseDefault::OnDefineQuery() {

@@ -56,8 +56,7 @@ int DBTDAADettaglio::HighestProgressivo() const {
 void DBTDAADettaglio::OnDefineQuery() {
     TDAADettaglio* prototype = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(prototype->DocId);
-    m_pTable->AddParam("P1", prototype->DocId);
+    m_pTable->AddFilterParam(prototype->DocId, "P1");
     m_pTable->AddSortColumn(prototype->DocId);
     m_pTable->AddSortColumn(prototype->Progressivo);
 }

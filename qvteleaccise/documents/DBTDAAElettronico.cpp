@@ -59,8 +59,7 @@ bool DBTDAAElettronico::FindData(bool prepareOld) {
 void DBTDAAElettronico::OnDefineQuery() {
     TDAAElettronico* daa = GetDAA();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(daa->DocId);
-    m_pTable->AddParam("P1", daa->DocId);
+    m_pTable->AddFilterParam(daa->DocId, "P1");
     m_pTable->AddSortColumn(daa->DocId);
 }
 

@@ -35,8 +35,7 @@ const DataStr* DBTProtocolliRegistro::MasterRegisterType() const {
 void DBTProtocolliRegistro::OnDefineQuery() {
     TProtocolliRegistro* prototype = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(prototype->RegisterType);
-    m_pTable->AddParam("P1", prototype->RegisterType);
+    m_pTable->AddFilterParam(prototype->RegisterType, "P1");
     m_pTable->AddSortColumn(prototype->FiscalYear);
 }
 

@@ -38,8 +38,7 @@ int DBTRavvedimenti::NextIdReformation(SqlSession* session) {
 void DBTRavvedimenti::OnDefineQuery() {
     TRavvedimenti* record = GetRavvedimenti();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(record->IdReformation);
-    m_pTable->AddParam("P1", record->IdReformation);
+    m_pTable->AddFilterParam(record->IdReformation, "P1");
     m_pTable->AddSortColumn(record->ReformationDate);
 }
 

@@ -22,8 +22,7 @@ TTeleAcciseDefault* DBTTeleAcciseDefault::GetTeleAcciseDefault() const {
 void DBTTeleAcciseDefault::OnDefineQuery() {
     TTeleAcciseDefault* record = GetTeleAcciseDefault();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(record->Default_Id);
-    m_pTable->AddParam("P1", record->Default_Id);
+    m_pTable->AddFilterParam(record->Default_Id, "P1");
     m_pTable->AddSortColumn(record->Default_Id);
 }
 

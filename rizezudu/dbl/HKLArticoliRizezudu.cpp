@@ -12,8 +12,7 @@ HKLArticoliRizezudu::HKLArticoliRizezudu()
     : HotKeyLink(RUNTIME_CLASS(TFreeLoanItems), "ERP.Items.Documents.Items") {}
 
 TFreeLoanItems* HKLArticoliRizezudu::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanItems)), "HKLArticoliRizezudu::GetRecord");
-    return dynamic_cast<TFreeLoanItems*>(m_pRecord.get());
+    return RecordAs<TFreeLoanItems>("HKLArticoliRizezudu::GetRecord");
 }
 
 DataObj* HKLArticoliRizezudu::GetDataObj() const {
@@ -27,8 +26,7 @@ void HKLArticoliRizezudu::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     switch (selectionType) {
         case DIRECT_ACCESS:
-            m_pTable->AddFilterColumn(rec->Item, "");
-            m_pTable->AddParam("P3", rec->Item);
+            m_pTable->AddFilterParam(rec->Item, "P3", "");
             m_pTable->AddSortColumn(rec->Item);
             break;
         case UPPER_BUTTON:
@@ -46,8 +44,7 @@ void HKLArticoliRizezudu::OnDefineQuery(SelectionType selectionType) {
         default:
             break;
     }
-    m_pTable->AddFilterColumn(rec->IsFreeLoan, "");
-    m_pTable->AddParam("P4", rec->IsFreeLoan);
+    m_pTable->AddFilterParam(rec->IsFreeLoan, "P4", "");
 }
 
 void HKLArticoliRizezudu::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {

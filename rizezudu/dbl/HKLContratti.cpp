@@ -14,8 +14,7 @@ HKLContratti::HKLContratti()
 }
 
 TContracts* HKLContratti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TContracts)), "HKLContratti::GetRecord");
-    return dynamic_cast<TContracts*>(m_pRecord.get());
+    return RecordAs<TContracts>("HKLContratti::GetRecord");
 }
 
 DataObj* HKLContratti::GetDataObj() const {
@@ -28,11 +27,9 @@ void HKLContratti::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     switch (selectionType) {
         case DIRECT_ACCESS:
-            m_pTable->AddFilterColumn(rec->ContractNo, "");
-            m_pTable->AddParam("P2", rec->ContractNo);
+            m_pTable->AddFilterParam(rec->ContractNo, "P2", "");
             if (!m_ContractDate.IsEmpty()) {
-                m_pTable->AddFilterColumn(rec->ContractDate, "");
-                m_pTable->AddParam("P3", rec->ContractDate);
+                m_pTable->AddFilterParam(rec->ContractDate, "P3", "");
             }
             break;
         case UPPER_BUTTON:

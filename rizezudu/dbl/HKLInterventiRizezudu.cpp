@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/HKLInterventiRizezudu.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendtables {
@@ -11,9 +10,7 @@ HKLInterventiRizezudu::HKLInterventiRizezudu()
     : HotKeyLink(RUNTIME_CLASS(TInterventions), "Calicore.Rizezudu.Documents.InterventiRizezudu") {}
 
 TInterventions* HKLInterventiRizezudu::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInterventions)),
-              "HKLInterventiRizezudu::GetRecord");
-    return dynamic_cast<TInterventions*>(m_pRecord.get());
+    return RecordAs<TInterventions>("HKLInterventiRizezudu::GetRecord");
 }
 
 DataObj* HKLInterventiRizezudu::GetDataObj() const {

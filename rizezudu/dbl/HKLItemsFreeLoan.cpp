@@ -28,12 +28,10 @@ void HKLItemsFreeLoan::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SetFilter(m_pTable->GetColumnName(items->Item) + " = " +
                         m_pTable->GetColumnName(moviments.Item));
     if (!m_CustomerBranch.IsEmpty()) {
-        m_pTable->AddFilterColumn(moviments.CustomerBranch, "");
-        m_pTable->AddParam("P5", moviments.CustomerBranch);
+        m_pTable->AddFilterParam(moviments.CustomerBranch, "P5", "");
         m_pTable->SetParamValue("P5", m_CustomerBranch);
     }
-    m_pTable->AddFilterColumn(moviments.IsRendered, "");
-    m_pTable->AddParam("P6", moviments.IsRendered);
+    m_pTable->AddFilterParam(moviments.IsRendered, "P6", "");
     m_pTable->SetParamValue("P6", DataBool(false));
     const std::string action = m_pTable->GetColumnName(moviments.FreeLoanAction);
     m_pTable->SetFilter(cwsprintf("(%s = ?) OR (%s = ?)", action.c_str(), action.c_str()));

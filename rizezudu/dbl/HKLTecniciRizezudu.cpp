@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/HKLTecniciRizezudu.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendtables {
@@ -11,8 +10,7 @@ HKLTecniciRizezudu::HKLTecniciRizezudu()
     : HotKeyLink(RUNTIME_CLASS(TTechnicians), "Calicore.Rizezudu.Documents.TecniciRizezudu") {}
 
 TTechnicians* HKLTecniciRizezudu::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTechnicians)), "HKLTecniciRizezudu::GetRecord");
-    return dynamic_cast<TTechnicians*>(m_pRecord.get());
+    return RecordAs<TTechnicians>("HKLTecniciRizezudu::GetRecord");
 }
 
 DataObj* HKLTecniciRizezudu::GetDataObj() const {

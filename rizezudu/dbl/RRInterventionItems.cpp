@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/RRInterventionItems.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -19,9 +18,7 @@ TableReader::FindResult RRInterventionItems::FindRecord(const DataStr& item,
 }
 
 TInterventionItems* RRInterventionItems::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInterventionItems)),
-              "RRInterventionItems::GetRecord");
-    return dynamic_cast<TInterventionItems*>(m_pRecord.get());
+    return RecordAs<TInterventionItems>("RRInterventionItems::GetRecord");
 }
 
 void RRInterventionItems::OnDefineQuery() {

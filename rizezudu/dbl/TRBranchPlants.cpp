@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TRBranchPlants.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TRBranchPlants::FindRecord(const DataStr& customerBranch
 }
 
 TBranchPlants* TRBranchPlants::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TBranchPlants)), "TRBranchPlants::GetRecord");
-    return dynamic_cast<TBranchPlants*>(m_pRecord.get());
+    return RecordAs<TBranchPlants>("TRBranchPlants::GetRecord");
 }
 
 void TRBranchPlants::OnDefineQuery() {
     TBranchPlants* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustomerBranch, "");
-    m_pTable->AddParam("P1", rec->CustomerBranch);
+    m_pTable->AddFilterParam(rec->CustomerBranch, "P1", "");
     m_pTable->AddSortColumn(rec->CustomerBranch);
 }
 

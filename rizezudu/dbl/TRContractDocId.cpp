@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TRContractDocId.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TRContractDocId::FindRecord(const DataLng& docId) {
 }
 
 TContracts* TRContractDocId::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TContracts)), "TRContractDocId::GetRecord");
-    return dynamic_cast<TContracts*>(m_pRecord.get());
+    return RecordAs<TContracts>("TRContractDocId::GetRecord");
 }
 
 void TRContractDocId::OnDefineQuery() {
     TContracts* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Doc_Id, "");
-    m_pTable->AddParam("P1", rec->Doc_Id);
+    m_pTable->AddFilterParam(rec->Doc_Id, "P1", "");
     m_pTable->AddSortColumn(rec->Doc_Id);
 }
 

@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -12,8 +11,7 @@ TRFreeLoanDefault::TRFreeLoanDefault(CAbstractFormDoc* document)
     : TableReader(RUNTIME_CLASS(TFreeLoanDefault), document) {}
 
 TFreeLoanDefault* TRFreeLoanDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanDefault)), "TRFreeLoanDefault::GetRecord");
-    return dynamic_cast<TFreeLoanDefault*>(m_pRecord.get());
+    return RecordAs<TFreeLoanDefault>("TRFreeLoanDefault::GetRecord");
 }
 
 void TRFreeLoanDefault::OnDefineQuery() {

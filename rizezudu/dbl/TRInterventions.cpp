@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TRInterventions.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TRInterventions::FindRecord(const DataStr& intervention)
 }
 
 TInterventions* TRInterventions::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInterventions)), "TRInterventions::GetRecord");
-    return dynamic_cast<TInterventions*>(m_pRecord.get());
+    return RecordAs<TInterventions>("TRInterventions::GetRecord");
 }
 
 void TRInterventions::OnDefineQuery() {
     TInterventions* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Intervention, "");
-    m_pTable->AddParam("P1", rec->Intervention);
+    m_pTable->AddFilterParam(rec->Intervention, "P1", "");
 }
 
 void TRInterventions::OnPrepareQuery() {

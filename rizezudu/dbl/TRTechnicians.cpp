@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TRTechnicians.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TRTechnicians::FindRecord(const DataStr& technician) {
 }
 
 TTechnicians* TRTechnicians::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTechnicians)), "TRTechnicians::GetRecord");
-    return dynamic_cast<TTechnicians*>(m_pRecord.get());
+    return RecordAs<TTechnicians>("TRTechnicians::GetRecord");
 }
 
 void TRTechnicians::OnDefineQuery() {
     TTechnicians* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Technician, "");
-    m_pTable->AddParam("P1", rec->Technician);
+    m_pTable->AddFilterParam(rec->Technician, "P1", "");
 }
 
 void TRTechnicians::OnPrepareQuery() {

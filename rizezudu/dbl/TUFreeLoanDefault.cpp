@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TUFreeLoanDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CBaseDocument.h"
 #include "tboledb/SqlTable.h"
 
@@ -12,8 +11,7 @@ TUFreeLoanDefault::TUFreeLoanDefault(CBaseDocument* document, CMessages* message
     : TableUpdater(RUNTIME_CLASS(TFreeLoanDefault), document, messages) {}
 
 TFreeLoanDefault* TUFreeLoanDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanDefault)), "TUFreeLoanDefault::GetRecord");
-    return dynamic_cast<TFreeLoanDefault*>(m_pRecord.get());
+    return RecordAs<TFreeLoanDefault>("TUFreeLoanDefault::GetRecord");
 }
 
 void TUFreeLoanDefault::OnDefineQuery() {

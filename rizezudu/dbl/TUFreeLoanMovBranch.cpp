@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,16 +16,13 @@ TableReader::FindResult TUFreeLoanMovBranch::FindRecord(const DataLng& documentI
 }
 
 TFreeLoanMovBranch* TUFreeLoanMovBranch::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanMovBranch)),
-              "TUFreeLoanMovBranch::GetRecord");
-    return dynamic_cast<TFreeLoanMovBranch*>(m_pRecord.get());
+    return RecordAs<TFreeLoanMovBranch>("TUFreeLoanMovBranch::GetRecord");
 }
 
 void TUFreeLoanMovBranch::OnDefineQuery() {
     TFreeLoanMovBranch* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Document_Id, "");
-    m_pTable->AddParam("P1", rec->Document_Id);
+    m_pTable->AddFilterParam(rec->Document_Id, "P1", "");
 }
 
 void TUFreeLoanMovBranch::OnPrepareQuery() {

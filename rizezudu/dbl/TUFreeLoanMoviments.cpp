@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TUFreeLoanMoviments.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -19,9 +18,7 @@ TableReader::FindResult TUFreeLoanMoviments::FindRecord(const DataStr& customerB
 }
 
 TFreeLoanMoviments* TUFreeLoanMoviments::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanMoviments)),
-              "TUFreeLoanMoviments::GetRecord");
-    return dynamic_cast<TFreeLoanMoviments*>(m_pRecord.get());
+    return RecordAs<TFreeLoanMoviments>("TUFreeLoanMoviments::GetRecord");
 }
 
 void TUFreeLoanMoviments::OnDefineQuery() {

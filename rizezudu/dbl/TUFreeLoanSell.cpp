@@ -1,6 +1,5 @@
 #include "rizezudu/dbl/TUFreeLoanSell.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -20,8 +19,7 @@ TableReader::FindResult TUFreeLoanSell::FindRecord(const DataLng& sellId, const 
 }
 
 TFreeLoanMoviments* TUFreeLoanSell::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TFreeLoanMoviments)), "TUFreeLoanSell::GetRecord");
-    return dynamic_cast<TFreeLoanMoviments*>(m_pRecord.get());
+    return RecordAs<TFreeLoanMoviments>("TUFreeLoanSell::GetRecord");
 }
 
 void TUFreeLoanSell::OnDefineQuery() {

@@ -23,8 +23,7 @@ std::vector<std::string> CUnitaMisuraContrattiComboBox::GetListItems() const {
     SqlTable table(&unit, document->GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(unit.Item);
-    table.AddParam("Item", unit.Item);
+    table.AddFilterParam(unit.Item, "Item");
     table.SetParamValue("Item", riga->Item);
     table.AddSortColumn(unit.ComparableUoM);
     table.Query();

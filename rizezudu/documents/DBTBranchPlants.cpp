@@ -22,8 +22,7 @@ TBranchPlants* DBTBranchPlants::GetBranchPlants() const {
 
 void DBTBranchPlants::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetBranchPlants()->CustomerBranch);
-    m_pTable->AddParam("CustomerBranch", GetBranchPlants()->CustomerBranch);
+    m_pTable->AddFilterParam(GetBranchPlants()->CustomerBranch, "CustomerBranch");
 }
 
 // A search finds the branch by the customer and branch the user typed.
@@ -69,8 +68,7 @@ bool DBTBranchPlants::IsKeyOfOtherMovements(const TBranchPlants& header) const {
     table.Open();
     table.Select(movement.Customer);
     table.Select(movement.Branch);
-    table.AddFilterColumn(movement.CustomerBranch);
-    table.AddParam("CustomerBranch", movement.CustomerBranch);
+    table.AddFilterParam(movement.CustomerBranch, "CustomerBranch");
     table.SetParamValue("CustomerBranch", header.CustomerBranch);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())

@@ -19,8 +19,7 @@ DBTBranchRows::DBTBranchRows(const CRuntimeClass* recordClass, CAbstractFormDoc*
 void DBTBranchRows::OnDefineQuery() {
     const RowKeys keys = KeysOf(GetRecord());
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(*keys.customerBranch);
-    m_pTable->AddParam("CustomerBranch", *keys.customerBranch);
+    m_pTable->AddFilterParam(*keys.customerBranch, "CustomerBranch");
     AddSortColumns();
 }
 

@@ -20,8 +20,7 @@ TContracts* DBTContracts::GetContracts() const {
 
 void DBTContracts::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetContracts()->Contract_Id);
-    m_pTable->AddParam("Contract_Id", GetContracts()->Contract_Id);
+    m_pTable->AddFilterParam(GetContracts()->Contract_Id, "Contract_Id");
     m_pTable->AddSortColumn(GetContracts()->Contract_Id);
 }
 
@@ -40,12 +39,10 @@ DataLng DBTContracts::IdOfNumber(const TContracts& typed) const {
     SqlTable table(&found, GetDocument()->GetReadOnlySqlSession());
     table.Open();
     table.Select(found.Contract_Id);
-    table.AddFilterColumn(found.ContractNo);
-    table.AddParam("ContractNo", found.ContractNo);
+    table.AddFilterParam(found.ContractNo, "ContractNo");
     table.SetParamValue("ContractNo", typed.ContractNo);
     if (!typed.ContractDate.IsEmpty()) {
-        table.AddFilterColumn(found.ContractDate);
-        table.AddParam("ContractDate", found.ContractDate);
+        table.AddFilterParam(found.ContractDate, "ContractDate");
         table.SetParamValue("ContractDate", typed.ContractDate);
     }
     table.AddSortColumn(found.Contract_Id, true);

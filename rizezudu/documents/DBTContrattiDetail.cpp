@@ -24,8 +24,7 @@ TContractDetail* DBTContrattiDetail::GetPrototype() const {
 
 void DBTContrattiDetail::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetPrototype()->Contract_Id);
-    m_pTable->AddParam("Contract_Id", GetPrototype()->Contract_Id);
+    m_pTable->AddFilterParam(GetPrototype()->Contract_Id, "Contract_Id");
     m_pTable->AddSortColumn(GetPrototype()->Contract_Id);
     m_pTable->AddSortColumn(GetPrototype()->Line);
 }

@@ -17,8 +17,7 @@ TFreeLoanDefault* DBTFreeLoanDefault::GetFreeLoanDefault() const {
 
 void DBTFreeLoanDefault::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetFreeLoanDefault()->Document_Id);
-    m_pTable->AddParam("Document_Id", GetFreeLoanDefault()->Document_Id);
+    m_pTable->AddFilterParam(GetFreeLoanDefault()->Document_Id, "Document_Id");
 }
 
 void DBTFreeLoanDefault::OnPrepareQuery() {

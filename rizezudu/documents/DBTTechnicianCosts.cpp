@@ -31,8 +31,7 @@ TTechnicianCosts* DBTTechnicianCosts::GetPrototype() const {
 
 void DBTTechnicianCosts::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetPrototype()->Technician);
-    m_pTable->AddParam("Technician", GetPrototype()->Technician);
+    m_pTable->AddFilterParam(GetPrototype()->Technician, "Technician");
     m_pTable->AddSortColumn(GetPrototype()->Technician);
     m_pTable->AddSortColumn(GetPrototype()->StartingDate, true);
 }

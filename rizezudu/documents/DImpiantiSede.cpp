@@ -272,8 +272,7 @@ bool DImpiantiSede::CheckChiusura(TBranchInterventions* row) {
         if (branch.FindRecord(DataEnum(erp::enums::CustSuppCustomer), row->Customer, row->Branch) !=
             TableReader::FOUND)
             return false;
-        const auto* settings = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-            branch.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+        const auto* settings = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branch.GetRecord());
         if (settings) closed = ClosingDays(*settings);
     }
     if (closed == std::array<bool, 7>{true, true, true, true, true, true, true}) return true;
@@ -302,8 +301,7 @@ bool DImpiantiSede::FerieSede(TBranchInterventions* row) {
     SqlTable table(&stored, GetUpdatableSqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(stored.CustomerBranch);
-    table.AddParam("CustomerBranch", stored.CustomerBranch);
+    table.AddFilterParam(stored.CustomerBranch, "CustomerBranch");
     table.SetParamValue("CustomerBranch", row->CustomerBranch);
     table.AddSortColumn(stored.Line, true);
     table.Query();
@@ -426,8 +424,7 @@ void DImpiantiSede::OnDefineQuerySede() {
     TBranchPlants& row = *m_pNavRecord;
     m_pNavTable->ClearQuery();
     m_pNavTable->SelectAll();
-    m_pNavTable->AddFilterColumn(row.Customer);
-    m_pNavTable->AddParam("Customer", row.Customer);
+    m_pNavTable->AddFilterParam(row.Customer, "Customer");
     m_pNavTable->SetParamValue("Customer", GetHeader()->Customer);
     m_pNavTable->AddSortColumn(row.Customer);
     m_pNavTable->AddSortColumn(row.Branch);

@@ -348,10 +348,8 @@ void BDWizardCargoPlan::EseguiQueryRighe(
                  &line.UoM, &line.Qty, &line.PacksUoM, &line.Packs, &line.GrossWeight,
                  &line.GrossVolume})
             table.Select(*column);
-        table.AddFilterColumn(line.SaleOrdId);
-        table.AddParam("P9", line.SaleOrdId);
-        table.AddFilterColumn(line.LineType);
-        table.AddParam("P12", line.LineType);
+        table.AddFilterParam(line.SaleOrdId, "P9");
+        table.AddFilterParam(line.LineType, "P12");
         table.AddSortColumn(line.SaleOrdId);
         table.AddSortColumn(line.LineType);
         table.AddSortColumn(line.Line);
@@ -368,8 +366,7 @@ void BDWizardCargoPlan::EseguiQueryCodaMerce(const TSalesOrderList& row) {
     table.ClearQuery();
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(shipping.SaleOrdId);
-    table.AddParam("P13", shipping.SaleOrdId);
+    table.AddFilterParam(shipping.SaleOrdId, "P13");
     table.SetParamValue("P13", row.SaleOrd_Id);
     table.Query();
 }
@@ -469,8 +466,7 @@ void BDWizardCargoPlan::AddItemsOf(const TSalesOrderList& row) {
         if (goodsData.FindRecord(line.Item) == TableReader::FOUND) {
             const erp::TItemsGoodsData* goods = goodsData.GetRecord();
             item->Location = goods->Location;
-            if (const auto* place = dynamic_cast<const hubtables::TAddOnItemsGoodsData*>(
-                    goods->GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))) {
+            if (const auto* place = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods)) {
                 item->RowNo = place->RowNo;
                 item->Bench = place->Bench;
                 item->PlanNo = place->PlanNo;

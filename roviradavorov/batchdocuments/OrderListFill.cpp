@@ -80,10 +80,8 @@ void OrderListFill::QueryOrders() {
              &order.SaleOrdId, &order.OrderNo, &order.OrderDate, &order.CustSuppType,
              &order.CustSupp, &order.ShipToBranch, &order.Area})
         table.Select(*column);
-    table.AddFilterColumn(order.Delivered);
-    table.AddParam("P10", order.Delivered);
-    table.AddFilterColumn(order.Invoiced);
-    table.AddParam("P11", order.Invoiced);
+    table.AddFilterParam(order.Delivered, "P10");
+    table.AddFilterParam(order.Invoiced, "P11");
     const auto range = [&table](DataObj& column, const char* from, const char* to) {
         table.AddFilterColumn(column, ">=");
         table.AddParam(from, column);
@@ -218,8 +216,7 @@ const OrderListFill::Delivery& OrderListFill::Options(const std::string& code) {
     erp::TRCustSuppCustomerOptions& reader = *m_pOptions;
     if (reader.FindRecord(DataEnum(erp::enums::CustSuppCustomer), DataStr(code)) ==
         TableReader::FOUND)
-        if (const auto* addOn = dynamic_cast<const haultables::TCustomerOptAddOn*>(
-                reader.GetRecord()->GetAddOnFields(RUNTIME_CLASS(haultables::TCustomerOptAddOn))))
+        if (const auto* addOn = AddOnFieldsOf<haultables::TCustomerOptAddOn>(reader.GetRecord()))
             ReadDelivery(*addOn, it->second);
     return it->second;
 }
@@ -238,11 +235,8 @@ const OrderListFill::Delivery& OrderListFill::Branch(const std::string& customer
     d.city = rec->City.GetString();
     d.description = rec->Description.GetString();
     d.openingTimes = rec->OpeningTimes.GetString();
-    if (const auto* addOn = dynamic_cast<const haultables::TBranchesAddOn*>(
-            rec->GetAddOnFields(RUNTIME_CLASS(haultables::TBranchesAddOn))))
-        ReadDelivery(*addOn, d);
-    if (const auto* days = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
-            rec->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)))) {
+    if (const auto* addOn = AddOnFieldsOf<haultables::TBranchesAddOn>(rec)) ReadDelivery(*addOn, d);
+    if (const auto* days = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(rec)) {
         d.hasClosing = true;
         ReadClosingDays(*days, d.closed);
     }

@@ -40,9 +40,7 @@ void CDBranchTurns::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
         return;
     erp::DBTCustSuppBranches* branches = m_pDocument->GetBranchesDBT();
     erp::TCustSuppBranches* branch = branches ? branches->GetPrototype() : nullptr;
-    auto* delivery = branch ? dynamic_cast<haultables::TBranchesAddOn*>(
-                                  branch->GetAddOnFields(RUNTIME_CLASS(haultables::TBranchesAddOn)))
-                            : nullptr;
+    auto* delivery = branch ? AddOnFieldsOf<haultables::TBranchesAddOn>(branch) : nullptr;
     if (!delivery) return;
     bodyEdit->AddColumn("VehicleTurn", _TB("Giro"), 0, IDC_BRANCH_TURN, &delivery->VehicleTurn,
                         RUNTIME_CLASS(CStrEdit), m_pHKLTurns);

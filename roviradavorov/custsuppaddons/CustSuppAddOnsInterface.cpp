@@ -3,25 +3,30 @@
 #include <vector>
 
 #include "roviradavorov/custsuppaddons/CDBranchTurns.h"
-#include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace haulpartieshooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
+namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DCustomers", {ClientDocOf<CDBranchTurns>("CDBranchTurns")}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override {
-        static const std::vector<ClientDocAttachDecl> table{
-            {"DCustomers", {ClientDocOf<CDBranchTurns>("CDBranchTurns")}},
-        };
-        AttachClientDocsByTable(document, clientDocs, library, table);
-    }
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace haulpartieshooks
 

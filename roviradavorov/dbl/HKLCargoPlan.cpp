@@ -11,8 +11,7 @@ HKLCargoPlan::HKLCargoPlan()
     : HotKeyLink(RUNTIME_CLASS(TCargoPlan), "Calicore.RovirAdAvorov.Documents.CargoPlan") {}
 
 TCargoPlan* HKLCargoPlan::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCargoPlan)), "HKLCargoPlan::GetRecord");
-    return dynamic_cast<TCargoPlan*>(m_pRecord.get());
+    return RecordAs<TCargoPlan>("HKLCargoPlan::GetRecord");
 }
 
 DataObj* HKLCargoPlan::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/HKLDrivers.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace haultables {
@@ -11,8 +10,7 @@ HKLDrivers::HKLDrivers()
     : HotKeyLink(RUNTIME_CLASS(TDrivers), "Calicore.RovirAdAvorov.Documents.Drivers") {}
 
 TDrivers* HKLDrivers::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDrivers)), "HKLDrivers::GetRecord");
-    return dynamic_cast<TDrivers*>(m_pRecord.get());
+    return RecordAs<TDrivers>("HKLDrivers::GetRecord");
 }
 
 DataObj* HKLDrivers::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/HKLExpirations.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace haultables {
@@ -11,8 +10,7 @@ HKLExpirations::HKLExpirations()
     : HotKeyLink(RUNTIME_CLASS(TExpirations), "Calicore.RovirAdAvorov.Documents.Expirations") {}
 
 TExpirations* HKLExpirations::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TExpirations)), "HKLExpirations::GetRecord");
-    return dynamic_cast<TExpirations*>(m_pRecord.get());
+    return RecordAs<TExpirations>("HKLExpirations::GetRecord");
 }
 
 DataObj* HKLExpirations::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/HKLTurns.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace haultables {
@@ -11,8 +10,7 @@ HKLTurns::HKLTurns()
     : HotKeyLink(RUNTIME_CLASS(TTurns), "Calicore.RovirAdAvorov.Documents.Turns") {}
 
 TTurns* HKLTurns::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTurns)), "HKLTurns::GetRecord");
-    return dynamic_cast<TTurns*>(m_pRecord.get());
+    return RecordAs<TTurns>("HKLTurns::GetRecord");
 }
 
 DataObj* HKLTurns::GetDataObj() const {

@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/HKLVehicles.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace haultables {
@@ -14,8 +13,7 @@ HKLVehicles::HKLVehicles()
 HKLVehicles::~HKLVehicles() = default;
 
 TVehicles* HKLVehicles::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVehicles)), "HKLVehicles::GetRecord");
-    return dynamic_cast<TVehicles*>(m_pRecord.get());
+    return RecordAs<TVehicles>("HKLVehicles::GetRecord");
 }
 
 DataObj* HKLVehicles::GetDataObj() const {
@@ -36,8 +34,7 @@ void HKLVehicles::OnDefineQuery(SelectionType selectionType) {
     TVehicleTurns& turns = *m_pVehicleTurns;
     m_pTable->SetFilter(m_pTable->GetColumnName(rec->Vehicle) + " = " +
                         m_pTable->GetColumnName(turns.Vehicle));
-    m_pTable->AddFilterColumn(turns.VehicleTurn, "");
-    m_pTable->AddParam("P2", turns.VehicleTurn);
+    m_pTable->AddFilterParam(turns.VehicleTurn, "P2", "");
 }
 
 void HKLVehicles::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {

@@ -10,8 +10,7 @@ namespace {
 
 // The unit's values times `count`, each only when the unit has it.
 void TakeUnitValues(const erp::TItemsComparableUoM& unit, double count, const LineWeights& line) {
-    const auto* extra = dynamic_cast<const TItemsCompUoMAddOn*>(
-        unit.GetAddOnFields(RUNTIME_CLASS(TItemsCompUoMAddOn)));
+    const auto* extra = AddOnFieldsOf<TItemsCompUoMAddOn>(&unit);
     if (extra && !extra->NetWeight.IsEmpty()) *line.netWeight = count * extra->NetWeight;
     if (!unit.GrossWeight.IsEmpty()) *line.grossWeight = count * unit.GrossWeight;
     if (!unit.GrossVolume.IsEmpty()) *line.grossVolume = count * unit.GrossVolume;

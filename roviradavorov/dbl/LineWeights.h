@@ -42,8 +42,7 @@ void CalculateLinesWeights(CBaseDocument* document, const DBTSlaveBuffered& line
                            bool palletWeights) {
     for (int i = 0; i < lines.GetSize(); ++i) {
         auto* line = dynamic_cast<Line*>(lines.GetRow(i));
-        const auto* extra =
-            line ? dynamic_cast<const AddOn*>(line->GetAddOnFields(RUNTIME_CLASS(AddOn))) : nullptr;
+        const auto* extra = line ? AddOnFieldsOf<AddOn>(line) : nullptr;
         if (!extra) continue;
         CalculateLineWeights(
             document,

@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/TRCargoPlanDetail.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TRCargoPlanDetail::FindRecord(const DataLng& saleOrdId) 
 }
 
 TCargoPlanDetail* TRCargoPlanDetail::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCargoPlanDetail)), "TRCargoPlanDetail::GetRecord");
-    return dynamic_cast<TCargoPlanDetail*>(m_pRecord.get());
+    return RecordAs<TCargoPlanDetail>("TRCargoPlanDetail::GetRecord");
 }
 
 void TRCargoPlanDetail::OnDefineQuery() {
     TCargoPlanDetail* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SaleOrd_Id, "");
-    m_pTable->AddParam("P1", rec->SaleOrd_Id);
+    m_pTable->AddFilterParam(rec->SaleOrd_Id, "P1", "");
 }
 
 void TRCargoPlanDetail::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/TRVehicleTurns.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -18,8 +17,7 @@ TableReader::FindResult TRVehicleTurns::FindRecord(const DataStr& vehicle, const
 }
 
 TVehicleTurns* TRVehicleTurns::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVehicleTurns)), "TRVehicleTurns::GetRecord");
-    return dynamic_cast<TVehicleTurns*>(m_pRecord.get());
+    return RecordAs<TVehicleTurns>("TRVehicleTurns::GetRecord");
 }
 
 void TRVehicleTurns::OnDefineQuery() {

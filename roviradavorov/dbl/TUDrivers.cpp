@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/TUDrivers.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TUDrivers::FindRecord(const DataStr& driver, bool lock) 
 }
 
 TDrivers* TUDrivers::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDrivers)), "TUDrivers::GetRecord");
-    return dynamic_cast<TDrivers*>(m_pRecord.get());
+    return RecordAs<TDrivers>("TUDrivers::GetRecord");
 }
 
 void TUDrivers::OnDefineQuery() {
     TDrivers* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Driver, "");
-    m_pTable->AddParam("P1", rec->Driver);
+    m_pTable->AddFilterParam(rec->Driver, "P1", "");
 }
 
 void TUDrivers::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "roviradavorov/dbl/TUVehicles.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,15 +16,13 @@ TableReader::FindResult TUVehicles::FindRecord(const DataStr& vehicle, bool lock
 }
 
 TVehicles* TUVehicles::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVehicles)), "TUVehicles::GetRecord");
-    return dynamic_cast<TVehicles*>(m_pRecord.get());
+    return RecordAs<TVehicles>("TUVehicles::GetRecord");
 }
 
 void TUVehicles::OnDefineQuery() {
     TVehicles* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Vehicle, "");
-    m_pTable->AddParam("P1", rec->Vehicle);
+    m_pTable->AddFilterParam(rec->Vehicle, "P1", "");
 }
 
 void TUVehicles::OnPrepareQuery() {

@@ -28,8 +28,7 @@ TCargoPlanDetail* DBTCargoPlanDetail::GetPrototype() const {
 void DBTCargoPlanDetail::OnDefineQuery() {
     TCargoPlanDetail* line = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(line->CargoPlan_Id);
-    m_pTable->AddParam("P1", line->CargoPlan_Id);
+    m_pTable->AddFilterParam(line->CargoPlan_Id, "P1");
     // The renumbering after an insertion or a deletion counts on rows in Line order.
     m_pTable->AddSortColumn(line->CargoPlan_Id);
     m_pTable->AddSortColumn(line->Line);

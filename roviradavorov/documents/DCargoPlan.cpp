@@ -162,8 +162,7 @@ void DCargoPlan::OnSaleOrdDetailChanged() {
     if (goodsData.FindRecord(line->Item) == TableReader::FOUND) {
         const erp::TItemsGoodsData* goods = goodsData.GetRecord();
         line->Location = goods->Location;
-        if (const auto* place = dynamic_cast<const hubtables::TAddOnItemsGoodsData*>(
-                goods->GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))) {
+        if (const auto* place = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods)) {
             line->RowNo = place->RowNo;
             line->Bench = place->Bench;
             line->PlanNo = place->PlanNo;

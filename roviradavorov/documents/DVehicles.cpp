@@ -150,8 +150,7 @@ void DVehicles::SetVehicleStorage(const DataStr& storage) {
     const TVehicles* vehicle = GetVehicles();
     erp::TUStorages storages(this);
     if (!vehicle || storages.FindRecord(storage, false) != TableReader::FOUND) return;
-    auto* link = dynamic_cast<haultables::TStoragesAddOn*>(
-        storages.GetRecord()->GetAddOnFields(RUNTIME_CLASS(haultables::TStoragesAddOn)));
+    auto* link = AddOnFieldsOf<haultables::TStoragesAddOn>(storages.GetRecord());
     if (!link) return;
     link->Vehicle = vehicle->Vehicle;
     storages.UpdateRecord();
@@ -161,8 +160,7 @@ void DVehicles::DeleteVehicleStorage(const DataStr& storage) {
     const TVehicles* vehicle = GetVehicles();
     erp::TUStorages storages(this);
     if (!vehicle || storages.FindRecord(storage, false) != TableReader::FOUND) return;
-    auto* link = dynamic_cast<haultables::TStoragesAddOn*>(
-        storages.GetRecord()->GetAddOnFields(RUNTIME_CLASS(haultables::TStoragesAddOn)));
+    auto* link = AddOnFieldsOf<haultables::TStoragesAddOn>(storages.GetRecord());
     // A storage another vehicle took meanwhile stays that vehicle's.
     if (!link || !(link->Vehicle == vehicle->Vehicle)) return;
     link->Vehicle.Clear();

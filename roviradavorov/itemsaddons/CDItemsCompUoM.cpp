@@ -30,9 +30,7 @@ void CDItemsCompUoM::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
         return;
     erp::DBTComparableUoM* units = m_pDocument->GetComparableUoMDBT();
     erp::TItemsComparableUoM* unit = units ? units->GetPrototype() : nullptr;
-    auto* weight = unit ? dynamic_cast<haultables::TItemsCompUoMAddOn*>(
-                              unit->GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn)))
-                        : nullptr;
+    auto* weight = unit ? AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(unit) : nullptr;
     if (!weight) return;
     bodyEdit->AddColumn("NetWeight", _TB("Peso Netto"), 0, IDC_NET_WEIGHT, &weight->NetWeight,
                         RUNTIME_CLASS(CQuantityEdit));

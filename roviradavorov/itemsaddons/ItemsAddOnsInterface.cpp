@@ -2,25 +2,30 @@
 #include <vector>
 
 #include "roviradavorov/itemsaddons/CDItemsCompUoM.h"
-#include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace haulitemshooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
+namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DItems", {ClientDocOf<CDItemsCompUoM>("CDItemsCompUoM")}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override {
-        static const std::vector<ClientDocAttachDecl> table{
-            {"DItems", {ClientDocOf<CDItemsCompUoM>("CDItemsCompUoM")}},
-        };
-        AttachClientDocsByTable(document, clientDocs, library, table);
-    }
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace haulitemshooks
 

@@ -3,25 +3,30 @@
 #include <vector>
 
 #include "roviradavorov/saleordersaddons/CDSaleOrdCalculateWeight.h"
-#include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace haulsaleordershooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
+namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DSalesOrder", {ClientDocOf<CDSaleOrdCalculateWeight>("CDSaleOrdCalculateWeight")}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override {
-        static const std::vector<ClientDocAttachDecl> table{
-            {"DSalesOrder", {ClientDocOf<CDSaleOrdCalculateWeight>("CDSaleOrdCalculateWeight")}},
-        };
-        AttachClientDocsByTable(document, clientDocs, library, table);
-    }
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace haulsaleordershooks
 

@@ -2,27 +2,32 @@
 #include <vector>
 
 #include "roviradavorov/salesaddons/CDCalculateWeight.h"
-#include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace haulsaleshooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
+namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const ClientDocDecl weights = ClientDocOf<CDCalculateWeight>("CDCalculateWeight");
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DDN", {weights}},
+        {"DAccompanyingInvoice", {weights}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override {
-        static const ClientDocDecl weights = ClientDocOf<CDCalculateWeight>("CDCalculateWeight");
-        static const std::vector<ClientDocAttachDecl> table{
-            {"DDN", {weights}},
-            {"DAccompanyingInvoice", {weights}},
-        };
-        AttachClientDocsByTable(document, clientDocs, library, table);
-    }
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace haulsaleshooks
 

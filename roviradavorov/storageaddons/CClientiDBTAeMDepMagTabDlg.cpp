@@ -18,9 +18,7 @@ std::string CClientiDBTAeMDepMagTabDlg::GetTitle() const {
 void CClientiDBTAeMDepMagTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<erp::DStorages*>(GetUiDocument());
     erp::TStorages* storage = document ? document->GetStorage() : nullptr;
-    auto* link = storage ? dynamic_cast<haultables::TStoragesAddOn*>(
-                               storage->GetAddOnFields(RUNTIME_CLASS(haultables::TStoragesAddOn)))
-                         : nullptr;
+    auto* link = storage ? AddOnFieldsOf<haultables::TStoragesAddOn>(storage) : nullptr;
     if (!link) return;
     AddLink(IDC_VEHICLE, "Automezzo", storage, &link->Vehicle, RUNTIME_CLASS(CStrStatic));
 }

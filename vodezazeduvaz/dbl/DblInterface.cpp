@@ -5,6 +5,7 @@
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 #include "vodezazeduvaz/dbl/HKLAssociazioneVuoti.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
@@ -84,24 +85,13 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 
 }  // namespace
 
-class AddOnInterface : public AddOnInterfaceObj {
+class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    bool AOI_RegisterTables(SqlConnection* connection, const char* text,
-                            CTBNamespace* library) override {
-        return RegisterCatalogEntries(connection, text, library, CatalogEntries());
-    }
-    void AOI_RegisterHotLinks(CTBNamespace& library) override {
-        DeclareHotLinks(*this, library, HotLinks());
-    }
-    void AOI_AddOnNewColumns(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
-                             std::string& text, const CTBNamespace& library) override {
-        AddOnNewColumnsByIdentity(recordClass, sets, text, library, AddOnFields());
-    }
-    int AOI_DatabaseRelease() override { return 16; }
+    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 16}) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
+IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)
 
 }  // namespace cratestables
 

@@ -19,9 +19,7 @@ bool HKLAssociazioneVuoti::Customize(const DataObjArray& params) {
 }
 
 TAssociazioneVuotiAcq* HKLAssociazioneVuoti::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAssociazioneVuotiAcq)),
-              "HKLAssociazioneVuoti::GetRecord");
-    return dynamic_cast<TAssociazioneVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAssociazioneVuotiAcq>("HKLAssociazioneVuoti::GetRecord");
 }
 
 std::string HKLAssociazioneVuoti::FormatComboItem(SqlRecord* record) {
@@ -39,8 +37,7 @@ void HKLAssociazioneVuoti::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     switch (selectionType) {
         case DIRECT_ACCESS:
-            m_pTable->AddFilterColumn(rec->Item, "");
-            m_pTable->AddParam("P1", rec->Item);
+            m_pTable->AddFilterParam(rec->Item, "P1", "");
             m_pTable->AddSortColumn(rec->Item);
             break;
         case UPPER_BUTTON:
@@ -54,15 +51,12 @@ void HKLAssociazioneVuoti::OnDefineQuery(SelectionType selectionType) {
             break;
     }
     if (!m_UoM.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->UoM, "");
-        m_pTable->AddParam("P2", rec->UoM);
+        m_pTable->AddFilterParam(rec->UoM, "P2", "");
     }
     if (!m_Supplier.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->Supplier, "");
-        m_pTable->AddParam("P3", rec->Supplier);
+        m_pTable->AddFilterParam(rec->Supplier, "P3", "");
     }
-    m_pTable->AddFilterColumn(rec->IsPallet, "");
-    m_pTable->AddParam("P4", rec->IsPallet);
+    m_pTable->AddFilterParam(rec->IsPallet, "P4", "");
 }
 
 void HKLAssociazioneVuoti::OnPrepareQuery(DataObj* pDataObj, SelectionType selectionType) {

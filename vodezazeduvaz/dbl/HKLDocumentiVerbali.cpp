@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -12,9 +11,7 @@ HKLDocumentiVerbali::HKLDocumentiVerbali()
                  "Calicore.VodezAzeduvaz.Documents.DocumentiVerbali") {}
 
 TDocumentiVerbali* HKLDocumentiVerbali::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDocumentiVerbali)),
-              "HKLDocumentiVerbali::GetRecord");
-    return dynamic_cast<TDocumentiVerbali*>(m_pRecord.get());
+    return RecordAs<TDocumentiVerbali>("HKLDocumentiVerbali::GetRecord");
 }
 
 std::string HKLDocumentiVerbali::FormatComboItem(SqlRecord* record) {

@@ -18,9 +18,7 @@ bool HKLItemPalletsAcq::Customize(const DataObjArray& params) {
 }
 
 TAssociazioneVuotiAcq* HKLItemPalletsAcq::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAssociazioneVuotiAcq)),
-              "HKLItemPalletsAcq::GetRecord");
-    return dynamic_cast<TAssociazioneVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAssociazioneVuotiAcq>("HKLItemPalletsAcq::GetRecord");
 }
 
 std::string HKLItemPalletsAcq::FormatComboItem(SqlRecord* record) {
@@ -38,8 +36,7 @@ void HKLItemPalletsAcq::OnDefineQuery(SelectionType selectionType) {
     m_pTable->Select(rec->UoM);
     switch (selectionType) {
         case DIRECT_ACCESS:
-            m_pTable->AddFilterColumn(rec->UoM, "");
-            m_pTable->AddParam("P1", rec->UoM);
+            m_pTable->AddFilterParam(rec->UoM, "P1", "");
             m_pTable->AddSortColumn(rec->UoM);
             break;
         case UPPER_BUTTON:
@@ -53,15 +50,12 @@ void HKLItemPalletsAcq::OnDefineQuery(SelectionType selectionType) {
             break;
     }
     if (!m_Item.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->Item, "");
-        m_pTable->AddParam("P2", rec->Item);
+        m_pTable->AddFilterParam(rec->Item, "P2", "");
     }
     if (!m_Supplier.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->Supplier, "");
-        m_pTable->AddParam("P3", rec->Supplier);
+        m_pTable->AddFilterParam(rec->Supplier, "P3", "");
     }
-    m_pTable->AddFilterColumn(rec->IsPallet, "");
-    m_pTable->AddParam("P4", rec->IsPallet);
+    m_pTable->AddFilterParam(rec->IsPallet, "P4", "");
     // An item without a supplier, or a supplier without an item, has one row per partner:
     // the unit is still offered once.
     m_pTable->AddGroupByColumn(rec->UoM);

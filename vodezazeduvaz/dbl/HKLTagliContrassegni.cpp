@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/HKLTagliContrassegni.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -12,9 +11,7 @@ HKLTagliContrassegni::HKLTagliContrassegni()
                  "Calicore.VodezAzeduvaz.Documents.TagliContrassegni") {}
 
 TTagliContrassegni* HKLTagliContrassegni::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTagliContrassegni)),
-              "HKLTagliContrassegni::GetRecord");
-    return dynamic_cast<TTagliContrassegni*>(m_pRecord.get());
+    return RecordAs<TTagliContrassegni>("HKLTagliContrassegni::GetRecord");
 }
 
 std::string HKLTagliContrassegni::FormatComboItem(SqlRecord* record) {

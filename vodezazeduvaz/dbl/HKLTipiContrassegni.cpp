@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/HKLTipiContrassegni.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -12,9 +11,7 @@ HKLTipiContrassegni::HKLTipiContrassegni()
                  "Calicore.VodezAzeduvaz.Documents.TipiContrassegni") {}
 
 TTipiContrassegni* HKLTipiContrassegni::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTipiContrassegni)),
-              "HKLTipiContrassegni::GetRecord");
-    return dynamic_cast<TTipiContrassegni*>(m_pRecord.get());
+    return RecordAs<TTipiContrassegni>("HKLTipiContrassegni::GetRecord");
 }
 
 std::string HKLTipiContrassegni::FormatComboItem(SqlRecord* record) {

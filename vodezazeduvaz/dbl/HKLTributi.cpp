@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/HKLTributi.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -11,8 +10,7 @@ HKLTributi::HKLTributi()
     : HotKeyLink(RUNTIME_CLASS(TTributi), "Calicore.VodezAzeduvaz.Documents.Tributi") {}
 
 TTributi* HKLTributi::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TTributi)), "HKLTributi::GetRecord");
-    return dynamic_cast<TTributi*>(m_pRecord.get());
+    return RecordAs<TTributi>("HKLTributi::GetRecord");
 }
 
 std::string HKLTributi::FormatComboItem(SqlRecord* record) {

@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -21,9 +20,7 @@ HKLVodezAzeduvaz::HKLVodezAzeduvaz()
 }
 
 TAnagraficaVuotiAcq* HKLVodezAzeduvaz::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAnagraficaVuotiAcq)),
-              "HKLVodezAzeduvaz::GetRecord");
-    return dynamic_cast<TAnagraficaVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAnagraficaVuotiAcq>("HKLVodezAzeduvaz::GetRecord");
 }
 
 DataObj* HKLVodezAzeduvaz::GetDataObj() const {
@@ -58,8 +55,7 @@ void HKLVodezAzeduvaz::OnCallLink() {
 
 void HKLVodezAzeduvaz::DefineItemsVuotoType() {
     if (DataBool* flag = KindColumn()) {
-        m_pTable->AddFilterColumn(*flag, "");
-        m_pTable->AddParam("P4", *flag);
+        m_pTable->AddFilterParam(*flag, "P4", "");
     }
 }
 
@@ -71,11 +67,9 @@ void HKLVodezAzeduvaz::OnDefineQuery(SelectionType selectionType) {
     TAnagraficaVuotiAcq* rec = GetRecord();
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Empty, rec->Description, selectionType, ComboQuery::NO_CONDITION);
-    m_pTable->AddFilterColumn(rec->IsEmpty, "");
-    m_pTable->AddParam("P2", rec->IsEmpty);
+    m_pTable->AddFilterParam(rec->IsEmpty, "P2", "");
     if (!m_Supplier.IsEmpty()) {
-        m_pTable->AddFilterColumn(rec->Supplier, "");
-        m_pTable->AddParam("P3", rec->Supplier);
+        m_pTable->AddFilterParam(rec->Supplier, "P3", "");
     }
     DefineItemsVuotoType();
 }

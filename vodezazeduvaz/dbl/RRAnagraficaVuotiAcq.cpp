@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/RRAnagraficaVuotiAcq.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,9 +16,7 @@ TableReader::FindResult RRAnagraficaVuotiAcq::FindRecord(const DataStr& empty) {
 }
 
 TAnagraficaVuotiAcq* RRAnagraficaVuotiAcq::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAnagraficaVuotiAcq)),
-              "RRAnagraficaVuotiAcq::GetRecord");
-    return dynamic_cast<TAnagraficaVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAnagraficaVuotiAcq>("RRAnagraficaVuotiAcq::GetRecord");
 }
 
 void RRAnagraficaVuotiAcq::OnDefineQuery() {

@@ -14,8 +14,7 @@ int TPurchaseAddOnItemsGoodsData::BindAddOnFields(int index) {
 
 void TPurchaseAddOnItemsGoodsData::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (!source.IsKindOf(RUNTIME_CLASS(erp::TItemsGoodsData))) return;
-    const auto* from = dynamic_cast<TPurchaseAddOnItemsGoodsData*>(
-        source.GetAddOnFields(RUNTIME_CLASS(TPurchaseAddOnItemsGoodsData)));
+    const auto* from = AddOnFieldsOf<TPurchaseAddOnItemsGoodsData>(&source);
     if (!from) return;
     PalletReceiptUoM = from->PalletReceiptUoM;
 }

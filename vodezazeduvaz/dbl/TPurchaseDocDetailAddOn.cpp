@@ -12,12 +12,10 @@ IMPLEMENT_DYNCREATE(TPurchaseDocDetailAddOn, TPurchaseLineAddOn)
 // A document line takes over all ten values of the line, or order line, it is loaded from.
 void TPurchaseDocDetailAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (source.IsKindOf(RUNTIME_CLASS(erp::TPurchaseDocDetail))) {
-        if (const auto* from = dynamic_cast<TPurchaseDocDetailAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TPurchaseDocDetailAddOn))))
+        if (const auto* from = AddOnFieldsOf<TPurchaseDocDetailAddOn>(&source))
             CopyLineValues(*from);
     } else if (source.IsKindOf(RUNTIME_CLASS(erp::TPurchaseOrdDetails))) {
-        if (const auto* from = dynamic_cast<TPurchaseOrdDetailsAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TPurchaseOrdDetailsAddOn))))
+        if (const auto* from = AddOnFieldsOf<TPurchaseOrdDetailsAddOn>(&source))
             CopyLineValues(*from);
     }
 }

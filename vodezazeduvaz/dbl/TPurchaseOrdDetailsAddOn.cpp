@@ -11,13 +11,11 @@ IMPLEMENT_DYNCREATE(TPurchaseOrdDetailsAddOn, TPurchaseLineAddOn)
 
 void TPurchaseOrdDetailsAddOn::ModifyAddOnFieldsValue(const SqlRecord& source) {
     if (source.IsKindOf(RUNTIME_CLASS(erp::TPurchaseOrdDetails))) {
-        if (const auto* from = dynamic_cast<TPurchaseOrdDetailsAddOn*>(
-                source.GetAddOnFields(RUNTIME_CLASS(TPurchaseOrdDetailsAddOn))))
+        if (const auto* from = AddOnFieldsOf<TPurchaseOrdDetailsAddOn>(&source))
             CopyLineValues(*from);
     } else if (source.IsKindOf(RUNTIME_CLASS(erp::TSaleOrdDetails))) {
         // The purchase values of the line are its own: only the pallets come from the sale.
-        const auto* from = dynamic_cast<hubtables::TSaleOrdDetailsAddOn*>(
-            source.GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleOrdDetailsAddOn)));
+        const auto* from = AddOnFieldsOf<hubtables::TSaleOrdDetailsAddOn>(&source);
         if (!from) return;
         Pallet = from->Pallet;
         PalletNo = from->PalletNo;

@@ -1,7 +1,6 @@
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -18,19 +17,14 @@ TableReader::FindResult TRAccisaArticolo::FindRecord(const DataStr& item) {
 }
 
 TAccisaArticolo* TRAccisaArticolo::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAccisaArticolo)),
-                   "TRAccisaArticolo::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TAccisaArticolo*>(m_pRecord.get());
+    return RecordAs<TAccisaArticolo>("TRAccisaArticolo::GetRecord");
 }
 
 void TRAccisaArticolo::OnDefineQuery() {
     TAccisaArticolo* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item, "");
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddFilterColumn(rec->IsInlandDuty, "");
-    m_pTable->AddParam("P2", rec->IsInlandDuty);
+    m_pTable->AddFilterParam(rec->Item, "P1", "");
+    m_pTable->AddFilterParam(rec->IsInlandDuty, "P2", "");
 }
 
 void TRAccisaArticolo::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -19,9 +18,7 @@ TableReader::FindResult TRAnagraficaVuotiAcq::FindRecord(const DataStr& empty,
 }
 
 TAnagraficaVuotiAcq* TRAnagraficaVuotiAcq::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAnagraficaVuotiAcq)),
-              "TRAnagraficaVuotiAcq::GetRecord");
-    return dynamic_cast<TAnagraficaVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAnagraficaVuotiAcq>("TRAnagraficaVuotiAcq::GetRecord");
 }
 
 void TRAnagraficaVuotiAcq::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -21,9 +20,7 @@ TableReader::FindResult TRAssociazioneVuotiAcq::FindRecord(const DataStr& item,
 }
 
 TAssociazioneVuotiAcq* TRAssociazioneVuotiAcq::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAssociazioneVuotiAcq)),
-              "TRAssociazioneVuotiAcq::GetRecord");
-    return dynamic_cast<TAssociazioneVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TAssociazioneVuotiAcq>("TRAssociazioneVuotiAcq::GetRecord");
 }
 
 void TRAssociazioneVuotiAcq::OnDefineQuery() {

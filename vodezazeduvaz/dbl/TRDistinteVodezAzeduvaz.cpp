@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TRDistinteVodezAzeduvaz.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -19,9 +18,7 @@ TableReader::FindResult TRDistinteVodezAzeduvaz::FindRecord(const DataStr& empty
 }
 
 TDistinteVodezAzeduvaz* TRDistinteVodezAzeduvaz::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TDistinteVodezAzeduvaz)),
-              "TRDistinteVodezAzeduvaz::GetRecord");
-    return dynamic_cast<TDistinteVodezAzeduvaz*>(m_pRecord.get());
+    return RecordAs<TDistinteVodezAzeduvaz>("TRDistinteVodezAzeduvaz::GetRecord");
 }
 
 void TRDistinteVodezAzeduvaz::OnDefineQuery() {

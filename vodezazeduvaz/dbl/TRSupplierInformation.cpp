@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TRSupplierInformation.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,16 +16,13 @@ TableReader::FindResult TRSupplierInformation::FindRecord(const DataStr& supplie
 }
 
 TSupplierInformation* TRSupplierInformation::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSupplierInformation)),
-              "TRSupplierInformation::GetRecord");
-    return dynamic_cast<TSupplierInformation*>(m_pRecord.get());
+    return RecordAs<TSupplierInformation>("TRSupplierInformation::GetRecord");
 }
 
 void TRSupplierInformation::OnDefineQuery() {
     TSupplierInformation* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Supplier, "");
-    m_pTable->AddParam("P1", rec->Supplier);
+    m_pTable->AddFilterParam(rec->Supplier, "P1", "");
 }
 
 void TRSupplierInformation::OnPrepareQuery() {

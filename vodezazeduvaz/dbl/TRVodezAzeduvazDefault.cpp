@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -12,9 +11,7 @@ TRVodezAzeduvazDefault::TRVodezAzeduvazDefault(CAbstractFormDoc* document)
     : TableReader(RUNTIME_CLASS(TVodezAzeduvazDefault), document) {}
 
 TVodezAzeduvazDefault* TRVodezAzeduvazDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVodezAzeduvazDefault)),
-              "TRVodezAzeduvazDefault::GetRecord");
-    return dynamic_cast<TVodezAzeduvazDefault*>(m_pRecord.get());
+    return RecordAs<TVodezAzeduvazDefault>("TRVodezAzeduvazDefault::GetRecord");
 }
 
 void TRVodezAzeduvazDefault::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TUAccisaDocumenti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -21,10 +20,7 @@ TableReader::FindResult TUAccisaDocumenti::FindRecord(const DataLng& documentId,
 }
 
 TAccisaDocumenti* TUAccisaDocumenti::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TAccisaDocumenti)),
-                   "TUAccisaDocumenti::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TAccisaDocumenti*>(m_pRecord.get());
+    return RecordAs<TAccisaDocumenti>("TUAccisaDocumenti::GetRecord");
 }
 
 void TUAccisaDocumenti::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TUTestaVodezAzeduvaz.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -18,10 +17,7 @@ TableReader::FindResult TUTestaVodezAzeduvaz::FindRecord(const DataLng& document
 }
 
 TGrigliaVuotiAcq* TUTestaVodezAzeduvaz::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TGrigliaVuotiAcq)),
-                   "TUTestaVodezAzeduvaz::GetRecord"))
-        return nullptr;
-    return dynamic_cast<TGrigliaVuotiAcq*>(m_pRecord.get());
+    return RecordAs<TGrigliaVuotiAcq>("TUTestaVodezAzeduvaz::GetRecord");
 }
 
 void TUTestaVodezAzeduvaz::OnDefineQuery() {

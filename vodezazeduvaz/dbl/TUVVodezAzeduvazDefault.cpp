@@ -1,6 +1,5 @@
 #include "vodezazeduvaz/dbl/TUVVodezAzeduvazDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace cratestables {
@@ -11,9 +10,7 @@ TUVVodezAzeduvazDefault::TUVVodezAzeduvazDefault(CBaseDocument* document, CMessa
     : TableUpdater(RUNTIME_CLASS(TVodezAzeduvazDefault), document, messages) {}
 
 TVodezAzeduvazDefault* TUVVodezAzeduvazDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TVodezAzeduvazDefault)),
-              "TUVVodezAzeduvazDefault::GetRecord");
-    return dynamic_cast<TVodezAzeduvazDefault*>(m_pRecord.get());
+    return RecordAs<TVodezAzeduvazDefault>("TUVVodezAzeduvazDefault::GetRecord");
 }
 
 void TUVVodezAzeduvazDefault::OnDefineQuery() {

@@ -20,6 +20,7 @@
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 
 namespace tradepartstest {
@@ -29,11 +30,7 @@ inline DataDate D(const char* text) {
 }
 
 inline void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
+    InsertRecord(record);
 }
 
 // A plan line; `type` is 0 for an amount, 1 for a percentage.
@@ -149,7 +146,7 @@ protected:
 
     template <class Set>
     static Set* SetOf(const SqlRecord& record) {
-        auto* set = dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
+        auto* set = AddOnFieldsOf<Set>(&record);
         if (!set) throw std::runtime_error("the record carries no set of the libraries");
         return set;
     }

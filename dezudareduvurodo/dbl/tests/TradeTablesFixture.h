@@ -10,6 +10,7 @@
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace tradetest {
 
@@ -24,20 +25,14 @@ protected:
     }
     SqlConnection& db() { return company.GetConnection(); }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     ModulesCompany company{"TradeTables"};
 };
 
 template <class Set>
 Set* SetOf(const SqlRecord& record) {
-    return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
+    return AddOnFieldsOf<Set>(&record);
 }
 
 inline std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {

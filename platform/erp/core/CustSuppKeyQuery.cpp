@@ -12,10 +12,8 @@ void CustSuppKeyQuery::SetKey(const DataEnum& custSuppType, const DataStr& custS
 void CustSuppKeyQuery::Define(SqlTable& table, DataEnum& custSuppTypeColumn,
                               DataStr& custSuppColumn) {
     table.SelectAll();
-    table.AddFilterColumn(custSuppTypeColumn);
-    table.AddParam("P1", custSuppTypeColumn);
-    table.AddFilterColumn(custSuppColumn);
-    table.AddParam("P2", custSuppColumn);
+    table.AddFilterParam(custSuppTypeColumn, "P1");
+    table.AddFilterParam(custSuppColumn, "P2");
 }
 
 void CustSuppKeyQuery::Prepare(SqlTable& table) const {

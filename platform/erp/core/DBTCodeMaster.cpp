@@ -15,8 +15,7 @@ DBTCodeMaster::DBTCodeMaster(const CRuntimeClass* recordClass, CAbstractFormDoc*
 
 void DBTCodeMaster::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetCode());
-    m_pTable->AddParam("P1", GetCode());
+    m_pTable->AddFilterParam(GetCode(), "P1");
 }
 
 void DBTCodeMaster::OnPrepareQuery() {

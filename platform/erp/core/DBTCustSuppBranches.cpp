@@ -24,10 +24,8 @@ TCustSuppBranches* DBTCustSuppBranches::GetPrototype() const {
 
 void DBTCustSuppBranches::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetPrototype()->CustSuppType);
-    m_pTable->AddParam("P1", GetPrototype()->CustSuppType);
-    m_pTable->AddFilterColumn(GetPrototype()->CustSupp);
-    m_pTable->AddParam("P2", GetPrototype()->CustSupp);
+    m_pTable->AddFilterParam(GetPrototype()->CustSuppType, "P1");
+    m_pTable->AddFilterParam(GetPrototype()->CustSupp, "P2");
     m_pTable->AddSortColumn(GetPrototype()->Branch);
 }
 

@@ -19,10 +19,8 @@ TCustSuppCustomerOptions* DBTCustomerOptions::GetOptions() const {
 
 void DBTCustomerOptions::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetOptions()->CustSuppType);
-    m_pTable->AddParam("P1", GetOptions()->CustSuppType);
-    m_pTable->AddFilterColumn(GetOptions()->CustSupp);
-    m_pTable->AddParam("P2", GetOptions()->CustSupp);
+    m_pTable->AddFilterParam(GetOptions()->CustSuppType, "P1");
+    m_pTable->AddFilterParam(GetOptions()->CustSupp, "P2");
 }
 
 void DBTCustomerOptions::OnPrepareQuery() {

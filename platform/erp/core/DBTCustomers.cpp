@@ -20,10 +20,8 @@ TCustSupp* DBTCustomers::GetCustomer() const {
 
 void DBTCustomers::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetCustomer()->CustSuppType);
-    m_pTable->AddParam("P1", GetCustomer()->CustSuppType);
-    m_pTable->AddFilterColumn(GetCustomer()->CustSupp);
-    m_pTable->AddParam("P2", GetCustomer()->CustSupp);
+    m_pTable->AddFilterParam(GetCustomer()->CustSuppType, "P1");
+    m_pTable->AddFilterParam(GetCustomer()->CustSupp, "P2");
 }
 
 void DBTCustomers::OnPrepareQuery() {

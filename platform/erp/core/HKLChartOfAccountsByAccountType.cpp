@@ -1,7 +1,6 @@
 #include "erp/core/HKLChartOfAccountsByAccountType.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -12,9 +11,7 @@ HKLChartOfAccountsByAccountType::HKLChartOfAccountsByAccountType()
     : HotKeyLink(RUNTIME_CLASS(TChartOfAccounts), "ERP.Accounting.Documents.ChartOfAccounts") {}
 
 TChartOfAccounts* HKLChartOfAccountsByAccountType::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TChartOfAccounts)),
-              "HKLChartOfAccountsByAccountType::GetRecord");
-    return dynamic_cast<TChartOfAccounts*>(m_pRecord.get());
+    return RecordAs<TChartOfAccounts>("HKLChartOfAccountsByAccountType::GetRecord");
 }
 
 DataObj* HKLChartOfAccountsByAccountType::GetDataObj() const {
@@ -40,12 +37,10 @@ void HKLChartOfAccountsByAccountType::OnDefineQuery(SelectionType selectionType)
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Account, rec->Description, selectionType, ComboQuery::BY_CODE);
     if (m_bByType) {
-        m_pTable->AddFilterColumn(rec->AccountType);
-        m_pTable->AddParam("AccountType", rec->AccountType);
+        m_pTable->AddFilterParam(rec->AccountType, "AccountType");
     }
     if (selectionType != DIRECT_ACCESS) {
-        m_pTable->AddFilterColumn(rec->Disabled);
-        m_pTable->AddParam("Disabled", rec->Disabled);
+        m_pTable->AddFilterParam(rec->Disabled, "Disabled");
     }
 }
 

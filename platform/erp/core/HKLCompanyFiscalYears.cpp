@@ -15,9 +15,7 @@ HKLCompanyFiscalYears::HKLCompanyFiscalYears()
 }
 
 TCompanyFiscalYears* HKLCompanyFiscalYears::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TCompanyFiscalYears)),
-              "HKLCompanyFiscalYears::GetRecord");
-    return dynamic_cast<TCompanyFiscalYears*>(m_pRecord.get());
+    return RecordAs<TCompanyFiscalYears>("HKLCompanyFiscalYears::GetRecord");
 }
 
 DataObj* HKLCompanyFiscalYears::GetDataObj() const {
@@ -37,8 +35,7 @@ void HKLCompanyFiscalYears::OnDefineQuery(SelectionType selectionType) {
     if (!rec) return;
     m_pTable->SelectAll();
     if (selectionType == DIRECT_ACCESS) {
-        m_pTable->AddFilterColumn(rec->FiscalYear);
-        m_pTable->AddParam("P1", rec->FiscalYear);
+        m_pTable->AddFilterParam(rec->FiscalYear, "P1");
     }
     m_pTable->AddSortColumn(rec->FiscalYear, true);
 }

@@ -1,6 +1,5 @@
 #include "erp/core/HKLCustSupp.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -21,8 +20,7 @@ void HKLCustSupp::SetSelCustSupp(int selection) {
 }
 
 TCustSupp* HKLCustSupp::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSupp)), "HKLCustSupp::GetRecord");
-    return dynamic_cast<TCustSupp*>(m_pRecord.get());
+    return RecordAs<TCustSupp>("HKLCustSupp::GetRecord");
 }
 
 DataObj* HKLCustSupp::GetDataObj() const {
@@ -40,8 +38,7 @@ void HKLCustSupp::OnDefineQuery(SelectionType selectionType) {
     TCustSupp* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddParam("Type", rec->CustSuppType);
+    m_pTable->AddFilterParam(rec->CustSuppType, "Type");
     DefineCodeQuery(rec->CustSupp, rec->CompanyName, selectionType, ComboQuery::BY_CODE);
 }
 

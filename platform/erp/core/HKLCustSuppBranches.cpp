@@ -1,6 +1,5 @@
 #include "erp/core/HKLCustSuppBranches.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -13,9 +12,7 @@ HKLCustSuppBranches::HKLCustSuppBranches()
 }
 
 TCustSuppBranches* HKLCustSuppBranches::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSuppBranches)),
-              "HKLCustSuppBranches::GetRecord");
-    return dynamic_cast<TCustSuppBranches*>(m_pRecord.get());
+    return RecordAs<TCustSuppBranches>("HKLCustSuppBranches::GetRecord");
 }
 
 DataObj* HKLCustSuppBranches::GetDataObj() const {
@@ -33,10 +30,8 @@ void HKLCustSuppBranches::OnDefineQuery(SelectionType selectionType) {
     TCustSuppBranches* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddParam("Type", rec->CustSuppType);
-    m_pTable->AddFilterColumn(rec->CustSupp);
-    m_pTable->AddParam("CustSupp", rec->CustSupp);
+    m_pTable->AddFilterParam(rec->CustSuppType, "Type");
+    m_pTable->AddFilterParam(rec->CustSupp, "CustSupp");
     DefineCodeQuery(rec->Branch, rec->CompanyName, selectionType, ComboQuery::BY_CODE);
 }
 

@@ -1,7 +1,6 @@
 #include "erp/core/HKLSalesPeople.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -14,9 +13,7 @@ HKLSalesPeople::HKLSalesPeople()
 }
 
 TSalesPeople* HKLSalesPeople::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesPeople)),
-              "HKLSalesPeople::GetRecord");
-    return dynamic_cast<TSalesPeople*>(m_pRecord.get());
+    return RecordAs<TSalesPeople>("HKLSalesPeople::GetRecord");
 }
 
 DataObj* HKLSalesPeople::GetDataObj() const {
@@ -37,8 +34,7 @@ void HKLSalesPeople::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Salesperson, rec->Name, selectionType, ComboQuery::BY_CODE);
     if (selectionType != DIRECT_ACCESS) {
-        m_pTable->AddFilterColumn(rec->Disabled);
-        m_pTable->AddParam("Disabled", rec->Disabled);
+        m_pTable->AddFilterParam(rec->Disabled, "Disabled");
     }
 }
 

@@ -1,7 +1,6 @@
 #include "erp/core/HKLStorages.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -14,8 +13,7 @@ HKLStorages::HKLStorages()
 }
 
 TStorages* HKLStorages::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TStorages)), "HKLStorages::GetRecord");
-    return dynamic_cast<TStorages*>(m_pRecord.get());
+    return RecordAs<TStorages>("HKLStorages::GetRecord");
 }
 
 DataObj* HKLStorages::GetDataObj() const {
@@ -36,8 +34,7 @@ void HKLStorages::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Storage, rec->Description, selectionType, ComboQuery::BY_CODE);
     if (selectionType != DIRECT_ACCESS) {
-        m_pTable->AddFilterColumn(rec->Disabled);
-        m_pTable->AddParam("Disabled", rec->Disabled);
+        m_pTable->AddFilterParam(rec->Disabled, "Disabled");
     }
 }
 

@@ -1,6 +1,5 @@
 #include "erp/core/TRCompanyFiscalYears.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,17 +15,14 @@ TableReader::FindResult TRCompanyFiscalYears::FindRecord(const DataInt& fiscalYe
 }
 
 TCompanyFiscalYears* TRCompanyFiscalYears::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCompanyFiscalYears)),
-              "TRCompanyFiscalYears::GetRecord");
-    return dynamic_cast<TCompanyFiscalYears*>(m_pRecord.get());
+    return RecordAs<TCompanyFiscalYears>("TRCompanyFiscalYears::GetRecord");
 }
 
 void TRCompanyFiscalYears::OnDefineQuery() {
     TCompanyFiscalYears* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->FiscalYear);
-    m_pTable->AddParam("P1", rec->FiscalYear);
+    m_pTable->AddFilterParam(rec->FiscalYear, "P1");
 }
 
 void TRCompanyFiscalYears::OnPrepareQuery() {

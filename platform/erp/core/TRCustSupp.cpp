@@ -1,6 +1,5 @@
 #include "erp/core/TRCustSupp.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,8 +15,7 @@ TableReader::FindResult TRCustSupp::FindRecord(const DataEnum& custSuppType,
 }
 
 TCustSupp* TRCustSupp::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSupp)), "TRCustSupp::GetRecord");
-    return dynamic_cast<TCustSupp*>(m_pRecord.get());
+    return RecordAs<TCustSupp>("TRCustSupp::GetRecord");
 }
 
 void TRCustSupp::OnDefineQuery() {

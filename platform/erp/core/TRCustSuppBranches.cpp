@@ -1,6 +1,5 @@
 #include "erp/core/TRCustSuppBranches.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -19,17 +18,14 @@ TableReader::FindResult TRCustSuppBranches::FindRecord(const DataEnum& custSuppT
 }
 
 TCustSuppBranches* TRCustSuppBranches::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSuppBranches)),
-              "TRCustSuppBranches::GetRecord");
-    return dynamic_cast<TCustSuppBranches*>(m_pRecord.get());
+    return RecordAs<TCustSuppBranches>("TRCustSuppBranches::GetRecord");
 }
 
 void TRCustSuppBranches::OnDefineQuery() {
     TCustSuppBranches* rec = GetRecord();
     if (!rec) return;
     CustSuppKeyQuery::Define(*m_pTable, rec->CustSuppType, rec->CustSupp);
-    m_pTable->AddFilterColumn(rec->Branch);
-    m_pTable->AddParam("P3", rec->Branch);
+    m_pTable->AddFilterParam(rec->Branch, "P3");
 }
 
 void TRCustSuppBranches::OnPrepareQuery() {

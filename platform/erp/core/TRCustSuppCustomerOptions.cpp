@@ -1,6 +1,5 @@
 #include "erp/core/TRCustSuppCustomerOptions.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -17,9 +16,7 @@ TableReader::FindResult TRCustSuppCustomerOptions::FindRecord(const DataEnum& cu
 }
 
 TCustSuppCustomerOptions* TRCustSuppCustomerOptions::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TCustSuppCustomerOptions)),
-              "TRCustSuppCustomerOptions::GetRecord");
-    return dynamic_cast<TCustSuppCustomerOptions*>(m_pRecord.get());
+    return RecordAs<TCustSuppCustomerOptions>("TRCustSuppCustomerOptions::GetRecord");
 }
 
 void TRCustSuppCustomerOptions::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "erp/core/TRSalesPeople.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,16 +15,14 @@ TableReader::FindResult TRSalesPeople::FindRecord(const DataStr& salesperson) {
 }
 
 TSalesPeople* TRSalesPeople::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TSalesPeople)), "TRSalesPeople::GetRecord");
-    return dynamic_cast<TSalesPeople*>(m_pRecord.get());
+    return RecordAs<TSalesPeople>("TRSalesPeople::GetRecord");
 }
 
 void TRSalesPeople::OnDefineQuery() {
     TSalesPeople* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Salesperson);
-    m_pTable->AddParam("P1", rec->Salesperson);
+    m_pTable->AddFilterParam(rec->Salesperson, "P1");
 }
 
 void TRSalesPeople::OnPrepareQuery() {

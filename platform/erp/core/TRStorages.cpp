@@ -1,6 +1,5 @@
 #include "erp/core/TRStorages.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -15,16 +14,14 @@ TableReader::FindResult TRStorages::FindRecord(const DataStr& storage) {
 }
 
 TStorages* TRStorages::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TStorages)), "TRStorages::GetRecord");
-    return dynamic_cast<TStorages*>(m_pRecord.get());
+    return RecordAs<TStorages>("TRStorages::GetRecord");
 }
 
 void TRStorages::OnDefineQuery() {
     TStorages* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Storage);
-    m_pTable->AddParam("P1", rec->Storage);
+    m_pTable->AddFilterParam(rec->Storage, "P1");
 }
 
 void TRStorages::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "erp/core/TUStorages.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,16 +15,14 @@ TableReader::FindResult TUStorages::FindRecord(const DataStr& storage, bool lock
 }
 
 TStorages* TUStorages::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TStorages)), "TUStorages::GetRecord");
-    return dynamic_cast<TStorages*>(m_pRecord.get());
+    return RecordAs<TStorages>("TUStorages::GetRecord");
 }
 
 void TUStorages::OnDefineQuery() {
     TStorages* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Storage);
-    m_pTable->AddParam("P1", rec->Storage);
+    m_pTable->AddFilterParam(rec->Storage, "P1");
 }
 
 void TUStorages::OnPrepareQuery() {

@@ -57,8 +57,7 @@ bool DBTInventoryEntries::IsTaken(std::int32_t entryId) const {
 
 void DBTInventoryEntries::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetEntries()->EntryId);
-    m_pTable->AddParam("P1", GetEntries()->EntryId);
+    m_pTable->AddFilterParam(GetEntries()->EntryId, "P1");
 }
 
 void DBTInventoryEntries::OnPrepareQuery() {

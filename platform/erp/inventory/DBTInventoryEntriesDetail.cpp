@@ -40,8 +40,7 @@ TInventoryEntries* DBTInventoryEntriesDetail::GetOldEntries() const {
 
 void DBTInventoryEntriesDetail::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetPrototype()->EntryId);
-    m_pTable->AddParam("P1", GetPrototype()->EntryId);
+    m_pTable->AddFilterParam(GetPrototype()->EntryId, "P1");
     m_pTable->AddSortColumn(GetPrototype()->Line);
 }
 

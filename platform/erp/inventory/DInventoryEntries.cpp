@@ -152,8 +152,7 @@ bool DInventoryEntries::IsOfTheReasonAsked() {
     SqlTable table(&stored, GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(stored.EntryId);
-    table.AddParam("P1", stored.EntryId);
+    table.AddFilterParam(stored.EntryId, "P1");
     table.SetParamValue("P1", GetHeader()->EntryId);
     table.Query();
     if (table.IsEOF() || stored.Reason == m_ReasonRecord.Reason) return true;

@@ -1,6 +1,5 @@
 #include "erp/inventory/HKLInventoryReasons.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -13,9 +12,7 @@ HKLInventoryReasons::HKLInventoryReasons()
 }
 
 TInventoryReasons* HKLInventoryReasons::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TInventoryReasons)),
-              "HKLInventoryReasons::GetRecord");
-    return dynamic_cast<TInventoryReasons*>(m_pRecord.get());
+    return RecordAs<TInventoryReasons>("HKLInventoryReasons::GetRecord");
 }
 
 DataObj* HKLInventoryReasons::GetDataObj() const {

@@ -17,18 +17,12 @@ void ItemsStorageQtyQuery::SetKey(const DataInt& fiscalYear, const DataInt& fisc
 
 void ItemsStorageQtyQuery::Define(SqlTable& table, TItemsStorageQty& rec) {
     table.SelectAll();
-    table.AddFilterColumn(rec.FiscalYear);
-    table.AddParam("P1", rec.FiscalYear);
-    table.AddFilterColumn(rec.FiscalPeriod);
-    table.AddParam("P2", rec.FiscalPeriod);
-    table.AddFilterColumn(rec.Item);
-    table.AddParam("P3", rec.Item);
-    table.AddFilterColumn(rec.Storage);
-    table.AddParam("P4", rec.Storage);
-    table.AddFilterColumn(rec.SpecificatorType);
-    table.AddParam("P5", rec.SpecificatorType);
-    table.AddFilterColumn(rec.Specificator);
-    table.AddParam("P6", rec.Specificator);
+    table.AddFilterParam(rec.FiscalYear, "P1");
+    table.AddFilterParam(rec.FiscalPeriod, "P2");
+    table.AddFilterParam(rec.Item, "P3");
+    table.AddFilterParam(rec.Storage, "P4");
+    table.AddFilterParam(rec.SpecificatorType, "P5");
+    table.AddFilterParam(rec.Specificator, "P6");
 }
 
 void ItemsStorageQtyQuery::Prepare(SqlTable& table) const {

@@ -1,6 +1,5 @@
 #include "erp/inventory/TRInventoryReasons.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,17 +15,14 @@ TableReader::FindResult TRInventoryReasons::FindRecord(const DataStr& reason) {
 }
 
 TInventoryReasons* TRInventoryReasons::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TInventoryReasons)),
-              "TRInventoryReasons::GetRecord");
-    return dynamic_cast<TInventoryReasons*>(m_pRecord.get());
+    return RecordAs<TInventoryReasons>("TRInventoryReasons::GetRecord");
 }
 
 void TRInventoryReasons::OnDefineQuery() {
     TInventoryReasons* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Reason);
-    m_pTable->AddParam("P1", rec->Reason);
+    m_pTable->AddFilterParam(rec->Reason, "P1");
 }
 
 void TRInventoryReasons::OnPrepareQuery() {

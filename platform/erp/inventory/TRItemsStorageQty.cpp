@@ -1,6 +1,5 @@
 #include "erp/inventory/TRItemsStorageQty.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -20,8 +19,7 @@ TableReader::FindResult TRItemsStorageQty::FindRecord(const DataInt& fiscalYear,
 }
 
 TItemsStorageQty* TRItemsStorageQty::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsStorageQty)), "TRItemsStorageQty::GetRecord");
-    return dynamic_cast<TItemsStorageQty*>(m_pRecord.get());
+    return RecordAs<TItemsStorageQty>("TRItemsStorageQty::GetRecord");
 }
 
 void TRItemsStorageQty::OnDefineQuery() {

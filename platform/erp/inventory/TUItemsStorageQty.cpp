@@ -1,6 +1,5 @@
 #include "erp/inventory/TUItemsStorageQty.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -20,8 +19,7 @@ TableReader::FindResult TUItemsStorageQty::FindRecord(const DataInt& fiscalYear,
 }
 
 TItemsStorageQty* TUItemsStorageQty::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsStorageQty)), "TUItemsStorageQty::GetRecord");
-    return dynamic_cast<TItemsStorageQty*>(m_pRecord.get());
+    return RecordAs<TItemsStorageQty>("TUItemsStorageQty::GetRecord");
 }
 
 void TUItemsStorageQty::OnDefineQuery() {

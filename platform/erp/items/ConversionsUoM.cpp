@@ -35,8 +35,7 @@ bool ConversionsUoM::LoadProporzioni(const DataStr& item) {
     SqlTable table(&rec, connection ? connection->GetDefaultSession() : nullptr);
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(rec.Item);
-    table.AddParam("P1", rec.Item);
+    table.AddFilterParam(rec.Item, "P1");
     table.SetParamValue("P1", item);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())

@@ -24,8 +24,7 @@ TItemsComparableUoM* DBTComparableUoM::GetPrototype() const {
 
 void DBTComparableUoM::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetPrototype()->Item);
-    m_pTable->AddParam("P1", GetPrototype()->Item);
+    m_pTable->AddFilterParam(GetPrototype()->Item, "P1");
     m_pTable->AddSortColumn(GetPrototype()->ComparableUoM);
 }
 

@@ -19,8 +19,7 @@ TItem* DBTItems::GetItem() const {
 
 void DBTItems::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetItem()->Item);
-    m_pTable->AddParam("P1", GetItem()->Item);
+    m_pTable->AddFilterParam(GetItem()->Item, "P1");
 }
 
 void DBTItems::OnPrepareQuery() {

@@ -19,8 +19,7 @@ TItemsGoodsData* DBTItemsGoodsData::GetGoodsData() const {
 
 void DBTItemsGoodsData::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetGoodsData()->Item);
-    m_pTable->AddParam("P1", GetGoodsData()->Item);
+    m_pTable->AddFilterParam(GetGoodsData()->Item, "P1");
 }
 
 void DBTItemsGoodsData::OnPrepareQuery() {

@@ -24,8 +24,7 @@ TItemsPriceLists* DBTItemsPriceLists::GetItemsPriceLists(int row) const {
 void DBTItemsPriceLists::OnDefineQuery() {
     TItemsPriceLists* prototype = GetItemsPriceLists();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(prototype->Item);
-    m_pTable->AddParam("P1", prototype->Item);
+    m_pTable->AddFilterParam(prototype->Item, "P1");
     m_pTable->AddSortColumn(prototype->PriceList);
     m_pTable->AddSortColumn(prototype->ValidFrom);
     m_pTable->AddSortColumn(prototype->Qty);

@@ -1,7 +1,6 @@
 #include "erp/items/HKLItems.h"
 
 #include "tbgeneric/DataBool.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -13,8 +12,7 @@ HKLItems::HKLItems() : HotKeyLink(RUNTIME_CLASS(TItem), "ERP.Items.Documents.Ite
 }
 
 TItem* HKLItems::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TItem)), "HKLItems::GetRecord");
-    return dynamic_cast<TItem*>(m_pRecord.get());
+    return RecordAs<TItem>("HKLItems::GetRecord");
 }
 
 DataObj* HKLItems::GetDataObj() const {
@@ -34,8 +32,7 @@ void HKLItems::OnDefineQuery(SelectionType selectionType) {
     m_pTable->SelectAll();
     DefineCodeQuery(rec->Item, rec->Description, selectionType, ComboQuery::BY_CODE);
     if (m_bSkipDisabled) {
-        m_pTable->AddFilterColumn(rec->Disabled);
-        m_pTable->AddParam("Disabled", rec->Disabled);
+        m_pTable->AddFilterParam(rec->Disabled, "Disabled");
     }
 }
 

@@ -11,8 +11,7 @@ void HKLItemsByGoodType::OnDefineQuery(SelectionType selectionType) {
     HKLItems::OnDefineQuery(selectionType);
     TItem* rec = GetRecord();
     if (!rec || !FiltersGoodType()) return;
-    m_pTable->AddFilterColumn(rec->IsGood);
-    m_pTable->AddParam("IsGood", rec->IsGood);
+    m_pTable->AddFilterParam(rec->IsGood, "IsGood");
 }
 
 void HKLItemsByGoodType::OnPrepareQuery(DataObj* value, SelectionType selectionType) {

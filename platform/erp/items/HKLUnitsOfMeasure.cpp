@@ -1,6 +1,5 @@
 #include "erp/items/HKLUnitsOfMeasure.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -13,9 +12,7 @@ HKLUnitsOfMeasure::HKLUnitsOfMeasure()
 }
 
 TUnitsOfMeasure* HKLUnitsOfMeasure::GetRecord() const {
-    TB_ASSERT(m_pRecord && m_pRecord->IsKindOf(RUNTIME_CLASS(TUnitsOfMeasure)),
-              "HKLUnitsOfMeasure::GetRecord");
-    return dynamic_cast<TUnitsOfMeasure*>(m_pRecord.get());
+    return RecordAs<TUnitsOfMeasure>("HKLUnitsOfMeasure::GetRecord");
 }
 
 DataObj* HKLUnitsOfMeasure::GetDataObj() const {

@@ -11,10 +11,8 @@ void ItemCustomersQuery::SetKey(const DataStr& customer, const DataStr& item) {
 
 void ItemCustomersQuery::Define(SqlTable& table, TItemCustomers& rec) {
     table.SelectAll();
-    table.AddFilterColumn(rec.Customer);
-    table.AddParam("P1", rec.Customer);
-    table.AddFilterColumn(rec.Item);
-    table.AddParam("P2", rec.Item);
+    table.AddFilterParam(rec.Customer, "P1");
+    table.AddFilterParam(rec.Item, "P2");
 }
 
 void ItemCustomersQuery::Prepare(SqlTable& table) const {

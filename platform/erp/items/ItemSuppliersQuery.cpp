@@ -11,10 +11,8 @@ void ItemSuppliersQuery::SetKey(const DataStr& item, const DataStr& supplier) {
 
 void ItemSuppliersQuery::Define(SqlTable& table, TItemSuppliers& rec) {
     table.SelectAll();
-    table.AddFilterColumn(rec.Item);
-    table.AddParam("P1", rec.Item);
-    table.AddFilterColumn(rec.Supplier);
-    table.AddParam("P2", rec.Supplier);
+    table.AddFilterParam(rec.Item, "P1");
+    table.AddFilterParam(rec.Supplier, "P2");
 }
 
 void ItemSuppliersQuery::Prepare(SqlTable& table) const {

@@ -14,14 +14,10 @@ void ItemsFiscalDataQuery::SetKey(const DataInt& fiscalYear, const DataInt& fisc
 
 void ItemsFiscalDataQuery::Define(SqlTable& table, TItemsFiscalData& rec) {
     table.SelectAll();
-    table.AddFilterColumn(rec.FiscalYear);
-    table.AddParam("P1", rec.FiscalYear);
-    table.AddFilterColumn(rec.FiscalPeriod);
-    table.AddParam("P2", rec.FiscalPeriod);
-    table.AddFilterColumn(rec.Item);
-    table.AddParam("P3", rec.Item);
-    table.AddFilterColumn(rec.Storage);
-    table.AddParam("P4", rec.Storage);
+    table.AddFilterParam(rec.FiscalYear, "P1");
+    table.AddFilterParam(rec.FiscalPeriod, "P2");
+    table.AddFilterParam(rec.Item, "P3");
+    table.AddFilterParam(rec.Storage, "P4");
 }
 
 void ItemsFiscalDataQuery::Prepare(SqlTable& table) const {

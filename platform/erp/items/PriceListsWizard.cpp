@@ -79,10 +79,8 @@ std::optional<double> PriceListsWizard::FixingOf() const {
     SqlTable table(&rate, GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(rate.Currency);
-    table.AddParam("P1", rate.Currency);
-    table.AddFilterColumn(rate.FixingDate, "<=");
-    table.AddParam("P2", rate.FixingDate);
+    table.AddFilterParam(rate.Currency, "P1");
+    table.AddFilterParam(rate.FixingDate, "P2", "<=");
     table.AddSortColumn(rate.FixingDate, true);
     table.SetParamValue("P1", Currency);
     table.SetParamValue("P2", AfxGetApplicationDate());
@@ -99,8 +97,7 @@ double PriceListsWizard::TaxRateOf(const DataStr& item) const {
     SqlTable table(&code, GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(code.TaxCode);
-    table.AddParam("P1", code.TaxCode);
+    table.AddFilterParam(code.TaxCode, "P1");
     table.SetParamValue("P1", items.GetRecord()->TaxCode);
     table.Query();
     return table.IsEOF() ? 0.0 : double(code.Percentage);
@@ -138,8 +135,7 @@ void PriceListsWizard::OnBatchExecute() {
     {
         SqlTable table(&row, GetReadOnlySqlSession());
         table.SelectAll();
-        table.AddFilterColumn(row.PriceList, "");
-        table.AddParam("P1", row.PriceList);
+        table.AddFilterParam(row.PriceList, "P1", "");
         table.AddSortColumn(row.Item);
         table.Open();
         table.SetParamValue("P1", PriceList);

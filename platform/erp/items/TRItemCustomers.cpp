@@ -1,6 +1,5 @@
 #include "erp/items/TRItemCustomers.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,8 +15,7 @@ TableReader::FindResult TRItemCustomers::FindRecord(const DataStr& customer, con
 }
 
 TItemCustomers* TRItemCustomers::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemCustomers)), "TRItemCustomers::GetRecord");
-    return dynamic_cast<TItemCustomers*>(m_pRecord.get());
+    return RecordAs<TItemCustomers>("TRItemCustomers::GetRecord");
 }
 
 void TRItemCustomers::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "erp/items/TRItemSuppliers.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,8 +15,7 @@ TableReader::FindResult TRItemSuppliers::FindRecord(const DataStr& item, const D
 }
 
 TItemSuppliers* TRItemSuppliers::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemSuppliers)), "TRItemSuppliers::GetRecord");
-    return dynamic_cast<TItemSuppliers*>(m_pRecord.get());
+    return RecordAs<TItemSuppliers>("TRItemSuppliers::GetRecord");
 }
 
 void TRItemSuppliers::OnDefineQuery() {

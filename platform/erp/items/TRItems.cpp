@@ -1,6 +1,5 @@
 #include "erp/items/TRItems.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -15,16 +14,14 @@ TableReader::FindResult TRItems::FindRecord(const DataStr& item) {
 }
 
 TItem* TRItems::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItem)), "TRItems::GetRecord");
-    return dynamic_cast<TItem*>(m_pRecord.get());
+    return RecordAs<TItem>("TRItems::GetRecord");
 }
 
 void TRItems::OnDefineQuery() {
     TItem* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterParam(rec->Item, "P1");
 }
 
 void TRItems::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "erp/items/TRItemsComparableUoM.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -18,19 +17,15 @@ TableReader::FindResult TRItemsComparableUoM::FindRecord(const DataStr& item,
 }
 
 TItemsComparableUoM* TRItemsComparableUoM::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsComparableUoM)),
-              "TRItemsComparableUoM::GetRecord");
-    return dynamic_cast<TItemsComparableUoM*>(m_pRecord.get());
+    return RecordAs<TItemsComparableUoM>("TRItemsComparableUoM::GetRecord");
 }
 
 void TRItemsComparableUoM::OnDefineQuery() {
     TItemsComparableUoM* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddFilterColumn(rec->ComparableUoM);
-    m_pTable->AddParam("P2", rec->ComparableUoM);
+    m_pTable->AddFilterParam(rec->Item, "P1");
+    m_pTable->AddFilterParam(rec->ComparableUoM, "P2");
 }
 
 void TRItemsComparableUoM::OnPrepareQuery() {

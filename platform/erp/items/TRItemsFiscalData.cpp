@@ -1,6 +1,5 @@
 #include "erp/items/TRItemsFiscalData.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 
@@ -24,8 +23,7 @@ TableReader::FindResult TRItemsFiscalData::FindRecord(const DataDate& date, cons
 }
 
 TItemsFiscalData* TRItemsFiscalData::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsFiscalData)), "TRItemsFiscalData::GetRecord");
-    return dynamic_cast<TItemsFiscalData*>(m_pRecord.get());
+    return RecordAs<TItemsFiscalData>("TRItemsFiscalData::GetRecord");
 }
 
 void TRItemsFiscalData::OnDefineQuery() {

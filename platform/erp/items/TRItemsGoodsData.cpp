@@ -1,6 +1,5 @@
 #include "erp/items/TRItemsGoodsData.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,16 +15,14 @@ TableReader::FindResult TRItemsGoodsData::FindRecord(const DataStr& item) {
 }
 
 TItemsGoodsData* TRItemsGoodsData::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsGoodsData)), "TRItemsGoodsData::GetRecord");
-    return dynamic_cast<TItemsGoodsData*>(m_pRecord.get());
+    return RecordAs<TItemsGoodsData>("TRItemsGoodsData::GetRecord");
 }
 
 void TRItemsGoodsData::OnDefineQuery() {
     TItemsGoodsData* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
+    m_pTable->AddFilterParam(rec->Item, "P1");
 }
 
 void TRItemsGoodsData::OnPrepareQuery() {

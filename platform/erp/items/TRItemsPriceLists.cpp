@@ -1,6 +1,5 @@
 #include "erp/items/TRItemsPriceLists.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -20,22 +19,17 @@ TableReader::FindResult TRItemsPriceLists::FindRecord(const DataStr& item, const
 }
 
 TItemsPriceLists* TRItemsPriceLists::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsPriceLists)), "TRItemsPriceLists::GetRecord");
-    return dynamic_cast<TItemsPriceLists*>(m_pRecord.get());
+    return RecordAs<TItemsPriceLists>("TRItemsPriceLists::GetRecord");
 }
 
 void TRItemsPriceLists::OnDefineQuery() {
     TItemsPriceLists* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddFilterColumn(rec->PriceList);
-    m_pTable->AddParam("P2", rec->PriceList);
-    m_pTable->AddFilterColumn(rec->ValidFrom, "<=");
-    m_pTable->AddParam("P3", rec->ValidFrom);
-    m_pTable->AddFilterColumn(rec->Qty, "<=");
-    m_pTable->AddParam("P4", rec->Qty);
+    m_pTable->AddFilterParam(rec->Item, "P1");
+    m_pTable->AddFilterParam(rec->PriceList, "P2");
+    m_pTable->AddFilterParam(rec->ValidFrom, "P3", "<=");
+    m_pTable->AddFilterParam(rec->Qty, "P4", "<=");
     m_pTable->AddSortColumn(rec->ValidFrom, true);
     m_pTable->AddSortColumn(rec->Qty, true);
 }

@@ -1,6 +1,5 @@
 #include "erp/items/TUItemCustomers.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -17,8 +16,7 @@ TableReader::FindResult TUItemCustomers::FindRecord(const DataStr& customer, con
 }
 
 TItemCustomers* TUItemCustomers::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemCustomers)), "TUItemCustomers::GetRecord");
-    return dynamic_cast<TItemCustomers*>(m_pRecord.get());
+    return RecordAs<TItemCustomers>("TUItemCustomers::GetRecord");
 }
 
 void TUItemCustomers::OnDefineQuery() {

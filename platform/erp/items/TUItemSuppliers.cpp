@@ -1,6 +1,5 @@
 #include "erp/items/TUItemSuppliers.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -17,8 +16,7 @@ TableReader::FindResult TUItemSuppliers::FindRecord(const DataStr& item, const D
 }
 
 TItemSuppliers* TUItemSuppliers::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemSuppliers)), "TUItemSuppliers::GetRecord");
-    return dynamic_cast<TItemSuppliers*>(m_pRecord.get());
+    return RecordAs<TItemSuppliers>("TUItemSuppliers::GetRecord");
 }
 
 void TUItemSuppliers::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "erp/items/TUItemsFiscalData.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 
@@ -27,8 +26,7 @@ TableReader::FindResult TUItemsFiscalData::FindRecord(const DataDate& date, cons
 }
 
 TItemsFiscalData* TUItemsFiscalData::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsFiscalData)), "TUItemsFiscalData::GetRecord");
-    return dynamic_cast<TItemsFiscalData*>(m_pRecord.get());
+    return RecordAs<TItemsFiscalData>("TUItemsFiscalData::GetRecord");
 }
 
 void TUItemsFiscalData::OnDefineQuery() {

@@ -1,6 +1,5 @@
 #include "erp/items/TUItemsPriceLists.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -21,22 +20,17 @@ TableReader::FindResult TUItemsPriceLists::FindRecord(const DataStr& item, const
 }
 
 TItemsPriceLists* TUItemsPriceLists::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TItemsPriceLists)), "TUItemsPriceLists::GetRecord");
-    return dynamic_cast<TItemsPriceLists*>(m_pRecord.get());
+    return RecordAs<TItemsPriceLists>("TUItemsPriceLists::GetRecord");
 }
 
 void TUItemsPriceLists::OnDefineQuery() {
     TItemsPriceLists* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item);
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddFilterColumn(rec->PriceList);
-    m_pTable->AddParam("P2", rec->PriceList);
-    m_pTable->AddFilterColumn(rec->ValidFrom);
-    m_pTable->AddParam("P3", rec->ValidFrom);
-    m_pTable->AddFilterColumn(rec->Qty);
-    m_pTable->AddParam("P4", rec->Qty);
+    m_pTable->AddFilterParam(rec->Item, "P1");
+    m_pTable->AddFilterParam(rec->PriceList, "P2");
+    m_pTable->AddFilterParam(rec->ValidFrom, "P3");
+    m_pTable->AddFilterParam(rec->Qty, "P4");
 }
 
 void TUItemsPriceLists::OnPrepareQuery() {

@@ -1,6 +1,5 @@
 #include "erp/purchases/TRPurchaseDoc.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -16,16 +15,14 @@ TableReader::FindResult TRPurchaseDoc::FindRecord(const DataLng& purchaseDocId) 
 }
 
 TPurchaseDoc* TRPurchaseDoc::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(TPurchaseDoc)), "TRPurchaseDoc::GetRecord");
-    return dynamic_cast<TPurchaseDoc*>(m_pRecord.get());
+    return RecordAs<TPurchaseDoc>("TRPurchaseDoc::GetRecord");
 }
 
 void TRPurchaseDoc::OnDefineQuery() {
     TPurchaseDoc* rec = GetRecord();
     if (!rec) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->PurchaseDocId);
-    m_pTable->AddParam("P1", rec->PurchaseDocId);
+    m_pTable->AddFilterParam(rec->PurchaseDocId, "P1");
 }
 
 void TRPurchaseDoc::OnPrepareQuery() {

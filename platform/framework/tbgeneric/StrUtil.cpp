@@ -3,8 +3,12 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "tbgeneric/RuntimeClass.h"
+
 namespace {
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 }  // namespace
 
 std::string cwsprintf(const char* format, ...) {
@@ -31,7 +35,8 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < n; ++i) {
         const char ca = Upper(a[i]);
         const char cb = Upper(b[i]);
-        if (ca != cb) return static_cast<unsigned char>(ca) < static_cast<unsigned char>(cb) ? -1 : 1;
+        if (ca != cb)
+            return static_cast<unsigned char>(ca) < static_cast<unsigned char>(cb) ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;
@@ -50,4 +55,15 @@ std::string Trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return std::string(text.substr(first, last - first + 1));
+}
+
+bool IsClassNamed(const CObject* object, std::string_view className) {
+    return object && EqualNoCase(object->GetRuntimeClass()->m_lpszClassName, className);
+}
+
+bool IsKindOfNamed(const CObject* object, std::string_view className) {
+    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls;
+         cls = cls->m_pBaseClass)
+        if (EqualNoCase(cls->m_lpszClassName, className)) return true;
+    return false;
 }

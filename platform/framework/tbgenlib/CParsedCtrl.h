@@ -45,7 +45,7 @@ public:
     bool SetUserValue(const std::string& text);
     // The user clicks it: a push button sends its command, a check box toggles.
     virtual bool Click() { return false; }
-    // Kept for the Parts' calls: the model shows its data objects live.
+    // Kept for the libraries' calls: the model shows its data objects live.
     void UpdateCtrlView() {}
 
     // Whether a value the user typed may go into the data object; a combo keeps to its list.

@@ -33,7 +33,7 @@ public:
     void SetBkColor(COLORREF color) { m_BkColor = color; }
     std::optional<COLORREF> GetTextColor() const { return m_TextColor; }
     std::optional<COLORREF> GetBkColor() const { return m_BkColor; }
-    // Width and height in characters and lines, as the Parts give them.
+    // Width and height in characters and lines, as the libraries give them.
     void SetCtrlSize(int width, int height, int flags = 0);
     int GetCtrlWidth() const { return m_nWidth; }
     int GetCtrlHeight() const { return m_nHeight; }

@@ -1,5 +1,5 @@
 #pragma once
-// The Windows-style numbers the Parts speak in: control ids, notification codes, standard
+// The Windows-style numbers the libraries speak in: control ids, notification codes, standard
 // commands, message-box flags and answers, show commands and colours.
 #include "tbgeneric/Types.h"
 

@@ -130,7 +130,7 @@ public:
                                        const CRuntimeClass* = nullptr, const std::string& = "");
     bool TabDialogActivate(UINT tabManagerId, UINT dialogId);
     bool TabDialogEnable(UINT tabManagerId, UINT dialogId, bool enable = true);
-    // Kept for the Parts' calls: the model shows its data live.
+    // Kept for the libraries' calls: the model shows its data live.
     void UpdateDataView() {}
     void AddTabDialog(UINT dialogId, const CRuntimeClass* dialogClass,
                       const std::string& tabManager, int position = -1);

@@ -86,7 +86,7 @@ public:
     // Completes the description of a report the document runs; false stops the run.
     virtual bool OnRunReport(CWoormInfo* /*info*/) { return true; }
 
-    // Kept public as the Parts use it.
+    // Kept public: the libraries' client documents use it.
     CAbstractFormDoc* m_pServerDocument = nullptr;
 
 private:

@@ -26,7 +26,7 @@ public:
     void StartSession(const std::string& title = "");
     void EndSession(const std::string& title = "");
     bool IsInSession() const { return m_nSessions > 0; }
-    // Appends the messages of `other` (the flag and captions are the Parts' arguments).
+    // Appends the messages of `other` (the flag and captions are the callers' arguments).
     void Copy(const CMessages& other, int = 1, const std::string& = "", const std::string& = "");
     void ClearMessages(bool = false) { CMessages::ClearMessages(); }
     // One message box with the whole list at its worst level, then the list is cleared.

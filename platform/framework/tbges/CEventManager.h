@@ -23,7 +23,7 @@ public:
     // Maps the events; derived managers call the base's first.
     virtual void AddFunctionPointers() {}
     // `event` (names compare without regard to case) runs `handler`; `className` names the
-    // manager, as the Parts give it.
+    // manager, as the library gives it.
     void MappedFunction(const std::string& event, const std::string& className, Handler handler);
     // The number of handlers run.
     int Fire(const std::string& event, SqlRecord* record);

@@ -3,6 +3,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CBaseDocument.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
@@ -50,6 +51,12 @@ void CTBContext::Rollback() {
     if (!TB_ASSERT(OwnsInnermost(), "CTBContext::Rollback")) return;
     m_Levels.pop_back();
     GetConnection()->Rollback();
+}
+
+bool CTBContext::Run(const std::function<bool()>& step) {
+    CTransactionScope transaction(*this);
+    if (!transaction.IsOpen() || !step()) return false;
+    return transaction.Commit();
 }
 
 void CTBContext::RollbackLeftOpen(int count, const char* handler) {

@@ -55,7 +55,7 @@ public:
     virtual void OnDisableControlsForAddNew() {}
     virtual void OnEnableControlsForFind() {}
 
-    // The document's road (not for the Parts' code).
+    // The document's road (not for the libraries' code).
     // Empty data for a new record (also the old data).
     virtual void InitData();
     // Keys prepared and checked before the save; false with the error set.

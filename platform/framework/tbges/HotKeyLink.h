@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tbgeneric/DataObjArray.h"
+#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/HotKeyLinkObj.h"
 #include "tbges/TableReader.h"
 
@@ -76,6 +77,14 @@ protected:
     // is a DataStr.
     void PrepareCodeQuery(DataObj* pDataObj, SelectionType selectionType, ComboQuery combo,
                           const char* method, const char* param = "P1");
+    // The record as the class `T` it was made of: a release assertion, reported for `method`,
+    // when it is none (then null).
+    template <class T>
+    T* RecordAs(const char* method) const {
+        T* record = dynamic_cast<T*>(m_pRecord.get());
+        TB_ASSERT(record, method);
+        return record;
+    }
 
     std::unique_ptr<SqlRecord> m_pRecord;
     // The query of the selection type being run.

@@ -3,6 +3,7 @@
 // its statement is prepared on the first search and only rebound afterwards.
 #include <memory>
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/RuntimeClass.h"
 
 class CBaseDocument;
@@ -36,6 +37,15 @@ protected:
     virtual bool IsEmptyQuery() { return false; }
 
     void Define();
+
+    // The record as the class `T` it was made of: a release assertion, reported for `method`,
+    // when it is none (then null).
+    template <class T>
+    T* RecordAs(const char* method) const {
+        T* record = dynamic_cast<T*>(m_pRecord.get());
+        TB_ASSERT(record, method);
+        return record;
+    }
 
     std::unique_ptr<SqlRecord> m_pRecord;
     std::unique_ptr<SqlTable> m_pTable;

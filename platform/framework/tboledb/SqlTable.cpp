@@ -107,6 +107,17 @@ void SqlTable::SetParamValue(const std::string& name, const DataObj& value) {
     FindParam(name).value = value.GetDbValue();
 }
 
+void SqlTable::AddFilterParam(DataObj& column, const std::string& name, const std::string& op) {
+    AddFilterColumn(column, op);
+    AddParam(name, column);
+}
+
+void SqlTable::AddFilterKey(DataObj& column, const std::string& name, const DataObj& value,
+                            const std::string& op) {
+    AddFilterParam(column, name, op);
+    SetParamValue(name, value);
+}
+
 void SqlTable::SetParamLike(const std::string& name, const DataObj& value) {
     std::string pattern = value.FormatData();
     if (pattern.find('%') == std::string::npos) pattern += '%';

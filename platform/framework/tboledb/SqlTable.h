@@ -45,6 +45,12 @@ public:
     void SetFilter(const std::string& condition);
     void AddParam(const std::string& name, const DataObj& prototype, int kind = 1);
     void SetParamValue(const std::string& name, const DataObj& value);
+    // A filter on the column and its parameter in one step, so that the two never fall out of
+    // step; SetParamValue(name, ...) binds the key before each query.
+    void AddFilterParam(DataObj& column, const std::string& name, const std::string& op = "=");
+    // The same with the key's value bound at once, for a query defined and run together.
+    void AddFilterKey(DataObj& column, const std::string& name, const DataObj& value,
+                      const std::string& op = "=");
     // Binds typed text as a LIKE pattern: a prefix search unless it holds its own '%'.
     void SetParamLike(const std::string& name, const DataObj& value);
     void AddSortColumn(DataObj& column, bool descending = false);

@@ -23,6 +23,7 @@
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 using hubbatches::BDResoClientiVuoti;
 using hubbatches::TEnhSaldoVuoti;
@@ -83,13 +84,7 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Item(const char* code, const char* uom) {
         erp::TItem item;
         item.Item = code;
@@ -112,8 +107,7 @@ protected:
         unit.Item = item;
         unit.ComparableUoM = uom;
         unit.BaseUoMQty = 1;
-        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+        auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&unit);
         ASSERT_NE(derivate, nullptr);
         derivate->Empty = container;
         Insert(unit);

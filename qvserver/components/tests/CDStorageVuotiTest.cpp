@@ -17,6 +17,7 @@
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 using hubparts::CDStorageVuoti;
 
@@ -32,13 +33,7 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static int CountStorageVuoti(CAbstractFormDoc* document) {
         int count = 0;
         for (int i = 0; i < document->GetClientDocs()->GetSize(); ++i)

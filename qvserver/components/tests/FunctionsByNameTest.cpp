@@ -10,7 +10,7 @@
 #include "qvserver/components/CVuotiVenditeWoormFunction.h"
 #include "qvserver/components/FunctionsByName.h"
 #include "qvserver/components/OnReturnNetPrice.h"
-#include "qvserver/components/testgrid/TestGridRegistration.h"
+#include "qvserver/components/tests/testgrid/TestGridRegistration.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TVuoti.h"

@@ -9,6 +9,7 @@
 #include "qvserver/dbl/TItemsPriceListAddOn.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 using hubparts::LineExcisePrice;
@@ -35,13 +36,7 @@ protected:
         PriceList("EXCL", false);
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Unit(const char* uom, double baseQty) {
         erp::TItemsComparableUoM unit;
         unit.Item = "WINE";
@@ -62,8 +57,7 @@ protected:
         row.PriceList = list;
         row.ValidFrom = DataDate(1, 1, 2000);
         row.Price = 10;
-        auto* addOn = dynamic_cast<hubtables::TItemsPriceListAddOn*>(
-            row.GetAddOnFields(RUNTIME_CLASS(hubtables::TItemsPriceListAddOn)));
+        auto* addOn = AddOnFieldsOf<hubtables::TItemsPriceListAddOn>(&row);
         ASSERT_NE(addOn, nullptr);
         addOn->IsInlandDuty = includesExcise;
         Insert(row);

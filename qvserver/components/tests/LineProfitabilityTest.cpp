@@ -9,6 +9,7 @@
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 using hubparts::LineProfitability;
 
@@ -31,13 +32,7 @@ protected:
         FiscalData("OLD", year - 1, period, 9, 11);
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void FiscalData(const char* item, int year, int period, double last, double standard) {
         erp::TItemsFiscalData row;
         row.FiscalYear = year;

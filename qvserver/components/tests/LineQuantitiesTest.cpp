@@ -9,6 +9,7 @@
 #include "qvserver/components/LineQuantities.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 using hubparts::LineQuantities;
@@ -34,13 +35,7 @@ protected:
         Unit("NOBASE", "CT", 0, 24, 1);
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Item(const char* code, const char* baseUoM) {
         erp::TItem item;
         item.Item = code;

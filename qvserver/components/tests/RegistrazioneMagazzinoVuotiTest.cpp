@@ -156,8 +156,7 @@ protected:
         SqlTable table(&entry);
         table.Open();
         table.SelectAll();
-        table.AddFilterColumn(entry.EntryId);
-        table.AddParam("P1", entry.EntryId);
+        table.AddFilterParam(entry.EntryId, "P1");
         table.SetParamValue("P1", DataLng(entryId));
         table.Query();
         return !table.IsEOF();

@@ -23,8 +23,8 @@
 #include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
-#include "qvserver/components/testgrid/CDTestSalesGrigliaVuoti.h"
-#include "qvserver/components/testgrid/TestGridRegistration.h"
+#include "qvserver/components/tests/testgrid/CDTestSalesGrigliaVuoti.h"
+#include "qvserver/components/tests/testgrid/TestGridRegistration.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TDistinteVuoti.h"
@@ -34,14 +34,14 @@
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "qvserver/dbl/TVuoti.h"
 #include "qvserver/dbl/TVuotiCustomer.h"
+#include "qvserver/testing/EmptiesGridFixture.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
-#include "testing/ModulesCompany.h"
 #include "testing/TestRecords.h"
 
-class VuotiGridFixture : public ::testing::Test {
+class VuotiGridFixture : public EmptiesGridFixture<hubparts::testgrid::CDTestSalesGrigliaVuoti> {
 public:
     struct Line {
         const char* item;
@@ -52,8 +52,7 @@ public:
     };
 
 protected:
-    using Grid = hubparts::testgrid::CDTestSalesGrigliaVuoti;
-    using Row = hubtables::TGrigliaVuotiDetail;
+    VuotiGridFixture() : EmptiesGridFixture("HubParts") {}
 
     static constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
     static constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
@@ -61,15 +60,16 @@ protected:
     static constexpr const char* kReturns = "ERP.Sales.Documents.ReturnsFromCustomer";
 
     void SetUp() override {
-        AfxSetApplicationDate(DataDate(10, 3, 2026));
-        Parameters();
-        Container("CRATE", 1.50, 0.50, false, true);
-        Container("KEG", 10.00, 4.00, false, false);
-        Container("ONEWAY", 10.00, 5.00, true, false);
-        Container("PALLET", 0.00, 0.00, false, false);
+        EmptiesGridFixture::SetUp();
+        using namespace emptiestest;
+        Parameters(false);
+        Container("CRATE", {1.50, 0.50, false, true}, kPrice);
+        Container("KEG", {10.00, 4.00, false, false}, kPrice);
+        Container("ONEWAY", {10.00, 5.00, true, false}, kPrice);
+        Container("PALLET", {0.00, 0.00, false, false}, kPrice);
         Bill("MIX", {{"CRATE", 2, 1.00, 0.25}, {"KEG", 1, 8.00, 3.00}});
-        Item("BEER", "PZ");
-        Item("RESO", "PZ");
+        Item("BEER", "PZ", kPrice);
+        Item("RESO", "PZ", kPrice);
         Customer("C1");
         Customer("C2");
         Unit("BEER", "CT", "CRATE");
@@ -77,29 +77,13 @@ protected:
         Unit("BEER", "PAL", "PALLET");
         Unit("RESO", "CT", "CRATE");
         Unit("RESO", "MIX", "MIX");
-        CMessageBoxService::Get().ClearUnanswered();
-        ApplicationContext::Get().ClearAssertionReports();
     }
-    void TearDown() override {
-        manager().CloseAllDocuments();
-        AfxSetApplicationDate(DataDate::Today());
-        EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(), ::testing::IsEmpty());
-        EXPECT_FALSE(company.GetConnection().IsInTransaction());
-        const auto reports = ApplicationContext::Get().GetAssertionReports();
-        EXPECT_TRUE(reports.empty()) << reports.front().method << ": " << reports.front().condition;
-    }
-
-    CTbCommandManager& manager() { return *AfxGetTbCmdManager(); }
 
     // A sales document run without a window.
     erp::DSaleDoc* OpenBackGround(const std::string& ns = kDeliveryNotes) {
         ADMObj* adm =
             manager().RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj, "BackGround", ns);
         return adm ? dynamic_cast<erp::DSaleDoc*>(adm->GetDocument()) : nullptr;
-    }
-    static Grid* GridOf(CAbstractFormDoc* document) {
-        return document ? dynamic_cast<Grid*>(document->GetClientDoc(RUNTIME_CLASS(Grid)))
-                        : nullptr;
     }
     // A new document for the customer with the lines given, their units set after pricing.
     static void Fill(erp::DSaleDoc* document, const std::string& customer,
@@ -121,14 +105,7 @@ protected:
         return line;
     }
     static hubtables::TSaleDocDetailAddOn* PalletsOf(erp::TSaleDocDetail* line) {
-        return dynamic_cast<hubtables::TSaleDocDetailAddOn*>(
-            line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
-    }
-    static std::vector<Row*> Rows(Grid* grid) {
-        std::vector<Row*> rows;
-        for (int i = 0; i < grid->GetDBTRigheVuoti()->GetSize(); ++i)
-            rows.push_back(grid->GetVuotiDetail(i));
-        return rows;
+        return AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
     }
 
     // The columns a rebuild fills on an automatic row.
@@ -138,17 +115,10 @@ protected:
                 &r.IsDeposit,       &r.IsOneWay};
     }
 
-    std::vector<std::vector<DbValue>> Query(const std::string& sql) {
-        return company.GetConnection().Query(sql);
-    }
     long long Count(const std::string& table) {
         return std::get<long long>(Query("SELECT COUNT(*) FROM " + table).at(0).at(0));
     }
-    void SetParameter(const std::string& column, const DbValue& value) {
-        company.GetConnection().Execute("UPDATE QV_SaleDefault SET " + column + " = ?", {value});
-    }
 
-    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void CustomerContainer(const char* customer, const char* empty, bool active,
                                   double deposit) {
         hubtables::TVuotiCustomer row;
@@ -161,78 +131,9 @@ protected:
         Insert(row);
     }
 
-    ModulesCompany company{"HubParts"};
     hubparts::testgrid::TestGridRegistration registration;
 
 private:
-    static void Parameters() {
-        hubtables::TCalicoreDefault params;
-        params.Default_Id = 1;
-        params.RicostruzioneVuoti = true;
-        params.ReturnEmpty = "RESO";
-        params.EmptyStorage = "VUOTI";
-        Insert(params);
-    }
-    static void Item(const char* code, const char* uom) {
-        erp::TItem item;
-        item.Item = code;
-        item.Description = std::string("Item ") + code;
-        item.BaseUoM = uom;
-        item.BasePrice = 1.0;
-        item.IsGood = true;
-        Insert(item);
-    }
-    static void Container(const char* code, double deposit, double market, bool oneWay,
-                          bool isDeposit) {
-        Item(code, "NR");
-        hubtables::TVuoti vuoto;
-        vuoto.Empty = code;
-        vuoto.IsEmpty = true;
-        vuoto.Description = std::string("Container ") + code;
-        vuoto.DepositValue = deposit;
-        vuoto.MarketListValue = market;
-        vuoto.IsOneWay = oneWay;
-        vuoto.IsDeposit = isDeposit;
-        Insert(vuoto);
-    }
-    struct BillLine {
-        const char* empty;
-        double qty;
-        double deposit;
-        double market;
-    };
-    static void Bill(const char* code, const std::vector<BillLine>& lines) {
-        hubtables::TDistinteVuoti bill;
-        bill.EmptyBOM = code;
-        bill.Description = std::string("Bill ") + code;
-        Insert(bill);
-        int n = 0;
-        for (const BillLine& l : lines) {
-            hubtables::TDistinteVuotiDetail line;
-            line.EmptyBOM = code;
-            line.Line = ++n;
-            line.Empty = l.empty;
-            line.Qty = l.qty;
-            line.DepositValue = l.deposit;
-            line.MarketListValue = l.market;
-            Insert(line);
-        }
-    }
-    static void Unit(const char* item, const char* uom, const char* container) {
-        erp::TItemsComparableUoM unit;
-        unit.Item = item;
-        unit.ComparableUoM = uom;
-        unit.BaseUoMQty = 24;
-        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
-        ASSERT_NE(derivate, nullptr);
-        derivate->Empty = container;
-        Insert(unit);
-    }
-    static void Customer(const char* code) {
-        erp::TCustSupp customer;
-        customer.CustSupp = code;
-        customer.CompanyName = std::string("Customer ") + code;
-        Insert(customer);
-    }
+    // The items' base price.
+    static constexpr double kPrice = 1.0;
 };

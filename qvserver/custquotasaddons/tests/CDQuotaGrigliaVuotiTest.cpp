@@ -159,10 +159,10 @@ TEST_F(CDQuotaGrigliaVuotiTest, TheBaseQuantityFollowsThePacksOnlyWhenPacksAreMa
 
 // The two grid kinds side by side.
 TEST(OrdQuotaGridKindTest, TheKindsDifferAsTheDocumentsDo) {
-    const hubsaleordershooks::OrdQuotaGridKind& order = hubsaleordershooks::SaleOrderGridKind();
-    const hubsaleordershooks::OrdQuotaGridKind& quota = hubsaleordershooks::CustQuotaGridKind();
+    const hubparts::OrdQuotaGridKind& order = hubparts::SaleOrderGridKind();
+    const hubparts::OrdQuotaGridKind& quota = hubparts::CustQuotaGridKind();
     const struct {
-        const hubsaleordershooks::OrdQuotaGridKind& kind;
+        const hubparts::OrdQuotaGridKind& kind;
         std::uint32_t docType;
         const char* tabManager;
         int tabArgument;
@@ -188,6 +188,13 @@ TEST(OrdQuotaGridKindTest, TheKindsDifferAsTheDocumentsDo) {
         EXPECT_EQ(c.kind.baseQuantityWithPallets, c.withPallets);
         EXPECT_EQ(c.kind.skipWhenCashReceipt, c.cashReceipt);
     }
+}
+
+// Unlike a sales document's grid, both bring the pallets of a line whose units move no
+// container (the rebuild cases of each grid show the rows).
+TEST(OrdQuotaGridKindTest, OrdersAndQuotationsBringThePalletsOfALineWithoutContainer) {
+    EXPECT_TRUE(hubparts::SaleOrderGridKind().palletsWithoutContainer);
+    EXPECT_TRUE(hubparts::CustQuotaGridKind().palletsWithoutContainer);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 class CustomerTabFixture : public ::testing::Test {
 protected:
@@ -56,13 +57,7 @@ protected:
     std::vector<std::vector<DbValue>> Rows(const std::string& sql) {
         return company.GetConnection().Query(sql);
     }
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Account(const char* code, WORD type) {
         erp::TChartOfAccounts account;
         account.Account = code;

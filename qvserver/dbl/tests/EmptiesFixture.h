@@ -71,7 +71,7 @@ inline void AttachHostSets(std::vector<ClassPair> extra = {}) {
 
 template <class Set>
 Set* SetOf(const SqlRecord& record) {
-    return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
+    return AddOnFieldsOf<Set>(&record);
 }
 
 class EmptiesFixture : public LibraryTablesFixture {

@@ -64,8 +64,7 @@ protected:
 
     static void AddSaleLine(const SaleLine& l, int line) {
         erp::TSaleDocDetail rec;
-        auto* addOn = dynamic_cast<TSaleDocDetailAddOn*>(
-            rec.GetAddOnFields(RUNTIME_CLASS(TSaleDocDetailAddOn)));
+        auto* addOn = AddOnFieldsOf<TSaleDocDetailAddOn>(&rec);
         ASSERT_NE(addOn, nullptr);
         rec.SaleDocId = line;
         rec.Line = 1;

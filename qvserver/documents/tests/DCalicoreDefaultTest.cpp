@@ -10,6 +10,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
+#include "testing/FailWritesTo.h"
 #include "testing/ModulesCompany.h"
 
 using hubforms::DCalicoreDefault;
@@ -326,11 +327,8 @@ TEST_F(DCalicoreDefaultTest, ThePacksFlagReachesTheOtherApplicationOnlyWithASave
         document->GetCalicoreDefault()->PacksUoMMoviment = false;
         document->DoScaricaUnMisColliChanged();
         if (refused) {
-            db().Execute(
-                "CREATE TRIGGER refuse BEFORE UPDATE ON QV_SaleDefault BEGIN SELECT "
-                "RAISE(ABORT, 'refused'); END");
+            FailWritesTo refuse(db(), "QV_SaleDefault", {"UPDATE"});
             EXPECT_FALSE(document->SaveRecord());
-            db().Execute("DROP TRIGGER refuse");
         }
         document->Escape();
         EXPECT_EQ(Tarvola(), (std::vector<std::vector<DbValue>>{{std::string("K"), 1LL}}));

@@ -68,8 +68,7 @@ protected:
         SqlTable table(&riga);
         table.Open();
         table.SelectAll();
-        table.AddFilterColumn(riga.EmptyBOM);
-        table.AddParam("P1", riga.EmptyBOM);
+        table.AddFilterParam(riga.EmptyBOM, "P1");
         table.SetParamValue("P1", DataStr(bom));
         table.AddSortColumn(riga.Line);
         table.Query();

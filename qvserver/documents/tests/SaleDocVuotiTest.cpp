@@ -22,6 +22,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Reason(const char* code, const char* description) {
         erp::TInventoryReasons reason;
         reason.Reason = code;

@@ -18,6 +18,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
@@ -58,13 +59,7 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     void Execute(const std::string& sql) { company.GetConnection().Execute(sql); }
     static void Parameters(bool inlandDuty) {
         hubtables::TCalicoreDefault params;

@@ -27,6 +27,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 class ItemsHooksFixture : public ::testing::Test {
 protected:
@@ -86,13 +87,7 @@ protected:
         return dynamic_cast<T*>(document->GetFirstView()->FindControl(id));
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     ModulesCompany company{"HubItemsHooks"};
 
@@ -126,8 +121,7 @@ private:
         unit.Item = item;
         unit.ComparableUoM = uom;
         unit.BaseUoMQty = 24;
-        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+        auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&unit);
         derivate->Empty = container;
         derivate->IsPallet = *container != '\0';
         Insert(unit);

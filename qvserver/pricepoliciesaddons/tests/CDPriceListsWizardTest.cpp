@@ -22,6 +22,7 @@
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 namespace {
@@ -80,13 +81,7 @@ protected:
             .at(0);
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Item(const char* code) {
         erp::TItem item;
         item.Item = code;
@@ -109,8 +104,7 @@ protected:
         row.Item = item;
         row.PriceList = "L1";
         row.Price = 99.0;
-        auto* addOn = dynamic_cast<hubtables::TItemsPriceListAddOn*>(
-            row.GetAddOnFields(RUNTIME_CLASS(hubtables::TItemsPriceListAddOn)));
+        auto* addOn = AddOnFieldsOf<hubtables::TItemsPriceListAddOn>(&row);
         addOn->IsInlandDuty = true;
         Insert(row);
     }

@@ -272,8 +272,7 @@ TEST_F(CDOrdGrigliaVuotiTest, ALoadedQuotationHandsOverItsManualEmptiesAndItsExc
     quotaLine.Line = 1;
     quotaLine.SubId = 7;
     quotaLine.Item = "BEER";
-    auto* quotaAddOn = dynamic_cast<hubtables::TCustQuotasDetailAddOn*>(
-        quotaLine.GetAddOnFields(RUNTIME_CLASS(hubtables::TCustQuotasDetailAddOn)));
+    auto* quotaAddOn = AddOnFieldsOf<hubtables::TCustQuotasDetailAddOn>(&quotaLine);
     ASSERT_NE(quotaAddOn, nullptr);
     quotaAddOn->InlandDuty = 0.9;
     quotaAddOn->MarkState = 0.8;

@@ -15,90 +15,53 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/sales/CQuotaOrderDoc.h"
+#include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TSaleLineAddOn.h"
 #include "qvserver/dbl/TVuoti.h"
-#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+#include "qvserver/testing/EmptiesGridFixture.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
-#include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
-class OrdQuotaFixture : public ::testing::Test {
+class OrdQuotaFixture : public EmptiesGridFixture<hubparts::CDOrdQuotaGrigliaVuoti> {
 protected:
-    using Grid = hubsaleordershooks::CDOrdQuotaGrigliaVuoti;
-    using Row = hubtables::TGrigliaVuotiDetail;
-
     static constexpr const char* kSaleOrders = "ERP.Sales.Documents.SaleOrder";
     static constexpr const char* kCustQuotas = "ERP.Sales.Documents.CustQuota";
     static constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
 
-    explicit OrdQuotaFixture(const char* library) : company(library) {}
+    explicit OrdQuotaFixture(const char* library) : EmptiesGridFixture(library) {}
 
     void SetUp() override {
-        AfxSetApplicationDate(DataDate(10, 3, 2026));
-        Parameters();
-        Container("CRATE", 1.50);
-        Container("KEG", 10.00);
-        Container("PALLET", 0.00);
-        Item("NOTEMPTY", "NR");
-        Item("BEER", "PZ");
-        Item("RESO", "PZ");
+        EmptiesGridFixture::SetUp();
+        using namespace emptiestest;
+        Parameters(true);
+        Container("CRATE", {1.50}, kPrice);
+        Container("KEG", {10.00}, kPrice);
+        Container("PALLET", {0.00}, kPrice);
+        Item("NOTEMPTY", "NR", kPrice);
+        Item("BEER", "PZ", kPrice);
+        Item("RESO", "PZ", kPrice);
         Unit("BEER", "CT", "CRATE", 0);
         Unit("BEER", "KG", "KEG", 0);
         Unit("BEER", "PAL", "PALLET", 3);
         Unit("BEER", "BAD", "NOTEMPTY", 3);
         Customer("C1");
         Customer("P9");
-        CMessageBoxService::Get().ClearUnanswered();
-        ApplicationContext::Get().ClearAssertionReports();
-    }
-    void TearDown() override {
-        manager().CloseAllDocuments();
-        AfxSetApplicationDate(DataDate::Today());
-        EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(), ::testing::IsEmpty());
-        EXPECT_FALSE(company.GetConnection().IsInTransaction());
-        const auto reports = ApplicationContext::Get().GetAssertionReports();
-        EXPECT_TRUE(reports.empty()) << reports.front().method << ": " << reports.front().condition;
     }
 
-    CTbCommandManager& manager() { return *AfxGetTbCmdManager(); }
-
-    static Grid* GridOf(CAbstractFormDoc* document) {
-        return document ? dynamic_cast<Grid*>(document->GetClientDoc(RUNTIME_CLASS(Grid)))
-                        : nullptr;
-    }
-    static std::vector<Row*> Rows(Grid* grid) {
-        std::vector<Row*> rows;
-        for (int i = 0; i < grid->GetDBTRigheVuoti()->GetSize(); ++i)
-            rows.push_back(grid->GetVuotiDetail(i));
-        return rows;
-    }
     static hubtables::TSaleLineAddOn* AddOnOf(SqlRecord* line) {
         for (const auto& set : line->GetAddOnFieldsList())
             if (auto* addOn = dynamic_cast<hubtables::TSaleLineAddOn*>(set.get())) return addOn;
         return nullptr;
     }
 
-    std::vector<std::vector<DbValue>> Query(const std::string& sql) {
-        return company.GetConnection().Query(sql);
-    }
-    void SetParameter(const std::string& column, const DbValue& value) {
-        company.GetConnection().Execute("UPDATE QV_SaleDefault SET " + column + " = ?", {value});
-    }
-
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
     static void Excise(const char* item, double duty, double mark, double conai, double transport) {
         cratestables::TAccisaArticolo excise;
         excise.Item = item;
@@ -110,53 +73,7 @@ protected:
         Insert(excise);
     }
 
-    ModulesCompany company;
-
 private:
-    static void Parameters() {
-        hubtables::TCalicoreDefault params;
-        params.Default_Id = 1;
-        params.RicostruzioneVuoti = true;
-        params.ReturnEmpty = "RESO";
-        params.EmptyStorage = "VUOTI";
-        params.BaseUoMMoviment = true;
-        Insert(params);
-    }
-    static void Item(const char* code, const char* uom) {
-        erp::TItem item;
-        item.Item = code;
-        item.Description = std::string("Item ") + code;
-        item.BaseUoM = uom;
-        item.BasePrice = 2.0;
-        item.IsGood = true;
-        Insert(item);
-    }
-    static void Container(const char* code, double deposit) {
-        Item(code, "NR");
-        hubtables::TVuoti vuoto;
-        vuoto.Empty = code;
-        vuoto.IsEmpty = true;
-        vuoto.Description = std::string("Container ") + code;
-        vuoto.DepositValue = deposit;
-        vuoto.IsDeposit = true;
-        Insert(vuoto);
-    }
-    static void Unit(const char* item, const char* uom, const char* container, double packsQty) {
-        erp::TItemsComparableUoM unit;
-        unit.Item = item;
-        unit.ComparableUoM = uom;
-        unit.BaseUoMQty = 24;
-        unit.PacksQty = packsQty;
-        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
-        ASSERT_NE(derivate, nullptr);
-        derivate->Empty = container;
-        Insert(unit);
-    }
-    static void Customer(const char* code) {
-        erp::TCustSupp customer;
-        customer.CustSupp = code;
-        customer.CompanyName = std::string("Customer ") + code;
-        Insert(customer);
-    }
+    // The items' base price.
+    static constexpr double kPrice = 2.0;
 };

@@ -8,6 +8,7 @@
 #include "erp/core/HostEnums.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CCommandBus.h"
+#include "testing/FailWritesTo.h"
 
 namespace {
 
@@ -156,9 +157,7 @@ TEST_F(InvoicingCarryOverTest, AFailedDeletionKeepsTheMarks) {
     TwoDeliveryNotes();
     erp::DSaleDoc* invoice = InvoiceOfBoth();
     ASSERT_TRUE(invoice->ADMSaveDocument()) << invoice->GetMessages()->ToString();
-    company.GetConnection().Execute(
-        "CREATE TRIGGER refuse BEFORE DELETE ON ERP_SaleDoc BEGIN SELECT RAISE(ABORT, "
-        "'refused'); END");
+    FailWritesTo refuse(company.GetConnection(), "ERP_SaleDoc", {"DELETE"});
     EXPECT_FALSE(invoice->ADMDeleteDocument());
     EXPECT_EQ(Invoiced(dn1) + Invoiced(dn2), "1111");
 }
@@ -166,13 +165,11 @@ TEST_F(InvoicingCarryOverTest, AFailedDeletionKeepsTheMarks) {
 TEST_F(InvoicingCarryOverTest, ARefusedSaveMarksNothingAndTheNextSaveCarriesOnce) {
     TwoDeliveryNotes();
     erp::DSaleDoc* invoice = InvoiceOfBoth();
-    company.GetConnection().Execute(
-        "CREATE TRIGGER refuse BEFORE INSERT ON ERP_SaleDoc BEGIN SELECT RAISE(ABORT, "
-        "'refused'); END");
+    FailWritesTo refuse(company.GetConnection(), "ERP_SaleDoc", {"INSERT"});
     EXPECT_FALSE(invoice->ADMSaveDocument());
     EXPECT_EQ(Invoiced(dn1) + Invoiced(dn2), "0000");
 
-    company.GetConnection().Execute("DROP TRIGGER refuse");
+    refuse.Stop();
     invoice->GetMessages()->ClearMessages(false);
     ASSERT_TRUE(invoice->ADMSaveDocument()) << invoice->GetMessages()->ToString();
     EXPECT_THAT(StoredRows(invoice->GetHeader()->SaleDocId),

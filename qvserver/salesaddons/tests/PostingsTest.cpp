@@ -9,6 +9,7 @@
 #include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/CUpdateMngObject.h"
+#include "testing/FailWritesTo.h"
 
 namespace {
 
@@ -215,12 +216,10 @@ TEST_F(PostingsTest, AFailedSaveLeavesTheStockAsItWasAndTheNextOneMovesItOnce) {
     DeliverCrates(10);
     const auto before = Stock();
     NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}, {"BEER", "KG", 1}});
-    company.GetConnection().Execute(
-        "CREATE TRIGGER refuse BEFORE INSERT ON ERP_SaleDoc BEGIN SELECT RAISE(ABORT, "
-        "'refused'); END");
+    FailWritesTo refuse(company.GetConnection(), "ERP_SaleDoc", {"INSERT"});
     EXPECT_FALSE(Save());
     EXPECT_EQ(Stock(), before) << "not even the keg's row is made";
-    company.GetConnection().Execute("DROP TRIGGER refuse");
+    refuse.Stop();
     document->GetMessages()->ClearMessages(false);
     ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
     EXPECT_EQ(Posted(), "D");

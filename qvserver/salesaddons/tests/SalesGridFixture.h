@@ -34,13 +34,14 @@
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "qvserver/dbl/TVuoti.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
+#include "qvserver/testing/EmptiesGridFixture.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
-#include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
-class SalesGridFixture : public ::testing::Test {
+class SalesGridFixture : public EmptiesGridFixture<hubsaleshooks::CDSalesGrigliaVuoti> {
 public:
     struct Line {
         const char* item;
@@ -55,8 +56,7 @@ public:
     };
 
 protected:
-    using Grid = hubsaleshooks::CDSalesGrigliaVuoti;
-    using Row = hubtables::TGrigliaVuotiDetail;
+    SalesGridFixture() : EmptiesGridFixture("HubSalesHooks") {}
 
     static constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
     static constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
@@ -67,15 +67,16 @@ protected:
     static constexpr const char* kSaleOrders = "ERP.Sales.Documents.SaleOrder";
 
     void SetUp() override {
-        AfxSetApplicationDate(DataDate(10, 3, 2026));
-        Parameters();
-        Container("CRATE", 1.50);
-        Container("KEG", 10.00);
-        Container("PALLET", 0.00);
-        Item("NOTEMPTY", "NR");
+        EmptiesGridFixture::SetUp();
+        using namespace emptiestest;
+        Parameters(true);
+        Container("CRATE", {1.50}, kPrice);
+        Container("KEG", {10.00}, kPrice);
+        Container("PALLET", {0.00}, kPrice);
+        Item("NOTEMPTY", "NR", kPrice);
         Bill("MIX", {{"CRATE", 2}, {"KEG", 1}});
-        Item("BEER", "PZ");
-        Item("RESO", "PZ");
+        Item("BEER", "PZ", kPrice);
+        Item("RESO", "PZ", kPrice);
         Unit("BEER", "CT", "CRATE", 0);
         Unit("BEER", "KG", "KEG", 0);
         Unit("BEER", "MIX", "MIX", 0);
@@ -86,29 +87,13 @@ protected:
         Customer("C1");
         Branch("C1", "B1", "FIL1");
         Branch("C1", "B2", "");
-        CMessageBoxService::Get().ClearUnanswered();
-        ApplicationContext::Get().ClearAssertionReports();
     }
-    void TearDown() override {
-        manager().CloseAllDocuments();
-        AfxSetApplicationDate(DataDate::Today());
-        EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(), ::testing::IsEmpty());
-        EXPECT_FALSE(company.GetConnection().IsInTransaction());
-        const auto reports = ApplicationContext::Get().GetAssertionReports();
-        EXPECT_TRUE(reports.empty()) << reports.front().method << ": " << reports.front().condition;
-    }
-
-    CTbCommandManager& manager() { return *AfxGetTbCmdManager(); }
 
     // A sales document run without a window.
     erp::DSaleDoc* OpenBackGround(const std::string& ns = kDeliveryNotes) {
         ADMObj* adm =
             manager().RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj, "BackGround", ns);
         return adm ? dynamic_cast<erp::DSaleDoc*>(adm->GetDocument()) : nullptr;
-    }
-    static Grid* GridOf(CAbstractFormDoc* document) {
-        return document ? dynamic_cast<Grid*>(document->GetClientDoc(RUNTIME_CLASS(Grid)))
-                        : nullptr;
     }
     // A new document of customer C1 with the lines given, their units set after pricing.
     static void Fill(erp::DSaleDoc* document, const std::vector<Line>& lines,
@@ -135,32 +120,8 @@ protected:
         return line;
     }
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line) {
-        return dynamic_cast<hubtables::TSaleDocDetailAddOn*>(
-            line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+        return AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
     }
-    static std::vector<Row*> Rows(Grid* grid) {
-        std::vector<Row*> rows;
-        for (int i = 0; i < grid->GetDBTRigheVuoti()->GetSize(); ++i)
-            rows.push_back(grid->GetVuotiDetail(i));
-        return rows;
-    }
-
-    std::vector<std::vector<DbValue>> Query(const std::string& sql) {
-        return company.GetConnection().Query(sql);
-    }
-    void SetParameter(const std::string& column, const DbValue& value) {
-        company.GetConnection().Execute("UPDATE QV_SaleDefault SET " + column + " = ?", {value});
-    }
-
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
-
-    ModulesCompany company{"HubSalesHooks"};
 
     // The empties posted after each save: delivered under CONS, one-way under PERD (both
     // raise the phase-1 storage's received quantity), returned under RESI (raises its issued
@@ -198,95 +159,15 @@ protected:
     }
 
     // More master data for a test of its own.
-    static void AddItem(const char* code, const char* uom) { Item(code, uom); }
+    static void AddItem(const char* code, const char* uom) { emptiestest::Item(code, uom, kPrice); }
     static void AddUnit(const char* item, const char* uom, const char* container) {
-        Unit(item, uom, container, 0);
+        emptiestest::Unit(item, uom, container, 0);
     }
     static void AddOneWayContainer(const char* code, double deposit) {
-        Item(code, "NR");
-        hubtables::TVuoti vuoto;
-        vuoto.Empty = code;
-        vuoto.IsEmpty = true;
-        vuoto.Description = std::string("Container ") + code;
-        vuoto.DepositValue = deposit;
-        vuoto.IsOneWay = true;
-        Insert(vuoto);
+        emptiestest::Container(code, {deposit, 0.0, true, false}, kPrice);
     }
 
 private:
-    static void Parameters() {
-        hubtables::TCalicoreDefault params;
-        params.Default_Id = 1;
-        params.RicostruzioneVuoti = true;
-        params.ReturnEmpty = "RESO";
-        params.EmptyStorage = "VUOTI";
-        params.BaseUoMMoviment = true;
-        Insert(params);
-    }
-    static void Item(const char* code, const char* uom) {
-        erp::TItem item;
-        item.Item = code;
-        item.Description = std::string("Item ") + code;
-        item.BaseUoM = uom;
-        item.BasePrice = 2.0;
-        item.IsGood = true;
-        Insert(item);
-    }
-    static void Container(const char* code, double deposit) {
-        Item(code, "NR");
-        hubtables::TVuoti vuoto;
-        vuoto.Empty = code;
-        vuoto.IsEmpty = true;
-        vuoto.Description = std::string("Container ") + code;
-        vuoto.DepositValue = deposit;
-        vuoto.IsDeposit = true;
-        Insert(vuoto);
-    }
-    struct BillLine {
-        const char* empty;
-        double qty;
-    };
-    static void Bill(const char* code, const std::vector<BillLine>& lines) {
-        hubtables::TDistinteVuoti bill;
-        bill.EmptyBOM = code;
-        bill.Description = std::string("Bill ") + code;
-        Insert(bill);
-        int n = 0;
-        for (const BillLine& l : lines) {
-            hubtables::TDistinteVuotiDetail line;
-            line.EmptyBOM = code;
-            line.Line = ++n;
-            line.Empty = l.empty;
-            line.Qty = l.qty;
-            Insert(line);
-        }
-    }
-    static void Unit(const char* item, const char* uom, const char* container, double packsQty) {
-        erp::TItemsComparableUoM unit;
-        unit.Item = item;
-        unit.ComparableUoM = uom;
-        unit.BaseUoMQty = 24;
-        unit.PacksQty = packsQty;
-        auto* derivate = dynamic_cast<hubtables::TAddOnUoMDerivate*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
-        ASSERT_NE(derivate, nullptr);
-        derivate->Empty = container;
-        Insert(unit);
-    }
-    static void Customer(const char* code) {
-        erp::TCustSupp customer;
-        customer.CustSupp = code;
-        customer.CompanyName = std::string("Customer ") + code;
-        Insert(customer);
-    }
-    static void Branch(const char* customer, const char* branch, const char* storage) {
-        erp::TCustSuppBranches row;
-        row.CustSupp = customer;
-        row.Branch = branch;
-        auto* addOn = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-            row.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
-        ASSERT_NE(addOn, nullptr);
-        addOn->BranchStorage = storage;
-        Insert(row);
-    }
+    // The items' base price.
+    static constexpr double kPrice = 2.0;
 };

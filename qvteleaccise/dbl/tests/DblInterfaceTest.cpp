@@ -165,8 +165,7 @@ TEST_F(ExciseInterfaceTest, BindingASetFromAnIndexAnswersTheIndexAfterIt) {
     EXPECT_EQ(TAcciseBranchesAddOn().BindAddOnFields(10), 11);
     // A new line starts with no register data and the first rectification kind.
     erp::TInventoryEntriesDetail line;
-    auto* set = dynamic_cast<TTAInvEntriesDetailAddOn*>(
-        line.GetAddOnFields(RUNTIME_CLASS(TTAInvEntriesDetailAddOn)));
+    auto* set = AddOnFieldsOf<TTAInvEntriesDetailAddOn>(&line);
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->QV_Rectification.GetValue(), DataEnum::MakeValue(7005, 0));
     EXPECT_TRUE(set->QV_RegisterLine.IsEmpty() && set->QV_StripSeries.IsEmpty() &&

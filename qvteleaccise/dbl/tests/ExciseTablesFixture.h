@@ -9,6 +9,7 @@
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace excisetest {
 
@@ -37,13 +38,7 @@ protected:
     SqlConnection& db() { return company.GetConnection(); }
 
     // Stores a copy of the record with every value it holds.
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     // The first column of each row of a query, as text.
     std::vector<std::string> Texts(const std::string& sql,

@@ -117,8 +117,7 @@ TEST_F(LendTablesInterfaceTest, TheTechnicianColumnGoesOnTheHostSalespeopleOnly)
     const int index = person.GetSize() - 1;
     ASSERT_GE(index, 0);
     EXPECT_EQ(person.GetAt(index).name, "QV_Technician");
-    auto* addOn =
-        dynamic_cast<TSalesPeopleAddon*>(person.GetAddOnFields(RUNTIME_CLASS(TSalesPeopleAddon)));
+    auto* addOn = AddOnFieldsOf<TSalesPeopleAddon>(&person);
     ASSERT_NE(addOn, nullptr);
     EXPECT_EQ(person.GetAt(index).obj, &addOn->QV_Technician);
     EXPECT_EQ(addOn->GetColumnNames(), std::vector<std::string>{"QV_Technician"});

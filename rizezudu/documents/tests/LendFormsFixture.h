@@ -82,8 +82,7 @@ protected:
         table.SetFilter("CustSupp = '" + std::string(customer) + "' AND Branch = '" + branchCode +
                         "'");
         table.Query();
-        auto* set = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-            branch.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+        auto* set = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(&branch);
         ASSERT_NE(set, nullptr);
         DataEnum* week[] = {&set->Monday, &set->Tuesday,  &set->Wednesday, &set->Thursday,
                             &set->Friday, &set->Saturday, &set->Sunday};

@@ -44,6 +44,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 class WizardFixture : public ::testing::Test {
 protected:
@@ -85,8 +86,7 @@ protected:
         erp::TItemsGoodsData goods;
         goods.Item = "BEER";
         goods.Location = "A-12";
-        if (auto* place = dynamic_cast<hubtables::TAddOnItemsGoodsData*>(
-                goods.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))) {
+        if (auto* place = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(&goods)) {
             place->RowNo = "R3";
             place->Bench = "B2";
             place->PlanNo = "P1";
@@ -98,9 +98,7 @@ protected:
         unit.BaseUoMQty = 12;
         unit.GrossWeight = 12.5;
         unit.GrossVolume = 0.02;
-        if (auto* net = dynamic_cast<haultables::TItemsCompUoMAddOn*>(
-                unit.GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn))))
-            net->NetWeight = 11;
+        if (auto* net = AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(&unit)) net->NetWeight = 11;
         Insert(unit);
         CMessageBoxService::Get().ClearUnanswered();
         ApplicationContext::Get().ClearAssertionReports();
@@ -121,13 +119,7 @@ protected:
     long long Count(const std::string& sql) { return std::get<long long>(Query(sql)[0][0]); }
     void Execute(const std::string& sql) { company.GetConnection().Execute(sql, {}); }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Customer(const char* code, const char* city = "", const char* times = "") {
         erp::TCustSupp customer;
         customer.CustSupp = code;
@@ -138,7 +130,7 @@ protected:
     }
     template <class AddOn>
     static void SetDelivery(SqlRecord& record, const Delivery& delivery) {
-        auto* data = dynamic_cast<AddOn*>(record.GetAddOnFields(RUNTIME_CLASS(AddOn)));
+        auto* data = AddOnFieldsOf<AddOn>(&record);
         ASSERT_NE(data, nullptr);
         data->VehicleTurn = delivery.turn;
         data->DeliveryDay = DataEnum(7009, delivery.day);
@@ -172,8 +164,7 @@ protected:
         rec.City = city;
         rec.OpeningTimes = "7-12";
         SetDelivery<haultables::TBranchesAddOn>(rec, delivery);
-        auto* days = dynamic_cast<hubtables::TSediCustomerAddOn*>(
-            rec.GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+        auto* days = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(&rec);
         ASSERT_NE(days, nullptr);
         SetClosed(*days, closed);
         Insert(rec);

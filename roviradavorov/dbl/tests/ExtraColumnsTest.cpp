@@ -24,15 +24,11 @@ using haultest::Layout;
 
 template <class Set>
 Set* SetOf(const SqlRecord& record) {
-    return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
+    return AddOnFieldsOf<Set>(&record);
 }
 
 void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
+    InsertRecord(record);
 }
 
 // A record of no host class the library extends.

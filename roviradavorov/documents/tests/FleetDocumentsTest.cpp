@@ -1,5 +1,8 @@
 // Vehicles, drivers, expiry types and turns: the links between vehicles, storages and drivers,
 // the vehicle's rows and its picture.
+#include <memory>
+#include <vector>
+
 #include "HaulFormsFixture.h"
 #include "roviradavorov/documents/DDrivers.h"
 #include "roviradavorov/documents/DExpirations.h"
@@ -10,6 +13,7 @@
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/MessageBoxScript.h"
+#include "testing/FailWritesTo.h"
 
 using namespace haulforms;
 
@@ -74,11 +78,9 @@ protected:
     }
     // Any write to the table fails from now on, as a database error would.
     void RefuseWrites(const char* table) {
-        for (const char* when : {"INSERT", "UPDATE", "DELETE"})
-            company.GetConnection().Execute(std::string("CREATE TRIGGER refuse_") + when + "_" +
-                                            table + " BEFORE " + when + " ON " + table +
-                                            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        refusals.push_back(std::make_unique<FailWritesTo>(company.GetConnection(), table));
     }
+    std::vector<std::unique_ptr<FailWritesTo>> refusals;
 };
 
 TEST_F(FleetDocumentsTest, TheStorageNamesTheVehicleThatNamesIt) {

@@ -26,6 +26,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 class HaulFormsFixture : public ::testing::Test {
 protected:
@@ -87,13 +88,7 @@ protected:
                                         {static_cast<long long>(value)});
     }
 
-    static void Insert(const SqlRecord& record) {
-        const auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Item(const char* code, const char* uom, const char* location, const char* row,
                      const char* bench, const char* level) {
         erp::TItem item;
@@ -107,8 +102,7 @@ protected:
         erp::TItemsGoodsData goods;
         goods.Item = code;
         goods.Location = location;
-        auto* place = dynamic_cast<hubtables::TAddOnItemsGoodsData*>(
-            goods.GetAddOnFields(RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)));
+        auto* place = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(&goods);
         ASSERT_NE(place, nullptr);
         place->RowNo = row;
         place->Bench = bench;
@@ -123,8 +117,7 @@ protected:
         unit.BaseUoMQty = 12;
         unit.GrossWeight = grossWeight;
         unit.GrossVolume = grossVolume;
-        auto* weight = dynamic_cast<haultables::TItemsCompUoMAddOn*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn)));
+        auto* weight = AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(&unit);
         ASSERT_NE(weight, nullptr);
         weight->NetWeight = netWeight;
         Insert(unit);

@@ -27,8 +27,7 @@ protected:
         line->NetWeight = 1;
         line->GrossWeight = 2;
         line->GrossVolume = 3;
-        auto* extra = dynamic_cast<hubtables::TSaleOrdDetailsAddOn*>(
-            line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleOrdDetailsAddOn)));
+        auto* extra = AddOnFieldsOf<hubtables::TSaleOrdDetailsAddOn>(line);
         ASSERT_NE(extra, nullptr);
         extra->Pallet = c.pallet;
         extra->PalletNo = c.pallets;

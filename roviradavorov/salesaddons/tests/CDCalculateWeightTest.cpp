@@ -39,8 +39,7 @@ protected:
         line->NetWeight = 1;
         line->GrossWeight = 2;
         line->GrossVolume = 3;
-        auto* extra = dynamic_cast<hubtables::TSaleDocDetailAddOn*>(
-            line->GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+        auto* extra = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
         if (!extra) return false;
         extra->Pallet = c.pallet;
         extra->PalletNo = c.pallets;

@@ -16,6 +16,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace weightcases {
 
@@ -42,11 +43,7 @@ inline const std::vector<WeightCase>& Cases() {
 }
 
 inline void Insert(const SqlRecord& record) {
-    const auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
+    InsertRecord(record);
 }
 
 inline void Unit(const char* uom, double net, double gross, double volume) {
@@ -56,8 +53,7 @@ inline void Unit(const char* uom, double net, double gross, double volume) {
     unit.BaseUoMQty = 12;
     unit.GrossWeight = gross;
     unit.GrossVolume = volume;
-    if (auto* weight = dynamic_cast<haultables::TItemsCompUoMAddOn*>(
-            unit.GetAddOnFields(RUNTIME_CLASS(haultables::TItemsCompUoMAddOn))))
+    if (auto* weight = AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(&unit))
         weight->NetWeight = net;
     Insert(unit);
 }

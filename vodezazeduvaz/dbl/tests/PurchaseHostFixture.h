@@ -58,7 +58,7 @@ inline void AttachHostSets() {
 
 template <class Set>
 Set* SetOf(const SqlRecord& record) {
-    return dynamic_cast<Set*>(record.GetAddOnFields(RUNTIME_CLASS(Set)));
+    return AddOnFieldsOf<Set>(&record);
 }
 
 class PurchaseFixture : public LibraryTablesFixture {

@@ -216,8 +216,7 @@ protected:
         table.Open();
         table.SelectAll();
         if (storage) {
-            table.AddFilterColumn(view.Deposito);
-            table.AddParam("P1", view.Deposito);
+            table.AddFilterParam(view.Deposito, "P1");
         }
         table.AddSortColumn(view.IDMovMag);
         table.AddSortColumn(view.Articolo);

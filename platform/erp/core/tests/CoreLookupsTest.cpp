@@ -10,17 +10,14 @@
 #include "tbgeneric/DataInt.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
 using namespace erp;
 
 void Insert(const SqlRecord& record) {
-    auto copy = record.Clone();
-    SqlTable table(copy.get());
-    table.Open(true);
-    table.AddNew(false);
-    table.Update();
+    InsertRecord(record);
 }
 
 std::vector<std::string> Codes(HotKeyLink& lookup, const std::string& typed, int type) {

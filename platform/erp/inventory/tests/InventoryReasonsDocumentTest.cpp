@@ -16,6 +16,7 @@
 #include "tbgenlib/WinDefs.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ protected:
             manager().RunDocument(HKLInventoryReasons().GetAddOnFlyNamespace(), templateName));
     }
     std::vector<Row> Rows(const std::string& sql) { return company.GetConnection().Query(sql); }
-    static void Insert(const SqlRecord& record) {
-        auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     ModulesCompany company{"ErpInventory"};
 };

@@ -6,16 +6,11 @@
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 class ItemsFixture : public ::testing::Test {
 protected:
-    static void Insert(const SqlRecord& record) {
-        auto copy = record.Clone();
-        SqlTable table(copy.get());
-        table.Open(true);
-        table.AddNew(false);
-        table.Update();
-    }
+    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     ModulesCompany company{"ErpItems"};
 };

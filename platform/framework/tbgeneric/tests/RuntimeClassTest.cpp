@@ -15,6 +15,7 @@
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/RuntimeClass.h"
+#include "tbgeneric/StrUtil.h"
 
 // A chain of three: an abstract document, a creatable one and a creatable refinement.
 class CAbstractDocStub : public CObject {
@@ -53,6 +54,19 @@ TEST(RuntimeClassTest, IsKindOfFollowsTheBaseChainUpwardsOnly) {
     EXPECT_FALSE(sale.IsKindOf(RUNTIME_CLASS(CSaleDocEmptyStub)));
     EXPECT_TRUE(DataMon().IsKindOf(RUNTIME_CLASS(DataDbl)));
     EXPECT_FALSE(DataMon().IsKindOf(RUNTIME_CLASS(DataQty)));
+}
+
+// A library that does not link the host's class recognises it by name, in any case.
+TEST(RuntimeClassTest, AClassIsRecognisedByItsNameOrByABaseClassName) {
+    const CSaleDocEmptyStub empty;
+    EXPECT_TRUE(IsClassNamed(&empty, "csaledocemptystub"));
+    EXPECT_FALSE(IsClassNamed(&empty, "CSaleDocStub"));
+    EXPECT_TRUE(IsKindOfNamed(&empty, "CSALEDOCSTUB"));
+    EXPECT_TRUE(IsKindOfNamed(&empty, "CAbstractDocStub"));
+    const CSaleDocStub sale;
+    EXPECT_FALSE(IsKindOfNamed(&sale, "CSaleDocEmptyStub"));
+    EXPECT_FALSE(IsClassNamed(nullptr, "CObject"));
+    EXPECT_FALSE(IsKindOfNamed(nullptr, "CObject"));
 }
 
 TEST(RuntimeClassTest, CreatesTheNamedClass) {

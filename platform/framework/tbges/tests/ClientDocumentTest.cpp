@@ -48,8 +48,7 @@ public:
 protected:
     void OnDefineQuery(SelectionType) override {
         m_pTable->SelectAll();
-        m_pTable->AddFilterColumn(GetRecord()->Number);
-        m_pTable->AddParam("P1", GetRecord()->Number);
+        m_pTable->AddFilterParam(GetRecord()->Number, "P1");
     }
     void OnPrepareQuery(DataObj* value, SelectionType) override {
         m_pTable->SetParamValue("P1", *value);

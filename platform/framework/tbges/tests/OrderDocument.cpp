@@ -113,8 +113,7 @@ DBTOrder::DBTOrder(CAbstractFormDoc* document)
 
 void DBTOrder::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetOrder()->Number);
-    m_pTable->AddParam("P1", GetOrder()->Number);
+    m_pTable->AddFilterParam(GetOrder()->Number, "P1");
 }
 
 void DBTOrder::OnPrepareQuery() {
@@ -142,8 +141,7 @@ DBTOrderNote::DBTOrderNote(CAbstractFormDoc* document)
 
 void DBTOrderNote::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetNote()->OrderId);
-    m_pTable->AddParam("P1", GetNote()->OrderId);
+    m_pTable->AddFilterParam(GetNote()->OrderId, "P1");
 }
 
 void DBTOrderNote::OnPrepareQuery() {
@@ -159,8 +157,7 @@ DBTOrderLines::DBTOrderLines(CAbstractFormDoc* document)
 
 void DBTOrderLines::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(GetPrototype()->OrderId);
-    m_pTable->AddParam("P1", GetPrototype()->OrderId);
+    m_pTable->AddFilterParam(GetPrototype()->OrderId, "P1");
     m_pTable->AddSortColumn(GetPrototype()->Line);
 }
 

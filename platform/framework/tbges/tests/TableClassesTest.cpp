@@ -10,8 +10,8 @@
 #include "tbges/HotKeyLink.h"
 #include "tbges/RowsetReader.h"
 #include "tbges/TableUpdater.h"
-#include "testing/TestCompany.h"
 #include "tboledb/SqlTable.h"
+#include "testing/TestCompany.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ public:
 protected:
     void OnDefineQuery() override {
         m_pTable->SelectAll();
-        m_pTable->AddFilterColumn(GetRecord()->Code);
-        m_pTable->AddParam("P1", GetRecord()->Code);
+        m_pTable->AddFilterParam(GetRecord()->Code, "P1");
     }
     void OnPrepareQuery() override { m_pTable->SetParamValue("P1", m_Code); }
     bool IsEmptyQuery() override { return m_Code.IsEmpty(); }
@@ -83,8 +82,7 @@ public:
 protected:
     void OnDefineQuery() override {
         m_pTable->SelectAll();
-        m_pTable->AddFilterColumn(GetRecord()->Category);
-        m_pTable->AddParam("P1", GetRecord()->Category);
+        m_pTable->AddFilterParam(GetRecord()->Category, "P1");
         m_pTable->AddSortColumn(GetRecord()->Deposit, true);
     }
     void OnPrepareQuery() override { m_pTable->SetParamValue("P1", m_Category); }
@@ -105,8 +103,7 @@ public:
 protected:
     void OnDefineQuery() override {
         m_pTable->SelectAll();
-        m_pTable->AddFilterColumn(GetRecord()->Code);
-        m_pTable->AddParam("P1", GetRecord()->Code);
+        m_pTable->AddFilterParam(GetRecord()->Code, "P1");
     }
     void OnPrepareQuery() override { m_pTable->SetParamValue("P1", m_Code); }
     bool IsEmptyQuery() override { return m_Code.IsEmpty(); }
@@ -134,8 +131,7 @@ protected:
         switch (type) {
             case DIRECT_ACCESS:
                 m_pTable->AddSortColumn(rec->Code);
-                m_pTable->AddFilterColumn(rec->Code);
-                m_pTable->AddParam("P1", rec->Code);
+                m_pTable->AddFilterParam(rec->Code, "P1");
                 break;
             case UPPER_BUTTON:
                 m_pTable->AddSortColumn(rec->Code);
@@ -147,19 +143,21 @@ protected:
                 m_pTable->AddFilterLike(rec->Description);
                 m_pTable->AddParam("P1", rec->Description);
                 break;
-            default: m_pTable->AddSortColumn(rec->Code); break;
+            default:
+                m_pTable->AddSortColumn(rec->Code);
+                break;
         }
-        m_pTable->AddFilterColumn(rec->Disabled);
-        m_pTable->AddParam("P2", rec->Disabled);
+        m_pTable->AddFilterParam(rec->Disabled, "P2");
         if (!m_Category.IsEmpty()) {
-            m_pTable->AddFilterColumn(rec->Category);
-            m_pTable->AddParam("P3", rec->Category);
+            m_pTable->AddFilterParam(rec->Category, "P3");
         }
     }
     void OnPrepareQuery(DataObj* value, SelectionType type) override {
         TB_ASSERT(value->IsKindOf(RUNTIME_CLASS(DataStr)), "HKLContainers::OnPrepareQuery");
-        if (type == DIRECT_ACCESS) m_pTable->SetParamValue("P1", *value);
-        else if (type == UPPER_BUTTON || type == LOWER_BUTTON) m_pTable->SetParamLike("P1", *value);
+        if (type == DIRECT_ACCESS)
+            m_pTable->SetParamValue("P1", *value);
+        else if (type == UPPER_BUTTON || type == LOWER_BUTTON)
+            m_pTable->SetParamLike("P1", *value);
         m_pTable->SetParamValue("P2", DataBool(false));
         if (!m_Category.IsEmpty()) m_pTable->SetParamValue("P3", m_Category);
     }
@@ -203,7 +201,8 @@ TEST_F(TableClassesTest, RecordBindsInTableOrderWithLocalsLastAndCodesUpperCase)
     TContainer rec;
     std::vector<std::string> names;
     for (const auto& c : rec.GetColumns()) names.push_back(c.name + (c.local ? "*" : ""));
-    EXPECT_EQ(names, (std::vector<std::string>{"Code", "Description", "Category", "Deposit", "Disabled", "l_Selected*"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Code", "Description", "Category", "Deposit",
+                                               "Disabled", "l_Selected*"}));
     rec.Code = "cr24";
     EXPECT_EQ(rec.Code.GetString(), "CR24");
     EXPECT_DOUBLE_EQ(rec.Deposit.GetValue(), 0.1);  // the constructor's default survives Init
@@ -222,8 +221,8 @@ TEST_F(TableClassesTest, ReaderFindsEachKeyAndLeavesDefaultsOtherwise) {
         const char* description;
     };
     const Case cases[] = {
-        {"CR24", TableReader::FOUND, "Crate 24"},  {"kEg30", TableReader::FOUND, "Keg 30 l"},
-        {"NONE", TableReader::NOT_FOUND, ""},      {"", TableReader::EMPTY_QUERY, ""},
+        {"CR24", TableReader::FOUND, "Crate 24"}, {"kEg30", TableReader::FOUND, "Keg 30 l"},
+        {"NONE", TableReader::NOT_FOUND, ""},     {"", TableReader::EMPTY_QUERY, ""},
         {"CR12", TableReader::FOUND, "Crate 12"},
     };
     for (const Case& c : cases) {
@@ -294,7 +293,8 @@ TEST_F(TableClassesTest, LookupSelectionTypesWithAndWithoutTheOptionalFilter) {
         HKLContainers lookup;
         lookup.SetCategory(DataStr(c.category));
         DataStr typed(c.typed);
-        EXPECT_EQ(Codes(lookup.Search(&typed, c.type)), c.codes) << c.type << " '" << c.typed << "' " << c.category;
+        EXPECT_EQ(Codes(lookup.Search(&typed, c.type)), c.codes)
+            << c.type << " '" << c.typed << "' " << c.category;
     }
 }
 

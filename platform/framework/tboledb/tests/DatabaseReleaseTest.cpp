@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "TSample.h"
-#include "testing/TestCompany.h"
 #include "tboledb/AddOnFieldsCatalog.h"
 #include "tboledb/DatabaseRelease.h"
 #include "tboledb/SqlAddOnFieldsColumn.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlScripts.h"
 #include "tboledb/SqlTable.h"
+#include "testing/TestCompany.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ TEST_F(DatabaseReleaseTest, ARecordsExtraSetsTakeTheirValuesFromAnotherRecord) {
 TEST_F(DatabaseReleaseTest, TablesAreCreatedFromTheirRecordsWithDefaults) {
     company.CreateTables({RUNTIME_CLASS(TSample)});
     EXPECT_EQ(ColumnsOf(db(), "TS_Sample"),
-              (std::vector<std::string>{"Code", "Description", "Active", "Amount", "Qty", "DocDate", "PostedAt",
-                                        "Kind", "Counter", "Line"}));
+              (std::vector<std::string>{"Code", "Description", "Active", "Amount", "Qty", "DocDate",
+                                        "PostedAt", "Kind", "Counter", "Line"}));
     db().Execute("INSERT INTO TS_Sample (Code) VALUES ('x')");
     const auto row = db().Query("SELECT Kind, DocDate, Amount, Code FROM TS_Sample").at(0);
     EXPECT_EQ(std::get<long long>(row[0]), DataEnum::MakeValue(7000, 1));
@@ -95,7 +95,7 @@ TEST_F(DatabaseReleaseTest, ExtraColumnSetsAreBoundAfterTheRecordsOwnAndAddedToI
     company.CreateTables({RUNTIME_CLASS(TSample)});
     AttachAddOnToSample();
     TSample rec;
-    auto* set = dynamic_cast<TSampleAddOn*>(rec.GetAddOnFields(RUNTIME_CLASS(TSampleAddOn)));
+    auto* set = AddOnFieldsOf<TSampleAddOn>(&rec);
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(rec.GetColumnName(&set->Container), "Container");
     EXPECT_GT(rec.GetIndexFromDataObj(&set->Container), rec.GetIndexFromDataObj(&rec.l_Note));
@@ -112,42 +112,48 @@ TEST_F(DatabaseReleaseTest, ExtraColumnSetsAreBoundAfterTheRecordsOwnAndAddedToI
     table.AddNew(false);
     table.Update();
     TSample copy(rec);
-    EXPECT_EQ(dynamic_cast<TSampleAddOn*>(copy.GetAddOnFields(RUNTIME_CLASS(TSampleAddOn)))->Container.GetString(),
+    EXPECT_EQ(AddOnFieldsOf<TSampleAddOn>(&copy)->Container.GetString(), "CRATE");
+    EXPECT_EQ(std::get<std::string>(db().Query("SELECT Container FROM TS_Sample").at(0).at(0)),
               "CRATE");
-    EXPECT_EQ(std::get<std::string>(db().Query("SELECT Container FROM TS_Sample").at(0).at(0)), "CRATE");
 }
 
 TEST_F(DatabaseReleaseTest, ScriptsRunWhenTheReleaseOrRevisionChanges) {
     ASSERT_TRUE(db().RegisterCatalogEntry("", CTBNamespace("Table.Test.Sample.Dbl.TS_Sample"),
                                           RUNTIME_CLASS(TSample), SqlCatalog::TABLE));
-    SqlScripts::Add("Library.Test.Sample.Dbl", 1,
-                     {{"keys.sql", "CREATE UNIQUE INDEX IF NOT EXISTS PK_TS_Sample ON TS_Sample (Code);"}});
+    SqlScripts::Add(
+        "Library.Test.Sample.Dbl", 1,
+        {{"keys.sql", "CREATE UNIQUE INDEX IF NOT EXISTS PK_TS_Sample ON TS_Sample (Code);"}});
     auto results = Release(3);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].upgraded);
     EXPECT_EQ(results[0].module, "Sample");
     EXPECT_EQ(DatabaseRelease(db()).GetStored("Test", "Sample"), std::make_pair(3, 1));
     db().Execute("INSERT INTO TS_Sample (Code) VALUES ('A')");
-    EXPECT_THROW(db().Execute("INSERT INTO TS_Sample (Code) VALUES ('a')"), SqlException);  // key ignores case
+    EXPECT_THROW(db().Execute("INSERT INTO TS_Sample (Code) VALUES ('a')"),
+                 SqlException);  // key ignores case
 
     EXPECT_FALSE(Release(3)[0].upgraded);
-    SqlScripts::Add("Library.Test.Sample.Dbl", 2,
-                     {{"views.sql", "DROP VIEW IF EXISTS V_Codes; CREATE VIEW V_Codes AS SELECT Code FROM TS_Sample;"}});
+    SqlScripts::Add(
+        "Library.Test.Sample.Dbl", 2,
+        {{"views.sql",
+          "DROP VIEW IF EXISTS V_Codes; CREATE VIEW V_Codes AS SELECT Code FROM TS_Sample;"}});
     EXPECT_TRUE(Release(3)[0].upgraded);
     EXPECT_EQ(db().Query("SELECT Code FROM V_Codes").size(), 1u);
 }
 
 TEST_F(DatabaseReleaseTest, TablesOwnedOutsideTheCatalogAreCreatedBeforeTheScripts) {
     SqlScripts::AddTable("Library.Test.Sample.Dbl", RUNTIME_CLASS(TSample));
-    SqlScripts::Add("Library.Test.Sample.Dbl", 1,
-                     {{"keys.sql", "CREATE UNIQUE INDEX IF NOT EXISTS PK_TS_Sample ON TS_Sample (Code);"}});
+    SqlScripts::Add(
+        "Library.Test.Sample.Dbl", 1,
+        {{"keys.sql", "CREATE UNIQUE INDEX IF NOT EXISTS PK_TS_Sample ON TS_Sample (Code);"}});
     Release(1);
     EXPECT_TRUE(db().GetCatalog().GetEntries().empty());
     EXPECT_EQ(ColumnsOf(db(), "TS_Sample").size(), 10u);
 }
 
 TEST_F(DatabaseReleaseTest, AFailedStepChangesNothing) {
-    SqlScripts::Add("Library.Test.Sample.Dbl", 1, {{"bad.sql", "CREATE TABLE Fine (A INTEGER); NOT SQL;"}});
+    SqlScripts::Add("Library.Test.Sample.Dbl", 1,
+                    {{"bad.sql", "CREATE TABLE Fine (A INTEGER); NOT SQL;"}});
     EXPECT_THROW(Release(1), SqlException);
     EXPECT_TRUE(db().Query("SELECT name FROM sqlite_master WHERE name = 'Fine'").empty());
 
@@ -160,8 +166,8 @@ TEST_F(DatabaseReleaseTest, AFailedStepChangesNothing) {
 TEST_F(DatabaseReleaseTest, CatalogRefusesWhatIsNotATableRecord) {
     const CTBNamespace ns("Table.Test.Sample.Dbl.TS_Sample");
     EXPECT_FALSE(db().RegisterCatalogEntry("", ns, RUNTIME_CLASS(NotARecord), SqlCatalog::TABLE));
-    EXPECT_FALSE(db().RegisterCatalogEntry("", CTBNamespace("Table.Test.Sample.Dbl.Other"), RUNTIME_CLASS(TSample),
-                                           SqlCatalog::TABLE));
+    EXPECT_FALSE(db().RegisterCatalogEntry("", CTBNamespace("Table.Test.Sample.Dbl.Other"),
+                                           RUNTIME_CLASS(TSample), SqlCatalog::TABLE));
     EXPECT_TRUE(db().RegisterCatalogEntry("", ns, RUNTIME_CLASS(TSample), SqlCatalog::TABLE));
     EXPECT_TRUE(db().RegisterCatalogEntry("", ns, RUNTIME_CLASS(TSample), SqlCatalog::TABLE));
     EXPECT_EQ(db().GetCatalog().GetEntries().size(), 1u);

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "TSample.h"
-#include "testing/TestCompany.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
+#include "testing/TestCompany.h"
 
 namespace {
 
@@ -30,14 +30,17 @@ protected:
     }
 
     // Codes of the rows matching `condition` (with its parameter values), in code order.
-    std::vector<std::string> Codes(const std::string& condition = "", std::vector<DataStr> params = {}) {
+    std::vector<std::string> Codes(const std::string& condition = "",
+                                   std::vector<DataStr> params = {}) {
         TSample rec;
         SqlTable table(&rec);
         table.Open();
         table.SelectAll();
         if (!condition.empty()) table.SetFilter(condition);
-        for (size_t i = 0; i < params.size(); ++i) table.AddParam("P" + std::to_string(i + 1), params[i]);
-        for (size_t i = 0; i < params.size(); ++i) table.SetParamValue("P" + std::to_string(i + 1), params[i]);
+        for (size_t i = 0; i < params.size(); ++i)
+            table.AddParam("P" + std::to_string(i + 1), params[i]);
+        for (size_t i = 0; i < params.size(); ++i)
+            table.SetParamValue("P" + std::to_string(i + 1), params[i]);
         table.AddSortColumn(rec.Code);
         table.Query();
         std::vector<std::string> codes;
@@ -75,7 +78,6 @@ TEST_F(SqlTableTest, EveryTypeRoundTripsThroughItsStoredForm) {
     EXPECT_TRUE(read.IsEqual(written));
     EXPECT_EQ(read.Kind.GetTagValue(), 52);
     EXPECT_EQ(read.PostedAt.Hour(), 17);
-
 }
 
 TEST_F(SqlTableTest, ANumberThatIsNotFiniteOrAWholeNumberBeyond32BitsIsNeverStoredOrCut) {
@@ -113,7 +115,8 @@ TEST_F(SqlTableTest, EmptyDateIsOneSortableLiteral) {
     const auto rows = company.GetConnection().Query("SELECT DocDate FROM TS_Sample");
     EXPECT_EQ(std::get<std::string>(rows.at(0).at(0)), DataDate::EmptyStored);
     Insert("B", "", false, DataDate(1, 1, 1900));
-    EXPECT_EQ(Codes("DocDate < ?", {DataStr("1900-01-01 00:00:00")}), std::vector<std::string>{"A"});
+    EXPECT_EQ(Codes("DocDate < ?", {DataStr("1900-01-01 00:00:00")}),
+              std::vector<std::string>{"A"});
 }
 
 TEST_F(SqlTableTest, StoredFormsCompareAsTheHostDatabaseDoes) {
@@ -126,13 +129,13 @@ TEST_F(SqlTableTest, StoredFormsCompareAsTheHostDatabaseDoes) {
         std::vector<std::string> codes;
     };
     const Case cases[] = {
-        {"Active = '1'", {}, {"A", "C"}},                                     // flag against '1'
-        {"Active = 0", {}, {"B"}},                                            // flag against 0
-        {"Code = ?", {DataStr("c")}, {"C"}},                                  // code typed in lower case
-        {"Description = ?", {DataStr("CRATE")}, {"A"}},                      // text ignores case
-        {"Description LIKE ?", {DataStr("crate%")}, {"A", "B"}},              // typed LIKE text
-        {"DocDate <= ?", {DataStr("2025-05-11 00:00:00")}, {"A", "B"}},       // plain date bound
-        {"DocDate < ?", {DataStr("2025-05-11 23:59:59")}, {"A", "B"}},        // date against date-time
+        {"Active = '1'", {}, {"A", "C"}},                                // flag against '1'
+        {"Active = 0", {}, {"B"}},                                       // flag against 0
+        {"Code = ?", {DataStr("c")}, {"C"}},                             // code typed in lower case
+        {"Description = ?", {DataStr("CRATE")}, {"A"}},                  // text ignores case
+        {"Description LIKE ?", {DataStr("crate%")}, {"A", "B"}},         // typed LIKE text
+        {"DocDate <= ?", {DataStr("2025-05-11 00:00:00")}, {"A", "B"}},  // plain date bound
+        {"DocDate < ?", {DataStr("2025-05-11 23:59:59")}, {"A", "B"}},   // date against date-time
         {"Kind = ?", {DataStr(std::to_string(DataEnum::MakeValue(7001, 2)))}, {"B"}},  // other tag
     };
     for (const Case& c : cases) EXPECT_EQ(Codes(c.condition, c.params), c.codes) << c.condition;
@@ -147,10 +150,31 @@ TEST_F(SqlTableTest, SetParamLikeBindsTypedTextAsAPrefixPattern) {
     table.SelectAll();
     table.AddFilterLike(rec.Code);
     table.AddParam("P1", rec.Code);
-    for (auto [typed, expected] : std::vector<std::pair<std::string, int>>{{"cra", 2}, {"%2", 1}, {"", 3}, {"X", 0}}) {
+    for (auto [typed, expected] :
+         std::vector<std::pair<std::string, int>>{{"cra", 2}, {"%2", 1}, {"", 3}, {"X", 0}}) {
         table.SetParamLike("P1", DataStr(typed));
         table.Query();
         EXPECT_EQ(table.GetRowCount(), expected) << typed;
+    }
+}
+
+// A key filter is its column, its parameter and (at once or before each query) its value.
+TEST_F(SqlTableTest, AKeyFilterBindsItsColumnAndItsParameterTogether) {
+    Insert("CRATE", "Crate", true);
+    Insert("KEG", "Keg", true);
+    Insert("PALLET", "Pallet", false);
+    TSample rec;
+    SqlTable table(&rec);
+    table.SelectAll();
+    table.AddFilterKey(rec.Active, "P1", DataBool(true));
+    table.AddFilterParam(rec.Code, "P2", "<>");
+    table.AddSortColumn(rec.Code);
+    for (auto [excluded, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"CRATE", "KEG"}, {"KEG", "CRATE"}}) {
+        table.SetParamValue("P2", DataStr(excluded));
+        table.Query();
+        ASSERT_EQ(table.GetRowCount(), 1) << excluded;
+        EXPECT_EQ(rec.Code.GetString(), expected);
     }
 }
 
@@ -165,7 +189,8 @@ TEST_F(SqlTableTest, WalkSkipsRowsDeletedMeanwhileAndIgnoresRowsInserted) {
         seen.push_back(rec.Code.GetString());
         if (rec.Code == "A") {
             company.GetConnection().Execute("DELETE FROM TS_Sample WHERE Code = 'C'");
-            company.GetConnection().Execute("UPDATE TS_Sample SET Description = 'changed' WHERE Code = 'B'");
+            company.GetConnection().Execute(
+                "UPDATE TS_Sample SET Description = 'changed' WHERE Code = 'B'");
             Insert("AA", "");
         }
         if (rec.Code == "B") {
@@ -203,7 +228,8 @@ TEST_F(SqlTableTest, LocalColumnsAreNeverStored) {
     table.Update();
     table.Edit();
     table.Update();
-    const auto columns = company.GetConnection().Query("SELECT name FROM pragma_table_info('TS_Sample')");
+    const auto columns =
+        company.GetConnection().Query("SELECT name FROM pragma_table_info('TS_Sample')");
     for (const auto& c : columns) EXPECT_NE(std::get<std::string>(c[0]), "l_Note");
     EXPECT_EQ(columns.size(), 10u);
 }

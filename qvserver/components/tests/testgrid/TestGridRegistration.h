@@ -1,6 +1,6 @@
 #pragma once
 // While it lives, the host's sales documents open with the test sales grid attached.
-#include "qvserver/components/testgrid/CTestGridAddOn.h"
+#include "qvserver/components/tests/testgrid/CTestGridAddOn.h"
 
 namespace hubparts::testgrid {
 

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "qvserver/components/CDGrigliaVuoti.h"
-#include "qvserver/saleordersaddons/OrdQuotaGridKind.h"
+#include "qvserver/components/GridLine.h"
+#include "qvserver/components/OrdQuotaGridKind.h"
 #include "tbgeneric/Export.h"
 
 class DBTSlaveBuffered;
@@ -15,56 +16,14 @@ class SqlRecord;
 
 namespace erp {
 class CInvoiceDoc;
-class TRItemsComparableUoM;
 }  // namespace erp
 namespace hubtables {
 class TSaleLineAddOn;
 }
 
-namespace hubsaleordershooks {
+namespace hubparts {
 
-// One order or quotation line as the grid reads and writes it.
-struct GridLine {
-    SqlRecord* record = nullptr;
-    DataLng* docId = nullptr;
-    DataInt* line = nullptr;
-    DataLng* refDocId = nullptr;
-    DataInt* refLine = nullptr;
-    DataEnum* lineType = nullptr;
-    DataStr* item = nullptr;
-    DataStr* uom = nullptr;
-    DataQty* qty = nullptr;
-    DataStr* packsUoM = nullptr;
-    DataQty* packs = nullptr;
-    DataMon* unitValue = nullptr;
-    DataStr* discountFormula = nullptr;
-    DataMon* netPrice = nullptr;
-    DataMon* amount = nullptr;
-    // Null when the line has no extra columns.
-    hubtables::TSaleLineAddOn* addOn = nullptr;
-};
-
-template <class TLine>
-GridLine MakeGridLine(TLine& line, DataLng& docId, hubtables::TSaleLineAddOn* addOn) {
-    return GridLine{&line,
-                    &docId,
-                    &line.Line,
-                    &line.ReferenceDocId,
-                    &line.ReferenceLine,
-                    &line.LineType,
-                    &line.Item,
-                    &line.UoM,
-                    &line.Qty,
-                    &line.PacksUoM,
-                    &line.Packs,
-                    &line.UnitValue,
-                    &line.DiscountFormula,
-                    &line.NetPrice,
-                    &line.TaxableAmount,
-                    addOn};
-}
-
-class TB_EXPORT CDOrdQuotaGrigliaVuoti : public hubparts::CDGrigliaVuoti {
+class TB_EXPORT CDOrdQuotaGrigliaVuoti : public CDGrigliaVuoti {
     DECLARE_DYNAMIC(CDOrdQuotaGrigliaVuoti)
 public:
     explicit CDOrdQuotaGrigliaVuoti(const OrdQuotaGridKind& kind);
@@ -141,14 +100,8 @@ protected:
 private:
     std::string Method(const char* operation) const;
     bool IsFromCashReceipt() const;
-    bool IsReturnEmptyItem(const DataStr& item) const;
-    // Found: the item has the unit (its container may be empty).
-    bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
-    bool IsContainerOrBill(const DataStr& code);
-    bool HasExcise(const DataStr& item);
     // The branch's own empties storage; empty when it has none or is not found.
     DataStr BranchStorage(const DataStr& branch);
-    void IncludiRiga(GridLine& line);
     void BaseQuantity(GridLine& line);
     void ApplyExcise(GridLine& line, bool refresh);
     void NotifyPallets(UINT targetId);
@@ -156,7 +109,6 @@ private:
     const OrdQuotaGridKind& m_Kind;
     // The save just made left the grid as it was, and the list says so.
     bool m_bBlockedNotice = false;
-    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
 };
 
-}  // namespace hubsaleordershooks
+}  // namespace hubparts

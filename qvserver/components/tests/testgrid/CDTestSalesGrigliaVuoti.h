@@ -47,7 +47,9 @@ public:
     void SetRebuildLocked(bool locked) { m_bRebuildLocked = locked; }
     // Keys the grid with another document type (a sale order's, a quotation's); 0 the header's.
     void SetDocTypeOverride(DWORD docType) { m_DocTypeOverride = docType; }
-    RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const { return m_pRegistrazioneVuoti; }
+    RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
+        return m_pRegistrazioneVuoti.get();
+    }
     CUpdateMngObject* GetUpdateMngVuoti() const { return m_pUpdateMngVuoti; }
     CAbstractFormDoc* GetCallerDoc() const { return m_pCallerDoc; }
 

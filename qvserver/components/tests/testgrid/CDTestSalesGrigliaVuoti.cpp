@@ -1,4 +1,4 @@
-#include "qvserver/components/testgrid/CDTestSalesGrigliaVuoti.h"
+#include "qvserver/components/tests/testgrid/CDTestSalesGrigliaVuoti.h"
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -12,7 +12,7 @@
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/components/DBTRigheVuoti.h"
-#include "qvserver/components/testgrid/CMovimentiVuotiUpdateMng.h"
+#include "qvserver/components/tests/testgrid/CMovimentiVuotiUpdateMng.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -32,10 +32,8 @@ IMPLEMENT_DYNCREATE(CDTestSalesGrigliaVuoti, CDGrigliaVuoti)
 
 CDTestSalesGrigliaVuoti::CDTestSalesGrigliaVuoti() = default;
 
-CDTestSalesGrigliaVuoti::~CDTestSalesGrigliaVuoti() {
-    // The posting object is the derived grid's; the update manager owns its operation.
-    delete m_pRegistrazioneVuoti;
-}
+// The update manager owns its operation; the data blocks and lookups are the document's.
+CDTestSalesGrigliaVuoti::~CDTestSalesGrigliaVuoti() = default;
 
 erp::DSaleDoc* CDTestSalesGrigliaVuoti::GetSaleDoc() const {
     return dynamic_cast<erp::DSaleDoc*>(m_pServerDocument);
@@ -90,8 +88,7 @@ DataStr CDTestSalesGrigliaVuoti::RitornaStorageVuoti() {
     if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
         TableReader::FOUND)
         return params->EmptyStorage;
-    const auto* branch = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
-        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    const auto* branch = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branches.GetRecord());
     return branch && !branch->BranchStorage.IsEmpty() ? branch->BranchStorage
                                                       : params->EmptyStorage;
 }
@@ -105,8 +102,8 @@ bool CDTestSalesGrigliaVuoti::OnAttachData() {
     auto* operation = new CMovimentiVuotiUpdateMng;
     document->GetUpdateManager()->AttachObject(operation);
     m_pUpdateMngVuoti = operation;
-    m_pRegistrazioneVuoti = new RegistrazioneMagazzinoVuoti(document, GetHeader(), GetTestaVuoti(),
-                                                            GetDBTTestaVuoti(), GetDBTRigheVuoti());
+    m_pRegistrazioneVuoti = std::make_unique<RegistrazioneMagazzinoVuoti>(
+        document, GetHeader(), GetTestaVuoti(), GetDBTTestaVuoti(), GetDBTRigheVuoti());
     return true;
 }
 
@@ -134,9 +131,8 @@ DataStr CDTestSalesGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataS
     if (!m_pTRComparableUoM)
         m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
     if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return {};
-    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
-        m_pTRComparableUoM->GetRecord()->GetAddOnFields(
-            RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
+    const auto* derivate =
+        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pTRComparableUoM->GetRecord());
     return derivate ? derivate->Empty : DataStr();
 }
 
@@ -154,8 +150,7 @@ void CDTestSalesGrigliaVuoti::IncludiRiga(erp::TSaleDocDetail& line) {
     }
     const hubtables::TCalicoreDefault* params = GetParameters();
     if (!goods || !params || !params->PalletManagement) return;
-    const auto* pallets = dynamic_cast<const hubtables::TSaleDocDetailAddOn*>(
-        line.GetAddOnFields(RUNTIME_CLASS(hubtables::TSaleDocDetailAddOn)));
+    const auto* pallets = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(&line);
     if (!pallets || pallets->Pallet.IsEmpty() || pallets->PalletNo.IsEmpty()) return;
     const DataStr pallet = ContainerOfUoM(line.Item, pallets->Pallet);
     if (!pallet.IsEmpty())
@@ -195,18 +190,7 @@ bool CDTestSalesGrigliaVuoti::HasRows(
 }
 
 bool CDTestSalesGrigliaVuoti::InOwnTransaction(const std::function<bool()>& step) {
-    CTBContext* context = m_pServerDocument->GetTBContext();
-    if (!context->StartTransaction()) return false;
-    bool done = false;
-    try {
-        done = step();
-    } catch (...) {
-        context->Rollback();
-        throw;
-    }
-    if (done) return context->Commit();
-    context->Rollback();
-    return false;
+    return m_pServerDocument->GetTBContext()->Run(step);
 }
 
 bool CDTestSalesGrigliaVuoti::PostKind(DWORD kind, bool due, SelVuotiType selection, bool edit) {

@@ -1,4 +1,4 @@
-#include "qvserver/saleordersaddons/CDOrdQuotaGrigliaVuoti.h"
+#include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -7,17 +7,15 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TRCustSuppBranches.h"
 #include "erp/items/TItemsComparableUoM.h"
-#include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItemsComparableUoM.h"
-#include "erp/items/TRItemsGoodsData.h"
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/CDGrigliaVuotiTabDlg.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/LineColumns.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/HKLItemPallets.h"
-#include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -26,18 +24,18 @@
 #include "qvserver/dbl/TSaleLineAddOn.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
-#include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CDocInvocationInfo.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
-namespace hubsaleordershooks {
+namespace hubparts {
 
 using hubtables::TCalicoreDefault;
 using hubtables::TGrigliaVuoti;
@@ -46,18 +44,6 @@ using hubtables::TSaleLineAddOn;
 namespace {
 constexpr UINT ID_RECALCULATE_ACCISA = 35235;
 constexpr UINT ID_SEDE_CHANGED = 35402;
-constexpr UINT IDC_LINE_PROFIT_ABS = 41205;
-constexpr UINT IDC_LINE_PROFIT_PERC = 41206;
-constexpr UINT IDC_LINE_PALLET = 41207;
-constexpr UINT IDC_LINE_PALLET_NO = 41208;
-constexpr UINT IDC_LINE_PALLET_AUTO = 41209;
-constexpr UINT IDC_LINE_PACKS_AUTO = 41210;
-constexpr UINT IDC_LINE_NET_GOODS = 41211;
-constexpr UINT IDC_LINE_MARK_STATE = 41212;
-constexpr UINT IDC_LINE_INLAND_DUTY = 41213;
-constexpr UINT IDC_LINE_TRANSPORT = 41214;
-constexpr UINT IDC_LINE_SALE_PRICE = 41215;
-constexpr UINT IDC_LINE_CONAI = 41216;
 
 constexpr const char* kCashReceipt = "DCashReceipt";
 const std::string kRule(64, '=');
@@ -65,27 +51,9 @@ constexpr const char* kBlocked =
     "Il documento è già inserito in un passaggio successivo del ciclo attivo";
 constexpr const char* kNotUpdated = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
 
-int WholePacks(const DataQty& packs) {
-    return static_cast<int>(std::lround(static_cast<double>(packs)));
-}
-
-bool IsExciseLine(const DataEnum& lineType) {
-    const DWORD type = lineType;
-    return type != erp::enums::SaleLineNote && type != erp::enums::SaleLineReference &&
-           type != erp::enums::SaleLineDescriptive;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CDOrdQuotaGrigliaVuoti, hubparts::CDGrigliaVuoti)
+IMPLEMENT_DYNAMIC(CDOrdQuotaGrigliaVuoti, CDGrigliaVuoti)
 
 CDOrdQuotaGrigliaVuoti::CDOrdQuotaGrigliaVuoti(const OrdQuotaGridKind& kind) : m_Kind(kind) {
     BeginMessageMap()
@@ -129,33 +97,6 @@ bool CDOrdQuotaGrigliaVuoti::IsFromCashReceipt() const {
     return caller && std::string(caller->GetRuntimeClass()->m_lpszClassName) == kCashReceipt;
 }
 
-bool CDOrdQuotaGrigliaVuoti::IsReturnEmptyItem(const DataStr& item) const {
-    const TCalicoreDefault* params = GetParameters();
-    return params && !params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty;
-}
-
-bool CDOrdQuotaGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom,
-                                            DataStr& container) {
-    if (!m_pTRComparableUoM)
-        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
-    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return false;
-    const auto* derivate = dynamic_cast<const hubtables::TAddOnUoMDerivate*>(
-        m_pTRComparableUoM->GetRecord()->GetAddOnFields(
-            RUNTIME_CLASS(hubtables::TAddOnUoMDerivate)));
-    container = derivate ? derivate->Empty : DataStr();
-    return true;
-}
-
-bool CDOrdQuotaGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
-    if (code.IsEmpty()) return false;
-    if (hubtables::TRVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND) return true;
-    return hubtables::TRDistinteVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND;
-}
-
-bool CDOrdQuotaGrigliaVuoti::HasExcise(const DataStr& item) {
-    return cratestables::TRAccisaArticolo(m_pServerDocument).FindRecord(item) == TableReader::FOUND;
-}
-
 // The document's data.
 
 DataEnum CDOrdQuotaGrigliaVuoti::RitornaDocType() {
@@ -166,8 +107,7 @@ DataStr CDOrdQuotaGrigliaVuoti::BranchStorage(const DataStr& branch) {
     erp::TRCustSuppBranches branches(m_pServerDocument);
     if (branches.FindRecord(HeaderCustSuppType(), HeaderCustSupp(), branch) != TableReader::FOUND)
         return {};
-    const auto* addOn = dynamic_cast<const hubtables::TSediCustomerAddOn*>(
-        branches.GetRecord()->GetAddOnFields(RUNTIME_CLASS(hubtables::TSediCustomerAddOn)));
+    const auto* addOn = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branches.GetRecord());
     return addOn ? addOn->BranchStorage : DataStr();
 }
 
@@ -200,7 +140,7 @@ void CDOrdQuotaGrigliaVuoti::OnSedeChanged() {
 bool CDOrdQuotaGrigliaVuoti::OnPrepareAuxData() {
     // Orders and quotations post nothing: no entries to open.
     if (CAbstractFormView* view = m_pServerDocument ? m_pServerDocument->GetFirstView() : nullptr)
-        for (UINT id : {hubparts::IDC_MOVIMENTO_CONSEGNA, hubparts::IDC_MOVIMENTO_RESO})
+        for (UINT id : {IDC_MOVIMENTO_CONSEGNA, IDC_MOVIMENTO_RESO})
             if (CWnd* control = view->FindControl(id)) control->ShowWindow(SW_HIDE);
     const TCalicoreDefault* params = GetParameters();
     TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
@@ -214,58 +154,21 @@ bool CDOrdQuotaGrigliaVuoti::OnPrepareAuxData() {
 
 void CDOrdQuotaGrigliaVuoti::Customize() {
     if (!m_pServerDocument || m_pServerDocument->IsInUnattendedMode()) return;
-    AddTabDialog(hubparts::IDD_GRIGLIA_VUOTI, RUNTIME_CLASS(hubparts::CDGrigliaVuotiTabDlg),
-                 m_Kind.tabManager, -1, m_Kind.tabArgument);
-    AddButton(hubparts::ID_DATI_CLIENTE, "IMGSET_CUSTSUPP", "Saldo Cliente");
-    AddButton(hubparts::ID_ESTRATTO_CONTO_CLIENTE, "IMGSET_CUSTSUPP4", "E/C Cliente");
+    AddTabDialog(IDD_GRIGLIA_VUOTI, RUNTIME_CLASS(CDGrigliaVuotiTabDlg), m_Kind.tabManager, -1,
+                 m_Kind.tabArgument);
+    AddButton(ID_DATI_CLIENTE, "IMGSET_CUSTSUPP", "Saldo Cliente");
+    AddButton(ID_ESTRATTO_CONTO_CLIENTE, "IMGSET_CUSTSUPP4", "E/C Cliente");
 }
 
 void CDOrdQuotaGrigliaVuoti::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
     const TCalicoreDefault* params = GetParameters();
     const DBTSlaveBuffered* lines = GetLinesDBT();
-    if (!bodyEdit || !params || !lines || !SameText(bodyEdit->GetBodyName(), m_Kind.bodyEdit))
+    if (!bodyEdit || !params || !lines || !EqualNoCase(bodyEdit->GetBodyName(), m_Kind.bodyEdit))
         return;
-    auto* addOn = lines->GetRecord()
-                      ? dynamic_cast<TSaleLineAddOn*>(
-                            lines->GetRecord()->GetAddOnFields(RUNTIME_CLASS(TSaleLineAddOn)))
-                      : nullptr;
+    auto* addOn = lines->GetRecord() ? AddOnFieldsOf<TSaleLineAddOn>(lines->GetRecord()) : nullptr;
     if (!addOn) return;
-    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
-                                const CRuntimeClass* control, bool readOnly,
-                                HotKeyLinkObj* lookup = nullptr) {
-        ColumnInfo* info = bodyEdit->AddColumn(name, title, 0, id, &column, control, lookup);
-        if (info) info->SetReadOnly(readOnly);
-        return info;
-    };
-    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton),
-        false);
-    if (params->PalletManagement) {
-        add("Pedana", "Pedana", IDC_LINE_PALLET, addOn->Pallet, RUNTIME_CLASS(CStrEdit), false,
-            m_pHKLItemPallets);
-        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO, addOn->PalletNo,
-            RUNTIME_CLASS(CQuantityEdit), false);
-        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO, addOn->IsPalletAuto,
-            RUNTIME_CLASS(CBoolButton), false);
-    }
-    if (params->IsProfit && params->IsAbsolutProfit)
-        add("Redditività Abs.", "Redditività Abs.", IDC_LINE_PROFIT_ABS, addOn->AbsProfit,
-            RUNTIME_CLASS(CMoneyStatic), true);
-    if (params->IsProfit && params->IsPercentProfit)
-        add("Redditività %", "Redditività %", IDC_LINE_PROFIT_PERC, addOn->PercProfit,
-            RUNTIME_CLASS(CPercStatic), true);
-    if (!params->IsInlandDuty) return;
-    ColumnInfo* netGoods = add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
-                               RUNTIME_CLASS(CMoneyStatic), true);
-    if (netGoods && m_Kind.netGoodsStatus3) netGoods->SetStatus(3);
-    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty, RUNTIME_CLASS(CMoneyEdit),
-        !params->EditInlandDuty);
-    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
-        RUNTIME_CLASS(CMoneyStatic), true);
-    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit),
-        false);
-    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit), false);
-    add("PrezzoVendita", "Prezzo Vendita", IDC_LINE_SALE_PRICE, addOn->SalePrice,
-        RUNTIME_CLASS(CMoneyStatic), true);
+    AddLineColumns(*bodyEdit, *addOn, *params, m_pHKLItemPallets,
+                   {false, m_Kind.netGoodsStatus3, false});
 }
 
 void CDOrdQuotaGrigliaVuoti::OnDisableControlsForEdit() {
@@ -306,42 +209,6 @@ void CDOrdQuotaGrigliaVuoti::OnGoInBrowseMode() {
 
 // Rebuild.
 
-void CDOrdQuotaGrigliaVuoti::IncludiRiga(GridLine& line) {
-    const TCalicoreDefault& params = *GetParameters();
-    TSaleLineAddOn* addOn = line.addOn;
-    if (addOn && IsReturnEmptyItem(*line.item)) {
-        addOn->Pallet.SetReadOnly(true);
-        addOn->PalletNo.SetReadOnly(true);
-        addOn->IsPalletAuto.SetReadOnly(true);
-    }
-    DataLng refDocId = *line.docId;
-    DataInt refLine = *line.line;
-    if (params.IsEmptyDivision) {
-        if (!line.refDocId->IsEmpty()) refDocId = *line.refDocId;
-        if (!line.refLine->IsEmpty()) refLine = *line.refLine;
-    }
-
-    // The base unit's container, when the base unit moves empties, wins over the packs'.
-    DataStr container;
-    DataQty quantity;
-    DataStr found;
-    if (params.PacksUoMMoviment && ContainerOfUoM(*line.item, *line.packsUoM, found)) {
-        container = found;
-        quantity = *line.packs;
-    }
-    if (params.BaseUoMMoviment && ContainerOfUoM(*line.item, *line.uom, found)) {
-        container = found;
-        quantity = *line.qty;
-    }
-    if (!container.IsEmpty()) IncludiVuoto(*line.item, container, quantity, refDocId, refLine);
-
-    if (!params.PalletManagement || !addOn || addOn->Pallet.IsEmpty() || addOn->PalletNo.IsEmpty())
-        return;
-    DataStr palletContainer;
-    if (ContainerOfUoM(*line.item, addOn->Pallet, palletContainer) && !palletContainer.IsEmpty())
-        IncludiVuoto(*line.item, palletContainer, addOn->PalletNo, refDocId, refLine);
-}
-
 int CDOrdQuotaGrigliaVuoti::GeneraRigheVuoti() {
     if (m_Kind.skipWhenCashReceipt && IsFromCashReceipt()) return 1;
     if (!CanDoRigheVuoti(IsBlocked() ? 1 : 0)) return 0;
@@ -355,7 +222,8 @@ int CDOrdQuotaGrigliaVuoti::GeneraRigheVuoti() {
         if (!TB_ASSERT(pLineDoc, method.c_str())) continue;
         GridLine line;
         // A row the save will not store is no line of the document.
-        if (LineOf(pLineDoc, line) && pLineDoc->IsStorable()) IncludiRiga(line);
+        if (LineOf(pLineDoc, line) && pLineDoc->IsStorable())
+            IncludiRiga(line, m_Kind.palletsWithoutContainer);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();
@@ -417,7 +285,7 @@ void CDOrdQuotaGrigliaVuoti::DoNrPedane(SqlRecord* record) {
     if (!LineOf(record, line) || !line.addOn) return;
     // The line takes the packs before its quantity follows them.
     DataInt packs(WholePacks(*line.packs));
-    if (hubparts::LineQuantities(m_pServerDocument)
+    if (LineQuantities(m_pServerDocument)
             .DoNrPedane(*line.item, line.addOn->Pallet, line.addOn->IsPalletAuto,
                         line.addOn->PalletNo, packs) &&
         WholePacks(*line.packs) != static_cast<int>(packs)) {
@@ -446,13 +314,13 @@ void CDOrdQuotaGrigliaVuoti::DoCodicePedana(SqlRecord* record) {
     ContainerOfUoM(*line.item, addOn.Pallet, container);
     if (!IsContainerOrBill(container)) {
         CCmdTarget* target = m_pServerDocument->GetMasterFrame();
-        AfxPostCommand(target ? target : m_pServerDocument, hubparts::ID_PEDANE_MESSAGE);
+        AfxPostCommand(target ? target : m_pServerDocument, ID_PEDANE_MESSAGE);
     } else {
         addOn.PalletNo = 1.0;
         // A pallet unit that holds no pack gives no count: the line keeps its one pallet.
         if (*line.packs > 1 && addOn.IsPalletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
             addOn.PalletNo =
-                hubparts::LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
+                LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
     }
     DoNrPedane(record);
     document->CalculateValues(record);
@@ -510,7 +378,7 @@ void CDOrdQuotaGrigliaVuoti::CaricaDatiAccisa(SqlRecord* record) {
     GridLine line;
     if (!LineOf(record, line) || !line.addOn || !IsExciseLine(*line.lineType)) return;
     // The item's excise replaces what the line held: the line is the item's now.
-    hubparts::LineQuantities(m_pServerDocument)
+    LineQuantities(m_pServerDocument)
         .LoadExcise(*line.item, line.addOn->InlandDuty, line.addOn->MarkState, line.addOn->Conai,
                     line.addOn->Transport);
 }
@@ -540,17 +408,7 @@ void CDOrdQuotaGrigliaVuoti::OnItemChanged() {
     GridLine line;
     const TCalicoreDefault* params = GetParameters();
     if (!params || !CurrentLine(line)) return;
-    if (params->PalletManagement) {
-        erp::TRItemsGoodsData goods(m_pServerDocument);
-        const auto* goodsAddOn = goods.FindRecord(*line.item) == TableReader::FOUND
-                                     ? dynamic_cast<const hubtables::TAddOnItemsGoodsData*>(
-                                           goods.GetRecord()->GetAddOnFields(
-                                               RUNTIME_CLASS(hubtables::TAddOnItemsGoodsData)))
-                                     : nullptr;
-        if (goodsAddOn && line.addOn && !IsReturnEmptyItem(*line.item))
-            line.addOn->Pallet = goodsAddOn->PalletIssueUoM;
-        if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(*line.item);
-    }
+    DefaultPallet(*line.item, line.addOn);
     CaricaDatiAccisa(line.record);
     CalcolaQtaVuoti(line.record);
     DoItem(line.record);
@@ -603,4 +461,4 @@ void CDOrdQuotaGrigliaVuoti::OnPedaneAutoChanged() {
     RefreshDataView();
 }
 
-}  // namespace hubsaleordershooks
+}  // namespace hubparts

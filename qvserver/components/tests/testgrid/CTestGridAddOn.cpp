@@ -1,6 +1,6 @@
-#include "qvserver/components/testgrid/CTestGridAddOn.h"
+#include "qvserver/components/tests/testgrid/CTestGridAddOn.h"
 
-#include "qvserver/components/testgrid/CDTestSalesGrigliaVuoti.h"
+#include "qvserver/components/tests/testgrid/CDTestSalesGrigliaVuoti.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CClientDocArray.h"
 

@@ -1,13 +1,13 @@
-#include "qvserver/saleordersaddons/OrdQuotaGridKind.h"
+#include "qvserver/components/OrdQuotaGridKind.h"
 
 #include "erp/sales/SalesControlIds.h"
 #include "qvserver/components/CDGrigliaVuoti.h"
 
-namespace hubsaleordershooks {
+namespace hubparts {
 
 const OrdQuotaGridKind& SaleOrderGridKind() {
     static const OrdQuotaGridKind kind{"CDOrdGrigliaVuoti",
-                                       hubparts::VUOTI_DOCTYPE_SALE_ORDER,
+                                       VUOTI_DOCTYPE_SALE_ORDER,
                                        "CSaleOrdTabManager",
                                        5824,
                                        "CSalesOrderBodyEditRows",
@@ -16,13 +16,14 @@ const OrdQuotaGridKind& SaleOrderGridKind() {
                                        14888,
                                        true,
                                        true,
+                                       true,
                                        true};
     return kind;
 }
 
 const OrdQuotaGridKind& CustQuotaGridKind() {
     static const OrdQuotaGridKind kind{"CDQuotaGrigliaVuoti",
-                                       hubparts::VUOTI_DOCTYPE_CUST_QUOTA,
+                                       VUOTI_DOCTYPE_CUST_QUOTA,
                                        "CCustQuotaTabManager",
                                        5196,
                                        "CCustQuotaBodyEditRows",
@@ -31,8 +32,9 @@ const OrdQuotaGridKind& CustQuotaGridKind() {
                                        10098,
                                        false,
                                        false,
-                                       false};
+                                       false,
+                                       true};
     return kind;
 }
 
-}  // namespace hubsaleordershooks
+}  // namespace hubparts

@@ -1,4 +1,4 @@
-#include "qvserver/components/testgrid/TestGridRegistration.h"
+#include "qvserver/components/tests/testgrid/TestGridRegistration.h"
 
 #include "tbges/CLoadedAddOns.h"
 

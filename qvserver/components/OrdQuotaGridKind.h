@@ -6,7 +6,7 @@
 
 #include "tbgeneric/Export.h"
 
-namespace hubsaleordershooks {
+namespace hubparts {
 
 struct OrdQuotaGridKind {
     // The grid's class name, as its assertions name their method.
@@ -25,9 +25,12 @@ struct OrdQuotaGridKind {
     bool baseQuantityWithPallets;
     // A rebuild asked by the host's cash receipt counts as done and changes nothing.
     bool skipWhenCashReceipt;
+    // A line whose units move no container still brings its pallets to the grid (the sales
+    // documents' grid leaves them out).
+    bool palletsWithoutContainer;
 };
 
 TB_EXPORT const OrdQuotaGridKind& SaleOrderGridKind();
 TB_EXPORT const OrdQuotaGridKind& CustQuotaGridKind();
 
-}  // namespace hubsaleordershooks
+}  // namespace hubparts

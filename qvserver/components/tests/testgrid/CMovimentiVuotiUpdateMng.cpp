@@ -1,4 +1,4 @@
-#include "qvserver/components/testgrid/CMovimentiVuotiUpdateMng.h"
+#include "qvserver/components/tests/testgrid/CMovimentiVuotiUpdateMng.h"
 
 #include "tbges/CUpdateManager.h"
 

@@ -1,0 +1,19 @@
+#include "tbges/TableLibraryInterface.h"
+
+IMPLEMENT_DYNAMIC(TableLibraryInterface, AddOnInterfaceObj)
+
+bool TableLibraryInterface::AOI_RegisterTables(SqlConnection* connection, const char* text,
+                                               CTBNamespace* library) {
+    return RegisterCatalogEntries(connection, text, library, m_Lists.catalogEntries());
+}
+
+void TableLibraryInterface::AOI_RegisterHotLinks(CTBNamespace& library) {
+    if (m_Lists.hotLinks) DeclareHotLinks(*this, library, m_Lists.hotLinks());
+}
+
+void TableLibraryInterface::AOI_AddOnNewColumns(const CRuntimeClass* recordClass,
+                                                CRTAddOnNewFieldsArray* sets, std::string& text,
+                                                const CTBNamespace& library) {
+    if (m_Lists.addOnFields)
+        AddOnNewColumnsByIdentity(recordClass, sets, text, library, m_Lists.addOnFields());
+}

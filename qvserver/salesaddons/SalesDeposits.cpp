@@ -1,0 +1,244 @@
+#include "qvserver/salesaddons/SalesDeposits.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "erp/core/HostEnums.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TRItems.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DDN.h"
+#include "erp/sales/DReturnsFromCustomer.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocSummary.h"
+#include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TCustomerInfo.h"
+#include "qvserver/dbl/TGrigliaVuoti.h"
+#include "qvserver/dbl/TRCustomerInfo.h"
+#include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
+#include "qvserver/salesaddons/CDScadenze.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace hubsaleshooks {
+
+using hubtables::TCalicoreDefault;
+using hubtables::TGrigliaVuoti;
+using hubtables::TGrigliaVuotiDetail;
+using hubtables::TSaleDocDetailAddOn;
+
+namespace {
+// Deposits are written on the invoice-like documents; stamp duty on the invoices proper.
+constexpr std::initializer_list<DWORD> kDepositTypes{
+    erp::enums::SaleDocInvoice, erp::enums::SaleDocAccompanyingInvoice,
+    erp::enums::SaleDocCreditNote, erp::enums::SaleDocReceipt};
+constexpr const char* kNoDepositItem =
+    "Manca l'articolo legato alle cauzioni nei parametri... La riga cauzioni non verrà generata.";
+constexpr const char* kDepositIncluded =
+    "L'importo delle cauzioni è stato incluso nel corpo del documento!";
+}  // namespace
+
+bool SalesDeposits::IsDepositDocument() const {
+    return m_Grid.IsDocType(kDepositTypes);
+}
+
+bool SalesDeposits::IsDepositDisabledCustomer() {
+    hubtables::TRCustomerInfo reader(m_Grid.m_pServerDocument);
+    return reader.FindRecord(m_Grid.RitornaCustomer()) == TableReader::FOUND &&
+           reader.GetRecord()->DisableDeposit;
+}
+
+bool SalesDeposits::IsDepositLine(const erp::TSaleDocDetail& line) const {
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    return params && !params->DepositItem.IsEmpty() && line.Item == params->DepositItem;
+}
+
+void SalesDeposits::CancellaRigheCauzioni() {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    for (int i = lines->GetUpperBound(); i >= 0; --i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || !IsDepositLine(*line)) continue;
+        lines->DeleteRecord(i);
+        document->UpdateDataView();
+    }
+}
+
+void SalesDeposits::RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amount) {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    const TCalicoreDefault& params = *m_Grid.GetParameters();
+    line.OffsetAccount = RecuperaOffSetCauzioni();
+    line.NoPrint = params.PrintDepositLine;
+    line.InStatistics = params.DepositStatistics;
+    line.UnitValue = amount;
+    line.TaxableAmount = amount;
+    line.TotalAmount = amount;
+    line.DiscountFormula.Clear();
+    document->CalculateValues(&line);
+    document->CalculateTotalAmount();
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+    line.SetStorable(true);
+}
+
+bool SalesDeposits::AppendiRigheCauzioni(double amount) {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    const TCalicoreDefault& params = *m_Grid.GetParameters();
+    erp::TSaleDocDetail* companion = document->AddaLine();
+    if (!companion) return false;
+    companion->LineType = erp::enums::SaleLineDescriptive;
+    companion->NoPrint = params.PrintDepositLine;
+    companion->SetStorable(true);
+    erp::TSaleDocDetail* line = document->AddaLine();
+    if (!line) return false;
+    line->LineType = erp::enums::SaleLineService;
+    line->Item = params.DepositItem;
+    erp::TRItems items(m_Grid.m_pServerDocument);
+    if (items.FindRecord(params.DepositItem) == TableReader::FOUND) {
+        line->Description = items.GetRecord()->Description;
+        line->UoM = items.GetRecord()->BaseUoM;
+    }
+    line->Qty = 1.0;
+    RiscriviRigaCauzioni(*line, amount);
+    MessaggioCauzioni();
+    return true;
+}
+
+bool SalesDeposits::AggiungiCauzioni() {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    if (!document || document->IsKindOf(RUNTIME_CLASS(erp::DDN)) ||
+        document->IsKindOf(RUNTIME_CLASS(erp::DReturnsFromCustomer)))
+        return false;
+    const TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
+    if (!TB_ASSERT(m_Grid.GetHeader(), "pTesta") || !TB_ASSERT(pTestaVuoti, "pTestaVuoti"))
+        return false;
+    const TCalicoreDefault& params = *m_Grid.GetParameters();
+    if (params.DepositItem.IsEmpty()) {
+        AfxTBMessageBox(kNoDepositItem, MB_ICONSTOP);
+        return false;
+    }
+    const double amount = pTestaVuoti->BeDepositTotAmount;
+    if (m_Grid.GetDBTRigheVuoti()->GetSize() == 0 || IsDepositDisabledCustomer() ||
+        std::fabs(amount) < DataMon::Epsilon) {
+        CancellaRigheCauzioni();
+        return true;
+    }
+    erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
+    lines->Reload(false);
+    bool rewritten = false;
+    bool changed = false;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || !IsDepositLine(*line)) continue;
+        changed = changed || std::fabs(line->UnitValue - amount) >= DataMon::Epsilon;
+        RiscriviRigaCauzioni(*line, amount);
+        rewritten = true;
+    }
+    // Instalments set by hand for the old deposit no longer add up: the schedule is computed
+    // again.
+    if (changed && m_Grid.IsEditMode())
+        if (CDScadenze* scadenze = GetScadenze()) scadenze->SetRateManuali(false);
+    if (rewritten) {
+        MessaggioCauzioni();
+    } else if (!AppendiRigheCauzioni(amount)) {
+        return false;
+    }
+    document->UpdateDataView();
+    return true;
+}
+
+CDScadenze* SalesDeposits::GetScadenze() const {
+    return dynamic_cast<CDScadenze*>(
+        m_Grid.m_pServerDocument->GetClientDoc(RUNTIME_CLASS(CDScadenze)));
+}
+
+// The deposit and its stamp duty changed what is payable: the schedule follows, unless the
+// user set its instalments by hand.
+void SalesDeposits::AggiornaScadenze() {
+    CDScadenze* scadenze = GetScadenze();
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    if (!scadenze || !document || scadenze->RateManuali()) return;
+    document->RecalculatePaymentSchedule();
+    document->UpdateDataView();
+}
+
+bool SalesDeposits::MessaggioCauzioni() {
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (params && !params->DisableMsgDeposit && m_Grid.m_pServerDocument &&
+        !m_Grid.m_pServerDocument->IsInUnattendedMode())
+        AfxTBMessageBox(kDepositIncluded, MB_ICONINFORMATION);
+    return true;
+}
+
+DataStr SalesDeposits::RecuperaOffSetCauzioni() {
+    // The host's items keep no sales offset account: the customer's is the only one.
+    hubtables::TRCustomerInfo reader(m_Grid.m_pServerDocument);
+    if (reader.FindRecord(m_Grid.RitornaCustomer()) != TableReader::FOUND) return {};
+    return reader.GetRecord()->DepositOffset;
+}
+
+bool SalesDeposits::IsBolloDovuto(double amount) {
+    const TCalicoreDefault& params = *m_Grid.GetParameters();
+    if (IsDepositDisabledCustomer()) return false;
+    if (amount > 0) return amount > params.CreditAmount;
+    // The debit limit is read by its size, whichever sign it was typed with.
+    return amount < 0 && -amount > std::fabs(params.DebitAmount.GetValue());
+}
+
+void SalesDeposits::AggiungiBolloCauzioni() {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::TSaleDocSummary* summary = document ? document->GetSummary() : nullptr;
+    const TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
+    if (!summary || !m_Grid.GetParameters()) return;
+    const double charge = m_Grid.GetParameters()->DepositStampsCharges;
+    const double amount = pTestaVuoti ? pTestaVuoti->BeDepositTotAmount.GetValue() : 0.0;
+    // The charge an earlier save added is taken out before it is added again, and only that
+    // one: stamp duty typed on the document stays.
+    if (!m_bBolloCauzioni) {
+        const auto* stored =
+            m_Grid.GetDBTTestaVuoti()
+                ? dynamic_cast<const TGrigliaVuoti*>(m_Grid.GetDBTTestaVuoti()->GetOldRecord())
+                : nullptr;
+        m_bBolloCauzioni =
+            m_Grid.IsEditMode() && stored && IsBolloDovuto(stored->BeDepositTotAmount);
+    }
+    const auto recalculate = [document] {
+        document->InvalidateCalculations(3);
+        document->UpdateCalculations(1);
+        document->UpdateDataView();
+    };
+    if (*m_bBolloCauzioni && summary->StampsCharges >= charge - DataMon::Epsilon) {
+        summary->StampsCharges = summary->StampsCharges - charge;
+        m_bBolloCauzioni = false;
+        recalculate();
+    }
+    if (!IsBolloDovuto(amount)) return;
+    summary->StampsCharges = summary->StampsCharges + charge;
+    m_bBolloCauzioni = true;
+    recalculate();
+}
+
+bool SalesDeposits::ControlloSpeseIncasso() {
+    if (!m_Grid.IsDocType(kDepositTypes)) return true;
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::TSaleDocSummary* summary = document ? document->GetSummary() : nullptr;
+    if (!summary) return false;
+    if (summary->CollectionCharges.IsEmpty()) return true;
+    m_Grid.m_Lines.RefreshTotals();
+    // The host keeps no taxes: the taxable total is the document's total.
+    if (summary->TaxableAmount < -DataMon::Epsilon) {
+        summary->CollectionCharges = 0.0;
+        m_Grid.m_Lines.RefreshTotals();
+    }
+    document->UpdateDataView();
+    return true;
+}
+
+}  // namespace hubsaleshooks

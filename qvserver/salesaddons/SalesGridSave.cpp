@@ -1,0 +1,256 @@
+#include "qvserver/salesaddons/SalesGridSave.h"
+
+#include <initializer_list>
+
+#include "erp/core/HostEnums.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TRItems.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DCreditNote.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/DSaleInvoice.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "qvserver/dbl/TGrigliaVuoti.h"
+#include "qvserver/dbl/TGrigliaVuotiDetail.h"
+#include "qvserver/dbl/TRCalicoreDefault.h"
+#include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
+#include "qvserver/salesaddons/UpdateMngVuoti.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CDocInvocationInfo.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
+
+namespace hubsaleshooks {
+
+using hubtables::TCalicoreDefault;
+using hubtables::TGrigliaVuoti;
+using hubtables::TGrigliaVuotiDetail;
+using hubtables::TSaleDocDetailAddOn;
+
+namespace {
+constexpr const char* kRule = "================================================================";
+constexpr const char* kSeparator =
+    "__________________________________________________________________________";
+constexpr const char* kNotPosted = "Il movimento dei vuoti non è stato registrato correttamente";
+constexpr const char* kNotUpdated = "Il movimento dei vuoti non è stato aggiornato correttamente";
+constexpr const char* kNotDeleted = "Il movimento dei vuoti non è stato cancellato correttamente";
+constexpr std::initializer_list<DWORD> kStampTypes{erp::enums::SaleDocInvoice,
+                                                   erp::enums::SaleDocAccompanyingInvoice,
+                                                   erp::enums::SaleDocCreditNote};
+}  // namespace
+
+bool SalesGridSave::IsIssued() const {
+    const erp::TSaleDoc* header = m_Grid.GetHeader();
+    return header && header->Issued;
+}
+
+bool SalesGridSave::IsIssueNow() const {
+    const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    return document && document->IsIssuing();
+}
+
+bool SalesGridSave::MovesInventory() const {
+    const erp::TSaleDoc* header = m_Grid.GetHeader();
+    return header && !header->InventoryReason.IsEmpty();
+}
+
+int SalesGridSave::AlmenoUnVuoto() {
+    m_Grid.m_bRigheGenerate = m_Grid.GeneraRigheVuoti();
+    const hubparts::DBTRigheVuoti* rows = m_Grid.GetDBTRigheVuoti();
+    if (!rows || rows->GetSize() == 0) return 0;
+    return MovesInventory() ? 1 : 0;
+}
+
+void SalesGridSave::RefreshFromFulfilment() {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    erp::TRItemsGoodsData goods(m_Grid.m_pServerDocument);
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line) continue;
+        if (line->PacksUoM.IsEmpty() && goods.FindRecord(line->Item) == TableReader::FOUND)
+            line->PacksUoM = goods.GetRecord()->PacksUoM;
+        m_Grid.CaricaDatiAccisa(line);
+        m_Grid.m_Lines.RecalculateLine(line);
+        m_Grid.DoQuantity(line);
+        m_Grid.CalcolaQtaVuoti(line, 0);
+        m_Grid.DoUnitValue(line, 0);
+    }
+}
+
+void SalesGridSave::MostraGiacenze(const DataStr& text, bool refuse) {
+    // Without a window the box is a line of the document's messages.
+    AfxTBMessageBox(text.GetString(), refuse ? MB_ICONSTOP : MB_ICONEXCLAMATION);
+}
+
+bool SalesGridSave::OnBeforeOkTransaction() {
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!params || !m_Grid.GetHeader()) return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
+    if (m_Grid.m_nFromFulfilment) RefreshFromFulfilment();
+    m_Grid.RicalcolaAccisa(0);
+    if (const CDocInvocationInfo* invocation = m_Grid.m_pServerDocument->GetDocInvocationInfo())
+        m_Grid.m_pCallerDoc = invocation->GetCallerDocument();
+    // The collected documents' manual empties go on top of the rows of this document's lines.
+    if ((m_Grid.m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice)) ||
+         m_Grid.m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote))) &&
+        m_Grid.GeneraRigheVuoti())
+        m_Grid.RiportaVuotiCollegati();
+    m_Grid.m_bRigheGenerate = m_Grid.GeneraRigheVuoti();
+
+    const int mode = m_Grid.m_pServerDocument->GetFormMode();
+    if ((mode == CUiDocument::NEW || mode == CUiDocument::EDIT) && params->AutomaticDeposit &&
+        !params->DisableDeposit && m_Grid.m_Deposits.IsDepositDocument() &&
+        m_Grid.AggiungiCauzioni()) {
+        if (params->CalcDepositStamps && m_Grid.IsDocType(kStampTypes))
+            m_Grid.AggiungiBolloCauzioni();
+        m_Grid.m_Deposits.AggiornaScadenze();
+    }
+    m_Grid.ControlloSpeseIncasso();
+    m_Grid.ControlloMagazzinoVuoti();
+
+    if (params->PostBookInvReturn) {
+        const DataStr text = m_Grid.ControllaGiacenze();
+        if (!text.IsEmpty()) {
+            MostraGiacenze(text, true);
+            return false;
+        }
+    }
+    if (!params->MsgBookInvReturn) {
+        const DataStr text = m_Grid.ControllaGiacenze();
+        if (!text.IsEmpty()) MostraGiacenze(text, false);
+    }
+    if (!m_Grid.m_bRigheGenerate) {
+        CDiagnostic* messages = m_Grid.m_pServerDocument->GetMessages();
+        for (const char* line : {kRule, "Il Documento è già riepilogato in fattura",
+                                 "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA", kRule})
+            messages->Add(line, CDiagnostic::TYPE_INFO);
+    }
+    return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
+}
+
+bool SalesGridSave::CercaVuotiPerdere() {
+    TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!pTestaVuoti || !params) return false;
+    pTestaVuoti->l_ContextOneWay = false;
+    const hubparts::DBTRigheVuoti* rows = m_Grid.GetDBTRigheVuoti();
+    bool allOneWay = true;
+    for (int i = 0; rows && i < rows->GetSize(); ++i) {
+        const TGrigliaVuotiDetail* row = m_Grid.GetVuotiDetail(i);
+        if (!row) continue;
+        if (row->IsOneWay)
+            pTestaVuoti->l_ContextOneWay = true;
+        else
+            allOneWay = false;
+    }
+    if (!rows || rows->GetSize() == 0 || allOneWay) pTestaVuoti->l_ContextDelivery = false;
+    if (!params->ContextOneWay) pTestaVuoti->l_ContextOneWay = false;
+    return pTestaVuoti->l_ContextOneWay;
+}
+
+// The host numbers a note at its save: cleared, an unissued note would be stored without a
+// number, so it keeps it.
+void SalesGridSave::ClearUnissuedNumber() {}
+
+bool SalesGridSave::OnOkTransaction() {
+    // Whatever an earlier, failed save moved went with its transaction.
+    m_Grid.m_Stock.ForgetProvisional();
+    if (!TB_ASSERT(m_Grid.GetTestaVuoti(), "pTestaVuoti")) return false;
+    if (!m_Grid.m_CarryOver.ScriviFlagInvoiced()) return false;
+    ClearUnissuedNumber();
+    const UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
+    if (!operation || !operation->IsChecked()) return true;
+    // Inside the save's transaction: a save that fails takes it back with everything else.
+    m_Grid.m_Stock.MoveProvisionally(m_Grid.IsEditMode());
+    if ((IsIssued() || IsIssueNow()) && m_Grid.GetDBTRigheVuoti()->GetSize() > 0 &&
+        m_Grid.m_pRegistrazioneVuoti)
+        m_Grid.m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_Grid.m_pServerDocument);
+    return true;
+}
+
+bool SalesGridSave::InSavepoint(const std::function<bool()>& step) {
+    return m_Grid.m_pServerDocument->GetTBContext()->Run(step);
+}
+
+bool SalesGridSave::InExtraTransaction(const std::function<bool()>& step, const char* failure) {
+    CTransactionScope transaction(*m_Grid.m_pServerDocument->GetTBContext());
+    if (!transaction.IsOpen()) {
+        m_Grid.m_pServerDocument->Message(kNoTransaction);
+        return false;
+    }
+    ClearUnissuedNumber();
+    const bool done = step();
+    if (!done) {
+        CDiagnostic* messages = m_Grid.m_pServerDocument->GetMessages();
+        messages->Add(kSeparator, CDiagnostic::TYPE_WARNING);
+        messages->Add(failure, CDiagnostic::TYPE_WARNING);
+    }
+    // The postings went back in their own savepoint: what stays is the stock's correction.
+    return transaction.Commit() && done;
+}
+
+bool SalesGridSave::OnExtraNewTransaction() {
+    UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
+    const bool done = !operation || InExtraTransaction(
+                                        [this, operation] {
+                                            if (operation->IsChecked())
+                                                return operation->ExtraRegistra();
+                                            m_Grid.m_Stock.UndoProvisionalStock();
+                                            return true;
+                                        },
+                                        kNotPosted);
+    // The save is committed: the copy shows what was stored.
+    m_Grid.m_Interface.AnswerPrintRequest();
+    return done;
+}
+
+bool SalesGridSave::OnExtraEditTransaction() {
+    const bool done = ExtraEditPostings();
+    m_Grid.m_Interface.AnswerPrintRequest();
+    return done;
+}
+
+bool SalesGridSave::ExtraEditPostings() {
+    UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
+    if (!operation) return true;
+    return InExtraTransaction(
+        [this, operation] {
+            if (operation->IsChecked()) return operation->ExtraAggiorna();
+            m_Grid.m_Stock.UndoProvisionalStock();
+            return InSavepoint([this] {
+                return m_Grid.m_pRegistrazioneVuoti->DeleteMovimentoVuoti(DataBool(false),
+                                                                          hubparts::SEL_VUOTI_ALL);
+            });
+        },
+        kNotUpdated);
+}
+
+bool SalesGridSave::OnExtraDeleteTransaction() {
+    UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
+    if (!operation || !m_Grid.m_pTRCalicoreDefault) return true;
+    // The deleting batch writes its choice just before it runs.
+    m_Grid.m_pTRCalicoreDefault->FindRecord();
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!params) return true;
+    // A deleting batch runs without a window and says with the parameter whether the
+    // empties go too.
+    const bool deleteEmpties =
+        !m_Grid.m_pServerDocument->IsInUnattendedMode() || params->IsDeleteVuoti;
+    if (!deleteEmpties) return true;
+    return InExtraTransaction(
+        [this, operation] {
+            return InSavepoint([operation] { return operation->ExtraCancella(); });
+        },
+        kNotDeleted);
+}
+
+}  // namespace hubsaleshooks

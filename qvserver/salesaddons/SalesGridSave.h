@@ -1,0 +1,69 @@
+#pragma once
+// The save of a sales document with the empties grid, and its extra steps.
+//
+// The road of a save, in order:
+//  1. Edit: the user's changes run the line calculations (SalesLineCalculations), which
+//     rebuild the grid's automatic rows from the lines as they go.
+//  2. Before the save (OnBeforeOkTransaction, inside the save's transaction): the lines of a
+//     fulfilment are brought up to date, the excise recalculated, an invoice or credit note
+//     takes the manual empties of the documents it collects (SalesCarryOver), and the grid is
+//     rebuilt once more; then the deposit line, its stamp duty and the collection charges
+//     (SalesDeposits), the customer's stock rows and the returns above his stock
+//     (CustomerEmptiesStock), which refuse the save when the parameters say so.
+//  3. The save (OnOkTransaction, same transaction): the carried rows are marked invoiced,
+//     and with "Movimenti Vuoti" ticked the document's rows go into the customer's stock
+//     provisionally. A refusal or an error anywhere rolls all of it back.
+//  4. Commit.
+//  5. The extra steps (OnExtraNew/Edit/DeleteTransaction, a transaction of their own): the
+//     provisional moves are taken out again, and UpdateMngVuoti posts, updates or deletes
+//     the inventory entries in a savepoint; the entries' ids are written back to the grid's
+//     header by the posting. A failed posting goes back alone and says so; the stock's
+//     correction stays.
+//  6. A printed sale invoice gets its PDF copy once the save is committed.
+#include <functional>
+
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+
+namespace hubsaleshooks {
+
+class CDSalesGrigliaVuoti;
+
+class TB_EXPORT SalesGridSave {
+public:
+    static constexpr const char* kNoTransaction =
+        "Impossibile aprire una nuova transazione.\nDocumento non movimentato";
+
+    explicit SalesGridSave(CDSalesGrigliaVuoti& grid) : m_Grid(grid) {}
+    SalesGridSave(const SalesGridSave&) = delete;
+    SalesGridSave& operator=(const SalesGridSave&) = delete;
+
+    bool OnBeforeOkTransaction();
+    bool OnOkTransaction();
+    bool OnExtraNewTransaction();
+    bool OnExtraEditTransaction();
+    bool OnExtraDeleteTransaction();
+
+    // The host's flags, as the stand-in host has them: a document is issued by its save (its
+    // number is final then), and it moves goods when it carries an inventory reason.
+    bool IsIssued() const;
+    bool IsIssueNow() const;
+    bool MovesInventory() const;
+    // The rows rebuilt: 1 when there are rows and the document moves goods.
+    int AlmenoUnVuoto();
+    bool CercaVuotiPerdere();
+    // The step in a savepoint of the open transaction, released when it went through.
+    bool InSavepoint(const std::function<bool()>& step);
+
+private:
+    void RefreshFromFulfilment();
+    void MostraGiacenze(const DataStr& text, bool refuse);
+    void ClearUnissuedNumber();
+    // The extra step's own transaction around `step`; `failure` is said when it fails.
+    bool InExtraTransaction(const std::function<bool()>& step, const char* failure);
+    bool ExtraEditPostings();
+
+    CDSalesGrigliaVuoti& m_Grid;
+};
+
+}  // namespace hubsaleshooks
