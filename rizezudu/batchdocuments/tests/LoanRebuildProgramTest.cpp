@@ -1,17 +1,15 @@
 // `calicore run` of the loan batches on a fresh company whose loan documents were entered
 // through their documents: the movements' rebuild, and the runs it refuses, which store nothing.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreProgram.h"
+#include "testing/FailWritesTo.h"
 
 using ::testing::HasSubstr;
 
@@ -25,10 +23,7 @@ constexpr const char* kNumbers = "Calicore.Rizezudu.BatchDocuments.Ricostruzione
 constexpr const char* kWizard = "Calicore.Rizezudu.BatchDocuments.WizardRizezudu";
 constexpr const char* kDate = "2026-03-10";
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
+using ProgramRun = CalicoreRun;
 
 class LoanRebuildProgramTest : public ::testing::Test {
 protected:
@@ -40,23 +35,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    static fs::path Program() {
-        return fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin" / "calicore";
-    }
     std::string Db() const { return (folder / "company.db").string(); }
-    ProgramRun Calicore(const std::string& arguments) const {
-        const std::string command = "'" + Program().string() + "' " + arguments + " 2>&1";
-        ProgramRun run{-1, {}};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
-    }
+    static ProgramRun Calicore(const std::string& arguments) { return RunCalicore(arguments); }
     ProgramRun WithJson(const std::string& command, const std::string& ns,
                         const std::string& json) const {
         const fs::path file = folder / "in.json";
@@ -181,6 +161,21 @@ TEST_F(LoanRebuildProgramTest, MovementsAreRebuiltFromTheLoanEntriesAndSalesStay
                     "ORDER BY CustomerBranch"),
               (Rows{{"C001", "C001", "", "Ultimo movimento: M2"},
                     {"C00102", "C001", "02", "Ultimo movimento: M1"}}));
+}
+
+TEST_F(LoanRebuildProgramTest, AFailedPlantsSaveRollsTheWholeRunBack) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ASSERT_NO_FATAL_FAILURE(Entries());
+    const Rows before = Snapshot();
+    {
+        SqlConnection company;
+        company.Open(Db(), false);
+        FailWritesTo fail(company, "QV_FreeLoanMoviments", {"INSERT"});
+        const ProgramRun run = Run(R"({"header": {"Movements": true}})");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("Sedi/Impianti non salvato"));
+    }
+    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(LoanRebuildProgramTest, AnItemRangeTouchesOnlyItsItems) {
