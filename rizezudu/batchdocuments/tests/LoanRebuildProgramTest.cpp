@@ -360,6 +360,32 @@ TEST_F(LoanSaleWizardTest, TwoGoodsAreSoldWithOneNoteAndTakenBackWithOneEntry) {
                     {"C00102", "SPINA", "S-1", entryId, 2LL, 2LL, 2LL, "Reso per vendita Bene"}}));
 }
 
+// The rebuild writes the note's deliveries and the wizard's returns again from their entries:
+// sold goods stay sold, the sale movements stay.
+TEST_F(LoanSaleWizardTest, ARebuildAfterASaleKeepsTheGoodsSold) {
+    ASSERT_NO_FATAL_FAILURE(Lend());
+    ProgramRun run = Run(R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02"}},
+        {"grid": "RizezuduList", "lines": [{"row": 2, "Sel": true}]}, {}]})",
+                         kWizard);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string sql =
+        "SELECT CustomerBranch, FreeLoanAction, Item, IdNumber, Qty, IsRendered, SellId, "
+        "SellLine, SellNotes, EntryId, InvEntryLine FROM QV_FreeLoanMoviments ORDER BY "
+        "FreeLoanAction, Item";
+    const Rows sold = Query(sql);
+    ASSERT_EQ(sold.size(), 4u);
+    run = Run(R"({"header": {"Movements": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query(sql), sold);
+
+    // The wizard lists only FRIGO now.
+    run = Run(R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02"}}, {}], "commands": [{}]})",
+              kWizard);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("FRIGO"));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("S-1")));
+}
+
 TEST_F(LoanSaleWizardTest, RefusedRunsExitOneAndStoreNothing) {
     ASSERT_NO_FATAL_FAILURE(Lend());
     const Rows before = Stored();
