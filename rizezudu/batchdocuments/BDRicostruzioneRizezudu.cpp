@@ -1,6 +1,7 @@
 #include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
 
 #include <memory>
+#include <vector>
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
@@ -80,6 +81,7 @@ public:
     ImpiantiSede(const ImpiantiSede&) = delete;
     ImpiantiSede& operator=(const ImpiantiSede&) = delete;
     ADMMovimentiRizezuduObj* operator->() const { return m_pAdm; }
+    ADMMovimentiRizezuduObj& operator*() const { return *m_pAdm; }
     explicit operator bool() const { return m_pAdm != nullptr; }
 
 private:
@@ -355,7 +357,12 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     table.AddSortColumn(entrata.CustSupp);
     table.AddSortColumn(entrata.PostingDate);
     table.Query();
+    // The entries of each branch go into its plants document together, saved once: the
+    // document stores all the branch's rows at each save.
     erp::TRCustSupp clienti(this);
+    lendtables::TUFreeLoanMovBranch sede(this);
+    std::vector<std::string> ordine;
+    std::map<std::string, Sede> sedi;
     for (; !table.IsEOF(); table.MoveNext()) {
         if (Fermato()) return false;
         // A disabled customer's goods are no longer followed.
@@ -363,46 +370,64 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
                 TableReader::FOUND &&
             clienti.GetRecord()->Disabled)
             continue;
-        const erp::TInventoryEntries copia = entrata;
-        if (!RicostruisciEntrata(copia)) return false;
+        const DataStr filiale = sede.FindRecord(entrata.EntryId, false) == TableReader::FOUND
+                                    ? sede.GetRecord()->MovimenBranch
+                                    : DataStr();
+        const std::string chiave = entrata.CustSupp.GetString() + filiale.GetString();
+        auto [it, nuova] = sedi.try_emplace(chiave);
+        if (nuova) {
+            ordine.push_back(chiave);
+            it->second.cliente = entrata.CustSupp;
+            it->second.filiale = filiale;
+        }
+        it->second.entrate.push_back(entrata);
     }
     table.Close();
+    for (const std::string& chiave : ordine)
+        if (!RicostruisciSede(sedi[chiave])) return false;
     return true;
 }
 
-bool BDRicostruzioneRizezudu::RicostruisciEntrata(const erp::TInventoryEntries& entrata) {
-    DataEnum azione;
-    if (entrata.Reason == m_DeliveryReason) azione = DataEnum(lendtables::kFreeLoanDelivery);
-    if (entrata.Reason == m_ReturnReason) azione = DataEnum(lendtables::kFreeLoanReturn);
-    if (entrata.Reason == m_InventoryReason) azione = DataEnum(lendtables::kFreeLoanInventory);
-
+bool BDRicostruzioneRizezudu::RicostruisciSede(const Sede& sede) {
     ImpiantiSede impianti(this);
-    const std::string riferimento = _TB("Movimento di magazzino ") + entrata.DocNo.GetString();
+    const std::string riferimento =
+        _TB("cliente ") + sede.cliente.GetString() + _TB(" sede ") + sede.filiale.GetString();
     if (!impianti) {
         Rifiuta(_TB("Impossibile aprire Sedi/Impianti per il ") + riferimento);
         return false;
     }
+    impianti->SedeRizezudu = sede.filiale;
+    const DataStr chiave(sede.cliente.GetString() + sede.filiale.GetString());
     lendtables::TBranchPlants* testa = impianti->GetHeader();
-    testa->Customer = entrata.CustSupp;
-    lendtables::TUFreeLoanMovBranch sede(this);
-    impianti->SedeRizezudu.Clear();
-    if (sede.FindRecord(entrata.EntryId, false) == TableReader::FOUND)
-        impianti->SedeRizezudu = sede.GetRecord()->MovimenBranch;
-    testa->Branch = impianti->SedeRizezudu;
-    testa->CustomerBranch = testa->Customer.GetString() + testa->Branch.GetString();
-    const DataStr cliente = testa->Customer, filiale = testa->Branch,
-                  chiave = testa->CustomerBranch;
+    testa->Customer = sede.cliente;
+    testa->Branch = sede.filiale;
+    testa->CustomerBranch = chiave;
     if (!impianti->ADMEditDocument()) {
         if (!impianti->ADMNewDocument()) {
             Rifiuta(_TB("Impossibile aprire Sedi/Impianti per il ") + riferimento);
             return false;
         }
         testa = impianti->GetHeader();
-        testa->Customer = cliente;
-        testa->Branch = filiale;
+        testa->Customer = sede.cliente;
+        testa->Branch = sede.filiale;
         testa->CustomerBranch = chiave;
     }
-    impianti->SetAzioneRizezudu(azione);
+    for (const erp::TInventoryEntries& entrata : sede.entrate)
+        if (!AggiungiEntrata(*impianti, entrata)) return false;
+    if (impianti->ADMSaveDocument()) return true;
+    if (impianti->GetDocument()) GetMessages()->Copy(*impianti->GetDocument()->GetMessages());
+    Rifiuta(_TB("Sedi/Impianti non salvato per il ") + riferimento);
+    return false;
+}
+
+bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti,
+                                              const erp::TInventoryEntries& entrata) {
+    DataEnum azione;
+    if (entrata.Reason == m_DeliveryReason) azione = DataEnum(lendtables::kFreeLoanDelivery);
+    if (entrata.Reason == m_ReturnReason) azione = DataEnum(lendtables::kFreeLoanReturn);
+    if (entrata.Reason == m_InventoryReason) azione = DataEnum(lendtables::kFreeLoanInventory);
+    impianti.SetAzioneRizezudu(azione);
+    lendtables::TBranchPlants* testa = impianti.GetHeader();
     if (!entrata.DocNo.IsEmpty())
         testa->Notes = _TB("Ultimo movimento: ") + entrata.DocNo.GetString();
 
@@ -420,9 +445,10 @@ bool BDRicostruzioneRizezudu::RicostruisciEntrata(const erp::TInventoryEntries& 
     for (; !righe.IsEOF(); righe.MoveNext()) {
         if (Fermato()) return false;
         if (m_pHKLArticoliRizezudu->FindRecord(&riga.Item) != TableReader::FOUND) continue;
-        TFreeLoanMoviments* movimento = impianti->AddaLine();
+        TFreeLoanMoviments* movimento = impianti.AddaLine();
         if (!movimento) {
-            Rifiuta(_TB("Impossibile aggiungere un movimento per il ") + riferimento);
+            Rifiuta(_TB("Impossibile aggiungere un movimento per il movimento di magazzino ") +
+                    entrata.DocNo.GetString());
             return false;
         }
         movimento->FreeLoanAction = azione;
@@ -450,10 +476,7 @@ bool BDRicostruzioneRizezudu::RicostruisciEntrata(const erp::TInventoryEntries& 
         }
     }
     righe.Close();
-    if (impianti->ADMSaveDocument()) return true;
-    if (impianti->GetDocument()) GetMessages()->Copy(*impianti->GetDocument()->GetMessages());
-    Rifiuta(_TB("Sedi/Impianti non salvato per il ") + riferimento);
-    return false;
+    return true;
 }
 
 }  // namespace lendbatches

@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include "erp/inventory/TInventoryEntries.h"
 
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
@@ -19,6 +22,9 @@ namespace erp {
 class HKLCustSupp;
 class TInventoryEntries;
 }  // namespace erp
+namespace lendparts {
+class ADMMovimentiRizezuduObj;
+}  // namespace lendparts
 namespace lendtables {
 class HKLArticoliRizezudu;
 class TFreeLoanDefault;
@@ -79,7 +85,15 @@ private:
     bool RicostruisciContratti();
     bool CancellaMovimenti();
     bool RicostruisciMovimenti();
-    bool RicostruisciEntrata(const erp::TInventoryEntries& entry);
+    // The loan entries of one customer branch, in query order.
+    struct Sede {
+        DataStr cliente;
+        DataStr filiale;
+        std::vector<erp::TInventoryEntries> entrate;
+    };
+    bool RicostruisciSede(const Sede& sede);
+    bool AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti,
+                         const erp::TInventoryEntries& entrata);
     bool Fermato();
 
     DataBool m_Movements;
