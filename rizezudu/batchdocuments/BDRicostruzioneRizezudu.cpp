@@ -247,6 +247,8 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
         return;
     }
     m_Stati.clear();
+    m_ArticoliRizezudu.clear();
+    m_ClientiDisabilitati.clear();
     try {
         if (m_Contracts && !RicostruisciContratti()) return;
         if (m_Movements && !(CancellaMovimenti() && RicostruisciMovimenti())) return;
@@ -359,17 +361,13 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     table.Query();
     // The entries of each branch go into its plants document together, saved once: the
     // document stores all the branch's rows at each save.
-    erp::TRCustSupp clienti(this);
     lendtables::TUFreeLoanMovBranch sede(this);
     std::vector<std::string> ordine;
     std::map<std::string, Sede> sedi;
     for (; !table.IsEOF(); table.MoveNext()) {
         if (Fermato()) return false;
         // A disabled customer's goods are no longer followed.
-        if (clienti.FindRecord(DataEnum(erp::enums::CustSuppCustomer), entrata.CustSupp) ==
-                TableReader::FOUND &&
-            clienti.GetRecord()->Disabled)
-            continue;
+        if (IsClienteDisabilitato(entrata.CustSupp)) continue;
         const DataStr filiale = sede.FindRecord(entrata.EntryId, false) == TableReader::FOUND
                                     ? sede.GetRecord()->MovimenBranch
                                     : DataStr();
@@ -383,8 +381,20 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
         it->second.entrate.push_back(entrata);
     }
     table.Close();
+    // The lines of every entry through one query, bound again for each.
+    m_pRiga = std::make_unique<erp::TInventoryEntriesDetail>();
+    m_pRighe = std::make_unique<SqlTable>(m_pRiga.get(), GetUpdatableSqlSession());
+    SqlTable& righe = *m_pRighe;
+    righe.Open(false);
+    righe.SelectAll();
+    righe.AddFilterColumn(m_pRiga->EntryId);
+    righe.AddParam("P1", m_pRiga->EntryId);
+    if (m_SelArticoli) Tra(righe, m_pRiga->Item, "I", m_ArticoloInizio, m_ArticoloFine);
+    righe.AddSortColumn(m_pRiga->EntryId);
+    righe.AddSortColumn(m_pRiga->Line);
     for (const std::string& chiave : ordine)
         if (!RicostruisciSede(sedi[chiave])) return false;
+    righe.Close();
     return true;
 }
 
@@ -431,20 +441,14 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
     if (!entrata.DocNo.IsEmpty())
         testa->Notes = _TB("Ultimo movimento: ") + entrata.DocNo.GetString();
 
-    erp::TInventoryEntriesDetail riga;
-    SqlTable righe(&riga, GetUpdatableSqlSession());
-    righe.Open(false);
-    righe.SelectAll();
-    righe.AddFilterColumn(riga.EntryId);
-    righe.AddParam("P1", riga.EntryId);
+    erp::TInventoryEntriesDetail& riga = *m_pRiga;
+    SqlTable& righe = *m_pRighe;
     righe.SetParamValue("P1", entrata.EntryId);
-    if (m_SelArticoli) Tra(righe, riga.Item, "I", m_ArticoloInizio, m_ArticoloFine);
-    righe.AddSortColumn(riga.EntryId);
-    righe.AddSortColumn(riga.Line);
     righe.Query();
     for (; !righe.IsEOF(); righe.MoveNext()) {
         if (Fermato()) return false;
-        if (m_pHKLArticoliRizezudu->FindRecord(&riga.Item) != TableReader::FOUND) continue;
+        const std::string* descrizione = DescrizioneArticolo(riga.Item);
+        if (!descrizione) continue;
         TFreeLoanMoviments* movimento = impianti.AddaLine();
         if (!movimento) {
             Rifiuta(_TB("Impossibile aggiungere un movimento per il movimento di magazzino ") +
@@ -456,7 +460,7 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
         movimento->Customer = testa->Customer;
         movimento->Branch = testa->Branch;
         movimento->Item = riga.Item;
-        movimento->Description = m_pHKLArticoliRizezudu->GetRecord()->Description;
+        movimento->Description = *descrizione;
         movimento->IdNumber = riga.IdNumber;
         movimento->Qty = riga.Qty;
         movimento->PlantDate = entrata.PostingDate;
@@ -475,8 +479,29 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
             movimento->SellNotes = stato->second.sellNotes;
         }
     }
-    righe.Close();
     return true;
+}
+
+const std::string* BDRicostruzioneRizezudu::DescrizioneArticolo(const DataStr& item) {
+    auto [it, nuovo] = m_ArticoliRizezudu.try_emplace(item.GetString());
+    if (nuovo) {
+        DataStr codice = item;
+        it->second.first = m_pHKLArticoliRizezudu->FindRecord(&codice) == TableReader::FOUND;
+        if (it->second.first)
+            it->second.second = m_pHKLArticoliRizezudu->GetRecord()->Description.GetString();
+    }
+    return it->second.first ? &it->second.second : nullptr;
+}
+
+bool BDRicostruzioneRizezudu::IsClienteDisabilitato(const DataStr& cliente) {
+    auto [it, nuovo] = m_ClientiDisabilitati.try_emplace(cliente.GetString());
+    if (nuovo) {
+        erp::TRCustSupp clienti(this);
+        it->second = clienti.FindRecord(DataEnum(erp::enums::CustSuppCustomer), cliente) ==
+                         TableReader::FOUND &&
+                     clienti.GetRecord()->Disabled;
+    }
+    return it->second;
 }
 
 }  // namespace lendbatches

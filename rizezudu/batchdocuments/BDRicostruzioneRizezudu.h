@@ -4,8 +4,10 @@
 // through the installed-plants document of each customer branch. A run is one unit: it lands
 // whole or, refused, failed or stopped, leaves the database as it was.
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "erp/inventory/TInventoryEntries.h"
@@ -18,8 +20,11 @@
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
 
+class SqlTable;
+
 namespace erp {
 class HKLCustSupp;
+class TInventoryEntriesDetail;
 class TInventoryEntries;
 }  // namespace erp
 namespace lendparts {
@@ -95,6 +100,9 @@ private:
     bool AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti,
                          const erp::TInventoryEntries& entrata);
     bool Fermato();
+    // The description of a lent item, read once a run; null for any other item.
+    const std::string* DescrizioneArticolo(const DataStr& item);
+    bool IsClienteDisabilitato(const DataStr& cliente);
 
     DataBool m_Movements;
     DataBool m_Contracts;
@@ -122,6 +130,11 @@ private:
 
     // The state of the movements deleted by a run, by entry, entry line and item.
     std::map<Chiave, Stato> m_Stati;
+    std::map<std::string, std::pair<bool, std::string>> m_ArticoliRizezudu;
+    std::map<std::string, bool> m_ClientiDisabilitati;
+    // The lines of an entry, during a rebuild.
+    std::unique_ptr<erp::TInventoryEntriesDetail> m_pRiga;
+    std::unique_ptr<SqlTable> m_pRighe;
 };
 
 }  // namespace lendbatches
