@@ -360,6 +360,22 @@ TEST_F(LoanSaleWizardTest, TwoGoodsAreSoldWithOneNoteAndTakenBackWithOneEntry) {
                     {"C00102", "SPINA", "S-1", entryId, 2LL, 2LL, 2LL, "Reso per vendita Bene"}}));
 }
 
+// "Movimenta" unticked: the note is issued without its goods posting, so without the loan
+// posting that follows it; the goods are sold and taken back all the same.
+TEST_F(LoanSaleWizardTest, ANoteThatPostsNoGoods) {
+    ASSERT_NO_FATAL_FAILURE(Lend());
+    const ProgramRun run = Run(R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02"}},
+        {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}]},
+        {"header": {"Movimenta": false}}]})",
+                               kWizard);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Issued, InvEntryId FROM ERP_SaleDoc WHERE SaleDocId = 2"),
+              (Rows{{1LL, 0LL}}));
+    EXPECT_EQ(Query("SELECT FreeLoanAction, Item, IsRendered FROM QV_FreeLoanMoviments WHERE "
+                    "Item = 'FRIGO' ORDER BY FreeLoanAction"),
+              (Rows{{459735040LL, "FRIGO", 1LL}, {459735041LL, "FRIGO", 0LL}}));
+}
+
 // The rebuild writes the note's deliveries and the wizard's returns again from their entries:
 // sold goods stay sold, the sale movements stay.
 TEST_F(LoanSaleWizardTest, ARebuildAfterASaleKeepsTheGoodsSold) {
