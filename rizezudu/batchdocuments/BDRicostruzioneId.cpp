@@ -73,11 +73,14 @@ bool BDRicostruzioneId::Numera(long ultimo) {
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) {
         if (IsBatchStopped()) return false;
-        if (!intervento.InterventionId.IsEmpty()) continue;
-        table.Edit();
-        intervento.InterventionId = static_cast<std::int32_t>(++ultimo);
-        table.Update();
-        m_Modificati = m_Modificati + 1;
+        if (intervento.InterventionId.IsEmpty()) {
+            table.Edit();
+            intervento.InterventionId = static_cast<std::int32_t>(++ultimo);
+            table.Update();
+            m_Modificati = m_Modificati + 1;
+        }
+        // Client documents attached to the batch see each row.
+        OnDuringBatchExecute(&intervento);
     }
     table.Close();
     return true;
