@@ -1,5 +1,6 @@
 #pragma once
-// Form and control ids of the loan batches.
+// Form and control ids of the loan batches; the workload chart and its detail keep 41718 to
+// 41799.
 
 namespace lendbatches {
 
@@ -22,37 +23,29 @@ inline constexpr unsigned IDC_RICOSTRUZIONE_ARTICOLO_FINE_DESCR = 41715;
 inline constexpr unsigned IDC_RICOSTRUZIONE_MOVEMENTS = 41716;
 inline constexpr unsigned IDC_RICOSTRUZIONE_CONTRACTS = 41717;
 
-}  // namespace lendbatches
-
-namespace lendbatches {
-
-inline constexpr unsigned IDD_RICOSTRUZIONE_ID = 41720;
+inline constexpr unsigned IDD_RICOSTRUZIONE_ID = 41800;
 inline constexpr unsigned IDC_RICOSTRUZIONE_ID_MODIFICATI = 41701;
 
-}  // namespace lendbatches
-
-namespace lendbatches {
-
-inline constexpr unsigned IDD_WIZARD_RIZEZUDU = 41730;
-inline constexpr unsigned IDD_WR_SELECTIONS_PAGE = 41731;
-inline constexpr unsigned IDD_WR_GOODS_PAGE = 41732;
-inline constexpr unsigned IDD_WR_SALES_PAGE = 41733;
-inline constexpr unsigned IDC_WR_CLIENTE = 41734;
-inline constexpr unsigned IDC_WR_COMPNAME = 41735;
-inline constexpr unsigned IDC_WR_SEDE = 41736;
-inline constexpr unsigned IDC_WR_BRANCH_COMPNAME = 41737;
-inline constexpr unsigned IDC_WR_GRID = 41738;
-inline constexpr unsigned IDC_WR_EMETTI = 41739;
-inline constexpr unsigned IDC_WR_MOVIMENTA = 41740;
-inline constexpr unsigned IDC_WR_STAMPA = 41741;
-inline constexpr unsigned IDC_WR_COL_SEL = 41742;
-inline constexpr unsigned IDC_WR_COL_AZIONE = 41743;
-inline constexpr unsigned IDC_WR_COL_ARTICOLO = 41744;
-inline constexpr unsigned IDC_WR_COL_DESCRIZIONE = 41745;
-inline constexpr unsigned IDC_WR_COL_IDNUMBER = 41746;
-inline constexpr unsigned IDC_WR_COL_QTY = 41747;
-inline constexpr unsigned IDC_WR_COL_DATA = 41748;
-inline constexpr unsigned IDC_WR_COL_ENTRYNOTES = 41749;
-inline constexpr unsigned IDC_WR_COL_NOTE = 41750;
+inline constexpr unsigned IDD_WIZARD_RIZEZUDU = 41801;
+inline constexpr unsigned IDD_WR_SELECTIONS_PAGE = 41802;
+inline constexpr unsigned IDD_WR_GOODS_PAGE = 41803;
+inline constexpr unsigned IDD_WR_SALES_PAGE = 41804;
+inline constexpr unsigned IDC_WR_CLIENTE = 41805;
+inline constexpr unsigned IDC_WR_COMPNAME = 41806;
+inline constexpr unsigned IDC_WR_SEDE = 41807;
+inline constexpr unsigned IDC_WR_BRANCH_COMPNAME = 41808;
+inline constexpr unsigned IDC_WR_GRID = 41809;
+inline constexpr unsigned IDC_WR_EMETTI = 41810;
+inline constexpr unsigned IDC_WR_MOVIMENTA = 41811;
+inline constexpr unsigned IDC_WR_STAMPA = 41812;
+inline constexpr unsigned IDC_WR_COL_SEL = 41813;
+inline constexpr unsigned IDC_WR_COL_AZIONE = 41814;
+inline constexpr unsigned IDC_WR_COL_ARTICOLO = 41815;
+inline constexpr unsigned IDC_WR_COL_DESCRIZIONE = 41816;
+inline constexpr unsigned IDC_WR_COL_IDNUMBER = 41817;
+inline constexpr unsigned IDC_WR_COL_QTY = 41818;
+inline constexpr unsigned IDC_WR_COL_DATA = 41819;
+inline constexpr unsigned IDC_WR_COL_ENTRYNOTES = 41820;
+inline constexpr unsigned IDC_WR_COL_NOTE = 41821;
 
 }  // namespace lendbatches
