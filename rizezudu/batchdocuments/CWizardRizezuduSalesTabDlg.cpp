@@ -19,10 +19,10 @@ void CWizardRizezuduSalesTabDlg::BuildDataControlLinks() {
     AddLink(IDC_WR_STAMPA, "Stampa", nullptr, &d->m_Stampa, RUNTIME_CLASS(CBoolButton));
 }
 
-// The sale runs; the wizard has no page after this one.
+// The sale runs; a sale that stored nothing keeps the page, with the goods as they were.
 int CWizardRizezuduSalesTabDlg::OnWizardNext() {
-    if (auto* d = dynamic_cast<BDWizardRizezudu*>(GetUiDocument())) d->EseguiDDT();
-    return 0;
+    auto* d = dynamic_cast<BDWizardRizezudu*>(GetUiDocument());
+    return d && d->EseguiDDT() ? 0 : 1;
 }
 
 }  // namespace lendbatches
