@@ -234,6 +234,26 @@ TEST_F(LoanRebuildProgramTest, ContractsResaveTheIssuedLoanNotesAndPostNothingAg
               (Rows{{"C00102", "FRIGO", "F-1"}}));
 }
 
+TEST_F(LoanRebuildProgramTest, ACustomerRangeTouchesOnlyItsCustomers) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers", R"({
+        "header": {"ERP_CustSupp_CustSupp": "C002", "ERP_CustSupp_CompanyName": "Bar Sport"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* customer : {"C001", "C002"}) {
+        run = Doc("ERP.Inventory.Documents.InventoryEntries",
+                  std::string(R"({"header": {"ERP_InventoryEntries_Reason": "INV",
+                      "ERP_InventoryEntries_CustSupp": ")") +
+                      customer + R"("}, "lines": [{"Item": "FRIGO", "Qty": 1}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    // Both customers' movements are lost; the rebuild of C001 brings back only his.
+    Execute("DELETE FROM QV_FreeLoanMoviments");
+    run = Run(R"({"header": {"Movements": true, "Selection": true, "ClienteInizio": "C001"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("\"ClienteFine\": \"C001\""));
+    EXPECT_EQ(Query("SELECT Customer, Item FROM QV_FreeLoanMoviments"), (Rows{{"C001", "FRIGO"}}));
+}
+
 TEST_F(LoanRebuildProgramTest, RefusedRunsExitOneAndStoreNothing) {
     ASSERT_NO_FATAL_FAILURE(Masters());
     ASSERT_NO_FATAL_FAILURE(Entries());
