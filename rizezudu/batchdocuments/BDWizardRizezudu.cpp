@@ -92,6 +92,12 @@ bool BDWizardRizezudu::OnAttachData() {
     return true;
 }
 
+// The wizard moves with its own buttons only.
+bool BDWizardRizezudu::OnInitDocument() {
+    for (const UINT button : {33143u, 33144u, 0u}) DeleteButton(button);
+    return true;
+}
+
 void BDWizardRizezudu::InizializeSelections() {
     m_Emetti = true;
     m_Movimenta = true;

@@ -56,6 +56,7 @@ public:
 
 protected:
     bool OnAttachData() override;
+    bool OnInitDocument() override;
     void OnBatchExecute() override;
 
 private:
