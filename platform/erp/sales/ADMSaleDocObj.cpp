@@ -8,4 +8,12 @@ bool ADMSaleDocObj::IsADMClass(const std::string& admClass) const {
     return EqualNoCase(admClass, admADMSaleDocObj) || ADMObj::IsADMClass(admClass);
 }
 
+void ADMSaleDocObj::SetOperations(int issue, int, int goodsPosting, int, int, int, int,
+                                  int ownTicks, int, int, int) {
+    m_bOperationFlags = true;
+    m_bIssueFlag = issue != 0;
+    m_bGoodsPostingFlag = goodsPosting != 0;
+    m_bOwnTicksFlag = ownTicks != 0;
+}
+
 }  // namespace erp

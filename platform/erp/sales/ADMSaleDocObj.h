@@ -52,6 +52,31 @@ public:
     // With automatic numbering (the default) the number is taken at the save; without it the
     // number given is kept, and must be unique for the document type and fiscal year.
     virtual void SetAutomaticNumbering(bool automatic) = 0;
+    // The shipping's branch changed: the document reacts as to the user's edit of it.
+    virtual void DoDocShipToChanged(DataObj* = nullptr) {}
+
+    // The ticks of the save's operations chosen by a caller that drives the document, by
+    // position: 1 issue ("Emissione"), 3 goods posting, 4 printing (the stand-in prints
+    // nothing), 8 the libraries' follow-up operations keep their own tick instead of following
+    // the goods posting; the others are accepted with no effect. They hold for every save
+    // until set again.
+    void SetOperations(int issue, int, int goodsPosting, int printing, int, int, int, int ownTicks,
+                       int, int, int);
+    bool HasOperationFlags() const { return m_bOperationFlags; }
+    bool GetIssueFlag() const { return m_bIssueFlag; }
+    bool GetGoodsPostingFlag() const { return m_bGoodsPostingFlag; }
+    // Libraries read it before following the goods posting.
+    bool LibrariesKeepOwnTicks() const { return m_bOperationFlags && m_bOwnTicksFlag; }
+    // Whether the operations are shown for confirmation, and a warning on empty values:
+    // neither is shown by a document driven without a window.
+    void SetConfirmOperations(int) {}
+    void SetWarningOnEmptyValue(int) {}
+
+private:
+    bool m_bOperationFlags = false;
+    bool m_bIssueFlag = false;
+    bool m_bGoodsPostingFlag = false;
+    bool m_bOwnTicksFlag = false;
 };
 
 }  // namespace erp

@@ -77,6 +77,10 @@ TSaleDocSummary* DSaleDoc::GetSummary() const {
     return dbt ? dbt->GetSummary() : nullptr;
 }
 
+void DSaleDoc::DoDocShipToChanged(DataObj*) {
+    AfxSendCommand(this, ids::SaleDocBranchChanged);
+}
+
 TSaleDocShipping* DSaleDoc::GetShipping() const {
     auto* dbt = dynamic_cast<DBTSaleDocShipping*>(GetDBTObject(RUNTIME_CLASS(DBTSaleDocShipping)));
     return dbt ? dbt->GetShipping() : nullptr;

@@ -49,6 +49,7 @@ public:
     bool DoQuantityChanged(TSaleDocDetail* line, int = 0, int = 0, int = 0) override;
     bool CalculateLine(TSaleDocDetail* line, int = 1, int = 0) override;
     void SetAutomaticNumbering(bool automatic) override;
+    void DoDocShipToChanged(DataObj* = nullptr) override;
     // The payment schedule computed again from the payable amount: one instalment due on the
     // document date (the stand-in has no payment terms). Invoices, accompanying invoices,
     // credit notes and receipts only; a document whose schedule is empty gets it at the save.

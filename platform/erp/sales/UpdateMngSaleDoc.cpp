@@ -13,9 +13,13 @@ void UpdateMngSaleDoc::SetOperations() {
     const TSaleDoc* header = m_pDocument->GetHeader();
     const bool issued = header && header->Issued;
     manager->SetCaption(kSaleDocIssueTag, "Emissione");
-    manager->SetProperties(kSaleDocIssueTag, !issued, !issued);
+    // A caller that drives the document chooses the ticks itself.
+    const bool flags = m_pDocument->HasOperationFlags();
+    manager->SetProperties(kSaleDocIssueTag, !issued,
+                           !issued && (!flags || m_pDocument->GetIssueFlag()));
     manager->SetCaption(kSaleDocGoodsPostingTag, "Movimenti di magazzino");
-    manager->SetProperties(kSaleDocGoodsPostingTag, true, true);
+    manager->SetProperties(kSaleDocGoodsPostingTag, true,
+                           !flags || m_pDocument->GetGoodsPostingFlag());
     UpdateStatus();
 }
 

@@ -70,6 +70,12 @@ bool CUpdateManager::HasOperation(const std::string& tag) const {
     return Find(tag) != nullptr;
 }
 
+std::vector<std::string> CUpdateManager::GetTags() const {
+    std::vector<std::string> tags;
+    for (const auto& entry : m_Operations) tags.push_back(entry.first);
+    return tags;
+}
+
 void CUpdateManager::SetUserChoice(const std::string& tag, bool checked) {
     m_UserChoices.emplace_back(tag, checked);
 }

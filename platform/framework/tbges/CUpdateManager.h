@@ -33,6 +33,8 @@ public:
     bool IsEnabled(const std::string& tag) const;
     bool IsChecked(const std::string& tag) const;
     bool HasOperation(const std::string& tag) const;
+    // The tags of the operations set so far (by the last Prepare), in tag order.
+    std::vector<std::string> GetTags() const;
 
     // The user ticks or unticks an operation, as in the list shown at the save; applied at
     // the next save only (an operation then disabled keeps its state).

@@ -1,0 +1,140 @@
+#pragma once
+// The rebuild of the loan movements of a period: the movements of the chosen customers and
+// items are deleted and written again from the inventory entries of the three loan reasons,
+// through the installed-plants document of each customer branch. A run is one unit: it lands
+// whole or, refused, failed or stopped, leaves the database as it was.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "erp/inventory/TInventoryEntries.h"
+
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbges/CAbstractFormDoc.h"
+
+class SqlTable;
+
+namespace erp {
+class HKLCustSupp;
+class TInventoryEntriesDetail;
+class TInventoryEntries;
+}  // namespace erp
+namespace lendparts {
+class ADMMovimentiRizezuduObj;
+}  // namespace lendparts
+namespace lendtables {
+class HKLArticoliRizezudu;
+class TFreeLoanDefault;
+class TFreeLoanMoviments;
+}  // namespace lendtables
+
+namespace lendbatches {
+
+class TB_EXPORT BDRicostruzioneRizezudu : public CAbstractFormDoc {
+    DECLARE_DYNCREATE(BDRicostruzioneRizezudu)
+public:
+    BDRicostruzioneRizezudu();
+    ~BDRicostruzioneRizezudu() override;
+
+    void InizializeSelections();
+    void DisableControlsForBatch();
+
+    DataBool& GetMovements() { return m_Movements; }
+    DataBool& GetContracts() { return m_Contracts; }
+    DataDate& GetDataInizio() { return m_DataInizio; }
+    DataDate& GetDataFine() { return m_DataFine; }
+    DataBool& GetAll() { return m_All; }
+    DataBool& GetSelection() { return m_Selection; }
+    DataStr& GetClienteInizio() { return m_ClienteInizio; }
+    DataStr& GetClienteFine() { return m_ClienteFine; }
+    DataBool& GetTuttiArticoli() { return m_TuttiArticoli; }
+    DataBool& GetSelArticoli() { return m_SelArticoli; }
+    DataStr& GetArticoloInizio() { return m_ArticoloInizio; }
+    DataStr& GetArticoloFine() { return m_ArticoloFine; }
+    erp::HKLCustSupp* GetHKLClienteInizio() const { return m_pHKLClienteInizio; }
+    erp::HKLCustSupp* GetHKLClienteFine() const { return m_pHKLClienteFine; }
+    lendtables::HKLArticoliRizezudu* GetHKLArticoloInizio() const { return m_pHKLArticoloInizio; }
+    lendtables::HKLArticoliRizezudu* GetHKLArticoloFine() const { return m_pHKLArticoloFine; }
+
+protected:
+    bool OnAttachData() override;
+    void OnBatchExecute() override;
+
+private:
+    // What a sold or returned good keeps when its movement is written again.
+    struct Stato {
+        bool reso = false;
+        long sellId = 0;
+        int sellLine = 0;
+        std::string sellNotes;
+    };
+    using Chiave = std::tuple<long, int, std::string>;
+
+    void OnCustSellChanged();
+    void OnAllChanged();
+    void OnFromCustomerChanged();
+    void OnSelectionItemsChanged();
+    void OnTuttiArticoliChanged();
+    void OnFromItemChanged();
+
+    void Rifiuta(const std::string& text);
+    // The parts of the run; false names what failed in the messages.
+    bool RicostruisciContratti();
+    bool CancellaMovimenti();
+    bool RicostruisciMovimenti();
+    // The loan entries of one customer branch, in query order.
+    struct Sede {
+        DataStr cliente;
+        DataStr filiale;
+        std::vector<erp::TInventoryEntries> entrate;
+    };
+    bool RicostruisciSede(const Sede& sede);
+    bool AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti,
+                         const erp::TInventoryEntries& entrata);
+    bool Fermato();
+    // The description of a lent item, read once a run; null for any other item.
+    const std::string* DescrizioneArticolo(const DataStr& item);
+    bool IsClienteDisabilitato(const DataStr& cliente);
+
+    DataBool m_Movements;
+    DataBool m_Contracts;
+    DataDate m_DataInizio;
+    DataDate m_DataFine;
+    DataBool m_All;
+    DataBool m_Selection;
+    DataStr m_ClienteInizio;
+    DataStr m_ClienteFine;
+    DataBool m_TuttiArticoli;
+    DataBool m_SelArticoli;
+    DataStr m_ArticoloInizio;
+    DataStr m_ArticoloFine;
+
+    bool m_bParametri = false;
+    DataStr m_DeliveryReason;
+    DataStr m_ReturnReason;
+    DataStr m_InventoryReason;
+
+    erp::HKLCustSupp* m_pHKLClienteInizio = nullptr;
+    erp::HKLCustSupp* m_pHKLClienteFine = nullptr;
+    lendtables::HKLArticoliRizezudu* m_pHKLArticoloInizio = nullptr;
+    lendtables::HKLArticoliRizezudu* m_pHKLArticoloFine = nullptr;
+    lendtables::HKLArticoliRizezudu* m_pHKLArticoliRizezudu = nullptr;
+
+    // The state of the movements deleted by a run, by entry, entry line and item.
+    std::map<Chiave, Stato> m_Stati;
+    std::map<std::string, std::pair<bool, std::string>> m_ArticoliRizezudu;
+    std::map<std::string, bool> m_ClientiDisabilitati;
+    // The lines of an entry, during a rebuild.
+    std::unique_ptr<erp::TInventoryEntriesDetail> m_pRiga;
+    std::unique_ptr<SqlTable> m_pRighe;
+};
+
+}  // namespace lendbatches

@@ -1,0 +1,7 @@
+#include "rizezudu/batchdocuments/CWizardRizezuduFrame.h"
+
+namespace lendbatches {
+
+IMPLEMENT_DYNCREATE(CWizardRizezuduFrame, CBatchFrame)
+
+}  // namespace lendbatches
