@@ -100,12 +100,13 @@ protected:
                        "QV_FreeLoanDefault_InventoryReason": "INV",
                        "QV_FreeLoanDefault_SellReason": "VEND"}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        // The items' loan data belong to the items' loan tab, which this company lacks.
         LendItem("FRIGO");
     }
+    // An item is lent by ticking it on the item's loan tab, as a user does.
     void LendItem(const std::string& item) const {
-        Execute("INSERT INTO QV_FreeLoanItems (Item, Description, IsFreeLoan) VALUES ('" + item +
-                "', 'Lent " + item + "', 1)");
+        const ProgramRun run = WithJson("doc", "ERP.Items.Documents.Items --key Item=" + item,
+                                        R"({"header": {"QV_FreeLoanItems_IsFreeLoan": true}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     // A delivery of FRIGO and SPINA to branch 02, an inventory of FRIGO at the customer without
     // branch, and a sale of FRIGO, each through an inventory entry; SPINA is lent only later.
