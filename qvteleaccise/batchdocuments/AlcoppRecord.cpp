@@ -1,5 +1,7 @@
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
 
+#include <algorithm>
+
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/FixedWidthFields.h"
 
@@ -41,17 +43,23 @@ void AlcoppRecord::Set(int number, std::string_view value) {
 }
 
 std::string AlcoppRecord::GetLine() const {
+    std::string line;
+    AppendTo(line);
+    return line;
+}
+
+void AlcoppRecord::AppendTo(std::string& text) const {
     std::size_t size = m_Prefix.size() + 2;
     for (const std::string& field : m_Fields) size += field.size() + 1;
-    std::string line;
-    line.reserve(size);
-    line += m_Prefix;
+    // Room for the line without giving up the growth that keeps appending linear.
+    if (text.capacity() < text.size() + size)
+        text.reserve(std::max(text.size() + size, 2 * text.size()));
+    text += m_Prefix;
     for (const std::string& field : m_Fields) {
-        line += field;
-        line += '\t';
+        text += field;
+        text += '\t';
     }
-    line += "\r\n";
-    return line;
+    text += "\r\n";
 }
 
 }  // namespace excisebatches

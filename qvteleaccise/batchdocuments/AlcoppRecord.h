@@ -21,6 +21,8 @@ public:
     AlcoppRecord& Add(std::string_view value);
     AlcoppRecord& AddEmpty(int count = 1);
     std::string GetLine() const;
+    // Appends the line to `text`, which a file's lines are gathered in.
+    void AppendTo(std::string& text) const;
 
     // Sets field `number` (from 1) when the record has it.
     void Set(int number, std::string_view value);

@@ -340,14 +340,17 @@ const cratestables::TAccisaArticolo* BDExportDogana::Articolo(const std::string&
 }
 
 // The payment row of a document; an empty one when it has none.
-const cratestables::TVersamentoAccisa& BDExportDogana::Versamento(long documentId) {
+const BDExportDogana::Pagamento& BDExportDogana::Versamento(long documentId) {
     const auto found = m_Versamenti.find(documentId);
     if (found != m_Versamenti.end()) return found->second;
     if (!m_pVersamenti) {
         m_pVersamento = std::make_unique<cratestables::TVersamentoAccisa>();
         m_pVersamenti = std::make_unique<SqlTable>(m_pVersamento.get());
         m_pVersamenti->Open(false);
-        m_pVersamenti->SelectAll();
+        // Only the columns the records write: every document of the period is looked up.
+        m_pVersamenti->Select(m_pVersamento->VerbalDoc);
+        m_pVersamenti->Select(m_pVersamento->DischargeDoc);
+        m_pVersamenti->Select(m_pVersamento->DischargeNo);
         m_pVersamenti->AddFilterColumn(m_pVersamento->Document_Id);
         m_pVersamenti->AddParam("P1", m_pVersamento->Document_Id);
         // The first of the document's rows; no row limit, which would have the database walk
@@ -356,7 +359,10 @@ const cratestables::TVersamentoAccisa& BDExportDogana::Versamento(long documentI
     m_pVersamenti->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
     m_pVersamenti->Query();
     if (m_pVersamenti->IsEOF()) m_pVersamento->Init();
-    return m_Versamenti.emplace(documentId, *m_pVersamento).first->second;
+    const cratestables::TVersamentoAccisa& riga = *m_pVersamento;
+    return m_Versamenti
+        .emplace(documentId, Pagamento{riga.VerbalDoc, riga.DischargeDoc, riga.DischargeNo})
+        .first->second;
 }
 
 bool BDExportDogana::InPeriodo(const DataDate& date) const {

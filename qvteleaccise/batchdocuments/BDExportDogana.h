@@ -171,6 +171,12 @@ private:
         long letta = 0;
     };
     Protocollo& LeggiProtocollo(const std::string& registro);
+    // What the records write of a document's payment row.
+    struct Pagamento {
+        DataStr VerbalDoc;
+        DataStr DischargeDoc;
+        DataStr DischargeNo;
+    };
     void SalvaProtocolli();
     // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.
     void Giacenza(const excisetables::TRegistri& registro, const DataDate& date, double& anidri,
@@ -192,7 +198,7 @@ private:
     const excisetables::TCausaliAccise* Causale(const std::string& reason) const;
     const excisetables::TCausaliMovimentazione* CausaleMovimento(const std::string& reason) const;
     const cratestables::TAccisaArticolo* Articolo(const std::string& item) const;
-    const cratestables::TVersamentoAccisa& Versamento(long documentId);
+    const Pagamento& Versamento(long documentId);
 
     // Fields.
     DataDate m_ExportDate;
@@ -256,7 +262,7 @@ private:
     std::map<std::string, excisetables::TCausaliAccise> m_Causali;
     std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
     std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
-    std::map<long, cratestables::TVersamentoAccisa> m_Versamenti;
+    std::map<long, Pagamento> m_Versamenti;
     std::unique_ptr<cratestables::TVersamentoAccisa> m_pVersamento;
     std::unique_ptr<SqlTable> m_pVersamenti;
     std::map<std::string, Protocollo> m_Protocolli;

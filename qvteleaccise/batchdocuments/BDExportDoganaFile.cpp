@@ -1,5 +1,6 @@
 // The customs file: its name, its header and A record, and the split past the size limit.
 #include <stdexcept>
+#include <string_view>
 
 #include "erp/core/TCompany.h"
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
@@ -64,10 +65,11 @@ void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, boo
     counter = counter + 1;
     if (kind == KIND_C) ++(rettifica ? m_nRecordCRetRun : m_nRecordCRun);
     m_TotaliRecord = m_TotaliRecord + 1;
-    const std::string line = record.GetLine();
-    m_Righe[kind] += line;
+    std::string& righe = m_Righe[kind];
+    const std::size_t inizio = righe.size();
+    record.AppendTo(righe);
     // The size of this kind's lines as the file holds them: one byte a character.
-    m_nByte[kind] += Utf8Text::Length(line);
+    m_nByte[kind] += Utf8Text::Length(std::string_view(righe).substr(inizio));
     m_nDimensioneFile = m_nByte[kind];
     if (m_nDimensioneFile > m_nDimensioneMassima) NuovoFile();
 }

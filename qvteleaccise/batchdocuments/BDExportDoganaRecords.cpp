@@ -254,7 +254,7 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
     const excisetables::TRegistri& registro = *m_pRegistro;
     const excisetables::TCausaliAccise& causale = *Causale(riga.Reason);
     const cratestables::TAccisaArticolo& articolo = *Articolo(riga.Item);
-    const cratestables::TVersamentoAccisa& versamento = Versamento(riga.Document_Id);
+    const Pagamento& versamento = Versamento(riga.Document_Id);
     const bool deposito =
         articolo.StoreType.GetItemValue() == 1 || articolo.StoreType.GetItemValue() == 2;
 
@@ -365,7 +365,7 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
 
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
     const excisetables::TCausaliAccise& causale = *Causale(riga.Reason);
-    const cratestables::TVersamentoAccisa& versamento = Versamento(riga.Document_Id);
+    const Pagamento& versamento = Versamento(riga.Document_Id);
     record.Set(7, Articolo(riga.Item)->Nomenclature.GetString());
     if (versamento.DischargeDoc == "DAN" &&
         m_pRegistro->FiscalPosition.GetItemValue() == kSottoGaranzia) {

@@ -380,16 +380,23 @@ SqlStatement& SqlTable::UpdateOf(const std::vector<size_t>& changed) {
     return *statement;
 }
 
-void SqlTable::KeepCurrent(long long before, Row* row, std::vector<DbValue>& written) {
+void SqlTable::KeepCurrent(long long before, Row* row, std::vector<DbValue>& written,
+                           const std::vector<size_t>* changed) {
     const long long after = m_pConnection->GetChangeCounter();
     if (after != before + 1) return;
     if (m_nChangeMark == before) m_nChangeMark = after;
     if (!row) return;
     MapSelectToColumns();
-    for (size_t k = 0; k < m_StoredColumns.size() && k < written.size(); ++k) {
+    const auto keep = [&](size_t k) {
+        if (k >= m_StoredColumns.size() || k >= written.size()) return;
         const int j = m_SelectOfColumn[m_StoredColumns[k]];
         if (j >= 0 && static_cast<size_t>(j) < row->values.size())
             row->values[static_cast<size_t>(j)] = std::move(written[k]);
+    };
+    if (changed) {
+        for (size_t k : *changed) keep(k);
+    } else {
+        for (size_t k = 0; k < m_StoredColumns.size(); ++k) keep(k);
     }
     row->mark = after;
 }
@@ -411,7 +418,8 @@ void SqlTable::Update() {
         // On a row read as it is stored, only the columns changed since are written.
         const std::vector<size_t> changed =
             current ? ChangedColumns(*row, values) : std::vector<size_t>();
-        if (changed.empty() || changed.size() == values.size()) {
+        const bool whole = changed.empty() || changed.size() == values.size();
+        if (whole) {
             values.push_back(m_pRecord->GetRowId());
             if (m_pUpdate->Execute(values) == 0)
                 throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
@@ -423,7 +431,8 @@ void SqlTable::Update() {
             if (UpdateOf(changed).Execute(written) == 0)
                 throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
         }
-        if (current) KeepCurrent(before, row, values);
+        // The columns left out of a partial update already hold the row's values.
+        if (current) KeepCurrent(before, row, values, whole ? nullptr : &changed);
     } else {
         throw SqlException("update of " + m_pRecord->GetTableName() + " without AddNew or Edit");
     }

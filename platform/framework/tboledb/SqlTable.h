@@ -133,8 +133,10 @@ private:
     // After a write of this table's own begun at change counter `before`: when it changed one
     // row and nothing else was written since the walk was read, the walk stays current and
     // `row` (the row written, if the walk holds it) takes the values `written` (the stored
-    // columns', moved from).
-    void KeepCurrent(long long before, Row* row, std::vector<DbValue>& written);
+    // columns', moved from): all of them, or only those at the positions `changed` when the
+    // others are known to equal the row's.
+    void KeepCurrent(long long before, Row* row, std::vector<DbValue>& written,
+                     const std::vector<size_t>* changed = nullptr);
     void RequireTable(const char* operation) const;
     // The write statements and their columns, built on the first write: a record's columns
     // are fixed once bound.
