@@ -57,6 +57,7 @@ void AttachClientDocsByTable(CAbstractFormDoc* document, CClientDocArray* client
     for (const ClientDocAttachDecl& row : table) {
         if (!document->HasClientDocToAttach(std::string(row.document), 0)) continue;
         for (const ClientDocDecl& decl : row.clientDocs) {
+            if (decl.windowOnly && document->IsInUnattendedMode()) continue;
             CClientDoc* clientDoc = decl.create();
             clientDoc->Init(std::string(decl.name), library);
             clientDocs->Add(clientDoc, true);

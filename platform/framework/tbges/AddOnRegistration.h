@@ -58,11 +58,18 @@ void AddOnNewColumnsByIdentity(const CRuntimeClass* recordClass, CRTAddOnNewFiel
 struct ClientDocDecl {
     const char* name;
     CClientDoc* (*create)();
+    // Only for a document run with a window: a windowless run never gets it.
+    bool windowOnly = false;
 };
 
 template <class ClientDoc>
 ClientDocDecl ClientDocOf(const char* name) {
     return {name, []() -> CClientDoc* { return new ClientDoc; }};
+}
+
+template <class ClientDoc>
+ClientDocDecl WindowClientDocOf(const char* name) {
+    return {name, []() -> CClientDoc* { return new ClientDoc; }, true};
 }
 
 // One row: the host document class name asked, and the client documents it gets, in order.
