@@ -78,6 +78,7 @@ void RegisterDocumentTemplates(AddOnInterfaceObj& addOn, unsigned resourceId,
     } templates[] = {{frameClass, document.viewClass, "Default"},
                      {RUNTIME_CLASS(ADMFrame), RUNTIME_CLASS(ADMView), document.windowless}};
     for (const auto& t : templates) {
+        if (!t.name) continue;
         CDocTemplate* docTemplate =
             AfxGetBaseApp()->RegisterTemplate(resourceId, document.documentClass, t.frame, t.view,
                                               documentNs, &addOn, moduleName, 0, t.name);

@@ -87,8 +87,9 @@ void AttachClientDocsByTable(CAbstractFormDoc* document, CClientDocArray* client
 
 // A library's document under "Document.<module namespace>.<name>": its "Default" template
 // with `frameClass` and `viewClass`, and the one run without a window, named `windowless`
-// ("Unattended" or "BackGround"). The host takes its dialogs and strings from `module`. A
-// template the host refuses is reported and the other still registered.
+// ("Unattended" or "BackGround"; null for a document only ever run with its window). The host takes
+// its dialogs and strings from `module`. A template the host refuses is reported and the other
+// still registered.
 struct DocumentTemplatesDecl {
     const char* name;
     const CRuntimeClass* documentClass;
