@@ -31,8 +31,7 @@ void DBTFreeLoanMovBranch::OnDefineQuery() {
     TFreeLoanMovBranch* record = GetFreeLoanMovBranch();
     if (!record) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(record->Document_Id);
-    m_pTable->AddParam("P1", record->Document_Id);
+    m_pTable->AddFilterParam(record->Document_Id, "P1");
     m_pTable->AddSortColumn(record->Document_Id);
 }
 
