@@ -25,8 +25,6 @@ protected:
     }
     SqlConnection& db() { return company.GetConnection(); }
 
-    static void Insert(const SqlRecord& record) { InsertRecord(record); }
-
     ModulesCompany company{"TradeTables"};
 };
 

@@ -38,7 +38,6 @@ protected:
     SqlConnection& db() { return company.GetConnection(); }
 
     // Stores a copy of the record with every value it holds.
-    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     // The first column of each row of a query, as text.
     std::vector<std::string> Texts(const std::string& sql,

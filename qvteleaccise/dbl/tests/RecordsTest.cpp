@@ -127,7 +127,7 @@ TEST_F(ExciseRecordsTest, AnEADHeadKeepsItsTimesOfDayAndItsPlainDatesAtMidnight)
     head.DataFattura = DataDate(4, 3, 2026, 18, 30, 0);
     head.DataSpedizione = DataDate(5, 3, 2026, 10, 0, 0);
     head.OraSpedizione = 8 * 3600 + 30 * 60 + 15;
-    Insert(head);
+    InsertRecord(head);
 
     const auto stored = db().Query(
         "SELECT DataOraConvalidaDAA, DataOraAggiornamento, DataFattura, DataSpedizione, "
@@ -172,8 +172,8 @@ TEST_F(ExciseRecordsTest, LocalDescriptionsTravelWithTheRowButAreNeverStored) {
         EXPECT_DOUBLE_EQ(copy->Quantita.GetValue(), 120.5);
     }
 
-    Insert(line);
-    Insert(certificate);
+    InsertRecord(line);
+    InsertRecord(certificate);
     TDAADettaglio read;
     SqlTable table(&read);
     table.Open();
@@ -194,7 +194,7 @@ TEST_F(ExciseRecordsTest, CodesAreStoredInCapitalsAndOtherTextsAsTyped) {
     reason.VerbalDoc = "dv";
     reason.DischargeDoc = "Das";
     reason.DischargeReason = "vendita";
-    Insert(reason);
+    InsertRecord(reason);
     const auto row = db().Query(
         "SELECT Reason, RegisterType, VerbalDoc, DischargeDoc, DischargeReason "
         "FROM QV_InlandDutyReason");
