@@ -1,28 +1,21 @@
 // The loan documents entered with "calicore doc" on a fresh company, as a user enters them,
 // and checked on the stored rows.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreProgram.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
 
 class CalicoreDocScenarioTest : public ::testing::Test {
 protected:
@@ -34,25 +27,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    static fs::path Program() {
-        if (const char* libs = std::getenv("CALICORE_LIB_DIR"))
-            return fs::path(libs) / ".." / "bin" / "calicore";
-        return fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin" / "calicore";
-    }
     std::string Db() const { return (folder / "company.db").string(); }
-    ProgramRun Calicore(const std::string& arguments) const {
-        const std::string command = "'" + Program().string() + "' " + arguments + " 2>&1";
-        ProgramRun run{-1, {}};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
-    }
+    ProgramRun Calicore(const std::string& arguments) const { return RunCalicore(arguments); }
     // A document entered from its JSON description.
     ProgramRun Doc(const std::string& ns, const std::string& json) const {
         const fs::path file = folder / "doc.json";

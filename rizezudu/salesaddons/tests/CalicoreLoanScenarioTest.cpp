@@ -2,17 +2,15 @@
 // note with its movements, an entry of a loan reason with its tab's branch, a note whose
 // "Movimento Rizezudu" is unticked, and bad input that stores nothing.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreProgram.h"
 
 using ::testing::HasSubstr;
 
@@ -20,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<DbValue>>;
-
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
 
 class CalicoreLoanScenarioTest : public ::testing::Test {
 protected:
@@ -36,25 +29,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    static fs::path Program() {
-        if (const char* libs = std::getenv("CALICORE_LIB_DIR"))
-            return fs::path(libs) / ".." / "bin" / "calicore";
-        return fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin" / "calicore";
-    }
     std::string Db() const { return (folder / "company.db").string(); }
-    ProgramRun Calicore(const std::string& arguments) const {
-        const std::string command = "'" + Program().string() + "' " + arguments + " 2>&1";
-        ProgramRun run{-1, {}};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
-    }
+    ProgramRun Calicore(const std::string& arguments) const { return RunCalicore(arguments); }
     ProgramRun Doc(const std::string& ns, const std::string& json) const {
         const fs::path file = folder / "doc.json";
         std::ofstream(file) << json;
