@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 std::filesystem::path CalicoreProgram() {
     if (const char* libs = std::getenv("CALICORE_LIB_DIR"))
@@ -25,4 +27,23 @@ ProgramRun RunCalicore(const std::string& arguments) {
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+ProgramOutcome RunCalicoreApart(const std::string& arguments, const std::filesystem::path& folder) {
+    const std::filesystem::path out = folder / "out.txt", err = folder / "err.txt";
+    const std::string command = "'" + CalicoreProgram().string() + "' " + arguments + " > '" +
+                                out.string() + "' 2> '" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(out), ReadWhole(err)};
 }
