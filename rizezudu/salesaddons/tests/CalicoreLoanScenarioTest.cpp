@@ -3,47 +3,21 @@
 // "Movimento Rizezudu" is unticked, and bad input that stores nothing.
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
-#include "testing/CalicoreProgram.h"
+#include "testing/CalicoreScenario.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<DbValue>>;
 
-class CalicoreLoanScenarioTest : public ::testing::Test {
+class CalicoreLoanScenarioTest : public CalicoreScenario {
 protected:
-    void SetUp() override {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        folder = fs::temp_directory_path() / ("lendsales-scenario-" + std::to_string(stamp));
-        fs::create_directories(folder);
-        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Db() const { return (folder / "company.db").string(); }
-    ProgramRun Calicore(const std::string& arguments) const { return RunCalicore(arguments); }
-    ProgramRun Doc(const std::string& ns, const std::string& json) const {
-        const fs::path file = folder / "doc.json";
-        std::ofstream(file) << json;
-        return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() + "'");
-    }
-    Rows Query(const std::string& sql) const {
-        SqlConnection company;
-        company.Open(Db(), false);
-        return company.Query(sql);
-    }
-    long long Count(const std::string& table) const {
-        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
-    }
+    CalicoreLoanScenarioTest() : CalicoreScenario("lendsales-scenario-") {}
     void Masters() {
         // The empties module's one-off rebuild, which every sales document waits for.
         ProgramRun run =
@@ -70,8 +44,6 @@ protected:
                        "QV_FreeLoanDefault_SellReason": "VEND"}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-
-    fs::path folder;
 };
 
 TEST_F(CalicoreLoanScenarioTest, LoanNotesAndEntriesMoveTheBranchsGoods) {
