@@ -1,6 +1,5 @@
 #include "dezudareduvurodo/dbl/TRPianoDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 

@@ -1,6 +1,5 @@
 #include "dezudareduvurodo/dbl/TRSuppCommPlan.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
