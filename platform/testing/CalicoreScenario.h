@@ -14,6 +14,8 @@
 
 class CalicoreScenario : public ::testing::Test {
 protected:
+    using ProgramRun = CalicoreRun;
+
     // `prefix` names the scenario's folders among the system's temporary ones.
     explicit CalicoreScenario(const char* prefix) : m_Prefix(prefix) {}
 
@@ -26,9 +28,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string Db() const { return (folder / "company.db").string(); }
-    ProgramRun Calicore(const std::string& arguments) const { return RunCalicore(arguments); }
+    CalicoreRun Calicore(const std::string& arguments) const { return RunCalicore(arguments); }
     // A document entered from its JSON description.
-    ProgramRun Doc(const std::string& ns, const std::string& json) const {
+    CalicoreRun Doc(const std::string& ns, const std::string& json) const {
         const std::filesystem::path file = folder / "doc.json";
         std::ofstream(file) << json;
         return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() + "'");

@@ -9,7 +9,7 @@
 
 #include "Ie801Messages.h"
 #include "tboledb/SqlConnection.h"
-#include "testing/CalicoreProgram.h"
+#include "testing/CalicoreProgramApart.h"
 
 namespace eadtest {
 

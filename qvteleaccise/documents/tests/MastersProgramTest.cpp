@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "tboledb/SqlConnection.h"
-#include "testing/CalicoreProgram.h"
+#include "testing/CalicoreProgramApart.h"
 
 namespace masterstest {
 
