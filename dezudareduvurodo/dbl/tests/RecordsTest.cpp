@@ -50,7 +50,7 @@ TEST_F(TradeRecordsTest, EachRecordBindsItsTableColumnsInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record->m_lpszClassName);
-        const auto record = Create(c.record);
+        const auto record = CreateRecord(c.record);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->GetTableName(), c.table);
         EXPECT_EQ(Layout(*record), c.columns);

@@ -33,10 +33,6 @@ Set* SetOf(const SqlRecord& record) {
     return AddOnFieldsOf<Set>(&record);
 }
 
-inline std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
-}
-
 // Column names in bind order, of the record or of one of its sets; "*" marks an upper-case
 // code, "~" a local column.
 inline std::string Layout(const SqlRecord& record, const SqlAddOnFieldsColumn* set = nullptr) {

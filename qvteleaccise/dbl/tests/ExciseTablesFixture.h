@@ -18,10 +18,6 @@ constexpr const char* kLibrary = "Library.Calicore.QVTeleAccise.Dbl";
 // The library's 45 records in the order it enters them in the catalog.
 std::vector<const CRuntimeClass*> AllRecords();
 
-inline std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
-}
-
 // Column names in bind order; "*" marks an upper-case column, "~" a local one.
 inline std::string Layout(const SqlRecord& record, const void* set = nullptr) {
     std::string text;
