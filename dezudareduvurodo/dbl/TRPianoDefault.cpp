@@ -1,6 +1,5 @@
 #include "dezudareduvurodo/dbl/TRPianoDefault.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -12,8 +11,7 @@ TRPianoDefault::TRPianoDefault(CAbstractFormDoc* document)
     : TableReader(RUNTIME_CLASS(TPianoDefault), document) {}
 
 TPianoDefault* TRPianoDefault::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf((TPianoDefault::GetThisClass())), "TRPianoDefault::GetRecord");
-    return dynamic_cast<TPianoDefault*>(m_pRecord.get());
+    return RecordAs<TPianoDefault>("TRPianoDefault::GetRecord");
 }
 
 void TRPianoDefault::OnDefineQuery() {

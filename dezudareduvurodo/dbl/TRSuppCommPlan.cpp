@@ -1,6 +1,5 @@
 #include "dezudareduvurodo/dbl/TRSuppCommPlan.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -17,8 +16,7 @@ TableReader::FindResult TRSuppCommPlan::FindRecord(const DataStr& supplier) {
 }
 
 TSuppCommPlan* TRSuppCommPlan::GetRecord() const {
-    TB_ASSERT(m_pRecord->IsKindOf((TSuppCommPlan::GetThisClass())), "TRSuppCommPlan::GetRecord");
-    return dynamic_cast<TSuppCommPlan*>(m_pRecord.get());
+    return RecordAs<TSuppCommPlan>("TRSuppCommPlan::GetRecord");
 }
 
 void TRSuppCommPlan::OnDefineQuery() {

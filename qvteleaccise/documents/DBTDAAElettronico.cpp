@@ -44,9 +44,7 @@ bool DBTDAAElettronico::FindData(bool prepareOld) {
             if (typed->IsEmpty()) continue;
             DataStr& column = typed == &daa->ARC ? found.ARC : found.NrFattura;
             const std::string param = typed == &daa->ARC ? "P1" : "P2";
-            table.AddFilterColumn(column);
-            table.AddParam(param, column);
-            table.SetParamValue(param, *typed);
+            table.AddFilterKey(column, param, *typed);
         }
         table.AddSortColumn(found.DocId);
         table.Query();

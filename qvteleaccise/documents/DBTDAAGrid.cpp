@@ -29,8 +29,7 @@ const DataLng* DBTDAAGrid::HeadDocId() const {
 void DBTDAAGrid::OnDefineQuery() {
     SqlRecord* prototype = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(*Column(prototype, "DocId"));
-    m_pTable->AddParam("P1", *Column(prototype, "DocId"));
+    m_pTable->AddFilterParam(*Column(prototype, "DocId"), "P1");
     if (m_bSortByDocId) m_pTable->AddSortColumn(*Column(prototype, "DocId"));
     m_pTable->AddSortColumn(*Column(prototype, "Progressivo"));
 }

@@ -18,8 +18,7 @@ DataObj* DBTDAAOneRow::Column(const char* name) const {
 
 void DBTDAAOneRow::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(*Column("DocId"));
-    m_pTable->AddParam("P1", *Column("DocId"));
+    m_pTable->AddFilterParam(*Column("DocId"), "P1");
 }
 
 void DBTDAAOneRow::OnPrepareQuery() {

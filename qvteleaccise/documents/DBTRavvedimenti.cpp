@@ -1,6 +1,5 @@
 #include "qvteleaccise/documents/DBTRavvedimenti.h"
 
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CompanyInfo.h"
@@ -17,9 +16,7 @@ DBTRavvedimenti::DBTRavvedimenti(CAbstractFormDoc* document)
     : DBTMaster(RUNTIME_CLASS(TRavvedimenti), document, "Ravvedimenti") {}
 
 TRavvedimenti* DBTRavvedimenti::GetRavvedimenti() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TRavvedimenti)),
-              "DBTRavvedimenti::GetRavvedimenti");
-    return dynamic_cast<TRavvedimenti*>(GetRecord());
+    return RecordAs<TRavvedimenti>("DBTRavvedimenti::GetRavvedimenti");
 }
 
 int DBTRavvedimenti::NextIdReformation(SqlSession* session) {

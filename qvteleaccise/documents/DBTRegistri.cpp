@@ -1,7 +1,6 @@
 #include "qvteleaccise/documents/DBTRegistri.h"
 
 #include "qvteleaccise/dbl/HKLRegistri.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 
 namespace exciseforms {
@@ -19,9 +18,7 @@ DBTRegistri::DBTRegistri(CAbstractFormDoc* document)
                           "RegisterType", RUNTIME_CLASS(excisetables::HKLRegistri)) {}
 
 TRegistri* DBTRegistri::GetRegistri() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TRegistri)),
-              "DBTRegistri::GetRegistri");
-    return dynamic_cast<TRegistri*>(GetRecord());
+    return RecordAs<TRegistri>("DBTRegistri::GetRegistri");
 }
 
 void DBTRegistri::OnDisableControlsForEdit() {

@@ -1,7 +1,6 @@
 #include "qvteleaccise/documents/DBTTeleAcciseDefault.h"
 
 #include "qvteleaccise/documents/DTeleAcciseDefault.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace exciseforms {
@@ -14,9 +13,7 @@ DBTTeleAcciseDefault::DBTTeleAcciseDefault(CAbstractFormDoc* document)
     : DBTMaster(RUNTIME_CLASS(TTeleAcciseDefault), document, "TeleAcciseDefault") {}
 
 TTeleAcciseDefault* DBTTeleAcciseDefault::GetTeleAcciseDefault() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TTeleAcciseDefault)),
-              "DBTTeleAcciseDefault::GetTeleAcciseDefault");
-    return dynamic_cast<TTeleAcciseDefault*>(GetRecord());
+    return RecordAs<TTeleAcciseDefault>("DBTTeleAcciseDefault::GetTeleAcciseDefault");
 }
 
 void DBTTeleAcciseDefault::OnDefineQuery() {

@@ -26,9 +26,7 @@ DataStr FirstPlantsBranch(CAbstractFormDoc* plants, const DataStr& customer) {
     SqlTable table(&row, plants->GetUpdatableSqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(row.Customer);
-    table.AddParam("P1", row.Customer);
-    table.SetParamValue("P1", customer);
+    table.AddFilterKey(row.Customer, "P1", customer);
     table.AddSortColumn(row.Customer);
     table.AddSortColumn(row.Branch);
     table.Query();

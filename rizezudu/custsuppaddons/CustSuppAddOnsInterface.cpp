@@ -1,32 +1,34 @@
 // LendPartiesHooks: the loan contracts and plants of customers, entry and add-on interface.
+#include <vector>
+
 #include "rizezudu/custsuppaddons/CDContrattiRizezudu.h"
 #include "rizezudu/custsuppaddons/CDManagementImpianti.h"
-#include "tbges/AddOnInterfaceObj.h"
-#include "tbges/CAbstractFormDoc.h"
-#include "tbges/CClientDocArray.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace lendpartieshooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
+namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DCustomers",
+         {ClientDocOf<CDManagementImpianti>("ManagementImpianti"),
+          ClientDocOf<CDContrattiRizezudu>("ContrattiRizezudu")}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override;
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
-
-void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                                          const CTBNamespace& library) {
-    if (!document || !clientDocs || !document->HasClientDocToAttach("DCustomers", 0)) return;
-    auto* plants = new CDManagementImpianti;
-    plants->Init("ManagementImpianti", library);
-    clientDocs->Add(plants, true);
-    auto* contracts = new CDContrattiRizezudu;
-    contracts->Init("ContrattiRizezudu", library);
-    clientDocs->Add(contracts, true);
-}
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace lendpartieshooks
 

@@ -45,10 +45,8 @@ void DBTContractList::OnDefineQuery() {
           static_cast<DataObj*>(&row->ExpirationDate), static_cast<DataObj*>(&row->IsRendered),
           static_cast<DataObj*>(&row->ReturnDate), static_cast<DataObj*>(&row->Notes)})
         m_pTable->Select(*column);
-    m_pTable->AddFilterColumn(row->Customer);
-    m_pTable->AddParam("P1", row->Customer);
-    m_pTable->AddFilterColumn(row->IsDisabled);
-    m_pTable->AddParam("P2", row->IsDisabled);
+    m_pTable->AddFilterParam(row->Customer, "P1");
+    m_pTable->AddFilterParam(row->IsDisabled, "P2");
     m_pTable->AddSortColumn(row->ContractDate);
     m_pTable->AddSortColumn(row->ContractNo);
 }

@@ -3,7 +3,6 @@
 #include "erp/inventory/DInventoryEntries.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "rizezudu/dbl/TFreeLoanMovBranch.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendstockhooks {
@@ -17,9 +16,7 @@ DBTFreeLoanMovBranch::DBTFreeLoanMovBranch(const CRuntimeClass* recordClass,
     : DBTSlave(recordClass, document, "SediMovimentiRizezudu", true) {}
 
 TFreeLoanMovBranch* DBTFreeLoanMovBranch::GetFreeLoanMovBranch() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TFreeLoanMovBranch)),
-              "DBTFreeLoanMovBranch::GetFreeLoanMovBranch");
-    return dynamic_cast<TFreeLoanMovBranch*>(GetRecord());
+    return RecordAs<TFreeLoanMovBranch>("DBTFreeLoanMovBranch::GetFreeLoanMovBranch");
 }
 
 erp::TInventoryEntries* DBTFreeLoanMovBranch::GetEntry() const {
@@ -31,8 +28,7 @@ void DBTFreeLoanMovBranch::OnDefineQuery() {
     TFreeLoanMovBranch* record = GetFreeLoanMovBranch();
     if (!record) return;
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(record->Document_Id);
-    m_pTable->AddParam("P1", record->Document_Id);
+    m_pTable->AddFilterParam(record->Document_Id, "P1");
     m_pTable->AddSortColumn(record->Document_Id);
 }
 

@@ -48,10 +48,8 @@ int DeleteElsewhere(CAbstractFormDoc* caller, const DataStr& customerBranch, con
     SqlTable table(&record, caller ? caller->GetUpdatableSqlSession() : nullptr);
     table.Open(true);
     table.SelectAll();
-    table.AddFilterColumn(record.EntryId);
-    table.AddParam("P1", record.EntryId);
-    table.AddFilterColumn(record.CustomerBranch, "<>");
-    table.AddParam("P2", record.CustomerBranch);
+    table.AddFilterParam(record.EntryId, "P1");
+    table.AddFilterParam(record.CustomerBranch, "P2", "<>");
     table.AddSortColumn(record.Line);
     table.SetParamValue("P1", entryId);
     table.SetParamValue("P2", customerBranch);
@@ -132,8 +130,7 @@ bool LoanPlants::ClosingPeriod(const DataStr& customerBranch, const DataDate& da
     SqlTable table(&period, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(period.CustomerBranch);
-    table.AddParam("P1", period.CustomerBranch);
+    table.AddFilterParam(period.CustomerBranch, "P1");
     table.AddSortColumn(period.Line, true);
     table.SetParamValue("P1", customerBranch);
     table.Query();
@@ -156,8 +153,7 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
     SqlTable table(&plan, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(plan.Item);
-    table.AddParam("P1", plan.Item);
+    table.AddFilterParam(plan.Item, "P1");
     table.AddSortColumn(plan.Item);
     table.AddSortColumn(plan.Line);
     table.SetParamValue("P1", movement.Item);

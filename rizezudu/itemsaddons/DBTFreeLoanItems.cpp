@@ -24,8 +24,7 @@ erp::TItem* DBTFreeLoanItems::GetItem() const {
 void DBTFreeLoanItems::OnDefineQuery() {
     TFreeLoanItems* row = GetFreeLoanItems();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(row->Item);
-    m_pTable->AddParam("P1", row->Item);
+    m_pTable->AddFilterParam(row->Item, "P1");
     m_pTable->AddSortColumn(row->Item);
 }
 

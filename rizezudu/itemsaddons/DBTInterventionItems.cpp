@@ -31,8 +31,7 @@ TInterventionItems* DBTInterventionItems::GetInterventionItems(int row) const {
 void DBTInterventionItems::OnDefineQuery() {
     TInterventionItems* row = GetInterventionItems();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(row->Item);
-    m_pTable->AddParam("P1", row->Item);
+    m_pTable->AddFilterParam(row->Item, "P1");
     m_pTable->AddSortColumn(row->Item);
     m_pTable->AddSortColumn(row->Intervention);
     m_pTable->AddSortColumn(row->Line);

@@ -1,28 +1,31 @@
 // LendItemsHooks: the loan tab of items, entry and add-on interface.
+#include <vector>
+
 #include "rizezudu/itemsaddons/CDArticoliRizezudu.h"
-#include "tbges/AddOnInterfaceObj.h"
-#include "tbges/CAbstractFormDoc.h"
-#include "tbges/CClientDocArray.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace lenditemshooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
+namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DItems", {ClientDocOf<CDArticoliRizezudu>("ArticoliRizezudu")}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override;
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
-
-void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                                          const CTBNamespace& library) {
-    if (!document || !clientDocs || !document->HasClientDocToAttach("DItems", 0)) return;
-    auto* clientDoc = new CDArticoliRizezudu;
-    clientDoc->Init("ArticoliRizezudu", library);
-    clientDocs->Add(clientDoc, true);
-}
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace lenditemshooks
 

@@ -30,9 +30,7 @@ bool CDSalesPeople::OnAttachData() {
 TSalesPeopleAddon* CDSalesPeople::GetAddon() const {
     const auto* document = dynamic_cast<const erp::DSalesPeople*>(m_pServerDocument);
     const erp::TSalesPeople* salesperson = document ? document->GetSalesperson() : nullptr;
-    return salesperson ? dynamic_cast<TSalesPeopleAddon*>(
-                             salesperson->GetAddOnFields(RUNTIME_CLASS(TSalesPeopleAddon)))
-                       : nullptr;
+    return AddOnFieldsOf<TSalesPeopleAddon>(salesperson);
 }
 
 void CDSalesPeople::OnBuildDataControlLinks(CAbstractFormView* view) {
@@ -61,15 +59,12 @@ bool CDSalesPeople::CheckTecnico() const {
     const TSalesPeopleAddon* addon = GetAddon();
     if (!salesperson || !addon || addon->QV_Technician.IsEmpty()) return false;
     erp::TSalesPeople row;
-    auto* rowAddon =
-        dynamic_cast<TSalesPeopleAddon*>(row.GetAddOnFields(RUNTIME_CLASS(TSalesPeopleAddon)));
+    auto* rowAddon = AddOnFieldsOf<TSalesPeopleAddon>(&row);
     if (!rowAddon) return false;
     SqlTable table(&row, m_pServerDocument->GetReadOnlySqlSession());
     table.Open();
     table.Select(row.Salesperson);
-    table.AddFilterColumn(rowAddon->QV_Technician);
-    table.AddParam("P1", rowAddon->QV_Technician);
-    table.SetParamValue("P1", addon->QV_Technician);
+    table.AddFilterKey(rowAddon->QV_Technician, "P1", addon->QV_Technician);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
         if (!EqualNoCase(row.Salesperson.GetString(), salesperson->Salesperson.GetString()))

@@ -166,9 +166,7 @@ std::vector<CDVenditaContratto::ReturnedGood> CDVenditaContratto::StoredGoods() 
     SqlTable table(&row, m_pServerDoc->GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(row.SaleDocId);
-    table.AddParam("P1", row.SaleDocId);
-    table.SetParamValue("P1", id);
+    table.AddFilterKey(row.SaleDocId, "P1", id);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
         goods.push_back({row.ReferenceDocId, row.Item, row.SerialNo});

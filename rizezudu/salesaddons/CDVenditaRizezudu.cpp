@@ -68,9 +68,7 @@ std::map<int, GoodState> StatesOf(CAbstractFormDoc* document, const DataLng& ent
     SqlTable table(&row, document->GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(row.EntryId);
-    table.AddParam("P1", row.EntryId);
-    table.SetParamValue("P1", entryId);
+    table.AddFilterKey(row.EntryId, "P1", entryId);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
         states[row.InvEntryLine] = {row.IsRendered, row.SellId, row.SellLine, row.SellNotes};

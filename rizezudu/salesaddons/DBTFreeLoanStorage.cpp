@@ -44,16 +44,11 @@ void DBTFreeLoanStorage::OnDefineQuery() {
     m_pTable->AddJoin(&y);
     m_pTable->SelectAll();
     m_pTable->SetFilter(m_pTable->GetColumnName(x.Item) + " = " + m_pTable->GetColumnName(y.Item));
-    m_pTable->AddFilterColumn(x.Specificator);
-    m_pTable->AddParam("P1", x.Specificator);
-    m_pTable->AddFilterColumn(x.FiscalYear);
-    m_pTable->AddParam("P2", x.FiscalYear);
-    m_pTable->AddFilterColumn(x.FiscalPeriod);
-    m_pTable->AddParam("P3", x.FiscalPeriod);
-    m_pTable->AddFilterColumn(x.Storage);
-    m_pTable->AddParam("P4", x.Storage);
-    m_pTable->AddFilterColumn(y.IsFreeLoan);
-    m_pTable->AddParam("P5", y.IsFreeLoan);
+    m_pTable->AddFilterParam(x.Specificator, "P1");
+    m_pTable->AddFilterParam(x.FiscalYear, "P2");
+    m_pTable->AddFilterParam(x.FiscalPeriod, "P3");
+    m_pTable->AddFilterParam(x.Storage, "P4");
+    m_pTable->AddFilterParam(y.IsFreeLoan, "P5");
     m_pTable->AddSortColumn(x.Item);
 }
 

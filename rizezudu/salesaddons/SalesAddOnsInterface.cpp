@@ -1,42 +1,43 @@
 // LendSalesHooks: the loan hooks of delivery notes and returns, entry and add-on interface.
+#include <vector>
+
 #include "rizezudu/salesaddons/CDFreeLoanStorage.h"
 #include "rizezudu/salesaddons/CDRizezuduDeleting.h"
 #include "rizezudu/salesaddons/CDSalesPeople.h"
 #include "rizezudu/salesaddons/CDVenditaContratto.h"
 #include "rizezudu/salesaddons/CDVenditaRizezudu.h"
-#include "tbges/AddOnInterfaceObj.h"
-#include "tbges/CAbstractFormDoc.h"
-#include "tbges/CClientDocArray.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace lendsaleshooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
+namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocDecl> loanDocs{
+        ClientDocOf<CDVenditaRizezudu>("VenditaRizezudu"),
+        ClientDocOf<CDVenditaContratto>("VenditaContratto"),
+        WindowClientDocOf<CDFreeLoanStorage>("FreeLoanStorage"),
+    };
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DDN", loanDocs},
+        {"DReturnsFromCustomer", loanDocs},
+        {"BDSalesDocDeleting", {ClientDocOf<CDRizezuduDeleting>("CDRizezuduDeleting")}},
+        {"DSalesPeople", {ClientDocOf<CDSalesPeople>("CDSalesPeople")}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override;
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
-
-void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                                          const CTBNamespace& library) {
-    if (!document || !clientDocs) return;
-    const auto add = [&](CClientDoc* clientDoc, const char* name) {
-        clientDoc->Init(name, library);
-        clientDocs->Add(clientDoc, true);
-    };
-    for (const char* host : {"DDN", "DReturnsFromCustomer"}) {
-        if (!document->HasClientDocToAttach(host, 0)) continue;
-        add(new CDVenditaRizezudu, "VenditaRizezudu");
-        add(new CDVenditaContratto, "VenditaContratto");
-        if (!document->IsInUnattendedMode()) add(new CDFreeLoanStorage, "FreeLoanStorage");
-    }
-    if (document->HasClientDocToAttach("BDSalesDocDeleting", 0))
-        add(new CDRizezuduDeleting, "CDRizezuduDeleting");
-    if (document->HasClientDocToAttach("DSalesPeople", 0)) add(new CDSalesPeople, "CDSalesPeople");
-}
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace lendsaleshooks
 

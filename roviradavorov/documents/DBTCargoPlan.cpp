@@ -2,7 +2,6 @@
 
 #include "roviradavorov/documents/CargoPlanNumbering.h"
 #include "tbgeneric/ApplicationContext.h"
-#include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -18,9 +17,7 @@ DBTCargoPlan::DBTCargoPlan(CAbstractFormDoc* document)
     : DBTMaster(RUNTIME_CLASS(TCargoPlan), document, "TestaPDC") {}
 
 TCargoPlan* DBTCargoPlan::GetCargoPlan() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TCargoPlan)),
-              "DBTCargoPlan::GetCargoPlan");
-    return dynamic_cast<TCargoPlan*>(GetRecord());
+    return RecordAs<TCargoPlan>("DBTCargoPlan::GetCargoPlan");
 }
 
 void DBTCargoPlan::OnDefineQuery() {

@@ -29,8 +29,7 @@ DataInt* DBTVehicleLines::LineOf(const SqlRecord* record) {
 
 void DBTVehicleLines::OnDefineQuery() {
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(*VehicleOf(GetRecord()));
-    m_pTable->AddParam("P1", *VehicleOf(GetRecord()));
+    m_pTable->AddFilterParam(*VehicleOf(GetRecord()), "P1");
     m_pTable->AddSortColumn(*VehicleOf(GetRecord()));
     m_pTable->AddSortColumn(*LineOf(GetRecord()));
 }

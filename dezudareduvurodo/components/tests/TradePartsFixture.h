@@ -29,10 +29,6 @@ inline DataDate D(const char* text) {
     return DataDate::Parse(text);
 }
 
-inline void Insert(const SqlRecord& record) {
-    InsertRecord(record);
-}
-
 // A plan line; `type` is 0 for an amount, 1 for a percentage.
 struct PlanLine {
     int year;
@@ -72,7 +68,7 @@ protected:
             row.FiscalYear = y.number;
             row.FromDate = D(y.from);
             row.ToDate = D(y.to);
-            Insert(row);
+            InsertRecord(row);
         }
         ASSERT_TRUE(erp::CompanyFiscalCalendar::Load(&company.GetConnection()));
     }
@@ -82,13 +78,13 @@ protected:
         rec.Item = item;
         rec.Supplier = supplier;
         SetPlan(rec, p);
-        Insert(rec);
+        InsertRecord(rec);
     }
     void AddSupplierLine(const char* supplier, const PlanLine& p) {
         tradetables::TSuppCommDiscounts rec;
         rec.Supplier = supplier;
         SetPlan(rec, p);
-        Insert(rec);
+        InsertRecord(rec);
     }
 
     void Bill(int docId, const char* date, std::initializer_list<BillLine> lines,
@@ -98,7 +94,7 @@ protected:
         header.DocumentType = type;
         header.DocumentDate = D(date);
         header.Supplier = "FORN1";
-        Insert(header);
+        InsertRecord(header);
         for (const BillLine& l : lines) {
             erp::TPurchaseDocDetail line;
             line.PurchaseDocId = docId;
@@ -115,7 +111,7 @@ protected:
             values->Transport = l.charges * 0.4;
             SetOf<tradetables::TPianoPurchaseDocDetailAddOn>(line)->CommDiscountAmount =
                 l.commDiscount;
-            Insert(line);
+            InsertRecord(line);
         }
     }
 
@@ -141,7 +137,7 @@ protected:
         net->InBookInvValueNet = f.inBookInvValueNet;
         net->LastCostNet = f.lastCostNet;
         net->AverageCostNet = f.averageCostNet;
-        Insert(row);
+        InsertRecord(row);
     }
 
     template <class Set>

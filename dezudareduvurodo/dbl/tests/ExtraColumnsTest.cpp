@@ -87,7 +87,7 @@ TEST_F(TradeExtraColumnsTest, ACopiedLineTakesThePlanColumnsOnlyFromTheSourcesIt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto target = Create(c.target);
+        const auto target = CreateRecord(c.target);
         TPianoLineAddOn* set = nullptr;
         for (const auto& s : target->GetAddOnFieldsList())
             if (auto* plan = dynamic_cast<TPianoLineAddOn*>(s.get())) set = plan;

@@ -50,7 +50,7 @@ TEST_F(TradeRecordsTest, EachRecordBindsItsTableColumnsInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record->m_lpszClassName);
-        const auto record = Create(c.record);
+        const auto record = CreateRecord(c.record);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->GetTableName(), c.table);
         EXPECT_EQ(Layout(*record), c.columns);
@@ -76,10 +76,10 @@ TEST_F(TradeRecordsTest, ANewDiscountLineIsAnOpenPercentageAndItsCodesAreStoredI
     line.Supplier = "forn1";
     line.FiscalYear = 2026;
     line.Line = 1;
-    Insert(line);
+    InsertRecord(line);
     TSuppCommPlan plan;
     plan.Supplier = "forn1";
-    Insert(plan);
+    InsertRecord(plan);
     const auto rows = db().Query(
         "SELECT l.Item, l.Supplier, l.DiscountType, p.Supplier FROM QV_ItemSuppCommDiscounts l, "
         "QV_SuppCommPlan p");
@@ -94,7 +94,7 @@ TEST_F(TradeRecordsTest, ReadersFindBySupplierOrTheOneParametersRow) {
     TSuppCommPlan plan;
     plan.Supplier = "FORN1";
     plan.IsCreditNote = true;
-    Insert(plan);
+    InsertRecord(plan);
 
     TRSuppCommPlan reader;
     EXPECT_EQ(reader.FindRecord(DataStr("")), TableReader::EMPTY_QUERY);
@@ -108,7 +108,7 @@ TEST_F(TradeRecordsTest, ReadersFindBySupplierOrTheOneParametersRow) {
     TPianoDefault row;
     row.Default_Id = 1;
     row.AdminScalare = true;
-    Insert(row);
+    InsertRecord(row);
     EXPECT_EQ(parameters.FindRecord(), TableReader::FOUND);
     EXPECT_EQ(parameters.GetRecord()->Default_Id, 1);
     EXPECT_TRUE(parameters.GetRecord()->AdminScalare);

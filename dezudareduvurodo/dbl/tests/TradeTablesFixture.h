@@ -25,18 +25,12 @@ protected:
     }
     SqlConnection& db() { return company.GetConnection(); }
 
-    static void Insert(const SqlRecord& record) { InsertRecord(record); }
-
     ModulesCompany company{"TradeTables"};
 };
 
 template <class Set>
 Set* SetOf(const SqlRecord& record) {
     return AddOnFieldsOf<Set>(&record);
-}
-
-inline std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
 }
 
 // Column names in bind order, of the record or of one of its sets; "*" marks an upper-case

@@ -57,6 +57,7 @@ void AttachClientDocsByTable(CAbstractFormDoc* document, CClientDocArray* client
     for (const ClientDocAttachDecl& row : table) {
         if (!document->HasClientDocToAttach(std::string(row.document), 0)) continue;
         for (const ClientDocDecl& decl : row.clientDocs) {
+            if (decl.windowOnly && document->IsInUnattendedMode()) continue;
             CClientDoc* clientDoc = decl.create();
             clientDoc->Init(std::string(decl.name), library);
             clientDocs->Add(clientDoc, true);
@@ -77,6 +78,7 @@ void RegisterDocumentTemplates(AddOnInterfaceObj& addOn, unsigned resourceId,
     } templates[] = {{frameClass, document.viewClass, "Default"},
                      {RUNTIME_CLASS(ADMFrame), RUNTIME_CLASS(ADMView), document.windowless}};
     for (const auto& t : templates) {
+        if (!t.name) continue;
         CDocTemplate* docTemplate =
             AfxGetBaseApp()->RegisterTemplate(resourceId, document.documentClass, t.frame, t.view,
                                               documentNs, &addOn, moduleName, 0, t.name);

@@ -58,11 +58,18 @@ void AddOnNewColumnsByIdentity(const CRuntimeClass* recordClass, CRTAddOnNewFiel
 struct ClientDocDecl {
     const char* name;
     CClientDoc* (*create)();
+    // Only for a document run with a window: a windowless run never gets it.
+    bool windowOnly = false;
 };
 
 template <class ClientDoc>
 ClientDocDecl ClientDocOf(const char* name) {
     return {name, []() -> CClientDoc* { return new ClientDoc; }};
+}
+
+template <class ClientDoc>
+ClientDocDecl WindowClientDocOf(const char* name) {
+    return {name, []() -> CClientDoc* { return new ClientDoc; }, true};
 }
 
 // One row: the host document class name asked, and the client documents it gets, in order.
@@ -80,8 +87,9 @@ void AttachClientDocsByTable(CAbstractFormDoc* document, CClientDocArray* client
 
 // A library's document under "Document.<module namespace>.<name>": its "Default" template
 // with `frameClass` and `viewClass`, and the one run without a window, named `windowless`
-// ("Unattended" or "BackGround"). The host takes its dialogs and strings from `module`. A
-// template the host refuses is reported and the other still registered.
+// ("Unattended" or "BackGround"; null for a document only ever run with its window). The host takes
+// its dialogs and strings from `module`. A template the host refuses is reported and the other
+// still registered.
 struct DocumentTemplatesDecl {
     const char* name;
     const CRuntimeClass* documentClass;

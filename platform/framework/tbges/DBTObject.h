@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/RuntimeClass.h"
 
 class CAbstractFormDoc;
@@ -26,6 +27,14 @@ public:
     CAbstractFormDoc* GetDocument() const { return m_pDocument; }
     // The block's record (of a buffered block: the prototype its grid columns are bound to).
     SqlRecord* GetRecord() const { return m_pRecord.get(); }
+    // The block's record as the class `T` it was made of: a release assertion, reported for
+    // `method`, when it is none (then null).
+    template <class T>
+    T* RecordAs(const char* method) const {
+        T* record = dynamic_cast<T*>(GetRecord());
+        TB_ASSERT(record, method);
+        return record;
+    }
     SqlRecord* GetOldRecord() const { return m_pOldRecord.get(); }
     SqlTable* GetTable() const { return m_pTable.get(); }
 

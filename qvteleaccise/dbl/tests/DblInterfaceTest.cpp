@@ -75,7 +75,7 @@ TEST_F(ExciseInterfaceTest, EntersItsFortyFiveTablesInOrderAtRelease9) {
     const auto records = excisetest::AllRecords();
     ASSERT_EQ(records.size(), expected.size());
     for (size_t i = 0; i < records.size(); ++i)
-        EXPECT_EQ(excisetest::Create(records[i])->GetTableName(), expected[i]);
+        EXPECT_EQ(CreateRecord(records[i])->GetTableName(), expected[i]);
 }
 
 TEST_F(ExciseInterfaceTest, ARefusedEntryStopsNoOtherAndMakesTheResultFalse) {
@@ -146,7 +146,7 @@ TEST_F(ExciseInterfaceTest, ExtraColumnsGoToTheThreeHostClassesThemselvesOnly) {
         EXPECT_EQ(sets.GetAt(0)->GetAddOnFieldsClass(), c.set);
 
         // On a host record, the set's columns follow one another after the host's own.
-        const auto record = excisetest::Create(c.host);
+        const auto record = CreateRecord(c.host);
         SqlAddOnFieldsColumn* set = record->GetAddOnFields(c.set);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(excisetest::Layout(*record, set), c.columns);

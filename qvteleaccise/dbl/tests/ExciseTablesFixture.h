@@ -18,10 +18,6 @@ constexpr const char* kLibrary = "Library.Calicore.QVTeleAccise.Dbl";
 // The library's 45 records in the order it enters them in the catalog.
 std::vector<const CRuntimeClass*> AllRecords();
 
-inline std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
-}
-
 // Column names in bind order; "*" marks an upper-case column, "~" a local one.
 inline std::string Layout(const SqlRecord& record, const void* set = nullptr) {
     std::string text;
@@ -38,7 +34,6 @@ protected:
     SqlConnection& db() { return company.GetConnection(); }
 
     // Stores a copy of the record with every value it holds.
-    static void Insert(const SqlRecord& record) { InsertRecord(record); }
 
     // The first column of each row of a query, as text.
     std::vector<std::string> Texts(const std::string& sql,

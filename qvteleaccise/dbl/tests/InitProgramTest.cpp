@@ -71,7 +71,7 @@ TEST(ExciseInitTest, AFreshDatabaseGetsTheModulesTablesAtRelease9) {
                                     "AND substr(name, 1, 3) = 'PK_'"))
         keyed.insert(std::get<std::string>(row[0]));
     for (const CRuntimeClass* cls : excisetest::AllRecords()) {
-        const auto record = excisetest::Create(cls);
+        const auto record = CreateRecord(cls);
         SCOPED_TRACE(record->GetTableName());
         EXPECT_EQ(Columns(db, record->GetTableName()), StoredColumns(*record));
         EXPECT_TRUE(keyed.count(record->GetTableName()));

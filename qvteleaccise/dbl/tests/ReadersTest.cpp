@@ -29,24 +29,24 @@ protected:
         TCausaliAccise reason;
         reason.Reason = "CAR";
         reason.RegisterType = "DEP";
-        Insert(reason);
+        InsertRecord(reason);
         TCustSuppAccise code;
         code.CustSuppType = kSupplier;
         code.CustSupp = "F1";
         code.AccisaCode = "IT00ABC";
-        Insert(code);
+        InsertRecord(code);
         TProtocolliRegistro protocol;
         protocol.RegisterType = "DEP";
         protocol.FiscalYear = 2026;
         protocol.ProtocolNo = "P-26";
         protocol.RegisterLine = 41;
-        Insert(protocol);
+        InsertRecord(protocol);
         TDAAElettronico head;
         head.DocId = 3;
         head.ARC = "26IT0001";
         head.NrDraftDAA = "D9";
         head.NumeroProgressivo = "12";
-        Insert(head);
+        InsertRecord(head);
     }
 };
 

@@ -19,7 +19,6 @@
 namespace {
 
 using namespace excisetables;
-using excisetest::Create;
 using excisetest::Layout;
 
 class ExciseRecordsTest : public excisetest::ExciseTablesFixture {};
@@ -56,7 +55,7 @@ TEST(ExciseRecordLayoutTest, TheMasterTablesBindTheirColumnsWithTheCodesInCapita
         {RUNTIME_CLASS(TDAAMotiviInsoddisfazione),
          "DocId Progressivo SubId CodiceMotivo Descrizione~ InfoAggiuntive LinguaAggiuntive"},
     };
-    for (const auto& [cls, layout] : cases) EXPECT_EQ(Layout(*Create(cls)), layout);
+    for (const auto& [cls, layout] : cases) EXPECT_EQ(Layout(*CreateRecord(cls)), layout);
     // The legal rate is kept as money, the guarantee and the reduction as percentages.
     TRavvedimenti reformation;
     EXPECT_EQ(reformation.LegalRate.GetDataType(), DataType::Money);
@@ -87,7 +86,7 @@ TEST(ExciseRecordLayoutTest, TheEADTablesCountTheirColumnsWithOneLocalDescriptio
         {RUNTIME_CLASS(TDAAMotiviInsoddisfazione), 7, 4},
     };
     for (const Case& c : cases) {
-        const auto record = Create(c.cls);
+        const auto record = CreateRecord(c.cls);
         SCOPED_TRACE(record->GetTableName());
         ASSERT_EQ(record->GetSize(), c.columns);
         EXPECT_EQ(record->GetAt(0).name, "DocId");
@@ -109,7 +108,7 @@ TEST(ExciseRecordLayoutTest, TheEADTablesCountTheirColumnsWithOneLocalDescriptio
 
 TEST(ExciseRecordLayoutTest, EveryNewRecordStartsEmptyWithTheFirstItemOfItsEnumerations) {
     for (const CRuntimeClass* cls : excisetest::AllRecords()) {
-        const auto record = Create(cls);
+        const auto record = CreateRecord(cls);
         for (const auto& column : record->GetColumns())
             EXPECT_TRUE(column.obj->IsEmpty()) << record->GetTableName() << "." << column.name;
     }
@@ -127,7 +126,7 @@ TEST_F(ExciseRecordsTest, AnEADHeadKeepsItsTimesOfDayAndItsPlainDatesAtMidnight)
     head.DataFattura = DataDate(4, 3, 2026, 18, 30, 0);
     head.DataSpedizione = DataDate(5, 3, 2026, 10, 0, 0);
     head.OraSpedizione = 8 * 3600 + 30 * 60 + 15;
-    Insert(head);
+    InsertRecord(head);
 
     const auto stored = db().Query(
         "SELECT DataOraConvalidaDAA, DataOraAggiornamento, DataFattura, DataSpedizione, "
@@ -172,8 +171,8 @@ TEST_F(ExciseRecordsTest, LocalDescriptionsTravelWithTheRowButAreNeverStored) {
         EXPECT_DOUBLE_EQ(copy->Quantita.GetValue(), 120.5);
     }
 
-    Insert(line);
-    Insert(certificate);
+    InsertRecord(line);
+    InsertRecord(certificate);
     TDAADettaglio read;
     SqlTable table(&read);
     table.Open();
@@ -194,7 +193,7 @@ TEST_F(ExciseRecordsTest, CodesAreStoredInCapitalsAndOtherTextsAsTyped) {
     reason.VerbalDoc = "dv";
     reason.DischargeDoc = "Das";
     reason.DischargeReason = "vendita";
-    Insert(reason);
+    InsertRecord(reason);
     const auto row = db().Query(
         "SELECT Reason, RegisterType, VerbalDoc, DischargeDoc, DischargeReason "
         "FROM QV_InlandDutyReason");

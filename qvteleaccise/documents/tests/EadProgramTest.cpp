@@ -1,8 +1,6 @@
 // `calicore ead import` on a fresh company: the company's data entered through its document,
 // then IE801 files imported through the e-AD's own import, as a user would.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 
 #include "Ie801Messages.h"
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreProgramApart.h"
 
 namespace eadtest {
 
@@ -31,18 +30,8 @@ protected:
         fs::remove_all(dir, ignored);
     }
 
-    struct Result {
-        int exit;
-        std::string out;
-        std::string err;
-    };
-    Result Run(const std::string& arguments) const {
-        const fs::path out = dir / "out.txt", err = dir / "err.txt";
-        const std::string command = std::string("'") + CALICORE_PROGRAM + "' " + arguments +
-                                    " > '" + out.string() + "' 2> '" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
-    }
+    using Result = ProgramOutcome;
+    Result Run(const std::string& arguments) const { return RunCalicoreApart(arguments, dir); }
     Result Import(const fs::path& file) const {
         return Run("ead import --db '" + db.string() + "' --file '" + file.string() +
                    "' --date 2026-12-13");

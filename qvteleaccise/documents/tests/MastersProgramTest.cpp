@@ -1,8 +1,6 @@
 // The excise master documents entered and changed through `calicore doc` on a fresh company,
 // as a user would; a refused save exits 1 and stores nothing.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreProgramApart.h"
 
 namespace masterstest {
 
@@ -31,18 +30,9 @@ protected:
         fs::remove_all(dir, ignored);
     }
 
-    struct Outcome {
-        int exit;
-        std::string out;
-        std::string err;
-    };
+    using Outcome = ProgramOutcome;
     Outcome Calicore(const std::string& arguments) const {
-        const fs::path out = dir / "out.txt", err = dir / "err.txt";
-        const std::string command = std::string("'") + CALICORE_PROGRAM + "' " + arguments +
-                                    " --db '" + db.string() + "' --date 2026-12-13 > '" +
-                                    out.string() + "' 2> '" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+        return RunCalicoreApart(arguments + " --db '" + db.string() + "' --date 2026-12-13", dir);
     }
     // `calicore doc` of the document named, with `json` as its description.
     Outcome Doc(const std::string& document, const std::string& json,
@@ -55,12 +45,6 @@ protected:
     Outcome Excise(const std::string& name, const std::string& json,
                    const std::string& key = "") const {
         return Doc("Calicore.QVTeleAccise.Documents." + name, json, key);
-    }
-    static std::string Slurp(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     std::vector<std::vector<DbValue>> Query(const std::string& sql) const {
         SqlConnection connection;

@@ -22,6 +22,7 @@
 #include "rizezudu/dbl/TTechnicians.h"
 #include "rizezudu/dbl/VFreeLoanStorage.h"
 #include "tbgeneric/StrUtil.h"
+#include "testing/TestRecords.h"
 
 namespace lendtest {
 namespace {
@@ -42,10 +43,6 @@ std::string Layout(const SqlRecord& record) {
         text += (text.empty() ? "" : " ") + c.name + (c.obj->IsUpperCase() ? "^" : "") +
                 (c.obj->IsAsTime() ? "@" : "") + (c.local ? "~" : "");
     return text;
-}
-
-std::unique_ptr<SqlRecord> Create(const CRuntimeClass* cls) {
-    return std::unique_ptr<SqlRecord>(dynamic_cast<SqlRecord*>(cls->CreateObject()));
 }
 
 TEST(LendRecords, BindTheirColumnsInTableOrderWithTheirMarks) {
@@ -101,7 +98,7 @@ TEST(LendRecords, BindTheirColumnsInTableOrderWithTheirMarks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
-        const auto rec = Create(c.cls);
+        const auto rec = CreateRecord(c.cls);
         ASSERT_NE(rec, nullptr);
         EXPECT_EQ(rec->GetTableName(), c.table);
         EXPECT_EQ(rec->IsView(), c.view);

@@ -1,72 +1,21 @@
 // The loan documents entered with "calicore doc" on a fresh company, as a user enters them,
 // and checked on the stored rows.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreScenario.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-class CalicoreDocScenarioTest : public ::testing::Test {
+class CalicoreDocScenarioTest : public CalicoreScenario {
 protected:
-    void SetUp() override {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        folder = fs::temp_directory_path() / ("lendforms-scenario-" + std::to_string(stamp));
-        fs::create_directories(folder);
-        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    static fs::path Program() {
-        if (const char* libs = std::getenv("CALICORE_LIB_DIR"))
-            return fs::path(libs) / ".." / "bin" / "calicore";
-        return fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin" / "calicore";
-    }
-    std::string Db() const { return (folder / "company.db").string(); }
-    ProgramRun Calicore(const std::string& arguments) const {
-        const std::string command = "'" + Program().string() + "' " + arguments + " 2>&1";
-        ProgramRun run{-1, {}};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
-    }
-    // A document entered from its JSON description.
-    ProgramRun Doc(const std::string& ns, const std::string& json) const {
-        const fs::path file = folder / "doc.json";
-        std::ofstream(file) << json;
-        return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() + "'");
-    }
-    std::vector<std::vector<DbValue>> Rows(const std::string& sql) const {
-        SqlConnection company;
-        company.Open(Db(), false);
-        return company.Query(sql);
-    }
-    long long Count(const std::string& table) const {
-        return std::get<long long>(Rows("SELECT COUNT(*) FROM " + table)[0][0]);
-    }
+    CalicoreDocScenarioTest() : CalicoreScenario("lendforms-scenario-") {}
+    std::vector<std::vector<DbValue>> Rows(const std::string& sql) const { return Query(sql); }
     void Masters() {
         ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers", R"({
             "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
@@ -86,8 +35,6 @@ protected:
                        "QV_Interventions_Technician": "Y"}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-
-    fs::path folder;
 };
 
 TEST_F(CalicoreDocScenarioTest, APlantsBranchAndAContractAreStoredAsEntered) {

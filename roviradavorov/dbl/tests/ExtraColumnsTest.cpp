@@ -27,10 +27,6 @@ Set* SetOf(const SqlRecord& record) {
     return AddOnFieldsOf<Set>(&record);
 }
 
-void Insert(const SqlRecord& record) {
-    InsertRecord(record);
-}
-
 // A record of no host class the library extends.
 class THaulProbe : public SqlRecord {
     DECLARE_DYNCREATE(THaulProbe)
@@ -139,7 +135,7 @@ TEST_F(HaulExtraColumnsTest, NewRowsStartEmptyAndTurnsAreStoredUpperCase) {
     SetOf<TItemsCompUoMAddOn>(uom)->NetWeight = 9.25;
     for (const SqlRecord* record :
          std::initializer_list<const SqlRecord*>{&options, &branch, &storage, &uom})
-        Insert(*record);
+        InsertRecord(*record);
 
     const auto row = [this](const std::string& sql) { return db().Query(sql).at(0); };
     EXPECT_EQ(row("SELECT VehicleTurn, DeliveryDay FROM ERP_CustSuppCustomerOptions"),

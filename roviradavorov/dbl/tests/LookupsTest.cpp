@@ -30,7 +30,7 @@ protected:
             Record rec;
             *dynamic_cast<DataStr*>(rec.GetDataObjFromColumnName(codeColumn)) = r[0];
             rec.Description = r[1];
-            Insert(rec);
+            InsertRecord(rec);
         }
     }
 
@@ -48,14 +48,14 @@ protected:
         TVehicles vehicle;
         vehicle.Vehicle = code;
         vehicle.Description = description;
-        Insert(vehicle);
+        InsertRecord(vehicle);
     }
     void AddTurnLine(const char* vehicle, int line, const char* turn) {
         TVehicleTurns served;
         served.Vehicle = vehicle;
         served.Line = line;
         served.VehicleTurn = turn;
-        Insert(served);
+        InsertRecord(served);
     }
 };
 
@@ -169,7 +169,7 @@ TEST_F(HaulLookupsTest, CargoPlansListTheHighestNumberFirstInEverySearch) {
         TCargoPlan plan;
         plan.CargoPlan_Id = i + 1;
         plan.CargoPlanNo = numbers[i];
-        Insert(plan);
+        InsertRecord(plan);
     }
     HKLCargoPlan lookup;
     EXPECT_EQ(lookup.GetAddOnFlyNamespace(), "Calicore.RovirAdAvorov.Documents.CargoPlan");

@@ -19,17 +19,17 @@ protected:
         TVehicles vehicle;
         vehicle.Vehicle = "V1";
         vehicle.Description = "Iveco";
-        Insert(vehicle);
+        InsertRecord(vehicle);
         TDrivers driver;
         driver.Driver = "D1";
         driver.Description = "Rossi";
-        Insert(driver);
+        InsertRecord(driver);
         for (const auto& [line, turn] : {std::pair{1, "NORTH"}, std::pair{2, "SOUTH"}}) {
             TVehicleTurns served;
             served.Line = line;
             served.Vehicle = "v1";  // as typed: the lines do not upper-case the vehicle
             served.VehicleTurn = turn;
-            Insert(served);
+            InsertRecord(served);
         }
         // Order 500 is on two plans, order 600 on none.
         for (const auto& [plan, line, order] :
@@ -38,7 +38,7 @@ protected:
             detail.CargoPlan_Id = plan;
             detail.Line = line;
             detail.SaleOrd_Id = order;
-            Insert(detail);
+            InsertRecord(detail);
         }
     }
 };

@@ -145,27 +145,27 @@ protected:
 TEST_F(HaulStoredRecordsTest, CodesAreStoredUpperCaseExceptTheVehicleOfLinesAndDrivers) {
     TVehicles vehicle;
     vehicle.Vehicle = "iveco1";
-    Insert(vehicle);
+    InsertRecord(vehicle);
     TDrivers driver;
     driver.Driver = "rossi";
     driver.Vehicle = "iveco1";
-    Insert(driver);
+    InsertRecord(driver);
     TExpirations kind;
     kind.Expiration = "rev";
-    Insert(kind);
+    InsertRecord(kind);
     TVehicleExpirations expiry;
     expiry.Vehicle = "iveco1";
     expiry.Line = 1;
     expiry.ExpirationType = "rev";
-    Insert(expiry);
+    InsertRecord(expiry);
     TTurns turn;
     turn.VehicleTurn = "north";
-    Insert(turn);
+    InsertRecord(turn);
     TVehicleTurns line;
     line.Line = 1;
     line.Vehicle = "iveco1";
     line.VehicleTurn = "north";
-    Insert(line);
+    InsertRecord(line);
 
     EXPECT_EQ(Texts("SELECT Vehicle FROM VE_Vehicles"), std::vector<std::string>{"IVECO1"});
     EXPECT_EQ(Texts("SELECT Driver || ' ' || Vehicle FROM VE_Drivers"),
@@ -213,7 +213,7 @@ TEST_F(HaulStoredRecordsTest, APlanKeepsItsTimeOfDayThroughStoreReadAndCopy) {
     plan.CargoPlanDate = DataDate(3, 5, 2024);
     plan.CargoTime = DataDate(3, 5, 2024, 14, 35, 10);
     plan.Description = "not stored";
-    Insert(plan);
+    InsertRecord(plan);
     EXPECT_EQ(Texts("SELECT CargoTime FROM CP_CargoPlan"),
               std::vector<std::string>{"2024-05-03 14:35:10"});
 

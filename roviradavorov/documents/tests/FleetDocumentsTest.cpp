@@ -29,7 +29,7 @@ protected:
             erp::TStorages storage;
             storage.Storage = code;
             storage.Description = std::string("Storage ") + code;
-            Insert(storage);
+            InsertRecord(storage);
         }
     }
 

@@ -52,7 +52,7 @@ protected:
         hubtables::TCalicoreDefault params;
         params.Default_Id = 1;
         params.RicostruzioneVuoti = true;
-        Insert(params);
+        InsertRecord(params);
         Item("BEER", "BT", "A-12", "R3", "B2", "P1");
         Item("WATER", "BT", "", "", "", "");
         Unit("BEER", "CT", 12.5, 0.02, 11);
@@ -60,7 +60,7 @@ protected:
         erp::TCustSupp customer;
         customer.CustSupp = "C1";
         customer.CompanyName = "Bar Centrale";
-        Insert(customer);
+        InsertRecord(customer);
         CMessageBoxService::Get().ClearUnanswered();
         ApplicationContext::Get().ClearAssertionReports();
     }
@@ -88,7 +88,6 @@ protected:
                                         {static_cast<long long>(value)});
     }
 
-    static void Insert(const SqlRecord& record) { InsertRecord(record); }
     static void Item(const char* code, const char* uom, const char* location, const char* row,
                      const char* bench, const char* level) {
         erp::TItem item;
@@ -97,7 +96,7 @@ protected:
         item.BaseUoM = uom;
         item.BasePrice = 1.0;
         item.IsGood = true;
-        Insert(item);
+        InsertRecord(item);
         if (!*location) return;
         erp::TItemsGoodsData goods;
         goods.Item = code;
@@ -107,7 +106,7 @@ protected:
         place->RowNo = row;
         place->Bench = bench;
         place->PlanNo = level;
-        Insert(goods);
+        InsertRecord(goods);
     }
     static void Unit(const char* item, const char* uom, double grossWeight, double grossVolume,
                      double netWeight) {
@@ -120,7 +119,7 @@ protected:
         auto* weight = AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(&unit);
         ASSERT_NE(weight, nullptr);
         weight->NetWeight = netWeight;
-        Insert(unit);
+        InsertRecord(unit);
     }
 
     // A sale order of C1 entered and saved through its document; its id.

@@ -42,10 +42,6 @@ inline const std::vector<WeightCase>& Cases() {
     return cases;
 }
 
-inline void Insert(const SqlRecord& record) {
-    InsertRecord(record);
-}
-
 inline void Unit(const char* uom, double net, double gross, double volume) {
     erp::TItemsComparableUoM unit;
     unit.Item = "BEER";
@@ -55,7 +51,7 @@ inline void Unit(const char* uom, double net, double gross, double volume) {
     unit.GrossVolume = volume;
     if (auto* weight = AddOnFieldsOf<haultables::TItemsCompUoMAddOn>(&unit))
         weight->NetWeight = net;
-    Insert(unit);
+    InsertRecord(unit);
 }
 
 // The parameters row, the customer C1, the item and its units.
@@ -63,18 +59,18 @@ inline void MasterData() {
     erp::TCustSupp customer;
     customer.CustSupp = "C1";
     customer.CompanyName = "Bar";
-    Insert(customer);
+    InsertRecord(customer);
     hubtables::TCalicoreDefault params;
     params.Default_Id = 1;
     params.RicostruzioneVuoti = true;
-    Insert(params);
+    InsertRecord(params);
     erp::TItem item;
     item.Item = "BEER";
     item.Description = "Beer";
     item.BaseUoM = "BT";
     item.BasePrice = 1.0;
     item.IsGood = true;
-    Insert(item);
+    InsertRecord(item);
     Unit("CT", 9, 10, 0.015);
     Unit("PAL", 800, 850, 1.2);
     Unit("CS", 5, 6, 0);

@@ -1,0 +1,51 @@
+#pragma once
+// A scenario on a fresh company of its own, driven only through the calicore program: the
+// company is made with "calicore init" in a folder of the test's own, removed after it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tboledb/SqlConnection.h"
+#include "testing/CalicoreProgram.h"
+
+class CalicoreScenario : public ::testing::Test {
+protected:
+    using ProgramRun = CalicoreRun;
+
+    // `prefix` names the scenario's folders among the system's temporary ones.
+    explicit CalicoreScenario(const char* prefix) : m_Prefix(prefix) {}
+
+    void SetUp() override {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder = std::filesystem::temp_directory_path() / (m_Prefix + std::to_string(stamp));
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string Db() const { return (folder / "company.db").string(); }
+    CalicoreRun Calicore(const std::string& arguments) const { return RunCalicore(arguments); }
+    // A document entered from its JSON description.
+    CalicoreRun Doc(const std::string& ns, const std::string& json) const {
+        const std::filesystem::path file = folder / "doc.json";
+        std::ofstream(file) << json;
+        return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() + "'");
+    }
+    std::vector<std::vector<DbValue>> Query(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        return company.Query(sql);
+    }
+    long long Count(const std::string& table) const {
+        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
+    }
+
+    std::filesystem::path folder;
+
+private:
+    std::string m_Prefix;
+};
