@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 struct PairResult {
     double a = 0;      // median seconds of side A
     double b = 0;      // median seconds of side B
     double ratio = 0;  // median of the rounds' A / B
+    // The same in the process's CPU time, which leaves out the waits on the disk.
+    double aCpu = 0, bCpu = 0, cpuRatio = 0;
 };
 
 class AlternatingPair {
@@ -27,24 +30,35 @@ public:
     // before B overwrites it.
     template <class A, class Between, class B>
     void Round(benchmark::State& state, A&& a, Between&& between, B&& b) {
-        const double first = Time(a);
+        const Times first = Time(a);
         between();
-        const double second = Time(b);
-        state.SetIterationTime(first + second);
-        m_A.push_back(first);
-        m_B.push_back(second);
-        m_Ratios.push_back(first / second);
+        const Times second = Time(b);
+        state.SetIterationTime(first.real + second.real);
+        m_A.push_back(first.real);
+        m_B.push_back(second.real);
+        m_Ratios.push_back(first.real / second.real);
+        m_ACpu.push_back(first.cpu);
+        m_BCpu.push_back(second.cpu);
+        m_CpuRatios.push_back(first.cpu / second.cpu);
     }
 
-    bool Empty() const { return m_Ratios.empty(); }
-    PairResult Result() const { return {Median(m_A), Median(m_B), Median(m_Ratios)}; }
+    PairResult Result() const {
+        return {Median(m_A),    Median(m_B),    Median(m_Ratios),
+                Median(m_ACpu), Median(m_BCpu), Median(m_CpuRatios)};
+    }
 
 private:
+    struct Times {
+        double real, cpu;
+    };
     template <class F>
-    static double Time(F& side) {
+    static Times Time(F& side) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         side();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                cpu};
     }
     static double Median(std::vector<double> values) {
         if (values.empty()) return 0;
@@ -52,5 +66,5 @@ private:
         return values[values.size() / 2];
     }
 
-    std::vector<double> m_A, m_B, m_Ratios;
+    std::vector<double> m_A, m_B, m_Ratios, m_ACpu, m_BCpu, m_CpuRatios;
 };
