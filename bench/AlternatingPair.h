@@ -32,7 +32,15 @@ public:
     void Round(benchmark::State& state, A&& a, Between&& between, B&& b) {
         const Times first = Time(a);
         between();
-        const Times second = Time(b);
+        Record(state, first, Time(b));
+    }
+
+    struct Times {
+        double real = 0;  // seconds on the wall clock
+        double cpu = 0;   // seconds of the process's CPU
+    };
+    // A round whose sides timed themselves, for sides with untimed work inside.
+    void Record(benchmark::State& state, Times first, Times second) {
         state.SetIterationTime(first.real + second.real);
         m_A.push_back(first.real);
         m_B.push_back(second.real);
@@ -42,17 +50,9 @@ public:
         m_CpuRatios.push_back(first.cpu / second.cpu);
     }
 
-    PairResult Result() const {
-        return {Median(m_A),    Median(m_B),    Median(m_Ratios),
-                Median(m_ACpu), Median(m_BCpu), Median(m_CpuRatios)};
-    }
-
-private:
-    struct Times {
-        double real, cpu;
-    };
+    // Times one call of `side`.
     template <class F>
-    static Times Time(F& side) {
+    static Times Time(F&& side) {
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
         side();
@@ -60,6 +60,13 @@ private:
         return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                 cpu};
     }
+
+    PairResult Result() const {
+        return {Median(m_A),    Median(m_B),    Median(m_Ratios),
+                Median(m_ACpu), Median(m_BCpu), Median(m_CpuRatios)};
+    }
+
+private:
     static double Median(std::vector<double> values) {
         if (values.empty()) return 0;
         std::sort(values.begin(), values.end());
