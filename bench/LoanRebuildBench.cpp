@@ -146,7 +146,8 @@ std::map<int, PairResult>& Results() {
 }
 
 // Each iteration is one round of both sides on the same company; each side's movements are
-// counted before the other side rebuilds them.
+// counted before the other side rebuilds them. The platform rebuilds a year without
+// movements, the SQL the year the platform has just rebuilt.
 void RebuildYear(benchmark::State& state) {
     Company& company = TheCompany(static_cast<int>(state.range(0)));
     company.Get().GetConnection();  // makes the company current
@@ -156,6 +157,7 @@ void RebuildYear(benchmark::State& state) {
     for (auto _ : state) {
         bool opened = true;
         long long platformMovements = 0;
+        db.Exec("DELETE FROM QV_FreeLoanMoviments");
         rounds.Round(
             state, [&] { opened = RebuildPlatform(); },
             [&] { platformMovements = company.Movements(); }, [&] { RebuildRaw(db); });
