@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct PairResult {
@@ -75,3 +77,12 @@ private:
 
     std::vector<double> m_A, m_B, m_Ratios, m_ACpu, m_BCpu, m_CpuRatios;
 };
+
+// Registers a benchmark whose iterations are AlternatingPair rounds, timed by the rounds.
+template <class F>
+benchmark::internal::Benchmark* RegisterRounds(const std::string& name, F&& run, int rounds) {
+    return benchmark::RegisterBenchmark(name.c_str(), std::forward<F>(run))
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(rounds);
+}

@@ -248,8 +248,8 @@ int main(int argc, char** argv) {
     std::map<std::string, PairResult> results;
     for (const Month& month : kMonths) {
         const std::string lines = std::to_string(month.orders * kLinesPerOrder);
-        benchmark::RegisterBenchmark(
-            ("Month/" + lines).c_str(),
+        RegisterRounds(
+            "Month/" + lines,
             [wizard, &handWritten, &results, month, lines](benchmark::State& state) {
                 AlternatingPair rounds;
                 for (auto _ : state)
@@ -258,10 +258,8 @@ int main(int argc, char** argv) {
                         [&] { benchmark::DoNotOptimize(handWritten.Of(month)); });
                 results[lines] = rounds.Result();
                 state.counters["ratio"] = rounds.Result().ratio;
-            })
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(kRounds);
+            },
+            kRounds);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

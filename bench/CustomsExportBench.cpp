@@ -244,12 +244,7 @@ void ExportYear(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("Year", ExportYear)
-        ->Arg(10000)
-        ->Arg(50000)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(kRounds);
+    RegisterRounds("Year", ExportYear, kRounds)->Arg(10000)->Arg(50000);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -226,11 +226,7 @@ int main(int argc, char** argv) {
         {"Products10k", Products},
         {"EADByARC10k", Heads},
     };
-    for (const auto& [name, fn] : runs)
-        benchmark::RegisterBenchmark(name, fn)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(kRounds);
+    for (const auto& [name, fn] : runs) RegisterRounds(name, fn, kRounds);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -179,11 +179,11 @@ void BM_SaveDeliveryNote(benchmark::State& state) {
     state.counters["plain_ms"] = Result().b * 1000;
     state.counters["ratio"] = Result().ratio;
 }
-BENCHMARK(BM_SaveDeliveryNote)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kRounds);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterRounds("BM_SaveDeliveryNote", BM_SaveDeliveryNote, kRounds);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -179,12 +179,7 @@ void RebuildYear(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("Year", RebuildYear)
-        ->Arg(kSmall)
-        ->Arg(kLarge)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(kRounds);
+    RegisterRounds("Year", RebuildYear, kRounds)->Arg(kSmall)->Arg(kLarge);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -251,11 +251,7 @@ int main(int argc, char** argv) {
         {"Lookup10k", Lookup},
         {"Insert10k", Insert},
     };
-    for (const auto& [name, fn] : runs)
-        benchmark::RegisterBenchmark(name, fn)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(kRounds);
+    for (const auto& [name, fn] : runs) RegisterRounds(name, fn, kRounds);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

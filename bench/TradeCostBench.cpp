@@ -232,8 +232,8 @@ int main(int argc, char** argv) {
     std::map<std::string, PairResult> results;
     for (const Year& year : kYears) {
         const std::string lines = std::to_string(year.lines);
-        benchmark::RegisterBenchmark(
-            ("Year/" + lines).c_str(),
+        RegisterRounds(
+            "Year/" + lines,
             [&handWritten, &results, year, lines](benchmark::State& state) {
                 AlternatingPair rounds;
                 for (auto _ : state)
@@ -241,10 +241,8 @@ int main(int argc, char** argv) {
                         state, [&] { Functions(year); }, [&] { Sql(year, handWritten); });
                 results[lines] = rounds.Result();
                 state.counters["ratio"] = rounds.Result().ratio;
-            })
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(kRounds);
+            },
+            kRounds);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
