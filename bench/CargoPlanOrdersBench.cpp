@@ -1,21 +1,20 @@
 // The cargo-plan wizard's order list beside the same rows and weights from hand-written SQL,
 // in one run: a generated month of 1 250 open sale orders with 10 000 goods lines and one of
 // 5 000 orders with 40 000 lines, over 500 customers (options with turn and distance, closing
-// days), 100 ship-to branches and 50 items weighed by their case unit. The run fails when a
-// row differs, when the wizard takes more than three times the SQL, or when its cost per line
+// days), 100 ship-to branches and 50 items weighed by their case unit, the two sides alternating
+// round by round. The run fails when a row differs, when the median of the rounds' ratios
+// passes three (wizard / SQL), or when its cost per line
 // at 40 000 lines passes 1.5 times its cost per line at 10 000.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <tuple>
-#include <vector>
 
-#include "RatioReporter.h"
+#include "AlternatingPair.h"
 #include "RawDb.h"
 #include "erp/core/HostEnums.h"
 #include "roviradavorov/batchdocuments/BDWizardCargoPlan.h"
@@ -34,6 +33,7 @@ constexpr int kItems = 50;
 constexpr int kLinesPerOrder = 8;
 constexpr double kSqlLimit = 3.0;
 constexpr double kGrowthLimit = 1.5;
+constexpr int kRounds = 10;
 constexpr long long kClosed = 7003LL * 65536 + 1;
 
 struct Month {
@@ -244,49 +244,39 @@ int main(int argc, char** argv) {
     for (const Month& month : kMonths)
         if (!Agree(*wizard, handWritten, month)) return 1;
 
+    // Each iteration is one round of both sides over the same month.
+    std::map<std::string, PairResult> results;
     for (const Month& month : kMonths) {
         const std::string lines = std::to_string(month.orders * kLinesPerOrder);
-        for (auto* run :
-             {benchmark::RegisterBenchmark(("Wizard/" + lines).c_str(),
-                                           [wizard, month](benchmark::State& state) {
-                                               for (auto _ : state)
-                                                   benchmark::DoNotOptimize(
-                                                       ThroughWizard(*wizard, month));
-                                           }),
-              benchmark::RegisterBenchmark(("Sql/" + lines).c_str(),
-                                           [&handWritten, month](benchmark::State& state) {
-                                               for (auto _ : state)
-                                                   benchmark::DoNotOptimize(handWritten.Of(month));
-                                           })})
-            run->Unit(benchmark::kMillisecond)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true)
-                ->ComputeStatistics("min", [](const std::vector<double>& times) {
-                    return *std::min_element(times.begin(), times.end());
-                });
+        RegisterRounds(
+            "Month/" + lines,
+            [wizard, &handWritten, &results, month, lines](benchmark::State& state) {
+                AlternatingPair rounds;
+                for (auto _ : state)
+                    rounds.Round(
+                        state, [&] { benchmark::DoNotOptimize(ThroughWizard(*wizard, month)); },
+                        [&] { benchmark::DoNotOptimize(handWritten.Of(month)); });
+                results[lines] = rounds.Result();
+                state.counters["ratio"] = rounds.Result().ratio;
+            },
+            kRounds);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const auto time = [&](const std::string& name) {
-        const auto found = reporter.GetTimes().find(name + "/repeats:5_min");
-        return found == reporter.GetTimes().end() ? 0.0 : found->second;
-    };
     bool ok = true;
     for (const Month& month : kMonths) {
         const std::string lines = std::to_string(month.orders * kLinesPerOrder);
-        const double ours = time("Wizard/" + lines);
-        const double sql = time("Sql/" + lines);
-        if (ours == 0 || sql == 0) return 0;  // filtered out
-        const double ratio = ours / sql;
+        const auto found = results.find(lines);
+        if (found == results.end()) return 0;  // filtered out
+        const PairResult& pair = found->second;
         std::printf("%s lines: wizard %.1f ms, SQL %.1f ms, %.2fx (limit %.1fx)\n", lines.c_str(),
-                    ours, sql, ratio, kSqlLimit);
-        ok = ok && ratio <= kSqlLimit;
+                    pair.a * 1000, pair.b * 1000, pair.ratio, kSqlLimit);
+        ok = ok && pair.ratio <= kSqlLimit;
     }
-    const double growth = (time("Wizard/40000") / 40000) / (time("Wizard/10000") / 10000);
+    const double growth = (results["40000"].a / 40000) / (results["10000"].a / 10000);
     std::printf("cost per line at 40000 / at 10000: %.2fx (limit %.1fx)\n", growth, kGrowthLimit);
     ok = ok && growth <= kGrowthLimit;
     AfxGetTbCmdManager()->CloseAllDocuments();

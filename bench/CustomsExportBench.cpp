@@ -8,8 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "AlternatingPair.h"
 #include "RawDb.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -206,15 +205,6 @@ private:
     Statement m_Summary;
 };
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 struct Pair {
     double platform = 0;  // median seconds of a year's export
     double ratio = 0;     // median of the rounds' export / SQL
@@ -224,35 +214,28 @@ std::map<int, Pair>& Pairs() {
     return pairs;
 }
 
-// Each iteration is one round of both sides, one right after the other on the same data, so
-// that a change of the machine's load falls on both alike. The rounds' ratios are set
-// against each other by their median.
+// Each iteration is one round of both sides on the same data.
 void ExportYear(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     Company& company = TheCompany(lines);
     RawExport raw(company);
-    std::vector<double> platformTimes, ratios;
+    AlternatingPair rounds;
     for (auto _ : state) {
         company.ResetNumbers();
-        auto start = std::chrono::steady_clock::now();
-        const long exported = ExportPlatform(company);
-        const double platform = Seconds(start);
-        start = std::chrono::steady_clock::now();
-        const long counted = raw.Run();
-        const double sql = Seconds(start);
+        long exported = 0, counted = 0;
+        rounds.Round(
+            state, [&] { exported = ExportPlatform(company); }, [&] { counted = raw.Run(); });
         if (exported != lines || counted != lines) {
             std::fprintf(stderr, "%ld exported and %ld counted of %d lines\n", exported, counted,
                          lines);
             state.SkipWithError("a line was not exported");
             return;
         }
-        state.SetIterationTime(platform + sql);
-        platformTimes.push_back(platform);
-        ratios.push_back(platform / sql);
     }
+    const PairResult result = rounds.Result();
     Pair& pair = Pairs()[lines];
-    pair.platform = Median(platformTimes);
-    pair.ratio = Median(ratios);
+    pair.platform = result.a;
+    pair.ratio = result.ratio;
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["export_ms"] = pair.platform * 1000.0;
     state.counters["ratio"] = pair.ratio;
@@ -261,12 +244,7 @@ void ExportYear(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("Year", ExportYear)
-        ->Arg(10000)
-        ->Arg(50000)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(kRounds);
+    RegisterRounds("Year", ExportYear, kRounds)->Arg(10000)->Arg(50000);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

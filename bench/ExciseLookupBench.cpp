@@ -1,17 +1,19 @@
 // What the excise module's two hottest single-row reads cost over the same work written on raw
 // prepared sqlite3 statements, side by side in one run: 10,000 direct look-ups of an excise
 // product through HKLProdottiAccisa, and 10,000 e-AD heads found by ARC through
-// TRDAAElettronico. The run fails when either costs more than three times its raw twin.
+// TRDAAElettronico. The two sides alternate round by round; the run fails when the median of
+// either's rounds' ratios passes three.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "RatioReporter.h"
+#include "AlternatingPair.h"
 #include "RawDb.h"
 #include "qvteleaccise/dbl/TDAAElettronico.h"
 #include "qvteleaccise/dbl/TDAATabelle.h"
@@ -24,6 +26,7 @@ using namespace excisetables;
 
 constexpr int kRows = 10000;
 constexpr double kLimit = 3.0;
+constexpr int kRounds = 30;
 
 std::string Code(const char* prefix, int i) {
     char code[24];
@@ -101,20 +104,18 @@ Company& TheCompany() {
     return company;
 }
 
-void ProductsPlatform(benchmark::State& state) {
-    TheCompany();
-    std::vector<DataStr> keys;
-    for (const std::string& key : Keys("P")) keys.emplace_back(key);
-    HKLProdottiAccisa lookup;
-    for (auto _ : state) {
-        int found = 0;
-        for (DataStr& key : keys) found += lookup.FindRecord(&key) == TableReader::FOUND;
-        if (found != kRows) state.SkipWithError("a product was not found");
-        benchmark::DoNotOptimize(static_cast<bool>(lookup.GetRecord()->Alcolico));
-    }
+std::map<std::string, PairResult>& Results() {
+    static std::map<std::string, PairResult> results;
+    return results;
 }
 
-void ProductsRaw(benchmark::State& state) {
+// Each iteration is one round of both sides: all the look-ups through the platform, then all
+// of them raw.
+void Products(benchmark::State& state) {
+    TheCompany();
+    std::vector<DataStr> platformKeys;
+    for (const std::string& key : Keys("P")) platformKeys.emplace_back(key);
+    HKLProdottiAccisa lookup;
     RawDb db(TheCompany().Get());
     const Statement select = db.Prepare(
         "SELECT CPA, CAT, UM, Descrizione, Alcolico, Plato, Densita FROM DAA_T012 "
@@ -131,24 +132,27 @@ void ProductsRaw(benchmark::State& state) {
         rec.Plato = sqlite3_column_int(row, 5) != 0;
         rec.Densita = sqlite3_column_int(row, 6) != 0;
     };
+    AlternatingPair rounds;
     for (auto _ : state) {
-        const int found = RawLookups(db, s, keys, read);
-        if (found != kRows) state.SkipWithError("a product was not found");
-        benchmark::DoNotOptimize(static_cast<bool>(rec.Alcolico));
+        int platformFound = 0, rawFound = 0;
+        rounds.Round(
+            state,
+            [&] {
+                for (DataStr& key : platformKeys)
+                    platformFound += lookup.FindRecord(&key) == TableReader::FOUND;
+                benchmark::DoNotOptimize(static_cast<bool>(lookup.GetRecord()->Alcolico));
+            },
+            [&] {
+                rawFound = RawLookups(db, s, keys, read);
+                benchmark::DoNotOptimize(static_cast<bool>(rec.Alcolico));
+            });
+        if (platformFound != kRows || rawFound != kRows) {
+            state.SkipWithError("a product was not found");
+            return;
+        }
     }
-}
-
-void HeadsPlatform(benchmark::State& state) {
-    TheCompany();
-    std::vector<DataStr> keys;
-    for (const std::string& key : Keys("26IT")) keys.emplace_back(key);
-    TRDAAElettronico reader;
-    for (auto _ : state) {
-        int found = 0;
-        for (const DataStr& key : keys) found += reader.FindRecord(key) == TableReader::FOUND;
-        if (found != kRows) state.SkipWithError("an e-AD was not found");
-        benchmark::DoNotOptimize(static_cast<std::int32_t>(reader.GetRecord()->DocId));
-    }
+    Results()["Products10k"] = rounds.Result();
+    state.counters["ratio"] = rounds.Result().ratio;
 }
 
 // The head's 21 columns into the record, as a hand-written reader would.
@@ -176,7 +180,11 @@ void ReadHead(sqlite3_stmt* s, TDAAElettronico& rec) {
     rec.AutoritaCompetente = Text(s, 20);
 }
 
-void HeadsRaw(benchmark::State& state) {
+void Heads(benchmark::State& state) {
+    TheCompany();
+    std::vector<DataStr> platformKeys;
+    for (const std::string& key : Keys("26IT")) platformKeys.emplace_back(key);
+    TRDAAElettronico reader;
     RawDb db(TheCompany().Get());
     const Statement select = db.Prepare(
         "SELECT DocId, LastSubId, NomeFile, ARC, NrDraftDAA, TipoDestinazione, DurataTrasporto, "
@@ -188,37 +196,47 @@ void HeadsRaw(benchmark::State& state) {
     const std::vector<std::string> keys = Keys("26IT");
     TDAAElettronico rec;
     const auto read = [&rec](sqlite3_stmt* row) { ReadHead(row, rec); };
+    AlternatingPair rounds;
     for (auto _ : state) {
-        const int found = RawLookups(db, s, keys, read);
-        if (found != kRows) state.SkipWithError("an e-AD was not found");
-        benchmark::DoNotOptimize(static_cast<std::int32_t>(rec.DocId));
+        int platformFound = 0, rawFound = 0;
+        rounds.Round(
+            state,
+            [&] {
+                for (const DataStr& key : platformKeys)
+                    platformFound += reader.FindRecord(key) == TableReader::FOUND;
+                benchmark::DoNotOptimize(static_cast<std::int32_t>(reader.GetRecord()->DocId));
+            },
+            [&] {
+                rawFound = RawLookups(db, s, keys, read);
+                benchmark::DoNotOptimize(static_cast<std::int32_t>(rec.DocId));
+            });
+        if (platformFound != kRows || rawFound != kRows) {
+            state.SkipWithError("an e-AD was not found");
+            return;
+        }
     }
+    Results()["EADByARC10k"] = rounds.Result();
+    state.counters["ratio"] = rounds.Result().ratio;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
-        {"Products10k/platform", ProductsPlatform},
-        {"Products10k/raw", ProductsRaw},
-        {"EADByARC10k/platform", HeadsPlatform},
-        {"EADByARC10k/raw", HeadsRaw},
+        {"Products10k", Products},
+        {"EADByARC10k", Heads},
     };
-    for (const auto& [name, fn] : runs)
-        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    for (const auto& [name, fn] : runs) RegisterRounds(name, fn, kRounds);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     bool over = false;
-    const auto& times = reporter.GetTimes();
     for (const char* pair : {"Products10k", "EADByARC10k"}) {
-        const auto platform = times.find(std::string(pair) + "/platform/min_time:1.000");
-        const auto raw = times.find(std::string(pair) + "/raw/min_time:1.000");
-        if (platform == times.end() || raw == times.end()) continue;  // filtered out
-        const double ratio = platform->second / raw->second;
+        const auto found = Results().find(pair);
+        if (found == Results().end()) continue;  // filtered out
+        const double ratio = found->second.ratio;
         std::printf("%s platform / raw: %.2fx (limit %.1fx)\n", pair, ratio, kLimit);
         over = over || ratio > kLimit;
     }

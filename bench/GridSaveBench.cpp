@@ -2,8 +2,8 @@
 // in one run: the same note saved through the host document with no Calicore library
 // loaded, and with the libraries up to HubParts and a sales empties grid attached (the rows
 // rebuilt from the lines before the save, the delivery of the containers posted as an
-// inventory entry after it). The run fails when the grid's save costs more than three times
-// the plain one.
+// inventory entry after it). The two sides alternate round by round; the run fails when the
+// median of the rounds' ratios passes three (grid / plain).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "RatioReporter.h"
+#include "AlternatingPair.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
@@ -32,6 +32,8 @@ namespace {
 constexpr int kLines = 200;
 constexpr int kContainers = 5;
 constexpr double kLimit = 3.0;
+constexpr int kRounds = 5;
+constexpr int kSaves = 20;
 
 std::string Code(const char* prefix, int i) {
     char code[16];
@@ -135,43 +137,58 @@ void Fill(erp::DSaleDoc* note) {
     }
 }
 
-void SaveDeliveryNote(benchmark::State& state, bool withGrid) {
+// One side's share of a round: a fresh company (only one set of libraries can be loaded at a
+// time), one save to warm it up, then kSaves new notes saved, each filled outside the time.
+// Answers the time of one save.
+AlternatingPair::Times SaveDeliveryNotes(bool withGrid) {
     Company company(withGrid);
     erp::DSaleDoc* note = company.OpenDeliveryNote();
-    for (auto _ : state) {
-        state.PauseTiming();
+    AlternatingPair::Times total;
+    for (int i = 0; i <= kSaves; ++i) {
         Fill(note);
-        state.ResumeTiming();
-        if (!note->ADMSaveDocument()) {
-            state.SkipWithError(note->GetMessages()->ToString().c_str());
-            break;
+        bool saved = false;
+        const AlternatingPair::Times one =
+            AlternatingPair::Time([&] { saved = note->ADMSaveDocument(); });
+        if (!saved) throw std::runtime_error(note->GetMessages()->ToString());
+        if (i == 0) continue;
+        total.real += one.real / kSaves;
+        total.cpu += one.cpu / kSaves;
+    }
+    return total;
+}
+
+PairResult& Result() {
+    static PairResult result;
+    return result;
+}
+
+// Each iteration is one round of both sides: the grid's saves, then the plain ones.
+void BM_SaveDeliveryNote(benchmark::State& state) {
+    AlternatingPair rounds;
+    for (auto _ : state) {
+        try {
+            const AlternatingPair::Times grid = SaveDeliveryNotes(true);
+            rounds.Record(state, grid, SaveDeliveryNotes(false));
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
         }
     }
-    state.SetItemsProcessed(state.iterations() * kLines);
+    Result() = rounds.Result();
+    state.counters["grid_ms"] = Result().a * 1000;
+    state.counters["plain_ms"] = Result().b * 1000;
+    state.counters["ratio"] = Result().ratio;
 }
-
-void BM_SaveDeliveryNoteWithoutLibraries(benchmark::State& state) {
-    SaveDeliveryNote(state, false);
-}
-BENCHMARK(BM_SaveDeliveryNoteWithoutLibraries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-void BM_SaveDeliveryNoteWithEmptiesGrid(benchmark::State& state) {
-    SaveDeliveryNote(state, true);
-}
-BENCHMARK(BM_SaveDeliveryNoteWithEmptiesGrid)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterRounds("BM_SaveDeliveryNote", BM_SaveDeliveryNote, kRounds);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& times = reporter.GetTimes();
-    const auto plain = times.find("BM_SaveDeliveryNoteWithoutLibraries/min_time:1.000");
-    const auto grid = times.find("BM_SaveDeliveryNoteWithEmptiesGrid/min_time:1.000");
-    if (plain == times.end() || grid == times.end()) return 0;  // filtered out
-    const double ratio = grid->second / plain->second;
+    if (Result().ratio == 0) return 0;  // filtered out
+    const double ratio = Result().ratio;
     std::printf("empties grid / plain save: %.2fx (limit %.1fx)\n", ratio, kLimit);
     return ratio <= kLimit ? 0 : 1;
 }

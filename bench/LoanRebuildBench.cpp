@@ -1,7 +1,8 @@
 // What the loan movements' rebuild costs over a year: RicostruzioneRizezudu over a generated
 // year of loan inventory entries (each with a lent good and a line of another item), spread
 // over 100 customer branches, against the same deletion and insertion written by hand in SQL,
-// side by side in one run at 2,000 and 10,000 entries. It prints the ratios and fails when
+// side by side in one run at 2,000 and 10,000 entries, the two sides alternating round by
+// round. It prints the medians of the rounds' ratios and fails when
 // the rebuild costs more than three times the SQL, or when its time per entry at 10,000
 // entries passes 1.5 times that at 2,000.
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "RatioReporter.h"
+#include "AlternatingPair.h"
 #include "RawDb.h"
 #include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -29,6 +30,7 @@ constexpr double kGrowthLimit = 1.5;
 constexpr int kBranches = 100;
 constexpr int kSmall = 2000;
 constexpr int kLarge = 10000;
+constexpr int kRounds = 5;
 constexpr const char* kNamespace = "Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu";
 
 class Company {
@@ -105,86 +107,94 @@ Company& TheCompany(int entries) {
     return *company;
 }
 
-void RebuildPlatform(benchmark::State& state) {
+// One year's rebuild through the platform.
+bool RebuildPlatform() {
+    auto* document = dynamic_cast<lendbatches::BDRicostruzioneRizezudu*>(
+        AfxGetTbCmdManager()->RunDocument(kNamespace, "Default"));
+    if (!document) return false;
+    document->GetMovements() = true;
+    document->GetDataInizio() = DataDate(1, 1, 2026);
+    document->BatchStart();
+    AfxGetTbCmdManager()->CloseAllDocuments();
+    return true;
+}
+
+// The same deletion and insertion written by hand.
+void RebuildRaw(RawDb& db) {
+    db.Exec(
+        "BEGIN IMMEDIATE;"
+        "DELETE FROM QV_FreeLoanMoviments WHERE PlantDate BETWEEN '2026-01-01 00:00:00' AND "
+        "'2026-12-31 00:00:00' AND FreeLoanAction <> 459735043;"
+        "INSERT INTO QV_FreeLoanMoviments (CustomerBranch, Customer, Branch, Line, "
+        "FreeLoanAction, Item, Description, IdNumber, Qty, PlantDate, FiscalYear, Notes, "
+        "EntryId, InvEntryLine, EntryNotes) SELECT e.CustSupp || b.MovimenBranch, e.CustSupp, "
+        "b.MovimenBranch, ROW_NUMBER() OVER (PARTITION BY e.CustSupp, b.MovimenBranch ORDER "
+        "BY e.EntryId), CASE e.Reason WHEN 'CONS' THEN 459735040 WHEN 'RESO' THEN 459735041 "
+        "ELSE 459735042 END, d.Item, i.Description, d.IdNumber, d.Qty, e.PostingDate, 2026, "
+        "e.Notes, d.EntryId, d.Line, 'Mov. Magazzino del ' || e.PostingDate || '  Nr.Prot : ' "
+        "|| e.DocNo FROM ERP_InventoryEntries e JOIN ERP_InventoryEntriesDetail d ON "
+        "d.EntryId = e.EntryId JOIN QV_FreeLoanItems i ON i.Item = d.Item AND i.IsFreeLoan = "
+        "1 LEFT JOIN QV_FreeLoanMovBranch b ON b.Document_Id = e.EntryId WHERE e.Reason IN "
+        "('CONS', 'RESO', 'INV') AND e.PostingDate BETWEEN '2026-01-01 00:00:00' AND "
+        "'2026-12-31 00:00:00';"
+        "COMMIT;");
+}
+
+std::map<int, PairResult>& Results() {
+    static std::map<int, PairResult> results;
+    return results;
+}
+
+// Each iteration is one round of both sides on the same company; each side's movements are
+// counted before the other side rebuilds them. The platform rebuilds a year without
+// movements, the SQL the year the platform has just rebuilt.
+void RebuildYear(benchmark::State& state) {
     Company& company = TheCompany(static_cast<int>(state.range(0)));
     company.Get().GetConnection();  // makes the company current
     AfxSetApplicationDate(DataDate(31, 12, 2026));
-    for (auto _ : state) {
-        auto* document = dynamic_cast<lendbatches::BDRicostruzioneRizezudu*>(
-            AfxGetTbCmdManager()->RunDocument(kNamespace, "Default"));
-        if (!document) {
-            state.SkipWithError("the rebuild does not open");
-            break;
-        }
-        document->GetMovements() = true;
-        document->GetDataInizio() = DataDate(1, 1, 2026);
-        document->BatchStart();
-        AfxGetTbCmdManager()->CloseAllDocuments();
-    }
-    if (company.Movements() != company.GetEntries())
-        state.SkipWithError("a movement was not rebuilt");
-    state.counters["entries"] = static_cast<double>(company.GetEntries());
-}
-
-void RebuildRaw(benchmark::State& state) {
-    Company& company = TheCompany(static_cast<int>(state.range(0)));
     RawDb db(company.Get());
+    AlternatingPair rounds;
     for (auto _ : state) {
-        db.Exec(
-            "BEGIN IMMEDIATE;"
-            "DELETE FROM QV_FreeLoanMoviments WHERE PlantDate BETWEEN '2026-01-01 00:00:00' AND "
-            "'2026-12-31 00:00:00' AND FreeLoanAction <> 459735043;"
-            "INSERT INTO QV_FreeLoanMoviments (CustomerBranch, Customer, Branch, Line, "
-            "FreeLoanAction, Item, Description, IdNumber, Qty, PlantDate, FiscalYear, Notes, "
-            "EntryId, InvEntryLine, EntryNotes) SELECT e.CustSupp || b.MovimenBranch, e.CustSupp, "
-            "b.MovimenBranch, ROW_NUMBER() OVER (PARTITION BY e.CustSupp, b.MovimenBranch ORDER "
-            "BY e.EntryId), CASE e.Reason WHEN 'CONS' THEN 459735040 WHEN 'RESO' THEN 459735041 "
-            "ELSE 459735042 END, d.Item, i.Description, d.IdNumber, d.Qty, e.PostingDate, 2026, "
-            "e.Notes, d.EntryId, d.Line, 'Mov. Magazzino del ' || e.PostingDate || '  Nr.Prot : ' "
-            "|| e.DocNo FROM ERP_InventoryEntries e JOIN ERP_InventoryEntriesDetail d ON "
-            "d.EntryId = e.EntryId JOIN QV_FreeLoanItems i ON i.Item = d.Item AND i.IsFreeLoan = "
-            "1 LEFT JOIN QV_FreeLoanMovBranch b ON b.Document_Id = e.EntryId WHERE e.Reason IN "
-            "('CONS', 'RESO', 'INV') AND e.PostingDate BETWEEN '2026-01-01 00:00:00' AND "
-            "'2026-12-31 00:00:00';"
-            "COMMIT;");
+        bool opened = true;
+        long long platformMovements = 0;
+        db.Exec("DELETE FROM QV_FreeLoanMoviments");
+        rounds.Round(
+            state, [&] { opened = RebuildPlatform(); },
+            [&] { platformMovements = company.Movements(); }, [&] { RebuildRaw(db); });
+        if (!opened) {
+            state.SkipWithError("the rebuild does not open");
+            return;
+        }
+        if (platformMovements != company.GetEntries() ||
+            company.Movements() != company.GetEntries()) {
+            state.SkipWithError("a movement was not rebuilt");
+            return;
+        }
     }
-    if (company.Movements() != company.GetEntries())
-        state.SkipWithError("a movement was not rebuilt");
+    Results()[company.GetEntries()] = rounds.Result();
     state.counters["entries"] = static_cast<double>(company.GetEntries());
+    state.counters["ratio"] = rounds.Result().ratio;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
-        {"Year/platform", RebuildPlatform},
-        {"Year/raw", RebuildRaw},
-    };
-    for (const auto& [name, fn] : runs)
-        benchmark::RegisterBenchmark(name, fn)
-            ->Arg(kSmall)
-            ->Arg(kLarge)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+    RegisterRounds("Year", RebuildYear, kRounds)->Arg(kSmall)->Arg(kLarge);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     bool over = false;
-    const auto& times = reporter.GetTimes();
     std::map<int, double> perEntry;
     for (const int entries : {kSmall, kLarge}) {
-        const std::string suffix = "/" + std::to_string(entries) + "/iterations:1";
-        const auto platform = times.find("Year/platform" + suffix);
-        const auto raw = times.find("Year/raw" + suffix);
-        if (platform == times.end() || raw == times.end()) continue;  // filtered out
-        const double ratio = platform->second / raw->second;
+        const auto found = Results().find(entries);
+        if (found == Results().end()) continue;  // filtered out
+        const double ratio = found->second.ratio;
         std::printf("Year of %d entries, rebuild / SQL: %.2fx (limit %.1fx)\n", entries, ratio,
                     kLimit);
         over = over || ratio > kLimit;
-        perEntry[entries] = platform->second / entries;
+        perEntry[entries] = found->second.a / entries;
     }
     if (perEntry.size() == 2) {
         const double growth = perEntry[kLarge] / perEntry[kSmall];

@@ -1,9 +1,8 @@
 // What a reader and an updater cost over the same work written on raw sqlite3 statements.
-// Each pair runs on a fresh company database of its own; the summary at the end gives the
-// platform's time over the raw time for each pair.
+// Each pair runs on a fresh company database of its own, the two sides alternating round by
+// round; the summary at the end gives the median of the rounds' platform time over raw time.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AlternatingPair.h"
 #include "BenchItem.h"
 #include "RawDb.h"
 #include "tboledb/SqlTransaction.h"
@@ -23,6 +23,7 @@ namespace {
 using namespace benchraw;
 
 constexpr int kRows = 10000;
+constexpr int kRounds = 20;
 
 // The n-th key visited: a fixed permutation, so that neither side walks the index in order.
 int KeyAt(int n) {
@@ -118,178 +119,143 @@ DataDate StoredDate(const unsigned char* t) {
 
 // --- benchmarks --------------------------------------------------------------------------
 
-void LookupPlatform(benchmark::State& state) {
+std::map<std::string, PairResult>& Results() {
+    static std::map<std::string, PairResult> results;
+    return results;
+}
+
+// Both sides work on one fresh company; each iteration is one round of both.
+void Lookup(benchmark::State& state) {
     TestCompany company;
     CreateItemTable(company);
     FillItems(company);
     const std::vector<DataStr> keys = Keys();
     TRBenchItem reader;
-    const TBenchItem& rec = *reader.GetRecord();
-    for (auto _ : state) {
-        int found = 0;
-        for (const DataStr& key : keys) found += reader.FindRecord(key) == TableReader::FOUND;
-        if (found != kRows) state.SkipWithError("a key was not found");
-        benchmark::DoNotOptimize(rec.BasePrice.GetValue());
-    }
-}
-
-void LookupRaw(benchmark::State& state) {
-    TestCompany company;
-    CreateItemTable(company);
-    FillItems(company);
+    const TBenchItem& platformRec = *reader.GetRecord();
     RawDb db(company);
     const Statement select = db.Prepare(kRawSelect);
     sqlite3_stmt* s = select.get();
     TBenchItem rec;
+    AlternatingPair rounds;
     for (auto _ : state) {
-        int found = 0;
-        for (const ItemValues& v : Items()) {
-            BindText(s, 1, v.item);
-            const int rc = sqlite3_step(s);
-            if (rc == SQLITE_ROW) {
-                rec.Item = Text(s, 0);
-                rec.Description = Text(s, 1);
-                rec.BaseUoM = Text(s, 2);
-                rec.MinStock = sqlite3_column_double(s, 3);
-                rec.BasePrice = sqlite3_column_double(s, 4);
-                rec.StandardCost = sqlite3_column_double(s, 5);
-                rec.Disabled = sqlite3_column_int(s, 6) != 0;
-                rec.ValidFrom = StoredDate(sqlite3_column_text(s, 7));
-                ++found;
-            } else {
-                Check(db.Get(), rc, SQLITE_DONE);
-            }
-            sqlite3_reset(s);
+        int platformFound = 0, rawFound = 0;
+        rounds.Round(
+            state,
+            [&] {
+                for (const DataStr& key : keys)
+                    platformFound += reader.FindRecord(key) == TableReader::FOUND;
+                benchmark::DoNotOptimize(platformRec.BasePrice.GetValue());
+            },
+            [&] {
+                for (const ItemValues& v : Items()) {
+                    BindText(s, 1, v.item);
+                    const int rc = sqlite3_step(s);
+                    if (rc == SQLITE_ROW) {
+                        rec.Item = Text(s, 0);
+                        rec.Description = Text(s, 1);
+                        rec.BaseUoM = Text(s, 2);
+                        rec.MinStock = sqlite3_column_double(s, 3);
+                        rec.BasePrice = sqlite3_column_double(s, 4);
+                        rec.StandardCost = sqlite3_column_double(s, 5);
+                        rec.Disabled = sqlite3_column_int(s, 6) != 0;
+                        rec.ValidFrom = StoredDate(sqlite3_column_text(s, 7));
+                        ++rawFound;
+                    } else {
+                        Check(db.Get(), rc, SQLITE_DONE);
+                    }
+                    sqlite3_reset(s);
+                }
+                benchmark::DoNotOptimize(rec.BasePrice.GetValue());
+            });
+        if (platformFound != kRows || rawFound != kRows) {
+            state.SkipWithError("a key was not found");
+            return;
         }
-        if (found != kRows) state.SkipWithError("a key was not found");
-        benchmark::DoNotOptimize(rec.BasePrice.GetValue());
     }
+    Results()["Lookup10k"] = rounds.Result();
 }
 
-void InsertPlatform(benchmark::State& state) {
+// Each side starts from an empty table, emptied outside its time.
+void Insert(benchmark::State& state) {
     TestCompany company;
     CreateItemTable(company);
     SqlConnection& connection = company.GetConnection();
     const std::vector<DataStr> keys = Keys();
     TUBenchItem updater;
     TBenchItem& rec = *updater.GetRecord();
-    for (auto _ : state) {
-        state.PauseTiming();
-        connection.ExecuteScript("DELETE FROM \"BN_Items\"");
-        state.ResumeTiming();
-        SqlTransaction transaction(connection);
-        int missing = 0;
-        for (int n = 0; n < kRows; ++n) {
-            missing += updater.FindRecord(keys[n], true) == TableReader::NOT_FOUND;
-            const ItemValues& v = Items()[n];
-            rec.Item = v.item;
-            rec.Description = v.description;
-            rec.BaseUoM = v.baseUoM;
-            rec.MinStock = v.minStock;
-            rec.BasePrice = v.basePrice;
-            rec.StandardCost = v.standardCost;
-            rec.Disabled = v.disabled;
-            rec.ValidFrom = v.validFrom;
-            updater.UpdateRecord();
-        }
-        transaction.Commit();
-        if (missing != kRows) state.SkipWithError("a new key was found");
-    }
-}
-
-void InsertRaw(benchmark::State& state) {
-    TestCompany company;
-    CreateItemTable(company);
     RawDb db(company);
     const Statement select = db.Prepare(kRawSelect);
     const Statement insert = db.Prepare(kRawInsert);
     sqlite3_stmt* s = select.get();
+    AlternatingPair rounds;
     for (auto _ : state) {
-        state.PauseTiming();
-        db.Exec("DELETE FROM \"BN_Items\"");
-        state.ResumeTiming();
-        db.Exec("BEGIN IMMEDIATE");
-        int missing = 0;
-        for (const ItemValues& v : Items()) {
-            BindText(s, 1, v.item);
-            missing += sqlite3_step(s) == SQLITE_DONE;
-            sqlite3_reset(s);
-            InsertRow(db, insert.get(), v);
+        int platformMissing = 0, rawMissing = 0;
+        connection.ExecuteScript("DELETE FROM \"BN_Items\"");
+        rounds.Round(
+            state,
+            [&] {
+                SqlTransaction transaction(connection);
+                for (int n = 0; n < kRows; ++n) {
+                    platformMissing += updater.FindRecord(keys[n], true) == TableReader::NOT_FOUND;
+                    const ItemValues& v = Items()[n];
+                    rec.Item = v.item;
+                    rec.Description = v.description;
+                    rec.BaseUoM = v.baseUoM;
+                    rec.MinStock = v.minStock;
+                    rec.BasePrice = v.basePrice;
+                    rec.StandardCost = v.standardCost;
+                    rec.Disabled = v.disabled;
+                    rec.ValidFrom = v.validFrom;
+                    updater.UpdateRecord();
+                }
+                transaction.Commit();
+            },
+            [&] { db.Exec("DELETE FROM \"BN_Items\""); },
+            [&] {
+                db.Exec("BEGIN IMMEDIATE");
+                for (const ItemValues& v : Items()) {
+                    BindText(s, 1, v.item);
+                    rawMissing += sqlite3_step(s) == SQLITE_DONE;
+                    sqlite3_reset(s);
+                    InsertRow(db, insert.get(), v);
+                }
+                db.Exec("COMMIT");
+            });
+        if (platformMissing != kRows || rawMissing != kRows) {
+            state.SkipWithError("a new key was found");
+            return;
         }
-        db.Exec("COMMIT");
-        if (missing != kRows) state.SkipWithError("a new key was found");
     }
+    Results()["Insert10k"] = rounds.Result();
 }
 
-// Keeps each run's times so that main can set the two sides of a pair against each other.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the fastest one, reported after them, has the last word: the
-        // others differ from it by what the rest of the machine was doing.
-        for (const Run& run : runs)
-            if (!run.error_occurred &&
-                (run.run_type == Run::RT_Iteration || run.aggregate_name == "min"))
-                m_Times[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
+// The CPU ratio leaves out the waits on the disk, which are the same on both sides.
+void PrintRatios(const std::vector<std::string>& pairs) {
+    constexpr double kTarget = 1.5;
+    std::printf("\n%-10s %12s %12s %10s %10s   (target: platform / raw <= %.2f)\n", "",
+                "platform ms", "raw ms", "real", "cpu", kTarget);
+    for (const std::string& pair : pairs) {
+        const auto found = Results().find(pair);
+        if (found == Results().end()) continue;
+        const PairResult& r = found->second;
+        std::printf("%-10s %12.2f %12.2f %9.2fx %9.2fx%s\n", pair.c_str(), r.a * 1000, r.b * 1000,
+                    r.ratio, r.cpuRatio,
+                    std::max(r.ratio, r.cpuRatio) > kTarget ? "   over target" : "");
     }
-
-    // The CPU ratio leaves out the waits on the disk, which are the same on both sides.
-    void PrintRatios(const std::vector<std::string>& pairs) const {
-        std::printf("\n%-10s %12s %12s %10s %10s   (target: platform / raw <= %.2f)\n", "",
-                    "platform ms", "raw ms", "real", "cpu", kTarget);
-        for (const std::string& pair : pairs) {
-            const auto platform = m_Times.find(pair + "/platform");
-            const auto raw = m_Times.find(pair + "/raw");
-            if (platform == m_Times.end() || raw == m_Times.end()) continue;
-            const double real = platform->second.real / raw->second.real;
-            const double cpu = platform->second.cpu / raw->second.cpu;
-            std::printf("%-10s %12.2f %12.2f %9.2fx %9.2fx%s\n", pair.c_str(),
-                        platform->second.real, raw->second.real, real, cpu,
-                        std::max(real, cpu) > kTarget ? "   over target" : "");
-        }
-    }
-
-private:
-    static constexpr double kTarget = 1.5;
-    struct Times {
-        double real;
-        double cpu;
-    };
-    std::map<std::string, Times> m_Times;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
-        {"Lookup10k/platform", LookupPlatform},
-        {"Lookup10k/raw", LookupRaw},
-        {"Insert10k/platform", InsertPlatform},
-        {"Insert10k/raw", InsertRaw},
+        {"Lookup10k", Lookup},
+        {"Insert10k", Insert},
     };
-    for (const auto& [name, fn] : runs)
-        benchmark::RegisterBenchmark(name, fn)
-            ->Unit(benchmark::kMillisecond)
-            ->ComputeStatistics("min", [](const std::vector<double>& v) {
-                return *std::min_element(v.begin(), v.end());
-            });
-    // On a shared machine one run of each side can land in a busy moment: by default the
-    // sides take turns in random order and their fastest repetitions are compared. Flags
-    // given on the command line come later and win.
-    static char repetitions[] = "--benchmark_repetitions=7";
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    static char aggregates[] = "--benchmark_display_aggregates_only=true";
-    std::vector<char*> args = {argv[0], repetitions, interleave, aggregates};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios({"Lookup10k", "Insert10k"});
+    for (const auto& [name, fn] : runs) RegisterRounds(name, fn, kRounds);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    PrintRatios({"Lookup10k", "Insert10k"});
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,9 @@
 // An item's net costs through the commercial plan's functions beside the same figures from
 // hand-written SQL over the same tables, in one run: two generated fiscal years of bills of
 // lading over 400 items, 10 000 lines in 2025 and 40 000 in 2026, each item's last and
-// average cost, net and net-net, at each year's end. The run fails when a figure differs,
-// when the functions take more than three times the SQL, or when their cost per line at
+// average cost, net and net-net, at each year's end, the two sides alternating round by round.
+// The run fails when a figure differs, when the median of the rounds' ratios passes three
+// (functions / SQL), or when their cost per line at
 // 40 000 lines passes 1.5 times their cost per line at 10 000.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -10,12 +11,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "RatioReporter.h"
+#include "AlternatingPair.h"
 #include "RawDb.h"
 #include "dezudareduvurodo/components/TradeParts.h"
 #include "erp/core/CompanyFiscalCalendar.h"
@@ -31,6 +32,7 @@ constexpr int kItems = 400;
 constexpr int kLinesPerBill = 10;
 constexpr double kSqlLimit = 3.0;
 constexpr double kGrowthLimit = 1.5;
+constexpr int kRounds = 10;
 
 struct Year {
     int number;
@@ -184,14 +186,12 @@ Figures ThroughFunctions(const Year& year, const std::string& item) {
             tradeparts::CalculateAverageCost(code, end, DataBool(true))};
 }
 
-void Functions(benchmark::State& state, const Year& year) {
-    for (auto _ : state)
-        for (int i = 0; i < kItems; ++i) benchmark::DoNotOptimize(ThroughFunctions(year, Item(i)));
+void Functions(const Year& year) {
+    for (int i = 0; i < kItems; ++i) benchmark::DoNotOptimize(ThroughFunctions(year, Item(i)));
 }
 
-void Sql(benchmark::State& state, const Year& year, HandWritten* handWritten) {
-    for (auto _ : state)
-        for (int i = 0; i < kItems; ++i) benchmark::DoNotOptimize(handWritten->Of(year, Item(i)));
+void Sql(const Year& year, HandWritten& handWritten) {
+    for (int i = 0; i < kItems; ++i) benchmark::DoNotOptimize(handWritten.Of(year, Item(i)));
 }
 
 bool Agree(const Year& year, HandWritten& handWritten) {
@@ -228,42 +228,38 @@ int main(int argc, char** argv) {
     for (const Year& year : kYears)
         if (!Agree(year, handWritten)) return 1;
 
+    // Each iteration is one round of both sides over the same year.
+    std::map<std::string, PairResult> results;
     for (const Year& year : kYears) {
         const std::string lines = std::to_string(year.lines);
-        for (auto* run :
-             {benchmark::RegisterBenchmark(("Functions/" + lines).c_str(), Functions, year),
-              benchmark::RegisterBenchmark(("Sql/" + lines).c_str(), Sql, year, &handWritten)})
-            run->Unit(benchmark::kMillisecond)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true)
-                ->ComputeStatistics("min", [](const std::vector<double>& times) {
-                    return *std::min_element(times.begin(), times.end());
-                });
+        RegisterRounds(
+            "Year/" + lines,
+            [&handWritten, &results, year, lines](benchmark::State& state) {
+                AlternatingPair rounds;
+                for (auto _ : state)
+                    rounds.Round(
+                        state, [&] { Functions(year); }, [&] { Sql(year, handWritten); });
+                results[lines] = rounds.Result();
+                state.counters["ratio"] = rounds.Result().ratio;
+            },
+            kRounds);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const auto time = [&](const std::string& name) {
-        // The fastest repetition: the others differ from it by what the rest of the machine
-        // was doing.
-        const auto found = reporter.GetTimes().find(name + "/repeats:5_min");
-        return found == reporter.GetTimes().end() ? 0.0 : found->second;
-    };
     bool ok = true;
     for (const Year& year : kYears) {
         const std::string lines = std::to_string(year.lines);
-        const double functions = time("Functions/" + lines);
-        const double sql = time("Sql/" + lines);
-        if (functions == 0 || sql == 0) return 0;  // filtered out
-        const double ratio = functions / sql;
+        const auto found = results.find(lines);
+        if (found == results.end()) return 0;  // filtered out
+        const PairResult& pair = found->second;
         std::printf("%s lines: functions %.1f ms, SQL %.1f ms, %.2fx (limit %.1fx)\n",
-                    lines.c_str(), functions, sql, ratio, kSqlLimit);
-        ok = ok && ratio <= kSqlLimit;
+                    lines.c_str(), pair.a * 1000, pair.b * 1000, pair.ratio, kSqlLimit);
+        ok = ok && pair.ratio <= kSqlLimit;
     }
-    const double growth = (time("Functions/40000") / 40000) / (time("Functions/10000") / 10000);
+    const double growth = (results["40000"].a / 40000) / (results["10000"].a / 10000);
     std::printf("cost per line at 40000 / at 10000: %.2fx (limit %.1fx)\n", growth, kGrowthLimit);
     ok = ok && growth <= kGrowthLimit;
     return ok ? 0 : 1;
