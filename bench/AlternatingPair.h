@@ -86,3 +86,13 @@ benchmark::internal::Benchmark* RegisterRounds(const std::string& name, F&& run,
         ->UseManualTime()
         ->Iterations(rounds);
 }
+
+// Runs the registered benchmarks with the command line's options; false when the command line
+// has an option that is not Google Benchmark's.
+inline bool RunRegisteredRounds(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return true;
+}

@@ -261,10 +261,7 @@ int main(int argc, char** argv) {
             },
             kRounds);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!RunRegisteredRounds(argc, argv)) return 1;
 
     bool ok = true;
     for (const Month& month : kMonths) {

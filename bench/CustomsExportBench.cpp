@@ -245,10 +245,7 @@ void ExportYear(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     RegisterRounds("Year", ExportYear, kRounds)->Arg(10000)->Arg(50000);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!RunRegisteredRounds(argc, argv)) return 1;
 
     bool over = false;
     const auto& pairs = Pairs();

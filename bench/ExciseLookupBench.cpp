@@ -227,10 +227,7 @@ int main(int argc, char** argv) {
         {"EADByARC10k", Heads},
     };
     for (const auto& [name, fn] : runs) RegisterRounds(name, fn, kRounds);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!RunRegisteredRounds(argc, argv)) return 1;
 
     bool over = false;
     for (const char* pair : {"Products10k", "EADByARC10k"}) {

@@ -184,9 +184,7 @@ void BM_SaveDeliveryNote(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     RegisterRounds("BM_SaveDeliveryNote", BM_SaveDeliveryNote, kRounds);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!RunRegisteredRounds(argc, argv)) return 1;
     if (Result().ratio == 0) return 0;  // filtered out
     const double ratio = Result().ratio;
     std::printf("empties grid / plain save: %.2fx (limit %.1fx)\n", ratio, kLimit);

@@ -180,10 +180,7 @@ void RebuildYear(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     RegisterRounds("Year", RebuildYear, kRounds)->Arg(kSmall)->Arg(kLarge);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!RunRegisteredRounds(argc, argv)) return 1;
 
     bool over = false;
     std::map<int, double> perEntry;

@@ -252,10 +252,7 @@ int main(int argc, char** argv) {
         {"Insert10k", Insert},
     };
     for (const auto& [name, fn] : runs) RegisterRounds(name, fn, kRounds);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (!RunRegisteredRounds(argc, argv)) return 1;
     PrintRatios({"Lookup10k", "Insert10k"});
-    benchmark::Shutdown();
     return 0;
 }

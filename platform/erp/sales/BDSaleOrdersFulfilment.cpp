@@ -3,6 +3,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/DBTLoadableDocuments.h"
+#include "erp/sales/OpenSaleOrders.h"
 #include "erp/sales/SalesBatchIds.h"
 #include "erp/sales/SalesLineCopy.h"
 #include "erp/sales/TSaleDoc.h"
@@ -46,24 +47,9 @@ bool BDSaleOrdersFulfilment::OnAttachData() {
 void BDSaleOrdersFulfilment::ListOrders() {
     m_pOrders->RemoveAll();
     if (Customer.IsEmpty()) return;
-    TSalesOrder order;
-    SqlTable table(&order, GetReadOnlySqlSession());
-    table.SelectAll();
-    table.AddFilterColumn(order.CustSupp);
-    table.AddParam("CustSupp", order.CustSupp);
-    table.AddFilterColumn(order.Delivered);
-    table.AddParam("Delivered", order.Delivered);
-    table.AddFilterColumn(order.Invoiced);
-    table.AddParam("Invoiced", order.Invoiced);
-    table.AddSortColumn(order.OrderDate);
-    table.AddSortColumn(order.SaleOrdId);
-    table.Open();
-    table.SetParamValue("CustSupp", Customer);
-    table.SetParamValue("Delivered", DataBool(false));
-    table.SetParamValue("Invoiced", DataBool(false));
-    table.Query();
-    for (; !table.IsEOF(); table.MoveNext())
+    ForEachOpenSaleOrder(GetReadOnlySqlSession(), Customer, [this](const TSalesOrder& order) {
         m_pOrders->AddDocument(order.SaleOrdId, order.OrderNo, order.OrderDate, order.CustSupp);
+    });
 }
 
 void BDSaleOrdersFulfilment::OnBatchExecute() {

@@ -5,6 +5,7 @@
 #include "erp/sales/DBTLoadableDocuments.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSalesOrder.h"
+#include "erp/sales/OpenSaleOrders.h"
 #include "erp/sales/SalesBatchIds.h"
 #include "erp/sales/SalesLineCopy.h"
 #include "erp/sales/TCustQuotas.h"
@@ -108,40 +109,30 @@ void FDDocumentsLoading::ListSaleDocs() {
 }
 
 void FDDocumentsLoading::ListQuotasOrOrders() {
-    const bool quotas = m_Source == Source::CustQuotas;
-    TCustQuotas quota;
-    TSalesOrder order;
-    SqlRecord& record = quotas ? static_cast<SqlRecord&>(quota) : order;
-    DataStr& customer = quotas ? quota.CustSupp : order.CustSupp;
-    DataLng& id = quotas ? quota.CustQuotaId : order.SaleOrdId;
-    SqlTable table(&record, GetReadOnlySqlSession());
-    table.SelectAll();
-    table.AddFilterColumn(customer);
-    table.AddParam("CustSupp", customer);
-    // Orders still to fulfil.
-    if (!quotas) {
-        table.AddFilterColumn(order.Delivered);
-        table.AddParam("Delivered", order.Delivered);
-        table.AddFilterColumn(order.Invoiced);
-        table.AddParam("Invoiced", order.Invoiced);
+    if (m_Source == Source::CustQuotas) {
+        ListQuotas();
+        return;
     }
-    table.AddSortColumn(quotas ? quota.QuotationDate : order.OrderDate);
-    table.AddSortColumn(id);
+    const auto* target = dynamic_cast<DSalesOrder*>(m_pTarget);
+    ForEachOpenSaleOrder(GetReadOnlySqlSession(), Customer, [&](const TSalesOrder& order) {
+        if (target && target->GetHeader()->SaleOrdId == order.SaleOrdId) return;
+        m_pDocuments->AddDocument(order.SaleOrdId, order.OrderNo, order.OrderDate, order.CustSupp);
+    });
+}
+
+void FDDocumentsLoading::ListQuotas() {
+    TCustQuotas quota;
+    SqlTable table(&quota, GetReadOnlySqlSession());
+    table.SelectAll();
+    table.AddFilterParam(quota.CustSupp, "CustSupp");
+    table.AddSortColumn(quota.QuotationDate);
+    table.AddSortColumn(quota.CustQuotaId);
     table.Open();
     table.SetParamValue("CustSupp", Customer);
-    if (!quotas) {
-        table.SetParamValue("Delivered", DataBool(false));
-        table.SetParamValue("Invoiced", DataBool(false));
-    }
     table.Query();
-    const auto* target = dynamic_cast<DSalesOrder*>(m_pTarget);
-    for (; !table.IsEOF(); table.MoveNext()) {
-        if (!quotas && target && target->GetHeader()->SaleOrdId == order.SaleOrdId) continue;
-        if (quotas)
-            m_pDocuments->AddDocument(id, quota.QuotationNo, quota.QuotationDate, customer);
-        else
-            m_pDocuments->AddDocument(id, order.OrderNo, order.OrderDate, customer);
-    }
+    for (; !table.IsEOF(); table.MoveNext())
+        m_pDocuments->AddDocument(quota.CustQuotaId, quota.QuotationNo, quota.QuotationDate,
+                                  quota.CustSupp);
 }
 
 void FDDocumentsLoading::OnBatchExecute() {

@@ -62,6 +62,7 @@ protected:
 private:
     void ListSaleDocs();
     void ListQuotasOrOrders();
+    void ListQuotas();
     bool OpenTarget();
     bool LoadInto();
     bool LoadSaleDocLines(long sourceId);
