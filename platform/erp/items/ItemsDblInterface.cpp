@@ -4,6 +4,7 @@
 #include "erp/items/CDItemsPricesPolicies.h"
 #include "erp/items/CPriceListsWizardView.h"
 #include "erp/items/DItems.h"
+#include "erp/items/DItemsSuppliers.h"
 #include "erp/items/DUnitsOfMeasure.h"
 #include "erp/items/DUnitsOfMeasureView.h"
 #include "erp/items/HKLItems.h"
@@ -43,6 +44,9 @@ public:
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),
                               kItemsNamespace, "Items");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DItemsSuppliers),
+                              RUNTIME_CLASS(DItemsSuppliersView), kItemsSuppliersNamespace,
+                              "Items");
         RegisterHostTemplates(this, RUNTIME_CLASS(DUnitsOfMeasure),
                               RUNTIME_CLASS(DUnitsOfMeasureView), kUnitsOfMeasureNamespace,
                               "Items");
