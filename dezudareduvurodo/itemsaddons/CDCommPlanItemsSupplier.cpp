@@ -10,15 +10,14 @@
 #include "dezudareduvurodo/itemsaddons/CItemSuppPrecedenteView.h"
 #include "dezudareduvurodo/itemsaddons/DBTItemPlanLines.h"
 #include "dezudareduvurodo/itemsaddons/ItemsHooksIds.h"
+#include "dezudareduvurodo/itemsaddons/NetCostControls.h"
 #include "erp/items/DItemsSuppliers.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
-#include "tbgenlib/AddLinkAndCreateControl.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CCommandMap.h"
-#include "tbgenlib/CNAMoneyEdit.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CompanyInfo.h"
@@ -73,12 +72,9 @@ void CDCommPlanItemsSupplier::OnBuildDataControlLinks(CTabDialog* tabDialog) {
     erp::TItemSuppliers* master = m_pMasterDoc->GetItemSuppliers();
     auto* costs = AddOnFieldsOf<TItemSuppliersAddOn>(master);
     if (!costs) return;
-    AddLinkAndCreateControl(*tabDialog, "LastCostNetStatic", WS_CHILD | WS_VISIBLE,
-                            {500, 140, 680, 155}, IDC_LAST_COST_NET_STATIC, nullptr,
-                            &m_LastCostLabel, RUNTIME_CLASS(CStrStatic));
-    AddLinkAndCreateControl(*tabDialog, "LastCostNet", WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0x280,
-                            {500, 158, 620, 178}, IDC_LAST_COST_NET, master, &costs->LastCostNet,
-                            RUNTIME_CLASS(CNAMoneyEdit));
+    AddNetCostPair(*tabDialog, master,
+                   {"LastCostNetStatic", IDC_LAST_COST_NET_STATIC, &m_LastCostLabel, "LastCostNet",
+                    IDC_LAST_COST_NET, &costs->LastCostNet, 500, 140});
 }
 
 void CDCommPlanItemsSupplier::OnDisableControlsAlways() {

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "dezudareduvurodo/itemsaddons/CDCommPlanItemsSupplier.h"
+#include "dezudareduvurodo/itemsaddons/CDItems.h"
+#include "dezudareduvurodo/itemsaddons/CDLots.h"
+#include "dezudareduvurodo/itemsaddons/CDLotsAddOnFly.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
@@ -13,6 +16,9 @@ namespace {
 const std::vector<ClientDocAttachDecl>& AttachTable() {
     static const std::vector<ClientDocAttachDecl> table{
         {"DItemsSuppliers", {ClientDocOf<CDCommPlanItemsSupplier>("CDCommPlanItemsSupplier")}},
+        {"DItems", {ClientDocOf<CDItems>("CDItems")}},
+        {"DLots", {ClientDocOf<CDLots>("CDLots")}},
+        {"DLotsAddOnFly", {ClientDocOf<CDLotsAddOnFly>("CDLotsAddOnFly")}},
     };
     return table;
 }

@@ -26,3 +26,22 @@ constexpr UINT IDC_LAST_COST_NET_STATIC = 42034;
 constexpr UINT IDC_LAST_COST_NET = 42035;
 
 }  // namespace tradeitemshooks
+
+namespace tradeitemshooks {
+
+// The item's net costs on the host's fiscal-data tab.
+constexpr UINT IDC_ITEM_LAST_COST_NET_STATIC = 41990;
+constexpr UINT IDC_ITEM_LAST_COST_NET = 41991;
+constexpr UINT IDC_ITEM_NEXT_LAST_COST_NET_STATIC = 41992;
+constexpr UINT IDC_ITEM_NEXT_LAST_COST_NET = 41993;
+constexpr UINT IDC_ITEM_AVERAGE_COST_NET_STATIC = 41994;
+constexpr UINT IDC_ITEM_AVERAGE_COST_NET = 41995;
+// The lot's net costs in the lots grid and on the quick lot entry.
+constexpr UINT IDC_LOTS_COST_NET = 41996;
+constexpr UINT IDC_LOTS_COST_NET_NET = 41997;
+constexpr UINT IDC_FLY_COST_NET_STATIC = 41998;
+constexpr UINT IDC_FLY_COST_NET = 41999;
+constexpr UINT IDC_FLY_COST_NET_NET_STATIC = 42000;
+constexpr UINT IDC_FLY_COST_NET_NET = 42001;
+
+}  // namespace tradeitemshooks
