@@ -1,5 +1,6 @@
 #pragma once
 #include "dezudareduvurodo/components/DBTPlanLines.h"
+#include "dezudareduvurodo/components/DBTPlanPrevious.h"
 
 namespace erp {
 class TCustSupp;

@@ -3,47 +3,28 @@
 // copy of last year's lines.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "host/tests/ProgramRun.h"
-#include "host/tests/TempFolder.h"
-#include "tboledb/SqlConnection.h"
+#include "host/tests/ProgramCompany.h"
 
 namespace {
 
-using Rows = std::vector<std::vector<DbValue>>;
+using Rows = ProgramCompany::Rows;
 constexpr const char* kSuppliers = "ERP.CustomersSuppliers.Documents.Suppliers";
 
 class SupplierPlanTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(Calicore({"init", "--db", Db()}).exitCode, 0); }
+    void SetUp() override { ASSERT_TRUE(m_Company.Init()); }
 
-    ProgramRun Calicore(const std::vector<std::string>& args) const {
-        const char* lib = std::getenv("CALICORE_LIB_DIR");
-        const std::filesystem::path program =
-            std::filesystem::path(lib ? lib : "lib") / ".." / "bin" / "calicore";
-        return ProgramRun::Of(program, args, m_Folder.Path());
-    }
-    // `calicore doc` of the suppliers on the application date, a new supplier or, with a code,
-    // that supplier changed.
+    // The suppliers on the application date, a new supplier or, with a code, that supplier
+    // changed.
     ProgramRun Doc(const std::string& date, const std::string& json,
                    const std::string& supplier = "") const {
-        const auto file = m_Folder.Path() / "doc.json";
-        std::ofstream(file) << json;
-        std::vector<std::string> args{"doc",    kSuppliers,    "--db",   Db(),
-                                      "--json", file.string(), "--date", date};
-        if (!supplier.empty()) args.insert(args.end(), {"--key", "CustSupp=" + supplier});
-        return Calicore(args);
+        return m_Company.Doc(kSuppliers, date, json,
+                             supplier.empty() ? "" : "CustSupp=" + supplier);
     }
-    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
-    Rows Query(const std::string& sql) const {
-        SqlConnection company;
-        company.Open(Db(), false);
-        return company.Query(sql);
-    }
+    Rows Query(const std::string& sql) const { return m_Company.Query(sql); }
     Rows Lines(const std::string& supplier) const {
         return Query(
             "SELECT FiscalYear, Line, Description, DiscountValue, substr(Startingdate, 1, 10), "
@@ -61,7 +42,7 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
 
-    TempFolder m_Folder;
+    ProgramCompany m_Company;
 };
 
 const std::string kEmptyDate = "1799-12-31";

@@ -2,25 +2,21 @@
 // is entered with an inventory entry and closed with `calicore run`.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "host/tests/ProgramRun.h"
-#include "host/tests/TempFolder.h"
-#include "tboledb/SqlConnection.h"
+#include "host/tests/ProgramCompany.h"
 
 namespace {
 
-using Rows = std::vector<std::vector<DbValue>>;
+using Rows = ProgramCompany::Rows;
 constexpr const char* kClosing = "ERP.Inventory.BatchDocuments.InventoryClosing";
 
 class InventoryClosingTest : public ::testing::Test {
 protected:
     // An item with 24 on hand at the end of 2025 and its last cost of the year.
     void SetUp() override {
-        ASSERT_EQ(Calicore({"init", "--db", Db()}).exitCode, 0);
+        ASSERT_TRUE(m_Company.Init());
         const struct {
             const char* ns;
             const char* json;
@@ -38,39 +34,19 @@ protected:
                  "lines": [{"Item": "BEER", "Qty": 24}]})"},
         };
         for (const auto& step : steps) {
-            const ProgramRun run = Calicore(
-                {"doc", step.ns, "--db", Db(), "--json", Json(step.json), "--date", "2025-12-10"});
+            const ProgramRun run = m_Company.Doc(step.ns, "2025-12-10", step.json);
             ASSERT_EQ(run.exitCode, 0) << step.ns << ": " << run.err;
         }
     }
 
-    ProgramRun Calicore(const std::vector<std::string>& args) const {
-        const char* lib = std::getenv("CALICORE_LIB_DIR");
-        const std::filesystem::path program =
-            std::filesystem::path(lib ? lib : "lib") / ".." / "bin" / "calicore";
-        return ProgramRun::Of(program, args, m_Folder.Path());
-    }
-    std::string Json(const std::string& text) const {
-        const auto file = m_Folder.Path() / "input.json";
-        std::ofstream(file) << text;
-        return file.string();
-    }
     ProgramRun Close() const {
-        return Calicore({"run", kClosing, "--db", Db(), "--json",
-                         Json(R"({"header": {"FiscalYear": 2025}})"), "--date", "2025-12-31"});
+        return m_Company.Run(kClosing, "2025-12-31", R"({"header": {"FiscalYear": 2025}})");
     }
-    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
-    Rows Query(const std::string& sql) const {
-        SqlConnection company;
-        company.Open(Db(), false);
-        return company.Query(sql);
-    }
+    Rows Query(const std::string& sql) const { return m_Company.Query(sql); }
     // The year's net costs. The purchase documents' hooks write them; they are not part of
     // this company's roads yet, so the test puts them where those hooks would.
     void NetCostsOf2025(double last, double nextLast, double average) const {
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.Execute(
+        m_Company.Execute(
             "UPDATE ERP_ItemsFiscalData SET LastCostNet = ?, NextLastCostNet = ?, "
             "AverageCostNet = ? WHERE FiscalYear = 2025",
             {last, nextLast, average});
@@ -79,7 +55,7 @@ protected:
         "SELECT FiscalPeriod, OpeningQty, OpeningValue, LastCost, LastCostNet, NextLastCostNet, "
         "AverageCostNet, InBookInvValueNet FROM ERP_ItemsFiscalData WHERE FiscalYear = 2026";
 
-    TempFolder m_Folder;
+    ProgramCompany m_Company;
 };
 
 TEST_F(InventoryClosingTest, EmptyCostsAreFilledFilledOnesKeptAndTheBookValueAlwaysRecomputed) {
@@ -97,12 +73,10 @@ TEST_F(InventoryClosingTest, EmptyCostsAreFilledFilledOnesKeptAndTheBookValueAlw
 }
 
 TEST_F(InventoryClosingTest, NothingOnHandGivesABookValueOf0) {
-    const ProgramRun out =
-        Calicore({"doc", "ERP.Inventory.Documents.InventoryEntries", "--db", Db(), "--json",
-                  Json(R"({"header": {"ERP_InventoryEntries_Reason": "CAR",
-                             "ERP_InventoryEntries_StoragePhase1": "MAIN"},
-                  "lines": [{"Item": "BEER", "Qty": -24}]})"),
-                  "--date", "2025-12-11"});
+    const ProgramRun out = m_Company.Doc("ERP.Inventory.Documents.InventoryEntries", "2025-12-11",
+                                         R"({"header": {"ERP_InventoryEntries_Reason": "CAR",
+                                                        "ERP_InventoryEntries_StoragePhase1": "MAIN"},
+                                             "lines": [{"Item": "BEER", "Qty": -24}]})");
     ASSERT_EQ(out.exitCode, 0) << out.err;
     NetCostsOf2025(2.0, 1.0, 1.5);
     const ProgramRun closed = Close();

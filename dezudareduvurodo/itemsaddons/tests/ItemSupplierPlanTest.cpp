@@ -3,59 +3,38 @@
 // that opened them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "host/tests/ProgramRun.h"
-#include "host/tests/TempFolder.h"
-#include "tboledb/SqlConnection.h"
+#include "host/tests/ProgramCompany.h"
 
 namespace {
 
-using Rows = std::vector<std::vector<DbValue>>;
+using Rows = ProgramCompany::Rows;
 constexpr const char* kItemsSuppliers = "ERP.Items.Documents.ItemsSuppliers";
 const std::string kEmptyDate = "1799-12-31";
 
 class ItemSupplierPlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Calicore({"init", "--db", Db()}).exitCode, 0);
-        ASSERT_EQ(Doc("ERP.CustomersSuppliers.Documents.Suppliers", "2025-05-02",
-                      R"({"header": {"ERP_CustSupp_CustSupp": "S1"}})")
+        ASSERT_TRUE(m_Company.Init());
+        ASSERT_EQ(m_Company
+                      .Doc("ERP.CustomersSuppliers.Documents.Suppliers", "2025-05-02",
+                           R"({"header": {"ERP_CustSupp_CustSupp": "S1"}})")
                       .exitCode,
                   0);
-        ASSERT_EQ(Doc("ERP.Items.Documents.Items", "2025-05-02",
-                      R"({"header": {"ERP_Item_Item": "BEER", "ERP_Item_Description": "Birra"}})")
-                      .exitCode,
-                  0);
+        ASSERT_EQ(
+            m_Company
+                .Doc("ERP.Items.Documents.Items", "2025-05-02",
+                     R"({"header": {"ERP_Item_Item": "BEER", "ERP_Item_Description": "Birra"}})")
+                .exitCode,
+            0);
     }
 
-    ProgramRun Calicore(const std::vector<std::string>& args) const {
-        const char* lib = std::getenv("CALICORE_LIB_DIR");
-        const std::filesystem::path program =
-            std::filesystem::path(lib ? lib : "lib") / ".." / "bin" / "calicore";
-        return ProgramRun::Of(program, args, m_Folder.Path());
-    }
-    ProgramRun Doc(const std::string& ns, const std::string& date, const std::string& json,
-                   const std::string& key = "") const {
-        const auto file = m_Folder.Path() / "doc.json";
-        std::ofstream(file) << json;
-        std::vector<std::string> args{"doc",         ns,       "--db", Db(), "--json",
-                                      file.string(), "--date", date};
-        if (!key.empty()) args.insert(args.end(), {"--key", key});
-        return Calicore(args);
-    }
     ProgramRun Plan(const std::string& date, const std::string& json, bool stored = true) const {
-        return Doc(kItemsSuppliers, date, json, stored ? "Item=BEER&Supplier=S1" : "");
+        return m_Company.Doc(kItemsSuppliers, date, json, stored ? "Item=BEER&Supplier=S1" : "");
     }
-    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
-    Rows Query(const std::string& sql) const {
-        SqlConnection company;
-        company.Open(Db(), false);
-        return company.Query(sql);
-    }
+    Rows Query(const std::string& sql) const { return m_Company.Query(sql); }
     Rows Lines(const std::string& table) const {
         return Query(
             "SELECT FiscalYear, Line, Description, DiscountValue, "
@@ -77,7 +56,7 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
 
-    TempFolder m_Folder;
+    ProgramCompany m_Company;
 };
 
 TEST_F(ItemSupplierPlanTest, TheLinesOfEachKindAreSavedInGridOrderAndTheNetCostIsReadOnly) {
@@ -95,8 +74,9 @@ TEST_F(ItemSupplierPlanTest, TheLinesOfEachKindAreSavedInGridOrderAndTheNetCostI
     EXPECT_EQ(Lines("QV_ItemSuppCommDiscounts"), Rows{});
 
     // The plan string of the day: the disabled line does not apply.
-    const ProgramRun call = Calicore(
-        {"call", "--db", Db(), "__CommercialPlan_ItemSuppDiscounts", "2025-03-01", "S1", "BEER"});
+    const ProgramRun call =
+        m_Company.Calicore({"call", "--db", m_Company.Db(), "__CommercialPlan_ItemSuppDiscounts",
+                            "2025-03-01", "S1", "BEER"});
     ASSERT_EQ(call.exitCode, 0) << call.err;
     EXPECT_NE(call.out.find("\"result\": \"%10.000\""), std::string::npos) << call.out;
 

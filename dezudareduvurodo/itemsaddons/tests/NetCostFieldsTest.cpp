@@ -2,46 +2,26 @@
 // fresh company.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "host/tests/ProgramRun.h"
-#include "host/tests/TempFolder.h"
-#include "tboledb/SqlConnection.h"
+#include "host/tests/ProgramCompany.h"
 
 namespace {
 
-using Rows = std::vector<std::vector<DbValue>>;
+using Rows = ProgramCompany::Rows;
 
 class NetCostFieldsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(Calicore({"init", "--db", Db()}).exitCode, 0); }
+    void SetUp() override { ASSERT_TRUE(m_Company.Init()); }
 
-    ProgramRun Calicore(const std::vector<std::string>& args) const {
-        const char* lib = std::getenv("CALICORE_LIB_DIR");
-        const std::filesystem::path program =
-            std::filesystem::path(lib ? lib : "lib") / ".." / "bin" / "calicore";
-        return ProgramRun::Of(program, args, m_Folder.Path());
-    }
     ProgramRun Doc(const std::string& ns, const std::string& json,
                    const std::string& key = "") const {
-        const auto file = m_Folder.Path() / "doc.json";
-        std::ofstream(file) << json;
-        std::vector<std::string> args{"doc",         ns,       "--db",      Db(), "--json",
-                                      file.string(), "--date", "2025-12-10"};
-        if (!key.empty()) args.insert(args.end(), {"--key", key});
-        return Calicore(args);
+        return m_Company.Doc(ns, "2025-12-10", json, key);
     }
-    std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
-    Rows Query(const std::string& sql) const {
-        SqlConnection company;
-        company.Open(Db(), false);
-        return company.Query(sql);
-    }
+    Rows Query(const std::string& sql) const { return m_Company.Query(sql); }
 
-    TempFolder m_Folder;
+    ProgramCompany m_Company;
 };
 
 TEST_F(NetCostFieldsTest, TheItemTabShowsThreeNetCostsReadOnlyAndNeverTheNetBookValue) {
