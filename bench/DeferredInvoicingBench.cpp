@@ -217,23 +217,8 @@ int main(int argc, char** argv) {
     RegisterRounds("DeferredInvoicing", DeferredInvoicing, kRounds)->Arg(kSmall)->Arg(kLarge);
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
-    bool over = false;
-    std::map<int, double> perNote;
-    for (const int notes : {kSmall, kLarge}) {
-        const auto found = Results().find(notes);
-        if (found == Results().end()) continue;  // filtered out
-        const double ratio = found->second.ratio;
-        std::printf("%d notes, with the empties hooks / plain: %.2fx, CPU %.2fx (limit %.1fx)\n",
-                    notes, ratio, found->second.cpuRatio, kLimit);
-        over = over || ratio > kLimit;
-        perNote[notes] = found->second.a / notes;
-    }
-    if (perNote.size() == 2) {
-        const double growth = perNote[kLarge] / perNote[kSmall];
-        std::printf("Time per note with the hooks, %d / %d notes: %.2fx (limit %.1fx)\n", kLarge,
-                    kSmall, growth, kGrowthLimit);
-        over = over || growth > kGrowthLimit;
-    }
-    std::fflush(stdout);
+    const bool over =
+        ReportSizes(Results(), kSmall, kLarge, "Deferred invoicing of",
+                    "notes, with the empties hooks / plain", "note", kLimit, kGrowthLimit);
     return over ? 1 : 0;
 }
