@@ -39,7 +39,12 @@ int RunCommand::Run(const Options& options) {
               << '\n';
         if (!run.GetFailure().empty()) {
             m_Err << "calicore run: " << run.GetFailure() << '\n';
-            return 1;
+            // A procedure that committed part of its work before failing (deferred invoicing
+            // whose produced invoices are stored when a later step fails) must not read as
+            // "nothing stored": the caller is told to look at the changes before a retry.
+            if (printed["changes"].empty()) return 1;
+            m_Err << "calicore run: the run stored changes before it failed: see \"changes\"\n";
+            return 3;
         }
         return 0;
     } catch (const std::exception& e) {

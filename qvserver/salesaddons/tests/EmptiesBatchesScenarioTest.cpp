@@ -110,6 +110,24 @@ TEST_F(EmptiesBatchesScenarioTest, WithRemovalTheProducedInvoiceKeepsNoGrid) {
     EXPECT_EQ(Balance(), 6.0);
 }
 
+// The produced invoices are committed before their grids are removed: a removal that fails
+// leaves them stored, and calicore says so (exit 3) instead of "nothing stored".
+TEST_F(EmptiesBatchesScenarioTest, ARemovalThatFailsAfterTheInvoicesAreStoredExitsThree) {
+    ASSERT_NO_FATAL_FAILURE(NotesAndAReturnOnSale());
+    Query(
+        "CREATE TRIGGER refuse_removal BEFORE DELETE ON QV_SaleEmptyMovDetail "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    const ProgramRun run = With("run ERP.Sales.BatchDocuments.DeferredInvoicing",
+                                R"({"header": {"RemoveProducedData": true}})");
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("stored changes before it failed"));
+    const std::string invoice = Invoice();
+    ASSERT_NE(invoice, "none");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_SaleEmptyMov WHERE Document_Id = " + invoice),
+              (StoredRows{{1LL}}))
+        << "the grid stays with the stored invoice";
+}
+
 // The manual crates typed on a note go into the invoice it is loaded into, and the note's rows
 // are marked as invoiced; loaded into a credit note, nothing is carried.
 TEST_F(EmptiesBatchesScenarioTest, NotesLoadedIntoASaleInvoiceCarryTheirEmpties) {
