@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ChartPicture.h"
 #include "host/FormControls.h"
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
@@ -277,6 +278,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
                 m_Failure = "the run was stopped" + ReasonsSince(mark);
             else if (ErrorsSince(mark))
                 m_Failure = "the run failed" + ReasonsSince(mark);
+            if (m_Failure.empty() && m_pPicture) m_Failure = m_pPicture->Write(*m_pControls);
             break;
         }
     }
@@ -431,18 +433,23 @@ void DocumentRun::KeepMessages() {
 }
 
 void DocumentRun::PressCommand(const std::string& command) {
-    CTBToolBar* bar = m_pDocument->GetMasterFrame()->GetToolBar();
+    CBaseFrame* frame = m_pDocument->GetMasterFrame();
     const auto id = FormControls::IdOf(command);
-    for (const auto& button : bar->GetButtons()) {
-        if ((id && button.id == *id) || EqualNoCase(button.text, command) ||
-            EqualNoCase(button.image, command)) {
-            const Mark mark = GetMark();
-            const bool pressed = bar->Press(button.id);
-            CCommandBus::Get().Pump();
-            if (!pressed)
-                throw HostError("the command " + Quoted(command) + " cannot be pressed now" +
-                                ReasonsSince(mark));
-            return;
+    // The frame's toolbar, then the second one a frame may add beside it.
+    for (CTBToolBar* bar : {frame->GetToolBar(), frame->GetAuxToolBar()}) {
+        if (!bar) continue;
+        for (const auto& button : bar->GetButtons()) {
+            if ((id && button.id == *id) || EqualNoCase(button.text, command) ||
+                EqualNoCase(button.image, command) ||
+                (!button.name.empty() && EqualNoCase(button.name, command))) {
+                const Mark mark = GetMark();
+                const bool pressed = bar->Press(button.id);
+                CCommandBus::Get().Pump();
+                if (!pressed)
+                    throw HostError("the command " + Quoted(command) + " cannot be pressed now" +
+                                    ReasonsSince(mark));
+                return;
+            }
         }
     }
     auto* button = dynamic_cast<CPushButton*>(m_pControls->Find(command));

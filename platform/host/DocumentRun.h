@@ -17,6 +17,7 @@
 #include "tbgenlib/WinDefs.h"
 
 class CAbstractFormDoc;
+class ChartPicture;
 class CBodyEdit;
 class CParsedCtrl;
 class CTabManager;
@@ -55,6 +56,10 @@ public:
     // window. GetFailure says whether it failed or stopped.
     nlohmann::ordered_json RunBatch(const std::string& documentNamespace,
                                     const DocumentDescription& description);
+
+    // After a batch run that succeeded, the picture of a chart of its window is written; a
+    // chart that drew nothing, or a picture not written, fails the run.
+    void SetPicture(const ChartPicture* picture) { m_pPicture = picture; }
 
     // What the user should know about a run that succeeded: answers that went unused or that
     // a box did not offer.
@@ -115,6 +120,7 @@ private:
     MessageBoxAnswers* m_pAnswers = nullptr;
     FormControls* m_pControls = nullptr;
     CBodyEdit* m_pGrid = nullptr;
+    const ChartPicture* m_pPicture = nullptr;
     std::vector<std::string> m_Warnings;
     std::string m_Failure;
     nlohmann::ordered_json m_Messages;
