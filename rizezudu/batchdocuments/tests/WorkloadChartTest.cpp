@@ -92,7 +92,10 @@ TEST_F(WorkloadChartTest, TheRunTotalsEachDayOfEachTechnicianOnce) {
 
     // A range of technicians; an empty end leaves its side open.
     ASSERT_TRUE(chart->GetTabManager()->Activate(lendbatches::IDD_WCCHART_SELECTION));
+    EXPECT_FALSE(Type(chart, lendbatches::IDC_WCCHART_FROM_TECHNICIAN, "T2"))
+        << "all technicians: the range is closed";
     ASSERT_TRUE(Type(chart, lendbatches::IDC_WCCHART_SELECTION_TECHNICIAN, "1"));
+    EXPECT_FALSE(chart->GetAllTechnician());
     ASSERT_TRUE(Type(chart, lendbatches::IDC_WCCHART_FROM_TECHNICIAN, "T2"));
     EXPECT_EQ(std::string(chart->GetToTechnician()), "T2");
     ASSERT_TRUE(Press(chart, ID_EXTDOC_BATCH_START));
@@ -330,6 +333,23 @@ TEST_F(WorkloadChartTest, RefusedRunsAndEmptyRangesDrawNothing) {
         EXPECT_EQ(boxes.boxes[0].flags, MB_ICONSTOP);
     }
     EXPECT_FALSE(chart->GetChart() && chart->GetChart()->HasPicture());
+}
+
+TEST_F(WorkloadChartTest, ARunThatFailsWritingLeavesTheLastRunsRows) {
+    ASSERT_NO_FATAL_FAILURE(March());
+    BDWCChartManager* chart = ChartOfMarch();
+    ASSERT_NE(chart, nullptr);
+    const Table before = Query("SELECT * FROM QV_SimHoursTechnicians ORDER BY Technician");
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_TRUE(chart->GetTabManager()->Activate(lendbatches::IDD_WCCHART_SELECTION));
+    FailWritesTo fail(company.GetConnection(), "QV_SimHoursTechnicians", {"INSERT"});
+    BoxRecorder boxes;
+    ASSERT_TRUE(Press(chart, ID_EXTDOC_BATCH_START));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].flags, MB_ICONSTOP);
+    // The deletion went back with the failed writes: one transaction holds both.
+    EXPECT_EQ(Query("SELECT * FROM QV_SimHoursTechnicians ORDER BY Technician"), before);
+    EXPECT_FALSE(chart->IsChartActive());
 }
 
 TEST_F(WorkloadChartTest, AWorkTableThatCannotBeEmptiedStopsTheRun) {
