@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ChartClickCommand.h"
 #include "host/ChartPicture.h"
 #include "host/FormControls.h"
 #include "host/HostError.h"
@@ -215,9 +216,21 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     if (action == Action::Batch) {
         // What the run left open for the user, such as a document it started.
         Json left = Json::array();
-        for (const CAbstractFormDoc* open : opened.Opened())
-            if (open != m_pDocument) left.push_back(open->GetNamespace().ToString());
+        Json windows = Json::array();
+        for (const CAbstractFormDoc* open : opened.Opened()) {
+            if (open == m_pDocument) continue;
+            left.push_back(open->GetNamespace().ToString());
+            // What a document the run opened with its window shows (a bar's detail).
+            if (CAbstractFormView* shown = open->GetFirstView()) {
+                FormControls fields(*shown);
+                const Json window = ReadWindow(fields, nullptr);
+                windows.push_back({{"document", open->GetNamespace().ToString()},
+                                   {"header", window["header"]},
+                                   {"grids", window["grids"]}});
+            }
+        }
         result["opened"] = left;
+        if (!windows.empty()) result["windows"] = windows;
     }
     CollectWarnings();
     return result;
@@ -416,14 +429,25 @@ void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& c
     for (const auto& command : commands) {
         // A procedure may end by closing its window: what follows has nothing to act on.
         if (!IsOpen(m_Manager, m_pDocument))
-            throw HostError("the window closed before the command " +
-                            Quoted(command.press.empty() ? "typing" : command.press));
-        if (command.press.empty())
+            throw HostError("the window closed before the command " + Quoted(command.click ? "click"
+                                                                             : command.press.empty()
+                                                                                 ? "typing"
+                                                                                 : command.press));
+        if (command.click)
+            ClickChart(*command.click);
+        else if (command.press.empty())
             EnterPage(command.typed);
         else
             PressCommand(command.press);
         if (IsOpen(m_Manager, m_pDocument)) KeepMessages();
     }
+}
+
+void DocumentRun::ClickChart(const DocumentDescription::ChartClick& click) {
+    const Mark mark = GetMark();
+    const std::string refused = ChartClickCommand::Click(*m_pControls, click);
+    CCommandBus::Get().Pump();
+    if (!refused.empty()) throw HostError(refused + ReasonsSince(mark));
 }
 
 void DocumentRun::KeepMessages() {
@@ -551,11 +575,14 @@ Json GridRows(const CBodyEdit* grid) {
 }  // namespace
 
 Json DocumentRun::ReadBack() const {
-    m_pControls->OpenAllTabs();
+    return ReadWindow(*m_pControls, m_pGrid);
+}
+
+Json DocumentRun::ReadWindow(FormControls& controls, CBodyEdit* grid) {
+    controls.OpenAllTabs();
     Json header = Json::object();
     Json grids = Json::object();
-    CBodyEdit* grid = m_pGrid;
-    for (CWnd* control : m_pControls->GetAll()) {
+    for (CWnd* control : controls.GetAll()) {
         if (const auto* body = dynamic_cast<CBodyEdit*>(control)) {
             if (!grid) grid = const_cast<CBodyEdit*>(body);
             const std::string key = FormControls::KeyOf(*body);

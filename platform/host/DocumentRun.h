@@ -100,6 +100,10 @@ private:
     // Takes the document's messages as they are now, for the result.
     void KeepMessages();
     nlohmann::ordered_json ReadBack() const;
+    // The fields and grids of a window: {"document": null, "header", "lines" (of `grid`, or the
+    // first grid), "grids"}.
+    static nlohmann::ordered_json ReadWindow(FormControls& controls, CBodyEdit* grid);
+    void ClickChart(const DocumentDescription::ChartClick& click);
     // The stored columns of the master record: its id and what the window does not show.
     nlohmann::ordered_json MasterRecord() const;
 

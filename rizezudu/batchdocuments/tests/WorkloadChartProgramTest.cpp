@@ -116,6 +116,29 @@ TEST_F(WorkloadChartProgramTest, ZoomedOutToMonthsThePictureHasAColumnAMonth) {
     EXPECT_EQ(picture.Height(), 35 + 2 * 120);
 }
 
+TEST_F(WorkloadChartProgramTest, ARightClickOnABarOpensItsInterventions) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Chart(R"({"header": {"FromDate": "2026-03-01", "ToDate": "2026-03-31"},
+        "commands": ["Start", "ZoomMinus",
+                     {"click": {"chart": "Chart", "row": 1, "col": 2, "button": "right",
+                                "menu": "Visualizza Impegni Tecnico"}}]})",
+                           "weeks.png");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr("Document.Calicore.Rizezudu.BatchDocuments.LoadInfoTechnicians"));
+    EXPECT_THAT(run.output, HasSubstr("\"DisplayType\": \"Dettaglio settimanale\""));
+    EXPECT_THAT(run.output, HasSubstr("\"TotalHours\": 3.5"));
+    EXPECT_THAT(run.output, HasSubstr("\"StartingHour\": 50400"));
+    EXPECT_THAT(run.output, HasSubstr("\"CompName\": \"Bar Centrale\""));
+
+    run = Chart(R"({"header": {"FromDate": "2026-03-01", "ToDate": "2026-03-31"},
+                    "commands": ["Start", {"click": {"chart": "41730", "row": 3, "col": 1,
+                                                       "button": "right", "menu": "Visualizza Impegni Tecnico"}}]})",
+                "none.png");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("has no row 3"));
+}
+
 TEST_F(WorkloadChartProgramTest, ARefusedOrEmptyRunWritesNoPicture) {
     ASSERT_NO_FATAL_FAILURE(Masters());
     struct Case {
