@@ -283,6 +283,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
                 result["header"] = Json::object();
                 result["lines"] = Json::array();
                 result["closed"] = true;
+                if (m_pPicture) m_Failure = "--picture: the window closed, with no chart to draw";
                 return;
             }
             if (m_pDocument->WasBatchRefused())
