@@ -120,9 +120,15 @@ ADMObj* CTbCommandManager::RunADMDocument(const std::string& admClass,
     // a document object of each class, never opened, answers it.
     for (const auto& docTemplate : AfxGetBaseApp()->GetTemplates()) {
         if (!EqualNoCase(docTemplate->GetTemplateName(), templateName)) continue;
-        const std::unique_ptr<CObject> probe(docTemplate->GetDocumentClass()->CreateObject());
-        const auto* adm = dynamic_cast<const ADMObj*>(probe.get());
-        if (adm && adm->IsADMClass(admClass))
+        bool offers = false;
+        try {
+            const std::unique_ptr<CObject> probe(docTemplate->GetDocumentClass()->CreateObject());
+            const auto* adm = dynamic_cast<const ADMObj*>(probe.get());
+            offers = adm && adm->IsADMClass(admClass);
+        } catch (const std::exception&) {
+            continue;  // a document that cannot even be made offers nothing
+        }
+        if (offers)
             return RunADMDocument(admClass, templateName, docTemplate->GetNamespace().ToString(),
                                   caller);
     }
