@@ -34,11 +34,22 @@ public:
         bool linesFirst = false;  // "lines" comes before "header"
     };
 
-    // A step of "commands": a toolbar or button command pressed (by name or id), or fields
-    // and lines typed between two presses.
+    // A click on a bar of a chart: the chart control (name or id), the bar's row and column
+    // (from 1), the button, and the item of the pop-up menu the click opens to take (none:
+    // the menu, if any, is dismissed).
+    struct ChartClick {
+        std::string chart;
+        int row = 0;
+        int col = 0;
+        bool right = false;
+        std::string menu;
+    };
+    // A step of "commands": a toolbar or button command pressed (by name or id), fields and
+    // lines typed between two presses, or a click on a chart ({"click": {...}}).
     struct Command {
         std::string press;  // empty for a typing step
         Page typed;
+        std::optional<ChartClick> click;
     };
 
     // Throws HostError naming the file and what is wrong with it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ChartClickCommand.h"
+#include "host/ChartPicture.h"
 #include "host/FormControls.h"
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
@@ -214,9 +216,21 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     if (action == Action::Batch) {
         // What the run left open for the user, such as a document it started.
         Json left = Json::array();
-        for (const CAbstractFormDoc* open : opened.Opened())
-            if (open != m_pDocument) left.push_back(open->GetNamespace().ToString());
+        Json windows = Json::array();
+        for (const CAbstractFormDoc* open : opened.Opened()) {
+            if (open == m_pDocument) continue;
+            left.push_back(open->GetNamespace().ToString());
+            // What a document the run opened with its window shows (a bar's detail).
+            if (CAbstractFormView* shown = open->GetFirstView()) {
+                FormControls fields(*shown);
+                const Json window = ReadWindow(fields, nullptr);
+                windows.push_back({{"document", open->GetNamespace().ToString()},
+                                   {"header", window["header"]},
+                                   {"grids", window["grids"]}});
+            }
+        }
         result["opened"] = left;
+        if (!windows.empty()) result["windows"] = windows;
     }
     CollectWarnings();
     return result;
@@ -271,6 +285,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
                 result["header"] = Json::object();
                 result["lines"] = Json::array();
                 result["closed"] = true;
+                if (m_pPicture) m_Failure = "--picture: the window closed, with no chart to draw";
                 return;
             }
             if (m_pDocument->WasBatchRefused())
@@ -279,6 +294,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
                 m_Failure = "the run was stopped" + ReasonsSince(mark);
             else if (ErrorsSince(mark))
                 m_Failure = "the run failed" + ReasonsSince(mark);
+            if (m_Failure.empty() && m_pPicture) m_Failure = m_pPicture->Write(*m_pControls);
             break;
         }
     }
@@ -416,9 +432,13 @@ void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& c
     for (const auto& command : commands) {
         // A procedure may end by closing its window: what follows has nothing to act on.
         if (!IsOpen(m_Manager, m_pDocument))
-            throw HostError("the window closed before the command " +
-                            Quoted(command.press.empty() ? "typing" : command.press));
-        if (command.press.empty())
+            throw HostError("the window closed before the command " + Quoted(command.click ? "click"
+                                                                             : command.press.empty()
+                                                                                 ? "typing"
+                                                                                 : command.press));
+        if (command.click)
+            ClickChart(*command.click);
+        else if (command.press.empty())
             EnterPage(command.typed);
         else
             PressCommand(command.press);
@@ -426,10 +446,19 @@ void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& c
     }
 }
 
+void DocumentRun::ClickChart(const DocumentDescription::ChartClick& click) {
+    const Mark mark = GetMark();
+    const std::string refused = ChartClickCommand::Click(*m_pControls, click);
+    CCommandBus::Get().Pump();
+    if (!refused.empty()) throw HostError(refused + ReasonsSince(mark));
+}
+
 // A record's own buttons (a view of last year's lines, its copy) pressed before the save.
 void DocumentRun::PressBeforeSave(const std::vector<DocumentDescription::Command>& commands) {
     for (const auto& command : commands) {
-        if (command.press.empty())
+        if (command.click)
+            ClickChart(*command.click);
+        else if (command.press.empty())
             EnterPage(command.typed);
         else
             PressCommand(command.press);
@@ -443,18 +472,23 @@ void DocumentRun::KeepMessages() {
 }
 
 void DocumentRun::PressCommand(const std::string& command) {
-    CTBToolBar* bar = m_pDocument->GetMasterFrame()->GetToolBar();
+    CBaseFrame* frame = m_pDocument->GetMasterFrame();
     const auto id = FormControls::IdOf(command);
-    for (const auto& button : bar->GetButtons()) {
-        if ((id && button.id == *id) || EqualNoCase(button.text, command) ||
-            EqualNoCase(button.image, command)) {
-            const Mark mark = GetMark();
-            const bool pressed = bar->Press(button.id);
-            CCommandBus::Get().Pump();
-            if (!pressed)
-                throw HostError("the command " + Quoted(command) + " cannot be pressed now" +
-                                ReasonsSince(mark));
-            return;
+    // The frame's toolbar, then the second one a frame may add beside it.
+    for (CTBToolBar* bar : {frame->GetToolBar(), frame->GetAuxToolBar()}) {
+        if (!bar) continue;
+        for (const auto& button : bar->GetButtons()) {
+            if ((id && button.id == *id) || EqualNoCase(button.text, command) ||
+                EqualNoCase(button.image, command) ||
+                (!button.name.empty() && EqualNoCase(button.name, command))) {
+                const Mark mark = GetMark();
+                const bool pressed = bar->Press(button.id);
+                CCommandBus::Get().Pump();
+                if (!pressed)
+                    throw HostError("the command " + Quoted(command) + " cannot be pressed now" +
+                                    ReasonsSince(mark));
+                return;
+            }
         }
     }
     auto* button = dynamic_cast<CPushButton*>(m_pControls->Find(command));
@@ -562,11 +596,14 @@ Json GridRows(const CBodyEdit* grid) {
 }  // namespace
 
 Json DocumentRun::ReadBack() const {
-    m_pControls->OpenAllTabs();
+    return ReadWindow(*m_pControls, m_pGrid);
+}
+
+Json DocumentRun::ReadWindow(FormControls& controls, CBodyEdit* grid) {
+    controls.OpenAllTabs();
     Json header = Json::object();
     Json grids = Json::object();
-    CBodyEdit* grid = m_pGrid;
-    for (CWnd* control : m_pControls->GetAll()) {
+    for (CWnd* control : controls.GetAll()) {
         if (const auto* body = dynamic_cast<CBodyEdit*>(control)) {
             if (!grid) grid = const_cast<CBodyEdit*>(body);
             const std::string key = FormControls::KeyOf(*body);

@@ -6,6 +6,13 @@
 using UINT = unsigned int;
 using COLORREF = DWORD;
 
+// A point of a window or of the screen, in pixels.
+struct CPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const CPoint&) const = default;
+};
+
 constexpr COLORREF RGB(int red, int green, int blue) {
     return COLORREF(red & 0xFF) | (COLORREF(green & 0xFF) << 8) | (COLORREF(blue & 0xFF) << 16);
 }
