@@ -51,6 +51,7 @@ namespace hubparts {
 
 class DBTRigheVuoti;
 class CRapportoVuoti;
+class GridLineCalculations;
 class DBTTestaVuoti;
 class RegistrazioneMagazzinoVuoti;
 struct GridLine;
@@ -132,6 +133,9 @@ public:
     void OnGoInBrowseMode() override;
 
 protected:
+    // The line calculations work on the grid as a derived grid would.
+    friend class GridLineCalculations;
+
     // True when the rows were rebuilt, false when the document may not be rebuilt now.
     virtual int GeneraRigheVuoti() = 0;
     // The container quantities of the document's lines.

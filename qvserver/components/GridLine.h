@@ -39,26 +39,32 @@ struct GridLine {
     DataMon* amount = nullptr;
     // Null when the line has no extra columns.
     hubtables::TSaleLineAddOn* addOn = nullptr;
+    // Null on lines without a second amount or a lot (orders and quotations).
+    DataMon* totalAmount = nullptr;
+    DataStr* lot = nullptr;
 };
 
 template <class TLine>
 GridLine MakeGridLine(TLine& line, DataLng& docId, hubtables::TSaleLineAddOn* addOn) {
-    return GridLine{&line,
-                    &docId,
-                    &line.Line,
-                    &line.ReferenceDocId,
-                    &line.ReferenceLine,
-                    &line.LineType,
-                    &line.Item,
-                    &line.UoM,
-                    &line.Qty,
-                    &line.PacksUoM,
-                    &line.Packs,
-                    &line.UnitValue,
-                    &line.DiscountFormula,
-                    &line.NetPrice,
-                    &line.TaxableAmount,
-                    addOn};
+    GridLine view{&line,
+                  &docId,
+                  &line.Line,
+                  &line.ReferenceDocId,
+                  &line.ReferenceLine,
+                  &line.LineType,
+                  &line.Item,
+                  &line.UoM,
+                  &line.Qty,
+                  &line.PacksUoM,
+                  &line.Packs,
+                  &line.UnitValue,
+                  &line.DiscountFormula,
+                  &line.NetPrice,
+                  &line.TaxableAmount,
+                  addOn};
+    if constexpr (requires { line.TotalAmount; }) view.totalAmount = &line.TotalAmount;
+    if constexpr (requires { line.Lot; }) view.lot = &line.Lot;
+    return view;
 }
 
 // A line's packs as the whole number the calculations take.

@@ -99,7 +99,7 @@ bool CDOrdGrigliaVuoti::IsBlocked() const {
     return header && (header->Delivered || header->Invoiced);
 }
 
-void CDOrdGrigliaVuoti::CopyExciseFromQuotation(hubparts::GridLine& line) {
+void CDOrdGrigliaVuoti::CopyExciseFromSource(hubparts::GridLine& line) {
     const auto* orderLine = dynamic_cast<const erp::TSaleOrdDetails*>(line.record);
     if (!orderLine || !line.addOn || orderLine->CustQuotaId.IsEmpty() ||
         orderLine->CustQuotaSubId.IsEmpty())
