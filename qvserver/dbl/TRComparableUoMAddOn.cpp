@@ -36,10 +36,8 @@ void TRComparableUoMAddOn::OnDefineQuery() {
         m_pTable->SetFilter("1 = 0");
         return;
     }
-    m_pTable->AddFilterColumn(rec->Item, "");
-    m_pTable->AddFilterColumn(set->Empty, "");
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddParam("P2", set->Empty);
+    m_pTable->AddFilterParam(rec->Item, "P1");
+    m_pTable->AddFilterParam(set->Empty, "P2");
 }
 
 void TRComparableUoMAddOn::OnPrepareQuery() {

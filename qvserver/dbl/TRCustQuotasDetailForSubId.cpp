@@ -28,10 +28,8 @@ erp::TCustQuotasDetail* TRCustQuotasDetailForSubId::GetRecord() const {
 void TRCustQuotasDetailForSubId::OnDefineQuery() {
     erp::TCustQuotasDetail* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustQuotaId, "");
-    m_pTable->AddFilterColumn(rec->SubId, "");
-    m_pTable->AddParam("P1", rec->CustQuotaId);
-    m_pTable->AddParam("P2", rec->SubId);
+    m_pTable->AddFilterParam(rec->CustQuotaId, "P1");
+    m_pTable->AddFilterParam(rec->SubId, "P2");
 }
 
 void TRCustQuotasDetailForSubId::OnPrepareQuery() {

@@ -157,12 +157,9 @@ void CDOrdGrigliaVuoti::RiportaVuotiManuali(int kind) {
     TGrigliaVuotiDetail source;
     SqlTable table(&source, m_pServerDocument->GetReadOnlySqlSession());
     table.SelectAll();
-    table.AddFilterColumn(source.Document_Id, "");
-    table.AddFilterColumn(source.DocType, "");
-    table.AddFilterColumn(source.IsAutomatic, "");
-    table.AddParam("P1", source.Document_Id);
-    table.AddParam("P2", source.DocType);
-    table.AddParam("P3", source.IsAutomatic);
+    table.AddFilterParam(source.Document_Id, "P1");
+    table.AddFilterParam(source.DocType, "P2");
+    table.AddFilterParam(source.IsAutomatic, "P3");
     table.AddSortColumn(source.Line);
     table.Open();
     table.SetParamValue("P1", sourceId);

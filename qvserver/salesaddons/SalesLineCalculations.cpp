@@ -91,10 +91,8 @@ void SalesLineCalculations::CopyExciseFromSource(GridLine& view) {
                                 ? m_Grid.m_pServerDocument->GetReadOnlySqlSession()
                                 : nullptr);
     table.SelectAll();
-    table.AddFilterColumn(source.SaleDocId, "");
-    table.AddFilterColumn(source.Line, "");
-    table.AddParam("P1", source.SaleDocId);
-    table.AddParam("P2", source.Line);
+    table.AddFilterParam(source.SaleDocId, "P1");
+    table.AddFilterParam(source.Line, "P2");
     table.Open();
     table.SetParamValue("P1", *view.refDocId);
     table.SetParamValue("P2", *view.refLine);
