@@ -20,10 +20,7 @@ TableReader::FindResult TRComparableUoMAddOn::FindRecord(const DataStr& item,
 }
 
 erp::TItemsComparableUoM* TRComparableUoMAddOn::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(erp::TItemsComparableUoM)),
-                   "TRComparableUoMAddOn::GetRecord"))
-        return nullptr;
-    return dynamic_cast<erp::TItemsComparableUoM*>(m_pRecord.get());
+    return RecordAs<erp::TItemsComparableUoM>("TRComparableUoMAddOn::GetRecord");
 }
 
 // Without the container columns on the host record no unit can be told to stand for a

@@ -19,10 +19,7 @@ TableReader::FindResult TRCustQuotasDetailForSubId::FindRecord(const DataLng& qu
 }
 
 erp::TCustQuotasDetail* TRCustQuotasDetailForSubId::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(erp::TCustQuotasDetail)),
-                   "TRCustQuotasDetailForSubId::GetRecord"))
-        return nullptr;
-    return dynamic_cast<erp::TCustQuotasDetail*>(m_pRecord.get());
+    return RecordAs<erp::TCustQuotasDetail>("TRCustQuotasDetailForSubId::GetRecord");
 }
 
 void TRCustQuotasDetailForSubId::OnDefineQuery() {
