@@ -5,13 +5,13 @@
 #include "erp/sales/TCustQuotasDetail.h"
 #include "erp/sales/TSaleOrdDetails.h"
 #include "erp/sales/TSalesOrder.h"
+#include "qvserver/components/CAccisaEventMng.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TCustQuotasDetailAddOn.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TRCustQuotasDetailForSubId.h"
 #include "qvserver/dbl/TSaleOrdDetailsAddOn.h"
-#include "qvserver/saleordersaddons/CAccisaEventMng.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
@@ -36,7 +36,7 @@ CDOrdGrigliaVuoti::CDOrdGrigliaVuoti() : CDOrdQuotaGrigliaVuoti(hubparts::SaleOr
 
 bool CDOrdGrigliaVuoti::OnAttachData() {
     m_pSalesOrder = dynamic_cast<erp::DSalesOrder*>(m_pServerDocument);
-    Attach(new CAccisaEventMng(this));
+    Attach(new hubparts::CAccisaEventMng(this));
     return CDGrigliaVuoti::OnAttachData();
 }
 
