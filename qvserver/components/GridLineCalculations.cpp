@@ -99,7 +99,7 @@ void GridLineCalculations::CalcolaQtaVuoti() {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (m_Kind.recalculatesLot && params &&
         (params->PacksUoMMoviment || params->PalletManagement) && IsLotManaged(line))
-        RicalcoloLotto(line);
+        ChooseLotAgain(line);
     CalcolaQtaVuoti(line);
 }
 
@@ -111,7 +111,7 @@ bool GridLineCalculations::IsLotManaged(const GridLine& line) const {
 
 // A quantity derived again changes what the line's lot must hold: the lot is chosen again,
 // which only the last line may do; any other line keeps its lot and the user is told how.
-void GridLineCalculations::RicalcoloLotto(GridLine& line) {
+void GridLineCalculations::ChooseLotAgain(GridLine& line) {
     const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
     const bool last =
         lines && lines->GetSize() > 0 && lines->GetRow(lines->GetSize() - 1) == line.record;
@@ -337,7 +337,7 @@ void GridLineCalculations::OnPedaneAutoChanged() {
     NotifyPallets(IDC_LINE_PALLET_NO);
 }
 
-void GridLineCalculations::ControlloTipico(bool price) {
+void GridLineCalculations::AskTypicalPrice(bool price) {
     GridLine line;
     if (!CurrentLine(line)) return;
     const DataStr customer = m_Grid.RitornaCustomer();

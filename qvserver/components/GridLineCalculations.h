@@ -66,14 +66,14 @@ public:
     void OnPedaneAutoChanged();
     // The customer's typical price (or discount) of the current line's item, asked before it
     // is written.
-    void ControlloTipico(bool price);
+    void AskTypicalPrice(bool price);
 
 private:
     void Rebuild();
     void BaseQuantity(GridLine& line);
     void PrepareLine(GridLine& line);
     bool IsLotManaged(const GridLine& line) const;
-    void RicalcoloLotto(GridLine& line);
+    void ChooseLotAgain(GridLine& line);
     // The excise amount of the line as its price list says, profitability on the sale price.
     void ApplyExcise(GridLine& line);
     void NotifyPallets(unsigned targetId);

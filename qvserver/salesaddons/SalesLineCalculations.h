@@ -63,8 +63,8 @@ public:
     void OnCodicePedanaChanged() { m_Shared.OnCodicePedanaChanged(); }
     void OnNrPedaneChanged() { m_Shared.OnNrPedaneChanged(); }
     void OnPedaneAutoChanged() { m_Shared.OnPedaneAutoChanged(); }
-    void OnControlloPrezzo() { m_Shared.ControlloTipico(true); }
-    void OnControlloDiscount() { m_Shared.ControlloTipico(false); }
+    void OnControlloPrezzo() { m_Shared.AskTypicalPrice(true); }
+    void OnControlloDiscount() { m_Shared.AskTypicalPrice(false); }
 
 private:
     // False for a null line.
