@@ -10,7 +10,6 @@
 #include "qvserver/components/OrdQuotaGridKind.h"
 #include "qvserver/components/tests/VuotiGridFixture.h"
 #include "tbgenlib/CCommandBus.h"
-#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 namespace {
 
@@ -44,14 +43,7 @@ class GridLineCalculationsTest : public VuotiGridFixture {
 protected:
     void SetUp() override {
         VuotiGridFixture::SetUp();
-        cratestables::TAccisaArticolo excise;
-        excise.Item = "BEER";
-        excise.IsInlandDuty = true;
-        excise.InlandDutyAmount = 0.30;
-        excise.MarkState = 0.05;
-        excise.Conai = 0.02;
-        excise.Transport = 0.01;
-        Insert(excise);
+        emptiestest::Excise("BEER");
     }
 
     // A new delivery note of C1 with one BEER line of 10 PZ, and the calculations of `kind`
