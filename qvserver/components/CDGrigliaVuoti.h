@@ -44,7 +44,6 @@ class TRCalicoreDefault;
 class TRDistinteVuoti;
 class TRVuoti;
 class TRVuotiCustomer;
-class TSaleLineAddOn;
 }  // namespace hubtables
 
 namespace hubparts {
@@ -166,9 +165,10 @@ protected:
     bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
     bool IsContainerOrBill(const DataStr& code);
     bool HasExcise(const DataStr& item);
-    // With pallets managed, a line whose item changed takes the item's pallet issue unit (the
-    // returned-empties item keeps its own), and the pallet lookup lists the item's units.
-    void DefaultPallet(const DataStr& item, hubtables::TSaleLineAddOn* addOn);
+    // With pallets managed, a line whose item changed takes the item's pallet issue unit into
+    // `pallet` (the returned-empties item keeps its own), and the pallet lookup lists the item's
+    // units.
+    void DefaultPallet(const DataStr& item, DataStr* pallet);
 
     // Row edits.
     void DoQuantityVuotiChanged(hubtables::TGrigliaVuotiDetail* row);

@@ -18,7 +18,6 @@
 #include "qvserver/components/LineColumns.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
-#include "qvserver/dbl/TSaleLineAddOn.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CCommandBus.h"
@@ -33,7 +32,6 @@
 namespace hubparts {
 
 using hubtables::TCalicoreDefault;
-using hubtables::TSaleLineAddOn;
 
 namespace {
 constexpr const char* kAskTypicalPrice = "Vuoi Sostituire il prezzo Tipico Cliente/Articolo?";
@@ -83,7 +81,7 @@ void GridLineCalculations::BaseQuantity(GridLine& line) {
         return;
     const DataInt packs(WholePacks(*line.packs));
     m_Grid.DoBaseQuantity(*line.item, *line.packsUoM, packs, *line.uom, *line.qty,
-                          line.addOn && line.addOn->IsPacksAuto ? 1 : 0);
+                          line.extras && *line.extras->packsAuto ? 1 : 0);
     m_Document.RecalculateLine(line);
     RefreshTotals();
 }
@@ -142,19 +140,19 @@ void GridLineCalculations::PreparaLinePerGestioneVuoti() {
 }
 
 void GridLineCalculations::DoQuantity(GridLine& line) {
-    if (!line.addOn) return;
+    if (!line.extras) return;
     const DataInt packs(WholePacks(*line.packs));
-    m_Grid.DoQuantity(*line.item, packs, line.addOn->Pallet, line.addOn->IsPalletAuto,
-                      line.addOn->PalletNo);
+    m_Grid.DoQuantity(*line.item, packs, *line.extras->pallet, *line.extras->palletAuto,
+                      *line.extras->palletNo);
 }
 
 void GridLineCalculations::DoNrPedane(GridLine& line) {
-    if (!line.addOn) return;
+    if (!line.extras) return;
     // The host keeps packs as a quantity: the line takes them before its quantity follows.
     DataInt packs(WholePacks(*line.packs));
     if (LineQuantities(m_Grid.GetServerDocument())
-            .DoNrPedane(*line.item, line.addOn->Pallet, line.addOn->IsPalletAuto,
-                        line.addOn->PalletNo, packs) &&
+            .DoNrPedane(*line.item, *line.extras->pallet, *line.extras->palletAuto,
+                        *line.extras->palletNo, packs) &&
         WholePacks(*line.packs) != static_cast<int>(packs)) {
         *line.packs = static_cast<int>(packs);
         CalcolaQtaVuoti(line);
@@ -164,26 +162,26 @@ void GridLineCalculations::DoNrPedane(GridLine& line) {
 }
 
 void GridLineCalculations::DoCodicePedana(GridLine& line) {
-    if (!line.addOn) return;
-    TSaleLineAddOn& addOn = *line.addOn;
+    if (!line.extras) return;
+    const GridLineExtras& extras = *line.extras;
     CAbstractFormDoc* document = m_Grid.GetServerDocument();
     erp::TRItemsComparableUoM units(document);
-    if (units.FindRecord(*line.item, addOn.Pallet) != TableReader::FOUND) {
-        addOn.PalletNo = 0.0;
+    if (units.FindRecord(*line.item, *extras.pallet) != TableReader::FOUND) {
+        *extras.palletNo = 0.0;
         DoNrPedane(line);
         return;
     }
     const double packsPerPallet = units.GetRecord()->PacksQty;
     DataStr container;
-    m_Grid.ContainerOfUoM(*line.item, addOn.Pallet, container);
+    m_Grid.ContainerOfUoM(*line.item, *extras.pallet, container);
     if (!m_Grid.IsContainerOrBill(container)) {
         CCmdTarget* target = document->GetMasterFrame();
         AfxPostCommand(target ? target : document, ID_PEDANE_MESSAGE);
     } else {
-        addOn.PalletNo = 1.0;
+        *extras.palletNo = 1.0;
         // A pallet unit that holds no pack gives no count: the line keeps its one pallet.
-        if (*line.packs > 1 && addOn.IsPalletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
-            addOn.PalletNo =
+        if (*line.packs > 1 && *extras.palletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
+            *extras.palletNo =
                 LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
     }
     DoNrPedane(line);
@@ -194,25 +192,31 @@ void GridLineCalculations::DoCodicePedana(GridLine& line) {
 
 // The item, its excise and the line's price.
 
+void GridLineCalculations::Profit(GridLine& line, DataMon& price) {
+    const GridLineExtras& extras = *line.extras;
+    if (extras.absProfit && extras.percProfit)
+        m_Grid.CalcolaRedditivita(*line.item, price, *extras.absProfit, *extras.percProfit);
+}
+
 void GridLineCalculations::DoItem(GridLine& line) {
-    if (!line.addOn) return;
+    if (!line.extras) return;
     PreparaLinePerGestioneVuoti();
-    TSaleLineAddOn& addOn = *line.addOn;
-    m_Grid.DoItem(*line.item, addOn.InlandDuty, addOn.MarkState, addOn.Conai, addOn.Transport,
-                  addOn.Pallet, addOn.PalletNo, addOn.IsPalletAuto);
+    const GridLineExtras& extras = *line.extras;
+    m_Grid.DoItem(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
+                  *extras.transport, *extras.pallet, *extras.palletNo, *extras.palletAuto);
     DoUnitValue(line, false);
 }
 
 void GridLineCalculations::ApplyExcise(GridLine& line) {
     erp::CInvoiceDoc* document = m_Document.GetInvoiceDoc();
-    TSaleLineAddOn* addOn = line.addOn;
-    if (!document || !addOn) return;
+    if (!document || !line.extras) return;
+    const GridLineExtras& extras = *line.extras;
     const DataInt packs(WholePacks(*line.packs));
     const DataMon amount = m_Grid.DoCalcoloAccisa(
         *line.item, m_Document.HeaderPriceList(), *line.lineType, packs, *line.qty, *line.unitValue,
-        *line.discountFormula, *line.uom, addOn->NetGoods, *line.netPrice, addOn->SalePrice,
-        addOn->InlandDuty, addOn->MarkState, addOn->Transport, addOn->Conai);
-    m_Grid.CalcolaRedditivita(*line.item, addOn->SalePrice, addOn->AbsProfit, addOn->PercProfit);
+        *line.discountFormula, *line.uom, *extras.netGoods, *line.netPrice, *extras.priceWithExcise,
+        *extras.inlandDuty, *extras.markState, *extras.transport, *extras.conai);
+    Profit(line, *extras.priceWithExcise);
     *line.amount = erp::CCurrencyDoc::RoundOff(amount);
     // A line with two amounts carries the amount with excise in both.
     if (line.totalAmount) *line.totalAmount = *line.amount;
@@ -224,10 +228,9 @@ void GridLineCalculations::ApplyExcise(GridLine& line) {
 void GridLineCalculations::DoUnitValue(GridLine& line, bool fromValueChange) {
     erp::CInvoiceDoc* document = m_Document.GetInvoiceDoc();
     const TCalicoreDefault* params = m_Grid.GetParameters();
-    if (!line.addOn || !document || !params) return;
-    TSaleLineAddOn& addOn = *line.addOn;
+    if (!line.extras || !document || !params) return;
     document->CalculateValues(line.record);
-    m_Grid.CalcolaRedditivita(*line.item, *line.netPrice, addOn.AbsProfit, addOn.PercProfit);
+    Profit(line, *line.netPrice);
     if (fromValueChange && m_Kind.asksTypicalPrice && params->IsStandardPrice)
         PostToView(ID_CONTROLLO_PREZZO);
     if (m_Kind.updatesWeights) m_Document.UpdateWeights(line, false);
@@ -235,12 +238,12 @@ void GridLineCalculations::DoUnitValue(GridLine& line, bool fromValueChange) {
 }
 
 void GridLineCalculations::CaricaDatiAccisa(GridLine& line) {
-    TSaleLineAddOn* addOn = line.addOn;
-    if (!addOn || !IsExciseLine(*line.lineType)) return;
+    if (!line.extras || !IsExciseLine(*line.lineType)) return;
+    const GridLineExtras& extras = *line.extras;
     cratestables::TRAccisaArticolo reader(m_Grid.GetServerDocument());
     if (reader.FindRecord(*line.item) != TableReader::FOUND) {
         for (DataMon* column :
-             {&addOn->InlandDuty, &addOn->MarkState, &addOn->Conai, &addOn->Transport})
+             {extras.inlandDuty, extras.markState, extras.conai, extras.transport})
             *column = 0.0;
         return;
     }
@@ -249,10 +252,10 @@ void GridLineCalculations::CaricaDatiAccisa(GridLine& line) {
     const auto fill = [keep](DataMon& column, const DataMon& value) {
         if (!keep || column.IsEmpty()) column = value;
     };
-    fill(addOn->InlandDuty, excise.InlandDutyAmount);
-    fill(addOn->MarkState, excise.MarkState);
-    fill(addOn->Conai, excise.Conai);
-    fill(addOn->Transport, excise.Transport);
+    fill(*extras.inlandDuty, excise.InlandDutyAmount);
+    fill(*extras.markState, excise.MarkState);
+    fill(*extras.conai, excise.Conai);
+    fill(*extras.transport, excise.Transport);
 }
 
 void GridLineCalculations::RicalcolaAccisa(bool fromSource) {
@@ -263,12 +266,11 @@ void GridLineCalculations::RicalcolaAccisa(bool fromSource) {
     lines->Reload(false);
     for (int i = 0; i < lines->GetSize(); ++i) {
         GridLine line;
-        if (!m_Document.LineOf(lines->GetRow(i), line) || !line.addOn ||
+        if (!m_Document.LineOf(lines->GetRow(i), line) || !line.extras ||
             !IsExciseLine(*line.lineType))
             continue;
         document->CalculateValues(line.record);
-        m_Grid.CalcolaRedditivita(*line.item, *line.netPrice, line.addOn->AbsProfit,
-                                  line.addOn->PercProfit);
+        Profit(line, *line.netPrice);
         if (!params->IsInlandDuty || !m_Grid.HasExcise(*line.item)) continue;
         if (fromSource) m_Document.CopyExciseFromSource(line);
         ApplyExcise(line);
@@ -283,7 +285,7 @@ void GridLineCalculations::OnItemChanged() {
     GridLine line;
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !CurrentLine(line)) return;
-    m_Grid.DefaultPallet(*line.item, line.addOn);
+    m_Grid.DefaultPallet(*line.item, line.extras ? line.extras->pallet : nullptr);
     if (params->IsInlandDuty) CaricaDatiAccisa(line);
     CalcolaQtaVuoti();
     DoItem(line);
@@ -333,7 +335,7 @@ void GridLineCalculations::OnNrPedaneChanged() {
 
 void GridLineCalculations::OnPedaneAutoChanged() {
     GridLine line;
-    if (!CurrentLine(line) || !line.addOn || !line.addOn->IsPalletAuto) return;
+    if (!CurrentLine(line) || !line.extras || !*line.extras->palletAuto) return;
     NotifyPallets(IDC_LINE_PALLET_NO);
 }
 

@@ -8,6 +8,8 @@
 #include "tbgeneric/Export.h"
 #include "tbgenlib/WinDefs.h"
 
+class DataMon;
+
 namespace hubparts {
 
 class CDGrigliaVuoti;
@@ -74,8 +76,11 @@ private:
     void PrepareLine(GridLine& line);
     bool IsLotManaged(const GridLine& line) const;
     void ChooseLotAgain(GridLine& line);
-    // The excise amount of the line as its price list says, profitability on the sale price.
+    // The excise amount of the line as its price list says, profitability on the price with
+    // excise.
     void ApplyExcise(GridLine& line);
+    // The line's profit on `price`, where the line keeps one.
+    void Profit(GridLine& line, DataMon& price);
     void NotifyPallets(unsigned targetId);
     void PostToView(UINT command);
 

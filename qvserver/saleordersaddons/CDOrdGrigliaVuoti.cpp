@@ -101,7 +101,7 @@ bool CDOrdGrigliaVuoti::IsBlocked() const {
 
 void CDOrdGrigliaVuoti::CopyExciseFromSource(hubparts::GridLine& line) {
     const auto* orderLine = dynamic_cast<const erp::TSaleOrdDetails*>(line.record);
-    if (!orderLine || !line.addOn || orderLine->CustQuotaId.IsEmpty() ||
+    if (!orderLine || !line.extras || orderLine->CustQuotaId.IsEmpty() ||
         orderLine->CustQuotaSubId.IsEmpty())
         return;
     hubtables::TRCustQuotasDetailForSubId reader(m_pServerDocument);
@@ -109,10 +109,10 @@ void CDOrdGrigliaVuoti::CopyExciseFromSource(hubparts::GridLine& line) {
         return;
     const auto* from = AddOnFieldsOf<hubtables::TCustQuotasDetailAddOn>(reader.GetRecord());
     if (!from) return;
-    line.addOn->InlandDuty = from->InlandDuty;
-    line.addOn->MarkState = from->MarkState;
-    line.addOn->Conai = from->Conai;
-    line.addOn->Transport = from->Transport;
+    *line.extras->inlandDuty = from->InlandDuty;
+    *line.extras->markState = from->MarkState;
+    *line.extras->conai = from->Conai;
+    *line.extras->transport = from->Transport;
 }
 
 DataLng CDOrdGrigliaVuoti::LoadedQuotation() const {

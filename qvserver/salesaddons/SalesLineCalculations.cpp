@@ -69,12 +69,12 @@ void SalesLineCalculations::UpdateWeights(GridLine& view, bool totalsAlways) {
         m_Grid.m_pServerDocument->GetClientDoc(RUNTIME_CLASS(erp::CDSaleDocShipping)));
     auto* line = dynamic_cast<erp::TSaleDocDetail*>(view.record);
     const TCalicoreDefault* params = m_Grid.GetParameters();
-    if (!shipping || !line || !view.addOn || !params ||
+    if (!shipping || !line || !view.extras || !params ||
         line->LineType.GetValue() != erp::enums::SaleLineGoods)
         return;
     if (params->IsPalletWeight) {
         DataInt packs(hubparts::WholePacks(line->Packs));
-        m_Grid.CalculatePesiVolumi(line->Item, line->UoM, line->Qty, view.addOn->Pallet, packs);
+        m_Grid.CalculatePesiVolumi(line->Item, line->UoM, line->Qty, *view.extras->pallet, packs);
         line->Packs = static_cast<int>(packs);
         shipping->CalculatePesiVolumi(*line);
     } else if (!totalsAlways) {
@@ -84,8 +84,7 @@ void SalesLineCalculations::UpdateWeights(GridLine& view, bool totalsAlways) {
 }
 
 void SalesLineCalculations::CopyExciseFromSource(GridLine& view) {
-    hubtables::TSaleLineAddOn* addOn = view.addOn;
-    if (!addOn || view.refDocId->IsEmpty()) return;
+    if (!view.extras || view.refDocId->IsEmpty()) return;
     erp::TSaleDocDetail source;
     SqlTable table(&source, m_Grid.m_pServerDocument
                                 ? m_Grid.m_pServerDocument->GetReadOnlySqlSession()
@@ -99,10 +98,10 @@ void SalesLineCalculations::CopyExciseFromSource(GridLine& view) {
     table.Query();
     const TSaleDocDetailAddOn* from = m_Grid.AddOnOf(&source);
     if (table.IsEOF() || !from) return;
-    addOn->InlandDuty = from->InlandDuty;
-    addOn->MarkState = from->MarkState;
-    addOn->Conai = from->Conai;
-    addOn->Transport = from->Transport;
+    *view.extras->inlandDuty = from->InlandDuty;
+    *view.extras->markState = from->MarkState;
+    *view.extras->conai = from->Conai;
+    *view.extras->transport = from->Transport;
 }
 
 // The members the grid hands over to.

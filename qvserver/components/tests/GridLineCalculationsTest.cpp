@@ -10,6 +10,7 @@
 #include "qvserver/components/OrdQuotaGridKind.h"
 #include "qvserver/components/tests/VuotiGridFixture.h"
 #include "tbgenlib/CCommandBus.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 
 namespace {
 
@@ -215,6 +216,22 @@ TEST(GridLineKindTest, EachKindOfDocumentTakesItsOwnRules) {
               c.kind.asksTypicalPrice, c.kind.storesExcisedLine})
             EXPECT_EQ(flag, c.others);
     }
+}
+
+// A sales-side line keeps its profit on the sale price; a purchase line has its purchase price
+// and no profit.
+TEST(GridLineExtrasTest, ThePriceWithExciseAndTheProfitAreTheLinesOwn) {
+    hubtables::TSaleDocDetailAddOn sale;
+    const hubparts::GridLineExtras saleExtras = hubparts::ExtrasOf(sale);
+    EXPECT_EQ(saleExtras.priceWithExcise, &sale.SalePrice);
+    EXPECT_EQ(saleExtras.absProfit, &sale.AbsProfit);
+    EXPECT_EQ(saleExtras.percProfit, &sale.PercProfit);
+    cratestables::TPurchaseDocDetailAddOn purchase;
+    const hubparts::GridLineExtras purchaseExtras = hubparts::ExtrasOf(purchase);
+    EXPECT_EQ(purchaseExtras.priceWithExcise, &purchase.PurchasePrice);
+    EXPECT_EQ(purchaseExtras.pallet, &purchase.Pallet);
+    EXPECT_EQ(purchaseExtras.absProfit, nullptr);
+    EXPECT_EQ(purchaseExtras.percProfit, nullptr);
 }
 
 }  // namespace
