@@ -53,10 +53,8 @@ int DocCommand::Run(const Options& options) {
         // Read first: a description that cannot be entered opens no company.
         const DocumentDescription description =
             options.json.empty() ? DocumentDescription() : DocumentDescription::Read(options.json);
-        if (description.HasBatchKeys())
-            throw HostError(
-                "\"pages\" and \"commands\" are for batch procedures and wizards "
-                "(calicore run)");
+        if (!description.GetPages().empty())
+            throw HostError("\"pages\" are for wizards (calicore run)");
         const auto key = RecordKey::Parse(options.key);
         CompanySession company(options.database, options.manifest);
         DocumentRun run(*company.GetLoader().GetCommandManager());

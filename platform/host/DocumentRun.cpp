@@ -240,6 +240,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             if (m_pDocument->GetFormMode() != CUiDocument::NEW)
                 throw HostError("the document did not start a new record");
             EnterPage(description.GetPage());
+            PressBeforeSave(description.GetCommands());
             Save();
             break;
         case Action::Edit:
@@ -247,6 +248,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             if (m_pDocument->GetFormMode() != CUiDocument::EDIT)
                 throw HostError("the document did not go into edit mode");
             EnterPage(description.GetPage());
+            PressBeforeSave(description.GetCommands());
             Save();
             break;
         case Action::Delete: {
@@ -424,6 +426,16 @@ void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& c
     }
 }
 
+// A record's own buttons (a view of last year's lines, its copy) pressed before the save.
+void DocumentRun::PressBeforeSave(const std::vector<DocumentDescription::Command>& commands) {
+    for (const auto& command : commands) {
+        if (command.press.empty())
+            EnterPage(command.typed);
+        else
+            PressCommand(command.press);
+    }
+}
+
 void DocumentRun::KeepMessages() {
     m_Messages = Json::array();
     for (const auto& message : m_pDocument->GetMessages()->GetMessages())
@@ -446,11 +458,17 @@ void DocumentRun::PressCommand(const std::string& command) {
         }
     }
     auto* button = dynamic_cast<CPushButton*>(m_pControls->Find(command));
+    // A button of another window of the document, such as a view it opened.
+    for (CAbstractFormView* view : m_pDocument->GetViews()) {
+        if (button || view == m_pDocument->GetFirstView()) continue;
+        button = dynamic_cast<CPushButton*>(FormControls(*view).Find(command));
+    }
     if (!button)
         throw HostError("unknown command " + Quoted(command) +
                         ": no toolbar button or push button of that name or id");
     const Mark mark = GetMark();
-    const bool clicked = button->IsEditable() && button->Click();
+    // A button on no data (a command of the window) is pressed whenever it is shown enabled.
+    const bool clicked = (!button->GetCtrlData() || button->IsEditable()) && button->Click();
     CCommandBus::Get().Pump();
     if (!clicked)
         throw HostError("the button " + Quoted(command) + " cannot be pressed now" +

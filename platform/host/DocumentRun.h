@@ -91,6 +91,7 @@ private:
     void RunPages(const DocumentDescription& description);
     CTabManager* FirstTabManager() const;
     void RunCommands(const std::vector<DocumentDescription::Command>& commands);
+    void PressBeforeSave(const std::vector<DocumentDescription::Command>& commands);
     void PressCommand(const std::string& command);
     // Takes the document's messages as they are now, for the result.
     void KeepMessages();

@@ -1,29 +1,57 @@
 #include "host/RecordKey.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/TypedText.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlRecord.h"
 
+namespace {
+
+// "A=1&B=2" names two columns when every part names one; otherwise the text is one pair whose
+// value holds the "&".
+std::vector<std::string> KeyParts(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at = text.find('&'); at != std::string::npos; at = text.find('&', from)) {
+        parts.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(text.substr(from));
+    const bool pairs = std::all_of(parts.begin(), parts.end(), [](const std::string& part) {
+        const size_t equal = part.find('=');
+        return equal != std::string::npos && !Trim(part.substr(0, equal)).empty();
+    });
+    return pairs ? parts : std::vector<std::string>{text};
+}
+
+}  // namespace
+
 std::optional<RecordKey> RecordKey::Parse(const std::string& text) {
-    const size_t equal = text.find('=');
-    if (equal == std::string::npos) return std::nullopt;
     RecordKey key;
-    key.m_Column = Trim(text.substr(0, equal));
-    key.m_Value = text.substr(equal + 1);
     key.m_Text = text;
-    if (key.m_Column.empty()) return std::nullopt;
+    for (const std::string& part : KeyParts(text)) {
+        const size_t equal = part.find('=');
+        if (equal == std::string::npos) return std::nullopt;
+        std::string column = Trim(part.substr(0, equal));
+        if (column.empty()) return std::nullopt;
+        key.m_Pairs.emplace_back(std::move(column), part.substr(equal + 1));
+    }
     return key;
 }
 
 void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNamespace) const {
     SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
-    DataObj* column = record ? record->GetDataObjFromColumnName(m_Column) : nullptr;
-    if (!column) throw BadKey("the document has no column \"" + m_Column + "\"");
-    if (!ParseTypedText(*column, m_Value))
-        throw BadKey("--key " + m_Column + ": \"" + m_Value + "\" is not a valid " +
-                     TypeNameOf(*column));
+    for (const auto& [name, value] : m_Pairs) {
+        DataObj* column = record ? record->GetDataObjFromColumnName(name) : nullptr;
+        if (!column) throw BadKey("the document has no column \"" + name + "\"");
+        if (!ParseTypedText(*column, value))
+            throw BadKey("--key " + name + ": \"" + value + "\" is not a valid " +
+                         TypeNameOf(*column));
+    }
     if (!document.BrowseRecord())
         throw HostError("no record of " + documentNamespace + " with " + m_Text);
 }

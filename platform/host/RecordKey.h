@@ -1,9 +1,11 @@
 #pragma once
 // "--key COLUMN=VALUE": the stored record a command works on, by a column of the document's
 // master record (its id, or any column its browse query reads, such as a sales document's
-// number) and the value typed for it.
+// number) and the value typed for it; "COLUMN=VALUE&COLUMN=VALUE" for a record of two keys.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/HostError.h"
 
@@ -27,7 +29,7 @@ public:
     const std::string& GetText() const { return m_Text; }
 
 private:
-    std::string m_Column;
-    std::string m_Value;
+    // Column and value typed, in order.
+    std::vector<std::pair<std::string, std::string>> m_Pairs;
     std::string m_Text;
 };

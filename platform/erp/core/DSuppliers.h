@@ -11,7 +11,7 @@ namespace suppliers_ids {
 constexpr UINT IDD_SUPPLIERS = 10520;
 constexpr UINT IDC_SUPPLIER = 10521, IDC_COMPANY_NAME = 10522, IDC_CITY = 10523,
                IDC_DISABLED = 10524, IDC_NOTES = 10525, IDC_VAT_NUMBER = 10526,
-               IDC_FISCAL_CODE = 10527;
+               IDC_FISCAL_CODE = 10527, IDC_SUPPLIERS_TABS = 10528;
 }  // namespace suppliers_ids
 
 inline constexpr const char* kSuppliersNamespace =

@@ -1,5 +1,6 @@
 #include "erp/core/DSuppliersView.h"
 
+#include "erp/core/CTabberSuppliers.h"
 #include "erp/core/DSuppliers.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -27,6 +28,8 @@ void DSuppliersView::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit));
     AddLink(suppliers_ids::IDC_DISABLED, "ERP_CustSupp_Disabled", supplier, &supplier->Disabled,
             RUNTIME_CLASS(CBoolButton));
+    AddTabManager(suppliers_ids::IDC_SUPPLIERS_TABS, RUNTIME_CLASS(CTabberSuppliers),
+                  "CTabberSuppliers");
 }
 
 }  // namespace erp

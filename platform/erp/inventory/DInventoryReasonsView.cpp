@@ -47,6 +47,7 @@ void DInventoryReasonsView::BuildDataControlLinks() {
     link(IDC_SPECIFICATOR_PHASE2, r->SpecificatorPhase2, RUNTIME_CLASS(CStrEdit),
          document->GetSpecificatorLink(P::PHASE2));
     link(IDC_KIND, r->Kind, RUNTIME_CLASS(CEnumCombo));
+    link(IDC_INVOICEABLE, r->Invoiceable, RUNTIME_CLASS(CBoolButton));
 }
 
 }  // namespace erp

@@ -2,16 +2,20 @@
 // inventory-reasons documents, registered when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/inventory/BDInventoryClosing.h"
 #include "erp/inventory/CInventoryEntriesView.h"
 #include "erp/inventory/DInventoryEntries.h"
 #include "erp/inventory/DInventoryReasons.h"
 #include "erp/inventory/DInventoryReasonsView.h"
+#include "erp/inventory/DLots.h"
+#include "erp/inventory/DLotsAddOnFly.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TLots.h"
+#include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 
@@ -28,6 +32,17 @@ public:
         RegisterHostTemplates(this, RUNTIME_CLASS(DInventoryReasons),
                               RUNTIME_CLASS(DInventoryReasonsView), kInventoryReasonsNamespace,
                               "Inventory");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DLots), RUNTIME_CLASS(CLotsView), kLotsNamespace,
+                              "Inventory");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DLotsAddOnFly), RUNTIME_CLASS(CLotsAddOnFlyView),
+                              kLotsAddOnFlyNamespace, "Inventory");
+        for (const char* name : {"Default", "BackGround"}) {
+            const CDocTemplate* closing = AfxGetBaseApp()->RegisterTemplate(
+                0, RUNTIME_CLASS(BDInventoryClosing), RUNTIME_CLASS(CBatchFrame),
+                RUNTIME_CLASS(CInventoryClosingView), CTBNamespace(kInventoryClosingNamespace),
+                this, "Inventory", 0, name);
+            TB_ASSERT(closing, "BDInventoryClosing");
+        }
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {

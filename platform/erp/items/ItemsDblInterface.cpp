@@ -1,9 +1,11 @@
 // The host's items tables and lookups: entered when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/items/CDItemsInventory.h"
 #include "erp/items/CDItemsPricesPolicies.h"
 #include "erp/items/CPriceListsWizardView.h"
 #include "erp/items/DItems.h"
+#include "erp/items/DItemsSuppliers.h"
 #include "erp/items/DUnitsOfMeasure.h"
 #include "erp/items/DUnitsOfMeasureView.h"
 #include "erp/items/HKLItems.h"
@@ -43,6 +45,9 @@ public:
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),
                               kItemsNamespace, "Items");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DItemsSuppliers),
+                              RUNTIME_CLASS(DItemsSuppliersView), kItemsSuppliersNamespace,
+                              "Items");
         RegisterHostTemplates(this, RUNTIME_CLASS(DUnitsOfMeasure),
                               RUNTIME_CLASS(DUnitsOfMeasureView), kUnitsOfMeasureNamespace,
                               "Items");
@@ -63,13 +68,16 @@ public:
                             {"UnitsOfMeasure", RUNTIME_CLASS(HKLUnitsOfMeasure)},
                         });
     }
-    // The item's price lists come with every item document.
+    // The item's price lists and inventory data come with every item document.
     void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                               const CTBNamespace& library) override {
         if (!document || !clientDocs || !document->HasClientDocToAttach("DItems", 0)) return;
         auto* prices = new CDItemsPricesPolicies;
         prices->Init("CDItemsPricesPolicies", library);
         clientDocs->Add(prices, true);
+        auto* inventory = new CDItemsInventory;
+        inventory->Init("CDItemsInventory", library);
+        clientDocs->Add(inventory, true);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -89,9 +89,12 @@ void LinkInventoryReason(CSaleDocView& view) {
     if (header)
         Link(view, ids::SaleDocInventoryReason, *header, header->InventoryReason,
              RUNTIME_CLASS(CStrEdit), document->GetHKLInventoryReasons());
-    if (header)
-        Link(view, ids::SaleDocReturnInventoryReason, *header, header->ReturnInventoryReason,
-             RUNTIME_CLASS(CStrEdit));
+    if (!header) return;
+    Link(view, ids::SaleDocReturnInventoryReason, *header, header->ReturnInventoryReason,
+         RUNTIME_CLASS(CStrEdit));
+    Link(view, ids::SaleDocCorrection, *header, header->Correction, RUNTIME_CLASS(CBoolButton));
+    Link(view, ids::SaleDocAlternativeDate, *header, header->AlternativeDate,
+         RUNTIME_CLASS(CDateEdit));
 }
 }  // namespace
 

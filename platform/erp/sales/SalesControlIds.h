@@ -17,6 +17,10 @@ inline constexpr UINT SaleDocPriceList = 16412;
 // The return inventory reason of delivery notes and returns (the loan module's return flag
 // follows it).
 inline constexpr UINT SaleDocReturnInventoryReason = 16413;
+// Deferred invoicing: the document corrects the invoice it is collected into, and the date
+// the run may select on instead of the document date (delivery notes and returns).
+inline constexpr UINT SaleDocCorrection = 16415;
+inline constexpr UINT SaleDocAlternativeDate = 16416;
 inline constexpr UINT SaleDocTabManager = 16582;
 // Tabs of the tab manager: the lines first, then shipping and totals; the other host tabs
 // hold nothing in the stand-in.

@@ -1,5 +1,6 @@
 #include "tbges/CAbstractFormDoc.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "tbgeneric/ExceptionText.h"
@@ -7,6 +8,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CHandlerScope.h"
 #include "tbgenlib/CMasterFrame.h"
 #include "tbgenlib/CParsedCtrl.h"
@@ -217,6 +219,40 @@ CAbstractFormView* CAbstractFormDoc::CreateSlaveView(const CRuntimeClass* viewCl
     return CreateWindow(RUNTIME_CLASS(CSlaveFrame), viewClass, title);
 }
 
+std::vector<CAbstractFormView*> CAbstractFormDoc::GetViews() const {
+    std::vector<CAbstractFormView*> views;
+    for (const auto& frame : m_Frames)
+        for (const auto& view : frame->GetViews()) views.push_back(view.get());
+    return views;
+}
+
+namespace {
+// The command a document posts to itself to close the windows asked to close.
+constexpr UINT kCloseViewsCommand = 0xE9F0;
+}  // namespace
+
+void CAbstractFormDoc::PostCloseView(const CAbstractFormView* view) {
+    if (!view) return;
+    m_ClosingViews.push_back(view);
+    AfxPostCommand(this, kCloseViewsCommand);
+}
+
+void CAbstractFormDoc::CloseViews() {
+    const auto closing = std::move(m_ClosingViews);
+    m_ClosingViews.clear();
+    for (const CAbstractFormView* view : closing) {
+        for (size_t i = 1; i < m_Frames.size(); ++i) {
+            const auto& views = m_Frames[i]->GetViews();
+            const bool holds = std::any_of(views.begin(), views.end(),
+                                           [view](const auto& v) { return v.get() == view; });
+            if (!holds) continue;
+            CCommandBus::Get().Forget(m_Frames[i].get());
+            m_Frames.erase(m_Frames.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+}
+
 bool CAbstractFormDoc::TabDialogActivate(UINT tabManagerId, UINT dialogId) {
     for (const auto& frame : m_Frames)
         for (const auto& view : frame->GetViews())
@@ -303,6 +339,10 @@ bool CAbstractFormDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
 // Commands and events.
 
 bool CAbstractFormDoc::OnCmdMsg(UINT id, int code) {
+    if (id == kCloseViewsCommand) {
+        CloseViews();
+        return true;
+    }
     bool handled = false;
     const auto route = [&](bool after) {
         for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
@@ -423,6 +463,7 @@ bool CAbstractFormDoc::BrowseRecord() {
     HandlerGuard guard(this, "CAbstractFormDoc::BrowseRecord");
     if (!m_pMaster->FindData(true)) return false;
     m_bHasRecord = true;
+    m_bModified = false;
     m_nFormMode = BROWSE;
     PrepareAuxData();
     UpdateControlStates();

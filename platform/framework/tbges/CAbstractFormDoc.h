@@ -128,6 +128,14 @@ public:
     CAbstractFormView* CreateSlaveView(const CRuntimeClass* viewClass,
                                        const std::string& title = "",
                                        const CRuntimeClass* = nullptr, const std::string& = "");
+    // The views of every window of the document, the master window's first.
+    std::vector<CAbstractFormView*> GetViews() const;
+    // Closes the window that holds `view` once the running handler has ended (a posted
+    // close); the master window is never closed so.
+    void PostCloseView(const CAbstractFormView* view);
+    // Whether code marked the document's data as changed since it was last read or saved.
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    bool IsModified() const { return m_bModified; }
     bool TabDialogActivate(UINT tabManagerId, UINT dialogId);
     bool TabDialogEnable(UINT tabManagerId, UINT dialogId, bool enable = true);
     // Kept for the libraries' calls: the model shows its data live.
@@ -191,6 +199,9 @@ private:
     CClientDocArray m_ClientDocs;
     CUpdateManager m_UpdateManager;
     std::vector<std::unique_ptr<CBaseFrame>> m_Frames;
+    std::vector<const CAbstractFormView*> m_ClosingViews;
+    bool m_bModified = false;
+    void CloseViews();
     std::vector<PendingTab> m_PendingTabs;
     std::vector<PendingButton> m_PendingButtons;
     std::unique_ptr<CDocInvocationInfo> m_pInvocation;

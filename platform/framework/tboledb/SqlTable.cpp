@@ -93,6 +93,32 @@ void SqlTable::SetFilter(const std::string& condition) {
     AddFilter(condition);
 }
 
+void SqlTable::AddOrBranch() {
+    const size_t start = m_BranchStarts.empty() ? 0 : m_BranchStarts.back();
+    if (m_Filters.size() == start)
+        throw SqlException("an alternative of the filter on " + m_pRecord->GetTableName() +
+                           " has no condition");
+    m_BranchStarts.push_back(m_Filters.size());
+    Changed();
+}
+
+std::string SqlTable::WhereSql() const {
+    if (m_Filters.empty()) return "";
+    if (m_BranchStarts.empty()) return " WHERE " + Join(m_Filters, " AND ");
+    if (m_BranchStarts.back() == m_Filters.size())
+        throw SqlException("an alternative of the filter on " + m_pRecord->GetTableName() +
+                           " has no condition");
+    std::vector<std::string> branches;
+    size_t begin = 0;
+    for (size_t i = 0; i <= m_BranchStarts.size(); ++i) {
+        const size_t end = i < m_BranchStarts.size() ? m_BranchStarts[i] : m_Filters.size();
+        const std::vector<std::string> branch(m_Filters.begin() + begin, m_Filters.begin() + end);
+        branches.push_back("(" + Join(branch, " AND ") + ")");
+        begin = end;
+    }
+    return " WHERE " + Join(branches, " OR ");
+}
+
 void SqlTable::AddParam(const std::string& name, const DataObj& prototype, int) {
     m_Params.push_back({name, prototype.GetDbValue()});
 }
@@ -150,6 +176,7 @@ void SqlTable::ClearQuery() {
     m_pJoined = nullptr;
     m_Select.clear();
     m_Filters.clear();
+    m_BranchStarts.clear();
     m_Params.clear();
     m_Sorts.clear();
     m_GroupBy.clear();
@@ -175,7 +202,7 @@ std::string SqlTable::GetSelectSql() {
     for (const auto& s : m_Select) columns.push_back(s.expression);
     std::string sql = "SELECT " + Join(columns, ", ") + " FROM " + QuotedTable(*m_pRecord);
     if (m_pJoined) sql += ", " + QuotedTable(*m_pJoined);
-    if (!m_Filters.empty()) sql += " WHERE " + Join(m_Filters, " AND ");
+    sql += WhereSql();
     if (!m_GroupBy.empty()) sql += " GROUP BY " + Join(m_GroupBy, ", ");
     if (!m_Sorts.empty())
         sql += " ORDER BY " + Join(m_Sorts, ", ");

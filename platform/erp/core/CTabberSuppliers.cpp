@@ -1,0 +1,7 @@
+#include "erp/core/CTabberSuppliers.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CTabberSuppliers, CTabManager)
+
+}  // namespace erp

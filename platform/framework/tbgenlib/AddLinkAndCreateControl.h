@@ -1,0 +1,33 @@
+#pragma once
+// A control that a library creates on a host form at run time, beside the form's own: linked
+// as AddLink links it. The host places it at `rect` with the window style bits `style`; the
+// model keeps no pixels, only whether the style makes it visible.
+#include <string>
+
+#include "tbgeneric/Types.h"
+#include "tbgenlib/WinDefs.h"
+
+class CParsedCtrl;
+class CParsedForm;
+class CRuntimeClass;
+class DataObj;
+class HotKeyLinkObj;
+class SqlRecord;
+
+// Window style bits the libraries pass.
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+
+// Left, top, right, bottom in the form's coordinates.
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+CParsedCtrl* AddLinkAndCreateControl(CParsedForm& form, const std::string& name, DWORD style,
+                                     const CRect& rect, UINT id, SqlRecord* record, DataObj* obj,
+                                     const CRuntimeClass* controlClass,
+                                     HotKeyLinkObj* hotLink = nullptr);
