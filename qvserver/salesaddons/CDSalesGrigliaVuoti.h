@@ -10,7 +10,9 @@
 #include <string>
 
 #include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/LineColumns.h"
+#include "qvserver/components/SaleDocGridData.h"
 #include "qvserver/salesaddons/CustomerEmptiesStock.h"
 #include "qvserver/salesaddons/SalesCarryOver.h"
 #include "qvserver/salesaddons/SalesDeposits.h"
@@ -40,8 +42,8 @@ namespace hubsaleshooks {
 // Commands the grid answers besides the line controls' value changes.
 constexpr UINT ID_MOV_MAG_CONSEGNA_VUOTI = 28133;
 constexpr UINT ID_MOV_MAG_RESO_VUOTI = 28134;
-constexpr UINT ID_CONTROLLO_PREZZO = 28138;
-constexpr UINT ID_CONTROLLO_DISCOUNT = 28139;
+constexpr UINT ID_CONTROLLO_PREZZO = hubparts::ID_CONTROLLO_PREZZO;
+constexpr UINT ID_CONTROLLO_DISCOUNT = hubparts::ID_CONTROLLO_DISCOUNT;
 constexpr UINT ID_GENERA_RIGHE_VUOTI = 28141;
 constexpr UINT ID_RECALCULATE_ACCISA = 35235;
 constexpr UINT ID_CONTROLLO_SPESE_INCASSO = 42018;
@@ -277,6 +279,7 @@ private:
 
     erp::DSaleDoc* GetSaleDoc() const;
     erp::TSaleDoc* GetHeader() const;
+    hubparts::SaleDocGridData Data() const { return hubparts::SaleDocGridData(GetSaleDoc()); }
     erp::TSaleDocDetail* GetCurrentLine() const;
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line);
     bool IsEditMode() const;

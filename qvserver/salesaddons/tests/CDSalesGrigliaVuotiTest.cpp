@@ -5,7 +5,6 @@
 #include "SalesGridFixture.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
-#include "erp/items/TItemsGoodsData.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -13,7 +12,6 @@
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/MessageBoxScript.h"
-#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 namespace {
 
@@ -358,14 +356,7 @@ class ExciseTest : public CDSalesGrigliaVuotiTest {
 protected:
     void SetUp() override {
         CDSalesGrigliaVuotiTest::SetUp();
-        cratestables::TAccisaArticolo excise;
-        excise.Item = "BEER";
-        excise.IsInlandDuty = true;
-        excise.InlandDutyAmount = 0.30;
-        excise.MarkState = 0.05;
-        excise.Conai = 0.02;
-        excise.Transport = 0.01;
-        Insert(excise);
+        emptiestest::Excise("BEER");
     }
 };
 
@@ -438,10 +429,7 @@ TEST_F(CDSalesGrigliaVuotiTest, OpeningAMissingEntryWarnsAndOpensNothing) {
 
 TEST_F(CDSalesGrigliaVuotiTest, ALotManagedLineKeepsItsLotUnlessItIsTheLastLine) {
     SetParameter("PacksUoMMoviment", "1");
-    erp::TItemsGoodsData goods;
-    goods.Item = "BEER";
-    goods.LotManaged = true;
-    Insert(goods);
+    emptiestest::LotManaged("BEER");
     NewDocument({{"BEER", "CT", 2}, {"BEER", "CT", 3}}, kDeliveryNotes, "Default");
     LineAt(0)->Lot = "L1";
     LineAt(1)->Lot = "L2";

@@ -1,25 +1,18 @@
 #include "qvserver/components/tests/testgrid/CDTestSalesGrigliaVuoti.h"
 
-#include "erp/core/HostEnums.h"
-#include "erp/core/TCustSuppBranches.h"
-#include "erp/core/TRCustSuppBranches.h"
-#include "erp/items/TItemsComparableUoM.h"
-#include "erp/items/TRItemsComparableUoM.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
-#include "erp/sales/TRSaleDocShipping.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
-#include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridLineKind.h"
+#include "qvserver/components/SaleDocGridData.h"
 #include "qvserver/components/tests/testgrid/CMovimentiVuotiUpdateMng.h"
-#include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
-#include "qvserver/dbl/TRDistinteVuoti.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
-#include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDocInvocationInfo.h"
 #include "tbges/CTBContext.h"
@@ -44,53 +37,37 @@ erp::TSaleDoc* CDTestSalesGrigliaVuoti::GetHeader() const {
     return document ? document->GetHeader() : nullptr;
 }
 
+SaleDocGridData CDTestSalesGrigliaVuoti::Data() const {
+    return SaleDocGridData(GetSaleDoc());
+}
+
 DataStr CDTestSalesGrigliaVuoti::RitornaCustomer() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->CustSupp : DataStr();
+    return Data().Customer();
 }
 
 DataLng CDTestSalesGrigliaVuoti::RitornaDocument_Id() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->SaleDocId : DataLng();
+    return Data().DocumentId();
 }
 
 DataEnum CDTestSalesGrigliaVuoti::RitornaDocType() {
     if (m_DocTypeOverride) return DataEnum(m_DocTypeOverride);
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocumentType : DataEnum();
+    return Data().DocType();
 }
 
 DataDate CDTestSalesGrigliaVuoti::RitornaDocDate() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocumentDate : DataDate();
+    return Data().DocDate();
 }
 
 DataStr CDTestSalesGrigliaVuoti::RitornaDocNumber() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocNo : DataStr();
+    return Data().DocNumber();
 }
 
 DataStr CDTestSalesGrigliaVuoti::RitornaTransporter() {
-    erp::TRSaleDocShipping shipping(m_pServerDocument);
-    if (shipping.FindRecord(RitornaDocument_Id()) != TableReader::FOUND) return {};
-    return shipping.GetRecord()->Carrier;
+    return Data().Transporter();
 }
 
 DataStr CDTestSalesGrigliaVuoti::RitornaStorageVuoti() {
-    const hubtables::TCalicoreDefault* params = GetParameters();
-    if (!params) return {};
-    const erp::DSaleDoc* document = GetSaleDoc();
-    const erp::TSaleDoc* header = GetHeader();
-    const erp::TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
-    if (!params->IsBranchStorage || !header || !shipping || shipping->Branch.IsEmpty())
-        return params->EmptyStorage;
-    erp::TRCustSuppBranches branches(m_pServerDocument);
-    if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
-        TableReader::FOUND)
-        return params->EmptyStorage;
-    const auto* branch = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branches.GetRecord());
-    return branch && !branch->BranchStorage.IsEmpty() ? branch->BranchStorage
-                                                      : params->EmptyStorage;
+    return Data().EmptiesStorage(GetParameters());
 }
 
 bool CDTestSalesGrigliaVuoti::OnAttachData() {
@@ -118,45 +95,6 @@ bool CDTestSalesGrigliaVuoti::OnBeforeOkTransaction() {
 
 // Rebuild.
 
-bool CDTestSalesGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
-    DataStr container = code;
-    if (!NotVuoto(container)) return true;
-    if (!m_pTRDistinte)
-        m_pTRDistinte = std::make_unique<hubtables::TRDistinteVuoti>(m_pServerDocument);
-    return m_pTRDistinte->FindRecord(code) == TableReader::FOUND;
-}
-
-DataStr CDTestSalesGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom) {
-    if (item.IsEmpty() || uom.IsEmpty()) return {};
-    if (!m_pTRComparableUoM)
-        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
-    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return {};
-    const auto* derivate =
-        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pTRComparableUoM->GetRecord());
-    return derivate ? derivate->Empty : DataStr();
-}
-
-void CDTestSalesGrigliaVuoti::IncludiRiga(erp::TSaleDocDetail& line) {
-    const DWORD type = line.LineType;
-    const bool goods = type == erp::enums::SaleLineGoods;
-    if ((!goods && type != erp::enums::SaleLineService) || line.Item.IsEmpty()) return;
-    // A line that delivers a container or a bill itself counts as its container.
-    if (IsContainerOrBill(line.Item)) {
-        IncludiVuoto(line.Item, line.Item, line.Qty, line.ReferenceDocId, line.ReferenceLine);
-    } else if (goods) {
-        const DataStr container = ContainerOfUoM(line.Item, line.UoM);
-        if (!container.IsEmpty())
-            IncludiVuoto(line.Item, container, line.Qty, line.ReferenceDocId, line.ReferenceLine);
-    }
-    const hubtables::TCalicoreDefault* params = GetParameters();
-    if (!goods || !params || !params->PalletManagement) return;
-    const auto* pallets = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(&line);
-    if (!pallets || pallets->Pallet.IsEmpty() || pallets->PalletNo.IsEmpty()) return;
-    const DataStr pallet = ContainerOfUoM(line.Item, pallets->Pallet);
-    if (!pallet.IsEmpty())
-        IncludiVuoto(line.Item, pallet, pallets->PalletNo, line.ReferenceDocId, line.ReferenceLine);
-}
-
 int CDTestSalesGrigliaVuoti::GeneraRigheVuoti() {
     if (!CanDoRigheVuoti(m_bRebuildLocked ? 1 : 0)) return false;
     erp::DSaleDoc* document = GetSaleDoc();
@@ -165,7 +103,10 @@ int CDTestSalesGrigliaVuoti::GeneraRigheVuoti() {
     CancellaRigheVuoti();
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
-        if (line && line->IsStorable()) IncludiRiga(*line);
+        if (!line || !line->IsStorable()) continue;
+        GridLine view = MakeGridLine(*line, line->SaleDocId,
+                                     AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line));
+        IncludiRiga(view, SaleDocLineKind().palletsWithoutContainer);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();
