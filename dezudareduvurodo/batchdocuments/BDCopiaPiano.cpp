@@ -209,10 +209,10 @@ void BDCopiaPiano::CopyLines(const CRuntimeClass* linesClass, const DataStr& sup
     for (table.Query(); !table.IsEOF(); table.MoveNext()) {
         if (!rec->Endingdate.IsEmpty() && rec->Endingdate.Compare(PlanDate) < 0) continue;
         if (firstPending && FindNew(linesClass, supplier, item)) {
-            const std::string text =
-                ItemOf(*rec) ? cwsprintf(warning.c_str(), supplier.GetString().c_str(),
-                                         item.GetString().c_str())
-                             : cwsprintf(warning.c_str(), supplier.GetString().c_str());
+            const std::string text = ItemOf(*rec)
+                                         ? cwsprintf(warning.c_str(), supplier.GetString().c_str(),
+                                                     item.GetString().c_str())
+                                         : cwsprintf(warning.c_str(), supplier.GetString().c_str());
             GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
             continue;
         }

@@ -244,6 +244,7 @@ std::string BDWizardCreaCommPlan::LoadDiscount(Kind kind, const DataStr& item,
     SqlTable& table = *m_LineTables[kind];
     if (table.IsOpen()) table.Close();
     table.Open(false);
+    table.ClearQuery();
     table.SelectAll();
     table.AddFilterParam(rec.Item, "P1");
     table.AddFilterParam(rec.Supplier, "P2");
@@ -492,6 +493,7 @@ void BDWizardCreaCommPlan::AddNewDiscount(Kind kind, const DataStr& item, const 
     SqlTable& table = *m_LineTables[kind];
     if (table.IsOpen()) table.Close();
     table.Open(true);
+    table.ClearQuery();
     table.SelectAll();
     table.AddFilterParam(rec.Item, "P1");
     table.AddFilterParam(rec.Supplier, "P2");

@@ -33,10 +33,10 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
                               {"WizardCreaCommPlan", RUNTIME_CLASS(BDWizardCreaCommPlan),
                                RUNTIME_CLASS(CWizardCreaCommPlanView), "BackGround"},
                               module);
-    RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame),
-                              {"CopiaPiano", RUNTIME_CLASS(BDCopiaPiano),
-                               RUNTIME_CLASS(CCopiaPianoView), "BackGround"},
-                              module);
+    RegisterDocumentTemplates(
+        *this, resourceId, ns, RUNTIME_CLASS(CBatchFrame),
+        {"CopiaPiano", RUNTIME_CLASS(BDCopiaPiano), RUNTIME_CLASS(CCopiaPianoView), "BackGround"},
+        module);
 }
 
 }  // namespace tradebatches

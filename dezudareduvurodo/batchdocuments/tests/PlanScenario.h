@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tboledb/SqlConnection.h"
 #include "testing/CalicoreScenario.h"
 
 class PlanScenario : public CalicoreScenario {
