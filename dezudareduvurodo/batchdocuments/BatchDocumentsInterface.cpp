@@ -3,6 +3,8 @@
 #include "dezudareduvurodo/batchdocuments/BDCopiaPiano.h"
 #include "dezudareduvurodo/batchdocuments/BDWizardCreaCommPlan.h"
 #include "dezudareduvurodo/batchdocuments/CCopiaPianoView.h"
+#include "dezudareduvurodo/batchdocuments/CInitLotsDoc.h"
+#include "dezudareduvurodo/batchdocuments/CInitLotsView.h"
 #include "dezudareduvurodo/batchdocuments/CWizardCreaCommPlanFrame.h"
 #include "dezudareduvurodo/batchdocuments/CWizardCreaCommPlanView.h"
 #include "tbgenlib/CBatchFrame.h"
@@ -25,18 +27,26 @@ namespace {
 const char kThisLibrary = 0;
 }  // namespace
 
-// Each procedure with its window ("Default") and without one ("BackGround").
+// Each procedure with its window ("Default") and without one ("BackGround"), in this order.
 void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) {
     const CTBNamespace ns = library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE);
     const void* module = TbLibraryModule::HandleOf(&kThisLibrary);
-    RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CWizardCreaCommPlanFrame),
-                              {"WizardCreaCommPlan", RUNTIME_CLASS(BDWizardCreaCommPlan),
-                               RUNTIME_CLASS(CWizardCreaCommPlanView), "BackGround"},
-                              module);
-    RegisterDocumentTemplates(
-        *this, resourceId, ns, RUNTIME_CLASS(CBatchFrame),
-        {"CopiaPiano", RUNTIME_CLASS(BDCopiaPiano), RUNTIME_CLASS(CCopiaPianoView), "BackGround"},
-        module);
+    const struct {
+        const CRuntimeClass* frame;
+        DocumentTemplatesDecl document;
+    } procedures[] = {
+        {RUNTIME_CLASS(CWizardCreaCommPlanFrame),
+         {"WizardCreaCommPlan", RUNTIME_CLASS(BDWizardCreaCommPlan),
+          RUNTIME_CLASS(CWizardCreaCommPlanView), "BackGround"}},
+        {RUNTIME_CLASS(CBatchFrame),
+         {"InizializzazioneLotti", RUNTIME_CLASS(CInitLotsDoc), RUNTIME_CLASS(CInitLotsView),
+          "BackGround"}},
+        {RUNTIME_CLASS(CBatchFrame),
+         {"CopiaPiano", RUNTIME_CLASS(BDCopiaPiano), RUNTIME_CLASS(CCopiaPianoView), "BackGround"}},
+    };
+    for (const auto& procedure : procedures)
+        RegisterDocumentTemplates(*this, resourceId, ns, procedure.frame, procedure.document,
+                                  module);
 }
 
 }  // namespace tradebatches

@@ -17,6 +17,7 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -450,7 +451,9 @@ void DocumentRun::PressCommand(const std::string& command) {
         throw HostError("unknown command " + Quoted(command) +
                         ": no toolbar button or push button of that name or id");
     const Mark mark = GetMark();
-    const bool clicked = button->IsEditable() && button->Click();
+    // A push button holds no value: it is pressed when its form takes input.
+    const CParsedForm* form = button->GetParentForm();
+    const bool clicked = form && form->CanEditControls() && button->Click();
     CCommandBus::Get().Pump();
     if (!clicked)
         throw HostError("the button " + Quoted(command) + " cannot be pressed now" +
