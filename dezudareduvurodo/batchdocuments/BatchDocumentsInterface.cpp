@@ -5,6 +5,8 @@
 #include "dezudareduvurodo/batchdocuments/CCopiaPianoView.h"
 #include "dezudareduvurodo/batchdocuments/CInitLotsDoc.h"
 #include "dezudareduvurodo/batchdocuments/CInitLotsView.h"
+#include "dezudareduvurodo/batchdocuments/CModScontoCommDoc.h"
+#include "dezudareduvurodo/batchdocuments/CModScontoCommView.h"
 #include "dezudareduvurodo/batchdocuments/CWizardCreaCommPlanFrame.h"
 #include "dezudareduvurodo/batchdocuments/CWizardCreaCommPlanView.h"
 #include "tbgenlib/CBatchFrame.h"
@@ -41,6 +43,9 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
         {RUNTIME_CLASS(CBatchFrame),
          {"InizializzazioneLotti", RUNTIME_CLASS(CInitLotsDoc), RUNTIME_CLASS(CInitLotsView),
           "BackGround"}},
+        {RUNTIME_CLASS(CBatchFrame),
+         {"ModificaScontoCommerciale", RUNTIME_CLASS(CModScontoCommDoc),
+          RUNTIME_CLASS(CModScontoCommView), "BackGround"}},
         {RUNTIME_CLASS(CBatchFrame),
          {"CopiaPiano", RUNTIME_CLASS(BDCopiaPiano), RUNTIME_CLASS(CCopiaPianoView), "BackGround"}},
     };

@@ -42,4 +42,8 @@ inline constexpr UINT IDC_IL_LOTTO = 43201, IDC_IL_DESCR = 43202, IDC_IL_DEPOSIT
 inline constexpr UINT IDC_IL_COL_SEL = 43206, IDC_IL_COL_ITEM = 43207, IDC_IL_COL_DESCRI = 43208,
                       IDC_IL_COL_QTY = 43209;
 
+// The re-valuation of commercial discounts.
+inline constexpr UINT IDC_MSC_FORNITORE = 43301, IDC_MSC_COMPNAME = 43302, IDC_MSC_DA_DATA = 43303,
+                      IDC_MSC_A_DATA = 43304;
+
 }  // namespace tradebatches

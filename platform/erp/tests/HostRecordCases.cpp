@@ -137,7 +137,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SaleDocId:Lng InstalmentNo:Int DueDate:Date Amount:Mon", "SaleDocId InstalmentNo"},
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
          "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "
-         "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date",
+         "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
+         "UnitValue:Mon LineAmount:Mon",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
