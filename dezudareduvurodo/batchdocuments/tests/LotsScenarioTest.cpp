@@ -55,13 +55,9 @@ protected:
         }
         // The item's costs are kept by the host's valuation, and lots by its purchases; neither
         // has a document in this host.
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.Execute(
-            "INSERT INTO ERP_ItemsFiscalData (FiscalYear, FiscalPeriod, Item, Storage, LastCost, "
+        Sql("INSERT INTO ERP_ItemsFiscalData (FiscalYear, FiscalPeriod, Item, Storage, LastCost, "
             "LastCostNet) VALUES (2026, 3, 'L1', '-', 2.5, 2.0)");
-        company.Execute(
-            "INSERT INTO ERP_Lots (Item, Lot, Description, OnHandQty) VALUES ('A0', 'OLD', "
+        Sql("INSERT INTO ERP_Lots (Item, Lot, Description, OnHandQty) VALUES ('A0', 'OLD', "
             "'vecchio', 4)");
     }
     CalicoreRun Lots(const std::string& json) const { return Run(kLots, json); }
@@ -140,13 +136,7 @@ TEST_F(LotsScenarioTest, ARunRefusedOrNotConfirmedKeepsEveryLot) {
 
 // A write that fails leaves the lots as they were and fails the run.
 TEST_F(LotsScenarioTest, AFailedWriteLeavesTheLotsAsTheyWere) {
-    {
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.ExecuteScript(
-            "CREATE TRIGGER refuse_l2 BEFORE INSERT ON ERP_LotsStoragesQty "
-            "WHEN NEW.Item = 'L2' BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-    }
+    FailInsertsInto("ERP_LotsStoragesQty", "NEW.Item = 'L2'");
     const CalicoreRun run = Lots(R"({"header": {"Lotto": "L", "Deposito": "MAG"},
         "commands": ["GeneraLotti"], "answers": ["yes"]})");
     EXPECT_EQ(run.exitCode, 1);

@@ -35,6 +35,18 @@ protected:
         return Calicore("doc " + ns + " --db " + Db() + " --date " + date + " --json '" +
                         file.string() + "'");
     }
+    // Runs SQL on the company as the host's own tools would (a fault to inject, master data
+    // no document of this host keeps).
+    void Sql(const std::string& script) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.ExecuteScript(script);
+    }
+    // A write of `table` that fails with "disk full" where `when` holds.
+    void FailInsertsInto(const std::string& table, const std::string& when) const {
+        Sql("CREATE TRIGGER fail_" + table + " BEFORE INSERT ON " + table + " WHEN " + when +
+            " BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    }
     void Supplier(const std::string& code) const {
         const CalicoreRun run =
             Doc("ERP.CustomersSuppliers.Documents.Suppliers",

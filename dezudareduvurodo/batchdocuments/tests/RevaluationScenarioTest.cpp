@@ -37,10 +37,7 @@ protected:
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
         // The supplier's own commercial plan is kept on the supplier's plan tab.
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.Execute(
-            "INSERT INTO QV_SuppCommDiscounts (Supplier, FiscalYear, Line, Description, "
+        Sql("INSERT INTO QV_SuppCommDiscounts (Supplier, FiscalYear, Line, Description, "
             "DiscountType, DiscountValue, Startingdate, Endingdate, IsDisabled) VALUES "
             "('S1', 2026, 1, 'fornitore', 459800577, 3, '2026-01-01 00:00:00', "
             "(SELECT Endingdate FROM QV_ItemSuppCommDiscounts LIMIT 1), 0)");
@@ -111,13 +108,7 @@ TEST_F(RevaluationScenarioTest, NoSupplierOrAFailedSaveChangesNothing) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("E' obbligatorio selezionare un fornitore!"));
 
-    {
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.ExecuteScript(
-            "CREATE TRIGGER refuse_2 BEFORE INSERT ON ERP_PurchaseDocDetail "
-            "WHEN NEW.PurchaseDocId = 2 BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-    }
+    FailInsertsInto("ERP_PurchaseDocDetail", "NEW.PurchaseDocId = 2");
     run = Revalue(R"({"Fornitore": "S1"})");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("disk full"));

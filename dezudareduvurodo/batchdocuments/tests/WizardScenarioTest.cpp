@@ -205,19 +205,36 @@ TEST_F(WizardScenarioTest, ARefusedOrFailedFinishLeavesEveryItemsLinesAsTheyWere
     EXPECT_THAT(run.output, HasSubstr("Mancano dati essenziali per il Piano commerciale."));
     EXPECT_EQ(CommLines(), before);
 
-    {
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.ExecuteScript(
-            "CREATE TRIGGER refuse_a2 BEFORE INSERT ON QV_ItemSuppCommDiscounts "
-            "WHEN NEW.Item = 'A2' BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-    }
+    FailInsertsInto("QV_ItemSuppCommDiscounts", "NEW.Item = 'A2'");
     run = Run(kWizard, R"({"pages": [
         {"header": {"Supplier": "S1", "CommDiscount": true}}, {}, {"lines": [{"row": 3, "Sel": false}]},
         {"grid": "WizardCommPlan", "lines": [{"row": 1, "DiscountValue": 20}]}]})");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("disk full"));
     EXPECT_EQ(CommLines(), before);
+}
+
+// Disabled lines are left out of the list's strings, and the rewrite deletes them with the rest.
+TEST_F(WizardScenarioTest, DisabledLinesAreLeftOutOfTheListAndDeletedByTheRewrite) {
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(kBasePlan, R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+    Sql("UPDATE QV_ItemSuppCommDiscounts SET IsDisabled = 1 WHERE Line = 2");
+    const nlohmann::json list = ItemList();
+    ASSERT_EQ(list.size(), 3u) << list;
+    EXPECT_EQ(list[0]["Piano Commerciale"], "%10.500");
+    ASSERT_NO_FATAL_FAILURE(WritePlan("", R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+    EXPECT_EQ(CommLines(), (Rows{{"A1", 2026LL, 1LL, "Base", 10.5, "2026-01-01 00:00:00"}}));
+}
+
+// The toolbar button unticks every row, and ticks them again.
+TEST_F(WizardScenarioTest, TheSelectButtonTicksOrUnticksEveryRow) {
+    const CalicoreRun run = Run(kWizard, R"({"pages": [{"header": {"Supplier": "S1"}}, {}, {}],
+        "commands": ["Seleziona/Deseleziona Articoli"]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto printed = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+    const auto& list = printed["grids"]["AnalisiConfermate"];
+    ASSERT_EQ(list.size(), 3u) << list;
+    for (const auto& row : list) EXPECT_EQ(row["Sel"], false) << row;
 }
 
 }  // namespace
