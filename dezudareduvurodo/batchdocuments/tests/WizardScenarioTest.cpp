@@ -142,6 +142,21 @@ TEST_F(WizardScenarioTest, CopyModeTakesLastYearsDescriptionsWithTheNewDates) {
     EXPECT_EQ(Count("QV_ItemSuppCommDiscounts WHERE FiscalYear = 2025"), 2);
 }
 
+// Last year's plans that differ cannot be copied together.
+TEST_F(WizardScenarioTest, CopyModeRefusesDifferentPlansOfLastYear) {
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(R"({"Descrizione": "a", "DiscountValue": 7, "Startingdate": "2025-01-01"})",
+                  R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})", "2025-06-01"));
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(R"({"Descrizione": "b", "DiscountValue": 8, "Startingdate": "2025-01-01"})",
+                  R"({"row": 1, "Sel": false}, {"row": 3, "Sel": false})", "2025-06-01"));
+    const CalicoreRun run = Run(kWizard, R"({"pages": [
+        {"header": {"Supplier": "S1", "CommDiscount": true, "CopyDiscount": true}}, {}, {}, {}]})");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("Sono stati selezionati Piani commerciali differenti."));
+    EXPECT_EQ(Count("QV_ItemSuppCommDiscounts WHERE FiscalYear = 2026"), 0);
+}
+
 TEST_F(WizardScenarioTest, ThePagesRefuseWhatIsMissing) {
     const struct {
         const char* json;
