@@ -97,20 +97,20 @@ TEST_F(WizardScenarioTest, TheItemListGroupsEqualPlansWithTheirDescriptionsAndDa
     EXPECT_THAT(run.output, HasSubstr("Sono stati selezionati Piani commerciali differenti."));
 }
 
-// A1's plan loaded into the editor and finished as it is: the selected item without plan
-// receives the same lines, with A1's descriptions and dates, and A1 keeps its own.
+// A2's plan loaded into the editor and finished as it is: the items without plan selected with
+// it, A1 before it among them, receive the same lines with A2's descriptions and dates.
 TEST_F(WizardScenarioTest, AnItemWithoutPlanSelectedWithAGroupReceivesItsLines) {
     ASSERT_NO_FATAL_FAILURE(
-        WritePlan(kBasePlan, R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+        WritePlan(kBasePlan, R"({"row": 1, "Sel": false}, {"row": 3, "Sel": false})"));
     const Rows before = CommLines();
-    ASSERT_NO_FATAL_FAILURE(WritePlan("", R"({"row": 2, "Sel": false})"));
+    ASSERT_NO_FATAL_FAILURE(WritePlan("", ""));
     const Rows after = CommLines();
-    ASSERT_EQ(after.size(), 4u);
-    EXPECT_EQ((Rows{after[0], after[1]}), before);
-    EXPECT_EQ(after[2],
-              (std::vector<DbValue>{"A4", 2026LL, 1LL, "Base", 10.5, "2026-01-01 00:00:00"}));
-    EXPECT_EQ(after[3],
-              (std::vector<DbValue>{"A4", 2026LL, 2LL, "Premio", 2.0, "2026-02-01 00:00:00"}));
+    ASSERT_EQ(after.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        std::vector<DbValue> line = after[i];
+        line[0] = "A2";
+        EXPECT_EQ(line, before[i % 2]) << i;
+    }
 }
 
 // Last year's plan copied: the descriptions stay, the dates are those of page 1; the items
