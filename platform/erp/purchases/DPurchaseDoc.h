@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "erp/purchases/ADMPurchaseDocObj.h"
-#include "tbgenlib/CMasterFormView.h"
+#include "tbgenlib/WinDefs.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -50,32 +50,6 @@ protected:
 
 private:
     HKLCustSupp* m_pSupplierLink = nullptr;
-};
-
-class DBillOfLading : public DPurchaseDoc {
-    DECLARE_DYNCREATE(DBillOfLading)
-public:
-    DWORD GetDocumentType() const override;
-};
-
-class DPurchaseInvoice : public DPurchaseDoc {
-    DECLARE_DYNCREATE(DPurchaseInvoice)
-public:
-    DWORD GetDocumentType() const override;
-};
-
-class DCreditNotes : public DPurchaseDoc {
-    DECLARE_DYNCREATE(DCreditNotes)
-public:
-    DWORD GetDocumentType() const override;
-};
-
-// The window of a purchase document: its header and the lines grid.
-class CPurchaseDocView : public CMasterFormView {
-    DECLARE_DYNCREATE(CPurchaseDocView)
-public:
-    CPurchaseDocView();
-    void BuildDataControlLinks() override;
 };
 
 }  // namespace erp

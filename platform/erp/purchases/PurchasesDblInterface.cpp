@@ -1,7 +1,10 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
-#include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/CPurchaseDocView.h"
+#include "erp/purchases/DBillOfLading.h"
+#include "erp/purchases/DCreditNotes.h"
+#include "erp/purchases/DPurchaseInvoice.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
