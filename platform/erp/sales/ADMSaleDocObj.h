@@ -7,6 +7,7 @@
 
 #include "tbges/ADMObj.h"
 
+class DataLng;
 class DataObj;
 class HotKeyLink;
 
@@ -54,6 +55,12 @@ public:
     virtual void SetAutomaticNumbering(bool automatic) = 0;
     // The shipping's branch changed: the document reacts as to the user's edit of it.
     virtual void DoDocShipToChanged(DataObj* = nullptr) {}
+
+    // The document to browse: the id of a stored document, which BrowseRecord then shows.
+    void SetSaleDocId(const DataLng& saleDocId);
+    // Shows the stored document whose id the header holds, in browse mode (the arguments are
+    // the host's presentation flags, with no effect here). False when there is none.
+    bool BrowseRecord(bool, int);
 
     // The ticks of the save's operations chosen by a caller that drives the document, by
     // position: 1 issue ("Emissione"), 3 goods posting, 4 printing (the stand-in prints

@@ -68,8 +68,8 @@ struct LineColumnIds {
     UINT line, lineType, item, description, uom, qty, unitValue, discount, netPrice, amount, packs,
         packsUoM;
 };
-// The twins on the line's detail form, and the line's sale type (enumeration 56), a column
-// the lines do not have yet: grid column, then detail form.
+// The twins on the line's detail form, and the line's sale type (enumeration 56): grid
+// column (sales documents only; orders and quotations have no such column), then detail form.
 struct LineDetailIds {
     UINT item, uom, qty, packs, packsUoM, unitValue, discount, saleType, saleTypeDetail;
 };

@@ -44,6 +44,7 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "GrossVolume", GrossVolume);
     BindDataObj(index++, "CorrectionQty", CorrectionQty);
     BindDataObj(index++, "SerialNo", SerialNo);
+    BindDataObj(index++, "SaleType", SaleType);
     EndBindData(index);
 }
 

@@ -55,6 +55,9 @@ public:
     DataQty CorrectionQty;
     // The serial number of the good the line sells or takes back.
     DataStr SerialNo;
+    // The kind of sale of the line (enumeration 56): a plain sale (4) unless the line gives
+    // its goods away or as a discount in goods (0, 1, 3).
+    DataEnum SaleType{enums::SaleTypeSale};
 };
 
 }  // namespace erp

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "erp/core/TAccountingTemplates.h"
 #include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
@@ -10,6 +11,7 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
+#include "erp/core/TPaymentTerms.h"
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
@@ -119,7 +121,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
          "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
-         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str",
+         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str SaleType:Enum=3670020",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
@@ -166,6 +168,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Account:Code Description:Str AccountType:Enum=3080192 Disabled:Bool", "Account"},
         {RUNTIME_CLASS(TCompany), kCore, "CompanyName:Str VATNumber:Str FiscalCode:Str",
          "CompanyName"},
+        {RUNTIME_CLASS(TPaymentTerms), kCore, "Payment:Code Description:Str", "Payment"},
+        {RUNTIME_CLASS(TAccountingTemplates), kCore, "Template:Code Description:Str", "Template"},
         {RUNTIME_CLASS(TItemsFiscalData), kItems,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
          "OpeningQty:Qty OpeningValue:Mon",
