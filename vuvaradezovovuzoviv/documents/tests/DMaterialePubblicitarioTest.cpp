@@ -6,6 +6,8 @@
 #include <string>
 
 #include "erp/items/TItem.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -19,6 +21,7 @@
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialDetail.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialHead.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
+#include "vuvaradezovovuzoviv/documents/DMaterialePubblicitario.h"
 
 namespace {
 
@@ -161,6 +164,36 @@ TEST_F(DMaterialePubblicitarioTest, MovementsSavedInALoopGetDistinctIdsAndAPrese
     m_pAdm->GetHeader()->Customer = "";
     m_pAdm->AddaLine();
     EXPECT_FALSE(m_pAdm->ADMSaveDocument());
+}
+
+// The reference document opens on the movement's sales document, by type; a type the host
+// has no document for is its command manager's clear error, never a crash.
+TEST_F(DMaterialePubblicitarioTest, TheReferenceButtonOpensTheSalesDocumentOfItsType) {
+    ASSERT_NO_FATAL_FAILURE(New());
+    auto* movement = dynamic_cast<pactforms::DMaterialePubblicitario*>(m_pAdm->GetDocument());
+    ASSERT_NE(movement, nullptr);
+    const auto opened = [] {
+        std::vector<std::string> classes;
+        for (const auto& document : AfxGetTbCmdManager()->GetOpenDocuments())
+            classes.push_back(document->GetRuntimeClass()->m_lpszClassName);
+        return classes;
+    };
+    const std::vector<std::string> before = opened();
+    movement->OnOpenReferredDocument();
+    EXPECT_EQ(opened(), before) << "no sales document referred to";
+    m_pAdm->GetHeader()->Document_Id = 41;
+    m_pAdm->GetHeader()->DocType = DataEnum(52, 7);
+    movement->OnOpenReferredDocument();
+    EXPECT_EQ(opened(), before);
+    m_pAdm->GetHeader()->DocType = DataEnum(52, 4);
+    movement->OnOpenReferredDocument();
+    std::vector<std::string> after = before;
+    after.push_back("DCreditNote");
+    EXPECT_EQ(opened(), after);
+    auto* note =
+        dynamic_cast<erp::DSaleDoc*>(AfxGetTbCmdManager()->GetOpenDocuments().back().get());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(static_cast<std::int32_t>(note->GetHeader()->SaleDocId), 41);
 }
 
 }  // namespace

@@ -160,6 +160,20 @@ TEST_F(CalicoreAgreementsScenarioTest, AnUntickedSaveMakesNoMovementUntilAnEditT
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count("QV_AdvMaterial"), 1);
     EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}, {2LL, kInvoice, "2", 0LL, 0LL}}));
+
+    // A consuming item given away makes the movement alone; an accruing one dated before its
+    // category does not.
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "GADGET", "Qty": 3, "SaleType": 3670017}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001",
+                                         "ERP_SaleDoc_DocumentDate": "2025-12-01"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT d.Document_Id, d.Item, d.Matured FROM QV_AdvMaterialDetail d "
+                    "ORDER BY d.Document_Id"),
+              (Rows{{1LL, "FRIGO", 30.0}, {3LL, "GADGET", -12.0}}));
+    EXPECT_EQ(Query("SELECT IsExecuted FROM QV_AdvDocument WHERE Document_Id = 4"), (Rows{{0LL}}));
 }
 
 TEST_F(CalicoreAgreementsScenarioTest, AFailedMovementIsSaidAndARefusedSaleStoresNothing) {
