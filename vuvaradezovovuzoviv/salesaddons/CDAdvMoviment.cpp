@@ -4,13 +4,11 @@
 #include <string>
 
 #include "erp/core/HostEnums.h"
-#include "erp/sales/CCurrencyManager.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
-#include "erp/sales/TSaleDocSummary.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CMessageBoxService.h"
@@ -29,6 +27,7 @@
 #include "vuvaradezovovuzoviv/dbl/TRAdvMaterialIdDoc.h"
 #include "vuvaradezovovuzoviv/dbl/TUAdvDocument.h"
 #include "vuvaradezovovuzoviv/dbl/TUBudgetControlByID.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
 #include "vuvaradezovovuzoviv/salesaddons/DBTAdvMoviment.h"
 #include "vuvaradezovovuzoviv/salesaddons/PactSalesHooksIds.h"
 #include "vuvaradezovovuzoviv/salesaddons/UpdateMngAdvertising.h"
@@ -152,23 +151,13 @@ ADMAdvMovimentObj* CDAdvMoviment::RunMovement() const {
 }
 
 void CDAdvMoviment::AddAdvMaterialHead(ADMAdvMovimentObj* adm) const {
-    TAdvMaterialHead* movement = adm->GetHeader();
-    const TSaleDoc& header = *m_pMasterDoc->GetHeader();
-    const erp::TSaleDocSummary& summary = *m_pMasterDoc->GetSummary();
-    movement->Customer = header.CustSupp;
-    movement->DocNo = header.DocNo;
-    movement->DocType = header.DocumentType;
-    movement->DocDate = header.DocumentDate;
-    movement->Document_Id = header.SaleDocId;
-    movement->Salesperson = header.Salesperson;
-    movement->TotPayableAmount = summary.PayableAmount;
-    movement->TotTaxableAmount = summary.TaxableAmount;
+    pactforms::FillAdvHead(*adm->GetHeader(), *m_pMasterDoc->GetHeader(),
+                           *m_pMasterDoc->GetSummary());
 }
 
 void CDAdvMoviment::AddAdvMaterialDetail(ADMAdvMovimentObj* adm) const {
     const TSaleDoc& header = *m_pMasterDoc->GetHeader();
     const erp::DBTSaleDocDetail* lines = m_pMasterDoc->GetLinesDBT();
-    const bool creditNote = header.DocumentType == DataEnum(erp::enums::SaleDocCreditNote);
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
         TSaleDocDetail* line = lines->GetDetail(i);
         if (!line || m_pHKLItems->FindRecord(&line->Item) != TableReader::FOUND) continue;
@@ -176,33 +165,8 @@ void CDAdvMoviment::AddAdvMaterialDetail(ADMAdvMovimentObj* adm) const {
         if (!item.IsIncreaseCredit && !item.IsDiminishCredit) continue;
         TAdvMaterialDetail* movement = adm->AddaLine();
         if (!movement) return;
-        movement->Item = line->Item;
-        if (item.IsDiminishCredit) movement->AdvStatus = DataEnum(pacttables::kAdvStatusConsumes);
-        if (item.IsIncreaseCredit) movement->AdvStatus = DataEnum(pacttables::kAdvStatusAccrues);
-        movement->Customer = line->Customer;
-        movement->DocType = line->DocumentType;
-        // A sales line has no date of its own: the document's stands for it.
-        movement->DocDate = header.DocumentDate;
-        movement->DocNo = header.DocNo;
-        movement->Qty = line->Qty;
-        movement->UoM = line->UoM;
-        movement->TotDocument = line->TotalAmount;
+        pactforms::FillAdvLine(*adm, *movement, *line, item, header);
         movement->ModifyAddOnFieldsValue(*line);
-        const bool consumes = movement->AdvStatus == DataEnum(pacttables::kAdvStatusConsumes);
-        if (consumes) {
-            movement->Matured = -static_cast<double>(line->TaxableAmount);
-            if (line->SaleType == DataEnum(erp::enums::SaleTypeDiscountInGoods)) {
-                const double qty = line->Qty.IsEmpty() ? 1.0 : static_cast<double>(line->Qty);
-                movement->Matured = -erp::CCurrencyManager::RoundBaseCurrency(
-                    static_cast<double>(line->UnitValue) * qty);
-            }
-        } else {
-            adm->DoImpostaMaturato(movement);
-        }
-        if (creditNote) {
-            if (!consumes) movement->Matured = -static_cast<double>(movement->Matured);
-            movement->AdvStatus = DataEnum(pacttables::kAdvStatusConsumes);
-        }
     }
 }
 
