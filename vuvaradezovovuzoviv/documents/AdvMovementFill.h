@@ -27,7 +27,7 @@ TB_EXPORT void FillAdvHead(pacttables::TAdvMaterialHead& movement, const erp::TS
 // unclassified, with no credit.
 TB_EXPORT void FillAdvLine(pactparts::ADMAdvMovimentObj& adm,
                            pacttables::TAdvMaterialDetail& movement,
-                           const erp::TSaleDocDetail& line, const pacttables::TAdvertisingItems& item,
-                           const erp::TSaleDoc& header);
+                           const erp::TSaleDocDetail& line,
+                           const pacttables::TAdvertisingItems& item, const erp::TSaleDoc& header);
 
 }  // namespace pactforms

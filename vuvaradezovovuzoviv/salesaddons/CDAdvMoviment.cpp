@@ -28,6 +28,7 @@
 #include "vuvaradezovovuzoviv/dbl/TUAdvDocument.h"
 #include "vuvaradezovovuzoviv/dbl/TUBudgetControlByID.h"
 #include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementRun.h"
 #include "vuvaradezovovuzoviv/salesaddons/DBTAdvMoviment.h"
 #include "vuvaradezovovuzoviv/salesaddons/PactSalesHooksIds.h"
 #include "vuvaradezovovuzoviv/salesaddons/UpdateMngAdvertising.h"
@@ -52,22 +53,6 @@ constexpr const char* kNotUpdated =
     "Il movimento del materiale pubblicitario non è stato aggiornato correttamente";
 constexpr const char* kNotDeleted =
     "Il movimento del materiale pubblicitario non è stato cancellato correttamente";
-
-// The movement document run for one step, closed when the step ends however it ends.
-class MovementRun {
-public:
-    explicit MovementRun(ADMAdvMovimentObj* adm) : m_pAdm(adm) {}
-    ~MovementRun() {
-        if (m_pAdm) AfxGetTbCmdManager()->CloseADMDocument(m_pAdm);
-    }
-    MovementRun(const MovementRun&) = delete;
-    MovementRun& operator=(const MovementRun&) = delete;
-    ADMAdvMovimentObj* operator->() const { return m_pAdm; }
-    ADMAdvMovimentObj* Get() const { return m_pAdm; }
-
-private:
-    ADMAdvMovimentObj* m_pAdm;
-};
 
 bool IsSaleTypeOf(const TSaleDocDetail& line, std::initializer_list<DWORD> types) {
     for (const DWORD type : types)
@@ -143,13 +128,6 @@ bool CDAdvMoviment::IsAdvertising() const {
 
 // The movement.
 
-ADMAdvMovimentObj* CDAdvMoviment::RunMovement() const {
-    auto* adm = dynamic_cast<ADMAdvMovimentObj*>(AfxGetTbCmdManager()->RunADMDocument(
-        ADMAdvMovimentObj::admADMAdvMovimentObj, "BackGround", kMovementNamespace, m_pMasterDoc));
-    if (adm && adm->GetDocument()) adm->GetDocument()->SetInUnattendedMode(true);
-    return adm;
-}
-
 void CDAdvMoviment::AddAdvMaterialHead(ADMAdvMovimentObj* adm) const {
     pactforms::FillAdvHead(*adm->GetHeader(), *m_pMasterDoc->GetHeader(),
                            *m_pMasterDoc->GetSummary());
@@ -197,7 +175,7 @@ bool CDAdvMoviment::SaveMovement(ADMAdvMovimentObj* adm) {
 }
 
 bool CDAdvMoviment::PostAdvMaterial() {
-    const MovementRun adm(RunMovement());
+    const pactforms::AdvMovementRun adm(m_pMasterDoc);
     if (!adm.Get()) return false;
     pacttables::TRAdvMaterialIdDoc movements(m_pMasterDoc);
     // A document has one movement: one made meanwhile stays as it is.
@@ -214,7 +192,7 @@ bool CDAdvMoviment::UpdateAdvMaterial() {
     if (movements.FindRecord(m_pMasterDoc->GetHeader()->SaleDocId) != TableReader::FOUND)
         return PostAdvMaterial();
     const DataLng materialId = movements.GetRecord()->Material_Id;
-    const MovementRun adm(RunMovement());
+    const pactforms::AdvMovementRun adm(m_pMasterDoc);
     if (!adm.Get()) return false;
     adm->GetHeader()->Material_Id = materialId;
     if (!adm->ADMEditDocument()) return false;
@@ -230,7 +208,7 @@ bool CDAdvMoviment::DeleteAdvMaterial() {
     pacttables::TRAdvMaterialIdDoc movements(m_pMasterDoc);
     if (movements.FindRecord(header.SaleDocId) != TableReader::FOUND) return true;
     const DataLng materialId = movements.GetRecord()->Material_Id;
-    const MovementRun adm(RunMovement());
+    const pactforms::AdvMovementRun adm(m_pMasterDoc);
     if (!adm.Get()) return false;
     adm->GetHeader()->Material_Id = materialId;
     pacttables::TUAdvDocument link(m_pMasterDoc);

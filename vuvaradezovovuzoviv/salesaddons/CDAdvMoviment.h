@@ -54,7 +54,6 @@ public:
 private:
     using Step = bool (UpdateMngAdvertising::*)();
     bool RunExtra(Step step, const char* failure, bool deleting);
-    pactparts::ADMAdvMovimentObj* RunMovement() const;
     bool SaveMovement(pactparts::ADMAdvMovimentObj* adm);
     void AddAdvMaterialHead(pactparts::ADMAdvMovimentObj* adm) const;
     void AddAdvMaterialDetail(pactparts::ADMAdvMovimentObj* adm) const;
