@@ -4,7 +4,9 @@
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
+#include "vuvaradezovovuzoviv/batchdocuments/BDEndYearBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BDGeneraMovimentiPubblicita.h"
+#include "vuvaradezovovuzoviv/batchdocuments/CEndYearBudgetView.h"
 #include "vuvaradezovovuzoviv/batchdocuments/CGeneraMovimentiPubblicitaView.h"
 
 namespace pactbatches {
@@ -25,11 +27,16 @@ const char kThisLibrary = 0;
 void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) {
     const CTBNamespace ns = library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE);
     const void* module = TbLibraryModule::HandleOf(&kThisLibrary);
-    RegisterDocumentTemplates(
-        *this, resourceId, ns, RUNTIME_CLASS(CBatchFrame),
+    // With their window ("Default"), and without one.
+    const DocumentTemplatesDecl documents[] = {
         {"GeneraMovimentiPubblicita", RUNTIME_CLASS(BDGeneraMovimentiPubblicita),
          RUNTIME_CLASS(CGeneraMovimentiPubblicitaView), "Unattended"},
-        module);
+        {"EndYearBudget", RUNTIME_CLASS(BDEndYearBudget), RUNTIME_CLASS(CEndYearBudgetView),
+         "BackGround"},
+    };
+    for (const DocumentTemplatesDecl& document : documents)
+        RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame), document,
+                                  module);
 }
 
 }  // namespace pactbatches

@@ -28,7 +28,7 @@ void TAdvMaterialDetail::BindRecord() {
     BindDataObj(i++, "AdvStatus", AdvStatus);
     BindDataObj(i++, "UoM", UoM);
     BindDataObj(i++, "Item", Item);
-    BindLocalDataObj(i++, "Description", l_Description, 128);
+    BindLocalDataObj(i++, "l_Description", l_Description, 128);
     EndBindData(i);
 }
 

@@ -50,6 +50,10 @@ void DItemsView::BuildDataControlLinks() {
             RUNTIME_CLASS(CBoolButton));
     AddLink(items_ids::IDC_IS_GOOD, "ERP_Item_IsGood", item, &item->IsGood,
             RUNTIME_CLASS(CBoolButton));
+    AddLink(items_ids::IDC_COMMODITY_CTG, "ERP_Item_CommodityCtg", item, &item->CommodityCtg,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_PRODUCER, "ERP_Item_Producer", item, &item->Producer,
+            RUNTIME_CLASS(CStrEdit));
     AddTabManager(items_ids::IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
 }
 

@@ -8,6 +8,8 @@ TItem::TItem(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false)
     Item.SetUpperCase();
     BaseUoM.SetUpperCase();
     TaxCode.SetUpperCase();
+    CommodityCtg.SetUpperCase();
+    Producer.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -21,6 +23,8 @@ void TItem::BindRecord() {
     BindDataObj(index++, "Disabled", Disabled);
     BindDataObj(index++, "IsGood", IsGood);
     BindDataObj(index++, "TaxCode", TaxCode);
+    BindDataObj(index++, "CommodityCtg", CommodityCtg);
+    BindDataObj(index++, "Producer", Producer);
     EndBindData(index);
 }
 

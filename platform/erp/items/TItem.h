@@ -25,6 +25,9 @@ public:
     DataBool IsGood{true};
     // The tax code its sales are charged with (TTaxCodes).
     DataStr TaxCode;
+    // The item's commodity category and producer, by which sales are grouped.
+    DataStr CommodityCtg;
+    DataStr Producer;
 };
 
 }  // namespace erp

@@ -159,6 +159,8 @@ void CSaleDocBodyEditRows::Customize() {
               RUNTIME_CLASS(CStrEdit));
     AddColumn("SaleType", "Sale type", 0, ids::SaleDocLineDetail.saleType, &line->SaleType,
               RUNTIME_CLASS(CEnumCombo));
+    AddColumn("FinalDiscountShare", "Final discount share", 0, ids::SaleLineFinalDiscountShare,
+              &line->FinalDiscountShare, RUNTIME_CLASS(CMoneyEdit));
 }
 
 }  // namespace erp

@@ -44,6 +44,8 @@ inline constexpr UINT SaleLineLot = 16063;
 inline constexpr UINT SaleLineReferenceDocId = 16408;
 inline constexpr UINT SaleLineReferenceLine = 16409;
 inline constexpr UINT SaleLineSerialNo = 16414;
+// The line's share of the final discount (the stand-in's own id).
+inline constexpr UINT SaleLineFinalDiscountShare = 16415;
 // Shipping and totals tabs.
 inline constexpr UINT SaleDocBranch = 16430;
 // The command the document sends itself (and its client documents) when the user changes the

@@ -45,6 +45,7 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "CorrectionQty", CorrectionQty);
     BindDataObj(index++, "SerialNo", SerialNo);
     BindDataObj(index++, "SaleType", SaleType);
+    BindDataObj(index++, "FinalDiscountShare", FinalDiscountShare);
     EndBindData(index);
 }
 

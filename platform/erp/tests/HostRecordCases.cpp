@@ -67,7 +67,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TItem), kItems,
          "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
-         "TaxCode:Code",
+         "TaxCode:Code CommodityCtg:Code Producer:Code",
          "Item"},
         {RUNTIME_CLASS(TTaxCodes), kItems, "TaxCode:Code Description:Str Percentage:Perc",
          "TaxCode"},
@@ -121,7 +121,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
          "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
-         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str SaleType:Enum=3670020",
+         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str SaleType:Enum=3670020 "
+         "FinalDiscountShare:Mon",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
