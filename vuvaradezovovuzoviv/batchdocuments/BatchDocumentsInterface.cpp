@@ -4,8 +4,10 @@
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
+#include "vuvaradezovovuzoviv/batchdocuments/BDCopiaBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BDEndYearBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BDGeneraMovimentiPubblicita.h"
+#include "vuvaradezovovuzoviv/batchdocuments/CCopiaBudgetView.h"
 #include "vuvaradezovovuzoviv/batchdocuments/CEndYearBudgetView.h"
 #include "vuvaradezovovuzoviv/batchdocuments/CGeneraMovimentiPubblicitaView.h"
 
@@ -32,6 +34,8 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
         {"GeneraMovimentiPubblicita", RUNTIME_CLASS(BDGeneraMovimentiPubblicita),
          RUNTIME_CLASS(CGeneraMovimentiPubblicitaView), "Unattended"},
         {"EndYearBudget", RUNTIME_CLASS(BDEndYearBudget), RUNTIME_CLASS(CEndYearBudgetView),
+         "BackGround"},
+        {"CopiaBudget", RUNTIME_CLASS(BDCopiaBudget), RUNTIME_CLASS(CCopiaBudgetView),
          "BackGround"},
     };
     for (const DocumentTemplatesDecl& document : documents)

@@ -68,3 +68,34 @@ inline constexpr UINT IDC_BL_CONCESSIONE = 41059;
 inline constexpr UINT IDC_BL_ARTICOLO = 41060;
 
 }  // namespace pactbatches
+
+namespace pactbatches {
+
+// The budget copy.
+inline constexpr UINT IDD_COPIA_BUDGET = 28100;
+inline constexpr UINT ID_COPIA_SELEZIONA_DESELEZIONA = 28101;
+inline constexpr UINT IDC_COPIA_BUDGET = 41000;
+inline constexpr UINT IDC_COPIA_LIST = 41001;
+inline constexpr UINT IDC_COPIA_ALL_CUSTOMER = 41002;
+inline constexpr UINT IDC_COPIA_CUSTOMER_SEL = 41003;
+inline constexpr UINT IDC_COPIA_AGENTE_SEL = 41004;
+inline constexpr UINT IDC_COPIA_FROM_SUPP = 41005;
+inline constexpr UINT IDC_COPIA_OLD_YEAR = 41006;
+inline constexpr UINT IDC_COPIA_NEW_YEAR = 41007;
+inline constexpr UINT IDC_COPIA_FROM_SUPP_NAME = 41008;
+inline constexpr UINT IDC_COPIA_TO_SUPP = 41009;
+inline constexpr UINT IDC_COPIA_TO_SUPP_NAME = 41010;
+inline constexpr UINT IDC_COPIA_FROM_AGENTE = 41011;
+inline constexpr UINT IDC_COPIA_FROM_AGENTE_NAME = 41012;
+inline constexpr UINT IDC_COPIA_TO_AGENTE = 41013;
+inline constexpr UINT IDC_COPIA_TO_AGENTE_NAME = 41014;
+inline constexpr UINT IDC_COPIA_ALL_AGENTE = 41015;
+inline constexpr UINT IDC_COPIA_FROM_CATEGORIA = 41016;
+inline constexpr UINT IDC_COPIA_TO_CATEGORIA = 41018;
+inline constexpr UINT IDC_COPIA_CATEGORIA_SEL = 41020;
+inline constexpr UINT IDC_COPIA_ALL_CATEGORIA = 41021;
+inline constexpr UINT IDC_COPIA_COL_SEL = 41022;
+inline constexpr UINT IDC_COPIA_COL_CLIENTE = 41023;
+inline constexpr UINT IDC_COPIA_COL_COMPNAME = 41024;
+
+}  // namespace pactbatches
