@@ -179,5 +179,27 @@ TEST_F(EndYearBudgetScenarioTest, ConcessionsAndZeroSumsGetNoCreditNote) {
     EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
 }
 
+// The value counted: less the lines' share of the final discount when asked; the net value of
+// goods only where excise is managed.
+TEST_F(EndYearBudgetScenarioTest, TheValueCountedFollowsTheOptions) {
+    Query("INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, "
+          "BudgetType, HigherQuota, DiscountFormula, Discount1) VALUES (1, 2026, 'C001', " +
+          std::to_string(kAll) + ", " + std::to_string(kOnValue) + ", 2000, '1', 1)");
+    ASSERT_NO_FATAL_FAILURE(Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 2500,
+        "UnitValue": 1, "FinalDiscountShare": 600}])"));
+    ProgramRun run = Run(kBudgetNs, R"json({"pages": [{"header": {"year": 2026,
+        "ScontoFinale)": true}}, {}, {}]})json",
+                         "2026-12-31");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Listed(), Rows{}) << "1900 misses 2000";
+    run = Wizard("{}", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Listed(), (Rows{{"C001", 2000.0, 2500.0, 2500.0, 25.0}}));
+
+    run = Run(kBudgetNs, R"({"pages": [{"header": {"NoAccisa": true}}]})", "2026-12-31");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("cannot be changed"));
+}
+
 }  // namespace
 }  // namespace pactbatchtests
