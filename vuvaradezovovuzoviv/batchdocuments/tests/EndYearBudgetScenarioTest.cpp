@@ -182,9 +182,10 @@ TEST_F(EndYearBudgetScenarioTest, ConcessionsAndZeroSumsGetNoCreditNote) {
 // The value counted: less the lines' share of the final discount when asked; the net value of
 // goods only where excise is managed.
 TEST_F(EndYearBudgetScenarioTest, TheValueCountedFollowsTheOptions) {
-    Query("INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, "
-          "BudgetType, HigherQuota, DiscountFormula, Discount1) VALUES (1, 2026, 'C001', " +
-          std::to_string(kAll) + ", " + std::to_string(kOnValue) + ", 2000, '1', 1)");
+    Query(
+        "INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, "
+        "BudgetType, HigherQuota, DiscountFormula, Discount1) VALUES (1, 2026, 'C001', " +
+        std::to_string(kAll) + ", " + std::to_string(kOnValue) + ", 2000, '1', 1)");
     ASSERT_NO_FATAL_FAILURE(Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 2500,
         "UnitValue": 1, "FinalDiscountShare": 600}])"));
     ProgramRun run = Run(kBudgetNs, R"json({"pages": [{"header": {"year": 2026,
