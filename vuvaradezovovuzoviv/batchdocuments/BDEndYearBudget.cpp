@@ -283,25 +283,37 @@ void BDEndYearBudget::AccumulaDocumenti(const std::string& customer) {
         lines.AddSortColumn(line.Line);
         lines.Query();
         for (; !lines.IsEOF(); lines.MoveNext()) {
+            const ItemFacts& item = FactsOf(line.Item.GetString());
             // Only items the agreements know, and not kept out of the budgets.
-            pacttables::TAdvertisingItems item;
-            SqlTable items(&item, GetReadOnlySqlSession());
-            items.Open();
-            items.SelectAll();
-            items.AddFilterKey(item.Item, "P1", line.Item);
-            items.AddFilterKey(item.DisableBudget, "P2", DataBool(false));
-            items.Query();
-            if (items.IsEOF()) continue;
-            AccumulaRiga(header, line, LineValue(line));
+            if (!item.counted) continue;
+            AccumulaRiga(header, line, item, LineValue(line));
         }
     }
 }
 
+// Read once per item and run: a year's lines name the same few items over and over.
+const BDEndYearBudget::ItemFacts& BDEndYearBudget::FactsOf(const std::string& code) {
+    const auto known = m_Items.find(code);
+    if (known != m_Items.end()) return known->second;
+    ItemFacts facts;
+    pacttables::TAdvertisingItems advertising;
+    SqlTable items(&advertising, GetReadOnlySqlSession());
+    items.Open();
+    items.SelectAll();
+    items.AddFilterKey(advertising.Item, "P1", DataStr(code));
+    items.AddFilterKey(advertising.DisableBudget, "P2", DataBool(false));
+    items.Query();
+    facts.counted = !items.IsEOF();
+    erp::TRItems item(this);
+    if (item.FindRecord(DataStr(code)) == TableReader::FOUND) {
+        facts.commodityCtg = item.GetRecord()->CommodityCtg.GetString();
+        facts.producer = item.GetRecord()->Producer.GetString();
+    }
+    return m_Items.emplace(code, facts).first->second;
+}
+
 void BDEndYearBudget::AccumulaRiga(const TSaleDoc& header, const TSaleDocDetail& line,
-                                   double value) {
-    erp::TRItems items(this);
-    items.FindRecord(line.Item);
-    const erp::TItem& item = *items.GetRecord();
+                                   const ItemFacts& item, double value) {
     const double sign = header.DocumentType == DataEnum(erp::enums::SaleDocCreditNote) ? -1.0 : 1.0;
     for (BudgetArrayElem& scope : m_Scopes) {
         bool counts = false;
@@ -313,10 +325,10 @@ void BDEndYearBudget::AccumulaRiga(const TSaleDoc& header, const TSaleDocDetail&
                 counts = scope.code == line.Item;
                 break;
             case 2:
-                counts = scope.code == item.CommodityCtg;
+                counts = EqualNoCase(scope.code.GetString(), item.commodityCtg);
                 break;
             case 3:
-                counts = scope.code == item.Producer;
+                counts = EqualNoCase(scope.code.GetString(), item.producer);
                 break;
             default:
                 break;
@@ -398,6 +410,7 @@ bool BDEndYearBudget::CalcolaBudget() {
         return false;
     }
     m_pList->RemoveAll();
+    m_Items.clear();
     try {
         pacttables::RRCustomerBudget rows(this);
         pacttables::TUBudgetControl control(this);

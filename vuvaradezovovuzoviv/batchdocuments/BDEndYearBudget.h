@@ -2,6 +2,7 @@
 // "EndYearBudget": the wizard that works out which yearly budget rows the customers of a
 // selection reached in a fiscal year and what each earns, and turns the chosen ones into one
 // credit note per customer, recorded so that the customer's year is closed.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,13 +108,21 @@ protected:
 
 private:
     struct Customer;
+    // What the computation needs of an item.
+    struct ItemFacts {
+        bool counted = false;
+        std::string commodityCtg;
+        std::string producer;
+    };
+    const ItemFacts& FactsOf(const std::string& code);
     bool CheckSelections();
     void Refuse(const std::string& text);
     std::vector<Customer> EseguiQueryClientiBudget();
     void CaricaAmbiti(const std::string& customer);
     void AccumulaDocumenti(const std::string& customer);
     double LineValue(const erp::TSaleDocDetail& line) const;
-    void AccumulaRiga(const erp::TSaleDoc& header, const erp::TSaleDocDetail& line, double value);
+    void AccumulaRiga(const erp::TSaleDoc& header, const erp::TSaleDocDetail& line,
+                      const ItemFacts& item, double value);
     void VerificaSoglie(const Customer& customer);
     void CalcolaRigaBudget(const Customer& customer, const BudgetArrayElem& scope,
                            pacttables::TCustomerBudget& row);
@@ -123,6 +132,7 @@ private:
     std::unique_ptr<DBTEndYearBudget> m_pList;
     std::unique_ptr<hubtables::TCalicoreDefault> m_pDefaults;
     std::vector<BudgetArrayElem> m_Scopes;
+    std::map<std::string, ItemFacts> m_Items;
     erp::HKLCustSupp* m_pHKLFrom = nullptr;
     erp::HKLCustSupp* m_pHKLTo = nullptr;
     erp::HKLItemsByGoodType* m_pHKLItem = nullptr;
