@@ -484,6 +484,10 @@ bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, std::st
     if (customers && customers->FindRecord(&header->CustSupp) == TableReader::FOUND)
         note->DoCustomerChanged(customers);
     header->DocumentDate = AfxGetApplicationDate();
+    if (!note->DoPymtTermChanged(PymtTerm, false) || !note->DoAccTplChanged(Template, true)) {
+        failure = _TB("condizioni di pagamento o modello non trovati");
+        return false;
+    }
     TSaleDocDetail* line = note->AddaLine();
     if (!line) {
         failure = _TB("la nota di credito non prende righe");
@@ -499,8 +503,10 @@ bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, std::st
     line->UnitValue = element.amount;
     line->Description = DataStr(_TB("Accredito Budget anno ") + std::to_string(year));
     line->DiscountFormula.Clear();
+    note->DoDiscountChanged(line);
     note->CalculateLine(line, 1, 0);
     line->SetStorable(true);
+    note->PymtRecalculation(1, 1);
     if (!note->ADMSaveDocument()) {
         for (const auto& message : document->GetMessages()->GetMessages())
             failure += (failure.empty() ? "" : "; ") + message.text;

@@ -1,9 +1,11 @@
 // The host's core tables and lookups: entered when the host loads the library.
 #include "erp/core/CSalesPeopleView.h"
 #include "erp/core/CompanyFiscalCalendar.h"
+#include "erp/core/DAccountingTemplates.h"
 #include "erp/core/DCompany.h"
 #include "erp/core/DCompanyView.h"
 #include "erp/core/DCustomers.h"
+#include "erp/core/DPaymentTerms.h"
 #include "erp/core/DSalesPeople.h"
 #include "erp/core/DStorages.h"
 #include "erp/core/DStoragesView.h"
@@ -78,6 +80,11 @@ public:
                               kSalesPeopleNamespace, "SalesPeople");
         RegisterHostTemplates(this, RUNTIME_CLASS(DCompany), RUNTIME_CLASS(DCompanyView),
                               kCompanyNamespace, "Company");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DPaymentTerms), RUNTIME_CLASS(CPaymentTermsView),
+                              kPaymentTermsNamespace, "Accounting");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DAccountingTemplates),
+                              RUNTIME_CLASS(CAccountingTemplatesView),
+                              kAccountingTemplatesNamespace, "Accounting");
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(

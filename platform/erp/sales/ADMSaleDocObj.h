@@ -8,6 +8,7 @@
 #include "tbges/ADMObj.h"
 
 class DataLng;
+class DataStr;
 class DataObj;
 class HotKeyLink;
 
@@ -55,6 +56,15 @@ public:
     virtual void SetAutomaticNumbering(bool automatic) = 0;
     // The shipping's branch changed: the document reacts as to the user's edit of it.
     virtual void DoDocShipToChanged(DataObj* = nullptr) {}
+
+    // The header's payment terms or accounting template changed: false, with the header as it
+    // was, for a code the company does not have. The flag is the host's presentation flag.
+    bool DoPymtTermChanged(const DataStr& paymentTerm, bool = false);
+    bool DoAccTplChanged(const DataStr& accountingTemplate, bool = false);
+    // The line's discount changed: it is calculated again.
+    bool DoDiscountChanged(TSaleDocDetail* line) { return CalculateLine(line, 1, 0); }
+    // The payment schedule computed again from the payable amount.
+    void PymtRecalculation(int = 1, int = 1);
 
     // The document to browse: the id of a stored document, which BrowseRecord then shows.
     void SetSaleDocId(const DataLng& saleDocId);

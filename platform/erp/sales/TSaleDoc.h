@@ -65,6 +65,10 @@ public:
     // B keeps A from being set.
     DataBool ReturnFlagA;
     DataBool ReturnFlagB;
+    // The document's payment terms (TPaymentTerms) and accounting template
+    // (TAccountingTemplates).
+    DataStr PaymentTerm;
+    DataStr AccTpl;
 };
 
 }  // namespace erp

@@ -190,7 +190,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code "
          "ToBeInvoiced:Bool Correction:Bool AlternativeDate:Date StubBook:Code TaxJournal:Code "
          "InvoiceType:Code ReturnInventoryReason:Code InvEntryId:Lng ReturnInvEntryId:Lng "
-         "ReturnFlagA:Bool ReturnFlagB:Bool",
+         "ReturnFlagA:Bool ReturnFlagB:Bool PaymentTerm:Code AccTpl:Code",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocShipping), kSales,
          "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl "

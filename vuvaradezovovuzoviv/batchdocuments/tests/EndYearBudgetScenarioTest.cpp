@@ -129,7 +129,20 @@ TEST_F(EndYearBudgetScenarioTest, MakesOneCreditNotePerCustomerOfTheChosenRows) 
             Sale(kInvoiceNs, customer, R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
     const std::string list = R"({"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true},
         {"row": 2, "Sel.": true}, {"row": 3, "Sel.": true}]})";
-    const std::string execute = R"({"header": {"GeneraDoc": true, "Item": "FRIGO"}})";
+    // The credit notes' payment terms and template come from the module's parameters.
+    for (const auto& [ns, json] : std::vector<std::pair<const char*, const char*>>{
+             {"ERP.Accounting.Documents.PaymentTerms",
+              R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
+             {"ERP.Accounting.Documents.AccountingTemplates",
+              R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
+             {"Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+              R"({"header": {"QV_AgreementsDefault_ItemBudget": "FRIGO",
+                  "QV_AgreementsDefault_PymtTermBudget": "RB30",
+                  "QV_AgreementsDefault_TemplateBudget": "NC"}})"}}) {
+        const ProgramRun entered = Doc(ns, json);
+        ASSERT_EQ(entered.exitCode, 0) << entered.output;
+    }
+    const std::string execute = R"({"header": {"GeneraDoc": true}})";
 
     // A credit note that cannot be stored stores none, nor any control row.
     Query(
@@ -151,6 +164,9 @@ TEST_F(EndYearBudgetScenarioTest, MakesOneCreditNotePerCustomerOfTheChosenRows) 
                     std::to_string(52LL * 65536 + 4) + " ORDER BY d.SaleDocId"),
               (Rows{{"C001", "FRIGO", 1.0, 50.0, "Accredito Budget anno 2026"},
                     {"C002", "FRIGO", 1.0, 320.0, "Accredito Budget anno 2026"}}));
+    EXPECT_EQ(Query("SELECT DISTINCT PaymentTerm, AccTpl FROM ERP_SaleDoc WHERE DocumentType = " +
+                    std::to_string(52LL * 65536 + 4)),
+              (Rows{{"RB30", "NC"}}));
     EXPECT_EQ(Query("SELECT c.Customer, c.FiscalYear, c.Document_Id, c.DocNo FROM "
                     "QV_BudgetControl c ORDER BY c.Customer"),
               (Rows{{"C001", 2026LL, 3LL, "1"}, {"C002", 2026LL, 4LL, "2"}}));

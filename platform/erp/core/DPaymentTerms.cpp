@@ -1,0 +1,17 @@
+#include "erp/core/DPaymentTerms.h"
+
+#include "erp/core/DBTCodeDescription.h"
+#include "erp/core/TPaymentTerms.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DPaymentTerms, CAbstractFormDoc)
+IMPLEMENT_DYNCREATE(CPaymentTermsView, CCodeDescriptionView)
+
+bool DPaymentTerms::OnAttachData() {
+    Attach(new DBTCodeDescription(RUNTIME_CLASS(TPaymentTerms), this, "PaymentTerms",
+                                  "payment terms"));
+    return true;
+}
+
+}  // namespace erp
