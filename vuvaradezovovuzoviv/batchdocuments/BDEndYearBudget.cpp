@@ -1,5 +1,6 @@
 #include "vuvaradezovovuzoviv/batchdocuments/BDEndYearBudget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -34,7 +35,6 @@
 #include "vuvaradezovovuzoviv/batchdocuments/DBTEndYearBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
-#include "vuvaradezovovuzoviv/dbl/RRCustomerBudget.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
 #include "vuvaradezovovuzoviv/dbl/TRVuvaradEzovovuzovivDefault.h"
 #include "vuvaradezovovuzoviv/dbl/TUBudgetControl.h"
@@ -249,45 +249,44 @@ double BDEndYearBudget::LineValue(const TSaleDocDetail& line) const {
     return value;
 }
 
+// The lines of the customer's invoices, accompanying invoices, credit notes and receipts of the
+// period, read in one query; each line carries its document's type.
 void BDEndYearBudget::AccumulaDocumenti(const std::string& customer) {
-    TSaleDoc header;
-    SqlTable headers(&header, GetReadOnlySqlSession());
-    headers.Open();
-    headers.SelectAll();
-    headers.AddFilterKey(header.CustSuppType, "P1", DataEnum(erp::enums::CustSuppCustomer));
-    headers.AddFilterKey(header.CustSupp, "P2", DataStr(customer));
-    headers.AddFilterKey(header.DocumentDate, "P3", StartDate, ">=");
-    headers.AddFilterKey(header.DocumentDate, "P4", Endingdate, "<=");
-    const std::string type = headers.GetColumnName(header.DocumentType);
-    headers.SetFilter(cwsprintf("(%s = ?) OR (%s = ?) OR (%s = ?) OR (%s = ?)", type.c_str(),
-                                type.c_str(), type.c_str(), type.c_str()));
-    headers.AddParam("P5", DataEnum(erp::enums::SaleDocInvoice));
-    headers.AddParam("P6", DataEnum(erp::enums::SaleDocAccompanyingInvoice));
-    headers.AddParam("P7", DataEnum(erp::enums::SaleDocCreditNote));
-    headers.AddParam("P8", DataEnum(erp::enums::SaleDocReceipt));
-    headers.AddSortColumn(header.CustSupp);
-    headers.AddSortColumn(header.DocumentDate);
-    headers.Query();
-    for (; !headers.IsEOF(); headers.MoveNext()) {
-        TSaleDocDetail line;
-        SqlTable lines(&line, GetReadOnlySqlSession());
-        lines.Open();
-        lines.SelectAll();
-        lines.AddFilterKey(line.SaleDocId, "P1", header.SaleDocId);
-        lines.AddFilterKey(line.SaleType, "P3", DataEnum(erp::enums::SaleTypeSale));
-        const std::string lineType = lines.GetColumnName(line.LineType);
-        lines.SetFilter(cwsprintf("(%s = ?) OR (%s = ?)", lineType.c_str(), lineType.c_str()));
-        lines.AddParam("P4", DataEnum(erp::enums::SaleLineGoods));
-        lines.AddParam("P5", DataEnum(erp::enums::SaleLineService));
-        lines.AddFilterKey(line.Item, "P6", DataStr(""), "<>");
-        lines.AddSortColumn(line.Line);
-        lines.Query();
-        for (; !lines.IsEOF(); lines.MoveNext()) {
-            const ItemFacts& item = FactsOf(line.Item.GetString());
-            // Only items the agreements know, and not kept out of the budgets.
-            if (!item.counted) continue;
-            AccumulaRiga(header, line, item, LineValue(line));
-        }
+    const TSaleDoc header;
+    TSaleDocDetail line;
+    SqlTable lines(&line, GetReadOnlySqlSession());
+    lines.Open();
+    lines.SelectAll();
+    const auto column = [&header](const DataObj& obj) { return header.GetColumnName(&obj); };
+    lines.SetFilter(cwsprintf(
+        R"(%s IN (SELECT "%s" FROM "%s" WHERE "%s" = ? AND "%s" = ? AND "%s" >= ? AND "%s" <= ? )"
+        R"(AND "%s" IN (?, ?, ?, ?)))",
+        lines.GetColumnName(line.SaleDocId).c_str(), column(header.SaleDocId).c_str(),
+        TSaleDoc::GetStaticName(), column(header.CustSuppType).c_str(),
+        column(header.CustSupp).c_str(), column(header.DocumentDate).c_str(),
+        column(header.DocumentDate).c_str(), column(header.DocumentType).c_str()));
+    lines.AddParam("P1", DataEnum(erp::enums::CustSuppCustomer));
+    lines.AddParam("P2", DataStr(customer));
+    lines.AddParam("P3", StartDate);
+    lines.AddParam("P4", Endingdate);
+    lines.AddParam("P5", DataEnum(erp::enums::SaleDocInvoice));
+    lines.AddParam("P6", DataEnum(erp::enums::SaleDocAccompanyingInvoice));
+    lines.AddParam("P7", DataEnum(erp::enums::SaleDocCreditNote));
+    lines.AddParam("P8", DataEnum(erp::enums::SaleDocReceipt));
+    lines.AddFilterKey(line.SaleType, "P9", DataEnum(erp::enums::SaleTypeSale));
+    const std::string lineType = lines.GetColumnName(line.LineType);
+    lines.SetFilter(cwsprintf("(%s = ?) OR (%s = ?)", lineType.c_str(), lineType.c_str()));
+    lines.AddParam("P10", DataEnum(erp::enums::SaleLineGoods));
+    lines.AddParam("P11", DataEnum(erp::enums::SaleLineService));
+    lines.AddFilterKey(line.Item, "P12", DataStr(""), "<>");
+    lines.AddSortColumn(line.SaleDocId);
+    lines.AddSortColumn(line.Line);
+    lines.Query();
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        const ItemFacts& item = FactsOf(line.Item.GetString());
+        // Only items the agreements know, and not kept out of the budgets.
+        if (!item.counted) continue;
+        AccumulaRiga(line, item, LineValue(line));
     }
 }
 
@@ -312,9 +311,9 @@ const BDEndYearBudget::ItemFacts& BDEndYearBudget::FactsOf(const std::string& co
     return m_Items.emplace(code, facts).first->second;
 }
 
-void BDEndYearBudget::AccumulaRiga(const TSaleDoc& header, const TSaleDocDetail& line,
-                                   const ItemFacts& item, double value) {
-    const double sign = header.DocumentType == DataEnum(erp::enums::SaleDocCreditNote) ? -1.0 : 1.0;
+void BDEndYearBudget::AccumulaRiga(const TSaleDocDetail& line, const ItemFacts& item,
+                                   double value) {
+    const double sign = line.DocumentType == DataEnum(erp::enums::SaleDocCreditNote) ? -1.0 : 1.0;
     for (BudgetArrayElem& scope : m_Scopes) {
         bool counts = false;
         switch (scope.calculationType.GetItemValue()) {
@@ -339,29 +338,35 @@ void BDEndYearBudget::AccumulaRiga(const TSaleDoc& header, const TSaleDocDetail&
     }
 }
 
+// The customer's rows of the year in one query, each scope's from its highest threshold down.
 void BDEndYearBudget::VerificaSoglie(const Customer& customer) {
-    for (const BudgetArrayElem& scope : m_Scopes) {
-        TCustomerBudget row;
-        SqlTable table(&row, GetUpdatableSqlSession());
-        table.Open(true);
-        table.SelectAll();
-        table.AddFilterKey(row.Customer, "P1", DataStr(customer.code));
-        table.AddFilterKey(row.FiscalYear, "P2", year);
-        table.AddFilterKey(row.CalculationType, "P3", scope.calculationType);
-        table.AddFilterKey(row.Code, "P4", scope.code);
-        table.AddSortColumn(row.HigherQuota, true);
-        table.Query();
-        for (; !table.IsEOF(); table.MoveNext()) {
-            const bool onQuantity = row.BudgetType == DataEnum(pacttables::kBudgetTypeQuantity);
-            const bool reached = onQuantity
-                                     ? Reaches(scope.totQuantity, row.HigherQuota, DataQty::Epsilon)
-                                     : Reaches(scope.totValue, row.HigherQuota, DataMon::Epsilon);
-            if (!reached) continue;
-            table.Edit();
-            CalcolaRigaBudget(customer, scope, row);
-            table.Update();
-            if (!customer.isBands) break;
-        }
+    TCustomerBudget row;
+    SqlTable table(&row, GetUpdatableSqlSession());
+    table.Open(true);
+    table.SelectAll();
+    table.AddFilterKey(row.Customer, "P1", DataStr(customer.code));
+    table.AddFilterKey(row.FiscalYear, "P2", year);
+    table.AddSortColumn(row.CalculationType);
+    table.AddSortColumn(row.Code);
+    table.AddSortColumn(row.HigherQuota, true);
+    table.Query();
+    // Without bands, a scope earns on its highest reached row alone.
+    std::vector<const BudgetArrayElem*> done;
+    for (; !table.IsEOF(); table.MoveNext()) {
+        const BudgetArrayElem* scope = nullptr;
+        for (const BudgetArrayElem& candidate : m_Scopes)
+            if (candidate.calculationType == row.CalculationType && candidate.code == row.Code)
+                scope = &candidate;
+        if (!scope || std::find(done.begin(), done.end(), scope) != done.end()) continue;
+        const bool onQuantity = row.BudgetType == DataEnum(pacttables::kBudgetTypeQuantity);
+        const bool reached = onQuantity
+                                 ? Reaches(scope->totQuantity, row.HigherQuota, DataQty::Epsilon)
+                                 : Reaches(scope->totValue, row.HigherQuota, DataMon::Epsilon);
+        if (!reached) continue;
+        table.Edit();
+        CalcolaRigaBudget(customer, *scope, row);
+        table.Update();
+        if (!customer.isBands) done.push_back(scope);
     }
 }
 
@@ -412,14 +417,14 @@ bool BDEndYearBudget::CalcolaBudget() {
     m_pList->RemoveAll();
     m_Items.clear();
     try {
-        pacttables::RRCustomerBudget rows(this);
         pacttables::TUBudgetControl control(this);
         for (const Customer& customer : EseguiQueryClientiBudget()) {
             m_Scopes.clear();
-            if (rows.FindRecord(DataStr(customer.code), year) != TableReader::FOUND) continue;
             // The year of a customer whose credit note is recorded is closed.
             if (control.FindRecord(DataStr(customer.code), year) == TableReader::FOUND) continue;
+            // No budget rows for the year: nothing to reach.
             CaricaAmbiti(customer.code);
+            if (m_Scopes.empty()) continue;
             AccumulaDocumenti(customer.code);
             VerificaSoglie(customer);
         }

@@ -121,8 +121,7 @@ private:
     void CaricaAmbiti(const std::string& customer);
     void AccumulaDocumenti(const std::string& customer);
     double LineValue(const erp::TSaleDocDetail& line) const;
-    void AccumulaRiga(const erp::TSaleDoc& header, const erp::TSaleDocDetail& line,
-                      const ItemFacts& item, double value);
+    void AccumulaRiga(const erp::TSaleDocDetail& line, const ItemFacts& item, double value);
     void VerificaSoglie(const Customer& customer);
     void CalcolaRigaBudget(const Customer& customer, const BudgetArrayElem& scope,
                            pacttables::TCustomerBudget& row);
