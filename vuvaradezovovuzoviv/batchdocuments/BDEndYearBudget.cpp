@@ -32,6 +32,8 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
+#include "tbwoormviewer/CWoormInfo.h"
+#include "vuvaradezovovuzoviv/batchdocuments/BudgetFineAnnoReport.h"
 #include "vuvaradezovovuzoviv/batchdocuments/DBTEndYearBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
@@ -460,7 +462,8 @@ std::vector<CustomerBudgetArrayElem> BDEndYearBudget::AccumulaClienti() {
     return customers;
 }
 
-bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, std::string& failure) {
+bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, bool later,
+                                 std::string& failure) {
     auto* note = dynamic_cast<erp::ADMSaleDocObj*>(
         AfxGetTbCmdManager()->RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj, "BackGround",
                                              "ERP.Sales.Documents.CreditNote", this));
@@ -474,6 +477,10 @@ bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, std::st
     } closer{note};
     CAbstractFormDoc* document = note->GetDocument();
     document->ChangeReports("Document.ERP.Sales.Documents.CreditNote");
+    const std::string description = _TB("Accredito Budget anno ") + std::to_string(year);
+    auto* report = new CWoormInfo;
+    DescribeBudgetCreditNote(*report, element.customer, year, description, element.amount, later);
+    note->SetWoormInfo(report);
     note->SetWarningOnEmptyValue(false);
     document->SetBatch(true);
     if (!note->ADMNewDocument()) {
@@ -506,7 +513,7 @@ bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, std::st
     line->Qty = 1;
     note->DoQuantityChanged(line, 0, 0, 0);
     line->UnitValue = element.amount;
-    line->Description = DataStr(_TB("Accredito Budget anno ") + std::to_string(year));
+    line->Description = DataStr(description);
     line->DiscountFormula.Clear();
     note->DoDiscountChanged(line);
     note->CalculateLine(line, 1, 0);
@@ -542,6 +549,7 @@ bool BDEndYearBudget::EseguiDocumento() {
     }
     std::string failure;
     std::string customer;
+    int made = 0;
     try {
         for (const CustomerBudgetArrayElem& element : AccumulaClienti()) {
             customer = element.customer;
@@ -553,7 +561,7 @@ bool BDEndYearBudget::EseguiDocumento() {
                     CDiagnostic::TYPE_WARNING);
                 continue;
             }
-            if (!CreditNote(element, failure)) break;
+            if (!CreditNote(element, made++ > 0, failure)) break;
         }
     } catch (const std::exception& error) {
         failure = error.what();

@@ -126,7 +126,8 @@ private:
     void CalcolaRigaBudget(const Customer& customer, const BudgetArrayElem& scope,
                            pacttables::TCustomerBudget& row);
     std::vector<CustomerBudgetArrayElem> AccumulaClienti();
-    bool CreditNote(const CustomerBudgetArrayElem& element, std::string& failure);
+    // `later`: not the run's first credit note.
+    bool CreditNote(const CustomerBudgetArrayElem& element, bool later, std::string& failure);
 
     std::unique_ptr<DBTEndYearBudget> m_pList;
     std::unique_ptr<hubtables::TCalicoreDefault> m_pDefaults;

@@ -6,6 +6,8 @@
 #include "erp/sales/TSaleDoc.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbwoormviewer/CWoormInfo.h"
 
 namespace erp {
 
@@ -42,6 +44,21 @@ void ADMSaleDocObj::PymtRecalculation(int, int) {
         document->RecalculatePaymentSchedule();
 }
 
+ADMSaleDocObj::ADMSaleDocObj() = default;
+ADMSaleDocObj::~ADMSaleDocObj() = default;
+
+void ADMSaleDocObj::SetWoormInfo(CWoormInfo* info) {
+    m_pWoormInfo.reset(info);
+}
+
+// The stored document is printed with the caller's descriptor; the print never undoes the save.
+bool ADMSaleDocObj::ADMSaveDocument() {
+    if (!ADMObj::ADMSaveDocument()) return false;
+    if (m_bOperationFlags && m_bPrintingFlag && m_pWoormInfo)
+        AfxGetTbCmdManager()->RunWoormReport(new CWoormInfo(*m_pWoormInfo), GetDocument());
+    return true;
+}
+
 void ADMSaleDocObj::SetSaleDocId(const DataLng& saleDocId) {
     if (TSaleDoc* header = GetHeader()) header->SaleDocId = saleDocId;
 }
@@ -51,8 +68,9 @@ bool ADMSaleDocObj::BrowseRecord(bool, int) {
     return document && document->BrowseRecord();
 }
 
-void ADMSaleDocObj::SetOperations(int issue, int, int goodsPosting, int, int, int, int,
+void ADMSaleDocObj::SetOperations(int issue, int, int goodsPosting, int printing, int, int, int,
                                   int ownTicks, int, int, int) {
+    m_bPrintingFlag = printing != 0;
     m_bOperationFlags = true;
     m_bIssueFlag = issue != 0;
     m_bGoodsPostingFlag = goodsPosting != 0;

@@ -3,10 +3,12 @@
 // call on a delivery note, invoice, return or credit note run by namespace, usually without a
 // window. A line is added with AddaLine and set by code; the Do...Changed operations then
 // react as the document reacts to the user's edit of the same column.
+#include <memory>
 #include <string>
 
 #include "tbges/ADMObj.h"
 
+class CWoormInfo;
 class DataLng;
 class DataStr;
 class DataObj;
@@ -72,6 +74,13 @@ public:
     // the host's presentation flags, with no effect here). False when there is none.
     bool BrowseRecord(bool, int);
 
+    ADMSaleDocObj();
+    ~ADMSaleDocObj() override;
+    // Takes the report descriptor of the document's prints (null: none). A save prints when the
+    // caller's fourth operation flag asks for it: the report engine gets a copy of it.
+    void SetWoormInfo(CWoormInfo* info);
+    bool ADMSaveDocument() override;
+
     // The ticks of the save's operations chosen by a caller that drives the document, by
     // position: 1 issue ("Emissione"), 3 goods posting, 4 printing (the stand-in prints
     // nothing), 8 the libraries' follow-up operations keep their own tick instead of following
@@ -82,6 +91,7 @@ public:
     bool HasOperationFlags() const { return m_bOperationFlags; }
     bool GetIssueFlag() const { return m_bIssueFlag; }
     bool GetGoodsPostingFlag() const { return m_bGoodsPostingFlag; }
+    bool GetPrintingFlag() const { return m_bPrintingFlag; }
     // Libraries read it before following the goods posting.
     bool LibrariesKeepOwnTicks() const { return m_bOperationFlags && m_bOwnTicksFlag; }
     // Whether the operations are shown for confirmation, and a warning on empty values:
@@ -93,6 +103,8 @@ private:
     bool m_bOperationFlags = false;
     bool m_bIssueFlag = false;
     bool m_bGoodsPostingFlag = false;
+    bool m_bPrintingFlag = false;
+    std::unique_ptr<CWoormInfo> m_pWoormInfo;
     bool m_bOwnTicksFlag = false;
 };
 

@@ -8,9 +8,11 @@
 #include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/dbl/TCustomerInfo.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
+#include "tbwoormviewer/ReportRunner.h"
 #include "testing/ModulesCompany.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BDEndYearBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/DBTEndYearBudget.h"
@@ -89,6 +91,32 @@ TEST_F(BDEndYearBudgetTest, AJulyToJuneYearCountsItsOwnTwelveMonths) {
     ASSERT_TRUE(wizard->CalcolaBudget());
     ASSERT_EQ(wizard->GetList()->GetSize(), 1);
     EXPECT_EQ(static_cast<double>(wizard->GetList()->GetRow(0)->TotQuantity), 110);
+}
+
+// Printed credit notes go to the report engine with the module's report, which tells the
+// first credit note of the run from the later ones.
+TEST_F(BDEndYearBudgetTest, PrintedCreditNotesGoToTheBudgetReport) {
+    company.GetConnection().Execute(
+        "INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 1)");
+    company.GetConnection().Execute("UPDATE QV_CustomerBudget SET DiscountValue = 1");
+    auto* wizard = dynamic_cast<pactbatches::BDEndYearBudget*>(AfxGetTbCmdManager()->RunDocument(
+        "Calicore.VuvaradEzovovuzoviv.BatchDocuments.EndYearBudget", "BackGround"));
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(wizard->CalcolaBudget());
+    ASSERT_EQ(wizard->GetList()->GetSize(), 1);
+    wizard->GetList()->GetRow(0)->l_Sel = true;
+    wizard->GeneraDoc = true;
+    wizard->Printer = true;
+    wizard->Item = "FRIGO";
+    CReportRunner::Get().ClearRuns();
+    ASSERT_TRUE(wizard->Esegui()) << wizard->GetMessages()->GetMessages().front().text;
+    const std::vector<ReportRun> runs = CReportRunner::Get().GetRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].reportNamespace, "Report.Calicore.VuvaradEzovovuzoviv.BudgetFineAnno");
+    EXPECT_EQ(runs[0].output,
+              (std::vector<std::string>{"Customer: C001", "FiscalYear: 2025",
+                                        "Line: Accredito Budget anno 2025", "Amount: 110.00"}));
+    EXPECT_EQ(runs[0].GetParamText("Later"), "No") << "the run's first credit note";
 }
 
 }  // namespace
