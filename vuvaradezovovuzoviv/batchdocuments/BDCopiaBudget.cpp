@@ -5,6 +5,7 @@
 
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLCustomerCtg.h"
 #include "erp/core/HKLSalesPeople.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
@@ -53,7 +54,7 @@ BDCopiaBudget::BDCopiaBudget() {
         .Control(EN_VALUE_CHANGED, IDC_COPIA_FROM_AGENTE,
                  [this] { OnFromChanged(FromAgente, ToAgente, m_pHKLToAgente); })
         .Control(EN_VALUE_CHANGED, IDC_COPIA_FROM_CATEGORIA,
-                 [this] { OnFromChanged(FromCategoria, ToCategoria, nullptr); })
+                 [this] { OnFromChanged(FromCategoria, ToCategoria, m_pHKLToCategoria); })
         .Command(IDC_COPIA_BUDGET, [this] { OnCopiaBudget(); })
         .Command(ID_COPIA_SELEZIONA_DESELEZIONA, [this] { OnSelectDeselect(); });
 }
@@ -69,10 +70,12 @@ bool BDCopiaBudget::OnAttachData() {
     m_pHKLToAgente = new erp::HKLSalesPeople;
     m_pHKLOldYear = new erp::HKLCompanyFiscalYears;
     m_pHKLNewYear = new erp::HKLCompanyFiscalYears;
+    m_pHKLFromCategoria = new erp::HKLCustomerCtg;
+    m_pHKLToCategoria = new erp::HKLCustomerCtg;
     for (erp::HKLCustSupp* lookup : {m_pHKLFromSupp, m_pHKLToSupp}) lookup->SetSelCustSupp(0);
-    for (HotKeyLink* lookup :
-         std::initializer_list<HotKeyLink*>{m_pHKLFromSupp, m_pHKLToSupp, m_pHKLFromAgente,
-                                            m_pHKLToAgente, m_pHKLOldYear, m_pHKLNewYear}) {
+    for (HotKeyLink* lookup : std::initializer_list<HotKeyLink*>{
+             m_pHKLFromSupp, m_pHKLToSupp, m_pHKLFromAgente, m_pHKLToAgente, m_pHKLOldYear,
+             m_pHKLNewYear, m_pHKLFromCategoria, m_pHKLToCategoria}) {
         lookup->EnableAddOnFly(false);
         lookup->MustExistData(true);
         AttachHotLink(lookup);

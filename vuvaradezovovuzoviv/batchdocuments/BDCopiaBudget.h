@@ -13,6 +13,7 @@
 
 namespace erp {
 class HKLCompanyFiscalYears;
+class HKLCustomerCtg;
 class HKLCustSupp;
 class HKLSalesPeople;
 }  // namespace erp
@@ -49,6 +50,8 @@ public:
     erp::HKLSalesPeople* GetHKLToAgente() const { return m_pHKLToAgente; }
     erp::HKLCompanyFiscalYears* GetHKLOldYear() const { return m_pHKLOldYear; }
     erp::HKLCompanyFiscalYears* GetHKLNewYear() const { return m_pHKLNewYear; }
+    erp::HKLCustomerCtg* GetHKLFromCategoria() const { return m_pHKLFromCategoria; }
+    erp::HKLCustomerCtg* GetHKLToCategoria() const { return m_pHKLToCategoria; }
 
     void DisableControlsForBatch();
     void OnCopiaBudget();
@@ -75,6 +78,8 @@ private:
     erp::HKLSalesPeople* m_pHKLToAgente = nullptr;
     erp::HKLCompanyFiscalYears* m_pHKLOldYear = nullptr;
     erp::HKLCompanyFiscalYears* m_pHKLNewYear = nullptr;
+    erp::HKLCustomerCtg* m_pHKLFromCategoria = nullptr;
+    erp::HKLCustomerCtg* m_pHKLToCategoria = nullptr;
     bool m_bSelectAll = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLCustomerCtg.h"
 #include "erp/core/HKLSalesPeople.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CFiscalYearCombo.h"
@@ -57,8 +58,13 @@ void CCopiaBudgetView::BuildDataControlLinks() {
         {IDC_COPIA_CATEGORIA_SEL, "CategoriaSel", &d->CategoriaSel, RUNTIME_CLASS(CBoolButton),
          nullptr},
         {IDC_COPIA_FROM_CATEGORIA, "FromCategoria", &d->FromCategoria, RUNTIME_CLASS(CStrEdit),
-         nullptr},
-        {IDC_COPIA_TO_CATEGORIA, "ToCategoria", &d->ToCategoria, RUNTIME_CLASS(CStrEdit), nullptr},
+         d->GetHKLFromCategoria()},
+        {IDC_COPIA_FROM_CATEGORIA + 1, "FromCategoriaDescription",
+         &d->GetHKLFromCategoria()->GetRecord()->Description, RUNTIME_CLASS(CStrStatic), nullptr},
+        {IDC_COPIA_TO_CATEGORIA, "ToCategoria", &d->ToCategoria, RUNTIME_CLASS(CStrEdit),
+         d->GetHKLToCategoria()},
+        {IDC_COPIA_TO_CATEGORIA + 1, "ToCategoriaDescription",
+         &d->GetHKLToCategoria()->GetRecord()->Description, RUNTIME_CLASS(CStrStatic), nullptr},
     };
     for (const auto& link : links)
         AddLink(link.id, link.name, nullptr, link.data, link.control, link.lookup);

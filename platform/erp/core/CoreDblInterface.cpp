@@ -4,6 +4,7 @@
 #include "erp/core/DAccountingTemplates.h"
 #include "erp/core/DCompany.h"
 #include "erp/core/DCompanyView.h"
+#include "erp/core/DCustomerCategories.h"
 #include "erp/core/DCustomers.h"
 #include "erp/core/DPaymentTerms.h"
 #include "erp/core/DSalesPeople.h"
@@ -16,6 +17,7 @@
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLCustSuppBranches.h"
+#include "erp/core/HKLCustomerCtg.h"
 #include "erp/core/HKLPaymentTerms.h"
 #include "erp/core/HKLSalesPeople.h"
 #include "erp/core/HKLStorages.h"
@@ -31,6 +33,7 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
+#include "erp/core/TCustomerCategories.h"
 #include "erp/core/TPaymentTerms.h"
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
@@ -63,7 +66,8 @@ public:
             RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
                                TCustSuppCustomerOptions, TStorages, TSalesPeople,
                                TCompanyFiscalYears, TChartOfAccounts, TCompany, TCurrencyFixings,
-                               TPaymentTerms, TAccountingTemplates>(connection, text, library);
+                               TPaymentTerms, TAccountingTemplates, TCustomerCategories>(
+                connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);
@@ -82,6 +86,9 @@ public:
                               kCompanyNamespace, "Company");
         RegisterHostTemplates(this, RUNTIME_CLASS(DPaymentTerms), RUNTIME_CLASS(CPaymentTermsView),
                               kPaymentTermsNamespace, "Accounting");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DCustomerCategories),
+                              RUNTIME_CLASS(CCustomerCategoriesView), kCustomerCategoriesNamespace,
+                              "CustomersSuppliers");
         RegisterHostTemplates(this, RUNTIME_CLASS(DAccountingTemplates),
                               RUNTIME_CLASS(CAccountingTemplatesView),
                               kAccountingTemplatesNamespace, "Accounting");
@@ -97,6 +104,7 @@ public:
                 {"CompanyFiscalYears", RUNTIME_CLASS(HKLCompanyFiscalYears)},
                 {"ChartOfAccountsByAccountType", RUNTIME_CLASS(HKLChartOfAccountsByAccountType)},
                 {"PaymentTerms", RUNTIME_CLASS(HKLPaymentTerms)},
+                {"CustomerCtg", RUNTIME_CLASS(HKLCustomerCtg)},
                 {"AccountingTemplatesByTaxSign", RUNTIME_CLASS(HKLAccountingTemplatesByTaxSign)},
             });
     }

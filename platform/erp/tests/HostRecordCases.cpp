@@ -11,6 +11,7 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
+#include "erp/core/TCustomerCategories.h"
 #include "erp/core/TPaymentTerms.h"
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
@@ -171,6 +172,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CompanyName"},
         {RUNTIME_CLASS(TPaymentTerms), kCore, "Payment:Code Description:Str", "Payment"},
         {RUNTIME_CLASS(TAccountingTemplates), kCore, "Template:Code Description:Str", "Template"},
+        {RUNTIME_CLASS(TCustomerCategories), kCore, "Category:Code Description:Str", "Category"},
         {RUNTIME_CLASS(TItemsFiscalData), kItems,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
          "OpeningQty:Qty OpeningValue:Mon",

@@ -16,6 +16,13 @@ protected:
     void SetUp() override {
         PactBatchesScenario::SetUp();
         ASSERT_NO_FATAL_FAILURE(Masters());
+        for (const char* category : {"A", "B"}) {
+            const ProgramRun run =
+                Doc("ERP.CustomersSuppliers.Documents.CustomerCategories",
+                    std::string(R"({"header": {"ERP_CustomerCategories_Category": ")") + category +
+                        R"("}})");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
         // C001 and C002 in categories A and B; C003 has no options.
         for (const auto& [code, category] :
              std::vector<std::pair<const char*, const char*>>{{"C001", "A"}, {"C002", "B"}}) {
@@ -69,6 +76,10 @@ TEST_F(CopiaBudgetScenarioTest, TheCategoryRangeNarrowsTheListAndMissingYearsAre
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr(R"("Cliente": "C002")"));
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr(R"("Cliente": "C001")")));
+
+    // A category the company does not keep is refused as it is typed.
+    run = Copy(R"({"header": {"CategoriaSel": true, "FromCategoria": "Z"}})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
 
     run = Copy(R"({"header": {"OldFiscalYear": null, "NewFiscalYear": 2027}})");
     EXPECT_EQ(run.exitCode, 1) << run.output;

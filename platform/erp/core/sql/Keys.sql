@@ -13,3 +13,4 @@ CREATE INDEX IF NOT EXISTS IX_ERP_CustSupp_CompanyName ON ERP_CustSupp (CustSupp
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CurrencyFixings ON ERP_CurrencyFixings (Currency, FixingDate);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PaymentTerms ON ERP_PaymentTerms (Payment);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_AccountingTemplates ON ERP_AccountingTemplates (Template);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustomerCategories ON ERP_CustomerCategories (Category);
