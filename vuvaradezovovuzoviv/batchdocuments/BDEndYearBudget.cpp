@@ -8,6 +8,7 @@
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLPaymentTerms.h"
+#include "erp/core/HKLTaxJournals.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
@@ -496,8 +497,16 @@ bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, bool la
     if (customers && customers->FindRecord(&header->CustSupp) == TableReader::FOUND)
         note->DoCustomerChanged(customers);
     header->DocumentDate = AfxGetApplicationDate();
+    header->AccountingDate = header->DocumentDate;
     if (!note->DoPymtTermChanged(PymtTerm, false) || !note->DoAccTplChanged(Template, true)) {
         failure = _TB("condizioni di pagamento o modello non trovati");
+        return false;
+    }
+    erp::HKLIntraTaxJournals journals;
+    erp::HKLTaxJournals journal;
+    journals.FindRecord(&header->TaxJournal);
+    if (!note->DoJournalChanged(&journals, journal.GetRecord()->Description, header->TaxJournal)) {
+        failure = _TB("registro IVA non trovato");
         return false;
     }
     TSaleDocDetail* line = note->AddaLine();
@@ -531,7 +540,7 @@ bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, bool la
         row->Customer = DataStr(element.customer);
         row->FiscalYear = year;
         row->DocNo = header->DocNo;
-        row->DocDate = header->DocumentDate;
+        row->DocDate = header->AccountingDate;
         row->DocType = header->DocumentType;
         row->Document_Id = header->SaleDocId;
         control.UpdateRecord();

@@ -21,6 +21,7 @@
 #include "erp/core/HKLPaymentTerms.h"
 #include "erp/core/HKLSalesPeople.h"
 #include "erp/core/HKLStorages.h"
+#include "erp/core/HKLTaxJournals.h"
 #include "erp/core/HostDataFiles.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
@@ -37,6 +38,7 @@
 #include "erp/core/TPaymentTerms.h"
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
+#include "erp/core/TTaxJournals.h"
 #include "tbgenlib/DataFileItems.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
@@ -66,8 +68,8 @@ public:
             RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
                                TCustSuppCustomerOptions, TStorages, TSalesPeople,
                                TCompanyFiscalYears, TChartOfAccounts, TCompany, TCurrencyFixings,
-                               TPaymentTerms, TAccountingTemplates, TCustomerCategories>(
-                connection, text, library);
+                               TPaymentTerms, TAccountingTemplates, TCustomerCategories,
+                               TTaxJournals>(connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);
@@ -105,6 +107,8 @@ public:
                 {"ChartOfAccountsByAccountType", RUNTIME_CLASS(HKLChartOfAccountsByAccountType)},
                 {"PaymentTerms", RUNTIME_CLASS(HKLPaymentTerms)},
                 {"CustomerCtg", RUNTIME_CLASS(HKLCustomerCtg)},
+                {"TaxJournals", RUNTIME_CLASS(HKLTaxJournals)},
+                {"IntraTaxJournals", RUNTIME_CLASS(HKLIntraTaxJournals)},
                 {"AccountingTemplatesByTaxSign", RUNTIME_CLASS(HKLAccountingTemplatesByTaxSign)},
             });
     }

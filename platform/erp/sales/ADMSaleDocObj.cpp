@@ -7,6 +7,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/HotKeyLink.h"
 #include "tbwoormviewer/CWoormInfo.h"
 
 namespace erp {
@@ -37,6 +38,18 @@ bool ADMSaleDocObj::DoPymtTermChanged(const DataStr& paymentTerm, bool) {
 bool ADMSaleDocObj::DoAccTplChanged(const DataStr& accountingTemplate, bool) {
     TSaleDoc* header = GetHeader();
     return header && TakeCode<HKLAccountingTemplatesByTaxSign>(accountingTemplate, header->AccTpl);
+}
+
+bool ADMSaleDocObj::DoJournalChanged(HotKeyLink* journalLookup, const DataStr&,
+                                     const DataStr& journal) {
+    TSaleDoc* header = GetHeader();
+    if (!header) return false;
+    DataStr typed = journal;
+    if (!journal.IsEmpty() &&
+        (!journalLookup || journalLookup->FindRecord(&typed) != TableReader::FOUND))
+        return false;
+    header->TaxJournal = journal;
+    return true;
 }
 
 void ADMSaleDocObj::PymtRecalculation(int, int) {

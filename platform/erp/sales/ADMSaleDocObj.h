@@ -63,6 +63,10 @@ public:
     // was, for a code the company does not have. The flag is the host's presentation flag.
     bool DoPymtTermChanged(const DataStr& paymentTerm, bool = false);
     bool DoAccTplChanged(const DataStr& accountingTemplate, bool = false);
+    // The header's tax journal changed: `journalLookup` holds the journal found (or nothing),
+    // `text` the host's text column of it; the header takes `journal` when the lookup finds it
+    // (an empty journal too). False, with the header as it was, otherwise.
+    bool DoJournalChanged(HotKeyLink* journalLookup, const DataStr& text, const DataStr& journal);
     // The line's discount changed: it is calculated again.
     bool DoDiscountChanged(TSaleDocDetail* line) { return CalculateLine(line, 1, 0); }
     // The payment schedule computed again from the payable amount.

@@ -58,6 +58,7 @@ void TSaleDoc::BindRecord() {
     BindDataObj(index++, "ReturnFlagB", ReturnFlagB);
     BindDataObj(index++, "PaymentTerm", PaymentTerm);
     BindDataObj(index++, "AccTpl", AccTpl);
+    BindDataObj(index++, "AccountingDate", AccountingDate);
     EndBindData(index);
 }
 

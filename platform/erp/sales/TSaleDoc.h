@@ -69,6 +69,9 @@ public:
     // (TAccountingTemplates).
     DataStr PaymentTerm;
     DataStr AccTpl;
+    // The date the document counts in the accounts (its second date; empty: the document
+    // date).
+    DataDate AccountingDate;
 };
 
 }  // namespace erp

@@ -15,6 +15,7 @@
 #include "erp/core/TPaymentTerms.h"
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
+#include "erp/core/TTaxJournals.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -173,6 +174,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPaymentTerms), kCore, "Payment:Code Description:Str", "Payment"},
         {RUNTIME_CLASS(TAccountingTemplates), kCore, "Template:Code Description:Str", "Template"},
         {RUNTIME_CLASS(TCustomerCategories), kCore, "Category:Code Description:Str", "Category"},
+        {RUNTIME_CLASS(TTaxJournals), kCore, "TaxJournal:Code Description:Str IsIntra:Bool",
+         "TaxJournal"},
         {RUNTIME_CLASS(TItemsFiscalData), kItems,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
          "OpeningQty:Qty OpeningValue:Mon",
@@ -192,7 +195,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code "
          "ToBeInvoiced:Bool Correction:Bool AlternativeDate:Date StubBook:Code TaxJournal:Code "
          "InvoiceType:Code ReturnInventoryReason:Code InvEntryId:Lng ReturnInvEntryId:Lng "
-         "ReturnFlagA:Bool ReturnFlagB:Bool PaymentTerm:Code AccTpl:Code",
+         "ReturnFlagA:Bool ReturnFlagB:Bool PaymentTerm:Code AccTpl:Code AccountingDate:Date",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocShipping), kSales,
          "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl "

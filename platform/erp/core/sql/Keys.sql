@@ -14,3 +14,4 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CurrencyFixings ON ERP_CurrencyFixings 
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PaymentTerms ON ERP_PaymentTerms (Payment);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_AccountingTemplates ON ERP_AccountingTemplates (Template);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustomerCategories ON ERP_CustomerCategories (Category);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_TaxJournals ON ERP_TaxJournals (TaxJournal);
