@@ -84,8 +84,8 @@ TEST_F(PactTablesTest, EntersNineTablesInOrderAtRelease7WithTheirKeys) {
     EXPECT_EQ(DatabaseRelease(db()).GetStored("Calicore", "VuvaradEzovovuzoviv").first, 7);
     EXPECT_EQ(SchemaCheck::Run(db(), "Table.Calicore.VuvaradEzovovuzoviv"),
               std::vector<std::string>{});
-    // The keys the Part leaves open: a customer's budget row by year and line, one control row
-    // per customer and year.
+    // A customer's budget rows are keyed by year and line, the control rows by customer and
+    // year.
     db().Execute("INSERT INTO QV_BudgetControl (Customer, FiscalYear) VALUES ('C1', 2026)");
     EXPECT_THROW(
         db().Execute("INSERT INTO QV_BudgetControl (Customer, FiscalYear) VALUES ('c1', 2026)"),
