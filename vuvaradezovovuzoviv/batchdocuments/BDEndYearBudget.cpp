@@ -7,6 +7,7 @@
 #include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLIntraTaxJournals.h"
 #include "erp/core/HKLPaymentTerms.h"
 #include "erp/core/HKLTaxJournals.h"
 #include "erp/core/HostEnums.h"

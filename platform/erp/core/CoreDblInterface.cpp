@@ -1,4 +1,7 @@
 // The host's core tables and lookups: entered when the host loads the library.
+#include "erp/core/CAccountingTemplatesView.h"
+#include "erp/core/CCustomerCategoriesView.h"
+#include "erp/core/CPaymentTermsView.h"
 #include "erp/core/CSalesPeopleView.h"
 #include "erp/core/CompanyFiscalCalendar.h"
 #include "erp/core/DAccountingTemplates.h"
@@ -18,6 +21,7 @@
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HKLCustomerCtg.h"
+#include "erp/core/HKLIntraTaxJournals.h"
 #include "erp/core/HKLPaymentTerms.h"
 #include "erp/core/HKLSalesPeople.h"
 #include "erp/core/HKLStorages.h"

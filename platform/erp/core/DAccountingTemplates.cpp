@@ -6,7 +6,6 @@
 namespace erp {
 
 IMPLEMENT_DYNCREATE(DAccountingTemplates, CAbstractFormDoc)
-IMPLEMENT_DYNCREATE(CAccountingTemplatesView, CCodeDescriptionView)
 
 bool DAccountingTemplates::OnAttachData() {
     Attach(new DBTCodeDescription(RUNTIME_CLASS(TAccountingTemplates), this, "AccountingTemplates",

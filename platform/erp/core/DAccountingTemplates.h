@@ -1,7 +1,6 @@
 #pragma once
 // The company's accounting templates ("ERP.Accounting.Documents.AccountingTemplates"): code
 // and description.
-#include "erp/core/CCodeDescriptionView.h"
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
@@ -14,13 +13,6 @@ class DAccountingTemplates : public CAbstractFormDoc {
 
 protected:
     bool OnAttachData() override;
-};
-
-// Its form: code 10546, description 10547.
-class CAccountingTemplatesView : public CCodeDescriptionView {
-    DECLARE_DYNCREATE(CAccountingTemplatesView)
-public:
-    CAccountingTemplatesView() : CCodeDescriptionView("AccountingTemplates", 10545) {}
 };
 
 }  // namespace erp

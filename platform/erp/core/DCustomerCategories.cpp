@@ -6,7 +6,6 @@
 namespace erp {
 
 IMPLEMENT_DYNCREATE(DCustomerCategories, CAbstractFormDoc)
-IMPLEMENT_DYNCREATE(CCustomerCategoriesView, CCodeDescriptionView)
 
 bool DCustomerCategories::OnAttachData() {
     Attach(new DBTCodeDescription(RUNTIME_CLASS(TCustomerCategories), this, "CustomerCategories",

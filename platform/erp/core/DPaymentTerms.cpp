@@ -6,7 +6,6 @@
 namespace erp {
 
 IMPLEMENT_DYNCREATE(DPaymentTerms, CAbstractFormDoc)
-IMPLEMENT_DYNCREATE(CPaymentTermsView, CCodeDescriptionView)
 
 bool DPaymentTerms::OnAttachData() {
     Attach(new DBTCodeDescription(RUNTIME_CLASS(TPaymentTerms), this, "PaymentTerms",

@@ -6,7 +6,6 @@
 namespace erp {
 
 IMPLEMENT_DYNCREATE(HKLTaxJournals, HotKeyLink)
-IMPLEMENT_DYNCREATE(HKLIntraTaxJournals, HKLTaxJournals)
 
 HKLTaxJournals::HKLTaxJournals() : HKLTaxJournals(false) {}
 

@@ -4,7 +4,7 @@
 
 namespace erp {
 
-// Tax journals by code or description; the intra-community ones alone for HKLIntraTaxJournals.
+// Tax journals by code or description (derived lookups may keep to the intra-community ones).
 class HKLTaxJournals : public HotKeyLink {
     DECLARE_DYNCREATE(HKLTaxJournals)
 public:
@@ -19,12 +19,6 @@ protected:
 
 private:
     bool m_bIntraOnly = false;
-};
-
-class HKLIntraTaxJournals : public HKLTaxJournals {
-    DECLARE_DYNCREATE(HKLIntraTaxJournals)
-public:
-    HKLIntraTaxJournals() : HKLTaxJournals(true) {}
 };
 
 }  // namespace erp
