@@ -54,6 +54,10 @@ void DItemsView::BuildDataControlLinks() {
             RUNTIME_CLASS(CBoolButton));
     AddLink(items_ids::IDC_HOMOGENEOUS_CTG, "ERP_Item_HomogeneousCtg", item, &item->HomogeneousCtg,
             RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_COMMODITY_CTG, "ERP_Item_CommodityCtg", item, &item->CommodityCtg,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_PRODUCER, "ERP_Item_Producer", item, &item->Producer,
+            RUNTIME_CLASS(CStrEdit));
     AddTabManager(items_ids::IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
 }
 

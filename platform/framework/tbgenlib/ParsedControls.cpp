@@ -2,6 +2,7 @@
 
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/DataFileItems.h"
 #include "tbgenlib/EnumItems.h"
 
@@ -64,6 +65,11 @@ bool CXmlCombo::IsValidValue(const DataObj& value) {
 bool CBoolButton::Click() {
     if (!IsEditable()) return false;
     return TypeValue(DataBool(GetCtrlData()->IsEmpty()));
+}
+
+bool CPushButton::IsEditable() const {
+    const CParsedForm* form = GetParentForm();
+    return IsWindowVisible() && IsWindowEnabled() && form && form->CanEditControls();
 }
 
 bool CPushButton::Click() {

@@ -83,4 +83,7 @@ class CPushButton : public CParsedCtrl {
 public:
     CPushButton() : CParsedCtrl(DataType::Null, false) {}
     bool Click() override;
+    // It has no data to edit: it can be pressed while shown and enabled on a form that takes
+    // input.
+    bool IsEditable() const override;
 };
