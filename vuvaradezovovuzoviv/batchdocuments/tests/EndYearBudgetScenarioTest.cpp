@@ -148,8 +148,10 @@ TEST_F(EndYearBudgetScenarioTest, MakesOneCreditNotePerCustomerOfTheChosenRows) 
     Query(
         "CREATE TRIGGER NoNotes BEFORE INSERT ON QV_BudgetControl "
         "WHEN NEW.Customer = 'C002' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    // The totals computed when the first page was left are stored, so the run says it stored
+    // changes before it failed (exit 3), not "nothing stored".
     ProgramRun run = Wizard(list, execute);
-    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_THAT(run.output, HasSubstr("C002"));
     EXPECT_EQ(Count("QV_BudgetControl"), 0);
     EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
