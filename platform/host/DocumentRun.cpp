@@ -17,9 +17,9 @@
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
-#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -286,7 +286,10 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
                 result["header"] = Json::object();
                 result["lines"] = Json::array();
                 result["closed"] = true;
-                if (m_pPicture) m_Failure = "--picture: the window closed, with no chart to draw";
+                if (ErrorsSince(mark))
+                    m_Failure = "the run failed" + ReasonsSince(mark);
+                else if (m_pPicture)
+                    m_Failure = "--picture: the window closed, with no chart to draw";
                 return;
             }
             if (m_pDocument->WasBatchRefused())
@@ -619,6 +622,10 @@ Json DocumentRun::ReadWindow(FormControls& controls, CBodyEdit* grid) {
 }
 
 bool DocumentRun::ErrorsSince(const Mark& mark) const {
+    const auto& boxes = m_pAnswers->GetBoxes();
+    for (size_t i = mark.boxes; i < boxes.size(); ++i)
+        if (boxes[i].error) return true;
+    if (!m_pDocument) return false;
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
     for (size_t i = mark.messages; i < messages.size(); ++i)
         if (messages[i].type == CMessages::MSG_ERROR) return true;
@@ -647,6 +654,7 @@ std::string DocumentRun::ReasonsSince(const Mark& mark) const {
     };
     const auto& boxes = m_pAnswers->GetBoxes();
     for (size_t i = mark.boxes; i < boxes.size(); ++i) add(boxes[i].text);
+    if (!m_pDocument) return reasons;
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
     for (size_t i = mark.messages; i < messages.size(); ++i) add(messages[i].text);
     return reasons;
