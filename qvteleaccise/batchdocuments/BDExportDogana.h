@@ -25,7 +25,6 @@ class TInventoryEntries;
 class TInventoryEntriesDetail;
 class TRCustSupp;
 class TRCustSuppBranches;
-class TRPurchaseDoc;
 class TRPurchaseDocShipping;
 class TUInventoryEntriesDetail;
 }  // namespace erp
@@ -43,7 +42,6 @@ class TTeleAcciseDefault;
 namespace cratestables {
 class TAccisaArticolo;
 class TAccisaDocumenti;
-class TVersamentoAccisa;
 }  // namespace cratestables
 
 class SqlTable;
@@ -130,8 +128,6 @@ private:
     void LeggiRighePeriodo();
     const excisetables::TCausaliAccise* CausaleDaRegistrare(
         const cratestables::TAccisaDocumenti& riga) const;
-    // Gives the current line its number in `campo` (RegisterLine, DischargeLine), stored.
-    void ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero);
     bool Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
     bool CheckScarico(const cratestables::TAccisaDocumenti& riga) const;
     bool Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
@@ -177,6 +173,19 @@ private:
         DataStr DischargeDoc;
         DataStr DischargeNo;
     };
+    // What the records write of a purchase document's head.
+    struct Testata {
+        DataStr DocNo;
+        DataDate DocumentDate;
+        DataStr Supplier;
+    };
+    // The payment rows and heads of the documents the period's lines belong to, read in one
+    // query each instead of one a document.
+    void LeggiDocumentiPeriodo();
+    // The head of a document; null when it is not in the purchase documents.
+    const Testata* Documento(long documentId) const;
+    // The numbers given out in the walk, written back when it is over.
+    void SalvaNumeri();
     void SalvaProtocolli();
     // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.
     void Giacenza(const excisetables::TRegistri& registro, const DataDate& date, double& anidri,
@@ -226,8 +235,7 @@ private:
     std::string m_Contatore = "01";
     std::string m_NomeCorrente;
     const excisetables::TRegistri* m_pRegistro = nullptr;
-    // The walk on the period's excise lines, in the order they are numbered; the numbers
-    // are written back through it to the line it stands on.
+    // The walk on the period's excise lines, in the order they are numbered.
     std::unique_ptr<cratestables::TAccisaDocumenti> m_pRiga;
     std::unique_ptr<SqlTable> m_pRighe;
     DataDate m_InizioEsecuzione;
@@ -251,7 +259,6 @@ private:
 
     std::unique_ptr<excisetables::TUProtocolliRegistro> m_pTUProtocollo;
     std::unique_ptr<erp::TUInventoryEntriesDetail> m_pTUInventario;
-    std::unique_ptr<erp::TRPurchaseDoc> m_pTRDocumento;
     std::unique_ptr<erp::TRPurchaseDocShipping> m_pTRSpedizione;
     std::unique_ptr<erp::TRCustSupp> m_pTRFornitore;
     std::unique_ptr<erp::TRCustSuppBranches> m_pTRSede;
@@ -263,11 +270,12 @@ private:
     std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
     std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
     std::map<long, Pagamento> m_Versamenti;
-    std::unique_ptr<cratestables::TVersamentoAccisa> m_pVersamento;
-    std::unique_ptr<SqlTable> m_pVersamenti;
+    const Pagamento m_NessunVersamento;
+    std::map<long, Testata> m_Testate;
     std::map<std::string, Protocollo> m_Protocolli;
-    long m_nDocumentoLetto = -1;
-    bool m_bDocumentoTrovato = false;
+    // The lines numbered in the walk (the row and its number), by the column that takes it.
+    std::vector<std::pair<long long, long>> m_NumeriRegistro;
+    std::vector<std::pair<long long, long>> m_NumeriScarico;
 };
 
 }  // namespace excisebatches

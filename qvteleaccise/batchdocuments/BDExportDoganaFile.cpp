@@ -110,7 +110,8 @@ void BDExportDogana::ChiudiFile() {
         testo = Set_FileTestata(totale + 1) + Set_FileRecord_A();
         for (const std::string& righe : m_Righe) testo += righe;
     }
-    m_nDimensioneFile = Utf8Text::ToLatin1(testo).size();
+    // One byte a character in the file.
+    m_nDimensioneFile = Utf8Text::Length(testo);
     m_FileCompleti.push_back({m_NomeCorrente, std::move(testo)});
 }
 

@@ -1,5 +1,9 @@
 // The rows of a run and the records they become.
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "erp/core/HostEnums.h"
@@ -13,7 +17,6 @@
 #include "erp/inventory/TUInventoryEntriesDetail.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
-#include "erp/purchases/TRPurchaseDoc.h"
 #include "erp/purchases/TRPurchaseDocShipping.h"
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
@@ -32,7 +35,10 @@
 #include "tbgeneric/FixedWidthFields.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlStatement.h"
 #include "tboledb/SqlTable.h"
+#include "tboledb/SqlText.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
@@ -79,6 +85,17 @@ void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const D
     table.AddParam("D2", column);
     table.SetParamValue("D1", from);
     table.SetParamValue("D2", to);
+}
+
+// Keeps the rows whose `column` is the document of an excise line posted in [from, to].
+void FiltraDocumentiPeriodo(SqlTable& table, DataObj& column, const DataDate& from,
+                            const DataDate& to) {
+    table.SetFilter(table.GetColumnName(column) + " IN (SELECT " + QuoteSqlName("Document_Id") +
+                    " FROM " + QuoteSqlName(cratestables::TAccisaDocumenti::GetStaticName()) +
+                    " WHERE " + QuoteSqlName("PostingDate") + " >= ? AND " +
+                    QuoteSqlName("PostingDate") + " <= ?)");
+    table.AddParam("D1", from);
+    table.AddParam("D2", to);
 }
 }  // namespace
 
@@ -138,6 +155,7 @@ void BDExportDogana::ApriRegistri() {
     m_pRegistro = nullptr;
     m_pRighe.reset();
     m_pRiga.reset();
+    SalvaNumeri();
 
     for (ParteRegistro& parte : parti) {
         for (const AlcoppRecord& record : parte.record)
@@ -160,6 +178,52 @@ void BDExportDogana::LeggiRighePeriodo() {
     table.AddSortColumn(riga.Document_Id);
     table.AddSortColumn(riga.Line);
     table.Query();
+    LeggiDocumentiPeriodo();
+}
+
+void BDExportDogana::LeggiDocumentiPeriodo() {
+    m_Versamenti.clear();
+    m_Testate.clear();
+    // A document's rows are taken in the order they were written: the first counts. The
+    // queries go in the order of the documents, which lets the database look each one up.
+    std::map<long, long long> letti;
+    const auto primo = [&letti](long documento, long long riga) {
+        const auto [at, nuovo] = letti.emplace(documento, riga);
+        if (!nuovo && riga >= at->second) return false;
+        at->second = riga;
+        return true;
+    };
+    {
+        cratestables::TVersamentoAccisa versamento;
+        SqlTable table(&versamento);
+        table.Open(false);
+        table.Select(versamento.Document_Id);
+        table.Select(versamento.VerbalDoc);
+        table.Select(versamento.DischargeDoc);
+        table.Select(versamento.DischargeNo);
+        FiltraDocumentiPeriodo(table, versamento.Document_Id, m_DataDa, m_DataA);
+        table.AddSortColumn(versamento.Document_Id);
+        table.Query();
+        for (; !table.IsEOF(); table.MoveNext())
+            if (primo(versamento.Document_Id, versamento.GetRowId()))
+                m_Versamenti[versamento.Document_Id] = Pagamento{
+                    versamento.VerbalDoc, versamento.DischargeDoc, versamento.DischargeNo};
+    }
+    letti.clear();
+    erp::TPurchaseDoc testa;
+    SqlTable table(&testa);
+    table.Open(false);
+    table.Select(testa.PurchaseDocId);
+    table.Select(testa.DocNo);
+    table.Select(testa.DocumentDate);
+    table.Select(testa.Supplier);
+    FiltraDocumentiPeriodo(table, testa.PurchaseDocId, m_DataDa, m_DataA);
+    table.AddSortColumn(testa.PurchaseDocId);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext())
+        if (primo(testa.PurchaseDocId, testa.GetRowId()))
+            m_Testate[testa.PurchaseDocId] =
+                Testata{testa.DocNo, testa.DocumentDate, testa.Supplier};
 }
 
 // The reason of a line that goes to a register; null for a line that does not.
@@ -175,10 +239,21 @@ const excisetables::TCausaliAccise* BDExportDogana::CausaleDaRegistrare(
     return registra ? causale : nullptr;
 }
 
-void BDExportDogana::ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero) {
-    (*m_pRiga).*campo = static_cast<std::int32_t>(numero);
-    m_pRighe->Edit();
-    m_pRighe->Update();
+void BDExportDogana::SalvaNumeri() {
+    const std::string tabella = QuoteSqlName(cratestables::TAccisaDocumenti::GetStaticName());
+    const std::pair<const char*, std::vector<std::pair<long long, long>>*> colonne[] = {
+        {"RegisterLine", &m_NumeriRegistro}, {"DischargeLine", &m_NumeriScarico}};
+    for (const auto& [colonna, numeri] : colonne) {
+        if (numeri->empty()) continue;
+        const std::shared_ptr<SqlStatement> update = AfxGetDefaultSqlConnection()->Prepare(
+            "UPDATE " + tabella + " SET " + QuoteSqlName(colonna) + " = ? WHERE rowid = ?");
+        // In the order of the rows, which keeps the writes of one page together.
+        std::sort(numeri->begin(), numeri->end());
+        for (const auto& [riga, numero] : *numeri)
+            if (update->Execute({static_cast<long long>(numero), riga}) == 0)
+                throw std::runtime_error("a numbered excise line no longer exists");
+        numeri->clear();
+    }
 }
 
 void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
@@ -259,14 +334,9 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         articolo.StoreType.GetItemValue() == 1 || articolo.StoreType.GetItemValue() == 2;
 
     // The purchase document, its supplier and the branch the goods came from.
-    // A document's lines follow each other: its head is read once for them.
-    if (m_nDocumentoLetto != riga.Document_Id) {
-        m_bDocumentoTrovato = m_pTRDocumento->FindRecord(riga.Document_Id) == TableReader::FOUND;
-        m_nDocumentoLetto = riga.Document_Id;
-    }
-    const bool documento = m_bDocumentoTrovato;
-    const erp::TPurchaseDoc& testa = *m_pTRDocumento->GetRecord();
-    const std::string numeroDoc = documento ? testa.DocNo.GetString() : std::string();
+    const Testata* testa = Documento(riga.Document_Id);
+    const bool documento = testa != nullptr;
+    const std::string numeroDoc = documento ? testa->DocNo.GetString() : std::string();
 
     record.Add(m_Rettifica ? "C" : "I")
         .Add(registro.RegisterRef.GetString())
@@ -294,7 +364,7 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         .Add(deposito ? std::to_string(static_cast<long long>(riga.Qty.GetValue())) : std::string())
         .Add(versamento.VerbalDoc.GetString())
         .Add(numeroDoc)
-        .Add(documento ? FixedWidthFields::Date(testa.DocumentDate) : std::string())
+        .Add(documento ? FixedWidthFields::Date(testa->DocumentDate) : std::string())
         .Add(ConNumeroDocumento(versamento.VerbalDoc) ? numeroDoc : std::string());
 
     // The supplier, when the movement is with an outside party.
@@ -303,18 +373,18 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         CausaleMovimento(causale.MovementReason);
     const DataEnum fornitore(erp::enums::CustSuppSupplier);
     if (movimento && movimento->IsExternal && documento &&
-        m_pTRFornitore->FindRecord(fornitore, testa.Supplier) == TableReader::FOUND) {
+        m_pTRFornitore->FindRecord(fornitore, testa->Supplier) == TableReader::FOUND) {
         const erp::TCustSupp& anagrafica = *m_pTRFornitore->GetRecord();
         identificativo = anagrafica.VATNumber.GetString();
         if (m_pTRSpedizione->FindRecord(riga.Document_Id) == TableReader::FOUND &&
-            m_pTRSede->FindRecord(fornitore, testa.Supplier,
+            m_pTRSede->FindRecord(fornitore, testa->Supplier,
                                   m_pTRSpedizione->GetRecord()->Branch) == TableReader::FOUND) {
             if (const auto* sede =
                     AddOnFieldsOf<excisetables::TAcciseBranchesAddOn>(m_pTRSede->GetRecord()))
                 codiceAccisa = sede->QV_AccisaCode.GetString();
         }
         if (codiceAccisa.empty() &&
-            m_pTRCodiceAccisa->FindRecord(fornitore, testa.Supplier) == TableReader::FOUND)
+            m_pTRCodiceAccisa->FindRecord(fornitore, testa->Supplier) == TableReader::FOUND)
             codiceAccisa = m_pTRCodiceAccisa->GetRecord()->AccisaCode.GetString();
         if (codiceAccisa.empty()) codiceAccisa = anagrafica.FiscalCode.GetString();
     }
@@ -340,7 +410,7 @@ bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga
     const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
                                    riga.RegisterLine, protocollo, nuovo);
     if (!numero) return false;
-    if (nuovo) ScriviNumero(&cratestables::TAccisaDocumenti::RegisterLine, numero);
+    if (nuovo) m_NumeriRegistro.emplace_back(riga.GetRowId(), numero);
     CampiRiga(riga, protocollo, numero, record);
     return true;
 }
@@ -360,7 +430,7 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
                                    riga.DischargeLine, protocollo, nuovo);
     if (!numero) return false;
-    if (nuovo) ScriviNumero(&cratestables::TAccisaDocumenti::DischargeLine, numero);
+    if (nuovo) m_NumeriScarico.emplace_back(riga.GetRowId(), numero);
     CampiRiga(riga, protocollo, numero, record);
 
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
