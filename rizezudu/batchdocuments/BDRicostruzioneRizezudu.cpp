@@ -1,5 +1,6 @@
 #include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -343,11 +344,7 @@ bool BDRicostruzioneRizezudu::CancellaMovimenti() {
     return true;
 }
 
-bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
-    erp::TInventoryEntries entrata;
-    SqlTable table(&entrata, GetUpdatableSqlSession());
-    table.Open(false);
-    table.SelectAll();
+void BDRicostruzioneRizezudu::FiltraEntrate(SqlTable& table, erp::TInventoryEntries& entrata) {
     if (m_Selection) Tra(table, entrata.CustSupp, "C", m_ClienteInizio, m_ClienteFine);
     Tra(table, entrata.PostingDate, "D", m_DataInizio, m_DataFine);
     const std::string causale = table.GetColumnName(entrata.Reason);
@@ -356,6 +353,14 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     table.SetParamValue("R1", m_DeliveryReason);
     table.SetParamValue("R2", m_ReturnReason);
     table.SetParamValue("R3", m_InventoryReason);
+}
+
+bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
+    erp::TInventoryEntries entrata;
+    SqlTable table(&entrata, GetUpdatableSqlSession());
+    table.Open(false);
+    table.SelectAll();
+    FiltraEntrate(table, entrata);
     table.AddSortColumn(entrata.CustSupp);
     table.AddSortColumn(entrata.PostingDate);
     table.Query();
@@ -378,23 +383,41 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
             it->second.cliente = entrata.CustSupp;
             it->second.filiale = filiale;
         }
-        it->second.entrate.push_back(entrata);
+        it->second.entrate.push_back(
+            {entrata.EntryId, entrata.PostingDate, entrata.DocNo, entrata.Reason, entrata.Notes});
     }
     table.Close();
-    // The lines of every entry through one query, bound again for each.
-    m_pRiga = std::make_unique<erp::TInventoryEntriesDetail>();
-    m_pRighe = std::make_unique<SqlTable>(m_pRiga.get(), GetUpdatableSqlSession());
-    SqlTable& righe = *m_pRighe;
-    righe.Open(false);
-    righe.SelectAll();
-    righe.AddFilterColumn(m_pRiga->EntryId);
-    righe.AddParam("P1", m_pRiga->EntryId);
-    if (m_SelArticoli) Tra(righe, m_pRiga->Item, "I", m_ArticoloInizio, m_ArticoloFine);
-    righe.AddSortColumn(m_pRiga->EntryId);
-    righe.AddSortColumn(m_pRiga->Line);
+    if (!LeggiRighe()) return false;
     for (const std::string& chiave : ordine)
         if (!RicostruisciSede(sedi[chiave])) return false;
-    righe.Close();
+    m_Righe.clear();
+    return true;
+}
+
+bool BDRicostruzioneRizezudu::LeggiRighe() {
+    m_Righe.clear();
+    erp::TInventoryEntriesDetail riga;
+    erp::TInventoryEntries entrata;
+    SqlTable table(&riga, GetUpdatableSqlSession());
+    table.AddJoin(&entrata);
+    table.Open(false);
+    for (DataObj* colonna : std::initializer_list<DataObj*>{&riga.EntryId, &riga.Line, &riga.Item,
+                                                            &riga.IdNumber, &riga.Qty})
+        table.Select(*colonna);
+    table.SetFilter(table.GetColumnName(riga.EntryId) + " = " +
+                    table.GetColumnName(entrata.EntryId));
+    FiltraEntrate(table, entrata);
+    if (m_SelArticoli) Tra(table, riga.Item, "I", m_ArticoloInizio, m_ArticoloFine);
+    table.AddSortColumn(riga.EntryId);
+    table.AddSortColumn(riga.Line);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (Fermato()) return false;
+        const std::string* descrizione = DescrizioneArticolo(riga.Item);
+        if (!descrizione) continue;
+        m_Righe[riga.EntryId].push_back(
+            {riga.EntryId, riga.Line, riga.Item, riga.IdNumber, riga.Qty, *descrizione});
+    }
     return true;
 }
 
@@ -422,7 +445,7 @@ bool BDRicostruzioneRizezudu::RicostruisciSede(const Sede& sede) {
         testa->Branch = sede.filiale;
         testa->CustomerBranch = chiave;
     }
-    for (const erp::TInventoryEntries& entrata : sede.entrate)
+    for (const Entrata& entrata : sede.entrate)
         if (!AggiungiEntrata(*impianti, entrata)) return false;
     if (impianti->ADMSaveDocument()) return true;
     if (impianti->GetDocument()) GetMessages()->Copy(*impianti->GetDocument()->GetMessages());
@@ -431,7 +454,7 @@ bool BDRicostruzioneRizezudu::RicostruisciSede(const Sede& sede) {
 }
 
 bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti,
-                                              const erp::TInventoryEntries& entrata) {
+                                              const Entrata& entrata) {
     DataEnum azione;
     if (entrata.Reason == m_DeliveryReason) azione = DataEnum(lendtables::kFreeLoanDelivery);
     if (entrata.Reason == m_ReturnReason) azione = DataEnum(lendtables::kFreeLoanReturn);
@@ -441,14 +464,10 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
     if (!entrata.DocNo.IsEmpty())
         testa->Notes = _TB("Ultimo movimento: ") + entrata.DocNo.GetString();
 
-    erp::TInventoryEntriesDetail& riga = *m_pRiga;
-    SqlTable& righe = *m_pRighe;
-    righe.SetParamValue("P1", entrata.EntryId);
-    righe.Query();
-    for (; !righe.IsEOF(); righe.MoveNext()) {
+    const auto righe = m_Righe.find(entrata.EntryId);
+    if (righe == m_Righe.end()) return true;
+    for (const RigaEntrata& riga : righe->second) {
         if (Fermato()) return false;
-        const std::string* descrizione = DescrizioneArticolo(riga.Item);
-        if (!descrizione) continue;
         TFreeLoanMoviments* movimento = impianti.AddaLine();
         if (!movimento) {
             Rifiuta(_TB("Impossibile aggiungere un movimento per il movimento di magazzino ") +
@@ -460,7 +479,7 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
         movimento->Customer = testa->Customer;
         movimento->Branch = testa->Branch;
         movimento->Item = riga.Item;
-        movimento->Description = *descrizione;
+        movimento->Description = riga.descrizione;
         movimento->IdNumber = riga.IdNumber;
         movimento->Qty = riga.Qty;
         movimento->PlantDate = entrata.PostingDate;
