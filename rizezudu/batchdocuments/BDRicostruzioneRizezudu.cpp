@@ -388,8 +388,14 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     }
     table.Close();
     if (!LeggiRighe()) return false;
+    if (ordine.empty()) return true;
+    ImpiantiSede impianti(this);
+    if (!impianti) {
+        Rifiuta(_TB("Impossibile aprire Sedi/Impianti."));
+        return false;
+    }
     for (const std::string& chiave : ordine)
-        if (!RicostruisciSede(sedi[chiave])) return false;
+        if (!RicostruisciSede(*impianti, sedi[chiave])) return false;
     m_Righe.clear();
     return true;
 }
@@ -421,34 +427,30 @@ bool BDRicostruzioneRizezudu::LeggiRighe() {
     return true;
 }
 
-bool BDRicostruzioneRizezudu::RicostruisciSede(const Sede& sede) {
-    ImpiantiSede impianti(this);
+bool BDRicostruzioneRizezudu::RicostruisciSede(ADMMovimentiRizezuduObj& impianti,
+                                               const Sede& sede) {
     const std::string riferimento =
         _TB("cliente ") + sede.cliente.GetString() + _TB(" sede ") + sede.filiale.GetString();
-    if (!impianti) {
-        Rifiuta(_TB("Impossibile aprire Sedi/Impianti per il ") + riferimento);
-        return false;
-    }
-    impianti->SedeRizezudu = sede.filiale;
+    impianti.SedeRizezudu = sede.filiale;
     const DataStr chiave(sede.cliente.GetString() + sede.filiale.GetString());
-    lendtables::TBranchPlants* testa = impianti->GetHeader();
+    lendtables::TBranchPlants* testa = impianti.GetHeader();
     testa->Customer = sede.cliente;
     testa->Branch = sede.filiale;
     testa->CustomerBranch = chiave;
-    if (!impianti->ADMEditDocument()) {
-        if (!impianti->ADMNewDocument()) {
+    if (!impianti.ADMEditDocument()) {
+        if (!impianti.ADMNewDocument()) {
             Rifiuta(_TB("Impossibile aprire Sedi/Impianti per il ") + riferimento);
             return false;
         }
-        testa = impianti->GetHeader();
+        testa = impianti.GetHeader();
         testa->Customer = sede.cliente;
         testa->Branch = sede.filiale;
         testa->CustomerBranch = chiave;
     }
     for (const Entrata& entrata : sede.entrate)
-        if (!AggiungiEntrata(*impianti, entrata)) return false;
-    if (impianti->ADMSaveDocument()) return true;
-    if (impianti->GetDocument()) GetMessages()->Copy(*impianti->GetDocument()->GetMessages());
+        if (!AggiungiEntrata(impianti, entrata)) return false;
+    if (impianti.ADMSaveDocument()) return true;
+    if (impianti.GetDocument()) GetMessages()->Copy(*impianti.GetDocument()->GetMessages());
     Rifiuta(_TB("Sedi/Impianti non salvato per il ") + riferimento);
     return false;
 }

@@ -117,7 +117,9 @@ private:
         DataStr filiale;
         std::vector<Entrata> entrate;
     };
-    bool RicostruisciSede(const Sede& sede);
+    // The branch's entries through the plants document `impianti`, which serves every branch
+    // of the run in turn.
+    bool RicostruisciSede(lendparts::ADMMovimentiRizezuduObj& impianti, const Sede& sede);
     bool AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti, const Entrata& entrata);
     bool Fermato();
     // The description of a lent item, read once a run; null for any other item.
