@@ -21,6 +21,7 @@
 #include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
@@ -253,6 +254,8 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
     try {
         if (m_Contracts && !RicostruisciContratti()) return;
         if (m_Movements && !(CancellaMovimenti() && RicostruisciMovimenti())) return;
+        // A stop pressed on the last row still undoes the run.
+        if (Fermato()) return;
     } catch (const std::exception& e) {
         Rifiuta(_TB("Errore nella ricostruzione dei movimenti: ") + e.what());
         return;
@@ -301,8 +304,10 @@ bool BDRicostruzioneRizezudu::RicostruisciContratti() {
             // The operations the libraries offer on this note, all unticked but the contract.
             CUpdateManager* operazioni = documento->GetUpdateManager();
             operazioni->Prepare();
+            // The manager gives its tags in capitals.
             for (const std::string& tag : operazioni->GetTags())
-                if (tag != kContrattoRizezudu && tag != kIssueTag && tag != kGoodsPostingTag)
+                if (!EqualNoCase(tag, kContrattoRizezudu) && !EqualNoCase(tag, kIssueTag) &&
+                    !EqualNoCase(tag, kGoodsPostingTag))
                     operazioni->SetUserChoice(tag, false);
             salvato = ddt->ADMSaveDocument();
         }
@@ -311,6 +316,7 @@ bool BDRicostruzioneRizezudu::RicostruisciContratti() {
             Rifiuta(_TB("Contratto non ricostruito per il ") + riferimento);
             return false;
         }
+        OnDuringBatchExecute(&nota);
     }
     table.Close();
     return true;
@@ -339,6 +345,7 @@ bool BDRicostruzioneRizezudu::CancellaMovimenti() {
         stato.sellLine = movimento.SellLine;
         stato.sellNotes = movimento.SellNotes.GetString();
         table.Delete();
+        OnDuringBatchExecute(&movimento);
     }
     table.Close();
     return true;
@@ -385,6 +392,7 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
         }
         it->second.entrate.push_back(
             {entrata.EntryId, entrata.PostingDate, entrata.DocNo, entrata.Reason, entrata.Notes});
+        OnDuringBatchExecute(&entrata);
     }
     table.Close();
     if (!LeggiRighe()) return false;
@@ -499,6 +507,7 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
             movimento->SellLine = stato->second.sellLine;
             movimento->SellNotes = stato->second.sellNotes;
         }
+        OnDuringBatchExecute(movimento);
     }
     return true;
 }
