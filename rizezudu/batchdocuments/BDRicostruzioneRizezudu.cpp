@@ -11,6 +11,7 @@
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocSummary.h"
 #include "rizezudu/batchdocuments/LendBatchesIds.h"
 #include "rizezudu/components/ADMMovimentiRizezuduObj.h"
 #include "rizezudu/dbl/HKLArticoliRizezudu.h"
@@ -298,8 +299,15 @@ bool BDRicostruzioneRizezudu::RicostruisciContratti() {
         ddt->GetHeader()->SaleDocId = nota.SaleDocId;
         ddt->SetOperations(1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0);
         ddt->SetConfirmOperations(0);
-        ddt->SetWarningOnEmptyValue(0);
         bool salvato = ddt->ADMEditDocument();
+        // The note is saved as it stands: its amounts are not calculated again.
+        erp::TSaleDocSummary* totali = ddt->GetSummary();
+        DataObj* const importi[] = {&totali->GoodsAmount,       &totali->DiscountAmount,
+                                    &totali->TaxableAmount,     &totali->StampsCharges,
+                                    &totali->CollectionCharges, &totali->PayableAmount};
+        for (DataObj* importo : importi) importo->SetValueLocked(true);
+        ddt->SetExecuteTotal(0);
+        ddt->SetWarningOnEmptyValue(0);
         if (salvato) {
             // The operations the libraries offer on this note, all unticked but the contract.
             CUpdateManager* operazioni = documento->GetUpdateManager();
@@ -311,6 +319,7 @@ bool BDRicostruzioneRizezudu::RicostruisciContratti() {
                     operazioni->SetUserChoice(tag, false);
             salvato = ddt->ADMSaveDocument();
         }
+        for (DataObj* importo : importi) importo->SetValueLocked(false);
         if (!salvato) {
             GetMessages()->Copy(*documento->GetMessages());
             Rifiuta(_TB("Contratto non ricostruito per il ") + riferimento);

@@ -216,6 +216,7 @@ TEST_F(LoanRebuildProgramTest, ContractsResaveTheIssuedLoanNotesAndPostNothingAg
               "SELECT rowid, * FROM "
               "ERP_InventoryEntriesDetail",
               "SELECT SaleDocId, DocNo, Issued, InvEntryId FROM ERP_SaleDoc ORDER BY SaleDocId",
+              "SELECT rowid, * FROM ERP_SaleDocSummary",
               "SELECT rowid, * FROM QV_BranchInterventions"}) {
             const Rows more = Query(sql);
             all.insert(all.end(), more.begin(), more.end());
