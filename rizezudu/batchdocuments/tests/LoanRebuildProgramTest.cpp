@@ -457,16 +457,16 @@ TEST_F(LoanSaleWizardTest, TwoGoodsAreSoldWithOneNoteAndTakenBackWithOneEntry) {
               (Rows{{2LL}}))
         << "the note's own loan posting";
     const Rows entry = Query(
-        "SELECT EntryId, Reason, CustSupp, DocNo, Notes FROM "
-        "ERP_InventoryEntries WHERE Reason = 'RESO'");
+        "SELECT EntryId, Reason, CustSupp, DocNo, Notes, SpecificatorTypePhase1, "
+        "SpecificatorPhase1 FROM ERP_InventoryEntries WHERE Reason = 'RESO'");
     ASSERT_EQ(entry.size(), 1u);
     EXPECT_EQ(Rows(1, std::vector<DbValue>(entry[0].begin() + 1, entry[0].end())),
-              (Rows{{"RESO", "C001", "2", "Reso per vendita Bene"}}));
+              (Rows{{"RESO", "C001", "2", "Reso per vendita Bene", 6750208LL, "C001"}}));
     const long long entryId = std::get<long long>(entry[0][0]);
-    EXPECT_EQ(Query("SELECT Line, Item, Qty, IdNumber FROM ERP_InventoryEntriesDetail WHERE "
+    EXPECT_EQ(Query("SELECT Line, Item, UoM, Qty, IdNumber FROM ERP_InventoryEntriesDetail WHERE "
                     "EntryId = " +
                     std::to_string(entryId) + " ORDER BY Line"),
-              (Rows{{1LL, "FRIGO", 1.0, "F-1"}, {2LL, "SPINA", 2.0, "S-1"}}));
+              (Rows{{1LL, "FRIGO", "PZ", 1.0, "F-1"}, {2LL, "SPINA", "PZ", 2.0, "S-1"}}));
     EXPECT_EQ(Query("SELECT MovimenBranch FROM QV_FreeLoanMovBranch WHERE Document_Id = " +
                     std::to_string(entryId)),
               (Rows{{"02"}}));
