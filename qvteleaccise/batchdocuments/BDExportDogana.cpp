@@ -338,18 +338,6 @@ const cratestables::TAccisaArticolo* BDExportDogana::Articolo(const std::string&
     return found == m_Articoli.end() ? nullptr : &found->second;
 }
 
-// The payment row of a document; an empty one when it has none.
-const BDExportDogana::Pagamento& BDExportDogana::Versamento(long documentId) {
-    const auto found = m_Versamenti.find(documentId);
-    return found == m_Versamenti.end() ? m_NessunVersamento : found->second;
-}
-
-const BDExportDogana::Testata* BDExportDogana::Documento(long documentId) const {
-    if (documentId == 0) return nullptr;
-    const auto found = m_Testate.find(documentId);
-    return found == m_Testate.end() ? nullptr : &found->second;
-}
-
 bool BDExportDogana::InPeriodo(const DataDate& date) const {
     DataDate giorno(date.Day(), date.Month(), date.Year());
     return !m_DataDa.IsEmpty() && m_DataDa <= giorno && giorno <= m_DataA;

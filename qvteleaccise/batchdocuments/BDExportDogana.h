@@ -25,6 +25,7 @@ class TInventoryEntries;
 class TInventoryEntriesDetail;
 class TRCustSupp;
 class TRCustSuppBranches;
+class TPurchaseDoc;
 class TRPurchaseDocShipping;
 class TUInventoryEntriesDetail;
 }  // namespace erp
@@ -42,6 +43,7 @@ class TTeleAcciseDefault;
 namespace cratestables {
 class TAccisaArticolo;
 class TAccisaDocumenti;
+class TVersamentoAccisa;
 }  // namespace cratestables
 
 class SqlTable;
@@ -175,15 +177,16 @@ private:
     };
     // What the records write of a purchase document's head.
     struct Testata {
+        bool trovato = false;
         DataStr DocNo;
         DataDate DocumentDate;
         DataStr Supplier;
     };
-    // The payment rows and heads of the documents the period's lines belong to, read in one
-    // query each instead of one a document.
-    void LeggiDocumentiPeriodo();
+    // The queries of a document's payment rows and head, prepared once a run and run once a
+    // document, in the order of their keys.
+    void PreparaDocumenti();
     // The head of a document; null when it is not in the purchase documents.
-    const Testata* Documento(long documentId) const;
+    const Testata* Documento(long documentId);
     // The numbers given out in the walk, written back when it is over.
     void SalvaNumeri();
     void SalvaProtocolli();
@@ -270,8 +273,11 @@ private:
     std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
     std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
     std::map<long, Pagamento> m_Versamenti;
-    const Pagamento m_NessunVersamento;
     std::map<long, Testata> m_Testate;
+    std::unique_ptr<cratestables::TVersamentoAccisa> m_pVersamento;
+    std::unique_ptr<SqlTable> m_pVersamenti;
+    std::unique_ptr<erp::TPurchaseDoc> m_pTesta;
+    std::unique_ptr<SqlTable> m_pTeste;
     std::map<std::string, Protocollo> m_Protocolli;
     // The lines numbered in the walk (the row and its number), by the column that takes it.
     std::vector<std::pair<long long, long>> m_NumeriRegistro;

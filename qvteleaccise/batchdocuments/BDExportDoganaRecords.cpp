@@ -1,5 +1,6 @@
 // The rows of a run and the records they become.
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -86,17 +87,6 @@ void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const D
     table.SetParamValue("D1", from);
     table.SetParamValue("D2", to);
 }
-
-// Keeps the rows whose `column` is the document of an excise line posted in [from, to].
-void FiltraDocumentiPeriodo(SqlTable& table, DataObj& column, const DataDate& from,
-                            const DataDate& to) {
-    table.SetFilter(table.GetColumnName(column) + " IN (SELECT " + QuoteSqlName("Document_Id") +
-                    " FROM " + QuoteSqlName(cratestables::TAccisaDocumenti::GetStaticName()) +
-                    " WHERE " + QuoteSqlName("PostingDate") + " >= ? AND " +
-                    QuoteSqlName("PostingDate") + " <= ?)");
-    table.AddParam("D1", from);
-    table.AddParam("D2", to);
-}
 }  // namespace
 
 namespace {
@@ -178,52 +168,67 @@ void BDExportDogana::LeggiRighePeriodo() {
     table.AddSortColumn(riga.Document_Id);
     table.AddSortColumn(riga.Line);
     table.Query();
-    LeggiDocumentiPeriodo();
+    PreparaDocumenti();
 }
 
-void BDExportDogana::LeggiDocumentiPeriodo() {
+void BDExportDogana::PreparaDocumenti() {
     m_Versamenti.clear();
     m_Testate.clear();
-    // A document's rows are taken in the order they were written: the first counts. The
-    // queries go in the order of the documents, which lets the database look each one up.
-    std::map<long, long long> letti;
-    const auto primo = [&letti](long documento, long long riga) {
-        const auto [at, nuovo] = letti.emplace(documento, riga);
-        if (!nuovo && riga >= at->second) return false;
-        at->second = riga;
-        return true;
-    };
-    {
-        cratestables::TVersamentoAccisa versamento;
-        SqlTable table(&versamento);
-        table.Open(false);
-        table.Select(versamento.Document_Id);
-        table.Select(versamento.VerbalDoc);
-        table.Select(versamento.DischargeDoc);
-        table.Select(versamento.DischargeNo);
-        FiltraDocumentiPeriodo(table, versamento.Document_Id, m_DataDa, m_DataA);
-        table.AddSortColumn(versamento.Document_Id);
-        table.Query();
-        for (; !table.IsEOF(); table.MoveNext())
-            if (primo(versamento.Document_Id, versamento.GetRowId()))
-                m_Versamenti[versamento.Document_Id] = Pagamento{
-                    versamento.VerbalDoc, versamento.DischargeDoc, versamento.DischargeNo};
+    m_pVersamento = std::make_unique<cratestables::TVersamentoAccisa>();
+    m_pVersamenti = std::make_unique<SqlTable>(m_pVersamento.get());
+    cratestables::TVersamentoAccisa& versamento = *m_pVersamento;
+    m_pVersamenti->Open(false);
+    for (DataObj* colonna : std::initializer_list<DataObj*>{
+             &versamento.VerbalDoc, &versamento.DischargeDoc, &versamento.DischargeNo})
+        m_pVersamenti->Select(*colonna);
+    m_pVersamenti->AddFilterParam(versamento.Document_Id, "P1");
+    // In the order of the key, which the database reads through its index.
+    m_pVersamenti->AddSortColumn(versamento.Document_Id);
+    m_pVersamenti->AddSortColumn(versamento.DocType);
+
+    m_pTesta = std::make_unique<erp::TPurchaseDoc>();
+    m_pTeste = std::make_unique<SqlTable>(m_pTesta.get());
+    erp::TPurchaseDoc& testa = *m_pTesta;
+    m_pTeste->Open(false);
+    for (DataObj* colonna :
+         std::initializer_list<DataObj*>{&testa.DocNo, &testa.DocumentDate, &testa.Supplier})
+        m_pTeste->Select(*colonna);
+    m_pTeste->AddFilterParam(testa.PurchaseDocId, "P1");
+    m_pTeste->AddSortColumn(testa.PurchaseDocId);
+}
+
+// The payment row of a document, the first written when it has several; an empty one when it
+// has none.
+const BDExportDogana::Pagamento& BDExportDogana::Versamento(long documentId) {
+    const auto found = m_Versamenti.find(documentId);
+    if (found != m_Versamenti.end()) return found->second;
+    Pagamento& pagamento = m_Versamenti[documentId];
+    m_pVersamenti->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
+    m_pVersamenti->Query();
+    long long primo = 0;
+    for (const cratestables::TVersamentoAccisa& riga = *m_pVersamento; !m_pVersamenti->IsEOF();
+         m_pVersamenti->MoveNext()) {
+        if (primo && riga.GetRowId() >= primo) continue;
+        primo = riga.GetRowId();
+        pagamento = Pagamento{riga.VerbalDoc, riga.DischargeDoc, riga.DischargeNo};
     }
-    letti.clear();
-    erp::TPurchaseDoc testa;
-    SqlTable table(&testa);
-    table.Open(false);
-    table.Select(testa.PurchaseDocId);
-    table.Select(testa.DocNo);
-    table.Select(testa.DocumentDate);
-    table.Select(testa.Supplier);
-    FiltraDocumentiPeriodo(table, testa.PurchaseDocId, m_DataDa, m_DataA);
-    table.AddSortColumn(testa.PurchaseDocId);
-    table.Query();
-    for (; !table.IsEOF(); table.MoveNext())
-        if (primo(testa.PurchaseDocId, testa.GetRowId()))
-            m_Testate[testa.PurchaseDocId] =
-                Testata{testa.DocNo, testa.DocumentDate, testa.Supplier};
+    return pagamento;
+}
+
+const BDExportDogana::Testata* BDExportDogana::Documento(long documentId) {
+    if (documentId == 0) return nullptr;
+    auto found = m_Testate.find(documentId);
+    if (found == m_Testate.end()) {
+        Testata& testata = m_Testate[documentId];
+        m_pTeste->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
+        m_pTeste->Query();
+        if (!m_pTeste->IsEOF()) {
+            const erp::TPurchaseDoc& riga = *m_pTesta;
+            testata = Testata{true, riga.DocNo, riga.DocumentDate, riga.Supplier};
+        }
+        found = m_Testate.find(documentId);
+    }
+    return found->second.trovato ? &found->second : nullptr;
 }
 
 // The reason of a line that goes to a register; null for a line that does not.
