@@ -9,6 +9,7 @@
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
 #include "host/RecordKey.h"
+#include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
@@ -23,6 +24,7 @@
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CClientDocArray.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlRecord.h"
@@ -277,9 +279,18 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             break;
         case Action::Batch: {
             const Mark mark = GetMark();
+            StopAtRow* stop = nullptr;
+            if (description.GetStopAtRow() > 0) {
+                stop = new StopAtRow(m_pDocument, description.GetStopAtRow());
+                m_pDocument->GetClientDocs()->Add(stop);
+            }
             EnterPage(description.GetPage());
             RunPages(description);
             RunCommands(description.GetCommands());
+            if (stop && IsOpen(m_Manager, m_pDocument) && !stop->Pressed())
+                m_Warnings.push_back("the run ended before its row " +
+                                     std::to_string(description.GetStopAtRow()) +
+                                     ": Stop was not pressed");
             if (!IsOpen(m_Manager, m_pDocument)) {
                 // The procedure closed its window at its end: nothing more to read back.
                 m_pDocument = nullptr;

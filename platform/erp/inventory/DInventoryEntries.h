@@ -28,6 +28,10 @@ public:
     DBTInventoryEntriesDetail* GetLinesDBT() const override;
     bool ADMEditDocument() override;
     bool ADMFetchDocument() override;
+    int GetNextLineNo() const override;
+    bool DoReasonChanged(int presets) override;
+    bool DoItemChanged(const TItem* item, TInventoryEntriesDetail* line, bool = false) override;
+    bool DoQuantityChanged(TInventoryEntriesDetail* line, int = 0) override;
 
     DBTInventoryEntries* GetEntriesDBT() const;
     // The amounts that follow from the line's unit value: the net price (less Discount1, then

@@ -102,8 +102,14 @@ public:
     // neither is shown by a document driven without a window.
     void SetConfirmOperations(int) {}
     void SetWarningOnEmptyValue(int) {}
+    // Whether the save calculates the summary's amounts again from the lines: 1, the default,
+    // it does; 0, it keeps them as they stand (a caller that saves a note again unchanged).
+    // It holds for every save until set again.
+    void SetExecuteTotal(int calculate) { m_nExecuteTotal = calculate; }
+    int GetExecuteTotal() const { return m_nExecuteTotal; }
 
 private:
+    int m_nExecuteTotal = 1;
     bool m_bOperationFlags = false;
     bool m_bIssueFlag = false;
     bool m_bGoodsPostingFlag = false;
