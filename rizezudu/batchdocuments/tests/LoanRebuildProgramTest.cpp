@@ -392,7 +392,7 @@ TEST_F(LoanRebuildProgramTest, AStoppedNumberingKeepsTheNumbersGivenSoFar) {
         "SELECT CustomerBranch, Line, InterventionId FROM "
         "QV_BranchInterventions ORDER BY rowid";
     ProgramRun run = Run(R"({"stop": 2})", kNumbers);
-    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.exitCode, 3) << "stopped, with the numbers given stored\n" << run.output;
     EXPECT_THAT(run.output, HasSubstr("the run was stopped"));
     EXPECT_EQ(
         Query(sql),
