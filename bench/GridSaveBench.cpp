@@ -79,6 +79,8 @@ private:
         hubtables::TCalicoreDefault params;
         params.Default_Id = 1;
         params.RicostruzioneVuoti = true;
+        // The lines' units move the empties.
+        params.BaseUoMMoviment = true;
         params.EmptyStorage = "VUOTI";
         params.DeliveryReason = "CONS";
         params.ContextDelivery = true;

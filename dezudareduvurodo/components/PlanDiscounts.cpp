@@ -30,8 +30,7 @@ std::string BuildPlanString(Lines& rec, const DataDate& when, const DataStr& sup
     if (!table.IsOpen()) table.Open(false, false, true);
     table.SelectAll();
     if constexpr (requires { rec.Item; }) {
-        table.AddFilterParam(rec.Item, "P1");
-        table.SetParamValue("P1", *item);
+        table.AddFilterKey(rec.Item, "P1", *item);
     }
     table.AddFilterParam(rec.Supplier, "P2");
     table.AddFilterParam(rec.Startingdate, "P3", "<=");

@@ -33,7 +33,6 @@
 #include "qvserver/dbl/TRDistinteVuoti.h"
 #include "qvserver/dbl/TRVuoti.h"
 #include "qvserver/dbl/TRVuotiCustomer.h"
-#include "qvserver/dbl/TSaleLineAddOn.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -856,14 +855,14 @@ bool CDGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
     return hubtables::TRDistinteVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND;
 }
 
-void CDGrigliaVuoti::DefaultPallet(const DataStr& item, hubtables::TSaleLineAddOn* addOn) {
+void CDGrigliaVuoti::DefaultPallet(const DataStr& item, DataStr* pallet) {
     const hubtables::TCalicoreDefault* params = GetParameters();
     if (!params || !params->PalletManagement) return;
     erp::TRItemsGoodsData goods(m_pServerDocument);
     const auto* goodsAddOn = goods.FindRecord(item) == TableReader::FOUND
                                  ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods.GetRecord())
                                  : nullptr;
-    if (goodsAddOn && addOn && !IsReturnEmptyItem(item)) addOn->Pallet = goodsAddOn->PalletIssueUoM;
+    if (goodsAddOn && pallet && !IsReturnEmptyItem(item)) *pallet = goodsAddOn->PalletIssueUoM;
     if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(item);
 }
 
@@ -873,11 +872,11 @@ bool CDGrigliaVuoti::HasExcise(const DataStr& item) {
 
 void CDGrigliaVuoti::IncludiRiga(GridLine& line, bool palletsWithoutContainer) {
     const hubtables::TCalicoreDefault& params = *GetParameters();
-    hubtables::TSaleLineAddOn* addOn = line.addOn;
-    if (addOn && IsReturnEmptyItem(*line.item)) {
-        addOn->Pallet.SetReadOnly(true);
-        addOn->PalletNo.SetReadOnly(true);
-        addOn->IsPalletAuto.SetReadOnly(true);
+    const GridLineExtras* extras = line.extras ? &*line.extras : nullptr;
+    if (extras && IsReturnEmptyItem(*line.item)) {
+        extras->pallet->SetReadOnly(true);
+        extras->palletNo->SetReadOnly(true);
+        extras->palletAuto->SetReadOnly(true);
     }
     DataLng refDocId = *line.docId;
     DataInt refLine = *line.line;
@@ -904,11 +903,12 @@ void CDGrigliaVuoti::IncludiRiga(GridLine& line, bool palletsWithoutContainer) {
         IncludiVuoto(*line.item, container, quantity, refDocId, refLine);
     }
 
-    if (!params.PalletManagement || !addOn || addOn->Pallet.IsEmpty() || addOn->PalletNo.IsEmpty())
+    if (!params.PalletManagement || !extras || extras->pallet->IsEmpty() ||
+        extras->palletNo->IsEmpty())
         return;
     DataStr palletContainer;
-    if (ContainerOfUoM(*line.item, addOn->Pallet, palletContainer) && !palletContainer.IsEmpty())
-        IncludiVuoto(*line.item, palletContainer, addOn->PalletNo, refDocId, refLine);
+    if (ContainerOfUoM(*line.item, *extras->pallet, palletContainer) && !palletContainer.IsEmpty())
+        IncludiVuoto(*line.item, palletContainer, *extras->palletNo, refDocId, refLine);
 }
 
 }  // namespace hubparts

@@ -44,13 +44,13 @@ class TRCalicoreDefault;
 class TRDistinteVuoti;
 class TRVuoti;
 class TRVuotiCustomer;
-class TSaleLineAddOn;
 }  // namespace hubtables
 
 namespace hubparts {
 
 class DBTRigheVuoti;
 class CRapportoVuoti;
+class GridLineCalculations;
 class DBTTestaVuoti;
 class RegistrazioneMagazzinoVuoti;
 struct GridLine;
@@ -132,6 +132,9 @@ public:
     void OnGoInBrowseMode() override;
 
 protected:
+    // The line calculations work on the grid as a derived grid would.
+    friend class GridLineCalculations;
+
     // True when the rows were rebuilt, false when the document may not be rebuilt now.
     virtual int GeneraRigheVuoti() = 0;
     // The container quantities of the document's lines.
@@ -162,9 +165,10 @@ protected:
     bool ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container);
     bool IsContainerOrBill(const DataStr& code);
     bool HasExcise(const DataStr& item);
-    // With pallets managed, a line whose item changed takes the item's pallet issue unit (the
-    // returned-empties item keeps its own), and the pallet lookup lists the item's units.
-    void DefaultPallet(const DataStr& item, hubtables::TSaleLineAddOn* addOn);
+    // With pallets managed, a line whose item changed takes the item's pallet issue unit into
+    // `pallet` (the returned-empties item keeps its own), and the pallet lookup lists the item's
+    // units.
+    void DefaultPallet(const DataStr& item, DataStr* pallet);
 
     // Row edits.
     void DoQuantityVuotiChanged(hubtables::TGrigliaVuotiDetail* row);

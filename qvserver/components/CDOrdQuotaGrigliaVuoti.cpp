@@ -1,39 +1,26 @@
 #include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 
-#include <cmath>
 #include <initializer_list>
 
-#include "erp/core/HostEnums.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TRCustSuppBranches.h"
-#include "erp/items/TItemsComparableUoM.h"
-#include "erp/items/TRItemsComparableUoM.h"
-#include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/CDGrigliaVuotiTabDlg.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/LineColumns.h"
-#include "qvserver/components/LineQuantities.h"
-#include "qvserver/dbl/HKLItemPallets.h"
-#include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
-#include "qvserver/dbl/TRDistinteVuoti.h"
-#include "qvserver/dbl/TRVuoti.h"
 #include "qvserver/dbl/TSaleLineAddOn.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
-#include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
-#include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CDocInvocationInfo.h"
 #include "tbges/DBTSlaveBuffered.h"
-#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
 namespace hubparts {
 
@@ -79,11 +66,6 @@ void CDOrdQuotaGrigliaVuoti::MapLineControls(std::initializer_list<UINT> items,
 
 std::string CDOrdQuotaGrigliaVuoti::Method(const char* operation) const {
     return std::string(m_Kind.className) + "::" + operation;
-}
-
-bool CDOrdQuotaGrigliaVuoti::CurrentLine(GridLine& line) const {
-    const DBTSlaveBuffered* lines = GetLinesDBT();
-    return lines && LineOf(lines->GetCurrentRow(), line);
 }
 
 void CDOrdQuotaGrigliaVuoti::RefreshDataView() {
@@ -233,232 +215,44 @@ int CDOrdQuotaGrigliaVuoti::GeneraRigheVuoti() {
 
 // Line calculations.
 
-void CDOrdQuotaGrigliaVuoti::BaseQuantity(GridLine& line) {
-    const TCalicoreDefault* params = GetParameters();
-    erp::CInvoiceDoc* document = GetInvoiceDoc();
-    if (!params || !document) return;
-    if (!params->PacksUoMMoviment && !(m_Kind.baseQuantityWithPallets && params->PalletManagement))
-        return;
-    const DataInt packs(WholePacks(*line.packs));
-    DoBaseQuantity(*line.item, *line.packsUoM, packs, *line.uom, *line.qty,
-                   line.addOn && line.addOn->IsPacksAuto ? 1 : 0);
-    document->CalculateValues(line.record);
-    document->InvalidateCalculations(0);
-    document->UpdateCalculations(0);
-    RefreshDataView();
-}
-
 void CDOrdQuotaGrigliaVuoti::CalcolaQtaVuoti(SqlRecord* record) {
     GridLine line;
-    if (!LineOf(record, line)) return;
-    BaseQuantity(line);
-    m_bRigheGenerate = GeneraRigheVuoti();
+    if (LineOf(record, line)) m_Lines.CalcolaQtaVuoti(line);
 }
 
 void CDOrdQuotaGrigliaVuoti::CalcolaQtaVuoti() {
-    GridLine line;
-    if (CurrentLine(line)) CalcolaQtaVuoti(line.record);
-}
-
-void CDOrdQuotaGrigliaVuoti::PreparaLinePerGestioneVuoti() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    DataInt packs(WholePacks(*line.packs));
-    CDGrigliaVuoti::PreparaLinePerGestioneVuoti(*line.lineType, *line.item, *line.qty, packs,
-                                                *line.packsUoM);
-    *line.packs = static_cast<int>(packs);
-    CalcolaQtaVuoti(line.record);
+    m_Lines.CalcolaQtaVuoti();
 }
 
 void CDOrdQuotaGrigliaVuoti::DoQuantity(SqlRecord* record) {
     const TCalicoreDefault* params = GetParameters();
     GridLine line;
-    if (!params || !params->PalletManagement || !LineOf(record, line) || !line.addOn) return;
-    const DataInt packs(WholePacks(*line.packs));
-    CDGrigliaVuoti::DoQuantity(*line.item, packs, line.addOn->Pallet, line.addOn->IsPalletAuto,
-                               line.addOn->PalletNo);
-    RefreshDataView();
+    if (params && params->PalletManagement && LineOf(record, line)) m_Lines.DoQuantity(line);
 }
 
 void CDOrdQuotaGrigliaVuoti::DoNrPedane(SqlRecord* record) {
     GridLine line;
-    if (!LineOf(record, line) || !line.addOn) return;
-    // The line takes the packs before its quantity follows them.
-    DataInt packs(WholePacks(*line.packs));
-    if (LineQuantities(m_pServerDocument)
-            .DoNrPedane(*line.item, line.addOn->Pallet, line.addOn->IsPalletAuto,
-                        line.addOn->PalletNo, packs) &&
-        WholePacks(*line.packs) != static_cast<int>(packs)) {
-        *line.packs = static_cast<int>(packs);
-        CalcolaQtaVuoti(record);
-    } else {
-        m_bRigheGenerate = GeneraRigheVuoti();
-    }
-    RefreshDataView();
+    if (LineOf(record, line)) m_Lines.DoNrPedane(line);
 }
 
 void CDOrdQuotaGrigliaVuoti::DoCodicePedana(SqlRecord* record) {
     GridLine line;
-    erp::CInvoiceDoc* document = GetInvoiceDoc();
-    const TCalicoreDefault* params = GetParameters();
-    if (!LineOf(record, line) || !line.addOn || !document || !params) return;
-    TSaleLineAddOn& addOn = *line.addOn;
-    erp::TRItemsComparableUoM units(m_pServerDocument);
-    if (units.FindRecord(*line.item, addOn.Pallet) != TableReader::FOUND) {
-        addOn.PalletNo = 0.0;
-        DoNrPedane(record);
-        return;
-    }
-    const double packsPerPallet = units.GetRecord()->PacksQty;
-    DataStr container;
-    ContainerOfUoM(*line.item, addOn.Pallet, container);
-    if (!IsContainerOrBill(container)) {
-        CCmdTarget* target = m_pServerDocument->GetMasterFrame();
-        AfxPostCommand(target ? target : m_pServerDocument, ID_PEDANE_MESSAGE);
-    } else {
-        addOn.PalletNo = 1.0;
-        // A pallet unit that holds no pack gives no count: the line keeps its one pallet.
-        if (*line.packs > 1 && addOn.IsPalletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
-            addOn.PalletNo =
-                LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
-    }
-    DoNrPedane(record);
-    document->CalculateValues(record);
-    document->InvalidateCalculations(0);
-    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods && params->IsPalletWeight) {
-        DataInt packs(WholePacks(*line.packs));
-        CalculatePesiVolumi(*line.item, *line.uom, *line.qty, addOn.Pallet, packs);
-    }
-    document->UpdateCalculations(0);
-    RefreshDataView();
+    if (LineOf(record, line)) m_Lines.DoCodicePedana(line);
 }
 
 void CDOrdQuotaGrigliaVuoti::DoItem(SqlRecord* record) {
     GridLine line;
-    if (!LineOf(record, line) || !line.addOn) return;
-    PreparaLinePerGestioneVuoti();
-    TSaleLineAddOn& addOn = *line.addOn;
-    CDGrigliaVuoti::DoItem(*line.item, addOn.InlandDuty, addOn.MarkState, addOn.Conai,
-                           addOn.Transport, addOn.Pallet, addOn.PalletNo, addOn.IsPalletAuto);
-    DoUnitValue(record);
-}
-
-void CDOrdQuotaGrigliaVuoti::ApplyExcise(GridLine& line, bool refresh) {
-    erp::CInvoiceDoc* document = GetInvoiceDoc();
-    TSaleLineAddOn* addOn = line.addOn;
-    if (!document || !addOn) return;
-    const DataInt packs(WholePacks(*line.packs));
-    const DataMon amount = DoCalcoloAccisa(
-        *line.item, HeaderPriceList(), *line.lineType, packs, *line.qty, *line.unitValue,
-        *line.discountFormula, *line.uom, addOn->NetGoods, *line.netPrice, addOn->SalePrice,
-        addOn->InlandDuty, addOn->MarkState, addOn->Transport, addOn->Conai);
-    CalcolaRedditivita(*line.item, addOn->SalePrice, addOn->AbsProfit, addOn->PercProfit);
-    *line.amount = erp::CCurrencyDoc::RoundOff(amount);
-    for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
-    document->UpdateCalculations(1);
-    if (refresh) RefreshDataView();
+    if (LineOf(record, line)) m_Lines.DoItem(line);
 }
 
 void CDOrdQuotaGrigliaVuoti::DoUnitValue(SqlRecord* record) {
     GridLine line;
-    erp::CInvoiceDoc* document = GetInvoiceDoc();
-    const TCalicoreDefault* params = GetParameters();
-    if (!LineOf(record, line) || !line.addOn || !document || !params) return;
-    TSaleLineAddOn& addOn = *line.addOn;
-    document->CalculateValues(record);
-    CalcolaRedditivita(*line.item, *line.netPrice, addOn.AbsProfit, addOn.PercProfit);
-    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods && params->IsPalletWeight) {
-        DataInt packs(WholePacks(*line.packs));
-        CalculatePesiVolumi(*line.item, *line.uom, *line.qty, addOn.Pallet, packs);
-    }
-    if (params->IsInlandDuty && HasExcise(*line.item)) ApplyExcise(line, true);
+    if (LineOf(record, line)) m_Lines.DoUnitValue(line, false);
 }
 
 void CDOrdQuotaGrigliaVuoti::CaricaDatiAccisa(SqlRecord* record) {
     GridLine line;
-    if (!LineOf(record, line) || !line.addOn || !IsExciseLine(*line.lineType)) return;
-    // The item's excise replaces what the line held: the line is the item's now.
-    LineQuantities(m_pServerDocument)
-        .LoadExcise(*line.item, line.addOn->InlandDuty, line.addOn->MarkState, line.addOn->Conai,
-                    line.addOn->Transport);
-}
-
-void CDOrdQuotaGrigliaVuoti::RicalcolaAccisa(int fromQuotation) {
-    erp::CInvoiceDoc* document = GetInvoiceDoc();
-    const TCalicoreDefault* params = GetParameters();
-    DBTSlaveBuffered* lines = GetLinesDBT();
-    if (!document || !params || !lines) return;
-    lines->Reload(false);
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        GridLine line;
-        if (!LineOf(lines->GetRow(i), line) || !line.addOn || !IsExciseLine(*line.lineType))
-            continue;
-        document->CalculateValues(line.record);
-        CalcolaRedditivita(*line.item, *line.netPrice, line.addOn->AbsProfit,
-                           line.addOn->PercProfit);
-        if (!params->IsInlandDuty || !HasExcise(*line.item)) continue;
-        if (fromQuotation) CopyExciseFromQuotation(line);
-        ApplyExcise(line, false);
-    }
-}
-
-// Handlers.
-
-void CDOrdQuotaGrigliaVuoti::OnItemChanged() {
-    GridLine line;
-    const TCalicoreDefault* params = GetParameters();
-    if (!params || !CurrentLine(line)) return;
-    DefaultPallet(*line.item, line.addOn);
-    CaricaDatiAccisa(line.record);
-    CalcolaQtaVuoti(line.record);
-    DoItem(line.record);
-    RefreshDataView();
-}
-
-void CDOrdQuotaGrigliaVuoti::OnQuantityChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    DoQuantity(line.record);
-    CalcolaQtaVuoti(line.record);
-    DoUnitValue(line.record);
-}
-
-void CDOrdQuotaGrigliaVuoti::OnUnitValueChanged() {
-    GridLine line;
-    if (CurrentLine(line)) DoUnitValue(line.record);
-    RefreshDataView();
-}
-
-void CDOrdQuotaGrigliaVuoti::OnDiscountChanged() {
-    OnUnitValueChanged();
-}
-
-void CDOrdQuotaGrigliaVuoti::NotifyPallets(UINT targetId) {
-    NotifyPalletsChanged(static_cast<int>(m_Kind.tabManagerId), static_cast<int>(m_Kind.bodyEditId),
-                         static_cast<int>(targetId));
-}
-
-void CDOrdQuotaGrigliaVuoti::OnCodicePedanaChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    DoCodicePedana(line.record);
-    NotifyPallets(m_Kind.quantityControlId);
-}
-
-void CDOrdQuotaGrigliaVuoti::OnNrPedaneChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    DoNrPedane(line.record);
-    DoUnitValue(line.record);
-    NotifyPallets(m_Kind.quantityControlId);
-    RefreshDataView();
-}
-
-void CDOrdQuotaGrigliaVuoti::OnPedaneAutoChanged() {
-    GridLine line;
-    if (!CurrentLine(line) || !line.addOn || !line.addOn->IsPalletAuto) return;
-    NotifyPallets(IDC_LINE_PALLET_NO);
-    RefreshDataView();
+    if (LineOf(record, line)) m_Lines.CaricaDatiAccisa(line);
 }
 
 }  // namespace hubparts

@@ -4,7 +4,7 @@
 #include "erp/sales/DCustQuota.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
-#include "qvserver/custquotasaddons/CAccisaEventMng.h"
+#include "qvserver/components/CAccisaEventMng.h"
 #include "qvserver/dbl/TCustQuotasDetailAddOn.h"
 
 namespace hubquotashooks {
@@ -18,7 +18,7 @@ CDQuotaGrigliaVuoti::CDQuotaGrigliaVuoti() : CDOrdQuotaGrigliaVuoti(hubparts::Cu
 
 bool CDQuotaGrigliaVuoti::OnAttachData() {
     m_pCustQuota = dynamic_cast<erp::DCustQuota*>(m_pServerDocument);
-    Attach(new CAccisaEventMng(this));
+    Attach(new hubparts::CAccisaEventMng(this));
     return CDGrigliaVuoti::OnAttachData();
 }
 

@@ -5,31 +5,20 @@
 #include "qvserver/custsuppaddons/CDDocumentiAttivi.h"
 #include "qvserver/custsuppaddons/SalesChannelTree.h"
 #include "tbgenlib/EnumItems.h"
-#include "tbges/AddOnInterfaceObj.h"
-#include "tbges/CAbstractFormDoc.h"
-#include "tbges/CClientDocArray.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace hubpartieshooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override;
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
-
-void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                                          const CTBNamespace& library) {
-    if (!document || !clientDocs || !document->HasClientDocToAttach("DCustomers", 0)) return;
-    auto* clientDoc = new CDDocumentiAttivi;
-    clientDoc->Init("DocumentiAttivi", library);
-    clientDocs->Add(clientDoc, true);
-}
-
 namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DCustomers", {ClientDocOf<CDDocumentiAttivi>("DocumentiAttivi")}},
+    };
+    return table;
+}
 
 // The texts of the enumerations the customer tab shows: closing days, sales channels.
 const std::vector<std::string> kChannelNames{"Bar",          "Ristoranti",         "Alberghi",
@@ -61,6 +50,14 @@ const EnumItemsRegistrar kChannels(SalesChannelTree::kCanaleTag, ChannelTexts())
 const EnumItemsRegistrar kSubChannels(SalesChannelTree::kSubCanaleTag, SubChannelTexts());
 
 }  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace hubpartieshooks
 

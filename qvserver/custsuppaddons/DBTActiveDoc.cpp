@@ -16,9 +16,7 @@ DBTActiveDoc::DBTActiveDoc(const CRuntimeClass* recordClass, CAbstractFormDoc* d
     : DBTSlave(recordClass, document, "DocumentiAttivi", true) {}
 
 TActiveDoc* DBTActiveDoc::GetDocumentiAttivi() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TActiveDoc)),
-              "DBTActiveDoc::GetDocumentiAttivi");
-    return dynamic_cast<TActiveDoc*>(GetRecord());
+    return RecordAs<TActiveDoc>("DBTActiveDoc::GetDocumentiAttivi");
 }
 
 erp::TCustSupp* DBTActiveDoc::GetCustomer() const {

@@ -17,9 +17,7 @@ DBTCustomerInfo::DBTCustomerInfo(const CRuntimeClass* recordClass, CAbstractForm
     : DBTSlave(recordClass, document, "CustomerInfo", true) {}
 
 TCustomerInfo* DBTCustomerInfo::GetCustomerInfo() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TCustomerInfo)),
-              "DBTCustomerInfo::GetCustomerInfo");
-    return dynamic_cast<TCustomerInfo*>(GetRecord());
+    return RecordAs<TCustomerInfo>("DBTCustomerInfo::GetCustomerInfo");
 }
 
 erp::TCustSupp* DBTCustomerInfo::GetCustSupp() const {

@@ -12,10 +12,7 @@ IMPLEMENT_DYNCREATE(HKLItemPallets, HotKeyLink)
 HKLItemPallets::HKLItemPallets() : HotKeyLink(RUNTIME_CLASS(erp::TItemsComparableUoM), "") {}
 
 erp::TItemsComparableUoM* HKLItemPallets::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(erp::TItemsComparableUoM)),
-                   "HKLItemPallets::GetRecord"))
-        return nullptr;
-    return dynamic_cast<erp::TItemsComparableUoM*>(m_pRecord.get());
+    return RecordAs<erp::TItemsComparableUoM>("HKLItemPallets::GetRecord");
 }
 
 DataObj* HKLItemPallets::GetDataObj() const {

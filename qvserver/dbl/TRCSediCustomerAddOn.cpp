@@ -21,10 +21,7 @@ TableReader::FindResult TRCSediCustomerAddOn::FindRecord(const DataStr& customer
 }
 
 erp::TCustSuppBranches* TRCSediCustomerAddOn::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(erp::TCustSuppBranches)),
-                   "TRCSediCustomerAddOn::GetRecord"))
-        return nullptr;
-    return dynamic_cast<erp::TCustSuppBranches*>(m_pRecord.get());
+    return RecordAs<erp::TCustSuppBranches>("TRCSediCustomerAddOn::GetRecord");
 }
 
 // Without the storage column on the host record no branch can match a storage.

@@ -20,10 +20,7 @@ TableReader::FindResult TRComparableUoMAddOn::FindRecord(const DataStr& item,
 }
 
 erp::TItemsComparableUoM* TRComparableUoMAddOn::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(erp::TItemsComparableUoM)),
-                   "TRComparableUoMAddOn::GetRecord"))
-        return nullptr;
-    return dynamic_cast<erp::TItemsComparableUoM*>(m_pRecord.get());
+    return RecordAs<erp::TItemsComparableUoM>("TRComparableUoMAddOn::GetRecord");
 }
 
 // Without the container columns on the host record no unit can be told to stand for a
@@ -36,10 +33,8 @@ void TRComparableUoMAddOn::OnDefineQuery() {
         m_pTable->SetFilter("1 = 0");
         return;
     }
-    m_pTable->AddFilterColumn(rec->Item, "");
-    m_pTable->AddFilterColumn(set->Empty, "");
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddParam("P2", set->Empty);
+    m_pTable->AddFilterParam(rec->Item, "P1");
+    m_pTable->AddFilterParam(set->Empty, "P2");
 }
 
 void TRComparableUoMAddOn::OnPrepareQuery() {

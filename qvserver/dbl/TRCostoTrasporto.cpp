@@ -26,14 +26,10 @@ TCostoTrasporto* TRCostoTrasporto::GetRecord() const {
 void TRCostoTrasporto::OnDefineQuery() {
     TCostoTrasporto* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Empty);
-    m_pTable->AddFilterColumn(rec->Carrier);
-    m_pTable->AddFilterColumn(rec->Storage);
-    m_pTable->AddFilterColumn(rec->Area);
-    m_pTable->AddParam("P1", rec->Empty);
-    m_pTable->AddParam("P2", rec->Carrier);
-    m_pTable->AddParam("P3", rec->Storage);
-    m_pTable->AddParam("P4", rec->Area);
+    m_pTable->AddFilterParam(rec->Empty, "P1");
+    m_pTable->AddFilterParam(rec->Carrier, "P2");
+    m_pTable->AddFilterParam(rec->Storage, "P3");
+    m_pTable->AddFilterParam(rec->Area, "P4");
 }
 
 void TRCostoTrasporto::OnPrepareQuery() {

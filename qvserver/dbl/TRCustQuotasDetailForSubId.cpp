@@ -19,19 +19,14 @@ TableReader::FindResult TRCustQuotasDetailForSubId::FindRecord(const DataLng& qu
 }
 
 erp::TCustQuotasDetail* TRCustQuotasDetailForSubId::GetRecord() const {
-    if (!TB_ASSERT(m_pRecord->IsKindOf(RUNTIME_CLASS(erp::TCustQuotasDetail)),
-                   "TRCustQuotasDetailForSubId::GetRecord"))
-        return nullptr;
-    return dynamic_cast<erp::TCustQuotasDetail*>(m_pRecord.get());
+    return RecordAs<erp::TCustQuotasDetail>("TRCustQuotasDetailForSubId::GetRecord");
 }
 
 void TRCustQuotasDetailForSubId::OnDefineQuery() {
     erp::TCustQuotasDetail* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustQuotaId, "");
-    m_pTable->AddFilterColumn(rec->SubId, "");
-    m_pTable->AddParam("P1", rec->CustQuotaId);
-    m_pTable->AddParam("P2", rec->SubId);
+    m_pTable->AddFilterParam(rec->CustQuotaId, "P1");
+    m_pTable->AddFilterParam(rec->SubId, "P2");
 }
 
 void TRCustQuotasDetailForSubId::OnPrepareQuery() {

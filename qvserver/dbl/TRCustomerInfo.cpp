@@ -22,10 +22,8 @@ TCustomerInfo* TRCustomerInfo::GetRecord() const {
 void TRCustomerInfo::OnDefineQuery() {
     TCustomerInfo* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddFilterColumn(rec->Customer);
-    m_pTable->AddParam("P1", rec->CustSuppType);
-    m_pTable->AddParam("P2", rec->Customer);
+    m_pTable->AddFilterParam(rec->CustSuppType, "P1");
+    m_pTable->AddFilterParam(rec->Customer, "P2");
 }
 
 void TRCustomerInfo::OnPrepareQuery() {

@@ -21,10 +21,8 @@ TVuoti* TRVuoti::GetRecord() const {
 void TRVuoti::OnDefineQuery() {
     TVuoti* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->IsEmpty);
-    m_pTable->AddFilterColumn(rec->Empty);
-    m_pTable->AddParam("P1", rec->IsEmpty);
-    m_pTable->AddParam("P2", rec->Empty);
+    m_pTable->AddFilterParam(rec->IsEmpty, "P1");
+    m_pTable->AddFilterParam(rec->Empty, "P2");
 }
 
 void TRVuoti::OnPrepareQuery() {

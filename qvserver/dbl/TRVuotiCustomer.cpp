@@ -25,14 +25,10 @@ TVuotiCustomer* TRVuotiCustomer::GetRecord() const {
 void TRVuotiCustomer::OnDefineQuery() {
     TVuotiCustomer* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustSuppType);
-    m_pTable->AddFilterColumn(rec->Customer);
-    m_pTable->AddFilterColumn(rec->Empty);
-    m_pTable->AddFilterColumn(rec->IsActiveInfo);
-    m_pTable->AddParam("P4", rec->CustSuppType);
-    m_pTable->AddParam("P1", rec->Customer);
-    m_pTable->AddParam("P2", rec->Empty);
-    m_pTable->AddParam("P3", rec->IsActiveInfo);
+    m_pTable->AddFilterParam(rec->CustSuppType, "P4");
+    m_pTable->AddFilterParam(rec->Customer, "P1");
+    m_pTable->AddFilterParam(rec->Empty, "P2");
+    m_pTable->AddFilterParam(rec->IsActiveInfo, "P3");
 }
 
 void TRVuotiCustomer::OnPrepareQuery() {

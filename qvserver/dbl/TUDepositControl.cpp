@@ -24,10 +24,8 @@ TDepositControl* TUDepositControl::GetRecord() const {
 void TUDepositControl::OnDefineQuery() {
     TDepositControl* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Customer);
-    m_pTable->AddFilterColumn(rec->FiscalYear);
-    m_pTable->AddParam("P1", rec->Customer);
-    m_pTable->AddParam("P2", rec->FiscalYear);
+    m_pTable->AddFilterParam(rec->Customer, "P1");
+    m_pTable->AddFilterParam(rec->FiscalYear, "P2");
 }
 
 void TUDepositControl::OnPrepareQuery() {

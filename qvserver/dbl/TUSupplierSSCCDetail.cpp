@@ -25,12 +25,9 @@ TSupplierSSCCDetail* TUSupplierSSCCDetail::GetRecord() const {
 void TUSupplierSSCCDetail::OnDefineQuery() {
     TSupplierSSCCDetail* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SuppSSCC, "");
-    m_pTable->AddFilterColumn(rec->Item, "");
-    m_pTable->AddFilterColumn(rec->Lot, "");
-    m_pTable->AddParam("P1", rec->SuppSSCC);
-    m_pTable->AddParam("P2", rec->Item);
-    m_pTable->AddParam("P3", rec->Lot);
+    m_pTable->AddFilterParam(rec->SuppSSCC, "P1");
+    m_pTable->AddFilterParam(rec->Item, "P2");
+    m_pTable->AddFilterParam(rec->Lot, "P3");
 }
 
 void TUSupplierSSCCDetail::OnPrepareQuery() {

@@ -14,9 +14,7 @@ DBTCalicoreDefault::DBTCalicoreDefault(CAbstractFormDoc* document)
     : DBTMaster(RUNTIME_CLASS(TCalicoreDefault), document, "CalicoreDefault") {}
 
 TCalicoreDefault* DBTCalicoreDefault::GetCalicoreDefault() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TCalicoreDefault)),
-              "DBTCalicoreDefault::GetCalicoreDefault");
-    return dynamic_cast<TCalicoreDefault*>(GetRecord());
+    return RecordAs<TCalicoreDefault>("DBTCalicoreDefault::GetCalicoreDefault");
 }
 
 void DBTCalicoreDefault::OnDefineQuery() {

@@ -13,9 +13,7 @@ DBTDenomination::DBTDenomination(CAbstractFormDoc* document)
                          "denomination") {}
 
 hubtables::TDenomination* DBTDenomination::GetDenomination() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(hubtables::TDenomination)),
-              "DBTDenomination::GetDenomination");
-    return dynamic_cast<hubtables::TDenomination*>(GetRecord());
+    return RecordAs<hubtables::TDenomination>("DBTDenomination::GetDenomination");
 }
 
 void DBTDenomination::OnEnableControlsForFind() {

@@ -13,9 +13,7 @@ DBTDistinteVuoti::DBTDistinteVuoti(CAbstractFormDoc* document)
                          "container bill") {}
 
 hubtables::TDistinteVuoti* DBTDistinteVuoti::GetDistinteVuoti() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(hubtables::TDistinteVuoti)),
-              "DBTDistinteVuoti::GetDistinteVuoti");
-    return dynamic_cast<hubtables::TDistinteVuoti*>(GetRecord());
+    return RecordAs<hubtables::TDistinteVuoti>("DBTDistinteVuoti::GetDistinteVuoti");
 }
 
 void DBTDistinteVuoti::OnDefineQuery() {

@@ -13,9 +13,7 @@ DBTWineCodes::DBTWineCodes(CAbstractFormDoc* document)
 }
 
 hubtables::TWineCodes* DBTWineCodes::GetWineCodes() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(hubtables::TWineCodes)),
-              "DBTWineCodes::GetWineCodes");
-    return dynamic_cast<hubtables::TWineCodes*>(GetRecord());
+    return RecordAs<hubtables::TWineCodes>("DBTWineCodes::GetWineCodes");
 }
 
 void DBTWineCodes::OnEnableControlsForFind() {

@@ -1,28 +1,31 @@
 // HubStockHooks: the inventory hooks library's entry and add-on interface.
+#include <vector>
+
 #include "qvserver/inventoryaddons/CDInventoryEntries.h"
-#include "tbges/AddOnInterfaceObj.h"
-#include "tbges/CAbstractFormDoc.h"
-#include "tbges/CClientDocArray.h"
+#include "tbges/AddOnRegistration.h"
+#include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 
 namespace hubstockhooks {
 
-class AddOnInterface : public AddOnInterfaceObj {
+namespace {
+
+const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const std::vector<ClientDocAttachDecl> table{
+        {"DInventoryEntries", {ClientDocOf<CDInventoryEntries>("CDInventoryEntries")}},
+    };
+    return table;
+}
+
+}  // namespace
+
+class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                              const CTBNamespace& library) override;
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
 };
 
-IMPLEMENT_DYNCREATE(AddOnInterface, AddOnInterfaceObj)
-
-void AddOnInterface::AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
-                                          const CTBNamespace& library) {
-    if (!document || !clientDocs || !document->HasClientDocToAttach("DInventoryEntries", 0)) return;
-    auto* clientDoc = new CDInventoryEntries;
-    clientDoc->Init("CDInventoryEntries", library);
-    clientDocs->Add(clientDoc, true);
-}
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace hubstockhooks
 

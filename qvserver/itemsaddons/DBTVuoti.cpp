@@ -14,8 +14,7 @@ DBTVuoti::DBTVuoti(const CRuntimeClass* recordClass, CAbstractFormDoc* document)
     : DBTSlave(recordClass, document, "AnagraficaVuoti", true) {}
 
 TVuoti* DBTVuoti::GetVuoti() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TVuoti)), "DBTVuoti::GetVuoti");
-    return dynamic_cast<TVuoti*>(GetRecord());
+    return RecordAs<TVuoti>("DBTVuoti::GetVuoti");
 }
 
 erp::TItem* DBTVuoti::GetItem() const {

@@ -18,9 +18,7 @@ DBTVuotiCustomer::DBTVuotiCustomer(const CRuntimeClass* recordClass, CAbstractFo
     : DBTSlave(recordClass, document, "VuotiCustomer", true) {}
 
 TVuotiCustomer* DBTVuotiCustomer::GetVuotiCustomer() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TVuotiCustomer)),
-              "DBTVuotiCustomer::GetVuotiCustomer");
-    return dynamic_cast<TVuotiCustomer*>(GetRecord());
+    return RecordAs<TVuotiCustomer>("DBTVuotiCustomer::GetVuotiCustomer");
 }
 
 erp::TItemCustomers* DBTVuotiCustomer::GetItemCustomers() const {

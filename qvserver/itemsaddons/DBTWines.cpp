@@ -14,8 +14,7 @@ DBTWines::DBTWines(const CRuntimeClass* recordClass, CAbstractFormDoc* document)
     : DBTSlave(recordClass, document, "Wines", true) {}
 
 TWines* DBTWines::GetWines() const {
-    TB_ASSERT(GetRecord() && GetRecord()->IsKindOf(RUNTIME_CLASS(TWines)), "DBTWines::GetWines");
-    return dynamic_cast<TWines*>(GetRecord());
+    return RecordAs<TWines>("DBTWines::GetWines");
 }
 
 erp::TItem* DBTWines::GetItem() const {

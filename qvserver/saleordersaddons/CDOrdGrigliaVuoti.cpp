@@ -5,13 +5,13 @@
 #include "erp/sales/TCustQuotasDetail.h"
 #include "erp/sales/TSaleOrdDetails.h"
 #include "erp/sales/TSalesOrder.h"
+#include "qvserver/components/CAccisaEventMng.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TCustQuotasDetailAddOn.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TRCustQuotasDetailForSubId.h"
 #include "qvserver/dbl/TSaleOrdDetailsAddOn.h"
-#include "qvserver/saleordersaddons/CAccisaEventMng.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
@@ -36,7 +36,7 @@ CDOrdGrigliaVuoti::CDOrdGrigliaVuoti() : CDOrdQuotaGrigliaVuoti(hubparts::SaleOr
 
 bool CDOrdGrigliaVuoti::OnAttachData() {
     m_pSalesOrder = dynamic_cast<erp::DSalesOrder*>(m_pServerDocument);
-    Attach(new CAccisaEventMng(this));
+    Attach(new hubparts::CAccisaEventMng(this));
     return CDGrigliaVuoti::OnAttachData();
 }
 
@@ -99,9 +99,9 @@ bool CDOrdGrigliaVuoti::IsBlocked() const {
     return header && (header->Delivered || header->Invoiced);
 }
 
-void CDOrdGrigliaVuoti::CopyExciseFromQuotation(hubparts::GridLine& line) {
+void CDOrdGrigliaVuoti::CopyExciseFromSource(hubparts::GridLine& line) {
     const auto* orderLine = dynamic_cast<const erp::TSaleOrdDetails*>(line.record);
-    if (!orderLine || !line.addOn || orderLine->CustQuotaId.IsEmpty() ||
+    if (!orderLine || !line.extras || orderLine->CustQuotaId.IsEmpty() ||
         orderLine->CustQuotaSubId.IsEmpty())
         return;
     hubtables::TRCustQuotasDetailForSubId reader(m_pServerDocument);
@@ -109,10 +109,10 @@ void CDOrdGrigliaVuoti::CopyExciseFromQuotation(hubparts::GridLine& line) {
         return;
     const auto* from = AddOnFieldsOf<hubtables::TCustQuotasDetailAddOn>(reader.GetRecord());
     if (!from) return;
-    line.addOn->InlandDuty = from->InlandDuty;
-    line.addOn->MarkState = from->MarkState;
-    line.addOn->Conai = from->Conai;
-    line.addOn->Transport = from->Transport;
+    *line.extras->inlandDuty = from->InlandDuty;
+    *line.extras->markState = from->MarkState;
+    *line.extras->conai = from->Conai;
+    *line.extras->transport = from->Transport;
 }
 
 DataLng CDOrdGrigliaVuoti::LoadedQuotation() const {
@@ -157,12 +157,9 @@ void CDOrdGrigliaVuoti::RiportaVuotiManuali(int kind) {
     TGrigliaVuotiDetail source;
     SqlTable table(&source, m_pServerDocument->GetReadOnlySqlSession());
     table.SelectAll();
-    table.AddFilterColumn(source.Document_Id, "");
-    table.AddFilterColumn(source.DocType, "");
-    table.AddFilterColumn(source.IsAutomatic, "");
-    table.AddParam("P1", source.Document_Id);
-    table.AddParam("P2", source.DocType);
-    table.AddParam("P3", source.IsAutomatic);
+    table.AddFilterParam(source.Document_Id, "P1");
+    table.AddFilterParam(source.DocType, "P2");
+    table.AddFilterParam(source.IsAutomatic, "P3");
     table.AddSortColumn(source.Line);
     table.Open();
     table.SetParamValue("P1", sourceId);

@@ -38,7 +38,8 @@ protected:
     DataStr HeaderPriceList() const override;
     DataEnum HeaderCustSuppType() const override;
     DataStr HeaderCustSupp() const override;
-    void CopyExciseFromQuotation(hubparts::GridLine& line) override;
+    // The order line's excise as the quotation line it came from has it.
+    void CopyExciseFromSource(hubparts::GridLine& line) override;
 
 private:
     erp::TSalesOrder* GetHeader() const;

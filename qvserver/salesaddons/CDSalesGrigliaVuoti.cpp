@@ -17,6 +17,7 @@
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -45,9 +46,6 @@ constexpr UINT kItemControls[] = {16169, 16172};
 constexpr UINT kQuantityControls[] = {16044, 16293, 16038, 16707, 16026, 16710, 16025, 16274};
 constexpr UINT kValueControls[] = {16060, 16310, 16028, 16277, 41213, 41212, 41214, 41216};
 constexpr UINT kDiscountControls[] = {16030, 16280};
-
-// A line whose units move no container brings no pallets to a sales document's grid.
-constexpr bool kPalletsWithoutContainer = false;
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CDSalesGrigliaVuoti, hubparts::CDGrigliaVuoti)
@@ -147,7 +145,7 @@ int CDSalesGrigliaVuoti::GeneraRigheVuoti() {
         if (!pLineDoc->IsStorable()) continue;
         hubparts::GridLine line =
             hubparts::MakeGridLine(*pLineDoc, pLineDoc->SaleDocId, AddOnOf(pLineDoc));
-        IncludiRiga(line, kPalletsWithoutContainer);
+        IncludiRiga(line, hubparts::SaleDocLineKind().palletsWithoutContainer);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/LineColumns.h"
 #include "qvserver/salesaddons/CustomerEmptiesStock.h"
 #include "qvserver/salesaddons/SalesCarryOver.h"
@@ -40,8 +41,8 @@ namespace hubsaleshooks {
 // Commands the grid answers besides the line controls' value changes.
 constexpr UINT ID_MOV_MAG_CONSEGNA_VUOTI = 28133;
 constexpr UINT ID_MOV_MAG_RESO_VUOTI = 28134;
-constexpr UINT ID_CONTROLLO_PREZZO = 28138;
-constexpr UINT ID_CONTROLLO_DISCOUNT = 28139;
+constexpr UINT ID_CONTROLLO_PREZZO = hubparts::ID_CONTROLLO_PREZZO;
+constexpr UINT ID_CONTROLLO_DISCOUNT = hubparts::ID_CONTROLLO_DISCOUNT;
 constexpr UINT ID_GENERA_RIGHE_VUOTI = 28141;
 constexpr UINT ID_RECALCULATE_ACCISA = 35235;
 constexpr UINT ID_CONTROLLO_SPESE_INCASSO = 42018;

@@ -234,8 +234,7 @@ bool SalesCarryOver::SetHeaderInvoiced(const DataLng& documentId, bool invoiced)
     SqlTable table(&rec, m_Grid.m_pServerDocument->GetUpdatableSqlSession());
     table.Open(true);
     table.SelectAll();
-    table.AddFilterParam(rec.SaleDocId, "P1");
-    table.SetParamValue("P1", documentId);
+    table.AddFilterKey(rec.SaleDocId, "P1", documentId);
     table.Query();
     if (table.IsEOF() || static_cast<bool>(rec.Invoiced) == invoiced) return false;
     table.Edit();

@@ -22,6 +22,7 @@
 //  6. A printed sale invoice gets its PDF copy once the save is committed.
 #include <functional>
 
+#include "qvserver/components/GridLineCalculations.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 
@@ -31,8 +32,7 @@ class CDSalesGrigliaVuoti;
 
 class TB_EXPORT SalesGridSave {
 public:
-    static constexpr const char* kNoTransaction =
-        "Impossibile aprire una nuova transazione.\nDocumento non movimentato";
+    static constexpr const char* kNoTransaction = hubparts::GridLineCalculations::kNoTransaction;
 
     explicit SalesGridSave(CDSalesGrigliaVuoti& grid) : m_Grid(grid) {}
     SalesGridSave(const SalesGridSave&) = delete;

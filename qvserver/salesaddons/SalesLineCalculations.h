@@ -1,8 +1,11 @@
 #pragma once
-// The sales grid's calculations on the host document's lines as the user edits them: packs,
-// pallets and the base quantity, weights, the excise and the profitability, the lot of a
-// line whose quantity is derived again, the deposit line's description, and the customer's
-// typical price or discount asked after a change.
+// The sales grid's part of the line calculations: the sales document as the grids' shared
+// GridLineCalculations see it (its lines, their recalculation, weights through the shipping
+// data, the excise of the delivery note a line was made from), the members the grid hands
+// over to, and what only sales documents do: the deposit line's description and the return's
+// invoicing flag from its reason.
+#include "qvserver/components/GridLineCalculations.h"
+#include "qvserver/components/GridLineDocument.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 
@@ -15,25 +18,38 @@ namespace hubsaleshooks {
 
 class CDSalesGrigliaVuoti;
 
-class TB_EXPORT SalesLineCalculations {
+class TB_EXPORT SalesLineCalculations : public hubparts::GridLineDocument {
 public:
-    explicit SalesLineCalculations(CDSalesGrigliaVuoti& grid) : m_Grid(grid) {}
+    explicit SalesLineCalculations(CDSalesGrigliaVuoti& grid);
     SalesLineCalculations(const SalesLineCalculations&) = delete;
     SalesLineCalculations& operator=(const SalesLineCalculations&) = delete;
 
+    erp::CInvoiceDoc* GetInvoiceDoc() const override;
+    DBTSlaveBuffered* GetLinesDBT() const override;
+    bool LineOf(SqlRecord* record, hubparts::GridLine& line) const override;
+    DataStr HeaderPriceList() const override;
+    void RecalculateLine(hubparts::GridLine& line) override;
+    // The excise columns of the sales line the line was made from.
+    void CopyExciseFromSource(hubparts::GridLine& line) override;
+    // Through the host's shipping client document.
+    void UpdateWeights(hubparts::GridLine& line, bool totalsAlways) override;
+
     void RecalculateLine(erp::TSaleDocDetail* line);
-    void RefreshTotals();
+    void RefreshTotals() { m_Shared.RefreshTotals(); }
+    // A null line only rebuilds the grid.
     void CalcolaQtaVuoti(erp::TSaleDocDetail* line, int detailFlag);
-    void CalcolaQtaVuoti();
+    void CalcolaQtaVuoti() { m_Shared.CalcolaQtaVuoti(); }
     void PreparaLinePerGestioneVuoti(erp::TSaleDocDetail* line);
-    void PreparaLinePerGestioneVuoti();
+    void PreparaLinePerGestioneVuoti() { m_Shared.PreparaLinePerGestioneVuoti(); }
     void DoQuantity(erp::TSaleDocDetail* line);
     void DoNrPedane(erp::TSaleDocDetail* line);
     void DoCodicePedana(erp::TSaleDocDetail* line);
     void DoItem(erp::TSaleDocDetail* line);
     void DoUnitValue(erp::TSaleDocDetail* line, int fromValueChange);
     void CaricaDatiAccisa(erp::TSaleDocDetail* line);
-    void RicalcolaAccisa(int copyFromReference);
+    void RicalcolaAccisa(int copyFromReference) {
+        m_Shared.RicalcolaAccisa(copyFromReference != 0);
+    }
     void ReCalculateLine();
     void DoEntryReasonHeadData(const erp::TInventoryReasons* reason);
     void ApplyHeaderReason();
@@ -41,29 +57,23 @@ public:
 
     void OnItemChanged();
     void OnInvRsnChanged();
-    void OnQuantityChanged();
-    void OnUnitValueChanged();
-    void OnDiscountChanged();
-    void OnCodicePedanaChanged();
-    void OnNrPedaneChanged();
-    void OnPedaneAutoChanged();
-    void OnControlloPrezzo();
-    void OnControlloDiscount();
+    void OnQuantityChanged() { m_Shared.OnQuantityChanged(); }
+    void OnUnitValueChanged() { m_Shared.OnUnitValueChanged(); }
+    void OnDiscountChanged() { m_Shared.OnDiscountChanged(); }
+    void OnCodicePedanaChanged() { m_Shared.OnCodicePedanaChanged(); }
+    void OnNrPedaneChanged() { m_Shared.OnNrPedaneChanged(); }
+    void OnPedaneAutoChanged() { m_Shared.OnPedaneAutoChanged(); }
+    void OnControlloPrezzo() { m_Shared.AskTypicalPrice(true); }
+    void OnControlloDiscount() { m_Shared.AskTypicalPrice(false); }
 
 private:
-    bool IsLotManaged(const erp::TSaleDocDetail& line);
-    void RicalcoloLotto(erp::TSaleDocDetail& line);
-    void AggiornaPesiVolumi(erp::TSaleDocDetail& line, bool totalsAlways);
-    // The excise amount of the line as its price list says, profitability on the sale price.
-    void ApplyExcise(erp::TSaleDocDetail& line);
-    // The excise columns of the sales line the line was made from.
-    void CopyExciseFromReference(erp::TSaleDocDetail& line);
+    // False for a null line.
+    bool ViewOf(erp::TSaleDocDetail* line, hubparts::GridLine& view) const;
     bool IsDepositItem(const DataStr& item);
     void RestoreFromItem(erp::TSaleDocDetail& line);
-    // The customer's typical price or discount of the line's item, asked before it is written.
-    void ControlloTipico(bool price);
 
     CDSalesGrigliaVuoti& m_Grid;
+    hubparts::GridLineCalculations m_Shared;
 };
 
 }  // namespace hubsaleshooks

@@ -1,7 +1,7 @@
 #pragma once
 // What the empties grids' tests share: a company with the modules up to a library, the
 // master data they build it from (parameters, items, containers, bills, units that stand for
-// a container, customers and branches), and the checks every test ends with (every message
+// a container, customers, branches and excise), and the checks every test ends with (every message
 // box answered, no transaction left open, no release assertion).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "testing/ModulesCompany.h"
 #include "testing/TestRecords.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 namespace emptiestest {
 
@@ -114,6 +115,18 @@ inline void Branch(const char* customer, const char* branch, const char* storage
     ASSERT_NE(addOn, nullptr);
     addOn->BranchStorage = storage;
     InsertRecord(row);
+}
+
+// The item's excise: 0.30 inland duty, 0.05 mark state, 0.02 Conai and 0.01 transport a unit.
+inline void Excise(const char* item) {
+    cratestables::TAccisaArticolo excise;
+    excise.Item = item;
+    excise.IsInlandDuty = true;
+    excise.InlandDutyAmount = 0.30;
+    excise.MarkState = 0.05;
+    excise.Conai = 0.02;
+    excise.Transport = 0.01;
+    InsertRecord(excise);
 }
 
 // The parameters row, its rebuild flag set: RESO takes containers back into VUOTI.

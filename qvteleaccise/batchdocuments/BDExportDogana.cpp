@@ -351,8 +351,7 @@ const BDExportDogana::Pagamento& BDExportDogana::Versamento(long documentId) {
         m_pVersamenti->Select(m_pVersamento->VerbalDoc);
         m_pVersamenti->Select(m_pVersamento->DischargeDoc);
         m_pVersamenti->Select(m_pVersamento->DischargeNo);
-        m_pVersamenti->AddFilterColumn(m_pVersamento->Document_Id);
-        m_pVersamenti->AddParam("P1", m_pVersamento->Document_Id);
+        m_pVersamenti->AddFilterParam(m_pVersamento->Document_Id, "P1");
         // The first of the document's rows; no row limit, which would have the database walk
         // the whole table in its order instead of looking the document up.
     }

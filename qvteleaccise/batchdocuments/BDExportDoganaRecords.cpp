@@ -493,8 +493,7 @@ void BDExportDogana::ApriRigheContrassegni(const erp::TInventoryEntries& movimen
     SqlTable table(&riga);
     table.Open(false);
     table.SelectAll();
-    table.AddFilterColumn(riga.EntryId);
-    table.AddParam("P1", riga.EntryId);
+    table.AddFilterParam(riga.EntryId, "P1");
     table.AddSortColumn(riga.Line);
     table.SetParamValue("P1", movimento.EntryId);
     table.Query();
@@ -552,10 +551,8 @@ void BDExportDogana::ApriRavvedimenti() {
     table.Open(false);
     table.SelectAll();
     if (m_pDefault->MonthlyExport) {
-        table.AddFilterColumn(ravvedimento.Period);
-        table.AddParam("P1", ravvedimento.Period);
-        table.AddFilterColumn(ravvedimento.FiscalYear);
-        table.AddParam("P2", ravvedimento.FiscalYear);
+        table.AddFilterParam(ravvedimento.Period, "P1");
+        table.AddFilterParam(ravvedimento.FiscalYear, "P2");
         table.SetParamValue("P1", m_PeriodoRif);
         table.SetParamValue("P2", m_AnnoRif);
     } else {

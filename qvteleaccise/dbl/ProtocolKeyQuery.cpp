@@ -12,10 +12,8 @@ void ProtocolKeyQuery::SetKey(const DataStr& registerType, const DataInt& fiscal
 void ProtocolKeyQuery::Define(SqlTable& table, DataStr& registerTypeColumn,
                               DataInt& fiscalYearColumn) {
     table.SelectAll();
-    table.AddFilterColumn(registerTypeColumn);
-    table.AddFilterColumn(fiscalYearColumn);
-    table.AddParam("P1", registerTypeColumn);
-    table.AddParam("P2", fiscalYearColumn);
+    table.AddFilterParam(registerTypeColumn, "P1");
+    table.AddFilterParam(fiscalYearColumn, "P2");
 }
 
 void ProtocolKeyQuery::Prepare(SqlTable& table) const {

@@ -67,9 +67,7 @@ bool BDRicostruzioneId::Numera(long ultimo) {
     SqlTable table(&intervento, GetUpdatableSqlSession());
     table.Open(true);
     table.SelectAll();
-    table.AddFilterColumn(intervento.InterventionId);
-    table.AddParam("P1", intervento.InterventionId);
-    table.SetParamValue("P1", DataLng(0));
+    table.AddFilterKey(intervento.InterventionId, "P1", DataLng(0));
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) {
         if (IsBatchStopped()) return false;

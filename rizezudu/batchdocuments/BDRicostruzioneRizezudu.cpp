@@ -275,15 +275,9 @@ bool BDRicostruzioneRizezudu::RicostruisciContratti() {
     SqlTable table(&nota, GetUpdatableSqlSession());
     table.Open(false);
     table.SelectAll();
-    table.AddFilterColumn(nota.DocumentType);
-    table.AddParam("T", nota.DocumentType);
-    table.SetParamValue("T", DataEnum(erp::enums::SaleDocDeliveryNote));
-    table.AddFilterColumn(nota.InventoryReason);
-    table.AddParam("R", nota.InventoryReason);
-    table.SetParamValue("R", m_DeliveryReason);
-    table.AddFilterColumn(nota.Issued);
-    table.AddParam("E", nota.Issued);
-    table.SetParamValue("E", DataBool(true));
+    table.AddFilterKey(nota.DocumentType, "T", DataEnum(erp::enums::SaleDocDeliveryNote));
+    table.AddFilterKey(nota.InventoryReason, "R", m_DeliveryReason);
+    table.AddFilterKey(nota.Issued, "E", DataBool(true));
     if (m_Selection) Tra(table, nota.CustSupp, "C", m_ClienteInizio, m_ClienteFine);
     Tra(table, nota.DocumentDate, "D", m_DataInizio, m_DataFine);
     table.AddSortColumn(nota.SaleDocId);
@@ -387,8 +381,7 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     SqlTable& righe = *m_pRighe;
     righe.Open(false);
     righe.SelectAll();
-    righe.AddFilterColumn(m_pRiga->EntryId);
-    righe.AddParam("P1", m_pRiga->EntryId);
+    righe.AddFilterParam(m_pRiga->EntryId, "P1");
     if (m_SelArticoli) Tra(righe, m_pRiga->Item, "I", m_ArticoloInizio, m_ArticoloFine);
     righe.AddSortColumn(m_pRiga->EntryId);
     righe.AddSortColumn(m_pRiga->Line);

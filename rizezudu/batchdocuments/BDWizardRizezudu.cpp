@@ -133,12 +133,8 @@ bool BDWizardRizezudu::RiempiListaRizezudu() {
     SqlTable table(&movimento, GetUpdatableSqlSession());
     table.Open(false);
     table.SelectAll();
-    table.AddFilterColumn(movimento.IsRendered);
-    table.AddParam("R", movimento.IsRendered);
-    table.SetParamValue("R", DataBool(false));
-    table.AddFilterColumn(movimento.CustomerBranch);
-    table.AddParam("B", movimento.CustomerBranch);
-    table.SetParamValue("B", m_CustomerBranch);
+    table.AddFilterKey(movimento.IsRendered, "R", DataBool(false));
+    table.AddFilterKey(movimento.CustomerBranch, "B", m_CustomerBranch);
     const std::string azione = table.GetColumnName(movimento.FreeLoanAction);
     table.SetFilter("(" + azione + " = ? OR " + azione + " = ?)");
     table.AddParam("A1", movimento.FreeLoanAction);

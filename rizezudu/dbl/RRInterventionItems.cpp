@@ -24,10 +24,8 @@ TInterventionItems* RRInterventionItems::GetRecord() const {
 void RRInterventionItems::OnDefineQuery() {
     TInterventionItems* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item, "");
-    m_pTable->AddFilterColumn(rec->Intervention, "");
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddParam("P2", rec->Intervention);
+    m_pTable->AddFilterParam(rec->Item, "P1");
+    m_pTable->AddFilterParam(rec->Intervention, "P2");
     m_pTable->AddSortColumn(rec->Intervention);
     m_pTable->AddSortColumn(rec->Interval);
 }

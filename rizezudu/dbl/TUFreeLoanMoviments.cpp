@@ -24,10 +24,8 @@ TFreeLoanMoviments* TUFreeLoanMoviments::GetRecord() const {
 void TUFreeLoanMoviments::OnDefineQuery() {
     TFreeLoanMoviments* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->CustomerBranch, "");
-    m_pTable->AddFilterColumn(rec->Line, "");
-    m_pTable->AddParam("P1", rec->CustomerBranch);
-    m_pTable->AddParam("P2", rec->Line);
+    m_pTable->AddFilterParam(rec->CustomerBranch, "P1");
+    m_pTable->AddFilterParam(rec->Line, "P2");
 }
 
 void TUFreeLoanMoviments::OnPrepareQuery() {

@@ -25,12 +25,9 @@ TFreeLoanMoviments* TUFreeLoanSell::GetRecord() const {
 void TUFreeLoanSell::OnDefineQuery() {
     TFreeLoanMoviments* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->SellId, "");
-    m_pTable->AddFilterColumn(rec->SellLine, "");
-    m_pTable->AddFilterColumn(rec->FreeLoanAction, "");
-    m_pTable->AddParam("P1", rec->SellId);
-    m_pTable->AddParam("P2", rec->SellLine);
-    m_pTable->AddParam("P3", rec->FreeLoanAction);
+    m_pTable->AddFilterParam(rec->SellId, "P1");
+    m_pTable->AddFilterParam(rec->SellLine, "P2");
+    m_pTable->AddFilterParam(rec->FreeLoanAction, "P3");
 }
 
 void TUFreeLoanSell::OnPrepareQuery() {

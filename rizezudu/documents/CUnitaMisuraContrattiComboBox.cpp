@@ -23,8 +23,7 @@ std::vector<std::string> CUnitaMisuraContrattiComboBox::GetListItems() const {
     SqlTable table(&unit, document->GetReadOnlySqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterParam(unit.Item, "Item");
-    table.SetParamValue("Item", riga->Item);
+    table.AddFilterKey(unit.Item, "Item", riga->Item);
     table.AddSortColumn(unit.ComparableUoM);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())

@@ -68,8 +68,7 @@ bool DBTBranchPlants::IsKeyOfOtherMovements(const TBranchPlants& header) const {
     table.Open();
     table.Select(movement.Customer);
     table.Select(movement.Branch);
-    table.AddFilterParam(movement.CustomerBranch, "CustomerBranch");
-    table.SetParamValue("CustomerBranch", header.CustomerBranch);
+    table.AddFilterKey(movement.CustomerBranch, "CustomerBranch", header.CustomerBranch);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
         if (movement.Customer != header.Customer || movement.Branch != header.Branch) return true;

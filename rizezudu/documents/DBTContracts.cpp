@@ -39,11 +39,9 @@ DataLng DBTContracts::IdOfNumber(const TContracts& typed) const {
     SqlTable table(&found, GetDocument()->GetReadOnlySqlSession());
     table.Open();
     table.Select(found.Contract_Id);
-    table.AddFilterParam(found.ContractNo, "ContractNo");
-    table.SetParamValue("ContractNo", typed.ContractNo);
+    table.AddFilterKey(found.ContractNo, "ContractNo", typed.ContractNo);
     if (!typed.ContractDate.IsEmpty()) {
-        table.AddFilterParam(found.ContractDate, "ContractDate");
-        table.SetParamValue("ContractDate", typed.ContractDate);
+        table.AddFilterKey(found.ContractDate, "ContractDate", typed.ContractDate);
     }
     table.AddSortColumn(found.Contract_Id, true);
     table.SetMaxRows(1);

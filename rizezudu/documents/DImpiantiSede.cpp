@@ -301,8 +301,7 @@ bool DImpiantiSede::FerieSede(TBranchInterventions* row) {
     SqlTable table(&stored, GetUpdatableSqlSession());
     table.Open();
     table.SelectAll();
-    table.AddFilterParam(stored.CustomerBranch, "CustomerBranch");
-    table.SetParamValue("CustomerBranch", row->CustomerBranch);
+    table.AddFilterKey(stored.CustomerBranch, "CustomerBranch", row->CustomerBranch);
     table.AddSortColumn(stored.Line, true);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
@@ -424,8 +423,7 @@ void DImpiantiSede::OnDefineQuerySede() {
     TBranchPlants& row = *m_pNavRecord;
     m_pNavTable->ClearQuery();
     m_pNavTable->SelectAll();
-    m_pNavTable->AddFilterParam(row.Customer, "Customer");
-    m_pNavTable->SetParamValue("Customer", GetHeader()->Customer);
+    m_pNavTable->AddFilterKey(row.Customer, "Customer", GetHeader()->Customer);
     m_pNavTable->AddSortColumn(row.Customer);
     m_pNavTable->AddSortColumn(row.Branch);
 }

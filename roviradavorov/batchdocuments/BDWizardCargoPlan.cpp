@@ -366,8 +366,7 @@ void BDWizardCargoPlan::EseguiQueryCodaMerce(const TSalesOrderList& row) {
     table.ClearQuery();
     table.Open();
     table.SelectAll();
-    table.AddFilterParam(shipping.SaleOrdId, "P13");
-    table.SetParamValue("P13", row.SaleOrd_Id);
+    table.AddFilterKey(shipping.SaleOrdId, "P13", row.SaleOrd_Id);
     table.Query();
 }
 

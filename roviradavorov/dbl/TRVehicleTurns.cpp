@@ -23,10 +23,8 @@ TVehicleTurns* TRVehicleTurns::GetRecord() const {
 void TRVehicleTurns::OnDefineQuery() {
     TVehicleTurns* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Vehicle, "");
-    m_pTable->AddFilterColumn(rec->VehicleTurn, "");
-    m_pTable->AddParam("P1", rec->Vehicle);
-    m_pTable->AddParam("P2", rec->VehicleTurn);
+    m_pTable->AddFilterParam(rec->Vehicle, "P1");
+    m_pTable->AddFilterParam(rec->VehicleTurn, "P2");
 }
 
 void TRVehicleTurns::OnPrepareQuery() {

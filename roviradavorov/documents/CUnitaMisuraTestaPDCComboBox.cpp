@@ -24,8 +24,7 @@ std::vector<std::string> CUnitaMisuraTestaPDCComboBox::GetListItems() {
     SqlTable table(&unit, plan->GetReadOnlySqlSession());
     table.Open();
     table.Select(unit.ComparableUoM);
-    table.AddFilterParam(unit.Item, "P1");
-    table.SetParamValue("P1", line->Item);
+    table.AddFilterKey(unit.Item, "P1", line->Item);
     table.AddSortColumn(unit.ComparableUoM);
     for (table.Query(); !table.IsEOF(); table.MoveNext())
         units.push_back(unit.ComparableUoM.GetString());

@@ -33,8 +33,7 @@ bool DBTFleetMaster::IsCodeStored(const DataStr& code) {
     SqlTable table(stored.get(), GetDocument()->GetReadOnlySqlSession());
     table.Open();
     table.Select(*column);
-    table.AddFilterParam(*column, "P1");
-    table.SetParamValue("P1", code);
+    table.AddFilterKey(*column, "P1", code);
     table.Query();
     return !table.IsEmpty();
 }

@@ -22,10 +22,8 @@ TAnagraficaVuotiAcq* RRAnagraficaVuotiAcq::GetRecord() const {
 void RRAnagraficaVuotiAcq::OnDefineQuery() {
     TAnagraficaVuotiAcq* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->IsEmpty, "");
-    m_pTable->AddFilterColumn(rec->Empty, "");
-    m_pTable->AddParam("P1", rec->IsEmpty);
-    m_pTable->AddParam("P2", rec->Empty);
+    m_pTable->AddFilterParam(rec->IsEmpty, "P1");
+    m_pTable->AddFilterParam(rec->Empty, "P2");
     m_pTable->AddSortColumn(rec->Supplier);
 }
 

@@ -24,12 +24,9 @@ TAnagraficaVuotiAcq* TRAnagraficaVuotiAcq::GetRecord() const {
 void TRAnagraficaVuotiAcq::OnDefineQuery() {
     TAnagraficaVuotiAcq* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->IsEmpty, "");
-    m_pTable->AddFilterColumn(rec->Empty, "");
-    m_pTable->AddFilterColumn(rec->Supplier, "");
-    m_pTable->AddParam("P1", rec->IsEmpty);
-    m_pTable->AddParam("P2", rec->Empty);
-    m_pTable->AddParam("P3", rec->Supplier);
+    m_pTable->AddFilterParam(rec->IsEmpty, "P1");
+    m_pTable->AddFilterParam(rec->Empty, "P2");
+    m_pTable->AddFilterParam(rec->Supplier, "P3");
 }
 
 void TRAnagraficaVuotiAcq::OnPrepareQuery() {

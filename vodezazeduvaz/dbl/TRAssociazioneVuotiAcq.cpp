@@ -26,12 +26,9 @@ TAssociazioneVuotiAcq* TRAssociazioneVuotiAcq::GetRecord() const {
 void TRAssociazioneVuotiAcq::OnDefineQuery() {
     TAssociazioneVuotiAcq* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Item, "");
-    m_pTable->AddFilterColumn(rec->Supplier, "");
-    m_pTable->AddFilterColumn(rec->UoM, "");
-    m_pTable->AddParam("P1", rec->Item);
-    m_pTable->AddParam("P2", rec->Supplier);
-    m_pTable->AddParam("P3", rec->UoM);
+    m_pTable->AddFilterParam(rec->Item, "P1");
+    m_pTable->AddFilterParam(rec->Supplier, "P2");
+    m_pTable->AddFilterParam(rec->UoM, "P3");
 }
 
 void TRAssociazioneVuotiAcq::OnPrepareQuery() {

@@ -24,10 +24,8 @@ TDistinteVodezAzeduvaz* TRDistinteVodezAzeduvaz::GetRecord() const {
 void TRDistinteVodezAzeduvaz::OnDefineQuery() {
     TDistinteVodezAzeduvaz* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->EmptyBOM, "");
-    m_pTable->AddFilterColumn(rec->Supplier, "");
-    m_pTable->AddParam("P1", rec->EmptyBOM);
-    m_pTable->AddParam("P2", rec->Supplier);
+    m_pTable->AddFilterParam(rec->EmptyBOM, "P1");
+    m_pTable->AddFilterParam(rec->Supplier, "P2");
 }
 
 void TRDistinteVodezAzeduvaz::OnPrepareQuery() {

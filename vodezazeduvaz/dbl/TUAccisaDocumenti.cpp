@@ -26,12 +26,9 @@ TAccisaDocumenti* TUAccisaDocumenti::GetRecord() const {
 void TUAccisaDocumenti::OnDefineQuery() {
     TAccisaDocumenti* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Document_Id, "");
-    m_pTable->AddFilterColumn(rec->Line, "");
-    m_pTable->AddFilterColumn(rec->DocType, "");
-    m_pTable->AddParam("P1", rec->Document_Id);
-    m_pTable->AddParam("P2", rec->Line);
-    m_pTable->AddParam("P3", rec->DocType);
+    m_pTable->AddFilterParam(rec->Document_Id, "P1");
+    m_pTable->AddFilterParam(rec->Line, "P2");
+    m_pTable->AddFilterParam(rec->DocType, "P3");
 }
 
 void TUAccisaDocumenti::OnPrepareQuery() {

@@ -23,10 +23,8 @@ TGrigliaVuotiAcq* TUTestaVodezAzeduvaz::GetRecord() const {
 void TUTestaVodezAzeduvaz::OnDefineQuery() {
     TGrigliaVuotiAcq* rec = GetRecord();
     m_pTable->SelectAll();
-    m_pTable->AddFilterColumn(rec->Document_Id, "");
-    m_pTable->AddFilterColumn(rec->DocType, "");
-    m_pTable->AddParam("P1", rec->Document_Id);
-    m_pTable->AddParam("P2", rec->DocType);
+    m_pTable->AddFilterParam(rec->Document_Id, "P1");
+    m_pTable->AddFilterParam(rec->DocType, "P2");
 }
 
 void TUTestaVodezAzeduvaz::OnPrepareQuery() {

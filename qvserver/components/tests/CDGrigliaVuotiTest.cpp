@@ -143,7 +143,7 @@ TEST_F(CDGrigliaVuotiTest, TheRowsAreRebuiltFromTheDocumentLines) {
          false,
          "C1",
          {{"BEER", "CT", 2, 100, 1}, {"BEER", "CT", 3, 200, 1}, {"BEER", "CT", 1}},
-         {{"CRATE", 6, 0, 100, 9.0}}},
+         {{"CRATE", 6, 0, 0, 9.0}}},
         {"a line of the container itself delivers it",
          kDeliveryNotes,
          false,

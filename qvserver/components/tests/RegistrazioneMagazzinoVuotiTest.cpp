@@ -156,8 +156,7 @@ protected:
         SqlTable table(&entry);
         table.Open();
         table.SelectAll();
-        table.AddFilterParam(entry.EntryId, "P1");
-        table.SetParamValue("P1", DataLng(entryId));
+        table.AddFilterKey(entry.EntryId, "P1", DataLng(entryId));
         table.Query();
         return !table.IsEOF();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A company with the libraries up to HubParts, the test sales grid attached to the host's
-// sales documents, a parameters row whose rebuild flag is set, and a few containers: CRATE
+// sales documents, a parameters row whose rebuild flag is set and whose lines' units move the
+// empties, and a few containers (each, in its own unit NR, stands for itself): CRATE
 // (deposit 1.50, market 0.50, deposited), KEG (deposit 10, market 4), the one-way ONEWAY
 // (deposit 10, market 5), the PALLET and the bill MIX (2 CRATE and 1 KEG, with values of its
 // own). BEER is sold in PZ, in cases CT (a CRATE each), in MIX (the bill) and on pallets PAL
@@ -62,12 +63,14 @@ protected:
     void SetUp() override {
         EmptiesGridFixture::SetUp();
         using namespace emptiestest;
-        Parameters(false);
+        Parameters(true);
         Container("CRATE", {1.50, 0.50, false, true}, kPrice);
         Container("KEG", {10.00, 4.00, false, false}, kPrice);
         Container("ONEWAY", {10.00, 5.00, true, false}, kPrice);
         Container("PALLET", {0.00, 0.00, false, false}, kPrice);
         Bill("MIX", {{"CRATE", 2, 1.00, 0.25}, {"KEG", 1, 8.00, 3.00}});
+        // A line of a container in its own unit delivers the container.
+        for (const char* container : {"CRATE", "KEG", "ONEWAY"}) Unit(container, "NR", container);
         Item("BEER", "PZ", kPrice);
         Item("RESO", "PZ", kPrice);
         Customer("C1");

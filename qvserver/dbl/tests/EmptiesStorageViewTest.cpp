@@ -75,14 +75,10 @@ TEST_F(EmptiesStorageViewTest, ACustomersContainersInAStorageWithTheirBalance) {
     SqlTable table(&view);
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(view.Specificator);
-    table.AddFilterColumn(view.Storage);
-    table.AddFilterColumn(view.FiscalYear);
-    table.AddFilterColumn(view.FiscalPeriod);
-    table.AddParam("P1", view.Specificator);
-    table.AddParam("P2", view.Storage);
-    table.AddParam("P3", view.FiscalYear);
-    table.AddParam("P4", view.FiscalPeriod);
+    table.AddFilterParam(view.Specificator, "P1");
+    table.AddFilterParam(view.Storage, "P2");
+    table.AddFilterParam(view.FiscalYear, "P3");
+    table.AddFilterParam(view.FiscalPeriod, "P4");
     table.AddSortColumn(view.Item);
     table.SetParamValue("P1", DataStr("rossi"));
     table.SetParamValue("P2", DataStr("sede"));

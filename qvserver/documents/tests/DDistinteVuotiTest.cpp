@@ -68,8 +68,7 @@ protected:
         SqlTable table(&riga);
         table.Open();
         table.SelectAll();
-        table.AddFilterParam(riga.EmptyBOM, "P1");
-        table.SetParamValue("P1", DataStr(bom));
+        table.AddFilterKey(riga.EmptyBOM, "P1", DataStr(bom));
         table.AddSortColumn(riga.Line);
         table.Query();
         std::vector<StoredLine> lines;

@@ -13,7 +13,6 @@
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/MessageBoxScript.h"
-#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 namespace {
 
@@ -358,14 +357,7 @@ class ExciseTest : public CDSalesGrigliaVuotiTest {
 protected:
     void SetUp() override {
         CDSalesGrigliaVuotiTest::SetUp();
-        cratestables::TAccisaArticolo excise;
-        excise.Item = "BEER";
-        excise.IsInlandDuty = true;
-        excise.InlandDutyAmount = 0.30;
-        excise.MarkState = 0.05;
-        excise.Conai = 0.02;
-        excise.Transport = 0.01;
-        Insert(excise);
+        emptiestest::Excise("BEER");
     }
 };
 

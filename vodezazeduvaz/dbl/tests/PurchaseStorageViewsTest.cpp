@@ -98,10 +98,8 @@ TEST_F(PurchaseStorageBalanceTest, ASuppliersContainersByStorageFromTheLatestPer
     SqlTable table(&view);
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(view.Specificator);
-    table.AddFilterColumn(view.FiscalYear);
-    table.AddParam("P1", view.Specificator);
-    table.AddParam("P2", view.FiscalYear);
+    table.AddFilterParam(view.Specificator, "P1");
+    table.AddFilterParam(view.FiscalYear, "P2");
     table.AddSortColumn(view.Item);
     table.AddSortColumn(view.Storage);
     table.SetParamValue("P1", DataStr("birra"));
@@ -262,10 +260,8 @@ TEST_F(PurchaseSupplierMovementsTest, ARowCarriesTheEntryAndItsLine) {
     SqlTable table(&view);
     table.Open();
     table.SelectAll();
-    table.AddFilterColumn(view.IDMovMag);
-    table.AddFilterColumn(view.Articolo);
-    table.AddParam("P1", view.IDMovMag);
-    table.AddParam("P2", view.Articolo);
+    table.AddFilterParam(view.IDMovMag, "P1");
+    table.AddFilterParam(view.Articolo, "P2");
     table.SetParamValue("P1", DataLng(900));
     table.SetParamValue("P2", DataStr("keg"));
     table.Query();

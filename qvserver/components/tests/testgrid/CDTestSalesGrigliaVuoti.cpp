@@ -1,10 +1,7 @@
 #include "qvserver/components/tests/testgrid/CDTestSalesGrigliaVuoti.h"
 
-#include "erp/core/HostEnums.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TRCustSuppBranches.h"
-#include "erp/items/TItemsComparableUoM.h"
-#include "erp/items/TRItemsComparableUoM.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TRSaleDocShipping.h"
@@ -12,12 +9,12 @@
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/tests/testgrid/CMovimentiVuotiUpdateMng.h"
-#include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
-#include "qvserver/dbl/TRDistinteVuoti.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -118,45 +115,6 @@ bool CDTestSalesGrigliaVuoti::OnBeforeOkTransaction() {
 
 // Rebuild.
 
-bool CDTestSalesGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
-    DataStr container = code;
-    if (!NotVuoto(container)) return true;
-    if (!m_pTRDistinte)
-        m_pTRDistinte = std::make_unique<hubtables::TRDistinteVuoti>(m_pServerDocument);
-    return m_pTRDistinte->FindRecord(code) == TableReader::FOUND;
-}
-
-DataStr CDTestSalesGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom) {
-    if (item.IsEmpty() || uom.IsEmpty()) return {};
-    if (!m_pTRComparableUoM)
-        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
-    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return {};
-    const auto* derivate =
-        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pTRComparableUoM->GetRecord());
-    return derivate ? derivate->Empty : DataStr();
-}
-
-void CDTestSalesGrigliaVuoti::IncludiRiga(erp::TSaleDocDetail& line) {
-    const DWORD type = line.LineType;
-    const bool goods = type == erp::enums::SaleLineGoods;
-    if ((!goods && type != erp::enums::SaleLineService) || line.Item.IsEmpty()) return;
-    // A line that delivers a container or a bill itself counts as its container.
-    if (IsContainerOrBill(line.Item)) {
-        IncludiVuoto(line.Item, line.Item, line.Qty, line.ReferenceDocId, line.ReferenceLine);
-    } else if (goods) {
-        const DataStr container = ContainerOfUoM(line.Item, line.UoM);
-        if (!container.IsEmpty())
-            IncludiVuoto(line.Item, container, line.Qty, line.ReferenceDocId, line.ReferenceLine);
-    }
-    const hubtables::TCalicoreDefault* params = GetParameters();
-    if (!goods || !params || !params->PalletManagement) return;
-    const auto* pallets = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(&line);
-    if (!pallets || pallets->Pallet.IsEmpty() || pallets->PalletNo.IsEmpty()) return;
-    const DataStr pallet = ContainerOfUoM(line.Item, pallets->Pallet);
-    if (!pallet.IsEmpty())
-        IncludiVuoto(line.Item, pallet, pallets->PalletNo, line.ReferenceDocId, line.ReferenceLine);
-}
-
 int CDTestSalesGrigliaVuoti::GeneraRigheVuoti() {
     if (!CanDoRigheVuoti(m_bRebuildLocked ? 1 : 0)) return false;
     erp::DSaleDoc* document = GetSaleDoc();
@@ -165,7 +123,10 @@ int CDTestSalesGrigliaVuoti::GeneraRigheVuoti() {
     CancellaRigheVuoti();
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
-        if (line && line->IsStorable()) IncludiRiga(*line);
+        if (!line || !line->IsStorable()) continue;
+        GridLine view = MakeGridLine(*line, line->SaleDocId,
+                                     AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line));
+        IncludiRiga(view, SaleDocLineKind().palletsWithoutContainer);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();

@@ -1,7 +1,7 @@
 #pragma once
 // The empties grid of the host's sales documents as the sales hooks make it, for tests and
 // benchmarks: the document's keys from its header, the rows rebuilt from its lines before
-// every save, and the empties movements posted after it.
+// every save by the sales documents' rule, and the empties movements posted after it.
 #include <functional>
 #include <memory>
 
@@ -10,13 +10,8 @@
 
 namespace erp {
 class DSaleDoc;
-class TRItemsComparableUoM;
 class TSaleDoc;
-class TSaleDocDetail;
 }  // namespace erp
-namespace hubtables {
-class TRDistinteVuoti;
-}
 
 namespace hubparts::testgrid {
 
@@ -56,12 +51,14 @@ public:
     int GeneraRigheVuoti() override;
     using CDGrigliaVuoti::BUTTONRicalcolo;
     using CDGrigliaVuoti::CalcolaTotaliVuoti;
+    using CDGrigliaVuoti::CancellaRigheVuoti;
     using CDGrigliaVuoti::CaricaVuoto;
     using CDGrigliaVuoti::DoItem;
     using CDGrigliaVuoti::DoNrPedane;
     using CDGrigliaVuoti::DoQuantityVuotiChanged;
     using CDGrigliaVuoti::DoVuotoChanged;
     using CDGrigliaVuoti::GestisciReadOnlyCelle;
+    using CDGrigliaVuoti::IncludiRiga;
     using CDGrigliaVuoti::IncludiVuoto;
     using CDGrigliaVuoti::NotifyPalletsChanged;
     using CDGrigliaVuoti::OnPedaneMessage;
@@ -73,10 +70,6 @@ protected:
 private:
     erp::DSaleDoc* GetSaleDoc() const;
     erp::TSaleDoc* GetHeader() const;
-    void IncludiRiga(erp::TSaleDocDetail& line);
-    bool IsContainerOrBill(const DataStr& code);
-    // The container the item's unit of measure stands for; empty when none.
-    DataStr ContainerOfUoM(const DataStr& item, const DataStr& uom);
     bool HasRows(const std::function<bool(const hubtables::TGrigliaVuotiDetail&)>& test) const;
     // Posts, updates or deletes the three kinds of movement after a save.
     bool PostEmpties(bool edit);
@@ -84,8 +77,6 @@ private:
     bool InOwnTransaction(const std::function<bool()>& step);
     bool PostsEmpties() const;
 
-    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
-    std::unique_ptr<hubtables::TRDistinteVuoti> m_pTRDistinte;
     bool m_bRebuildLocked = false;
     DWORD m_DocTypeOverride = 0;
 };

@@ -1,8 +1,8 @@
-#include "qvserver/saleordersaddons/CAccisaEventMng.h"
+#include "qvserver/components/CAccisaEventMng.h"
 
 #include "qvserver/components/CDOrdQuotaGrigliaVuoti.h"
 
-namespace hubsaleordershooks {
+namespace hubparts {
 
 IMPLEMENT_DYNAMIC(CAccisaEventMng, CEventManager)
 
@@ -15,4 +15,4 @@ void CAccisaEventMng::AddFunctionPointers() {
                    [this](SqlRecord* record) { m_pGrid->OnCaricaDatiAccisa(record); });
 }
 
-}  // namespace hubsaleordershooks
+}  // namespace hubparts

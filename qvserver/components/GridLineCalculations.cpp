@@ -1,0 +1,387 @@
+#include "qvserver/components/GridLineCalculations.h"
+
+#include <cmath>
+
+#include "erp/core/HostEnums.h"
+#include "erp/items/TItemCustomers.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "erp/items/TUItemCustomers.h"
+#include "erp/sales/CCurrencyDoc.h"
+#include "erp/sales/CInvoiceDoc.h"
+#include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridLineDocument.h"
+#include "qvserver/components/GridLineKind.h"
+#include "qvserver/components/LineColumns.h"
+#include "qvserver/components/LineQuantities.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
+#include "tbges/DBTSlaveBuffered.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
+
+namespace hubparts {
+
+using hubtables::TCalicoreDefault;
+
+namespace {
+constexpr const char* kAskTypicalPrice = "Vuoi Sostituire il prezzo Tipico Cliente/Articolo?";
+constexpr const char* kAskTypicalDiscount = "Vuoi Sostituire lo sconto Tipico Cliente/Articolo?";
+constexpr const char* kLotRecalculation =
+    "Elaborazione non consentita.\nPer gestire il ricalcolo lotti cancellare e reinserire la "
+    "riga corrente come ultima riga del corpo documento";
+
+bool IsGoodsLine(const GridLine& line) {
+    return static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods;
+}
+}  // namespace
+
+GridLineCalculations::GridLineCalculations(CDGrigliaVuoti& grid, const GridLineKind& kind,
+                                           GridLineDocument& document)
+    : m_Grid(grid), m_Kind(kind), m_Document(document) {}
+
+bool GridLineCalculations::CurrentLine(GridLine& line) const {
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    return lines && m_Document.LineOf(lines->GetCurrentRow(), line);
+}
+
+void GridLineCalculations::Rebuild() {
+    m_Grid.m_bRigheGenerate = m_Grid.GeneraRigheVuoti();
+}
+
+void GridLineCalculations::RefreshTotals() {
+    erp::CInvoiceDoc* document = m_Document.GetInvoiceDoc();
+    if (!document) return;
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+}
+
+void GridLineCalculations::PostToView(UINT command) {
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    // A document without a window asks nobody.
+    if (CAbstractFormView* view = document ? document->GetFirstView() : nullptr)
+        AfxPostCommand(view, command);
+}
+
+// Quantities, packs and pallets.
+
+void GridLineCalculations::BaseQuantity(GridLine& line) {
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!params) return;
+    if (!params->PacksUoMMoviment && !(m_Kind.baseQuantityWithPallets && params->PalletManagement))
+        return;
+    const DataInt packs(WholePacks(*line.packs));
+    m_Grid.DoBaseQuantity(*line.item, *line.packsUoM, packs, *line.uom, *line.qty,
+                          line.extras && *line.extras->packsAuto ? 1 : 0);
+    m_Document.RecalculateLine(line);
+    RefreshTotals();
+}
+
+void GridLineCalculations::CalcolaQtaVuoti(GridLine& line) {
+    BaseQuantity(line);
+    Rebuild();
+}
+
+void GridLineCalculations::CalcolaQtaVuoti() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (m_Kind.recalculatesLot && params &&
+        (params->PacksUoMMoviment || params->PalletManagement) && IsLotManaged(line))
+        ChooseLotAgain(line);
+    CalcolaQtaVuoti(line);
+}
+
+bool GridLineCalculations::IsLotManaged(const GridLine& line) const {
+    if (!line.lot || !IsGoodsLine(line)) return false;
+    erp::TRItemsGoodsData goods(m_Grid.GetServerDocument());
+    return goods.FindRecord(*line.item) == TableReader::FOUND && goods.GetRecord()->LotManaged;
+}
+
+// A quantity derived again changes what the line's lot must hold: the lot is chosen again,
+// which only the last line may do; any other line keeps its lot and the user is told how.
+void GridLineCalculations::ChooseLotAgain(GridLine& line) {
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    const bool last =
+        lines && lines->GetSize() > 0 && lines->GetRow(lines->GetSize() - 1) == line.record;
+    if (line.lot->IsEmpty() || last) {
+        line.lot->Clear();
+        return;
+    }
+    AfxTBMessageBox(kLotRecalculation);
+}
+
+void GridLineCalculations::PrepareLine(GridLine& line) {
+    DataInt packs(WholePacks(*line.packs));
+    m_Grid.PreparaLinePerGestioneVuoti(*line.lineType, *line.item, *line.qty, packs,
+                                       *line.packsUoM);
+    *line.packs = static_cast<int>(packs);
+}
+
+void GridLineCalculations::PreparaLinePerGestioneVuoti(GridLine& line) {
+    PrepareLine(line);
+    CalcolaQtaVuoti(line);
+}
+
+void GridLineCalculations::PreparaLinePerGestioneVuoti() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    PrepareLine(line);
+    CalcolaQtaVuoti();
+}
+
+void GridLineCalculations::DoQuantity(GridLine& line) {
+    if (!line.extras) return;
+    const DataInt packs(WholePacks(*line.packs));
+    m_Grid.DoQuantity(*line.item, packs, *line.extras->pallet, *line.extras->palletAuto,
+                      *line.extras->palletNo);
+}
+
+void GridLineCalculations::DoNrPedane(GridLine& line) {
+    if (!line.extras) return;
+    // The host keeps packs as a quantity: the line takes them before its quantity follows.
+    DataInt packs(WholePacks(*line.packs));
+    if (LineQuantities(m_Grid.GetServerDocument())
+            .DoNrPedane(*line.item, *line.extras->pallet, *line.extras->palletAuto,
+                        *line.extras->palletNo, packs) &&
+        WholePacks(*line.packs) != static_cast<int>(packs)) {
+        *line.packs = static_cast<int>(packs);
+        CalcolaQtaVuoti(line);
+    } else {
+        Rebuild();
+    }
+}
+
+void GridLineCalculations::DoCodicePedana(GridLine& line) {
+    if (!line.extras) return;
+    const GridLineExtras& extras = *line.extras;
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    erp::TRItemsComparableUoM units(document);
+    if (units.FindRecord(*line.item, *extras.pallet) != TableReader::FOUND) {
+        *extras.palletNo = 0.0;
+        DoNrPedane(line);
+        return;
+    }
+    const double packsPerPallet = units.GetRecord()->PacksQty;
+    DataStr container;
+    m_Grid.ContainerOfUoM(*line.item, *extras.pallet, container);
+    if (!m_Grid.IsContainerOrBill(container)) {
+        CCmdTarget* target = document->GetMasterFrame();
+        AfxPostCommand(target ? target : document, ID_PEDANE_MESSAGE);
+    } else {
+        *extras.palletNo = 1.0;
+        // A pallet unit that holds no pack gives no count: the line keeps its one pallet.
+        if (*line.packs > 1 && *extras.palletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
+            *extras.palletNo =
+                LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
+    }
+    DoNrPedane(line);
+    m_Document.RecalculateLine(line);
+    if (m_Kind.updatesWeights) m_Document.UpdateWeights(line, true);
+    RefreshTotals();
+}
+
+// The item, its excise and the line's price.
+
+void GridLineCalculations::Profit(GridLine& line, DataMon& price) {
+    const GridLineExtras& extras = *line.extras;
+    if (extras.absProfit && extras.percProfit)
+        m_Grid.CalcolaRedditivita(*line.item, price, *extras.absProfit, *extras.percProfit);
+}
+
+void GridLineCalculations::DoItem(GridLine& line) {
+    if (!line.extras) return;
+    PreparaLinePerGestioneVuoti();
+    const GridLineExtras& extras = *line.extras;
+    m_Grid.DoItem(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
+                  *extras.transport, *extras.pallet, *extras.palletNo, *extras.palletAuto);
+    DoUnitValue(line, false);
+}
+
+void GridLineCalculations::ApplyExcise(GridLine& line) {
+    erp::CInvoiceDoc* document = m_Document.GetInvoiceDoc();
+    if (!document || !line.extras) return;
+    const GridLineExtras& extras = *line.extras;
+    const DataInt packs(WholePacks(*line.packs));
+    const DataMon amount = m_Grid.DoCalcoloAccisa(
+        *line.item, m_Document.HeaderPriceList(), *line.lineType, packs, *line.qty, *line.unitValue,
+        *line.discountFormula, *line.uom, *extras.netGoods, *line.netPrice, *extras.priceWithExcise,
+        *extras.inlandDuty, *extras.markState, *extras.transport, *extras.conai);
+    Profit(line, *extras.priceWithExcise);
+    *line.amount = erp::CCurrencyDoc::RoundOff(amount);
+    // A line with two amounts carries the amount with excise in both.
+    if (line.totalAmount) *line.totalAmount = *line.amount;
+    if (m_Kind.storesExcisedLine) line.record->SetStorable(true);
+    for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
+    document->UpdateCalculations(1);
+}
+
+void GridLineCalculations::DoUnitValue(GridLine& line, bool fromValueChange) {
+    erp::CInvoiceDoc* document = m_Document.GetInvoiceDoc();
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!line.extras || !document || !params) return;
+    document->CalculateValues(line.record);
+    Profit(line, *line.netPrice);
+    if (fromValueChange && m_Kind.asksTypicalPrice && params->IsStandardPrice)
+        PostToView(ID_CONTROLLO_PREZZO);
+    if (m_Kind.updatesWeights) m_Document.UpdateWeights(line, false);
+    if (params->IsInlandDuty && m_Grid.HasExcise(*line.item)) ApplyExcise(line);
+}
+
+void GridLineCalculations::CaricaDatiAccisa(GridLine& line) {
+    if (!line.extras || !IsExciseLine(*line.lineType)) return;
+    const GridLineExtras& extras = *line.extras;
+    cratestables::TRAccisaArticolo reader(m_Grid.GetServerDocument());
+    if (reader.FindRecord(*line.item) != TableReader::FOUND) {
+        for (DataMon* column :
+             {extras.inlandDuty, extras.markState, extras.conai, extras.transport})
+            *column = 0.0;
+        return;
+    }
+    const cratestables::TAccisaArticolo& excise = *reader.GetRecord();
+    const bool keep = m_Kind.keepsTypedExcise;
+    const auto fill = [keep](DataMon& column, const DataMon& value) {
+        if (!keep || column.IsEmpty()) column = value;
+    };
+    fill(*extras.inlandDuty, excise.InlandDutyAmount);
+    fill(*extras.markState, excise.MarkState);
+    fill(*extras.conai, excise.Conai);
+    fill(*extras.transport, excise.Transport);
+}
+
+void GridLineCalculations::RicalcolaAccisa(bool fromSource) {
+    erp::CInvoiceDoc* document = m_Document.GetInvoiceDoc();
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    if (!document || !params || !lines) return;
+    lines->Reload(false);
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        GridLine line;
+        if (!m_Document.LineOf(lines->GetRow(i), line) || !line.extras ||
+            !IsExciseLine(*line.lineType))
+            continue;
+        document->CalculateValues(line.record);
+        Profit(line, *line.netPrice);
+        if (!params->IsInlandDuty || !m_Grid.HasExcise(*line.item)) continue;
+        if (fromSource) m_Document.CopyExciseFromSource(line);
+        ApplyExcise(line);
+    }
+}
+
+// Handlers.
+
+// The item's excise is loaded again by DoItem: loading it first only matters to a grid whose
+// parameters manage the duty.
+void GridLineCalculations::OnItemChanged() {
+    GridLine line;
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!params || !CurrentLine(line)) return;
+    m_Grid.DefaultPallet(*line.item, line.extras ? line.extras->pallet : nullptr);
+    if (params->IsInlandDuty) CaricaDatiAccisa(line);
+    CalcolaQtaVuoti();
+    DoItem(line);
+}
+
+void GridLineCalculations::OnQuantityChanged() {
+    GridLine line;
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!params || !CurrentLine(line)) return;
+    if (params->PalletManagement) DoQuantity(line);
+    CalcolaQtaVuoti();
+    DoUnitValue(line, false);
+}
+
+void GridLineCalculations::OnUnitValueChanged() {
+    GridLine line;
+    if (CurrentLine(line)) DoUnitValue(line, true);
+}
+
+void GridLineCalculations::OnDiscountChanged() {
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (m_Kind.asksTypicalPrice && params && params->IsStandardPrice)
+        PostToView(ID_CONTROLLO_DISCOUNT);
+    GridLine line;
+    if (CurrentLine(line)) DoUnitValue(line, false);
+}
+
+void GridLineCalculations::NotifyPallets(unsigned targetId) {
+    m_Grid.NotifyPalletsChanged(static_cast<int>(m_Kind.tabManagerId),
+                                static_cast<int>(m_Kind.bodyEditId), static_cast<int>(targetId));
+}
+
+void GridLineCalculations::OnCodicePedanaChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    DoCodicePedana(line);
+    NotifyPallets(m_Kind.quantityControlId);
+}
+
+void GridLineCalculations::OnNrPedaneChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    DoNrPedane(line);
+    DoUnitValue(line, false);
+    NotifyPallets(m_Kind.quantityControlId);
+}
+
+void GridLineCalculations::OnPedaneAutoChanged() {
+    GridLine line;
+    if (!CurrentLine(line) || !line.extras || !*line.extras->palletAuto) return;
+    NotifyPallets(IDC_LINE_PALLET_NO);
+}
+
+void GridLineCalculations::AskTypicalPrice(bool price) {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    const DataStr customer = m_Grid.RitornaCustomer();
+    if (line.item->IsEmpty() || customer.IsEmpty()) return;
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    DataMon typicalPrice = *line.unitValue;
+    if (price) {
+        erp::TRItemsComparableUoM units(document);
+        if (units.FindRecord(*line.item, *line.uom) == TableReader::FOUND) {
+            const erp::TItemsComparableUoM& unit = *units.GetRecord();
+            const double per = unit.ComparableQty.IsEmpty() ? 1.0 : unit.ComparableQty.GetValue();
+            const double factor = unit.BaseUoMQty / per;
+            if (factor > 0) typicalPrice = *line.unitValue / factor;
+        }
+    }
+    // Asked before anything is locked: the answer may take its time.
+    {
+        erp::TUItemCustomers reader(document);
+        if (reader.FindRecord(customer, *line.item, false) == TableReader::FOUND) {
+            const erp::TItemCustomers& stored = *reader.GetRecord();
+            const bool same = price ? std::fabs(stored.Price - typicalPrice) < DataMon::Epsilon
+                                    : stored.DiscountFormula == *line.discountFormula;
+            if (same) return;
+        }
+    }
+    if (AfxTBMessageBox(price ? kAskTypicalPrice : kAskTypicalDiscount, MB_YESNO) != IDYES) return;
+
+    CTransactionScope transaction(*document->GetTBContext());
+    if (!transaction.IsOpen()) {
+        document->Message(kNoTransaction);
+        return;
+    }
+    erp::TUItemCustomers updater(document);
+    if (updater.FindRecord(customer, *line.item, true) != TableReader::FOUND) {
+        updater.GetRecord()->Item = *line.item;
+        updater.GetRecord()->Customer = customer;
+    }
+    if (price)
+        updater.GetRecord()->Price = typicalPrice;
+    else
+        updater.GetRecord()->DiscountFormula = *line.discountFormula;
+    if (updater.UpdateRecord()) transaction.Commit();
+}
+
+}  // namespace hubparts

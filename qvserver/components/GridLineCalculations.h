@@ -1,0 +1,92 @@
+#pragma once
+// The calculations the empties grids run on a document's lines as the user edits them: packs,
+// pallets and the base quantity (and the lot of a line whose quantity is derived again), the
+// item's pallet unit and excise, weights, the excise price and the profitability, and the
+// customer's typical price or discount asked after a change. One home for every kind of
+// document: where the kinds differ, their GridLineKind says how; what only a document can do,
+// its GridLineDocument does.
+#include "tbgeneric/Export.h"
+#include "tbgenlib/WinDefs.h"
+
+class DataMon;
+
+namespace hubparts {
+
+class CDGrigliaVuoti;
+class GridLineDocument;
+struct GridLine;
+struct GridLineKind;
+
+// Posted to the document's view after a change of price or discount: the question waits for
+// the change to end.
+constexpr UINT ID_CONTROLLO_PREZZO = 28138;
+constexpr UINT ID_CONTROLLO_DISCOUNT = 28139;
+
+class TB_EXPORT GridLineCalculations {
+public:
+    static constexpr const char* kNoTransaction =
+        "Impossibile aprire una nuova transazione.\nDocumento non movimentato";
+
+    GridLineCalculations(CDGrigliaVuoti& grid, const GridLineKind& kind,
+                         GridLineDocument& document);
+    GridLineCalculations(const GridLineCalculations&) = delete;
+    GridLineCalculations& operator=(const GridLineCalculations&) = delete;
+
+    const GridLineKind& Kind() const { return m_Kind; }
+    // The line the user is on; false when there is none.
+    bool CurrentLine(GridLine& line) const;
+
+    // The base quantity from the packs, then the grid rebuilt.
+    void CalcolaQtaVuoti(GridLine& line);
+    // The same on the current line, its lot chosen again first where the kind does.
+    void CalcolaQtaVuoti();
+    void PreparaLinePerGestioneVuoti(GridLine& line);
+    void PreparaLinePerGestioneVuoti();
+    // The pallets from the packs.
+    void DoQuantity(GridLine& line);
+    // The packs from the pallets, then the quantity (or the grid rebuilt).
+    void DoNrPedane(GridLine& line);
+    // A pallet unit chosen: one pallet, or as many as the packs fill.
+    void DoCodicePedana(GridLine& line);
+    void DoItem(GridLine& line);
+    // With `fromValueChange` the user changed the price: the typical price may be asked.
+    void DoUnitValue(GridLine& line, bool fromValueChange);
+    void CaricaDatiAccisa(GridLine& line);
+    // Every line's values and excise again; with `fromSource` the lines first take the excise
+    // of the lines they were made from.
+    void RicalcolaAccisa(bool fromSource);
+    // The document's totals again.
+    void RefreshTotals();
+
+    // Handlers of the line controls and commands.
+    void OnItemChanged();
+    void OnQuantityChanged();
+    void OnUnitValueChanged();
+    void OnDiscountChanged();
+    void OnCodicePedanaChanged();
+    void OnNrPedaneChanged();
+    void OnPedaneAutoChanged();
+    // The customer's typical price (or discount) of the current line's item, asked before it
+    // is written.
+    void AskTypicalPrice(bool price);
+
+private:
+    void Rebuild();
+    void BaseQuantity(GridLine& line);
+    void PrepareLine(GridLine& line);
+    bool IsLotManaged(const GridLine& line) const;
+    void ChooseLotAgain(GridLine& line);
+    // The excise amount of the line as its price list says, profitability on the price with
+    // excise.
+    void ApplyExcise(GridLine& line);
+    // The line's profit on `price`, where the line keeps one.
+    void Profit(GridLine& line, DataMon& price);
+    void NotifyPallets(unsigned targetId);
+    void PostToView(UINT command);
+
+    CDGrigliaVuoti& m_Grid;
+    const GridLineKind& m_Kind;
+    GridLineDocument& m_Document;
+};
+
+}  // namespace hubparts
