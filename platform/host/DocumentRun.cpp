@@ -17,6 +17,7 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"

@@ -15,6 +15,7 @@
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TLots.h"
+#include "erp/inventory/TLotsStoragesQty.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
@@ -47,7 +48,7 @@ public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TInventoryEntries, TInventoryEntriesDetail, TInventoryReasons,
-                                  TItemsStorageQty, TLots>(connection, text, library);
+                                  TItemsStorageQty, TLots, TLotsStoragesQty>(connection, text, library);
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(*this, library, {{"InventoryReasons", RUNTIME_CLASS(HKLInventoryReasons)}});

@@ -33,7 +33,9 @@ void DBTItemsGoodsData::OnPreparePrimaryKey() {
 
 bool DBTItemsGoodsData::IsEmptyData() {
     const TItemsGoodsData* goods = GetGoodsData();
-    if (!goods->PacksUoM.IsEmpty() || !goods->Location.IsEmpty()) return false;
+    if (!goods->PacksUoM.IsEmpty() || !goods->Location.IsEmpty() || goods->LotManaged ||
+        !goods->ShelfLife.IsEmpty())
+        return false;
     // What other libraries keep in their extra columns (a location, a pallet unit) is data
     // of its own, kept also without a packs unit.
     for (const SqlRecord::Column& column : goods->GetColumns())

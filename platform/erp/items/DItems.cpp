@@ -50,6 +50,10 @@ void DItemsView::BuildDataControlLinks() {
             RUNTIME_CLASS(CBoolButton));
     AddLink(items_ids::IDC_IS_GOOD, "ERP_Item_IsGood", item, &item->IsGood,
             RUNTIME_CLASS(CBoolButton));
+    AddLink(items_ids::IDC_HAS_SUPPLIERS, "ERP_Item_HasSuppliers", item, &item->HasSuppliers,
+            RUNTIME_CLASS(CBoolButton));
+    AddLink(items_ids::IDC_HOMOGENEOUS_CTG, "ERP_Item_HomogeneousCtg", item, &item->HomogeneousCtg,
+            RUNTIME_CLASS(CStrEdit));
     AddTabManager(items_ids::IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
 }
 
@@ -68,6 +72,10 @@ void CUnitsOfMeasureTabDialog::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit));
     AddLink(items_ids::IDC_LOCATION, "ERP_ItemsGoodsData_Location", goods, &goods->Location,
             RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_LOT_MANAGED, "ERP_ItemsGoodsData_LotManaged", goods, &goods->LotManaged,
+            RUNTIME_CLASS(CBoolButton));
+    AddLink(items_ids::IDC_SHELF_LIFE, "ERP_ItemsGoodsData_ShelfLife", goods, &goods->ShelfLife,
+            RUNTIME_CLASS(CIntEdit));
     AddLink(items_ids::IDC_COMPARABLE_UOM_GRID, document->GetComparableUoMDBT(),
             RUNTIME_CLASS(CComparableUoMBodyEdit), nullptr, "ComparableUoM");
 }

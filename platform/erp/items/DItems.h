@@ -17,6 +17,7 @@ namespace items_ids {
 constexpr UINT IDD_ITEMS = 10200;
 constexpr UINT IDC_ITEM = 10201, IDC_DESCRIPTION = 10202, IDC_BASE_PRICE = 10203,
                IDC_DISABLED = 10204, IDC_IS_GOOD = 10205;
+constexpr UINT IDC_HAS_SUPPLIERS = 10206, IDC_HOMOGENEOUS_CTG = 10207;
 constexpr UINT IDC_ITEMS_TABS = 10210;
 constexpr UINT IDD_UNITS_OF_MEASURE = 10211;
 // Extensions of the units tab place their own controls by this one.
@@ -26,6 +27,7 @@ constexpr UINT IDC_COMPARABLE_UOM = 10216, IDC_COMPARABLE_QTY = 10217, IDC_BASE_
                IDC_PACKS_QTY = 10219;
 constexpr UINT IDC_COMPARABLE_GROSS_WEIGHT = 10220, IDC_COMPARABLE_GROSS_VOLUME = 10221,
                IDC_LOCATION = 10222;
+constexpr UINT IDC_LOT_MANAGED = 10223, IDC_SHELF_LIFE = 10224;
 }  // namespace items_ids
 
 inline constexpr const char* kItemsNamespace = "Document.ERP.Items.Documents.Items";

@@ -8,6 +8,7 @@ TItem::TItem(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false)
     Item.SetUpperCase();
     BaseUoM.SetUpperCase();
     TaxCode.SetUpperCase();
+    HomogeneousCtg.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -21,6 +22,8 @@ void TItem::BindRecord() {
     BindDataObj(index++, "Disabled", Disabled);
     BindDataObj(index++, "IsGood", IsGood);
     BindDataObj(index++, "TaxCode", TaxCode);
+    BindDataObj(index++, "HasSuppliers", HasSuppliers);
+    BindDataObj(index++, "HomogeneousCtg", HomogeneousCtg);
     EndBindData(index);
 }
 

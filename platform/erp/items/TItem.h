@@ -25,6 +25,10 @@ public:
     DataBool IsGood{true};
     // The tax code its sales are charged with (TTaxCodes).
     DataStr TaxCode;
+    // The item is bought from suppliers: its item-supplier rows are kept.
+    DataBool HasSuppliers;
+    // The homogeneous category the item is grouped in (selections of items).
+    DataStr HomogeneousCtg;
 };
 
 }  // namespace erp

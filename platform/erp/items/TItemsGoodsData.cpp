@@ -21,6 +21,7 @@ void TItemsGoodsData::BindRecord() {
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
     BindDataObj(index++, "LotManaged", LotManaged);
+    BindDataObj(index++, "ShelfLife", ShelfLife);
     EndBindData(index);
 }
 

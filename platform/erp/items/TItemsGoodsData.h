@@ -1,6 +1,7 @@
 #pragma once
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDbl.h"
+#include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -26,6 +27,8 @@ public:
     DataDbl GrossVolume;
     // The item's stock is kept by lot: its sales lines name one.
     DataBool LotManaged;
+    // Days a lot keeps from its date; 0 when it does not expire.
+    DataInt ShelfLife;
 };
 
 }  // namespace erp

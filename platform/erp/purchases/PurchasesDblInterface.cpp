@@ -1,5 +1,7 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
+#include "erp/core/RegisterHostTemplates.h"
+#include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
@@ -13,6 +15,15 @@ namespace erp::purchases {
 
 class AddOnInterface : public AddOnInterfaceObj {
 public:
+    void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
+        RegisterHostTemplates(this, RUNTIME_CLASS(DBillOfLading), RUNTIME_CLASS(CPurchaseDocView),
+                              "Document.ERP.Purchases.Documents.BillOfLading", "Purchases");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DPurchaseInvoice),
+                              RUNTIME_CLASS(CPurchaseDocView),
+                              "Document.ERP.Purchases.Documents.Invoice", "Purchases");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DCreditNotes), RUNTIME_CLASS(CPurchaseDocView),
+                              "Document.ERP.Purchases.Documents.CreditNote", "Purchases");
+    }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TPurchaseDocDetail, TPurchaseOrdDetails, TPurchaseDocPymtSched,

@@ -26,6 +26,9 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "PacksUoM", PacksUoM);
     BindDataObj(index++, "Packs", Packs);
     BindDataObj(index++, "DocumentDate", DocumentDate);
+    BindDataObj(index++, "PurchaseType", PurchaseType);
+    BindDataObj(index++, "UnitValue", UnitValue);
+    BindDataObj(index++, "LineAmount", LineAmount);
     EndBindData(index);
 }
 

@@ -3,6 +3,7 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -31,6 +32,10 @@ public:
     DataQty Packs;
     // The date of the line's document (its header's), kept on the line for searches by date.
     DataDate DocumentDate;
+    // Tag 56: the type of purchase of the line.
+    DataEnum PurchaseType{56, 0};
+    DataMon UnitValue;
+    DataMon LineAmount;
 };
 
 }  // namespace erp

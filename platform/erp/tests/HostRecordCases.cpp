@@ -17,6 +17,7 @@
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TLots.h"
+#include "erp/inventory/TLotsStoragesQty.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemSuppliers.h"
@@ -65,7 +66,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TItem), kItems,
          "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
-         "TaxCode:Code",
+         "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code",
          "Item"},
         {RUNTIME_CLASS(TTaxCodes), kItems, "TaxCode:Code Description:Str Percentage:Perc",
          "TaxCode"},
@@ -75,7 +76,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Item ComparableUoM"},
         {RUNTIME_CLASS(TItemsGoodsData), kItems,
          "Item:Code PacksUoM:Code Location:Str NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl "
-         "LotManaged:Bool",
+         "LotManaged:Bool ShelfLife:Int",
          "Item"},
         {RUNTIME_CLASS(TItemsPriceLists), kItems,
          "Item:Code PriceList:Code ValidFrom:Date Qty:Qty UoM:Code Price:Mon DiscountFormula:Str "
@@ -136,7 +137,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SaleDocId:Lng InstalmentNo:Int DueDate:Date Amount:Mon", "SaleDocId InstalmentNo"},
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
          "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "
-         "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date",
+         "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
+         "UnitValue:Mon LineAmount:Mon",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
@@ -176,6 +178,10 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Item:Code Lot:Code Description:Str LotDate:Date ExpiryDate:Date InitialQty:Qty "
          "ReceivedQty:Qty OnHandQty:Qty Value:Mon InUse:Bool LastMovementDate:Date",
          "Item Lot"},
+        {RUNTIME_CLASS(TLotsStoragesQty), kInventory,
+         "FiscalYear:Int FiscalPeriod:Int Item:Code Lot:Code Storage:Code Kind:Enum=6750211 "
+         "Specificator:Str InitialQty:Qty OnHandQty:Qty InitialValue:Mon OnHandValue:Mon",
+         "FiscalYear FiscalPeriod Item Lot Storage"},
         {RUNTIME_CLASS(TItemCustomers), kItems,
          "Item:Code Customer:Code Price:Mon DiscountFormula:Str", "Item Customer"},
         {RUNTIME_CLASS(TSaleDoc), kSales,

@@ -40,6 +40,8 @@ public:
     static std::vector<std::string> SplitStatements(const std::string& script);
     std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& params = {});
     int Execute(const std::string& sql, const std::vector<DbValue>& params = {});
+    // The host's name for running one statement of code-made text on the connection.
+    int ExecuteSQL(const std::string& sql) { return Execute(sql); }
     long long GetLastInsertRowId() const;
     // Grows with every row this connection changes; a query walk uses it to know when its
     // captured rows may be stale.

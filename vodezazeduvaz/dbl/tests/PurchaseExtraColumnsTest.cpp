@@ -62,7 +62,7 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
     EXPECT_EQ(
         Layout(line),
         "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs DocumentDate "
-        "SuppSSCC "
+        "PurchaseType UnitValue LineAmount SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
         "IsPalletAuto IsPacksAuto");
 }

@@ -18,6 +18,7 @@
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TLots.h"
+#include "erp/inventory/TLotsStoragesQty.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
@@ -66,8 +67,9 @@ protected:
         CreateTables(
             {RUNTIME_CLASS(erp::TInventoryEntries), RUNTIME_CLASS(erp::TInventoryEntriesDetail),
              RUNTIME_CLASS(erp::TInventoryReasons), RUNTIME_CLASS(erp::TItemsStorageQty),
-             RUNTIME_CLASS(erp::TLots), RUNTIME_CLASS(erp::TItem),
-             RUNTIME_CLASS(erp::TItemsGoodsData), RUNTIME_CLASS(erp::TItemsComparableUoM)},
+             RUNTIME_CLASS(erp::TLots), RUNTIME_CLASS(erp::TLotsStoragesQty),
+             RUNTIME_CLASS(erp::TItem), RUNTIME_CLASS(erp::TItemsGoodsData),
+             RUNTIME_CLASS(erp::TItemsComparableUoM)},
             {"Keys.sql"});
         AfxSetTbCmdManager(&manager);
         m_pAddOn = AddOn();

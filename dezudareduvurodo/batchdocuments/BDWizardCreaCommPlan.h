@@ -1,0 +1,120 @@
+#pragma once
+// The commercial plan wizard: the discount lines of one kind (invoice, administrative or
+// commercial) that a supplier grants for a fiscal year are written in one pass on many items.
+// The user picks year, supplier, validity and kind, and whether to create or modify the
+// year's plan or copy the year before's; chooses the items; selects among the items the
+// supplier supplies those that share one plan; edits that plan; and on finish every selected
+// item's lines of the kind are replaced by the edited ones, all items or none.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "dezudareduvurodo/batchdocuments/DiscountsArray.h"
+#include "erp/items/DMultiSelectionItems.h"
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+
+class SqlTable;
+struct CRuntimeClass;
+
+namespace erp {
+class HKLCompanyFiscalYears;
+class HKLCustSupp;
+class TItemSuppliers;
+}  // namespace erp
+namespace tradetables {
+class TItemDiscountLines;
+}  // namespace tradetables
+
+namespace tradebatches {
+
+class DBTCommPlanDetail;
+class DBTGenericDiscount;
+
+class TB_EXPORT BDWizardCreaCommPlan : public erp::DMultiSelectionItems {
+    DECLARE_DYNCREATE(BDWizardCreaCommPlan)
+public:
+    BDWizardCreaCommPlan();
+    ~BDWizardCreaCommPlan() override;
+
+    enum Kind { kInvoice = 0, kAdmin = 1, kComm = 2 };
+
+    bool ChecksTabMain();
+    bool CheckChooseItemsPage();
+    // Page 2's Back: what the later pages were built from is dropped.
+    void ResetChoices();
+    bool LoadItemsList();
+    bool QueryItemsSupp(const DataStr& item, const DataStr& supplier);
+    // The discount string of the item's lines of the chosen kind for the year, every line not
+    // disabled whatever its dates, in line order.
+    std::string LoadDiscount(Kind kind, const DataStr& item, const DataStr& supplier, int year,
+                             bool previous, bool withDescriptions);
+    void CreateProgressivo();
+    bool ChecksSameCommPlan();
+    bool ChecksSameOldCommPlan();
+    // Page 3's Next in either mode; fills the editor when the selection holds one plan.
+    bool ChecksItemsList();
+    void LoadGenericDiscount();
+    void LoadOtherDescription();
+    bool CheckCommPlan();
+    // The finish: the check of the editor, then the rewrite; false when nothing was written.
+    bool EseguiDezudAreduvurodo();
+    void OnSelDesel();
+    void OnAllTheItemsChanged();
+    void DisableControlsForBatch();
+    bool IsDone() const { return m_bDone; }
+
+    Kind GetKind() const;
+    DBTCommPlanDetail* GetItemsList() const { return m_pItemsList.get(); }
+    DBTGenericDiscount* GetEditor() const { return m_pEditor.get(); }
+    erp::HKLCustSupp* GetHKLSupplier() const { return m_pHKLSupplier; }
+    erp::HKLCompanyFiscalYears* GetHKLYears() const { return m_pHKLYears; }
+    const std::string& GetReferencePlan() const { return m_ReferencePlan; }
+    bool GetSelectionToggle() const { return m_bSelection; }
+
+    DataInt FiscalYear;
+    DataStr Supplier;
+    DataDate Startingdate;
+    DataDate Endingdate;
+    DataBool InvoiceDiscount;
+    DataBool AdminDiscount;
+    DataBool CommDiscount;
+    DataBool ModifyDiscount;
+    DataBool CopyDiscount;
+
+protected:
+    bool OnAttachData() override;
+    bool OnInitDocument() override;
+    void OnBatchExecute() override;
+
+private:
+    static const CRuntimeClass* LinesClass(Kind kind);
+    // Replaces the item's lines of the kind with the editor's rows.
+    void AddNewDiscount(Kind kind, const DataStr& item, const DataStr& supplier, int year);
+    bool ModifyDiscountLines();
+    void Refuse(const std::string& text, int type);
+    void ShowMessages();
+    // The item-list row whose plan is the reference; -1 for none.
+    int ReferenceRow(bool copy) const;
+
+    std::unique_ptr<DBTCommPlanDetail> m_pItemsList;
+    std::unique_ptr<DBTGenericDiscount> m_pEditor;
+    std::array<std::unique_ptr<tradetables::TItemDiscountLines>, 3> m_Lines;
+    std::array<std::unique_ptr<SqlTable>, 3> m_LineTables;
+    std::unique_ptr<erp::TItemSuppliers> m_pItemSupp;
+    std::unique_ptr<SqlTable> m_pItemSuppTable;
+    erp::HKLCustSupp* m_pHKLSupplier = nullptr;
+    erp::HKLCompanyFiscalYears* m_pHKLYears = nullptr;
+    std::string m_ReferencePlan;
+    std::string m_ReferenceOtherDescription;
+    int m_nReferenceRow = -1;
+    DiscountsArray m_CurrentLines;
+    DiscountsArray m_PreviousLines;
+    bool m_bSelection = true;
+    bool m_bDone = false;
+};
+
+}  // namespace tradebatches

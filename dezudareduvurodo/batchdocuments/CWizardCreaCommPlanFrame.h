@@ -1,0 +1,12 @@
+#pragma once
+#include "tbgenlib/CBatchFrame.h"
+
+namespace tradebatches {
+
+// The plan wizard's frame: the batch buttons and the select/deselect button of the item list.
+// Start on the last page writes the plan as that page's Next does.
+class CWizardCreaCommPlanFrame : public CBatchFrame {
+    DECLARE_DYNCREATE(CWizardCreaCommPlanFrame)
+};
+
+}  // namespace tradebatches

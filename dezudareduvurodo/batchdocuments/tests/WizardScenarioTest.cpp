@@ -1,0 +1,223 @@
+// The commercial plan wizard run through the host program, page by page, on a fresh company:
+// supplier S1 supplies A1, A2 and A4; A3 is bought from nobody.
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "PlanScenario.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+class WizardScenarioTest : public PlanScenario {
+protected:
+    void SetUp() override {
+        PlanScenario::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Supplier("S1"));
+        ASSERT_NO_FATAL_FAILURE(Item("A1", "S1"));
+        ASSERT_NO_FATAL_FAILURE(Item("A2", "S1"));
+        ASSERT_NO_FATAL_FAILURE(Item("A3", ""));
+        ASSERT_NO_FATAL_FAILURE(Item("A4", "S1"));
+    }
+    // Writes the commercial plan `lines` (editor rows as JSON) on the items whose row is
+    // ticked: `unticked` lists the item-list rows (from 1) to untick.
+    void WritePlan(const std::string& lines, const std::string& unticked,
+                   const std::string& date = "2026-03-10") {
+        const CalicoreRun run = Run(kWizard,
+                                    R"({"pages": [
+            {"header": {"Supplier": "S1", "CommDiscount": true}}, {},
+            {"grid": "AnalisiConfermate", "lines": [)" +
+                                        unticked + R"(]},
+            {"grid": "WizardCommPlan", "lines": [)" +
+                                        lines + "]}]}",
+                                    date);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    // The item list of page 3 as the wizard shows it, for the page-1 fields given.
+    nlohmann::json ItemList(
+        const std::string& page1 = R"({"Supplier": "S1", "CommDiscount": true})") {
+        const CalicoreRun run =
+            Run(kWizard, R"({"pages": [{"header": )" + page1 + R"(}, {}, {}], "commands": [{}]})");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const auto printed = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+        return printed["grids"]["AnalisiConfermate"];
+    }
+    Rows CommLines() const {
+        return Query(
+            "SELECT Item, FiscalYear, Line, Description, DiscountValue, Startingdate "
+            "FROM QV_ItemSuppCommDiscounts ORDER BY Item, FiscalYear, Line");
+    }
+};
+
+constexpr const char* kBasePlan =
+    R"({"Descrizione": "Base", "DiscountValue": "10,5", "Startingdate": "2026-01-01"},
+       {"Descrizione": "Premio", "DiscountType": 459800576, "DiscountValue": 2,
+        "Startingdate": "2026-02-01", "Endingdate": "2026-12-31"})";
+
+TEST_F(WizardScenarioTest, APlanTypedInTheEditorIsWrittenOnEverySelectedItem) {
+    ASSERT_NO_FATAL_FAILURE(WritePlan(kBasePlan, R"({"row": 3, "Sel": false})"));
+    EXPECT_EQ(
+        Query("SELECT Item, Supplier, FiscalYear, Line, Description, DiscountType, "
+              "DiscountValue, Startingdate, Endingdate > '2026' "
+              "FROM QV_ItemSuppCommDiscounts ORDER BY Item, Line"),
+        (Rows{{"A1", "S1", 2026LL, 1LL, "Base", 459800577LL, 10.5, "2026-01-01 00:00:00", 0LL},
+              {"A1", "S1", 2026LL, 2LL, "Premio", 459800576LL, 2.0, "2026-02-01 00:00:00", 1LL},
+              {"A2", "S1", 2026LL, 1LL, "Base", 459800577LL, 10.5, "2026-01-01 00:00:00", 0LL},
+              {"A2", "S1", 2026LL, 2LL, "Premio", 459800576LL, 2.0, "2026-02-01 00:00:00", 1LL}}));
+    EXPECT_EQ(Count("QV_ItemSuppDiscounts") + Count("QV_ItemSuppAdminDiscounts"), 0);
+}
+
+// The list holds the supplier's items with their plan strings; equal strings with other
+// descriptions or dates are other groups; items without plan form a group of their own.
+TEST_F(WizardScenarioTest, TheItemListGroupsEqualPlansWithTheirDescriptionsAndDates) {
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(kBasePlan, R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+    ASSERT_NO_FATAL_FAILURE(WritePlan(
+        R"({"Descrizione": "Altro", "DiscountValue": "10,5", "Startingdate": "2026-01-01"},
+           {"Descrizione": "Premio", "DiscountType": 459800576, "DiscountValue": 2,
+            "Startingdate": "2026-02-01", "Endingdate": "2026-12-31"})",
+        R"({"row": 1, "Sel": false}, {"row": 3, "Sel": false})"));
+    const nlohmann::json list = ItemList();
+    ASSERT_EQ(list.size(), 3u) << list;
+    EXPECT_EQ(list[0]["Articoli"], "A1");
+    EXPECT_EQ(list[1]["Articoli"], "A2");
+    EXPECT_EQ(list[2]["Articoli"], "A4");
+    EXPECT_EQ(list[0]["Piano Commerciale"], list[1]["Piano Commerciale"]);
+    EXPECT_THAT(list[0]["Piano Commerciale"].get<std::string>(), HasSubstr("%10"));
+    EXPECT_THAT(list[0]["Piano Commerciale"].get<std::string>(), HasSubstr("+e2"));
+    EXPECT_EQ(list[2]["Piano Commerciale"], "");
+    EXPECT_EQ(list[0]["Progressivo"], 1);
+    EXPECT_EQ(list[1]["Progressivo"], 2);
+    EXPECT_EQ(list[2]["Progressivo"], 3);
+
+    // Both plans selected together stop page 3.
+    const CalicoreRun run = Run(kWizard, R"({"pages": [
+        {"header": {"Supplier": "S1", "CommDiscount": true}}, {}, {}, {}]})");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("Sono stati selezionati Piani commerciali differenti."));
+}
+
+// A1's plan loaded into the editor and finished as it is: the selected item without plan
+// receives the same lines, with A1's descriptions and dates, and A1 keeps its own.
+TEST_F(WizardScenarioTest, AnItemWithoutPlanSelectedWithAGroupReceivesItsLines) {
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(kBasePlan, R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+    const Rows before = CommLines();
+    ASSERT_NO_FATAL_FAILURE(WritePlan("", R"({"row": 2, "Sel": false})"));
+    const Rows after = CommLines();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ((Rows{after[0], after[1]}), before);
+    EXPECT_EQ(after[2],
+              (std::vector<DbValue>{"A4", 2026LL, 1LL, "Base", 10.5, "2026-01-01 00:00:00"}));
+    EXPECT_EQ(after[3],
+              (std::vector<DbValue>{"A4", 2026LL, 2LL, "Premio", 2.0, "2026-02-01 00:00:00"}));
+}
+
+// Last year's plan copied: the descriptions stay, the dates are those of page 1; the items
+// that have a plan this year ask first, and No keeps page 3.
+TEST_F(WizardScenarioTest, CopyModeTakesLastYearsDescriptionsWithTheNewDates) {
+    ASSERT_NO_FATAL_FAILURE(WritePlan(
+        R"({"Descrizione": "Vecchio", "DiscountValue": 7, "Startingdate": "2025-01-01",
+            "Endingdate": "2025-12-31"})",
+        R"({"row": 3, "Sel": false})", "2025-06-01"));
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(kBasePlan, R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+    const std::string copy = R"({"pages": [
+        {"header": {"Supplier": "S1", "CommDiscount": true, "CopyDiscount": true,
+                    "Startingdate": "2026-04-01", "Endingdate": "2026-09-30"}}, {}, {}, {}],
+        "answers": [")";
+    CalicoreRun run = Run(kWizard, copy + R"(no"]})");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("Continuare la copia?"));
+    EXPECT_EQ(Count("QV_ItemSuppCommDiscounts WHERE FiscalYear = 2026"), 2);
+
+    run = Run(kWizard, copy + R"(yes"]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Piano commerciale copiato con successo."));
+    EXPECT_EQ(Query("SELECT Item, Line, Description, DiscountValue, Startingdate, Endingdate "
+                    "FROM QV_ItemSuppCommDiscounts WHERE FiscalYear = 2026 ORDER BY Item, Line"),
+              (Rows{{"A1", 1LL, "Vecchio", 7.0, "2026-04-01 00:00:00", "2026-09-30 00:00:00"},
+                    {"A2", 1LL, "Vecchio", 7.0, "2026-04-01 00:00:00", "2026-09-30 00:00:00"},
+                    {"A4", 1LL, "Vecchio", 7.0, "2026-04-01 00:00:00", "2026-09-30 00:00:00"}}));
+    EXPECT_EQ(Count("QV_ItemSuppCommDiscounts WHERE FiscalYear = 2025"), 2);
+}
+
+TEST_F(WizardScenarioTest, ThePagesRefuseWhatIsMissing) {
+    const struct {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"pages": [{"header": {"Supplier": null}}, {}]})",
+         "Mancano dati essenziali per il Piano commerciale!"},
+        {R"({"pages": [{"header": {"Supplier": "S1", "Startingdate": null}}, {}]})",
+         "Mancano dati essenziali per il Piano commerciale!"},
+        {R"({"pages": [{"header": {"Supplier": "S1"}}, {"header": {"Tutti": false}}, {}]})",
+         "Nessuna categoria articolo selezionata."},
+        {R"({"pages": [{"header": {"Supplier": "S1"}},
+                       {"header": {"Tutti": false, "SelArticoli": true}}, {}]})",
+         "Nessun articolo selezionato!"},
+        {R"({"pages": [{"header": {"Supplier": "S1"}},
+                       {"header": {"Tutti": false, "SelCatOmogenea": true}}, {}]})",
+         "Nessuna categoria omogenea selezionata!"},
+        {R"({"pages": [{"header": {"Supplier": "S1"}},
+                       {"header": {"Tutti": false, "SelCatMerceologica": true}}, {}]})",
+         "Nessuna categoria merceologica selezionata!"},
+        {R"({"pages": [{"header": {"Supplier": "S1"}}, {}, {}, {}]})",
+         "Mancano dati essenziali per il Piano commerciale."},
+        {R"({"pages": [{"header": {"Supplier": "S1"}}, {}, {},
+                       {"grid": "WizardCommPlan", "lines": [{"Descrizione": "x", "DiscountValue": 5}]}]})",
+         "Mancano dati essenziali per il Piano commerciale."},
+    };
+    for (const auto& c : cases) {
+        const CalicoreRun run = Run(kWizard, c.json);
+        EXPECT_EQ(run.exitCode, 1) << c.json;
+        EXPECT_THAT(run.output, HasSubstr(c.message)) << c.json;
+    }
+    EXPECT_EQ(Count("QV_ItemSuppDiscounts"), 0);
+}
+
+// The selections narrow the list: a range of items, a homogeneous category, the code's start.
+TEST_F(WizardScenarioTest, TheSelectionsNarrowTheItemList) {
+    const CalicoreRun run = Run(kWizard, R"({"pages": [{"header": {"Supplier": "S1"}},
+        {"header": {"Tutti": false, "SelArticoli": true, "DaArticolo": "a2"}}, {}],
+        "commands": [{}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto printed = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+    const auto& list = printed["grids"]["AnalisiConfermate"];
+    ASSERT_EQ(list.size(), 1u) << list;
+    EXPECT_EQ(list[0]["Articoli"], "A2");
+
+    const CalicoreRun none = Run(kWizard, R"({"pages": [{"header": {"Supplier": "S1"}},
+        {"header": {"Tutti": false, "CodiceInizia": "ZZ"}}, {}], "commands": [{}]})");
+    ASSERT_EQ(none.exitCode, 0) << none.output;
+    EXPECT_THAT(none.output, HasSubstr("Nessun articolo per le selezioni effettuate."));
+}
+
+// The editor emptied is refused and the stored lines stay; a failure while the lines are
+// rewritten leaves every item with the lines it had.
+TEST_F(WizardScenarioTest, ARefusedOrFailedFinishLeavesEveryItemsLinesAsTheyWere) {
+    ASSERT_NO_FATAL_FAILURE(WritePlan(kBasePlan, R"({"row": 3, "Sel": false})"));
+    const Rows before = CommLines();
+    CalicoreRun run = Run(kWizard, R"({"pages": [
+        {"header": {"Supplier": "S1", "CommDiscount": true}}, {}, {"lines": [{"row": 3, "Sel": false}]},
+        {"grid": "WizardCommPlan", "lines": [{"row": 1, "delete": true}, {"row": 1, "delete": true}]}]})");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("Mancano dati essenziali per il Piano commerciale."));
+    EXPECT_EQ(CommLines(), before);
+
+    {
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.ExecuteScript(
+            "CREATE TRIGGER refuse_a2 BEFORE INSERT ON QV_ItemSuppCommDiscounts "
+            "WHEN NEW.Item = 'A2' BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    }
+    run = Run(kWizard, R"({"pages": [
+        {"header": {"Supplier": "S1", "CommDiscount": true}}, {}, {"lines": [{"row": 3, "Sel": false}]},
+        {"grid": "WizardCommPlan", "lines": [{"row": 1, "DiscountValue": 20}]}]})");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("disk full"));
+    EXPECT_EQ(CommLines(), before);
+}
+
+}  // namespace
