@@ -51,7 +51,8 @@ bool CDInventoryEntries::IsToBePriced() const {
     if (!header) return false;
     if (header->Reason == params.ReturnReason || header->Reason == params.DeliveryReason)
         return false;
-    return !m_pServerDoc->m_bKeepLineValues && params.IsInlandDuty;
+    return m_pServerDoc->m_nEntryState == erp::DInventoryEntries::kSalesValuation &&
+           params.IsInlandDuty;
 }
 
 DataMon CDInventoryEntries::SalePriceOf(const erp::TInventoryEntriesDetail& line) const {

@@ -143,6 +143,9 @@ bool DInventoryEntries::OnBeforeOkTransaction() {
                         entry->SpecificatorPhase1);
     TakeOwnSpecificator(*entry, entry->StoragePhase2, entry->SpecificatorTypePhase2,
                         entry->SpecificatorPhase2);
+    if (m_nEntryState != kKeepLineValues)
+        m_nEntryState = entry->CustSuppType == enums::InventoryCustSuppSupplier ? kPurchaseValuation
+                                                                                : kSalesValuation;
     return true;
 }
 

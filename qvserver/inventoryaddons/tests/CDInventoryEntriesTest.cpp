@@ -81,7 +81,7 @@ protected:
         erp::DInventoryEntries* entry = OpenEntry();
         if (!entry || !entry->ADMNewDocument()) return {};
         entry->GetHeader()->Reason = reason;
-        entry->m_bKeepLineValues = keepValues;
+        if (keepValues) entry->m_nEntryState = erp::DInventoryEntries::kKeepLineValues;
         for (const Source& s : sources) {
             erp::TInventoryEntriesDetail* line = entry->AddLine();
             line->Item = "BEER";
