@@ -76,11 +76,7 @@ bool CDInventoryEntries::OnOkTransaction() {
         if (!line) continue;
         const DataMon price = SalePriceOf(*line);
         if (price.IsEmpty()) continue;
-        line->UnitValue = price;
-        line->NetPrice.Clear();
-        line->LineAmount.Clear();
-        line->DiscountAmount.Clear();
-        m_pServerDoc->CalculateLine(line, true);
+        m_pServerDoc->RevalueLine(line, price);
     }
     return true;
 }

@@ -132,11 +132,7 @@ bool CDInventoryEntries::OnOkTransaction() {
         if (!line) continue;
         const DataMon price = SourcePriceOf(*line);
         if (price.IsEmpty()) continue;
-        line->UnitValue = price;
-        line->NetPrice.Clear();
-        line->LineAmount.Clear();
-        line->DiscountAmount.Clear();
-        m_pServerDoc->CalculateLine(line, true);
+        m_pServerDoc->RevalueLine(line, price);
     }
     return true;
 }

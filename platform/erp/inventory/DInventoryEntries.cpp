@@ -77,6 +77,15 @@ DBTInventoryEntriesDetail* DInventoryEntries::GetLinesDBT() const {
         GetDBTObject(RUNTIME_CLASS(DBTInventoryEntriesDetail)));
 }
 
+void DInventoryEntries::RevalueLine(TInventoryEntriesDetail* line, const DataMon& unitValue) {
+    if (!line) return;
+    line->UnitValue = unitValue;
+    line->NetPrice.Clear();
+    line->LineAmount.Clear();
+    line->DiscountAmount.Clear();
+    CalculateLine(line, true);
+}
+
 void DInventoryEntries::CalculateLine(TInventoryEntriesDetail* line, bool updateView) {
     if (!line) return;
     const double unitValue = line->UnitValue.GetValue();

@@ -35,6 +35,9 @@ public:
     // by unit value, less the line amount), both rounded to 2 decimals. With `updateView`
     // the view shows them at once.
     void CalculateLine(TInventoryEntriesDetail* line, bool updateView);
+    // The line takes `unitValue` (a price its source line carries): the amounts that followed
+    // from its former unit value are cleared and calculated again.
+    void RevalueLine(TInventoryEntriesDetail* line, const DataMon& unitValue);
 
     // The entry state, which tells the hooks that value the lines from their source lines
     // which side's prices they take: kSalesValuation (a customer's entry: the sale prices of
