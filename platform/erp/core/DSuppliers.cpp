@@ -6,6 +6,7 @@ IMPLEMENT_DYNCREATE(DSuppliers, CAbstractFormDoc)
 
 bool DSuppliers::OnAttachData() {
     Attach(new DBTSuppliers(this));
+    GetMaster()->Attach(new DBTSupplierOptions(this));
     return true;
 }
 
@@ -17,6 +18,10 @@ bool DSuppliers::OnPrepareAuxData() {
 TCustSupp* DSuppliers::GetSupplier() const {
     DBTSuppliers* master = GetSuppliersDBT();
     return master ? master->GetSupplier() : nullptr;
+}
+
+DBTSupplierOptions* DSuppliers::GetSupplierOptionsDBT() const {
+    return dynamic_cast<DBTSupplierOptions*>(GetDBTObject(RUNTIME_CLASS(DBTSupplierOptions)));
 }
 
 }  // namespace erp

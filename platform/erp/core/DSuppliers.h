@@ -1,7 +1,9 @@
 #pragma once
 // The supplier document ("ERP.CustomersSuppliers.Documents.Suppliers"), the customer
 // document's variant for suppliers: the supplier's code, company name, city, notes and
-// whether it is still in use. It has no sales options and no branches.
+// whether it is still in use, and its purchase options (a one-row block the libraries'
+// extra columns of the options live in). It has no sales options and no branches.
+#include "erp/core/DBTSupplierOptions.h"
 #include "erp/core/DBTSuppliers.h"
 #include "tbges/CAbstractFormDoc.h"
 
@@ -22,6 +24,7 @@ class DSuppliers : public CAbstractFormDoc {
 public:
     DBTSuppliers* GetSuppliersDBT() const { return dynamic_cast<DBTSuppliers*>(GetMaster()); }
     TCustSupp* GetSupplier() const;
+    DBTSupplierOptions* GetSupplierOptionsDBT() const;
 
 protected:
     bool OnAttachData() override;

@@ -79,6 +79,15 @@ DBTInventoryEntriesDetail* DInventoryEntries::GetLinesDBT() const {
         GetDBTObject(RUNTIME_CLASS(DBTInventoryEntriesDetail)));
 }
 
+void DInventoryEntries::RevalueLine(TInventoryEntriesDetail* line, const DataMon& unitValue) {
+    if (!line) return;
+    line->UnitValue = unitValue;
+    line->NetPrice.Clear();
+    line->LineAmount.Clear();
+    line->DiscountAmount.Clear();
+    CalculateLine(line, true);
+}
+
 void DInventoryEntries::CalculateLine(TInventoryEntriesDetail* line, bool updateView) {
     if (!line) return;
     const double unitValue = line->UnitValue.GetValue();
@@ -192,6 +201,9 @@ bool DInventoryEntries::OnBeforeOkTransaction() {
                         entry->SpecificatorPhase1);
     TakeOwnSpecificator(*entry, entry->StoragePhase2, entry->SpecificatorTypePhase2,
                         entry->SpecificatorPhase2);
+    if (m_nEntryState != kKeepLineValues)
+        m_nEntryState = entry->CustSuppType == enums::InventoryCustSuppSupplier ? kPurchaseValuation
+                                                                                : kSalesValuation;
     return true;
 }
 

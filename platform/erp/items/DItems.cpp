@@ -1,9 +1,13 @@
 #include "erp/items/DItems.h"
 
+#include "erp/items/DItemsSuppliers.h"
+#include "erp/items/TItemSuppliers.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ParsedControls.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/FrameCommand.h"
 
 namespace erp {
 
@@ -12,6 +16,21 @@ IMPLEMENT_DYNCREATE(DItemsView, CMasterFormView)
 IMPLEMENT_DYNCREATE(CItemsTabManager, CTabManager)
 IMPLEMENT_DYNCREATE(CUnitsOfMeasureTabDialog, CTabDialog)
 IMPLEMENT_DYNCREATE(CComparableUoMBodyEdit, CBodyEdit)
+
+DItems::DItems() {
+    BeginMessageMap().Command(items_ids::kItemSuppliersNotice, [this] { PassOnToItemSuppliers(); });
+}
+
+void DItems::PassOnToItemSuppliers() {
+    const TItem* item = GetItem();
+    if (!item) return;
+    for (const auto& open : AfxGetTbCmdManager()->GetOpenDocuments()) {
+        auto* itemSuppliers = dynamic_cast<DItemsSuppliers*>(open.get());
+        const TItemSuppliers* pair = itemSuppliers ? itemSuppliers->GetItemSuppliers() : nullptr;
+        if (pair && !pair->Item.IsEmpty() && pair->Item == item->Item)
+            AfxPostFrameCommand(itemSuppliers, items_ids::kItemSuppliersNotice);
+    }
+}
 
 bool DItems::OnAttachData() {
     Attach(new DBTItems(this));

@@ -29,6 +29,9 @@ constexpr UINT IDC_COMPARABLE_UOM = 10216, IDC_COMPARABLE_QTY = 10217, IDC_BASE_
 constexpr UINT IDC_COMPARABLE_GROSS_WEIGHT = 10220, IDC_COMPARABLE_GROSS_VOLUME = 10221,
                IDC_LOCATION = 10222;
 constexpr UINT IDC_LOT_MANAGED = 10223, IDC_SHELF_LIFE = 10224;
+// A command the libraries post on an item document for the item-supplier documents of that
+// item that are open: the item document passes it on to each of them.
+constexpr UINT kItemSuppliersNotice = 28284;
 }  // namespace items_ids
 
 inline constexpr const char* kItemsNamespace = "Document.ERP.Items.Documents.Items";
@@ -36,6 +39,7 @@ inline constexpr const char* kItemsNamespace = "Document.ERP.Items.Documents.Ite
 class DItems : public CAbstractFormDoc {
     DECLARE_DYNCREATE(DItems)
 public:
+    DItems();
     DBTItems* GetItemsDBT() const;
     TItem* GetItem() const;
     DBTItemsGoodsData* GetGoodsDataDBT() const;
@@ -43,6 +47,9 @@ public:
 
 protected:
     bool OnAttachData() override;
+
+private:
+    void PassOnToItemSuppliers();
 };
 
 class DItemsView : public CMasterFormView {

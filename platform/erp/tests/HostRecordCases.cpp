@@ -102,7 +102,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "LineAmount:Mon SaleDocId:Lng SaleDocLine:Int Discount1:Perc Discount2:Perc "
          "DiscountFormula:Str DiscountAmount:Mon PostedDeliveredPhase1:Qty "
          "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty "
-         "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon IdNumber:Str Notes:Str",
+         "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon IdNumber:Str Notes:Str "
+         "PurchaseOrdId:Lng PurchaseOrdLine:Int",
          "EntryId Line"},
         {RUNTIME_CLASS(TInventoryReasons), kInventory,
          "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "

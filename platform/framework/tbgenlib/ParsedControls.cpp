@@ -64,7 +64,11 @@ bool CXmlCombo::IsValidValue(const DataObj& value) {
 
 bool CBoolButton::Click() {
     if (!IsEditable()) return false;
-    return TypeValue(DataBool(GetCtrlData()->IsEmpty()));
+    if (m_RadioGroup.empty()) return TypeValue(DataBool(GetCtrlData()->IsEmpty()));
+    if (!GetCtrlData()->IsEmpty()) return true;
+    for (DataObj* other : m_RadioGroup)
+        if (other != GetCtrlData()) other->Assign(DataBool(false));
+    return TypeValue(DataBool(true));
 }
 
 bool CPushButton::IsEditable() const {

@@ -3,6 +3,7 @@
 // edit (the user types into it) or as a static (display only). They differ only in that,
 // so they are declared together.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tbgeneric/DataEnum.h"
@@ -69,12 +70,18 @@ private:
     std::string m_DataFile;
 };
 
-// A check box: clicking it toggles its flag.
+// A check box: clicking it toggles its flag. One of a group of automatic radio buttons
+// (SetRadioGroup: the flags of the group, its own among them) is ticked by a click, which
+// unticks the others; clicking it while ticked changes nothing.
 class CBoolButton : public CParsedCtrl {
     DECLARE_DYNCREATE(CBoolButton)
 public:
     CBoolButton() : CParsedCtrl(DataType::Bool, true) {}
     bool Click() override;
+    void SetRadioGroup(std::vector<DataObj*> group) { m_RadioGroup = std::move(group); }
+
+private:
+    std::vector<DataObj*> m_RadioGroup;
 };
 
 // A command button: no data object; clicking it sends its id as a plain command.
