@@ -37,12 +37,27 @@ void FilterReason(SqlTable& table, excisetables::TCausaliAccise& reason, const D
     table.AddFilterKey(reason.RegisterType, "P3", type);
 }
 
+// From the first day of the date's fiscal year to the date, both included.
+void FilterPeriod(SqlTable& table, DataDate& column, const DataDate& date) {
+    table.AddFilterKey(column, "P4", CTeleAcciseFunctions::FiscalYearStart(date), ">=");
+    table.AddFilterKey(column, "P5", date, "<=");
+}
+
 }  // namespace
 
 DataDate CTeleAcciseFunctions::FiscalYearStart(const DataDate& date) {
     if (date.IsEmpty()) return DataDate();
     const CompanyInfo* company = AfxGetCompanyInfo();
     return company->GetFiscalYearOpeningDate(company->GetFiscalYear(date, 0));
+}
+
+void CTeleAcciseFunctions::FilterRegisterLines(SqlTable& table,
+                                               cratestables::TAccisaDocumenti& line,
+                                               excisetables::TCausaliAccise& reason,
+                                               const DataStr& registerType, const DataDate& date) {
+    table.SetFilter(table.GetColumnName(line.Reason) + " = " + table.GetColumnName(reason.Reason));
+    FilterReason(table, reason, registerType);
+    FilterPeriod(table, line.PostingDate, date);
 }
 
 DataQty CTeleAcciseFunctions::ConvertiQta(const DataQty& quantity, const DataStr& item,
@@ -63,10 +78,7 @@ DataQty CTeleAcciseFunctions::OnRitornaGiacenzaAllaData(const DataDate& date,
     SqlTable table(&line, AfxGetDefaultSqlSession());
     table.AddJoin(&reason);
     table.SelectAll();
-    table.SetFilter(table.GetColumnName(line.Reason) + " = " + table.GetColumnName(reason.Reason));
-    FilterReason(table, reason, registerType);
-    table.AddFilterKey(line.PostingDate, "P4", FiscalYearStart(date), ">=");
-    table.AddFilterKey(line.PostingDate, "P5", date, "<=");
+    FilterRegisterLines(table, line, reason, registerType, date);
     table.Open(false);
     table.Query();
 
@@ -103,8 +115,7 @@ DataQty CTeleAcciseFunctions::OnRitornaContrassegniAllaData(const DataDate& date
     entries.SetFilter(entries.GetColumnName(entry.Reason) + " = " +
                       entries.GetColumnName(reason.Reason));
     FilterReason(entries, reason, DataStr(kStampRegister));
-    entries.AddFilterKey(entry.PostingDate, "P4", FiscalYearStart(date), ">=");
-    entries.AddFilterKey(entry.PostingDate, "P5", date, "<=");
+    FilterPeriod(entries, entry.PostingDate, date);
     entries.Open(false);
     entries.Query();
 

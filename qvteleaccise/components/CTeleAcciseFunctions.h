@@ -8,6 +8,15 @@
 #include "tbgeneric/Export.h"
 #include "tbgeneric/RuntimeClass.h"
 
+class SqlTable;
+
+namespace cratestables {
+class TAccisaDocumenti;
+}
+namespace excisetables {
+class TCausaliAccise;
+}
+
 namespace exciseparts {
 
 class TB_EXPORT CTeleAcciseFunctions : public CObject {
@@ -31,6 +40,11 @@ public:
                                const DataStr& fromUnit, const DataStr& toUnit);
     // The first day of the fiscal year that holds the date (the empty date for an empty one).
     static DataDate FiscalYearStart(const DataDate& date);
+    // The filters of the excise lines (`table` on `line`, joined with `reason`) that the
+    // register `registerType` books from the start of the date's fiscal year to the date.
+    static void FilterRegisterLines(SqlTable& table, cratestables::TAccisaDocumenti& line,
+                                    excisetables::TCausaliAccise& reason,
+                                    const DataStr& registerType, const DataDate& date);
 };
 
 }  // namespace exciseparts

@@ -28,12 +28,6 @@ IMPLEMENT_DYNCREATE(CDInventoryEntries, CClientDoc)
 
 namespace {
 
-constexpr DWORD CBS_DROPDOWN = 0x0002;
-constexpr DWORD CBS_SORT = 0x0100;
-constexpr DWORD ES_MULTILINE = 0x0004;
-constexpr DWORD ES_AUTOVSCROLL = 0x0040;
-constexpr DWORD WS_BORDER = 0x00800000;
-
 bool IsClass(const CObject* object, const char* className) {
     return object && CompareNoCase(object->GetRuntimeClass()->m_lpszClassName, className) == 0;
 }

@@ -13,7 +13,6 @@
 #include "qvteleaccise/purchasesaddons/CTeleAcciseEventMng.h"
 #include "qvteleaccise/purchasesaddons/PurchaseExciseIds.h"
 #include "tbgeneric/ApplicationContext.h"
-#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -278,14 +277,9 @@ void CDPurchaseTeleAccise::OnEseguiQueryAccisaAllaData(const DataStr& registerTy
     table.ClearQuery();
     table.AddJoin(m_pRecCausale.get());
     table.SelectAll();
-    table.SetFilter(table.GetColumnName(m_pRecAccisa->Reason) + " = " +
-                    table.GetColumnName(m_pRecCausale->Reason));
     table.AddFilterKey(m_pRecAccisa->Document_Id, "P1", self, "<>");
-    table.AddFilterKey(m_pRecCausale->UseRegister, "P2", DataBool(true));
-    table.AddFilterKey(m_pRecCausale->RegisterType, "P3", registerType);
-    table.AddFilterKey(m_pRecAccisa->PostingDate, "P4",
-                       exciseparts::CTeleAcciseFunctions::FiscalYearStart(today), ">=");
-    table.AddFilterKey(m_pRecAccisa->PostingDate, "P5", today, "<=");
+    exciseparts::CTeleAcciseFunctions::FilterRegisterLines(table, *m_pRecAccisa, *m_pRecCausale,
+                                                           registerType, today);
     table.Open(false);
     table.Query();
 }
