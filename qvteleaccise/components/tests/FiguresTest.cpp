@@ -183,6 +183,9 @@ TEST_F(FiguresTest, StampsCountOnlyTheStampRegisterAndTheStampTypeAndCut) {
     EXPECT_DOUBLE_EQ(stamps("XX", "075"), 0);
 }
 
+// A state object another library keeps in the same list.
+class ForeignState : public CObject {};
+
 // A string argument the caller owns and frees.
 struct Raw {
     TbString text;
@@ -211,6 +214,17 @@ TEST_F(FiguresTest, ByNameAContextLivesFromCreateToDisposeAndNoLonger) {
     EXPECT_STREQ(TbGetLastError(), "Invalid context object: CTeleAcciseFunctions");
     EXPECT_FALSE(__TeleAcciseFunctions_Dispose(window, context));
     EXPECT_FALSE(__TeleAcciseFunctions_Dispose(window, 12345));
+}
+
+TEST_F(FiguresTest, DisposeLeavesAnotherLibrarysStateObjectAlone) {
+    const TbWindow window = AfxGetMainWindow();
+    const TbHandle foreign = AfxAddWebServiceStateObject(new ForeignState);
+    EXPECT_FALSE(__TeleAcciseFunctions_Dispose(window, foreign));
+    EXPECT_TRUE(AfxExistWebServiceStateObject(foreign));
+    Raw date("2026-03-31"), type("B"), uom("LI");
+    __QVTeleAccise_RitornaGiacenzaAllaData(window, foreign, &date.text, &type.text, &uom.text);
+    EXPECT_STREQ(TbGetLastError(), "Invalid context object: CTeleAcciseFunctions");
+    EXPECT_TRUE(AfxRemoveWebServiceStateObject(foreign, true));
 }
 
 }  // namespace
