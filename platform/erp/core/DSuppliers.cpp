@@ -1,5 +1,7 @@
 #include "erp/core/DSuppliers.h"
 
+#include "erp/core/DBTCustSuppBranches.h"
+
 namespace erp {
 
 IMPLEMENT_DYNCREATE(DSuppliers, CAbstractFormDoc)
@@ -7,6 +9,7 @@ IMPLEMENT_DYNCREATE(DSuppliers, CAbstractFormDoc)
 bool DSuppliers::OnAttachData() {
     Attach(new DBTSuppliers(this));
     GetMaster()->Attach(new DBTSupplierOptions(this));
+    GetMaster()->Attach(new DBTCustSuppBranches(this));
     return true;
 }
 
@@ -22,6 +25,14 @@ TCustSupp* DSuppliers::GetSupplier() const {
 
 DBTSupplierOptions* DSuppliers::GetSupplierOptionsDBT() const {
     return dynamic_cast<DBTSupplierOptions*>(GetDBTObject(RUNTIME_CLASS(DBTSupplierOptions)));
+}
+
+}  // namespace erp
+
+namespace erp {
+
+DBTCustSuppBranches* DSuppliers::GetBranchesDBT() const {
+    return dynamic_cast<DBTCustSuppBranches*>(GetDBTObject(RUNTIME_CLASS(DBTCustSuppBranches)));
 }
 
 }  // namespace erp

@@ -27,6 +27,7 @@ void CPurchaseDocView::BuildDataControlLinks() {
     link(purchases_ids::IDC_PD_DATE, h->DocumentDate, RUNTIME_CLASS(CDateEdit));
     link(purchases_ids::IDC_PD_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit),
          document->GetSupplierLink());
+    link(purchases_ids::IDC_PD_REASON, h->Reason, RUNTIME_CLASS(CStrEdit));
     AddLink(purchases_ids::IDC_PD_LINES, document->GetLinesDBT(),
             RUNTIME_CLASS(CPurchaseDocDetailBodyEdit), nullptr, "CPurchaseDocDetailBodyEdit");
 }

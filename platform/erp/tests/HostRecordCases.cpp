@@ -147,7 +147,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "UnitValue:Mon LineAmount:Mon",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
-         "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
+         "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
+         "Reason:Code",
          "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
          "PurchaseDocId"},

@@ -18,7 +18,6 @@
 
 TB_PARSED_CONTROL(CStrEdit, DataType::String, true)
 TB_PARSED_CONTROL(CStrStatic, DataType::String, false)
-TB_PARSED_CONTROL(CStrCombo, DataType::String, true)
 TB_PARSED_CONTROL(CIntEdit, DataType::Integer, true)
 TB_PARSED_CONTROL(CIntStatic, DataType::Integer, false)
 TB_PARSED_CONTROL(CLongEdit, DataType::Long, true)
@@ -40,10 +39,19 @@ TB_PARSED_CONTROL(CEnumStatic, DataType::Enum, false)
 // A combo of the items of its data object's enumeration (EnumItems). A derived combo narrows
 // the list with IsValidItemListBox; a typed item the list does not offer is refused. An
 // enumeration with no items registered offers none and takes any item typed.
+// A combo of text codes, the user's typing or a lookup's list.
+class CStrCombo : public CParsedCtrl {
+    DECLARE_DYNCREATE(CStrCombo)
+public:
+    CStrCombo() : CParsedCtrl(DataType::String, true) {}
+    int GetKillFocusCode() const override { return CBN_KILLFOCUS; }
+};
+
 class CEnumCombo : public CParsedCtrl {
     DECLARE_DYNCREATE(CEnumCombo)
 public:
     CEnumCombo() : CParsedCtrl(DataType::Enum, true) {}
+    int GetKillFocusCode() const override { return CBN_KILLFOCUS; }
 
     // Asked for each item of the enumeration while the list is filled; true keeps it.
     virtual bool IsValidItemListBox(const DataObj& /*item*/) { return true; }
