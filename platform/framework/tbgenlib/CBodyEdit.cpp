@@ -92,7 +92,8 @@ bool CBodyEdit::SetCellValue(int row, UINT columnId, const std::string& text) {
     if (!column || !MoveToRow(row) || !IsCellEditable(row, *column)) return false;
     DataObj* cell = GetCellData(row, *column);
     const auto value = cell->Clone();
-    if (!column->GetParsedCtrl()->ParseValue(*value, text)) return false;
+    const CParsedCtrl* control = column->GetParsedCtrl();
+    if (!control->ParseValue(*value, text) || !control->IsWithinBounds(*value)) return false;
     if (cell->GetDbValue() == value->GetDbValue()) return true;
     const auto previous = cell->Clone();
     cell->Assign(*value);

@@ -247,6 +247,10 @@ TEST_F(HostRoadTest, AValueOutsideWhatItsFieldHoldsIsRefusedWithTheFieldNamed) {
         {"ReferenceDocId", "9223372036854775807", "for line 1, column \"ReferenceDocId\""},
         {"ReferenceLine", "\"-2147483649\"", "for line 1, column \"ReferenceLine\""},
         {"ReferenceLine", "\"0x10\"", "for line 1, column \"ReferenceLine\""},
+        {"Packs", "-5",
+         "bad value \"-5\" for line 1, column \"Packs\": it takes a number of at least 0"},
+        {"Qty", "\"-0,5\"",
+         "bad value \"-0,5\" for line 1, column \"Qty\": it takes a number of at least 0"},
         {"Lot", "\"L1\\u0000 hidden\"",
          "bad value \"L1\\x00 hidden\" for line 1, column \"Lot\": it takes text without NUL"},
     };
