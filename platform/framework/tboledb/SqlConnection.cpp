@@ -15,15 +15,21 @@ SqlConnection* g_pDefaultConnection = nullptr;
 constexpr int kDefaultBusyTimeoutMs = 30000;
 }  // namespace
 
-SqlConnection* AfxGetDefaultSqlConnection() { return g_pDefaultConnection; }
-void AfxSetDefaultSqlConnection(SqlConnection* connection) { g_pDefaultConnection = connection; }
+SqlConnection* AfxGetDefaultSqlConnection() {
+    return g_pDefaultConnection;
+}
+void AfxSetDefaultSqlConnection(SqlConnection* connection) {
+    g_pDefaultConnection = connection;
+}
 SqlSession* AfxGetDefaultSqlSession() {
     return g_pDefaultConnection ? g_pDefaultConnection->GetDefaultSession() : nullptr;
 }
 
 SqlConnection::SqlConnection() : m_pSession(std::make_unique<SqlSession>(this)) {}
 
-SqlConnection::~SqlConnection() { Close(); }
+SqlConnection::~SqlConnection() {
+    Close();
+}
 
 void SqlConnection::Open(const std::string& path, bool create) {
     Close();
@@ -142,7 +148,7 @@ std::vector<std::string> SqlConnection::SplitStatements(const std::string& scrip
 }
 
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
-                                                      const std::vector<DbValue>& params) {
+                                                       const std::vector<DbValue>& params) {
     return Prepare(sql)->Run(params);
 }
 
@@ -161,8 +167,10 @@ long long SqlConnection::GetChangeCounter() const {
 bool SqlConnection::BeginTransaction() {
     if (!m_pDb) return false;
     try {
-        if (m_Levels.empty()) ExecuteScript("BEGIN IMMEDIATE");
-        else ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
+        if (m_Levels.empty())
+            ExecuteScript("BEGIN IMMEDIATE");
+        else
+            ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("cannot start a transaction: " + e.m_strError);
         return false;
@@ -183,6 +191,8 @@ void SqlConnection::Commit() {
         return;
     }
     try {
+        if (m_CommitFault && m_CommitFault())
+            throw SqlException("the commit failed (an injected fault)", SQLITE_IOERR);
         ExecuteScript("COMMIT");
     } catch (const SqlException&) {
         Rollback();
@@ -191,6 +201,20 @@ void SqlConnection::Commit() {
     Level done = std::move(m_Levels.back());
     m_Levels.pop_back();
     RunCallbacks(done.onCommit);
+}
+
+void SqlConnection::CreateFunction(const std::string& name, std::function<void()> body) {
+    if (!m_pDb) throw SqlException("cannot create the function " + name + ": no database");
+    m_Functions.push_back(std::make_unique<std::function<void()>>(std::move(body)));
+    const auto call = [](sqlite3_context* context, int, sqlite3_value**) {
+        (*static_cast<std::function<void()>*>(sqlite3_user_data(context)))();
+        sqlite3_result_null(context);
+    };
+    const int rc =
+        sqlite3_create_function_v2(m_pDb, name.c_str(), 0, SQLITE_UTF8, m_Functions.back().get(),
+                                   call, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqlException("cannot create the function " + name + ": " + sqlite3_errmsg(m_pDb), rc);
 }
 
 void SqlConnection::Rollback() {

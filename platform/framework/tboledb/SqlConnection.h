@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tbgeneric/DbValue.h"
@@ -38,7 +39,8 @@ public:
     void ExecuteScript(const std::string& sql);
     // The complete statements of a script, each without the comments and blanks before it.
     static std::vector<std::string> SplitStatements(const std::string& script);
-    std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& params = {});
+    std::vector<std::vector<DbValue>> Query(const std::string& sql,
+                                            const std::vector<DbValue>& params = {});
     int Execute(const std::string& sql, const std::vector<DbValue>& params = {});
     long long GetLastInsertRowId() const;
     // Grows with every row this connection changes; a query walk uses it to know when its
@@ -55,6 +57,13 @@ public:
     void OnCommit(std::function<void()> callback);
     // Run when the work done since registration is rolled back.
     void OnRollback(std::function<void()> callback);
+
+    // Faults a test injects. While set, `fail` is asked before each commit of an outermost
+    // transaction, and true fails that commit as the database would: all of it rolled back.
+    void SetCommitFault(std::function<bool()> fail) { m_CommitFault = std::move(fail); }
+    // A function without arguments that the database's SQL (a trigger) can call, such as one
+    // that stops the program at a chosen write.
+    void CreateFunction(const std::string& name, std::function<void()> body);
 
     bool RegisterCatalogEntry(const std::string& text, const CTBNamespace& ns,
                               const CRuntimeClass* recordClass, int kind);
@@ -75,6 +84,8 @@ private:
     std::vector<Level> m_Levels;
     SqlCatalog m_Catalog;
     std::unique_ptr<SqlSession> m_pSession;
+    std::function<bool()> m_CommitFault;
+    std::vector<std::unique_ptr<std::function<void()>>> m_Functions;
 };
 
 // The company connection of the process, set by whoever opens the company.
