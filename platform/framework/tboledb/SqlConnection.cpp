@@ -13,6 +13,8 @@
 namespace {
 SqlConnection* g_pDefaultConnection = nullptr;
 constexpr int kDefaultBusyTimeoutMs = 30000;
+// The most reads a transaction keeps for reuse before it starts afresh.
+constexpr size_t kMaxReads = 4096;
 }  // namespace
 
 SqlConnection* AfxGetDefaultSqlConnection() {
@@ -94,6 +96,8 @@ std::vector<std::string> SqlConnection::ReadTableNames(const std::string& path) 
 void SqlConnection::Close() {
     if (!m_pDb) return;
     while (IsInTransaction()) Rollback();
+    m_Reads.clear();
+    m_Writes.clear();
     m_Statements.clear();
     sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
@@ -115,6 +119,9 @@ std::shared_ptr<SqlStatement> SqlConnection::Prepare(const std::string& sql) {
 
 void SqlConnection::ExecuteScript(const std::string& sql) {
     if (!m_pDb) throw SqlException("the database connection is not open");
+    // A savepoint taken or released changes no row; anything else (a rollback, the end of the
+    // transaction, a schema change) may change what a read gives.
+    if (sql.rfind("SAVEPOINT ", 0) != 0 && sql.rfind("RELEASE ", 0) != 0) m_Reads.clear();
     char* error = nullptr;
     const int rc = sqlite3_exec(m_pDb, sql.c_str(), nullptr, nullptr, &error);
     if (rc == SQLITE_OK) return;
@@ -149,11 +156,30 @@ std::vector<std::string> SqlConnection::SplitStatements(const std::string& scrip
 
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
                                                        const std::vector<DbValue>& params) {
+    // Any statement may come this way (a pragma, a schema change): what was read goes.
+    m_Reads.clear();
     return Prepare(sql)->Run(params);
 }
 
 int SqlConnection::Execute(const std::string& sql, const std::vector<DbValue>& params) {
+    m_Reads.clear();
     return Prepare(sql)->Execute(params);
+}
+
+std::vector<std::vector<DbValue>> SqlConnection::RunRead(SqlStatement& statement,
+                                                         const std::vector<DbValue>& params) {
+    if (!IsInTransaction()) return statement.Run(params);
+    const long long changes = GetChangeCounter();
+    if (changes != m_nReadsMark || m_Reads.size() > kMaxReads) {
+        m_Reads.clear();
+        m_nReadsMark = changes;
+    }
+    auto key = std::make_pair(static_cast<const SqlStatement*>(&statement), params);
+    const auto found = m_Reads.find(key);
+    if (found != m_Reads.end()) return found->second;
+    auto rows = statement.Run(params);
+    m_Reads.emplace(std::move(key), rows);
+    return rows;
 }
 
 long long SqlConnection::GetLastInsertRowId() const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,26 @@ public:
     // that stops the program at a chosen write.
     void CreateFunction(const std::string& name, std::function<void()> body);
 
+    // The rows of a read statement. Inside a transaction of this connection (which holds the
+    // write lock: no other process writes meanwhile) the rows of the same statement and
+    // parameters are read once and given again until a row changes, a change is rolled back or
+    // the transaction ends, so that looking the same code up for each line costs one read.
+    std::vector<std::vector<DbValue>> RunRead(SqlStatement& statement,
+                                              const std::vector<DbValue>& params);
+
+    // The statements that write a record's stored columns, kept for each layout of record
+    // (its class, table and number of columns), so that writing many rows of one table does
+    // not build the same statement text again for each. Empty until the first writer fills it.
+    struct RecordWrites {
+        std::vector<size_t> stored;
+        std::shared_ptr<SqlStatement> insert;
+        std::shared_ptr<SqlStatement> update;
+    };
+    RecordWrites& WritesOf(const CRuntimeClass* recordClass, const std::string& table,
+                           size_t columns) {
+        return m_Writes[{recordClass, table, columns}];
+    }
+
     bool RegisterCatalogEntry(const std::string& text, const CTBNamespace& ns,
                               const CRuntimeClass* recordClass, int kind);
     SqlCatalog& GetCatalog() { return m_Catalog; }
@@ -84,7 +105,12 @@ private:
     std::vector<Level> m_Levels;
     SqlCatalog m_Catalog;
     std::unique_ptr<SqlSession> m_pSession;
+    std::map<std::tuple<const CRuntimeClass*, std::string, size_t>, RecordWrites> m_Writes;
     std::function<bool()> m_CommitFault;
+    std::map<std::pair<const SqlStatement*, std::vector<DbValue>>,
+             std::vector<std::vector<DbValue>>>
+        m_Reads;
+    long long m_nReadsMark = -1;
     std::vector<std::unique_ptr<std::function<void()>>> m_Functions;
 };
 

@@ -191,7 +191,7 @@ void SqlTable::Query() {
     std::vector<DbValue> params;
     params.reserve(m_Params.size());
     for (const Param& p : m_Params) params.push_back(p.value);
-    auto rows = m_pSelect->Run(params);
+    auto rows = m_pConnection->RunRead(*m_pSelect, params);
     m_Rows.clear();
     m_Rows.reserve(rows.size());
     const bool rowIds = CapturesRowIds();
@@ -298,20 +298,30 @@ void SqlTable::RequireTable(const char* operation) const {
 
 void SqlTable::PrepareWrites() {
     if (m_pInsert) return;
-    std::vector<std::string> names;
     const auto& columns = m_pRecord->GetColumns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].local) continue;
-        m_StoredColumns.push_back(i);
-        names.push_back(QuoteSqlName(columns[i].name));
+    SqlConnection::RecordWrites& writes = m_pConnection->WritesOf(
+        m_pRecord->GetRuntimeClass(), m_pRecord->GetTableName(), columns.size());
+    if (!writes.insert) {
+        std::vector<size_t> stored;
+        std::vector<std::string> names;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].local) continue;
+            stored.push_back(i);
+            names.push_back(QuoteSqlName(columns[i].name));
+        }
+        const std::string table = QuoteSqlName(m_pRecord->GetTableName());
+        const std::vector<std::string> marks(names.size(), "?");
+        auto insert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") +
+                                             ") VALUES (" + Join(marks, ", ") + ")");
+        for (auto& n : names) n += " = ?";
+        writes.update = m_pConnection->Prepare("UPDATE " + table + " SET " + Join(names, ", ") +
+                                               " WHERE rowid = ?");
+        writes.stored = std::move(stored);
+        writes.insert = std::move(insert);
     }
-    const std::string table = QuoteSqlName(m_pRecord->GetTableName());
-    const std::vector<std::string> marks(names.size(), "?");
-    m_pInsert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") +
-                                       ") VALUES (" + Join(marks, ", ") + ")");
-    for (auto& n : names) n += " = ?";
-    m_pUpdate = m_pConnection->Prepare("UPDATE " + table + " SET " + Join(names, ", ") +
-                                       " WHERE rowid = ?");
+    m_StoredColumns = writes.stored;
+    m_pInsert = writes.insert;
+    m_pUpdate = writes.update;
 }
 
 std::vector<DbValue> SqlTable::StoredValues() const {
