@@ -17,21 +17,15 @@ constexpr int kDefaultBusyTimeoutMs = 30000;
 constexpr size_t kMaxReads = 4096;
 }  // namespace
 
-SqlConnection* AfxGetDefaultSqlConnection() {
-    return g_pDefaultConnection;
-}
-void AfxSetDefaultSqlConnection(SqlConnection* connection) {
-    g_pDefaultConnection = connection;
-}
+SqlConnection* AfxGetDefaultSqlConnection() { return g_pDefaultConnection; }
+void AfxSetDefaultSqlConnection(SqlConnection* connection) { g_pDefaultConnection = connection; }
 SqlSession* AfxGetDefaultSqlSession() {
     return g_pDefaultConnection ? g_pDefaultConnection->GetDefaultSession() : nullptr;
 }
 
 SqlConnection::SqlConnection() : m_pSession(std::make_unique<SqlSession>(this)) {}
 
-SqlConnection::~SqlConnection() {
-    Close();
-}
+SqlConnection::~SqlConnection() { Close(); }
 
 void SqlConnection::Open(const std::string& path, bool create) {
     Close();
@@ -155,7 +149,7 @@ std::vector<std::string> SqlConnection::SplitStatements(const std::string& scrip
 }
 
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
-                                                       const std::vector<DbValue>& params) {
+                                                      const std::vector<DbValue>& params) {
     // Any statement may come this way (a pragma, a schema change): what was read goes.
     m_Reads.clear();
     return Prepare(sql)->Run(params);

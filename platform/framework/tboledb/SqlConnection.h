@@ -40,8 +40,7 @@ public:
     void ExecuteScript(const std::string& sql);
     // The complete statements of a script, each without the comments and blanks before it.
     static std::vector<std::string> SplitStatements(const std::string& script);
-    std::vector<std::vector<DbValue>> Query(const std::string& sql,
-                                            const std::vector<DbValue>& params = {});
+    std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& params = {});
     int Execute(const std::string& sql, const std::vector<DbValue>& params = {});
     long long GetLastInsertRowId() const;
     // Grows with every row this connection changes; a query walk uses it to know when its
