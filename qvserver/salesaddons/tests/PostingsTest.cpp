@@ -361,4 +361,28 @@ TEST_F(PostingsTest, APostingThatStillFailsIsReportedAndStaysDue) {
     EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
 }
 
+TEST_F(PostingsTest, ADeletedDocumentOwingItsPostingsGivesTheStockBack) {
+    // Deleted with its empties the deletion settles what it owed; deleted without them (a
+    // batch that keeps the empties) the next run does.
+    for (const bool deleteEmpties : {true, false}) {
+        SCOPED_TRACE(deleteEmpties ? "with its empties" : "without its empties");
+        SetParameter("IsDeleteVuoti", deleteEmpties ? "1" : "0");
+        DeliverCrates(10);
+        const auto before = Stock();
+        NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
+        {
+            // The postings' transaction cannot clear the mark: it goes back whole.
+            FailWritesTo refuse(company.GetConnection(), "QV_SaleEmptyDue", {"DELETE"});
+            Save();
+        }
+        ASSERT_GT(Count("QV_SaleEmptyDue"), 1) << "the mark and the provisional moves";
+        ASSERT_NE(Stock(), before);
+        ASSERT_TRUE(document->ADMDeleteDocument()) << document->GetMessages()->ToString();
+        manager().CloseAllDocuments();
+        EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll(), std::vector<std::string>());
+        EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
+        EXPECT_EQ(Stock(), before);
+    }
+}
+
 }  // namespace
