@@ -90,6 +90,7 @@ std::vector<std::string> SqlConnection::ReadTableNames(const std::string& path) 
 void SqlConnection::Close() {
     if (!m_pDb) return;
     while (IsInTransaction()) Rollback();
+    EndReadSnapshot();
     m_Reads.clear();
     m_Writes.clear();
     m_Statements.clear();
@@ -156,13 +157,15 @@ std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
 }
 
 int SqlConnection::Execute(const std::string& sql, const std::vector<DbValue>& params) {
+    // A write commits on its own, as it would without the snapshot.
+    EndReadSnapshot();
     m_Reads.clear();
     return Prepare(sql)->Execute(params);
 }
 
 std::vector<std::vector<DbValue>> SqlConnection::RunRead(SqlStatement& statement,
                                                          const std::vector<DbValue>& params) {
-    if (!IsInTransaction()) return statement.Run(params);
+    if (!IsInTransaction() && !m_bReadSnapshot) return statement.Run(params);
     const long long changes = GetChangeCounter();
     if (changes != m_nReadsMark || m_Reads.size() > kMaxReads) {
         m_Reads.clear();
@@ -184,8 +187,36 @@ long long SqlConnection::GetChangeCounter() const {
     return m_pDb ? sqlite3_total_changes64(m_pDb) : 0;
 }
 
+bool SqlConnection::BeginReadSnapshot() {
+    if (!m_pDb || m_bReadSnapshot || !m_Levels.empty() || !sqlite3_get_autocommit(m_pDb))
+        return false;
+    try {
+        ExecuteScript("BEGIN");
+    } catch (const SqlException&) {
+        return false;
+    }
+    m_bReadSnapshot = true;
+    return true;
+}
+
+void SqlConnection::EndReadSnapshot() {
+    if (!m_bReadSnapshot) return;
+    m_bReadSnapshot = false;
+    // A write made meanwhile outside a transaction of its own is kept, as it would have been.
+    try {
+        ExecuteScript("COMMIT");
+    } catch (const SqlException& e) {
+        AfxGetApplicationContext()->Log("the reads could not be ended: " + e.m_strError);
+        try {
+            ExecuteScript("ROLLBACK");
+        } catch (const SqlException&) {
+        }
+    }
+}
+
 bool SqlConnection::BeginTransaction() {
     if (!m_pDb) return false;
+    EndReadSnapshot();
     try {
         if (m_Levels.empty())
             ExecuteScript("BEGIN IMMEDIATE");

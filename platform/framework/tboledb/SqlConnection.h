@@ -66,11 +66,17 @@ public:
     void CreateFunction(const std::string& name, std::function<void()> body);
 
     // The rows of a read statement. Inside a transaction of this connection (which holds the
-    // write lock: no other process writes meanwhile) the rows of the same statement and
-    // parameters are read once and given again until a row changes, a change is rolled back or
-    // the transaction ends, so that looking the same code up for each line costs one read.
+    // write lock: no other process writes meanwhile) or a read snapshot (which sees the
+    // database as it was when it began) the rows of the same statement and parameters are read
+    // once and given again until a row changes, a change is rolled back or the transaction or
+    // snapshot ends, so that looking the same code up for each line costs one read.
     std::vector<std::vector<DbValue>> RunRead(SqlStatement& statement,
                                               const std::vector<DbValue>& params);
+
+    // A read snapshot outside any transaction (SqlReadSnapshot); false when one is open
+    // already, or a transaction is. A transaction begun meanwhile ends it first.
+    bool BeginReadSnapshot();
+    void EndReadSnapshot();
 
     // The statements that write a record's stored columns, kept for each layout of record
     // (its class, table and number of columns), so that writing many rows of one table does
@@ -110,6 +116,7 @@ private:
              std::vector<std::vector<DbValue>>>
         m_Reads;
     long long m_nReadsMark = -1;
+    bool m_bReadSnapshot = false;
     std::vector<std::unique_ptr<std::function<void()>>> m_Functions;
 };
 

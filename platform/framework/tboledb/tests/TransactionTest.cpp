@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tboledb/SqlException.h"
+#include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlTransaction.h"
 #include "testing/TestCompany.h"
 
@@ -69,6 +70,35 @@ TEST_F(TransactionTest, AReadReusedInsideATransactionFollowsEveryChangeAndRollba
     other.Open(db().GetPath(), false);
     other.Execute("INSERT INTO T (V) VALUES (8)");
     EXPECT_EQ(sum(), 11);
+}
+
+TEST_F(TransactionTest, AReadSnapshotSeesOneStateOfTheCompanyUntilItEndsOrATransactionBegins) {
+    Write(1);
+    const auto read = db().Prepare("SELECT SUM(V) FROM T");
+    const auto sum = [&] { return std::get<long long>(db().RunRead(*read, {})[0][0]); };
+    SqlConnection other;
+    other.Open(db().GetPath(), false);
+    {
+        const SqlReadSnapshot snapshot(&db());
+        EXPECT_EQ(sum(), 1);
+        other.Execute("INSERT INTO T (V) VALUES (2)");
+        EXPECT_EQ(sum(), 1) << "the state the snapshot began with";
+    }
+    EXPECT_EQ(sum(), 3);
+    {
+        const SqlReadSnapshot snapshot(&db());
+        EXPECT_EQ(sum(), 3);
+        // A write of its own: the snapshot ends first, the write commits by itself.
+        Write(4);
+        EXPECT_FALSE(db().IsInTransaction());
+        EXPECT_EQ(sum(), 7);
+        other.Execute("INSERT INTO T (V) VALUES (8)");
+        EXPECT_EQ(sum(), 15);
+        ASSERT_TRUE(db().BeginTransaction());
+        Write(16);
+        db().Commit();
+    }
+    EXPECT_EQ(sum(), 31);
 }
 
 TEST_F(TransactionTest, ScopeRollsBackWhenNotCommitted) {
