@@ -1,7 +1,5 @@
 #include "erp/purchases/DPurchaseDoc.h"
 
-#include <cmath>
-
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
@@ -9,32 +7,59 @@
 #include "erp/purchases/DBTPurchaseDoc.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbgenlib/WinDefs.h"
 
 namespace erp {
 
-IMPLEMENT_DYNAMIC(DPurchaseDoc, CAbstractFormDoc)
+IMPLEMENT_DYNAMIC(DPurchaseDoc, CInvoiceDoc)
 IMPLEMENT_DYNCREATE(DBillOfLading, DPurchaseDoc)
 IMPLEMENT_DYNCREATE(DPurchaseInvoice, DPurchaseDoc)
 IMPLEMENT_DYNCREATE(DCreditNotes, DPurchaseDoc)
 IMPLEMENT_DYNCREATE(CPurchaseDocView, CMasterFormView)
+IMPLEMENT_DYNCREATE(CPurchaseDocTabManager, CTabManager)
 
 using namespace purchases_ids;
 
+namespace {
+
+DPurchaseDoc* PurchaseDocOf(CParsedForm& form) {
+    return dynamic_cast<DPurchaseDoc*>(form.GetUiDocument());
+}
+
+// The lines tab: the grid of a bill of lading has its own packs columns.
+class CPurchaseDocLinesTabDlg : public CTabDialog {
+    DECLARE_DYNCREATE(CPurchaseDocLinesTabDlg)
+public:
+    CPurchaseDocLinesTabDlg() : CTabDialog("Lines", IDD_PD_LINES_TAB) {}
+    void BuildDataControlLinks() override {
+        DPurchaseDoc* document = PurchaseDocOf(*this);
+        if (!document) return;
+        if (document->IsKindOf(RUNTIME_CLASS(DBillOfLading)))
+            AddLink(IDC_PD_LINES, document->GetLinesDBT(), RUNTIME_CLASS(CBoLDetailBodyEdit),
+                    nullptr, "CBoLDetailBodyEdit");
+        else
+            AddLink(IDC_PD_LINES, document->GetLinesDBT(),
+                    RUNTIME_CLASS(CPurchaseDocDetailBodyEdit), nullptr,
+                    "CPurchaseDocDetailBodyEdit");
+    }
+};
+IMPLEMENT_DYNCREATE(CPurchaseDocLinesTabDlg, CTabDialog)
+
+// A host tab whose content the stand-in does not model.
+class CPurchaseDocHostTabDlg : public CTabDialog {
+    DECLARE_DYNCREATE(CPurchaseDocHostTabDlg)
+};
+IMPLEMENT_DYNCREATE(CPurchaseDocHostTabDlg, CTabDialog)
+
+}  // namespace
+
 DPurchaseDoc::DPurchaseDoc() {
     SetFormTitle("Purchase Document");
-    BeginMessageMap()
-        .Control(
-            EN_VALUE_CHANGED, IDC_PD_QTY,
-            [this] {
-                if (auto* line = dynamic_cast<TPurchaseDocDetail*>(GetLinesDBT()->GetCurrentRow()))
-                    CalculateLine(*line);
-            })
-        .Control(EN_VALUE_CHANGED, IDC_PD_UNIT_VALUE, [this] {
-            if (auto* line = dynamic_cast<TPurchaseDocDetail*>(GetLinesDBT()->GetCurrentRow()))
-                CalculateLine(*line);
-        });
+    CCommandMap& map = BeginMessageMap();
+    for (const UINT id : {IDC_PD_QTY, IDC_PD_UNIT_VALUE, IDC_PD_DISCOUNT})
+        map.Control(EN_VALUE_CHANGED, id, [this] { CalculateCurrentLine(); });
 }
 
 DPurchaseDoc::~DPurchaseDoc() = default;
@@ -77,13 +102,27 @@ DBTSlaveBuffered* DPurchaseDoc::GetDBTDetail() const {
     return GetLinesDBT();
 }
 
+DBTSlaveBuffered* DPurchaseDoc::GetInvoiceLines() const {
+    return GetLinesDBT();
+}
+
+bool DPurchaseDoc::GetLineColumns(SqlRecord* record, InvoiceLineColumns& c) const {
+    auto* line = dynamic_cast<TPurchaseDocDetail*>(record);
+    if (!line) return false;
+    c = InvoiceLineColumns{
+        &line->LineType,  &line->Item,      &line->Description,     &line->UoM,
+        &line->Qty,       &line->UnitValue, &line->DiscountFormula, &line->NetPrice,
+        &line->LineAmount};
+    return true;
+}
+
 TPurchaseDocDetail* DPurchaseDoc::AddaLine() {
     DBTPurchaseDocDetail* lines = GetLinesDBT();
     return lines ? dynamic_cast<TPurchaseDocDetail*>(lines->AddRecord()) : nullptr;
 }
 
 void DPurchaseDoc::CalculateLine(TPurchaseDocDetail& line) {
-    line.LineAmount = std::round(line.Qty.GetValue() * line.UnitValue.GetValue() * 100.0) / 100.0;
+    CalculateValues(&line);
 }
 
 bool DPurchaseDoc::OnPrepareAuxData() {
@@ -94,18 +133,18 @@ bool DPurchaseDoc::OnPrepareAuxData() {
     return true;
 }
 
+// Client documents may have given a line its amount (with excise): the lines keep theirs.
 bool DPurchaseDoc::OnBeforeOkTransaction() {
     TPurchaseDoc* header = GetHeader();
     header->DocumentType = DataEnum(GetDocumentType());
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
-    for (int i = 0; i < GetLinesDBT()->GetSize(); ++i) CalculateLine(*GetLinesDBT()->GetLine(i));
     return true;
 }
 
 CPurchaseDocView::CPurchaseDocView() : CMasterFormView("PurchaseDoc", IDD_PURCHASE_DOC) {}
 
 void CPurchaseDocView::BuildDataControlLinks() {
-    auto* document = dynamic_cast<DPurchaseDoc*>(GetUiDocument());
+    DPurchaseDoc* document = PurchaseDocOf(*this);
     TPurchaseDoc* h = document ? document->GetHeader() : nullptr;
     if (!h) return;
     const auto link = [&](UINT id, DataObj& column, const CRuntimeClass* control,
@@ -117,8 +156,13 @@ void CPurchaseDocView::BuildDataControlLinks() {
     link(IDC_PD_DOCNO, h->DocNo, RUNTIME_CLASS(CStrEdit));
     link(IDC_PD_DATE, h->DocumentDate, RUNTIME_CLASS(CDateEdit));
     link(IDC_PD_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit), document->GetSupplierLink());
-    AddLink(IDC_PD_LINES, document->GetLinesDBT(), RUNTIME_CLASS(CPurchaseDocDetailBodyEdit),
-            nullptr, "CPurchaseDocDetailBodyEdit");
+    AddTabManager(IDC_PD_TAB_MANAGER, RUNTIME_CLASS(CPurchaseDocTabManager),
+                  "CPurchaseDocTabManager");
+}
+
+void CPurchaseDocTabManager::Customize() {
+    AddDialog(RUNTIME_CLASS(CPurchaseDocLinesTabDlg), IDD_PD_LINES_TAB);
+    AddDialog(RUNTIME_CLASS(CPurchaseDocHostTabDlg), IDD_PD_OTHER_TAB);
 }
 
 }  // namespace erp

@@ -17,6 +17,7 @@ void TPurchaseDoc::BindRecord() {
     BindDataObj(index++, "DocNo", DocNo);
     BindDataObj(index++, "DocumentDate", DocumentDate);
     BindDataObj(index++, "Supplier", Supplier);
+    BindDataObj(index++, "Invoiced", Invoiced);
     EndBindData(index);
 }
 

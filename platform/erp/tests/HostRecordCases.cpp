@@ -138,10 +138,13 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
          "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "
          "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
-         "UnitValue:Mon LineAmount:Mon",
+         "UnitValue:Mon LineAmount:Mon LineType:Enum=3538947 DiscountFormula:Str "
+         "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
+         "NetPrice:Mon",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
-         "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
+         "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
+         "Invoiced:Bool",
          "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
          "PurchaseDocId"},
@@ -153,7 +156,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Currency FixingDate"},
         {RUNTIME_CLASS(TCustSupp), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool "
-         "OpeningTimes:Str VATNumber:Str FiscalCode:Str",
+         "OpeningTimes:Str VATNumber:Str FiscalCode:Str NationalityClass:Enum=7733248",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TCustSuppCustomerOptions), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code Category:Code Salesperson:Code PriceList:Code "
