@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "erp/inventory/HKLInventoryReasons.h"
+#include "erp/items/TRItems.h"
+#include "erp/items/TRItemsComparableUoM.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
@@ -18,7 +20,9 @@
 #include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TRDistinteVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
@@ -49,6 +53,38 @@ CDGrigliaVuotiAcq::CDGrigliaVuotiAcq() {
 CDGrigliaVuotiAcq::~CDGrigliaVuotiAcq() {
     m_pTableDistinte.reset();
     m_pRecDistinte.reset();
+}
+
+namespace {
+template <class Reader>
+Reader& ReaderOf(std::unique_ptr<Reader>& reader, CAbstractFormDoc* document) {
+    if (!reader) reader = std::make_unique<Reader>(document);
+    return *reader;
+}
+}  // namespace
+
+cratestables::TRAnagraficaVuotiAcq& CDGrigliaVuotiAcq::ReaderVuoti() {
+    return ReaderOf(m_pReaderVuoti, m_pServerDocument);
+}
+
+cratestables::TRDistinteVodezAzeduvaz& CDGrigliaVuotiAcq::ReaderDistinte() {
+    return ReaderOf(m_pReaderDistinte, m_pServerDocument);
+}
+
+cratestables::TRAssociazioneVuotiAcq& CDGrigliaVuotiAcq::ReaderAssociazioni() {
+    return ReaderOf(m_pReaderAssociazioni, m_pServerDocument);
+}
+
+cratestables::TRAccisaArticolo& CDGrigliaVuotiAcq::ReaderAccisa() {
+    return ReaderOf(m_pReaderAccisa, m_pServerDocument);
+}
+
+erp::TRItems& CDGrigliaVuotiAcq::ReaderItems() {
+    return ReaderOf(m_pReaderItems, m_pServerDocument);
+}
+
+erp::TRItemsComparableUoM& CDGrigliaVuotiAcq::ReaderUnits() {
+    return ReaderOf(m_pReaderUnits, m_pServerDocument);
 }
 
 // Accessors.
@@ -365,16 +401,15 @@ void CDGrigliaVuotiAcq::EseguiQueryDistinteRighe(const DataStr& bill, const Data
 }
 
 bool CDGrigliaVuotiAcq::NotVuoto(const DataStr& code, const DataStr& supplier) {
-    cratestables::TRAnagraficaVuotiAcq reader(m_pServerDocument);
-    return reader.FindRecord(code, supplier) != TableReader::FOUND;
+    return ReaderVuoti().FindRecord(code, supplier) != TableReader::FOUND;
 }
 
 void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
                                      const DataQty& quantity, const DataStr& supplier) {
     const TVodezAzeduvazDefault* params = GetParameters();
     if (!params || code.IsEmpty()) return;
-    cratestables::TRDistinteVodezAzeduvaz bills(m_pServerDocument);
-    cratestables::TRAnagraficaVuotiAcq containers(m_pServerDocument);
+    cratestables::TRDistinteVodezAzeduvaz& bills = ReaderDistinte();
+    cratestables::TRAnagraficaVuotiAcq& containers = ReaderVuoti();
     const bool isBill = bills.FindRecord(code, supplier) == TableReader::FOUND;
     const bool isContainer = !isBill && containers.FindRecord(code, supplier) == TableReader::FOUND;
     if (!isBill && !isContainer) return;
@@ -405,7 +440,8 @@ void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
     } else {
         TGrigliaVuotiAcqDetail* row = CaricaVuoto(code);
         if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) return;
-        const TAnagraficaVuotiAcq& container = *containers.GetRecord();
+        // A copy: completing the row reads the reader again.
+        const TAnagraficaVuotiAcq container = *containers.GetRecord();
         row->Supplier = supplier;
         row->Empty = container.Empty;
         row->Description = container.Description;
@@ -442,7 +478,7 @@ TGrigliaVuotiAcqDetail* CDGrigliaVuotiAcq::CaricaVuoto(const DataStr& code) {
 void CDGrigliaVuotiAcq::CaricaInfoTipicheVuoto(TGrigliaVuotiAcqDetail* row, const DataStr& code,
                                                const DataStr& supplier) {
     if (!row) return;
-    cratestables::TRAnagraficaVuotiAcq reader(m_pServerDocument);
+    cratestables::TRAnagraficaVuotiAcq& reader = ReaderVuoti();
     if (reader.FindRecord(code, supplier) != TableReader::FOUND) return;
     const TAnagraficaVuotiAcq& master = *reader.GetRecord();
     row->Supplier = supplier;
@@ -481,7 +517,7 @@ void CDGrigliaVuotiAcq::DoVuotoChanged(TGrigliaVuotiAcqDetail* row) {
     row->DepositValue = 0.0;
     row->MarketListTaxAmount = 0.0;
     row->DepositTaxAmount = 0.0;
-    cratestables::TRAnagraficaVuotiAcq reader(m_pServerDocument);
+    cratestables::TRAnagraficaVuotiAcq& reader = ReaderVuoti();
     if (reader.FindRecord(row->Empty, row->Supplier) != TableReader::FOUND) return;
     const TAnagraficaVuotiAcq& master = *reader.GetRecord();
     row->IsAutomatic = false;

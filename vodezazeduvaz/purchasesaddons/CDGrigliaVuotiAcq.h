@@ -24,13 +24,19 @@ class SqlTable;
 
 namespace erp {
 class HKLInventoryReasons;
-}
+class TRItems;
+class TRItemsComparableUoM;
+}  // namespace erp
 namespace cratestables {
 class HKLItemPalletsAcq;
 class HKLVodezAzeduvaz;
 class TDistinteVodezAzeduvazRighe;
 class TGrigliaVuotiAcq;
 class TGrigliaVuotiAcqDetail;
+class TRAccisaArticolo;
+class TRAnagraficaVuotiAcq;
+class TRAssociazioneVuotiAcq;
+class TRDistinteVodezAzeduvaz;
 class TRVodezAzeduvazDefault;
 class TVodezAzeduvazDefault;
 }  // namespace cratestables
@@ -138,6 +144,14 @@ protected:
     // The rebuild guard's text: a box with a window, the message list without one.
     void ShowRebuildGuard(bool refusingSave);
     void ReloadRows();
+    // The readers the rebuild and the line calculations use, made on the host document when
+    // first used and kept: a rebuild reads them once a line.
+    cratestables::TRAnagraficaVuotiAcq& ReaderVuoti();
+    cratestables::TRDistinteVodezAzeduvaz& ReaderDistinte();
+    cratestables::TRAssociazioneVuotiAcq& ReaderAssociazioni();
+    cratestables::TRAccisaArticolo& ReaderAccisa();
+    erp::TRItems& ReaderItems();
+    erp::TRItemsComparableUoM& ReaderUnits();
 
     bool m_bRigheGenerate = false;
     SeldocumentType m_SelDocumentType = SelImportazioneBolle;
@@ -164,6 +178,12 @@ private:
     cratestables::HKLVodezAzeduvaz* m_pHKLVuoti = nullptr;
     cratestables::HKLItemPalletsAcq* m_pHKLItemPallets = nullptr;
     hubparts::VuotiManualiArray m_VuotiManuali;
+    std::unique_ptr<cratestables::TRAnagraficaVuotiAcq> m_pReaderVuoti;
+    std::unique_ptr<cratestables::TRDistinteVodezAzeduvaz> m_pReaderDistinte;
+    std::unique_ptr<cratestables::TRAssociazioneVuotiAcq> m_pReaderAssociazioni;
+    std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;
+    std::unique_ptr<erp::TRItems> m_pReaderItems;
+    std::unique_ptr<erp::TRItemsComparableUoM> m_pReaderUnits;
 };
 
 }  // namespace cratespurchaseshooks

@@ -69,19 +69,6 @@ bool IsPricedPurchaseLine(const GridLine& line) {
     return hubparts::IsExciseLine(*line.lineType);
 }
 
-bool IsComparableUnit(CAbstractFormDoc* document, const DataStr& item, const DataStr& unit) {
-    if (item.IsEmpty() || unit.IsEmpty()) return false;
-    erp::TRItemsComparableUoM units(document);
-    return units.FindRecord(item, unit) == TableReader::FOUND;
-}
-
-// The container the supplier associates with the item's unit; empty when none.
-DataStr AssociatedEmpty(CAbstractFormDoc* document, const DataStr& item, const DataStr& supplier,
-                        const DataStr& unit) {
-    cratestables::TRAssociazioneVuotiAcq reader(document);
-    if (reader.FindRecord(item, supplier, unit) != TableReader::FOUND) return {};
-    return reader.GetRecord()->Empty;
-}
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CDPurchaseDoc, CDGrigliaVuotiAcq)
@@ -165,6 +152,18 @@ bool CDPurchaseDoc::SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) 
     }
     id = loaded.id;
     return true;
+}
+
+bool CDPurchaseDoc::IsComparableUnit(const DataStr& item, const DataStr& unit) {
+    return !item.IsEmpty() && !unit.IsEmpty() &&
+           ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
+}
+
+DataStr CDPurchaseDoc::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
+                                       const DataStr& unit) {
+    cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
+    if (reader.FindRecord(item, supplier, unit) != TableReader::FOUND) return {};
+    return reader.GetRecord()->Empty;
 }
 
 bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
@@ -291,22 +290,20 @@ bool CDPurchaseDoc::GeneraRigheVuoti() {
         DataStr empty;
         DataQty quantity;
         // The packs' unit wins whenever it is one of the item's, even without a container.
-        if (params->PacksUoMMoviment && IsComparableUnit(document, *line.item, *line.packsUoM)) {
+        if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
             quantity = *line.packs;
-            empty = AssociatedEmpty(document, *line.item, supplier, *line.packsUoM);
-        } else if (params->BaseUoMMoviment && IsComparableUnit(document, *line.item, *line.uom)) {
+            empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
+        } else if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
             quantity = *line.qty;
-            empty = AssociatedEmpty(document, *line.item, supplier, *line.uom);
+            empty = AssociatedEmpty(*line.item, supplier, *line.uom);
         }
         if (empty.IsEmpty()) continue;
         IncludiVuoto(*line.item, empty, quantity, supplier);
         // Each pallet brings the container of its own association, and only that.
         if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
-            line.extras->palletNo->IsEmpty() ||
-            !IsComparableUnit(document, *line.item, *line.extras->pallet))
+            line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
             continue;
-        const DataStr pallet =
-            AssociatedEmpty(document, *line.item, supplier, *line.extras->pallet);
+        const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
         if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
     }
     RiportaRigheManuali();
@@ -358,8 +355,7 @@ void CDPurchaseDoc::CheckTabbedActive() {
 // Line calculations.
 
 bool CDPurchaseDoc::HasExcise(const DataStr& item) {
-    cratestables::TRAccisaArticolo reader(m_pServerDocument);
-    return reader.FindRecord(item) == TableReader::FOUND;
+    return ReaderAccisa().FindRecord(item) == TableReader::FOUND;
 }
 
 bool CDPurchaseDoc::IsIntraEU(const DataStr& supplier) {
@@ -371,12 +367,12 @@ bool CDPurchaseDoc::IsIntraEU(const DataStr& supplier) {
     return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
 }
 
-void CDPurchaseDoc::RefreshAmount(GridLine& line, double amount) {
+void CDPurchaseDoc::RefreshAmount(GridLine& line, double amount, bool update) {
     erp::DPurchaseDoc* document = GetPurchaseDoc();
     if (!document) return;
     *line.amount = erp::CCurrencyDoc::RoundOff(amount);
     for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
-    document->UpdateCalculations(1);
+    if (update) document->UpdateCalculations(1);
 }
 
 void CDPurchaseDoc::CalcolaQtaVuoti(GridLine& line) {
@@ -429,7 +425,7 @@ void CDPurchaseDoc::DoCodicePedana(GridLine& line) {
     }
     const double packsPerPallet = units.GetRecord()->PacksQty;
     const DataStr supplier = document->GetHeader()->Supplier;
-    const DataStr empty = AssociatedEmpty(document, *line.item, supplier, *extras.pallet);
+    const DataStr empty = AssociatedEmpty(*line.item, supplier, *extras.pallet);
     if (empty.IsEmpty() || NotVuoto(empty, supplier)) {
         CCmdTarget* target = document->GetMasterFrame();
         AfxPostCommand(target ? target : static_cast<CCmdTarget*>(document), ID_PEDANE_ACQ_MESSAGE);
@@ -453,8 +449,8 @@ DataMon CDPurchaseDoc::DoCalcoloAccisa(GridLine& line) {
     const hubparts::GridLineExtras& extras = *line.extras;
     const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
     double factor = 1.0;
-    erp::TRItems items(m_pServerDocument);
-    erp::TRItemsComparableUoM units(m_pServerDocument);
+    erp::TRItems& items = ReaderItems();
+    erp::TRItemsComparableUoM& units = ReaderUnits();
     if (items.FindRecord(*line.item) == TableReader::FOUND &&
         !(items.GetRecord()->BaseUoM == *line.uom) &&
         units.FindRecord(*line.item, *line.uom) == TableReader::FOUND)
@@ -536,7 +532,7 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
         if (!HasExcise(*line.item)) {
             *extras.priceWithExcise = *extras.netGoods;
             const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
-            RefreshAmount(line, *extras.netGoods * quantity);
+            RefreshAmount(line, *extras.netGoods * quantity, false);
             continue;
         }
         if (fromSource && !record->SourceDocId.IsEmpty()) {
@@ -555,8 +551,10 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
         const DataMon amount = DoCalcoloAccisa(line);
         // An intra-EU supplier's line keeps its amount; the next lines are still priced.
         if (intraEU) continue;
-        RefreshAmount(line, amount);
+        RefreshAmount(line, amount, false);
     }
+    // The totals once, from every line's amount.
+    document->UpdateCalculations(1);
 }
 
 // Named events.

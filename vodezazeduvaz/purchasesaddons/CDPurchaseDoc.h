@@ -77,7 +77,11 @@ protected:
 private:
     bool CurrentLine(hubparts::GridLine& line) const;
     bool HasExcise(const DataStr& item);
-    void RefreshAmount(hubparts::GridLine& line, double amount);
+    // With `update` the document's totals follow at once.
+    void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
+    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
+    // The container the supplier associates with the item's unit; empty when none.
+    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     void CheckTabbedActive();
     void OnSupplierChanged();
     void OnItemChanged();
