@@ -6,6 +6,7 @@
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/purchases/DPurchaseDoc.h"
+#include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -119,10 +120,7 @@ bool CDGrigliaVuotiAcq::IsReturnDocument() const {
 }
 
 void CDGrigliaVuotiAcq::SetGeneratedReadOnly(TGrigliaVuotiAcqDetail& row, bool readOnly) {
-    for (DataObj* column : std::initializer_list<DataObj*>{
-             &row.Empty, &row.Description, &row.DepositValue, &row.MarketListValue,
-             &row.DepositTaxAmount, &row.MarketListTaxAmount, &row.IsDeposit, &row.IsOneWay})
-        column->SetReadOnly(readOnly);
+    hubparts::SetGeneratedReadOnly(row, readOnly);
 }
 
 // Document events.
@@ -296,12 +294,7 @@ void CDGrigliaVuotiAcq::RiempiArrayVuotiManuali(TGrigliaVuotiAcqDetail* row) {
         if (!(elem->GetEmpty() == row->Empty) ||
             static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic))
             continue;
-        elem->SetManualReturnedQty(elem->GetManualReturnedQty() + row->ManualReturnedQty);
-        elem->SetManualDeliveredQty(elem->GetManualDeliveredQty() + row->ManualDeliveredQty);
-        elem->SetDepositValue(row->DepositValue);
-        elem->SetMarketListValue(row->MarketListValue);
-        elem->SetNotes(row->Notes);
-        elem->SetReturnDate(row->ReturnDate);
+        hubparts::MergeManualValues(*elem, *row);
         return;
     }
     auto elem = std::make_unique<VuotiManualiArrayElem>(
@@ -320,12 +313,7 @@ void CDGrigliaVuotiAcq::RiportaVuotiManuali(TGrigliaVuotiAcqDetail* row) {
         if (!(elem->GetEmpty() == row->Empty) ||
             static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic))
             continue;
-        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
-        row->ManualReturnedQty = elem->GetManualReturnedQty();
-        row->DepositValue = elem->GetDepositValue();
-        row->MarketListValue = elem->GetMarketListValue();
-        row->Notes = elem->GetNotes();
-        row->ReturnDate = elem->GetReturnDate();
+        hubparts::RestoreManualValues(*row, *elem);
     }
 }
 
@@ -350,21 +338,6 @@ void CDGrigliaVuotiAcq::RiportaRigheManuali() {
     }
 }
 
-void CDGrigliaVuotiAcq::AddQuantity(TGrigliaVuotiAcqDetail* row, double quantity, bool returned) {
-    if (returned)
-        row->ReturnedQty = row->ReturnedQty + quantity;
-    else
-        row->DeliveredQty = row->DeliveredQty + quantity;
-    // A negative delivery is a return and a negative return a delivery.
-    if (row->DeliveredQty <= -DataQty::Epsilon) {
-        row->ReturnedQty = row->ReturnedQty - row->DeliveredQty;
-        row->DeliveredQty = 0.0;
-    } else if (row->ReturnedQty <= -DataQty::Epsilon) {
-        row->DeliveredQty = row->DeliveredQty - row->ReturnedQty;
-        row->ReturnedQty = 0.0;
-    }
-}
-
 double CDGrigliaVuotiAcq::NetQuantity(const TGrigliaVuotiAcqDetail* row) const {
     const double delivered = row->TotalDeliveredQty;
     const double returned = row->TotalReturnedQty;
@@ -375,12 +348,7 @@ void CDGrigliaVuotiAcq::CompleteIncludedRow(TGrigliaVuotiAcqDetail* row) {
     // The supplier's own values win, then what the user typed comes back.
     CaricaInfoTipicheVuoto(row, row->Empty, row->Supplier);
     RiportaVuotiManuali(row);
-    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
-    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
-    const double net = NetQuantity(row);
-    row->DepositTaxAmount = row->DepositValue * net;
-    row->MarketListTaxAmount = row->MarketListValue * net;
-    row->SetStorable(true);
+    hubparts::CompleteRowAmounts(*row, IsReturnDocument());
 }
 
 void CDGrigliaVuotiAcq::EseguiQueryDistinteRighe(const DataStr& bill, const DataStr& supplier) {
@@ -429,7 +397,7 @@ void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
             row->Description = containers.FindRecord(billLine.Empty, supplier) == TableReader::FOUND
                                    ? containers.GetRecord()->Description
                                    : DataStr();
-            AddQuantity(row, quantity * billLine.Qty, returned);
+            hubparts::AddToSide(*row, quantity * billLine.Qty, returned);
             row->DepositValue = billLine.DepositValue;
             row->MarketListValue = billLine.MarketListValue;
             row->IsOneWay = billLine.IsOneWay;
@@ -445,7 +413,7 @@ void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
         row->Supplier = supplier;
         row->Empty = container.Empty;
         row->Description = container.Description;
-        AddQuantity(row, quantity, returned);
+        hubparts::AddToSide(*row, quantity, returned);
         row->DepositValue = container.DepositValue;
         row->MarketListValue = container.MarketListValue;
         row->IsOneWay = container.IsOneWay;
@@ -489,21 +457,12 @@ void CDGrigliaVuotiAcq::CaricaInfoTipicheVuoto(TGrigliaVuotiAcqDetail* row, cons
 }
 
 void CDGrigliaVuotiAcq::CalcolaTotaliVuoti() {
-    double marketList = 0.0;
-    double deposit = 0.0;
-    double taxableDeposit = 0.0;
+    hubparts::EmptiesTotals totals;
     for (int i = 0; i < GetRowCount(); ++i) {
         const TGrigliaVuotiAcqDetail* row = GetGrigliaVuotiAcqDetail(i);
-        if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) continue;
-        if (!row->IsOneWay) marketList += row->MarketListTaxAmount;
-        deposit += row->DepositTaxAmount;
-        if (row->IsDeposit) taxableDeposit += row->DepositTaxAmount;
+        if (TB_ASSERT(row, "CDGrigliaVuotiAcq")) totals.Add(*row);
     }
-    if (TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq()) {
-        header->MarketListTotAmount = marketList;
-        header->DepositTotAmount = deposit;
-        header->BeDepositTotAmount = taxableDeposit;
-    }
+    if (TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq()) totals.WriteTo(*header);
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 

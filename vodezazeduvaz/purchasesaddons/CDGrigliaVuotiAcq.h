@@ -161,7 +161,6 @@ protected:
     DataStr m_EmptyStorage;
 
 private:
-    void AddQuantity(cratestables::TGrigliaVuotiAcqDetail* row, double quantity, bool returned);
     void CompleteIncludedRow(cratestables::TGrigliaVuotiAcqDetail* row);
     double NetQuantity(const cratestables::TGrigliaVuotiAcqDetail* row) const;
     bool HasQuantity(bool delivered) const;

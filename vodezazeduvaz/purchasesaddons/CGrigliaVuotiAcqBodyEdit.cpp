@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qvserver/components/CalicoreFormats.h"
+#include "qvserver/components/EmptiesGridRows.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CMessageBoxService.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr const char* kGridSource = "UIGrigliaVuotiAcq";
 // The host's grid shows these columns in its own way (status 3).
 constexpr int kHostColumnStatus = 3;
-constexpr COLORREF kGridGreyText = RGB(128, 128, 128);
-constexpr COLORREF kGridOneWayBack = RGB(192, 192, 192);
-constexpr COLORREF kGridAutomaticBack = RGB(128, 255, 255);
-constexpr COLORREF kGridManualQtyBack = RGB(156, 255, 156);
 }  // namespace
 
 CGrigliaVuotiAcqBodyEdit::CGrigliaVuotiAcqBodyEdit() : CBodyEdit("GrigliaVuotiAcq") {}
@@ -116,19 +113,10 @@ bool CGrigliaVuotiAcqBodyEdit::CanDoDeleteRow() {
 bool CGrigliaVuotiAcqBodyEdit::OnGetCustomColor(SqlRecord* record, UINT columnId, COLORREF& text,
                                                 COLORREF& background) {
     const auto* row = dynamic_cast<const TGrigliaVuotiAcqDetail*>(record);
-    if (!row) return false;
-    bool set = false;
-    if (row->IsOneWay || row->IsAutomatic) {
-        background = row->IsOneWay ? kGridOneWayBack : kGridAutomaticBack;
-        text = kGridGreyText;
-        set = true;
-    }
-    if (columnId == IDC_ACQ_MANUAL_DELIVERED || columnId == IDC_ACQ_MANUAL_RETURNED) {
-        background = kGridManualQtyBack;
-        text = kGridGreyText;
-        set = true;
-    }
-    return set;
+    return row && hubparts::EmptiesRowColours(
+                      row->IsOneWay, row->IsAutomatic,
+                      columnId == IDC_ACQ_MANUAL_DELIVERED || columnId == IDC_ACQ_MANUAL_RETURNED,
+                      text, background);
 }
 
 }  // namespace cratespurchaseshooks
