@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/HKLInventoryReasons.h"
+#include "erp/inventory/TInventoryEntries.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/purchases/DPurchaseDoc.h"
@@ -11,8 +13,10 @@
 #include "qvserver/dbl/TRCalicoreDefault.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTbCommandManager.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
@@ -230,6 +234,41 @@ void CDGrigliaVuotiAcq::DoSupplierChanged() {
 void CDGrigliaVuotiAcq::OnLineVuotiChanged() {
     if (TGrigliaVuotiAcqDetail* row = GetCurrentRow())
         SetGeneratedReadOnly(*row, !row->Empty.IsEmpty() && row->IsAutomatic);
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+// The posted movements.
+
+void CDGrigliaVuotiAcq::OnOpenMovMagConsegnaVuoti() {
+    DoOpenMovimento("Nessun movimento di Consegna associato!", true);
+}
+
+void CDGrigliaVuotiAcq::OnOpenMovMagResoClientiVuoti() {
+    DoOpenMovimento("Nessun movimento di Reso associato!", false);
+}
+
+// The header is read again first: a posting may have written its ids since.
+void CDGrigliaVuotiAcq::DoOpenMovimento(const char* missing, bool delivery) {
+    if (m_pDBTTesta && m_pDBTTesta->GetMaster()) m_pDBTTesta->Reload(false);
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+    const TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
+    if (!header) return;
+    const DataLng entryId = delivery ? header->Delivery_Id : header->Return_Id;
+    const std::string text = SourceStrings::Load("CDGrigliaVuotiAcq", missing);
+    if (entryId.IsEmpty()) {
+        if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
+            m_pServerDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
+        else
+            AfxTBMessageBox(text, MB_OK);
+        return;
+    }
+    auto* entries =
+        dynamic_cast<erp::ADMTransactionsInventoryObj*>(AfxGetTbCmdManager()->RunADMDocument(
+            "ADMTransactionsInventoryObj", "Default", "ERP.Inventory.Documents.InventoryEntries",
+            m_pServerDocument));
+    if (!entries) return;
+    entries->GetHeader()->EntryId = entryId;
+    entries->ADMFetchDocument();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 

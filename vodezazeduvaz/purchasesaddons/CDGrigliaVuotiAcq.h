@@ -90,6 +90,10 @@ public:
 
     void DoSupplierChanged();
     void OnLineVuotiChanged();
+    // The inventory entry that posted the delivered (returned) containers, in its own window;
+    // a box says when there is none.
+    void OnOpenMovMagConsegnaVuoti();
+    void OnOpenMovMagResoClientiVuoti();
 
     // The columns a rebuild fills on an automatic row, which the user may not change there.
     static void SetGeneratedReadOnly(cratestables::TGrigliaVuotiAcqDetail& row, bool readOnly);
@@ -165,6 +169,7 @@ private:
     double NetQuantity(const cratestables::TGrigliaVuotiAcqDetail* row) const;
     bool HasQuantity(bool delivered) const;
     void EseguiQueryDistinteRighe(const DataStr& bill, const DataStr& supplier);
+    void DoOpenMovimento(const char* missing, bool delivery);
 
     DBTGrigliaVuotiAcq* m_pDBTTesta = nullptr;
     DBTGrigliaVuotiAcqDetail* m_pDBTRighe = nullptr;

@@ -16,7 +16,9 @@
 #include "erp/purchases/PurchasesControlIds.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TRPurchaseDocDetail.h"
+#include "erp/purchases/TRPurchaseOrdDetailsForPosition.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/PurchaseGridLine.h"
@@ -39,6 +41,7 @@
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
+#include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
@@ -95,6 +98,8 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_PD_LINES, [this] { RicalcoloVuoti(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnGridRowChanged(); })
+        .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
+        .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); })
         .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); })
         .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); });
 }
@@ -535,19 +540,7 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
             RefreshAmount(line, *extras.netGoods * quantity, false);
             continue;
         }
-        if (fromSource && !record->SourceDocId.IsEmpty()) {
-            erp::TRPurchaseDocDetail source(document);
-            const auto* from =
-                source.FindRecord(record->SourceDocId, record->SourceLine) == TableReader::FOUND
-                    ? AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(source.GetRecord())
-                    : nullptr;
-            if (from) {
-                *extras.inlandDuty = from->InlandDuty;
-                *extras.markState = from->MarkState;
-                *extras.conai = from->Conai;
-                *extras.transport = from->Transport;
-            }
-        }
+        if (fromSource) CopyExciseFromSource(*record, extras);
         const DataMon amount = DoCalcoloAccisa(line);
         // An intra-EU supplier's line keeps its amount; the next lines are still priced.
         if (intraEU) continue;
@@ -555,6 +548,27 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
     }
     // The totals once, from every line's amount.
     document->UpdateCalculations(1);
+}
+
+// The line was loaded from a purchase document's line, else from a purchase order's: it takes
+// that line's excise; nothing from a source that is gone or carries no excise columns.
+void CDPurchaseDoc::CopyExciseFromSource(erp::TPurchaseDocDetail& record,
+                                         hubparts::GridLineExtras& extras) {
+    const cratestables::TPurchaseLineAddOn* from = nullptr;
+    erp::TRPurchaseDocDetail documentLine(m_pServerDocument);
+    erp::TRPurchaseOrdDetailsForPosition orderLine(m_pServerDocument);
+    if (!record.SourceDocId.IsEmpty()) {
+        if (documentLine.FindRecord(record.SourceDocId, record.SourceLine) == TableReader::FOUND)
+            from = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(documentLine.GetRecord());
+    } else if (!record.SourceOrderId.IsEmpty()) {
+        if (orderLine.FindRecord(record.SourceOrderId, record.SourcePosition) == TableReader::FOUND)
+            from = AddOnFieldsOf<cratestables::TPurchaseOrdDetailsAddOn>(orderLine.GetRecord());
+    }
+    if (!from) return;
+    *extras.inlandDuty = from->InlandDuty;
+    *extras.markState = from->MarkState;
+    *extras.conai = from->Conai;
+    *extras.transport = from->Transport;
 }
 
 // Named events.

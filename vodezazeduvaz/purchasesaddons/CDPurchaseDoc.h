@@ -77,6 +77,7 @@ protected:
 private:
     bool CurrentLine(hubparts::GridLine& line) const;
     bool HasExcise(const DataStr& item);
+    void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     // With `update` the document's totals follow at once.
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
     bool IsComparableUnit(const DataStr& item, const DataStr& unit);

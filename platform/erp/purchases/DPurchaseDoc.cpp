@@ -133,11 +133,15 @@ bool DPurchaseDoc::OnPrepareAuxData() {
     return true;
 }
 
-// Client documents may have given a line its amount (with excise): the lines keep theirs.
+// Before the client documents' checks: what they make of a line's amount (its excise) stands.
 bool DPurchaseDoc::OnBeforeOkTransaction() {
     TPurchaseDoc* header = GetHeader();
     header->DocumentType = DataEnum(GetDocumentType());
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
+    if (DBTPurchaseDocDetail* lines = GetLinesDBT())
+        for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
+    InvalidateCalculations(0);
+    UpdateCalculations(0);
     return true;
 }
 

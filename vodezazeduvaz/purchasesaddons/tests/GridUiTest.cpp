@@ -175,3 +175,20 @@ TEST_F(GridUiTest, RowsAreDrawnByKindAndManualQuantitiesGreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridUiTest, AMovementButtonWithoutAPostedEntrySaysSo) {
+    CAbstractFormDoc* document = manager().RunDocument(kBillsOfLading);
+    ASSERT_NE(document, nullptr);
+    CGrigliaVuotiAcqTabDlg* tab = EmptiesTab(document);
+    ASSERT_NE(tab, nullptr);
+    PurchaseBoxRecorder boxes;
+    for (UINT id : {ID_MOV_CONSEGNA_VUOTI_ACQ, ID_MOV_RESO_VUOTI_ACQ})
+        EXPECT_TRUE(dynamic_cast<CPushButton*>(tab->GetDlgItem(id))->Click()) << id;
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Nessun movimento di Consegna associato!");
+    EXPECT_EQ(boxes.Boxes()[1].text, "Nessun movimento di Reso associato!");
+}
+
+}  // namespace

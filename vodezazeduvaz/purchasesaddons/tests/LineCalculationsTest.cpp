@@ -1,6 +1,8 @@
 // A purchase line's packs, pallets, net goods, excise and purchase price as the user edits it.
 #include "PurchaseGridFixture.h"
 #include "erp/core/HostEnums.h"
+#include "erp/purchases/TPurchaseOrdDetails.h"
+#include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
 
 namespace {
 
@@ -153,6 +155,47 @@ TEST_F(LineCalculationsTest, AnIntraEUSupplierKeepsEachExciseLinesAmountAndTheOt
     }
     EXPECT_DOUBLE_EQ(plain->LineAmount, 36);
     EXPECT_DOUBLE_EQ(AddOn(plain).PurchasePrice, 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LineCalculationsTest, ALoadedLineTakesTheExciseOfTheLineItWasLoadedFrom) {
+    emptiestest::Excise("BEER");
+    // The bill of lading's line, its excise typed as the supplier charged it.
+    erp::TPurchaseDocDetail* source = OneLine({"BEER", "PZ", 2});
+    ASSERT_NE(source, nullptr);
+    AddOn(source).InlandDuty = 0.50;
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    manager().CloseAllDocuments();
+    // The order line of position 3.
+    erp::TPurchaseOrdDetails order;
+    order.PurchaseOrdId = 9;
+    order.Line = 3;
+    AddOnFieldsOf<cratestables::TPurchaseOrdDetailsAddOn>(&order)->InlandDuty = 0.70;
+    InsertRecord(order);
+
+    document = OpenBackGround(kInvoices);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->ADMNewDocument());
+    document->GetHeader()->Supplier = "S1";
+    erp::TPurchaseDocDetail* fromBill = AddLine(document, {"BEER", "PZ", 2});
+    fromBill->SourceDocId = 1;
+    fromBill->SourceLine = 1;
+    erp::TPurchaseDocDetail* fromOrder = AddLine(document, {"BEER", "PZ", 2});
+    fromOrder->SourceOrderId = 9;
+    fromOrder->SourcePosition = 3;
+    erp::TPurchaseDocDetail* gone = AddLine(document, {"BEER", "PZ", 2});
+    gone->SourceDocId = 44;
+    gone->SourceLine = 1;
+    AddOn(gone).InlandDuty = 0.10;
+    grid()->RicalcolaAccisa(true);
+    EXPECT_DOUBLE_EQ(AddOn(fromBill).InlandDuty, 0.50);
+    EXPECT_DOUBLE_EQ(AddOn(fromOrder).InlandDuty, 0.70);
+    EXPECT_DOUBLE_EQ(AddOn(gone).InlandDuty, 0.10);
+    // 1 + 0.50 duty, 2 bottles.
+    EXPECT_NEAR(fromBill->LineAmount, 3.0, 1e-9);
 }
 
 }  // namespace
