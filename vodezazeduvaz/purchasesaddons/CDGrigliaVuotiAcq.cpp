@@ -315,6 +315,9 @@ bool CDGrigliaVuotiAcq::CercaVuotiPerdere() {
 
 void CDGrigliaVuotiAcq::CancellaRigheVuoti(const DataStr& supplier) {
     m_VuotiManuali.RemoveAll();
+    // A rebuild reads the master data afresh.
+    m_Bills.clear();
+    m_bLastVuotoValid = false;
     if (!m_pDBTRighe) return;
     for (int i = m_pDBTRighe->GetSize() - 1; i >= 0; --i) {
         TGrigliaVuotiAcqDetail* row = m_pDBTRighe->GetGrigliaVuotiAcqDetail(i);
@@ -407,18 +410,36 @@ void CDGrigliaVuotiAcq::EseguiQueryDistinteRighe(const DataStr& bill, const Data
     m_pTableDistinte->MoveFirst();
 }
 
+const TAnagraficaVuotiAcq* CDGrigliaVuotiAcq::FindVuoto(const DataStr& code,
+                                                        const DataStr& supplier) {
+    // A row completed right after it was included reads the same container again.
+    if (!m_bLastVuotoValid || !(m_LastVuoto.first == code) || !(m_LastVuoto.second == supplier)) {
+        m_bLastVuotoFound = ReaderVuoti().FindRecord(code, supplier) == TableReader::FOUND;
+        m_LastVuoto = {code, supplier};
+        m_bLastVuotoValid = true;
+    }
+    return m_bLastVuotoFound ? ReaderVuoti().GetRecord() : nullptr;
+}
+
+bool CDGrigliaVuotiAcq::IsBill(const DataStr& code, const DataStr& supplier) {
+    const auto key = std::make_pair(code.GetString(), supplier.GetString());
+    const auto known = m_Bills.find(key);
+    if (known != m_Bills.end()) return known->second;
+    const bool bill = ReaderDistinte().FindRecord(code, supplier) == TableReader::FOUND;
+    m_Bills.emplace(key, bill);
+    return bill;
+}
+
 bool CDGrigliaVuotiAcq::NotVuoto(const DataStr& code, const DataStr& supplier) {
-    return ReaderVuoti().FindRecord(code, supplier) != TableReader::FOUND;
+    return FindVuoto(code, supplier) == nullptr;
 }
 
 void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
                                      const DataQty& quantity, const DataStr& supplier) {
     const TVodezAzeduvazDefault* params = GetParameters();
     if (!params || code.IsEmpty()) return;
-    cratestables::TRDistinteVodezAzeduvaz& bills = ReaderDistinte();
-    cratestables::TRAnagraficaVuotiAcq& containers = ReaderVuoti();
-    const bool isBill = bills.FindRecord(code, supplier) == TableReader::FOUND;
-    const bool isContainer = !isBill && containers.FindRecord(code, supplier) == TableReader::FOUND;
+    const bool isBill = IsBill(code, supplier);
+    const bool isContainer = !isBill && FindVuoto(code, supplier);
     if (!isBill && !isContainer) return;
     // An empty ReturnEmpty names no item: lines without item are no returns for it.
     const bool returned =
@@ -433,9 +454,8 @@ void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
             row->Supplier = supplier;
             row->Empty = billLine.Empty;
             // A container the supplier does not keep has no description of its own.
-            row->Description = containers.FindRecord(billLine.Empty, supplier) == TableReader::FOUND
-                                   ? containers.GetRecord()->Description
-                                   : DataStr();
+            const TAnagraficaVuotiAcq* container = FindVuoto(billLine.Empty, supplier);
+            row->Description = container ? container->Description : DataStr();
             hubparts::AddToSide(*row, quantity * billLine.Qty, returned);
             row->DepositValue = billLine.DepositValue;
             row->MarketListValue = billLine.MarketListValue;
@@ -448,7 +468,7 @@ void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
         TGrigliaVuotiAcqDetail* row = CaricaVuoto(code);
         if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) return;
         // A copy: completing the row reads the reader again.
-        const TAnagraficaVuotiAcq container = *containers.GetRecord();
+        const TAnagraficaVuotiAcq container = *FindVuoto(code, supplier);
         row->Supplier = supplier;
         row->Empty = container.Empty;
         row->Description = container.Description;
@@ -485,9 +505,9 @@ TGrigliaVuotiAcqDetail* CDGrigliaVuotiAcq::CaricaVuoto(const DataStr& code) {
 void CDGrigliaVuotiAcq::CaricaInfoTipicheVuoto(TGrigliaVuotiAcqDetail* row, const DataStr& code,
                                                const DataStr& supplier) {
     if (!row) return;
-    cratestables::TRAnagraficaVuotiAcq& reader = ReaderVuoti();
-    if (reader.FindRecord(code, supplier) != TableReader::FOUND) return;
-    const TAnagraficaVuotiAcq& master = *reader.GetRecord();
+    const TAnagraficaVuotiAcq* found = FindVuoto(code, supplier);
+    if (!found) return;
+    const TAnagraficaVuotiAcq& master = *found;
     row->Supplier = supplier;
     row->DepositValue = master.DepositValue;
     row->MarketListValue = master.MarketListValue;
@@ -515,9 +535,9 @@ void CDGrigliaVuotiAcq::DoVuotoChanged(TGrigliaVuotiAcqDetail* row) {
     row->DepositValue = 0.0;
     row->MarketListTaxAmount = 0.0;
     row->DepositTaxAmount = 0.0;
-    cratestables::TRAnagraficaVuotiAcq& reader = ReaderVuoti();
-    if (reader.FindRecord(row->Empty, row->Supplier) != TableReader::FOUND) return;
-    const TAnagraficaVuotiAcq& master = *reader.GetRecord();
+    const TAnagraficaVuotiAcq* found = FindVuoto(row->Empty, row->Supplier);
+    if (!found) return;
+    const TAnagraficaVuotiAcq& master = *found;
     row->IsAutomatic = false;
     row->Description = master.Description;
     row->DepositValue = master.DepositValue;

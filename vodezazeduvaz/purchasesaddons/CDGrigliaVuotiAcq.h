@@ -5,7 +5,10 @@
 // and the document's keys, and rebuilds the rows from the document lines with the members
 // below. What the user typed on the rows survives every rebuild and travels with a document
 // loaded from another.
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "qvserver/components/VuotiManualiArray.h"
 #include "tbgeneric/DataBool.h"
@@ -29,6 +32,7 @@ class TRItemsComparableUoM;
 }  // namespace erp
 namespace cratestables {
 class HKLItemPalletsAcq;
+class TAnagraficaVuotiAcq;
 class HKLVodezAzeduvaz;
 class TDistinteVodezAzeduvazRighe;
 class TGrigliaVuotiAcq;
@@ -170,6 +174,10 @@ private:
     bool HasQuantity(bool delivered) const;
     void EseguiQueryDistinteRighe(const DataStr& bill, const DataStr& supplier);
     void DoOpenMovimento(const char* missing, bool delivery);
+    // The supplier's container of that code; null when there is none.
+    const cratestables::TAnagraficaVuotiAcq* FindVuoto(const DataStr& code,
+                                                       const DataStr& supplier);
+    bool IsBill(const DataStr& code, const DataStr& supplier);
 
     DBTGrigliaVuotiAcq* m_pDBTTesta = nullptr;
     DBTGrigliaVuotiAcqDetail* m_pDBTRighe = nullptr;
@@ -183,6 +191,11 @@ private:
     cratestables::HKLItemPalletsAcq* m_pHKLItemPallets = nullptr;
     hubparts::VuotiManualiArray m_VuotiManuali;
     std::unique_ptr<cratestables::TRAnagraficaVuotiAcq> m_pReaderVuoti;
+    // What the current rebuild read: the bills by code and supplier, the last container read.
+    std::map<std::pair<std::string, std::string>, bool> m_Bills;
+    std::pair<DataStr, DataStr> m_LastVuoto;
+    bool m_bLastVuotoValid = false;
+    bool m_bLastVuotoFound = false;
     std::unique_ptr<cratestables::TRDistinteVodezAzeduvaz> m_pReaderDistinte;
     std::unique_ptr<cratestables::TRAssociazioneVuotiAcq> m_pReaderAssociazioni;
     std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;

@@ -159,16 +159,28 @@ bool CDPurchaseDoc::SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) 
     return true;
 }
 
+// A rebuild asks the same few units again and again: each answer is kept until the next one.
 bool CDPurchaseDoc::IsComparableUnit(const DataStr& item, const DataStr& unit) {
-    return !item.IsEmpty() && !unit.IsEmpty() &&
-           ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
+    if (item.IsEmpty() || unit.IsEmpty()) return false;
+    const auto key = std::make_pair(item.GetString(), unit.GetString());
+    const auto known = m_Comparable.find(key);
+    if (known != m_Comparable.end()) return known->second;
+    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
+    m_Comparable.emplace(key, comparable);
+    return comparable;
 }
 
 DataStr CDPurchaseDoc::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
                                        const DataStr& unit) {
+    const auto key = item.GetString() + '\n' + supplier.GetString() + '\n' + unit.GetString();
+    const auto known = m_Associated.find(key);
+    if (known != m_Associated.end()) return DataStr(known->second);
     cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
-    if (reader.FindRecord(item, supplier, unit) != TableReader::FOUND) return {};
-    return reader.GetRecord()->Empty;
+    const std::string empty = reader.FindRecord(item, supplier, unit) == TableReader::FOUND
+                                  ? reader.GetRecord()->Empty.GetString()
+                                  : std::string();
+    m_Associated.emplace(key, empty);
+    return DataStr(empty);
 }
 
 bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
@@ -282,6 +294,8 @@ bool CDPurchaseDoc::GeneraRigheVuoti() {
     if (!lines) return false;
     lines->Reload(false);
     const DataStr supplier = header->Supplier;
+    m_Comparable.clear();
+    m_Associated.clear();
     CancellaRigheVuoti(supplier);
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* record = lines->GetLine(i);
@@ -334,12 +348,19 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
     CheckTabbedActive();
-    const erp::DPurchaseDoc* document = GetPurchaseDoc();
-    // As warnings: the notices of a saved document would go with the return to browse mode.
-    if (!m_bRigheGenerate && document && !document->IsKindOf(RUNTIME_CLASS(erp::DPurchaseInvoice)))
+    // As warnings: the notices of a saved document would go with the return to browse mode. An
+    // invoice that opened the document to summarise it knows already.
+    if (!m_bRigheGenerate && m_pServerDocument && !IsOpenedByInvoice())
         for (const char* text : {kNoticeFrame, kSummarisedNotice, kGridKeptNotice, kNoticeFrame})
             m_pServerDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
     return CDGrigliaVuotiAcq::OnBeforeOkTransaction();
+}
+
+bool CDPurchaseDoc::IsOpenedByInvoice() const {
+    const CDocInvocationInfo* invocation =
+        m_pServerDocument ? m_pServerDocument->GetDocInvocationInfo() : nullptr;
+    const CAbstractFormDoc* caller = invocation ? invocation->GetCallerDocument() : nullptr;
+    return caller && caller->IsKindOf(RUNTIME_CLASS(erp::DPurchaseInvoice));
 }
 
 void CDPurchaseDoc::OnGoInBrowseMode() {
@@ -360,7 +381,12 @@ void CDPurchaseDoc::CheckTabbedActive() {
 // Line calculations.
 
 bool CDPurchaseDoc::HasExcise(const DataStr& item) {
-    return ReaderAccisa().FindRecord(item) == TableReader::FOUND;
+    const auto known = m_Excise.find(item.GetString());
+    if (known != m_Excise.end()) return known->second;
+    const bool excise = ReaderAccisa().FindRecord(item) == TableReader::FOUND;
+    // Kept only through one pass over the lines: the item's excise may change between edits.
+    if (m_bKeepExcise) m_Excise.emplace(item.GetString(), excise);
+    return excise;
 }
 
 bool CDPurchaseDoc::IsIntraEU(const DataStr& supplier) {
@@ -525,6 +551,8 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
     erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
     const bool intraEU = IsIntraEU(RitornaSupplier());
+    m_Excise.clear();
+    m_bKeepExcise = true;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* record = lines->GetLine(i);
         if (!record) continue;
@@ -546,6 +574,8 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
         if (intraEU) continue;
         RefreshAmount(line, amount, false);
     }
+    m_bKeepExcise = false;
+    m_Excise.clear();
     // The totals once, from every line's amount.
     document->UpdateCalculations(1);
 }

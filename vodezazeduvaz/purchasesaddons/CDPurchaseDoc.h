@@ -3,6 +3,10 @@
 // their posting batches: the grid rebuilt from the document lines, the lines' packs, pallets,
 // net goods, excise and purchase price, the extra columns and the empties tab. A document
 // already summarised into an invoice keeps its grid.
+#include <map>
+#include <string>
+#include <utility>
+
 #include "qvserver/components/GridLine.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
@@ -84,6 +88,7 @@ private:
     // The container the supplier associates with the item's unit; empty when none.
     DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     void CheckTabbedActive();
+    bool IsOpenedByInvoice() const;
     void OnSupplierChanged();
     void OnItemChanged();
     void OnQuantityChanged();
@@ -99,6 +104,12 @@ private:
     void OnGridRowChanged();
     void OnPedaneMessage();
     void OnImportMessage();
+
+    // What one rebuild or excise pass read of the master data.
+    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
+    std::map<std::string, std::string> m_Associated;
+    std::map<std::string, bool> m_Excise;
+    bool m_bKeepExcise = false;
 };
 
 }  // namespace cratespurchaseshooks
