@@ -76,6 +76,18 @@ TEST_F(GridRebuildTest, LinesBecomeOneAutomaticRowPerContainer) {
     }
 }
 
+TEST_F(GridRebuildTest, ABillsContainerTheSupplierDoesNotKeepHasNoDescription) {
+    Bill("ODD", {{"CRATE", 1}, {"LOST", 1}});
+    purchasegrid::Unit("BEER", "ODD", 13);
+    purchasegrid::Association("BEER", "ODD", "ODD");
+    Grid* grid = Rebuilt({{"BEER", "PZ", 13, "ODD", 1}});
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(RowOf(grid, "CRATE"), nullptr);
+    ASSERT_NE(RowOf(grid, "LOST"), nullptr);
+    EXPECT_EQ(RowOf(grid, "CRATE")->Description, DataStr("Container CRATE"));
+    EXPECT_TRUE(RowOf(grid, "LOST")->Description.IsEmpty());
+}
+
 TEST_F(GridRebuildTest, TotalsLeaveOneWayOutOfTheMarketListAndCountOnlyDeposits) {
     purchasegrid::Unit("BEER", "BT", 1);
     purchasegrid::Association("BEER", "BT", "BOTTLE");

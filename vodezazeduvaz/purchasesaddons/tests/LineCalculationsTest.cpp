@@ -27,14 +27,35 @@ protected:
 };
 
 TEST_F(LineCalculationsTest, PacksGiveTheQuantityInTheLinesUnit) {
-    // 2 crates of 12 bottles are 24 bottles, whatever the order the units are typed in.
+    // 2 crates of 12 bottles are 24 bottles.
+    const struct {
+        const char* uom;
+        const char* packsUoM;
+        double packs;
+        double qty;
+    } cases[] = {{"PZ", "CT", 2, 24},
+                 {"PZ", "CT", 0, 12},
+                 {"CT", "KG", 1, 2.5},
+                 {"CT", "CT", 3, 3},
+                 {"PZ", "", 4, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.packsUoM) + " to " + c.uom + " " + std::to_string(c.packs));
+        erp::TPurchaseDocDetail* line = OneLine({"BEER", c.uom, 0, c.packsUoM, c.packs});
+        ASSERT_NE(line, nullptr);
+        AddOn(line).IsPacksAuto = true;
+        GridLine view = hubparts::MakePurchaseGridLine(*line);
+        grid()->CalcolaQtaVuoti(view);
+        EXPECT_DOUBLE_EQ(line->Qty, c.qty);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(LineCalculationsTest, TheGridFollowsAChangeOfPacksAtOnce) {
     erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "CT", 2});
     ASSERT_NE(line, nullptr);
     AddOn(line).IsPacksAuto = true;
     GridLine view = hubparts::MakePurchaseGridLine(*line);
     grid()->CalcolaQtaVuoti(view);
-    EXPECT_DOUBLE_EQ(line->Qty, 24);
-    // The grid follows at once.
     ASSERT_EQ(grid()->GetRowCount(), 1);
     EXPECT_DOUBLE_EQ(grid()->GetGrigliaVuotiAcqDetail(0)->DeliveredQty, 2);
 }
