@@ -469,22 +469,13 @@ void CDGrigliaVuoti::RiportaVuotiManuali(TGrigliaVuotiDetail* row) {
 
 void CDGrigliaVuoti::RiportaRigheManuali() {
     if (!m_pDBTRigheVuoti) return;
-    m_VuotiManuali.Sort();
-    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
-        const VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
-        if (elem->GetIsAutomatic()) continue;
-        auto* row = dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->AddRecord());
-        if (!TB_ASSERT(row, "CDGrigliaVuoti::RiportaRigheManuali")) continue;
-        row->Empty = elem->GetEmpty();
-        DoVuotoChanged(row);
-        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
-        row->ManualReturnedQty = elem->GetManualReturnedQty();
-        row->ReturnDate = elem->GetReturnDate();
-        row->DepositValue = elem->GetDepositValue();
-        row->MarketListValue = elem->GetMarketListValue();
-        DoQuantityVuotiChanged(row);
-        row->Notes = elem->GetNotes();
-    }
+    ReAddManualRows<TGrigliaVuotiDetail>(
+        m_VuotiManuali, *m_pDBTRigheVuoti,
+        [](TGrigliaVuotiDetail& row, const VuotiManualiArrayElem& elem) {
+            row.Empty = elem.GetEmpty();
+        },
+        [this](TGrigliaVuotiDetail* row) { DoVuotoChanged(row); },
+        [this](TGrigliaVuotiDetail* row) { DoQuantityVuotiChanged(row); });
 }
 
 void CDGrigliaVuoti::CalcolaTotaliVuoti() {

@@ -2,10 +2,13 @@
 // What the empties grids do alike to their rows, whatever the record (a sales document's row,
 // a purchase document's): a contribution on its side, the user's typed values kept across a
 // rebuild and put back, the header's totals, the columns a rebuild owns, the rows' colours.
+#include "qvserver/components/VuotiManualiArray.h"
 #include "qvserver/components/VuotiManualiArrayElem.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/Export.h"
+#include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/WinDefs.h"
+#include "tbges/DBTSlaveBuffered.h"
 
 namespace hubparts {
 
@@ -47,6 +50,30 @@ void RestoreManualValues(Row& row, const VuotiManualiArrayElem& kept) {
     row.DepositValue = kept.GetDepositValue();
     row.MarketListValue = kept.GetMarketListValue();
     row.Notes = kept.GetNotes();
+}
+
+// The rows typed by hand come back at the end of the grid, in the kept order: `prepare` gives
+// a new row its container, `master` takes the container's master data, then what the user
+// typed is put back and `amounts` works out the row's totals and amounts.
+template <class Row, class Prepare, class Master, class Amounts>
+void ReAddManualRows(VuotiManualiArray& kept, DBTSlaveBuffered& rows, Prepare prepare,
+                     Master master, Amounts amounts) {
+    kept.Sort();
+    for (int i = 0; i < kept.GetSize(); ++i) {
+        const VuotiManualiArrayElem* elem = kept.GetAt(i);
+        if (elem->GetIsAutomatic()) continue;
+        auto* row = dynamic_cast<Row*>(rows.AddRecord());
+        if (!TB_ASSERT(row, "RiportaRigheManuali")) continue;
+        prepare(*row, *elem);
+        master(row);
+        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
+        row->ManualReturnedQty = elem->GetManualReturnedQty();
+        row->ReturnDate = elem->GetReturnDate();
+        row->DepositValue = elem->GetDepositValue();
+        row->MarketListValue = elem->GetMarketListValue();
+        amounts(row);
+        row->Notes = elem->GetNotes();
+    }
 }
 
 // The totals and amounts of a row from its quantities; `returns` on a document that takes

@@ -361,23 +361,14 @@ void CDGrigliaVuotiAcq::RiportaVuotiManuali(TGrigliaVuotiAcqDetail* row) {
 
 void CDGrigliaVuotiAcq::RiportaRigheManuali() {
     if (!m_pDBTRighe) return;
-    m_VuotiManuali.Sort();
-    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
-        const VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
-        if (elem->GetIsAutomatic()) continue;
-        auto* row = dynamic_cast<TGrigliaVuotiAcqDetail*>(m_pDBTRighe->AddRecord());
-        if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) continue;
-        row->Supplier = elem->GetSupplier();
-        row->Empty = elem->GetEmpty();
-        DoVuotoChanged(row);
-        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
-        row->ManualReturnedQty = elem->GetManualReturnedQty();
-        row->ReturnDate = elem->GetReturnDate();
-        row->DepositValue = elem->GetDepositValue();
-        row->MarketListValue = elem->GetMarketListValue();
-        DoQuantityVuotiChanged(row);
-        row->Notes = elem->GetNotes();
-    }
+    hubparts::ReAddManualRows<TGrigliaVuotiAcqDetail>(
+        m_VuotiManuali, *m_pDBTRighe,
+        [](TGrigliaVuotiAcqDetail& row, const VuotiManualiArrayElem& elem) {
+            row.Supplier = elem.GetSupplier();
+            row.Empty = elem.GetEmpty();
+        },
+        [this](TGrigliaVuotiAcqDetail* row) { DoVuotoChanged(row); },
+        [this](TGrigliaVuotiAcqDetail* row) { DoQuantityVuotiChanged(row); });
 }
 
 double CDGrigliaVuotiAcq::NetQuantity(const TGrigliaVuotiAcqDetail* row) const {
