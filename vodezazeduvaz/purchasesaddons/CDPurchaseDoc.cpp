@@ -74,17 +74,31 @@ bool IsPricedPurchaseLine(const GridLine& line) {
 
 }  // namespace
 
+// The host's line controls: each grid column and its twin on the line's detail form, which the
+// stand-in does not show; then the packs columns and the excise columns of the lines.
+constexpr UINT kQuantityControls[] = {IDC_PD_QTY,   IDC_PD_UOM,           13259,
+                                      13262,        IDC_LINE_NO_OF_PACKS, IDC_LINE_PACKS_UOM,
+                                      IDC_PD_PACKS, IDC_PD_PACKS_UOM};
+constexpr UINT kValueControls[] = {IDC_PD_UNIT_VALUE,
+                                   12906,
+                                   IDC_PD_DISCOUNT,
+                                   12874,
+                                   12871,
+                                   12671,
+                                   IDC_LINE_INLAND_DUTY,
+                                   IDC_LINE_MARK_STATE,
+                                   IDC_LINE_TRANSPORT,
+                                   IDC_LINE_CONAI};
+
 IMPLEMENT_DYNCREATE(CDPurchaseDoc, CDGrigliaVuotiAcq)
 
 CDPurchaseDoc::CDPurchaseDoc() {
     CCommandMap& map = BeginMessageMap();
     map.Control(EN_VALUE_CHANGED, IDC_PD_SUPPLIER, [this] { OnSupplierChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_PD_ITEM, [this] { OnItemChanged(); });
-    for (const UINT id : {IDC_PD_QTY, IDC_PD_UOM, IDC_LINE_NO_OF_PACKS, IDC_LINE_PACKS_UOM,
-                          IDC_PD_PACKS, IDC_PD_PACKS_UOM})
+    for (const UINT id : kQuantityControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
-    for (const UINT id : {IDC_PD_UNIT_VALUE, IDC_PD_DISCOUNT, IDC_LINE_INLAND_DUTY,
-                          IDC_LINE_MARK_STATE, IDC_LINE_TRANSPORT, IDC_LINE_CONAI})
+    for (const UINT id : kValueControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
     map.Control(EN_VALUE_CHANGED, IDC_ACQ_IS_ONE_WAY, [this] { OnGridTotalsChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_ACQ_IS_DEPOSIT, [this] { OnGridTotalsChanged(); })
