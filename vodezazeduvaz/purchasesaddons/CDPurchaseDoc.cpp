@@ -11,6 +11,7 @@
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsGoodsData.h"
+#include "erp/purchases/CDPurchaseDocShipping.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/PurchasesControlIds.h"
@@ -486,6 +487,14 @@ void CDPurchaseDoc::DoCodicePedana(GridLine& line) {
     document->CalculateValues(line.record);
     document->InvalidateCalculations(0);
     document->UpdateCalculations(0);
+    // A goods line's weights follow its new quantity, and the document's goods totals with it.
+    auto* shipping = dynamic_cast<erp::CDPurchaseDocShipping*>(
+        document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocShipping)));
+    auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
+    if (shipping && record && static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
+        shipping->CalculatePesiVolumi(*record);
+        shipping->CalculateTotalsGoods();
+    }
     document->UpdateDataView();
 }
 

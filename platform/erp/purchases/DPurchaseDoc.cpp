@@ -6,6 +6,9 @@
 #include "erp/purchases/CPurchaseDocDetailBodyEdit.h"
 #include "erp/purchases/DBTPurchaseDoc.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
+#include "erp/purchases/DBTPurchaseDocSlave.h"
+#include "erp/purchases/TPurchaseDocShipping.h"
+#include "erp/purchases/TPurchaseDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
@@ -79,6 +82,12 @@ DWORD DCreditNotes::GetDocumentType() const {
 bool DPurchaseDoc::OnAttachData() {
     Attach(new DBTPurchaseDoc(this));
     GetMaster()->Attach(new DBTPurchaseDocDetail(this));
+    m_pSummary = new DBTPurchaseDocSlave(RUNTIME_CLASS(TPurchaseDocSummary), this,
+                                         "PurchaseDocSummary", "PurchaseDocId");
+    m_pShipping = new DBTPurchaseDocSlave(RUNTIME_CLASS(TPurchaseDocShipping), this,
+                                          "PurchaseDocShipping", "PurchaseDocId");
+    GetMaster()->Attach(m_pSummary);
+    GetMaster()->Attach(m_pShipping);
     m_pSupplierLink = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pSupplierLink->SetSelCustSupp(1);
     m_pSupplierLink->MustExistData(true);
@@ -92,6 +101,23 @@ DBTPurchaseDoc* DPurchaseDoc::GetPurchaseDocDBT() const {
 TPurchaseDoc* DPurchaseDoc::GetHeader() const {
     DBTPurchaseDoc* master = GetPurchaseDocDBT();
     return master ? master->GetPurchaseDoc() : nullptr;
+}
+
+TPurchaseDocSummary* DPurchaseDoc::GetSummary() const {
+    return m_pSummary ? dynamic_cast<TPurchaseDocSummary*>(m_pSummary->GetRecord()) : nullptr;
+}
+
+TPurchaseDocShipping* DPurchaseDoc::GetShipping() const {
+    return m_pShipping ? dynamic_cast<TPurchaseDocShipping*>(m_pShipping->GetRecord()) : nullptr;
+}
+
+void DPurchaseDoc::OnTotalsCalculated(const InvoiceTotals& totals) {
+    TPurchaseDocSummary* summary = GetSummary();
+    if (!summary) return;
+    summary->GoodsAmount = totals.GoodsAmount;
+    summary->DiscountAmount = totals.DiscountAmount;
+    summary->TaxableAmount = totals.TaxableAmount;
+    summary->PayableAmount = RoundOff(totals.TaxableAmount + summary->StampsCharges);
 }
 
 DBTPurchaseDocDetail* DPurchaseDoc::GetLinesDBT() const {

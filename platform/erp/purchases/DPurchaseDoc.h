@@ -21,7 +21,10 @@ namespace erp {
 
 class DBTPurchaseDoc;
 class DBTPurchaseDocDetail;
+class DBTPurchaseDocSlave;
 class HKLCustSupp;
+class TPurchaseDocShipping;
+class TPurchaseDocSummary;
 
 // The header of the document being loaded into a purchase document (a bill of lading into an
 // invoice, an invoice into a credit note, a purchase order into either): the loaders set it
@@ -47,6 +50,8 @@ public:
     DBTPurchaseDoc* GetPurchaseDocDBT() const;
     DBTPurchaseDocDetail* GetLinesDBT() const;
     HKLCustSupp* GetSupplierLink() const { return m_pSupplierLink; }
+    TPurchaseDocSummary* GetSummary() const;
+    TPurchaseDocShipping* GetShipping() const;
     // The stored value of the document type (enumeration 150) of this kind of document.
     virtual DWORD GetDocumentType() const = 0;
     // The line's net price and amount from its quantity, unit value and discount.
@@ -64,10 +69,12 @@ protected:
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;
-    void OnTotalsCalculated(const InvoiceTotals&) override {}
+    void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
 private:
     HKLCustSupp* m_pSupplierLink = nullptr;
+    DBTPurchaseDocSlave* m_pSummary = nullptr;
+    DBTPurchaseDocSlave* m_pShipping = nullptr;
     LoadedPurchaseDocument m_LoadedDocument;
 };
 

@@ -37,6 +37,9 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "SourcePosition", SourcePosition);
     BindDataObj(index++, "Description", Description);
     BindDataObj(index++, "NetPrice", NetPrice);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

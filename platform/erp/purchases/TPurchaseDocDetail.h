@@ -47,6 +47,10 @@ public:
     DataInt SourceLine;
     DataLng SourceOrderId;
     DataInt SourcePosition;
+    // A goods line's weights and volume, from its item's goods data.
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp

@@ -32,6 +32,7 @@
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
+#include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
@@ -140,13 +141,18 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
          "UnitValue:Mon LineAmount:Mon LineType:Enum=3538947 DiscountFormula:Str "
          "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
-         "NetPrice:Mon",
+         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
          "Invoiced:Bool",
          "PurchaseDocId"},
-        {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
+        {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases,
+         "PurchaseDocId:Lng Branch:Code NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
+         "PurchaseDocId"},
+        {RUNTIME_CLASS(TPurchaseDocSummary), kPurchases,
+         "PurchaseDocId:Lng GoodsAmount:Mon DiscountAmount:Mon TaxableAmount:Mon "
+         "StampsCharges:Mon StampsChargesIsAuto:Bool PayableAmount:Mon",
          "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
          "PurchaseOrdId Line"},

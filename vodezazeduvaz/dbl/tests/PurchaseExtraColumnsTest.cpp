@@ -63,7 +63,8 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
         Layout(line),
         "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs DocumentDate "
         "PurchaseType UnitValue LineAmount LineType DiscountFormula SourceDocId SourceLine "
-        "SourceOrderId SourcePosition Description NetPrice SuppSSCC "
+        "SourceOrderId SourcePosition Description NetPrice NetWeight GrossWeight GrossVolume "
+        "SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
         "IsPalletAuto IsPacksAuto");
 }

@@ -1,6 +1,8 @@
 // A purchase line's packs, pallets, net goods, excise and purchase price as the user edits it.
 #include "PurchaseGridFixture.h"
 #include "erp/core/HostEnums.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
 
@@ -217,6 +219,31 @@ TEST_F(LineCalculationsTest, ALoadedLineTakesTheExciseOfTheLineItWasLoadedFrom) 
     EXPECT_DOUBLE_EQ(AddOn(gone).InlandDuty, 0.10);
     // 1 + 0.50 duty, 2 bottles.
     EXPECT_NEAR(fromBill->LineAmount, 3.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LineCalculationsTest, PalletsChosenOnAGoodsLineWeighItAndTheDocumentsGoods) {
+    erp::TItemsGoodsData goods;
+    goods.Item = "BEER";
+    goods.NetWeight = 1.0;
+    goods.GrossWeight = 1.2;
+    goods.GrossVolume = 0.001;
+    InsertRecord(goods);
+    erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "CT", 20, "PAL"});
+    ASSERT_NE(line, nullptr);
+    AddOn(line).IsPalletAuto = true;
+    AddOn(line).IsPacksAuto = true;
+    GridLine view = hubparts::MakePurchaseGridLine(*line);
+    grid()->DoCodicePedana(view);
+    EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, 2);
+    EXPECT_DOUBLE_EQ(line->Qty, 240);
+    EXPECT_DOUBLE_EQ(line->GrossWeight, 288);
+    EXPECT_DOUBLE_EQ(document->GetShipping()->GrossWeight, 288);
+    // The grid has the cases and the pallets.
+    ASSERT_EQ(grid()->GetRowCount(), 2);
 }
 
 }  // namespace
