@@ -5,6 +5,7 @@
 
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
+#include "tbgeneric/Types.h"
 
 class CBaseDocument;
 
@@ -19,5 +20,20 @@ struct GoodsWeights {
 // None for an item without goods data or a unit that does not convert to its base unit.
 std::optional<GoodsWeights> WeightsOf(CBaseDocument* document, const DataStr& item,
                                       const DataStr& uom, const DataQty& quantity);
+
+// A goods line's weights and volume (0 for any other line, an item without goods data or a
+// unit that does not convert); `goods` is the goods line type.
+template <class Line>
+void WeighLine(CBaseDocument* document, Line& line, DWORD goods) {
+    line.NetWeight = 0.0;
+    line.GrossWeight = 0.0;
+    line.GrossVolume = 0.0;
+    if (line.LineType.GetValue() != goods) return;
+    const std::optional<GoodsWeights> weights = WeightsOf(document, line.Item, line.UoM, line.Qty);
+    if (!weights) return;
+    line.NetWeight = weights->net;
+    line.GrossWeight = weights->gross;
+    line.GrossVolume = weights->volume;
+}
 
 }  // namespace erp

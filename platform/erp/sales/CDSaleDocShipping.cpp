@@ -14,16 +14,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(CDSaleDocShipping, CClientDoc)
 
 void CDSaleDocShipping::CalculatePesiVolumi(TSaleDocDetail& line) {
-    line.NetWeight = 0.0;
-    line.GrossWeight = 0.0;
-    line.GrossVolume = 0.0;
-    if (line.LineType.GetValue() != enums::SaleLineGoods) return;
-    const std::optional<GoodsWeights> weights =
-        WeightsOf(m_pServerDocument, line.Item, line.UoM, line.Qty);
-    if (!weights) return;
-    line.NetWeight = weights->net;
-    line.GrossWeight = weights->gross;
-    line.GrossVolume = weights->volume;
+    WeighLine(m_pServerDocument, line, enums::SaleLineGoods);
 }
 
 void CDSaleDocShipping::CalculateTotalsGoods() {
