@@ -186,3 +186,24 @@ TEST_F(GridRebuildTest, ADocumentSummarisedIntoAnInvoiceKeepsItsGridAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridRebuildTest, AutomaticRowsKeepTheirContainerAndValuesManualRowsAreTyped) {
+    Grid* grid = Rebuilt({{"BEER", "PZ", 24, "CT", 2}});
+    ASSERT_NE(grid, nullptr);
+    auto* manual = dynamic_cast<Row*>(grid->GetDBTRighe()->AddRecord());
+    manual->Empty = "KEG";
+    grid->GetDBTRighe()->SetAutomaticReadOnly();
+    const Row* automatic = grid->GetGrigliaVuotiAcqDetail(0);
+    for (const DataObj* column : std::initializer_list<const DataObj*>{
+             &automatic->Empty, &automatic->Description, &automatic->DepositValue,
+             &automatic->MarketListValue, &automatic->DepositTaxAmount,
+             &automatic->MarketListTaxAmount, &automatic->IsDeposit, &automatic->IsOneWay})
+        EXPECT_TRUE(column->IsReadOnly());
+    EXPECT_FALSE(automatic->ManualDeliveredQty.IsReadOnly());
+    EXPECT_FALSE(manual->Empty.IsReadOnly());
+    EXPECT_FALSE(manual->DepositValue.IsReadOnly());
+}
+
+}  // namespace

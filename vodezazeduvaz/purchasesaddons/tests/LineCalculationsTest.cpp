@@ -247,3 +247,21 @@ TEST_F(LineCalculationsTest, PalletsChosenOnAGoodsLineWeighItAndTheDocumentsGood
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LineCalculationsTest, OtherLibrariesAskForTheLinesExciseByNamedEvents) {
+    emptiestest::Excise("BEER");
+    erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 2});
+    ASSERT_NE(line, nullptr);
+    line->UnitValue = 9;
+    document->FireAction("OnCaricaDatiAccisa", line);
+    EXPECT_DOUBLE_EQ(AddOn(line).InlandDuty, 0.30);
+    document->FireAction("OnCalculateCustomAccisa", line);
+    EXPECT_NEAR(AddOn(line).PurchasePrice, 9.38, 1e-9);
+    EXPECT_NEAR(line->LineAmount, 18.76, 1e-9);
+    document->FireAction("OnPurchasePrice", line);
+    EXPECT_NEAR(line->UnitValue, 9.38, 1e-9);
+}
+
+}  // namespace
