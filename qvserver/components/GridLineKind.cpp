@@ -21,8 +21,8 @@ const GridLineKind& SaleDocLineKind() {
     return kind;
 }
 
-// A purchase line's pallets move a container only through their own association; its weights
-// are the host's, and no supplier is asked for a typical price.
+// A purchase line's pallets move a container only through their own association, the excise
+// of its item replaces what was typed, and no supplier is asked for a typical price.
 const GridLineKind& PurchaseDocLineKind() {
     static const GridLineKind kind{.className = "CDPurchaseDoc",
                                    .tabManagerId = erp::purchases_ids::IDC_PD_TAB_MANAGER,
@@ -32,7 +32,7 @@ const GridLineKind& PurchaseDocLineKind() {
                                    .baseQuantityWithPallets = true,
                                    .keepsTypedExcise = false,
                                    .recalculatesLot = false,
-                                   .updatesWeights = false,
+                                   .updatesWeights = true,
                                    .asksTypicalPrice = false,
                                    .storesExcisedLine = false};
     return kind;

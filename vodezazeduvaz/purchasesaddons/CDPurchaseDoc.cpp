@@ -491,7 +491,8 @@ void CDPurchaseDoc::DoCodicePedana(GridLine& line) {
     auto* shipping = dynamic_cast<erp::CDPurchaseDocShipping*>(
         document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocShipping)));
     auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
-    if (shipping && record && static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
+    if (hubparts::PurchaseDocLineKind().updatesWeights && shipping && record &&
+        static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
         shipping->CalculatePesiVolumi(*record);
         shipping->CalculateTotalsGoods();
     }
