@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,4 +97,31 @@ inline bool RunRegisteredRounds(int& argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return true;
+}
+
+// Prints side A's ratio to side B at each size measured, and the growth of A's time per unit
+// from the smaller size to the larger; true when a ratio passes `limit` or the growth passes
+// `growthLimit`. Sizes filtered out of the run are left out.
+inline bool ReportSizes(const std::map<int, PairResult>& results, int small, int large,
+                        const char* sizeText, const char* ratioText, const char* unitText,
+                        double limit, double growthLimit) {
+    bool over = false;
+    std::map<int, double> perUnit;
+    for (const int size : {small, large}) {
+        const auto found = results.find(size);
+        if (found == results.end()) continue;
+        const PairResult& pair = found->second;
+        std::printf("%s %d %s: %.2fx, CPU %.2fx (limit %.1fx)\n", sizeText, size, ratioText,
+                    pair.ratio, pair.cpuRatio, limit);
+        over = over || pair.ratio > limit;
+        perUnit[size] = pair.a / size;
+    }
+    if (perUnit.size() == 2) {
+        const double growth = perUnit[large] / perUnit[small];
+        std::printf("Time per %s, %d / %d: %.2fx (limit %.1fx)\n", unitText, large, small, growth,
+                    growthLimit);
+        over = over || growth > growthLimit;
+    }
+    std::fflush(stdout);
+    return over;
 }

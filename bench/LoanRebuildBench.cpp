@@ -182,24 +182,8 @@ int main(int argc, char** argv) {
     RegisterRounds("Year", RebuildYear, kRounds)->Arg(kSmall)->Arg(kLarge);
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
-    bool over = false;
-    std::map<int, double> perEntry;
-    for (const int entries : {kSmall, kLarge}) {
-        const auto found = Results().find(entries);
-        if (found == Results().end()) continue;  // filtered out
-        const double ratio = found->second.ratio;
-        std::printf("Year of %d entries, rebuild / SQL: %.2fx (limit %.1fx)\n", entries, ratio,
-                    kLimit);
-        over = over || ratio > kLimit;
-        perEntry[entries] = found->second.a / entries;
-    }
-    if (perEntry.size() == 2) {
-        const double growth = perEntry[kLarge] / perEntry[kSmall];
-        std::printf("Time per entry, %d / %d entries: %.2fx (limit %.1fx)\n", kLarge, kSmall,
-                    growth, kGrowthLimit);
-        over = over || growth > kGrowthLimit;
-    }
-    std::fflush(stdout);
+    const bool over = ReportSizes(Results(), kSmall, kLarge, "Year of", "entries, rebuild / SQL",
+                                  "entry", kLimit, kGrowthLimit);
     Companies().clear();
     return over ? 1 : 0;
 }

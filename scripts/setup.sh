@@ -9,6 +9,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3                                    # the embedded database
   libgtest-dev libgmock-dev googletest libbenchmark-dev     # tests and benchmarks
   libxml2-dev nlohmann-json3-dev                            # XML and JSON
+  libcairo2-dev                                             # drawn charts (PNG, SVG)
 )
 
 if [[ "${1:-}" == "--list" ]]; then

@@ -44,6 +44,19 @@ DataStr* ItemOf(TDiscountLines& rec) {
     return itemLines ? &itemLines->Item : nullptr;
 }
 
+// Opens the query on the lines of the supplier (and item: none for the supplier's own lines).
+void SelectLinesOf(SqlTable& table, TDiscountLines& rec, const DataStr& supplier,
+                   const DataStr& item) {
+    table.Open(false);
+    table.SelectAll();
+    table.AddFilterParam(rec.Supplier, "P1");
+    table.SetParamValue("P1", supplier);
+    if (DataStr* recItem = ItemOf(rec)) {
+        table.AddFilterParam(*recItem, "P2");
+        table.SetParamValue("P2", item);
+    }
+}
+
 }  // namespace
 
 BDCopiaPiano::BDCopiaPiano() {
@@ -189,14 +202,7 @@ void BDCopiaPiano::CopyLines(const CRuntimeClass* linesClass, const DataStr& sup
                              const DataStr& item, const std::string& warning) {
     const std::unique_ptr<TDiscountLines> rec = LinesOf(linesClass);
     SqlTable table(rec.get(), GetReadOnlySqlSession());
-    table.Open(false);
-    table.SelectAll();
-    table.AddFilterParam(rec->Supplier, "P1");
-    table.SetParamValue("P1", supplier);
-    if (DataStr* recItem = ItemOf(*rec)) {
-        table.AddFilterParam(*recItem, "P2");
-        table.SetParamValue("P2", item);
-    }
+    SelectLinesOf(table, *rec, supplier, item);
     table.AddFilterParam(rec->Startingdate, "P3", "<=");
     table.AddFilterParam(rec->IsDisabled, "P4");
     table.AddFilterParam(rec->FiscalYear, "P5");
@@ -226,14 +232,7 @@ bool BDCopiaPiano::FindNew(const CRuntimeClass* linesClass, const DataStr& suppl
                            const DataStr& item) {
     const std::unique_ptr<TDiscountLines> rec = LinesOf(linesClass);
     SqlTable table(rec.get(), GetReadOnlySqlSession());
-    table.Open(false);
-    table.SelectAll();
-    table.AddFilterParam(rec->Supplier, "P1");
-    table.SetParamValue("P1", supplier);
-    if (DataStr* recItem = ItemOf(*rec)) {
-        table.AddFilterParam(*recItem, "P2");
-        table.SetParamValue("P2", item);
-    }
+    SelectLinesOf(table, *rec, supplier, item);
     table.AddFilterParam(rec->FiscalYear, "P3");
     table.SetParamValue("P3", m_TargetYear);
     table.Query();

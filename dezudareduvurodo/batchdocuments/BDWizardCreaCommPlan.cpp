@@ -177,27 +177,35 @@ void BDWizardCreaCommPlan::ResetChoices() {
     RegisterSelections();
 }
 
-bool BDWizardCreaCommPlan::QueryItemsSupp(const DataStr& item, const DataStr& supplier) {
-    if (!m_pItemSuppTable) return false;
-    SqlTable& table = *m_pItemSuppTable;
-    if (!table.IsOpen()) {
-        table.Open(false);
-        table.SelectAll();
-        table.AddFilterParam(m_pItemSupp->Item, "Item");
-        table.AddFilterParam(m_pItemSupp->Supplier, "Supp");
-    }
-    table.SetParamValue("Item", item);
+std::set<std::string> BDWizardCreaCommPlan::QueryItemsSupp(const DataStr& supplier) {
+    erp::TItemSuppliers pair;
+    SqlTable table(&pair, GetReadOnlySqlSession());
+    table.Open(false);
+    table.Select(pair.Item);
+    table.AddFilterParam(pair.Supplier, "Supp");
     table.SetParamValue("Supp", supplier);
-    table.Query();
-    return !table.IsEOF();
+    std::set<std::string> items;
+    for (table.Query(); !table.IsEOF(); table.MoveNext())
+        items.insert(ToUpper(pair.Item.GetString()));
+    table.Close();
+    return items;
 }
 
 bool BDWizardCreaCommPlan::LoadItemsList() {
     m_pItemsList->RemoveAll();
     m_CurrentLines.clear();
     m_PreviousLines.clear();
-    m_pItemSupp = std::make_unique<erp::TItemSuppliers>();
-    m_pItemSuppTable = std::make_unique<SqlTable>(m_pItemSupp.get(), GetReadOnlySqlSession());
+    const Kind kind = GetKind();
+    const int year = FiscalYear;
+    const std::set<std::string> supplied = QueryItemsSupp(Supplier);
+    const auto current = LoadDiscounts(kind, Supplier, year, true);
+    const auto previous = LoadDiscounts(kind, Supplier, year - 1, CopyDiscount);
+    static const ItemPlan kNoPlan;
+    const auto planOf = [](const std::map<std::string, ItemPlan>& plans,
+                           const std::string& item) -> const ItemPlan& {
+        const auto found = plans.find(item);
+        return found == plans.end() ? kNoPlan : found->second;
+    };
     MSI_AllocateTables();
     MSI_OpenTables();
     if (!m_AllItems) DefineQueryItems();
@@ -207,21 +215,22 @@ bool BDWizardCreaCommPlan::LoadItemsList() {
     items.SetParamValue("HasSupp", DataBool(true));
     items.AddFilterParam(item.Disabled, "Disabled");
     items.SetParamValue("Disabled", DataBool(false));
-    const Kind kind = GetKind();
-    const int year = FiscalYear;
     for (items.Query(); !items.IsEOF(); items.MoveNext()) {
-        if (!QueryItemsSupp(item.Item, Supplier)) continue;
-        auto* row = m_pItemsList->AddRecord();
-        auto* detail = dynamic_cast<TCommPlanDetail*>(row);
+        const std::string code = ToUpper(item.Item.GetString());
+        if (!supplied.contains(code)) continue;
+        auto* detail = dynamic_cast<TCommPlanDetail*>(m_pItemsList->AddRecord());
         if (!detail) break;
+        const ItemPlan& now = planOf(current, code);
+        const ItemPlan& before = planOf(previous, code);
         detail->Sel = m_bSelection;
         detail->Item = item.Item;
         detail->Description = item.Description;
-        detail->CommercialPlan = LoadDiscount(kind, item.Item, Supplier, year, false, true);
-        detail->OtherDescription = m_ReferenceOtherDescription;
-        detail->OldCommercialPlan =
-            LoadDiscount(kind, item.Item, Supplier, year - 1, true, CopyDiscount);
-        if (CopyDiscount) detail->OtherDescription = m_ReferenceOtherDescription;
+        detail->CommercialPlan = now.plan;
+        detail->OtherDescription = CopyDiscount ? before.otherDescription : now.otherDescription;
+        detail->OldCommercialPlan = before.plan;
+        m_CurrentLines.insert(m_CurrentLines.end(), now.lines.begin(), now.lines.end());
+        if (CopyDiscount)
+            m_PreviousLines.insert(m_PreviousLines.end(), before.lines.begin(), before.lines.end());
     }
     if (m_pItemsList->GetSize() == 0) {
         GetMessages()->Add(_TB("Nessun articolo per le selezioni effettuate."),
@@ -230,47 +239,37 @@ bool BDWizardCreaCommPlan::LoadItemsList() {
     }
     CreateProgressivo();
     MSI_CloseTables();
-    if (m_pItemSuppTable->IsOpen()) m_pItemSuppTable->Close();
-    m_pItemSuppTable.reset();
-    m_pItemSupp.reset();
     return true;
 }
 
-std::string BDWizardCreaCommPlan::LoadDiscount(Kind kind, const DataStr& item,
-                                               const DataStr& supplier, int year, bool previous,
-                                               bool withDescriptions) {
-    m_ReferenceOtherDescription.clear();
+std::map<std::string, BDWizardCreaCommPlan::ItemPlan> BDWizardCreaCommPlan::LoadDiscounts(
+    Kind kind, const DataStr& supplier, int year, bool withDescriptions) {
     TItemDiscountLines& rec = *m_Lines[kind];
     SqlTable& table = *m_LineTables[kind];
     if (table.IsOpen()) table.Close();
     table.Open(false);
     table.ClearQuery();
     table.SelectAll();
-    table.AddFilterParam(rec.Item, "P1");
     table.AddFilterParam(rec.Supplier, "P2");
     table.AddFilterParam(rec.IsDisabled, "P4");
     table.AddFilterParam(rec.FiscalYear, "P5");
+    table.AddSortColumn(rec.Item);
     table.AddSortColumn(rec.Line);
-    table.SetParamValue("P1", item);
     table.SetParamValue("P2", supplier);
     table.SetParamValue("P4", DataBool(false));
     table.SetParamValue("P5", DataInt(year));
-    std::string result;
+    std::map<std::string, ItemPlan> plans;
     for (table.Query(); !table.IsEOF(); table.MoveNext()) {
-        tradeparts::DiscountString::AppendToken(result, rec.DiscountType.GetValue(),
+        ItemPlan& plan = plans[ToUpper(rec.Item.GetString())];
+        tradeparts::DiscountString::AppendToken(plan.plan, rec.DiscountType.GetValue(),
                                                 rec.DiscountValue.GetValue());
-        if (withDescriptions)
-            m_ReferenceOtherDescription += rec.Description.FormatData() + "+" +
-                                           rec.Startingdate.FormatData() + "+" +
-                                           rec.Endingdate.FormatData();
-        const DiscountsArrayElem elem{rec.Item, rec.Description, rec.Startingdate, rec.Endingdate};
-        if (!previous)
-            m_CurrentLines.push_back(elem);
-        else if (withDescriptions)
-            m_PreviousLines.push_back(elem);
+        if (!withDescriptions) continue;
+        plan.otherDescription += rec.Description.FormatData() + "+" +
+                                 rec.Startingdate.FormatData() + "+" + rec.Endingdate.FormatData();
+        plan.lines.push_back({rec.Item, rec.Description, rec.Startingdate, rec.Endingdate});
     }
     table.Close();
-    return result;
+    return plans;
 }
 
 void BDWizardCreaCommPlan::CreateProgressivo() {

@@ -6,7 +6,9 @@
 // supplier supplies those that share one plan; edits that plan; and on finish every selected
 // item's lines of the kind are replaced by the edited ones, all items or none.
 #include <array>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "dezudareduvurodo/batchdocuments/DiscountsArray.h"
@@ -23,7 +25,6 @@ struct CRuntimeClass;
 namespace erp {
 class HKLCompanyFiscalYears;
 class HKLCustSupp;
-class TItemSuppliers;
 }  // namespace erp
 namespace tradetables {
 class TItemDiscountLines;
@@ -47,11 +48,20 @@ public:
     // Page 2's Back: what the later pages were built from is dropped.
     void ResetChoices();
     bool LoadItemsList();
-    bool QueryItemsSupp(const DataStr& item, const DataStr& supplier);
-    // The discount string of the item's lines of the chosen kind for the year, every line not
-    // disabled whatever its dates, in line order.
-    std::string LoadDiscount(Kind kind, const DataStr& item, const DataStr& supplier, int year,
-                             bool previous, bool withDescriptions);
+    // An item's plan of one kind for a year: the discount string of its lines not disabled,
+    // whatever their dates, in line order; their descriptions and dates run together; the lines.
+    struct ItemPlan {
+        std::string plan;
+        std::string otherDescription;
+        DiscountsArray lines;
+    };
+    // The plans of every item the supplier has lines of the kind for in the year, by item: one
+    // query for all of them.
+    std::map<std::string, ItemPlan> LoadDiscounts(Kind kind, const DataStr& supplier, int year,
+                                                  bool withDescriptions);
+    // The items (their codes in upper case) the host's item-supplier table has a row of the
+    // supplier for; so are the keys of the plans.
+    std::set<std::string> QueryItemsSupp(const DataStr& supplier);
     void CreateProgressivo();
     bool ChecksSameCommPlan();
     bool ChecksSameOldCommPlan();
@@ -104,8 +114,6 @@ private:
     std::unique_ptr<DBTGenericDiscount> m_pEditor;
     std::array<std::unique_ptr<tradetables::TItemDiscountLines>, 3> m_Lines;
     std::array<std::unique_ptr<SqlTable>, 3> m_LineTables;
-    std::unique_ptr<erp::TItemSuppliers> m_pItemSupp;
-    std::unique_ptr<SqlTable> m_pItemSuppTable;
     erp::HKLCustSupp* m_pHKLSupplier = nullptr;
     erp::HKLCompanyFiscalYears* m_pHKLYears = nullptr;
     std::string m_ReferencePlan;

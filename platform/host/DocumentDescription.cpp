@@ -70,6 +70,34 @@ DocumentDescription::Line LineOf(const Json& object, const std::string& where) {
     return line;
 }
 
+// A click on a chart:
+// {"chart": name or id, "row": n, "col": n, "button": "left" or "right", "menu": text}.
+DocumentDescription::ChartClick ReadChartClick(const Json& value, const std::string& where) {
+    if (!value.is_object()) throw HostError("\"click\"" + where + " must be an object");
+    DocumentDescription::ChartClick click;
+    for (const auto& [key, item] : value.items()) {
+        if (key == "chart" && (item.is_string() || item.is_number_unsigned())) {
+            click.chart = item.is_string() ? item.get<std::string>()
+                                           : std::to_string(item.get<unsigned long long>());
+        } else if ((key == "row" || key == "col") && item.is_number_integer() &&
+                   item.get<long long>() >= 1 && item.get<long long>() <= 32767) {
+            (key == "row" ? click.row : click.col) = static_cast<int>(item.get<long long>());
+        } else if (key == "button" && item.is_string() &&
+                   (item.get<std::string>() == "left" || item.get<std::string>() == "right")) {
+            click.right = item.get<std::string>() == "right";
+        } else if (key == "menu" && item.is_string()) {
+            click.menu = item.get<std::string>();
+        } else {
+            throw HostError("\"click\"" + where + ": \"" + key +
+                            "\" is not chart (a name or id), row or col (from 1), button "
+                            "(left or right) or menu (an item's text)");
+        }
+    }
+    if (click.chart.empty() || click.row == 0 || click.col == 0)
+        throw HostError("\"click\"" + where + " needs chart, row and col");
+    return click;
+}
+
 // Reads "header", "grid" and "lines" into the page; false for any other key.
 bool ReadPageKey(const std::string& key, const Json& value, DocumentDescription::Page& page,
                  bool& headerSeen, const std::string& where) {
@@ -160,10 +188,15 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                 if (command.is_object()) {
                     const std::string where = " of command " + std::to_string(i + 1);
                     bool stepHeaderSeen = false;
-                    for (const auto& [stepKey, stepValue] : command.items())
+                    for (const auto& [stepKey, stepValue] : command.items()) {
+                        if (stepKey == "click" && command.size() == 1) {
+                            step.click = ReadChartClick(stepValue, where);
+                            continue;
+                        }
                         if (!ReadPageKey(stepKey, stepValue, step.typed, stepHeaderSeen, where))
                             throw HostError("unknown key \"" + stepKey + "\"" + where +
-                                            " (expected header, lines, grid)");
+                                            " (expected header, lines, grid, or click alone)");
+                    }
                 } else if (step.press.empty()) {
                     throw HostError("the command " + command.dump() +
                                     " must be the name or id of a button, or an object of "
@@ -172,6 +205,11 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                 description.m_Commands.push_back(std::move(step));
             }
             description.m_bCommandsGiven = true;
+        } else if (key == "stop") {
+            if (!value.is_number_unsigned() || value.get<unsigned long long>() == 0 ||
+                value.get<unsigned long long>() > 1000000000ULL)
+                throw HostError("\"stop\" must be the number of a row of the run, from 1");
+            description.m_nStopAtRow = static_cast<int>(value.get<unsigned long long>());
         } else if (key == "files") {
             if (!value.is_array()) throw HostError("\"files\" must be an array of paths");
             for (const Json& file : value) {
@@ -190,7 +228,7 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
         } else {
             throw HostError("unknown key \"" + key +
                             "\" (expected header, lines, grid, answers, files, pages, commands, "
-                            "operations)");
+                            "operations, stop)");
         }
     }
     return description;

@@ -34,11 +34,22 @@ public:
         bool linesFirst = false;  // "lines" comes before "header"
     };
 
-    // A step of "commands": a toolbar or button command pressed (by name or id), or fields
-    // and lines typed between two presses.
+    // A click on a bar of a chart: the chart control (name or id), the bar's row and column
+    // (from 1), the button, and the item of the pop-up menu the click opens to take (none:
+    // the menu, if any, is dismissed).
+    struct ChartClick {
+        std::string chart;
+        int row = 0;
+        int col = 0;
+        bool right = false;
+        std::string menu;
+    };
+    // A step of "commands": a toolbar or button command pressed (by name or id), fields and
+    // lines typed between two presses, or a click on a chart ({"click": {...}}).
     struct Command {
         std::string press;  // empty for a typing step
         Page typed;
+        std::optional<ChartClick> click;
     };
 
     // Throws HostError naming the file and what is wrong with it.
@@ -61,8 +72,10 @@ public:
     const std::vector<std::string>& GetFiles() const { return m_Files; }
     // The follow-up operations of the save ticked or unticked, by their tags, in order.
     const std::vector<std::pair<std::string, bool>>& GetOperations() const { return m_Operations; }
+    // The row of the run (from 1) at which Stop is pressed; 0 when it is not.
+    int GetStopAtRow() const { return m_nStopAtRow; }
     // Whether the file has keys that only a batch procedure or wizard takes.
-    bool HasBatchKeys() const { return !m_Pages.empty() || m_bCommandsGiven; }
+    bool HasBatchKeys() const { return !m_Pages.empty() || m_bCommandsGiven || m_nStopAtRow > 0; }
 
 private:
     std::vector<int> m_Answers;
@@ -72,4 +85,5 @@ private:
     std::vector<Page> m_Pages;
     std::vector<Command> m_Commands;
     bool m_bCommandsGiven = false;
+    int m_nStopAtRow = 0;
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ChartClickCommand.h"
+#include "host/ChartPicture.h"
 #include "host/FormControls.h"
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
 #include "host/RecordKey.h"
+#include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
@@ -15,12 +18,13 @@
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
-#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CClientDocArray.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlRecord.h"
@@ -215,9 +219,21 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     if (action == Action::Batch) {
         // What the run left open for the user, such as a document it started.
         Json left = Json::array();
-        for (const CAbstractFormDoc* open : opened.Opened())
-            if (open != m_pDocument) left.push_back(open->GetNamespace().ToString());
+        Json windows = Json::array();
+        for (const CAbstractFormDoc* open : opened.Opened()) {
+            if (open == m_pDocument) continue;
+            left.push_back(open->GetNamespace().ToString());
+            // What a document the run opened with its window shows (a bar's detail).
+            if (CAbstractFormView* shown = open->GetFirstView()) {
+                FormControls fields(*shown);
+                const Json window = ReadWindow(fields, nullptr);
+                windows.push_back({{"document", open->GetNamespace().ToString()},
+                                   {"header", window["header"]},
+                                   {"grids", window["grids"]}});
+            }
+        }
         result["opened"] = left;
+        if (!windows.empty()) result["windows"] = windows;
     }
     CollectWarnings();
     return result;
@@ -263,15 +279,28 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             break;
         case Action::Batch: {
             const Mark mark = GetMark();
+            StopAtRow* stop = nullptr;
+            if (description.GetStopAtRow() > 0) {
+                stop = new StopAtRow(m_pDocument, description.GetStopAtRow());
+                m_pDocument->GetClientDocs()->Add(stop);
+            }
             EnterPage(description.GetPage());
             RunPages(description);
             RunCommands(description.GetCommands());
+            if (stop && IsOpen(m_Manager, m_pDocument) && !stop->Pressed())
+                m_Warnings.push_back("the run ended before its row " +
+                                     std::to_string(description.GetStopAtRow()) +
+                                     ": Stop was not pressed");
             if (!IsOpen(m_Manager, m_pDocument)) {
                 // The procedure closed its window at its end: nothing more to read back.
                 m_pDocument = nullptr;
                 result["header"] = Json::object();
                 result["lines"] = Json::array();
                 result["closed"] = true;
+                if (ErrorsSince(mark))
+                    m_Failure = "the run failed" + ReasonsSince(mark);
+                else if (m_pPicture)
+                    m_Failure = "--picture: the window closed, with no chart to draw";
                 return;
             }
             if (m_pDocument->WasBatchRefused())
@@ -280,6 +309,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
                 m_Failure = "the run was stopped" + ReasonsSince(mark);
             else if (ErrorsSince(mark))
                 m_Failure = "the run failed" + ReasonsSince(mark);
+            if (m_Failure.empty() && m_pPicture) m_Failure = m_pPicture->Write(*m_pControls);
             break;
         }
     }
@@ -417,9 +447,13 @@ void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& c
     for (const auto& command : commands) {
         // A procedure may end by closing its window: what follows has nothing to act on.
         if (!IsOpen(m_Manager, m_pDocument))
-            throw HostError("the window closed before the command " +
-                            Quoted(command.press.empty() ? "typing" : command.press));
-        if (command.press.empty())
+            throw HostError("the window closed before the command " + Quoted(command.click ? "click"
+                                                                             : command.press.empty()
+                                                                                 ? "typing"
+                                                                                 : command.press));
+        if (command.click)
+            ClickChart(*command.click);
+        else if (command.press.empty())
             EnterPage(command.typed);
         else
             PressCommand(command.press);
@@ -427,10 +461,19 @@ void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& c
     }
 }
 
+void DocumentRun::ClickChart(const DocumentDescription::ChartClick& click) {
+    const Mark mark = GetMark();
+    const std::string refused = ChartClickCommand::Click(*m_pControls, click);
+    CCommandBus::Get().Pump();
+    if (!refused.empty()) throw HostError(refused + ReasonsSince(mark));
+}
+
 // A record's own buttons (a view of last year's lines, its copy) pressed before the save.
 void DocumentRun::PressBeforeSave(const std::vector<DocumentDescription::Command>& commands) {
     for (const auto& command : commands) {
-        if (command.press.empty())
+        if (command.click)
+            ClickChart(*command.click);
+        else if (command.press.empty())
             EnterPage(command.typed);
         else
             PressCommand(command.press);
@@ -444,18 +487,23 @@ void DocumentRun::KeepMessages() {
 }
 
 void DocumentRun::PressCommand(const std::string& command) {
-    CTBToolBar* bar = m_pDocument->GetMasterFrame()->GetToolBar();
+    CBaseFrame* frame = m_pDocument->GetMasterFrame();
     const auto id = FormControls::IdOf(command);
-    for (const auto& button : bar->GetButtons()) {
-        if ((id && button.id == *id) || EqualNoCase(button.text, command) ||
-            EqualNoCase(button.image, command)) {
-            const Mark mark = GetMark();
-            const bool pressed = bar->Press(button.id);
-            CCommandBus::Get().Pump();
-            if (!pressed)
-                throw HostError("the command " + Quoted(command) + " cannot be pressed now" +
-                                ReasonsSince(mark));
-            return;
+    // The frame's toolbar, then the second one a frame may add beside it.
+    for (CTBToolBar* bar : {frame->GetToolBar(), frame->GetAuxToolBar()}) {
+        if (!bar) continue;
+        for (const auto& button : bar->GetButtons()) {
+            if ((id && button.id == *id) || EqualNoCase(button.text, command) ||
+                EqualNoCase(button.image, command) ||
+                (!button.name.empty() && EqualNoCase(button.name, command))) {
+                const Mark mark = GetMark();
+                const bool pressed = bar->Press(button.id);
+                CCommandBus::Get().Pump();
+                if (!pressed)
+                    throw HostError("the command " + Quoted(command) + " cannot be pressed now" +
+                                    ReasonsSince(mark));
+                return;
+            }
         }
     }
     auto* button = dynamic_cast<CPushButton*>(m_pControls->Find(command));
@@ -563,11 +611,14 @@ Json GridRows(const CBodyEdit* grid) {
 }  // namespace
 
 Json DocumentRun::ReadBack() const {
-    m_pControls->OpenAllTabs();
+    return ReadWindow(*m_pControls, m_pGrid);
+}
+
+Json DocumentRun::ReadWindow(FormControls& controls, CBodyEdit* grid) {
+    controls.OpenAllTabs();
     Json header = Json::object();
     Json grids = Json::object();
-    CBodyEdit* grid = m_pGrid;
-    for (CWnd* control : m_pControls->GetAll()) {
+    for (CWnd* control : controls.GetAll()) {
         if (const auto* body = dynamic_cast<CBodyEdit*>(control)) {
             if (!grid) grid = const_cast<CBodyEdit*>(body);
             const std::string key = FormControls::KeyOf(*body);
@@ -582,6 +633,10 @@ Json DocumentRun::ReadBack() const {
 }
 
 bool DocumentRun::ErrorsSince(const Mark& mark) const {
+    const auto& boxes = m_pAnswers->GetBoxes();
+    for (size_t i = mark.boxes; i < boxes.size(); ++i)
+        if (boxes[i].error) return true;
+    if (!m_pDocument) return false;
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
     for (size_t i = mark.messages; i < messages.size(); ++i)
         if (messages[i].type == CMessages::MSG_ERROR) return true;
@@ -610,6 +665,7 @@ std::string DocumentRun::ReasonsSince(const Mark& mark) const {
     };
     const auto& boxes = m_pAnswers->GetBoxes();
     for (size_t i = mark.boxes; i < boxes.size(); ++i) add(boxes[i].text);
+    if (!m_pDocument) return reasons;
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
     for (size_t i = mark.messages; i < messages.size(); ++i) add(messages[i].text);
     return reasons;

@@ -17,6 +17,7 @@
 #include "tbgenlib/WinDefs.h"
 
 class CAbstractFormDoc;
+class ChartPicture;
 class CBodyEdit;
 class CParsedCtrl;
 class CTabManager;
@@ -55,6 +56,10 @@ public:
     // window. GetFailure says whether it failed or stopped.
     nlohmann::ordered_json RunBatch(const std::string& documentNamespace,
                                     const DocumentDescription& description);
+
+    // After a batch run that succeeded, the picture of a chart of its window is written; a
+    // chart that drew nothing, or a picture not written, fails the run.
+    void SetPicture(const ChartPicture* picture) { m_pPicture = picture; }
 
     // What the user should know about a run that succeeded: answers that went unused or that
     // a box did not offer.
@@ -96,6 +101,10 @@ private:
     // Takes the document's messages as they are now, for the result.
     void KeepMessages();
     nlohmann::ordered_json ReadBack() const;
+    // The fields and grids of a window: {"document": null, "header", "lines" (of `grid`, or the
+    // first grid), "grids"}.
+    static nlohmann::ordered_json ReadWindow(FormControls& controls, CBodyEdit* grid);
+    void ClickChart(const DocumentDescription::ChartClick& click);
     // The stored columns of the master record: its id and what the window does not show.
     nlohmann::ordered_json MasterRecord() const;
 
@@ -106,8 +115,10 @@ private:
     static void CheckValue(const CParsedCtrl& control, const DataObj& current,
                            const std::string& text, const std::string& what);
     Mark GetMark() const;
-    // The boxes shown and the messages added since the mark.
+    // The boxes shown and the messages added since the mark (the boxes alone once the
+    // document has closed).
     std::string ReasonsSince(const Mark& mark) const;
+    // A box shown with the error icon, or an error among the messages added, since the mark.
     bool ErrorsSince(const Mark& mark) const;
     void CollectWarnings();
 
@@ -116,6 +127,7 @@ private:
     MessageBoxAnswers* m_pAnswers = nullptr;
     FormControls* m_pControls = nullptr;
     CBodyEdit* m_pGrid = nullptr;
+    const ChartPicture* m_pPicture = nullptr;
     std::vector<std::string> m_Warnings;
     std::string m_Failure;
     nlohmann::ordered_json m_Messages;

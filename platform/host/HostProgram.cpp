@@ -67,7 +67,7 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "       calicore doc NAMESPACE --db FILE --key COLUMN=VALUE [--json FILE]\n"
           "       calicore doc NAMESPACE --db FILE --key COLUMN=VALUE --delete [--json FILE]\n"
           "       calicore show NAMESPACE --db FILE --key COLUMN=VALUE\n"
-          "       calicore run NAMESPACE --db FILE [--json FILE]\n"
+          "       calicore run NAMESPACE --db FILE [--json FILE] [--picture CONTROL=FILE]\n"
           "       calicore demo --db FILE [--seed] [--manifest FILE]\n"
           "       calicore call --db FILE [--manifest FILE] [--doc NAMESPACE [--key "
           "COLUMN=VALUE]]\n"

@@ -1,5 +1,6 @@
 #include "host/RunCommand.h"
 
+#include "host/ChartPicture.h"
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
 #include "host/DatabaseChanges.h"
@@ -12,10 +13,13 @@
 std::optional<RunCommand::Options> RunCommand::Parse(const std::vector<std::string>& args) {
     if (args.size() < 2 || args[0] != "run" || args[1].empty() || args[1][0] == '-')
         return std::nullopt;
-    const auto options = CommandOptions::Parse(args, 2, {"--db", "--json", "--manifest"});
+    const auto options =
+        CommandOptions::Parse(args, 2, {"--db", "--json", "--manifest", "--picture"});
     if (!options || options->Get("--db").empty()) return std::nullopt;
+    const std::string picture = options->Get("--picture");
+    if (!picture.empty() && !ChartPicture::Parse(picture)) return std::nullopt;
     return Options{args[1], options->Get("--db"), options->Get("--json"),
-                   options->Get("--manifest")};
+                   options->Get("--manifest"), picture};
 }
 
 int RunCommand::Run(const Options& options) {
@@ -25,6 +29,8 @@ int RunCommand::Run(const Options& options) {
         CompanySession company(options.database, options.manifest);
         const DatabaseChanges changes(company.GetConnection());
         DocumentRun run(*company.GetLoader().GetCommandManager());
+        const auto picture = ChartPicture::Parse(options.picture);
+        if (picture) run.SetPicture(&*picture);
         const size_t filesMark = WrittenFiles::Get().GetCount();
         nlohmann::ordered_json printed = run.RunBatch(options.documentNamespace, description);
         printed["changes"] = changes.Since();
@@ -39,7 +45,12 @@ int RunCommand::Run(const Options& options) {
               << '\n';
         if (!run.GetFailure().empty()) {
             m_Err << "calicore run: " << run.GetFailure() << '\n';
-            return 1;
+            // A procedure that committed part of its work before failing (deferred invoicing
+            // whose produced invoices are stored when a later step fails) must not read as
+            // "nothing stored": the caller is told to look at the changes before a retry.
+            if (printed["changes"].empty()) return 1;
+            m_Err << "calicore run: the run stored changes before it failed: see \"changes\"\n";
+            return 3;
         }
         return 0;
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@ public:
         std::filesystem::path database;
         std::filesystem::path json;      // empty: nothing typed, Start pressed
         std::filesystem::path manifest;  // empty for the build's own
+        std::string picture;             // CONTROL=FILE: a chart's picture after the run
     };
 
     // Empty when the arguments are not a well-formed run command.

@@ -109,23 +109,23 @@ TCalicoreDefault* CDGrigliaVuoti::GetParameters() const {
     return m_pTRCalicoreDefault ? m_pTRCalicoreDefault->GetRecord() : nullptr;
 }
 
-TGrigliaVuotiDetail* CDGrigliaVuoti::GetCurrentVuotiDetail() const {
+TGrigliaVuotiDetail* CDGrigliaVuoti::CurrentGridRow() const {
     return m_pDBTRigheVuoti ? dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->GetCurrentRow())
                             : nullptr;
 }
 
-hubtables::TRVuoti& CDGrigliaVuoti::ReaderVuoti() {
+hubtables::TRVuoti& CDGrigliaVuoti::ContainersReader() {
     if (!m_pTRVuoti) m_pTRVuoti = std::make_unique<hubtables::TRVuoti>(m_pServerDocument);
     return *m_pTRVuoti;
 }
 
-hubtables::TRDistinteVuoti& CDGrigliaVuoti::ReaderDistinte() {
+hubtables::TRDistinteVuoti& CDGrigliaVuoti::BillsReader() {
     if (!m_pTRDistinteVuoti)
         m_pTRDistinteVuoti = std::make_unique<hubtables::TRDistinteVuoti>(m_pServerDocument);
     return *m_pTRDistinteVuoti;
 }
 
-hubtables::TRVuotiCustomer& CDGrigliaVuoti::ReaderVuotiCustomer() {
+hubtables::TRVuotiCustomer& CDGrigliaVuoti::CustomerContainersReader() {
     if (!m_pTRVuotiCustomer)
         m_pTRVuotiCustomer = std::make_unique<hubtables::TRVuotiCustomer>(m_pServerDocument);
     return *m_pTRVuotiCustomer;
@@ -210,7 +210,7 @@ bool CDGrigliaVuoti::OnPrepareAuxData() {
     return true;
 }
 
-bool CDGrigliaVuoti::IsRicostruzioneDone() {
+bool CDGrigliaVuoti::IsRebuildDone() {
     const TCalicoreDefault* params = GetParameters();
     if (!params) return false;
     if (params->RicostruzioneVuoti) return true;
@@ -234,7 +234,7 @@ void CDGrigliaVuoti::ShowRebuildGuard(bool refusingSave) {
 }
 
 bool CDGrigliaVuoti::OnBeforeOkTransaction() {
-    if (!IsRicostruzioneDone()) {
+    if (!IsRebuildDone()) {
         ShowRebuildGuard(true);
         return false;
     }
@@ -313,8 +313,8 @@ void CDGrigliaVuoti::IncludiVuoto(DataStr item, DataStr code, DataQty quantity, 
                                   DataInt refLine) {
     const TCalicoreDefault* params = GetParameters();
     if (!params) return;
-    const bool isBill = ReaderDistinte().FindRecord(code) == TableReader::FOUND;
-    const bool isContainer = ReaderVuoti().FindRecord(code) == TableReader::FOUND;
+    const bool isBill = BillsReader().FindRecord(code) == TableReader::FOUND;
+    const bool isContainer = ContainersReader().FindRecord(code) == TableReader::FOUND;
     if (!isBill && !isContainer) return;
     // An empty ReturnEmpty names no item: lines without item are not returns for it.
     const bool returned = IsCreditNote() || IsReturnDocument() ||
@@ -331,8 +331,8 @@ void CDGrigliaVuoti::IncludiVuoto(DataStr item, DataStr code, DataQty quantity, 
             TGrigliaVuotiDetail* pLineVuoti = CaricaVuoto(billLine.Empty, refDocId, refLine);
             if (!TB_ASSERT(pLineVuoti, "CDGrigliaVuoti::IncludiVuoto")) continue;
             pLineVuoti->Empty = billLine.Empty;
-            ReaderVuoti().FindRecord(billLine.Empty);
-            pLineVuoti->Description = ReaderVuoti().GetRecord()->Description;
+            ContainersReader().FindRecord(billLine.Empty);
+            pLineVuoti->Description = ContainersReader().GetRecord()->Description;
             takeReferences(pLineVuoti);
             AddQuantity(pLineVuoti, quantity * billLine.Qty, returned);
             pLineVuoti->DepositValue = billLine.DepositValue;
@@ -348,8 +348,8 @@ void CDGrigliaVuoti::IncludiVuoto(DataStr item, DataStr code, DataQty quantity, 
         TGrigliaVuotiDetail* pLineVuoti = CaricaVuoto(code, refDocId, refLine);
         if (!TB_ASSERT(pLineVuoti, "CDGrigliaVuoti::IncludiVuoto")) return;
         // The bill's lines used the reader for their own containers.
-        ReaderVuoti().FindRecord(code);
-        const hubtables::TVuoti& container = *ReaderVuoti().GetRecord();
+        ContainersReader().FindRecord(code);
+        const hubtables::TVuoti& container = *ContainersReader().GetRecord();
         pLineVuoti->Empty = container.Empty;
         pLineVuoti->Description = container.Description;
         takeReferences(pLineVuoti);
@@ -395,7 +395,7 @@ void CDGrigliaVuoti::CaricaInfoTipicheVuoto(TGrigliaVuotiDetail* row, DataStr co
     if (!row) return;
     const DataStr customer = RitornaCustomer();
     if (customer.IsEmpty()) return;
-    hubtables::TRVuotiCustomer& reader = ReaderVuotiCustomer();
+    hubtables::TRVuotiCustomer& reader = CustomerContainersReader();
     if (reader.FindRecord(customer, code, DataBool(true)) == TableReader::FOUND) {
         const hubtables::TVuotiCustomer& own = *reader.GetRecord();
         row->Customer = customer;
@@ -452,7 +452,7 @@ void CDGrigliaVuoti::EseguiQueryDistinteRighe(const DataStr& bill) {
 }
 
 int CDGrigliaVuoti::NotVuoto(DataStr& code) {
-    return ReaderVuoti().FindRecord(code) != TableReader::FOUND;
+    return ContainersReader().FindRecord(code) != TableReader::FOUND;
 }
 
 void CDGrigliaVuoti::RiportaVuotiManuali(TGrigliaVuotiDetail* row) {
@@ -528,8 +528,8 @@ void CDGrigliaVuoti::DoVuotoChanged(TGrigliaVuotiDetail* row) {
              &row->MarketListValue, &row->DepositValue, &row->MarketListTaxAmount,
              &row->DepositTaxAmount})
         column->Clear();
-    if (ReaderVuoti().FindRecord(row->Empty) != TableReader::FOUND) return;
-    const hubtables::TVuoti& container = *ReaderVuoti().GetRecord();
+    if (ContainersReader().FindRecord(row->Empty) != TableReader::FOUND) return;
+    const hubtables::TVuoti& container = *ContainersReader().GetRecord();
     // A row whose container the user chose is the user's.
     row->IsAutomatic = false;
     row->Description = container.Description;
@@ -542,14 +542,14 @@ void CDGrigliaVuoti::DoVuotoChanged(TGrigliaVuotiDetail* row) {
 }
 
 void CDGrigliaVuoti::OnQuantityVuotiChanged() {
-    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
     DoQuantityVuotiChanged(row);
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
 void CDGrigliaVuoti::OnValoreCauzionaleChanged() {
-    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
     DoValoreCauzionaleChanged(row);
     CalcolaTotaliVuoti();
@@ -557,7 +557,7 @@ void CDGrigliaVuoti::OnValoreCauzionaleChanged() {
 }
 
 void CDGrigliaVuoti::OnValoreMercurialeChanged() {
-    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
     DoValoreMercurialeChanged(row);
     CalcolaTotaliVuoti();
@@ -565,7 +565,7 @@ void CDGrigliaVuoti::OnValoreMercurialeChanged() {
 }
 
 void CDGrigliaVuoti::OnCodiceVuotiChanged() {
-    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
     DoVuotoChanged(row);
     CalcolaTotaliVuoti();
@@ -599,7 +599,7 @@ void CDGrigliaVuoti::BUTTONRicalcolo() {
 }
 
 void CDGrigliaVuoti::GestisciReadOnlyCelle() {
-    TGrigliaVuotiDetail* row = GetCurrentVuotiDetail();
+    TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
     const bool locked = !row->Empty.IsEmpty() && row->IsAutomatic;
     for (DataObj* column : std::initializer_list<DataObj*>{

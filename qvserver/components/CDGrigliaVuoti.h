@@ -253,10 +253,10 @@ private:
     // when it refuses a save).
     void ShowRebuildGuard(bool refusingSave);
     // Read again when it reads false: the rebuild may have run since the document opened.
-    bool IsRicostruzioneDone();
+    bool IsRebuildDone();
     bool IsCreditNote() const;
     bool IsReturnDocument() const;
-    hubtables::TGrigliaVuotiDetail* GetCurrentVuotiDetail() const;
+    hubtables::TGrigliaVuotiDetail* CurrentGridRow() const;
     // Only rows attached to the document are read with it.
     void ReloadRows();
     void AddQuantity(hubtables::TGrigliaVuotiDetail* row, double quantity, bool returned);
@@ -269,9 +269,9 @@ private:
     void WriteItemCustomer(const DataStr& customer, const DataStr& code);
     std::unique_ptr<CRapportoVuoti> NewRapporto();
     // The readers, made on the host document when first used.
-    hubtables::TRVuoti& ReaderVuoti();
-    hubtables::TRDistinteVuoti& ReaderDistinte();
-    hubtables::TRVuotiCustomer& ReaderVuotiCustomer();
+    hubtables::TRVuoti& ContainersReader();
+    hubtables::TRDistinteVuoti& BillsReader();
+    hubtables::TRVuotiCustomer& CustomerContainersReader();
 
     std::unique_ptr<hubtables::TRVuoti> m_pTRVuoti;
     std::unique_ptr<hubtables::TRDistinteVuoti> m_pTRDistinteVuoti;

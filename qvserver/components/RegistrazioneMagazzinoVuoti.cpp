@@ -202,11 +202,11 @@ bool RegistrazioneMagazzinoVuoti::AggiornaTestaVuoti(DataEnum kind) {
         TB_ASSERT(0, "RegistrazioneMagazzinoVuoti::AggiornaTestaVuoti");
         return false;
     }
-    return ScriviTestaVuoti(kind, m_IdMovimento, m_DataRegistrazione,
+    return WriteEntryHeader(kind, m_IdMovimento, m_DataRegistrazione,
                             "RegistrazioneMagazzinoVuoti::AggiornaTestaVuoti failed : %s\n");
 }
 
-bool RegistrazioneMagazzinoVuoti::ScriviTestaVuoti(DWORD kind, const DataLng& id,
+bool RegistrazioneMagazzinoVuoti::WriteEntryHeader(DWORD kind, const DataLng& id,
                                                    const DataDate& date, const char* traceFormat) {
     try {
         hubtables::TGrigliaVuoti row;
@@ -385,13 +385,13 @@ bool RegistrazioneMagazzinoVuoti::AggiornaMovMagPrimario() {
             SegnalaErrore();
             return false;
         }
-        return ScriviTestaVuoti(kind, DataLng(), DataDate(), kTrace);
+        return WriteEntryHeader(kind, DataLng(), DataDate(), kTrace);
     }
     if (!m_pBackground->ADMSaveDocument()) {
         SegnalaErrore();
         return false;
     }
-    return ScriviTestaVuoti(kind, id, m_DataRegistrazione, kTrace);
+    return WriteEntryHeader(kind, id, m_DataRegistrazione, kTrace);
 }
 
 bool RegistrazioneMagazzinoVuoti::DeleteMovimentoVuoti(DataBool oldRecord, SelVuotiType selection) {

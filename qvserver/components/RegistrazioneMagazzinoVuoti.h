@@ -103,7 +103,7 @@ private:
     // `id` and `date` as the entry of `kind` in the stored grid header row of the grid
     // header's keys and, when that row exists, in the grid header. False when the database
     // refused, traced with `traceFormat`.
-    bool ScriviTestaVuoti(DWORD kind, const DataLng& id, const DataDate& date,
+    bool WriteEntryHeader(DWORD kind, const DataLng& id, const DataDate& date,
                           const char* traceFormat);
     // The posting's error, after the background document's messages, in the message document.
     void SegnalaErrore();

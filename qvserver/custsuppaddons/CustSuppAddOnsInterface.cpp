@@ -51,13 +51,7 @@ const EnumItemsRegistrar kSubChannels(SalesChannelTree::kSubCanaleTag, SubChanne
 
 }  // namespace
 
-class AddOnInterface : public HookLibraryInterface {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    AddOnInterface() : HookLibraryInterface(AttachTable) {}
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
+TB_HOOK_LIBRARY_INTERFACE(AttachTable);
 
 }  // namespace hubpartieshooks
 

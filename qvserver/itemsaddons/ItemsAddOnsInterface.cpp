@@ -61,13 +61,7 @@ const EnumItemsRegistrar kWineSubTypes(CSubTipologiaEnumCombo::kWineSubTypeTag,
 
 }  // namespace
 
-class AddOnInterface : public HookLibraryInterface {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    AddOnInterface() : HookLibraryInterface(AttachTable) {}
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
+TB_HOOK_LIBRARY_INTERFACE(AttachTable);
 
 }  // namespace hubitemshooks
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "qvserver/saleordersaddons/CDOrdGrigliaVuoti.h"
+#include "qvserver/saleordersaddons/CDSaleOrdLoaders.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
@@ -10,10 +11,11 @@ namespace hubsaleordershooks {
 
 namespace {
 
-// The host has no loading procedures yet ("FDCustQuotaLoading", "FDSaleOrderLoading"): their
-// client document comes with them.
 const std::vector<ClientDocAttachDecl>& AttachTable() {
+    static const ClientDocDecl loaders = ClientDocOf<CDSaleOrdLoaders>("CDSaleOrdLoaders");
     static const std::vector<ClientDocAttachDecl> table{
+        {"FDCustQuotaLoading", {loaders}},
+        {"FDSaleOrderLoading", {loaders}},
         {"DSalesOrder", {ClientDocOf<CDOrdGrigliaVuoti>("CDOrdGrigliaVuoti")}},
     };
     return table;
@@ -21,13 +23,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
 
 }  // namespace
 
-class AddOnInterface : public HookLibraryInterface {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    AddOnInterface() : HookLibraryInterface(AttachTable) {}
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
+TB_HOOK_LIBRARY_INTERFACE(AttachTable);
 
 }  // namespace hubsaleordershooks
 

@@ -27,7 +27,7 @@ bool CDSalesDocDeleting::OnAttachData() {
     return true;
 }
 
-std::optional<CDSalesDocDeleting::Rect> CDSalesDocDeleting::PosizioneDeleteVuoti() const {
+std::optional<CDSalesDocDeleting::Rect> CDSalesDocDeleting::DeleteEmptiesBoxPlace() const {
     const auto* wizard = dynamic_cast<const erp::BDSalesDocDeleting*>(m_pBatch);
     if (!wizard) return std::nullopt;
     // Later groups win: the box goes under the last group that has a type selected.
@@ -43,7 +43,7 @@ void CDSalesDocDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
     if (!tabDialog || !EqualNoCase(tabDialog->GetRuntimeClass()->m_lpszClassName,
                                    "CDeleteSaleDocWizard2TabDialog"))
         return;
-    const std::optional<Rect> place = PosizioneDeleteVuoti();
+    const std::optional<Rect> place = DeleteEmptiesBoxPlace();
     if (!place) return;
     CParsedCtrl* box = tabDialog->AddLink(IDC_DELETE_VUOTI, "DeleteVuoti", nullptr, &m_bDeleteVuoti,
                                           RUNTIME_CLASS(CBoolButton));

@@ -31,7 +31,7 @@ public:
 
     DataBool& GetDeleteVuoti() { return m_bDeleteVuoti; }
     // Where the check box goes on the wizard's selection as it stands; none without a type.
-    std::optional<Rect> PosizioneDeleteVuoti() const;
+    std::optional<Rect> DeleteEmptiesBoxPlace() const;
     // Where the check box went; none when it was not added.
     const std::optional<Rect>& GetDeleteVuotiRect() const { return m_DeleteVuotiRect; }
 

@@ -2,28 +2,24 @@
 
 #include <initializer_list>
 
-#include "erp/core/TCustSuppBranches.h"
-#include "erp/core/TRCustSuppBranches.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DReturnsFromCustomer.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/SalesControlIds.h"
-#include "erp/sales/TRSaleDocShipping.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
-#include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
+#include "qvserver/components/SaleDocGridData.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
-#include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "qvserver/salesaddons/CAccisaEventMng.h"
 #include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -160,51 +156,31 @@ void CDSalesGrigliaVuoti::OnGeneraRigheVuoti() {
 // Document data.
 
 DataStr CDSalesGrigliaVuoti::RitornaCustomer() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->CustSupp : DataStr();
+    return Data().Customer();
 }
 
 DataLng CDSalesGrigliaVuoti::RitornaDocument_Id() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->SaleDocId : DataLng();
+    return Data().DocumentId();
 }
 
 DataEnum CDSalesGrigliaVuoti::RitornaDocType() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocumentType : DataEnum();
+    return Data().DocType();
 }
 
 DataDate CDSalesGrigliaVuoti::RitornaDocDate() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocumentDate : DataDate();
+    return Data().DocDate();
 }
 
 DataStr CDSalesGrigliaVuoti::RitornaDocNumber() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocNo : DataStr();
+    return Data().DocNumber();
 }
 
 DataStr CDSalesGrigliaVuoti::RitornaTransporter() {
-    erp::TRSaleDocShipping shipping(m_pServerDocument);
-    if (shipping.FindRecord(RitornaDocument_Id()) != TableReader::FOUND) return {};
-    return shipping.GetRecord()->Carrier;
+    return Data().Transporter();
 }
 
 DataStr CDSalesGrigliaVuoti::RitornaStorageVuoti() {
-    const TCalicoreDefault* params = GetParameters();
-    if (!params) return {};
-    const erp::DSaleDoc* document = GetSaleDoc();
-    const erp::TSaleDoc* header = GetHeader();
-    const erp::TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
-    if (!params->IsBranchStorage || !header || !shipping || shipping->Branch.IsEmpty())
-        return params->EmptyStorage;
-    erp::TRCustSuppBranches branches(m_pServerDocument);
-    if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
-        TableReader::FOUND)
-        return params->EmptyStorage;
-    const auto* branch = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branches.GetRecord());
-    return branch && !branch->BranchStorage.IsEmpty() ? branch->BranchStorage
-                                                      : params->EmptyStorage;
+    return Data().EmptiesStorage(GetParameters());
 }
 
 // Reading the grid.

@@ -12,6 +12,7 @@
 #include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/LineColumns.h"
+#include "qvserver/components/SaleDocGridData.h"
 #include "qvserver/salesaddons/CustomerEmptiesStock.h"
 #include "qvserver/salesaddons/SalesCarryOver.h"
 #include "qvserver/salesaddons/SalesDeposits.h"
@@ -278,6 +279,7 @@ private:
 
     erp::DSaleDoc* GetSaleDoc() const;
     erp::TSaleDoc* GetHeader() const;
+    hubparts::SaleDocGridData Data() const { return hubparts::SaleDocGridData(GetSaleDoc()); }
     erp::TSaleDocDetail* GetCurrentLine() const;
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line);
     bool IsEditMode() const;

@@ -59,7 +59,7 @@ bool SalesDeposits::IsDepositLine(const erp::TSaleDocDetail& line) const {
     return params && !params->DepositItem.IsEmpty() && line.Item == params->DepositItem;
 }
 
-void SalesDeposits::CancellaRigheCauzioni() {
+void SalesDeposits::DeleteDepositLines() {
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     if (!lines) return;
@@ -71,7 +71,7 @@ void SalesDeposits::CancellaRigheCauzioni() {
     }
 }
 
-void SalesDeposits::RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amount) {
+void SalesDeposits::RewriteDepositLine(erp::TSaleDocDetail& line, double amount) {
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     const TCalicoreDefault& params = *m_Grid.GetParameters();
     line.OffsetAccount = RecuperaOffSetCauzioni();
@@ -88,7 +88,7 @@ void SalesDeposits::RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amoun
     line.SetStorable(true);
 }
 
-bool SalesDeposits::AppendiRigheCauzioni(double amount) {
+bool SalesDeposits::AppendDepositLines(double amount) {
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     const TCalicoreDefault& params = *m_Grid.GetParameters();
     erp::TSaleDocDetail* companion = document->AddaLine();
@@ -106,7 +106,7 @@ bool SalesDeposits::AppendiRigheCauzioni(double amount) {
         line->UoM = items.GetRecord()->BaseUoM;
     }
     line->Qty = 1.0;
-    RiscriviRigaCauzioni(*line, amount);
+    RewriteDepositLine(*line, amount);
     MessaggioCauzioni();
     return true;
 }
@@ -127,7 +127,7 @@ bool SalesDeposits::AggiungiCauzioni() {
     const double amount = pTestaVuoti->BeDepositTotAmount;
     if (m_Grid.GetDBTRigheVuoti()->GetSize() == 0 || IsDepositDisabledCustomer() ||
         std::fabs(amount) < DataMon::Epsilon) {
-        CancellaRigheCauzioni();
+        DeleteDepositLines();
         return true;
     }
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
@@ -138,7 +138,7 @@ bool SalesDeposits::AggiungiCauzioni() {
         erp::TSaleDocDetail* line = lines->GetDetail(i);
         if (!line || !IsDepositLine(*line)) continue;
         changed = changed || std::fabs(line->UnitValue - amount) >= DataMon::Epsilon;
-        RiscriviRigaCauzioni(*line, amount);
+        RewriteDepositLine(*line, amount);
         rewritten = true;
     }
     // Instalments set by hand for the old deposit no longer add up: the schedule is computed
@@ -147,7 +147,7 @@ bool SalesDeposits::AggiungiCauzioni() {
         if (CDScadenze* scadenze = GetScadenze()) scadenze->SetRateManuali(false);
     if (rewritten) {
         MessaggioCauzioni();
-    } else if (!AppendiRigheCauzioni(amount)) {
+    } else if (!AppendDepositLines(amount)) {
         return false;
     }
     document->UpdateDataView();
@@ -161,7 +161,7 @@ CDScadenze* SalesDeposits::GetScadenze() const {
 
 // The deposit and its stamp duty changed what is payable: the schedule follows, unless the
 // user set its instalments by hand.
-void SalesDeposits::AggiornaScadenze() {
+void SalesDeposits::UpdatePaymentSchedule() {
     CDScadenze* scadenze = GetScadenze();
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     if (!scadenze || !document || scadenze->RateManuali()) return;

@@ -27,7 +27,7 @@ public:
     bool AggiungiCauzioni();
     void AggiungiBolloCauzioni();
     // The schedule follows what is payable, unless the user set its instalments by hand.
-    void AggiornaScadenze();
+    void UpdatePaymentSchedule();
     bool ControlloSpeseIncasso();
     bool MessaggioCauzioni();
     DataStr RecuperaOffSetCauzioni();
@@ -37,9 +37,9 @@ public:
 private:
     bool IsDepositDisabledCustomer();
     bool IsDepositLine(const erp::TSaleDocDetail& line) const;
-    void CancellaRigheCauzioni();
-    void RiscriviRigaCauzioni(erp::TSaleDocDetail& line, double amount);
-    bool AppendiRigheCauzioni(double amount);
+    void DeleteDepositLines();
+    void RewriteDepositLine(erp::TSaleDocDetail& line, double amount);
+    bool AppendDepositLines(double amount);
     CDScadenze* GetScadenze() const;
     // The deposit total passes the credit or debit limits: the stamp duty is due.
     bool IsBolloDovuto(double amount);

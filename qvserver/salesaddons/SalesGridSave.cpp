@@ -87,7 +87,7 @@ void SalesGridSave::RefreshFromFulfilment() {
     }
 }
 
-void SalesGridSave::MostraGiacenze(const DataStr& text, bool refuse) {
+void SalesGridSave::ShowStockMessage(const DataStr& text, bool refuse) {
     // Without a window the box is a line of the document's messages.
     AfxTBMessageBox(text.GetString(), refuse ? MB_ICONSTOP : MB_ICONEXCLAMATION);
 }
@@ -112,7 +112,7 @@ bool SalesGridSave::OnBeforeOkTransaction() {
         m_Grid.AggiungiCauzioni()) {
         if (params->CalcDepositStamps && m_Grid.IsDocType(kStampTypes))
             m_Grid.AggiungiBolloCauzioni();
-        m_Grid.m_Deposits.AggiornaScadenze();
+        m_Grid.m_Deposits.UpdatePaymentSchedule();
     }
     m_Grid.ControlloSpeseIncasso();
     m_Grid.ControlloMagazzinoVuoti();
@@ -120,13 +120,13 @@ bool SalesGridSave::OnBeforeOkTransaction() {
     if (params->PostBookInvReturn) {
         const DataStr text = m_Grid.ControllaGiacenze();
         if (!text.IsEmpty()) {
-            MostraGiacenze(text, true);
+            ShowStockMessage(text, true);
             return false;
         }
     }
     if (!params->MsgBookInvReturn) {
         const DataStr text = m_Grid.ControllaGiacenze();
-        if (!text.IsEmpty()) MostraGiacenze(text, false);
+        if (!text.IsEmpty()) ShowStockMessage(text, false);
     }
     if (!m_Grid.m_bRigheGenerate) {
         CDiagnostic* messages = m_Grid.m_pServerDocument->GetMessages();

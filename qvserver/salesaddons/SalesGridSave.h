@@ -57,7 +57,7 @@ public:
 
 private:
     void RefreshFromFulfilment();
-    void MostraGiacenze(const DataStr& text, bool refuse);
+    void ShowStockMessage(const DataStr& text, bool refuse);
     void ClearUnissuedNumber();
     // The extra step's own transaction around `step`; `failure` is said when it fails.
     bool InExtraTransaction(const std::function<bool()>& step, const char* failure);

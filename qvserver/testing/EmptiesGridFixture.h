@@ -1,8 +1,8 @@
 #pragma once
 // What the empties grids' tests share: a company with the modules up to a library, the
 // master data they build it from (parameters, items, containers, bills, units that stand for
-// a container, customers, branches and excise), and the checks every test ends with (every message
-// box answered, no transaction left open, no release assertion).
+// a container, customers, branches, lots and excise), and the checks every test ends with (every
+// message box answered, no transaction left open, no release assertion).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -115,6 +116,14 @@ inline void Branch(const char* customer, const char* branch, const char* storage
     ASSERT_NE(addOn, nullptr);
     addOn->BranchStorage = storage;
     InsertRecord(row);
+}
+
+// The item's goods data, its lots managed.
+inline void LotManaged(const char* item) {
+    erp::TItemsGoodsData goods;
+    goods.Item = item;
+    goods.LotManaged = true;
+    InsertRecord(goods);
 }
 
 // The item's excise: 0.30 inland duty, 0.05 mark state, 0.02 Conai and 0.01 transport a unit.

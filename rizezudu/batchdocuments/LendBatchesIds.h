@@ -23,6 +23,45 @@ inline constexpr unsigned IDC_RICOSTRUZIONE_ARTICOLO_FINE_DESCR = 41715;
 inline constexpr unsigned IDC_RICOSTRUZIONE_MOVEMENTS = 41716;
 inline constexpr unsigned IDC_RICOSTRUZIONE_CONTRACTS = 41717;
 
+// The technicians' workload chart: its form, tabs, toolbar commands and controls.
+inline constexpr unsigned IDD_WCCHART_MANAGER = 28197;
+inline constexpr unsigned IDD_WCCHART_SELECTION = 28198;
+inline constexpr unsigned IDD_WCCHART_CHART = 28199;
+inline constexpr unsigned ID_WCCHART_ZOOM_PLUS = 28201;
+inline constexpr unsigned ID_WCCHART_ZOOM_MINUS = 28202;
+inline constexpr unsigned ID_WCCHART_SHOW_DETAIL = 28203;
+inline constexpr unsigned IDC_WCCHART_FROM_DATE = 41719;
+inline constexpr unsigned IDC_WCCHART_TO_DATE = 41720;
+inline constexpr unsigned IDC_WCCHART_ALL_TECHNICIAN = 41721;
+inline constexpr unsigned IDC_WCCHART_SELECTION_TECHNICIAN = 41722;
+inline constexpr unsigned IDC_WCCHART_FROM_TECHNICIAN = 41723;
+inline constexpr unsigned IDC_WCCHART_TO_TECHNICIAN = 41724;
+inline constexpr unsigned IDC_WCCHART_TABBER = 41725;
+inline constexpr unsigned IDC_WCCHART_PROCESSING = 41726;
+inline constexpr unsigned IDC_WCCHART_REFRESH = 41728;
+inline constexpr unsigned IDC_WCCHART_GRID_STEP = 41729;
+inline constexpr unsigned IDC_WCCHART_CHART = 41730;
+
+// The technician load detail.
+inline constexpr unsigned IDD_LOAD_INFO_TECHNICIANS = 28196;
+inline constexpr unsigned IDC_LIT_BODY = 41731;
+inline constexpr unsigned IDC_LIT_COL_DATE = 41732;
+inline constexpr unsigned IDC_LIT_COL_STARTING_HOUR = 41733;
+inline constexpr unsigned IDC_LIT_COL_ENDING_HOUR = 41734;
+inline constexpr unsigned IDC_LIT_COL_INTERVENTION = 41735;
+inline constexpr unsigned IDC_LIT_COL_DESCRI_INTERVENTION = 41736;
+inline constexpr unsigned IDC_LIT_TECHNICIAN = 41738;
+inline constexpr unsigned IDC_LIT_TECHNICIAN_NAME = 41739;
+inline constexpr unsigned IDC_LIT_FROM_DATE = 41740;
+inline constexpr unsigned IDC_LIT_TO_DATE = 41741;
+inline constexpr unsigned IDC_LIT_DISPLAY_TYPE = 41742;
+inline constexpr unsigned IDC_LIT_TOTAL_HOURS = 41743;
+inline constexpr unsigned IDC_LIT_COL_CUSTOMER = 41744;
+inline constexpr unsigned IDC_LIT_COL_COMP_NAME = 41745;
+inline constexpr unsigned IDC_LIT_COL_BRANCH = 41746;
+inline constexpr unsigned IDC_LIT_COL_ITEM = 41747;
+inline constexpr unsigned IDC_LIT_COL_DESCRIPTION = 41748;
+
 inline constexpr unsigned IDD_RICOSTRUZIONE_ID = 41800;
 inline constexpr unsigned IDC_RICOSTRUZIONE_ID_MODIFICATI = 41701;
 

@@ -2,11 +2,16 @@
 
 #include "rizezudu/batchdocuments/BDRicostruzioneId.h"
 #include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
+#include "rizezudu/batchdocuments/BDWCChartManager.h"
 #include "rizezudu/batchdocuments/BDWizardRizezudu.h"
+#include "rizezudu/batchdocuments/CChartManagerBatchFrame.h"
+#include "rizezudu/batchdocuments/CLoadInfoTechniciansView.h"
 #include "rizezudu/batchdocuments/CRicostruzioneIdView.h"
 #include "rizezudu/batchdocuments/CRicostruzioneRizezuduView.h"
+#include "rizezudu/batchdocuments/CWCChartManagerView.h"
 #include "rizezudu/batchdocuments/CWizardRizezuduFrame.h"
 #include "rizezudu/batchdocuments/CWizardRizezuduView.h"
+#include "rizezudu/batchdocuments/DLoadInfoTechnicians.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/AddOnRegistration.h"
@@ -37,6 +42,15 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
          "Unattended"},
     };
     const void* module = TbLibraryModule::HandleOf(&kThisLibrary);
+    // The workload chart and its detail come first.
+    RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CChartManagerBatchFrame),
+                              {"WCChartManager", RUNTIME_CLASS(BDWCChartManager),
+                               RUNTIME_CLASS(CWCChartManagerView), "BackGround"},
+                              module);
+    RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame),
+                              {"LoadInfoTechnicians", RUNTIME_CLASS(DLoadInfoTechnicians),
+                               RUNTIME_CLASS(CLoadInfoTechniciansView), "BackGround"},
+                              module);
     RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame), documents[0],
                               module);
     RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CWizardRizezuduFrame),

@@ -7,6 +7,7 @@
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/dbl/TCalicoreDefault.h"

@@ -97,20 +97,20 @@ TEST_F(WizardScenarioTest, TheItemListGroupsEqualPlansWithTheirDescriptionsAndDa
     EXPECT_THAT(run.output, HasSubstr("Sono stati selezionati Piani commerciali differenti."));
 }
 
-// A1's plan loaded into the editor and finished as it is: the selected item without plan
-// receives the same lines, with A1's descriptions and dates, and A1 keeps its own.
+// A2's plan loaded into the editor and finished as it is: the items without plan selected with
+// it, A1 before it among them, receive the same lines with A2's descriptions and dates.
 TEST_F(WizardScenarioTest, AnItemWithoutPlanSelectedWithAGroupReceivesItsLines) {
     ASSERT_NO_FATAL_FAILURE(
-        WritePlan(kBasePlan, R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+        WritePlan(kBasePlan, R"({"row": 1, "Sel": false}, {"row": 3, "Sel": false})"));
     const Rows before = CommLines();
-    ASSERT_NO_FATAL_FAILURE(WritePlan("", R"({"row": 2, "Sel": false})"));
+    ASSERT_NO_FATAL_FAILURE(WritePlan("", ""));
     const Rows after = CommLines();
-    ASSERT_EQ(after.size(), 4u);
-    EXPECT_EQ((Rows{after[0], after[1]}), before);
-    EXPECT_EQ(after[2],
-              (std::vector<DbValue>{"A4", 2026LL, 1LL, "Base", 10.5, "2026-01-01 00:00:00"}));
-    EXPECT_EQ(after[3],
-              (std::vector<DbValue>{"A4", 2026LL, 2LL, "Premio", 2.0, "2026-02-01 00:00:00"}));
+    ASSERT_EQ(after.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        std::vector<DbValue> line = after[i];
+        line[0] = "A2";
+        EXPECT_EQ(line, before[i % 2]) << i;
+    }
 }
 
 // Last year's plan copied: the descriptions stay, the dates are those of page 1; the items
@@ -140,6 +140,21 @@ TEST_F(WizardScenarioTest, CopyModeTakesLastYearsDescriptionsWithTheNewDates) {
                     {"A2", 1LL, "Vecchio", 7.0, "2026-04-01 00:00:00", "2026-09-30 00:00:00"},
                     {"A4", 1LL, "Vecchio", 7.0, "2026-04-01 00:00:00", "2026-09-30 00:00:00"}}));
     EXPECT_EQ(Count("QV_ItemSuppCommDiscounts WHERE FiscalYear = 2025"), 2);
+}
+
+// Last year's plans that differ cannot be copied together.
+TEST_F(WizardScenarioTest, CopyModeRefusesDifferentPlansOfLastYear) {
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(R"({"Descrizione": "a", "DiscountValue": 7, "Startingdate": "2025-01-01"})",
+                  R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})", "2025-06-01"));
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(R"({"Descrizione": "b", "DiscountValue": 8, "Startingdate": "2025-01-01"})",
+                  R"({"row": 1, "Sel": false}, {"row": 3, "Sel": false})", "2025-06-01"));
+    const CalicoreRun run = Run(kWizard, R"({"pages": [
+        {"header": {"Supplier": "S1", "CommDiscount": true, "CopyDiscount": true}}, {}, {}, {}]})");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("Sono stati selezionati Piani commerciali differenti."));
+    EXPECT_EQ(Count("QV_ItemSuppCommDiscounts WHERE FiscalYear = 2026"), 0);
 }
 
 TEST_F(WizardScenarioTest, ThePagesRefuseWhatIsMissing) {
@@ -205,19 +220,37 @@ TEST_F(WizardScenarioTest, ARefusedOrFailedFinishLeavesEveryItemsLinesAsTheyWere
     EXPECT_THAT(run.output, HasSubstr("Mancano dati essenziali per il Piano commerciale."));
     EXPECT_EQ(CommLines(), before);
 
-    {
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.ExecuteScript(
-            "CREATE TRIGGER refuse_a2 BEFORE INSERT ON QV_ItemSuppCommDiscounts "
-            "WHEN NEW.Item = 'A2' BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-    }
+    FailInsertsInto("QV_ItemSuppCommDiscounts", "NEW.Item = 'A2'");
     run = Run(kWizard, R"({"pages": [
         {"header": {"Supplier": "S1", "CommDiscount": true}}, {}, {"lines": [{"row": 3, "Sel": false}]},
         {"grid": "WizardCommPlan", "lines": [{"row": 1, "DiscountValue": 20}]}]})");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("disk full"));
     EXPECT_EQ(CommLines(), before);
+}
+
+// Disabled lines are left out of the list's strings, and the rewrite deletes them with the rest.
+TEST_F(WizardScenarioTest, DisabledLinesAreLeftOutOfTheListAndDeletedByTheRewrite) {
+    ASSERT_NO_FATAL_FAILURE(
+        WritePlan(kBasePlan, R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+    ASSERT_NO_FATAL_FAILURE(ItemSupplierPlan("A1", "S1", "2026-03-10", "ItemSuppCommDiscounts",
+                                             R"({"row": 2, "IsDisabled": true})"));
+    const nlohmann::json list = ItemList();
+    ASSERT_EQ(list.size(), 3u) << list;
+    EXPECT_EQ(list[0]["Piano Commerciale"], "%10.500");
+    ASSERT_NO_FATAL_FAILURE(WritePlan("", R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
+    EXPECT_EQ(CommLines(), (Rows{{"A1", 2026LL, 1LL, "Base", 10.5, "2026-01-01 00:00:00"}}));
+}
+
+// The toolbar button unticks every row, and ticks them again.
+TEST_F(WizardScenarioTest, TheSelectButtonTicksOrUnticksEveryRow) {
+    const CalicoreRun run = Run(kWizard, R"({"pages": [{"header": {"Supplier": "S1"}}, {}, {}],
+        "commands": ["Seleziona/Deseleziona Articoli"]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto printed = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+    const auto& list = printed["grids"]["AnalisiConfermate"];
+    ASSERT_EQ(list.size(), 3u) << list;
+    for (const auto& row : list) EXPECT_EQ(row["Sel"], false) << row;
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ constexpr UINT IDC_STORAGE_PHASE1 = 7880, IDC_SPECIFICATOR_TYPE_PHASE1 = 7881,
 constexpr UINT IDC_STORAGE_PHASE2 = 7883, IDC_SPECIFICATOR_TYPE_PHASE2 = 7884,
                IDC_SPECIFICATOR_PHASE2 = 7885;
 constexpr UINT IDC_KIND = 7886;
+// Returns of the reason are to be invoiced (they take the flag while new).
+constexpr UINT IDC_INVOICEABLE = 7887;
+// The libraries' tabs ("CPhaseAndActionTabManager").
+constexpr UINT IDC_REASON_TABS = 7888;
 }  // namespace reasons_ids
 
 inline constexpr const char* kInventoryReasonsNamespace =

@@ -4,6 +4,7 @@
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLStorages.h"
+#include "erp/inventory/CPhaseAndActionTabManager.h"
 #include "erp/inventory/DInventoryReasons.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -47,6 +48,9 @@ void DInventoryReasonsView::BuildDataControlLinks() {
     link(IDC_SPECIFICATOR_PHASE2, r->SpecificatorPhase2, RUNTIME_CLASS(CStrEdit),
          document->GetSpecificatorLink(P::PHASE2));
     link(IDC_KIND, r->Kind, RUNTIME_CLASS(CEnumCombo));
+    link(IDC_INVOICEABLE, r->Invoiceable, RUNTIME_CLASS(CBoolButton));
+    AddTabManager(IDC_REASON_TABS, RUNTIME_CLASS(CPhaseAndActionTabManager),
+                  "CPhaseAndActionTabManager");
 }
 
 }  // namespace erp

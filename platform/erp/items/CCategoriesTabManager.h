@@ -2,7 +2,6 @@
 // The selections of the multi-selection of items, as tabs: the page of single items,
 // categories and text criteria. Registering the selections hands what the user chose to the
 // document's item query.
-#include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
 
 namespace erp {
@@ -12,13 +11,6 @@ class CCategoriesTabManager : public CTabManager {
 public:
     void Customize() override;
     void RegisterSelections();
-};
-
-class CCategoriesSelectionsTabDlg : public CTabDialog {
-    DECLARE_DYNCREATE(CCategoriesSelectionsTabDlg)
-public:
-    CCategoriesSelectionsTabDlg();
-    void BuildDataControlLinks() override;
 };
 
 }  // namespace erp

@@ -10,12 +10,10 @@ namespace erp {
 
 IMPLEMENT_DYNAMIC(DMultiSelectionItems, CAbstractFormDoc)
 
-using namespace msi_ids;
-
 DMultiSelectionItems::DMultiSelectionItems() {
     for (DataStr* code : {&m_FromItem, &m_ToItem, &m_CommodityCtg, &m_HomogeneousCtg})
         code->SetUpperCase();
-    BeginMessageMap().Control(EN_VALUE_CHANGED, IDC_MSI_FROM_ITEM, [this] {
+    BeginMessageMap().Control(EN_VALUE_CHANGED, msi_ids::IDC_MSI_FROM_ITEM, [this] {
         if (m_ToItem.IsEmpty()) m_ToItem = m_FromItem;
     });
     BtnAllChanged();

@@ -2,61 +2,19 @@
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
-#include "erp/core/TCustSupp.h"
-#include "erp/purchases/CPurchaseDocDetailBodyEdit.h"
 #include "erp/purchases/DBTPurchaseDoc.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBTPurchaseDocSlave.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
-#include "tbgenlib/CTabDialog.h"
-#include "tbgenlib/ParsedControls.h"
 #include "tbgenlib/WinDefs.h"
 
 namespace erp {
 
 IMPLEMENT_DYNAMIC(DPurchaseDoc, CInvoiceDoc)
-IMPLEMENT_DYNCREATE(DBillOfLading, DPurchaseDoc)
-IMPLEMENT_DYNCREATE(DPurchaseInvoice, DPurchaseDoc)
-IMPLEMENT_DYNCREATE(DCreditNotes, DPurchaseDoc)
-IMPLEMENT_DYNCREATE(CPurchaseDocView, CMasterFormView)
-IMPLEMENT_DYNCREATE(CPurchaseDocTabManager, CTabManager)
 
 using namespace purchases_ids;
-
-namespace {
-
-DPurchaseDoc* PurchaseDocOf(CParsedForm& form) {
-    return dynamic_cast<DPurchaseDoc*>(form.GetUiDocument());
-}
-
-// The lines tab: the grid of a bill of lading has its own packs columns.
-class CPurchaseDocLinesTabDlg : public CTabDialog {
-    DECLARE_DYNCREATE(CPurchaseDocLinesTabDlg)
-public:
-    CPurchaseDocLinesTabDlg() : CTabDialog("Lines", IDD_PD_LINES_TAB) {}
-    void BuildDataControlLinks() override {
-        DPurchaseDoc* document = PurchaseDocOf(*this);
-        if (!document) return;
-        if (document->IsKindOf(RUNTIME_CLASS(DBillOfLading)))
-            AddLink(IDC_PD_LINES, document->GetLinesDBT(), RUNTIME_CLASS(CBoLDetailBodyEdit),
-                    nullptr, "CBoLDetailBodyEdit");
-        else
-            AddLink(IDC_PD_LINES, document->GetLinesDBT(),
-                    RUNTIME_CLASS(CPurchaseDocDetailBodyEdit), nullptr,
-                    "CPurchaseDocDetailBodyEdit");
-    }
-};
-IMPLEMENT_DYNCREATE(CPurchaseDocLinesTabDlg, CTabDialog)
-
-// A host tab whose content the stand-in does not model.
-class CPurchaseDocHostTabDlg : public CTabDialog {
-    DECLARE_DYNCREATE(CPurchaseDocHostTabDlg)
-};
-IMPLEMENT_DYNCREATE(CPurchaseDocHostTabDlg, CTabDialog)
-
-}  // namespace
 
 DPurchaseDoc::DPurchaseDoc() {
     SetFormTitle("Purchase Document");
@@ -66,18 +24,6 @@ DPurchaseDoc::DPurchaseDoc() {
 }
 
 DPurchaseDoc::~DPurchaseDoc() = default;
-
-DWORD DBillOfLading::GetDocumentType() const {
-    return enums::PurchaseDocBillOfLading;
-}
-
-DWORD DPurchaseInvoice::GetDocumentType() const {
-    return enums::PurchaseDocInvoice;
-}
-
-DWORD DCreditNotes::GetDocumentType() const {
-    return enums::PurchaseDocCreditNote;
-}
 
 bool DPurchaseDoc::OnAttachData() {
     Attach(new DBTPurchaseDoc(this));
@@ -169,30 +115,6 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
     InvalidateCalculations(0);
     UpdateCalculations(0);
     return true;
-}
-
-CPurchaseDocView::CPurchaseDocView() : CMasterFormView("PurchaseDoc", IDD_PURCHASE_DOC) {}
-
-void CPurchaseDocView::BuildDataControlLinks() {
-    DPurchaseDoc* document = PurchaseDocOf(*this);
-    TPurchaseDoc* h = document ? document->GetHeader() : nullptr;
-    if (!h) return;
-    const auto link = [&](UINT id, DataObj& column, const CRuntimeClass* control,
-                          HotKeyLinkObj* lookup = nullptr) {
-        AddLink(id, std::string(TPurchaseDoc::GetStaticName()) + "_" + h->GetColumnName(&column), h,
-                &column, control, lookup);
-    };
-    link(IDC_PD_ID, h->PurchaseDocId, RUNTIME_CLASS(CLongEdit));
-    link(IDC_PD_DOCNO, h->DocNo, RUNTIME_CLASS(CStrEdit));
-    link(IDC_PD_DATE, h->DocumentDate, RUNTIME_CLASS(CDateEdit));
-    link(IDC_PD_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit), document->GetSupplierLink());
-    AddTabManager(IDC_PD_TAB_MANAGER, RUNTIME_CLASS(CPurchaseDocTabManager),
-                  "CPurchaseDocTabManager");
-}
-
-void CPurchaseDocTabManager::Customize() {
-    AddDialog(RUNTIME_CLASS(CPurchaseDocLinesTabDlg), IDD_PD_LINES_TAB);
-    AddDialog(RUNTIME_CLASS(CPurchaseDocHostTabDlg), IDD_PD_OTHER_TAB);
 }
 
 }  // namespace erp

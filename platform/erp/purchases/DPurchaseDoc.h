@@ -14,8 +14,6 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataStr.h"
-#include "tbgenlib/CMasterFormView.h"
-#include "tbgenlib/CTabManager.h"
 
 namespace erp {
 
@@ -76,38 +74,6 @@ private:
     DBTPurchaseDocSlave* m_pSummary = nullptr;
     DBTPurchaseDocSlave* m_pShipping = nullptr;
     LoadedPurchaseDocument m_LoadedDocument;
-};
-
-class DBillOfLading : public DPurchaseDoc {
-    DECLARE_DYNCREATE(DBillOfLading)
-public:
-    DWORD GetDocumentType() const override;
-};
-
-class DPurchaseInvoice : public DPurchaseDoc {
-    DECLARE_DYNCREATE(DPurchaseInvoice)
-public:
-    DWORD GetDocumentType() const override;
-};
-
-class DCreditNotes : public DPurchaseDoc {
-    DECLARE_DYNCREATE(DCreditNotes)
-public:
-    DWORD GetDocumentType() const override;
-};
-
-// The window of a purchase document: its header and the tab manager with the lines.
-class CPurchaseDocView : public CMasterFormView {
-    DECLARE_DYNCREATE(CPurchaseDocView)
-public:
-    CPurchaseDocView();
-    void BuildDataControlLinks() override;
-};
-
-class CPurchaseDocTabManager : public CTabManager {
-    DECLARE_DYNCREATE(CPurchaseDocTabManager)
-public:
-    void Customize() override;
 };
 
 }  // namespace erp

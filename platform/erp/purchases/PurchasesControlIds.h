@@ -10,6 +10,8 @@ inline constexpr UINT IDD_PURCHASE_DOC = 10700;
 // Header.
 inline constexpr UINT IDC_PD_ID = 10701, IDC_PD_DOCNO = 10702, IDC_PD_DATE = 10703;
 inline constexpr UINT IDC_PD_SUPPLIER = 12757;
+// The document's inventory reason.
+inline constexpr UINT IDC_PD_REASON = 12624;
 // The tab manager "CPurchaseDocTabManager": the lines tab, then a host tab the stand-in does
 // not model.
 inline constexpr UINT IDC_PD_TAB_MANAGER = 13106;

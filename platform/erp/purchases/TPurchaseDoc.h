@@ -26,6 +26,8 @@ public:
     DataStr Supplier;
     // The document is already summarised into an invoice: its lines are no longer its own.
     DataBool Invoiced;
+    // The host inventory reason of the document.
+    DataStr Reason;
 };
 
 }  // namespace erp

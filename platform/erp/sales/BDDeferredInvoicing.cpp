@@ -243,9 +243,12 @@ bool BDDeferredInvoicing::CopyLines(long sourceId) {
             return false;
         }
         CopyLineColumns(source, *line);
-        // A correction takes its quantity off the line (a return credited on the invoice).
+        // A correction takes its quantity off the line (a return credited on the invoice); the
+        // packs follow the quantity.
         line->Qty = source.Qty - source.CorrectionQty;
         line->CorrectionQty = source.CorrectionQty;
+        if (!source.CorrectionQty.IsEmpty() && !source.Qty.IsEmpty())
+            line->Packs = source.Packs * (line->Qty / source.Qty);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = source.Line;
         m_pInvoice->CalculateLine(line);

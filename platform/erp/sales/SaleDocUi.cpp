@@ -89,9 +89,12 @@ void LinkInventoryReason(CSaleDocView& view) {
     if (header)
         Link(view, ids::SaleDocInventoryReason, *header, header->InventoryReason,
              RUNTIME_CLASS(CStrEdit), document->GetHKLInventoryReasons());
-    if (header)
-        Link(view, ids::SaleDocReturnInventoryReason, *header, header->ReturnInventoryReason,
-             RUNTIME_CLASS(CStrEdit));
+    if (!header) return;
+    Link(view, ids::SaleDocReturnInventoryReason, *header, header->ReturnInventoryReason,
+         RUNTIME_CLASS(CStrEdit));
+    Link(view, ids::SaleDocCorrection, *header, header->Correction, RUNTIME_CLASS(CBoolButton));
+    Link(view, ids::SaleDocAlternativeDate, *header, header->AlternativeDate,
+         RUNTIME_CLASS(CDateEdit));
 }
 }  // namespace
 
@@ -157,6 +160,10 @@ void CSaleDocBodyEditRows::Customize() {
               &line->ReferenceLine, RUNTIME_CLASS(CIntEdit));
     AddColumn("SerialNo", "Serial number", 0, ids::SaleLineSerialNo, &line->SerialNo,
               RUNTIME_CLASS(CStrEdit));
+    AddColumn("SaleType", "Sale type", 0, ids::SaleDocLineDetail.saleType, &line->SaleType,
+              RUNTIME_CLASS(CEnumCombo));
+    AddColumn("FinalDiscountShare", "Final discount share", 0, ids::SaleLineFinalDiscountShare,
+              &line->FinalDiscountShare, RUNTIME_CLASS(CMoneyEdit));
 }
 
 }  // namespace erp

@@ -62,6 +62,12 @@ CTabManager* CParsedForm::AddTabManager(UINT id, const CRuntimeClass* tabManager
     return manager;
 }
 
+CWnd* CParsedForm::SubclassDlgItem(UINT id, std::unique_ptr<CWnd> control,
+                                   const std::string& name) {
+    if (!TB_ASSERT(control, "CParsedForm::SubclassDlgItem")) return nullptr;
+    return Adopt(control.release(), id, name);
+}
+
 CWnd* CParsedForm::GetDlgItem(UINT id) const {
     for (const auto& c : m_Controls)
         if (c->GetDlgCtrlID() == id) return c.get();

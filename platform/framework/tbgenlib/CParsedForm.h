@@ -37,6 +37,9 @@ public:
                        const std::string& = "");
     CTabManager* AddTabManager(UINT id, const CRuntimeClass* tabManagerClass,
                                const std::string& name);
+    // A control of the form's own class (a chart, say), which the form takes over under its
+    // id and name.
+    CWnd* SubclassDlgItem(UINT id, std::unique_ptr<CWnd> control, const std::string& name = "");
 
     // Among the form's own controls.
     CWnd* GetDlgItem(UINT id) const;

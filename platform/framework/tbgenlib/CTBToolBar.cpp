@@ -17,13 +17,15 @@ const CTBToolBar::Button* CTBToolBar::Find(UINT id) const {
     return nullptr;
 }
 
-void CTBToolBar::AddButton(UINT id, const std::string& image, const std::string& text) {
+void CTBToolBar::AddButton(UINT id, const std::string& image, const std::string& text,
+                           const std::string& name) {
     if (Button* existing = Find(id)) {
         existing->image = image;
         existing->text = text;
+        existing->name = name;
         return;
     }
-    m_Buttons.push_back({id, image, text, true, true});
+    m_Buttons.push_back({id, image, text, true, true, name});
 }
 
 void CTBToolBar::RemoveButton(UINT id) {

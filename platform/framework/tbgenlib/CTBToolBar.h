@@ -16,12 +16,15 @@ public:
         std::string text;
         bool enabled;
         bool visible;
+        // The button's own name ("ZoomPlus"), beside its text; empty when it has none.
+        std::string name;
     };
 
     explicit CTBToolBar(CBaseFrame* frame) : m_pFrame(frame) {}
 
-    // A button already there keeps its place and takes the new image and text.
-    void AddButton(UINT id, const std::string& image, const std::string& text);
+    // A button already there keeps its place and takes the new image, text and name.
+    void AddButton(UINT id, const std::string& image, const std::string& text,
+                   const std::string& name = "");
     void RemoveButton(UINT id);
     bool HasButton(UINT id) const { return Find(id) != nullptr; }
     void EnableButton(UINT id, bool enable = true);

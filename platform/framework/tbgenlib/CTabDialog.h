@@ -12,6 +12,9 @@ public:
 
     CTabManager* GetTabManager() const { return m_pTabManager; }
     void SetTabManager(CTabManager* manager) { m_pTabManager = manager; }
+    // Each time the tab becomes the active one (after its links, the first time): a tab whose
+    // content follows the document shows it again here.
+    virtual void OnActivate() {}
 
 protected:
     void OnLinksBuilt() override;

@@ -37,6 +37,7 @@ bool CTabManager::Activate(UINT dialogId) {
         dialog->BuildLinks();
     }
     m_nActive = index;
+    tab.dialog->OnActivate();
     return true;
 }
 

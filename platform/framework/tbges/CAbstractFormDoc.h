@@ -59,8 +59,9 @@ public:
     // The command manager's road: attaches the client documents, runs the attach events
     // and, with a window, builds the frame and view. The document then browses no record.
     bool OnOpenDocument(const CDocTemplate* docTemplate, bool withWindow, CAbstractFormDoc* caller);
-    // Drops unsaved changes and the windows.
-    void OnCloseDocument();
+    // Drops unsaved changes and the windows. A document that tells another it goes (the one
+    // that opened it) overrides it and calls this one.
+    virtual void OnCloseDocument();
 
     int GetFormMode() const override { return m_nFormMode; }
     bool CanEditControls() const override;

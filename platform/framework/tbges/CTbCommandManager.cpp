@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ExceptionText.h"
@@ -112,6 +113,29 @@ ADMObj* CTbCommandManager::RunADMDocument(const std::string& admClass,
     return nullptr;
 }
 
+ADMObj* CTbCommandManager::RunADMDocument(const std::string& admClass,
+                                          const std::string& templateName,
+                                          CAbstractFormDoc* caller) {
+    // A template says which document it opens, not which interfaces that document offers:
+    // a document object of each class, never opened, answers it.
+    for (const auto& docTemplate : AfxGetBaseApp()->GetTemplates()) {
+        if (!EqualNoCase(docTemplate->GetTemplateName(), templateName)) continue;
+        bool offers = false;
+        try {
+            const std::unique_ptr<CObject> probe(docTemplate->GetDocumentClass()->CreateObject());
+            const auto* adm = dynamic_cast<const ADMObj*>(probe.get());
+            offers = adm && adm->IsADMClass(admClass);
+        } catch (const std::exception&) {
+            continue;  // a document that cannot even be made offers nothing
+        }
+        if (offers)
+            return RunADMDocument(admClass, templateName, docTemplate->GetNamespace().ToString(),
+                                  caller);
+    }
+    Report(caller, "No document has the automation interface " + admClass);
+    return nullptr;
+}
+
 void CTbCommandManager::CloseDocument(CBaseDocument* document) {
     const auto it = std::find_if(m_Documents.begin(), m_Documents.end(),
                                  [document](const auto& d) { return d.get() == document; });
@@ -139,4 +163,6 @@ bool CTbCommandManager::RunWoormReport(CWoormInfo* info, const CObject* caller, 
     return g_pReportEngine && g_pReportEngine(info, caller, firstOption, secondOption, lastOption);
 }
 
-void CTbCommandManager::SetReportEngine(ReportEngine engine) { g_pReportEngine = engine; }
+void CTbCommandManager::SetReportEngine(ReportEngine engine) {
+    g_pReportEngine = engine;
+}

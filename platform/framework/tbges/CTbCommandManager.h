@@ -43,6 +43,11 @@ public:
     ADMObj* RunADMDocument(const std::string& admClass, const std::string& templateName,
                            const std::string& documentNamespace,
                            CAbstractFormDoc* caller = nullptr);
+    // The document whose automation interface is of the class named, found among the
+    // registered templates of that name, run as RunADMDocument runs it. Null, with the reason
+    // in the caller's messages, when no registered document has that interface.
+    ADMObj* RunADMDocument(const std::string& admClass, const std::string& templateName,
+                           CAbstractFormDoc* caller);
     // Unsaved changes are dropped. A document closed from its own handler goes when the
     // handler ends.
     void CloseDocument(CBaseDocument* document);

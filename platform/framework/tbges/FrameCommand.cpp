@@ -4,8 +4,17 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
 
-void AfxPostFrameCommand(CAbstractFormDoc* document, UINT id) {
-    if (!document) return;
+namespace {
+CCmdTarget* FrameOrDocument(CAbstractFormDoc* document) {
     CBaseFrame* frame = document->GetMasterFrame();
-    AfxPostCommand(frame ? static_cast<CCmdTarget*>(frame) : document, id);
+    return frame ? static_cast<CCmdTarget*>(frame) : document;
+}
+}  // namespace
+
+void AfxPostFrameCommand(CAbstractFormDoc* document, UINT id) {
+    if (document) AfxPostCommand(FrameOrDocument(document), id);
+}
+
+bool AfxSendFrameCommand(CAbstractFormDoc* document, UINT id) {
+    return document && AfxSendCommand(FrameOrDocument(document), id);
 }

@@ -19,3 +19,13 @@ public:
 private:
     TableFunction m_AttachTable;
 };
+
+// A hook library's add-on interface on its attach table, declared in the library's namespace:
+// the library file then holds its table and names the interface in TB_ADDON_INTERFACE.
+#define TB_HOOK_LIBRARY_INTERFACE(attachTable)                  \
+    class AddOnInterface : public HookLibraryInterface {        \
+        DECLARE_DYNCREATE(AddOnInterface)                       \
+    public:                                                     \
+        AddOnInterface() : HookLibraryInterface(attachTable) {} \
+    };                                                          \
+    IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)

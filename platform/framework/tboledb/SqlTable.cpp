@@ -11,8 +11,14 @@
 
 namespace {
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
+    std::size_t size = 0;
+    for (const auto& p : parts) size += p.size() + separator.size();
     std::string out;
-    for (const auto& p : parts) out += (out.empty() ? "" : separator) + p;
+    out.reserve(size);
+    for (const auto& p : parts) {
+        if (&p != &parts.front()) out += separator;
+        out += p;
+    }
     return out;
 }
 }  // namespace
@@ -93,6 +99,32 @@ void SqlTable::SetFilter(const std::string& condition) {
     AddFilter(condition);
 }
 
+void SqlTable::AddOrBranch() {
+    const size_t start = m_BranchStarts.empty() ? 0 : m_BranchStarts.back();
+    if (m_Filters.size() == start)
+        throw SqlException("an alternative of the filter on " + m_pRecord->GetTableName() +
+                           " has no condition");
+    m_BranchStarts.push_back(m_Filters.size());
+    Changed();
+}
+
+std::string SqlTable::WhereSql() const {
+    if (m_Filters.empty()) return "";
+    if (m_BranchStarts.empty()) return " WHERE " + Join(m_Filters, " AND ");
+    if (m_BranchStarts.back() == m_Filters.size())
+        throw SqlException("an alternative of the filter on " + m_pRecord->GetTableName() +
+                           " has no condition");
+    std::vector<std::string> branches;
+    size_t begin = 0;
+    for (size_t i = 0; i <= m_BranchStarts.size(); ++i) {
+        const size_t end = i < m_BranchStarts.size() ? m_BranchStarts[i] : m_Filters.size();
+        const std::vector<std::string> branch(m_Filters.begin() + begin, m_Filters.begin() + end);
+        branches.push_back("(" + Join(branch, " AND ") + ")");
+        begin = end;
+    }
+    return " WHERE " + Join(branches, " OR ");
+}
+
 void SqlTable::AddParam(const std::string& name, const DataObj& prototype, int) {
     m_Params.push_back({name, prototype.GetDbValue()});
 }
@@ -150,6 +182,7 @@ void SqlTable::ClearQuery() {
     m_pJoined = nullptr;
     m_Select.clear();
     m_Filters.clear();
+    m_BranchStarts.clear();
     m_Params.clear();
     m_Sorts.clear();
     m_GroupBy.clear();
@@ -175,7 +208,7 @@ std::string SqlTable::GetSelectSql() {
     for (const auto& s : m_Select) columns.push_back(s.expression);
     std::string sql = "SELECT " + Join(columns, ", ") + " FROM " + QuotedTable(*m_pRecord);
     if (m_pJoined) sql += ", " + QuotedTable(*m_pJoined);
-    if (!m_Filters.empty()) sql += " WHERE " + Join(m_Filters, " AND ");
+    sql += WhereSql();
     if (!m_GroupBy.empty()) sql += " GROUP BY " + Join(m_GroupBy, ", ");
     if (!m_Sorts.empty())
         sql += " ORDER BY " + Join(m_Sorts, ", ");
@@ -297,21 +330,36 @@ void SqlTable::RequireTable(const char* operation) const {
 }
 
 void SqlTable::PrepareWrites() {
-    if (m_pInsert) return;
-    std::vector<std::string> names;
+    if (!m_StoredColumns.empty()) return;
     const auto& columns = m_pRecord->GetColumns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].local) continue;
-        m_StoredColumns.push_back(i);
-        names.push_back(QuoteSqlName(columns[i].name));
-    }
-    const std::string table = QuoteSqlName(m_pRecord->GetTableName());
-    const std::vector<std::string> marks(names.size(), "?");
-    m_pInsert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") +
-                                       ") VALUES (" + Join(marks, ", ") + ")");
-    for (auto& n : names) n += " = ?";
-    m_pUpdate = m_pConnection->Prepare("UPDATE " + table + " SET " + Join(names, ", ") +
-                                       " WHERE rowid = ?");
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (!columns[i].local) m_StoredColumns.push_back(i);
+}
+
+std::vector<std::string> SqlTable::StoredNames(const char* suffix) const {
+    std::vector<std::string> names;
+    names.reserve(m_StoredColumns.size());
+    for (size_t i : m_StoredColumns)
+        names.push_back(QuoteSqlName(m_pRecord->GetColumns()[i].name) + suffix);
+    return names;
+}
+
+// A table written once (a document's row) builds only the statement it runs.
+SqlStatement& SqlTable::InsertStatement() {
+    if (m_pInsert) return *m_pInsert;
+    const std::vector<std::string> marks(m_StoredColumns.size(), "?");
+    m_pInsert = m_pConnection->Prepare("INSERT INTO " + QuoteSqlName(m_pRecord->GetTableName()) +
+                                       " (" + Join(StoredNames(""), ", ") + ") VALUES (" +
+                                       Join(marks, ", ") + ")");
+    return *m_pInsert;
+}
+
+SqlStatement& SqlTable::UpdateStatement() {
+    if (m_pUpdate) return *m_pUpdate;
+    m_pUpdate =
+        m_pConnection->Prepare("UPDATE " + QuoteSqlName(m_pRecord->GetTableName()) + " SET " +
+                               Join(StoredNames(" = ?"), ", ") + " WHERE rowid = ?");
+    return *m_pUpdate;
 }
 
 std::vector<DbValue> SqlTable::StoredValues() const {
@@ -408,7 +456,7 @@ void SqlTable::Update() {
     const long long before = m_pConnection->GetChangeCounter();
     const bool walkCurrent = CapturesRowIds() && before == m_nChangeMark;
     if (m_Mode == Mode::Insert) {
-        m_pInsert->Execute(values);
+        InsertStatement().Execute(values);
         m_pRecord->SetRowId(m_pConnection->GetLastInsertRowId());
         // A row inserted after the query is not visited: the walk stays as it was read.
         if (walkCurrent) KeepCurrent(before, nullptr, values);
@@ -421,7 +469,7 @@ void SqlTable::Update() {
         const bool whole = changed.empty() || changed.size() == values.size();
         if (whole) {
             values.push_back(m_pRecord->GetRowId());
-            if (m_pUpdate->Execute(values) == 0)
+            if (UpdateStatement().Execute(values) == 0)
                 throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
         } else {
             std::vector<DbValue> written;

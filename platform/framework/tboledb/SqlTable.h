@@ -44,6 +44,12 @@ public:
     void AddFilterLike(DataObj& column);
     // A condition written by the caller, AND-ed with the others; may hold "?".
     void SetFilter(const std::string& condition);
+    // Widens the filter with an alternative: the filters added so far form one branch, those
+    // added from now on the next one, and a row is taken when every filter of any one branch
+    // holds. Parameters keep binding in the order their filters are added. A branch without
+    // filters would take every row: closing one, or querying with one, throws.
+    void AddOrBranch();
+    bool HasFilters() const { return !m_Filters.empty(); }
     void AddParam(const std::string& name, const DataObj& prototype, int kind = 1);
     void SetParamValue(const std::string& name, const DataObj& value);
     // A filter on the column and its parameter in one step, so that the two never fall out of
@@ -107,6 +113,7 @@ private:
 
     SqlRecord* OwnerOf(const DataObj& column) const;
     void AddFilter(const std::string& condition);
+    std::string WhereSql() const;
     Param& FindParam(const std::string& name);
     bool CapturesRowIds() const;
     void Changed() {
@@ -138,9 +145,12 @@ private:
     void KeepCurrent(long long before, Row* row, std::vector<DbValue>& written,
                      const std::vector<size_t>* changed = nullptr);
     void RequireTable(const char* operation) const;
-    // The write statements and their columns, built on the first write: a record's columns
-    // are fixed once bound.
+    // The stored columns, found on the first write, and the write statements, each built
+    // when first run: a record's columns are fixed once bound.
     void PrepareWrites();
+    std::vector<std::string> StoredNames(const char* suffix) const;
+    SqlStatement& InsertStatement();
+    SqlStatement& UpdateStatement();
     std::vector<DbValue> StoredValues() const;
 
     SqlRecord* m_pRecord;
@@ -150,6 +160,8 @@ private:
 
     std::vector<SelectItem> m_Select;
     std::vector<std::string> m_Filters;
+    // Where each branch after the first begins among the filters.
+    std::vector<size_t> m_BranchStarts;
     std::vector<Param> m_Params;
     std::vector<std::string> m_Sorts;
     std::vector<std::string> m_GroupBy;

@@ -2,7 +2,6 @@
 // document: the kind is the sales documents' with the one flag set as the case says.
 #include <gtest/gtest.h>
 
-#include "erp/items/TItemsGoodsData.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineDocument.h"
@@ -143,10 +142,7 @@ TEST_F(GridLineCalculationsTest, TheTypicalPriceIsAskedOnlyWhereTheKindAsksIt) {
 
 TEST_F(GridLineCalculationsTest, TheLastLinesLotIsChosenAgainOnlyWhereTheKindRecalculatesIt) {
     SetParameter("PacksUoMMoviment", "1");
-    erp::TItemsGoodsData goods;
-    goods.Item = "BEER";
-    goods.LotManaged = true;
-    Insert(goods);
+    emptiestest::LotManaged("BEER");
     for (const bool recalculates : {true, false}) {
         SCOPED_TRACE(recalculates ? "recalculates" : "keeps");
         const GridLineKind kind = With(&GridLineKind::recalculatesLot, recalculates);

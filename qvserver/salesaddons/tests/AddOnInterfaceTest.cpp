@@ -2,6 +2,9 @@
 #include <string>
 
 #include "SalesGridFixture.h"
+#include "qvserver/salesaddons/CDDeferredInvoicing.h"
+#include "qvserver/salesaddons/CDDocumentsLoaders.h"
+#include "qvserver/salesaddons/CDSaleOrdersFulfilment.h"
 #include "tbges/CClientDocArray.h"
 #include "tbges/CLoadedAddOns.h"
 
@@ -37,6 +40,48 @@ TEST_F(AddOnInterfaceTest, EachSalesDocumentGetsOneGridAndOtherDocumentsNone) {
             EXPECT_EQ(grid->GetName(), "CDSalesGrigliaVuoti");
             EXPECT_EQ(grid->GetNamespace().ToString(), "Library.Calicore.QVServer.SalesAddOns");
         }
+    }
+}
+
+// The host's sales procedures each get their client document; the quotations' and orders'
+// loading forms, which fill sale orders, get none of this library's.
+TEST_F(AddOnInterfaceTest, TheSalesProceduresGetTheirClientDocuments) {
+    const struct {
+        const char* ns;
+        const CRuntimeClass* clientDoc;
+        const char* name;
+    } cases[] = {
+        {"ERP.Sales.BatchDocuments.DeferredInvoicing",
+         RUNTIME_CLASS(hubsaleshooks::CDDeferredInvoicing), "CDDeferredInvoicing"},
+        {"ERP.Sales.LoadingForms.InvoiceLoading", RUNTIME_CLASS(hubsaleshooks::CDDocumentsLoaders),
+         "CDDocumentsLoaders"},
+        {"ERP.Sales.LoadingForms.DNLoading", RUNTIME_CLASS(hubsaleshooks::CDDocumentsLoaders),
+         "CDDocumentsLoaders"},
+        {"ERP.Sales.LoadingForms.SaleInvoiceLoading",
+         RUNTIME_CLASS(hubsaleshooks::CDDocumentsLoaders), "CDDocumentsLoaders"},
+        {"ERP.Sales.LoadingForms.RFCLoading", RUNTIME_CLASS(hubsaleshooks::CDDocumentsLoaders),
+         "CDDocumentsLoaders"},
+        {"ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
+         RUNTIME_CLASS(hubsaleshooks::CDSaleOrdersFulfilment), "CDSaleOrdersFulfilment"},
+        {"ERP.Sales.LoadingForms.CustQuotaLoading", nullptr, nullptr},
+        {"ERP.Sales.LoadingForms.SaleOrderLoading", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ns);
+        CAbstractFormDoc* document = manager().RunDocument(c.ns, "BackGround");
+        ASSERT_NE(document, nullptr);
+        int ours = 0;
+        CClientDocArray* clientDocs = document->GetClientDocs();
+        for (int i = 0; i < clientDocs->GetSize(); ++i)
+            if (clientDocs->GetAt(i)->GetNamespace().ToString() ==
+                "Library.Calicore.QVServer.SalesAddOns")
+                ++ours;
+        EXPECT_EQ(ours, c.clientDoc ? 1 : 0);
+        if (!c.clientDoc) continue;
+        CClientDoc* clientDoc = document->GetClientDoc(c.clientDoc);
+        ASSERT_NE(clientDoc, nullptr);
+        EXPECT_EQ(clientDoc->GetName(), c.name);
+        EXPECT_EQ(clientDoc->GetMsgRoutingMode(), CClientDoc::ROUTE_AFTER_DOCUMENT);
     }
 }
 

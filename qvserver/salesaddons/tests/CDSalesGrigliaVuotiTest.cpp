@@ -5,7 +5,6 @@
 #include "SalesGridFixture.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
-#include "erp/items/TItemsGoodsData.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -430,10 +429,7 @@ TEST_F(CDSalesGrigliaVuotiTest, OpeningAMissingEntryWarnsAndOpensNothing) {
 
 TEST_F(CDSalesGrigliaVuotiTest, ALotManagedLineKeepsItsLotUnlessItIsTheLastLine) {
     SetParameter("PacksUoMMoviment", "1");
-    erp::TItemsGoodsData goods;
-    goods.Item = "BEER";
-    goods.LotManaged = true;
-    Insert(goods);
+    emptiestest::LotManaged("BEER");
     NewDocument({{"BEER", "CT", 2}, {"BEER", "CT", 3}}, kDeliveryNotes, "Default");
     LineAt(0)->Lot = "L1";
     LineAt(1)->Lot = "L2";

@@ -22,6 +22,10 @@ TEST(LendBatchesInterfaceTest, TwoTemplatesForEachDocumentInOrder) {
         const char* windowless;
     };
     const Registered documents[] = {
+        {"WCChartManager", "BDWCChartManager", "CWCChartManagerView", "CChartManagerBatchFrame",
+         "BackGround"},
+        {"LoadInfoTechnicians", "DLoadInfoTechnicians", "CLoadInfoTechniciansView", "CBatchFrame",
+         "BackGround"},
         {"RicostruzioneRizezudu", "BDRicostruzioneRizezudu", "CRicostruzioneRizezuduView",
          "CBatchFrame", "BackGround"},
         {"WizardRizezudu", "BDWizardRizezudu", "CWizardRizezuduView", "CWizardRizezuduFrame",

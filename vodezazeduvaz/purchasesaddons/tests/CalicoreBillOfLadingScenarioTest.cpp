@@ -21,30 +21,36 @@ protected:
         "grid": "41119",
         "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
 
-    // The supplier S1 and the item BEER, bought in cases CT of 12 bottles, through their
-    // documents; the purchase parameters (the empties move by the line's unit), S1's container
-    // CRATE and its association with a case of BEER are the purchase master data's own
-    // documents' rows, written as those documents store them.
+    // The supplier S1, its container CRATE and the item BEER bought in cases CT of 12 bottles,
+    // each case in a CRATE; the purchase parameters move the empties by the line's unit. All
+    // through the master data's own documents.
     void MasterData() {
-        ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Suppliers", R"({
-            "header": {"ERP_CustSupp_CustSupp": "S1", "ERP_CustSupp_CompanyName": "Birrificio"}})");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        run = Doc("ERP.Items.Documents.Items", R"({
+        const struct {
+            const char* ns;
+            const char* json;
+        } entries[] = {{"ERP.CustomersSuppliers.Documents.Suppliers", R"({
+            "header": {"ERP_CustSupp_CustSupp": "S1", "ERP_CustSupp_CompanyName": "Birrificio"}})"},
+                       {"ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "CRATE", "ERP_Item_Description": "Cassa",
+                       "ERP_Item_HasSuppliers": true}})"},
+                       {"ERP.Items.Documents.Items", R"({
             "header": {"ERP_Item_Item": "BEER", "ERP_Item_Description": "Birra",
-                       "ERP_Item_BaseUoM": "BT"},
+                       "ERP_Item_BaseUoM": "BT", "ERP_Item_HasSuppliers": true},
             "grid": "ComparableUoM",
-            "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.Execute(
-            "INSERT INTO QV_PurchaseDefault (Default_Id, BaseUoMMoviment) VALUES (1, 1)");
-        company.Execute(
-            "INSERT INTO QV_PurchaseEmpty (IsEmpty, Empty, Description, Supplier, DepositValue, "
-            "IsDeposit) VALUES (1, 'CRATE', 'Cassa', 'S1', 2.5, 1)");
-        company.Execute(
-            "INSERT INTO QV_EmptyAssociation (Item, Supplier, UoM, Empty) "
-            "VALUES ('BEER', 'S1', 'CT', 'CRATE')");
+            "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})"},
+                       {"ERP.Items.Documents.ItemsSuppliers", R"({
+            "header": {"ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
+                       "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 2.5,
+                       "QV_PurchaseEmpty_IsDeposit": true}})"},
+                       {"ERP.Items.Documents.ItemsSuppliers", R"({
+            "header": {"ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "S1"},
+            "grid": "42346", "lines": [{"UoM": "CT", "Vuoto": "CRATE"}]})"},
+                       {"Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({
+            "header": {"QV_PurchaseDefault_BaseUoMMoviment": true}})"}};
+        for (const auto& entry : entries) {
+            const ProgramRun run = Doc(entry.ns, entry.json);
+            ASSERT_EQ(run.exitCode, 0) << entry.ns << run.output;
+        }
     }
 };
 

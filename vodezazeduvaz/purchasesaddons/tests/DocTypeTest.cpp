@@ -4,6 +4,7 @@
 
 #include "erp/core/TCustSupp.h"
 #include "erp/purchases/ADMPurchaseDocObj.h"
+#include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "qvserver/dbl/TCalicoreDefault.h"

@@ -14,3 +14,12 @@ TEST(CalendarFunctionsTest, WeekDaysCountFromMondayAndMonthsKnowLeapYears) {
     EXPECT_EQ(AfxGetApplicationYear(), 2031);
     AfxSetApplicationDate(DataDate::Today());
 }
+
+TEST(CalendarFunctionsTest, MonthNamesAndDecimalHours) {
+    EXPECT_EQ(MonthName(1), "Gennaio");
+    EXPECT_EQ(MonthName(12), "Dicembre");
+    EXPECT_EQ(MonthName(0), "");
+    EXPECT_EQ(MonthName(13), "");
+    EXPECT_DOUBLE_EQ(GetDecHours(5400), 1.5);
+    EXPECT_DOUBLE_EQ(GetDecHours(-1800), -0.5);
+}

@@ -96,6 +96,18 @@ TEST_F(DocumentAutomationTest, AnUnknownNamespaceOrAutomationClassIsAClearError)
     EXPECT_EQ(manager.GetOpenDocuments().size(), 1u);
 }
 
+TEST_F(DocumentAutomationTest, TheAutomationClassAloneFindsItsDocument) {
+    DOrder* caller = Open("BackGround");
+    ADMObj* adm = manager.RunADMDocument(ADMOrderObj::admADMOrderObj, "BackGround", caller);
+    ASSERT_NE(adm, nullptr);
+    // The first template of that name whose document offers it.
+    EXPECT_NE(dynamic_cast<DOrder*>(adm->GetDocument()), nullptr);
+    EXPECT_EQ(adm->GetDocument()->GetDocInvocationInfo()->GetCallerDocument(), caller);
+    EXPECT_EQ(manager.RunADMDocument("ADMNobodysObj", "BackGround", caller), nullptr);
+    EXPECT_THAT(caller->GetMessages()->ToString(),
+                HasSubstr("No document has the automation interface ADMNobodysObj"));
+}
+
 TEST_F(DocumentAutomationTest, AutomationFindsEditsAndDeletesARecordByItsKey) {
     ADMObj* adm = manager.RunADMDocument(ADMOrderObj::admADMOrderObj, "BackGround",
                                          "Calicore.Test.Documents.Order");

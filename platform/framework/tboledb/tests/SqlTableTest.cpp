@@ -7,6 +7,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
+#include "tboledb/SqlText.h"
 #include "testing/TestCompany.h"
 
 namespace {
@@ -178,6 +179,46 @@ TEST_F(SqlTableTest, AKeyFilterBindsItsColumnAndItsParameterTogether) {
     }
 }
 
+// An alternative widens a filter of AND-ed conditions: each branch keeps its own conditions,
+// and the parameters bind in the order their filters were added, across the branches.
+TEST_F(SqlTableTest, AnOrBranchTakesTheRowsOfEitherAlternative) {
+    Insert("CRATE", "Crate", true);
+    Insert("KEG", "Keg", false);
+    Insert("PALLET", "Pallet", false);
+    Insert("BOTTLE", "Bottle", true);
+    TSample rec;
+    SqlTable table(&rec);
+    table.SelectAll();
+    table.AddFilterParam(rec.Active, "Active");
+    table.AddFilterParam(rec.Code, "From", ">=");
+    table.AddOrBranch();
+    table.AddFilterParam(rec.Code, "Other");
+    table.AddFilterParam(rec.Active, "OtherActive");
+    table.AddSortColumn(rec.Code);
+    table.SetParamValue("Active", DataBool(true));
+    table.SetParamValue("From", DataStr("C"));
+    table.SetParamValue("OtherActive", DataBool(false));
+    const auto codes = [&](const char* other) {
+        table.SetParamValue("Other", DataStr(other));
+        table.Query();
+        std::vector<std::string> found;
+        for (; !table.IsEOF(); table.MoveNext()) found.push_back(rec.Code.GetString());
+        return found;
+    };
+    EXPECT_EQ(codes("KEG"), (std::vector<std::string>{"CRATE", "KEG"}));
+    // A value that looks like SQL is only a value.
+    EXPECT_EQ(codes("x' OR 1=1 --"), (std::vector<std::string>{"CRATE"}));
+    EXPECT_EQ(codes("BOTTLE"), (std::vector<std::string>{"CRATE"})) << "the branch's own AND holds";
+
+    // A branch without conditions would take every row.
+    SqlTable empty(&rec);
+    EXPECT_THROW(empty.AddOrBranch(), SqlException);
+    empty.AddFilterKey(rec.Active, "P1", DataBool(true));
+    empty.AddOrBranch();
+    EXPECT_THROW(empty.Query(), SqlException);
+    EXPECT_THROW(empty.AddOrBranch(), SqlException);
+}
+
 TEST_F(SqlTableTest, WalkSkipsRowsDeletedMeanwhileAndIgnoresRowsInserted) {
     for (const char* code : {"A", "B", "C", "D"}) Insert(code, "");
     TSample rec;
@@ -256,6 +297,12 @@ TEST_F(SqlTableTest, AnEditWritesOnlyTheColumnsChangedAndTheWalkKeepsWhatItWrote
               (std::vector<std::vector<DbValue>>{{std::string("A"), std::string("d"), 5.0, 0.0, 0LL},
                                                  {std::string("B"), std::string("d"), 0.0, 0.0, 9LL},
                                                  {std::string("C"), std::string("d"), 0.0, 7.0, 0LL}}));
+}
+
+TEST(SqlTextTest, ANameIsQuotedAsOneIdentifierWhateverItHolds) {
+    EXPECT_EQ(QuoteSqlName("Item"), "\"Item\"");
+    EXPECT_EQ(QuoteSqlName("a\"b\""), "\"a\"\"b\"\"\"");
+    EXPECT_EQ(QuoteSqlName(""), "\"\"");
 }
 
 TEST_F(SqlTableTest, LocalColumnsAreNeverStored) {

@@ -1,22 +1,18 @@
 #include "qvserver/components/tests/testgrid/CDTestSalesGrigliaVuoti.h"
 
-#include "erp/core/TCustSuppBranches.h"
-#include "erp/core/TRCustSuppBranches.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
-#include "erp/sales/TRSaleDocShipping.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
-#include "erp/sales/TSaleDocShipping.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineKind.h"
+#include "qvserver/components/SaleDocGridData.h"
 #include "qvserver/components/tests/testgrid/CMovimentiVuotiUpdateMng.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
-#include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDocInvocationInfo.h"
 #include "tbges/CTBContext.h"
@@ -41,53 +37,37 @@ erp::TSaleDoc* CDTestSalesGrigliaVuoti::GetHeader() const {
     return document ? document->GetHeader() : nullptr;
 }
 
+SaleDocGridData CDTestSalesGrigliaVuoti::Data() const {
+    return SaleDocGridData(GetSaleDoc());
+}
+
 DataStr CDTestSalesGrigliaVuoti::RitornaCustomer() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->CustSupp : DataStr();
+    return Data().Customer();
 }
 
 DataLng CDTestSalesGrigliaVuoti::RitornaDocument_Id() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->SaleDocId : DataLng();
+    return Data().DocumentId();
 }
 
 DataEnum CDTestSalesGrigliaVuoti::RitornaDocType() {
     if (m_DocTypeOverride) return DataEnum(m_DocTypeOverride);
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocumentType : DataEnum();
+    return Data().DocType();
 }
 
 DataDate CDTestSalesGrigliaVuoti::RitornaDocDate() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocumentDate : DataDate();
+    return Data().DocDate();
 }
 
 DataStr CDTestSalesGrigliaVuoti::RitornaDocNumber() {
-    const erp::TSaleDoc* header = GetHeader();
-    return header ? header->DocNo : DataStr();
+    return Data().DocNumber();
 }
 
 DataStr CDTestSalesGrigliaVuoti::RitornaTransporter() {
-    erp::TRSaleDocShipping shipping(m_pServerDocument);
-    if (shipping.FindRecord(RitornaDocument_Id()) != TableReader::FOUND) return {};
-    return shipping.GetRecord()->Carrier;
+    return Data().Transporter();
 }
 
 DataStr CDTestSalesGrigliaVuoti::RitornaStorageVuoti() {
-    const hubtables::TCalicoreDefault* params = GetParameters();
-    if (!params) return {};
-    const erp::DSaleDoc* document = GetSaleDoc();
-    const erp::TSaleDoc* header = GetHeader();
-    const erp::TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
-    if (!params->IsBranchStorage || !header || !shipping || shipping->Branch.IsEmpty())
-        return params->EmptyStorage;
-    erp::TRCustSuppBranches branches(m_pServerDocument);
-    if (branches.FindRecord(header->CustSuppType, header->CustSupp, shipping->Branch) !=
-        TableReader::FOUND)
-        return params->EmptyStorage;
-    const auto* branch = AddOnFieldsOf<hubtables::TSediCustomerAddOn>(branches.GetRecord());
-    return branch && !branch->BranchStorage.IsEmpty() ? branch->BranchStorage
-                                                      : params->EmptyStorage;
+    return Data().EmptiesStorage(GetParameters());
 }
 
 bool CDTestSalesGrigliaVuoti::OnAttachData() {

@@ -7,6 +7,7 @@
 
 #include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
+#include "qvserver/components/SaleDocGridData.h"
 
 namespace erp {
 class DSaleDoc;
@@ -70,6 +71,7 @@ protected:
 private:
     erp::DSaleDoc* GetSaleDoc() const;
     erp::TSaleDoc* GetHeader() const;
+    SaleDocGridData Data() const;
     bool HasRows(const std::function<bool(const hubtables::TGrigliaVuotiDetail&)>& test) const;
     // Posts, updates or deletes the three kinds of movement after a save.
     bool PostEmpties(bool edit);

@@ -1,0 +1,35 @@
+#include "erp/purchases/CPurchaseDocView.h"
+
+#include "erp/core/HKLCustSupp.h"
+#include "erp/purchases/CPurchaseDocTabManager.h"
+#include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDoc.h"
+#include "tbgenlib/ParsedControls.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CPurchaseDocView, CMasterFormView)
+
+using namespace purchases_ids;
+
+CPurchaseDocView::CPurchaseDocView() : CMasterFormView("PurchaseDoc", IDD_PURCHASE_DOC) {}
+
+void CPurchaseDocView::BuildDataControlLinks() {
+    auto* document = dynamic_cast<DPurchaseDoc*>(GetUiDocument());
+    TPurchaseDoc* h = document ? document->GetHeader() : nullptr;
+    if (!h) return;
+    const auto link = [&](UINT id, DataObj& column, const CRuntimeClass* control,
+                          HotKeyLinkObj* lookup = nullptr) {
+        AddLink(id, std::string(TPurchaseDoc::GetStaticName()) + "_" + h->GetColumnName(&column), h,
+                &column, control, lookup);
+    };
+    link(IDC_PD_ID, h->PurchaseDocId, RUNTIME_CLASS(CLongEdit));
+    link(IDC_PD_DOCNO, h->DocNo, RUNTIME_CLASS(CStrEdit));
+    link(IDC_PD_DATE, h->DocumentDate, RUNTIME_CLASS(CDateEdit));
+    link(IDC_PD_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit), document->GetSupplierLink());
+    link(IDC_PD_REASON, h->Reason, RUNTIME_CLASS(CStrEdit));
+    AddTabManager(IDC_PD_TAB_MANAGER, RUNTIME_CLASS(CPurchaseDocTabManager),
+                  "CPurchaseDocTabManager");
+}
+
+}  // namespace erp

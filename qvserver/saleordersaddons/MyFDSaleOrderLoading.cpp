@@ -1,0 +1,7 @@
+#include "qvserver/saleordersaddons/MyFDSaleOrderLoading.h"
+
+namespace hubsaleordershooks {
+
+IMPLEMENT_DYNCREATE(MyFDSaleOrderLoading, erp::FDSaleOrderLoading)
+
+}  // namespace hubsaleordershooks

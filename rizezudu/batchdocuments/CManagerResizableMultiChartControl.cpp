@@ -1,0 +1,7 @@
+#include "rizezudu/batchdocuments/CManagerResizableMultiChartControl.h"
+
+namespace lendbatches {
+
+IMPLEMENT_DYNCREATE(CManagerResizableMultiChartControl, CResizableMultiChartCtrl)
+
+}  // namespace lendbatches
