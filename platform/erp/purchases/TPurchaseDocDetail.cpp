@@ -29,6 +29,17 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "PurchaseType", PurchaseType);
     BindDataObj(index++, "UnitValue", UnitValue);
     BindDataObj(index++, "LineAmount", LineAmount);
+    BindDataObj(index++, "LineType", LineType);
+    BindDataObj(index++, "DiscountFormula", DiscountFormula);
+    BindDataObj(index++, "SourceDocId", SourceDocId);
+    BindDataObj(index++, "SourceLine", SourceLine);
+    BindDataObj(index++, "SourceOrderId", SourceOrderId);
+    BindDataObj(index++, "SourcePosition", SourcePosition);
+    BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "NetPrice", NetPrice);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

@@ -26,6 +26,7 @@ public:
     DataEnum DocumentType{150, 0};
     DataStr Supplier;
     DataStr Item;
+    DataStr Description;
     DataStr UoM;
     DataQty Qty;
     DataStr PacksUoM;
@@ -35,7 +36,21 @@ public:
     // Tag 56: the type of purchase of the line.
     DataEnum PurchaseType{56, 0};
     DataMon UnitValue;
+    // The unit value less the discounts.
+    DataMon NetPrice;
     DataMon LineAmount;
+    // Tag 54: goods, service, note... (a new line is goods).
+    DataEnum LineType{54, 3};
+    DataStr DiscountFormula;
+    // The purchase document line (or the purchase order line) the line was loaded from.
+    DataLng SourceDocId;
+    DataInt SourceLine;
+    DataLng SourceOrderId;
+    DataInt SourcePosition;
+    // A goods line's weights and volume, from its item's goods data.
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp
