@@ -110,15 +110,23 @@ TEST_F(CustomerBudgetScenarioTest, ARowTheChecksRefuseStoresNothingOfTheCustomer
     EXPECT_EQ(Count("ERP_CustSupp"), 0);
     EXPECT_EQ(Count("QV_CustomerBudget"), 0);
 
-    // What the controls refuse as typed: a code the scope's table lacks, a formula of three
-    // terms, an attachment outside the attachments folder.
-    for (const char* line :
-         {R"({"TipoCalcolo": "459669506", "Codice": "BIRRA"})", R"({"DiscountFormula": "10+5+2"})",
-          R"({"FilePath": "../segreti.pdf"})"}) {
+    // What the controls refuse as typed: a code the scope's table lacks, a scope that is none,
+    // a formula of three terms, an attachment outside the attachments folder.
+    const struct {
+        const char* field;
+        const char* column;
+    } typed[] = {{R"("TipoCalcolo": "459669506", "Codice": "BIRRA")", "Codice"},
+                 {R"("TipoCalcolo": "459669508")", "TipoCalcolo"},
+                 {R"("DiscountFormula": "10+5+2")", "DiscountFormula"},
+                 {R"("FilePath": "../segreti.pdf")", "FilePath"}};
+    for (const auto& t : typed) {
         const ProgramRun run = Doc(kCustomersNs, std::string(R"({
-            "header": {"ERP_CustSupp_CustSupp": "C009"}, "grid": "CustomerBudget", "lines": [)") +
-                                                     line + "]}");
-        EXPECT_EQ(run.exitCode, 1) << line;
+            "header": {"ERP_CustSupp_CustSupp": "C009"}, "grid": "CustomerBudget",
+            "lines": [{"Massimale": 5, "ScontoValore": 1, )") +
+                                                     t.field + "}]}");
+        EXPECT_EQ(run.exitCode, 1) << t.field;
+        EXPECT_THAT(run.output, HasSubstr(std::string("column \"") + t.column + "\""))
+            << run.output;
     }
     EXPECT_EQ(Count("ERP_CustSupp"), 0);
 }
