@@ -197,6 +197,38 @@ TEST_F(EndYearBudgetScenarioTest, ConcessionsAndZeroSumsGetNoCreditNote) {
     EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
 }
 
+// The toolbar's button ticks every row of the list and shows its other image; once the wizard
+// has run, "&Fine" (the former "&Annulla") alone remains, and it closes the wizard.
+TEST_F(EndYearBudgetScenarioTest, TheListIsTickedFromTheToolbarAndTheEndLeavesOnlyFine) {
+    Rows3("C001");
+    ASSERT_NO_FATAL_FAILURE(
+        Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
+    ProgramRun run = Run(kBudgetNs, R"({"pages": [{"header": {"year": 2026}}, {}],
+        "commands": [28102]})",
+                         "2026-12-31");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string shown = Squeezed(run.output);
+    EXPECT_THAT(shown, HasSubstr(Squeezed(R"("BudgetBody": [{"Sel.": true,)")));
+    EXPECT_THAT(shown, HasSubstr(Squeezed(R"("toolbar": [{"id": 28102, "text": "",
+        "image": "IMGSET_SELECT_DESELECT", "alternative": true}])")));
+    EXPECT_THAT(shown, HasSubstr(Squeezed(R"({"name": "Next", "text": "&Avanti >",
+        "shown": true}, {"name": "Cancel", "text": "&Annulla", "shown": true})")));
+
+    run = Wizard("{}", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(Squeezed(run.output),
+                HasSubstr(Squeezed(R"("buttons": [{"name": "Back", "text": "< &Indietro",
+        "shown": false}, {"name": "Next", "text": "&Avanti >", "shown": false},
+        {"name": "Cancel", "text": "&Fine", "shown": true}])")));
+    EXPECT_THAT(Squeezed(run.output), HasSubstr(R"("alternative":false)"));
+
+    run = Run(kBudgetNs, R"({"pages": [{"header": {"year": 2026}}, {}, {}],
+        "commands": ["Start", "Cancel"]})",
+              "2026-12-31");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(R"("closed": true)"));
+}
+
 // The value counted: less the lines' share of the final discount when asked; the net value of
 // goods only where excise is managed.
 TEST_F(EndYearBudgetScenarioTest, TheValueCountedFollowsTheOptions) {
