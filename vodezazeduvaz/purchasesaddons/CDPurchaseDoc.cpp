@@ -6,6 +6,8 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
+#include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItems.h"
@@ -365,6 +367,12 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_bRigheGenerate = GeneraRigheVuoti();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni() && params &&
+        params->CalcDepositStamps &&
+        static_cast<DWORD>(RitornaDocType()) == erp::enums::PurchaseDocInvoice)
+        m_Deposits.AggiungiBolloCauzioni();
+    ControlloMagazzinoVuoti();
     CheckTabbedActive();
     // As warnings: the notices of a saved document would go with the return to browse mode. An
     // invoice that opened the document to summarise it knows already.
@@ -372,6 +380,35 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
         for (const char* text : {kNoticeFrame, kSummarisedNotice, kGridKeptNotice, kNoticeFrame})
             m_pServerDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
     return CDGrigliaVuotiAcq::OnBeforeOkTransaction();
+}
+
+bool CDPurchaseDoc::OnOkTransaction() {
+    CheckTabbedActive();
+    m_Deposits.DepositInTurnover();
+    return CDGrigliaVuotiAcq::OnOkTransaction();
+}
+
+bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
+    if (!m_pServerDocument) return true;
+    const DataEnum type(erp::enums::SpecificatorSupplier);
+    const DataStr supplier = RitornaSupplier();
+    for (int i = 0; i < GetRowCount(); ++i) {
+        const cratestables::TGrigliaVuotiAcqDetail* row = GetGrigliaVuotiAcqDetail(i);
+        if (!row || row->Empty.IsEmpty()) continue;
+        erp::TUItemsStorageQty stock(m_pServerDocument);
+        if (stock.FindRecord(m_FiscalYear, m_FiscalPeriod, row->Empty, m_EmptyStorage, type,
+                             supplier, true) != TableReader::NOT_FOUND)
+            continue;
+        erp::TItemsStorageQty* record = stock.GetRecord();
+        record->FiscalYear = m_FiscalYear;
+        record->FiscalPeriod = m_FiscalPeriod;
+        record->Item = row->Empty;
+        record->Storage = m_EmptyStorage;
+        record->SpecificatorType = type;
+        record->Specificator = supplier;
+        stock.UpdateRecord();
+    }
+    return true;
 }
 
 bool CDPurchaseDoc::IsOpenedByInvoice() const {

@@ -10,6 +10,7 @@
 #include "qvserver/components/GridLine.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseDeposits.h"
 
 class CBodyEdit;
 
@@ -69,6 +70,11 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
+    // The storage rows of the grid's containers for the supplier, made when missing, inside
+    // the save's transaction. Always true: stock levels are not compared.
+    bool ControlloMagazzinoVuoti();
+    PurchaseDeposits& GetDeposits() { return m_Deposits; }
     void OnGoInBrowseMode() override;
     void OnDisableControlsForEdit() override;
     void Customize() override;
@@ -110,6 +116,7 @@ private:
     std::map<std::string, std::string> m_Associated;
     std::map<std::string, bool> m_Excise;
     bool m_bKeepExcise = false;
+    PurchaseDeposits m_Deposits{*this};
 };
 
 }  // namespace cratespurchaseshooks
