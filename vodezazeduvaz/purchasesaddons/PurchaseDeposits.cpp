@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "erp/core/HostEnums.h"
-#include "erp/items/TItem.h"
-#include "erp/items/TRItems.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
+#include "qvserver/components/DepositLines.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CMessageBoxService.h"
@@ -93,19 +92,10 @@ bool PurchaseDeposits::AppendDepositLines(double amount) {
     const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
     erp::TPurchaseDocDetail* companion = document->AddaLine();
     if (!companion) return false;
-    companion->LineType = erp::enums::SaleLineDescriptive;
-    companion->NoPrint = params.PrintDepositLine;
-    companion->SetStorable(true);
+    hubparts::MakeDepositPrintLine(*companion, params.PrintDepositLine);
     erp::TPurchaseDocDetail* line = document->AddaLine();
     if (!line) return false;
-    line->LineType = erp::enums::SaleLineService;
-    line->Item = params.DepositItem;
-    erp::TRItems items(document);
-    if (items.FindRecord(params.DepositItem) == TableReader::FOUND) {
-        line->Description = items.GetRecord()->Description;
-        line->UoM = items.GetRecord()->BaseUoM;
-    }
-    line->Qty = 1.0;
+    hubparts::MakeDepositLine(*line, params.DepositItem, document);
     RewriteDepositLine(*line, amount);
     MessaggioCauzioni();
     return true;
