@@ -121,7 +121,10 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
         .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); })
         .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); })
-        .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); });
+        .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
+        .Command(ID_RICALCOLO_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
+        .Command(ID_RICALCOLO_BOLLE, [this] { RicalcoloPerImportazioneBolle(); })
+        .Command(ID_RICALCOLO_FATTURE_ACQ, [this] { RicalcoloPerImportazioneFattureAcq(); });
 }
 
 // Host document.
@@ -354,6 +357,63 @@ void CDPurchaseDoc::RicalcoloVuoti() {
     DoSupplierChanged();
     m_bRigheGenerate = GeneraRigheVuoti();
     if (m_bRigheGenerate) CalcolaTotaliVuoti();
+}
+
+// Loader recalculations.
+
+void CDPurchaseDoc::RicalcoloPerImportazione(SeldocumentType kind) {
+    m_SelDocumentType = kind;
+    RicalcoloVuoti();
+    RiportaVuotiManuali(kind);
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    CalcolaTotaliVuoti();
+    OnPrepareAuxData();
+    RicalcolaAccisa(true);
+}
+
+void CDPurchaseDoc::RicalcoloPerImportazioneOrdine() {
+    RicalcoloPerImportazione(SelImportazioneOrdine);
+    ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcoloPerImportazioneBolle() {
+    ReloadRows();
+    RicalcoloPerImportazione(SelImportazioneBolle);
+    ImportNotice();
+}
+
+// Only a credit note takes the invoice's containers; any document takes its excise.
+void CDPurchaseDoc::RicalcoloPerImportazioneFattureAcq() {
+    m_SelDocumentType = SelImportazioneFattureAcq;
+    if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNotes))) {
+        RicalcoloVuoti();
+        RiportaVuotiManuali(SelImportazioneFattureAcq);
+        const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+        if (params && params->PalletManagement) RicalcolaQtaPallet();
+        CalcolaTotaliVuoti();
+        OnPrepareAuxData();
+    }
+    RicalcolaAccisa(true);
+    ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcolaQtaPallet() {
+    erp::DPurchaseDoc* document = GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TPurchaseDocDetail* record = lines->GetLine(i);
+        if (!record) continue;
+        GridLine line = hubparts::MakePurchaseGridLine(*record);
+        DoQuantity(line);
+        CalcolaQtaVuoti(line);
+    }
+}
+
+void CDPurchaseDoc::ImportNotice() {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (GetRowCount() > 0 && params && !params->DisableImportMsg) OnImportMessage();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
 bool CDPurchaseDoc::AlmenoUnVuoto() {

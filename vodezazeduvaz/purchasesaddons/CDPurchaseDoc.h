@@ -42,6 +42,11 @@ public:
     // False, the grid untouched, when the document is summarised into an invoice.
     bool GeneraRigheVuoti();
     void RicalcoloVuoti();
+    // After the host's loaders: the grid, the pallets and the excise in line with the loaded
+    // lines, the manual rows of the loaded documents carried over.
+    void RicalcoloPerImportazioneOrdine();
+    void RicalcoloPerImportazioneBolle();
+    void RicalcoloPerImportazioneFattureAcq();
     bool AlmenoUnVuoto() override;
 
     // Line calculations; a line without the extra columns is left alone.
@@ -86,6 +91,10 @@ protected:
 
 private:
     bool CurrentLine(hubparts::GridLine& line) const;
+    void RicalcoloPerImportazione(SeldocumentType kind);
+    // Every line's packs, pallets and empties quantities worked out again.
+    void RicalcolaQtaPallet();
+    void ImportNotice();
     bool HasExcise(const DataStr& item);
     void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     // With `update` the document's totals follow at once.
