@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PurchaseScenario.h"
+#include "tboledb/SqlConnection.h"
 
 namespace {
 
@@ -93,18 +94,36 @@ TEST_F(CalicoreDepositsScenarioTest, WithoutADepositItemTheSaveWarnsAndGoesOn) {
     EXPECT_EQ(Lines(1), (Rows{{1LL, 3538947LL, "BEER", 5.0, 10.0, 50.0, "CT"}}));
 }
 
-TEST_F(CalicoreDepositsScenarioTest, AnExemptSupplierGetsNoDepositLineSilently) {
+// The supplier's deposit offset goes on its deposit lines; an exempt supplier gets none, and
+// no word of it.
+TEST_F(CalicoreDepositsScenarioTest, TheSuppliersDepositSettingsDecideItsDepositLine) {
     ASSERT_NO_FATAL_FAILURE(MasterData("2.48", kDeposits));
     ASSERT_NO_FATAL_FAILURE(Rebuilt());
-    const std::filesystem::path file = folder / "exempt.json";
-    std::ofstream(file) << R"({"header": {"QV_SupplierInfo_DisableDeposit": true}})";
-    ProgramRun run = Calicore("doc ERP.CustomersSuppliers.Documents.Suppliers --db " + Db() +
-                              " --key CustSupp=S1 --json '" + file.string() + "'");
+    // The chart of accounts has no document of this host's.
+    SqlConnection company;
+    company.Open(Db(), false);
+    company.Execute(
+        "INSERT INTO ERP_ChartOfAccounts (Account, Description, AccountType) VALUES "
+        "('4010', 'Cauzioni fornitori', 3080194)");
+    const auto supplier = [this](const std::string& header) {
+        const std::filesystem::path file = folder / "supplier.json";
+        std::ofstream(file) << R"({"header": {)" + header + "}}";
+        return Calicore("doc ERP.CustomersSuppliers.Documents.Suppliers --db " + Db() +
+                        " --key CustSupp=S1 --json '" + file.string() + "'");
+    };
+    ProgramRun run = supplier(R"("QV_SupplierInfo_DepositOffset": "4010")");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kInvoice, Invoice(5));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Item, OffsetAccount FROM ERP_PurchaseDocDetail WHERE Item = 'CAUZ'"),
+              (Rows{{"CAUZ", "4010"}}));
+
+    run = supplier(R"("QV_SupplierInfo_DisableDeposit": true)");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     run = Doc(kInvoice, Invoice(5));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("cauzioni")));
-    EXPECT_EQ(Lines(1), (Rows{{1LL, 3538947LL, "BEER", 5.0, 10.0, 50.0, "CT"}}));
+    EXPECT_EQ(Lines(2), (Rows{{1LL, 3538947LL, "BEER", 5.0, 10.0, 50.0, "CT"}}));
 }
 
 // Credit and debit limits of 77.47 and -77.47 with crates of one cent: the limit itself takes
