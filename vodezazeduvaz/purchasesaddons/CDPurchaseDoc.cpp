@@ -6,6 +6,8 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
+#include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItems.h"
@@ -119,7 +121,10 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
         .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); })
         .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); })
-        .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); });
+        .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
+        .Command(ID_RICALCOLO_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
+        .Command(ID_RICALCOLO_BOLLE, [this] { RicalcoloPerImportazioneBolle(); })
+        .Command(ID_RICALCOLO_FATTURE_ACQ, [this] { RicalcoloPerImportazioneFattureAcq(); });
 }
 
 // Host document.
@@ -354,6 +359,63 @@ void CDPurchaseDoc::RicalcoloVuoti() {
     if (m_bRigheGenerate) CalcolaTotaliVuoti();
 }
 
+// Loader recalculations.
+
+void CDPurchaseDoc::RicalcoloPerImportazione(SeldocumentType kind) {
+    m_SelDocumentType = kind;
+    RicalcoloVuoti();
+    RiportaVuotiManuali(kind);
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    CalcolaTotaliVuoti();
+    OnPrepareAuxData();
+    RicalcolaAccisa(true);
+}
+
+void CDPurchaseDoc::RicalcoloPerImportazioneOrdine() {
+    RicalcoloPerImportazione(SelImportazioneOrdine);
+    ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcoloPerImportazioneBolle() {
+    ReloadRows();
+    RicalcoloPerImportazione(SelImportazioneBolle);
+    ImportNotice();
+}
+
+// Only a credit note takes the invoice's containers; any document takes its excise.
+void CDPurchaseDoc::RicalcoloPerImportazioneFattureAcq() {
+    m_SelDocumentType = SelImportazioneFattureAcq;
+    if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNotes))) {
+        RicalcoloVuoti();
+        RiportaVuotiManuali(SelImportazioneFattureAcq);
+        const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+        if (params && params->PalletManagement) RicalcolaQtaPallet();
+        CalcolaTotaliVuoti();
+        OnPrepareAuxData();
+    }
+    RicalcolaAccisa(true);
+    ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcolaQtaPallet() {
+    erp::DPurchaseDoc* document = GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TPurchaseDocDetail* record = lines->GetLine(i);
+        if (!record) continue;
+        GridLine line = hubparts::MakePurchaseGridLine(*record);
+        DoQuantity(line);
+        CalcolaQtaVuoti(line);
+    }
+}
+
+void CDPurchaseDoc::ImportNotice() {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (GetRowCount() > 0 && params && !params->DisableImportMsg) OnImportMessage();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
 bool CDPurchaseDoc::AlmenoUnVuoto() {
     m_bRigheGenerate = GeneraRigheVuoti();
     return GetRowCount() > 0;
@@ -365,6 +427,12 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_bRigheGenerate = GeneraRigheVuoti();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni() && params &&
+        params->CalcDepositStamps &&
+        static_cast<DWORD>(RitornaDocType()) == erp::enums::PurchaseDocInvoice)
+        m_Deposits.AggiungiBolloCauzioni();
+    ControlloMagazzinoVuoti();
     CheckTabbedActive();
     // As warnings: the notices of a saved document would go with the return to browse mode. An
     // invoice that opened the document to summarise it knows already.
@@ -372,6 +440,35 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
         for (const char* text : {kNoticeFrame, kSummarisedNotice, kGridKeptNotice, kNoticeFrame})
             m_pServerDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
     return CDGrigliaVuotiAcq::OnBeforeOkTransaction();
+}
+
+bool CDPurchaseDoc::OnOkTransaction() {
+    CheckTabbedActive();
+    m_Deposits.DepositInTurnover();
+    return CDGrigliaVuotiAcq::OnOkTransaction();
+}
+
+bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
+    if (!m_pServerDocument) return true;
+    const DataEnum type(erp::enums::SpecificatorSupplier);
+    const DataStr supplier = RitornaSupplier();
+    for (int i = 0; i < GetRowCount(); ++i) {
+        const cratestables::TGrigliaVuotiAcqDetail* row = GetGrigliaVuotiAcqDetail(i);
+        if (!row || row->Empty.IsEmpty()) continue;
+        erp::TUItemsStorageQty stock(m_pServerDocument);
+        if (stock.FindRecord(m_FiscalYear, m_FiscalPeriod, row->Empty, m_EmptyStorage, type,
+                             supplier, true) != TableReader::NOT_FOUND)
+            continue;
+        erp::TItemsStorageQty* record = stock.GetRecord();
+        record->FiscalYear = m_FiscalYear;
+        record->FiscalPeriod = m_FiscalPeriod;
+        record->Item = row->Empty;
+        record->Storage = m_EmptyStorage;
+        record->SpecificatorType = type;
+        record->Specificator = supplier;
+        stock.UpdateRecord();
+    }
+    return true;
 }
 
 bool CDPurchaseDoc::IsOpenedByInvoice() const {

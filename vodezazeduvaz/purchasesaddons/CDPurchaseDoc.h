@@ -10,6 +10,7 @@
 #include "qvserver/components/GridLine.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseDeposits.h"
 
 class CBodyEdit;
 
@@ -41,6 +42,11 @@ public:
     // False, the grid untouched, when the document is summarised into an invoice.
     bool GeneraRigheVuoti();
     void RicalcoloVuoti();
+    // After the host's loaders: the grid, the pallets and the excise in line with the loaded
+    // lines, the manual rows of the loaded documents carried over.
+    void RicalcoloPerImportazioneOrdine();
+    void RicalcoloPerImportazioneBolle();
+    void RicalcoloPerImportazioneFattureAcq();
     bool AlmenoUnVuoto() override;
 
     // Line calculations; a line without the extra columns is left alone.
@@ -69,6 +75,11 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
+    // The storage rows of the grid's containers for the supplier, made when missing, inside
+    // the save's transaction. Always true: stock levels are not compared.
+    bool ControlloMagazzinoVuoti();
+    PurchaseDeposits& GetDeposits() { return m_Deposits; }
     void OnGoInBrowseMode() override;
     void OnDisableControlsForEdit() override;
     void Customize() override;
@@ -80,6 +91,10 @@ protected:
 
 private:
     bool CurrentLine(hubparts::GridLine& line) const;
+    void RicalcoloPerImportazione(SeldocumentType kind);
+    // Every line's packs, pallets and empties quantities worked out again.
+    void RicalcolaQtaPallet();
+    void ImportNotice();
     bool HasExcise(const DataStr& item);
     void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     // With `update` the document's totals follow at once.
@@ -110,6 +125,7 @@ private:
     std::map<std::string, std::string> m_Associated;
     std::map<std::string, bool> m_Excise;
     bool m_bKeepExcise = false;
+    PurchaseDeposits m_Deposits{*this};
 };
 
 }  // namespace cratespurchaseshooks

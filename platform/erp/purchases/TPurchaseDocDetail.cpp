@@ -10,6 +10,7 @@ TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     Item.SetUpperCase();
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
+    OffsetAccount.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -40,6 +41,9 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "NetWeight", NetWeight);
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
+    BindDataObj(index++, "OffsetAccount", OffsetAccount);
+    BindDataObj(index++, "NoPrint", NoPrint);
+    BindDataObj(index++, "InStatistics", InStatistics);
     EndBindData(index);
 }
 

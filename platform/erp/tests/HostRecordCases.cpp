@@ -152,7 +152,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
          "UnitValue:Mon LineAmount:Mon LineType:Enum=3538947 DiscountFormula:Str "
          "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
-         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
+         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code NoPrint:Bool "
+         "InStatistics:Bool=1",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
