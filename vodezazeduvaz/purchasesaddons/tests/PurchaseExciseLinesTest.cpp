@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "erp/items/TItem.h"
 #include "tbgenlib/MessageBoxScript.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
@@ -116,6 +117,70 @@ TEST_F(PurchaseExciseLinesTest, UnattendedARegisteredLineStaysWithoutAWord) {
     EXPECT_DOUBLE_EQ(Lines(excise)[0]->Qty.GetValue(), 5);
     EXPECT_TRUE(boxes.GetShown().empty());
     EXPECT_TRUE(excise->GetRegisterMessages().GetMessages().empty());
+}
+
+// The excise service DUTY carries an intra-EU supplier's excise into the document's totals.
+class IntraEUExciseTest : public PurchaseExciseLinesTest {
+protected:
+    void SetUp() override {
+        PurchaseExciseLinesTest::SetUp();
+        purchasegrid::Supplier("EU", true);
+        erp::TItem duty;
+        duty.Item = "DUTY";
+        duty.Description = "Accisa intracomunitaria";
+        duty.IsGood = false;
+        Insert(duty);
+        SetPurchaseParameter("InlandDutyItem", std::string("DUTY"));
+    }
+    // A new document of the supplier with 5 cases of BEER: 20 hectolitre-degrees, 40.00.
+    erp::DPurchaseDoc* Saved(const char* ns, const char* supplier) {
+        erp::DPurchaseDoc* document = OpenBackGround(ns);
+        if (!document) return nullptr;
+        Fill(document, {{"BEER", "CT", 5}});
+        document->GetHeader()->Supplier = supplier;
+        return document->ADMSaveDocument() ? document : nullptr;
+    }
+    std::vector<std::vector<DbValue>> DutyLines() {
+        return Query(
+            "SELECT PurchaseDocId, Item, Qty, UnitValue, LineType FROM "
+            "ERP_PurchaseDocDetail WHERE Item = 'DUTY' ORDER BY PurchaseDocId");
+    }
+};
+
+TEST_F(IntraEUExciseTest, AnInvoiceOfAnIntraEUSupplierCarriesTheExciseTotalOnce) {
+    erp::DPurchaseDoc* invoice = Saved(kInvoices, "EU");
+    ASSERT_NE(invoice, nullptr);
+    const DbValue service = static_cast<long long>(erp::enums::SaleLineService);
+    EXPECT_EQ(DutyLines(), (std::vector<std::vector<DbValue>>{{1LL, "DUTY", 1.0, 40.0, service}}));
+    // Saved again: the total line is put back, not added twice.
+    ASSERT_TRUE(invoice->ADMEditDocument());
+    ASSERT_TRUE(invoice->ADMSaveDocument());
+    EXPECT_EQ(DutyLines(), (std::vector<std::vector<DbValue>>{{1LL, "DUTY", 1.0, 40.0, service}}));
+    EXPECT_DOUBLE_EQ(ExciseOf(invoice)->GetTotaleAccisaEU().GetValue(), 40);
+}
+
+TEST_F(IntraEUExciseTest, NoTotalLineOnABillOfLadingNorForAnotherSupplier) {
+    ASSERT_NE(Saved(kBillsOfLading, "EU"), nullptr);
+    ASSERT_NE(Saved(kInvoices, "S1"), nullptr);
+    ASSERT_NE(Saved(kCreditNotes, "S1"), nullptr);
+    EXPECT_TRUE(DutyLines().empty());
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_InlandDutyDoc"),
+              (std::vector<std::vector<DbValue>>{{3LL}}));
+}
+
+TEST_F(IntraEUExciseTest, WithoutTheServiceInTheParametersTheUserIsTold) {
+    SetPurchaseParameter("InlandDutyItem", std::string());
+    erp::DPurchaseDoc* credit = OpenBackGround(kCreditNotes);
+    ASSERT_NE(credit, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Fill(credit, {{"BEER", "CT", 5}}));
+    credit->GetHeader()->Supplier = "EU";
+    CDPurchaseAccisa* excise = ExciseOf(credit);
+    excise->AggiornaTeleAccise();
+    excise->AggiungiTotaleAccisaEU();
+    EXPECT_EQ(credit->GetLinesDBT()->GetSize(), 1);
+    const std::string messages = credit->GetMessages()->ToString();
+    EXPECT_NE(messages.find(CDPurchaseAccisa::kNoExciseService), std::string::npos) << messages;
+    EXPECT_NE(messages.find(CDPurchaseAccisa::kNoExciseInTotals), std::string::npos) << messages;
 }
 
 }  // namespace
