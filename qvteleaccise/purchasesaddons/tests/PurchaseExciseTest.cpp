@@ -9,6 +9,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/PurchasesControlIds.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -19,8 +20,10 @@
 #include "qvteleaccise/purchasesaddons/PurchaseExciseIds.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CParsedCtrl.h"
+#include "tbgenlib/CTabManager.h"
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTSlaveBuffered.h"
@@ -33,6 +36,7 @@
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
 #include "vodezazeduvaz/purchasesaddons/DBTAccisaDocumenti.h"
 #include "vodezazeduvaz/purchasesaddons/DBTVersamentoAccisa.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseExciseGridIds.h"
 
 namespace {
 
@@ -203,6 +207,23 @@ TEST_F(PurchaseExciseTest, EditingALineTakesItsExciseAgain) {
     TAccisaDocumenti* pure = AddLine("GRAPPA", "LA", 10, 800);
     pure->Qty = 5;
     Edited(IDC_EXCISE_QTY);
+    EXPECT_DOUBLE_EQ(pure->AnhydrousLT.GetValue(), 5);
+    EXPECT_DOUBLE_EQ(pure->InlandDuty.GetValue(), 40);
+}
+
+// A quantity typed in the excise tab's grid reaches the hook as the user's edit.
+TEST_F(PurchaseExciseTest, AQuantityTypedInTheExciseGridTakesTheExciseAgain) {
+    ASSERT_TRUE(NewBill());
+    const TAccisaDocumenti* pure = AddLine("GRAPPA", "LA", 10, 800);
+    auto* tabs = dynamic_cast<CTabManager*>(
+        bill->GetFirstView()->GetDlgItem(erp::purchases_ids::IDC_PD_TAB_MANAGER));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->Activate(cratespurchaseshooks::IDD_ACCISA_DOCUMENTI));
+    auto* grid =
+        dynamic_cast<CBodyEdit*>(tabs->GetDialog(cratespurchaseshooks::IDD_ACCISA_DOCUMENTI)
+                                     ->GetDlgItem(cratespurchaseshooks::IDC_ACCISA_GRID));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->SetCellValue(0, IDC_EXCISE_QTY, "5"));
     EXPECT_DOUBLE_EQ(pure->AnhydrousLT.GetValue(), 5);
     EXPECT_DOUBLE_EQ(pure->InlandDuty.GetValue(), 40);
 }
