@@ -23,7 +23,12 @@
 #include "tbges/CClientDoc.h"
 
 class CAbstractFormDoc;
+class CBodyEdit;
 class SqlTable;
+
+namespace hubparts {
+struct GridLine;
+}
 
 namespace erp {
 class HKLInventoryReasons;
@@ -37,6 +42,7 @@ class HKLVodezAzeduvaz;
 class TDistinteVodezAzeduvazRighe;
 class TGrigliaVuotiAcq;
 class TGrigliaVuotiAcqDetail;
+class TPurchaseLineAddOn;
 class TRAccisaArticolo;
 class TRAnagraficaVuotiAcq;
 class TRAssociazioneVuotiAcq;
@@ -117,6 +123,9 @@ public:
     void CaricaInfoTipicheVuoto(cratestables::TGrigliaVuotiAcqDetail* row, const DataStr& code,
                                 const DataStr& supplier);
     bool NotVuoto(const DataStr& code, const DataStr& supplier);
+    // One document line's contributions: its containers by the packs' or the line's unit,
+    // and those of its pallets.
+    void IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier);
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();
 
@@ -152,6 +161,13 @@ protected:
     // The rebuild guard's text: a box with a window, the message list without one.
     void ShowRebuildGuard(bool refusingSave);
     void ReloadRows();
+    // The extra columns of the document lines (whose extra record is `addOn`) on their grid;
+    // `source` names the texts' owner.
+    void AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,
+                        const char* source);
+    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
+    // The container the supplier associates with the item's unit; empty when none.
+    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     // The readers the rebuild and the line calculations use, made on the host document when
     // first used and kept: a rebuild reads them once a line.
     cratestables::TRAnagraficaVuotiAcq& ReaderVuoti();
@@ -163,6 +179,9 @@ protected:
 
     bool m_bRigheGenerate = false;
     SeldocumentType m_SelDocumentType = SelImportazioneBolle;
+    // What one rebuild read of the units and associations.
+    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
+    std::map<std::string, std::string> m_Associated;
     DataStr m_Supplier;
     DataInt m_FiscalYear;
     DataInt m_FiscalPeriod;

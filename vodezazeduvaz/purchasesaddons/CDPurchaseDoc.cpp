@@ -177,30 +177,6 @@ bool CDPurchaseDoc::SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) 
     return true;
 }
 
-// A rebuild asks the same few units again and again: each answer is kept until the next one.
-bool CDPurchaseDoc::IsComparableUnit(const DataStr& item, const DataStr& unit) {
-    if (item.IsEmpty() || unit.IsEmpty()) return false;
-    const auto key = std::make_pair(item.GetString(), unit.GetString());
-    const auto known = m_Comparable.find(key);
-    if (known != m_Comparable.end()) return known->second;
-    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
-    m_Comparable.emplace(key, comparable);
-    return comparable;
-}
-
-DataStr CDPurchaseDoc::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
-                                       const DataStr& unit) {
-    const auto key = item.GetString() + '\n' + supplier.GetString() + '\n' + unit.GetString();
-    const auto known = m_Associated.find(key);
-    if (known != m_Associated.end()) return DataStr(known->second);
-    cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
-    const std::string empty = reader.FindRecord(item, supplier, unit) == TableReader::FOUND
-                                  ? reader.GetRecord()->Empty.GetString()
-                                  : std::string();
-    m_Associated.emplace(key, empty);
-    return DataStr(empty);
-}
-
 bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
     const erp::DPurchaseDoc* document = GetPurchaseDoc();
     const erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
@@ -254,37 +230,11 @@ void CDPurchaseDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
 
 void CDPurchaseDoc::AddNewColumn(CBodyEdit* bodyEdit) {
     const erp::DPurchaseDoc* document = GetPurchaseDoc();
-    const TVodezAzeduvazDefault* params = GetParameters();
     const erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
-    auto* addOn = lines
-                      ? AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(lines->GetPrototype())
-                      : nullptr;
-    if (!addOn || !params) return;
-    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
-                                const CRuntimeClass* control) {
-        return bodyEdit->AddColumn(name, SourceStrings::Load(kPurchaseSource, title), 0, id,
-                                   &column, control, nullptr, 0xFFFF);
-    };
-    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton));
-    if (params->PalletManagement) {
-        bodyEdit->AddColumn("Pedana", SourceStrings::Load(kPurchaseSource, "Pedana"), 2,
-                            IDC_LINE_PALLET_ACQ, &addOn->Pallet, RUNTIME_CLASS(CStrCombo),
-                            GetHKLItemPallets(), 0);
-        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO_ACQ, addOn->PalletNo,
-            RUNTIME_CLASS(CQuantityEdit));
-        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO_ACQ, addOn->IsPalletAuto,
-            RUNTIME_CLASS(CBoolButton));
-    }
-    add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
-        RUNTIME_CLASS(CMoneyStatic));
-    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty,
-        params->EditInlandDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic));
-    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
-        RUNTIME_CLASS(CMoneyStatic));
-    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit));
-    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit));
-    add("PrezzoAcquisto", "Prezzo Acquisto", IDC_LINE_PURCHASE_PRICE, addOn->PurchasePrice,
-        RUNTIME_CLASS(CMoneyStatic));
+    if (lines)
+        AddColonneRiga(bodyEdit,
+                       AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(lines->GetPrototype()),
+                       kPurchaseSource);
 }
 
 // A document summarised into an invoice keeps its grid and its totals as they are.
@@ -319,29 +269,7 @@ bool CDPurchaseDoc::GeneraRigheVuoti() {
         erp::TPurchaseDocDetail* record = lines->GetLine(i);
         if (!record || !record->IsStorable()) continue;
         GridLine line = hubparts::MakePurchaseGridLine(*record);
-        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
-            for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
-                                    static_cast<DataObj*>(line.extras->palletNo),
-                                    static_cast<DataObj*>(line.extras->palletAuto)})
-                column->SetReadOnly(true);
-        DataStr empty;
-        DataQty quantity;
-        // The packs' unit wins whenever it is one of the item's, even without a container.
-        if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
-            quantity = *line.packs;
-            empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
-        } else if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
-            quantity = *line.qty;
-            empty = AssociatedEmpty(*line.item, supplier, *line.uom);
-        }
-        if (empty.IsEmpty()) continue;
-        IncludiVuoto(*line.item, empty, quantity, supplier);
-        // Each pallet brings the container of its own association, and only that.
-        if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
-            line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
-            continue;
-        const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
-        if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
+        IncludiRigaVuoti(line, supplier);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();

@@ -1,0 +1,158 @@
+// The empties grid on purchase orders: what differs from the purchase documents' grid.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "erp/purchases/DBTPurchaseOrdDetails.h"
+#include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/purchases/TPurchaseOrder.h"
+#include "tbgenlib/CCommandBus.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
+#include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrd.h"
+#include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrdLoaders.h"
+#include "vodezazeduvaz/purchaseordersaddons/OrderGridLine.h"
+#include "vodezazeduvaz/purchasesaddons/tests/PurchaseGridFixture.h"
+
+namespace {
+
+using cratespurchaseordershooks::CDPurchaseOrd;
+using cratestables::TPurchaseOrdDetailsAddOn;
+
+class PurchaseOrderGridTest : public EmptiesGridFixture<CDPurchaseOrd> {
+protected:
+    PurchaseOrderGridTest() : EmptiesGridFixture("CratesPurchaseOrdersHooks") {}
+
+    static constexpr const char* kOrders = "ERP.Purchases.Documents.PurchaseOrder";
+
+    // The purchase grid's master data: S1, CRATE 2.00, PALLET 5.00, BEER in CT (a CRATE), on
+    // pallets PAL of 10 cases (a PALLET) and NOPAL (no container); packs and pallets managed.
+    void SetUp() override {
+        EmptiesGridFixture::SetUp();
+        using namespace purchasegrid;
+        hubtables::TCalicoreDefault core;
+        core.Default_Id = 1;
+        core.RicostruzioneVuoti = true;
+        InsertRecord(core);
+        cratestables::TVodezAzeduvazDefault params;
+        params.Default_Id = 1;
+        params.PacksUoMMoviment = true;
+        params.PalletManagement = true;
+        Insert(params);
+        Supplier("S1");
+        for (const char* code : {"CRATE", "PALLET", "BEER"})
+            emptiestest::Item(code, code == std::string("BEER") ? "PZ" : "NR", 2.0);
+        PurchaseEmpty("CRATE", 2.00, 1.00);
+        PurchaseEmpty("PALLET", 5.00);
+        Unit("BEER", "CT", 12);
+        Unit("BEER", "PAL", 120, 10);
+        Unit("BEER", "NOPAL", 120, 10);
+        Association("BEER", "CT", "CRATE");
+        Association("BEER", "PAL", "PALLET");
+    }
+
+    // A new order of S1 with one line of BEER: `packs` cases CT.
+    erp::TPurchaseOrdDetails* OneLine(double packs, const char* pallet = "", double pallets = 0) {
+        order = dynamic_cast<erp::DPurchaseOrder*>(manager().RunDocument(kOrders, "BackGround"));
+        if (!order || !order->NewRecord()) return nullptr;
+        order->GetHeader()->Supplier = "S1";
+        auto* line = dynamic_cast<erp::TPurchaseOrdDetails*>(order->GetLinesDBT()->AddRecord());
+        line->Item = "BEER";
+        line->UoM = "PZ";
+        line->PacksUoM = "CT";
+        line->Packs = packs;
+        line->UnitValue = 1.0;
+        AddOn(line).Pallet = pallet;
+        AddOn(line).PalletNo = pallets;
+        AddOn(line).IsPalletAuto = true;
+        return line;
+    }
+    static TPurchaseOrdDetailsAddOn& AddOn(erp::TPurchaseOrdDetails* line) {
+        return *AddOnFieldsOf<TPurchaseOrdDetailsAddOn>(line);
+    }
+    CDPurchaseOrd* grid() { return GridOf(order); }
+    int Warnings(const char* text) const {
+        const std::string all = order->GetMessages()->ToString();
+        int count = 0;
+        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+            ++count;
+        return count;
+    }
+
+    erp::DPurchaseOrder* order = nullptr;
+};
+
+TEST_F(PurchaseOrderGridTest, TheOrderGetsTheGridAndIdentifiesItsDocument) {
+    ASSERT_NE(OneLine(2), nullptr);
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_EQ(static_cast<DWORD>(grid()->RitornaDocType()), 6684687u);
+    EXPECT_EQ(grid()->RitornaSupplier(), DataStr("S1"));
+    order->GetHeader()->OrderNo = "77";
+    EXPECT_EQ(grid()->RitornaDocNumber(), DataStr("77"));
+    ASSERT_TRUE(order->SaveRecord()) << order->GetMessages()->ToString();
+    EXPECT_EQ(grid()->RitornaDocument_Id(), order->GetHeader()->PurchaseOrdId);
+    EXPECT_EQ(Query("SELECT DocType FROM QV_PurchaseEmptyMov"),
+              (std::vector<std::vector<DbValue>>{{6684687LL}}));
+    EXPECT_EQ(Query("SELECT DocType, DocNo, Empty, DeliveredQty FROM QV_PurchaseEmptyMovDetail"),
+              (std::vector<std::vector<DbValue>>{{6684687LL, "77", "CRATE", 2.0}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_InventoryEntries")[0][0], DbValue(0LL));
+}
+
+TEST_F(PurchaseOrderGridTest, ChoosingAPalletUnitCountsThePallets) {
+    const struct {
+        const char* pallet;
+        double packs;
+        double before;
+        double after;
+        int warnings;
+    } cases[] = {
+        {"PAL", 23, 0, 3, 0},    // comparable and linked to a container
+        {"NOT", 23, 7, 7, 0},    // not a comparable unit of the item
+        {"NOPAL", 23, 7, 7, 1},  // comparable, no container: said once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pallet);
+        erp::TPurchaseOrdDetails* line = OneLine(c.packs, c.pallet, c.before);
+        ASSERT_NE(line, nullptr);
+        hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
+        grid()->DoCodicePedana(view);
+        CCommandBus::Get().Pump();
+        EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, c.after);
+        EXPECT_EQ(Warnings("non è legata ad un vuoto"), c.warnings);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(PurchaseOrderGridTest, MoreReturnedThanDeliveredGivesNegativeAmounts) {
+    erp::TPurchaseOrdDetails* line = OneLine(2);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(grid()->GeneraRigheVuoti());
+    ASSERT_EQ(grid()->GetRowCount(), 1);
+    cratestables::TGrigliaVuotiAcqDetail* row = grid()->GetGrigliaVuotiAcqDetail(0);
+    row->ManualReturnedQty = 5.0;
+    grid()->DoQuantityVuotiChanged(row);
+    EXPECT_DOUBLE_EQ(row->DepositTaxAmount, (2 - 5) * 2.00);
+    EXPECT_DOUBLE_EQ(row->MarketListTaxAmount, (2 - 5) * 1.00);
+}
+
+TEST_F(PurchaseOrderGridTest, SaleOrdersLoadedSayOnceThatTheEmptiesWereUpdated) {
+    const struct {
+        double packs;
+        bool disabled;
+        int notices;
+    } cases[] = {{2, false, 1}, {2, true, 0}, {0, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.packs) + (c.disabled ? " disabled" : ""));
+        company.GetConnection().Execute("UPDATE QV_PurchaseDefault SET DisableImportMsg = ?",
+                                        {DbValue(c.disabled ? 1LL : 0LL)});
+        erp::TPurchaseOrdDetails* line = OneLine(c.packs);
+        ASSERT_NE(line, nullptr);
+        if (c.packs == 0) line->PacksUoM = "";
+        grid()->RicalcoloPerImportazioneOrdineCliente();
+        EXPECT_EQ(Warnings("Aggiornata la situazione vuoti."), c.notices);
+        manager().CloseAllDocuments();
+    }
+}
+
+}  // namespace
