@@ -301,12 +301,24 @@ void CDPurchaseOrd::RicalcolaQtaPallet() {
         }
 }
 
+// The net goods, and for an item with excise the price with it and the line's amount; an
+// intra-EU supplier's line keeps its amount.
 void CDPurchaseOrd::DoUnitValue(GridLine& line) {
-    if (!line.extras || !m_pServerDocument || !hubparts::IsExciseLine(*line.lineType)) return;
+    erp::DPurchaseOrder* order = GetPurchaseOrder();
+    if (!line.extras || !order || !hubparts::IsExciseLine(*line.lineType)) return;
     *line.extras->netGoods =
         erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
-    m_pServerDocument->FireAction("OnCalculateCustomNetGoods", line.record);
-    *line.extras->priceWithExcise = *line.extras->netGoods;
+    order->FireAction("OnCalculateCustomNetGoods", line.record);
+    if (!HasExcise(*line.item)) {
+        *line.extras->priceWithExcise = *line.extras->netGoods;
+        return;
+    }
+    const DataMon amount = DoCalcoloAccisa(line);
+    if (IsIntraEU(RitornaSupplier())) return;
+    *line.amount = erp::CCurrencyDoc::RoundOff(amount);
+    order->InvalidateCalculations(0);
+    order->UpdateCalculations(0);
+    order->UpdateDataView();
 }
 
 void CDPurchaseOrd::CaricaDatiAccisa(GridLine& line) {
@@ -317,15 +329,31 @@ void CDPurchaseOrd::CaricaDatiAccisa(GridLine& line) {
                     *extras.transport);
 }
 
+// Lines without excise get their net goods only; an intra-EU supplier's lines keep their
+// amounts, the pass goes on with the next line.
 void CDPurchaseOrd::RicalcolaAccisa(int /*fromSource*/) {
     erp::DPurchaseOrder* order = GetPurchaseOrder();
     erp::DBTPurchaseOrdDetails* lines = order ? order->GetLinesDBT() : nullptr;
     if (!lines) return;
-    for (int i = 0; i < lines->GetSize(); ++i)
-        if (erp::TPurchaseOrdDetails* record = lines->GetLine(i)) {
-            GridLine line = MakeOrderGridLine(*record);
-            DoUnitValue(line);
-        }
+    const bool intraEU = IsIntraEU(RitornaSupplier());
+    m_Excise.clear();
+    m_bKeepExcise = true;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TPurchaseOrdDetails* record = lines->GetLine(i);
+        if (!record) continue;
+        GridLine line = MakeOrderGridLine(*record);
+        if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) continue;
+        *line.extras->netGoods =
+            erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
+        order->FireAction("OnCalculateCustomNetGoods", record);
+        if (!HasExcise(*line.item)) continue;
+        const DataMon amount = DoCalcoloAccisa(line);
+        if (!intraEU) *line.amount = erp::CCurrencyDoc::RoundOff(amount);
+    }
+    m_bKeepExcise = false;
+    m_Excise.clear();
+    order->InvalidateCalculations(0);
+    order->UpdateCalculations(0);
 }
 
 void CDPurchaseOrd::PreparaLinePerGestioneVuoti(GridLine& line) {

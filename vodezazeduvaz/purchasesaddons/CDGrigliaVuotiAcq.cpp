@@ -2,9 +2,14 @@
 
 #include <initializer_list>
 
+#include "erp/core/HostEnums.h"
+#include "erp/core/TCustSupp.h"
+#include "erp/core/TRCustSupp.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TInventoryEntries.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/purchases/DCreditNotes.h"
@@ -47,6 +52,7 @@ using cratestables::TAnagraficaVuotiAcq;
 using cratestables::TGrigliaVuotiAcq;
 using cratestables::TGrigliaVuotiAcqDetail;
 using cratestables::TVodezAzeduvazDefault;
+using hubparts::GridLine;
 using hubparts::VuotiManualiArrayElem;
 
 namespace {
@@ -206,6 +212,43 @@ void CDGrigliaVuotiAcq::AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurch
     add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit));
     add("PrezzoAcquisto", "Prezzo Acquisto", IDC_LINE_PURCHASE_PRICE, addOn->PurchasePrice,
         RUNTIME_CLASS(CMoneyStatic));
+}
+
+bool CDGrigliaVuotiAcq::HasExcise(const DataStr& item) {
+    const auto known = m_Excise.find(item.GetString());
+    if (known != m_Excise.end()) return known->second;
+    const bool excise = ReaderAccisa().FindRecord(item) == TableReader::FOUND;
+    // Kept only through one pass over the lines: the item's excise may change between edits.
+    if (m_bKeepExcise) m_Excise.emplace(item.GetString(), excise);
+    return excise;
+}
+
+bool CDGrigliaVuotiAcq::IsIntraEU(const DataStr& supplier) {
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!params || params->DisableInlandDuty || supplier.IsEmpty()) return false;
+    erp::TRCustSupp reader(m_pServerDocument);
+    if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) != TableReader::FOUND)
+        return false;
+    return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
+}
+
+DataMon CDGrigliaVuotiAcq::DoCalcoloAccisa(GridLine& line) {
+    if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) return DataMon(0.0);
+    const hubparts::GridLineExtras& extras = *line.extras;
+    const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
+    double factor = 1.0;
+    erp::TRItems& items = ReaderItems();
+    erp::TRItemsComparableUoM& units = ReaderUnits();
+    if (items.FindRecord(*line.item) == TableReader::FOUND &&
+        !(items.GetRecord()->BaseUoM == *line.uom) &&
+        units.FindRecord(*line.item, *line.uom) == TableReader::FOUND)
+        factor = units.GetRecord()->BaseUoMQty;
+    double price = *extras.netGoods;
+    if (HasExcise(*line.item))
+        price = price + *extras.inlandDuty * factor + *extras.markState * factor +
+                *extras.transport * factor + *extras.conai * factor;
+    *extras.priceWithExcise = price;
+    return DataMon(price * quantity);
 }
 
 bool CDGrigliaVuotiAcq::IsReturnDocument() const {

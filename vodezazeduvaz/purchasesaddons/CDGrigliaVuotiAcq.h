@@ -123,6 +123,12 @@ public:
     void CaricaInfoTipicheVuoto(cratestables::TGrigliaVuotiAcqDetail* row, const DataStr& code,
                                 const DataStr& supplier);
     bool NotVuoto(const DataStr& code, const DataStr& supplier);
+    // The price with excise of `line` for its quantity (0 for lines without a price); writes
+    // the purchase price.
+    DataMon DoCalcoloAccisa(hubparts::GridLine& line);
+    // The supplier does not pay the excise on the line amount (an intra-EU supplier while the
+    // excise is enabled).
+    bool IsIntraEU(const DataStr& supplier);
     // One document line's contributions: its containers by the packs' or the line's unit,
     // and those of its pallets.
     void IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier);
@@ -166,6 +172,7 @@ protected:
     void AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,
                         const char* source);
     bool IsComparableUnit(const DataStr& item, const DataStr& unit);
+    bool HasExcise(const DataStr& item);
     // The container the supplier associates with the item's unit; empty when none.
     DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     // The readers the rebuild and the line calculations use, made on the host document when
@@ -182,6 +189,9 @@ protected:
     // What one rebuild read of the units and associations.
     std::map<std::pair<std::string, std::string>, bool> m_Comparable;
     std::map<std::string, std::string> m_Associated;
+    // What one excise pass read of the master data.
+    std::map<std::string, bool> m_Excise;
+    bool m_bKeepExcise = false;
     DataStr m_Supplier;
     DataInt m_FiscalYear;
     DataInt m_FiscalPeriod;

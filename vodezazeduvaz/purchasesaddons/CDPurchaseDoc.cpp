@@ -326,24 +326,6 @@ void CDPurchaseDoc::CheckTabbedActive() {
 
 // Line calculations.
 
-bool CDPurchaseDoc::HasExcise(const DataStr& item) {
-    const auto known = m_Excise.find(item.GetString());
-    if (known != m_Excise.end()) return known->second;
-    const bool excise = ReaderAccisa().FindRecord(item) == TableReader::FOUND;
-    // Kept only through one pass over the lines: the item's excise may change between edits.
-    if (m_bKeepExcise) m_Excise.emplace(item.GetString(), excise);
-    return excise;
-}
-
-bool CDPurchaseDoc::IsIntraEU(const DataStr& supplier) {
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!params || params->DisableInlandDuty || supplier.IsEmpty()) return false;
-    erp::TRCustSupp reader(m_pServerDocument);
-    if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) != TableReader::FOUND)
-        return false;
-    return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
-}
-
 void CDPurchaseDoc::RefreshAmount(GridLine& line, double amount, bool update) {
     erp::DPurchaseDoc* document = GetPurchaseDoc();
     if (!document) return;
@@ -428,25 +410,6 @@ void CDPurchaseDoc::DoCodicePedana(GridLine& line) {
         shipping->CalculateTotalsGoods();
     }
     document->UpdateDataView();
-}
-
-DataMon CDPurchaseDoc::DoCalcoloAccisa(GridLine& line) {
-    if (!line.extras || !IsPricedPurchaseLine(line)) return DataMon(0.0);
-    const hubparts::GridLineExtras& extras = *line.extras;
-    const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
-    double factor = 1.0;
-    erp::TRItems& items = ReaderItems();
-    erp::TRItemsComparableUoM& units = ReaderUnits();
-    if (items.FindRecord(*line.item) == TableReader::FOUND &&
-        !(items.GetRecord()->BaseUoM == *line.uom) &&
-        units.FindRecord(*line.item, *line.uom) == TableReader::FOUND)
-        factor = units.GetRecord()->BaseUoMQty;
-    double price = *extras.netGoods;
-    if (HasExcise(*line.item))
-        price = price + *extras.inlandDuty * factor + *extras.markState * factor +
-                *extras.transport * factor + *extras.conai * factor;
-    *extras.priceWithExcise = price;
-    return DataMon(price * quantity);
 }
 
 void CDPurchaseDoc::DoUnitValue(GridLine& line) {

@@ -54,12 +54,6 @@ public:
     // Every line's net goods, purchase price and amount; with `fromSource` the excise of the
     // lines they were loaded from first.
     void RicalcolaAccisa(bool fromSource);
-    // The price with excise of `line` for its quantity (0 for lines without a price); writes
-    // the purchase price.
-    DataMon DoCalcoloAccisa(hubparts::GridLine& line);
-    // The supplier does not pay the excise on the line amount (an intra-EU supplier while the
-    // excise is enabled).
-    bool IsIntraEU(const DataStr& supplier);
 
     // The named events other libraries fire with a line.
     void OnCalculateCustomAccisa(erp::TPurchaseDocDetail* line);
@@ -80,7 +74,6 @@ protected:
 
 private:
     bool CurrentLine(hubparts::GridLine& line) const;
-    bool HasExcise(const DataStr& item);
     void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     // With `update` the document's totals follow at once.
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
@@ -101,10 +94,6 @@ private:
     void OnGridRowChanged();
     void OnPedaneMessage();
     void OnImportMessage();
-
-    // What one excise pass read of the master data.
-    std::map<std::string, bool> m_Excise;
-    bool m_bKeepExcise = false;
 };
 
 }  // namespace cratespurchaseshooks

@@ -5,14 +5,21 @@
 
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/PurchaseOrderIds.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TPurchaseOrder.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
 #include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrd.h"
 #include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrdLoaders.h"
 #include "vodezazeduvaz/purchaseordersaddons/OrderGridLine.h"
+#include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 #include "vodezazeduvaz/purchasesaddons/tests/PurchaseGridFixture.h"
 
 namespace {
@@ -99,6 +106,37 @@ TEST_F(PurchaseOrderGridTest, TheOrderGetsTheGridAndIdentifiesItsDocument) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_InventoryEntries")[0][0], DbValue(0LL));
 }
 
+TEST_F(PurchaseOrderGridTest, TheOrdersLinesGetTheColumnsOfTheParametersAndTheGridItsTab) {
+    using namespace cratespurchaseshooks;
+    using namespace erp::purchase_order_ids;
+    for (const bool pallets : {true, false}) {
+        SCOPED_TRACE(pallets);
+        company.GetConnection().Execute("UPDATE QV_PurchaseDefault SET PalletManagement = ?",
+                                        {DbValue(pallets ? 1LL : 0LL)});
+        CAbstractFormDoc* document = manager().RunDocument(kOrders);
+        ASSERT_NE(document, nullptr);
+        auto* tabs =
+            dynamic_cast<CTabManager*>(document->GetFirstView()->GetDlgItem(IDC_PO_TAB_MANAGER));
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_TRUE(tabs->Activate(IDD_PO_LINES_TAB));
+        auto* lines =
+            dynamic_cast<CBodyEdit*>(tabs->GetDialog(IDD_PO_LINES_TAB)->GetDlgItem(IDC_PO_LINES));
+        ASSERT_NE(lines, nullptr);
+        for (UINT id : {IDC_LINE_PALLET_ACQ, IDC_LINE_PALLET_NO_ACQ, IDC_LINE_PALLET_AUTO_ACQ})
+            EXPECT_EQ(lines->GetColumn(id) != nullptr, pallets) << id;
+        for (UINT id :
+             {IDC_LINE_PACKS_AUTO, IDC_LINE_NET_GOODS, IDC_LINE_INLAND_DUTY, IDC_LINE_MARK_STATE,
+              IDC_LINE_TRANSPORT, IDC_LINE_CONAI, IDC_LINE_PURCHASE_PRICE})
+            EXPECT_NE(lines->GetColumn(id), nullptr) << id;
+        for (UINT id : {IDC_LINE_PACKS_UOM, IDC_LINE_NO_OF_PACKS})
+            EXPECT_EQ(lines->GetColumn(id), nullptr) << id;
+        EXPECT_TRUE(tabs->Activate(IDD_GRIGLIA_VUOTI_ACQ));
+        EXPECT_NE(dynamic_cast<CGrigliaVuotiAcqTabDlg*>(tabs->GetDialog(IDD_GRIGLIA_VUOTI_ACQ)),
+                  nullptr);
+        manager().CloseAllDocuments();
+    }
+}
+
 TEST_F(PurchaseOrderGridTest, ChoosingAPalletUnitCountsThePallets) {
     const struct {
         const char* pallet;
@@ -151,6 +189,36 @@ TEST_F(PurchaseOrderGridTest, SaleOrdersLoadedSayOnceThatTheEmptiesWereUpdated) 
         if (c.packs == 0) line->PacksUoM = "";
         grid()->RicalcoloPerImportazioneOrdineCliente();
         EXPECT_EQ(Warnings("Aggiornata la situazione vuoti."), c.notices);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(PurchaseOrderGridTest, TheOrdersExcisePassPricesOnlyTheExciseLines) {
+    emptiestest::Excise("BEER");
+    for (const int fromSource : {0, 1}) {
+        SCOPED_TRACE(fromSource);
+        erp::TPurchaseOrdDetails* beer = OneLine(0);
+        ASSERT_NE(beer, nullptr);
+        beer->PacksUoM = "";
+        beer->Qty = 2;
+        beer->UnitValue = 9;
+        auto* plain = dynamic_cast<erp::TPurchaseOrdDetails*>(order->GetLinesDBT()->AddRecord());
+        plain->Item = "CRATE";
+        plain->UoM = "NR";
+        plain->Qty = 4;
+        plain->UnitValue = 9;
+        plain->DiscountFormula = "10";
+        plain->LineAmount = 1;
+        for (erp::TPurchaseOrdDetails* line : {beer, plain}) {
+            hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
+            grid()->CaricaDatiAccisa(view);
+        }
+        grid()->RicalcolaAccisa(fromSource);
+        // 9 + (0.30 + 0.05 + 0.01 + 0.02) a bottle, for 2 bottles.
+        EXPECT_NEAR(beer->LineAmount, 18.76, 1e-9);
+        EXPECT_NEAR(AddOn(beer).PurchasePrice, 9.38, 1e-9);
+        EXPECT_DOUBLE_EQ(AddOn(plain).NetGoods, 8.1);
+        EXPECT_DOUBLE_EQ(plain->LineAmount, 1);
         manager().CloseAllDocuments();
     }
 }
