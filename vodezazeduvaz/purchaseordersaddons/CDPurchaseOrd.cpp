@@ -41,9 +41,6 @@ using namespace erp::purchase_order_ids;
 
 namespace {
 constexpr const char* kOrderSource = "CDPurchaseOrd";
-constexpr const char* kOrderPalletWithoutEmpty =
-    "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
-constexpr const char* kOrderEmptiesUpdated = "Aggiornata la situazione vuoti.";
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CDPurchaseOrd, CDGrigliaVuotiAcq)
@@ -439,41 +436,12 @@ void CDPurchaseOrd::OnPedaneAutoChanged() {
     CalcolaQtaVuoti(line);
 }
 
-void CDPurchaseOrd::OnCodiceVuotiChanged() {
-    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
-    if (!row) return;
-    m_Supplier = RitornaSupplier();
-    row->Supplier = m_Supplier;
-    DoVuotoChanged(row);
-    CalcolaTotaliVuoti();
-}
-
 void CDPurchaseOrd::OnQuantityVuotiChanged() {
     TGrigliaVuotiAcqDetail* row = GetCurrentRow();
     if (!row) return;
     row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
     row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
     DoQuantityVuotiChanged(row);
-}
-
-void CDPurchaseOrd::OnGridRowChanged() {
-    m_Supplier = RitornaSupplier();
-    if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
-    OnLineVuotiChanged();
-}
-
-void CDPurchaseOrd::OnPedaneMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kOrderPalletWithoutEmpty, CDiagnostic::TYPE_WARNING);
-    else
-        AfxTBMessageBox(kOrderPalletWithoutEmpty, MB_OK);
-}
-
-void CDPurchaseOrd::OnImportMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kOrderEmptiesUpdated, CDiagnostic::TYPE_INFO);
-    else
-        AfxTBMessageBox(kOrderEmptiesUpdated, MB_ICONINFORMATION);
 }
 
 }  // namespace cratespurchaseordershooks

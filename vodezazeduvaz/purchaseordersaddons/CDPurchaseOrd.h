@@ -74,11 +74,7 @@ private:
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();
     void OnPedaneAutoChanged();
-    void OnCodiceVuotiChanged();
     void OnQuantityVuotiChanged();
-    void OnGridRowChanged();
-    void OnPedaneMessage();
-    void OnImportMessage();
 };
 
 }  // namespace cratespurchaseordershooks

@@ -251,6 +251,35 @@ DataMon CDGrigliaVuotiAcq::DoCalcoloAccisa(GridLine& line) {
     return DataMon(price * quantity);
 }
 
+void CDGrigliaVuotiAcq::OnCodiceVuotiChanged() {
+    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
+    if (!row) return;
+    m_Supplier = RitornaSupplier();
+    row->Supplier = m_Supplier;
+    DoVuotoChanged(row);
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuotiAcq::OnGridRowChanged() {
+    m_Supplier = RitornaSupplier();
+    if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
+    OnLineVuotiChanged();
+}
+
+void CDGrigliaVuotiAcq::OnPedaneMessage() {
+    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
+        m_pServerDocument->GetMessages()->Add(kPalletWithoutEmptyText, CDiagnostic::TYPE_WARNING);
+    else
+        AfxTBMessageBox(kPalletWithoutEmptyText, MB_OK);
+}
+
+void CDGrigliaVuotiAcq::OnImportMessage() {
+    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
+        m_pServerDocument->GetMessages()->Add(kEmptiesUpdatedText, CDiagnostic::TYPE_INFO);
+    else
+        AfxTBMessageBox(kEmptiesUpdatedText, MB_ICONINFORMATION);
+}
+
 bool CDGrigliaVuotiAcq::IsReturnDocument() const {
     return m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNotes));
 }

@@ -68,6 +68,10 @@ public:
         SelReturnSupp = 4,
     };
 
+    static constexpr const char* kPalletWithoutEmptyText =
+        "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
+    static constexpr const char* kEmptiesUpdatedText = "Aggiornata la situazione vuoti.";
+
     CDGrigliaVuotiAcq();
     ~CDGrigliaVuotiAcq() override;
 
@@ -167,6 +171,13 @@ protected:
     // The rebuild guard's text: a box with a window, the message list without one.
     void ShowRebuildGuard(bool refusingSave);
     void ReloadRows();
+    // Handlers the derived grids share: a container typed on a row, a row change of the grid,
+    // the pallet warning (28296) and the notice that the empties were updated (28298); the
+    // notices go to the messages of a document without a window.
+    void OnCodiceVuotiChanged();
+    void OnGridRowChanged();
+    void OnPedaneMessage();
+    void OnImportMessage();
     // The extra columns of the document lines (whose extra record is `addOn`) on their grid;
     // `source` names the texts' owner.
     void AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,

@@ -65,9 +65,6 @@ using namespace erp::purchases_ids;
 
 namespace {
 constexpr const char* kPurchaseSource = "CDPurchaseDoc";
-constexpr const char* kPalletWithoutEmpty =
-    "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
-constexpr const char* kPurchaseEmptiesUpdated = "Aggiornata la situazione vuoti.";
 constexpr const char* kNoticeFrame =
     "================================================================";
 
@@ -613,15 +610,6 @@ void CDPurchaseDoc::OnGridTotalsChanged() {
     CalcolaTotaliVuoti();
 }
 
-void CDPurchaseDoc::OnCodiceVuotiChanged() {
-    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
-    if (!row) return;
-    m_Supplier = RitornaSupplier();
-    row->Supplier = m_Supplier;
-    DoVuotoChanged(row);
-    CalcolaTotaliVuoti();
-}
-
 void CDPurchaseDoc::OnQuantityVuotiChanged() {
     TGrigliaVuotiAcqDetail* row = GetCurrentRow();
     const TVodezAzeduvazDefault* params = GetParameters();
@@ -644,26 +632,6 @@ void CDPurchaseDoc::OnValoreCauzionaleChanged() {
 void CDPurchaseDoc::OnValoreMercurialeChanged() {
     DoValoreMercurialeChanged(GetCurrentRow());
     CalcolaTotaliVuoti();
-}
-
-void CDPurchaseDoc::OnGridRowChanged() {
-    m_Supplier = RitornaSupplier();
-    if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
-    OnLineVuotiChanged();
-}
-
-void CDPurchaseDoc::OnPedaneMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kPalletWithoutEmpty, CDiagnostic::TYPE_WARNING);
-    else
-        AfxTBMessageBox(kPalletWithoutEmpty, MB_OK);
-}
-
-void CDPurchaseDoc::OnImportMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kPurchaseEmptiesUpdated, CDiagnostic::TYPE_INFO);
-    else
-        AfxTBMessageBox(kPurchaseEmptiesUpdated, MB_ICONINFORMATION);
 }
 
 }  // namespace cratespurchaseshooks

@@ -87,13 +87,9 @@ private:
     void OnNrPedaneChanged();
     void OnPedaneAutoChanged();
     void OnGridTotalsChanged();
-    void OnCodiceVuotiChanged();
     void OnQuantityVuotiChanged();
     void OnValoreCauzionaleChanged();
     void OnValoreMercurialeChanged();
-    void OnGridRowChanged();
-    void OnPedaneMessage();
-    void OnImportMessage();
 };
 
 }  // namespace cratespurchaseshooks

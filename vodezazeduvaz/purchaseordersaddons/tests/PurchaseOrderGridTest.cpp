@@ -187,7 +187,8 @@ TEST_F(PurchaseOrderGridTest, SaleOrdersLoadedSayOnceThatTheEmptiesWereUpdated) 
         erp::TPurchaseOrdDetails* line = OneLine(c.packs);
         ASSERT_NE(line, nullptr);
         if (c.packs == 0) line->PacksUoM = "";
-        grid()->RicalcoloPerImportazioneOrdineCliente();
+        // As the sale-order loader sends it, synchronously.
+        EXPECT_TRUE(AfxSendCommand(order, 28291));
         EXPECT_EQ(Warnings("Aggiornata la situazione vuoti."), c.notices);
         manager().CloseAllDocuments();
     }
