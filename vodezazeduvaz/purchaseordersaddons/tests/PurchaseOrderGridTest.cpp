@@ -162,6 +162,26 @@ TEST_F(PurchaseOrderGridTest, ChoosingAPalletUnitCountsThePallets) {
     }
 }
 
+TEST_F(PurchaseOrderGridTest, TypedPalletsGivePacksTheQuantityTheAmountAndTheGrid) {
+    // 2.5 pallets of 10 cases are 25 cases of 12 bottles at 1.00 each.
+    erp::TPurchaseOrdDetails* line = OneLine(0, "PAL", 2.5);
+    ASSERT_NE(line, nullptr);
+    AddOn(line).IsPacksAuto = true;
+    hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
+    grid()->DoNrPedane(view);
+    EXPECT_DOUBLE_EQ(line->Packs, 25);
+    EXPECT_DOUBLE_EQ(line->Qty, 300);
+    EXPECT_DOUBLE_EQ(line->LineAmount, 300);
+    EXPECT_DOUBLE_EQ(order->GetHeader()->TaxableAmount, 300);
+    // The cases' crates and the pallets themselves.
+    ASSERT_EQ(grid()->GetRowCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const cratestables::TGrigliaVuotiAcqDetail* row = grid()->GetGrigliaVuotiAcqDetail(i);
+        EXPECT_DOUBLE_EQ(row->DeliveredQty, row->Empty == DataStr("CRATE") ? 25 : 2.5)
+            << row->Empty.GetString();
+    }
+}
+
 TEST_F(PurchaseOrderGridTest, MoreReturnedThanDeliveredGivesNegativeAmounts) {
     erp::TPurchaseOrdDetails* line = OneLine(2);
     ASSERT_NE(line, nullptr);
