@@ -60,12 +60,6 @@ public:
     // Every line's net goods, purchase price and amount; with `fromSource` the excise of the
     // lines they were loaded from first.
     void RicalcolaAccisa(bool fromSource);
-    // The price with excise of `line` for its quantity (0 for lines without a price); writes
-    // the purchase price.
-    DataMon DoCalcoloAccisa(hubparts::GridLine& line);
-    // The supplier does not pay the excise on the line amount (an intra-EU supplier while the
-    // excise is enabled).
-    bool IsIntraEU(const DataStr& supplier);
 
     // The named events other libraries fire with a line.
     void OnCalculateCustomAccisa(erp::TPurchaseDocDetail* line);
@@ -95,13 +89,9 @@ private:
     // Every line's packs, pallets and empties quantities worked out again.
     void RicalcolaQtaPallet();
     void ImportNotice();
-    bool HasExcise(const DataStr& item);
     void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     // With `update` the document's totals follow at once.
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
-    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
-    // The container the supplier associates with the item's unit; empty when none.
-    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     void CheckTabbedActive();
     bool IsOpenedByInvoice() const;
     void OnSupplierChanged();
@@ -112,19 +102,10 @@ private:
     void OnNrPedaneChanged();
     void OnPedaneAutoChanged();
     void OnGridTotalsChanged();
-    void OnCodiceVuotiChanged();
     void OnQuantityVuotiChanged();
     void OnValoreCauzionaleChanged();
     void OnValoreMercurialeChanged();
-    void OnGridRowChanged();
-    void OnPedaneMessage();
-    void OnImportMessage();
 
-    // What one rebuild or excise pass read of the master data.
-    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
-    std::map<std::string, std::string> m_Associated;
-    std::map<std::string, bool> m_Excise;
-    bool m_bKeepExcise = false;
     PurchaseDeposits m_Deposits{*this};
 };
 

@@ -40,6 +40,7 @@
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/purchases/TPurchaseOrder.h"
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
@@ -166,8 +167,15 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PurchaseDocId:Lng GoodsAmount:Mon DiscountAmount:Mon TaxableAmount:Mon "
          "StampsCharges:Mon StampsChargesIsAuto:Bool PayableAmount:Mon",
          "PurchaseDocId"},
-        {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
+        {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases,
+         "PurchaseOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
+         "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon LineAmount:Mon Supplier:Code "
+         "PacksUoM:Code Packs:Qty NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
          "PurchaseOrdId Line"},
+        {RUNTIME_CLASS(TPurchaseOrder), kPurchases,
+         "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code TaxableAmount:Mon "
+         "TotalNetWeight:Qty TotalGrossWeight:Qty TotalGrossVolume:Qty",
+         "PurchaseOrdId"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
          "PurchaseDocId InstalmentNo"},
         {RUNTIME_CLASS(TCurrencyFixings), kCore, "Currency:Code FixingDate:Date Fixing:Dbl",
