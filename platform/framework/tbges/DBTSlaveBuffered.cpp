@@ -147,16 +147,18 @@ bool DBTSlaveBuffered::PrepareData(bool) {
 
 void DBTSlaveBuffered::StoreData(bool) {
     if (IsReadOnly()) return;
-    for (const auto& old : m_OldRows) Delete(*old);
+    const auto writer = NewWriter();
+    for (const auto& old : m_OldRows) Delete(*writer, *old);
     for (const auto& row : m_Rows) {
         if (!row->IsStorable()) continue;
-        Insert(*row);
+        Insert(*writer, *row);
     }
 }
 
 void DBTSlaveBuffered::DeleteData() {
     if (IsReadOnly()) return;
-    for (const auto& old : m_OldRows) Delete(*old);
+    const auto writer = NewWriter();
+    for (const auto& old : m_OldRows) Delete(*writer, *old);
 }
 
 void DBTSlaveBuffered::KeepState() {
