@@ -16,8 +16,10 @@ SqlRecord::~SqlRecord() = default;
 
 void SqlRecord::AddColumn(int index, const std::string& name, DataObj& obj, bool local,
                           int length) {
-    TB_ASSERT(index == GetBindPosition(), "SqlRecord::BindDataObj");
-    TB_ASSERT(!GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
+    // Paid on every record made: the assertion is called only when a check fails.
+    if (index != GetBindPosition()) TB_ASSERT(index == GetBindPosition(), "SqlRecord::BindDataObj");
+    if (GetDataObjFromColumnName(name))
+        TB_ASSERT(!GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
     // Records are made by the thousand (rows of documents, their copies): room for the
     // columns of most tables at once.
     if (m_Columns.empty()) m_Columns.reserve(kColumnsReserved);
