@@ -241,18 +241,20 @@ void SqlTable::Query() {
     std::vector<DbValue> params;
     params.reserve(m_Params.size());
     for (const Param& p : m_Params) params.push_back(p.value);
-    auto rows = m_pSelect->Run(params);
-    m_Rows.clear();
-    m_Rows.reserve(rows.size());
-    const bool rowIds = CapturesRowIds();
-    m_nChangeMark = m_pConnection->GetChangeCounter();
-    for (auto& values : rows) {
-        long long rowId = 0;
-        if (rowIds) {
-            rowId = std::get<long long>(values.front());
-            values.erase(values.begin());
-        }
-        m_Rows.push_back({rowId, std::move(values), m_nChangeMark});
+    // The row's id comes apart from its values, which are never shifted to drop it.
+    if (CapturesRowIds()) {
+        auto rows = m_pSelect->RunWithRowIds(params);
+        m_Rows.clear();
+        m_Rows.reserve(rows.size());
+        m_nChangeMark = m_pConnection->GetChangeCounter();
+        for (auto& [rowId, values] : rows)
+            m_Rows.push_back({rowId, std::move(values), m_nChangeMark});
+    } else {
+        auto rows = m_pSelect->Run(params);
+        m_Rows.clear();
+        m_Rows.reserve(rows.size());
+        m_nChangeMark = m_pConnection->GetChangeCounter();
+        for (auto& values : rows) m_Rows.push_back({0, std::move(values), m_nChangeMark});
     }
     m_Mode = Mode::None;
     MoveFirst();
