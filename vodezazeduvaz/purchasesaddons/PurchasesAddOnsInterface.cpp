@@ -6,6 +6,7 @@
 #include "tbges/TbLibrary.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
 
 namespace cratespurchaseshooks {
 
@@ -13,6 +14,7 @@ namespace {
 
 const ClientDocDecl kPurchaseDoc = ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc");
 const ClientDocDecl kPurchaseAccisa = ClientDocOf<CDPurchaseAccisa>("CDPurchaseAccisa");
+const ClientDocDecl kLoaders = ClientDocOf<CDPurchaseLoaders>("CDPurchaseLoaders");
 
 // Each row in the order the documents' client documents follow one another; the rows of the
 // loaders, the returns to suppliers and the deletion batches, and the other client documents
@@ -25,6 +27,8 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"BDBillsOfLadingPosting", {kPurchaseDoc}},
         {"BDInvoicesPosting", {kPurchaseDoc}},
         {"BDCreditNotesPosting", {kPurchaseDoc}},
+        {"FDBOLLoading", {kLoaders}},
+        {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
     };
     return table;
 }
