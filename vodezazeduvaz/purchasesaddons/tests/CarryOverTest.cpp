@@ -180,6 +180,46 @@ TEST_F(CarryOverTest, TheLoadersTellTheTargetInTheirFormsEvent) {
     }
 }
 
+// A stored bill of lading loaded into an invoice by the form: its lines come with their source,
+// and once the form is back in browse mode the invoice's grid carries the bill's typed rows.
+TEST_F(CarryOverTest, ABillOfLadingLoadedIntoAnInvoiceBringsItsLinesAndTypedRows) {
+    erp::DPurchaseDoc* bill = OpenBackGround(kBillsOfLading);
+    ASSERT_NE(bill, nullptr);
+    Fill(bill, {{"BEER", "PZ", 24, "CT", 2}});
+    ASSERT_TRUE(bill->ADMSaveDocument()) << bill->GetMessages()->ToString();
+    const long billId = bill->GetHeader()->PurchaseDocId;
+    manager().CloseAllDocuments();
+    Query("DELETE FROM QV_PurchaseEmptyMovDetail");
+    SourceGrid(9830400);
+    Query("UPDATE QV_PurchaseEmptyMovDetail SET Document_Id = " + std::to_string(billId));
+
+    erp::DPurchaseDoc* invoice = OpenBackGround(kInvoices);
+    ASSERT_NE(invoice, nullptr);
+    ASSERT_TRUE(invoice->ADMNewDocument());
+    invoice->GetHeader()->Supplier = "S1";
+    erp::FDBOLLoading form;
+    form.AttachTo(invoice);
+    auto* loader = new cratespurchaseshooks::CDPurchaseLoaders;
+    form.GetClientDocs()->Add(loader);
+    ASSERT_TRUE(form.LoadPurchaseDoc(billId)) << form.GetMessages()->ToString();
+    loader->OnGoInBrowseMode();
+
+    EXPECT_EQ(form.GetLoadedLines(), 1);
+    const auto* line = dynamic_cast<erp::TPurchaseDocDetail*>(invoice->GetLinesDBT()->GetRow(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Item, DataStr("BEER"));
+    EXPECT_EQ(line->SourceDocId, DataLng(billId));
+    EXPECT_EQ(line->SourceLine, DataInt(1));
+    const std::vector<Row*> rows = GridRows(GridOf(invoice));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, 3);
+    EXPECT_EQ(rows[1]->Empty, DataStr("KEG"));
+
+    EXPECT_FALSE(form.LoadPurchaseDoc(billId + 100));
+    erp::FDBOLLoading unattached;
+    EXPECT_FALSE(unattached.LoadPurchaseDoc(billId));
+}
+
 // A form with no target sends nothing and does not fail.
 TEST_F(CarryOverTest, ALoaderWithoutATargetDoesNothing) {
     erp::FDBOLLoading form;
