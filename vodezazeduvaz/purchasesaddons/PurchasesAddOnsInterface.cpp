@@ -7,6 +7,7 @@
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
+#include "vodezazeduvaz/purchasesaddons/CDRetSuppDeleting.h"
 
 namespace cratespurchaseshooks {
 
@@ -28,6 +29,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"BDInvoicesPosting", {kPurchaseDoc}},
         {"BDCreditNotesPosting", {kPurchaseDoc}},
         {"FDBOLLoading", {kLoaders}},
+        {"BDSalesDocDeleting", {ClientDocOf<CDRetSuppDeleting>("CDRetSuppDeleting")}},
         {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
     };
     return table;
