@@ -6,6 +6,8 @@
 #include "tbges/TbLibrary.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
+#include "vodezazeduvaz/purchasesaddons/CDRetSuppDeleting.h"
 
 namespace cratespurchaseshooks {
 
@@ -13,6 +15,7 @@ namespace {
 
 const ClientDocDecl kPurchaseDoc = ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc");
 const ClientDocDecl kPurchaseAccisa = ClientDocOf<CDPurchaseAccisa>("CDPurchaseAccisa");
+const ClientDocDecl kLoaders = ClientDocOf<CDPurchaseLoaders>("CDPurchaseLoaders");
 
 // Each row in the order the documents' client documents follow one another; the rows of the
 // loaders, the returns to suppliers and the deletion batches, and the other client documents
@@ -25,6 +28,9 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"BDBillsOfLadingPosting", {kPurchaseDoc}},
         {"BDInvoicesPosting", {kPurchaseDoc}},
         {"BDCreditNotesPosting", {kPurchaseDoc}},
+        {"FDBOLLoading", {kLoaders}},
+        {"BDSalesDocDeleting", {ClientDocOf<CDRetSuppDeleting>("CDRetSuppDeleting")}},
+        {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
     };
     return table;
 }
