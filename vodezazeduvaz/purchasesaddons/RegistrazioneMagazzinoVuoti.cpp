@@ -11,6 +11,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
 #include "erp/purchases/TPurchaseDoc.h"
+#include "qvserver/components/EmptiesKindColumns.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
@@ -30,26 +31,6 @@ using namespace hubparts;
 namespace {
 
 constexpr const char* kPurchaseInventoryEntries = "ERP.Inventory.Documents.InventoryEntries";
-
-// The grid header's columns of one movement kind; null for a kind that is none of the three.
-struct PurchaseKindColumns {
-    DataStr* reason = nullptr;
-    DataLng* id = nullptr;
-    DataDate* date = nullptr;
-};
-
-PurchaseKindColumns PurchaseColumnsOf(cratestables::TGrigliaVuotiAcq& testa, DWORD kind) {
-    switch (kind) {
-        case MOVIMENTO_VUOTI_CONSEGNA:
-            return {&testa.DeliveryReason, &testa.Delivery_Id, &testa.DeliveryDate};
-        case MOVIMENTO_VUOTI_RESO:
-            return {&testa.ReturnReason, &testa.Return_Id, &testa.ReturnDate};
-        case MOVIMENTO_VUOTI_A_PERDERE:
-            return {&testa.OneWayReason, &testa.OneWay_Id, &testa.OneWayDate};
-        default:
-            return {};
-    }
-}
 
 // Runs the inventory-entries document without a window around `step`; false when it could
 // not be run.
@@ -88,8 +69,7 @@ void RegistrazioneMagazzinoVuoti::Failed(erp::ADMTransactionsInventoryObj* backg
 }
 
 bool RegistrazioneMagazzinoVuoti::RegistraMovimentoVuoti() {
-    if (!PurchaseColumnsOf(*m_Grid.GetGrigliaVuotiAcq(), m_TipoMovimento.GetValue()).id)
-        return false;
+    if (!ColumnsOfKind(*m_Grid.GetGrigliaVuotiAcq(), m_TipoMovimento.GetValue()).id) return false;
     const bool done = WithInventoryEntries(
         m_pMessageDoc, [this](erp::ADMTransactionsInventoryObj& adm) { return Post(adm); });
     if (!done) Failed(nullptr);
@@ -127,7 +107,7 @@ bool RegistrazioneMagazzinoVuoti::Post(erp::ADMTransactionsInventoryObj& adm) {
 void RegistrazioneMagazzinoVuoti::FillHeader(erp::ADMTransactionsInventoryObj& adm) {
     erp::TInventoryEntries* entry = adm.GetHeader();
     cratestables::TGrigliaVuotiAcq& testa = *m_Grid.GetGrigliaVuotiAcq();
-    entry->Reason = *PurchaseColumnsOf(testa, m_TipoMovimento.GetValue()).reason;
+    entry->Reason = *ColumnsOfKind(testa, m_TipoMovimento.GetValue()).reason;
     erp::HKLInventoryReasons reasons;
     // A reason not found leaves the lookup's record at its defaults: no presets.
     reasons.FindRecord(&entry->Reason);
@@ -199,7 +179,7 @@ bool RegistrazioneMagazzinoVuoti::WriteLink(DWORD kind, const DataLng& id, const
         table.Query();
         if (!table.IsEOF()) {
             table.Edit();
-            const PurchaseKindColumns stored = PurchaseColumnsOf(row, kind);
+            const EmptiesKindColumns stored = ColumnsOfKind(row, kind);
             *stored.id = id;
             *stored.date = date;
             table.Update();
@@ -209,7 +189,7 @@ bool RegistrazioneMagazzinoVuoti::WriteLink(DWORD kind, const DataLng& id, const
         Failed(nullptr);
         return false;
     }
-    const PurchaseKindColumns memory = PurchaseColumnsOf(testa, kind);
+    const EmptiesKindColumns memory = ColumnsOfKind(testa, kind);
     *memory.id = id;
     *memory.date = date;
     return true;
@@ -228,7 +208,7 @@ bool RegistrazioneMagazzinoVuoti::DeleteMovimentoVuoti(bool oldRecord, SelVuotiT
     bool done = true;
     for (const auto& [kind, selected] : kinds) {
         if (selection != SEL_VUOTI_ALL && selection != selected) continue;
-        if (PurchaseColumnsOf(*testa, kind).id->IsEmpty()) continue;
+        if (ColumnsOfKind(*testa, kind).id->IsEmpty()) continue;
         const bool deleted =
             WithInventoryEntries(m_pMessageDoc, [&](erp::ADMTransactionsInventoryObj& adm) {
                 return Delete(adm, *testa, kind, oldRecord);
@@ -242,7 +222,7 @@ bool RegistrazioneMagazzinoVuoti::DeleteMovimentoVuoti(bool oldRecord, SelVuotiT
 bool RegistrazioneMagazzinoVuoti::Delete(erp::ADMTransactionsInventoryObj& adm,
                                          cratestables::TGrigliaVuotiAcq& testa, DWORD kind,
                                          bool oldRecord) {
-    const PurchaseKindColumns columns = PurchaseColumnsOf(testa, kind);
+    const EmptiesKindColumns columns = ColumnsOfKind(testa, kind);
     adm.GetHeader()->EntryId = *columns.id;
     adm.GetReasonRecord()->Reason = *columns.reason;
     // An entry that is still there keeps its link: it still moves the stock.

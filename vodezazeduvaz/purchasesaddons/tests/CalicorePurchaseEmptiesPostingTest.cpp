@@ -69,3 +69,28 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, APostingThatFailsExitsThreeWithTheBil
 }
 
 }  // namespace
+
+namespace {
+
+// Editing the bill (a second line of 7 cases) replaces its entry with one of the grid as it is
+// now, 12 crates; deleting the bill deletes it.
+TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWithIt) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    ASSERT_EQ(Doc(kBillOfLading, kBillWithReason).exitCode, 0);
+    const ProgramRun edit = Edit(kBillOfLading, 1, R"({
+        "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 7, "UnitValue": 10}]})");
+    ASSERT_EQ(edit.exitCode, 0) << edit.output;
+    EXPECT_EQ(Query("SELECT d.Item, d.Qty FROM ERP_InventoryEntriesDetail d"),
+              (Rows{{"CRATE", 12.0}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMov g JOIN ERP_InventoryEntries e "
+                    "ON e.EntryId = g.Delivery_Id"),
+              (Rows{{1LL}}));
+    const ProgramRun removal = Calicore(std::string("doc ") + kBillOfLading + " --db " + Db() +
+                                        " --key PurchaseDocId=1 --delete");
+    ASSERT_EQ(removal.exitCode, 0) << removal.output;
+    EXPECT_EQ(Count("ERP_PurchaseDoc"), 0);
+    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(Count("ERP_InventoryEntriesDetail"), 0);
+}
+
+}  // namespace
