@@ -153,9 +153,11 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
         line->Item = row->Empty;
         if (found) line->UoM = items.GetRecord()->BaseUoM;
         line->Qty = qty;
+        // The first way of valuing the containers that the parameters set.
         line->UnitValue = row->MarketListValue;
-        if (params && params->DepositDelivery) line->UnitValue = row->DepositValue;
-        if (params && params->BasePriceDelivery)
+        if (params && !params->MarketListDelivery && params->DepositDelivery)
+            line->UnitValue = row->DepositValue;
+        else if (params && !params->MarketListDelivery && params->BasePriceDelivery)
             line->UnitValue = found ? items.GetRecord()->BasePrice : DataMon();
         line->LineAmount = line->Qty.GetValue() * line->UnitValue.GetValue();
         line->SaleDocId = m_pHeader->PurchaseDocId;

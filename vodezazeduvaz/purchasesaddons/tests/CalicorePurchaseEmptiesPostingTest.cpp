@@ -17,7 +17,8 @@ protected:
         "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
 
     // The delivered containers move by the reason CARV.
-    void DeliveriesPosted() const {
+    // `parameters`: further fields of the purchase parameters.
+    void DeliveriesPosted(const std::string& parameters = "") const {
         for (const char* reason : {"CARV", "ACQ"}) {
             const ProgramRun run = Doc(
                 "ERP.Inventory.Documents.InventoryReasons",
@@ -25,7 +26,8 @@ protected:
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,
-            "QV_PurchaseDefault_DeliveryReason": "CARV")"));
+            "QV_PurchaseDefault_DeliveryReason": "CARV")" +
+                                                      parameters));
         ASSERT_NO_FATAL_FAILURE(Rebuilt());
     }
 };
@@ -91,6 +93,32 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWit
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 0);
     EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
     EXPECT_EQ(Count("ERP_InventoryEntriesDetail"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The containers are valued the way the parameters choose: by default at the market list value,
+// or at their deposit value.
+TEST_F(CalicorePurchaseEmptiesPostingTest, TheLinesAreValuedTheWayTheParametersChoose) {
+    const struct {
+        const char* parameters;
+        const char* unitValue;
+    } cases[] = {
+        {"", "MarketListValue"},
+        {R"(, "QV_PurchaseDefault_DepositDelivery": true)", "DepositValue"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameters);
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(DeliveriesPosted(c.parameters));
+        ASSERT_EQ(Doc(kBillOfLading, kBillWithReason).exitCode, 0);
+        EXPECT_EQ(Query("SELECT d.UnitValue, d.LineAmount FROM ERP_InventoryEntriesDetail d"),
+                  Query(std::string("SELECT g.") + c.unitValue + ", g." + c.unitValue +
+                        " * g.TotalDeliveredQty FROM QV_PurchaseEmptyMovDetail g"));
+    }
 }
 
 }  // namespace
