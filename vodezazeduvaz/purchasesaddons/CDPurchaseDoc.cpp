@@ -25,6 +25,7 @@
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TRPurchaseDocDetail.h"
 #include "erp/purchases/TRPurchaseOrdDetailsForPosition.h"
+#include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/PurchaseGridLine.h"
@@ -39,6 +40,8 @@
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
@@ -57,6 +60,7 @@
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+#include "vodezazeduvaz/purchasesaddons/UpdateMngVuoti.h"
 
 namespace cratespurchaseshooks {
 
@@ -194,6 +198,11 @@ bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
 bool CDPurchaseDoc::OnAttachData() {
     const bool attached = CDGrigliaVuotiAcq::OnAttachData();
     Attach(new CAccisaEventMng(this));
+    if (m_pServerDocument && GetHeader() && !IsOpenedByInvoice()) {
+        m_pRegistrazioneVuoti = std::make_unique<RegistrazioneMagazzinoVuoti>(*this, GetHeader());
+        m_pUpdateMngVuoti = new UpdateMngVuoti(*this);
+        m_pServerDocument->GetUpdateManager()->AttachObject(m_pUpdateMngVuoti, "");
+    }
     return attached;
 }
 
@@ -369,8 +378,52 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
 
 bool CDPurchaseDoc::OnOkTransaction() {
     CheckTabbedActive();
+    // A purchase document is entered as received, so it is always ready to move the stock:
+    // its number stays and the postings report to it.
+    if (m_pUpdateMngVuoti && m_pUpdateMngVuoti->IsChecked())
+        m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
     m_Deposits.DepositInTurnover();
     return CDGrigliaVuotiAcq::OnOkTransaction();
+}
+
+bool CDPurchaseDoc::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure) {
+    if (!m_pUpdateMngVuoti) return true;
+    CTransactionScope transaction(*m_pServerDocument->GetTBContext());
+    if (!transaction.IsOpen()) {
+        m_pServerDocument->Message(hubparts::GridLineCalculations::kNoTransaction);
+        return false;
+    }
+    if ((m_pUpdateMngVuoti->*step)()) return transaction.Commit();
+    transaction.Rollback();
+    m_pServerDocument->GetMessages()->Add(SourceStrings::Load(kPurchaseSource, failure),
+                                          CDiagnostic::TYPE_WARNING);
+    return false;
+}
+
+bool CDPurchaseDoc::OnExtraNewTransaction() {
+    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) return true;
+    return InExtraTransaction(&UpdateMngVuoti::ExtraRegistra,
+                              "Il movimento dei vuoti non è stato registrato correttamente");
+}
+
+bool CDPurchaseDoc::OnExtraEditTransaction() {
+    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) {
+        // Unticked: a grid left without containers drops the entries it had.
+        if (!AlmenoUnVuoto())
+            m_pRegistrazioneVuoti->DeleteMovimentoVuoti(false, hubparts::SEL_VUOTI_ALL);
+        return true;
+    }
+    return InExtraTransaction(&UpdateMngVuoti::ExtraAggiorna,
+                              "Il movimento dei vuoti non è stato aggiornato correttamente");
+}
+
+bool CDPurchaseDoc::OnExtraDeleteTransaction() {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode() &&
+        !(params && params->IsDeleteVuoti))
+        return true;
+    return InExtraTransaction(&UpdateMngVuoti::ExtraCancella,
+                              "Il movimento dei vuoti non è stato cancellato correttamente");
 }
 
 bool CDPurchaseDoc::ControlloMagazzinoVuoti() {

@@ -7,10 +7,12 @@
 #include <string>
 #include <utility>
 
+#include <memory>
 #include "qvserver/components/GridLine.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/PurchaseDeposits.h"
+#include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
 class CBodyEdit;
 
@@ -21,6 +23,8 @@ class TPurchaseDocDetail;
 }  // namespace erp
 
 namespace cratespurchaseshooks {
+
+class UpdateMngVuoti;
 
 class TB_EXPORT CDPurchaseDoc : public CDGrigliaVuotiAcq {
     DECLARE_DYNCREATE(CDPurchaseDoc)
@@ -74,6 +78,16 @@ public:
     // the save's transaction. Always true: stock levels are not compared.
     bool ControlloMagazzinoVuoti();
     PurchaseDeposits& GetDeposits() { return m_Deposits; }
+    // The empties postings and their follow-up operation; none on a document opened by an
+    // invoice or without its header.
+    RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
+        return m_pRegistrazioneVuoti.get();
+    }
+    UpdateMngVuoti* GetUpdateMngVuoti() const { return m_pUpdateMngVuoti; }
+    // After the save's (or the deletion's) own transaction, each in a transaction of its own.
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
+    bool OnExtraDeleteTransaction() override;
     void OnGoInBrowseMode() override;
     void OnDisableControlsForEdit() override;
     void Customize() override;
@@ -106,7 +120,13 @@ private:
     void OnValoreCauzionaleChanged();
     void OnValoreMercurialeChanged();
 
+    // `step` in a transaction of its own; `failure` told when it does not go through.
+    bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);
+
     PurchaseDeposits m_Deposits{*this};
+    std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
+    // Owned by the host document's update manager.
+    UpdateMngVuoti* m_pUpdateMngVuoti = nullptr;
 };
 
 }  // namespace cratespurchaseshooks

@@ -38,8 +38,9 @@ TEST_F(CalicoreBillOfLadingScenarioTest, WhileTheEmptiesWereNeverRebuiltTheBillI
     const ProgramRun run = Doc(kBillOfLading, kBill);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.output, ::testing::HasSubstr("Ricostruzione Vuoti"));
-    for (const char* table : {"ERP_PurchaseDoc", "ERP_PurchaseDocDetail", "QV_PurchaseEmptyMov",
-                              "QV_PurchaseEmptyMovDetail", "ERP_ItemsStorageQty"})
+    for (const char* table :
+         {"ERP_PurchaseDoc", "ERP_PurchaseDocDetail", "QV_PurchaseEmptyMov",
+          "QV_PurchaseEmptyMovDetail", "ERP_ItemsStorageQty", "ERP_InventoryEntries"})
         EXPECT_EQ(Count(table), 0) << table;
 }
 
