@@ -231,6 +231,9 @@ private:
     struct BalanceGridRow;
     struct StorageRow;
     bool FindBalanceGridRow(int row, BalanceGridRow& out);
+    bool GridBalanceRow(int row, bool supplierType, DataStr& container, DataQty& delivered,
+                        DataQty& returned, DataQty& balance, DataMon& depositValue,
+                        DataMon& marketListValue);
     // The supplier's storage rows at the empties storage, in item order; of one item when
     // given, of the supplier's specificator type only when `supplierType`.
     std::vector<StorageRow> ReadStorageRows(const DataStr* item, bool supplierType);

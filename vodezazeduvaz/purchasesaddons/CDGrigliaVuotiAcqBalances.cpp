@@ -123,9 +123,9 @@ bool CDGrigliaVuotiAcq::FindContainerRow(int row, StorageRow& out, DataStr& desc
     return false;
 }
 
-DataBool CDGrigliaVuotiAcq::RapportoVuotiAcq(DataInt row, DataStr& container, DataQty& delivered,
-                                             DataQty& returned, DataQty& balance,
-                                             DataMon& depositValue, DataMon& marketListValue) {
+bool CDGrigliaVuotiAcq::GridBalanceRow(int row, bool supplierType, DataStr& container,
+                                       DataQty& delivered, DataQty& returned, DataQty& balance,
+                                       DataMon& depositValue, DataMon& marketListValue) {
     BalanceGridRow grid;
     if (!FindBalanceGridRow(row, grid)) return false;
     container = grid.empty;
@@ -133,28 +133,30 @@ DataBool CDGrigliaVuotiAcq::RapportoVuotiAcq(DataInt row, DataStr& container, Da
     returned = grid.returned;
     depositValue = grid.depositValue;
     marketListValue = grid.marketListValue;
-    const std::vector<StorageRow> stored = ReadStorageRows(&grid.empty, true);
+    const std::vector<StorageRow> stored = ReadStorageRows(&grid.empty, supplierType);
     balance = stored.empty() ? 0.0 : stored.front().Balance();
     return true;
+}
+
+DataBool CDGrigliaVuotiAcq::RapportoVuotiAcq(DataInt row, DataStr& container, DataQty& delivered,
+                                             DataQty& returned, DataQty& balance,
+                                             DataMon& depositValue, DataMon& marketListValue) {
+    return GridBalanceRow(row, true, container, delivered, returned, balance, depositValue,
+                          marketListValue);
 }
 
 DataBool CDGrigliaVuotiAcq::RapportoVuotiPlusAcq(DataInt row, DataStr& container,
                                                  DataStr& description, DataQty& delivered,
                                                  DataQty& returned, DataQty& balance,
                                                  DataMon& depositValue, DataMon& marketListValue) {
-    BalanceGridRow grid;
-    if (!FindBalanceGridRow(row, grid)) return false;
-    container = grid.empty;
-    delivered = grid.delivered;
-    returned = grid.returned;
-    depositValue = grid.depositValue;
-    marketListValue = grid.marketListValue;
+    // Any specificator type of the supplier's code gives the balance here.
+    if (!GridBalanceRow(row, false, container, delivered, returned, balance, depositValue,
+                        marketListValue))
+        return false;
     // A container the supplier's master lacks gives the reader's empty description.
     cratestables::TRAnagraficaVuotiAcq reader(m_pServerDocument);
-    reader.FindRecord(grid.empty, RitornaSupplier());
+    reader.FindRecord(container, RitornaSupplier());
     description = reader.GetRecord()->Description;
-    const std::vector<StorageRow> stored = ReadStorageRows(&grid.empty, false);
-    balance = stored.empty() ? 0.0 : stored.front().Balance();
     return true;
 }
 
