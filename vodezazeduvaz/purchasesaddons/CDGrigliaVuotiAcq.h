@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qvserver/components/VuotiManualiArray.h"
 #include "tbgeneric/DataBool.h"
@@ -101,6 +102,24 @@ public:
     bool CercaVuotiResi();
     bool CercaVuotiPerdere();
     virtual bool AlmenoUnVuoto() { return false; }
+
+    // The supplier's empties for the reports, one row per call (1-based, below 1 the first);
+    // false past the last row, with every output as it came. The first two walk the document's
+    // grid by container, the other two the supplier's containers in the empties storage by item.
+    DataBool RapportoVuotiAcq(DataInt row, DataStr& container, DataQty& delivered,
+                              DataQty& returned, DataQty& balance, DataMon& depositValue,
+                              DataMon& marketListValue);
+    DataBool RapportoVuotiPlusAcq(DataInt row, DataStr& container, DataStr& description,
+                                  DataQty& delivered, DataQty& returned, DataQty& balance,
+                                  DataMon& depositValue, DataMon& marketListValue);
+    DataBool RapportoVuotiInDepositoAcq(DataInt row, DataStr& container, DataStr& description,
+                                        DataQty& initial, DataQty& received, DataQty& issued,
+                                        DataQty& balance);
+    DataBool RapportoVuotiConStoricoAcq(DataInt row, DataStr& container, DataStr& description,
+                                        DataQty& initial, DataQty& received, DataQty& issued,
+                                        DataQty& docDelivered, DataQty& docReturned,
+                                        DataQty& balance, DataMon& depositValue,
+                                        DataMon& marketListValue);
 
     void DoSupplierChanged();
     void OnLineVuotiChanged();
@@ -209,6 +228,17 @@ protected:
     DataStr m_EmptyStorage;
 
 private:
+    struct BalanceGridRow;
+    struct StorageRow;
+    bool FindBalanceGridRow(int row, BalanceGridRow& out);
+    bool GridBalanceRow(int row, bool supplierType, DataStr& container, DataQty& delivered,
+                        DataQty& returned, DataQty& balance, DataMon& depositValue,
+                        DataMon& marketListValue);
+    // The supplier's storage rows at the empties storage, in item order; of one item when
+    // given, of the supplier's specificator type only when `supplierType`.
+    std::vector<StorageRow> ReadStorageRows(const DataStr* item, bool supplierType);
+    // The n-th of the supplier's storage rows whose item is one of its containers.
+    bool FindContainerRow(int row, StorageRow& out, DataStr& description);
     void CompleteIncludedRow(cratestables::TGrigliaVuotiAcqDetail* row);
     double NetQuantity(const cratestables::TGrigliaVuotiAcqDetail* row) const;
     bool HasQuantity(bool delivered) const;
