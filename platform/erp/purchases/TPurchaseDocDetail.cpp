@@ -10,6 +10,7 @@ TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     Item.SetUpperCase();
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
+    Lot.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -29,6 +30,11 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "PurchaseType", PurchaseType);
     BindDataObj(index++, "UnitValue", UnitValue);
     BindDataObj(index++, "LineAmount", LineAmount);
+    BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "Lot", Lot);
+    BindDataObj(index++, "PurchaseOrdId", PurchaseOrdId);
+    BindDataObj(index++, "BoLId", BoLId);
+    BindDataObj(index++, "InvoiceId", InvoiceId);
     EndBindData(index);
 }
 

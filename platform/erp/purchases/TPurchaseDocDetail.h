@@ -36,6 +36,14 @@ public:
     DataEnum PurchaseType{56, 0};
     DataMon UnitValue;
     DataMon LineAmount;
+    // The item's text as the line shows it, and the inventory lot the goods arrive in.
+    DataStr Description;
+    DataStr Lot;
+    // Where a loaded line came from: the purchase order, bill of lading or invoice whose line
+    // it copies; all empty on a line typed in the document.
+    DataLng PurchaseOrdId;
+    DataLng BoLId;
+    DataLng InvoiceId;
 };
 
 }  // namespace erp

@@ -62,7 +62,7 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
     EXPECT_EQ(
         Layout(line),
         "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs DocumentDate "
-        "PurchaseType UnitValue LineAmount SuppSSCC "
+        "PurchaseType UnitValue LineAmount Description Lot* PurchaseOrdId BoLId InvoiceId SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
         "IsPalletAuto IsPacksAuto");
 }
