@@ -237,6 +237,8 @@ void PlanDiscountHook::OnPurchaseTypeChanged() {
         line.plan->CommDiscountAmount = 0.0;
     }
     DoItemChanged(record);
+    // The net value, price and amount follow the line's new strings, as on a recalculation.
+    GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
 }
 
 void PlanDiscountHook::OnRicalcolo() {

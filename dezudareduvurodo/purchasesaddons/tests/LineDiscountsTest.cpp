@@ -129,6 +129,9 @@ TEST_F(LineDiscountsTest, ALineOfTheExcludedTypeTakesNoPlanAndARecalculationPass
     EXPECT_EQ(Plan(excluded)->AdminDiscount.GetString(), "");
     EXPECT_DOUBLE_EQ(Plan(excluded)->AdminDiscountAmount, 0);
     EXPECT_DOUBLE_EQ(Plan(excluded)->CommDiscountAmount, 0);
+    // Its values follow at once: the purchase empties hooks answer with its net value again.
+    EXPECT_DOUBLE_EQ(Values(excluded)->PurchasePrice, 100);
+    EXPECT_DOUBLE_EQ(excluded->LineAmount, 200);
     erp::TPurchaseDocDetail* later = Line(document, "A1", 1, 50);
     Plan(later)->InvoiceDiscount.Clear();
     // The plan changes; the recalculation refills every line but the excluded one.
