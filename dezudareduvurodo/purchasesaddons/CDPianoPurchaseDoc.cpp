@@ -5,13 +5,16 @@
 #include <set>
 #include <string>
 
+#include "dezudareduvurodo/components/PlanDiscountControls.h"
 #include "dezudareduvurodo/dbl/TItemSuppliersAddOn.h"
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
 #include "dezudareduvurodo/dbl/TLotsAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
 #include "dezudareduvurodo/dbl/TPurchaseAdminDiscounts.h"
+#include "dezudareduvurodo/purchasesaddons/CAdminDiscountTabDlg.h"
 #include "dezudareduvurodo/purchasesaddons/CNetPriceEventMng.h"
 #include "dezudareduvurodo/purchasesaddons/DBTPurchaseAdminDiscounts.h"
+#include "dezudareduvurodo/purchasesaddons/PurchasesHooksIds.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCompanyFiscalYears.h"
 #include "erp/inventory/TULots.h"
@@ -25,6 +28,10 @@
 #include "erp/sales/CCurrencyManager.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CNAMoneyStatic.h"
+#include "tbgenlib/ParsedControls.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tboledb/SqlTable.h"
@@ -39,7 +46,8 @@ namespace {
 const tradeparts::PlanDiscountHook::Controls& PurchaseControls() {
     using namespace erp::purchases_ids;
     static const tradeparts::PlanDiscountHook::Controls controls{
-        IDC_PD_SUPPLIER, {IDC_PD_ITEM}, {IDC_PD_TYPE}, 42063, 42064, 35236, {28290, 28293, 28294}};
+        IDC_PD_SUPPLIER,    {IDC_PD_ITEM},     {IDC_PD_TYPE},        IDC_IS_INVOICE,
+        IDC_IS_CREDIT_NOTE, IDC_RECALCULATION, {28290, 28293, 28294}};
     return controls;
 }
 
@@ -50,6 +58,27 @@ CDPianoPurchaseDoc::CDPianoPurchaseDoc() : PlanDiscountHook(PurchaseControls()) 
 bool CDPianoPurchaseDoc::OnAttachData() {
     m_pDocument = dynamic_cast<erp::DPurchaseDoc*>(GetServerDoc());
     return PlanDiscountHook::OnAttachData();
+}
+
+void CDPianoPurchaseDoc::Customize() {
+    AddTabDialog(IDD_ADMIN_DISCOUNT, RUNTIME_CLASS(CAdminDiscountTabDlg), "CPurchaseDocTabManager",
+                 -1, 5574);
+}
+
+// Bills of lading show their amounts plain, invoices and credit notes formatted.
+void CDPianoPurchaseDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    if (!bodyEdit || !m_pDocument) return;
+    const bool bill = m_pDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading));
+    const char* grid = bill ? "CBoLDetailBodyEdit" : "CPurchaseDocDetailBodyEdit";
+    if (!EqualNoCase(bodyEdit->GetRuntimeClass()->m_lpszClassName, grid)) return;
+    auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(
+        m_pDocument->GetLinesDBT()->GetPrototype());
+    if (!plan) return;
+    tradeparts::AddPlanDiscountColumns(
+        *bodyEdit, *plan,
+        {IDC_INVOICE_DISCOUNT, IDC_ADMIN_DISCOUNT, IDC_COMMERCIAL_DISCOUNT,
+         IDC_INVOICE_DISCOUNT_AMOUNT, IDC_ADMIN_DISCOUNT_AMOUNT, IDC_COMM_DISCOUNT_AMOUNT},
+        bill ? RUNTIME_CLASS(CNAMoneyStatic) : RUNTIME_CLASS(CMoneyStatic), !bill);
 }
 
 DBTSlave* CDPianoPurchaseDoc::CreateAdminBlock() {

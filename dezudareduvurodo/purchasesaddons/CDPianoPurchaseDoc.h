@@ -26,6 +26,8 @@ public:
     CDPianoPurchaseDoc();
 
     bool OnAttachData() override;
+    void Customize() override;
+    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
     bool OnOkTransaction() override;
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;

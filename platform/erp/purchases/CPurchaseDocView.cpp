@@ -1,8 +1,11 @@
 #include "erp/purchases/CPurchaseDocView.h"
 
 #include "erp/core/HKLCustSupp.h"
+#include "erp/purchases/CBoLDetailBodyEdit.h"
 #include "erp/purchases/CPurchaseDocDetailBodyEdit.h"
+#include "erp/purchases/CPurchaseDocTabManager.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
+#include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -27,8 +30,13 @@ void CPurchaseDocView::BuildDataControlLinks() {
     link(purchases_ids::IDC_PD_DATE, h->DocumentDate, RUNTIME_CLASS(CDateEdit));
     link(purchases_ids::IDC_PD_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit),
          document->GetSupplierLink());
+    // A bill of lading's lines have a grid class of their own.
+    const bool bill = document->IsKindOf(RUNTIME_CLASS(DBillOfLading));
     AddLink(purchases_ids::IDC_PD_LINES, document->GetLinesDBT(),
-            RUNTIME_CLASS(CPurchaseDocDetailBodyEdit), nullptr, "CPurchaseDocDetailBodyEdit");
+            bill ? RUNTIME_CLASS(CBoLDetailBodyEdit) : RUNTIME_CLASS(CPurchaseDocDetailBodyEdit),
+            nullptr, bill ? "CBoLDetailBodyEdit" : "CPurchaseDocDetailBodyEdit");
+    AddTabManager(purchases_ids::IDC_PD_TABS, RUNTIME_CLASS(CPurchaseDocTabManager),
+                  "CPurchaseDocTabManager");
 }
 
 }  // namespace erp

@@ -1,0 +1,14 @@
+#pragma once
+#include "tbgenlib/WinDefs.h"
+
+namespace tradepurchaseshooks {
+
+constexpr UINT IDD_ADMIN_DISCOUNT = 28246;
+constexpr UINT IDC_CREDIT_NOTE_DISCOUNT = 42051, IDC_SECOND_INVOICE_DISCOUNT = 42052,
+               IDC_IS_INVOICE = 42063, IDC_IS_CREDIT_NOTE = 42064;
+constexpr UINT IDC_INVOICE_DISCOUNT = 42059, IDC_ADMIN_DISCOUNT = 42060,
+               IDC_COMMERCIAL_DISCOUNT = 42061, IDC_INVOICE_DISCOUNT_AMOUNT = 42065,
+               IDC_ADMIN_DISCOUNT_AMOUNT = 42066, IDC_COMM_DISCOUNT_AMOUNT = 42067;
+constexpr UINT IDC_RECALCULATION = 35236;
+
+}  // namespace tradepurchaseshooks
