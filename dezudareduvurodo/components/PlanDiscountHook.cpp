@@ -10,6 +10,7 @@
 #include "dezudareduvurodo/dbl/TPianoLineAddOn.h"
 #include "dezudareduvurodo/dbl/TRPianoDefault.h"
 #include "dezudareduvurodo/dbl/TRSuppCommPlan.h"
+#include "dezudareduvurodo/dbl/TSuppCommDiscounts.h"
 #include "erp/items/TRItemSuppliers.h"
 #include "erp/sales/CCurrencyManager.h"
 #include "tbgeneric/DataEnum.h"
@@ -82,18 +83,26 @@ double PlanDiscountHook::QuantityOf(const Line& line) const {
 
 // The plan ------------------------------------------------------------------------------------
 
+PlanDiscountHook::~PlanDiscountHook() = default;
+
 bool PlanDiscountHook::IsDisabled() {
-    erp::TRItemSuppliers reader(GetServerDoc());
-    if (reader.FindRecord(m_Item, GetSupplier()) != TableReader::FOUND) return true;
-    return reader.GetRecord()->Disabled;
+    if (!m_pItemSuppliers)
+        m_pItemSuppliers = std::make_unique<erp::TRItemSuppliers>(GetServerDoc());
+    if (m_pItemSuppliers->FindRecord(m_Item, GetSupplier()) != TableReader::FOUND) return true;
+    return m_pItemSuppliers->GetRecord()->Disabled;
+}
+
+void PlanDiscountHook::AppendPlan(const CRuntimeClass* linesClass, const DataStr& item) {
+    std::unique_ptr<PlanLinesQuery>& query = m_PlanQueries[linesClass];
+    if (!query) query = std::make_unique<PlanLinesQuery>(linesClass);
+    std::string discounts = m_StrDiscounts.GetString();
+    const std::string loaded = query->Load(GetDocumentDate(), GetSupplier(), item);
+    if (!discounts.empty() && !loaded.empty()) discounts += "+";
+    m_StrDiscounts = discounts + loaded;
 }
 
 void PlanDiscountHook::LoadItem(const CRuntimeClass* linesClass) {
-    std::string discounts = m_StrDiscounts.GetString();
-    const std::string loaded =
-        PlanDiscounts::OfItem(linesClass, GetDocumentDate(), GetSupplier(), m_Item);
-    if (!discounts.empty() && !loaded.empty()) discounts += "+";
-    m_StrDiscounts = discounts + loaded;
+    AppendPlan(linesClass, m_Item);
 }
 
 void PlanDiscountHook::LoadInvoiceDiscountFromItem() {
@@ -114,25 +123,22 @@ bool PlanDiscountHook::LoadCommercialDiscountFromItem() {
 }
 
 void PlanDiscountHook::LoadCommercialDiscountFromSupplier() {
-    std::string discounts = m_StrDiscounts.GetString();
-    const std::string loaded = PlanDiscounts::OfSupplier(GetDocumentDate(), GetSupplier());
-    if (!discounts.empty() && !loaded.empty()) discounts += "+";
-    m_StrDiscounts = discounts + loaded;
+    AppendPlan(RUNTIME_CLASS(tradetables::TSuppCommDiscounts), DataStr());
 }
 
 void PlanDiscountHook::FillStrings(const Line& line) {
     m_Item = *line.item;
-    m_StrDiscounts.Clear();
-    LoadInvoiceDiscountFromItem();
-    line.plan->InvoiceDiscount = m_StrDiscounts;
-    m_StrDiscounts.Clear();
-    LoadAdminDiscountFromItem();
-    line.plan->AdminDiscount = m_StrDiscounts;
-    m_StrDiscounts.Clear();
-    if (!LoadCommercialDiscountFromItem()) {
+    // The item-supplier row is read once for the three kinds.
+    const bool disabled = IsDisabled();
+    const auto load = [&](const CRuntimeClass* linesClass) {
         m_StrDiscounts.Clear();
-        LoadCommercialDiscountFromSupplier();
-    }
+        if (!disabled) LoadItem(linesClass);
+        return m_StrDiscounts;
+    };
+    line.plan->InvoiceDiscount = load(RUNTIME_CLASS(tradetables::TItemSuppDiscounts));
+    line.plan->AdminDiscount = load(RUNTIME_CLASS(tradetables::TItemSuppAdminDiscounts));
+    load(RUNTIME_CLASS(tradetables::TItemSuppCommDiscounts));
+    if (m_StrDiscounts.IsEmpty()) LoadCommercialDiscountFromSupplier();
     line.plan->CommercialDiscount = m_StrDiscounts;
     m_StrDiscounts.Clear();
 }

@@ -10,6 +10,8 @@
 // document has set the line's net value and fires "OnCalculateCustomNetGoods", the strings
 // become three amounts per unit: the invoice and administrative ones lower the net value, the
 // commercial one does not; the price and the line amount follow.
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,13 @@ class TAdminDiscountTotals;
 class TPianoLineAddOn;
 }  // namespace tradetables
 
+namespace erp {
+class TRItemSuppliers;
+}
+
 namespace tradeparts {
+
+class PlanLinesQuery;
 
 // The stored type of purchase or sale (enumeration 56, item 3) of lines the plan leaves alone.
 constexpr DWORD kNoPlanLineType = 56u * 65536u + 3u;
@@ -93,6 +101,7 @@ public:
 
 protected:
     explicit PlanDiscountHook(const Controls& controls);
+    ~PlanDiscountHook() override;
 
     virtual DBTSlaveBuffered* GetLines() const = 0;
     virtual Line Describe(SqlRecord* line) const = 0;
@@ -128,6 +137,12 @@ protected:
 
 private:
     void LoadItem(const CRuntimeClass* linesClass);
+    // Appends the lines of the plan table to the working string.
+    void AppendPlan(const CRuntimeClass* linesClass, const DataStr& item);
+
+    // Prepared once for the document's lines.
+    std::map<const CRuntimeClass*, std::unique_ptr<PlanLinesQuery>> m_PlanQueries;
+    std::unique_ptr<erp::TRItemSuppliers> m_pItemSuppliers;
 };
 
 }  // namespace tradeparts

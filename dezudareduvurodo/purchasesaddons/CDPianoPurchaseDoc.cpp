@@ -153,13 +153,13 @@ void CDPianoPurchaseDoc::UpdateLotCosts() {
             2);
         return;
     }
+    erp::TULots lots(m_pDocument);
     const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* line = lines->GetLine(i);
         const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(line);
         const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(line);
         if (!plan || !values) continue;
-        erp::TULots lots(m_pDocument);
         if (lots.FindRecord(line->Item, line->Lot, false) != TableReader::FOUND) continue;
         auto* costs = AddOnFieldsOf<tradetables::TLotsAddOn>(lots.GetRecord());
         if (!costs) continue;
