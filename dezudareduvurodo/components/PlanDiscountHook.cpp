@@ -1,5 +1,6 @@
 #include "dezudareduvurodo/components/PlanDiscountHook.h"
 
+#include "dezudareduvurodo/components/DBTDiscountRows.h"
 #include "dezudareduvurodo/components/DiscountString.h"
 #include "dezudareduvurodo/components/PlanDiscounts.h"
 #include "dezudareduvurodo/dbl/TAdminDiscountTotals.h"
@@ -16,6 +17,9 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataQty.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTSlaveBuffered.h"
@@ -32,7 +36,7 @@ bool TakesPlan(const PlanDiscountHook::Line& line) {
 
 }  // namespace
 
-PlanDiscountHook::PlanDiscountHook(const Controls& controls) {
+PlanDiscountHook::PlanDiscountHook(const Controls& controls) : m_Controls(controls) {
     SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
     CCommandMap& map = BeginMessageMap();
     map.Control(EN_VALUE_CHANGED, controls.supplier, [this] { OnSupplierChanged(); });
@@ -45,6 +49,9 @@ PlanDiscountHook::PlanDiscountHook(const Controls& controls) {
     map.Command(controls.recalculation, [this] { OnRicalcolo(); });
     for (const UINT id : controls.linesLoaded)
         map.Command(id, [this] { RicalcoloPerImportazione(); });
+    for (const UINT id : controls.popupRows)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnStrDiscountChanged(); });
+    map.Command(controls.updateDiscount, [this] { OnUpdateDiscount(); });
 }
 
 bool PlanDiscountHook::OnAttachData() {
@@ -54,6 +61,7 @@ bool PlanDiscountHook::OnAttachData() {
     m_AdminCascade = parameters.GetRecord()->AdminScalare;
     m_CommCascade = parameters.GetRecord()->CommScalare;
     Attach(CreateEventManager());
+    m_pRows.reset(CreateRowsBlock());
     return AttachDBTSlave(CreateAdminBlock());
 }
 
@@ -276,6 +284,100 @@ void PlanDiscountHook::RicalcoloPerImportazione() {
         }
     }
     DoSupplierChanged();
+}
+
+// The pop-up ----------------------------------------------------------------------------------
+
+bool PlanDiscountHook::OnDblClick(UINT columnId) {
+    m_nEditedColumn = columnId;
+    if (columnId == m_Controls.invoiceColumn)
+        DoModifyInvoiceDiscount();
+    else if (columnId == m_Controls.adminColumn)
+        DoModifyAdminDiscount();
+    else if (columnId == m_Controls.commercialColumn)
+        DoModifyCommDiscount();
+    return true;
+}
+
+void PlanDiscountHook::DoModifyInvoiceDiscount() {
+    DoModifyDiscount(m_Controls.invoiceColumn, "Scontistica in Fattura");
+}
+
+void PlanDiscountHook::DoModifyAdminDiscount() {
+    DoModifyDiscount(m_Controls.adminColumn, "Scontistica Amministrativa");
+}
+
+void PlanDiscountHook::DoModifyCommDiscount() {
+    DoModifyDiscount(m_Controls.commercialColumn, "Scontistica Commerciale");
+}
+
+DataStr* PlanDiscountHook::StringOfColumn(const Line& line, UINT column) const {
+    if (!line.plan) return nullptr;
+    if (column == m_Controls.invoiceColumn) return &line.plan->InvoiceDiscount;
+    if (column == m_Controls.adminColumn) return &line.plan->AdminDiscount;
+    if (column == m_Controls.commercialColumn) return &line.plan->CommercialDiscount;
+    return nullptr;
+}
+
+void PlanDiscountHook::DoModifyDiscount(UINT column, const char* title) {
+    if (GetServerDoc()->GetFormMode() == CUiDocument::BROWSE) return;
+    const Line line = Describe(GetCurrentLine());
+    const DataStr* discounts = StringOfColumn(line, column);
+    if (!TakesPlan(line) || !discounts || !m_pRows) return;
+    m_nEditedColumn = column;
+    m_Title = SourceStrings::Load("PlanDiscountHook", title);
+    m_Item = *line.item;
+    m_ItemText = line.itemText ? *line.itemText : DataStr();
+    m_StrDiscounts.Clear();
+    // Rows of an earlier line never show: the block is emptied whatever the plan gives.
+    m_pRows->RemoveAll();
+    if (discounts->IsEmpty()) {
+        const bool disabled = IsDisabled();
+        if (column == m_Controls.invoiceColumn && !disabled)
+            LoadItem(RUNTIME_CLASS(tradetables::TItemSuppDiscounts));
+        else if (column == m_Controls.adminColumn && !disabled)
+            LoadItem(RUNTIME_CLASS(tradetables::TItemSuppAdminDiscounts));
+        else if (column == m_Controls.commercialColumn) {
+            if (!disabled) LoadItem(RUNTIME_CLASS(tradetables::TItemSuppCommDiscounts));
+            if (m_StrDiscounts.IsEmpty()) LoadCommercialDiscountFromSupplier();
+        }
+    } else {
+        m_StrDiscounts = *discounts;
+    }
+    LoadFromStrDiscounts();
+    if (!GetCurrentView()) GetServerDoc()->CreateSlaveView(GetPopupClass(), m_Title);
+}
+
+void PlanDiscountHook::LoadFromStrDiscounts() {
+    if (m_pRows) m_pRows->LoadFromString(m_StrDiscounts.GetString());
+}
+
+CAbstractFormView* PlanDiscountHook::GetCurrentView() const {
+    for (CAbstractFormView* view : GetServerDoc()->GetViews())
+        if (view->IsKindOf(GetPopupClass())) return view;
+    return nullptr;
+}
+
+void PlanDiscountHook::OnBuildDataControlLinks(CAbstractFormView* view) {
+    if (!view ||
+        !EqualNoCase(view->GetRuntimeClass()->m_lpszClassName, GetPopupClass()->m_lpszClassName))
+        return;
+    if (CWnd* title = view->FindControl(m_Controls.popupTitle)) title->SetWindowText(m_Title);
+}
+
+void PlanDiscountHook::OnStrDiscountChanged() {
+    if (m_pRows) m_StrDiscounts = m_pRows->ToString();
+}
+
+void PlanDiscountHook::OnUpdateDiscount() {
+    SqlRecord* record = GetCurrentLine();
+    const Line line = Describe(record);
+    DataStr* discounts = StringOfColumn(line, m_nEditedColumn);
+    if (!TakesPlan(line) || !discounts) return;
+    OnStrDiscountChanged();
+    *discounts = m_StrDiscounts;
+    GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
+    if (CAbstractFormView* view = GetCurrentView()) GetServerDoc()->PostCloseView(view);
 }
 
 }  // namespace tradeparts

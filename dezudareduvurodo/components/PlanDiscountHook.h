@@ -40,6 +40,7 @@ class TRItemSuppliers;
 
 namespace tradeparts {
 
+class DBTDiscountRows;
 class PlanLinesQuery;
 
 // The stored type of purchase or sale (enumeration 56, item 3) of lines the plan leaves alone.
@@ -58,6 +59,13 @@ public:
         UINT recalculation;
         // Sent when a procedure has loaded lines from other documents.
         std::vector<UINT> linesLoaded;
+        // The grid columns of the invoice, administrative and commercial strings.
+        UINT invoiceColumn, adminColumn, commercialColumn;
+        // The pop-up's rows grid columns (type, value) and its "Aggiorna Sconto" button.
+        std::vector<UINT> popupRows;
+        UINT updateDiscount;
+        // The pop-up's title control.
+        UINT popupTitle;
     };
 
     // Where a line keeps what the plan reads and writes; `plan` or `net` is null when the line
@@ -67,6 +75,7 @@ public:
         DataMon* netGoods = nullptr;
         DataMon* price = nullptr;
         const DataStr* item = nullptr;
+        const DataStr* itemText = nullptr;
         const DataQty* qty = nullptr;
         DataMon* amount = nullptr;
         const DataEnum* type = nullptr;
@@ -97,7 +106,22 @@ public:
     bool LoadCommercialDiscountFromItem();
     void LoadCommercialDiscountFromSupplier();
 
+    // The pop-up of one string of the current line; nothing in browse mode, without a current
+    // line or on a line that takes no plan.
+    void DoModifyInvoiceDiscount();
+    void DoModifyAdminDiscount();
+    void DoModifyCommDiscount();
+    bool OnDblClick(UINT columnId) override;
+    void OnBuildDataControlLinks(CAbstractFormView* view) override;
+    // The working string into the rows block.
+    void LoadFromStrDiscounts();
+    void ResetCurrView() {}
+
     const DataStr& GetWorkingString() const { return m_StrDiscounts; }
+    DataStr& GetStrDiscounts() { return m_StrDiscounts; }
+    DataStr& GetItemText() { return m_ItemText; }
+    const std::string& GetPopupTitle() const { return m_Title; }
+    DBTDiscountRows* GetRowsBlock() const { return m_pRows.get(); }
 
 protected:
     explicit PlanDiscountHook(const Controls& controls);
@@ -113,6 +137,11 @@ protected:
     virtual DBTSlave* CreateAdminBlock() = 0;
     // The library's own event manager, mapping "OnCalculateCustomNetGoods" to this document.
     virtual CEventManager* CreateEventManager() = 0;
+    // The library's own pop-up rows block, and its pop-up view's class.
+    virtual DBTDiscountRows* CreateRowsBlock() = 0;
+    virtual const CRuntimeClass* GetPopupClass() const = 0;
+    // The pop-up open on the document, if any.
+    CAbstractFormView* GetCurrentView() const;
 
     void OnItemChanged();
     void OnPurchaseTypeChanged();
@@ -121,6 +150,8 @@ protected:
     void OnCreditNoteChanged();
     void OnRicalcolo();
     void RicalcoloPerImportazione();
+    void OnStrDiscountChanged();
+    void OnUpdateDiscount();
     // Whether a loaded line may take the plan again: one that came from no other document.
     bool CambiaScontoOriginale(SqlRecord* line) const;
 
@@ -134,8 +165,17 @@ protected:
     DataBool m_InvoiceCascade;
     DataBool m_AdminCascade;
     DataBool m_CommCascade;
+    DataStr m_ItemText;
+    UINT m_nEditedColumn = 0;
+    std::string m_Title;
 
 private:
+    // Opens the pop-up on the string of `column` of the current line.
+    void DoModifyDiscount(UINT column, const char* title);
+    DataStr* StringOfColumn(const Line& line, UINT column) const;
+
+    Controls m_Controls;
+    std::unique_ptr<DBTDiscountRows> m_pRows;
     void LoadItem(const CRuntimeClass* linesClass);
     // Appends the lines of the plan table to the working string.
     void AppendPlan(const CRuntimeClass* linesClass, const DataStr& item);

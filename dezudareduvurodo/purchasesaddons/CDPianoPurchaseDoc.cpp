@@ -13,7 +13,9 @@
 #include "dezudareduvurodo/dbl/TPurchaseAdminDiscounts.h"
 #include "dezudareduvurodo/purchasesaddons/CAdminDiscountTabDlg.h"
 #include "dezudareduvurodo/purchasesaddons/CNetPriceEventMng.h"
+#include "dezudareduvurodo/purchasesaddons/CPurchaseDiscountsView.h"
 #include "dezudareduvurodo/purchasesaddons/DBTPurchaseAdminDiscounts.h"
+#include "dezudareduvurodo/purchasesaddons/DBTPurchaseDiscounts.h"
 #include "dezudareduvurodo/purchasesaddons/PurchasesHooksIds.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCompanyFiscalYears.h"
@@ -45,9 +47,19 @@ namespace {
 
 const tradeparts::PlanDiscountHook::Controls& PurchaseControls() {
     using namespace erp::purchases_ids;
-    static const tradeparts::PlanDiscountHook::Controls controls{
-        IDC_PD_SUPPLIER,    {IDC_PD_ITEM},     {IDC_PD_TYPE},        IDC_IS_INVOICE,
-        IDC_IS_CREDIT_NOTE, IDC_RECALCULATION, {28290, 28293, 28294}};
+    static const tradeparts::PlanDiscountHook::Controls controls{IDC_PD_SUPPLIER,
+                                                                 {IDC_PD_ITEM},
+                                                                 {IDC_PD_TYPE},
+                                                                 IDC_IS_INVOICE,
+                                                                 IDC_IS_CREDIT_NOTE,
+                                                                 IDC_RECALCULATION,
+                                                                 {28290, 28293, 28294},
+                                                                 IDC_INVOICE_DISCOUNT,
+                                                                 IDC_ADMIN_DISCOUNT,
+                                                                 IDC_COMMERCIAL_DISCOUNT,
+                                                                 {IDC_POPUP_TYPE, IDC_POPUP_VALUE},
+                                                                 IDC_UPDATE_DISCOUNT,
+                                                                 IDC_POPUP_TITLE};
     return controls;
 }
 
@@ -90,6 +102,14 @@ CEventManager* CDPianoPurchaseDoc::CreateEventManager() {
     return new CNetPriceEventMng(this);
 }
 
+tradeparts::DBTDiscountRows* CDPianoPurchaseDoc::CreateRowsBlock() {
+    return new DBTPurchaseDiscounts(GetServerDoc(), this);
+}
+
+const CRuntimeClass* CDPianoPurchaseDoc::GetPopupClass() const {
+    return RUNTIME_CLASS(CPurchaseDiscountsView);
+}
+
 DBTSlaveBuffered* CDPianoPurchaseDoc::GetLines() const {
     return m_pDocument ? m_pDocument->GetLinesDBT() : nullptr;
 }
@@ -104,6 +124,7 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseDoc::Describe(SqlRecord* recor
         line.price = &values->PurchasePrice;
     }
     line.item = &purchase->Item;
+    line.itemText = &purchase->Description;
     line.qty = &purchase->Qty;
     line.amount = &purchase->LineAmount;
     line.type = &purchase->PurchaseType;

@@ -50,6 +50,8 @@ protected:
     tradetables::TAdminDiscountTotals* GetAdminRow() const override;
     DBTSlave* CreateAdminBlock() override;
     CEventManager* CreateEventManager() override;
+    tradeparts::DBTDiscountRows* CreateRowsBlock() override;
+    const CRuntimeClass* GetPopupClass() const override;
 
 private:
     // The inventory lots of a bill of lading's lines take the lines' net costs.

@@ -88,9 +88,10 @@ TEST_F(DemoPlanScenarioTest, TheDemosBillOfLadingTakesThePlanOfTheYear) {
     const CalicoreRun run = Calicore("demo --db " + Db());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, ::testing::HasSubstr("bill of lading: BIRRA66 from BIRRIFICIO"));
-    EXPECT_EQ(Query("SELECT InvoiceDiscount, AdminDiscount, CommercialDiscount, ROUND(PurchasePrice, 6), "
-                    "LineAmount FROM ERP_PurchaseDocDetail WHERE Supplier = 'BIRRIFICIO'"),
-              (Rows{{"%10.000", "e0.500", "%2.000", 0.58, 13.92}}));
+    EXPECT_EQ(
+        Query("SELECT InvoiceDiscount, AdminDiscount, CommercialDiscount, ROUND(PurchasePrice, 6), "
+              "LineAmount FROM ERP_PurchaseDocDetail WHERE Supplier = 'BIRRIFICIO'"),
+        (Rows{{"%10.000", "e0.500", "%2.000", 0.58, 13.92}}));
     EXPECT_EQ(Query("SELECT CreditNoteDiscount, SecondInvoiceDiscount FROM "
                     "QV_PurchaseAdminDiscounts"),
               (Rows{{12.0, 0.0}}));
