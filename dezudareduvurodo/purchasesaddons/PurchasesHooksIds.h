@@ -1,4 +1,5 @@
 #pragma once
+#include "erp/purchases/DPurchaseDoc.h"
 #include "tbgenlib/WinDefs.h"
 
 namespace tradepurchaseshooks {
@@ -9,7 +10,7 @@ constexpr UINT IDC_CREDIT_NOTE_DISCOUNT = 42051, IDC_SECOND_INVOICE_DISCOUNT = 4
 constexpr UINT IDC_INVOICE_DISCOUNT = 42059, IDC_ADMIN_DISCOUNT = 42060,
                IDC_COMMERCIAL_DISCOUNT = 42061, IDC_INVOICE_DISCOUNT_AMOUNT = 42065,
                IDC_ADMIN_DISCOUNT_AMOUNT = 42066, IDC_COMM_DISCOUNT_AMOUNT = 42067;
-constexpr UINT IDC_RECALCULATION = 35236;
+constexpr UINT IDC_RECALCULATION = erp::purchases_ids::IDC_PD_RECALCULATION;
 // The pop-up of one string.
 constexpr UINT IDD_PURCHASE_DISCOUNTS = 28247;
 constexpr UINT IDC_POPUP_TITLE = 42062, IDC_POPUP_STRING = 42055, IDC_POPUP_ITEM = 42056,

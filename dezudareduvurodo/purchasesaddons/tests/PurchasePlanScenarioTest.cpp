@@ -98,3 +98,25 @@ TEST_F(DemoPlanScenarioTest, TheDemosBillOfLadingTakesThePlanOfTheYear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PurchasePlanScenarioTest, ARecalculationOfAStoredBillTakesThePlanAsItStandsNow) {
+    Ok(Doc("ERP.Purchases.Documents.Invoice",
+           R"({"header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_DocumentDate":
+                          "2026-03-10"},
+               "lines": [{"Item": "A1", "Qty": 1, "UnitValue": 100}]})"));
+    SqlConnection company;
+    company.Open(Db(), false);
+    company.Execute("UPDATE QV_ItemSuppAdminDiscounts SET DiscountValue = 7");
+    const std::filesystem::path file = folder / "edit.json";
+    std::ofstream(file) << R"({"commands": ["Ricalcolo"]})";
+    Ok(Calicore("doc ERP.Purchases.Documents.Invoice --db " + Db() +
+                " --key PurchaseDocId=1 --json '" + file.string() + "'"));
+    EXPECT_EQ(Query("SELECT AdminDiscount, AdminDiscountAmount, PurchasePrice, LineAmount FROM "
+                    "ERP_PurchaseDocDetail"),
+              (Rows{{"e7.000", 7.0, 73.0, 73.0}}));
+    EXPECT_EQ(Query("SELECT CreditNoteDiscount FROM QV_PurchaseAdminDiscounts"), (Rows{{7.0}}));
+}
+
+}  // namespace

@@ -22,6 +22,8 @@ constexpr UINT IDC_PD_ID = 10701, IDC_PD_DOCNO = 10702, IDC_PD_DATE = 10703,
                IDC_PD_SUPPLIER = 10704, IDC_PD_LINES = 10705;
 constexpr UINT IDC_PD_LINE = 10710, IDC_PD_ITEM = 10711, IDC_PD_QTY = 10712,
                IDC_PD_UNIT_VALUE = 10713, IDC_PD_TYPE = 10714, IDC_PD_AMOUNT = 10715;
+// The frame's recalculation of the lines, which libraries handle.
+constexpr UINT IDC_PD_RECALCULATION = 35236;
 }  // namespace purchases_ids
 
 class DPurchaseDoc : public CAbstractFormDoc, public ADMPurchaseDocObj {
