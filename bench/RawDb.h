@@ -28,7 +28,7 @@ public:
                             nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path);
         sqlite3_busy_timeout(m_pDb, 30000);
-        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY;");
     }
     ~RawDb() { sqlite3_close_v2(m_pDb); }
     RawDb(const RawDb&) = delete;

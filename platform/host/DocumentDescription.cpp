@@ -205,6 +205,11 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                 description.m_Commands.push_back(std::move(step));
             }
             description.m_bCommandsGiven = true;
+        } else if (key == "stop") {
+            if (!value.is_number_unsigned() || value.get<unsigned long long>() == 0 ||
+                value.get<unsigned long long>() > 1000000000ULL)
+                throw HostError("\"stop\" must be the number of a row of the run, from 1");
+            description.m_nStopAtRow = static_cast<int>(value.get<unsigned long long>());
         } else if (key == "files") {
             if (!value.is_array()) throw HostError("\"files\" must be an array of paths");
             for (const Json& file : value) {
@@ -223,7 +228,7 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
         } else {
             throw HostError("unknown key \"" + key +
                             "\" (expected header, lines, grid, answers, files, pages, commands, "
-                            "operations)");
+                            "operations, stop)");
         }
     }
     return description;

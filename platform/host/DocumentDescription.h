@@ -72,8 +72,10 @@ public:
     const std::vector<std::string>& GetFiles() const { return m_Files; }
     // The follow-up operations of the save ticked or unticked, by their tags, in order.
     const std::vector<std::pair<std::string, bool>>& GetOperations() const { return m_Operations; }
+    // The row of the run (from 1) at which Stop is pressed; 0 when it is not.
+    int GetStopAtRow() const { return m_nStopAtRow; }
     // Whether the file has keys that only a batch procedure or wizard takes.
-    bool HasBatchKeys() const { return !m_Pages.empty() || m_bCommandsGiven; }
+    bool HasBatchKeys() const { return !m_Pages.empty() || m_bCommandsGiven || m_nStopAtRow > 0; }
 
 private:
     std::vector<int> m_Answers;
@@ -83,4 +85,5 @@ private:
     std::vector<Page> m_Pages;
     std::vector<Command> m_Commands;
     bool m_bCommandsGiven = false;
+    int m_nStopAtRow = 0;
 };

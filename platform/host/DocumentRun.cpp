@@ -9,6 +9,7 @@
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
 #include "host/RecordKey.h"
+#include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
@@ -17,12 +18,13 @@
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
-#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CClientDocArray.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlRecord.h"
@@ -277,16 +279,28 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             break;
         case Action::Batch: {
             const Mark mark = GetMark();
+            StopAtRow* stop = nullptr;
+            if (description.GetStopAtRow() > 0) {
+                stop = new StopAtRow(m_pDocument, description.GetStopAtRow());
+                m_pDocument->GetClientDocs()->Add(stop);
+            }
             EnterPage(description.GetPage());
             RunPages(description);
             RunCommands(description.GetCommands());
+            if (stop && IsOpen(m_Manager, m_pDocument) && !stop->Pressed())
+                m_Warnings.push_back("the run ended before its row " +
+                                     std::to_string(description.GetStopAtRow()) +
+                                     ": Stop was not pressed");
             if (!IsOpen(m_Manager, m_pDocument)) {
                 // The procedure closed its window at its end: nothing more to read back.
                 m_pDocument = nullptr;
                 result["header"] = Json::object();
                 result["lines"] = Json::array();
                 result["closed"] = true;
-                if (m_pPicture) m_Failure = "--picture: the window closed, with no chart to draw";
+                if (ErrorsSince(mark))
+                    m_Failure = "the run failed" + ReasonsSince(mark);
+                else if (m_pPicture)
+                    m_Failure = "--picture: the window closed, with no chart to draw";
                 return;
             }
             if (m_pDocument->WasBatchRefused())
@@ -619,6 +633,10 @@ Json DocumentRun::ReadWindow(FormControls& controls, CBodyEdit* grid) {
 }
 
 bool DocumentRun::ErrorsSince(const Mark& mark) const {
+    const auto& boxes = m_pAnswers->GetBoxes();
+    for (size_t i = mark.boxes; i < boxes.size(); ++i)
+        if (boxes[i].error) return true;
+    if (!m_pDocument) return false;
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
     for (size_t i = mark.messages; i < messages.size(); ++i)
         if (messages[i].type == CMessages::MSG_ERROR) return true;
@@ -647,6 +665,7 @@ std::string DocumentRun::ReasonsSince(const Mark& mark) const {
     };
     const auto& boxes = m_pAnswers->GetBoxes();
     for (size_t i = mark.boxes; i < boxes.size(); ++i) add(boxes[i].text);
+    if (!m_pDocument) return reasons;
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
     for (size_t i = mark.messages; i < messages.size(); ++i) add(messages[i].text);
     return reasons;

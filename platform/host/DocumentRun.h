@@ -115,8 +115,10 @@ private:
     static void CheckValue(const CParsedCtrl& control, const DataObj& current,
                            const std::string& text, const std::string& what);
     Mark GetMark() const;
-    // The boxes shown and the messages added since the mark.
+    // The boxes shown and the messages added since the mark (the boxes alone once the
+    // document has closed).
     std::string ReasonsSince(const Mark& mark) const;
+    // A box shown with the error icon, or an error among the messages added, since the mark.
     bool ErrorsSince(const Mark& mark) const;
     void CollectWarnings();
 

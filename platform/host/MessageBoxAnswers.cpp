@@ -66,7 +66,7 @@ std::optional<int> MessageBoxAnswers::AnswerFileDialog(const MessageBoxRequest& 
         text += ": " + path;
         if (dialog->ChooseFile(path)) answer = IDOK;
     }
-    m_Boxes.push_back({text, answer, false, 0});
+    m_Boxes.push_back({text, answer, false, 0, false});
     return answer;
 }
 
@@ -88,6 +88,7 @@ std::optional<int> MessageBoxAnswers::Answer(const MessageBoxRequest& request) {
             notOffered = given;
         }
     }
-    m_Boxes.push_back({request.text, answer, byDefault, notOffered});
+    const bool error = buttons.size() == 1 && (request.flags & 0xF0) == MB_ICONSTOP;
+    m_Boxes.push_back({request.text, answer, byDefault, notOffered, error});
     return answer;
 }

@@ -17,6 +17,9 @@ public:
         int answer;
         bool byDefault;  // the box took its default
         int notOffered;  // the answer given that the box does not offer, else 0
+        // An error notice: the error icon (a stop sign) with OK alone. A question with that
+        // icon is not one: the procedure goes on as the answer says.
+        bool error;
     };
 
     explicit MessageBoxAnswers(std::vector<int> answers, std::vector<std::string> files = {});

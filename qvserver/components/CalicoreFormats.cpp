@@ -6,6 +6,7 @@
 #include "qvserver/components/CCalicoreDepositFormatter.h"
 #include "qvserver/components/CCalicoreDoubleFormatter.h"
 #include "qvserver/components/CCalicoreQtyFormatter.h"
+#include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/FormatStyleTable.h"
 
 namespace hubparts {
@@ -30,6 +31,12 @@ void RegisterCalicoreFormats(const CTBNamespace& library) {
         AfxGetStandardFormatStyleTable()->AddFormatter(owned);
         AfxAddFormatterToLoginContext(owned);
     }
+}
+
+void AttachNamedFormat(CParsedCtrl* control, const std::string& formatName) {
+    if (!control) return;
+    const int index = AfxGetFormatStyleTable()->GetFormatIdx(formatName);
+    if (index >= 0) control->AttachFormatter(index);
 }
 
 }  // namespace hubparts

@@ -51,7 +51,8 @@ bool CDInventoryEntries::IsToBePriced() const {
     if (!header) return false;
     if (header->Reason == params.ReturnReason || header->Reason == params.DeliveryReason)
         return false;
-    return !m_pServerDoc->m_bKeepLineValues && params.IsInlandDuty;
+    return m_pServerDoc->m_nEntryState == erp::DInventoryEntries::kSalesValuation &&
+           params.IsInlandDuty;
 }
 
 DataMon CDInventoryEntries::SalePriceOf(const erp::TInventoryEntriesDetail& line) const {
@@ -75,11 +76,7 @@ bool CDInventoryEntries::OnOkTransaction() {
         if (!line) continue;
         const DataMon price = SalePriceOf(*line);
         if (price.IsEmpty()) continue;
-        line->UnitValue = price;
-        line->NetPrice.Clear();
-        line->LineAmount.Clear();
-        line->DiscountAmount.Clear();
-        m_pServerDoc->CalculateLine(line, true);
+        m_pServerDoc->RevalueLine(line, price);
     }
     return true;
 }

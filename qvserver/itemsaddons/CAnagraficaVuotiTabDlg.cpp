@@ -4,7 +4,6 @@
 
 #include "qvserver/components/CalicoreFormats.h"
 #include "qvserver/itemsaddons/DBTVuoti.h"
-#include "qvserver/itemsaddons/NamedFormat.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 
@@ -26,8 +25,8 @@ void CAnagraficaVuotiTabDlg::BuildDataControlLinks() {
          {std::tuple{IDC_VUOTI_DEPOSIT_VALUE, "QV_SaleEmpty_DepositValue", &vuoti->DepositValue},
           std::tuple{IDC_VUOTI_MARKET_LIST_VALUE, "QV_SaleEmpty_MarketListValue",
                      &vuoti->MarketListValue}})
-        AttachNamedFormat(AddLink(id, name, vuoti, value, RUNTIME_CLASS(CMoneyEdit)),
-                          hubparts::szCalicoreDepositFmt);
+        hubparts::AttachNamedFormat(AddLink(id, name, vuoti, value, RUNTIME_CLASS(CMoneyEdit)),
+                                    hubparts::szCalicoreDepositFmt);
     AddLink(IDC_VUOTI_IS_ONE_WAY, "QV_SaleEmpty_IsOneWay", vuoti, &vuoti->IsOneWay,
             RUNTIME_CLASS(CBoolButton));
     AddLink(IDC_VUOTI_IS_DEPOSIT, "QV_SaleEmpty_IsDeposit", vuoti, &vuoti->IsDeposit,

@@ -3,7 +3,6 @@
 #include "qvserver/components/CalicoreFormats.h"
 #include "qvserver/dbl/TVuotiCustomer.h"
 #include "qvserver/itemsaddons/CDVuotiCustomer.h"
-#include "qvserver/itemsaddons/NamedFormat.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 
@@ -30,12 +29,13 @@ void CDVuotiCustomerTabDlg::BuildDataControlLinks() {
             RUNTIME_CLASS(CBoolButton));
     AddLink(IDC_CUST_IS_ONE_WAY, "QV_EmptyCustomer_IsOneWay", data, &data->IsOneWay,
             RUNTIME_CLASS(CBoolButton));
-    AttachNamedFormat(AddLink(IDC_CUST_DEPOSIT_VALUE, "QV_EmptyCustomer_DepositValue", data,
-                              &data->DepositValue, RUNTIME_CLASS(CMoneyEdit)),
-                      hubparts::szCalicoreDepositFmt);
-    AttachNamedFormat(AddLink(IDC_CUST_MARKET_LIST_VALUE, "QV_EmptyCustomer_MarketListValue", data,
-                              &data->MarketListValue, RUNTIME_CLASS(CMoneyEdit)),
-                      hubparts::szCalicoreDepositFmt);
+    hubparts::AttachNamedFormat(AddLink(IDC_CUST_DEPOSIT_VALUE, "QV_EmptyCustomer_DepositValue",
+                                        data, &data->DepositValue, RUNTIME_CLASS(CMoneyEdit)),
+                                hubparts::szCalicoreDepositFmt);
+    hubparts::AttachNamedFormat(
+        AddLink(IDC_CUST_MARKET_LIST_VALUE, "QV_EmptyCustomer_MarketListValue", data,
+                &data->MarketListValue, RUNTIME_CLASS(CMoneyEdit)),
+        hubparts::szCalicoreDepositFmt);
     AddLink(IDC_CUST_IS_ACTIVE_INFO, "QV_EmptyCustomer_IsActiveInfo", data, &data->IsActiveInfo,
             RUNTIME_CLASS(CBoolButton));
     AddLink(IDC_CUST_MAX_QTA_EMPTY, "QV_EmptyCustomer_MaxQtaEmpty", data, &data->MaxQtaEmpty,

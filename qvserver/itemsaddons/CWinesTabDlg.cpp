@@ -11,7 +11,6 @@
 #include "qvserver/dbl/TWines.h"
 #include "qvserver/itemsaddons/CDWines.h"
 #include "qvserver/itemsaddons/CSubTipologiaEnumCombo.h"
-#include "qvserver/itemsaddons/NamedFormat.h"
 #include "tbgenlib/ParsedControls.h"
 
 namespace hubitemshooks {
@@ -49,9 +48,9 @@ void CWinesTabDlg::BuildDataControlLinks() {
             wineCodes);
     AddLink(IDC_WINE_CODE_DESCRI, "WineCodes", wineCodes->GetRecord(),
             &wineCodes->GetRecord()->Description, RUNTIME_CLASS(CStrStatic));
-    AttachNamedFormat(AddLink(IDC_WINE_LITERS, "QV_Wines_Liters", wines, &wines->Liters,
-                              RUNTIME_CLASS(CQuantityEdit)),
-                      hubparts::szCalicoreCapacitaFmt);
+    hubparts::AttachNamedFormat(AddLink(IDC_WINE_LITERS, "QV_Wines_Liters", wines, &wines->Liters,
+                                        RUNTIME_CLASS(CQuantityEdit)),
+                                hubparts::szCalicoreCapacitaFmt);
     AddLink(IDC_WINE_REGION, "QV_Wines_Region", wines, &wines->Region, RUNTIME_CLASS(CEnumCombo));
     if (auto* states = dynamic_cast<CXmlCombo*>(AddLink(IDC_WINE_COUNTRY, "QV_Wines_Country", wines,
                                                         &wines->Country, RUNTIME_CLASS(CXmlCombo))))

@@ -22,11 +22,6 @@ std::string AlcoppRecord::Clean(std::string_view value) {
     return text;
 }
 
-void AlcoppRecord::Blank(std::string& text) {
-    for (char& c : text)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-}
-
 AlcoppRecord& AlcoppRecord::Add(std::string_view value) {
     Blank(m_Fields.emplace_back(value));
     return *this;

@@ -32,7 +32,11 @@ public:
     static std::string Clean(std::string_view value);
 
 private:
-    static void Blank(std::string& text);
+    // Inline: it runs on every field of every record.
+    static void Blank(std::string& text) {
+        for (char& c : text)
+            if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    }
     // The most fields a record has (a C record of a test-environment run).
     static constexpr std::size_t kFieldsReserved = 32;
     std::string m_Prefix;

@@ -8,7 +8,6 @@
 #include "erp/core/TRCustSupp.h"
 #include "erp/core/TRCustSuppBranches.h"
 #include "erp/inventory/TUInventoryEntriesDetail.h"
-#include "erp/purchases/TRPurchaseDoc.h"
 #include "erp/purchases/TRPurchaseDocShipping.h"
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
 #include "qvteleaccise/batchdocuments/ExciseBatchesIds.h"
@@ -31,7 +30,6 @@
 #include "tboledb/SqlTransaction.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
-#include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 
 namespace excisebatches {
 
@@ -102,7 +100,6 @@ bool BDExportDogana::OnAttachData() {
 
     m_pTUProtocollo = std::make_unique<excisetables::TUProtocolliRegistro>(this);
     m_pTUInventario = std::make_unique<erp::TUInventoryEntriesDetail>(this);
-    m_pTRDocumento = std::make_unique<erp::TRPurchaseDoc>(this);
     m_pTRSpedizione = std::make_unique<erp::TRPurchaseDocShipping>(this);
     m_pTRFornitore = std::make_unique<erp::TRCustSupp>(this);
     m_pTRSede = std::make_unique<erp::TRCustSuppBranches>(this);
@@ -318,8 +315,10 @@ void BDExportDogana::LeggiTabelle() {
     LeggiTutti(m_CausaliMovimento, &excisetables::TCausaliMovimentazione::Reason);
     LeggiTutti(m_Articoli, &cratestables::TAccisaArticolo::Item);
     m_Versamenti.clear();
+    m_Testate.clear();
     m_Protocolli.clear();
-    m_nDocumentoLetto = -1;
+    m_NumeriRegistro.clear();
+    m_NumeriScarico.clear();
 }
 
 const excisetables::TCausaliAccise* BDExportDogana::Causale(const std::string& reason) const {
@@ -337,31 +336,6 @@ const excisetables::TCausaliMovimentazione* BDExportDogana::CausaleMovimento(
 const cratestables::TAccisaArticolo* BDExportDogana::Articolo(const std::string& item) const {
     const auto found = m_Articoli.find(Upper(item));
     return found == m_Articoli.end() ? nullptr : &found->second;
-}
-
-// The payment row of a document; an empty one when it has none.
-const BDExportDogana::Pagamento& BDExportDogana::Versamento(long documentId) {
-    const auto found = m_Versamenti.find(documentId);
-    if (found != m_Versamenti.end()) return found->second;
-    if (!m_pVersamenti) {
-        m_pVersamento = std::make_unique<cratestables::TVersamentoAccisa>();
-        m_pVersamenti = std::make_unique<SqlTable>(m_pVersamento.get());
-        m_pVersamenti->Open(false);
-        // Only the columns the records write: every document of the period is looked up.
-        m_pVersamenti->Select(m_pVersamento->VerbalDoc);
-        m_pVersamenti->Select(m_pVersamento->DischargeDoc);
-        m_pVersamenti->Select(m_pVersamento->DischargeNo);
-        m_pVersamenti->AddFilterParam(m_pVersamento->Document_Id, "P1");
-        // The first of the document's rows; no row limit, which would have the database walk
-        // the whole table in its order instead of looking the document up.
-    }
-    m_pVersamenti->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
-    m_pVersamenti->Query();
-    if (m_pVersamenti->IsEOF()) m_pVersamento->Init();
-    const cratestables::TVersamentoAccisa& riga = *m_pVersamento;
-    return m_Versamenti
-        .emplace(documentId, Pagamento{riga.VerbalDoc, riga.DischargeDoc, riga.DischargeNo})
-        .first->second;
 }
 
 bool BDExportDogana::InPeriodo(const DataDate& date) const {

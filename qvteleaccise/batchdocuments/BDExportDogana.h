@@ -25,7 +25,7 @@ class TInventoryEntries;
 class TInventoryEntriesDetail;
 class TRCustSupp;
 class TRCustSuppBranches;
-class TRPurchaseDoc;
+class TPurchaseDoc;
 class TRPurchaseDocShipping;
 class TUInventoryEntriesDetail;
 }  // namespace erp
@@ -130,8 +130,6 @@ private:
     void LeggiRighePeriodo();
     const excisetables::TCausaliAccise* CausaleDaRegistrare(
         const cratestables::TAccisaDocumenti& riga) const;
-    // Gives the current line its number in `campo` (RegisterLine, DischargeLine), stored.
-    void ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero);
     bool Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
     bool CheckScarico(const cratestables::TAccisaDocumenti& riga) const;
     bool Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
@@ -177,6 +175,20 @@ private:
         DataStr DischargeDoc;
         DataStr DischargeNo;
     };
+    // What the records write of a purchase document's head.
+    struct Testata {
+        bool trovato = false;
+        DataStr DocNo;
+        DataDate DocumentDate;
+        DataStr Supplier;
+    };
+    // The queries of a document's payment rows and head, prepared once a run and run once a
+    // document, in the order of their keys.
+    void PreparaDocumenti();
+    // The head of a document; null when it is not in the purchase documents.
+    const Testata* Documento(long documentId);
+    // The numbers given out in the walk, written back when it is over.
+    void SalvaNumeri();
     void SalvaProtocolli();
     // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.
     void Giacenza(const excisetables::TRegistri& registro, const DataDate& date, double& anidri,
@@ -226,8 +238,7 @@ private:
     std::string m_Contatore = "01";
     std::string m_NomeCorrente;
     const excisetables::TRegistri* m_pRegistro = nullptr;
-    // The walk on the period's excise lines, in the order they are numbered; the numbers
-    // are written back through it to the line it stands on.
+    // The walk on the period's excise lines, in the order they are numbered.
     std::unique_ptr<cratestables::TAccisaDocumenti> m_pRiga;
     std::unique_ptr<SqlTable> m_pRighe;
     DataDate m_InizioEsecuzione;
@@ -251,7 +262,6 @@ private:
 
     std::unique_ptr<excisetables::TUProtocolliRegistro> m_pTUProtocollo;
     std::unique_ptr<erp::TUInventoryEntriesDetail> m_pTUInventario;
-    std::unique_ptr<erp::TRPurchaseDoc> m_pTRDocumento;
     std::unique_ptr<erp::TRPurchaseDocShipping> m_pTRSpedizione;
     std::unique_ptr<erp::TRCustSupp> m_pTRFornitore;
     std::unique_ptr<erp::TRCustSuppBranches> m_pTRSede;
@@ -263,11 +273,15 @@ private:
     std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
     std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
     std::map<long, Pagamento> m_Versamenti;
+    std::map<long, Testata> m_Testate;
     std::unique_ptr<cratestables::TVersamentoAccisa> m_pVersamento;
     std::unique_ptr<SqlTable> m_pVersamenti;
+    std::unique_ptr<erp::TPurchaseDoc> m_pTesta;
+    std::unique_ptr<SqlTable> m_pTeste;
     std::map<std::string, Protocollo> m_Protocolli;
-    long m_nDocumentoLetto = -1;
-    bool m_bDocumentoTrovato = false;
+    // The lines numbered in the walk (the row and its number), by the column that takes it.
+    std::vector<std::pair<long long, long>> m_NumeriRegistro;
+    std::vector<std::pair<long long, long>> m_NumeriScarico;
 };
 
 }  // namespace excisebatches

@@ -103,14 +103,22 @@ void BDExportDogana::ChiudiFile() {
                         RecordDiTipo(KIND_R);
     m_TotaliRecord = static_cast<std::int32_t>(totale);
     std::string testo;
+    // One byte a character in the file: the kinds' lines were counted as they came.
+    m_nDimensioneFile = 0;
     if (totale == 1) {
         AggiungiMessaggio(_TB("Non ci sono Dati da esportare.Il file generato è vuoto. ") +
                           m_InizioEsecuzione.FormatData() + "\n");
     } else {
         testo = Set_FileTestata(totale + 1) + Set_FileRecord_A();
-        for (const std::string& righe : m_Righe) testo += righe;
+        m_nDimensioneFile = Utf8Text::Length(testo);
+        std::size_t size = testo.size();
+        for (const std::string& righe : m_Righe) size += righe.size();
+        testo.reserve(size);
+        for (int kind = 0; kind < KIND_COUNT; ++kind) {
+            testo += m_Righe[kind];
+            m_nDimensioneFile += m_nByte[kind];
+        }
     }
-    m_nDimensioneFile = Utf8Text::ToLatin1(testo).size();
     m_FileCompleti.push_back({m_NomeCorrente, std::move(testo)});
 }
 

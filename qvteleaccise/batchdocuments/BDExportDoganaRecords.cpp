@@ -1,5 +1,10 @@
 // The rows of a run and the records they become.
+#include <algorithm>
+#include <initializer_list>
 #include <map>
+#include <memory>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "erp/core/HostEnums.h"
@@ -13,7 +18,6 @@
 #include "erp/inventory/TUInventoryEntriesDetail.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
-#include "erp/purchases/TRPurchaseDoc.h"
 #include "erp/purchases/TRPurchaseDocShipping.h"
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
@@ -32,7 +36,10 @@
 #include "tbgeneric/FixedWidthFields.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlStatement.h"
 #include "tboledb/SqlTable.h"
+#include "tboledb/SqlText.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
@@ -138,6 +145,7 @@ void BDExportDogana::ApriRegistri() {
     m_pRegistro = nullptr;
     m_pRighe.reset();
     m_pRiga.reset();
+    SalvaNumeri();
 
     for (ParteRegistro& parte : parti) {
         for (const AlcoppRecord& record : parte.record)
@@ -160,6 +168,67 @@ void BDExportDogana::LeggiRighePeriodo() {
     table.AddSortColumn(riga.Document_Id);
     table.AddSortColumn(riga.Line);
     table.Query();
+    PreparaDocumenti();
+}
+
+void BDExportDogana::PreparaDocumenti() {
+    m_Versamenti.clear();
+    m_Testate.clear();
+    m_pVersamento = std::make_unique<cratestables::TVersamentoAccisa>();
+    m_pVersamenti = std::make_unique<SqlTable>(m_pVersamento.get());
+    cratestables::TVersamentoAccisa& versamento = *m_pVersamento;
+    m_pVersamenti->Open(false);
+    for (DataObj* colonna : std::initializer_list<DataObj*>{
+             &versamento.VerbalDoc, &versamento.DischargeDoc, &versamento.DischargeNo})
+        m_pVersamenti->Select(*colonna);
+    m_pVersamenti->AddFilterParam(versamento.Document_Id, "P1");
+    // In the order of the key, which the database reads through its index.
+    m_pVersamenti->AddSortColumn(versamento.Document_Id);
+    m_pVersamenti->AddSortColumn(versamento.DocType);
+
+    m_pTesta = std::make_unique<erp::TPurchaseDoc>();
+    m_pTeste = std::make_unique<SqlTable>(m_pTesta.get());
+    erp::TPurchaseDoc& testa = *m_pTesta;
+    m_pTeste->Open(false);
+    for (DataObj* colonna :
+         std::initializer_list<DataObj*>{&testa.DocNo, &testa.DocumentDate, &testa.Supplier})
+        m_pTeste->Select(*colonna);
+    m_pTeste->AddFilterParam(testa.PurchaseDocId, "P1");
+    m_pTeste->AddSortColumn(testa.PurchaseDocId);
+}
+
+// The payment row of a document, the first written when it has several; an empty one when it
+// has none.
+const BDExportDogana::Pagamento& BDExportDogana::Versamento(long documentId) {
+    const auto found = m_Versamenti.find(documentId);
+    if (found != m_Versamenti.end()) return found->second;
+    Pagamento& pagamento = m_Versamenti[documentId];
+    m_pVersamenti->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
+    m_pVersamenti->Query();
+    long long primo = 0;
+    for (const cratestables::TVersamentoAccisa& riga = *m_pVersamento; !m_pVersamenti->IsEOF();
+         m_pVersamenti->MoveNext()) {
+        if (primo && riga.GetRowId() >= primo) continue;
+        primo = riga.GetRowId();
+        pagamento = Pagamento{riga.VerbalDoc, riga.DischargeDoc, riga.DischargeNo};
+    }
+    return pagamento;
+}
+
+const BDExportDogana::Testata* BDExportDogana::Documento(long documentId) {
+    if (documentId == 0) return nullptr;
+    auto found = m_Testate.find(documentId);
+    if (found == m_Testate.end()) {
+        Testata& testata = m_Testate[documentId];
+        m_pTeste->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
+        m_pTeste->Query();
+        if (!m_pTeste->IsEOF()) {
+            const erp::TPurchaseDoc& riga = *m_pTesta;
+            testata = Testata{true, riga.DocNo, riga.DocumentDate, riga.Supplier};
+        }
+        found = m_Testate.find(documentId);
+    }
+    return found->second.trovato ? &found->second : nullptr;
 }
 
 // The reason of a line that goes to a register; null for a line that does not.
@@ -175,10 +244,21 @@ const excisetables::TCausaliAccise* BDExportDogana::CausaleDaRegistrare(
     return registra ? causale : nullptr;
 }
 
-void BDExportDogana::ScriviNumero(DataLng cratestables::TAccisaDocumenti::*campo, long numero) {
-    (*m_pRiga).*campo = static_cast<std::int32_t>(numero);
-    m_pRighe->Edit();
-    m_pRighe->Update();
+void BDExportDogana::SalvaNumeri() {
+    const std::string tabella = QuoteSqlName(cratestables::TAccisaDocumenti::GetStaticName());
+    const std::pair<const char*, std::vector<std::pair<long long, long>>*> colonne[] = {
+        {"RegisterLine", &m_NumeriRegistro}, {"DischargeLine", &m_NumeriScarico}};
+    for (const auto& [colonna, numeri] : colonne) {
+        if (numeri->empty()) continue;
+        const std::shared_ptr<SqlStatement> update = AfxGetDefaultSqlConnection()->Prepare(
+            "UPDATE " + tabella + " SET " + QuoteSqlName(colonna) + " = ? WHERE rowid = ?");
+        // In the order of the rows, which keeps the writes of one page together.
+        std::sort(numeri->begin(), numeri->end());
+        for (const auto& [riga, numero] : *numeri)
+            if (update->Execute({static_cast<long long>(numero), riga}) == 0)
+                throw std::runtime_error("a numbered excise line no longer exists");
+        numeri->clear();
+    }
 }
 
 void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
@@ -259,14 +339,9 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         articolo.StoreType.GetItemValue() == 1 || articolo.StoreType.GetItemValue() == 2;
 
     // The purchase document, its supplier and the branch the goods came from.
-    // A document's lines follow each other: its head is read once for them.
-    if (m_nDocumentoLetto != riga.Document_Id) {
-        m_bDocumentoTrovato = m_pTRDocumento->FindRecord(riga.Document_Id) == TableReader::FOUND;
-        m_nDocumentoLetto = riga.Document_Id;
-    }
-    const bool documento = m_bDocumentoTrovato;
-    const erp::TPurchaseDoc& testa = *m_pTRDocumento->GetRecord();
-    const std::string numeroDoc = documento ? testa.DocNo.GetString() : std::string();
+    const Testata* testa = Documento(riga.Document_Id);
+    const bool documento = testa != nullptr;
+    const std::string numeroDoc = documento ? testa->DocNo.GetString() : std::string();
 
     record.Add(m_Rettifica ? "C" : "I")
         .Add(registro.RegisterRef.GetString())
@@ -294,7 +369,7 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         .Add(deposito ? std::to_string(static_cast<long long>(riga.Qty.GetValue())) : std::string())
         .Add(versamento.VerbalDoc.GetString())
         .Add(numeroDoc)
-        .Add(documento ? FixedWidthFields::Date(testa.DocumentDate) : std::string())
+        .Add(documento ? FixedWidthFields::Date(testa->DocumentDate) : std::string())
         .Add(ConNumeroDocumento(versamento.VerbalDoc) ? numeroDoc : std::string());
 
     // The supplier, when the movement is with an outside party.
@@ -303,18 +378,18 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
         CausaleMovimento(causale.MovementReason);
     const DataEnum fornitore(erp::enums::CustSuppSupplier);
     if (movimento && movimento->IsExternal && documento &&
-        m_pTRFornitore->FindRecord(fornitore, testa.Supplier) == TableReader::FOUND) {
+        m_pTRFornitore->FindRecord(fornitore, testa->Supplier) == TableReader::FOUND) {
         const erp::TCustSupp& anagrafica = *m_pTRFornitore->GetRecord();
         identificativo = anagrafica.VATNumber.GetString();
         if (m_pTRSpedizione->FindRecord(riga.Document_Id) == TableReader::FOUND &&
-            m_pTRSede->FindRecord(fornitore, testa.Supplier,
+            m_pTRSede->FindRecord(fornitore, testa->Supplier,
                                   m_pTRSpedizione->GetRecord()->Branch) == TableReader::FOUND) {
             if (const auto* sede =
                     AddOnFieldsOf<excisetables::TAcciseBranchesAddOn>(m_pTRSede->GetRecord()))
                 codiceAccisa = sede->QV_AccisaCode.GetString();
         }
         if (codiceAccisa.empty() &&
-            m_pTRCodiceAccisa->FindRecord(fornitore, testa.Supplier) == TableReader::FOUND)
+            m_pTRCodiceAccisa->FindRecord(fornitore, testa->Supplier) == TableReader::FOUND)
             codiceAccisa = m_pTRCodiceAccisa->GetRecord()->AccisaCode.GetString();
         if (codiceAccisa.empty()) codiceAccisa = anagrafica.FiscalCode.GetString();
     }
@@ -340,7 +415,7 @@ bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga
     const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
                                    riga.RegisterLine, protocollo, nuovo);
     if (!numero) return false;
-    if (nuovo) ScriviNumero(&cratestables::TAccisaDocumenti::RegisterLine, numero);
+    if (nuovo) m_NumeriRegistro.emplace_back(riga.GetRowId(), numero);
     CampiRiga(riga, protocollo, numero, record);
     return true;
 }
@@ -360,7 +435,7 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     const long numero = NumeroRiga(m_pRegistro->RegisterType, m_pRegistro->RegisterRef,
                                    riga.DischargeLine, protocollo, nuovo);
     if (!numero) return false;
-    if (nuovo) ScriviNumero(&cratestables::TAccisaDocumenti::DischargeLine, numero);
+    if (nuovo) m_NumeriScarico.emplace_back(riga.GetRowId(), numero);
     CampiRiga(riga, protocollo, numero, record);
 
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;

@@ -1,5 +1,6 @@
 #include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocSummary.h"
 #include "rizezudu/batchdocuments/LendBatchesIds.h"
 #include "rizezudu/components/ADMMovimentiRizezuduObj.h"
 #include "rizezudu/dbl/HKLArticoliRizezudu.h"
@@ -20,6 +22,7 @@
 #include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
@@ -252,6 +255,8 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
     try {
         if (m_Contracts && !RicostruisciContratti()) return;
         if (m_Movements && !(CancellaMovimenti() && RicostruisciMovimenti())) return;
+        // A stop pressed on the last row still undoes the run.
+        if (Fermato()) return;
     } catch (const std::exception& e) {
         Rifiuta(_TB("Errore nella ricostruzione dei movimenti: ") + e.what());
         return;
@@ -288,22 +293,33 @@ bool BDRicostruzioneRizezudu::RicostruisciContratti() {
         ddt->GetHeader()->SaleDocId = nota.SaleDocId;
         ddt->SetOperations(1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0);
         ddt->SetConfirmOperations(0);
-        ddt->SetWarningOnEmptyValue(0);
         bool salvato = ddt->ADMEditDocument();
+        // The note is saved as it stands: its amounts are not calculated again.
+        erp::TSaleDocSummary* totali = ddt->GetSummary();
+        DataObj* const importi[] = {&totali->GoodsAmount,       &totali->DiscountAmount,
+                                    &totali->TaxableAmount,     &totali->StampsCharges,
+                                    &totali->CollectionCharges, &totali->PayableAmount};
+        for (DataObj* importo : importi) importo->SetValueLocked(true);
+        ddt->SetExecuteTotal(0);
+        ddt->SetWarningOnEmptyValue(0);
         if (salvato) {
             // The operations the libraries offer on this note, all unticked but the contract.
             CUpdateManager* operazioni = documento->GetUpdateManager();
             operazioni->Prepare();
+            // The manager gives its tags in capitals.
             for (const std::string& tag : operazioni->GetTags())
-                if (tag != kContrattoRizezudu && tag != kIssueTag && tag != kGoodsPostingTag)
+                if (!EqualNoCase(tag, kContrattoRizezudu) && !EqualNoCase(tag, kIssueTag) &&
+                    !EqualNoCase(tag, kGoodsPostingTag))
                     operazioni->SetUserChoice(tag, false);
             salvato = ddt->ADMSaveDocument();
         }
+        for (DataObj* importo : importi) importo->SetValueLocked(false);
         if (!salvato) {
             GetMessages()->Copy(*documento->GetMessages());
             Rifiuta(_TB("Contratto non ricostruito per il ") + riferimento);
             return false;
         }
+        OnDuringBatchExecute(&nota);
     }
     table.Close();
     return true;
@@ -332,16 +348,13 @@ bool BDRicostruzioneRizezudu::CancellaMovimenti() {
         stato.sellLine = movimento.SellLine;
         stato.sellNotes = movimento.SellNotes.GetString();
         table.Delete();
+        OnDuringBatchExecute(&movimento);
     }
     table.Close();
     return true;
 }
 
-bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
-    erp::TInventoryEntries entrata;
-    SqlTable table(&entrata, GetUpdatableSqlSession());
-    table.Open(false);
-    table.SelectAll();
+void BDRicostruzioneRizezudu::FiltraEntrate(SqlTable& table, erp::TInventoryEntries& entrata) {
     if (m_Selection) Tra(table, entrata.CustSupp, "C", m_ClienteInizio, m_ClienteFine);
     Tra(table, entrata.PostingDate, "D", m_DataInizio, m_DataFine);
     const std::string causale = table.GetColumnName(entrata.Reason);
@@ -350,6 +363,14 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     table.SetParamValue("R1", m_DeliveryReason);
     table.SetParamValue("R2", m_ReturnReason);
     table.SetParamValue("R3", m_InventoryReason);
+}
+
+bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
+    erp::TInventoryEntries entrata;
+    SqlTable table(&entrata, GetUpdatableSqlSession());
+    table.Open(false);
+    table.SelectAll();
+    FiltraEntrate(table, entrata);
     table.AddSortColumn(entrata.CustSupp);
     table.AddSortColumn(entrata.PostingDate);
     table.Query();
@@ -372,59 +393,81 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
             it->second.cliente = entrata.CustSupp;
             it->second.filiale = filiale;
         }
-        it->second.entrate.push_back(entrata);
+        it->second.entrate.push_back(
+            {entrata.EntryId, entrata.PostingDate, entrata.DocNo, entrata.Reason, entrata.Notes});
+        OnDuringBatchExecute(&entrata);
     }
     table.Close();
-    // The lines of every entry through one query, bound again for each.
-    m_pRiga = std::make_unique<erp::TInventoryEntriesDetail>();
-    m_pRighe = std::make_unique<SqlTable>(m_pRiga.get(), GetUpdatableSqlSession());
-    SqlTable& righe = *m_pRighe;
-    righe.Open(false);
-    righe.SelectAll();
-    righe.AddFilterParam(m_pRiga->EntryId, "P1");
-    if (m_SelArticoli) Tra(righe, m_pRiga->Item, "I", m_ArticoloInizio, m_ArticoloFine);
-    righe.AddSortColumn(m_pRiga->EntryId);
-    righe.AddSortColumn(m_pRiga->Line);
+    if (!LeggiRighe()) return false;
+    if (ordine.empty()) return true;
+    ImpiantiSede impianti(this);
+    if (!impianti) {
+        Rifiuta(_TB("Impossibile aprire Sedi/Impianti."));
+        return false;
+    }
     for (const std::string& chiave : ordine)
-        if (!RicostruisciSede(sedi[chiave])) return false;
-    righe.Close();
+        if (!RicostruisciSede(*impianti, sedi[chiave])) return false;
+    m_Righe.clear();
     return true;
 }
 
-bool BDRicostruzioneRizezudu::RicostruisciSede(const Sede& sede) {
-    ImpiantiSede impianti(this);
+bool BDRicostruzioneRizezudu::LeggiRighe() {
+    m_Righe.clear();
+    erp::TInventoryEntriesDetail riga;
+    erp::TInventoryEntries entrata;
+    SqlTable table(&riga, GetUpdatableSqlSession());
+    table.AddJoin(&entrata);
+    table.Open(false);
+    for (DataObj* colonna : std::initializer_list<DataObj*>{&riga.EntryId, &riga.Line, &riga.Item,
+                                                            &riga.IdNumber, &riga.Qty})
+        table.Select(*colonna);
+    table.SetFilter(table.GetColumnName(riga.EntryId) + " = " +
+                    table.GetColumnName(entrata.EntryId));
+    FiltraEntrate(table, entrata);
+    if (m_SelArticoli) Tra(table, riga.Item, "I", m_ArticoloInizio, m_ArticoloFine);
+    table.AddSortColumn(riga.EntryId);
+    table.AddSortColumn(riga.Line);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (Fermato()) return false;
+        const std::string* descrizione = DescrizioneArticolo(riga.Item);
+        if (!descrizione) continue;
+        m_Righe[riga.EntryId].push_back(
+            {riga.EntryId, riga.Line, riga.Item, riga.IdNumber, riga.Qty, *descrizione});
+    }
+    return true;
+}
+
+bool BDRicostruzioneRizezudu::RicostruisciSede(ADMMovimentiRizezuduObj& impianti,
+                                               const Sede& sede) {
     const std::string riferimento =
         _TB("cliente ") + sede.cliente.GetString() + _TB(" sede ") + sede.filiale.GetString();
-    if (!impianti) {
-        Rifiuta(_TB("Impossibile aprire Sedi/Impianti per il ") + riferimento);
-        return false;
-    }
-    impianti->SedeRizezudu = sede.filiale;
+    impianti.SedeRizezudu = sede.filiale;
     const DataStr chiave(sede.cliente.GetString() + sede.filiale.GetString());
-    lendtables::TBranchPlants* testa = impianti->GetHeader();
+    lendtables::TBranchPlants* testa = impianti.GetHeader();
     testa->Customer = sede.cliente;
     testa->Branch = sede.filiale;
     testa->CustomerBranch = chiave;
-    if (!impianti->ADMEditDocument()) {
-        if (!impianti->ADMNewDocument()) {
+    if (!impianti.ADMEditDocument()) {
+        if (!impianti.ADMNewDocument()) {
             Rifiuta(_TB("Impossibile aprire Sedi/Impianti per il ") + riferimento);
             return false;
         }
-        testa = impianti->GetHeader();
+        testa = impianti.GetHeader();
         testa->Customer = sede.cliente;
         testa->Branch = sede.filiale;
         testa->CustomerBranch = chiave;
     }
-    for (const erp::TInventoryEntries& entrata : sede.entrate)
-        if (!AggiungiEntrata(*impianti, entrata)) return false;
-    if (impianti->ADMSaveDocument()) return true;
-    if (impianti->GetDocument()) GetMessages()->Copy(*impianti->GetDocument()->GetMessages());
+    for (const Entrata& entrata : sede.entrate)
+        if (!AggiungiEntrata(impianti, entrata)) return false;
+    if (impianti.ADMSaveDocument()) return true;
+    if (impianti.GetDocument()) GetMessages()->Copy(*impianti.GetDocument()->GetMessages());
     Rifiuta(_TB("Sedi/Impianti non salvato per il ") + riferimento);
     return false;
 }
 
 bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti,
-                                              const erp::TInventoryEntries& entrata) {
+                                              const Entrata& entrata) {
     DataEnum azione;
     if (entrata.Reason == m_DeliveryReason) azione = DataEnum(lendtables::kFreeLoanDelivery);
     if (entrata.Reason == m_ReturnReason) azione = DataEnum(lendtables::kFreeLoanReturn);
@@ -434,14 +477,10 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
     if (!entrata.DocNo.IsEmpty())
         testa->Notes = _TB("Ultimo movimento: ") + entrata.DocNo.GetString();
 
-    erp::TInventoryEntriesDetail& riga = *m_pRiga;
-    SqlTable& righe = *m_pRighe;
-    righe.SetParamValue("P1", entrata.EntryId);
-    righe.Query();
-    for (; !righe.IsEOF(); righe.MoveNext()) {
+    const auto righe = m_Righe.find(entrata.EntryId);
+    if (righe == m_Righe.end()) return true;
+    for (const RigaEntrata& riga : righe->second) {
         if (Fermato()) return false;
-        const std::string* descrizione = DescrizioneArticolo(riga.Item);
-        if (!descrizione) continue;
         TFreeLoanMoviments* movimento = impianti.AddaLine();
         if (!movimento) {
             Rifiuta(_TB("Impossibile aggiungere un movimento per il movimento di magazzino ") +
@@ -453,7 +492,7 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
         movimento->Customer = testa->Customer;
         movimento->Branch = testa->Branch;
         movimento->Item = riga.Item;
-        movimento->Description = *descrizione;
+        movimento->Description = riga.descrizione;
         movimento->IdNumber = riga.IdNumber;
         movimento->Qty = riga.Qty;
         movimento->PlantDate = entrata.PostingDate;
@@ -471,6 +510,7 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
             movimento->SellLine = stato->second.sellLine;
             movimento->SellNotes = stato->second.sellNotes;
         }
+        OnDuringBatchExecute(movimento);
     }
     return true;
 }

@@ -10,12 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "erp/inventory/TInventoryEntries.h"
-
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -90,15 +89,38 @@ private:
     bool RicostruisciContratti();
     bool CancellaMovimenti();
     bool RicostruisciMovimenti();
+    // The entries' filters of the run (customers, dates, the three reasons) on `table`, which
+    // reads `entrata` or joins it.
+    void FiltraEntrate(SqlTable& table, erp::TInventoryEntries& entrata);
+    // The lines of lent goods of the run's entries, read in one query.
+    bool LeggiRighe();
+    // What the movements take of a loan entry.
+    struct Entrata {
+        DataLng EntryId;
+        DataDate PostingDate;
+        DataStr DocNo;
+        DataStr Reason;
+        DataStr Notes;
+    };
+    // A line of a loan entry that moves a lent good.
+    struct RigaEntrata {
+        DataLng EntryId;
+        DataInt Line;
+        DataStr Item;
+        DataStr IdNumber;
+        DataQty Qty;
+        std::string descrizione;
+    };
     // The loan entries of one customer branch, in query order.
     struct Sede {
         DataStr cliente;
         DataStr filiale;
-        std::vector<erp::TInventoryEntries> entrate;
+        std::vector<Entrata> entrate;
     };
-    bool RicostruisciSede(const Sede& sede);
-    bool AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti,
-                         const erp::TInventoryEntries& entrata);
+    // The branch's entries through the plants document `impianti`, which serves every branch
+    // of the run in turn.
+    bool RicostruisciSede(lendparts::ADMMovimentiRizezuduObj& impianti, const Sede& sede);
+    bool AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj& impianti, const Entrata& entrata);
     bool Fermato();
     // The description of a lent item, read once a run; null for any other item.
     const std::string* DescrizioneArticolo(const DataStr& item);
@@ -132,9 +154,8 @@ private:
     std::map<Chiave, Stato> m_Stati;
     std::map<std::string, std::pair<bool, std::string>> m_ArticoliRizezudu;
     std::map<std::string, bool> m_ClientiDisabilitati;
-    // The lines of an entry, during a rebuild.
-    std::unique_ptr<erp::TInventoryEntriesDetail> m_pRiga;
-    std::unique_ptr<SqlTable> m_pRighe;
+    // The lines of lent goods of each entry, during a rebuild.
+    std::map<long, std::vector<RigaEntrata>> m_Righe;
 };
 
 }  // namespace lendbatches

@@ -351,38 +351,43 @@ void BDWizardRizezudu::AggiungiTesta(erp::ADMTransactionsInventoryObj& entrata) 
     parametri.FindRecord();
     erp::TInventoryEntries* testa = entrata.GetHeader();
     testa->Reason = parametri.GetRecord()->ReturnReason;
+    entrata.GetReasonRecord()->Reason = testa->Reason;
+    // What the reason presets for an entry, as the entry's window applies it.
+    entrata.DoReasonChanged(1);
     testa->CustSuppType = DataEnum(erp::enums::InventoryCustSuppCustomer);
     testa->CustSupp = m_Cliente;
     testa->DocumentDate = m_DataDDT;
     testa->PostingDate = m_DataDDT;
     testa->DocNo = m_NumeroDDT;
     testa->Notes = _TB("Reso per vendita Bene");
-    // What the reason presets for the entry.
     erp::TRInventoryReasons causali(this);
     if (causali.FindRecord(testa->Reason) != TableReader::FOUND) return;
     const erp::TInventoryReasons& causale = *causali.GetRecord();
     testa->Storage = causale.Storage;
     testa->StoragePhase1 = causale.StoragePhase1;
     testa->StoragePhase2 = causale.StoragePhase2;
-    testa->SpecificatorTypePhase1 = causale.SpecificatorTypePhase1;
-    testa->SpecificatorPhase1 = causale.SpecificatorPhase1;
     testa->SpecificatorTypePhase2 = causale.SpecificatorTypePhase2;
     testa->SpecificatorPhase2 = causale.SpecificatorPhase2;
+    // The goods come back from the customer.
+    testa->SpecificatorTypePhase1 = DataEnum(erp::enums::SpecificatorCustomer);
+    testa->SpecificatorPhase1 = m_Cliente;
 }
 
 int BDWizardRizezudu::AddInventoryLine(erp::ADMTransactionsInventoryObj& entrata,
                                        const TRizezuduList& bene) {
+    const int numero = entrata.GetNextLineNo();
     erp::TInventoryEntriesDetail* riga = entrata.AddLine();
     if (!riga) return 0;
     riga->EntryId = entrata.GetHeader()->EntryId;
-    riga->PostingDate = entrata.GetHeader()->PostingDate;
+    riga->PostingDate = entrata.GetHeader()->DocumentDate;
+    riga->Line = numero;
     riga->Item = bene.Item;
-    riga->Qty = bene.Qty;
-    riga->IdNumber = bene.IdNumber;
     erp::TRItems articoli(this);
-    if (articoli.FindRecord(bene.Item) == TableReader::FOUND) {
-        riga->UoM = articoli.GetRecord()->BaseUoM;
-    }
+    const bool trovato = articoli.FindRecord(bene.Item) == TableReader::FOUND;
+    entrata.DoItemChanged(trovato ? articoli.GetRecord() : nullptr, riga, false);
+    riga->Qty = bene.Qty;
+    entrata.DoQuantityChanged(riga, 0);
+    riga->IdNumber = bene.IdNumber;
     return riga->Line;
 }
 

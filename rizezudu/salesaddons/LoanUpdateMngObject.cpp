@@ -35,6 +35,8 @@ void LoanUpdateMngObject::UpdateStatus() {
 void LoanUpdateMngObject::ChangeStatus() {
     CUpdateManager* manager = GetUpdateManager();
     if (!manager->IsChecked(m_Tag)) return;
+    // A caller driving the document may have the libraries keep their own ticks.
+    if (m_pDocument->LibrariesKeepOwnTicks()) return;
     const CUpdateMngObject* host = manager->GetDocumentObject();
     if (host && host != this && manager->IsChecked(host->GetDocumentTag())) {
         manager->SetEnabled(m_Tag, SetEnabled());

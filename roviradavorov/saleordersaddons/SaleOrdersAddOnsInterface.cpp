@@ -20,13 +20,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
 
 }  // namespace
 
-class AddOnInterface : public HookLibraryInterface {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    AddOnInterface() : HookLibraryInterface(AttachTable) {}
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
+TB_HOOK_LIBRARY_INTERFACE(AttachTable);
 
 }  // namespace haulsaleordershooks
 

@@ -6,14 +6,6 @@ namespace cratestables {
 
 IMPLEMENT_DYNCREATE(HKLVodezAzeduvaz, HotKeyLink)
 
-namespace {
-// Kinds 1 to 3 ask for their flag set, kinds 0 and 4 for it cleared.
-bool KindValue(HKLVodezAzeduvaz::SelectionVuotoType kind) {
-    return kind == HKLVodezAzeduvaz::VUOTI_BOM || kind == HKLVodezAzeduvaz::VUOTI_PALLET ||
-           kind == HKLVodezAzeduvaz::VUOTI_DEPOSIT;
-}
-}  // namespace
-
 HKLVodezAzeduvaz::HKLVodezAzeduvaz()
     : HotKeyLink(RUNTIME_CLASS(TAnagraficaVuotiAcq), "ERP.Items.Documents.Items") {
     EnableAddOnFly(false);
@@ -28,39 +20,24 @@ DataObj* HKLVodezAzeduvaz::GetDataObj() const {
     return rec ? &rec->Empty : nullptr;
 }
 
-DataBool* HKLVodezAzeduvaz::KindColumn() const {
-    TAnagraficaVuotiAcq* rec = GetRecord();
-    if (!rec) return nullptr;
-    switch (m_SelectionVuotoType) {
-        case VUOTI_NO_BOM:
-        case VUOTI_BOM:
-            return &rec->IsBOM;
-        case VUOTI_PALLET:
-            return &rec->IsPallet;
-        case VUOTI_DEPOSIT:
-            return &rec->IsDeposit;
-        case VUOTI_RETURNABLE:
-            return &rec->IsOneWay;
-        default:
-            return nullptr;
-    }
-}
-
 void HKLVodezAzeduvaz::OnCallLink() {
-    TAnagraficaVuotiAcq* rec = GetRecord();
-    if (!rec) return;
-    rec->IsEmpty = true;
-    if (DataBool* flag = KindColumn()) *flag = KindValue(m_SelectionVuotoType);
+    if (TAnagraficaVuotiAcq* rec = GetRecord())
+        hubtables::PrepareContainerOfKind(*rec, m_SelectionVuotoType);
 }
 
 void HKLVodezAzeduvaz::DefineItemsVuotoType() {
-    if (DataBool* flag = KindColumn()) {
+    TAnagraficaVuotiAcq* rec = GetRecord();
+    if (DataBool* flag =
+            rec ? hubtables::ContainerKindColumn(*rec, m_SelectionVuotoType) : nullptr) {
         m_pTable->AddFilterParam(*flag, "P4", "");
     }
 }
 
 void HKLVodezAzeduvaz::PrepareItemsVuotoType() {
-    if (KindColumn()) m_pTable->SetParamValue("P4", DataBool(KindValue(m_SelectionVuotoType)));
+    TAnagraficaVuotiAcq* rec = GetRecord();
+    if (rec && hubtables::ContainerKindColumn(*rec, m_SelectionVuotoType))
+        m_pTable->SetParamValue("P4",
+                                DataBool(hubtables::ContainerKindValue(m_SelectionVuotoType)));
 }
 
 void HKLVodezAzeduvaz::OnDefineQuery(SelectionType selectionType) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "qvserver/dbl/ContainerKind.h"
 #include "tbgeneric/DataStr.h"
 #include "tbges/HotKeyLink.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
@@ -10,14 +11,8 @@ namespace cratestables {
 class TB_EXPORT HKLVodezAzeduvaz : public HotKeyLink {
     DECLARE_DYNCREATE(HKLVodezAzeduvaz)
 public:
-    // Any other value lists containers of every kind.
-    enum SelectionVuotoType : int {
-        VUOTI_NO_BOM = 0,      // IsBOM false
-        VUOTI_BOM = 1,         // IsBOM true
-        VUOTI_PALLET = 2,      // IsPallet true
-        VUOTI_DEPOSIT = 3,     // IsDeposit true
-        VUOTI_RETURNABLE = 4,  // IsOneWay false
-    };
+    using SelectionVuotoType = hubtables::ContainerKind;
+    using enum hubtables::ContainerKind;
 
     HKLVodezAzeduvaz();
     // An empty code lifts the filter.
@@ -35,8 +30,6 @@ protected:
 private:
     void DefineItemsVuotoType();
     void PrepareItemsVuotoType();
-    // The flag the kind filters on, null when it filters on none.
-    DataBool* KindColumn() const;
 
     DataStr m_Supplier;
     SelectionVuotoType m_SelectionVuotoType = VUOTI_NO_BOM;

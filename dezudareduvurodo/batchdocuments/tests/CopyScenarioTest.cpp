@@ -54,7 +54,8 @@ TEST_F(CopyScenarioTest, TheLinesValidAtThePlanDateAreCopiedWithTheNewDates) {
          "Endingdate": "2025-06-15"},
         {"Descrizione": "disattivata", "DiscountValue": 5, "Startingdate": "2025-01-01"})"));
     // The plan tabs disable a line; the wizard writes lines enabled.
-    Sql("UPDATE QV_ItemSuppDiscounts SET IsDisabled = 1 WHERE Line = 5");
+    ASSERT_NO_FATAL_FAILURE(ItemSupplierPlan("A1", "S1", "2025-03-01", "ItemSuppDiscounts",
+                                             R"({"row": 5, "IsDisabled": true})"));
     const CalicoreRun run =
         Copy(R"({"PlanDate": "2025-06-15", "DaData": "2026-01-01", "AData": null})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -90,7 +91,8 @@ TEST_F(CopyScenarioTest, TargetLinesBlockTheirKindWithOneWarningPerSourceLine) {
     EXPECT_EQ(Count("QV_ItemSuppDiscounts WHERE FiscalYear = 2026"), 2);
 
     // A disabled line of the target year blocks its kind all the same.
-    Sql("UPDATE QV_ItemSuppCommDiscounts SET IsDisabled = 1 WHERE FiscalYear = 2026");
+    ASSERT_NO_FATAL_FAILURE(ItemSupplierPlan("A1", "S1", "2026-01-05", "ItemSuppCommDiscounts",
+                                             R"({"row": 1, "IsDisabled": true})"));
     const CalicoreRun again = Copy(R"({"PlanDate": "2025-06-15", "DaData": "2026-02-01"})");
     EXPECT_THAT(again.output,
                 HasSubstr("Sconto commerciale del fornitore S1 per l'articolo A1 già presente."));
@@ -115,10 +117,10 @@ TEST_F(CopyScenarioTest, ARangeWithOnlyItsStartCopiesThatSupplier) {
     ASSERT_NO_FATAL_FAILURE(WritePlan("S1", "InvoiceDiscount", line));
     ASSERT_NO_FATAL_FAILURE(WritePlan("S2", "InvoiceDiscount", line));
     // A supplier's own commercial lines are kept on the supplier's plan tab.
-    Sql("INSERT INTO QV_SuppCommDiscounts (Supplier, FiscalYear, Line, Description, "
-        "DiscountType, DiscountValue, Startingdate, Endingdate, IsDisabled) "
-        "SELECT Supplier, FiscalYear, Line, 'fornitore', DiscountType, 3, Startingdate, "
-        "Endingdate, 0 FROM QV_ItemSuppDiscounts");
+    for (const char* supplier : {"S1", "S2"})
+        ASSERT_NO_FATAL_FAILURE(SupplierPlan(
+            supplier, "2025-03-01",
+            R"({"Descrizione": "fornitore", "DiscountValue": 3, "Startingdate": "2025-01-01"})"));
     const CalicoreRun run = Copy(
         R"({"SuppSel": true, "FromSupp": "s2", "PlanDate": "2025-06-15", "DaData": "2026-02-01"})");
     ASSERT_EQ(run.exitCode, 0) << run.output;

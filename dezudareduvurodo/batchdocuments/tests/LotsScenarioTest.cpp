@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 #include "PlanScenario.h"
 
 using ::testing::HasSubstr;
@@ -53,12 +55,19 @@ protected:
                 DocOn("ERP.Inventory.Documents.InventoryEntries", entry, "2026-02-20");
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
-        // The item's costs are kept by the host's valuation, and lots by its purchases; neither
-        // has a document in this host.
-        Sql("INSERT INTO ERP_ItemsFiscalData (FiscalYear, FiscalPeriod, Item, Storage, LastCost, "
-            "LastCostNet) VALUES (2026, 3, 'L1', '-', 2.5, 2.0)");
-        Sql("INSERT INTO ERP_Lots (Item, Lot, Description, OnHandQty) VALUES ('A0', 'OLD', "
-            "'vecchio', 4)");
+        // L1's last cost of March typed on the item's fiscal data, and a lot of A0 from before.
+        for (const auto& [ns, key, json] :
+             {std::tuple{"ERP.Items.Documents.Items", "Item=L1",
+                         R"({"header": {"ERP_ItemsFiscalData_LastCost": 2.5}})"},
+              std::tuple{"ERP.Inventory.Documents.Lots", "Item=A0",
+                         R"({"lines": [{"Lot": "OLD", "Description": "vecchio",
+                                        "OnHandQty": 4}]})"}}) {
+            const CalicoreRun run = DocOn(ns, json, "2026-03-10", key);
+            ASSERT_EQ(run.exitCode, 0) << ns << ": " << run.output;
+        }
+        // Only a purchase save writes the net last cost, and its purchase hook is not built yet.
+        Sql("UPDATE ERP_ItemsFiscalData SET LastCostNet = 2.0 WHERE FiscalYear = 2026 AND "
+            "FiscalPeriod = 3 AND Item = 'L1' AND Storage = '-'");
     }
     CalicoreRun Lots(const std::string& json) const { return Run(kLots, json); }
 };

@@ -1,7 +1,7 @@
 #pragma once
-// A company of its own for the plan batches, driven through the calicore program: supplier S1
-// and items entered through their documents (each bought from suppliers), the item-supplier
-// rows the host keeps for them, and a run of a batch procedure by its JSON.
+// A company of its own for the plan batches, driven through the calicore program: suppliers,
+// items and the items' suppliers entered through their documents, plan lines changed on the
+// plan tabs, and a run of a batch procedure by its JSON.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -28,15 +28,36 @@ protected:
         return Calicore("run " + ns + " --db " + Db() + " --date " + date + " --json '" +
                         file.string() + "'");
     }
-    CalicoreRun DocOn(const std::string& ns, const std::string& json,
-                      const std::string& date) const {
+    // A document entered on `date`, or with `key` (COLUMN=VALUE, "&" between two) the stored
+    // record changed.
+    CalicoreRun DocOn(const std::string& ns, const std::string& json, const std::string& date,
+                      const std::string& key = "") const {
         const std::filesystem::path file = folder / "doc.json";
         std::ofstream(file) << json;
         return Calicore("doc " + ns + " --db " + Db() + " --date " + date + " --json '" +
-                        file.string() + "'");
+                        file.string() + "'" + (key.empty() ? "" : " --key '" + key + "'"));
     }
-    // Runs SQL on the company as the host's own tools would (a fault to inject, master data
-    // no document of this host keeps).
+    // Lines of the plan tab `grid` ("ItemSuppDiscounts", "ItemSuppCommDiscounts") of the item
+    // bought from `supplier` typed on `date`, whose year is the plan's: `{"row": 2, ...}` changes
+    // a line, a line without row is added.
+    void ItemSupplierPlan(const std::string& item, const std::string& supplier,
+                          const std::string& date, const std::string& grid,
+                          const std::string& lines) const {
+        const CalicoreRun run = DocOn("ERP.Items.Documents.ItemsSuppliers",
+                                      R"({"grid": ")" + grid + R"(", "lines": [)" + lines + "]}",
+                                      date, "Item=" + item + "&Supplier=" + supplier);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    // The supplier's own commercial lines added on its plan tab on `date`.
+    void SupplierPlan(const std::string& supplier, const std::string& date,
+                      const std::string& lines) const {
+        const CalicoreRun run = DocOn("ERP.CustomersSuppliers.Documents.Suppliers",
+                                      R"({"grid": "SuppCommDiscounts", "lines": [)" + lines + "]}",
+                                      date, "CustSupp=" + supplier);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    // Runs SQL on the company as the host's own tools would (a fault to inject, a row that no
+    // document of this host writes).
     void Sql(const std::string& script) const {
         SqlConnection company;
         company.Open(Db(), false);
@@ -63,14 +84,11 @@ protected:
                                         R"(", "ERP_Item_HasSuppliers": )" +
                                         (supplier.empty() ? "false" : "true") + extra + "}}");
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        // The host keeps an item's suppliers in a document of its own, which this host does not
-        // have: its rows are the company's master data.
-        if (!supplier.empty()) {
-            SqlConnection company;
-            company.Open(Db(), false);
-            company.Execute(
-                "INSERT INTO ERP_ItemSuppliers (Item, Supplier, Disabled) VALUES (?, ?, 0)",
-                {code, supplier});
-        }
+        if (supplier.empty()) return;
+        const CalicoreRun bought =
+            Doc("ERP.Items.Documents.ItemsSuppliers",
+                R"({"header": {"ERP_ItemSuppliers_Item": ")" + code +
+                    R"(", "ERP_ItemSuppliers_Supplier": ")" + supplier + R"("}})");
+        ASSERT_EQ(bought.exitCode, 0) << bought.output;
     }
 };

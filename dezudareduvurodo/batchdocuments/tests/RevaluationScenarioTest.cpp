@@ -37,10 +37,10 @@ protected:
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
         // The supplier's own commercial plan is kept on the supplier's plan tab.
-        Sql("INSERT INTO QV_SuppCommDiscounts (Supplier, FiscalYear, Line, Description, "
-            "DiscountType, DiscountValue, Startingdate, Endingdate, IsDisabled) VALUES "
-            "('S1', 2026, 1, 'fornitore', 459800577, 3, '2026-01-01 00:00:00', "
-            "(SELECT Endingdate FROM QV_ItemSuppCommDiscounts LIMIT 1), 0)");
+        ASSERT_NO_FATAL_FAILURE(SupplierPlan(
+            "S1", "2026-01-02",
+            R"({"Descrizione": "fornitore", "DiscountType": 459800577, "DiscountValue": 3,
+                "Startingdate": "2026-01-01"})"));
     }
     void Purchase(const char* kind, const std::string& supplier, const std::string& date,
                   const std::string& lines) const {

@@ -233,7 +233,8 @@ TEST_F(WizardScenarioTest, ARefusedOrFailedFinishLeavesEveryItemsLinesAsTheyWere
 TEST_F(WizardScenarioTest, DisabledLinesAreLeftOutOfTheListAndDeletedByTheRewrite) {
     ASSERT_NO_FATAL_FAILURE(
         WritePlan(kBasePlan, R"({"row": 2, "Sel": false}, {"row": 3, "Sel": false})"));
-    Sql("UPDATE QV_ItemSuppCommDiscounts SET IsDisabled = 1 WHERE Line = 2");
+    ASSERT_NO_FATAL_FAILURE(ItemSupplierPlan("A1", "S1", "2026-03-10", "ItemSuppCommDiscounts",
+                                             R"({"row": 2, "IsDisabled": true})"));
     const nlohmann::json list = ItemList();
     ASSERT_EQ(list.size(), 3u) << list;
     EXPECT_EQ(list[0]["Piano Commerciale"], "%10.500");

@@ -3,9 +3,11 @@
 
 namespace erp {
 
-// The supplier document's tabs: the host has none of its own; libraries add theirs.
+// The supplier document's tabs: the host's branches first; libraries add theirs after it.
 class CTabberSuppliers : public CTabManager {
     DECLARE_DYNCREATE(CTabberSuppliers)
+public:
+    void Customize() override;
 };
 
 }  // namespace erp

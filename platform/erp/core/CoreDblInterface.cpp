@@ -1,23 +1,35 @@
 // The host's core tables and lookups: entered when the host loads the library.
+#include "erp/core/CAccountingTemplatesView.h"
+#include "erp/core/CCustomerCategoriesView.h"
+#include "erp/core/CPaymentTermsView.h"
+#include "erp/core/CSalesPeopleView.h"
 #include "erp/core/CompanyFiscalCalendar.h"
+#include "erp/core/DAccountingTemplates.h"
 #include "erp/core/DCompany.h"
 #include "erp/core/DCompanyView.h"
+#include "erp/core/DCustomerCategories.h"
 #include "erp/core/DCustomers.h"
+#include "erp/core/DPaymentTerms.h"
 #include "erp/core/DSalesPeople.h"
-#include "erp/core/CSalesPeopleView.h"
 #include "erp/core/DStorages.h"
 #include "erp/core/DStoragesView.h"
 #include "erp/core/DSuppliers.h"
 #include "erp/core/DSuppliersView.h"
+#include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLChartOfAccountsByAccountType.h"
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLCustSuppBranches.h"
+#include "erp/core/HKLCustomerCtg.h"
+#include "erp/core/HKLIntraTaxJournals.h"
+#include "erp/core/HKLPaymentTerms.h"
 #include "erp/core/HKLSalesPeople.h"
 #include "erp/core/HKLStorages.h"
+#include "erp/core/HKLTaxJournals.h"
 #include "erp/core/HostDataFiles.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/core/TAccountingTemplates.h"
 #include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
@@ -26,8 +38,11 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
+#include "erp/core/TCustomerCategories.h"
+#include "erp/core/TPaymentTerms.h"
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
+#include "erp/core/TTaxJournals.h"
 #include "tbgenlib/DataFileItems.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
@@ -56,8 +71,9 @@ public:
         const bool ok =
             RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
                                TCustSuppCustomerOptions, TStorages, TSalesPeople,
-                               TCompanyFiscalYears, TChartOfAccounts, TCompany, TCurrencyFixings>(
-                connection, text, library);
+                               TCompanyFiscalYears, TChartOfAccounts, TCompany, TCurrencyFixings,
+                               TPaymentTerms, TAccountingTemplates, TCustomerCategories,
+                               TTaxJournals>(connection, text, library);
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);
@@ -74,6 +90,14 @@ public:
                               kSalesPeopleNamespace, "SalesPeople");
         RegisterHostTemplates(this, RUNTIME_CLASS(DCompany), RUNTIME_CLASS(DCompanyView),
                               kCompanyNamespace, "Company");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DPaymentTerms), RUNTIME_CLASS(CPaymentTermsView),
+                              kPaymentTermsNamespace, "Accounting");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DCustomerCategories),
+                              RUNTIME_CLASS(CCustomerCategoriesView), kCustomerCategoriesNamespace,
+                              "CustomersSuppliers");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DAccountingTemplates),
+                              RUNTIME_CLASS(CAccountingTemplatesView),
+                              kAccountingTemplatesNamespace, "Accounting");
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(
@@ -85,6 +109,11 @@ public:
                 {"SalesPeople", RUNTIME_CLASS(HKLSalesPeople)},
                 {"CompanyFiscalYears", RUNTIME_CLASS(HKLCompanyFiscalYears)},
                 {"ChartOfAccountsByAccountType", RUNTIME_CLASS(HKLChartOfAccountsByAccountType)},
+                {"PaymentTerms", RUNTIME_CLASS(HKLPaymentTerms)},
+                {"CustomerCtg", RUNTIME_CLASS(HKLCustomerCtg)},
+                {"TaxJournals", RUNTIME_CLASS(HKLTaxJournals)},
+                {"IntraTaxJournals", RUNTIME_CLASS(HKLIntraTaxJournals)},
+                {"AccountingTemplatesByTaxSign", RUNTIME_CLASS(HKLAccountingTemplatesByTaxSign)},
             });
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.

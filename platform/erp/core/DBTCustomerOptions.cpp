@@ -1,5 +1,6 @@
 #include "erp/core/DBTCustomerOptions.h"
 
+#include "erp/core/ExtraColumnData.h"
 #include "erp/core/TCustSupp.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
@@ -42,9 +43,7 @@ bool DBTCustomerOptions::IsEmptyData() {
         !options->PriceList.IsEmpty())
         return false;
     // What other libraries keep in their extra columns (delivery data) is data of its own.
-    for (const SqlRecord::Column& column : options->GetColumns())
-        if (column.addOn && !column.local && !column.obj->IsEmpty()) return false;
-    return true;
+    return !HasExtraColumnData(*options);
 }
 
 }  // namespace erp

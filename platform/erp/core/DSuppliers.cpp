@@ -1,11 +1,15 @@
 #include "erp/core/DSuppliers.h"
 
+#include "erp/core/DBTCustSuppBranches.h"
+
 namespace erp {
 
 IMPLEMENT_DYNCREATE(DSuppliers, CAbstractFormDoc)
 
 bool DSuppliers::OnAttachData() {
     Attach(new DBTSuppliers(this));
+    GetMaster()->Attach(new DBTSupplierOptions(this));
+    GetMaster()->Attach(new DBTCustSuppBranches(this));
     return true;
 }
 
@@ -17,6 +21,18 @@ bool DSuppliers::OnPrepareAuxData() {
 TCustSupp* DSuppliers::GetSupplier() const {
     DBTSuppliers* master = GetSuppliersDBT();
     return master ? master->GetSupplier() : nullptr;
+}
+
+DBTSupplierOptions* DSuppliers::GetSupplierOptionsDBT() const {
+    return dynamic_cast<DBTSupplierOptions*>(GetDBTObject(RUNTIME_CLASS(DBTSupplierOptions)));
+}
+
+}  // namespace erp
+
+namespace erp {
+
+DBTCustSuppBranches* DSuppliers::GetBranchesDBT() const {
+    return dynamic_cast<DBTCustSuppBranches*>(GetDBTObject(RUNTIME_CLASS(DBTCustSuppBranches)));
 }
 
 }  // namespace erp

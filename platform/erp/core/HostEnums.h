@@ -38,6 +38,12 @@ inline constexpr DWORD SaleLineReference = DataEnum::MakeValue(54, 1);
 inline constexpr DWORD SaleLineService = DataEnum::MakeValue(54, 2);
 inline constexpr DWORD SaleLineGoods = DataEnum::MakeValue(54, 3);
 inline constexpr DWORD SaleLineDescriptive = DataEnum::MakeValue(54, 4);
+// Sale (or purchase) types of a line (enumeration 56): 0 taxable gift, 1 total gift, 3 discount
+// in goods, 4 a plain sale.
+inline constexpr DWORD SaleTypeTaxableGift = DataEnum::MakeValue(56, 0);
+inline constexpr DWORD SaleTypeTotalGift = DataEnum::MakeValue(56, 1);
+inline constexpr DWORD SaleTypeDiscountInGoods = DataEnum::MakeValue(56, 3);
+inline constexpr DWORD SaleTypeSale = DataEnum::MakeValue(56, 4);
 // Sale orders and customer quotations as referenced documents (enumeration 102).
 inline constexpr DWORD ReferenceSaleOrder = DataEnum::MakeValue(102, 1);
 inline constexpr DWORD ReferenceCustQuota = DataEnum::MakeValue(102, 3);

@@ -30,11 +30,12 @@ public:
 
     void StoreData(bool newRecord) override;
     void DeleteData() override;
+    // The highest number of the lines + 1.
+    int NextLineNo() const;
 
 private:
     TInventoryEntries* GetEntries() const;
     TInventoryEntries* GetOldEntries() const;
-    int NextLineNo() const;
     void UnpostStoredLines();
 };
 

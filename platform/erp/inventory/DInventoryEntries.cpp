@@ -4,6 +4,8 @@
 
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TRInventoryReasons.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TRItems.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CDiagnostic.h"
@@ -77,6 +79,15 @@ DBTInventoryEntriesDetail* DInventoryEntries::GetLinesDBT() const {
         GetDBTObject(RUNTIME_CLASS(DBTInventoryEntriesDetail)));
 }
 
+void DInventoryEntries::RevalueLine(TInventoryEntriesDetail* line, const DataMon& unitValue) {
+    if (!line) return;
+    line->UnitValue = unitValue;
+    line->NetPrice.Clear();
+    line->LineAmount.Clear();
+    line->DiscountAmount.Clear();
+    CalculateLine(line, true);
+}
+
 void DInventoryEntries::CalculateLine(TInventoryEntriesDetail* line, bool updateView) {
     if (!line) return;
     const double unitValue = line->UnitValue.GetValue();
@@ -97,6 +108,53 @@ TInventoryEntriesDetail* DInventoryEntries::AddLine() {
 
 TInventoryReasons* DInventoryEntries::GetReasonRecord() const {
     return &m_ReasonRecord;
+}
+
+int DInventoryEntries::GetNextLineNo() const {
+    const DBTInventoryEntriesDetail* lines = GetLinesDBT();
+    return lines ? lines->NextLineNo() : 1;
+}
+
+bool DInventoryEntries::DoReasonChanged(int presets) {
+    TInventoryEntries* entry = GetHeader();
+    if (!entry) return false;
+    // The header's reason; an entry without one takes the reason record's.
+    if (entry->Reason.IsEmpty()) entry->Reason = m_ReasonRecord.Reason;
+    const DataStr code = entry->Reason;
+    if (m_pReasons->FindRecord(code) != TableReader::FOUND) {
+        m_ReasonRecord.Init();
+        m_ReasonRecord.Reason = code;
+        return false;
+    }
+    m_ReasonRecord = *m_pReasons->GetRecord();
+    if (!presets) return true;
+    const TInventoryReasons& reason = m_ReasonRecord;
+    entry->Storage = reason.Storage;
+    entry->StoragePhase1 = reason.StoragePhase1;
+    entry->StoragePhase2 = reason.StoragePhase2;
+    entry->SpecificatorTypePhase1 = reason.SpecificatorTypePhase1;
+    entry->SpecificatorPhase1 = reason.SpecificatorPhase1;
+    entry->SpecificatorTypePhase2 = reason.SpecificatorTypePhase2;
+    entry->SpecificatorPhase2 = reason.SpecificatorPhase2;
+    return true;
+}
+
+bool DInventoryEntries::DoItemChanged(const TItem* item, TInventoryEntriesDetail* line, bool) {
+    if (!line) return false;
+    TRItems items(this);
+    if (!item || !(item->Item == line->Item)) {
+        if (items.FindRecord(line->Item) != TableReader::FOUND) return false;
+        item = items.GetRecord();
+    }
+    line->UoM = item->BaseUoM;
+    CalculateLine(line, false);
+    return true;
+}
+
+bool DInventoryEntries::DoQuantityChanged(TInventoryEntriesDetail* line, int) {
+    if (!line) return false;
+    CalculateLine(line, false);
+    return true;
 }
 
 bool DInventoryEntries::OnPrepareAuxData() {
@@ -143,6 +201,9 @@ bool DInventoryEntries::OnBeforeOkTransaction() {
                         entry->SpecificatorPhase1);
     TakeOwnSpecificator(*entry, entry->StoragePhase2, entry->SpecificatorTypePhase2,
                         entry->SpecificatorPhase2);
+    if (m_nEntryState != kKeepLineValues)
+        m_nEntryState = entry->CustSuppType == enums::InventoryCustSuppSupplier ? kPurchaseValuation
+                                                                                : kSalesValuation;
     return true;
 }
 

@@ -28,6 +28,10 @@ public:
     DBTInventoryEntriesDetail* GetLinesDBT() const override;
     bool ADMEditDocument() override;
     bool ADMFetchDocument() override;
+    int GetNextLineNo() const override;
+    bool DoReasonChanged(int presets) override;
+    bool DoItemChanged(const TItem* item, TInventoryEntriesDetail* line, bool = false) override;
+    bool DoQuantityChanged(TInventoryEntriesDetail* line, int = 0) override;
 
     DBTInventoryEntries* GetEntriesDBT() const;
     // The amounts that follow from the line's unit value: the net price (less Discount1, then
@@ -35,10 +39,18 @@ public:
     // by unit value, less the line amount), both rounded to 2 decimals. With `updateView`
     // the view shows them at once.
     void CalculateLine(TInventoryEntriesDetail* line, bool updateView);
+    // The line takes `unitValue` (a price its source line carries): the amounts that followed
+    // from its former unit value are cleared and calculated again.
+    void RevalueLine(TInventoryEntriesDetail* line, const DataMon& unitValue);
 
-    // Set by code that saves the entry with line values of its own choosing (a posting that
-    // priced its lines): the hooks that would price the lines leave them as they are.
-    bool m_bKeepLineValues = false;
+    // The entry state, which tells the hooks that value the lines from their source lines
+    // which side's prices they take: kSalesValuation (a customer's entry: the sale prices of
+    // its sales and sale-order lines), kPurchaseValuation (a supplier's entry: the purchase
+    // prices of its purchase-document and purchase-order lines). The save sets it from the
+    // entry's customer/supplier type, unless code set kKeepLineValues: an entry saved with
+    // line values of its own choosing (a posting that priced its lines) keeps them.
+    enum EntryState { kSalesValuation = 0, kPurchaseValuation = 1, kKeepLineValues = 2 };
+    int m_nEntryState = kSalesValuation;
     HKLInventoryReasons* GetReasonLink() const { return m_pReasonLink; }
 
 protected:

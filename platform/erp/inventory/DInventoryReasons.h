@@ -25,6 +25,8 @@ constexpr UINT IDC_STORAGE_PHASE2 = 7883, IDC_SPECIFICATOR_TYPE_PHASE2 = 7884,
 constexpr UINT IDC_KIND = 7886;
 // Returns of the reason are to be invoiced (they take the flag while new).
 constexpr UINT IDC_INVOICEABLE = 7887;
+// The libraries' tabs ("CPhaseAndActionTabManager").
+constexpr UINT IDC_REASON_TABS = 7888;
 }  // namespace reasons_ids
 
 inline constexpr const char* kInventoryReasonsNamespace =

@@ -4,6 +4,7 @@
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLStorages.h"
+#include "erp/inventory/CPhaseAndActionTabManager.h"
 #include "erp/inventory/DInventoryReasons.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -48,6 +49,8 @@ void DInventoryReasonsView::BuildDataControlLinks() {
          document->GetSpecificatorLink(P::PHASE2));
     link(IDC_KIND, r->Kind, RUNTIME_CLASS(CEnumCombo));
     link(IDC_INVOICEABLE, r->Invoiceable, RUNTIME_CLASS(CBoolButton));
+    AddTabManager(IDC_REASON_TABS, RUNTIME_CLASS(CPhaseAndActionTabManager),
+                  "CPhaseAndActionTabManager");
 }
 
 }  // namespace erp

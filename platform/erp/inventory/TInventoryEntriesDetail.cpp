@@ -38,6 +38,8 @@ void TInventoryEntriesDetail::BindRecord() {
     BindDataObj(index++, "NetPrice", NetPrice);
     BindDataObj(index++, "IdNumber", IdNumber);
     BindDataObj(index++, "Notes", Notes);
+    BindDataObj(index++, "PurchaseOrdId", PurchaseOrdId);
+    BindDataObj(index++, "PurchaseOrdLine", PurchaseOrdLine);
     EndBindData(index);
 }
 

@@ -42,8 +42,9 @@ public:
     DataQty PostedReturnedPhase1;
     DataQty PostedDeliveredPhase2;
     DataQty PostedReturnedPhase2;
-    // The type (enumeration 52) of the sales document SaleDocId; empty for a line that does
-    // not come from one.
+    // SaleDocId and SaleDocLine name the document line the goods come from, SaleDocType its
+    // kind: a sales document type (enumeration 52), or a purchase document type (enumeration
+    // 150) for a line of a purchase document; empty for a line that comes from none.
     DataEnum SaleDocType;
     // The sale order line the goods come from (none: 0).
     DataLng SaleOrdId;
@@ -54,6 +55,9 @@ public:
     // The serial number of the good the line moves (the sales line's), and the line's notes.
     DataStr IdNumber;
     DataStr Notes;
+    // The purchase order line the goods come from (none: 0).
+    DataLng PurchaseOrdId;
+    DataInt PurchaseOrdLine;
 };
 
 }  // namespace erp

@@ -1,5 +1,6 @@
 #include "erp/items/DBTItemsGoodsData.h"
 
+#include "erp/core/ExtraColumnData.h"
 #include "erp/items/TItem.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tboledb/SqlTable.h"
@@ -38,9 +39,7 @@ bool DBTItemsGoodsData::IsEmptyData() {
         return false;
     // What other libraries keep in their extra columns (a location, a pallet unit) is data
     // of its own, kept also without a packs unit.
-    for (const SqlRecord::Column& column : goods->GetColumns())
-        if (column.addOn && !column.local && !column.obj->IsEmpty()) return false;
-    return true;
+    return !HasExtraColumnData(*goods);
 }
 
 }  // namespace erp

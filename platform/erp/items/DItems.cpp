@@ -1,9 +1,13 @@
 #include "erp/items/DItems.h"
 
+#include "erp/items/DItemsSuppliers.h"
+#include "erp/items/TItemSuppliers.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ParsedControls.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/FrameCommand.h"
 
 namespace erp {
 
@@ -12,6 +16,21 @@ IMPLEMENT_DYNCREATE(DItemsView, CMasterFormView)
 IMPLEMENT_DYNCREATE(CItemsTabManager, CTabManager)
 IMPLEMENT_DYNCREATE(CUnitsOfMeasureTabDialog, CTabDialog)
 IMPLEMENT_DYNCREATE(CComparableUoMBodyEdit, CBodyEdit)
+
+DItems::DItems() {
+    BeginMessageMap().Command(items_ids::kItemSuppliersNotice, [this] { PassOnToItemSuppliers(); });
+}
+
+void DItems::PassOnToItemSuppliers() {
+    const TItem* item = GetItem();
+    if (!item) return;
+    for (const auto& open : AfxGetTbCmdManager()->GetOpenDocuments()) {
+        auto* itemSuppliers = dynamic_cast<DItemsSuppliers*>(open.get());
+        const TItemSuppliers* pair = itemSuppliers ? itemSuppliers->GetItemSuppliers() : nullptr;
+        if (pair && !pair->Item.IsEmpty() && pair->Item == item->Item)
+            AfxPostFrameCommand(itemSuppliers, items_ids::kItemSuppliersNotice);
+    }
+}
 
 bool DItems::OnAttachData() {
     Attach(new DBTItems(this));
@@ -53,6 +72,10 @@ void DItemsView::BuildDataControlLinks() {
     AddLink(items_ids::IDC_HAS_SUPPLIERS, "ERP_Item_HasSuppliers", item, &item->HasSuppliers,
             RUNTIME_CLASS(CBoolButton));
     AddLink(items_ids::IDC_HOMOGENEOUS_CTG, "ERP_Item_HomogeneousCtg", item, &item->HomogeneousCtg,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_COMMODITY_CTG, "ERP_Item_CommodityCtg", item, &item->CommodityCtg,
+            RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_PRODUCER, "ERP_Item_Producer", item, &item->Producer,
             RUNTIME_CLASS(CStrEdit));
     AddTabManager(items_ids::IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
 }

@@ -18,6 +18,7 @@ constexpr UINT IDD_ITEMS = 10200;
 constexpr UINT IDC_ITEM = 10201, IDC_DESCRIPTION = 10202, IDC_BASE_PRICE = 10203,
                IDC_DISABLED = 10204, IDC_IS_GOOD = 10205;
 constexpr UINT IDC_HAS_SUPPLIERS = 10206, IDC_HOMOGENEOUS_CTG = 10207;
+constexpr UINT IDC_COMMODITY_CTG = 10208, IDC_PRODUCER = 10209;
 constexpr UINT IDC_ITEMS_TABS = 10210;
 constexpr UINT IDD_UNITS_OF_MEASURE = 10211;
 // Extensions of the units tab place their own controls by this one.
@@ -28,6 +29,9 @@ constexpr UINT IDC_COMPARABLE_UOM = 10216, IDC_COMPARABLE_QTY = 10217, IDC_BASE_
 constexpr UINT IDC_COMPARABLE_GROSS_WEIGHT = 10220, IDC_COMPARABLE_GROSS_VOLUME = 10221,
                IDC_LOCATION = 10222;
 constexpr UINT IDC_LOT_MANAGED = 10223, IDC_SHELF_LIFE = 10224;
+// A command the libraries post on an item document for the item-supplier documents of that
+// item that are open: the item document passes it on to each of them.
+constexpr UINT kItemSuppliersNotice = 28284;
 }  // namespace items_ids
 
 inline constexpr const char* kItemsNamespace = "Document.ERP.Items.Documents.Items";
@@ -35,6 +39,7 @@ inline constexpr const char* kItemsNamespace = "Document.ERP.Items.Documents.Ite
 class DItems : public CAbstractFormDoc {
     DECLARE_DYNCREATE(DItems)
 public:
+    DItems();
     DBTItems* GetItemsDBT() const;
     TItem* GetItem() const;
     DBTItemsGoodsData* GetGoodsDataDBT() const;
@@ -42,6 +47,9 @@ public:
 
 protected:
     bool OnAttachData() override;
+
+private:
+    void PassOnToItemSuppliers();
 };
 
 class DItemsView : public CMasterFormView {

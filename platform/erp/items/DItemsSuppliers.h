@@ -2,7 +2,8 @@
 // The item-supplier document ("ERP.Items.Documents.ItemsSuppliers"): one item bought from one
 // supplier. Its view holds the tab manager "CSuppItemDataTabManager", whose tab
 // "CLastSuppOperationTabDialog" (the last operation with the supplier) libraries extend, and
-// to which they add their own tabs.
+// to which they add their own tabs. The command kItemSuppliersNotice posted on an item
+// document reaches the open item-supplier documents of that item.
 #include "erp/items/DBTItemSuppliers.h"
 #include "tbgenlib/CMasterFormView.h"
 #include "tbgenlib/CTabDialog.h"
@@ -16,8 +17,8 @@ class HKLItems;
 
 namespace items_suppliers_ids {
 constexpr UINT IDD_ITEMS_SUPPLIERS = 10490;
-constexpr UINT IDC_ITEM = 10491, IDC_SUPPLIER = 10492, IDC_DISABLED = 10493;
-constexpr UINT IDC_ITEMS_SUPPLIERS_TABS = 10494;
+constexpr UINT IDC_ITEM = 10491, IDC_SUPPLIER = 10422, IDC_DISABLED = 10493;
+constexpr UINT IDC_ITEMS_SUPPLIERS_TABS = 10462;
 constexpr UINT IDD_LAST_SUPP_OPERATION = 10495;
 }  // namespace items_suppliers_ids
 

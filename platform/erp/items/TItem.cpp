@@ -9,6 +9,8 @@ TItem::TItem(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false)
     BaseUoM.SetUpperCase();
     TaxCode.SetUpperCase();
     HomogeneousCtg.SetUpperCase();
+    CommodityCtg.SetUpperCase();
+    Producer.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -24,6 +26,8 @@ void TItem::BindRecord() {
     BindDataObj(index++, "TaxCode", TaxCode);
     BindDataObj(index++, "HasSuppliers", HasSuppliers);
     BindDataObj(index++, "HomogeneousCtg", HomogeneousCtg);
+    BindDataObj(index++, "CommodityCtg", CommodityCtg);
+    BindDataObj(index++, "Producer", Producer);
     EndBindData(index);
 }
 

@@ -29,6 +29,9 @@ public:
     DataBool HasSuppliers;
     // The homogeneous category the item is grouped in (selections of items).
     DataStr HomogeneousCtg;
+    // The item's commodity category and producer, by which sales are grouped.
+    DataStr CommodityCtg;
+    DataStr Producer;
 };
 
 }  // namespace erp

@@ -30,6 +30,7 @@ void CPurchaseDocView::BuildDataControlLinks() {
     link(purchases_ids::IDC_PD_DATE, h->DocumentDate, RUNTIME_CLASS(CDateEdit));
     link(purchases_ids::IDC_PD_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit),
          document->GetSupplierLink());
+    link(purchases_ids::IDC_PD_REASON, h->Reason, RUNTIME_CLASS(CStrEdit));
     // A bill of lading's lines have a grid class of their own.
     const bool bill = document->IsKindOf(RUNTIME_CLASS(DBillOfLading));
     AddLink(purchases_ids::IDC_PD_LINES, document->GetLinesDBT(),

@@ -20,6 +20,8 @@ namespace purchases_ids {
 constexpr UINT IDD_PURCHASE_DOC = 10700;
 constexpr UINT IDC_PD_ID = 10701, IDC_PD_DOCNO = 10702, IDC_PD_DATE = 10703,
                IDC_PD_SUPPLIER = 10704, IDC_PD_LINES = 10705;
+// The document's reason: libraries rely on this id.
+constexpr UINT IDC_PD_REASON = 12624;
 constexpr UINT IDC_PD_LINE = 10710, IDC_PD_ITEM = 10711, IDC_PD_QTY = 10712,
                IDC_PD_UNIT_VALUE = 10713, IDC_PD_TYPE = 10714, IDC_PD_AMOUNT = 10715;
 // The frame's recalculation of the lines, which libraries handle.

@@ -6,6 +6,7 @@ IMPLEMENT_DYNCREATE(TPurchaseDoc, SqlRecord)
 
 TPurchaseDoc::TPurchaseDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Supplier.SetUpperCase();
+    Reason.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -17,6 +18,7 @@ void TPurchaseDoc::BindRecord() {
     BindDataObj(index++, "DocNo", DocNo);
     BindDataObj(index++, "DocumentDate", DocumentDate);
     BindDataObj(index++, "Supplier", Supplier);
+    BindDataObj(index++, "Reason", Reason);
     EndBindData(index);
 }
 

@@ -23,6 +23,8 @@ public:
     DataStr DocNo;
     DataDate DocumentDate;
     DataStr Supplier;
+    // The host inventory reason of the document.
+    DataStr Reason;
 };
 
 }  // namespace erp

@@ -3,10 +3,14 @@
 // call on a delivery note, invoice, return or credit note run by namespace, usually without a
 // window. A line is added with AddaLine and set by code; the Do...Changed operations then
 // react as the document reacts to the user's edit of the same column.
+#include <memory>
 #include <string>
 
 #include "tbges/ADMObj.h"
 
+class CWoormInfo;
+class DataLng;
+class DataStr;
 class DataObj;
 class HotKeyLink;
 
@@ -55,6 +59,32 @@ public:
     // The shipping's branch changed: the document reacts as to the user's edit of it.
     virtual void DoDocShipToChanged(DataObj* = nullptr) {}
 
+    // The header's payment terms or accounting template changed: false, with the header as it
+    // was, for a code the company does not have. The flag is the host's presentation flag.
+    bool DoPymtTermChanged(const DataStr& paymentTerm, bool = false);
+    bool DoAccTplChanged(const DataStr& accountingTemplate, bool = false);
+    // The header's tax journal changed: `journalLookup` holds the journal found (or nothing),
+    // `text` the host's text column of it; the header takes `journal` when the lookup finds it
+    // (an empty journal too). False, with the header as it was, otherwise.
+    bool DoJournalChanged(HotKeyLink* journalLookup, const DataStr& text, const DataStr& journal);
+    // The line's discount changed: it is calculated again.
+    bool DoDiscountChanged(TSaleDocDetail* line) { return CalculateLine(line, 1, 0); }
+    // The payment schedule computed again from the payable amount.
+    void PymtRecalculation(int = 1, int = 1);
+
+    // The document to browse: the id of a stored document, which BrowseRecord then shows.
+    void SetSaleDocId(const DataLng& saleDocId);
+    // Shows the stored document whose id the header holds, in browse mode (the arguments are
+    // the host's presentation flags, with no effect here). False when there is none.
+    bool BrowseRecord(bool, int);
+
+    ADMSaleDocObj();
+    ~ADMSaleDocObj() override;
+    // Takes the report descriptor of the document's prints (null: none). A save prints when the
+    // caller's fourth operation flag asks for it: the report engine gets a copy of it.
+    void SetWoormInfo(CWoormInfo* info);
+    bool ADMSaveDocument() override;
+
     // The ticks of the save's operations chosen by a caller that drives the document, by
     // position: 1 issue ("Emissione"), 3 goods posting, 4 printing (the stand-in prints
     // nothing), 8 the libraries' follow-up operations keep their own tick instead of following
@@ -65,17 +95,26 @@ public:
     bool HasOperationFlags() const { return m_bOperationFlags; }
     bool GetIssueFlag() const { return m_bIssueFlag; }
     bool GetGoodsPostingFlag() const { return m_bGoodsPostingFlag; }
+    bool GetPrintingFlag() const { return m_bPrintingFlag; }
     // Libraries read it before following the goods posting.
     bool LibrariesKeepOwnTicks() const { return m_bOperationFlags && m_bOwnTicksFlag; }
     // Whether the operations are shown for confirmation, and a warning on empty values:
     // neither is shown by a document driven without a window.
     void SetConfirmOperations(int) {}
     void SetWarningOnEmptyValue(int) {}
+    // Whether the save calculates the summary's amounts again from the lines: 1, the default,
+    // it does; 0, it keeps them as they stand (a caller that saves a note again unchanged).
+    // It holds for every save until set again.
+    void SetExecuteTotal(int calculate) { m_nExecuteTotal = calculate; }
+    int GetExecuteTotal() const { return m_nExecuteTotal; }
 
 private:
+    int m_nExecuteTotal = 1;
     bool m_bOperationFlags = false;
     bool m_bIssueFlag = false;
     bool m_bGoodsPostingFlag = false;
+    bool m_bPrintingFlag = false;
+    std::unique_ptr<CWoormInfo> m_pWoormInfo;
     bool m_bOwnTicksFlag = false;
 };
 

@@ -113,11 +113,15 @@ bool DSaleDoc::GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) cons
 void DSaleDoc::OnTotalsCalculated(const InvoiceTotals& totals) {
     TSaleDocSummary* summary = GetSummary();
     if (!summary) return;
-    summary->GoodsAmount = totals.GoodsAmount;
-    summary->DiscountAmount = totals.DiscountAmount;
-    summary->TaxableAmount = totals.TaxableAmount;
-    summary->PayableAmount =
-        RoundOff(totals.TaxableAmount + summary->StampsCharges + summary->CollectionCharges);
+    // A caller may have locked amounts, which the calculation leaves as they are.
+    const auto set = [](DataMon& amount, double value) {
+        if (!amount.IsValueLocked()) amount = value;
+    };
+    set(summary->GoodsAmount, totals.GoodsAmount);
+    set(summary->DiscountAmount, totals.DiscountAmount);
+    set(summary->TaxableAmount, totals.TaxableAmount);
+    set(summary->PayableAmount, RoundOff(summary->TaxableAmount + summary->StampsCharges +
+                                         summary->CollectionCharges));
 }
 
 void DSaleDoc::OnChargesChanged() {
@@ -173,8 +177,9 @@ void DSaleDoc::RecalculatePaymentSchedule() {
 }
 
 bool DSaleDoc::OnOkTransaction() {
-    // After every before-save step, which may have added or changed lines.
-    CalculateTotalAmount();
+    // After every before-save step, which may have added or changed lines; unless the caller
+    // keeps the totals as they stand.
+    if (GetExecuteTotal() != 0) CalculateTotalAmount();
     if (DBTSaleDocPymtSched* schedule = GetPymtSchedDBT(); schedule && schedule->GetSize() == 0)
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();

@@ -27,6 +27,8 @@ public:
     virtual std::string GetIDSDocumentName() const = 0;
 
     CAbstractFormDoc* GetDocument() const override { return const_cast<DSaleDoc*>(this); }
+    using ADMSaleDocObj::BrowseRecord;
+    using CInvoiceDoc::BrowseRecord;
     TSaleDoc* GetHeader() const override;
     TSaleDoc* GetOldHeader() const override;
     TSaleDocSummary* GetSummary() const override;

@@ -160,6 +160,10 @@ void CSaleDocBodyEditRows::Customize() {
               &line->ReferenceLine, RUNTIME_CLASS(CIntEdit));
     AddColumn("SerialNo", "Serial number", 0, ids::SaleLineSerialNo, &line->SerialNo,
               RUNTIME_CLASS(CStrEdit));
+    AddColumn("SaleType", "Sale type", 0, ids::SaleDocLineDetail.saleType, &line->SaleType,
+              RUNTIME_CLASS(CEnumCombo));
+    AddColumn("FinalDiscountShare", "Final discount share", 0, ids::SaleLineFinalDiscountShare,
+              &line->FinalDiscountShare, RUNTIME_CLASS(CMoneyEdit));
 }
 
 }  // namespace erp

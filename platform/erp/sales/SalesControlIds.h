@@ -48,6 +48,8 @@ inline constexpr UINT SaleLineLot = 16063;
 inline constexpr UINT SaleLineReferenceDocId = 16408;
 inline constexpr UINT SaleLineReferenceLine = 16409;
 inline constexpr UINT SaleLineSerialNo = 16414;
+// The line's share of the final discount (the stand-in's own id).
+inline constexpr UINT SaleLineFinalDiscountShare = 16415;
 // Shipping and totals tabs.
 inline constexpr UINT SaleDocBranch = 16430;
 // The command the document sends itself (and its client documents) when the user changes the
@@ -72,8 +74,8 @@ struct LineColumnIds {
     UINT line, lineType, item, description, uom, qty, unitValue, discount, netPrice, amount, packs,
         packsUoM;
 };
-// The twins on the line's detail form, and the line's sale type (enumeration 56), a column
-// the lines do not have yet: grid column, then detail form.
+// The twins on the line's detail form, and the line's sale type (enumeration 56): grid
+// column (sales documents only; orders and quotations have no such column), then detail form.
 struct LineDetailIds {
     UINT item, uom, qty, packs, packsUoM, unitValue, discount, saleType, saleTypeDetail;
 };

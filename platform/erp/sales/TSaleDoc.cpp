@@ -18,6 +18,8 @@ TSaleDoc::TSaleDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, 
     StubBook.SetUpperCase();
     TaxJournal.SetUpperCase();
     InvoiceType.SetUpperCase();
+    PaymentTerm.SetUpperCase();
+    AccTpl.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -54,6 +56,9 @@ void TSaleDoc::BindRecord() {
     BindDataObj(index++, "ReturnInvEntryId", ReturnInvEntryId);
     BindDataObj(index++, "ReturnFlagA", ReturnFlagA);
     BindDataObj(index++, "ReturnFlagB", ReturnFlagB);
+    BindDataObj(index++, "PaymentTerm", PaymentTerm);
+    BindDataObj(index++, "AccTpl", AccTpl);
+    BindDataObj(index++, "AccountingDate", AccountingDate);
     EndBindData(index);
 }
 

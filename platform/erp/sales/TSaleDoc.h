@@ -65,6 +65,13 @@ public:
     // B keeps A from being set.
     DataBool ReturnFlagA;
     DataBool ReturnFlagB;
+    // The document's payment terms (TPaymentTerms) and accounting template
+    // (TAccountingTemplates).
+    DataStr PaymentTerm;
+    DataStr AccTpl;
+    // The date the document counts in the accounts (its second date; empty: the document
+    // date).
+    DataDate AccountingDate;
 };
 
 }  // namespace erp

@@ -44,6 +44,8 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "GrossVolume", GrossVolume);
     BindDataObj(index++, "CorrectionQty", CorrectionQty);
     BindDataObj(index++, "SerialNo", SerialNo);
+    BindDataObj(index++, "SaleType", SaleType);
+    BindDataObj(index++, "FinalDiscountShare", FinalDiscountShare);
     EndBindData(index);
 }
 

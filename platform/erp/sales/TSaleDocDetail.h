@@ -55,6 +55,12 @@ public:
     DataQty CorrectionQty;
     // The serial number of the good the line sells or takes back.
     DataStr SerialNo;
+    // The kind of sale of the line (enumeration 56): a plain sale (4) unless the line gives
+    // its goods away or as a discount in goods (0, 1, 3).
+    DataEnum SaleType{enums::SaleTypeSale};
+    // The line's share of the document's final discount (the stand-in spreads none: it is
+    // what the line is given).
+    DataMon FinalDiscountShare;
 };
 
 }  // namespace erp

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "erp/core/TAccountingTemplates.h"
 #include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompany.h"
 #include "erp/core/TCompanyFiscalYears.h"
@@ -10,8 +11,11 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
+#include "erp/core/TCustomerCategories.h"
+#include "erp/core/TPaymentTerms.h"
 #include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
+#include "erp/core/TTaxJournals.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -66,7 +70,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TItem), kItems,
          "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
-         "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code",
+         "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code CommodityCtg:Code Producer:Code",
          "Item"},
         {RUNTIME_CLASS(TTaxCodes), kItems, "TaxCode:Code Description:Str Percentage:Perc",
          "TaxCode"},
@@ -98,7 +102,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "LineAmount:Mon SaleDocId:Lng SaleDocLine:Int Discount1:Perc Discount2:Perc "
          "DiscountFormula:Str DiscountAmount:Mon PostedDeliveredPhase1:Qty "
          "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty "
-         "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon IdNumber:Str Notes:Str",
+         "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon IdNumber:Str Notes:Str "
+         "PurchaseOrdId:Lng PurchaseOrdLine:Int",
          "EntryId Line"},
         {RUNTIME_CLASS(TInventoryReasons), kInventory,
          "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "
@@ -120,7 +125,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
          "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
-         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str",
+         "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str SaleType:Enum=3670020 "
+         "FinalDiscountShare:Mon",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
@@ -142,7 +148,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "InvoiceId:Lng",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
-         "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code",
+         "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
+         "Reason:Code",
          "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
          "PurchaseDocId"},
@@ -169,6 +176,11 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Account:Code Description:Str AccountType:Enum=3080192 Disabled:Bool", "Account"},
         {RUNTIME_CLASS(TCompany), kCore, "CompanyName:Str VATNumber:Str FiscalCode:Str",
          "CompanyName"},
+        {RUNTIME_CLASS(TPaymentTerms), kCore, "Payment:Code Description:Str", "Payment"},
+        {RUNTIME_CLASS(TAccountingTemplates), kCore, "Template:Code Description:Str", "Template"},
+        {RUNTIME_CLASS(TCustomerCategories), kCore, "Category:Code Description:Str", "Category"},
+        {RUNTIME_CLASS(TTaxJournals), kCore, "TaxJournal:Code Description:Str IsIntra:Bool",
+         "TaxJournal"},
         {RUNTIME_CLASS(TItemsFiscalData), kItems,
          "FiscalYear:Int FiscalPeriod:Int Item:Code Storage:Code LastCost:Mon StandardCost:Mon "
          "OpeningQty:Qty OpeningValue:Mon",
@@ -192,7 +204,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code "
          "ToBeInvoiced:Bool Correction:Bool AlternativeDate:Date StubBook:Code TaxJournal:Code "
          "InvoiceType:Code ReturnInventoryReason:Code InvEntryId:Lng ReturnInvEntryId:Lng "
-         "ReturnFlagA:Bool ReturnFlagB:Bool",
+         "ReturnFlagA:Bool ReturnFlagB:Bool PaymentTerm:Code AccTpl:Code AccountingDate:Date",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocShipping), kSales,
          "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl "

@@ -63,6 +63,10 @@ public:
     // stored value stays the number.
     void SetAsTime(bool asTime = true) { m_bAsTime = asTime; }
     bool IsAsTime() const { return m_bAsTime; }
+    // A locked value is left as it is by the calculations that would set it (a document's
+    // totals); code that assigns it directly still changes it.
+    void SetValueLocked(bool locked = true) { m_bValueLocked = locked; }
+    bool IsValueLocked() const { return m_bValueLocked; }
 
 protected:
     DataObj() = default;
@@ -78,4 +82,5 @@ private:
     bool m_bModified = false;
     bool m_bAsTime = false;
     bool m_bFindable = false;
+    bool m_bValueLocked = false;
 };

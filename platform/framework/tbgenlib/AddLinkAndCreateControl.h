@@ -18,6 +18,11 @@ class SqlRecord;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD CBS_DROPDOWN = 0x0002;
+constexpr DWORD CBS_SORT = 0x0100;
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 
 // Left, top, right, bottom in the form's coordinates.
 struct CRect {

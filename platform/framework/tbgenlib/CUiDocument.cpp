@@ -1,5 +1,7 @@
 #include "tbgenlib/CUiDocument.h"
 
+#include "tbgenlib/CWnd.h"
+
 #include "tbgenlib/CHandlerScope.h"
 
 IMPLEMENT_DYNAMIC(CUiDocument, CCmdTarget)
@@ -11,4 +13,9 @@ CUiDocument::~CUiDocument() {
 bool CUiDocument::CanEditControls() const {
     const int mode = GetFormMode();
     return mode == NEW || mode == EDIT || mode == FIND;
+}
+
+void CUiDocument::SetFocusWnd(CWnd* control) {
+    m_pFocus = control;
+    m_FocusAlive = control ? control->GetAliveToken() : std::weak_ptr<const bool>();
 }

@@ -2,6 +2,8 @@
 // What the user-interface model needs of a document: its form mode, whether it runs without
 // a window, its message list, and the hooks through which its client documents add their
 // links, tabs and columns. Documents implement it; the model never sees their classes.
+#include <memory>
+
 #include "tbgenlib/CCmdTarget.h"
 
 class CAbstractFormView;
@@ -11,6 +13,7 @@ class CMessages;
 class CParsedCtrl;
 class CTabDialog;
 class CTabManager;
+class CWnd;
 
 class CUiDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CUiDocument)
@@ -27,6 +30,17 @@ public:
     virtual CMessages* GetMessages() = 0;
     CUiDocument* GetUiDocument() override { return this; }
 
+    // The control that has the user's focus, null when none has; the windows forget it when
+    // they close (ClearFocus).
+    CWnd* GetFocus() const { return m_FocusAlive.expired() ? nullptr : m_pFocus; }
+    void SetFocusWnd(CWnd* control);
+    void ClearFocus() {
+        m_pFocus = nullptr;
+        m_FocusAlive.reset();
+    }
+    int GetFocusMoves() const { return m_nFocusMoves; }
+    void CountFocusMove(int step) { m_nFocusMoves += step; }
+
     // Called by the model after a view or a tab dialog built its own links, after a tab
     // manager added its own tabs, after a body edit added its own columns.
     virtual void OnBuildDataControlLinks(CAbstractFormView*) {}
@@ -38,4 +52,10 @@ public:
     // A value the user typed into `value`, the data object of a control or of a grid cell,
     // before its notification: false rejects it and the previous value comes back.
     virtual bool OnValueTyped(CParsedCtrl*, DataObj* /*value*/) { return true; }
+
+private:
+    CWnd* m_pFocus = nullptr;
+    // Expires with the control, whichever way its window goes.
+    std::weak_ptr<const bool> m_FocusAlive;
+    int m_nFocusMoves = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A window of the model: a control, a grid, a tab manager. It has an id and a name inside
 // its form, a visible and an enabled state, a text, colours and a size; no pixels.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,13 @@ public:
     UINT GetDlgCtrlID() const { return m_nID; }
     const std::string& GetName() const { return m_Name; }
     CParsedForm* GetParentForm() const { return m_pParent; }
+
+    // The user's focus moves here: the control that had it is told it lost it (its
+    // GetKillFocusCode), and its handlers may move the focus on.
+    void SetFocus();
+    virtual int GetKillFocusCode() const { return EN_KILLFOCUS; }
+    // Lives as long as the window: whoever keeps a pointer to it knows when it went.
+    std::weak_ptr<const bool> GetAliveToken() const { return m_pAlive; }
 
     void ShowWindow(int show) { m_bVisible = show != SW_HIDE; }
     bool IsWindowVisible() const { return m_bVisible; }
@@ -54,4 +62,5 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nSizeFlags = 0;
+    std::shared_ptr<const bool> m_pAlive = std::make_shared<const bool>(true);
 };

@@ -2,6 +2,7 @@
 
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/DataFileItems.h"
 #include "tbgenlib/EnumItems.h"
 
@@ -63,7 +64,16 @@ bool CXmlCombo::IsValidValue(const DataObj& value) {
 
 bool CBoolButton::Click() {
     if (!IsEditable()) return false;
-    return TypeValue(DataBool(GetCtrlData()->IsEmpty()));
+    if (m_RadioGroup.empty()) return TypeValue(DataBool(GetCtrlData()->IsEmpty()));
+    if (!GetCtrlData()->IsEmpty()) return true;
+    for (DataObj* other : m_RadioGroup)
+        if (other != GetCtrlData()) other->Assign(DataBool(false));
+    return TypeValue(DataBool(true));
+}
+
+bool CPushButton::IsEditable() const {
+    const CParsedForm* form = GetParentForm();
+    return IsWindowVisible() && IsWindowEnabled() && form && form->CanEditControls();
 }
 
 bool CPushButton::Click() {

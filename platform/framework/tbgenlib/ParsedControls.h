@@ -3,6 +3,7 @@
 // edit (the user types into it) or as a static (display only). They differ only in that,
 // so they are declared together.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tbgeneric/DataEnum.h"
@@ -17,7 +18,6 @@
 
 TB_PARSED_CONTROL(CStrEdit, DataType::String, true)
 TB_PARSED_CONTROL(CStrStatic, DataType::String, false)
-TB_PARSED_CONTROL(CStrCombo, DataType::String, true)
 TB_PARSED_CONTROL(CIntEdit, DataType::Integer, true)
 TB_PARSED_CONTROL(CIntStatic, DataType::Integer, false)
 TB_PARSED_CONTROL(CLongEdit, DataType::Long, true)
@@ -39,10 +39,19 @@ TB_PARSED_CONTROL(CEnumStatic, DataType::Enum, false)
 // A combo of the items of its data object's enumeration (EnumItems). A derived combo narrows
 // the list with IsValidItemListBox; a typed item the list does not offer is refused. An
 // enumeration with no items registered offers none and takes any item typed.
+// A combo of text codes, the user's typing or a lookup's list.
+class CStrCombo : public CParsedCtrl {
+    DECLARE_DYNCREATE(CStrCombo)
+public:
+    CStrCombo() : CParsedCtrl(DataType::String, true) {}
+    int GetKillFocusCode() const override { return CBN_KILLFOCUS; }
+};
+
 class CEnumCombo : public CParsedCtrl {
     DECLARE_DYNCREATE(CEnumCombo)
 public:
     CEnumCombo() : CParsedCtrl(DataType::Enum, true) {}
+    int GetKillFocusCode() const override { return CBN_KILLFOCUS; }
 
     // Asked for each item of the enumeration while the list is filled; true keeps it.
     virtual bool IsValidItemListBox(const DataObj& /*item*/) { return true; }
@@ -69,12 +78,18 @@ private:
     std::string m_DataFile;
 };
 
-// A check box: clicking it toggles its flag.
+// A check box: clicking it toggles its flag. One of a group of automatic radio buttons
+// (SetRadioGroup: the flags of the group, its own among them) is ticked by a click, which
+// unticks the others; clicking it while ticked changes nothing.
 class CBoolButton : public CParsedCtrl {
     DECLARE_DYNCREATE(CBoolButton)
 public:
     CBoolButton() : CParsedCtrl(DataType::Bool, true) {}
     bool Click() override;
+    void SetRadioGroup(std::vector<DataObj*> group) { m_RadioGroup = std::move(group); }
+
+private:
+    std::vector<DataObj*> m_RadioGroup;
 };
 
 // A command button: no data object; clicking it sends its id as a plain command.
@@ -83,4 +98,7 @@ class CPushButton : public CParsedCtrl {
 public:
     CPushButton() : CParsedCtrl(DataType::Null, false) {}
     bool Click() override;
+    // It has no data to edit: it can be pressed while shown and enabled on a form that takes
+    // input.
+    bool IsEditable() const override;
 };

@@ -31,6 +31,9 @@ constexpr int GetBValue(COLORREF c) {
 constexpr int EN_VALUE_CHANGED = 0x7001;
 constexpr int BEN_ROW_CHANGED = 0x7003;
 constexpr int BN_CLICKED = 0;
+// A control lost the focus: an edit (and any other control), respectively a combo box.
+constexpr int EN_KILLFOCUS = 0x0200;
+constexpr int CBN_KILLFOCUS = 4;
 
 // Standard commands of a document's frame.
 constexpr UINT ID_EXTDOC_NEW = 0xE900;

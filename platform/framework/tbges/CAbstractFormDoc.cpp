@@ -62,6 +62,7 @@ CAbstractFormDoc::CAbstractFormDoc() : m_ClientDocs(this) {
 CAbstractFormDoc::~CAbstractFormDoc() {
     // Windows first (they show the data), then the client documents (they hold the data
     // blocks they attached), then the data.
+    ClearFocus();
     m_Frames.clear();
     m_ClientDocs.RemoveAll();
     m_pMaster.reset();
@@ -164,6 +165,7 @@ bool CAbstractFormDoc::OnOpenDocument(const CDocTemplate* docTemplate, bool with
 }
 
 void CAbstractFormDoc::OnCloseDocument() {
+    ClearFocus();
     m_Frames.clear();
     m_PendingButtons.clear();
 }
@@ -247,6 +249,7 @@ void CAbstractFormDoc::CloseViews() {
                                            [view](const auto& v) { return v.get() == view; });
             if (!holds) continue;
             CCommandBus::Get().Forget(m_Frames[i].get());
+            ClearFocus();
             m_Frames.erase(m_Frames.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }

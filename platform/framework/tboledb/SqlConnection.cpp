@@ -48,7 +48,8 @@ void SqlConnection::Open(const std::string& path, bool create) {
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kDefaultBusyTimeoutMs);
     for (;;) {
         try {
-            ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+            ExecuteScript(
+                "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY;");
             break;
         } catch (const SqlException& e) {
             const int code = e.GetCode() & 0xFF;

@@ -18,6 +18,9 @@ void SqlRecord::AddColumn(int index, const std::string& name, DataObj& obj, bool
                           int length) {
     TB_ASSERT(index == GetBindPosition(), "SqlRecord::BindDataObj");
     TB_ASSERT(!GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
+    // Records are made by the thousand (rows of documents, their copies): room for the
+    // columns of most tables at once.
+    if (m_Columns.empty()) m_Columns.reserve(kColumnsReserved);
     m_Columns.push_back({name, &obj, local, length, m_pBindingAddOn});
 }
 
@@ -100,7 +103,7 @@ std::string SqlRecord::GetColumnName(const DataObj* obj) const {
 
 DataObj* SqlRecord::GetDataObjFromColumnName(const std::string& name) const {
     for (const Column& c : m_Columns)
-        if (EqualNoCase(c.name, name)) return c.obj;
+        if (c.name.size() == name.size() && EqualNoCase(c.name, name)) return c.obj;
     return nullptr;
 }
 

@@ -92,6 +92,7 @@ private:
 
     std::string m_TableName;
     int m_nType;
+    static constexpr std::size_t kColumnsReserved = 32;
     std::vector<Column> m_Columns;
     std::vector<DbValue> m_Defaults;
     std::vector<std::unique_ptr<SqlAddOnFieldsColumn>> m_AddOnFields;

@@ -11,8 +11,14 @@
 
 namespace {
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
+    std::size_t size = 0;
+    for (const auto& p : parts) size += p.size() + separator.size();
     std::string out;
-    for (const auto& p : parts) out += (out.empty() ? "" : separator) + p;
+    out.reserve(size);
+    for (const auto& p : parts) {
+        if (&p != &parts.front()) out += separator;
+        out += p;
+    }
     return out;
 }
 }  // namespace
@@ -324,21 +330,36 @@ void SqlTable::RequireTable(const char* operation) const {
 }
 
 void SqlTable::PrepareWrites() {
-    if (m_pInsert) return;
-    std::vector<std::string> names;
+    if (!m_StoredColumns.empty()) return;
     const auto& columns = m_pRecord->GetColumns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].local) continue;
-        m_StoredColumns.push_back(i);
-        names.push_back(QuoteSqlName(columns[i].name));
-    }
-    const std::string table = QuoteSqlName(m_pRecord->GetTableName());
-    const std::vector<std::string> marks(names.size(), "?");
-    m_pInsert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") +
-                                       ") VALUES (" + Join(marks, ", ") + ")");
-    for (auto& n : names) n += " = ?";
-    m_pUpdate = m_pConnection->Prepare("UPDATE " + table + " SET " + Join(names, ", ") +
-                                       " WHERE rowid = ?");
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (!columns[i].local) m_StoredColumns.push_back(i);
+}
+
+std::vector<std::string> SqlTable::StoredNames(const char* suffix) const {
+    std::vector<std::string> names;
+    names.reserve(m_StoredColumns.size());
+    for (size_t i : m_StoredColumns)
+        names.push_back(QuoteSqlName(m_pRecord->GetColumns()[i].name) + suffix);
+    return names;
+}
+
+// A table written once (a document's row) builds only the statement it runs.
+SqlStatement& SqlTable::InsertStatement() {
+    if (m_pInsert) return *m_pInsert;
+    const std::vector<std::string> marks(m_StoredColumns.size(), "?");
+    m_pInsert = m_pConnection->Prepare("INSERT INTO " + QuoteSqlName(m_pRecord->GetTableName()) +
+                                       " (" + Join(StoredNames(""), ", ") + ") VALUES (" +
+                                       Join(marks, ", ") + ")");
+    return *m_pInsert;
+}
+
+SqlStatement& SqlTable::UpdateStatement() {
+    if (m_pUpdate) return *m_pUpdate;
+    m_pUpdate =
+        m_pConnection->Prepare("UPDATE " + QuoteSqlName(m_pRecord->GetTableName()) + " SET " +
+                               Join(StoredNames(" = ?"), ", ") + " WHERE rowid = ?");
+    return *m_pUpdate;
 }
 
 std::vector<DbValue> SqlTable::StoredValues() const {
@@ -435,7 +456,7 @@ void SqlTable::Update() {
     const long long before = m_pConnection->GetChangeCounter();
     const bool walkCurrent = CapturesRowIds() && before == m_nChangeMark;
     if (m_Mode == Mode::Insert) {
-        m_pInsert->Execute(values);
+        InsertStatement().Execute(values);
         m_pRecord->SetRowId(m_pConnection->GetLastInsertRowId());
         // A row inserted after the query is not visited: the walk stays as it was read.
         if (walkCurrent) KeepCurrent(before, nullptr, values);
@@ -448,7 +469,7 @@ void SqlTable::Update() {
         const bool whole = changed.empty() || changed.size() == values.size();
         if (whole) {
             values.push_back(m_pRecord->GetRowId());
-            if (m_pUpdate->Execute(values) == 0)
+            if (UpdateStatement().Execute(values) == 0)
                 throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
         } else {
             std::vector<DbValue> written;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/DInventoryEntries.h"
 #include "erp/inventory/TInventoryEntries.h"
@@ -77,11 +78,12 @@ protected:
     }
     // Saves an entry of `reason` with one line per source; its lines' unit values and amounts.
     std::vector<Row> Save(const char* reason, const std::vector<Source>& sources,
-                          bool keepValues = false) {
+                          bool keepValues = false, bool supplier = false) {
         erp::DInventoryEntries* entry = OpenEntry();
         if (!entry || !entry->ADMNewDocument()) return {};
         entry->GetHeader()->Reason = reason;
-        entry->m_bKeepLineValues = keepValues;
+        if (keepValues) entry->m_nEntryState = erp::DInventoryEntries::kKeepLineValues;
+        if (supplier) entry->GetHeader()->CustSuppType = erp::enums::InventoryCustSuppSupplier;
         for (const Source& s : sources) {
             erp::TInventoryEntriesDetail* line = entry->AddLine();
             line->Item = "BEER";
@@ -153,17 +155,20 @@ TEST_F(CDInventoryEntriesTest,
         bool inlandDuty;
         const char* reason;
         bool keepValues;
+        bool supplier = false;
     } cases[] = {
         {"the delivery reason", true, "CONS", false},
         {"the return reason", true, "RES", false},
         {"excise not managed", false, "VEN", false},
         {"values kept by the caller", true, "VEN", true},
+        {"a supplier's entry, valued at purchase prices", true, "VEN", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Execute("DELETE FROM QV_SaleDefault");
         Parameters(c.inlandDuty);
-        const std::vector<Row> lines = Save(c.reason, {{10, 1, 0, 0}, {0, 0, 20, 1}}, c.keepValues);
+        const std::vector<Row> lines =
+            Save(c.reason, {{10, 1, 0, 0}, {0, 0, 20, 1}}, c.keepValues, c.supplier);
         ASSERT_EQ(lines.size(), 2u);
         for (const Row& line : lines) EXPECT_EQ(std::get<double>(line[0]), 1.0);
     }

@@ -408,4 +408,25 @@ TEST_F(ExportDoganaTest, AMissingPurchaseDocumentLeavesItsFieldsEmptyAndTheRecor
         << file;
 }
 
+// A document with payment rows of several document types: the one written first counts, and
+// a row of a document outside the period changes nothing.
+TEST_F(ExportDoganaTest, TheFirstPaymentRowWrittenForADocumentCounts) {
+    Giornata();
+    cratestables::TVersamentoAccisa later;
+    later.Document_Id = 3;
+    later.DocType = DataEnum(kFattura);
+    later.VerbalDoc = "ZZZ";
+    Store(later);
+    cratestables::TVersamentoAccisa other;
+    other.Document_Id = 9;
+    other.DocType = DataEnum(kBolla);
+    other.VerbalDoc = "YYY";
+    Store(other);
+    BDExportDogana* document = Open();
+    ASSERT_NE(document, nullptr);
+    Run(document);
+    EXPECT_FALSE(document->GetMessages()->ErrorFound()) << Messages(document);
+    EXPECT_EQ(ReadFile(folder / "UA010305.C01"), Golden());
+}
+
 }  // namespace exportdoganatest

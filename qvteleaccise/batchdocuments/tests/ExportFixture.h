@@ -244,14 +244,16 @@ protected:
         supplier.FiscalCode = "FC111";
         Store(supplier);
     }
-    // The excise reasons and items, and the supplier's branch and excise codes.
-    static void AltreAnagrafiche() {
+    // The excise reasons and items, and the supplier's branch and excise codes (unless the
+    // supplier's document stored them).
+    static void AltreAnagrafiche(bool withParties = true) {
         Causale("CAR", true, false, "B", "EST", "", "SCA");
         Causale("SCD", false, true, "D", "INT", "", "");
         Causale("STAMP", true, false, "X", "", "CS1", "");
         Articolo("BIRRA", "22030001", 0, 0.5, "T1");
         Articolo("VINO", "", 1, 0.75, "T2");
         Articolo("BOLLO", "", 0, 0, "T1", "ST", "075");
+        if (!withParties) return;
         erp::TCustSuppBranches branch;
         branch.CustSuppType = DataEnum(erp::enums::CustSuppSupplier);
         branch.CustSupp = "FORN1";

@@ -118,7 +118,8 @@ protected:
         Enter("ERP.CustomersSuppliers.Documents.Suppliers",
               R"({"header": {"ERP_CustSupp_CustSupp": "FORN1", "ERP_CustSupp_CompanyName":
               "Fornitore", "ERP_CustSupp_VATNumber": "IT111", "ERP_CustSupp_FiscalCode":
-              "FC111"}})");
+              "FC111", "QV_CustSuppAccise_AccisaCode": "ACC-FORN"},
+              "grid": "CustSuppBranches", "lines": [{"Branch": "S1", "AccisaCode": "ACC-SEDE"}]})");
         Excise("Periodi",
                R"({"header": {"QV_Period_Period": "03", "QV_Period_Description": "Marzo"}})");
         Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Period": "03",
@@ -128,7 +129,7 @@ protected:
             "QV_Reformation_LegalRate": "2,5", "QV_Reformation_ArrearDays": "15",
             "QV_Reformation_InterestOnArrears": "0,1", "QV_Reformation_TributeCharges": "T1",
             "QV_Reformation_Notes": "ravv"}})");
-        AltreAnagrafiche();
+        AltreAnagrafiche(false);
         Movimenti();
     }
     long long Numbers() {

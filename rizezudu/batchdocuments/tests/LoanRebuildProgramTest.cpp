@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tbgeneric/DataDate.h"
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgram.h"
 #include "testing/FailWritesTo.h"
@@ -215,6 +216,7 @@ TEST_F(LoanRebuildProgramTest, ContractsResaveTheIssuedLoanNotesAndPostNothingAg
               "SELECT rowid, * FROM "
               "ERP_InventoryEntriesDetail",
               "SELECT SaleDocId, DocNo, Issued, InvEntryId FROM ERP_SaleDoc ORDER BY SaleDocId",
+              "SELECT rowid, * FROM ERP_SaleDocSummary",
               "SELECT rowid, * FROM QV_BranchInterventions"}) {
             const Rows more = Query(sql);
             all.insert(all.end(), more.begin(), more.end());
@@ -233,6 +235,78 @@ TEST_F(LoanRebuildProgramTest, ContractsResaveTheIssuedLoanNotesAndPostNothingAg
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Query("SELECT CustomerBranch, Item, IdNumber FROM QV_FreeLoanMoviments"),
               (Rows{{"C00102", "FRIGO", "F-1"}}));
+}
+
+// A note whose contract was lost gets it back; a contract whose goods came partly back keeps
+// its returns. A run stopped after its first note changes no contract.
+TEST_F(LoanRebuildProgramTest, ContractsAreMadeAgainAndKeepTheirReturns) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    LendItem("SPINA");
+    const std::string note = R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS",
+                   "ERP_SaleDocShipping_Branch": "02"},
+        "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-1"},
+                  {"Item": "SPINA", "Qty": 1, "SerialNo": "S-1"}]})";
+    ProgramRun run = Doc("ERP.Sales.Documents.DeliveryNotes", note);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "CONS"},
+        "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-2"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // F-1 comes back.
+    run = Doc("ERP.Sales.Documents.ReturnsFromCustomer", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C001", "ERP_SaleDoc_InventoryReason": "RESO",
+                   "ERP_SaleDocShipping_Branch": "02"},
+        "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-1", "ReferenceDocId": 1}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto contracts = [this] {
+        return Query(
+            "SELECT c.Doc_Id, c.IsRendered, d.Item, d.IdNumber, d.ReturnDate FROM QV_Contracts c "
+            "JOIN QV_ContractDetail d ON d.Contract_Id = c.Contract_Id ORDER BY c.Doc_Id, d.Line");
+    };
+    const std::string none = DataDate::EmptyStored;
+    const Rows made = {{1LL, 0LL, "FRIGO", "F-1", "2026-03-10 00:00:00"},
+                       {1LL, 0LL, "SPINA", "S-1", none},
+                       {2LL, 0LL, "FRIGO", "F-2", none}};
+    ASSERT_EQ(contracts(), made);
+    // The second note's contract is lost.
+    Execute(
+        "DELETE FROM QV_ContractDetail WHERE Contract_Id IN (SELECT Contract_Id FROM "
+        "QV_Contracts WHERE Doc_Id = 2)");
+    Execute("DELETE FROM QV_Contracts WHERE Doc_Id = 2");
+    const Rows lost = contracts();
+
+    run = Run(R"({"header": {"Contracts": true}, "stop": 1})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("the run was stopped"));
+    EXPECT_EQ(contracts(), lost);
+
+    run = Run(R"({"header": {"Contracts": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(contracts(), made);
+}
+
+// Stop pressed while the old movements go, while the entries are read, and while the
+// movements are written again: the run stores nothing.
+TEST_F(LoanRebuildProgramTest, AStoppedRebuildStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ASSERT_NO_FATAL_FAILURE(Entries());
+    Execute(
+        "DELETE FROM QV_FreeLoanMoviments WHERE Item = 'FRIGO' AND FreeLoanAction <> 459735043");
+    const Rows before = Snapshot();
+    for (const int row : {1, 3, 5}) {
+        const ProgramRun run =
+            Run(R"({"header": {"Movements": true}, "stop": )" + std::to_string(row) + "}");
+        EXPECT_EQ(run.exitCode, 1) << row << run.output;
+        EXPECT_THAT(run.output, HasSubstr("the run was stopped")) << row;
+        EXPECT_THAT(run.output, HasSubstr("Ricostruzione interrotta")) << row;
+        EXPECT_EQ(Snapshot(), before) << row;
+    }
+    // A stop the run never reaches is said, and the run is done.
+    const ProgramRun run = Run(R"({"header": {"Movements": true}, "stop": 99})");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Stop was not pressed"));
+    EXPECT_EQ(Movements().size(), 4u);
 }
 
 TEST_F(LoanRebuildProgramTest, ACustomerRangeTouchesOnlyItsCustomers) {
@@ -268,6 +342,7 @@ TEST_F(LoanRebuildProgramTest, RefusedRunsExitOneAndStoreNothing) {
         {R"({"header": {"Movements": true, "Selection": true, "ClienteInizio": "NOBODY"}})",
          "NOBODY"},
         {R"({"header": {"Movements": true, "Nonsense": 1}})", "Nonsense"},
+        {R"({"header": {"Movements": true}, "stop": 0})", "\"stop\" must be the number"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Run(c.json);
@@ -306,6 +381,27 @@ TEST_F(LoanRebuildProgramTest, InterventionsWithoutNumberTakeTheNextOnes) {
     run = Run(R"({"header": {"Modificati": 5}})", kNumbers);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_EQ(Query("SELECT rowid, * FROM QV_BranchInterventions ORDER BY rowid"), numbered);
+}
+
+// A numbering stopped on its second row keeps the two numbers it gave; the next run goes on.
+TEST_F(LoanRebuildProgramTest, AStoppedNumberingKeepsTheNumbersGivenSoFar) {
+    Execute(
+        "INSERT INTO QV_BranchInterventions (CustomerBranch, Line, InterventionId) VALUES "
+        "('C00102', 1, 3), ('C00102', 2, 0), ('C001', 1, 0), ('C001', 2, 0)");
+    const std::string sql =
+        "SELECT CustomerBranch, Line, InterventionId FROM "
+        "QV_BranchInterventions ORDER BY rowid";
+    ProgramRun run = Run(R"({"stop": 2})", kNumbers);
+    EXPECT_EQ(run.exitCode, 3) << "stopped, with the numbers given stored\n" << run.output;
+    EXPECT_THAT(run.output, HasSubstr("the run was stopped"));
+    EXPECT_EQ(
+        Query(sql),
+        (Rows{{"C00102", 1LL, 3LL}, {"C00102", 2LL, 4LL}, {"C001", 1LL, 5LL}, {"C001", 2LL, 0LL}}));
+    run = Run("{}", kNumbers);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(
+        Query(sql),
+        (Rows{{"C00102", 1LL, 3LL}, {"C00102", 2LL, 4LL}, {"C001", 1LL, 5LL}, {"C001", 2LL, 6LL}}));
 }
 
 // Two goods lent to branch 02 with one loan note; the wizard sells them.
@@ -361,16 +457,16 @@ TEST_F(LoanSaleWizardTest, TwoGoodsAreSoldWithOneNoteAndTakenBackWithOneEntry) {
               (Rows{{2LL}}))
         << "the note's own loan posting";
     const Rows entry = Query(
-        "SELECT EntryId, Reason, CustSupp, DocNo, Notes FROM "
-        "ERP_InventoryEntries WHERE Reason = 'RESO'");
+        "SELECT EntryId, Reason, CustSupp, DocNo, Notes, SpecificatorTypePhase1, "
+        "SpecificatorPhase1 FROM ERP_InventoryEntries WHERE Reason = 'RESO'");
     ASSERT_EQ(entry.size(), 1u);
     EXPECT_EQ(Rows(1, std::vector<DbValue>(entry[0].begin() + 1, entry[0].end())),
-              (Rows{{"RESO", "C001", "2", "Reso per vendita Bene"}}));
+              (Rows{{"RESO", "C001", "2", "Reso per vendita Bene", 6750208LL, "C001"}}));
     const long long entryId = std::get<long long>(entry[0][0]);
-    EXPECT_EQ(Query("SELECT Line, Item, Qty, IdNumber FROM ERP_InventoryEntriesDetail WHERE "
+    EXPECT_EQ(Query("SELECT Line, Item, UoM, Qty, IdNumber FROM ERP_InventoryEntriesDetail WHERE "
                     "EntryId = " +
                     std::to_string(entryId) + " ORDER BY Line"),
-              (Rows{{1LL, "FRIGO", 1.0, "F-1"}, {2LL, "SPINA", 2.0, "S-1"}}));
+              (Rows{{1LL, "FRIGO", "PZ", 1.0, "F-1"}, {2LL, "SPINA", "PZ", 2.0, "S-1"}}));
     EXPECT_EQ(Query("SELECT MovimenBranch FROM QV_FreeLoanMovBranch WHERE Document_Id = " +
                     std::to_string(entryId)),
               (Rows{{"02"}}));

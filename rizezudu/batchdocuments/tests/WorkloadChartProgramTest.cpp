@@ -51,11 +51,13 @@ protected:
                "EndingHour": "09:00"}]})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-    ProgramRun Chart(const std::string& json, const std::string& picture) const {
+    // The chart run from its JSON; with a picture, the chart written to that file of the folder.
+    ProgramRun Chart(const std::string& json, const std::string& picture = "") const {
         const std::filesystem::path file = folder / "run.json";
         std::ofstream(file) << json;
-        return Calicore(std::string("run ") + kChart + " --db " + Db() + " --json '" +
-                        file.string() + "' --picture '41730=" + (folder / picture).string() + "'");
+        return Calicore(
+            std::string("run ") + kChart + " --db " + Db() + " --json '" + file.string() + "'" +
+            (picture.empty() ? "" : " --picture '41730=" + (folder / picture).string() + "'"));
     }
     // The height of the bar colour from the bottom of a bar's rectangle up, in the picture.
     static int BarHeight(const PngPicture& picture, const CMultiChartCtrl::Rect& bar) {
@@ -157,6 +159,37 @@ TEST_F(WorkloadChartProgramTest, ARefusedOrEmptyRunWritesNoPicture) {
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.box));
         EXPECT_FALSE(std::filesystem::exists(folder / "none.png"));
+    }
+}
+
+// The run's stop-sign boxes fail it with no picture asked for too; the box of the dates typed in
+// the wrong order, shown while they are typed, is a plain notice.
+TEST_F(WorkloadChartProgramTest, AnErrorBoxFailsTheRunWithoutAPictureToo) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    struct Case {
+        const char* json;
+        int exitCode;
+        const char* box;
+    };
+    const Case cases[] = {
+        {R"({"header": {"ToDate": "2026-03-05", "FromDate": "2026-03-20"}})", 1,
+         "Date incorrette (data di fine maggiore della data di inizio)"},
+        {R"({"header": {"FromDate": null}})", 1, "Impostare le date di selezione"},
+        {R"({"header": {"SelectionTechnician": true}})", 1, "Impostare i Tecnici di selezione"},
+        {R"({"header": {"FromDate": "2027-01-01", "ToDate": "2027-01-31"}})", 1,
+         "Nessun dato estratto."},
+        {R"({"header": {"FromDate": "2026-03-20", "ToDate": "2026-03-05"},
+             "commands": [{"header": {"FromDate": "2026-03-01"}}, "Start"]})",
+         0, "Date incorrette (data di fine maggione della data di inizio)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const ProgramRun run = Chart(c.json);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.box));
+        if (c.exitCode != 0) {
+            EXPECT_THAT(run.output, HasSubstr("calicore run: the run failed"));
+        }
     }
 }
 

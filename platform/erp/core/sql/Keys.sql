@@ -11,3 +11,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_ChartOfAccounts ON ERP_ChartOfAccounts 
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_Company ON ERP_Company (CompanyName);
 CREATE INDEX IF NOT EXISTS IX_ERP_CustSupp_CompanyName ON ERP_CustSupp (CustSuppType, CompanyName);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CurrencyFixings ON ERP_CurrencyFixings (Currency, FixingDate);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PaymentTerms ON ERP_PaymentTerms (Payment);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_AccountingTemplates ON ERP_AccountingTemplates (Template);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustomerCategories ON ERP_CustomerCategories (Category);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_TaxJournals ON ERP_TaxJournals (TaxJournal);

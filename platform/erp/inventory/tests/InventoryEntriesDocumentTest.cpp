@@ -47,6 +47,43 @@ TEST_F(InventoryEntriesDocumentTest, ANewEntryKeepsTheIdItWasPreparedWithUnlessA
                     std::vector<DbValue>{2LL, 7LL, "KEG"}));
 }
 
+// What a caller that builds an entry line by line calls, as the window reacts to the user.
+TEST_F(InventoryEntriesDocumentTest, TheReasonPresetsTheHeaderAndItemsAndQuantitiesCalculateLines) {
+    erp::TInventoryReasons reason;
+    reason.Reason = "RESO";
+    reason.Storage = "MAIN";
+    reason.StoragePhase1 = "CUST";
+    reason.SpecificatorTypePhase1 = DataEnum(erp::enums::SpecificatorCustomer);
+    reason.StoragePhase2 = "SEDE";
+    Insert(reason);
+    AddItem("KEG", 1);
+    erp::ADMTransactionsInventoryObj* adm = Run();
+    ASSERT_TRUE(adm->ADMNewDocument());
+    adm->GetReasonRecord()->Reason = "RESO";
+    EXPECT_TRUE(adm->DoReasonChanged(0));
+    EXPECT_EQ(adm->GetHeader()->Reason.GetString(), "RESO");
+    EXPECT_TRUE(adm->GetHeader()->Storage.IsEmpty()) << "no presets asked";
+    EXPECT_TRUE(adm->DoReasonChanged(1));
+    EXPECT_EQ(adm->GetHeader()->Storage.GetString(), "MAIN");
+    EXPECT_EQ(adm->GetHeader()->StoragePhase1.GetString(), "CUST");
+    EXPECT_EQ(adm->GetHeader()->StoragePhase2.GetString(), "SEDE");
+
+    EXPECT_EQ(adm->GetNextLineNo(), 1);
+    erp::TInventoryEntriesDetail* line = adm->AddLine();
+    EXPECT_EQ(adm->GetNextLineNo(), 2);
+    line->Item = "KEG";
+    EXPECT_TRUE(adm->DoItemChanged(nullptr, line));
+    EXPECT_EQ(line->UoM.GetString(), "BOTTLE");
+    line->Qty = 3;
+    line->UnitValue = 2.5;
+    EXPECT_TRUE(adm->DoQuantityChanged(line, 0));
+    EXPECT_NEAR(line->LineAmount, 7.5, 1e-9);
+    line->Item = "NOWHERE";
+    EXPECT_FALSE(adm->DoItemChanged(nullptr, line));
+    adm->GetHeader()->Reason = "NONE";
+    EXPECT_FALSE(adm->DoReasonChanged(1));
+}
+
 TEST_F(InventoryEntriesDocumentTest, AnEntryThatCannotMoveItsStockIsRefusedAndStoresNothing) {
     AddReason("LOAD", 1, 0);
     AddReason("TRANSFER", 0, 1, 1, 0);

@@ -66,6 +66,39 @@ TEST_F(SaleDocAutomationTest, ADeliveryNoteIsMadeAndSavedThroughItsInterfaceWith
     EXPECT_TRUE(invoice->ADMIsAborted());
 }
 
+// A caller that saves a note again may lock its summary's amounts and keep the totals as they
+// stand; without the locks and the setting the save calculates them again from the lines.
+TEST_F(SaleDocAutomationTest, LockedAmountsAndTheTotalSettingKeepTheSummaryAsItStands) {
+    DSaleDoc* document = OpenBackGround();
+    ASSERT_NE(document, nullptr);
+    Fill(document, "C1", DataDate(10, 3, 2026), {{"BEER", 10}});
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    const std::string summary =
+        "SELECT GoodsAmount, DiscountAmount, TaxableAmount, StampsCharges, CollectionCharges, "
+        "PayableAmount FROM ERP_SaleDocSummary";
+    const auto stored = Rows(summary);
+    ASSERT_EQ(stored.size(), 1u);
+
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "calculated");
+        ASSERT_TRUE(document->ADMEditDocument());
+        document->GetLinesDBT()->GetDetail(0)->Qty = 20;
+        TSaleDocSummary* amounts = document->GetSummary();
+        DataObj* const six[] = {&amounts->GoodsAmount,       &amounts->DiscountAmount,
+                                &amounts->TaxableAmount,     &amounts->StampsCharges,
+                                &amounts->CollectionCharges, &amounts->PayableAmount};
+        for (DataObj* amount : six) amount->SetValueLocked(keep);
+        document->SetExecuteTotal(keep ? 0 : 1);
+        EXPECT_TRUE(document->CalculateLine(document->GetLinesDBT()->GetDetail(0)));
+        ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+        for (DataObj* amount : six) amount->SetValueLocked(false);
+        if (keep)
+            EXPECT_EQ(Rows(summary), stored);
+        else
+            EXPECT_NE(Rows(summary), stored);
+    }
+}
+
 TEST_F(SaleDocAutomationTest, ALinePricedAndNeverSavedLeavesNothingBehind) {
     DSaleDoc* document = OpenBackGround();
     ASSERT_NE(document, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeDocument.h"
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
@@ -373,6 +374,32 @@ TEST_F(FormModelTest, TabDialogsHearTheirControlsAndATypingLimitRefusesLongerTex
     EXPECT_TRUE(code->SetUserValue("\xC3\xA0\xC3\xA8")) << "two characters, four bytes";
     EXPECT_TRUE(code->SetUserValue("AB"));
     EXPECT_EQ(g_code.GetString(), "AB");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormModelTest, ARadioButtonTicksItselfAndUnticksTheOthersOfItsGroup) {
+    Open();
+    document.mode = CUiDocument::EDIT;
+    DataBool first(true), second(false), third(false);
+    std::vector<CBoolButton*> radios;
+    UINT id = 50;
+    for (DataBool* flag : {&first, &second, &third}) {
+        auto* radio = dynamic_cast<CBoolButton*>(view->AddLink(
+            id, "Radio" + std::to_string(id), nullptr, flag, RUNTIME_CLASS(CBoolButton)));
+        ASSERT_NE(radio, nullptr);
+        radio->SetRadioGroup({&first, &second, &third});
+        radios.push_back(radio);
+        ++id;
+    }
+    document.received.clear();
+    EXPECT_TRUE(radios[2]->Click());
+    EXPECT_EQ(std::vector<bool>({first, second, third}), std::vector<bool>({false, false, true}));
+    EXPECT_TRUE(radios[2]->Click()) << "ticked already";
+    EXPECT_TRUE(third);
+    EXPECT_THAT(document.received, ElementsAre(Changed(52)));
 }
 
 }  // namespace

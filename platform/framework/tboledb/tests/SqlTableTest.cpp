@@ -7,6 +7,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
+#include "tboledb/SqlText.h"
 #include "testing/TestCompany.h"
 
 namespace {
@@ -296,6 +297,12 @@ TEST_F(SqlTableTest, AnEditWritesOnlyTheColumnsChangedAndTheWalkKeepsWhatItWrote
               (std::vector<std::vector<DbValue>>{{std::string("A"), std::string("d"), 5.0, 0.0, 0LL},
                                                  {std::string("B"), std::string("d"), 0.0, 0.0, 9LL},
                                                  {std::string("C"), std::string("d"), 0.0, 7.0, 0LL}}));
+}
+
+TEST(SqlTextTest, ANameIsQuotedAsOneIdentifierWhateverItHolds) {
+    EXPECT_EQ(QuoteSqlName("Item"), "\"Item\"");
+    EXPECT_EQ(QuoteSqlName("a\"b\""), "\"a\"\"b\"\"\"");
+    EXPECT_EQ(QuoteSqlName(""), "\"\"");
 }
 
 TEST_F(SqlTableTest, LocalColumnsAreNeverStored) {

@@ -1,0 +1,7 @@
+#include "erp/core/CAccountingTemplatesView.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CAccountingTemplatesView, CCodeDescriptionView)
+
+}  // namespace erp

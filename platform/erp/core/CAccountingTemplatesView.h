@@ -1,0 +1,13 @@
+#pragma once
+#include "erp/core/CCodeDescriptionView.h"
+
+namespace erp {
+
+// Its form: code 10546, description 10547.
+class CAccountingTemplatesView : public CCodeDescriptionView {
+    DECLARE_DYNCREATE(CAccountingTemplatesView)
+public:
+    CAccountingTemplatesView() : CCodeDescriptionView("AccountingTemplates", 10545) {}
+};
+
+}  // namespace erp

@@ -1,0 +1,7 @@
+#include "erp/core/CPaymentTermsView.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CPaymentTermsView, CCodeDescriptionView)
+
+}  // namespace erp

@@ -1,0 +1,16 @@
+#include "erp/core/DCustomerCategories.h"
+
+#include "erp/core/DBTCodeDescription.h"
+#include "erp/core/TCustomerCategories.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DCustomerCategories, CAbstractFormDoc)
+
+bool DCustomerCategories::OnAttachData() {
+    Attach(new DBTCodeDescription(RUNTIME_CLASS(TCustomerCategories), this, "CustomerCategories",
+                                  "customer category"));
+    return true;
+}
+
+}  // namespace erp

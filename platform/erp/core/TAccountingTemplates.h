@@ -1,0 +1,21 @@
+#pragma once
+#include "tbgeneric/DataStr.h"
+#include "tboledb/SqlRecord.h"
+
+namespace erp {
+
+// Accounting templates (how a document is posted).
+class TAccountingTemplates : public SqlRecord {
+    DECLARE_DYNCREATE(TAccountingTemplates)
+public:
+    explicit TAccountingTemplates(bool init = true);
+    TB_RECORD_COPY(TAccountingTemplates)
+
+    static const char* GetStaticName() { return "ERP_AccountingTemplates"; }
+    void BindRecord() override;
+
+    DataStr Template;
+    DataStr Description;
+};
+
+}  // namespace erp

@@ -1,0 +1,135 @@
+#include "qvteleaccise/inventoryaddons/CDInventoryEntries.h"
+
+#include <cmath>
+
+#include "erp/inventory/DBTInventoryEntriesDetail.h"
+#include "erp/inventory/DInventoryEntries.h"
+#include "erp/inventory/TInventoryEntries.h"
+#include "erp/inventory/TInventoryEntriesDetail.h"
+#include "qvteleaccise/dbl/TCausaliAccise.h"
+#include "qvteleaccise/dbl/TInventoryEntriesAddOn.h"
+#include "qvteleaccise/dbl/TRCausaliAccise.h"
+#include "qvteleaccise/dbl/TTAInvEntriesDetailAddOn.h"
+#include "qvteleaccise/inventoryaddons/StockHooksIds.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/AddLinkAndCreateControl.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandMap.h"
+#include "tbgenlib/ParsedControls.h"
+#include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
+#include "vodezazeduvaz/dbl/TDocumentiVerbali.h"
+
+namespace excisestockhooks {
+
+IMPLEMENT_DYNCREATE(CDInventoryEntries, CClientDoc)
+
+namespace {
+
+bool IsClass(const CObject* object, const char* className) {
+    return object && CompareNoCase(object->GetRuntimeClass()->m_lpszClassName, className) == 0;
+}
+
+}  // namespace
+
+CDInventoryEntries::CDInventoryEntries() : m_Label(_TB("Documento Verbale")) {
+    SetMsgRoutingMode(true);
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_HOST_ENTRY_REASON, [this] { OnReasonChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_FROM_STRIP, [this] { OnFromStripChanged(); })
+        .Control(EN_KILLFOCUS, IDC_HOST_ENTRY_DOCNO, [this] { OnDocNoKillFocus(); })
+        .Control(CBN_KILLFOCUS, IDC_DOCUMENT_TYPE, [this] { OnTipoDocumentoKillFocus(); });
+}
+
+bool CDInventoryEntries::OnAttachData() {
+    m_pMasterDoc = dynamic_cast<erp::DInventoryEntries*>(GetServerDoc());
+    TB_ASSERT(m_pMasterDoc, "CDInventoryEntries::OnAttachData");
+    m_pDocVerbale = static_cast<cratestables::HKLDocumentiVerbali*>(
+        AttachHotLink(new cratestables::HKLDocumentiVerbali));
+    m_pDocVerbale->EnableAddOnFly(true);
+    m_pDocVerbale->MustExistData(true);
+    return true;
+}
+
+bool CDInventoryEntries::OnPrepareAuxData() {
+    erp::TInventoryEntries* header = m_pMasterDoc ? m_pMasterDoc->GetHeader() : nullptr;
+    auto* extra = header ? AddOnFieldsOf<excisetables::TInventoryEntriesAddOn>(header) : nullptr;
+    if (extra) m_pDocVerbale->FindRecord(&extra->QV_DocumentType);
+    return true;
+}
+
+void CDInventoryEntries::OnBuildDataControlLinks(CAbstractFormView* view) {
+    if (!m_pMasterDoc || !IsClass(view, "CInventoryEntriesView")) return;
+    erp::TInventoryEntries* header = m_pMasterDoc->GetHeader();
+    auto* extra = header ? AddOnFieldsOf<excisetables::TInventoryEntriesAddOn>(header) : nullptr;
+    if (!extra) return;
+    AddLinkAndCreateControl(*view, "DescriTipoDocumento", WS_CHILD | WS_VISIBLE, {380, 45, 540, 63},
+                            IDC_DOCUMENT_TYPE_LABEL, nullptr, &m_Label, RUNTIME_CLASS(CStrStatic));
+    AddLinkAndCreateControl(
+        *view, "TipoDocumento",
+        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | CBS_DROPDOWN | CBS_SORT,
+        {380, 65, 490, 85}, IDC_DOCUMENT_TYPE, header, &extra->QV_DocumentType,
+        RUNTIME_CLASS(CStrCombo), m_pDocVerbale);
+    if (cratestables::TDocumentiVerbali* doc = m_pDocVerbale->GetRecord())
+        AddLinkAndCreateControl(*view, "Descri",
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL,
+                                {380, 88, 550, 148}, IDC_DOCUMENT_TYPE_DESCRIPTION, doc,
+                                &doc->Description, RUNTIME_CLASS(CStrEdit));
+}
+
+void CDInventoryEntries::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    if (!m_pMasterDoc || !IsClass(bodyEdit, "CInventoryEntriesBodyEditRows")) return;
+    erp::DBTInventoryEntriesDetail* lines = m_pMasterDoc->GetLinesDBT();
+    erp::TInventoryEntriesDetail* line = lines ? lines->GetPrototype() : nullptr;
+    auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;
+    if (!stamps) return;
+    bodyEdit->AddColumn("serie contrassegno", _TB("serie contrassegno"), 0, IDC_STRIP_SERIES,
+                        &stamps->QV_StripSeries, RUNTIME_CLASS(CStrEdit));
+    bodyEdit->AddColumn("da contrassegno", _TB("da contrassegno"), 0, IDC_FROM_STRIP,
+                        &stamps->QV_FromStrip, RUNTIME_CLASS(CLongEdit));
+    bodyEdit->AddColumn("a contrassegno", _TB("a contrassegno"), 0, IDC_TO_STRIP,
+                        &stamps->QV_ToStrip, RUNTIME_CLASS(CLongEdit));
+    bodyEdit->AddColumn("Riga registro", _TB("Riga registro"), 0, IDC_REGISTER_LINE,
+                        &stamps->QV_RegisterLine, RUNTIME_CLASS(CLongEdit));
+}
+
+void CDInventoryEntries::OnReasonChanged() {
+    erp::TInventoryEntries* header = m_pMasterDoc ? m_pMasterDoc->GetHeader() : nullptr;
+    auto* extra = header ? AddOnFieldsOf<excisetables::TInventoryEntriesAddOn>(header) : nullptr;
+    if (!extra) return;
+    excisetables::TRCausaliAccise reasons(m_pMasterDoc);
+    if (reasons.FindRecord(header->Reason) == TableReader::FOUND) {
+        extra->QV_DocumentType = reasons.GetRecord()->VerbalDoc;
+        m_pDocVerbale->FindRecord(&extra->QV_DocumentType);
+    }
+    m_pMasterDoc->UpdateDataView();
+}
+
+void CDInventoryEntries::OnFromStripChanged() {
+    erp::DBTInventoryEntriesDetail* lines = m_pMasterDoc ? m_pMasterDoc->GetLinesDBT() : nullptr;
+    auto* line =
+        lines ? dynamic_cast<erp::TInventoryEntriesDetail*>(lines->GetCurrentRow()) : nullptr;
+    auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;
+    if (!stamps) return;
+    // A range of whole stamps: a quantity of 12.9 still moves 12 stamps.
+    const auto count = static_cast<long>(std::trunc(line->Qty.GetValue()));
+    stamps->QV_ToStrip = static_cast<std::int32_t>(stamps->QV_FromStrip + count - 1);
+    m_pMasterDoc->UpdateDataView();
+}
+
+void CDInventoryEntries::OnDocNoKillFocus() {
+    CAbstractFormView* view = m_pMasterDoc ? m_pMasterDoc->GetFirstView() : nullptr;
+    if (CWnd* combo = view ? view->GetDlgItem(IDC_DOCUMENT_TYPE) : nullptr) combo->SetFocus();
+    if (m_pMasterDoc) m_pMasterDoc->UpdateDataView();
+}
+
+void CDInventoryEntries::OnTipoDocumentoKillFocus() {
+    if (!m_pMasterDoc || !m_pMasterDoc->GetFocus()) return;
+    CAbstractFormView* view = m_pMasterDoc->GetFirstView();
+    if (CWnd* next = view ? view->FindControl(IDC_HOST_ENTRY_NEXT) : nullptr) next->SetFocus();
+    m_pMasterDoc->UpdateDataView();
+}
+
+}  // namespace excisestockhooks

@@ -1,0 +1,43 @@
+#pragma once
+// The excise data of an inventory entry: its official record document, proposed from the
+// excise data of its reason, and on its lines the tax-stamp series, the first and last stamp
+// and the register line. The extensions appear only on the host's own entry view and lines
+// grid, when the entry records carry their extra columns.
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbges/CClientDoc.h"
+
+namespace cratestables {
+class HKLDocumentiVerbali;
+}
+namespace erp {
+class DInventoryEntries;
+}
+
+namespace excisestockhooks {
+
+class TB_EXPORT CDInventoryEntries : public CClientDoc {
+    DECLARE_DYNCREATE(CDInventoryEntries)
+public:
+    CDInventoryEntries();
+
+    cratestables::HKLDocumentiVerbali* GetDocVerbale() const { return m_pDocVerbale; }
+
+    bool OnAttachData() override;
+    bool OnPrepareAuxData() override;
+    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
+    void OnBuildDataControlLinks(CAbstractFormView* view) override;
+    using CClientDoc::OnBuildDataControlLinks;
+
+    void OnReasonChanged();
+    void OnFromStripChanged();
+    void OnDocNoKillFocus();
+    void OnTipoDocumentoKillFocus();
+
+private:
+    DataStr m_Label;
+    cratestables::HKLDocumentiVerbali* m_pDocVerbale = nullptr;
+    erp::DInventoryEntries* m_pMasterDoc = nullptr;
+};
+
+}  // namespace excisestockhooks

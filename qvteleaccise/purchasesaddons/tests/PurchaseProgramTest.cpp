@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "testing/CalicoreScenario.h"
+
+namespace {
+
+// A bill of lading whose reason charges a register under guarantee, entered through calicore:
+// the registers' balance passes the guarantee, the user is warned, the bill is stored.
+class PurchaseProgramTest : public CalicoreScenario {
+protected:
+    PurchaseProgramTest() : CalicoreScenario("excisepurchaseshooks-") {}
+
+    void Enter(const std::string& ns, const std::string& json) const {
+        const auto run = Doc(ns, json);
+        ASSERT_EQ(run.exitCode, 0) << ns << run.output;
+    }
+    // The application date is today's: the year of the company's fiscal year.
+    static std::string ThisYear() {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return std::to_string(1900 + local.tm_year);
+    }
+    void Masters() const {
+        const std::string year = ThisYear();
+        {
+            SqlConnection company;
+            company.Open(Db(), false);
+            company.Execute(
+                "INSERT INTO ERP_CompanyFiscalYears (FiscalYear, FromDate, ToDate) "
+                "VALUES (" +
+                year + ", '" + year + "-01-01 00:00:00', '" + year + "-12-31 00:00:00')");
+        }
+        for (const char* unit : {"LA", "LI"})
+            Enter("ERP.Items.Documents.UnitsOfMeasure",
+                  std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") + unit +
+                      R"(", "ERP_UnitsOfMeasure_Description": ")" + unit + R"("}})");
+        Enter("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+              R"({"header": {"QV_TeleAcciseDefault_AnhydrousUM": "LA",
+                  "QV_TeleAcciseDefault_HydrateUM": "LI",
+                  "QV_TeleAcciseDefault_BranchGuarantee": "100"}})");
+        Enter("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+              std::string(R"({"header": {"QV_Register_RegisterType": "D",
+                  "QV_Register_FiscalPosition": 459866113, "QV_Register_PercGuarantee": "50",
+                  "QV_Register_RegisterRef": "REGD"},
+                  "lines": [{"AnnoFiscale": ")" +
+                          year + R"(", "NrProtocollo": "P-D"}]})"));
+        Enter("ERP.Inventory.Documents.InventoryReasons",
+              R"({"header": {"ERP_InventoryReasons_Reason": "CAR",
+                  "QV_InlandDutyReason_UseRegister": true,
+                  "QV_InlandDutyReason_RegisterCharge": true,
+                  "QV_InlandDutyReason_RegisterType": "D"}})");
+        Enter("ERP.CustomersSuppliers.Documents.Suppliers",
+              R"({"header": {"ERP_CustSupp_CustSupp": "F1"}})");
+        // The excise line of an earlier purchase, whose writer (the purchase empties hooks'
+        // excise lines) is not loaded here.
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute(
+            "INSERT INTO QV_InlandDutyDoc (Document_Id, Line, Item, InlandDuty, PostingDate, "
+            "Reason) VALUES (99, 1, 'GRAPPA', 1000, date('now') || ' 00:00:00', 'CAR')");
+    }
+};
+
+TEST_F(PurchaseProgramTest, ABillOverTheGuaranteeIsStoredWithAWarning) {
+    Masters();
+    const auto run = Doc("ERP.Purchases.Documents.BillOfLading",
+                         R"({"header": {"ERP_PurchaseDoc_Supplier": "F1",
+                             "ERP_PurchaseDoc_Reason": "CAR"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Garanzia su Deposito"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Totale Accisa raggiunta          500.00."), std::string::npos)
+        << run.output;
+    EXPECT_EQ(Count("ERP_PurchaseDoc WHERE Reason = 'CAR'"), 1);
+}
+
+}  // namespace

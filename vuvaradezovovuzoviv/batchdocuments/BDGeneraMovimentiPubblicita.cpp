@@ -1,0 +1,261 @@
+#include "vuvaradezovovuzoviv/batchdocuments/BDGeneraMovimentiPubblicita.h"
+
+#include <exception>
+#include <memory>
+
+#include "erp/core/HKLCustSupp.h"
+#include "erp/core/HostEnums.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocSummary.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/CalendarFunctions.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tboledb/SqlTable.h"
+#include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
+#include "vuvaradezovovuzoviv/components/ADMAdvMovimentObj.h"
+#include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvMaterialDetail.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvMaterialHead.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementRun.h"
+
+namespace pactbatches {
+
+using erp::TSaleDoc;
+using erp::TSaleDocDetail;
+using pacttables::TAdvDocument;
+
+IMPLEMENT_DYNCREATE(BDGeneraMovimentiPubblicita, CAbstractFormDoc)
+
+BDGeneraMovimentiPubblicita::BDGeneraMovimentiPubblicita() {
+    SetBatch();
+    CustStart.SetUpperCase();
+    CustEnd.SetUpperCase();
+    for (DataObj* progress : std::initializer_list<DataObj*>{
+             &DocumentDateCorrente, &CliForDocCorrente, &RigaDocCorrente, &TotaleMovimentiCreati,
+             &TotaleMovimentiGiaPresenti})
+        progress->SetAlwaysReadOnly();
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_GEN_CLI_SELEZIONE, [this] { OnCustSellChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_GEN_CLI_TUTTI, [this] { OnCustSellChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_GEN_CUST_START, [this] { OnFromCustomerChanged(); });
+}
+
+bool BDGeneraMovimentiPubblicita::OnAttachData() {
+    SetFormTitle(_TB("Generazione movimenti Pubblicitari"));
+    m_pHKLCustStart = new erp::HKLCustSupp;
+    m_pHKLCustEnd = new erp::HKLCustSupp;
+    for (erp::HKLCustSupp* lookup : {m_pHKLCustStart, m_pHKLCustEnd}) {
+        lookup->SetSelCustSupp(0);
+        lookup->EnableAddOnFly(false);
+        lookup->MustExistData(true);
+        AttachHotLink(lookup);
+    }
+    m_pHKLItems = new pacttables::HKLAdvertisingItems;
+    AttachHotLink(m_pHKLItems);
+    Inizialize();
+    return true;
+}
+
+void BDGeneraMovimentiPubblicita::Inizialize() {
+    const DataDate today = AfxGetApplicationDate();
+    const int month = today.Month();
+    const int year = today.Year();
+    StartDate = DataDate(1, month, year);
+    Endingdate = DataDate(MonthDays(month, year), month, year);
+    CliTutti = true;
+    CliSelezione = false;
+    DisableControlsForBatch();
+}
+
+void BDGeneraMovimentiPubblicita::DisableControlsForBatch() {
+    CustStart.SetAlwaysReadOnly(CliTutti);
+    CustEnd.SetAlwaysReadOnly(CliTutti);
+}
+
+void BDGeneraMovimentiPubblicita::OnCustSellChanged() {
+    CliTutti = !CliSelezione;
+    if (CliTutti) {
+        CustStart.Clear();
+        CustEnd.Clear();
+    }
+    DisableControlsForBatch();
+    UpdateDataView();
+}
+
+void BDGeneraMovimentiPubblicita::OnFromCustomerChanged() {
+    if (CustEnd.IsEmpty()) {
+        CustEnd = CustStart;
+        m_pHKLCustEnd->FindRecord(&CustEnd);
+    }
+    UpdateDataView();
+}
+
+// A selection that cannot run is an error of the run, not a note.
+bool BDGeneraMovimentiPubblicita::CheckSelections() {
+    std::string text;
+    if (StartDate.IsEmpty() || Endingdate.IsEmpty())
+        text = _TB("E' necessario compilare tutti i campi!");
+    else if (Endingdate < StartDate)
+        text = _TB("La date iniziale è maggiore di quella finale!");
+    else if (CliSelezione && (CustStart.IsEmpty() || CustEnd.IsEmpty()))
+        text = _TB("E' necessario compilare tutti i campi!");
+    if (text.empty()) return true;
+    AfxTBMessageBox(text, 0);
+    GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+bool BDGeneraMovimentiPubblicita::LinkRow(const TSaleDoc& header, TAdvDocument& link) {
+    SqlTable table(&link, GetUpdatableSqlSession());
+    table.Open(true);
+    table.SelectAll();
+    table.AddFilterKey(link.Document_Id, "P7", header.SaleDocId);
+    table.AddFilterKey(link.DocType, "P8", header.DocumentType);
+    table.AddSortColumn(link.Document_Id);
+    table.Query();
+    if (!table.IsEOF()) return true;
+    table.AddNew();
+    link.IsExecuted = false;
+    link.DocDate = header.DocumentDate;
+    link.DocType = header.DocumentType;
+    link.DocNo = header.DocNo;
+    link.Document_Id = header.SaleDocId;
+    table.Update();
+    return false;
+}
+
+bool BDGeneraMovimentiPubblicita::Genera(const TSaleDoc& header, std::string& failure) {
+    erp::TSaleDocSummary summary;
+    {
+        SqlTable table(&summary, GetReadOnlySqlSession());
+        table.Open();
+        table.SelectAll();
+        table.AddFilterKey(summary.SaleDocId, "P13", header.SaleDocId);
+        table.Query();
+    }
+    TSaleDocDetail line;
+    SqlTable lines(&line, GetReadOnlySqlSession());
+    lines.Open();
+    lines.SelectAll();
+    lines.AddFilterKey(line.SaleDocId, "P9", header.SaleDocId);
+    const std::string type = lines.GetColumnName(line.SaleType);
+    lines.SetFilter(
+        cwsprintf("(%s = ?) OR (%s = ?) OR (%s = ?)", type.c_str(), type.c_str(), type.c_str()));
+    lines.AddParam("P10", DataEnum(erp::enums::SaleTypeTaxableGift));
+    lines.AddParam("P11", DataEnum(erp::enums::SaleTypeTotalGift));
+    lines.AddParam("P12", DataEnum(erp::enums::SaleTypeDiscountInGoods));
+    lines.AddSortColumn(line.Line);
+    lines.Query();
+    std::unique_ptr<pactforms::AdvMovementRun> movement;
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        RigaDocCorrente = line.Line;
+        if (m_pHKLItems->FindRecord(&line.Item) != TableReader::FOUND) continue;
+        const pacttables::TAdvertisingItems item = *m_pHKLItems->GetRecord();
+        if (!movement) {
+            movement = std::make_unique<pactforms::AdvMovementRun>(this);
+            if (!movement->Get() || !(*movement)->ADMNewDocument()) {
+                failure = _TB("il movimento non può essere aperto");
+                return false;
+            }
+            pactforms::FillAdvHead(*(*movement)->GetHeader(), header, summary);
+        }
+        pacttables::TAdvMaterialDetail* detail = (*movement)->AddaLine();
+        if (!detail) {
+            failure = _TB("il movimento non prende righe");
+            return false;
+        }
+        pactforms::FillAdvLine(*movement->Get(), *detail, line, item, header);
+        UpdateDataView();
+    }
+    if (!movement) return true;
+    if (!(*movement)->ADMSaveDocument()) {
+        failure = _TB("il movimento non è stato registrato");
+        return false;
+    }
+    TAdvDocument link;
+    SqlTable table(&link, GetUpdatableSqlSession());
+    table.Open(true);
+    table.SelectAll();
+    table.AddFilterKey(link.Document_Id, "P7", header.SaleDocId);
+    table.AddFilterKey(link.DocType, "P8", header.DocumentType);
+    table.Query();
+    if (table.IsEOF()) return true;
+    table.Edit();
+    link.Material_Id = (*movement)->GetHeader()->Material_Id;
+    link.IsExecuted = true;
+    link.MaterialDate = AfxGetApplicationDate();
+    link.DocNo = header.DocNo;
+    link.DocType = header.DocumentType;
+    table.Update();
+    TotaleMovimentiCreati = TotaleMovimentiCreati + 1;
+    return true;
+}
+
+void BDGeneraMovimentiPubblicita::OnBatchExecute() {
+    GetMessages()->ClearMessages();
+    if (!CheckSelections()) return;
+    CTBContext* context = GetTBContext();
+    if (!context->StartTransaction()) {
+        const std::string text = _TB("Impossibile aprire una nuova transazione.");
+        Message(text, CDiagnostic::TYPE_WARNING);
+        GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
+        return;
+    }
+    const int created = TotaleMovimentiCreati;
+    const int present = TotaleMovimentiGiaPresenti;
+    std::string failure;
+    std::string document;
+    try {
+        TSaleDoc header;
+        SqlTable headers(&header, GetReadOnlySqlSession());
+        headers.Open();
+        headers.SelectAll();
+        headers.AddFilterKey(header.DocumentDate, "P1", StartDate, ">=");
+        headers.AddFilterKey(header.DocumentDate, "P2", Endingdate, "<=");
+        headers.AddFilterKey(header.DocumentType, "P3", DataEnum(erp::enums::SaleDocInvoice), ">=");
+        headers.AddFilterKey(header.DocumentType, "P4", DataEnum(erp::enums::SaleDocCreditNote),
+                             "<=");
+        if (CliSelezione) {
+            headers.AddFilterKey(header.CustSupp, "P5", CustStart, ">=");
+            headers.AddFilterKey(header.CustSupp, "P6", CustEnd, "<=");
+        }
+        headers.AddSortColumn(header.SaleDocId);
+        headers.Query();
+        for (; !headers.IsEOF() && failure.empty(); headers.MoveNext()) {
+            DocumentDateCorrente = header.DocumentDate;
+            CliForDocCorrente = header.CustSupp;
+            document = header.DocNo.GetString();
+            TAdvDocument link;
+            LinkRow(header, link);
+            if (link.IsExecuted || link.IsManual) {
+                TotaleMovimentiGiaPresenti = TotaleMovimentiGiaPresenti + 1;
+                continue;
+            }
+            Genera(header, failure);
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        context->Rollback();
+        TotaleMovimentiCreati = created;
+        TotaleMovimentiGiaPresenti = present;
+        GetMessages()->Add(
+            cwsprintf(_TB("Documento %s del cliente %s: %s").c_str(), document.c_str(),
+                      CliForDocCorrente.GetString().c_str(), failure.c_str()),
+            CDiagnostic::TYPE_ERROR);
+        return;
+    }
+    AfxTBMessageBox(_TB("Elaborazione terminata!"), 0);
+    UpdateDataView();
+    context->Commit();
+}
+
+}  // namespace pactbatches

@@ -1,0 +1,224 @@
+// The end-of-year budget wizard run with "calicore run": the reached rows of the customers'
+// sales of the year, and one credit note per customer for the chosen ones.
+#include <gmock/gmock.h>
+
+#include "PactBatchesScenario.h"
+
+using ::testing::HasSubstr;
+
+namespace pactbatchtests {
+namespace {
+
+constexpr const char* kBudgetNs = "Calicore.VuvaradEzovovuzoviv.BatchDocuments.EndYearBudget";
+constexpr long long kAll = 7014LL * 65536;
+constexpr long long kItem = kAll + 1;
+constexpr long long kCategory = kAll + 2;
+constexpr long long kOnQuantity = 7013LL * 65536;
+constexpr long long kOnValue = kOnQuantity + 1;
+
+class EndYearBudgetScenarioTest : public PactBatchesScenario {
+protected:
+    void SetUp() override {
+        PactBatchesScenario::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Masters());
+        // C002 earns on every row it reaches; C003 is left out of the budgets.
+        ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers",
+                             R"({"header": {"QV_CustomerInfo_IsBands": true}})");
+        run = Calicore("doc ERP.CustomersSuppliers.Documents.Customers --db " + Db() +
+                       " --key CustSupp=C002 --json '" + (folder / "doc.json").string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NO_FATAL_FAILURE(Customer("C003", "Bar Chiuso"));
+        std::ofstream(folder / "doc.json")
+            << R"({"header": {"QV_CustomerInfo_DisableBudget": true}})";
+        run = Calicore("doc ERP.CustomersSuppliers.Documents.Customers --db " + Db() +
+                       " --key CustSupp=C003 --json '" + (folder / "doc.json").string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CREDITO",
+            "ERP_Item_Description": "Accredito", "ERP_Item_BaseUoM": "PZ",
+            "ERP_Item_CommodityCtg": "SERV"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "VINO",
+            "ERP_Item_BaseUoM": "PZ", "ERP_Item_CommodityCtg": "VINI",
+            "QV_AdvItems_DisableBudget": true}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::ofstream(folder / "doc.json") << R"({"header": {"ERP_Item_CommodityCtg": "BIRRE"}})";
+        run = Calicore("doc ERP.Items.Documents.Items --db " + Db() + " --key Item=BIRRA --json '" +
+                       (folder / "doc.json").string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    // The customers' yearly agreements, as the customers' budget tab keeps them.
+    void Rows3(const char* customer) {
+        for (const auto& [line, quota, formula, d1, value] :
+             std::vector<std::tuple<int, int, const char*, double, double>>{
+                 {1, 1000, "", 0, 0.1}, {2, 2000, "2", 2, 0}, {3, 3000, "5", 5, 0}})
+            Query(
+                "INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, "
+                "BudgetType, HigherQuota, DiscountFormula, Discount1, DiscountValue, "
+                "Description) VALUES (" +
+                std::to_string(line) + ", 2026, '" + customer + "', " + std::to_string(kAll) +
+                ", " + std::to_string(kOnQuantity) + ", " + std::to_string(quota) + ", '" +
+                formula + "', " + std::to_string(d1) + ", " + std::to_string(value) + ", 'Tutto')");
+    }
+    void Sale(const char* ns, const char* customer, const std::string& lines,
+              const std::string& date = "2026-03-02") {
+        const ProgramRun run = Doc(ns,
+                                   std::string(R"({"header": {"ERP_SaleDoc_CustSupp": ")") +
+                                       customer + R"("}, "lines": )" + lines +
+                                       R"(, "operations": {"AdvertisingMaterial": false}})",
+                                   date);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    ProgramRun Wizard(const std::string& list, const std::string& execute) {
+        return Run(kBudgetNs,
+                   R"({"pages": [{"header": {"year": 2026}}, )" + list + ", " + execute + "]}",
+                   "2026-12-31");
+    }
+    Rows Listed() {
+        return Query(
+            "SELECT Customer, HigherQuota, TotQuantity, TotTaxableAmount, Budget FROM "
+            "QV_CustomerBudget WHERE Budget <> 0 OR TotQuantity <> 0 ORDER BY Customer, "
+            "HigherQuota");
+    }
+};
+
+TEST_F(EndYearBudgetScenarioTest, ComputesTheReachedRowsOfTheYearsSales) {
+    Rows3("C001");
+    Rows3("C002");
+    Rows3("C003");
+    // Per scope: an item row and a category row of C001 on value.
+    Query(
+        "INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, Code, "
+        "BudgetType, HigherQuota, DiscountFormula, Discount1, Discount2) VALUES "
+        "(4, 2026, 'C001', " +
+        std::to_string(kItem) + ", 'BIRRA', " + std::to_string(kOnValue) +
+        ", 200, '10+50', 10, 50), (5, 2026, 'C001', " + std::to_string(kCategory) + ", 'BIRRE', " +
+        std::to_string(kOnValue) + ", 999, '', 0, 0)");
+    for (const char* customer : {"C001", "C002", "C003"})
+        ASSERT_NO_FATAL_FAILURE(Sale(kInvoiceNs, customer, R"([
+            {"Item": "FRIGO", "Qty": 2000, "UnitValue": 1},
+            {"Item": "BIRRA", "Qty": 500, "UnitValue": 1},
+            {"Item": "FRIGO", "Qty": 700, "UnitValue": 1, "SaleType": 3670016},
+            {"Item": "VINO", "Qty": 900, "UnitValue": 1},
+            {"LineType": 3538944, "Description": "nota", "Qty": 900}])"));
+    // Another year's sale, and a credit note that takes back 100 of C002's.
+    ASSERT_NO_FATAL_FAILURE(
+        Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 900}])", "2025-12-31"));
+    ASSERT_NO_FATAL_FAILURE(Sale(kCreditNoteNs, "C002", R"([{"Item": "FRIGO", "Qty": 100,
+        "UnitValue": 1}])"));
+
+    const ProgramRun run = Wizard("{}", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // C001: 2500 reaches the 2000 row alone (2% of 2500); BIRRA's 500 reaches its 200 row
+    // (10% then 50% of the rest: 50 + 225); the category's 500 misses 999. C002, with bands:
+    // 2400 reaches 2000 and 1000, each on its whole total. C003 is never listed.
+    EXPECT_EQ(Listed(), (Rows{{"C001", 200.0, 500.0, 500.0, 275.0},
+                              {"C001", 2000.0, 2500.0, 2500.0, 50.0},
+                              {"C002", 1000.0, 2400.0, 2400.0, 240.0},
+                              {"C002", 2000.0, 2400.0, 2400.0, 48.0}}));
+    EXPECT_THAT(run.output, HasSubstr(R"("CompName": "Bar Sport")"));
+    EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 1)
+        << "no credit note unless asked for";
+}
+
+TEST_F(EndYearBudgetScenarioTest, MakesOneCreditNotePerCustomerOfTheChosenRows) {
+    Rows3("C001");
+    Rows3("C002");
+    Query("UPDATE QV_CustomerBudget SET ExtraPrize = 10 WHERE Customer = 'C002'");
+    for (const char* customer : {"C001", "C002"})
+        ASSERT_NO_FATAL_FAILURE(
+            Sale(kInvoiceNs, customer, R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
+    const std::string list = R"({"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true},
+        {"row": 2, "Sel.": true}, {"row": 3, "Sel.": true}]})";
+    // The credit notes' payment terms and template come from the module's parameters.
+    for (const auto& [ns, json] : std::vector<std::pair<const char*, const char*>>{
+             {"ERP.Accounting.Documents.PaymentTerms",
+              R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
+             {"ERP.Accounting.Documents.AccountingTemplates",
+              R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
+             {"Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+              R"({"header": {"QV_AgreementsDefault_ItemBudget": "FRIGO",
+                  "QV_AgreementsDefault_PymtTermBudget": "RB30",
+                  "QV_AgreementsDefault_TemplateBudget": "NC"}})"}}) {
+        const ProgramRun entered = Doc(ns, json);
+        ASSERT_EQ(entered.exitCode, 0) << entered.output;
+    }
+    const std::string execute = R"({"header": {"GeneraDoc": true}})";
+
+    // A credit note that cannot be stored stores none, nor any control row.
+    Query(
+        "CREATE TRIGGER NoNotes BEFORE INSERT ON QV_BudgetControl "
+        "WHEN NEW.Customer = 'C002' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    // The totals computed when the first page was left are stored, so the run says it stored
+    // changes before it failed (exit 3), not "nothing stored".
+    ProgramRun run = Wizard(list, execute);
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("C002"));
+    EXPECT_EQ(Count("QV_BudgetControl"), 0);
+    EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
+
+    Query("DROP TRIGGER NoNotes");
+    run = Wizard(list, execute);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // C001: its 2000 row (50); C002, with bands: both rows with their prizes (250 + 10 + 50 + 10).
+    EXPECT_EQ(Query("SELECT d.CustSupp, l.Item, l.Qty, l.UnitValue, l.Description FROM "
+                    "ERP_SaleDoc d JOIN ERP_SaleDocDetail l ON l.SaleDocId = d.SaleDocId WHERE "
+                    "d.DocumentType = " +
+                    std::to_string(52LL * 65536 + 4) + " ORDER BY d.SaleDocId"),
+              (Rows{{"C001", "FRIGO", 1.0, 50.0, "Accredito Budget anno 2026"},
+                    {"C002", "FRIGO", 1.0, 320.0, "Accredito Budget anno 2026"}}));
+    EXPECT_EQ(Query("SELECT DISTINCT PaymentTerm, AccTpl FROM ERP_SaleDoc WHERE DocumentType = " +
+                    std::to_string(52LL * 65536 + 4)),
+              (Rows{{"RB30", "NC"}}));
+    EXPECT_EQ(Query("SELECT c.Customer, c.FiscalYear, c.Document_Id, c.DocNo FROM "
+                    "QV_BudgetControl c ORDER BY c.Customer"),
+              (Rows{{"C001", 2026LL, 3LL, "1"}, {"C002", 2026LL, 4LL, "2"}}));
+    // The year is closed for them: a new run lists nothing.
+    run = Wizard("{}", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(R"("BudgetBody": [])"));
+}
+
+TEST_F(EndYearBudgetScenarioTest, ConcessionsAndZeroSumsGetNoCreditNote) {
+    Rows3("C001");
+    Query("UPDATE QV_CustomerBudget SET IsConcession = 1 WHERE Customer = 'C001'");
+    Rows3("C002");
+    Query(
+        "UPDATE QV_CustomerBudget SET DiscountFormula = '', DiscountValue = 0 WHERE Customer "
+        "= 'C002'");
+    for (const char* customer : {"C001", "C002"})
+        ASSERT_NO_FATAL_FAILURE(
+            Sale(kInvoiceNs, customer, R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
+    const ProgramRun run = Wizard(R"({"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true},
+        {"row": 2, "Sel.": true}]})",
+                                  R"({"header": {"GeneraDoc": true, "Item": "FRIGO"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Cliente C002: nessun importo da accreditare."));
+    EXPECT_EQ(Count("QV_BudgetControl"), 0);
+    EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
+}
+
+// The value counted: less the lines' share of the final discount when asked; the net value of
+// goods only where excise is managed.
+TEST_F(EndYearBudgetScenarioTest, TheValueCountedFollowsTheOptions) {
+    Query(
+        "INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, "
+        "BudgetType, HigherQuota, DiscountFormula, Discount1) VALUES (1, 2026, 'C001', " +
+        std::to_string(kAll) + ", " + std::to_string(kOnValue) + ", 2000, '1', 1)");
+    ASSERT_NO_FATAL_FAILURE(Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 2500,
+        "UnitValue": 1, "FinalDiscountShare": 600}])"));
+    ProgramRun run = Run(kBudgetNs, R"json({"pages": [{"header": {"year": 2026,
+        "ScontoFinale)": true}}, {}, {}]})json",
+                         "2026-12-31");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Listed(), Rows{}) << "1900 misses 2000";
+    run = Wizard("{}", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Listed(), (Rows{{"C001", 2000.0, 2500.0, 2500.0, 25.0}}));
+
+    run = Run(kBudgetNs, R"({"pages": [{"header": {"NoAccisa": true}}]})", "2026-12-31");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("cannot be changed"));
+}
+
+}  // namespace
+}  // namespace pactbatchtests

@@ -1,0 +1,10 @@
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_AdvItems ON QV_AdvItems (Item);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_AdvCategory ON QV_AdvCategory (CatType, Category);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_AdvCategoryDetail ON QV_AdvCategoryDetail (CatType, Category, Line);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_AdvDocument ON QV_AdvDocument (Document_Id);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_AdvMaterial ON QV_AdvMaterial (Material_Id);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_AdvMaterialDetail ON QV_AdvMaterialDetail (Material_Id, Line);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_CustomerBudget ON QV_CustomerBudget (Customer, FiscalYear, Line);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_BudgetControl ON QV_BudgetControl (Customer, FiscalYear);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_AgreementsDefault ON QV_AgreementsDefault (Document_Id);
+CREATE INDEX IF NOT EXISTS IX_QV_AdvMaterial_Document ON QV_AdvMaterial (Document_Id);

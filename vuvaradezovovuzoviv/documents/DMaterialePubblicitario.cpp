@@ -1,0 +1,295 @@
+#include "vuvaradezovovuzoviv/documents/DMaterialePubblicitario.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLSalesPeople.h"
+#include "erp/items/TRItems.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/HKLSaleDoc.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlException.h"
+#include "tboledb/SqlTable.h"
+#include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
+#include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
+#include "vuvaradezovovuzoviv/dbl/PactEnums.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvCategoryDetail.h"
+#include "vuvaradezovovuzoviv/documents/AdvAccrual.h"
+#include "vuvaradezovovuzoviv/documents/PactFormsIds.h"
+
+namespace pactforms {
+
+using pacttables::TAdvMaterialDetail;
+using pacttables::TAdvMaterialHead;
+
+IMPLEMENT_DYNCREATE(DMaterialePubblicitario, CAbstractFormDoc)
+
+namespace {
+
+// The sales document types a movement refers to, and the host document of each.
+const char* SaleDocNamespace(WORD item) {
+    switch (item) {
+        case 2:
+            return "ERP.Sales.Documents.Invoice";
+        case 3:
+            return "ERP.Sales.Documents.AccInvoice";
+        case 4:
+            return "ERP.Sales.Documents.CreditNote";
+        case 6:
+            return "ERP.Sales.Documents.Receipt";
+        case 7:
+            return "ERP.aSales.SalesDocuments.Receipt";
+        default:
+            return nullptr;
+    }
+}
+
+bool IsSaleDocType(WORD item) {
+    return (item >= 1 && item <= 4) || item == 6 || item == 7;
+}
+
+// The category of an advertising item, read as the accrual and the warning read it: a
+// category not found reads as empty dates and not cumulative.
+struct CategoryValidity {
+    DataDate start;
+    DataDate end;
+    bool cumulative = false;
+};
+
+CategoryValidity ReadCategory(const pacttables::TAdvertisingItems& item) {
+    pacttables::HKLAdvCategory lookup;
+    lookup.SetSelectionCategoryType(item.CatType == DataEnum(pacttables::kCatTypeQuantity)
+                                        ? pacttables::HKLAdvCategory::QUANTITY
+                                        : pacttables::HKLAdvCategory::AMOUNT);
+    DataStr category = item.Category;
+    lookup.FindRecord(&category);
+    const pacttables::TAdvCategoryHead& head = *lookup.GetRecord();
+    return {head.ValidityStartingDate, head.ValidityEndingDate, head.IsMaturedSum};
+}
+
+// An empty end counts as the date itself.
+bool IsValidOn(const CategoryValidity& category, const DataDate& date) {
+    const DataDate end = category.end.IsEmpty() ? date : category.end;
+    return !(date < category.start) && !(end < date);
+}
+
+}  // namespace
+
+DMaterialePubblicitario::DMaterialePubblicitario() {
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_MAT_LINE_ITEM, [this] { OnItemChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_MAT_DOC_TYPE, [this] { OnDocTypeChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_MAT_DOC_NO, [this] { OnDocNoChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_MAT_LINE_QTY, [this] { OnImpostaMaturato(); })
+        .Control(EN_VALUE_CHANGED, IDC_MAT_LINE_TOT_DOCUMENT, [this] { OnImpostaMaturato(); })
+        .Command(IDC_MAT_OPEN_DOCUMENT, [this] { OnOpenReferredDocument(); });
+}
+
+bool DMaterialePubblicitario::OnAttachData() {
+    SetFormTitle(_TB("Materiale Pubblicitario"));
+    auto* master = new DBTMaterialePubblicitario(this);
+    master->Attach(new DBTAdvMaterialDetail(this));
+    m_pHKLCustomer = new erp::HKLCustSupp;
+    m_pHKLCustomer->SetSelCustSupp(0);
+    m_pHKLCustomer->EnableAddOnFly(true);
+    m_pHKLCustomer->MustExistData(true);
+    AttachHotLink(m_pHKLCustomer);
+    m_pHKLItems = new pacttables::HKLAdvertisingItems;
+    m_pHKLSalesPeople = new erp::HKLSalesPeople;
+    m_pHKLSaleDoc = new erp::HKLSaleDoc;
+    for (HotKeyLink* lookup :
+         std::vector<HotKeyLink*>{m_pHKLItems, m_pHKLSalesPeople, m_pHKLSaleDoc}) {
+        lookup->EnableAddOnFly(false);
+        lookup->MustExistData(true);
+        AttachHotLink(lookup);
+    }
+    Attach(master);
+    return true;
+}
+
+bool DMaterialePubblicitario::OnPrepareAuxData() {
+    TAdvMaterialHead* header = GetHeader();
+    if (!header) return true;
+    const int mode = GetFormMode();
+    if (mode == NEW && header->Material_Id.IsEmpty()) {
+        m_ProvisionalId = NextMaterialId();
+        header->Material_Id = static_cast<std::int32_t>(m_ProvisionalId);
+    }
+    m_pHKLCustomer->FindRecord(&header->Customer);
+    m_pHKLSalesPeople->FindRecord(&header->Salesperson);
+    SetSelHotLink(header->DocType);
+    ReattachHotLink(*header);
+    if ((mode == NEW || mode == EDIT) && !IsInUnattendedMode()) header->IsManual = true;
+    return true;
+}
+
+long DMaterialePubblicitario::NextMaterialId() {
+    TAdvMaterialHead last;
+    SqlTable table(&last, GetReadOnlySqlSession());
+    table.Open();
+    table.Select(last.Material_Id);
+    table.AddSortColumn(last.Material_Id, true);
+    table.SetMaxRows(1);
+    table.Query();
+    const long highest = table.IsEOF() ? 0 : static_cast<std::int32_t>(last.Material_Id);
+    // Past the highest id the column holds there is none to give: the save is refused.
+    return highest >= std::numeric_limits<std::int32_t>::max() ? 0 : highest + 1;
+}
+
+void DMaterialePubblicitario::TakeMaterialId() {
+    TAdvMaterialHead* header = GetHeader();
+    if (!header) return;
+    const long shown = static_cast<std::int32_t>(header->Material_Id);
+    if (!header->Material_Id.IsEmpty() && shown != m_ProvisionalId) return;
+    header->Material_Id = static_cast<std::int32_t>(NextMaterialId());
+    m_ProvisionalId = static_cast<std::int32_t>(header->Material_Id);
+}
+
+// Blocks and rows.
+
+DBTMaterialePubblicitario* DMaterialePubblicitario::GetDBTMaterialePubblicitario() const {
+    return dynamic_cast<DBTMaterialePubblicitario*>(GetMaster());
+}
+
+DBTAdvMaterialDetail* DMaterialePubblicitario::GetDBTAdvMaterialDetail() const {
+    return dynamic_cast<DBTAdvMaterialDetail*>(GetDBTObject(RUNTIME_CLASS(DBTAdvMaterialDetail)));
+}
+
+TAdvMaterialHead* DMaterialePubblicitario::GetHeader() const {
+    DBTMaterialePubblicitario* master = GetDBTMaterialePubblicitario();
+    return master ? master->GetHead() : nullptr;
+}
+
+TAdvMaterialDetail* DMaterialePubblicitario::GetDetail(int row) const {
+    DBTAdvMaterialDetail* lines = GetDBTAdvMaterialDetail();
+    return lines ? lines->GetLine(row) : nullptr;
+}
+
+TAdvMaterialDetail* DMaterialePubblicitario::GetDetail() const {
+    DBTAdvMaterialDetail* lines = GetDBTAdvMaterialDetail();
+    return lines ? lines->GetLine(lines->GetCurrentRowIdx()) : nullptr;
+}
+
+TAdvMaterialDetail* DMaterialePubblicitario::AddaLine() {
+    DBTAdvMaterialDetail* lines = GetDBTAdvMaterialDetail();
+    auto* line = lines ? dynamic_cast<TAdvMaterialDetail*>(lines->AddRecord()) : nullptr;
+    if (line) line->SetStorable(true);
+    return line;
+}
+
+// The accrual.
+
+void DMaterialePubblicitario::DoImpostaMaturato(TAdvMaterialDetail* line) {
+    const TAdvMaterialHead* header = GetHeader();
+    if (!line || !header) return;
+    // A consuming line gives back what it is worth; the bands value only accruing lines.
+    if (line->AdvStatus == DataEnum(pacttables::kAdvStatusConsumes)) {
+        line->Matured = -static_cast<double>(line->TotDocument);
+        return;
+    }
+    pacttables::HKLAdvertisingItems items;
+    if (items.FindRecord(&line->Item) != TableReader::FOUND) return;
+    const pacttables::TAdvertisingItems item = *items.GetRecord();
+    if (item.Category.IsEmpty()) return;
+    const CategoryValidity category = ReadCategory(item);
+    if (!IsValidOn(category, header->DocDate)) return;
+    const bool quantity = item.CatType == DataEnum(pacttables::kCatTypeQuantity);
+    if (!quantity && item.CatType != DataEnum(pacttables::kCatTypeAmount)) return;
+    try {
+        pacttables::TAdvCategoryDetail band;
+        SqlTable table(&band, GetUpdatableSqlSession());
+        table.Open();
+        table.SelectAll();
+        table.AddFilterKey(band.CatType, "P1", item.CatType);
+        table.AddFilterKey(band.Category, "P2", item.Category);
+        table.AddSortColumn(band.UpTo);
+        table.Query();
+        std::vector<AdvBand> bands;
+        for (; !table.IsEOF(); table.MoveNext())
+            bands.push_back({band.UpTo, band.Matured, band.Every});
+        const double base =
+            quantity ? static_cast<double>(line->Qty) : static_cast<double>(line->TotDocument);
+        line->Matured = AdvAccrual::Accrue(bands, base, quantity, category.cumulative);
+    } catch (const SqlException&) {
+        // The bands cannot be read: the line keeps its credit.
+    }
+}
+
+// Handlers.
+
+void DMaterialePubblicitario::EseguiCheckCategoria() {
+    TAdvMaterialDetail* line = GetDetail();
+    const TAdvMaterialHead* header = GetHeader();
+    if (!line || !header || IsInUnattendedMode()) return;
+    if (m_pHKLItems->FindRecord(&line->Item) != TableReader::FOUND) return;
+    const pacttables::TAdvertisingItems item = *m_pHKLItems->GetRecord();
+    if (!item.IsIncreaseCredit) return;
+    if (!IsValidOn(ReadCategory(item), header->DocDate))
+        AfxTBMessageBox(_TB("La Categoria impostata NON è più valida..."), 0);
+}
+
+void DMaterialePubblicitario::OnItemChanged() {
+    TAdvMaterialDetail* line = GetDetail();
+    if (!line) return;
+    erp::TRItems items(this);
+    if (items.FindRecord(line->Item) == TableReader::FOUND) {
+        line->UoM = items.GetRecord()->BaseUoM;
+        line->l_Description = items.GetRecord()->Description;
+    }
+    EseguiCheckCategoria();
+    UpdateDataView();
+}
+
+void DMaterialePubblicitario::SetSelHotLink(const DataEnum& docType) {
+    if (IsSaleDocType(docType.GetItemValue())) m_pHKLSaleDoc->SetDocumentType(docType);
+}
+
+// The sales-document lookup stays on the number's control: only what it searches follows
+// the header.
+void DMaterialePubblicitario::ReattachHotLink(const TAdvMaterialHead& header) {
+    if (IsInUnattendedMode()) return;
+    m_pHKLSaleDoc->SetDocDate(header.DocDate);
+}
+
+void DMaterialePubblicitario::OnDocTypeChanged() {
+    TAdvMaterialHead* header = GetHeader();
+    SetSelHotLink(header->DocType);
+    ReattachHotLink(*header);
+    UpdateDataView();
+}
+
+void DMaterialePubblicitario::OnDocNoChanged() {
+    TAdvMaterialHead* header = GetHeader();
+    if (IsSaleDocType(header->DocType.GetItemValue())) {
+        m_pHKLSaleDoc->SetDocDate(header->DocDate);
+        m_pHKLSaleDoc->FindRecord(&header->DocNo);
+        header->Document_Id = m_pHKLSaleDoc->GetRecord()->SaleDocId;
+    } else {
+        header->Document_Id.Clear();
+    }
+    UpdateDataView();
+}
+
+void DMaterialePubblicitario::OnImpostaMaturato() {
+    DoImpostaMaturato(GetDetail());
+    UpdateDataView();
+}
+
+void DMaterialePubblicitario::OnOpenReferredDocument() {
+    const TAdvMaterialHead* header = GetHeader();
+    if (!header || header->Document_Id.IsEmpty()) return;
+    const char* ns = SaleDocNamespace(header->DocType.GetItemValue());
+    if (!ns) return;
+    auto* sale = dynamic_cast<erp::ADMSaleDocObj*>(AfxGetTbCmdManager()->RunADMDocument(
+        erp::ADMSaleDocObj::admADMSaleDocObj, "Default", ns, this));
+    if (!sale) return;
+    sale->SetSaleDocId(header->Document_Id);
+    sale->BrowseRecord(true, 0);
+}
+
+}  // namespace pactforms

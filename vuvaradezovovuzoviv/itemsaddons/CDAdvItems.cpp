@@ -1,0 +1,94 @@
+#include "vuvaradezovovuzoviv/itemsaddons/CDAdvItems.h"
+
+#include "erp/items/DItems.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/DBTMaster.h"
+#include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
+#include "vuvaradezovovuzoviv/dbl/PactEnums.h"
+#include "vuvaradezovovuzoviv/itemsaddons/CArticoliPubblicitaTabDlg.h"
+#include "vuvaradezovovuzoviv/itemsaddons/DBTAdvertisingItems.h"
+#include "vuvaradezovovuzoviv/itemsaddons/PactItemsHooksIds.h"
+
+namespace pactitemshooks {
+
+using pacttables::TAdvertisingItems;
+
+IMPLEMENT_DYNCREATE(CDAdvItems, CClientDoc)
+
+CDAdvItems::CDAdvItems() {
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, IDC_IS_ADVERTISING, [this] { OnIsAdvertisingChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_IS_INCREASE_CREDIT, [this] { OnIncreaseChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_IS_DIMINISH_CREDIT, [this] { OnDiminuisceChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_CAT_TYPE, [this] { OnCategoryTypeChanged(); });
+}
+
+bool CDAdvItems::OnAttachData() {
+    if (GetMasterDocument())
+        TB_ASSERT(GetMasterDocument()->IsKindOf(RUNTIME_CLASS(erp::DItems)),
+                  "CDAdvItems::OnAttachData");
+    m_pMasterDoc = dynamic_cast<erp::DItems*>(GetMasterDocument());
+    if (!m_pMasterDoc || !m_pMasterDoc->GetMaster()) return true;
+    m_pHKLCategory = new pacttables::HKLAdvCategory;
+    AttachHotLink(m_pHKLCategory);
+    m_pHKLCategory->SetSelectionCategoryType(pacttables::HKLAdvCategory::ALL);
+    m_pDBT = new DBTAdvertisingItems(m_pMasterDoc);
+    return AttachDBTSlave(m_pDBT);
+}
+
+void CDAdvItems::Customize() {
+    AddTabDialog(IDD_ARTICOLI_PUBBLICITA, RUNTIME_CLASS(CArticoliPubblicitaTabDlg),
+                 "CItemsTabManager", -1, kItemsTabReference);
+}
+
+TAdvertisingItems* CDAdvItems::GetAdvertisingItems() const {
+    return m_pDBT ? m_pDBT->GetAdvertisingItems() : nullptr;
+}
+
+bool CDAdvItems::OnPrepareAuxData() {
+    TAdvertisingItems* row = GetAdvertisingItems();
+    if (!row) return true;
+    OnCategoryTypeChanged();
+    m_pHKLCategory->FindRecord(&row->Category);
+    return true;
+}
+
+bool CDAdvItems::OnOkTransaction() {
+    TAdvertisingItems* row = GetAdvertisingItems();
+    if (row && !row->IsDiminishCredit && !row->IsIncreaseCredit) row->IsAdvertising = false;
+    return true;
+}
+
+void CDAdvItems::OnIsAdvertisingChanged() {
+    TAdvertisingItems* row = GetAdvertisingItems();
+    if (!row) return;
+    row->Category.Clear();
+    m_pDBT->ApplyControlRule();
+}
+
+// The two credit choices are one pair of radio buttons: choosing one drops the other.
+void CDAdvItems::OnIncreaseChanged() {
+    TAdvertisingItems* row = GetAdvertisingItems();
+    if (!row) return;
+    row->IsDiminishCredit = !row->IsIncreaseCredit;
+    OnDiminuisceChanged();
+}
+
+void CDAdvItems::OnDiminuisceChanged() {
+    TAdvertisingItems* row = GetAdvertisingItems();
+    if (!row) return;
+    row->IsIncreaseCredit = !row->IsDiminishCredit;
+    // A consuming item is valued by what it is sold for: it has no category.
+    if (row->IsDiminishCredit) row->Category.Clear();
+    m_pDBT->ApplyControlRule();
+}
+
+void CDAdvItems::OnCategoryTypeChanged() {
+    const TAdvertisingItems* row = GetAdvertisingItems();
+    if (!row) return;
+    m_pHKLCategory->SetSelectionCategoryType(row->CatType == DataEnum(pacttables::kCatTypeQuantity)
+                                                 ? pacttables::HKLAdvCategory::QUANTITY
+                                                 : pacttables::HKLAdvCategory::AMOUNT);
+}
+
+}  // namespace pactitemshooks

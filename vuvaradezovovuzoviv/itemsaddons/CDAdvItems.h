@@ -1,0 +1,44 @@
+#pragma once
+// The "Accordi Contrattuali" tab of an item: whether it is advertising material, whether it
+// accrues or consumes the customer's credit, and the category that values it.
+#include "tbgeneric/Export.h"
+#include "tbges/CClientDoc.h"
+
+namespace erp {
+class DItems;
+}
+namespace pacttables {
+class HKLAdvCategory;
+class TAdvertisingItems;
+}  // namespace pacttables
+
+namespace pactitemshooks {
+
+class DBTAdvertisingItems;
+
+class TB_EXPORT CDAdvItems : public CClientDoc {
+    DECLARE_DYNCREATE(CDAdvItems)
+public:
+    CDAdvItems();
+
+    bool OnAttachData() override;
+    bool OnPrepareAuxData() override;
+    bool OnOkTransaction() override;
+    void Customize() override;
+
+    void OnIsAdvertisingChanged();
+    void OnIncreaseChanged();
+    void OnDiminuisceChanged();
+    void OnCategoryTypeChanged();
+
+    erp::DItems* GetServerDoc() const { return m_pMasterDoc; }
+    pacttables::TAdvertisingItems* GetAdvertisingItems() const;
+    pacttables::HKLAdvCategory* GetHKLAdvCategory() const { return m_pHKLCategory; }
+
+private:
+    erp::DItems* m_pMasterDoc = nullptr;
+    DBTAdvertisingItems* m_pDBT = nullptr;
+    pacttables::HKLAdvCategory* m_pHKLCategory = nullptr;
+};
+
+}  // namespace pactitemshooks

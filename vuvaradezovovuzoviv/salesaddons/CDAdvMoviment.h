@@ -1,0 +1,70 @@
+#pragma once
+// The advertising movement of an invoice, accompanying invoice, receipt or credit note: after
+// the document's save, in a transaction of its own, the movement of its advertising lines is
+// made, rebuilt or deleted; the document's link row records it.
+#include <memory>
+
+#include "tbgeneric/Export.h"
+#include "tbges/CClientDoc.h"
+
+namespace erp {
+class DSaleDoc;
+}  // namespace erp
+namespace pacttables {
+class HKLAdvCategory;
+class HKLAdvertisingItems;
+class TAdvDocument;
+}  // namespace pacttables
+namespace pactparts {
+class ADMAdvMovimentObj;
+}
+
+namespace pactsaleshooks {
+
+class DBTAdvMoviment;
+class UpdateMngAdvertising;
+
+class TB_EXPORT CDAdvMoviment : public CClientDoc {
+    DECLARE_DYNCREATE(CDAdvMoviment)
+public:
+    CDAdvMoviment();
+    ~CDAdvMoviment() override;
+
+    bool OnAttachData() override;
+    void Customize() override;
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
+    bool OnExtraDeleteTransaction() override;
+    void OnOpenAdvMaterialDocument();
+
+    erp::DSaleDoc* GetServerDoc() const { return m_pMasterDoc; }
+    pacttables::TAdvDocument* GetBxWTestaRecord() const;
+    UpdateMngAdvertising* GetOperation() const { return m_pOperation; }
+
+    // A line of the document makes a movement: an item that consumes credit sold as a gift or
+    // a discount in goods, or an item whose category is valid on the document date.
+    bool IsAdvertising() const;
+    bool PostAdvMaterial();
+    bool UpdateAdvMaterial();
+    bool DeleteAdvMaterial();
+
+    // Refreshed each time the operations are prepared.
+    bool m_bAdvertising = false;
+
+private:
+    using Step = bool (UpdateMngAdvertising::*)();
+    bool RunExtra(Step step, const char* failure, bool deleting);
+    bool SaveMovement(pactparts::ADMAdvMovimentObj* adm);
+    void AddAdvMaterialHead(pactparts::ADMAdvMovimentObj* adm) const;
+    void AddAdvMaterialDetail(pactparts::ADMAdvMovimentObj* adm) const;
+    void RemoveAdvMaterialDetail(pactparts::ADMAdvMovimentObj* adm) const;
+    bool WriteLink(long materialId, bool executed);
+
+    erp::DSaleDoc* m_pMasterDoc = nullptr;
+    DBTAdvMoviment* m_pDBT = nullptr;
+    UpdateMngAdvertising* m_pOperation = nullptr;
+    pacttables::HKLAdvertisingItems* m_pHKLItems = nullptr;
+    pacttables::HKLAdvCategory* m_pHKLCategory = nullptr;
+};
+
+}  // namespace pactsaleshooks

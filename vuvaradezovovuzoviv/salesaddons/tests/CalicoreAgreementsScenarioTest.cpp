@@ -1,0 +1,263 @@
+// The agreements road entered with "calicore" on a fresh company: categories and their
+// bands, advertising items, and the sales documents whose saves, edits and deletions make,
+// rebuild and delete their advertising movements.
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing/CalicoreScenario.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+
+constexpr long long kAccrues = 7011LL * 65536;
+constexpr long long kConsumes = kAccrues + 1;
+constexpr long long kInvoice = 52LL * 65536 + 2;
+constexpr long long kCreditNote = 52LL * 65536 + 4;
+constexpr const char* kInvoiceNs = "ERP.Sales.Documents.Invoice";
+constexpr const char* kCreditNoteNs = "ERP.Sales.Documents.CreditNote";
+constexpr const char* kMovementNs = "Calicore.VuvaradEzovovuzoviv.Documents.MaterialePubblicitario";
+constexpr const char* kCategoryNs = "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory";
+
+class CalicoreAgreementsScenarioTest : public CalicoreScenario {
+protected:
+    CalicoreAgreementsScenarioTest() : CalicoreScenario("pactsales-scenario-") {}
+
+    // Dated in 2026, when the categories are valid.
+    ProgramRun Doc(const std::string& ns, const std::string& json,
+                   const std::string& more = "") const {
+        const std::filesystem::path file = folder / "doc.json";
+        std::ofstream(file) << json;
+        return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() +
+                        "' --date 2026-03-02 " + more);
+    }
+
+    // A customer; the quantity category FR (band 1 up to 100, 10 every 10; band 2 up to 200,
+    // 20 once); FRIGO accrues by it, GADGET consumes credit, BIRRA is no advertising material.
+    void Masters() {
+        ProgramRun run =
+            Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.CustomersSuppliers.Documents.Customers",
+                  R"({"header": {"ERP_CustSupp_CustSupp": "C001",
+                                 "ERP_CustSupp_CompanyName": "Bar Centrale"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc(kCategoryNs, R"({
+            "header": {"QV_AdvCategory_Category": "FR", "QV_AdvCategory_Description": "Frigo",
+                       "QV_AdvCategory_ValidityStartingDate": "2026-01-01"},
+            "lines": [{"Fino A": 100, "Matura": 10, "Ogni": 10}, {"Fino A": 200, "Matura": 20}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "FRIGO", "ERP_Item_Description": "Frigo vetrina",
+                       "ERP_Item_BaseUoM": "PZ", "ERP_Item_BasePrice": 50,
+                       "QV_AdvItems_IsAdvertising": true, "QV_AdvItems_Category": "FR"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "GADGET", "ERP_Item_Description": "Portachiavi",
+                       "ERP_Item_BaseUoM": "PZ", "ERP_Item_BasePrice": 4,
+                       "QV_AdvItems_IsAdvertising": true, "QV_AdvItems_IsDiminishCredit": true}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "BIRRA", "ERP_Item_Description": "Birra",
+                       "ERP_Item_BaseUoM": "PZ", "ERP_Item_BasePrice": 2}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    Rows Movement() const {
+        return Query(
+            "SELECT Line, Item, AdvStatus, Qty, TotDocument, Matured FROM "
+            "QV_AdvMaterialDetail ORDER BY Material_Id, Line");
+    }
+    Rows Link() const {
+        return Query(
+            "SELECT Document_Id, DocType, DocNo, IsExecuted, Material_Id FROM "
+            "QV_AdvDocument ORDER BY Document_Id");
+    }
+};
+
+TEST_F(CalicoreAgreementsScenarioTest,
+       AnInvoiceMakesItsMovementAnEditRebuildsItADeletionRemovesIt) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    EXPECT_EQ(Query("SELECT DBRelease FROM TB_DBMark WHERE AddOnModule = 'VuvaradEzovovuzoviv'"),
+              (Rows{{7LL}}));
+    // The consuming item sold at a plain sale makes no movement alone, but is listed once
+    // the accruing one makes it.
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}, {"Item": "BIRRA", "Qty": 10},
+                  {"Item": "GADGET", "Qty": 2}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT SaleDocId, DocNo FROM ERP_SaleDoc"), (Rows{{1LL, "1"}}));
+    EXPECT_EQ(
+        Query("SELECT Material_Id, Customer, Document_Id, DocNo, DocDate, DocType, "
+              "IsManual, TotTaxableAmount, TotPayableAmount FROM QV_AdvMaterial"),
+        (Rows{{1LL, "C001", 1LL, "1", "2026-03-02 00:00:00", kInvoice, 0LL, 1778.0, 1778.0}}));
+    EXPECT_EQ(Movement(), (Rows{{1LL, "FRIGO", kAccrues, 35.0, 1750.0, 30.0},
+                                {2LL, "GADGET", kConsumes, 2.0, 8.0, -8.0}}));
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
+
+    // The lines are rebuilt; the movement's header stays as it was made.
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 150}, {"row": 3, "delete": true}]})",
+              "--key DocNo=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Movement(), (Rows{{1LL, "FRIGO", kAccrues, 150.0, 7500.0, 20.0}}));
+    EXPECT_EQ(Query("SELECT Material_Id, TotTaxableAmount FROM QV_AdvMaterial"),
+              (Rows{{1LL, 1778.0}}));
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
+
+    run = Doc(kInvoiceNs, "{}", "--key DocNo=1 --delete");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* table : {"QV_AdvMaterial", "QV_AdvMaterialDetail", "QV_AdvDocument"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+TEST_F(CalicoreAgreementsScenarioTest, ACreditNoteConsumesEveryLineAndFreesItsBudgetRow) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    // A discount in goods without quantity consumes its unit value.
+    ProgramRun run = Doc(kCreditNoteNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}, {"Item": "GADGET", "Qty": 2},
+                  {"Item": "GADGET", "UnitValue": 4.555, "SaleType": 3670019, "Qty": null}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Movement(), (Rows{{1LL, "FRIGO", kConsumes, 35.0, 1750.0, -30.0},
+                                {2LL, "GADGET", kConsumes, 2.0, 8.0, -8.0},
+                                {3LL, "GADGET", kConsumes, 0.0, 0.0, -4.56}}));
+    EXPECT_EQ(Link(), (Rows{{1LL, kCreditNote, "1", 1LL, 1LL}}));
+
+    // The end-of-year budget that made this credit note (its control row is written by the
+    // budget wizard) is open again once the note goes, even with the movement unticked.
+    Query(
+        "INSERT INTO QV_BudgetControl (Customer, FiscalYear, Document_Id, DocType, DocNo) "
+        "VALUES ('C001', 2025, 1, " +
+        std::to_string(kCreditNote) + ", '1')");
+    run = Doc(kCreditNoteNs, R"({"operations": {"AdvertisingMaterial": false}})",
+              "--key DocNo=1 --delete");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_BudgetControl"), 0);
+    EXPECT_EQ(Count("QV_AdvMaterial"), 1) << "the unticked deletion leaves the movement";
+}
+
+TEST_F(CalicoreAgreementsScenarioTest, AnUntickedSaveMakesNoMovementUntilAnEditTicksIt) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}],
+        "operations": {"AdvertisingMaterial": false}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_AdvMaterial"), 0);
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 0LL, 0LL}}));
+
+    run = Doc(kInvoiceNs, R"({"operations": {"AdvertisingMaterial": true}})", "--key DocNo=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Movement(), (Rows{{1LL, "FRIGO", kAccrues, 35.0, 1750.0, 30.0}}));
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
+
+    // No advertising line: the link row alone.
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "BIRRA", "Qty": 1}, {"Item": "GADGET", "Qty": 1}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_AdvMaterial"), 1);
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}, {2LL, kInvoice, "2", 0LL, 0LL}}));
+
+    // A consuming item given away makes the movement alone; an accruing one dated before its
+    // category does not.
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "GADGET", "Qty": 3, "SaleType": 3670017}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001",
+                                         "ERP_SaleDoc_DocumentDate": "2025-12-01"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT d.Document_Id, d.Item, d.Matured FROM QV_AdvMaterialDetail d "
+                    "ORDER BY d.Document_Id"),
+              (Rows{{1LL, "FRIGO", 30.0}, {3LL, "GADGET", -12.0}}));
+    EXPECT_EQ(Query("SELECT IsExecuted FROM QV_AdvDocument WHERE Document_Id = 4"), (Rows{{0LL}}));
+}
+
+TEST_F(CalicoreAgreementsScenarioTest, AFailedMovementIsSaidAndARefusedSaleStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "NOBODY"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"}, "lines": [)");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const char* table : {"ERP_SaleDoc", "QV_AdvDocument", "QV_AdvMaterial"})
+        EXPECT_EQ(Count(table), 0) << table;
+
+    // The movement cannot be stored: the invoice stays saved with its link row as it was, and
+    // the user is told.
+    Query(
+        "CREATE TRIGGER NoMovements BEFORE INSERT ON QV_AdvMaterial "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(std::string(74, '_')));
+    EXPECT_THAT(run.output, HasSubstr("Il movimento del materiale pubblicitario non è stato "
+                                      "registrato correttamente"));
+    EXPECT_EQ(Query("SELECT DocNo FROM ERP_SaleDoc"), (Rows{{"1"}}));
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 0LL, 0LL}}));
+    EXPECT_EQ(Count("QV_AdvMaterialDetail"), 0);
+}
+
+// Movements entered in their window by two users at once each get an id of their own.
+TEST_F(CalicoreAgreementsScenarioTest, MovementsEnteredByTwoProcessesAtOnceGetDistinctIds) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    const auto enter = [this](int user, std::vector<int>& exits) {
+        const std::filesystem::path file = folder / ("movement" + std::to_string(user) + ".json");
+        std::ofstream(file) << R"({"header": {"QV_AdvMaterial_Customer": "C001",
+            "QV_AdvMaterial_DocDate": "2026-03-01"},
+            "lines": [{"Articolo": "FRIGO", "Quantità": 35}]})";
+        for (int i = 0; i < 4; ++i)
+            exits.push_back(Calicore(std::string("doc ") + kMovementNs + " --db " + Db() +
+                                     " --json '" + file.string() + "'")
+                                .exitCode);
+    };
+    std::vector<int> first, second;
+    std::thread a(enter, 1, std::ref(first));
+    std::thread b(enter, 2, std::ref(second));
+    a.join();
+    b.join();
+    for (const int exit : first) EXPECT_EQ(exit, 0);
+    for (const int exit : second) EXPECT_EQ(exit, 0);
+    EXPECT_EQ(Query("SELECT COUNT(DISTINCT Material_Id), MIN(Material_Id), MAX(Material_Id), "
+                    "MIN(IsManual) FROM QV_AdvMaterial"),
+              (Rows{{8LL, 1LL, 8LL, 1LL}}));
+    EXPECT_EQ(Query("SELECT DISTINCT UoM, Matured FROM QV_AdvMaterialDetail"),
+              (Rows{{"PZ", 30.0}}));
+}
+
+TEST_F(CalicoreAgreementsScenarioTest, CategoriesAndParametersKeepTheirKeys) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    // A band without number is refused; bands are numbered as they stand.
+    ProgramRun run = Doc(kCategoryNs, R"({"header": {"QV_AdvCategory_Category": "X1"},
+        "lines": [{"Fino A": 10}, {"Riga": 0, "Fino A": 20}]})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Il Campo line è obbligatorio"));
+    EXPECT_EQ(Count("QV_AdvCategory WHERE Category = 'X1'"), 0);
+    run = Doc(kCategoryNs, R"({"header": {"QV_AdvCategory_Category": "X1"},
+        "lines": [{"Fino A": 10}, {"Fino A": 20}, {"Fino A": 30}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Line, UpTo FROM QV_AdvCategoryDetail WHERE Category = 'X1' ORDER "
+                    "BY Line"),
+              (Rows{{1LL, 10.0}, {2LL, 20.0}, {3LL, 30.0}}));
+    EXPECT_EQ(Query("SELECT ValidityStartingDate FROM QV_AdvCategory WHERE Category = 'X1'"),
+              (Rows{{"2026-03-02 00:00:00"}}))
+        << "no start: the application date";
+    run = Doc(kCategoryNs, R"({"header": {"QV_AdvCategory_Category": "X2"}})", "--key Category=X1");
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_AdvCategory WHERE Category = 'X2'"), 0);
+
+    run = Doc("Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+              R"({"header": {"QV_AgreementsDefault_ItemBudget": "BIRRA"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+              R"({"header": {"QV_AgreementsDefault_ItemBudget": "FRIGO"}})");
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Document_Id, ItemBudget FROM QV_AgreementsDefault"),
+              (Rows{{1LL, "BIRRA"}}));
+}
+
+}  // namespace
