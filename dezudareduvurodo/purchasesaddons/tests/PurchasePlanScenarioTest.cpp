@@ -120,3 +120,24 @@ TEST_F(PurchasePlanScenarioTest, ARecalculationOfAStoredBillTakesThePlanAsItStan
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PurchasePlanScenarioTest, AStringEditedInThePopUpIsStoredWithTheLine) {
+    Ok(Doc("ERP.Purchases.Documents.BillOfLading",
+           R"({"header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_DocumentDate":
+                          "2026-03-10"},
+               "lines": [{"Item": "A1", "Qty": 2, "UnitValue": 100,
+                          "dblclick": "InvoiceDiscount"}],
+               "commands": [{"grid": "PurchaseDiscounts",
+                             "lines": [{"row": 1, "DiscountType": 459800576, "DiscountValue": 2.5},
+                                       {"row": 2, "delete": true}]},
+                            "AggiornaSconto"]})"));
+    // 2.50 off, then 5 off administratively; the administrative total follows at the save.
+    EXPECT_EQ(Query("SELECT InvoiceDiscount, InvoiceDiscountAmount, PurchasePrice, LineAmount "
+                    "FROM ERP_PurchaseDocDetail"),
+              (Rows{{"e2.500", 2.5, 92.5, 185.0}}));
+    EXPECT_EQ(Query("SELECT CreditNoteDiscount FROM QV_PurchaseAdminDiscounts"), (Rows{{10.0}}));
+}
+
+}  // namespace
