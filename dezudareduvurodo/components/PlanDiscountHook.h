@@ -115,7 +115,6 @@ public:
     void OnBuildDataControlLinks(CAbstractFormView* view) override;
     // The working string into the rows block.
     void LoadFromStrDiscounts();
-    void ResetCurrView() {}
 
     const DataStr& GetWorkingString() const { return m_StrDiscounts; }
     DataStr& GetStrDiscounts() { return m_StrDiscounts; }
