@@ -2,14 +2,17 @@
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/purchases/CPurchaseDocView.h"
+#include "erp/purchases/CPurchaseOrderView.h"
 #include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseInvoice.h"
+#include "erp/purchases/DPurchaseOrder.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/purchases/TPurchaseOrder.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -26,11 +29,15 @@ public:
                               "Document.ERP.Purchases.Documents.Invoice", "Purchases");
         RegisterHostTemplates(this, RUNTIME_CLASS(DCreditNotes), RUNTIME_CLASS(CPurchaseDocView),
                               "Document.ERP.Purchases.Documents.CreditNote", "Purchases");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DPurchaseOrder),
+                              RUNTIME_CLASS(CPurchaseOrderView),
+                              "Document.ERP.Purchases.Documents.PurchaseOrder", "Purchases");
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TPurchaseDocDetail, TPurchaseOrdDetails, TPurchaseDocPymtSched,
-                                  TPurchaseDoc, TPurchaseDocShipping>(connection, text, library);
+                                  TPurchaseDoc, TPurchaseDocShipping, TPurchaseOrder>(
+            connection, text, library);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

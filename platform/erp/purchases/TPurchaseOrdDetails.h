@@ -1,6 +1,10 @@
 #pragma once
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
 namespace erp {
@@ -17,6 +21,15 @@ public:
 
     DataLng PurchaseOrdId;
     DataInt Line;
+    DataStr Supplier;
+    DataStr Item;
+    // The item's text as the line shows it.
+    DataStr Description;
+    DataQty Qty;
+    // Tag 56: the type of purchase of the line.
+    DataEnum PurchaseType{56, 0};
+    DataMon UnitValue;
+    DataMon LineAmount;
 };
 
 }  // namespace erp

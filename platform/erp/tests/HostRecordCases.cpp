@@ -37,6 +37,7 @@
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/purchases/TPurchaseOrder.h"
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
@@ -153,8 +154,12 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
          "PurchaseDocId"},
-        {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
+        {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases,
+         "PurchaseOrdId:Lng Line:Int Supplier:Code Item:Code Description:Str Qty:Qty "
+         "PurchaseType:Enum=3670016 UnitValue:Mon LineAmount:Mon",
          "PurchaseOrdId Line"},
+        {RUNTIME_CLASS(TPurchaseOrder), kPurchases,
+         "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code", "PurchaseOrdId"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
          "PurchaseDocId InstalmentNo"},
         {RUNTIME_CLASS(TCurrencyFixings), kCore, "Currency:Code FixingDate:Date Fixing:Dbl",

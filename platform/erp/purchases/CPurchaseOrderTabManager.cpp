@@ -1,0 +1,7 @@
+#include "erp/purchases/CPurchaseOrderTabManager.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CPurchaseOrderTabManager, CTabManager)
+
+}  // namespace erp

@@ -1,0 +1,22 @@
+#include "erp/purchases/TPurchaseOrder.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(TPurchaseOrder, SqlRecord)
+
+TPurchaseOrder::TPurchaseOrder(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+    Supplier.SetUpperCase();
+    BindRecord();
+    if (init) Init();
+}
+
+void TPurchaseOrder::BindRecord() {
+    int index = GetBindPosition();
+    BindDataObj(index++, "PurchaseOrdId", PurchaseOrdId);
+    BindDataObj(index++, "OrderNo", OrderNo);
+    BindDataObj(index++, "OrderDate", OrderDate);
+    BindDataObj(index++, "Supplier", Supplier);
+    EndBindData(index);
+}
+
+}  // namespace erp
