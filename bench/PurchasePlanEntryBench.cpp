@@ -20,6 +20,8 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
 #include "tbges/CTbCommandManager.h"
 #include "testing/ModulesCompany.h"
 
@@ -85,8 +87,12 @@ AlternatingPair::Times EnterBill(bool withPlan) {
         if (!bill || !bill->NewRecord()) throw std::runtime_error("no new bill of lading");
         bill->GetHeader()->Supplier = "S1";
         bill->OnCmdMsg(erp::purchases_ids::IDC_PD_SUPPLIER, EN_VALUE_CHANGED);
-        auto* grid = dynamic_cast<CBodyEdit*>(
-            bill->GetFirstView()->FindControl(erp::purchases_ids::IDC_PD_LINES));
+        using namespace erp::purchases_ids;
+        bill->TabDialogActivate(IDC_PD_TAB_MANAGER, IDD_PD_LINES_TAB);
+        auto* tabs =
+            dynamic_cast<CTabManager*>(bill->GetFirstView()->FindControl(IDC_PD_TAB_MANAGER));
+        CTabDialog* lines = tabs ? tabs->GetDialog(IDD_PD_LINES_TAB) : nullptr;
+        auto* grid = lines ? dynamic_cast<CBodyEdit*>(lines->FindControl(IDC_PD_LINES)) : nullptr;
         if (!grid) throw std::runtime_error("the bill has no line grid");
         for (int i = 0; i < kLines; ++i) {
             const int row = grid->AddRow();

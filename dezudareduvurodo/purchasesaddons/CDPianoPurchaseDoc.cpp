@@ -128,8 +128,8 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseDoc::Describe(SqlRecord* recor
     line.qty = &purchase->Qty;
     line.amount = &purchase->LineAmount;
     line.type = &purchase->PurchaseType;
-    line.hasOrigin = !purchase->PurchaseOrdId.IsEmpty() || !purchase->BoLId.IsEmpty() ||
-                     !purchase->InvoiceId.IsEmpty();
+    // Loaded from a purchase order, or from a bill of lading or an invoice.
+    line.hasOrigin = !purchase->SourceOrderId.IsEmpty() || !purchase->SourceDocId.IsEmpty();
     return line;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/PurchasesControlIds.h"
 #include "tbgenlib/WinDefs.h"
 
 namespace tradepurchaseshooks {

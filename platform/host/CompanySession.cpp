@@ -5,6 +5,10 @@
 #include "host/HostError.h"
 #include "host/LibraryLoader.h"
 #include "host/LibraryManifest.h"
+#include "host/TerminalSafeBuffer.h"
+#include "host/TestKillPoints.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbges/DueWork.h"
 
 CompanySession::CompanySession(const std::filesystem::path& database,
                                const std::filesystem::path& manifest, Missing missing) {
@@ -26,10 +30,23 @@ CompanySession::CompanySession(const std::filesystem::path& database,
             throw HostError(std::string("cannot bring the database to the modules' releases: ") +
                             HostError::Describe(e));
         }
+        CompleteDueWork();
     } catch (...) {
         Close();
         throw;
     }
+}
+
+void CompanySession::CompleteDueWork() {
+    std::vector<std::string> left;
+    try {
+        left = DueWork::CompleteAll();
+    } catch (const std::exception& e) {
+        left.push_back(HostError::Describe(e));
+    }
+    // The command goes on: what is still due is no fault of it, and the next run tries again.
+    for (const std::string& line : left)
+        ApplicationContext::Get().Log("calicore: warning: " + TerminalSafeBuffer::Escape(line));
 }
 
 int CompanySession::RestoreIndexes() {
@@ -66,6 +83,7 @@ void CompanySession::OpenDatabase(SqlConnection& connection, const std::filesyst
     if (exists && IsForeign(path))
         throw HostError("it is not a Calicore company: it holds tables of another program");
     connection.Open(path.string(), missing == Missing::Create);
+    TestKillPoints::Install(connection);
 }
 
 bool CompanySession::IsForeign(const std::filesystem::path& path) {

@@ -1,8 +1,9 @@
 #pragma once
 // An open company, as every command of the host starts from it: the database opened (created
 // when missing only where asked: a mistyped path must not become an empty company), the manifest's
-// libraries loaded and registered in it, and each module brought to its database release. The
-// libraries go before the company they registered in.
+// libraries loaded and registered in it, each module brought to its database release, and the
+// work an earlier run left due completed. The libraries go before the company they registered
+// in.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     const std::vector<DatabaseRelease::Result>& GetResults() const { return m_Results; }
 
 private:
+    // The work that an earlier run left due on the company (the postings of a save, when the
+    // program was killed or they failed) is completed; what is still due is a warning.
+    void CompleteDueWork();
     // The libraries first, then the framework forgets the connection.
     void Close();
     static void OpenDatabase(SqlConnection& connection, const std::filesystem::path& path,

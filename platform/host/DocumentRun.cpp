@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "host/ChartClickCommand.h"
 #include "host/ChartPicture.h"
@@ -576,6 +577,10 @@ void DocumentRun::CheckValue(const CParsedCtrl& control, const DataObj& current,
     if (!control.ParseValue(*probe, text))
         throw HostError("bad value " + Quoted(text) + " for " + what + ": it takes " +
                         TypeName(current.GetDataType()));
+    if (!control.IsWithinBounds(*probe))
+        throw HostError("bad value " + Quoted(text) + " for " + what +
+                        ": it takes a number of at least " +
+                        (std::ostringstream() << *control.GetCtrlMinValue()).str());
 }
 
 void DocumentRun::ChooseOperations(const DocumentDescription& description) {

@@ -16,6 +16,7 @@
 #include "qvserver/components/CRiferimentoFattura.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineExcisePrice.h"
 #include "qvserver/components/LineProfitability.h"
@@ -282,12 +283,7 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
             static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic))
             continue;
         if (params->IsEmptyDivision && elem->GetDocIdRef() != row->DocIdRef) continue;
-        elem->SetManualReturnedQty(elem->GetManualReturnedQty() + row->ManualReturnedQty);
-        elem->SetManualDeliveredQty(elem->GetManualDeliveredQty() + row->ManualDeliveredQty);
-        elem->SetDepositValue(row->DepositValue);
-        elem->SetMarketListValue(row->MarketListValue);
-        elem->SetNotes(row->Notes);
-        elem->SetReturnDate(row->ReturnDate);
+        MergeManualValues(*elem, *row);
         return;
     }
     m_VuotiManuali.Add(std::make_unique<VuotiManualiArrayElem>(
@@ -297,19 +293,7 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
 }
 
 void CDGrigliaVuoti::AddQuantity(TGrigliaVuotiDetail* row, double quantity, bool returned) {
-    if (returned)
-        row->ReturnedQty = row->ReturnedQty + quantity;
-    else
-        row->DeliveredQty = row->DeliveredQty + quantity;
-    // A negative delivery is a return and a negative return a delivery.
-    const double epsilon = DataQty::Epsilon;
-    if (row->DeliveredQty <= -epsilon) {
-        row->ReturnedQty = row->ReturnedQty - row->DeliveredQty;
-        row->DeliveredQty = 0.0;
-    } else if (row->ReturnedQty <= -epsilon) {
-        row->DeliveredQty = row->DeliveredQty - row->ReturnedQty;
-        row->ReturnedQty = 0.0;
-    }
+    AddToSide(*row, quantity, returned);
 }
 
 double CDGrigliaVuoti::NetQuantity(const TGrigliaVuotiDetail* row) const {
@@ -322,12 +306,7 @@ void CDGrigliaVuoti::CompleteIncludedRow(TGrigliaVuotiDetail* row) {
     // The customer's own values win, then what the user typed comes back.
     CaricaInfoTipicheVuoto(row, row->Empty);
     RiportaVuotiManuali(row);
-    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
-    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
-    const double net = NetQuantity(row);
-    row->DepositTaxAmount = row->DepositValue * net;
-    row->MarketListTaxAmount = row->MarketListValue * net;
-    row->SetStorable(true);
+    CompleteRowAmounts(*row, IsCreditNote());
 }
 
 void CDGrigliaVuoti::IncludiVuoto(DataStr item, DataStr code, DataQty quantity, DataLng refDocId,
@@ -484,53 +463,30 @@ void CDGrigliaVuoti::RiportaVuotiManuali(TGrigliaVuotiDetail* row) {
         const VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
         if (!elem->GetIsAutomatic() || !(elem->GetEmpty() == row->Empty)) continue;
         if (params->IsEmptyDivision && elem->GetDocIdRef() != row->DocIdRef) continue;
-        row->ManualReturnedQty = elem->GetManualReturnedQty();
-        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
-        row->ReturnDate = elem->GetReturnDate();
-        row->DepositValue = elem->GetDepositValue();
-        row->MarketListValue = elem->GetMarketListValue();
-        row->Notes = elem->GetNotes();
+        RestoreManualValues(*row, *elem);
     }
 }
 
 void CDGrigliaVuoti::RiportaRigheManuali() {
     if (!m_pDBTRigheVuoti) return;
-    m_VuotiManuali.Sort();
-    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
-        const VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
-        if (elem->GetIsAutomatic()) continue;
-        auto* row = dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->AddRecord());
-        if (!TB_ASSERT(row, "CDGrigliaVuoti::RiportaRigheManuali")) continue;
-        row->Empty = elem->GetEmpty();
-        DoVuotoChanged(row);
-        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
-        row->ManualReturnedQty = elem->GetManualReturnedQty();
-        row->ReturnDate = elem->GetReturnDate();
-        row->DepositValue = elem->GetDepositValue();
-        row->MarketListValue = elem->GetMarketListValue();
-        DoQuantityVuotiChanged(row);
-        row->Notes = elem->GetNotes();
-    }
+    ReAddManualRows<TGrigliaVuotiDetail>(
+        m_VuotiManuali, *m_pDBTRigheVuoti,
+        [](TGrigliaVuotiDetail& row, const VuotiManualiArrayElem& elem) {
+            row.Empty = elem.GetEmpty();
+        },
+        [this](TGrigliaVuotiDetail* row) { DoVuotoChanged(row); },
+        [this](TGrigliaVuotiDetail* row) { DoQuantityVuotiChanged(row); });
 }
 
 void CDGrigliaVuoti::CalcolaTotaliVuoti() {
-    double marketList = 0.0;
-    double deposit = 0.0;
-    double taxableDeposit = 0.0;
+    EmptiesTotals totals;
     const int rows = m_pDBTRigheVuoti ? m_pDBTRigheVuoti->GetSize() : 0;
     for (int i = 0; i < rows; ++i) {
         const TGrigliaVuotiDetail* pLine = m_pDBTRigheVuoti->GetDetailVuoti(i);
-        if (!TB_ASSERT(pLine, "CDGrigliaVuoti::CalcolaTotaliVuoti")) continue;
-        if (!pLine->IsOneWay) marketList += pLine->MarketListTaxAmount;
-        deposit += pLine->DepositTaxAmount;
-        if (pLine->IsDeposit) taxableDeposit += pLine->DepositTaxAmount;
+        if (TB_ASSERT(pLine, "CDGrigliaVuoti::CalcolaTotaliVuoti")) totals.Add(*pLine);
     }
     TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
-    if (TB_ASSERT(pTestaVuoti, "CDGrigliaVuoti::CalcolaTotaliVuoti")) {
-        pTestaVuoti->BeDepositTotAmount = taxableDeposit;
-        pTestaVuoti->DepositTotAmount = deposit;
-        pTestaVuoti->MarketListTotAmount = marketList;
-    }
+    if (TB_ASSERT(pTestaVuoti, "CDGrigliaVuoti::CalcolaTotaliVuoti")) totals.WriteTo(*pTestaVuoti);
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 

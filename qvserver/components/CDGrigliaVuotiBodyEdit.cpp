@@ -4,6 +4,7 @@
 
 #include "qvserver/components/CDGrigliaVuoti.h"
 #include "qvserver/components/CalicoreFormats.h"
+#include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/dbl/HKLVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -35,11 +36,6 @@ constexpr UINT IDC_VUOTI_INVOICED = 41223;
 
 // The host's grid shows these columns in its own way (status 3).
 constexpr int kStatusVuoti = 3;
-
-constexpr COLORREF kGreyText = RGB(128, 128, 128);
-constexpr COLORREF kOneWayBack = RGB(192, 192, 192);
-constexpr COLORREF kAutomaticBack = RGB(128, 255, 255);
-constexpr COLORREF kManualQtyBack = RGB(156, 255, 156);
 
 std::string Title(const char* text) {
     return SourceStrings::Load(kSource, text);
@@ -132,23 +128,10 @@ bool CDGrigliaVuotiBodyEdit::CanDoDeleteRow() {
 bool CDGrigliaVuotiBodyEdit::OnGetCustomColor(SqlRecord* record, UINT columnId, COLORREF& text,
                                               COLORREF& background) {
     const auto* row = dynamic_cast<const hubtables::TGrigliaVuotiDetail*>(record);
-    if (!row) return false;
-    bool set = false;
-    if (row->IsOneWay) {
-        background = kOneWayBack;
-        text = kGreyText;
-        set = true;
-    } else if (row->IsAutomatic) {
-        background = kAutomaticBack;
-        text = kGreyText;
-        set = true;
-    }
-    if (columnId == IDC_VUOTI_MANUAL_DELIVERED || columnId == IDC_VUOTI_MANUAL_RETURNED) {
-        background = kManualQtyBack;
-        text = kGreyText;
-        set = true;
-    }
-    return set;
+    return row && EmptiesRowColours(row->IsOneWay, row->IsAutomatic,
+                                    columnId == IDC_VUOTI_MANUAL_DELIVERED ||
+                                        columnId == IDC_VUOTI_MANUAL_RETURNED,
+                                    text, background);
 }
 
 }  // namespace hubparts

@@ -5,6 +5,7 @@
 
 #include "erp/sales/TSaleDoc.h"
 #include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -13,16 +14,6 @@
 namespace hubparts {
 
 using hubtables::TGrigliaVuotiDetail;
-
-namespace {
-// The columns a rebuild fills on an automatic row, which the user may not change there.
-void SetGeneratedReadOnly(TGrigliaVuotiDetail& row, bool readOnly) {
-    for (DataObj* column : std::initializer_list<DataObj*>{
-             &row.Empty, &row.Description, &row.DepositValue, &row.MarketListValue,
-             &row.DepositTaxAmount, &row.MarketListTaxAmount, &row.IsDeposit, &row.IsOneWay})
-        column->SetReadOnly(readOnly);
-}
-}  // namespace
 
 IMPLEMENT_DYNAMIC(DBTRigheVuoti, DBTSlaveBuffered)
 

@@ -6,6 +6,9 @@
 
 namespace hubparts {
 
+// The pallets column of a purchase line: a change of the automatic pallets sends it again.
+inline constexpr unsigned kPurchasePalletNoControl = 42383;
+
 struct GridLineKind {
     // The grid's class name, as its assertions name their method.
     const char* className;
@@ -36,5 +39,7 @@ struct GridLineKind {
 
 // The host's sales documents' lines (delivery notes, invoices, returns, credit notes).
 TB_EXPORT const GridLineKind& SaleDocLineKind();
+// The host's purchase documents' lines (bills of lading, purchase invoices, credit notes).
+TB_EXPORT const GridLineKind& PurchaseDocLineKind();
 
 }  // namespace hubparts

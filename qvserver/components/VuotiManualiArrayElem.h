@@ -39,6 +39,9 @@ public:
     void SetMarketListValue(const DataMon& value) { m_MarketListValue = value; }
     void SetNotes(const DataStr& notes) { m_Notes = notes; }
     void SetReturnDate(const DataDate& date) { m_ReturnDate = date; }
+    // The supplier of a purchase-side row; no part of the row's identity.
+    DataStr GetSupplier() const { return m_Supplier; }
+    void SetSupplier(const DataStr& supplier) { m_Supplier = supplier; }
 
 private:
     DataBool m_IsAutomatic;
@@ -51,6 +54,7 @@ private:
     DataMon m_MarketListValue;
     DataStr m_Notes;
     DataDate m_ReturnDate;
+    DataStr m_Supplier;
 };
 
 }  // namespace hubparts

@@ -53,6 +53,7 @@
 #include "qvserver/dbl/TSupplierSSCCDetail.h"
 #include "qvserver/dbl/TVuoti.h"
 #include "qvserver/dbl/TVuotiCustomer.h"
+#include "qvserver/dbl/TVuotiDaRegistrare.h"
 #include "qvserver/dbl/TWineCodes.h"
 #include "qvserver/dbl/TWines.h"
 #include "qvserver/dbl/VItemsStorageQty.h"
@@ -67,16 +68,17 @@ namespace {
 
 std::vector<CatalogEntryDecl> CatalogEntries() {
     return {
-        CatalogTable<TCalicoreDefault>(),  CatalogTable<TVuoti>(),
-        CatalogTable<TDistinteVuoti>(),    CatalogTable<TDistinteVuotiDetail>(),
-        CatalogTable<TGrigliaVuoti>(),     CatalogTable<TGrigliaVuotiDetail>(),
-        CatalogTable<TVuotiCustomer>(),    CatalogTable<TCustomerInfo>(),
-        CatalogTable<TActiveDoc>(),        CatalogTable<TWines>(),
-        CatalogTable<TWineCodes>(),        CatalogTable<TDenomination>(),
-        CatalogTable<TSpeseTrasporto>(),   CatalogTable<TCostoTrasporto>(),
-        CatalogTable<TInternalSSCC>(),     CatalogTable<TInternalSSCCDetail>(),
-        CatalogTable<TSupplierSSCC>(),     CatalogTable<TSupplierSSCCDetail>(),
-        CatalogTable<TSaleOrdTransport>(), CatalogView<VItemsStorageQty>(),
+        CatalogTable<TCalicoreDefault>(),   CatalogTable<TVuoti>(),
+        CatalogTable<TDistinteVuoti>(),     CatalogTable<TDistinteVuotiDetail>(),
+        CatalogTable<TGrigliaVuoti>(),      CatalogTable<TGrigliaVuotiDetail>(),
+        CatalogTable<TVuotiCustomer>(),     CatalogTable<TCustomerInfo>(),
+        CatalogTable<TActiveDoc>(),         CatalogTable<TWines>(),
+        CatalogTable<TWineCodes>(),         CatalogTable<TDenomination>(),
+        CatalogTable<TSpeseTrasporto>(),    CatalogTable<TCostoTrasporto>(),
+        CatalogTable<TInternalSSCC>(),      CatalogTable<TInternalSSCCDetail>(),
+        CatalogTable<TSupplierSSCC>(),      CatalogTable<TSupplierSSCCDetail>(),
+        CatalogTable<TSaleOrdTransport>(),  CatalogView<VItemsStorageQty>(),
+        CatalogTable<TVuotiDaRegistrare>(),
     };
 }
 

@@ -25,7 +25,9 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CUpdateManager.h"
+#include "tboledb/SqlReadSnapshot.h"
 
 namespace hubsaleshooks {
 
@@ -132,6 +134,8 @@ int CDSalesGrigliaVuoti::GeneraRigheVuoti() {
     if (!CanDoRigheVuoti(header->Invoiced ? 1 : 0)) return 0;
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     if (!lines) return 0;
+    // The look-ups of every line on one snapshot: each container and bill read once.
+    const SqlReadSnapshot snapshot(m_pServerDocument->GetTBContext()->GetConnection());
     lines->Reload(false);
     CancellaRigheVuoti();
     for (int i = 0; i < lines->GetSize(); ++i) {

@@ -12,6 +12,7 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
 
 namespace hubsaleshooks {
@@ -48,19 +49,18 @@ TableReader::FindResult CustomerEmptiesStock::FindStock(erp::TUItemsStorageQty& 
     return found;
 }
 
-void CustomerEmptiesStock::MoveStock(const StockMove& move) {
-    erp::TUItemsStorageQty stock(m_Grid.m_pServerDocument);
-    stock.SetAutocommit();
-    // Locked: inside the save it joins the save's transaction, outside it writes at once.
-    if (stock.FindRecord(DataInt(move.year), DataInt(move.period), move.item, move.storage,
-                         DataEnum(erp::enums::SpecificatorCustomer), move.customer,
-                         true) != TableReader::FOUND)
-        return;
-    erp::TItemsStorageQty* record = stock.GetRecord();
-    record->DeliveredQty = record->DeliveredQty + move.delivered;
-    record->ReturnedQty = record->ReturnedQty + move.returned;
-    stock.UpdateRecord();
-    if (m_bRecordStock) m_ProvisionalStock.push_back(move);
+void CustomerEmptiesStock::MoveStock(const DuePostings::StockMove& move) {
+    if (DuePostings::ApplyToStock(move, m_Grid.m_pServerDocument) && m_bRecordStock)
+        m_ProvisionalStock.push_back(move);
+}
+
+DuePostings CustomerEmptiesStock::Due() {
+    return DuePostings(*m_Grid.m_pServerDocument->GetTBContext()->GetConnection(),
+                       m_Grid.m_pServerDocument);
+}
+
+long CustomerEmptiesStock::DocumentId() {
+    return static_cast<long>(m_Grid.RitornaDocument_Id());
 }
 
 void CustomerEmptiesStock::RiempiQtaVuoti(TGrigliaVuotiDetail* row, int subtract) {
@@ -68,18 +68,22 @@ void CustomerEmptiesStock::RiempiQtaVuoti(TGrigliaVuotiDetail* row, int subtract
     const CompanyInfo* company = AfxGetCompanyInfo();
     if (!row || !testa || !company) return;
     const double sign = subtract ? -1.0 : 1.0;
-    MoveStock({company->GetFiscalYearNo(), company->GetFiscalPeriodNo(), row->Empty,
-               testa->StoragePhase1, m_Grid.RitornaCustomer(), sign * row->TotalDeliveredQty,
-               sign * row->TotalReturnedQty});
+    MoveStock({company->GetFiscalYearNo(), company->GetFiscalPeriodNo(), row->Empty.GetString(),
+               testa->StoragePhase1.GetString(), m_Grid.RitornaCustomer().GetString(),
+               sign * row->TotalDeliveredQty, sign * row->TotalReturnedQty});
 }
 
 void CustomerEmptiesStock::MoveProvisionally(bool edit) {
+    DuePostings due = Due();
+    due.TakeBack(DocumentId());
+    m_ProvisionalStock.clear();
     m_bRecordStock = true;
     if (edit)
         AggiornaVuotiTmp(0);
     else
         RiempiVuotiTmp(0);
     m_bRecordStock = false;
+    due.Mark(DocumentId(), m_ProvisionalStock);
     m_Grid.m_bAggiornamentoVuotiTmp = true;
 }
 
@@ -90,13 +94,21 @@ void CustomerEmptiesStock::ForgetProvisional() {
 
 void CustomerEmptiesStock::UndoProvisionalStock() {
     if (!m_Grid.m_bAggiornamentoVuotiTmp) return;
-    // Exactly what the save moved, whatever the rows, the date or the storage are by now.
-    const std::vector<StockMove> moves = std::move(m_ProvisionalStock);
     m_ProvisionalStock.clear();
     m_Grid.m_bAggiornamentoVuotiTmp = false;
-    for (auto it = moves.rbegin(); it != moves.rend(); ++it)
-        MoveStock({it->year, it->period, it->item, it->storage, it->customer, -it->delivered,
-                   -it->returned});
+    // Exactly what was moved, whatever the rows, the date or the storage are by now; nothing
+    // when another run completed the postings first.
+    Due().TakeBack(DocumentId());
+}
+
+bool CustomerEmptiesStock::IsPostingDue() {
+    return Due().IsMarked(DocumentId());
+}
+
+void CustomerEmptiesStock::SettleDue() {
+    DuePostings due = Due();
+    due.TakeBack(DocumentId());
+    due.Clear(DocumentId());
 }
 
 void CustomerEmptiesStock::RiempiVuotiTmp(int subtract) {

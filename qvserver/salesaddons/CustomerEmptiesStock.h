@@ -4,6 +4,7 @@
 // stock, and the provisional moves of a save, taken out again exactly when the postings run.
 #include <vector>
 
+#include "qvserver/salesaddons/DuePostings.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/TableReader.h"
@@ -35,33 +36,33 @@ public:
     DataStr ControllaGiacenze();
 
     // Inside the save's transaction: the document's rows into the stock ahead of its
-    // postings, remembered so that the postings can take them out again.
+    // postings, written down with the mark that the postings are due (DuePostings), so that
+    // the postings, or the next run after a kill, take them out again. What an interrupted
+    // save of the document moved is taken back first.
     void MoveProvisionally(bool edit);
     // Whatever an earlier, failed save moved went with its transaction.
     void ForgetProvisional();
+    // The moves written down for the document taken out again: those of this save, or those
+    // of another run's that completed them first.
     void UndoProvisionalStock();
+    // Whether the document still owes its postings; another run may have made them.
+    bool IsPostingDue();
+    // The postings are made, or no longer wanted: what is still written down as moved is taken
+    // out again, and the document owes nothing.
+    void SettleDue();
 
 private:
-    // What one write of the customer's stock moved, so that it can be taken out exactly.
-    struct StockMove {
-        int year;
-        int period;
-        DataStr item;
-        DataStr storage;
-        DataStr customer;
-        double delivered;
-        double returned;
-    };
-
     // The stock row of the container for the customer in the current period; its key is
     // filled when not found.
     TableReader::FindResult FindStock(erp::TUItemsStorageQty& stock, const DataStr& container,
                                       bool lock);
-    void MoveStock(const StockMove& move);
+    void MoveStock(const DuePostings::StockMove& move);
+    DuePostings Due();
+    long DocumentId();
 
     CDSalesGrigliaVuoti& m_Grid;
     // What the save's provisional update of the customer's stock moved.
-    std::vector<StockMove> m_ProvisionalStock;
+    std::vector<DuePostings::StockMove> m_ProvisionalStock;
     bool m_bRecordStock = false;
 };
 

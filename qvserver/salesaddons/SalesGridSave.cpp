@@ -189,12 +189,16 @@ bool SalesGridSave::InExtraTransaction(const std::function<bool()>& step, const 
     }
     ClearUnissuedNumber();
     const bool done = step();
+    // Done, the document owes nothing; failed, it still owes its postings, which the next run
+    // tries again.
+    if (done) m_Grid.m_Stock.SettleDue();
     if (!done) {
         CDiagnostic* messages = m_Grid.m_pServerDocument->GetMessages();
         messages->Add(kSeparator, CDiagnostic::TYPE_WARNING);
         messages->Add(failure, CDiagnostic::TYPE_WARNING);
     }
-    // The postings went back in their own savepoint: what stays is the stock's correction.
+    // The postings went back in their own savepoint: what stays is the stock's correction and
+    // the mark that they are due.
     return transaction.Commit() && done;
 }
 

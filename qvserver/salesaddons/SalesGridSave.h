@@ -12,13 +12,17 @@
 //     (CustomerEmptiesStock), which refuse the save when the parameters say so.
 //  3. The save (OnOkTransaction, same transaction): the carried rows are marked invoiced,
 //     and with "Movimenti Vuoti" ticked the document's rows go into the customer's stock
-//     provisionally. A refusal or an error anywhere rolls all of it back.
+//     provisionally. The moves are written down with the mark that the document owes its
+//     postings (DuePostings); what an interrupted earlier save of the document moved is taken
+//     back first. A refusal or an error anywhere rolls all of it back.
 //  4. Commit.
 //  5. The extra steps (OnExtraNew/Edit/DeleteTransaction, a transaction of their own): the
-//     provisional moves are taken out again, and UpdateMngVuoti posts, updates or deletes
+//     moves written down are taken out again, and UpdateMngVuoti posts, updates or deletes
 //     the inventory entries in a savepoint; the entries' ids are written back to the grid's
-//     header by the posting. A failed posting goes back alone and says so; the stock's
-//     correction stays.
+//     header by the posting, and the mark goes. A failed posting goes back alone and says
+//     so; the stock's correction and the mark stay. A program killed before this step
+//     leaves the mark and the moves: the next run saves the document again, which completes
+//     the postings (DuePostings::CompleteAll).
 //  6. A printed sale invoice gets its PDF copy once the save is committed.
 #include <functional>
 

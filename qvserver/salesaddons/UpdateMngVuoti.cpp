@@ -109,6 +109,8 @@ bool UpdateMngVuoti::PostKinds(bool edit) {
 bool UpdateMngVuoti::ExtraRegistra() {
     if (!TB_ASSERT(m_pGrid->GetTestaVuoti(), "pTestaVuoti")) return false;
     m_pGrid->GetStock().UndoProvisionalStock();
+    // Another run found them due and made them first.
+    if (!m_pGrid->GetStock().IsPostingDue()) return true;
     const hubtables::TCalicoreDefault* params = m_pGrid->GetParameters();
     if (!MovimentiVuotiDaEseguire() || !params || params->IndipendentEmpty) return true;
     return m_pGrid->GetSave().InSavepoint([this] { return PostKinds(false); });
@@ -117,6 +119,8 @@ bool UpdateMngVuoti::ExtraRegistra() {
 bool UpdateMngVuoti::ExtraAggiorna() {
     if (!TB_ASSERT(m_pGrid->GetTestaVuoti(), "pTestaVuoti")) return false;
     m_pGrid->GetStock().UndoProvisionalStock();
+    // Another run found them due and made them first.
+    if (!m_pGrid->GetStock().IsPostingDue()) return true;
     const hubtables::TCalicoreDefault* params = m_pGrid->GetParameters();
     if (!MovimentiVuotiDaEseguire() || !params || params->IndipendentEmpty) return true;
     return m_pGrid->GetSave().InSavepoint([this] { return PostKinds(true); });

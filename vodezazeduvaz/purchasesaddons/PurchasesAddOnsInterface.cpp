@@ -1,5 +1,4 @@
-// CratesPurchasesHooks: the empties module's purchase-document hooks: entry and add-on
-// interface.
+// CratesPurchasesHooks: the purchase hooks library's entry and add-on interface.
 #include <vector>
 
 #include "tbges/AddOnRegistration.h"
@@ -11,11 +10,16 @@ namespace cratespurchaseshooks {
 
 namespace {
 
+const ClientDocDecl kPurchaseDoc = ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc");
+
+// Each row in the order the documents' client documents follow one another; the rows of the
+// loaders, the returns to suppliers and the deletion batches, and the other client documents
+// of these rows, join them as they are built.
 const std::vector<ClientDocAttachDecl>& AttachTable() {
     static const std::vector<ClientDocAttachDecl> table{
-        {"DBillOfLading", {ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc")}},
-        {"DPurchaseInvoice", {ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc")}},
-        {"DCreditNotes", {ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc")}},
+        {"DBillOfLading", {kPurchaseDoc}},     {"DPurchaseInvoice", {kPurchaseDoc}},
+        {"DCreditNotes", {kPurchaseDoc}},      {"BDBillsOfLadingPosting", {kPurchaseDoc}},
+        {"BDInvoicesPosting", {kPurchaseDoc}}, {"BDCreditNotesPosting", {kPurchaseDoc}},
     };
     return table;
 }

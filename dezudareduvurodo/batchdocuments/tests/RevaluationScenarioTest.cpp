@@ -15,6 +15,10 @@ class RevaluationScenarioTest : public PlanScenario {
 protected:
     void SetUp() override {
         PlanScenario::SetUp();
+        // The empties grid of purchase documents wants the rebuild done before their saves.
+        const CalicoreRun rebuild =
+            Run("Calicore.QVServer.BatchDocuments.RicostruzioneVuoti", "{}");
+        ASSERT_EQ(rebuild.exitCode, 0) << rebuild.output;
         ASSERT_NO_FATAL_FAILURE(Supplier("S1"));
         ASSERT_NO_FATAL_FAILURE(Supplier("S2"));
         ASSERT_NO_FATAL_FAILURE(Item("A1", "S1"));

@@ -16,10 +16,7 @@ namespace {
 
 class DiscountControlsTest : public PurchasePlanFixture {
 protected:
-    static CBodyEdit* Grid(erp::DPurchaseDoc* document) {
-        return dynamic_cast<CBodyEdit*>(
-            document->GetFirstView()->FindControl(erp::purchases_ids::IDC_PD_LINES));
-    }
+    static CBodyEdit* Grid(erp::DPurchaseDoc* document) { return LinesGrid(document); }
 };
 
 TEST_F(DiscountControlsTest, EachKindOfDocumentShowsTheSixColumnsOnItsOwnGrid) {
@@ -60,9 +57,9 @@ TEST_F(DiscountControlsTest, TheTabsBoxesStayOppositeAndMoveTheTotal) {
     Plan("QV_ItemSuppAdminDiscounts", "A1", 1, 0, 2);
     erp::DPurchaseDoc* document = Open();
     Line(document, "A1", 3, 100);
-    ASSERT_TRUE(document->TabDialogActivate(erp::purchases_ids::IDC_PD_TABS, 28246));
+    ASSERT_TRUE(document->TabDialogActivate(erp::purchases_ids::IDC_PD_TAB_MANAGER, 28246));
     auto* tabs = dynamic_cast<CTabManager*>(
-        document->GetFirstView()->FindControl(erp::purchases_ids::IDC_PD_TABS));
+        document->GetFirstView()->FindControl(erp::purchases_ids::IDC_PD_TAB_MANAGER));
     auto* tab = dynamic_cast<CAdminDiscountTabDlg*>(tabs->GetDialog(28246));
     ASSERT_NE(tab, nullptr);
     auto* invoice = dynamic_cast<CParsedCtrl*>(tab->FindControl(42063u));

@@ -21,10 +21,7 @@ protected:
         Plan("QV_ItemSuppDiscounts", "A1", 1, 1, 10);
         Plan("QV_SuppCommDiscounts", "", 1, 1, 3);
     }
-    static CBodyEdit* Grid(erp::DPurchaseDoc* document) {
-        return dynamic_cast<CBodyEdit*>(
-            document->GetFirstView()->FindControl(erp::purchases_ids::IDC_PD_LINES));
-    }
+    static CBodyEdit* Grid(erp::DPurchaseDoc* document) { return LinesGrid(document); }
     static CAbstractFormView* Popup(erp::DPurchaseDoc* document) {
         for (CAbstractFormView* view : document->GetViews())
             if (view->IsKindOf(RUNTIME_CLASS(CPurchaseDiscountsView))) return view;

@@ -157,7 +157,7 @@ TEST_F(LineDiscountsTest, AfterALoadOnlyLinesFromNoOtherDocumentTakeThePlanAndTh
             Plan(line)->AdminDiscount = "e1";
             NetGoodsFrom(document, line);
         }
-        loaded->BoLId = 7;
+        loaded->SourceDocId = 7;
         Send(document, command, BN_CLICKED);
         EXPECT_EQ(Plan(typed)->AdminDiscount.GetString(), "%10.000");
         EXPECT_EQ(Plan(loaded)->AdminDiscount.GetString(), "e1");

@@ -18,7 +18,11 @@
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CTbCommandManager.h"
 #include "testing/ModulesCompany.h"
@@ -40,6 +44,8 @@ protected:
             "(2025, '2025-01-01 00:00:00', '2025-12-31 00:00:00'), "
             "(2026, '2026-01-01 00:00:00', '2026-12-31 00:00:00')");
         ASSERT_TRUE(erp::CompanyFiscalCalendar::Load(&company.GetConnection()));
+        // The empties were rebuilt once, as the purchase empties hooks ask before a save.
+        Sql("INSERT INTO QV_SaleDefault (RicostruzioneVuoti) VALUES (1)");
         ItemSupplier("A1", "S1");
     }
     void TearDown() override {
@@ -116,6 +122,15 @@ protected:
     }
     static tradetables::TPurchaseAdminDiscounts* Admin(erp::DPurchaseDoc* document) {
         return Hook(document)->GetAdminBlock()->GetAdminDiscounts();
+    }
+    // The lines grid, on the lines tab.
+    static CBodyEdit* LinesGrid(erp::DPurchaseDoc* document) {
+        using namespace erp::purchases_ids;
+        if (!document->TabDialogActivate(IDC_PD_TAB_MANAGER, IDD_PD_LINES_TAB)) return nullptr;
+        auto* tabs =
+            dynamic_cast<CTabManager*>(document->GetFirstView()->FindControl(IDC_PD_TAB_MANAGER));
+        CTabDialog* lines = tabs ? tabs->GetDialog(IDD_PD_LINES_TAB) : nullptr;
+        return lines ? dynamic_cast<CBodyEdit*>(lines->FindControl(IDC_PD_LINES)) : nullptr;
     }
     std::vector<std::vector<DbValue>> Query(const std::string& sql) {
         return company.GetConnection().Query(sql);

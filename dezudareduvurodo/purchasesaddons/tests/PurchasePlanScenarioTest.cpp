@@ -18,6 +18,8 @@ protected:
 
     void SetUp() override {
         CalicoreScenario::SetUp();
+        // The module's parameters, saved once, as the purchase empties hooks ask before a save.
+        Ok(Doc("Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})"));
         Ok(Doc(
             "ERP.CustomersSuppliers.Documents.Suppliers",
             R"({"header": {"ERP_CustSupp_CustSupp": "S1", "QV_SuppCommPlan_IsCreditNote": true}})"));

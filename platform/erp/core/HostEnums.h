@@ -32,6 +32,8 @@ inline constexpr DWORD SaleDocReceipt = DataEnum::MakeValue(52, 6);
 inline constexpr DWORD PurchaseDocBillOfLading = DataEnum::MakeValue(150, 0);
 inline constexpr DWORD PurchaseDocInvoice = DataEnum::MakeValue(150, 1);
 inline constexpr DWORD PurchaseDocCreditNote = DataEnum::MakeValue(150, 2);
+// Supplier nationality classes (enumeration 118).
+inline constexpr DWORD SupplierIntraEU = DataEnum::MakeValue(118, 1);
 // Sales line types (enumeration 54): only service and goods lines are priced.
 inline constexpr DWORD SaleLineNote = DataEnum::MakeValue(54, 0);
 inline constexpr DWORD SaleLineReference = DataEnum::MakeValue(54, 1);

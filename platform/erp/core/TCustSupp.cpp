@@ -21,6 +21,7 @@ void TCustSupp::BindRecord() {
     BindDataObj(index++, "OpeningTimes", OpeningTimes);
     BindDataObj(index++, "VATNumber", VATNumber);
     BindDataObj(index++, "FiscalCode", FiscalCode);
+    BindDataObj(index++, "NationalityClass", NationalityClass);
     EndBindData(index);
 }
 

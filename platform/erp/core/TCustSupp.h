@@ -28,6 +28,8 @@ public:
     // The two identification columns: the VAT number first, then the fiscal code.
     DataStr VATNumber;
     DataStr FiscalCode;
+    // Tag 118: the supplier's nationality class (118:1 intra-EU).
+    DataEnum NationalityClass{118, 0};
 };
 
 }  // namespace erp

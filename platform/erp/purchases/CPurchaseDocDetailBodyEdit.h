@@ -1,16 +1,10 @@
 #pragma once
-#include <string>
-
 #include "tbgenlib/CBodyEdit.h"
-#include "tbgenlib/WinDefs.h"
 
 namespace erp {
 
-namespace purchases_ids {
-constexpr UINT IDC_PD_DESCRIPTION = 10716, IDC_PD_LOT = 10717;
-}
-
-// The lines grid of the purchase documents.
+// The lines grid of purchase invoices and credit notes. Columns take the line record's
+// column names.
 class CPurchaseDocDetailBodyEdit : public CBodyEdit {
     DECLARE_DYNCREATE(CPurchaseDocDetailBodyEdit)
 public:
@@ -18,7 +12,15 @@ public:
     void Customize() override;
 
 protected:
-    explicit CPurchaseDocDetailBodyEdit(const std::string& className);
+    explicit CPurchaseDocDetailBodyEdit(const char* name);
+};
+
+// The lines grid of a bill of lading: the same columns and its own packs columns.
+class CBoLDetailBodyEdit : public CPurchaseDocDetailBodyEdit {
+    DECLARE_DYNCREATE(CBoLDetailBodyEdit)
+public:
+    CBoLDetailBodyEdit();
+    void Customize() override;
 };
 
 }  // namespace erp

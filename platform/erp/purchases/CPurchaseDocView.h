@@ -3,7 +3,7 @@
 
 namespace erp {
 
-// The window of a purchase document: its header and the lines grid.
+// The window of a purchase document: its header and the tab manager with the lines.
 class CPurchaseDocView : public CMasterFormView {
     DECLARE_DYNCREATE(CPurchaseDocView)
 public:

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "erp/purchases/DPurchaseDoc.h"
+#include "erp/sales/SalesNumbering.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
@@ -49,6 +50,10 @@ void DBTPurchaseDoc::OnPreparePrimaryKey() {
     TPurchaseDoc* doc = GetPurchaseDoc();
     // Inside the save's transaction, which holds the write lock: the id taken here is final.
     if (doc->PurchaseDocId == 0) doc->PurchaseDocId = NextId();
+    // A document typed without a number takes the next of its type and fiscal year.
+    if (doc->DocNo.IsEmpty() && !doc->DocumentDate.IsEmpty())
+        doc->DocNo = std::to_string(
+            SalesNumbering::Take(doc->DocumentType, doc->DocumentDate, GetDocument()));
 }
 
 bool DBTPurchaseDoc::OnCheckPrimaryKey() {

@@ -1,31 +1,26 @@
 #include "erp/purchases/DPurchaseDoc.h"
 
-#include <cmath>
-
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
 #include "erp/purchases/DBTPurchaseDoc.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
+#include "erp/purchases/DBTPurchaseDocSlave.h"
+#include "erp/purchases/TPurchaseDocShipping.h"
+#include "erp/purchases/TPurchaseDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/WinDefs.h"
 
 namespace erp {
 
-IMPLEMENT_DYNAMIC(DPurchaseDoc, CAbstractFormDoc)
+IMPLEMENT_DYNAMIC(DPurchaseDoc, CInvoiceDoc)
+
+using namespace purchases_ids;
 
 DPurchaseDoc::DPurchaseDoc() {
     SetFormTitle("Purchase Document");
-    BeginMessageMap()
-        .Control(
-            EN_VALUE_CHANGED, purchases_ids::IDC_PD_QTY,
-            [this] {
-                if (auto* line = dynamic_cast<TPurchaseDocDetail*>(GetLinesDBT()->GetCurrentRow()))
-                    CalculateLine(*line);
-            })
-        .Control(EN_VALUE_CHANGED, purchases_ids::IDC_PD_UNIT_VALUE, [this] {
-            if (auto* line = dynamic_cast<TPurchaseDocDetail*>(GetLinesDBT()->GetCurrentRow()))
-                CalculateLine(*line);
-        });
+    CCommandMap& map = BeginMessageMap();
+    for (const UINT id : {IDC_PD_QTY, IDC_PD_UNIT_VALUE, IDC_PD_DISCOUNT})
+        map.Control(EN_VALUE_CHANGED, id, [this] { CalculateCurrentLine(); });
 }
 
 DPurchaseDoc::~DPurchaseDoc() = default;
@@ -33,6 +28,12 @@ DPurchaseDoc::~DPurchaseDoc() = default;
 bool DPurchaseDoc::OnAttachData() {
     Attach(new DBTPurchaseDoc(this));
     GetMaster()->Attach(new DBTPurchaseDocDetail(this));
+    m_pSummary = new DBTPurchaseDocSlave(RUNTIME_CLASS(TPurchaseDocSummary), this,
+                                         "PurchaseDocSummary", "PurchaseDocId");
+    m_pShipping = new DBTPurchaseDocSlave(RUNTIME_CLASS(TPurchaseDocShipping), this,
+                                          "PurchaseDocShipping", "PurchaseDocId");
+    GetMaster()->Attach(m_pSummary);
+    GetMaster()->Attach(m_pShipping);
     m_pSupplierLink = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pSupplierLink->SetSelCustSupp(1);
     m_pSupplierLink->MustExistData(true);
@@ -49,6 +50,23 @@ TPurchaseDoc* DPurchaseDoc::GetHeader() const {
     return master ? master->GetPurchaseDoc() : nullptr;
 }
 
+TPurchaseDocSummary* DPurchaseDoc::GetSummary() const {
+    return m_pSummary ? dynamic_cast<TPurchaseDocSummary*>(m_pSummary->GetRecord()) : nullptr;
+}
+
+TPurchaseDocShipping* DPurchaseDoc::GetShipping() const {
+    return m_pShipping ? dynamic_cast<TPurchaseDocShipping*>(m_pShipping->GetRecord()) : nullptr;
+}
+
+void DPurchaseDoc::OnTotalsCalculated(const InvoiceTotals& totals) {
+    TPurchaseDocSummary* summary = GetSummary();
+    if (!summary) return;
+    summary->GoodsAmount = totals.GoodsAmount;
+    summary->DiscountAmount = totals.DiscountAmount;
+    summary->TaxableAmount = totals.TaxableAmount;
+    summary->PayableAmount = RoundOff(totals.TaxableAmount + summary->StampsCharges);
+}
+
 DBTPurchaseDocDetail* DPurchaseDoc::GetLinesDBT() const {
     return dynamic_cast<DBTPurchaseDocDetail*>(GetDBTObject(RUNTIME_CLASS(DBTPurchaseDocDetail)));
 }
@@ -57,13 +75,27 @@ DBTSlaveBuffered* DPurchaseDoc::GetDBTDetail() const {
     return GetLinesDBT();
 }
 
+DBTSlaveBuffered* DPurchaseDoc::GetInvoiceLines() const {
+    return GetLinesDBT();
+}
+
+bool DPurchaseDoc::GetLineColumns(SqlRecord* record, InvoiceLineColumns& c) const {
+    auto* line = dynamic_cast<TPurchaseDocDetail*>(record);
+    if (!line) return false;
+    c = InvoiceLineColumns{
+        &line->LineType,  &line->Item,      &line->Description,     &line->UoM,
+        &line->Qty,       &line->UnitValue, &line->DiscountFormula, &line->NetPrice,
+        &line->LineAmount};
+    return true;
+}
+
 TPurchaseDocDetail* DPurchaseDoc::AddaLine() {
     DBTPurchaseDocDetail* lines = GetLinesDBT();
     return lines ? dynamic_cast<TPurchaseDocDetail*>(lines->AddRecord()) : nullptr;
 }
 
 void DPurchaseDoc::CalculateLine(TPurchaseDocDetail& line) {
-    line.LineAmount = std::round(line.Qty.GetValue() * line.UnitValue.GetValue() * 100.0) / 100.0;
+    CalculateValues(&line);
 }
 
 bool DPurchaseDoc::OnPrepareAuxData() {
@@ -74,11 +106,15 @@ bool DPurchaseDoc::OnPrepareAuxData() {
     return true;
 }
 
+// Before the client documents' checks: what they make of a line's amount (its excise) stands.
 bool DPurchaseDoc::OnBeforeOkTransaction() {
     TPurchaseDoc* header = GetHeader();
     header->DocumentType = DataEnum(GetDocumentType());
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
-    for (int i = 0; i < GetLinesDBT()->GetSize(); ++i) CalculateLine(*GetLinesDBT()->GetLine(i));
+    if (DBTPurchaseDocDetail* lines = GetLinesDBT())
+        for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
+    InvalidateCalculations(0);
+    UpdateCalculations(0);
     return true;
 }
 

@@ -1,34 +1,41 @@
 #pragma once
 // The purchase documents: a header (supplier, date, number) and its lines (item, quantity,
-// unit value, type of purchase). Each kind fixes its document type; a new document takes the
-// next id at its save and the application date. A line's amount is its quantity by its unit
-// value; the named event "OnCalculateCustomAccisa" fired with a line asks for its values
-// again, as a change of the line does.
+// unit value, discount, type of line). Each kind fixes its document type; a new document needs
+// only its supplier: it takes the application date, and at its save the next id and, when
+// none was typed, the next number of its type and fiscal year. Lines are calculated as on the
+// sales documents; the named event "OnCalculateCustomAccisa" fired with a line asks for its
+// values again, as a change of the line does.
 #include <memory>
 
 #include "erp/purchases/ADMPurchaseDocObj.h"
-#include "tbgenlib/WinDefs.h"
-#include "tbges/CAbstractFormDoc.h"
+#include "erp/purchases/PurchasesControlIds.h"
+#include "erp/sales/CInvoiceDoc.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataStr.h"
 
 namespace erp {
 
 class DBTPurchaseDoc;
 class DBTPurchaseDocDetail;
+class DBTPurchaseDocSlave;
 class HKLCustSupp;
+class TPurchaseDocShipping;
+class TPurchaseDocSummary;
 
-namespace purchases_ids {
-constexpr UINT IDD_PURCHASE_DOC = 10700;
-constexpr UINT IDC_PD_ID = 10701, IDC_PD_DOCNO = 10702, IDC_PD_DATE = 10703,
-               IDC_PD_SUPPLIER = 10704, IDC_PD_LINES = 10705;
-// The document's reason: libraries rely on this id.
-constexpr UINT IDC_PD_REASON = 12624;
-constexpr UINT IDC_PD_LINE = 10710, IDC_PD_ITEM = 10711, IDC_PD_QTY = 10712,
-               IDC_PD_UNIT_VALUE = 10713, IDC_PD_TYPE = 10714, IDC_PD_AMOUNT = 10715;
-// The frame's recalculation of the lines, which libraries handle.
-constexpr UINT IDC_PD_RECALCULATION = 35236;
-}  // namespace purchases_ids
+// The header of the document being loaded into a purchase document (a bill of lading into an
+// invoice, an invoice into a credit note, a purchase order into either): the loaders set it
+// while they copy its lines and clear it after.
+struct LoadedPurchaseDocument {
+    DataLng id;
+    DataEnum type;
+    DataStr number;
+    DataDate date;
+    bool IsSet() const { return !id.IsEmpty(); }
+};
 
-class DPurchaseDoc : public CAbstractFormDoc, public ADMPurchaseDocObj {
+class DPurchaseDoc : public CInvoiceDoc, public ADMPurchaseDocObj {
     DECLARE_DYNAMIC(DPurchaseDoc)
 public:
     ~DPurchaseDoc() override;
@@ -41,10 +48,16 @@ public:
     DBTPurchaseDoc* GetPurchaseDocDBT() const;
     DBTPurchaseDocDetail* GetLinesDBT() const;
     HKLCustSupp* GetSupplierLink() const { return m_pSupplierLink; }
+    TPurchaseDocSummary* GetSummary() const;
+    TPurchaseDocShipping* GetShipping() const;
     // The stored value of the document type (enumeration 150) of this kind of document.
     virtual DWORD GetDocumentType() const = 0;
-    // The line's amount from its quantity and unit value.
+    // The line's net price and amount from its quantity, unit value and discount.
     void CalculateLine(TPurchaseDocDetail& line);
+
+    const LoadedPurchaseDocument& GetLoadedDocument() const { return m_LoadedDocument; }
+    void SetLoadedDocument(const LoadedPurchaseDocument& loaded) { m_LoadedDocument = loaded; }
+    void ClearLoadedDocument() { m_LoadedDocument = {}; }
 
 protected:
     DPurchaseDoc();
@@ -52,8 +65,15 @@ protected:
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
 
+    bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
+    DBTSlaveBuffered* GetInvoiceLines() const override;
+    void OnTotalsCalculated(const InvoiceTotals& totals) override;
+
 private:
     HKLCustSupp* m_pSupplierLink = nullptr;
+    DBTPurchaseDocSlave* m_pSummary = nullptr;
+    DBTPurchaseDocSlave* m_pShipping = nullptr;
+    LoadedPurchaseDocument m_LoadedDocument;
 };
 
 }  // namespace erp

@@ -1,6 +1,7 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/purchases/CDPurchaseDocShipping.h"
 #include "erp/purchases/CPurchaseDocView.h"
 #include "erp/purchases/CPurchaseOrderView.h"
 #include "erp/purchases/DBillOfLading.h"
@@ -11,8 +12,10 @@
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
+#include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TPurchaseOrder.h"
+#include "tbges/CClientDocArray.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -36,8 +39,19 @@ public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TPurchaseDocDetail, TPurchaseOrdDetails, TPurchaseDocPymtSched,
-                                  TPurchaseDoc, TPurchaseDocShipping, TPurchaseOrder>(
-            connection, text, library);
+                                  TPurchaseDoc, TPurchaseDocShipping, TPurchaseDocSummary,
+                                  TPurchaseOrder>(connection, text, library);
+    }
+    // The shipping data of the goods come with every purchase document, before any library's
+    // client documents, which may rely on it.
+    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                              const CTBNamespace& library) override {
+        if (!document || !clientDocs ||
+            !document->HasClientDocToAttach(RUNTIME_CLASS(DPurchaseDoc)))
+            return;
+        auto* shipping = new CDPurchaseDocShipping;
+        shipping->Init("CDPurchaseDocShipping", library);
+        clientDocs->Add(shipping, true);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -18,6 +18,7 @@ void TPurchaseDoc::BindRecord() {
     BindDataObj(index++, "DocNo", DocNo);
     BindDataObj(index++, "DocumentDate", DocumentDate);
     BindDataObj(index++, "Supplier", Supplier);
+    BindDataObj(index++, "Invoiced", Invoiced);
     BindDataObj(index++, "Reason", Reason);
     EndBindData(index);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
@@ -23,6 +24,8 @@ public:
     DataStr DocNo;
     DataDate DocumentDate;
     DataStr Supplier;
+    // The document is already summarised into an invoice: its lines are no longer its own.
+    DataBool Invoiced;
     // The host inventory reason of the document.
     DataStr Reason;
 };

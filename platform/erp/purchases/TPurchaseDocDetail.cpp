@@ -8,9 +8,9 @@ TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Supplier.SetUpperCase();
     Item.SetUpperCase();
+    Lot.SetUpperCase();
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
-    Lot.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -30,11 +30,18 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "PurchaseType", PurchaseType);
     BindDataObj(index++, "UnitValue", UnitValue);
     BindDataObj(index++, "LineAmount", LineAmount);
+    BindDataObj(index++, "LineType", LineType);
+    BindDataObj(index++, "DiscountFormula", DiscountFormula);
+    BindDataObj(index++, "SourceDocId", SourceDocId);
+    BindDataObj(index++, "SourceLine", SourceLine);
+    BindDataObj(index++, "SourceOrderId", SourceOrderId);
+    BindDataObj(index++, "SourcePosition", SourcePosition);
     BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "NetPrice", NetPrice);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     BindDataObj(index++, "Lot", Lot);
-    BindDataObj(index++, "PurchaseOrdId", PurchaseOrdId);
-    BindDataObj(index++, "BoLId", BoLId);
-    BindDataObj(index++, "InvoiceId", InvoiceId);
     EndBindData(index);
 }
 

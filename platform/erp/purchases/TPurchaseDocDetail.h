@@ -26,6 +26,7 @@ public:
     DataEnum DocumentType{150, 0};
     DataStr Supplier;
     DataStr Item;
+    DataStr Description;
     DataStr UoM;
     DataQty Qty;
     DataStr PacksUoM;
@@ -35,15 +36,23 @@ public:
     // Tag 56: the type of purchase of the line.
     DataEnum PurchaseType{56, 0};
     DataMon UnitValue;
+    // The unit value less the discounts.
+    DataMon NetPrice;
     DataMon LineAmount;
-    // The item's text as the line shows it, and the inventory lot the goods arrive in.
-    DataStr Description;
+    // Tag 54: goods, service, note... (a new line is goods).
+    DataEnum LineType{54, 3};
+    DataStr DiscountFormula;
+    // The purchase document line (or the purchase order line) the line was loaded from.
+    DataLng SourceDocId;
+    DataInt SourceLine;
+    DataLng SourceOrderId;
+    DataInt SourcePosition;
+    // A goods line's weights and volume, from its item's goods data.
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
+    // The inventory lot the goods arrive in.
     DataStr Lot;
-    // Where a loaded line came from: the purchase order, bill of lading or invoice whose line
-    // it copies; all empty on a line typed in the document.
-    DataLng PurchaseOrdId;
-    DataLng BoLId;
-    DataLng InvoiceId;
 };
 
 }  // namespace erp

@@ -15,6 +15,9 @@ void TPurchaseDocShipping::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "PurchaseDocId", PurchaseDocId);
     BindDataObj(index++, "Branch", Branch);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -18,6 +19,10 @@ public:
 
     DataLng PurchaseDocId;
     DataStr Branch;
+    // The goods lines' weights and volume, summed.
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp

@@ -1,7 +1,7 @@
 #include "erp/sales/CDSaleDocShipping.h"
 
 #include "erp/core/HostEnums.h"
-#include "erp/items/ConversionsUoM.h"
+#include "erp/items/GoodsWeights.h"
 #include "erp/items/TRItemsGoodsData.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
@@ -14,23 +14,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(CDSaleDocShipping, CClientDoc)
 
 void CDSaleDocShipping::CalculatePesiVolumi(TSaleDocDetail& line) {
-    line.NetWeight = 0.0;
-    line.GrossWeight = 0.0;
-    line.GrossVolume = 0.0;
-    if (line.LineType.GetValue() != enums::SaleLineGoods || line.Item.IsEmpty()) return;
-    TRItemsGoodsData goods(m_pServerDocument);
-    if (goods.FindRecord(line.Item) != TableReader::FOUND) return;
-    ConversionsUoM conversions(m_pServerDocument);
-    if (!conversions.LoadProporzioni(line.Item)) return;
-    DataQty quantity = line.Qty;
-    if (!line.UoM.IsEmpty() && !conversions.GetBaseUoM().IsEmpty() &&
-        !conversions.ConvertQuantity(line.UoM, conversions.GetBaseUoM(), quantity))
-        return;
-    const TItemsGoodsData& perUnit = *goods.GetRecord();
-    const double base = quantity;
-    line.NetWeight = perUnit.NetWeight * base;
-    line.GrossWeight = perUnit.GrossWeight * base;
-    line.GrossVolume = perUnit.GrossVolume * base;
+    WeighLine(m_pServerDocument, line, enums::SaleLineGoods);
 }
 
 void CDSaleDocShipping::CalculateTotalsGoods() {

@@ -18,7 +18,10 @@ void AddSalesLineColumns(CBodyEdit& grid, TLine& line, const ids::LineColumnIds&
     grid.AddColumn("Description", "Description", 0, id.description, &line.Description,
                    RUNTIME_CLASS(CStrEdit));
     grid.AddColumn("UoM", "UoM", 0, id.uom, &line.UoM, RUNTIME_CLASS(CStrEdit));
-    grid.AddColumn("Qty", "Quantity", 0, id.qty, &line.Qty, RUNTIME_CLASS(CQuantityEdit));
+    // A line delivers what it counts: a negative quantity or number of packs is no count.
+    grid.AddColumn("Qty", "Quantity", 0, id.qty, &line.Qty, RUNTIME_CLASS(CQuantityEdit))
+        ->GetParsedCtrl()
+        ->SetCtrlMinValue(0);
     grid.AddColumn("UnitValue", "Unit value", 0, id.unitValue, &line.UnitValue,
                    RUNTIME_CLASS(CMoneyEdit));
     grid.AddColumn("DiscountFormula", "Discount", 0, id.discount, &line.DiscountFormula,
@@ -27,7 +30,9 @@ void AddSalesLineColumns(CBodyEdit& grid, TLine& line, const ids::LineColumnIds&
                    RUNTIME_CLASS(CMoneyStatic));
     grid.AddColumn("TaxableAmount", "Amount", 0, id.amount, &line.TaxableAmount,
                    RUNTIME_CLASS(CMoneyStatic));
-    grid.AddColumn("Packs", "Packs", 0, id.packs, &line.Packs, RUNTIME_CLASS(CQuantityEdit));
+    grid.AddColumn("Packs", "Packs", 0, id.packs, &line.Packs, RUNTIME_CLASS(CQuantityEdit))
+        ->GetParsedCtrl()
+        ->SetCtrlMinValue(0);
     grid.AddColumn("PacksUoM", "Packs UoM", 0, id.packsUoM, &line.PacksUoM,
                    RUNTIME_CLASS(CStrEdit));
 }

@@ -36,6 +36,7 @@
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
+#include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TPurchaseOrder.h"
 #include "erp/sales/TCrossReferences.h"
@@ -145,14 +146,20 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPurchaseDocDetail), kPurchases,
          "PurchaseDocId:Lng Line:Int DocumentType:Enum=9830400 Supplier:Code Item:Code UoM:Code "
          "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
-         "UnitValue:Mon LineAmount:Mon Description:Str Lot:Code PurchaseOrdId:Lng BoLId:Lng "
-         "InvoiceId:Lng",
+         "UnitValue:Mon LineAmount:Mon LineType:Enum=3538947 DiscountFormula:Str "
+         "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
+         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty Lot:Code",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
-         "Reason:Code",
+         "Invoiced:Bool Reason:Code",
          "PurchaseDocId"},
-        {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases, "PurchaseDocId:Lng Branch:Code",
+        {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases,
+         "PurchaseDocId:Lng Branch:Code NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
+         "PurchaseDocId"},
+        {RUNTIME_CLASS(TPurchaseDocSummary), kPurchases,
+         "PurchaseDocId:Lng GoodsAmount:Mon DiscountAmount:Mon TaxableAmount:Mon "
+         "StampsCharges:Mon StampsChargesIsAuto:Bool PayableAmount:Mon",
          "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases,
          "PurchaseOrdId:Lng Line:Int Supplier:Code Item:Code Description:Str Qty:Qty "
@@ -166,7 +173,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Currency FixingDate"},
         {RUNTIME_CLASS(TCustSupp), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code CompanyName:Str Notes:Str City:Str Disabled:Bool "
-         "OpeningTimes:Str VATNumber:Str FiscalCode:Str",
+         "OpeningTimes:Str VATNumber:Str FiscalCode:Str NationalityClass:Enum=7733248",
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TCustSuppCustomerOptions), kCore,
          "CustSuppType:Enum=3211264 CustSupp:Code Category:Code Salesperson:Code PriceList:Code "

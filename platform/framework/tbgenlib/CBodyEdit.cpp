@@ -92,9 +92,10 @@ bool CBodyEdit::SetCellValue(int row, UINT columnId, const std::string& text) {
     if (!column || !MoveToRow(row) || !IsCellEditable(row, *column)) return false;
     DataObj* cell = GetCellData(row, *column);
     const auto value = cell->Clone();
-    // A cell's control keeps to its list as the control on a form does.
-    if (!column->GetParsedCtrl()->ParseValue(*value, text) ||
-        !column->GetParsedCtrl()->IsValidValue(*value))
+    // A cell's control keeps to its list and its bounds as the control on a form does.
+    CParsedCtrl* control = column->GetParsedCtrl();
+    if (!control->ParseValue(*value, text) || !control->IsValidValue(*value) ||
+        !control->IsWithinBounds(*value))
         return false;
     if (cell->GetDbValue() == value->GetDbValue()) return true;
     const auto previous = cell->Clone();

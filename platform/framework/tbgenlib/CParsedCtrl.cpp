@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <variant>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataDbl.h"
@@ -163,8 +164,17 @@ bool CParsedCtrl::SetUserValue(const std::string& text) {
     if (!IsEditable()) return false;
     if (m_nMaxLen > 0 && Utf8CharacterCount(text) > static_cast<size_t>(m_nMaxLen)) return false;
     const auto value = m_pData->Clone();
-    if (!ParseValue(*value, text) || !IsValidValue(*value)) return false;
+    if (!ParseValue(*value, text) || !IsWithinBounds(*value) || !IsValidValue(*value)) return false;
     return TypeValue(*value);
+}
+
+bool CParsedCtrl::IsWithinBounds(const DataObj& value) const {
+    if (!m_MinValue) return true;
+    const DbValue stored = value.GetDbValue();
+    if (const auto* real = std::get_if<double>(&stored)) return *real >= *m_MinValue;
+    if (const auto* whole = std::get_if<long long>(&stored))
+        return static_cast<double>(*whole) >= *m_MinValue;
+    return true;
 }
 
 bool CParsedCtrl::TypeValue(const DataObj& value) {

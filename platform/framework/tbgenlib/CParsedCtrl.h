@@ -3,6 +3,7 @@
 // it: the text is parsed into the data object and, when the value changed, the form gets
 // the value-changed notification (0x7001) with the control's id. Values set from code do
 // not notify.
+#include <optional>
 #include <string>
 
 #include "tbgeneric/DataObj.h"
@@ -35,6 +36,12 @@ public:
     // rather than cut, so nothing typed is lost unseen. The flags are the host's.
     void SetCtrlMaxLen(int maxLength, int = 0) { m_nMaxLen = maxLength > 0 ? maxLength : 0; }
     int GetCtrlMaxLen() const { return m_nMaxLen; }
+    // The least number the user may type (none: any the type holds): a count such as packs
+    // cannot be negative. Less is refused, never raised to it.
+    void SetCtrlMinValue(double least) { m_MinValue = least; }
+    const std::optional<double>& GetCtrlMinValue() const { return m_MinValue; }
+    // Whether a parsed value is one the control takes: at least its minimum.
+    bool IsWithinBounds(const DataObj& value) const;
 
     // Whether the user can type into it now: an edit, visible and enabled, its data object
     // not read-only, and the form open to changes.
@@ -74,4 +81,5 @@ private:
     HotKeyLinkObj* m_pHotLink = nullptr;
     int m_nFormatter = -1;
     int m_nMaxLen = 0;
+    std::optional<double> m_MinValue;
 };

@@ -20,7 +20,9 @@ public:
 
     const std::string& GetTableName() const;
     SqlRecord* GetMasterRecord() const { return m_pRecord; }
-    const std::vector<std::string>& GetColumnNames() const { return m_ColumnNames; }
+    // The set's stored columns, in order: those it bound on its record (listed by the set itself
+    // only while it has no record).
+    std::vector<std::string> GetColumnNames() const;
 
 protected:
     SqlAddOnFieldsColumn() = default;
@@ -34,5 +36,6 @@ private:
     friend class SqlRecord;
 
     SqlRecord* m_pRecord = nullptr;
+    // The columns bound while the set has no record.
     std::vector<std::string> m_ColumnNames;
 };

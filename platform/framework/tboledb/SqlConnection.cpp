@@ -13,6 +13,8 @@
 namespace {
 SqlConnection* g_pDefaultConnection = nullptr;
 constexpr int kDefaultBusyTimeoutMs = 30000;
+// The most reads a transaction keeps for reuse before it starts afresh.
+constexpr size_t kMaxReads = 4096;
 }  // namespace
 
 SqlConnection* AfxGetDefaultSqlConnection() { return g_pDefaultConnection; }
@@ -89,6 +91,9 @@ std::vector<std::string> SqlConnection::ReadTableNames(const std::string& path) 
 void SqlConnection::Close() {
     if (!m_pDb) return;
     while (IsInTransaction()) Rollback();
+    EndReadSnapshot();
+    m_Reads.clear();
+    m_Writes.clear();
     m_Statements.clear();
     sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
@@ -110,6 +115,9 @@ std::shared_ptr<SqlStatement> SqlConnection::Prepare(const std::string& sql) {
 
 void SqlConnection::ExecuteScript(const std::string& sql) {
     if (!m_pDb) throw SqlException("the database connection is not open");
+    // A savepoint taken or released changes no row; anything else (a rollback, the end of the
+    // transaction, a schema change) may change what a read gives.
+    if (sql.rfind("SAVEPOINT ", 0) != 0 && sql.rfind("RELEASE ", 0) != 0) m_Reads.clear();
     char* error = nullptr;
     const int rc = sqlite3_exec(m_pDb, sql.c_str(), nullptr, nullptr, &error);
     if (rc == SQLITE_OK) return;
@@ -144,11 +152,32 @@ std::vector<std::string> SqlConnection::SplitStatements(const std::string& scrip
 
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
                                                       const std::vector<DbValue>& params) {
+    // Any statement may come this way (a pragma, a schema change): what was read goes.
+    m_Reads.clear();
     return Prepare(sql)->Run(params);
 }
 
 int SqlConnection::Execute(const std::string& sql, const std::vector<DbValue>& params) {
+    // A write commits on its own, as it would without the snapshot.
+    EndReadSnapshot();
+    m_Reads.clear();
     return Prepare(sql)->Execute(params);
+}
+
+std::vector<std::vector<DbValue>> SqlConnection::RunRead(SqlStatement& statement,
+                                                         const std::vector<DbValue>& params) {
+    if (!IsInTransaction() && !m_bReadSnapshot) return statement.Run(params);
+    const long long changes = GetChangeCounter();
+    if (changes != m_nReadsMark || m_Reads.size() > kMaxReads) {
+        m_Reads.clear();
+        m_nReadsMark = changes;
+    }
+    auto key = std::make_pair(static_cast<const SqlStatement*>(&statement), params);
+    const auto found = m_Reads.find(key);
+    if (found != m_Reads.end()) return found->second;
+    auto rows = statement.Run(params);
+    m_Reads.emplace(std::move(key), rows);
+    return rows;
 }
 
 long long SqlConnection::GetLastInsertRowId() const {
@@ -159,11 +188,41 @@ long long SqlConnection::GetChangeCounter() const {
     return m_pDb ? sqlite3_total_changes64(m_pDb) : 0;
 }
 
+bool SqlConnection::BeginReadSnapshot() {
+    if (!m_pDb || m_bReadSnapshot || !m_Levels.empty() || !sqlite3_get_autocommit(m_pDb))
+        return false;
+    try {
+        ExecuteScript("BEGIN");
+    } catch (const SqlException&) {
+        return false;
+    }
+    m_bReadSnapshot = true;
+    return true;
+}
+
+void SqlConnection::EndReadSnapshot() {
+    if (!m_bReadSnapshot) return;
+    m_bReadSnapshot = false;
+    // A write made meanwhile outside a transaction of its own is kept, as it would have been.
+    try {
+        ExecuteScript("COMMIT");
+    } catch (const SqlException& e) {
+        AfxGetApplicationContext()->Log("the reads could not be ended: " + e.m_strError);
+        try {
+            ExecuteScript("ROLLBACK");
+        } catch (const SqlException&) {
+        }
+    }
+}
+
 bool SqlConnection::BeginTransaction() {
     if (!m_pDb) return false;
+    EndReadSnapshot();
     try {
-        if (m_Levels.empty()) ExecuteScript("BEGIN IMMEDIATE");
-        else ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
+        if (m_Levels.empty())
+            ExecuteScript("BEGIN IMMEDIATE");
+        else
+            ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("cannot start a transaction: " + e.m_strError);
         return false;
@@ -184,6 +243,8 @@ void SqlConnection::Commit() {
         return;
     }
     try {
+        if (m_CommitFault && m_CommitFault())
+            throw SqlException("the commit failed (an injected fault)", SQLITE_IOERR);
         ExecuteScript("COMMIT");
     } catch (const SqlException&) {
         Rollback();
@@ -192,6 +253,20 @@ void SqlConnection::Commit() {
     Level done = std::move(m_Levels.back());
     m_Levels.pop_back();
     RunCallbacks(done.onCommit);
+}
+
+void SqlConnection::CreateFunction(const std::string& name, std::function<void()> body) {
+    if (!m_pDb) throw SqlException("cannot create the function " + name + ": no database");
+    m_Functions.push_back(std::make_unique<std::function<void()>>(std::move(body)));
+    const auto call = [](sqlite3_context* context, int, sqlite3_value**) {
+        (*static_cast<std::function<void()>*>(sqlite3_user_data(context)))();
+        sqlite3_result_null(context);
+    };
+    const int rc =
+        sqlite3_create_function_v2(m_pDb, name.c_str(), 0, SQLITE_UTF8, m_Functions.back().get(),
+                                   call, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqlException("cannot create the function " + name + ": " + sqlite3_errmsg(m_pDb), rc);
 }
 
 void SqlConnection::Rollback() {

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tbgeneric/DbValue.h"
@@ -58,6 +60,39 @@ public:
     // Run when the work done since registration is rolled back.
     void OnRollback(std::function<void()> callback);
 
+    // Faults a test injects. While set, `fail` is asked before each commit of an outermost
+    // transaction, and true fails that commit as the database would: all of it rolled back.
+    void SetCommitFault(std::function<bool()> fail) { m_CommitFault = std::move(fail); }
+    // A function without arguments that the database's SQL (a trigger) can call, such as one
+    // that stops the program at a chosen write.
+    void CreateFunction(const std::string& name, std::function<void()> body);
+
+    // The rows of a read statement. Inside a transaction of this connection (which holds the
+    // write lock: no other process writes meanwhile) or a read snapshot (which sees the
+    // database as it was when it began) the rows of the same statement and parameters are read
+    // once and given again until a row changes, a change is rolled back or the transaction or
+    // snapshot ends, so that looking the same code up for each line costs one read.
+    std::vector<std::vector<DbValue>> RunRead(SqlStatement& statement,
+                                              const std::vector<DbValue>& params);
+
+    // A read snapshot outside any transaction (SqlReadSnapshot); false when one is open
+    // already, or a transaction is. A transaction begun meanwhile ends it first.
+    bool BeginReadSnapshot();
+    void EndReadSnapshot();
+
+    // The statements that write a record's stored columns, kept for each layout of record
+    // (its class, table and number of columns), so that writing many rows of one table does
+    // not build the same statement text again for each. Empty until the first writer fills it.
+    struct RecordWrites {
+        std::vector<size_t> stored;
+        std::shared_ptr<SqlStatement> insert;
+        std::shared_ptr<SqlStatement> update;
+    };
+    RecordWrites& WritesOf(const CRuntimeClass* recordClass, const std::string& table,
+                           size_t columns) {
+        return m_Writes[{recordClass, table, columns}];
+    }
+
     bool RegisterCatalogEntry(const std::string& text, const CTBNamespace& ns,
                               const CRuntimeClass* recordClass, int kind);
     SqlCatalog& GetCatalog() { return m_Catalog; }
@@ -77,6 +112,14 @@ private:
     std::vector<Level> m_Levels;
     SqlCatalog m_Catalog;
     std::unique_ptr<SqlSession> m_pSession;
+    std::map<std::tuple<const CRuntimeClass*, std::string, size_t>, RecordWrites> m_Writes;
+    std::function<bool()> m_CommitFault;
+    std::map<std::pair<const SqlStatement*, std::vector<DbValue>>,
+             std::vector<std::vector<DbValue>>>
+        m_Reads;
+    long long m_nReadsMark = -1;
+    bool m_bReadSnapshot = false;
+    std::vector<std::unique_ptr<std::function<void()>>> m_Functions;
 };
 
 // The company connection of the process, set by whoever opens the company.

@@ -1,5 +1,9 @@
 #include "tboledb/SqlRecord.h"
 
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/AddOnFieldsCatalog.h"
@@ -7,6 +11,33 @@
 #include "tboledb/SqlRecordView.h"
 
 IMPLEMENT_DYNAMIC(SqlRecord, CObject)
+
+namespace {
+// The number of columns each record class was last bound with, its names found unique: the
+// next record of the class reserves that many and skips the check. A class whose columns
+// changed since (extra sets registered) is checked again.
+class BoundLayouts {
+public:
+    size_t Known(const CRuntimeClass* recordClass) {
+        const std::lock_guard lock(m_Mutex);
+        const auto found = m_Columns.find(recordClass);
+        return found == m_Columns.end() ? 0 : found->second;
+    }
+    void Remember(const CRuntimeClass* recordClass, size_t columns) {
+        const std::lock_guard lock(m_Mutex);
+        m_Columns[recordClass] = columns;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::unordered_map<const CRuntimeClass*, size_t> m_Columns;
+};
+
+BoundLayouts& Layouts() {
+    static BoundLayouts layouts;
+    return layouts;
+}
+}  // namespace
 IMPLEMENT_DYNAMIC(SqlRecordView, SqlRecord)
 
 SqlRecord::SqlRecord(const std::string& tableName, SqlConnection*, int type, bool)
@@ -17,10 +48,10 @@ SqlRecord::~SqlRecord() = default;
 void SqlRecord::AddColumn(int index, const std::string& name, DataObj& obj, bool local,
                           int length) {
     TB_ASSERT(index == GetBindPosition(), "SqlRecord::BindDataObj");
-    TB_ASSERT(!GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
-    // Records are made by the thousand (rows of documents, their copies): room for the
-    // columns of most tables at once.
-    if (m_Columns.empty()) m_Columns.reserve(kColumnsReserved);
+    // While the record binds, the names are checked once at the end (EndBindData): checked at
+    // each column, a record's construction grew with the square of its columns.
+    TB_ASSERT(!m_bBound || !GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
+    if (m_Columns.empty()) m_Columns.reserve(Layouts().Known(GetRuntimeClass()));
     m_Columns.push_back({name, &obj, local, length, m_pBindingAddOn});
 }
 
@@ -48,9 +79,26 @@ void SqlRecord::EndBindData(int index) {
             m_pBindingAddOn = nullptr;
         }
     }
+    m_bBound = true;
+    if (Layouts().Known(GetRuntimeClass()) != m_Columns.size()) {
+        TB_ASSERT(HasUniqueColumnNames(), "SqlRecord::BindDataObj");
+        Layouts().Remember(GetRuntimeClass(), m_Columns.size());
+    }
     m_Defaults.clear();
     m_Defaults.reserve(m_Columns.size());
     for (const Column& c : m_Columns) m_Defaults.push_back(c.obj->GetDbValue());
+}
+
+bool SqlRecord::HasUniqueColumnNames() const {
+    std::vector<const std::string*> names;
+    names.reserve(m_Columns.size());
+    for (const Column& c : m_Columns) names.push_back(&c.name);
+    std::sort(names.begin(), names.end(),
+              [](const std::string* a, const std::string* b) { return CompareNoCase(*a, *b) < 0; });
+    return std::adjacent_find(names.begin(), names.end(),
+                              [](const std::string* a, const std::string* b) {
+                                  return EqualNoCase(*a, *b);
+                              }) == names.end();
 }
 
 void SqlRecord::Init() {

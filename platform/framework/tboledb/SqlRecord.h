@@ -86,19 +86,22 @@ public:
     const std::vector<DbValue>& GetDefaults() const { return m_Defaults; }
 
 private:
+    // No two columns share a name (without regard to case).
+    bool HasUniqueColumnNames() const;
     friend class SqlAddOnFieldsColumn;
 
     void AddColumn(int index, const std::string& name, DataObj& obj, bool local, int length);
 
     std::string m_TableName;
     int m_nType;
-    static constexpr std::size_t kColumnsReserved = 32;
     std::vector<Column> m_Columns;
     std::vector<DbValue> m_Defaults;
     std::vector<std::unique_ptr<SqlAddOnFieldsColumn>> m_AddOnFields;
     SqlAddOnFieldsColumn* m_pBindingAddOn = nullptr;
     long long m_nRowId = 0;
     bool m_bStorable = true;
+    // Binding is over (EndBindData): a column bound later is checked on its own.
+    bool m_bBound = false;
 };
 
 // The record's extra column set of the class Set; null without a record or such a set.

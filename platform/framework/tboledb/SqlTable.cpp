@@ -224,7 +224,7 @@ void SqlTable::Query() {
     std::vector<DbValue> params;
     params.reserve(m_Params.size());
     for (const Param& p : m_Params) params.push_back(p.value);
-    auto rows = m_pSelect->Run(params);
+    auto rows = m_pConnection->RunRead(*m_pSelect, params);
     m_Rows.clear();
     m_Rows.reserve(rows.size());
     const bool rowIds = CapturesRowIds();
@@ -330,36 +330,31 @@ void SqlTable::RequireTable(const char* operation) const {
 }
 
 void SqlTable::PrepareWrites() {
-    if (!m_StoredColumns.empty()) return;
+    if (m_pInsert) return;
     const auto& columns = m_pRecord->GetColumns();
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (!columns[i].local) m_StoredColumns.push_back(i);
-}
-
-std::vector<std::string> SqlTable::StoredNames(const char* suffix) const {
-    std::vector<std::string> names;
-    names.reserve(m_StoredColumns.size());
-    for (size_t i : m_StoredColumns)
-        names.push_back(QuoteSqlName(m_pRecord->GetColumns()[i].name) + suffix);
-    return names;
-}
-
-// A table written once (a document's row) builds only the statement it runs.
-SqlStatement& SqlTable::InsertStatement() {
-    if (m_pInsert) return *m_pInsert;
-    const std::vector<std::string> marks(m_StoredColumns.size(), "?");
-    m_pInsert = m_pConnection->Prepare("INSERT INTO " + QuoteSqlName(m_pRecord->GetTableName()) +
-                                       " (" + Join(StoredNames(""), ", ") + ") VALUES (" +
-                                       Join(marks, ", ") + ")");
-    return *m_pInsert;
-}
-
-SqlStatement& SqlTable::UpdateStatement() {
-    if (m_pUpdate) return *m_pUpdate;
-    m_pUpdate =
-        m_pConnection->Prepare("UPDATE " + QuoteSqlName(m_pRecord->GetTableName()) + " SET " +
-                               Join(StoredNames(" = ?"), ", ") + " WHERE rowid = ?");
-    return *m_pUpdate;
+    SqlConnection::RecordWrites& writes = m_pConnection->WritesOf(
+        m_pRecord->GetRuntimeClass(), m_pRecord->GetTableName(), columns.size());
+    if (!writes.insert) {
+        std::vector<size_t> stored;
+        std::vector<std::string> names;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].local) continue;
+            stored.push_back(i);
+            names.push_back(QuoteSqlName(columns[i].name));
+        }
+        const std::string table = QuoteSqlName(m_pRecord->GetTableName());
+        const std::vector<std::string> marks(names.size(), "?");
+        auto insert = m_pConnection->Prepare("INSERT INTO " + table + " (" + Join(names, ", ") +
+                                             ") VALUES (" + Join(marks, ", ") + ")");
+        for (auto& n : names) n += " = ?";
+        writes.update = m_pConnection->Prepare("UPDATE " + table + " SET " + Join(names, ", ") +
+                                               " WHERE rowid = ?");
+        writes.stored = std::move(stored);
+        writes.insert = std::move(insert);
+    }
+    m_StoredColumns = writes.stored;
+    m_pInsert = writes.insert;
+    m_pUpdate = writes.update;
 }
 
 std::vector<DbValue> SqlTable::StoredValues() const {
@@ -456,7 +451,7 @@ void SqlTable::Update() {
     const long long before = m_pConnection->GetChangeCounter();
     const bool walkCurrent = CapturesRowIds() && before == m_nChangeMark;
     if (m_Mode == Mode::Insert) {
-        InsertStatement().Execute(values);
+        m_pInsert->Execute(values);
         m_pRecord->SetRowId(m_pConnection->GetLastInsertRowId());
         // A row inserted after the query is not visited: the walk stays as it was read.
         if (walkCurrent) KeepCurrent(before, nullptr, values);
@@ -469,7 +464,7 @@ void SqlTable::Update() {
         const bool whole = changed.empty() || changed.size() == values.size();
         if (whole) {
             values.push_back(m_pRecord->GetRowId());
-            if (UpdateStatement().Execute(values) == 0)
+            if (m_pUpdate->Execute(values) == 0)
                 throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
         } else {
             std::vector<DbValue> written;

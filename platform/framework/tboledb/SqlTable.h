@@ -145,12 +145,9 @@ private:
     void KeepCurrent(long long before, Row* row, std::vector<DbValue>& written,
                      const std::vector<size_t>* changed = nullptr);
     void RequireTable(const char* operation) const;
-    // The stored columns, found on the first write, and the write statements, each built
-    // when first run: a record's columns are fixed once bound.
+    // The write statements and their columns, built on the first write (kept by the
+    // connection for the record's layout): a record's columns are fixed once bound.
     void PrepareWrites();
-    std::vector<std::string> StoredNames(const char* suffix) const;
-    SqlStatement& InsertStatement();
-    SqlStatement& UpdateStatement();
     std::vector<DbValue> StoredValues() const;
 
     SqlRecord* m_pRecord;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -125,6 +126,44 @@ TEST_F(HostDemoTest, ADemoWhoseOutputCannotBeWrittenSaysItsSeedsAreStored) {
     EXPECT_THAT(run.err, HasSubstr("the output could not be written (what the command stored "
                                    "stays stored)"));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp WHERE CustSupp = 'BAR01'"), 1);
+}
+
+TEST_F(HostDemoTest, ADemoKilledAtAnyCommitLeavesACompanyTheNextDemoCompletes) {
+    // Killed just before its first commit (the company's tables), then before each later one
+    // (the seed, each document and its postings), until a run goes through whole.
+    const auto program = TestLibraries::LibDir() / ".." / "bin" / "calicore";
+    int killedRuns = 0;
+    for (int commit = 1; commit <= 100; ++commit) {
+        SCOPED_TRACE("killed before commit " + std::to_string(commit));
+        const auto folder = m_Folder.Path() / ("kill" + std::to_string(commit));
+        std::filesystem::create_directories(folder);
+        const std::string db = (folder / "company.db").string();
+        setenv("CALICORE_TEST_KILL", ("commit:" + std::to_string(commit)).c_str(), 1);
+        const ProgramRun killed = ProgramRun::Of(program, {"demo", "--db", db}, folder);
+        unsetenv("CALICORE_TEST_KILL");
+        if (killed.exitCode == 0) break;
+        ASSERT_EQ(killed.exitCode, -1) << killed.err;
+        ++killedRuns;
+
+        const ProgramRun next = ProgramRun::Of(program, {"demo", "--db", db}, folder);
+        ASSERT_EQ(next.exitCode, 0) << next.err;
+        EXPECT_THAT(next.err, Not(HasSubstr("warning")));
+        EXPECT_EQ(Balances(next.out).size(), 5u) << "the whole road walked";
+        SqlConnection company;
+        company.Open(db, false);
+        const auto count = [&](const std::string& sql) {
+            return std::get<long long>(company.Query(sql)[0][0]);
+        };
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ERP_CustSupp WHERE CustSupp = 'BAR01'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 2)
+            << "every beverage with its crate";
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QV_SaleEmptyDue"), 0) << "no posting left due";
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM "
+                        "ERP_SaleDocDetail l WHERE l.SaleDocId = d.SaleDocId)"),
+                  0)
+            << "a document without its lines";
+    }
+    EXPECT_GE(killedRuns, 10) << "the seed and the road's documents each commit";
 }
 
 }  // namespace

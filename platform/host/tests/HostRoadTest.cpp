@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,6 +20,7 @@
 #include "tboledb/SqlConnection.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -155,6 +157,67 @@ TEST_F(HostRoadTest, APostingThatFailsAfterTheSaveKeepsTheDocumentAndExitsThree)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE Notes = 'Movimento vuoti'"),
               0);
     EXPECT_EQ(Balance(), 0);
+    // The next run tries again and says what is still due; its own command goes on.
+    const ProgramRun next = Calicore({"show", kDeliveryNotes, "--key", "SaleDocId=1"});
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_THAT(next.err, HasSubstr("warning: the empties postings of sales document 1 "
+                                    "(SaleDocId=1) are still due"));
+    EXPECT_EQ(Balance(), 0);
+}
+
+TEST_F(HostRoadTest, AProgramKilledAnywhereInASaveLeavesWhatTheNextRunCompletes) {
+    // Each point kills the program there: at the first write to a table (a trigger calls the
+    // program's kill point), or just before its n-th commit (the save's, the postings').
+    struct Point {
+        const char* kill;
+        const char* table;
+        const char* operation;
+    };
+    const Point points[] = {
+        {"write", "ERP_SaleDoc", "INSERT"},
+        {"write", "ERP_SaleDocDetail", "INSERT"},
+        {"write", "QV_SaleEmptyMov", "INSERT"},
+        {"write", "QV_SaleEmptyMovDetail", "INSERT"},
+        {"write", "ERP_ItemsStorageQty", "UPDATE"},
+        {"write", "QV_SaleEmptyDue", "INSERT"},
+        {"write", "ERP_InventoryEntries", "INSERT"},
+        {"write", "QV_SaleEmptyMov", "UPDATE"},
+        {"write", "QV_SaleEmptyDue", "DELETE"},
+        {"commit:1", "", ""},
+        {"commit:2", "", ""},
+    };
+    for (const Point& point : points) {
+        SCOPED_TRACE(std::string(point.kill) + " " + point.operation + " " + point.table);
+        const std::string trigger = "CREATE TRIGGER kill_point BEFORE " +
+                                    std::string(point.operation) + " ON " + point.table +
+                                    " BEGIN SELECT calicore_test_kill(); END";
+        if (*point.table) Query(trigger);
+        setenv("CALICORE_TEST_KILL", point.kill, 1);
+        const ProgramRun killed = Calicore({"doc", kDeliveryNotes}, Sale(5));
+        unsetenv("CALICORE_TEST_KILL");
+        if (*point.table) Query("DROP TRIGGER kill_point");
+        EXPECT_EQ(killed.exitCode, -1) << "killed: " << killed.err;
+
+        const ProgramRun next = Calicore({"init"});
+        EXPECT_EQ(next.exitCode, 0) << next.err;
+        EXPECT_THAT(next.err, Not(HasSubstr("still due")));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmptyDue"), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM "
+                        "ERP_SaleDocDetail l WHERE l.SaleDocId = d.SaleDocId)"),
+                  0)
+            << "a document without its lines";
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmptyMovDetail g WHERE NOT EXISTS (SELECT 1 "
+                        "FROM ERP_SaleDoc d WHERE d.SaleDocId = g.Document_Id)"),
+                  0)
+            << "a grid row without its document";
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM "
+                        "QV_SaleEmptyMov m WHERE m.Document_Id = d.SaleDocId AND m.Delivery_Id "
+                        "<> 0)"),
+                  0)
+            << "a note without its empties posting";
+        const long long notes = Count("SELECT COUNT(*) FROM ERP_SaleDoc");
+        EXPECT_EQ(Balance(), 5.0 * static_cast<double>(notes)) << "five crates for each note";
+    }
 }
 
 TEST_F(HostRoadTest, AReturnAboveTheBalanceIsWarnedThenRefusedWhenTheParametersSaySo) {
@@ -247,6 +310,10 @@ TEST_F(HostRoadTest, AValueOutsideWhatItsFieldHoldsIsRefusedWithTheFieldNamed) {
         {"ReferenceDocId", "9223372036854775807", "for line 1, column \"ReferenceDocId\""},
         {"ReferenceLine", "\"-2147483649\"", "for line 1, column \"ReferenceLine\""},
         {"ReferenceLine", "\"0x10\"", "for line 1, column \"ReferenceLine\""},
+        {"Packs", "-5",
+         "bad value \"-5\" for line 1, column \"Packs\": it takes a number of at least 0"},
+        {"Qty", "\"-0,5\"",
+         "bad value \"-0,5\" for line 1, column \"Qty\": it takes a number of at least 0"},
         {"Lot", "\"L1\\u0000 hidden\"",
          "bad value \"L1\\x00 hidden\" for line 1, column \"Lot\": it takes text without NUL"},
     };

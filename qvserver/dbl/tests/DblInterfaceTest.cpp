@@ -6,10 +6,10 @@
 #include "qvserver/dbl/TSaleDocPymtSchedAddOn.h"
 #include "qvserver/dbl/TWines.h"
 #include "tbges/CBaseApp.h"
-#include "testing/ModulesCompany.h"
-#include "testing/SchemaCheck.h"
 #include "tboledb/CRTAddOnNewFieldsArray.h"
 #include "tboledb/SqlException.h"
+#include "testing/ModulesCompany.h"
+#include "testing/SchemaCheck.h"
 
 namespace {
 
@@ -46,15 +46,18 @@ protected:
     ModulesCompany company{"HubTables"};
 };
 
-TEST_F(HubTablesInterfaceTest, EntersTwentyTablesAndTheViewInOrder) {
-    const std::vector<std::string> expected = {
-        "QV_SaleDefault",        "QV_SaleEmpty",          "QV_SaleEmptyBOM",
-        "QV_SaleEmptyBOMDetail", "QV_SaleEmptyMov",       "QV_SaleEmptyMovDetail",
-        "QV_EmptyCustomer",      "QV_CustomerInfo",       "QV_ActiveDoc",
-        "QV_Wines",              "QV_WineCodes",          "QV_Denomination",
-        "QV_TransportCharges",   "QV_TransportCost",      "QV_InternalSSCC",
-        "QV_InternalSSCCDetail", "QV_SupplierSSCC",       "QV_SupplierSSCCDetail",
-        "QV_SaleOrdTransport",   "QV_SaleEmptyStorage (view)"};
+TEST_F(HubTablesInterfaceTest, EntersTwentyOneTablesAndTheViewInOrder) {
+    const std::vector<std::string> expected = {"QV_SaleDefault",      "QV_SaleEmpty",
+                                               "QV_SaleEmptyBOM",     "QV_SaleEmptyBOMDetail",
+                                               "QV_SaleEmptyMov",     "QV_SaleEmptyMovDetail",
+                                               "QV_EmptyCustomer",    "QV_CustomerInfo",
+                                               "QV_ActiveDoc",        "QV_Wines",
+                                               "QV_WineCodes",        "QV_Denomination",
+                                               "QV_TransportCharges", "QV_TransportCost",
+                                               "QV_InternalSSCC",     "QV_InternalSSCCDetail",
+                                               "QV_SupplierSSCC",     "QV_SupplierSSCCDetail",
+                                               "QV_SaleOrdTransport", "QV_SaleEmptyStorage (view)",
+                                               "QV_SaleEmptyDue"};
     EXPECT_EQ(CatalogTables(company.GetConnection()), expected);
     EXPECT_EQ(AddOn().AOI_DatabaseRelease(), 28);
 }
@@ -63,11 +66,12 @@ TEST_F(HubTablesInterfaceTest, AFailingEntryStopsNoOtherAndMakesTheResultFalse) 
     SqlConnection other;
     other.Open((company.GetFolder() / "other.db").string());
     // Another class holds the view's name, so only the view's entry fails.
-    ASSERT_TRUE(other.RegisterCatalogEntry("", CTBNamespace("Table.Other.Module.Dbl.QV_SaleEmptyStorage"),
-                                           RUNTIME_CLASS(TOtherStorage), SqlCatalog::VIEW));
+    ASSERT_TRUE(
+        other.RegisterCatalogEntry("", CTBNamespace("Table.Other.Module.Dbl.QV_SaleEmptyStorage"),
+                                   RUNTIME_CLASS(TOtherStorage), SqlCatalog::VIEW));
     CTBNamespace library(kLibrary);
     EXPECT_FALSE(AddOn().AOI_RegisterTables(&other, "", &library));
-    EXPECT_EQ(CatalogTables(other).size(), 19u);
+    EXPECT_EQ(CatalogTables(other).size(), 20u);
     EXPECT_EQ(AfxGetBaseApp()->GetWaitCursorCount(), 0);
 }
 
@@ -84,10 +88,12 @@ TEST_F(HubTablesInterfaceTest, DeclaresTwelveLookupsUnderTheirShortNames) {
         declared.push_back(f->GetNamespace().ToString() + " " + f->GetClass()->m_lpszClassName);
     const std::string prefix = "HotKeyLink.Calicore.QVServer.Dbl.";
     std::vector<std::string> expected;
-    for (const char* name : {"Vuoti", "DistinteVuoti", "DocumentiAttivi", "WineCodes", "Denomination", "ItemPallets",
-                             "InternalSSCCDetail", "InternalSSCC", "InternalSSCCDelivered", "SupplierSSCCDetail",
-                             "SupplierSSCC", "SupplierSSCCDelivered"})
-        expected.push_back(prefix + name + " HKL" + (std::string(name) == "DocumentiAttivi" ? "DocAttivi" : name));
+    for (const char* name :
+         {"Vuoti", "DistinteVuoti", "DocumentiAttivi", "WineCodes", "Denomination", "ItemPallets",
+          "InternalSSCCDetail", "InternalSSCC", "InternalSSCCDelivered", "SupplierSSCCDetail",
+          "SupplierSSCC", "SupplierSSCCDelivered"})
+        expected.push_back(prefix + name + " HKL" +
+                           (std::string(name) == "DocumentiAttivi" ? "DocAttivi" : name));
     EXPECT_EQ(declared, expected);
 }
 
@@ -108,13 +114,16 @@ TEST_F(HubTablesInterfaceTest, ExtraColumnsAnswerForTheHostClassItselfOnly) {
     }
     CRTAddOnNewFieldsArray sets;
     std::string text;
-    AddOn().AOI_AddOnNewColumns(RUNTIME_CLASS(erp::TSaleDocPymtSched), &sets, text, CTBNamespace(kLibrary));
-    EXPECT_EQ(sets.GetAt(0)->GetAddOnFieldsClass(), RUNTIME_CLASS(hubtables::TSaleDocPymtSchedAddOn));
+    AddOn().AOI_AddOnNewColumns(RUNTIME_CLASS(erp::TSaleDocPymtSched), &sets, text,
+                                CTBNamespace(kLibrary));
+    EXPECT_EQ(sets.GetAt(0)->GetAddOnFieldsClass(),
+              RUNTIME_CLASS(hubtables::TSaleDocPymtSchedAddOn));
 }
 
 TEST_F(HubTablesInterfaceTest, EveryRecordBindsExactlyTheColumnsOfItsTable) {
     EXPECT_EQ(SchemaCheck::Run(company.GetConnection()), std::vector<std::string>{});
-    EXPECT_FALSE(company.GetConnection().Query("SELECT * FROM QV_DepositControl").size());  // exists, empty
+    EXPECT_FALSE(
+        company.GetConnection().Query("SELECT * FROM QV_DepositControl").size());  // exists, empty
     EXPECT_NO_THROW(company.GetConnection().Query("SELECT * FROM QV_SaleEmptyStorage"));
 }
 
@@ -127,7 +136,8 @@ TEST_F(HubTablesInterfaceTest, BringsTheModuleToRelease28OnceOnly) {
             EXPECT_TRUE(r.upgraded);
         }
     EXPECT_TRUE(found);
-    for (const auto& r : DatabaseRelease(company.GetConnection()).Run(company.GetLoader().GetDatabaseModules()))
+    for (const auto& r :
+         DatabaseRelease(company.GetConnection()).Run(company.GetLoader().GetDatabaseModules()))
         EXPECT_FALSE(r.upgraded) << r.module;
 }
 

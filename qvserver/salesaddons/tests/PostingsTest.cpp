@@ -1,11 +1,13 @@
 // The empties postings after a sales document's save: which kinds are posted, updated and
 // deleted, the "Movimenti Vuoti" operation, and the customer's stock around the save.
+#include <functional>
 #include <string>
 
 #include "SalesGridFixture.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "qvserver/salesaddons/DuePostings.h"
 #include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/CUpdateMngObject.h"
@@ -81,6 +83,40 @@ protected:
     Grid* GetGrid() const { return GridOf(document); }
     long long Count(const std::string& table) {
         return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
+    }
+
+    // The stored company holds together: every document has its lines, every grid its document,
+    // every note its delivery posting or the mark that it owes it, and the customer's crates are
+    // what the postings moved plus the provisional moves still written down.
+    void ExpectConsistent(const char* when) {
+        SCOPED_TRACE(when);
+        const auto number = [&](const std::string& sql) {
+            return std::get<double>(Query("SELECT CAST(COALESCE((" + sql + "), 0) AS REAL)")[0][0]);
+        };
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM "
+                         "ERP_SaleDocDetail l WHERE l.SaleDocId = d.SaleDocId)"),
+                  0);
+        for (const char* grid : {"QV_SaleEmptyMov", "QV_SaleEmptyMovDetail"})
+            EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + grid +
+                             " g WHERE NOT EXISTS (SELECT 1 FROM ERP_SaleDoc d WHERE d.SaleDocId = "
+                             "g.Document_Id)"),
+                      0)
+                << grid;
+        EXPECT_EQ(
+            number("SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM "
+                   "QV_SaleEmptyMov m WHERE m.Document_Id = d.SaleDocId AND m.Delivery_Id <> 0) "
+                   "AND NOT EXISTS (SELECT 1 FROM QV_SaleEmptyDue u WHERE u.Document_Id = "
+                   "d.SaleDocId AND u.Line = 0)"),
+            0)
+            << "a note neither posted nor owing its posting";
+        EXPECT_DOUBLE_EQ(
+            number(
+                "SELECT SUM(DeliveredQty) FROM ERP_ItemsStorageQty WHERE Specificator = 'C1' AND "
+                "Item = 'CRATE'"),
+            number(
+                "SELECT SUM(d.Qty) FROM ERP_InventoryEntriesDetail d JOIN ERP_InventoryEntries e "
+                "ON e.EntryId = d.EntryId WHERE e.Reason = 'CONS'") +
+                number("SELECT SUM(DeliveredQty) FROM QV_SaleEmptyDue WHERE Item = 'CRATE'"));
     }
 
     erp::DSaleDoc* document = nullptr;
@@ -242,6 +278,111 @@ TEST_F(PostingsTest, TheCustomersStockMovesOnceByTheDocumentsLastQuantities) {
         "'CRATE'");
     EXPECT_DOUBLE_EQ(std::get<double>(rows[0][0]), 10 + 8) << "the first note's and this one's";
     EXPECT_DOUBLE_EQ(EntryQty("CONS"), 10 + 8);
+}
+
+TEST_F(PostingsTest, AFailureAtAnyWriteOfTheSaveLeavesAllOrTheDocumentOwingWhatTheNextRunPosts) {
+    struct Fault {
+        const char* name;
+        std::function<void()> set;
+        std::function<void()> clear;
+    };
+    std::unique_ptr<FailWritesTo> refused;
+    const auto refuse = [&](const char* table, std::initializer_list<const char*> operations) {
+        return [&, table, operations] {
+            refused = std::make_unique<FailWritesTo>(company.GetConnection(), table, operations);
+        };
+    };
+    const auto failCommit = [&](int nth) {
+        return [&, nth] {
+            company.GetConnection().SetCommitFault(
+                [nth, count = 0]() mutable { return ++count == nth; });
+        };
+    };
+    const auto clearAll = [&] {
+        refused.reset();
+        company.GetConnection().SetCommitFault(nullptr);
+    };
+    const Fault faults[] = {
+        {"header", refuse("ERP_SaleDoc", {"INSERT"}), clearAll},
+        {"lines", refuse("ERP_SaleDocDetail", {"INSERT"}), clearAll},
+        {"numbering", refuse("ERP_SalesNumbering", {"INSERT", "UPDATE"}), clearAll},
+        {"grid header", refuse("QV_SaleEmptyMov", {"INSERT"}), clearAll},
+        {"grid header's posted ids", refuse("QV_SaleEmptyMov", {"UPDATE"}), clearAll},
+        {"grid rows", refuse("QV_SaleEmptyMovDetail", {"INSERT"}), clearAll},
+        {"customer's stock", refuse("ERP_ItemsStorageQty", {"INSERT", "UPDATE"}), clearAll},
+        {"the mark", refuse("QV_SaleEmptyDue", {"INSERT"}), clearAll},
+        {"the mark's removal", refuse("QV_SaleEmptyDue", {"DELETE"}), clearAll},
+        {"entry", refuse("ERP_InventoryEntries", {"INSERT"}), clearAll},
+        {"entry lines", refuse("ERP_InventoryEntriesDetail", {"INSERT"}), clearAll},
+        {"the save's commit", failCommit(1), clearAll},
+        {"the postings' commit", failCommit(2), clearAll},
+    };
+    long long notes = 0;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
+        const long long before = Count("ERP_SaleDoc");
+        fault.set();
+        const bool saved = Save();
+        fault.clear();
+        manager().CloseAllDocuments();
+        notes = Count("ERP_SaleDoc");
+        ExpectConsistent("after the fault");
+        EXPECT_EQ(Count("ERP_SaleDoc"), before + (saved ? 1 : 0)) << "refused: nothing stored";
+
+        // The next run completes what is due.
+        EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll(), std::vector<std::string>());
+        manager().CloseAllDocuments();
+        ExpectConsistent("after the next run");
+        EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
+        EXPECT_EQ(Count("ERP_InventoryEntries"), notes) << "one delivery posting for each note";
+    }
+    EXPECT_GE(notes, 2) << "some saves went through";
+}
+
+TEST_F(PostingsTest, APostingThatStillFailsIsReportedAndStaysDue) {
+    SetParameter("DeliveryReason", std::string("NOPE"));
+    NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
+    Save();
+    manager().CloseAllDocuments();
+    const auto left = hubsaleshooks::DuePostings::CompleteAll();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_THAT(left[0], HasSubstr("(SaleDocId=" + std::to_string(id) + ") are still due"));
+    EXPECT_EQ(Count("QV_SaleEmptyDue"), 1) << "the mark, without moves: the stock is corrected";
+    ExpectConsistent("failed again");
+
+    // The reason the note keeps is entered: the next run posts.
+    erp::TInventoryReasons reason;
+    reason.Reason = "NOPE";
+    reason.Phase1ReceivedAction = erp::enums::InventoryActionIncrease;
+    Insert(reason);
+    EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll(), std::vector<std::string>());
+    EXPECT_EQ(Posted(), "D");
+    EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
+}
+
+TEST_F(PostingsTest, ADeletedDocumentOwingItsPostingsGivesTheStockBack) {
+    // Deleted with its empties the deletion settles what it owed; deleted without them (a
+    // batch that keeps the empties) the next run does.
+    for (const bool deleteEmpties : {true, false}) {
+        SCOPED_TRACE(deleteEmpties ? "with its empties" : "without its empties");
+        SetParameter("IsDeleteVuoti", deleteEmpties ? "1" : "0");
+        DeliverCrates(10);
+        const auto before = Stock();
+        NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
+        {
+            // The postings' transaction cannot clear the mark: it goes back whole.
+            FailWritesTo refuse(company.GetConnection(), "QV_SaleEmptyDue", {"DELETE"});
+            Save();
+        }
+        ASSERT_GT(Count("QV_SaleEmptyDue"), 1) << "the mark and the provisional moves";
+        ASSERT_NE(Stock(), before);
+        ASSERT_TRUE(document->ADMDeleteDocument()) << document->GetMessages()->ToString();
+        manager().CloseAllDocuments();
+        EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll(), std::vector<std::string>());
+        EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
+        EXPECT_EQ(Stock(), before);
+    }
 }
 
 }  // namespace

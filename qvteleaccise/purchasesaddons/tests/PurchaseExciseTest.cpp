@@ -10,6 +10,7 @@
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
+#include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/dbl/TRegistri.h"
 #include "qvteleaccise/dbl/TTeleAcciseDefault.h"
@@ -50,6 +51,11 @@ protected:
         parameters.HydrateUM = "LI";
         parameters.BranchGuarantee = 700;
         InsertRecord(parameters);
+        // The empties grid of purchase documents saves only once its rebuild is done.
+        hubtables::TCalicoreDefault empties;
+        empties.Default_Id = 1;
+        empties.RicostruzioneVuoti = true;
+        InsertRecord(empties);
         erp::TCustSupp supplier;
         supplier.CustSuppType = DataEnum(erp::enums::CustSuppSupplier);
         supplier.CustSupp = "F1";

@@ -26,6 +26,10 @@ protected:
     }
     void Masters() const {
         const std::string year = ThisYear();
+        // The empties grid of purchase documents wants the rebuild done before their saves.
+        const auto rebuild =
+            Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
+        ASSERT_EQ(rebuild.exitCode, 0) << rebuild.output;
         {
             SqlConnection company;
             company.Open(Db(), false);

@@ -62,7 +62,9 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
     EXPECT_EQ(
         Layout(line),
         "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs DocumentDate "
-        "PurchaseType UnitValue LineAmount Description Lot* PurchaseOrdId BoLId InvoiceId SuppSSCC "
+        "PurchaseType UnitValue LineAmount LineType DiscountFormula SourceDocId SourceLine "
+        "SourceOrderId SourcePosition Description NetPrice NetWeight GrossWeight GrossVolume Lot* "
+        "SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
         "IsPalletAuto IsPacksAuto");
 }
@@ -77,10 +79,12 @@ TEST_F(PurchaseExtraColumnsTest, NewLinesComputePalletsAndPacksAutomatically) {
         DataObj* pallets = record->GetDataObjFromColumnName("IsPalletAuto");
         DataObj* packs = record->GetDataObjFromColumnName("IsPacksAuto");
         for (const auto& column : record->GetColumns()) {
-            if (column.obj == pallets || column.obj == packs)
+            // A new host line is a goods line.
+            if (column.obj == pallets || column.obj == packs) {
                 EXPECT_EQ(column.obj->GetDbValue(), DbValue(1LL)) << column.name;
-            else
+            } else if (column.name != "LineType") {
                 EXPECT_TRUE(column.obj->IsEmpty()) << column.name;
+            }
         }
         pallets->SetDbValue(0LL);
         packs->SetDbValue(0LL);

@@ -1,14 +1,18 @@
 // The movement document driven as the sales hooks drive it, without a window: the accrual of
 // its lines and the ids of its movements.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
@@ -21,12 +25,15 @@
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialDetail.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialHead.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
+#include "vuvaradezovovuzoviv/documents/CUnitaMisuraPubblicitaComboBox.h"
 #include "vuvaradezovovuzoviv/documents/DMaterialePubblicitario.h"
+#include "vuvaradezovovuzoviv/documents/PactFormsIds.h"
 
 namespace {
 
 using namespace pacttables;
 using pactparts::ADMAdvMovimentObj;
+using ::testing::IsEmpty;
 
 void Store(SqlRecord& record) {
     SqlTable table(&record);
@@ -194,6 +201,55 @@ TEST_F(DMaterialePubblicitarioTest, TheReferenceButtonOpensTheSalesDocumentOfIts
         dynamic_cast<erp::DSaleDoc*>(AfxGetTbCmdManager()->GetOpenDocuments().back().get());
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(static_cast<std::int32_t>(note->GetHeader()->SaleDocId), 41);
+}
+
+// The lines' unit combo, put on the movement's form as a host form would, follows the grid's
+// current line: its item's base unit, then its comparable units; nothing without a line or
+// an item. The host finds it by its name.
+TEST_F(DMaterialePubblicitarioTest, TheUnitComboOffersTheUnitsOfTheCurrentLinesItem) {
+    for (const char* unit : {"KG", "CF", "PZ"}) {
+        erp::TItemsComparableUoM comparable;
+        comparable.Item = "FRIGO";
+        comparable.ComparableUoM = unit;
+        Store(comparable);
+    }
+    auto* document = AfxGetTbCmdManager()->RunDocument(
+        "Calicore.VuvaradEzovovuzoviv.Documents.MaterialePubblicitario", "Default");
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->NewRecord());
+    CAbstractFormView* view = document->GetFirstView();
+    ASSERT_NE(view, nullptr);
+    DataStr chosen;
+    auto* units = dynamic_cast<pactforms::CUnitaMisuraPubblicitaComboBox*>(
+        view->AddLink(42099, "UnitaMisura", nullptr, &chosen,
+                      RUNTIME_CLASS(pactforms::CUnitaMisuraPubblicitaComboBox)));
+    ASSERT_NE(units, nullptr);
+    units->OnFillListBox();
+    EXPECT_THAT(units->GetListItems(), IsEmpty()) << "no line";
+
+    auto* grid = dynamic_cast<CBodyEdit*>(view->FindControl(pactforms::IDC_MAT_LINES));
+    ASSERT_NE(grid, nullptr);
+    const int frigo = grid->AddRow();
+    ASSERT_TRUE(grid->SetCellValue(frigo, pactforms::IDC_MAT_LINE_ITEM, "FRIGO"));
+    const int gadget = grid->AddRow();
+    ASSERT_TRUE(grid->SetCellValue(gadget, pactforms::IDC_MAT_LINE_ITEM, "GADGET"));
+    const int empty = grid->AddRow();
+    const struct {
+        int row;
+        std::vector<std::string> units;
+    } cases[] = {
+        {frigo, {"PZ", "CF", "KG"}}, {empty, {}}, {gadget, {"PZ"}}, {frigo, {"PZ", "CF", "KG"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(grid->MoveToRow(c.row));
+        units->OnFillListBox();
+        EXPECT_EQ(units->GetListItems(), c.units);
+    }
+    EXPECT_TRUE(units->IsValidValue(DataStr("KG")));
+    EXPECT_FALSE(units->IsValidValue(DataStr("LT")));
+
+    const CRuntimeClass* named = CRuntimeClass::FromName("CUnitaMisuraPubblicitaComboBox");
+    EXPECT_EQ(named, RUNTIME_CLASS(pactforms::CUnitaMisuraPubblicitaComboBox));
 }
 
 }  // namespace

@@ -358,7 +358,7 @@ TEST_F(FormModelTest, ACommandsStateEnablesItsButtonsAndADisabledPressRunsNothin
     EXPECT_EQ(CMasterFrame().GetAuxToolBar(), nullptr);
 }
 
-TEST_F(FormModelTest, TabDialogsHearTheirControlsAndATypingLimitRefusesLongerText) {
+TEST_F(FormModelTest, TabDialogsHearTheirControlsAndTypingLimitsRefuseWhatIsBeyondThem) {
     Open();
     document.mode = CUiDocument::EDIT;
     Tabs()->Activate(IDD_HEADER);
@@ -374,6 +374,13 @@ TEST_F(FormModelTest, TabDialogsHearTheirControlsAndATypingLimitRefusesLongerTex
     EXPECT_TRUE(code->SetUserValue("\xC3\xA0\xC3\xA8")) << "two characters, four bytes";
     EXPECT_TRUE(code->SetUserValue("AB"));
     EXPECT_EQ(g_code.GetString(), "AB");
+
+    // A count declares its least value: below it the value stays as it was, unheard.
+    qty->SetCtrlMinValue(0);
+    EXPECT_FALSE(qty->SetUserValue("-5"));
+    EXPECT_EQ(g_headerTabHeard, 1);
+    EXPECT_EQ(qty->GetWindowText(), "3.000");
+    EXPECT_TRUE(qty->SetUserValue("0"));
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/TestCompany.h"
 #include "tboledb/SqlException.h"
+#include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlTransaction.h"
+#include "testing/TestCompany.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ protected:
     void Write(int v) { db().Execute("INSERT INTO T (V) VALUES (?)", {static_cast<long long>(v)}); }
     std::vector<long long> Values() {
         std::vector<long long> out;
-        for (const auto& row : db().Query("SELECT V FROM T ORDER BY V")) out.push_back(std::get<long long>(row[0]));
+        for (const auto& row : db().Query("SELECT V FROM T ORDER BY V"))
+            out.push_back(std::get<long long>(row[0]));
         return out;
     }
 
@@ -45,6 +47,58 @@ TEST_F(TransactionTest, OuterRollbackUndoesWorkCommittedByAnInnerTransaction) {
     db().Rollback();
     EXPECT_TRUE(Values().empty());
     EXPECT_FALSE(db().IsInTransaction());
+}
+
+TEST_F(TransactionTest, AReadReusedInsideATransactionFollowsEveryChangeAndRollback) {
+    Write(1);
+    const auto read = db().Prepare("SELECT SUM(V) FROM T");
+    const auto sum = [&] { return std::get<long long>(db().RunRead(*read, {})[0][0]); };
+    ASSERT_TRUE(db().BeginTransaction());
+    EXPECT_EQ(sum(), 1);
+    Write(2);
+    EXPECT_EQ(sum(), 3) << "a row written since";
+    ASSERT_TRUE(db().BeginTransaction());
+    EXPECT_EQ(sum(), 3);
+    Write(4);
+    EXPECT_EQ(sum(), 7);
+    db().Rollback();
+    EXPECT_EQ(sum(), 3) << "the write rolled back";
+    db().Commit();
+    // Outside a transaction another connection may write at any time: every read is made.
+    EXPECT_EQ(sum(), 3);
+    SqlConnection other;
+    other.Open(db().GetPath(), false);
+    other.Execute("INSERT INTO T (V) VALUES (8)");
+    EXPECT_EQ(sum(), 11);
+}
+
+TEST_F(TransactionTest, AReadSnapshotSeesOneStateOfTheCompanyUntilItEndsOrATransactionBegins) {
+    Write(1);
+    const auto read = db().Prepare("SELECT SUM(V) FROM T");
+    const auto sum = [&] { return std::get<long long>(db().RunRead(*read, {})[0][0]); };
+    SqlConnection other;
+    other.Open(db().GetPath(), false);
+    {
+        const SqlReadSnapshot snapshot(&db());
+        EXPECT_EQ(sum(), 1);
+        other.Execute("INSERT INTO T (V) VALUES (2)");
+        EXPECT_EQ(sum(), 1) << "the state the snapshot began with";
+    }
+    EXPECT_EQ(sum(), 3);
+    {
+        const SqlReadSnapshot snapshot(&db());
+        EXPECT_EQ(sum(), 3);
+        // A write of its own: the snapshot ends first, the write commits by itself.
+        Write(4);
+        EXPECT_FALSE(db().IsInTransaction());
+        EXPECT_EQ(sum(), 7);
+        other.Execute("INSERT INTO T (V) VALUES (8)");
+        EXPECT_EQ(sum(), 15);
+        ASSERT_TRUE(db().BeginTransaction());
+        Write(16);
+        db().Commit();
+    }
+    EXPECT_EQ(sum(), 31);
 }
 
 TEST_F(TransactionTest, ScopeRollsBackWhenNotCommitted) {

@@ -1,0 +1,7 @@
+#include "erp/purchases/CPurchaseDocHostTabDlg.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(CPurchaseDocHostTabDlg, CTabDialog)
+
+}  // namespace erp

@@ -1,0 +1,33 @@
+#pragma once
+// Ids of the host purchase documents' windows: those the libraries attach to (the tab
+// manager, its tabs, the lines grid, the line and header controls their command maps name)
+// and those the stand-in chose for the rest (from 10700).
+#include "tbgenlib/WinDefs.h"
+
+namespace erp::purchases_ids {
+
+inline constexpr UINT IDD_PURCHASE_DOC = 10700;
+// Header.
+inline constexpr UINT IDC_PD_ID = 10701, IDC_PD_DOCNO = 10702, IDC_PD_DATE = 10703;
+inline constexpr UINT IDC_PD_SUPPLIER = 12757;
+// The document's inventory reason.
+inline constexpr UINT IDC_PD_REASON = 12624;
+// The tab manager "CPurchaseDocTabManager": the lines tab, then a host tab the stand-in does
+// not model.
+inline constexpr UINT IDC_PD_TAB_MANAGER = 13106;
+inline constexpr UINT IDD_PD_LINES_TAB = 5575;
+inline constexpr UINT IDD_PD_OTHER_TAB = 5574;
+// The lines grid and its columns.
+inline constexpr UINT IDC_PD_LINES = 41119;
+inline constexpr UINT IDC_PD_LINE = 10710, IDC_PD_TYPE = 10714, IDC_PD_AMOUNT = 10715,
+                      IDC_PD_LINE_TYPE = 10716, IDC_PD_DESCRIPTION = 10717;
+inline constexpr UINT IDC_PD_ITEM = 12622, IDC_PD_QTY = 12680, IDC_PD_UOM = 12886,
+                      IDC_PD_UNIT_VALUE = 12697, IDC_PD_DISCOUNT = 12673;
+// The inventory lot the goods arrive in.
+inline constexpr UINT IDC_PD_LOT = 10718;
+// The frame's recalculation of the lines, which libraries handle.
+inline constexpr UINT IDC_PD_RECALCULATION = 35236;
+// The packs columns of a bill of lading's own grid.
+inline constexpr UINT IDC_PD_PACKS_UOM = 12866, IDC_PD_PACKS = 12669;
+
+}  // namespace erp::purchases_ids

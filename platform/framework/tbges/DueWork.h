@@ -1,0 +1,29 @@
+#pragma once
+// Work that a committed save still owes (the postings that follow it) and who completes it. A
+// library whose saves can leave work due registers its completer for as long as it is loaded;
+// the host runs them all when it opens a company, so that what a killed or failed program left
+// due is done, or reported, by the next run.
+#include <functional>
+#include <string>
+#include <vector>
+
+class DueWork {
+public:
+    // Completes what is due; a line for each piece that could not be completed.
+    using Completer = std::function<std::vector<std::string>()>;
+
+    // Registered while it lives.
+    class Registration {
+    public:
+        Registration(std::string name, Completer completer);
+        ~Registration();
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+
+    private:
+        std::string m_Name;
+    };
+
+    // Runs every completer, in the order registered; the lines of what is still due.
+    static std::vector<std::string> CompleteAll();
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Points at which a crash test has the program killed (SIGKILL, as `kill -9` or a power cut
+// stops it), so that it stops at a chosen point of a save rather than at a random time. Only
+// with CALICORE_TEST_KILL in the environment:
+//   "commit:N"  killed just before its N-th commit of an outermost transaction;
+//   "write"     the SQL function calicore_test_kill() kills it, so that a trigger the test puts
+//               on a table kills it at that write.
+class SqlConnection;
+
+class TestKillPoints {
+public:
+    static void Install(SqlConnection& connection);
+};

@@ -1,0 +1,130 @@
+#pragma once
+// What the empties grids do alike to their rows, whatever the record (a sales document's row,
+// a purchase document's): a contribution on its side, the user's typed values kept across a
+// rebuild and put back, the header's totals, the columns a rebuild owns, the rows' colours.
+#include "qvserver/components/VuotiManualiArray.h"
+#include "qvserver/components/VuotiManualiArrayElem.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/Export.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/WinDefs.h"
+#include "tbges/DBTSlaveBuffered.h"
+
+namespace hubparts {
+
+// A contribution on its side; a negative delivery is a return and a negative return a
+// delivery.
+template <class Row>
+void AddToSide(Row& row, double quantity, bool returned) {
+    if (returned)
+        row.ReturnedQty = row.ReturnedQty + quantity;
+    else
+        row.DeliveredQty = row.DeliveredQty + quantity;
+    if (row.DeliveredQty <= -DataQty::Epsilon) {
+        row.ReturnedQty = row.ReturnedQty - row.DeliveredQty;
+        row.DeliveredQty = 0.0;
+    } else if (row.ReturnedQty <= -DataQty::Epsilon) {
+        row.DeliveredQty = row.DeliveredQty - row.ReturnedQty;
+        row.ReturnedQty = 0.0;
+    }
+}
+
+// Another row of the same container and kind joins what was kept: the typed quantities add up,
+// the values and notes are the row's.
+template <class Row>
+void MergeManualValues(VuotiManualiArrayElem& kept, const Row& row) {
+    kept.SetManualReturnedQty(kept.GetManualReturnedQty() + row.ManualReturnedQty);
+    kept.SetManualDeliveredQty(kept.GetManualDeliveredQty() + row.ManualDeliveredQty);
+    kept.SetDepositValue(row.DepositValue);
+    kept.SetMarketListValue(row.MarketListValue);
+    kept.SetNotes(row.Notes);
+    kept.SetReturnDate(row.ReturnDate);
+}
+
+// What was kept comes back on a row built again.
+template <class Row>
+void RestoreManualValues(Row& row, const VuotiManualiArrayElem& kept) {
+    row.ManualReturnedQty = kept.GetManualReturnedQty();
+    row.ManualDeliveredQty = kept.GetManualDeliveredQty();
+    row.ReturnDate = kept.GetReturnDate();
+    row.DepositValue = kept.GetDepositValue();
+    row.MarketListValue = kept.GetMarketListValue();
+    row.Notes = kept.GetNotes();
+}
+
+// The rows typed by hand come back at the end of the grid, in the kept order: `prepare` gives
+// a new row its container, `master` takes the container's master data, then what the user
+// typed is put back and `amounts` works out the row's totals and amounts.
+template <class Row, class Prepare, class Master, class Amounts>
+void ReAddManualRows(VuotiManualiArray& kept, DBTSlaveBuffered& rows, Prepare prepare,
+                     Master master, Amounts amounts) {
+    kept.Sort();
+    for (int i = 0; i < kept.GetSize(); ++i) {
+        const VuotiManualiArrayElem* elem = kept.GetAt(i);
+        if (elem->GetIsAutomatic()) continue;
+        auto* row = dynamic_cast<Row*>(rows.AddRecord());
+        if (!TB_ASSERT(row, "RiportaRigheManuali")) continue;
+        prepare(*row, *elem);
+        master(row);
+        row->ManualDeliveredQty = elem->GetManualDeliveredQty();
+        row->ManualReturnedQty = elem->GetManualReturnedQty();
+        row->ReturnDate = elem->GetReturnDate();
+        row->DepositValue = elem->GetDepositValue();
+        row->MarketListValue = elem->GetMarketListValue();
+        amounts(row);
+        row->Notes = elem->GetNotes();
+    }
+}
+
+// The totals and amounts of a row from its quantities; `returns` on a document that takes
+// containers back, whose net quantity is returned less delivered.
+template <class Row>
+void CompleteRowAmounts(Row& row, bool returns) {
+    row.TotalReturnedQty = row.ReturnedQty + row.ManualReturnedQty;
+    row.TotalDeliveredQty = row.DeliveredQty + row.ManualDeliveredQty;
+    const double delivered = row.TotalDeliveredQty;
+    const double returned = row.TotalReturnedQty;
+    const double net = returns ? returned - delivered : delivered - returned;
+    row.DepositTaxAmount = row.DepositValue * net;
+    row.MarketListTaxAmount = row.MarketListValue * net;
+    row.SetStorable(true);
+}
+
+// The header's totals: the market list of the returnable rows, the deposits of every row and
+// the taxable deposits of the deposit rows.
+struct EmptiesTotals {
+    double marketList = 0.0;
+    double deposit = 0.0;
+    double taxableDeposit = 0.0;
+
+    template <class Row>
+    void Add(const Row& row) {
+        if (!row.IsOneWay) marketList += row.MarketListTaxAmount;
+        deposit += row.DepositTaxAmount;
+        if (row.IsDeposit) taxableDeposit += row.DepositTaxAmount;
+    }
+    template <class Header>
+    void WriteTo(Header& header) const {
+        header.BeDepositTotAmount = taxableDeposit;
+        header.DepositTotAmount = deposit;
+        header.MarketListTotAmount = marketList;
+    }
+};
+
+// The columns a rebuild fills on an automatic row, which the user may not change there.
+template <class Row>
+void SetGeneratedReadOnly(Row& row, bool readOnly) {
+    for (DataObj* column :
+         {static_cast<DataObj*>(&row.Empty), static_cast<DataObj*>(&row.Description),
+          static_cast<DataObj*>(&row.DepositValue), static_cast<DataObj*>(&row.MarketListValue),
+          static_cast<DataObj*>(&row.DepositTaxAmount),
+          static_cast<DataObj*>(&row.MarketListTaxAmount), static_cast<DataObj*>(&row.IsDeposit),
+          static_cast<DataObj*>(&row.IsOneWay)})
+        column->SetReadOnly(readOnly);
+}
+
+// One-way rows grey, automatic rows cyan, the typed quantities green; false when none applies.
+TB_EXPORT bool EmptiesRowColours(bool oneWay, bool automatic, bool manualColumn, COLORREF& text,
+                                 COLORREF& background);
+
+}  // namespace hubparts

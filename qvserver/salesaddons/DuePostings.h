@@ -1,0 +1,57 @@
+#pragma once
+// The empties postings a sales document's committed save still owes (the QV_SaleEmptyDue rows):
+// written in the save's own transaction together with the provisional moves of the customer's
+// stock, taken back and dropped by the postings that follow, and completed by the next run of
+// the program when one was killed or failed in between.
+#include <string>
+#include <vector>
+
+#include "tbgeneric/Export.h"
+
+class CBaseDocument;
+class SqlConnection;
+
+namespace hubsaleshooks {
+
+class TB_EXPORT DuePostings {
+public:
+    // One write of the customer's empties stock, as it was made.
+    struct StockMove {
+        int year;
+        int period;
+        std::string item;
+        std::string storage;
+        std::string customer;
+        double delivered;
+        double returned;
+    };
+
+    // `document` is the one whose updaters write the stock (none outside a document).
+    DuePostings(SqlConnection& connection, CBaseDocument* document)
+        : m_Connection(connection), m_pDocument(document) {}
+
+    // The document owes its postings, with the stock moves that they take out again; whatever
+    // it owed before is replaced.
+    void Mark(long documentId, const std::vector<StockMove>& moves);
+    bool IsMarked(long documentId);
+    // The moves written for the document are taken out of the stock again and their rows
+    // dropped; the mark stays until Clear.
+    void TakeBack(long documentId);
+    void Clear(long documentId);
+    // The documents that owe postings, in order.
+    std::vector<long> Documents();
+
+    // The stock row of the move found and moved; none made when missing (false).
+    static bool ApplyToStock(const StockMove& move, CBaseDocument* document);
+
+    // Each document that owes postings is saved again without a window, which takes back what
+    // an interrupted save moved and posts; the lines of those still owing them, with the
+    // reasons.
+    static std::vector<std::string> CompleteAll();
+
+private:
+    SqlConnection& m_Connection;
+    CBaseDocument* m_pDocument;
+};
+
+}  // namespace hubsaleshooks

@@ -1,0 +1,206 @@
+#pragma once
+// The empties grid of a purchase-side document: per container, what the document brings in
+// from the supplier and gives back, with the deposit and market-list values and amounts. The
+// base knows nothing of the host document's records: a derived grid gives it the supplier
+// and the document's keys, and rebuilds the rows from the document lines with the members
+// below. What the user typed on the rows survives every rebuild and travels with a document
+// loaded from another.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "qvserver/components/VuotiManualiArray.h"
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbges/CClientDoc.h"
+
+class CAbstractFormDoc;
+class SqlTable;
+
+namespace erp {
+class HKLInventoryReasons;
+class TRItems;
+class TRItemsComparableUoM;
+}  // namespace erp
+namespace cratestables {
+class HKLItemPalletsAcq;
+class TAnagraficaVuotiAcq;
+class HKLVodezAzeduvaz;
+class TDistinteVodezAzeduvazRighe;
+class TGrigliaVuotiAcq;
+class TGrigliaVuotiAcqDetail;
+class TRAccisaArticolo;
+class TRAnagraficaVuotiAcq;
+class TRAssociazioneVuotiAcq;
+class TRDistinteVodezAzeduvaz;
+class TRVodezAzeduvazDefault;
+class TVodezAzeduvazDefault;
+}  // namespace cratestables
+
+namespace cratespurchaseshooks {
+
+class DBTGrigliaVuotiAcq;
+class DBTGrigliaVuotiAcqDetail;
+
+class TB_EXPORT CDGrigliaVuotiAcq : public CClientDoc {
+    DECLARE_DYNAMIC(CDGrigliaVuotiAcq)
+public:
+    // The kind of document the current one was loaded from.
+    enum SeldocumentType {
+        SelImportazioneBolle = 0,
+        SelImportazioneFattureAcq = 1,
+        SelImportazioneOrdineCliente = 2,
+        SelImportazioneOrdine = 3,
+        SelReturnSupp = 4,
+    };
+
+    CDGrigliaVuotiAcq();
+    ~CDGrigliaVuotiAcq() override;
+
+    CAbstractFormDoc* GetServerDocument() const { return m_pServerDocument; }
+    cratestables::TGrigliaVuotiAcq* GetGrigliaVuotiAcq() const;
+    // The rows' record: the prototype the grid's columns are bound to.
+    cratestables::TGrigliaVuotiAcqDetail* GetGrigliaVuotiAcqDetail() const;
+    // Null when there is no such row.
+    cratestables::TGrigliaVuotiAcqDetail* GetGrigliaVuotiAcqDetail(int row) const;
+    int GetRowCount() const;
+    DBTGrigliaVuotiAcq* GetDBTTesta() const { return m_pDBTTesta; }
+    DBTGrigliaVuotiAcqDetail* GetDBTRighe() const { return m_pDBTRighe; }
+    // The purchase parameters row as read when the data were attached; null before.
+    cratestables::TVodezAzeduvazDefault* GetParameters() const;
+    cratestables::HKLVodezAzeduvaz* GetHKLVodezAzeduvaz() const { return m_pHKLVuoti; }
+    cratestables::HKLItemPalletsAcq* GetHKLItemPallets() const { return m_pHKLItemPallets; }
+    bool AreRigheGenerate() const { return m_bRigheGenerate; }
+
+    virtual DataStr RitornaSupplier() = 0;
+    virtual DataLng RitornaDocument_Id() = 0;
+    virtual DataEnum RitornaDocType() = 0;
+    virtual DataDate RitornaDocDate() = 0;
+    virtual DataStr RitornaDocNumber() = 0;
+
+    // The postings' questions: delivered, returned and one-way containers to post.
+    bool CercaVuotiConsegnati();
+    bool CercaVuotiResi();
+    bool CercaVuotiPerdere();
+    virtual bool AlmenoUnVuoto() { return false; }
+
+    void DoSupplierChanged();
+    void OnLineVuotiChanged();
+    // The inventory entry that posted the delivered (returned) containers, in its own window;
+    // a box says when there is none.
+    void OnOpenMovMagConsegnaVuoti();
+    void OnOpenMovMagResoClientiVuoti();
+
+    // The columns a rebuild fills on an automatic row, which the user may not change there.
+    static void SetGeneratedReadOnly(cratestables::TGrigliaVuotiAcqDetail& row, bool readOnly);
+
+    bool OnAttachData() override;
+    bool OnPrepareAuxData() override;
+    bool OnBeforeOkTransaction() override;
+    void OnGoInBrowseMode() override;
+
+    // Rebuild of the rows (the derived grids call these in this order).
+    static bool CanDoRigheVuoti(int locked) { return locked == 0; }
+    void CancellaRigheVuoti(const DataStr& supplier);
+    // One contribution of a document line: `code` is a container or a bill of the supplier.
+    void IncludiVuoto(const DataStr& item, const DataStr& code, const DataQty& quantity,
+                      const DataStr& supplier);
+    cratestables::TGrigliaVuotiAcqDetail* CaricaVuoto(const DataStr& code);
+    void CaricaInfoTipicheVuoto(cratestables::TGrigliaVuotiAcqDetail* row, const DataStr& code,
+                                const DataStr& supplier);
+    bool NotVuoto(const DataStr& code, const DataStr& supplier);
+    void RiportaRigheManuali();
+    void CalcolaTotaliVuoti();
+
+    // Row edits.
+    void DoVuotoChanged(cratestables::TGrigliaVuotiAcqDetail* row);
+    void DoQuantityVuotiChanged(cratestables::TGrigliaVuotiAcqDetail* row);
+    void DoValoreCauzionaleChanged(cratestables::TGrigliaVuotiAcqDetail* row);
+    void DoValoreMercurialeChanged(cratestables::TGrigliaVuotiAcqDetail* row);
+
+    // The manual data carried from the document this one was loaded from.
+    void RiportaVuotiManuali(SeldocumentType kind);
+    void RiportaResiDaImportazione(SeldocumentType kind, const DataEnum& sourceType,
+                                   const DataLng& sourceId);
+    void InsertVuotiManuali(SeldocumentType kind, int position, const DataLng& sourceId,
+                            const DataEnum& sourceType, const DataLng& targetId,
+                            const DataEnum& targetType, const DataStr& targetNumber,
+                            const DataDate& targetDate);
+
+protected:
+    // Credit notes (and returns to suppliers) take containers back.
+    virtual bool IsReturnDocument() const;
+    // The header (id, type, number, date) of the document being loaded of `kind`; false when
+    // there is none.
+    virtual bool SourceOf(SeldocumentType /*kind*/, DataLng& /*id*/, DataEnum& /*type*/) {
+        return false;
+    }
+    cratestables::TGrigliaVuotiAcqDetail* GetCurrentRow() const;
+    void RiempiArrayVuotiManuali(cratestables::TGrigliaVuotiAcqDetail* row);
+    void RiportaVuotiManuali(cratestables::TGrigliaVuotiAcqDetail* row);
+    // Whether the one-off rebuild of the empties quantities ran (read again when it reads
+    // false: it may have run since the document opened).
+    bool IsRicostruzioneDone();
+    // The rebuild guard's text: a box with a window, the message list without one.
+    void ShowRebuildGuard(bool refusingSave);
+    void ReloadRows();
+    // The readers the rebuild and the line calculations use, made on the host document when
+    // first used and kept: a rebuild reads them once a line.
+    cratestables::TRAnagraficaVuotiAcq& ReaderVuoti();
+    cratestables::TRDistinteVodezAzeduvaz& ReaderDistinte();
+    cratestables::TRAssociazioneVuotiAcq& ReaderAssociazioni();
+    cratestables::TRAccisaArticolo& ReaderAccisa();
+    erp::TRItems& ReaderItems();
+    erp::TRItemsComparableUoM& ReaderUnits();
+
+    bool m_bRigheGenerate = false;
+    SeldocumentType m_SelDocumentType = SelImportazioneBolle;
+    DataStr m_Supplier;
+    DataInt m_FiscalYear;
+    DataInt m_FiscalPeriod;
+    DataStr m_EmptyStorage;
+
+private:
+    void CompleteIncludedRow(cratestables::TGrigliaVuotiAcqDetail* row);
+    double NetQuantity(const cratestables::TGrigliaVuotiAcqDetail* row) const;
+    bool HasQuantity(bool delivered) const;
+    void EseguiQueryDistinteRighe(const DataStr& bill, const DataStr& supplier);
+    void DoOpenMovimento(const char* missing, bool delivery);
+    // The supplier's container of that code; null when there is none.
+    const cratestables::TAnagraficaVuotiAcq* FindVuoto(const DataStr& code,
+                                                       const DataStr& supplier);
+    bool IsBill(const DataStr& code, const DataStr& supplier);
+
+    DBTGrigliaVuotiAcq* m_pDBTTesta = nullptr;
+    DBTGrigliaVuotiAcqDetail* m_pDBTRighe = nullptr;
+    std::unique_ptr<cratestables::TRVodezAzeduvazDefault> m_pDefaults;
+    std::unique_ptr<cratestables::TDistinteVodezAzeduvazRighe> m_pRecDistinte;
+    std::unique_ptr<SqlTable> m_pTableDistinte;
+    bool m_bDistinteQueryDefined = false;
+    erp::HKLInventoryReasons* m_pHKLCausaleConsegna = nullptr;
+    erp::HKLInventoryReasons* m_pHKLCausaleReso = nullptr;
+    cratestables::HKLVodezAzeduvaz* m_pHKLVuoti = nullptr;
+    cratestables::HKLItemPalletsAcq* m_pHKLItemPallets = nullptr;
+    hubparts::VuotiManualiArray m_VuotiManuali;
+    std::unique_ptr<cratestables::TRAnagraficaVuotiAcq> m_pReaderVuoti;
+    // What the current rebuild read: the bills by code and supplier, the last container read.
+    std::map<std::pair<std::string, std::string>, bool> m_Bills;
+    std::pair<DataStr, DataStr> m_LastVuoto;
+    bool m_bLastVuotoValid = false;
+    bool m_bLastVuotoFound = false;
+    std::unique_ptr<cratestables::TRDistinteVodezAzeduvaz> m_pReaderDistinte;
+    std::unique_ptr<cratestables::TRAssociazioneVuotiAcq> m_pReaderAssociazioni;
+    std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;
+    std::unique_ptr<erp::TRItems> m_pReaderItems;
+    std::unique_ptr<erp::TRItemsComparableUoM> m_pReaderUnits;
+};
+
+}  // namespace cratespurchaseshooks

@@ -1,0 +1,84 @@
+// A bill of lading entered with "calicore doc" on a fresh company, as a user enters it, and
+// checked on the stored rows.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/CalicoreScenario.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+
+class CalicoreBillOfLadingScenarioTest : public CalicoreScenario {
+protected:
+    CalicoreBillOfLadingScenarioTest() : CalicoreScenario("purchase-scenario-") {}
+
+    static constexpr const char* kBillOfLading = "ERP.Purchases.Documents.BillOfLading";
+    static constexpr const char* kBill = R"({
+        "header": {"ERP_PurchaseDoc_Supplier": "S1"},
+        "grid": "41119",
+        "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+
+    // The supplier S1, its container CRATE and the item BEER bought in cases CT of 12 bottles,
+    // each case in a CRATE; the purchase parameters move the empties by the line's unit. All
+    // through the master data's own documents.
+    void MasterData() {
+        const struct {
+            const char* ns;
+            const char* json;
+        } entries[] = {{"ERP.CustomersSuppliers.Documents.Suppliers", R"({
+            "header": {"ERP_CustSupp_CustSupp": "S1", "ERP_CustSupp_CompanyName": "Birrificio"}})"},
+                       {"ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "CRATE", "ERP_Item_Description": "Cassa",
+                       "ERP_Item_HasSuppliers": true}})"},
+                       {"ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "BEER", "ERP_Item_Description": "Birra",
+                       "ERP_Item_BaseUoM": "BT", "ERP_Item_HasSuppliers": true},
+            "grid": "ComparableUoM",
+            "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})"},
+                       {"ERP.Items.Documents.ItemsSuppliers", R"({
+            "header": {"ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
+                       "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 2.5,
+                       "QV_PurchaseEmpty_IsDeposit": true}})"},
+                       {"ERP.Items.Documents.ItemsSuppliers", R"({
+            "header": {"ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "S1"},
+            "grid": "42346", "lines": [{"UoM": "CT", "Vuoto": "CRATE"}]})"},
+                       {"Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({
+            "header": {"QV_PurchaseDefault_BaseUoMMoviment": true}})"}};
+        for (const auto& entry : entries) {
+            const ProgramRun run = Doc(entry.ns, entry.json);
+            ASSERT_EQ(run.exitCode, 0) << entry.ns << run.output;
+        }
+    }
+};
+
+TEST_F(CalicoreBillOfLadingScenarioTest, ABillOfLadingStoresItsEmptiesGrid) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    // The module parameters entered new record the one-off rebuild of the empties.
+    ASSERT_EQ(Doc("Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})").exitCode, 0);
+    const ProgramRun run = Doc(kBillOfLading, kBill);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT PurchaseDocId, DocumentType, Supplier FROM ERP_PurchaseDoc"),
+              (Rows{{1LL, 9830400LL, "S1"}}));
+    EXPECT_EQ(Query("SELECT Document_Id, DocType, DepositTotAmount, BeDepositTotAmount "
+                    "FROM QV_PurchaseEmptyMov"),
+              (Rows{{1LL, 9830400LL, 12.5, 12.5}}));
+    EXPECT_EQ(Query("SELECT Line, Document_Id, Supplier, Empty, Description, DeliveredQty, "
+                    "ReturnedQty, TotalDeliveredQty, DepositValue, DepositTaxAmount, IsAutomatic "
+                    "FROM QV_PurchaseEmptyMovDetail"),
+              (Rows{{1LL, 1LL, "S1", "CRATE", "Cassa", 5.0, 0.0, 5.0, 2.5, 12.5, 1LL}}));
+}
+
+TEST_F(CalicoreBillOfLadingScenarioTest, WhileTheEmptiesWereNeverRebuiltTheBillIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    const ProgramRun run = Doc(kBillOfLading, kBill);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, ::testing::HasSubstr("Ricostruzione Vuoti"));
+    for (const char* table : {"ERP_PurchaseDoc", "ERP_PurchaseDocDetail", "QV_PurchaseEmptyMov",
+                              "QV_PurchaseEmptyMovDetail"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// What the user typed on the grid of a document travels to the document loaded from it.
+#include "PurchaseGridFixture.h"
+
+namespace {
+
+using Kind = cratespurchaseshooks::CDGrigliaVuotiAcq::SeldocumentType;
+
+class CarryOverTest : public PurchaseGridFixture {
+protected:
+    // The stored grid of source document 7 of `type`: the automatic row of CRATE with 3
+    // returned and 1 delivered typed on it, and a row of KEG with 4 delivered typed by hand.
+    static void SourceGrid(DWORD type) {
+        Row crate;
+        crate.Line = 1;
+        crate.Document_Id = 7;
+        crate.DocType = DataEnum(type);
+        crate.Supplier = "S1";
+        crate.Empty = "CRATE";
+        crate.IsAutomatic = true;
+        crate.ManualReturnedQty = 3;
+        crate.ManualDeliveredQty = 1;
+        crate.ReturnDate = DataDate(2, 3, 2026);
+        InsertRecord(crate);
+        Row keg;
+        keg.Line = 2;
+        keg.Document_Id = 7;
+        keg.DocType = DataEnum(type);
+        keg.Supplier = "S1";
+        keg.Empty = "KEG";
+        keg.Description = "Container KEG";
+        keg.ManualDeliveredQty = 4;
+        keg.TotalDeliveredQty = 4;
+        keg.DepositValue = 10;
+        keg.DepositTaxAmount = 40;
+        keg.IsDeposit = true;
+        InsertRecord(keg);
+    }
+};
+
+TEST_F(CarryOverTest, TheSourcesTypedQuantitiesComeAlongByKind) {
+    const struct {
+        const char* name;
+        Kind kind;
+        DWORD sourceType;
+        const char* target;
+        double crateReturned, crateDelivered;
+        bool keg;
+        double kegDelivered, kegReturned;
+    } cases[] = {
+        {"bills of lading into an invoice", Kind::SelImportazioneBolle, 9830400, kInvoices, 3, 1,
+         true, 4, 0},
+        {"an invoice into a credit note swaps the sides", Kind::SelImportazioneFattureAcq, 9830401,
+         kCreditNotes, 1, 3, true, 0, 4},
+        {"a purchase order", Kind::SelImportazioneOrdine, 6684687, kInvoices, 3, 1, true, 4, 0},
+        {"a customer order carries nothing", Kind::SelImportazioneOrdineCliente, 9830400, kInvoices,
+         0, 0, false, 0, 0},
+        {"bills of lading into a return are not a purchase document's", Kind::SelReturnSupp,
+         9830400, kInvoices, 0, 0, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Query("DELETE FROM QV_PurchaseEmptyMovDetail");
+        SourceGrid(c.sourceType);
+        erp::DPurchaseDoc* document = OpenBackGround(c.target);
+        ASSERT_NE(document, nullptr);
+        Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+        document->SetLoadedDocument(
+            {DataLng(7), DataEnum(c.sourceType), DataStr("B7"), DataDate(1, 3, 2026)});
+        Grid* grid = GridOf(document);
+        ASSERT_TRUE(grid->GeneraRigheVuoti());
+        grid->RiportaVuotiManuali(c.kind);
+        const std::vector<Row*> rows = GridRows(grid);
+        ASSERT_EQ(rows.size(), c.keg ? 2u : 1u);
+        EXPECT_EQ(rows[0]->Empty, DataStr("CRATE"));
+        EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, c.crateReturned);
+        EXPECT_DOUBLE_EQ(rows[0]->ManualDeliveredQty, c.crateDelivered);
+        if (c.keg) {
+            EXPECT_FALSE(rows[1]->IsAutomatic);
+            EXPECT_EQ(rows[1]->Empty, DataStr("KEG"));
+            EXPECT_EQ(static_cast<int>(rows[1]->Line), 2);
+            EXPECT_DOUBLE_EQ(rows[1]->ManualDeliveredQty, c.kegDelivered);
+            EXPECT_DOUBLE_EQ(rows[1]->ManualReturnedQty, c.kegReturned);
+            // The amounts are the source's, not worked out again.
+            EXPECT_DOUBLE_EQ(rows[1]->DepositTaxAmount, 40);
+        }
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(CarryOverTest, ABlankRowGivesWayToTheCarriedRowsNumberedFromOne) {
+    SourceGrid(9830400);
+    erp::DPurchaseDoc* document = OpenBackGround(kInvoices);
+    ASSERT_NE(document, nullptr);
+    Fill(document, {});
+    document->SetLoadedDocument({DataLng(7), DataEnum(9830400), DataStr("B7"), DataDate()});
+    Grid* grid = GridOf(document);
+    grid->GetDBTRighe()->AddRecord();
+    grid->RiportaVuotiManuali(Kind::SelImportazioneBolle);
+    const std::vector<Row*> rows = GridRows(grid);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Empty, DataStr("KEG"));
+    EXPECT_EQ(static_cast<int>(rows[0]->Line), 1);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The purchase empties grid rebuilt from the document lines: bills expanded, sides and signs,
+// one row per container, pallets, totals, the rows typed by hand kept, and the save's refusal.
+#include <map>
+#include <string>
+
+#include "PurchaseGridFixture.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class GridRebuildTest : public PurchaseGridFixture {};
+
+struct Expected {
+    double delivered;
+    double returned;
+    double depositAmount;
+};
+
+TEST_F(GridRebuildTest, LinesBecomeOneAutomaticRowPerContainer) {
+    const struct {
+        const char* name;
+        const char* ns;
+        std::vector<Line> lines;
+        std::map<std::string, Expected> rows;
+    } cases[] = {
+        {"a bill of 10 x {CRATE 6, KEG 1}",
+         kBillsOfLading,
+         {{"BEER", "PZ", 720, "MIX", 10}},
+         {{"CRATE", {60, 0, 120}}, {"KEG", {10, 0, 100}}}},
+        {"a contribution of -5 is a return",
+         kBillsOfLading,
+         {{"BEER", "PZ", -60, "CT", -5}},
+         {{"CRATE", {0, 5, -10}}}},
+        {"a credit note takes back, at a positive amount",
+         kCreditNotes,
+         {{"BEER", "PZ", 60, "CT", 5}},
+         {{"CRATE", {0, 5, 10}}}},
+        {"the return item takes back on a bill of lading, at a negative amount",
+         kBillsOfLading,
+         {{"RESO", "CT", 5, "CT", 5}},
+         {{"CRATE", {0, 5, -10}}}},
+        {"a container alone and in a bill",
+         kBillsOfLading,
+         {{"BEER", "PZ", 48, "CT", 4}, {"BEER", "PZ", 72, "MIX", 1}},
+         {{"CRATE", {10, 0, 20}}, {"KEG", {1, 0, 10}}}},
+        {"two lines of one container",
+         kInvoices,
+         {{"BEER", "PZ", 24, "CT", 2}, {"BEER", "PZ", 36, "CT", 3}},
+         {{"CRATE", {5, 0, 10}}}},
+        {"pallets bring their own container",
+         kBillsOfLading,
+         {{"BEER", "PZ", 240, "CT", 20, "PAL", 2}},
+         {{"CRATE", {20, 0, 40}}, {"PALLET", {2, 0, 10}}}},
+        {"pallets without a container add nothing",
+         kBillsOfLading,
+         {{"BEER", "PZ", 240, "CT", 20, "NOPAL", 2}},
+         {{"CRATE", {20, 0, 40}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid* grid = Rebuilt(c.lines, c.ns);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(GridRows(grid).size(), c.rows.size());
+        for (const auto& [empty, expected] : c.rows) {
+            SCOPED_TRACE(empty);
+            const Row* row = RowOf(grid, empty.c_str());
+            ASSERT_NE(row, nullptr);
+            EXPECT_DOUBLE_EQ(row->DeliveredQty, expected.delivered);
+            EXPECT_DOUBLE_EQ(row->ReturnedQty, expected.returned);
+            EXPECT_DOUBLE_EQ(row->DepositTaxAmount, expected.depositAmount);
+            EXPECT_EQ(row->Supplier, DataStr("S1"));
+        }
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(GridRebuildTest, ABillsContainerTheSupplierDoesNotKeepHasNoDescription) {
+    Bill("ODD", {{"CRATE", 1}, {"LOST", 1}});
+    purchasegrid::Unit("BEER", "ODD", 13);
+    purchasegrid::Association("BEER", "ODD", "ODD");
+    Grid* grid = Rebuilt({{"BEER", "PZ", 13, "ODD", 1}});
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(RowOf(grid, "CRATE"), nullptr);
+    ASSERT_NE(RowOf(grid, "LOST"), nullptr);
+    EXPECT_EQ(RowOf(grid, "CRATE")->Description, DataStr("Container CRATE"));
+    EXPECT_TRUE(RowOf(grid, "LOST")->Description.IsEmpty());
+}
+
+TEST_F(GridRebuildTest, TotalsLeaveOneWayOutOfTheMarketListAndCountOnlyDeposits) {
+    purchasegrid::Unit("BEER", "BT", 1);
+    purchasegrid::Association("BEER", "BT", "BOTTLE");
+    Grid* grid = Rebuilt({{"BEER", "PZ", 24, "CT", 2}, {"BEER", "BT", 10, "BT", 10}});
+    ASSERT_NE(grid, nullptr);
+    const cratestables::TGrigliaVuotiAcq& header = *grid->GetGrigliaVuotiAcq();
+    EXPECT_DOUBLE_EQ(header.MarketListTotAmount, 2.0);
+    EXPECT_DOUBLE_EQ(header.DepositTotAmount, 5.0);
+    EXPECT_DOUBLE_EQ(header.BeDepositTotAmount, 5.0);
+}
+
+TEST_F(GridRebuildTest, RowsTypedByHandSurviveEveryRebuildAndMergeTheirQuantities) {
+    Grid* grid = Rebuilt({{"BEER", "PZ", 24, "CT", 2}});
+    ASSERT_NE(grid, nullptr);
+    // Typed on the automatic row, and two rows of KEG typed by hand.
+    Row* automatic = grid->GetGrigliaVuotiAcqDetail(0);
+    automatic->ManualReturnedQty = 4;
+    const auto manual = [grid](double delivered, const char* notes) {
+        auto* row = dynamic_cast<Row*>(grid->GetDBTRighe()->AddRecord());
+        row->Supplier = "S1";
+        row->Empty = "KEG";
+        grid->DoVuotoChanged(row);
+        row->ManualDeliveredQty = delivered;
+        row->Notes = notes;
+        grid->DoQuantityVuotiChanged(row);
+    };
+    manual(2, "upper");
+    manual(3, "lower");
+    for (int rebuild = 0; rebuild < 3; ++rebuild) ASSERT_TRUE(grid->GeneraRigheVuoti());
+    const std::vector<Row*> rows = GridRows(grid);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->IsAutomatic);
+    EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, 4);
+    EXPECT_DOUBLE_EQ(rows[0]->TotalReturnedQty, 4);
+    EXPECT_FALSE(rows[1]->IsAutomatic);
+    EXPECT_EQ(rows[1]->Empty, DataStr("KEG"));
+    EXPECT_DOUBLE_EQ(rows[1]->ManualDeliveredQty, 5);
+    EXPECT_EQ(rows[1]->Notes, DataStr("upper"));
+    EXPECT_DOUBLE_EQ(rows[1]->DepositTaxAmount, 50);
+    EXPECT_THAT(std::vector<int>({rows[0]->Line, rows[1]->Line}), ElementsAre(1, 2));
+}
+
+TEST_F(GridRebuildTest, DeletingARowNumbersTheOthersAgain) {
+    erp::DPurchaseDoc* document = OpenBackGround();
+    ASSERT_NE(document, nullptr);
+    Fill(document, {});
+    Grid* grid = GridOf(document);
+    for (int i = 0; i < 5; ++i) grid->GetDBTRighe()->AddRecord();
+    grid->GetDBTRighe()->DeleteRecord(1);
+    std::vector<int> lines;
+    for (Row* row : GridRows(grid)) lines.push_back(row->Line);
+    EXPECT_THAT(lines, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(GridRebuildTest, ASavedBillOfLadingStoresItsGrid) {
+    erp::DPurchaseDoc* document = OpenBackGround();
+    ASSERT_NE(document, nullptr);
+    Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT Document_Id, DocType, DeliveryReason, DepositTotAmount "
+                    "FROM QV_PurchaseEmptyMov"),
+              (std::vector<std::vector<DbValue>>{{1LL, 9830400LL, "CARV", 4.0}}));
+    EXPECT_EQ(Query("SELECT Line, Document_Id, DocType, Supplier, Empty, DeliveredQty, "
+                    "TotalDeliveredQty, DepositTaxAmount, IsAutomatic "
+                    "FROM QV_PurchaseEmptyMovDetail"),
+              (std::vector<std::vector<DbValue>>{
+                  {1LL, 1LL, 9830400LL, "S1", "CRATE", 2.0, 2.0, 4.0, 1LL}}));
+}
+
+TEST_F(GridRebuildTest, EverySaveIsRefusedWhileTheEmptiesWereNeverRebuiltAndNothingIsStored) {
+    SetParameter("RicostruzioneVuoti", 0LL);
+    for (const char* ns : {kBillsOfLading, kInvoices, kCreditNotes}) {
+        SCOPED_TRACE(ns);
+        erp::DPurchaseDoc* document = OpenBackGround(ns);
+        ASSERT_NE(document, nullptr);
+        Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+        EXPECT_FALSE(document->ADMSaveDocument());
+        EXPECT_THAT(document->GetMessages()->ToString(),
+                    ::testing::HasSubstr("Ricostruzione Vuoti"));
+        manager().CloseAllDocuments();
+    }
+    for (const char* table : {"ERP_PurchaseDoc", "ERP_PurchaseDocDetail", "QV_PurchaseEmptyMov",
+                              "QV_PurchaseEmptyMovDetail"})
+        EXPECT_EQ(Query(std::string("SELECT COUNT(*) FROM ") + table)[0][0], DbValue(0LL)) << table;
+}
+
+TEST_F(GridRebuildTest, ADocumentSummarisedIntoAnInvoiceKeepsItsGridAndSaysSo) {
+    erp::DPurchaseDoc* document = OpenBackGround();
+    ASSERT_NE(document, nullptr);
+    Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+    document->GetHeader()->Invoiced = true;
+    ASSERT_TRUE(document->ADMSaveDocument());
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMovDetail")[0][0], DbValue(0LL));
+    EXPECT_THAT(document->GetMessages()->ToString(),
+                ::testing::HasSubstr("LA GRIGLIA VUOTI NON VERRA' AGGIORNATA"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridRebuildTest, AutomaticRowsKeepTheirContainerAndValuesManualRowsAreTyped) {
+    Grid* grid = Rebuilt({{"BEER", "PZ", 24, "CT", 2}});
+    ASSERT_NE(grid, nullptr);
+    auto* manual = dynamic_cast<Row*>(grid->GetDBTRighe()->AddRecord());
+    manual->Empty = "KEG";
+    grid->GetDBTRighe()->SetAutomaticReadOnly();
+    const Row* automatic = grid->GetGrigliaVuotiAcqDetail(0);
+    for (const DataObj* column : std::initializer_list<const DataObj*>{
+             &automatic->Empty, &automatic->Description, &automatic->DepositValue,
+             &automatic->MarketListValue, &automatic->DepositTaxAmount,
+             &automatic->MarketListTaxAmount, &automatic->IsDeposit, &automatic->IsOneWay})
+        EXPECT_TRUE(column->IsReadOnly());
+    EXPECT_FALSE(automatic->ManualDeliveredQty.IsReadOnly());
+    EXPECT_FALSE(manual->Empty.IsReadOnly());
+    EXPECT_FALSE(manual->DepositValue.IsReadOnly());
+}
+
+}  // namespace

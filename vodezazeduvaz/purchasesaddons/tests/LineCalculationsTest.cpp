@@ -1,0 +1,267 @@
+// A purchase line's packs, pallets, net goods, excise and purchase price as the user edits it.
+#include "PurchaseGridFixture.h"
+#include "erp/core/HostEnums.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "erp/purchases/TPurchaseDocShipping.h"
+#include "erp/purchases/TPurchaseOrdDetails.h"
+#include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
+
+namespace {
+
+using cratestables::TPurchaseDocDetailAddOn;
+using hubparts::GridLine;
+
+class LineCalculationsTest : public PurchaseGridFixture {
+protected:
+    // One line of a new bill of lading, with the extra columns.
+    erp::TPurchaseDocDetail* OneLine(const Line& l, const char* supplier = "S1") {
+        document = OpenBackGround();
+        if (!document || !document->ADMNewDocument()) return nullptr;
+        document->GetHeader()->Supplier = supplier;
+        return AddLine(document, l);
+    }
+    static TPurchaseDocDetailAddOn& AddOn(erp::TPurchaseDocDetail* line) {
+        return *AddOnFieldsOf<TPurchaseDocDetailAddOn>(line);
+    }
+    Grid* grid() { return GridOf(document); }
+
+    erp::DPurchaseDoc* document = nullptr;
+};
+
+TEST_F(LineCalculationsTest, PacksGiveTheQuantityInTheLinesUnit) {
+    // 2 crates of 12 bottles are 24 bottles.
+    const struct {
+        const char* uom;
+        const char* packsUoM;
+        double packs;
+        double qty;
+    } cases[] = {{"PZ", "CT", 2, 24},
+                 {"PZ", "CT", 0, 12},
+                 {"CT", "KG", 1, 2.5},
+                 {"CT", "CT", 3, 3},
+                 {"PZ", "", 4, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.packsUoM) + " to " + c.uom + " " + std::to_string(c.packs));
+        erp::TPurchaseDocDetail* line = OneLine({"BEER", c.uom, 0, c.packsUoM, c.packs});
+        ASSERT_NE(line, nullptr);
+        AddOn(line).IsPacksAuto = true;
+        GridLine view = hubparts::MakePurchaseGridLine(*line);
+        grid()->CalcolaQtaVuoti(view);
+        EXPECT_DOUBLE_EQ(line->Qty, c.qty);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(LineCalculationsTest, TheGridFollowsAChangeOfPacksAtOnce) {
+    erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "CT", 2});
+    ASSERT_NE(line, nullptr);
+    AddOn(line).IsPacksAuto = true;
+    GridLine view = hubparts::MakePurchaseGridLine(*line);
+    grid()->CalcolaQtaVuoti(view);
+    ASSERT_EQ(grid()->GetRowCount(), 1);
+    EXPECT_DOUBLE_EQ(grid()->GetGrigliaVuotiAcqDetail(0)->DeliveredQty, 2);
+}
+
+TEST_F(LineCalculationsTest, ChoosingAPalletUnitCountsThePalletsTheLineFills) {
+    purchasegrid::Unit("BEER", "P0", 120, 0);
+    purchasegrid::Association("BEER", "P0", "PALLET");
+    const struct {
+        const char* pallet;
+        double packs;
+        double pallets;
+    } cases[] = {{"PAL", 23, 3}, {"PAL", 20, 2}, {"PAL", 1, 1}, {"P0", 23, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pallet) + " " + std::to_string(c.packs));
+        erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "CT", c.packs, c.pallet});
+        ASSERT_NE(line, nullptr);
+        AddOn(line).IsPalletAuto = true;
+        GridLine view = hubparts::MakePurchaseGridLine(*line);
+        grid()->DoCodicePedana(view);
+        EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, c.pallets);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(LineCalculationsTest, APalletUnitWithoutAContainerIsReportedAndKeepsTheCount) {
+    erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "CT", 23, "NOPAL", 7});
+    ASSERT_NE(line, nullptr);
+    AddOn(line).IsPalletAuto = true;
+    GridLine view = hubparts::MakePurchaseGridLine(*line);
+    grid()->DoCodicePedana(view);
+    EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, 7);
+}
+
+TEST_F(LineCalculationsTest, TypedPalletsGiveWholePacks) {
+    purchasegrid::Unit("BEER", "P100", 1200, 100);
+    const struct {
+        const char* pallet;
+        double pallets;
+        double packs;
+    } cases[] = {{"PAL", 2.5, 25}, {"PAL", 2.55, 25}, {"P100", 0.29, 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pallets));
+        erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "CT", 0, c.pallet, c.pallets});
+        ASSERT_NE(line, nullptr);
+        AddOn(line).IsPalletAuto = true;
+        GridLine view = hubparts::MakePurchaseGridLine(*line);
+        grid()->DoNrPedane(view);
+        EXPECT_DOUBLE_EQ(line->Packs, c.packs);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(LineCalculationsTest, ThePurchasePriceAddsTheExcisePerUnitOfTheLine) {
+    emptiestest::Excise("BEER");
+    const struct {
+        const char* name;
+        const char* uom;
+        DWORD lineType;
+        double amount;
+        double purchasePrice;
+    } cases[] = {
+        // 9 + (0.30 + 0.05 + 0.01 + 0.02) x 12 bottles a case, for 2 cases.
+        {"in cases", "CT", erp::enums::SaleLineGoods, 27.12, 13.56},
+        {"in the base unit", "PZ", erp::enums::SaleLineGoods, 18.76, 9.38},
+        {"a note has no price", "CT", erp::enums::SaleLineNote, 0, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        erp::TPurchaseDocDetail* line = OneLine({"BEER", c.uom, 2});
+        ASSERT_NE(line, nullptr);
+        line->LineType = DataEnum(c.lineType);
+        line->UnitValue = 9;
+        AddOn(line).PurchasePrice = 99;
+        GridLine view = hubparts::MakePurchaseGridLine(*line);
+        grid()->CaricaDatiAccisa(view);
+        AddOn(line).NetGoods = 9;
+        EXPECT_NEAR(grid()->DoCalcoloAccisa(view), c.amount, 1e-9);
+        EXPECT_NEAR(AddOn(line).PurchasePrice, c.purchasePrice, 1e-9);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(LineCalculationsTest, AnItemWithoutExciseIsBoughtAtItsNetPrice) {
+    erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 3});
+    ASSERT_NE(line, nullptr);
+    line->UnitValue = 10;
+    line->DiscountFormula = "10";
+    AddOn(line).PurchasePrice = 99;
+    AddOn(line).InlandDuty = 5;
+    GridLine view = hubparts::MakePurchaseGridLine(*line);
+    grid()->CaricaDatiAccisa(view);
+    grid()->DoUnitValue(view);
+    EXPECT_DOUBLE_EQ(AddOn(line).InlandDuty, 0);
+    EXPECT_DOUBLE_EQ(AddOn(line).NetGoods, 9);
+    EXPECT_DOUBLE_EQ(AddOn(line).PurchasePrice, 9);
+}
+
+TEST_F(LineCalculationsTest, AnIntraEUSupplierKeepsEachExciseLinesAmountAndTheOthersArePriced) {
+    purchasegrid::Supplier("EU1", true);
+    emptiestest::Excise("BEER");
+    document = OpenBackGround();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->ADMNewDocument());
+    document->GetHeader()->Supplier = "EU1";
+    erp::TPurchaseDocDetail* first = AddLine(document, {"BEER", "PZ", 2});
+    erp::TPurchaseDocDetail* second = AddLine(document, {"BEER", "PZ", 2});
+    erp::TPurchaseDocDetail* plain = AddLine(document, {"RESO", "NR", 4});
+    for (erp::TPurchaseDocDetail* line : {first, second, plain}) {
+        line->UnitValue = 9;
+        line->LineAmount = 1;
+        GridLine view = hubparts::MakePurchaseGridLine(*line);
+        grid()->CaricaDatiAccisa(view);
+    }
+    grid()->RicalcolaAccisa(false);
+    for (erp::TPurchaseDocDetail* line : {first, second}) {
+        EXPECT_DOUBLE_EQ(line->LineAmount, 1);
+        EXPECT_NEAR(AddOn(line).PurchasePrice, 9.38, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(plain->LineAmount, 36);
+    EXPECT_DOUBLE_EQ(AddOn(plain).PurchasePrice, 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LineCalculationsTest, ALoadedLineTakesTheExciseOfTheLineItWasLoadedFrom) {
+    emptiestest::Excise("BEER");
+    // The bill of lading's line, its excise typed as the supplier charged it.
+    erp::TPurchaseDocDetail* source = OneLine({"BEER", "PZ", 2});
+    ASSERT_NE(source, nullptr);
+    AddOn(source).InlandDuty = 0.50;
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    manager().CloseAllDocuments();
+    // The order line of position 3.
+    erp::TPurchaseOrdDetails order;
+    order.PurchaseOrdId = 9;
+    order.Line = 3;
+    AddOnFieldsOf<cratestables::TPurchaseOrdDetailsAddOn>(&order)->InlandDuty = 0.70;
+    InsertRecord(order);
+
+    document = OpenBackGround(kInvoices);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->ADMNewDocument());
+    document->GetHeader()->Supplier = "S1";
+    erp::TPurchaseDocDetail* fromBill = AddLine(document, {"BEER", "PZ", 2});
+    fromBill->SourceDocId = 1;
+    fromBill->SourceLine = 1;
+    erp::TPurchaseDocDetail* fromOrder = AddLine(document, {"BEER", "PZ", 2});
+    fromOrder->SourceOrderId = 9;
+    fromOrder->SourcePosition = 3;
+    erp::TPurchaseDocDetail* gone = AddLine(document, {"BEER", "PZ", 2});
+    gone->SourceDocId = 44;
+    gone->SourceLine = 1;
+    AddOn(gone).InlandDuty = 0.10;
+    grid()->RicalcolaAccisa(true);
+    EXPECT_DOUBLE_EQ(AddOn(fromBill).InlandDuty, 0.50);
+    EXPECT_DOUBLE_EQ(AddOn(fromOrder).InlandDuty, 0.70);
+    EXPECT_DOUBLE_EQ(AddOn(gone).InlandDuty, 0.10);
+    // 1 + 0.50 duty, 2 bottles.
+    EXPECT_NEAR(fromBill->LineAmount, 3.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LineCalculationsTest, PalletsChosenOnAGoodsLineWeighItAndTheDocumentsGoods) {
+    erp::TItemsGoodsData goods;
+    goods.Item = "BEER";
+    goods.NetWeight = 1.0;
+    goods.GrossWeight = 1.2;
+    goods.GrossVolume = 0.001;
+    InsertRecord(goods);
+    erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "CT", 20, "PAL"});
+    ASSERT_NE(line, nullptr);
+    AddOn(line).IsPalletAuto = true;
+    AddOn(line).IsPacksAuto = true;
+    GridLine view = hubparts::MakePurchaseGridLine(*line);
+    grid()->DoCodicePedana(view);
+    EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, 2);
+    EXPECT_DOUBLE_EQ(line->Qty, 240);
+    EXPECT_DOUBLE_EQ(line->GrossWeight, 288);
+    EXPECT_DOUBLE_EQ(document->GetShipping()->GrossWeight, 288);
+    // The grid has the cases and the pallets.
+    ASSERT_EQ(grid()->GetRowCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LineCalculationsTest, OtherLibrariesAskForTheLinesExciseByNamedEvents) {
+    emptiestest::Excise("BEER");
+    erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 2});
+    ASSERT_NE(line, nullptr);
+    line->UnitValue = 9;
+    document->FireAction("OnCaricaDatiAccisa", line);
+    EXPECT_DOUBLE_EQ(AddOn(line).InlandDuty, 0.30);
+    document->FireAction("OnCalculateCustomAccisa", line);
+    EXPECT_NEAR(AddOn(line).PurchasePrice, 9.38, 1e-9);
+    EXPECT_NEAR(line->LineAmount, 18.76, 1e-9);
+    document->FireAction("OnPurchasePrice", line);
+    EXPECT_NEAR(line->UnitValue, 9.38, 1e-9);
+}
+
+}  // namespace
