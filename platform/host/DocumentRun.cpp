@@ -33,6 +33,32 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+// The push buttons of the window: name, label, and whether they are shown.
+Json WindowButtons(FormControls& controls) {
+    Json buttons = Json::array();
+    for (CWnd* control : controls.GetAll())
+        if (const auto* button = dynamic_cast<CPushButton*>(control))
+            buttons.push_back({{"name", button->GetName()},
+                               {"text", button->GetWindowText()},
+                               {"shown", button->IsWindowVisible()}});
+    return buttons;
+}
+
+// The buttons of a toolbar, each with the image it shows: its image set's second one when
+// "alternative".
+Json ToolBarButtons(const CTBToolBar& bar) {
+    Json buttons = Json::array();
+    for (const auto& button : bar.GetButtons()) {
+        if (button.id == 0) continue;
+        buttons.push_back({{"id", button.id},
+                           {"text", button.text},
+                           {"image", button.image},
+                           {"alternative", button.alternative}});
+    }
+    return buttons;
+}
+
 // A NUL would cut the message, an escape code would drive the user's terminal.
 std::string Quoted(const std::string& text) {
     return "\"" + TerminalSafeBuffer::Escape(text) + "\"";
@@ -318,8 +344,15 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
     const Json stored = ReadBack();
     result["header"] = stored["header"];
     result["lines"] = stored["lines"];
-    // A batch or wizard shows what each of its grids holds when the run ends.
-    if (action == Action::Batch) result["grids"] = stored["grids"];
+    // A batch or wizard shows what each of its grids holds when the run ends, and the buttons
+    // the user is left with.
+    if (action == Action::Batch) {
+        result["grids"] = stored["grids"];
+        if (Json buttons = WindowButtons(*m_pControls); !buttons.empty())
+            result["buttons"] = buttons;
+        if (const CTBToolBar* bar = m_pDocument->GetMasterFrame()->GetAuxToolBar())
+            result["toolbar"] = ToolBarButtons(*bar);
+    }
     if (action != Action::Batch) result["record"] = MasterRecord();
 }
 

@@ -22,6 +22,7 @@
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TLots.h"
 #include "erp/inventory/TLotsStoragesQty.h"
+#include "erp/items/TCommodityCtg.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemSuppliers.h"
@@ -30,6 +31,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TProducers.h"
 #include "erp/items/TTaxCodes.h"
 #include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/TPurchaseDoc.h"
@@ -72,8 +74,11 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TItem), kItems,
          "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
-         "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code CommodityCtg:Code Producer:Code",
+         "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code CommodityCtg:Code Producer:Code "
+         "SaleType:Enum=3670020",
          "Item"},
+        {RUNTIME_CLASS(TCommodityCtg), kItems, "Category:Code Description:Str", "Category"},
+        {RUNTIME_CLASS(TProducers), kItems, "Producer:Code Description:Str", "Producer"},
         {RUNTIME_CLASS(TTaxCodes), kItems, "TaxCode:Code Description:Str Percentage:Perc",
          "TaxCode"},
         {RUNTIME_CLASS(TItemsComparableUoM), kItems,

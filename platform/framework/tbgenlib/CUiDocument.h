@@ -28,6 +28,8 @@ public:
     virtual bool CanEditControls() const;
     virtual bool IsInUnattendedMode() const = 0;
     virtual CMessages* GetMessages() = 0;
+    // The user closes the document's window (a wizard's Cancel); the model alone cannot.
+    virtual void CloseWindow() {}
     CUiDocument* GetUiDocument() override { return this; }
 
     // The control that has the user's focus, null when none has; the windows forget it when

@@ -18,6 +18,7 @@
 #include "tbges/CDocTemplate.h"
 #include "tbges/CEventManager.h"
 #include "tbges/CLoadedAddOns.h"
+#include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
@@ -390,6 +391,10 @@ int CAbstractFormDoc::FireAction(const std::string& event, SqlRecord* record) {
 }
 
 // Form modes.
+
+void CAbstractFormDoc::CloseWindow() {
+    AfxGetTbCmdManager()->CloseDocument(this);
+}
 
 bool CAbstractFormDoc::CanEditControls() const {
     if (m_bBatch) return !m_bBatchRunning;

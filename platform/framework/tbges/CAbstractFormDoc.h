@@ -65,6 +65,8 @@ public:
 
     int GetFormMode() const override { return m_nFormMode; }
     bool CanEditControls() const override;
+    // Through the command manager, once the running handler has ended.
+    void CloseWindow() override;
     // Whether browse mode shows a record read from the database.
     bool HasRecord() const { return m_bHasRecord; }
     bool NewRecord();
