@@ -20,6 +20,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbges/CTbCommandManager.h"
@@ -76,6 +77,14 @@ private:
     ModulesCompany m_Company;
 };
 
+// The boxes no one answered, which a refused save may have shown.
+std::string Unanswered() {
+    std::string text;
+    for (const std::string& box : CMessageBoxService::Get().GetUnanswered()) text += " " + box;
+    CMessageBoxService::Get().ClearUnanswered();
+    return text;
+}
+
 // One side of a round: the company (untimed), the bill typed and saved (timed).
 AlternatingPair::Times EnterBill(bool withPlan) {
     Company company(withPlan);
@@ -101,7 +110,9 @@ AlternatingPair::Times EnterBill(bool withPlan) {
                 !grid->SetCellValue(row, "UnitValue", std::to_string(1.0 + i * 0.25)))
                 throw std::runtime_error("line " + std::to_string(i) + " not typed");
         }
-        if (!bill->SaveRecord()) throw std::runtime_error("the bill was not saved");
+        if (!bill->SaveRecord())
+            throw std::runtime_error("the bill was not saved: " + bill->GetMessages()->ToString() +
+                                     Unanswered());
     });
     manager->CloseAllDocuments();
     RawDb db(company.Get());
