@@ -11,6 +11,7 @@
 #include "dezudareduvurodo/purchaseordersaddons/PurchaseOrdersHooksIds.h"
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/PurchaseOrderIds.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TPurchaseOrder.h"
 #include "tbgeneric/StrUtil.h"
@@ -111,12 +112,12 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseOrd::Describe(SqlRecord* recor
 }
 
 DataStr CDPianoPurchaseOrd::GetSupplier() const {
-    const erp::TPurchaseOrder* header = m_pDocument ? m_pDocument->GetOrderHeader() : nullptr;
+    const erp::TPurchaseOrder* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
     return header ? header->Supplier : DataStr();
 }
 
 DataDate CDPianoPurchaseOrd::GetDocumentDate() const {
-    const erp::TPurchaseOrder* header = m_pDocument ? m_pDocument->GetOrderHeader() : nullptr;
+    const erp::TPurchaseOrder* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
     return header ? header->OrderDate : DataDate();
 }
 

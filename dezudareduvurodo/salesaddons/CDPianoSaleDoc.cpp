@@ -104,8 +104,7 @@ tradeparts::PlanDiscountHook::Line CDPianoSaleDoc::Describe(SqlRecord* record) c
     line.itemText = &sale->Description;
     line.qty = &sale->Qty;
     line.amount = &sale->TaxableAmount;
-    // The host's sales lines keep no type of sale yet: every line takes the plan.
-    line.type = nullptr;
+    line.type = &sale->SaleType;
     line.hasOrigin = !sale->ReferenceDocId.IsEmpty();
     return line;
 }

@@ -23,7 +23,12 @@
 #include "tbges/CClientDoc.h"
 
 class CAbstractFormDoc;
+class CBodyEdit;
 class SqlTable;
+
+namespace hubparts {
+struct GridLine;
+}
 
 namespace erp {
 class HKLInventoryReasons;
@@ -37,6 +42,7 @@ class HKLVodezAzeduvaz;
 class TDistinteVodezAzeduvazRighe;
 class TGrigliaVuotiAcq;
 class TGrigliaVuotiAcqDetail;
+class TPurchaseLineAddOn;
 class TRAccisaArticolo;
 class TRAnagraficaVuotiAcq;
 class TRAssociazioneVuotiAcq;
@@ -61,6 +67,10 @@ public:
         SelImportazioneOrdine = 3,
         SelReturnSupp = 4,
     };
+
+    static constexpr const char* kPalletWithoutEmptyText =
+        "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
+    static constexpr const char* kEmptiesUpdatedText = "Aggiornata la situazione vuoti.";
 
     CDGrigliaVuotiAcq();
     ~CDGrigliaVuotiAcq() override;
@@ -117,6 +127,15 @@ public:
     void CaricaInfoTipicheVuoto(cratestables::TGrigliaVuotiAcqDetail* row, const DataStr& code,
                                 const DataStr& supplier);
     bool NotVuoto(const DataStr& code, const DataStr& supplier);
+    // The price with excise of `line` for its quantity (0 for lines without a price); writes
+    // the purchase price.
+    DataMon DoCalcoloAccisa(hubparts::GridLine& line);
+    // The supplier does not pay the excise on the line amount (an intra-EU supplier while the
+    // excise is enabled).
+    bool IsIntraEU(const DataStr& supplier);
+    // One document line's contributions: its containers by the packs' or the line's unit,
+    // and those of its pallets.
+    void IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier);
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();
 
@@ -152,6 +171,21 @@ protected:
     // The rebuild guard's text: a box with a window, the message list without one.
     void ShowRebuildGuard(bool refusingSave);
     void ReloadRows();
+    // Handlers the derived grids share: a container typed on a row, a row change of the grid,
+    // the pallet warning (28296) and the notice that the empties were updated (28298); the
+    // notices go to the messages of a document without a window.
+    void OnCodiceVuotiChanged();
+    void OnGridRowChanged();
+    void OnPedaneMessage();
+    void OnImportMessage();
+    // The extra columns of the document lines (whose extra record is `addOn`) on their grid;
+    // `source` names the texts' owner.
+    void AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,
+                        const char* source);
+    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
+    bool HasExcise(const DataStr& item);
+    // The container the supplier associates with the item's unit; empty when none.
+    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     // The readers the rebuild and the line calculations use, made on the host document when
     // first used and kept: a rebuild reads them once a line.
     cratestables::TRAnagraficaVuotiAcq& ReaderVuoti();
@@ -163,6 +197,12 @@ protected:
 
     bool m_bRigheGenerate = false;
     SeldocumentType m_SelDocumentType = SelImportazioneBolle;
+    // What one rebuild read of the units and associations.
+    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
+    std::map<std::string, std::string> m_Associated;
+    // What one excise pass read of the master data.
+    std::map<std::string, bool> m_Excise;
+    bool m_bKeepExcise = false;
     DataStr m_Supplier;
     DataInt m_FiscalYear;
     DataInt m_FiscalPeriod;

@@ -6,6 +6,8 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
+#include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItems.h"
@@ -65,9 +67,6 @@ using namespace erp::purchases_ids;
 
 namespace {
 constexpr const char* kPurchaseSource = "CDPurchaseDoc";
-constexpr const char* kPalletWithoutEmpty =
-    "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
-constexpr const char* kPurchaseEmptiesUpdated = "Aggiornata la situazione vuoti.";
 constexpr const char* kNoticeFrame =
     "================================================================";
 
@@ -119,7 +118,10 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
         .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); })
         .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); })
-        .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); });
+        .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
+        .Command(ID_RICALCOLO_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
+        .Command(ID_RICALCOLO_BOLLE, [this] { RicalcoloPerImportazioneBolle(); })
+        .Command(ID_RICALCOLO_FATTURE_ACQ, [this] { RicalcoloPerImportazioneFattureAcq(); });
 }
 
 // Host document.
@@ -177,30 +179,6 @@ bool CDPurchaseDoc::SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) 
     return true;
 }
 
-// A rebuild asks the same few units again and again: each answer is kept until the next one.
-bool CDPurchaseDoc::IsComparableUnit(const DataStr& item, const DataStr& unit) {
-    if (item.IsEmpty() || unit.IsEmpty()) return false;
-    const auto key = std::make_pair(item.GetString(), unit.GetString());
-    const auto known = m_Comparable.find(key);
-    if (known != m_Comparable.end()) return known->second;
-    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
-    m_Comparable.emplace(key, comparable);
-    return comparable;
-}
-
-DataStr CDPurchaseDoc::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
-                                       const DataStr& unit) {
-    const auto key = item.GetString() + '\n' + supplier.GetString() + '\n' + unit.GetString();
-    const auto known = m_Associated.find(key);
-    if (known != m_Associated.end()) return DataStr(known->second);
-    cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
-    const std::string empty = reader.FindRecord(item, supplier, unit) == TableReader::FOUND
-                                  ? reader.GetRecord()->Empty.GetString()
-                                  : std::string();
-    m_Associated.emplace(key, empty);
-    return DataStr(empty);
-}
-
 bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
     const erp::DPurchaseDoc* document = GetPurchaseDoc();
     const erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
@@ -254,37 +232,11 @@ void CDPurchaseDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
 
 void CDPurchaseDoc::AddNewColumn(CBodyEdit* bodyEdit) {
     const erp::DPurchaseDoc* document = GetPurchaseDoc();
-    const TVodezAzeduvazDefault* params = GetParameters();
     const erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
-    auto* addOn = lines
-                      ? AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(lines->GetPrototype())
-                      : nullptr;
-    if (!addOn || !params) return;
-    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
-                                const CRuntimeClass* control) {
-        return bodyEdit->AddColumn(name, SourceStrings::Load(kPurchaseSource, title), 0, id,
-                                   &column, control, nullptr, 0xFFFF);
-    };
-    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton));
-    if (params->PalletManagement) {
-        bodyEdit->AddColumn("Pedana", SourceStrings::Load(kPurchaseSource, "Pedana"), 2,
-                            IDC_LINE_PALLET_ACQ, &addOn->Pallet, RUNTIME_CLASS(CStrCombo),
-                            GetHKLItemPallets(), 0);
-        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO_ACQ, addOn->PalletNo,
-            RUNTIME_CLASS(CQuantityEdit));
-        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO_ACQ, addOn->IsPalletAuto,
-            RUNTIME_CLASS(CBoolButton));
-    }
-    add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
-        RUNTIME_CLASS(CMoneyStatic));
-    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty,
-        params->EditInlandDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic));
-    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
-        RUNTIME_CLASS(CMoneyStatic));
-    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit));
-    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit));
-    add("PrezzoAcquisto", "Prezzo Acquisto", IDC_LINE_PURCHASE_PRICE, addOn->PurchasePrice,
-        RUNTIME_CLASS(CMoneyStatic));
+    if (lines)
+        AddColonneRiga(bodyEdit,
+                       AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(lines->GetPrototype()),
+                       kPurchaseSource);
 }
 
 // A document summarised into an invoice keeps its grid and its totals as they are.
@@ -319,29 +271,7 @@ bool CDPurchaseDoc::GeneraRigheVuoti() {
         erp::TPurchaseDocDetail* record = lines->GetLine(i);
         if (!record || !record->IsStorable()) continue;
         GridLine line = hubparts::MakePurchaseGridLine(*record);
-        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
-            for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
-                                    static_cast<DataObj*>(line.extras->palletNo),
-                                    static_cast<DataObj*>(line.extras->palletAuto)})
-                column->SetReadOnly(true);
-        DataStr empty;
-        DataQty quantity;
-        // The packs' unit wins whenever it is one of the item's, even without a container.
-        if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
-            quantity = *line.packs;
-            empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
-        } else if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
-            quantity = *line.qty;
-            empty = AssociatedEmpty(*line.item, supplier, *line.uom);
-        }
-        if (empty.IsEmpty()) continue;
-        IncludiVuoto(*line.item, empty, quantity, supplier);
-        // Each pallet brings the container of its own association, and only that.
-        if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
-            line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
-            continue;
-        const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
-        if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
+        IncludiRigaVuoti(line, supplier);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();
@@ -352,6 +282,63 @@ void CDPurchaseDoc::RicalcoloVuoti() {
     DoSupplierChanged();
     m_bRigheGenerate = GeneraRigheVuoti();
     if (m_bRigheGenerate) CalcolaTotaliVuoti();
+}
+
+// Loader recalculations.
+
+void CDPurchaseDoc::RicalcoloPerImportazione(SeldocumentType kind) {
+    m_SelDocumentType = kind;
+    RicalcoloVuoti();
+    RiportaVuotiManuali(kind);
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    CalcolaTotaliVuoti();
+    OnPrepareAuxData();
+    RicalcolaAccisa(true);
+}
+
+void CDPurchaseDoc::RicalcoloPerImportazioneOrdine() {
+    RicalcoloPerImportazione(SelImportazioneOrdine);
+    ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcoloPerImportazioneBolle() {
+    ReloadRows();
+    RicalcoloPerImportazione(SelImportazioneBolle);
+    ImportNotice();
+}
+
+// Only a credit note takes the invoice's containers; any document takes its excise.
+void CDPurchaseDoc::RicalcoloPerImportazioneFattureAcq() {
+    m_SelDocumentType = SelImportazioneFattureAcq;
+    if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNotes))) {
+        RicalcoloVuoti();
+        RiportaVuotiManuali(SelImportazioneFattureAcq);
+        const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+        if (params && params->PalletManagement) RicalcolaQtaPallet();
+        CalcolaTotaliVuoti();
+        OnPrepareAuxData();
+    }
+    RicalcolaAccisa(true);
+    ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcolaQtaPallet() {
+    erp::DPurchaseDoc* document = GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TPurchaseDocDetail* record = lines->GetLine(i);
+        if (!record) continue;
+        GridLine line = hubparts::MakePurchaseGridLine(*record);
+        DoQuantity(line);
+        CalcolaQtaVuoti(line);
+    }
+}
+
+void CDPurchaseDoc::ImportNotice() {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (GetRowCount() > 0 && params && !params->DisableImportMsg) OnImportMessage();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
 bool CDPurchaseDoc::AlmenoUnVuoto() {
@@ -365,6 +352,12 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_bRigheGenerate = GeneraRigheVuoti();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni() && params &&
+        params->CalcDepositStamps &&
+        static_cast<DWORD>(RitornaDocType()) == erp::enums::PurchaseDocInvoice)
+        m_Deposits.AggiungiBolloCauzioni();
+    ControlloMagazzinoVuoti();
     CheckTabbedActive();
     // As warnings: the notices of a saved document would go with the return to browse mode. An
     // invoice that opened the document to summarise it knows already.
@@ -372,6 +365,35 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
         for (const char* text : {kNoticeFrame, kSummarisedNotice, kGridKeptNotice, kNoticeFrame})
             m_pServerDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
     return CDGrigliaVuotiAcq::OnBeforeOkTransaction();
+}
+
+bool CDPurchaseDoc::OnOkTransaction() {
+    CheckTabbedActive();
+    m_Deposits.DepositInTurnover();
+    return CDGrigliaVuotiAcq::OnOkTransaction();
+}
+
+bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
+    if (!m_pServerDocument) return true;
+    const DataEnum type(erp::enums::SpecificatorSupplier);
+    const DataStr supplier = RitornaSupplier();
+    for (int i = 0; i < GetRowCount(); ++i) {
+        const cratestables::TGrigliaVuotiAcqDetail* row = GetGrigliaVuotiAcqDetail(i);
+        if (!row || row->Empty.IsEmpty()) continue;
+        erp::TUItemsStorageQty stock(m_pServerDocument);
+        if (stock.FindRecord(m_FiscalYear, m_FiscalPeriod, row->Empty, m_EmptyStorage, type,
+                             supplier, true) != TableReader::NOT_FOUND)
+            continue;
+        erp::TItemsStorageQty* record = stock.GetRecord();
+        record->FiscalYear = m_FiscalYear;
+        record->FiscalPeriod = m_FiscalPeriod;
+        record->Item = row->Empty;
+        record->Storage = m_EmptyStorage;
+        record->SpecificatorType = type;
+        record->Specificator = supplier;
+        stock.UpdateRecord();
+    }
+    return true;
 }
 
 bool CDPurchaseDoc::IsOpenedByInvoice() const {
@@ -397,24 +419,6 @@ void CDPurchaseDoc::CheckTabbedActive() {
 }
 
 // Line calculations.
-
-bool CDPurchaseDoc::HasExcise(const DataStr& item) {
-    const auto known = m_Excise.find(item.GetString());
-    if (known != m_Excise.end()) return known->second;
-    const bool excise = ReaderAccisa().FindRecord(item) == TableReader::FOUND;
-    // Kept only through one pass over the lines: the item's excise may change between edits.
-    if (m_bKeepExcise) m_Excise.emplace(item.GetString(), excise);
-    return excise;
-}
-
-bool CDPurchaseDoc::IsIntraEU(const DataStr& supplier) {
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!params || params->DisableInlandDuty || supplier.IsEmpty()) return false;
-    erp::TRCustSupp reader(m_pServerDocument);
-    if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) != TableReader::FOUND)
-        return false;
-    return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
-}
 
 void CDPurchaseDoc::RefreshAmount(GridLine& line, double amount, bool update) {
     erp::DPurchaseDoc* document = GetPurchaseDoc();
@@ -500,25 +504,6 @@ void CDPurchaseDoc::DoCodicePedana(GridLine& line) {
         shipping->CalculateTotalsGoods();
     }
     document->UpdateDataView();
-}
-
-DataMon CDPurchaseDoc::DoCalcoloAccisa(GridLine& line) {
-    if (!line.extras || !IsPricedPurchaseLine(line)) return DataMon(0.0);
-    const hubparts::GridLineExtras& extras = *line.extras;
-    const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
-    double factor = 1.0;
-    erp::TRItems& items = ReaderItems();
-    erp::TRItemsComparableUoM& units = ReaderUnits();
-    if (items.FindRecord(*line.item) == TableReader::FOUND &&
-        !(items.GetRecord()->BaseUoM == *line.uom) &&
-        units.FindRecord(*line.item, *line.uom) == TableReader::FOUND)
-        factor = units.GetRecord()->BaseUoMQty;
-    double price = *extras.netGoods;
-    if (HasExcise(*line.item))
-        price = price + *extras.inlandDuty * factor + *extras.markState * factor +
-                *extras.transport * factor + *extras.conai * factor;
-    *extras.priceWithExcise = price;
-    return DataMon(price * quantity);
 }
 
 void CDPurchaseDoc::DoUnitValue(GridLine& line) {
@@ -722,15 +707,6 @@ void CDPurchaseDoc::OnGridTotalsChanged() {
     CalcolaTotaliVuoti();
 }
 
-void CDPurchaseDoc::OnCodiceVuotiChanged() {
-    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
-    if (!row) return;
-    m_Supplier = RitornaSupplier();
-    row->Supplier = m_Supplier;
-    DoVuotoChanged(row);
-    CalcolaTotaliVuoti();
-}
-
 void CDPurchaseDoc::OnQuantityVuotiChanged() {
     TGrigliaVuotiAcqDetail* row = GetCurrentRow();
     const TVodezAzeduvazDefault* params = GetParameters();
@@ -753,26 +729,6 @@ void CDPurchaseDoc::OnValoreCauzionaleChanged() {
 void CDPurchaseDoc::OnValoreMercurialeChanged() {
     DoValoreMercurialeChanged(GetCurrentRow());
     CalcolaTotaliVuoti();
-}
-
-void CDPurchaseDoc::OnGridRowChanged() {
-    m_Supplier = RitornaSupplier();
-    if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
-    OnLineVuotiChanged();
-}
-
-void CDPurchaseDoc::OnPedaneMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kPalletWithoutEmpty, CDiagnostic::TYPE_WARNING);
-    else
-        AfxTBMessageBox(kPalletWithoutEmpty, MB_OK);
-}
-
-void CDPurchaseDoc::OnImportMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kPurchaseEmptiesUpdated, CDiagnostic::TYPE_INFO);
-    else
-        AfxTBMessageBox(kPurchaseEmptiesUpdated, MB_ICONINFORMATION);
 }
 
 }  // namespace cratespurchaseshooks

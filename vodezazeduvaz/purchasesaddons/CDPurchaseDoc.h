@@ -10,6 +10,7 @@
 #include "qvserver/components/GridLine.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseDeposits.h"
 
 class CBodyEdit;
 
@@ -41,6 +42,11 @@ public:
     // False, the grid untouched, when the document is summarised into an invoice.
     bool GeneraRigheVuoti();
     void RicalcoloVuoti();
+    // After the host's loaders: the grid, the pallets and the excise in line with the loaded
+    // lines, the manual rows of the loaded documents carried over.
+    void RicalcoloPerImportazioneOrdine();
+    void RicalcoloPerImportazioneBolle();
+    void RicalcoloPerImportazioneFattureAcq();
     bool AlmenoUnVuoto() override;
 
     // Line calculations; a line without the extra columns is left alone.
@@ -54,12 +60,6 @@ public:
     // Every line's net goods, purchase price and amount; with `fromSource` the excise of the
     // lines they were loaded from first.
     void RicalcolaAccisa(bool fromSource);
-    // The price with excise of `line` for its quantity (0 for lines without a price); writes
-    // the purchase price.
-    DataMon DoCalcoloAccisa(hubparts::GridLine& line);
-    // The supplier does not pay the excise on the line amount (an intra-EU supplier while the
-    // excise is enabled).
-    bool IsIntraEU(const DataStr& supplier);
 
     // The named events other libraries fire with a line.
     void OnCalculateCustomAccisa(erp::TPurchaseDocDetail* line);
@@ -69,6 +69,11 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
+    // The storage rows of the grid's containers for the supplier, made when missing, inside
+    // the save's transaction. Always true: stock levels are not compared.
+    bool ControlloMagazzinoVuoti();
+    PurchaseDeposits& GetDeposits() { return m_Deposits; }
     void OnGoInBrowseMode() override;
     void OnDisableControlsForEdit() override;
     void Customize() override;
@@ -80,13 +85,13 @@ protected:
 
 private:
     bool CurrentLine(hubparts::GridLine& line) const;
-    bool HasExcise(const DataStr& item);
+    void RicalcoloPerImportazione(SeldocumentType kind);
+    // Every line's packs, pallets and empties quantities worked out again.
+    void RicalcolaQtaPallet();
+    void ImportNotice();
     void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     // With `update` the document's totals follow at once.
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
-    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
-    // The container the supplier associates with the item's unit; empty when none.
-    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     void CheckTabbedActive();
     bool IsOpenedByInvoice() const;
     void OnSupplierChanged();
@@ -97,19 +102,11 @@ private:
     void OnNrPedaneChanged();
     void OnPedaneAutoChanged();
     void OnGridTotalsChanged();
-    void OnCodiceVuotiChanged();
     void OnQuantityVuotiChanged();
     void OnValoreCauzionaleChanged();
     void OnValoreMercurialeChanged();
-    void OnGridRowChanged();
-    void OnPedaneMessage();
-    void OnImportMessage();
 
-    // What one rebuild or excise pass read of the master data.
-    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
-    std::map<std::string, std::string> m_Associated;
-    std::map<std::string, bool> m_Excise;
-    bool m_bKeepExcise = false;
+    PurchaseDeposits m_Deposits{*this};
 };
 
 }  // namespace cratespurchaseshooks

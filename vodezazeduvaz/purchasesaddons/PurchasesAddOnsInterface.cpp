@@ -4,6 +4,7 @@
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
 
 namespace cratespurchaseshooks {
@@ -11,15 +12,19 @@ namespace cratespurchaseshooks {
 namespace {
 
 const ClientDocDecl kPurchaseDoc = ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc");
+const ClientDocDecl kPurchaseAccisa = ClientDocOf<CDPurchaseAccisa>("CDPurchaseAccisa");
 
 // Each row in the order the documents' client documents follow one another; the rows of the
 // loaders, the returns to suppliers and the deletion batches, and the other client documents
 // of these rows, join them as they are built.
 const std::vector<ClientDocAttachDecl>& AttachTable() {
     static const std::vector<ClientDocAttachDecl> table{
-        {"DBillOfLading", {kPurchaseDoc}},     {"DPurchaseInvoice", {kPurchaseDoc}},
-        {"DCreditNotes", {kPurchaseDoc}},      {"BDBillsOfLadingPosting", {kPurchaseDoc}},
-        {"BDInvoicesPosting", {kPurchaseDoc}}, {"BDCreditNotesPosting", {kPurchaseDoc}},
+        {"DBillOfLading", {kPurchaseDoc, kPurchaseAccisa}},
+        {"DPurchaseInvoice", {kPurchaseDoc, kPurchaseAccisa}},
+        {"DCreditNotes", {kPurchaseDoc, kPurchaseAccisa}},
+        {"BDBillsOfLadingPosting", {kPurchaseDoc}},
+        {"BDInvoicesPosting", {kPurchaseDoc}},
+        {"BDCreditNotesPosting", {kPurchaseDoc}},
     };
     return table;
 }

@@ -9,6 +9,7 @@
 #include "dezudareduvurodo/purchaseordersaddons/CDPianoPurchaseOrd.h"
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/PurchaseOrderIds.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TPurchaseOrder.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -39,10 +40,13 @@ protected:
     void SetUp() override {
         AfxSetApplicationDate(DataDate(10, 3, 2026));
         company.GetConnection().ExecuteScript(
-            std::string("INSERT INTO ERP_CustSupp (CustSuppType, CustSupp) VALUES (3211265, "
-                        "'S1');"
-                        "INSERT INTO QV_SuppCommPlan (Supplier, IsInvoice, IsCreditNote) VALUES "
-                        "('S1', 0, 1);") +
+            std::string(
+                "INSERT INTO ERP_CustSupp (CustSuppType, CustSupp) VALUES (3211265, "
+                "'S1');"
+                "INSERT INTO QV_SuppCommPlan (Supplier, IsInvoice, IsCreditNote) VALUES "
+                "('S1', 0, 1);"
+                // The purchase empties hooks save nothing before their one-off rebuild.
+                "INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 1);") +
             kPlan);
     }
     void TearDown() override { AfxGetTbCmdManager()->CloseAllDocuments(); }
@@ -55,7 +59,7 @@ TEST_F(PurchaseOrderPlanTest, AnOrdersLinesTakeThePlanAndItsGridShowsThem) {
         AfxGetTbCmdManager()->RunDocument("ERP.Purchases.Documents.PurchaseOrder"));
     ASSERT_NE(order, nullptr);
     ASSERT_TRUE(order->NewRecord());
-    order->GetOrderHeader()->Supplier = "S1";
+    order->GetHeader()->Supplier = "S1";
     order->OnCmdMsg(erp::purchase_order_ids::IDC_PO_SUPPLIER, EN_VALUE_CHANGED);
     auto* line = dynamic_cast<erp::TPurchaseOrdDetails*>(order->GetLinesDBT()->AddRecord());
     line->Item = "A1";
@@ -99,6 +103,8 @@ TEST_F(PurchaseOrderScenarioTest, AnOrderEnteredThroughCalicoreStoresItsStrings)
         company.Open(Db(), false);
         company.ExecuteScript(kPlan);
     }
+    // The module parameters entered new record the empties' one-off rebuild.
+    ASSERT_EQ(Doc("Calicore.QVServer.Documents.CalicoreDefault", "{}").exitCode, 0);
     const std::filesystem::path file = folder / "order.json";
     std::ofstream(file) << R"({"header": {"ERP_PurchaseOrder_Supplier": "S1"},
                                "lines": [{"Item": "A1", "Qty": 2, "UnitValue": 10}]})";

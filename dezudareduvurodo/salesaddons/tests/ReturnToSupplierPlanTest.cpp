@@ -5,6 +5,8 @@
 
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
 #include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
+#include "dezudareduvurodo/salesaddons/SalesHooksIds.h"
+#include "erp/core/HostEnums.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DReturnToSupplier.h"
 #include "erp/sales/SalesControlIds.h"
@@ -91,6 +93,19 @@ TEST_F(ReturnToSupplierPlanTest, TheLinesTakeTheSuppliersPlanAndTheReturnStoresI
                   "SELECT IsInvoice, IsCreditNote, CreditNoteDiscount, SecondInvoiceDiscount "
                   "FROM QV_SaleAdminDiscounts"),
               (std::vector<std::vector<DbValue>>{{1LL, 0LL, 0.0, 2.0}}));
+}
+
+TEST_F(ReturnToSupplierPlanTest, ALineOfTheExcludedSaleTypeTakesNoPlan) {
+    erp::DReturnToSupplier* document = Open();
+    erp::TSaleDocDetail* excluded = Line(document, 2, 100);
+    EXPECT_EQ(Plan(excluded)->InvoiceDiscount.GetString(), "%10.000");
+    excluded->SaleType = DataEnum(erp::enums::SaleTypeDiscountInGoods);
+    document->OnCmdMsg(tradesaleshooks::IDC_SALE_TYPE, EN_VALUE_CHANGED);
+    EXPECT_EQ(Plan(excluded)->InvoiceDiscount.GetString(), "");
+    EXPECT_EQ(Plan(excluded)->AdminDiscount.GetString(), "");
+    EXPECT_DOUBLE_EQ(Plan(excluded)->AdminDiscountAmount, 0);
+    // A new line of the ordinary sale type still takes the plan.
+    EXPECT_EQ(Plan(Line(document, 1, 50))->InvoiceDiscount.GetString(), "%10.000");
 }
 
 TEST_F(ReturnToSupplierPlanTest, AfterBillsWereLoadedOnlyLinesFromNoneTakeThePlan) {

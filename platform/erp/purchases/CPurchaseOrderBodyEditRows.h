@@ -3,7 +3,8 @@
 
 namespace erp {
 
-// The lines grid of the purchase orders.
+// The lines grid of the purchase orders; libraries add columns by its name
+// "CPurchaseOrderBodyEditRows".
 class CPurchaseOrderBodyEditRows : public CBodyEdit {
     DECLARE_DYNCREATE(CPurchaseOrderBodyEditRows)
 public:

@@ -3,9 +3,12 @@
 
 namespace erp {
 
-// The purchase orders' tabs: the host has none of its own; libraries add theirs.
+// The purchase order's tabs: the host's lines tab 5416; libraries add theirs by the class
+// name "CPurchaseOrderTabManager".
 class CPurchaseOrderTabManager : public CTabManager {
     DECLARE_DYNCREATE(CPurchaseOrderTabManager)
+public:
+    void Customize() override;
 };
 
 }  // namespace erp

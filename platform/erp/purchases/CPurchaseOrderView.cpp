@@ -1,36 +1,33 @@
 #include "erp/purchases/CPurchaseOrderView.h"
 
+#include <string>
+
 #include "erp/core/HKLCustSupp.h"
-#include "erp/purchases/CPurchaseOrderBodyEditRows.h"
 #include "erp/purchases/CPurchaseOrderTabManager.h"
-#include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/PurchaseOrderIds.h"
+#include "erp/purchases/TPurchaseOrder.h"
 #include "tbgenlib/ParsedControls.h"
 
 namespace erp {
 
 IMPLEMENT_DYNCREATE(CPurchaseOrderView, CMasterFormView)
 
-CPurchaseOrderView::CPurchaseOrderView()
-    : CMasterFormView("PurchaseOrder", purchase_order_ids::IDD_PURCHASE_ORDER) {}
-
 void CPurchaseOrderView::BuildDataControlLinks() {
-    auto* document = dynamic_cast<DPurchaseOrder*>(GetUiDocument());
-    TPurchaseOrder* h = document ? document->GetOrderHeader() : nullptr;
-    if (!h) return;
-    const auto link = [&](UINT id, DataObj& column, const CRuntimeClass* control,
-                          HotKeyLinkObj* lookup = nullptr) {
-        AddLink(id, std::string(TPurchaseOrder::GetStaticName()) + "_" + h->GetColumnName(&column),
-                h, &column, control, lookup);
-    };
     using namespace purchase_order_ids;
-    link(IDC_PO_ID, h->PurchaseOrdId, RUNTIME_CLASS(CLongEdit));
-    link(IDC_PO_NUMBER, h->OrderNo, RUNTIME_CLASS(CStrEdit));
-    link(IDC_PO_DATE, h->OrderDate, RUNTIME_CLASS(CDateEdit));
-    link(IDC_PO_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit), document->GetSupplierLink());
-    AddLink(IDC_PO_LINES, document->GetLinesDBT(), RUNTIME_CLASS(CPurchaseOrderBodyEditRows),
-            nullptr, "CPurchaseOrderBodyEditRows");
-    AddTabManager(IDC_PO_TABS, RUNTIME_CLASS(CPurchaseOrderTabManager), "CPurchaseOrderTabManager");
+    DPurchaseOrder* document = GetDocumentAs<DPurchaseOrder>();
+    TPurchaseOrder* h = document ? document->GetHeader() : nullptr;
+    if (!h) return;
+    const std::string table = h->GetTableName() + "_";
+    AddLink(IDC_PO_ID, table + "PurchaseOrdId", h, &h->PurchaseOrdId, RUNTIME_CLASS(CLongEdit));
+    AddLink(IDC_PO_NUMBER, table + "OrderNo", h, &h->OrderNo, RUNTIME_CLASS(CStrEdit));
+    AddLink(IDC_PO_DATE, table + "OrderDate", h, &h->OrderDate, RUNTIME_CLASS(CDateEdit));
+    AddLink(IDC_PO_SUPPLIER, table + "Supplier", h, &h->Supplier, RUNTIME_CLASS(CStrEdit),
+            document->GetSupplierLink());
+    AddLink(IDC_PO_TAXABLE_AMOUNT, table + "TaxableAmount", h, &h->TaxableAmount,
+            RUNTIME_CLASS(CMoneyStatic));
+    AddTabManager(IDC_PO_TAB_MANAGER, RUNTIME_CLASS(CPurchaseOrderTabManager),
+                  "CPurchaseOrderTabManager");
 }
 
 }  // namespace erp

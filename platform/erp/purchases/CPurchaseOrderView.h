@@ -3,12 +3,12 @@
 
 namespace erp {
 
-// The window of a purchase order: its header, the lines grid and the tab manager, with no
-// tab of the host's own.
+// The window of a purchase order: its header and the tab manager 11376, whose lines tab 5416
+// holds the lines grid.
 class CPurchaseOrderView : public CMasterFormView {
     DECLARE_DYNCREATE(CPurchaseOrderView)
 public:
-    CPurchaseOrderView();
+    CPurchaseOrderView() : CMasterFormView("CPurchaseOrderView") {}
     void BuildDataControlLinks() override;
 };
 

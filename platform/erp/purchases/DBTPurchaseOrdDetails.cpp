@@ -1,61 +1,49 @@
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 
-#include <algorithm>
-
-#include "tbgeneric/StrUtil.h"
+#include "erp/purchases/TPurchaseOrder.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
 
-IMPLEMENT_DYNAMIC(DBTPurchaseOrdDetails, DBTSlaveBuffered)
+IMPLEMENT_DYNAMIC(DBTPurchaseOrdDetails, DBTSalesLines)
 
 DBTPurchaseOrdDetails::DBTPurchaseOrdDetails(CAbstractFormDoc* document)
-    : DBTSlaveBuffered(RUNTIME_CLASS(TPurchaseOrdDetails), document, "PurchaseOrdDetails") {}
-
-TPurchaseOrdDetails* DBTPurchaseOrdDetails::GetLine(int row) const {
-    return dynamic_cast<TPurchaseOrdDetails*>(GetRow(row));
-}
+    : DBTSalesLines(RUNTIME_CLASS(TPurchaseOrdDetails), document, "PurchaseOrdDetails") {}
 
 TPurchaseOrdDetails* DBTPurchaseOrdDetails::GetPrototype() const {
     return dynamic_cast<TPurchaseOrdDetails*>(GetRecord());
 }
 
-TPurchaseOrder* DBTPurchaseOrdDetails::GetOrder() const {
-    return dynamic_cast<TPurchaseOrder*>(GetMasterRecord());
+TPurchaseOrdDetails* DBTPurchaseOrdDetails::GetLine(int row) const {
+    return dynamic_cast<TPurchaseOrdDetails*>(GetRow(row));
+}
+
+DataInt& DBTPurchaseOrdDetails::LineOf(SqlRecord& line) const {
+    return dynamic_cast<TPurchaseOrdDetails&>(line).Line;
+}
+
+DataStr& DBTPurchaseOrdDetails::DiscountFormulaOf(SqlRecord& line) const {
+    return dynamic_cast<TPurchaseOrdDetails&>(line).DiscountFormula;
 }
 
 void DBTPurchaseOrdDetails::OnDefineQuery() {
+    TPurchaseOrdDetails* rec = GetPrototype();
     m_pTable->SelectAll();
-    m_pTable->AddFilterParam(GetPrototype()->PurchaseOrdId, "P1");
-    m_pTable->AddSortColumn(GetPrototype()->Line);
+    m_pTable->AddFilterColumn(rec->PurchaseOrdId);
+    m_pTable->AddParam("P1", rec->PurchaseOrdId);
+    m_pTable->AddSortColumn(rec->Line);
 }
 
 void DBTPurchaseOrdDetails::OnPrepareQuery() {
-    m_pTable->SetParamValue("P1", GetOrder()->PurchaseOrdId);
+    m_pTable->SetParamValue("P1", dynamic_cast<TPurchaseOrder*>(GetMasterRecord())->PurchaseOrdId);
 }
 
-void DBTPurchaseOrdDetails::CopyHeader(TPurchaseOrdDetails& line) const {
-    line.PurchaseOrdId = GetOrder()->PurchaseOrdId;
-    line.Supplier = GetOrder()->Supplier;
-}
-
-void DBTPurchaseOrdDetails::OnPrepareRow(int, SqlRecord* record) {
+void DBTPurchaseOrdDetails::OnPreparePrimaryKey(int row, SqlRecord* record) {
     auto* line = dynamic_cast<TPurchaseOrdDetails*>(record);
-    CopyHeader(*line);
-    int highest = 0;
-    for (int i = 0; i < GetSize(); ++i) highest = std::max(highest, int(GetLine(i)->Line));
-    line->Line = highest + 1;
-}
-
-void DBTPurchaseOrdDetails::OnPreparePrimaryKey(int, SqlRecord* record) {
-    CopyHeader(*dynamic_cast<TPurchaseOrdDetails*>(record));
-}
-
-DataObj* DBTPurchaseOrdDetails::OnCheckPrimaryKey(int, SqlRecord* record) {
-    auto* line = dynamic_cast<TPurchaseOrdDetails*>(record);
-    if (!line->Item.IsEmpty()) return nullptr;
-    SetError(cwsprintf("Purchase order line %d has no item", int(line->Line)), &line->Item);
-    return &line->Item;
+    const auto* header = dynamic_cast<TPurchaseOrder*>(GetMasterRecord());
+    line->PurchaseOrdId = header->PurchaseOrdId;
+    line->Line = StoredLineNumber(row);
+    if (line->Supplier.IsEmpty()) line->Supplier = header->Supplier;
 }
 
 }  // namespace erp

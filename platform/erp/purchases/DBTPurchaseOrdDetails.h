@@ -1,31 +1,25 @@
 #pragma once
-#include <string>
-
 #include "erp/purchases/TPurchaseOrdDetails.h"
-#include "erp/purchases/TPurchaseOrder.h"
-#include "tbges/DBTSlaveBuffered.h"
+#include "erp/sales/DBTSalesLines.h"
 
 namespace erp {
 
-// The lines of a purchase order: each carries its order's id and supplier, and is numbered
-// after the highest; a line without an item refuses the save.
-class DBTPurchaseOrdDetails : public DBTSlaveBuffered {
+// The lines of a purchase order, numbered 1, 2, 3 as they stand; a line without a supplier
+// takes the order's. A line whose discount formula is not valid refuses the save.
+class DBTPurchaseOrdDetails : public DBTSalesLines {
     DECLARE_DYNAMIC(DBTPurchaseOrdDetails)
 public:
     explicit DBTPurchaseOrdDetails(CAbstractFormDoc* document);
-    TPurchaseOrdDetails* GetLine(int row) const;
     TPurchaseOrdDetails* GetPrototype() const;
+    TPurchaseOrdDetails* GetLine(int row) const;
 
-protected:
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
-    void OnPrepareRow(int row, SqlRecord* record) override;
     void OnPreparePrimaryKey(int row, SqlRecord* record) override;
-    DataObj* OnCheckPrimaryKey(int row, SqlRecord* record) override;
 
-private:
-    TPurchaseOrder* GetOrder() const;
-    void CopyHeader(TPurchaseOrdDetails& line) const;
+protected:
+    DataInt& LineOf(SqlRecord& line) const override;
+    DataStr& DiscountFormulaOf(SqlRecord& line) const override;
 };
 
 }  // namespace erp

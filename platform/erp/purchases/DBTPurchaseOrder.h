@@ -4,21 +4,22 @@
 
 namespace erp {
 
-// The header of a purchase order, found by its id. A new one takes the next id inside the
-// save's transaction; no supplier refuses the save.
+class DPurchaseOrder;
+
+// The header of a purchase order, found by its id. A new order takes its id and, when none
+// was typed, the next number of its fiscal year when it is stored.
 class DBTPurchaseOrder : public DBTMaster {
     DECLARE_DYNAMIC(DBTPurchaseOrder)
 public:
-    explicit DBTPurchaseOrder(CAbstractFormDoc* document);
-    TPurchaseOrder* GetPurchaseOrder() const;
+    explicit DBTPurchaseOrder(DPurchaseOrder* document);
+    TPurchaseOrder* GetHeader() const;
 
-protected:
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
     void OnPreparePrimaryKey() override;
+    // The date, the supplier and a number no other order has in the year.
     bool OnCheckPrimaryKey() override;
-    void OnDisableControlsForAddNew() override;
-    void OnDisableControlsForEdit() override;
+    void OnDisableControlsAlways() override;
 };
 
 }  // namespace erp

@@ -1,46 +1,43 @@
 #pragma once
-// A purchase order: a header (supplier, date, number) and its lines (item, quantity, unit
-// value, type of purchase). A new order takes the next id at its save and the application
-// date. A line's amount is its quantity by its unit value.
-#include "tbgenlib/WinDefs.h"
-#include "tbges/CAbstractFormDoc.h"
+// The purchase order ("ERP.Purchases.Documents.PurchaseOrder"): a header (supplier, date,
+// number) and its lines, numbered per fiscal year. An order moves no stock: its save stores
+// the order and nothing else. Lines are calculated as on the purchase documents.
+#include "erp/sales/CInvoiceDoc.h"
+#include "tbgeneric/Export.h"
 
 namespace erp {
 
 class DBTPurchaseOrdDetails;
-class DBTPurchaseOrder;
 class HKLCustSupp;
-class TPurchaseOrdDetails;
 class TPurchaseOrder;
+class TPurchaseOrdDetails;
 
-namespace purchase_order_ids {
-constexpr UINT IDD_PURCHASE_ORDER = 10750;
-constexpr UINT IDC_PO_ID = 10751, IDC_PO_NUMBER = 10752, IDC_PO_DATE = 10753,
-               IDC_PO_SUPPLIER = 11381, IDC_PO_LINES = 10755, IDC_PO_TABS = 10756;
-// Each line control is a grid column and its twin on the line's detail form.
-constexpr UINT IDC_PO_LINE = 10760, IDC_PO_ITEM = 11591, IDC_PO_ITEM_DETAIL = 11590,
-               IDC_PO_DESCRIPTION = 10761, IDC_PO_QTY = 10762, IDC_PO_UNIT_VALUE = 10763,
-               IDC_PO_TYPE = 11365, IDC_PO_TYPE_DETAIL = 11402, IDC_PO_AMOUNT = 10764;
-// The frame's recalculation of the lines, which libraries handle.
-constexpr UINT IDC_PO_RECALCULATION = 35236;
-}  // namespace purchase_order_ids
-
-class DPurchaseOrder : public CAbstractFormDoc {
+class TB_EXPORT DPurchaseOrder : public CInvoiceDoc {
     DECLARE_DYNCREATE(DPurchaseOrder)
 public:
     DPurchaseOrder();
     ~DPurchaseOrder() override;
 
-    TPurchaseOrder* GetOrderHeader() const;
-    DBTPurchaseOrder* GetOrderDBT() const;
+    TPurchaseOrder* GetHeader() const;
     DBTPurchaseOrdDetails* GetLinesDBT() const;
     HKLCustSupp* GetSupplierLink() const { return m_pSupplierLink; }
-    void CalculateLine(TPurchaseOrdDetails& line);
+
+    // The line's net price after its discount formula, and its amount.
+    void CalculateDiscount(SqlRecord* line) { CalculateValues(line); }
+    void CalculateBase(SqlRecord* line) { CalculateValues(line); }
+    // A goods line's weights and volume from its item's goods data.
+    void CalculatePesiVolumi(TPurchaseOrdDetails& line);
+    // The header's weights and volume of the goods lines.
+    void CalculateTotalsGoods();
 
 protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+
+    bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
+    DBTSlaveBuffered* GetInvoiceLines() const override;
+    void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
 private:
     HKLCustSupp* m_pSupplierLink = nullptr;

@@ -11,6 +11,7 @@ TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     Lot.SetUpperCase();
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
+    OffsetAccount.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -41,6 +42,9 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "NetWeight", NetWeight);
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
+    BindDataObj(index++, "OffsetAccount", OffsetAccount);
+    BindDataObj(index++, "NoPrint", NoPrint);
+    BindDataObj(index++, "InStatistics", InStatistics);
     BindDataObj(index++, "Lot", Lot);
     EndBindData(index);
 }

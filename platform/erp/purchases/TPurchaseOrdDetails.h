@@ -1,4 +1,5 @@
 #pragma once
+#include "erp/core/HostEnums.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
@@ -9,7 +10,8 @@
 
 namespace erp {
 
-// Lines of a purchase order.
+// Lines of a purchase order; `Line` is the line's position, by which documents loaded from
+// the order name it.
 class TPurchaseOrdDetails : public SqlRecord {
     DECLARE_DYNCREATE(TPurchaseOrdDetails)
 public:
@@ -21,15 +23,24 @@ public:
 
     DataLng PurchaseOrdId;
     DataInt Line;
-    DataStr Supplier;
+    DataEnum LineType{enums::SaleLineGoods};
     DataStr Item;
-    // The item's text as the line shows it.
     DataStr Description;
+    DataStr UoM;
     DataQty Qty;
+    DataMon UnitValue;
+    DataStr DiscountFormula;
+    DataMon NetPrice;
+    DataMon LineAmount;
+    // The supplier the line's goods are bought from (the order's, unless typed).
+    DataStr Supplier;
     // Tag 56: the type of purchase of the line.
     DataEnum PurchaseType{56, 0};
-    DataMon UnitValue;
-    DataMon LineAmount;
+    DataStr PacksUoM;
+    DataQty Packs;
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp

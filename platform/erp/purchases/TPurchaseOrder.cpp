@@ -16,6 +16,10 @@ void TPurchaseOrder::BindRecord() {
     BindDataObj(index++, "OrderNo", OrderNo);
     BindDataObj(index++, "OrderDate", OrderDate);
     BindDataObj(index++, "Supplier", Supplier);
+    BindDataObj(index++, "TaxableAmount", TaxableAmount);
+    BindDataObj(index++, "TotalNetWeight", TotalNetWeight);
+    BindDataObj(index++, "TotalGrossWeight", TotalGrossWeight);
+    BindDataObj(index++, "TotalGrossVolume", TotalGrossVolume);
     EndBindData(index);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -20,6 +22,11 @@ public:
     DataStr OrderNo;
     DataDate OrderDate;
     DataStr Supplier;
+    DataMon TaxableAmount;
+    // The goods lines' weights and volume (CalculateTotalsGoods).
+    DataQty TotalNetWeight;
+    DataQty TotalGrossWeight;
+    DataQty TotalGrossVolume;
 };
 
 }  // namespace erp

@@ -153,7 +153,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
          "UnitValue:Mon LineAmount:Mon LineType:Enum=3538947 DiscountFormula:Str "
          "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
-         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty Lot:Code",
+         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code NoPrint:Bool "
+         "InStatistics:Bool=1 Lot:Code",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
@@ -167,11 +168,14 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "StampsCharges:Mon StampsChargesIsAuto:Bool PayableAmount:Mon",
          "PurchaseDocId"},
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases,
-         "PurchaseOrdId:Lng Line:Int Supplier:Code Item:Code Description:Str Qty:Qty "
-         "PurchaseType:Enum=3670016 UnitValue:Mon LineAmount:Mon",
+         "PurchaseOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
+         "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon LineAmount:Mon Supplier:Code "
+         "PurchaseType:Enum=3670016 PacksUoM:Code Packs:Qty NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseOrder), kPurchases,
-         "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code", "PurchaseOrdId"},
+         "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code TaxableAmount:Mon "
+         "TotalNetWeight:Qty TotalGrossWeight:Qty TotalGrossVolume:Qty",
+         "PurchaseOrdId"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
          "PurchaseDocId InstalmentNo"},
         {RUNTIME_CLASS(TCurrencyFixings), kCore, "Currency:Code FixingDate:Date Fixing:Dbl",

@@ -1,5 +1,7 @@
 // What the user typed on the grid of a document travels to the document loaded from it.
 #include "PurchaseGridFixture.h"
+#include "tbgenlib/CCommandBus.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
 namespace {
 
@@ -82,6 +84,47 @@ TEST_F(CarryOverTest, TheSourcesTypedQuantitiesComeAlongByKind) {
             EXPECT_DOUBLE_EQ(rows[1]->ManualReturnedQty, c.kegReturned);
             // The amounts are the source's, not worked out again.
             EXPECT_DOUBLE_EQ(rows[1]->DepositTaxAmount, 40);
+        }
+        manager().CloseAllDocuments();
+    }
+}
+
+// The command each of the host's loaders sends once it copied the lines: the grid is rebuilt
+// from them and takes what was typed on the loaded document's grid.
+TEST_F(CarryOverTest, EachLoadersCommandCarriesTheLoadedDocumentsManualRows) {
+    const struct {
+        const char* name;
+        UINT command;
+        DWORD sourceType;
+        const char* target;
+        std::size_t rows;
+        double crateReturned, crateDelivered;
+    } cases[] = {
+        {"bills of lading", cratespurchaseshooks::ID_RICALCOLO_BOLLE, 9830400, kInvoices, 2, 3, 1},
+        {"an invoice into a credit note", cratespurchaseshooks::ID_RICALCOLO_FATTURE_ACQ, 9830401,
+         kCreditNotes, 2, 1, 3},
+        {"an invoice into an invoice leaves the grid alone",
+         cratespurchaseshooks::ID_RICALCOLO_FATTURE_ACQ, 9830401, kInvoices, 0, 0, 0},
+        {"a purchase order", cratespurchaseshooks::ID_RICALCOLO_ORDINE, 6684687, kInvoices, 2, 3,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Query("DELETE FROM QV_PurchaseEmptyMovDetail");
+        SourceGrid(c.sourceType);
+        erp::DPurchaseDoc* document = OpenBackGround(c.target);
+        ASSERT_NE(document, nullptr);
+        Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+        document->SetLoadedDocument(
+            {DataLng(7), DataEnum(c.sourceType), DataStr("B7"), DataDate(1, 3, 2026)});
+        ASSERT_TRUE(AfxSendCommand(document, c.command));
+        const std::vector<Row*> rows = GridRows(GridOf(document));
+        ASSERT_EQ(rows.size(), c.rows);
+        if (c.rows) {
+            EXPECT_EQ(rows[0]->Empty, DataStr("CRATE"));
+            EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, c.crateReturned);
+            EXPECT_DOUBLE_EQ(rows[0]->ManualDeliveredQty, c.crateDelivered);
+            EXPECT_EQ(rows[1]->Empty, DataStr("KEG"));
         }
         manager().CloseAllDocuments();
     }
