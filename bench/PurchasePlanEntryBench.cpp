@@ -41,8 +41,8 @@ std::string ItemCode(int i) {
     return code;
 }
 
-// One side's company: supplier S1, 200 items it supplies, and (with the plan) each item's plan
-// of 2026: an invoice, an administrative and a commercial line.
+// One side's company: supplier S1, the empties' rebuild done, 200 items it supplies, and (with the
+// plan) each item's plan of 2026: an invoice, an administrative and a commercial line.
 class Company {
 public:
     explicit Company(bool withPlan)
@@ -52,6 +52,8 @@ public:
         db.Exec(
             "INSERT INTO ERP_CustSupp (CustSuppType, CustSupp, CompanyName) VALUES "
             "(3211265, 'S1', 'Birrificio')");
+        // The purchase empties hooks save nothing before their one-off rebuild has run.
+        db.Exec("INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 1)");
         for (int i = 0; i < kLines; ++i) {
             const std::string item = "'" + ItemCode(i) + "'";
             db.Exec(("INSERT INTO ERP_Item (Item, Description) VALUES (" + item + ", 'Birra')")
