@@ -393,10 +393,16 @@ void DocumentRun::EnterLines(const DocumentDescription::Page& page) {
     if (page.lines.empty() && name.empty()) return;
     CBodyEdit* grid =
         name.empty() ? m_pControls->FirstGrid() : dynamic_cast<CBodyEdit*>(m_pControls->Find(name));
+    // The grid read back with the record: one of the document's own window.
+    if (grid) m_pGrid = grid;
+    // A grid of another window of the document, such as a pop-up it opened: it may close.
+    for (CAbstractFormView* view : m_pDocument->GetViews()) {
+        if (grid || name.empty() || view == m_pDocument->GetFirstView()) continue;
+        grid = dynamic_cast<CBodyEdit*>(FormControls(*view).Find(name));
+    }
     if (!grid)
         throw HostError(name.empty() ? std::string("the document has no grid for the lines")
                                      : "unknown grid " + Quoted(name));
-    m_pGrid = grid;
     int number = 0;
     for (const auto& line : page.lines) EnterLine(*grid, line, "line " + std::to_string(++number));
 }
@@ -430,6 +436,13 @@ void DocumentRun::EnterLine(CBodyEdit& grid, const DocumentDescription::Line& li
     }
     for (const auto& [column, value] : line.fields)
         TypeCell(grid, row, column, value, where + ", column " + Quoted(column));
+    if (line.doubleClick.empty()) return;
+    const ColumnInfo* clicked = FormControls::FindColumn(grid, line.doubleClick);
+    if (!clicked)
+        throw HostError(where + ": unknown column " + Quoted(line.doubleClick) +
+                        " to double-click");
+    grid.DoubleClickCell(row, clicked->GetCtrlID());
+    CCommandBus::Get().Pump();
 }
 
 // A wizard's pages move on with its Next button; a procedure whose pages are the tabs of its

@@ -31,6 +31,7 @@ bool DPurchaseOrder::OnAttachData() {
     m_pSupplierLink = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pSupplierLink->SetSelCustSupp(1);
     m_pSupplierLink->MustExistData(true);
+    AddButton(IDC_PO_RECALCULATION, "Purchases", "Ricalcolo");
     return true;
 }
 

@@ -18,5 +18,9 @@ inline constexpr UINT IDC_PO_LINE = 11360, IDC_PO_LINE_TYPE = 11362, IDC_PO_DESC
 inline constexpr UINT IDC_PO_ITEM = 11591, IDC_PO_QTY = 11361, IDC_PO_UOM = 11390,
                       IDC_PO_PACKS = 11551, IDC_PO_PACKS_UOM = 11329;
 inline constexpr UINT IDC_PO_UNIT_VALUE = 11395, IDC_PO_DISCOUNT = 11371;
+// The line's type of purchase; the item and the type have a twin on the line's detail form.
+inline constexpr UINT IDC_PO_TYPE = 11365, IDC_PO_TYPE_DETAIL = 11402, IDC_PO_ITEM_DETAIL = 11590;
+// The frame's recalculation of the lines, which libraries handle.
+inline constexpr UINT IDC_PO_RECALCULATION = 35236;
 
 }  // namespace erp::purchase_order_ids

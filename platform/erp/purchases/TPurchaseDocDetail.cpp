@@ -8,6 +8,7 @@ TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Supplier.SetUpperCase();
     Item.SetUpperCase();
+    Lot.SetUpperCase();
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
     OffsetAccount.SetUpperCase();
@@ -44,6 +45,7 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "OffsetAccount", OffsetAccount);
     BindDataObj(index++, "NoPrint", NoPrint);
     BindDataObj(index++, "InStatistics", InStatistics);
+    BindDataObj(index++, "Lot", Lot);
     EndBindData(index);
 }
 

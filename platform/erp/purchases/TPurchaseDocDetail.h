@@ -58,6 +58,8 @@ public:
     DataBool NoPrint;
     // The line counts in the supplier's turnover.
     DataBool InStatistics{true};
+    // The inventory lot the goods arrive in.
+    DataStr Lot;
 };
 
 }  // namespace erp

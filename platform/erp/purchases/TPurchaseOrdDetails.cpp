@@ -28,6 +28,7 @@ void TPurchaseOrdDetails::BindRecord() {
     BindDataObj(index++, "NetPrice", NetPrice);
     BindDataObj(index++, "LineAmount", LineAmount);
     BindDataObj(index++, "Supplier", Supplier);
+    BindDataObj(index++, "PurchaseType", PurchaseType);
     BindDataObj(index++, "PacksUoM", PacksUoM);
     BindDataObj(index++, "Packs", Packs);
     BindDataObj(index++, "NetWeight", NetWeight);

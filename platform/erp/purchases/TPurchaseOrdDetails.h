@@ -34,6 +34,8 @@ public:
     DataMon LineAmount;
     // The supplier the line's goods are bought from (the order's, unless typed).
     DataStr Supplier;
+    // Tag 56: the type of purchase of the line.
+    DataEnum PurchaseType{56, 0};
     DataStr PacksUoM;
     DataQty Packs;
     DataQty NetWeight;

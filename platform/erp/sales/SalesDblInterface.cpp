@@ -16,6 +16,7 @@
 #include "erp/sales/DItemsCustomersView.h"
 #include "erp/sales/DReceipt.h"
 #include "erp/sales/DReturnsFromCustomer.h"
+#include "erp/sales/DReturnToSupplier.h"
 #include "erp/sales/DSaleAreas.h"
 #include "erp/sales/DSaleAreasView.h"
 #include "erp/sales/DSaleDoc.h"
@@ -80,6 +81,8 @@ public:
              RUNTIME_CLASS(DReturnsFromCustomer), RUNTIME_CLASS(CSaleDocFrame),
              RUNTIME_CLASS(CReturnsFromCustomerView)},
             {"Document.ERP.Sales.Documents.CreditNote", RUNTIME_CLASS(DCreditNote),
+             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
+            {"Document.ERP.Sales.Documents.ReturnToSupplier", RUNTIME_CLASS(DReturnToSupplier),
              RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
             {"Document.ERP.Sales.Documents.SaleOrder", RUNTIME_CLASS(DSalesOrder),
              RUNTIME_CLASS(CHostMasterFrame), RUNTIME_CLASS(CSalesOrderView)},

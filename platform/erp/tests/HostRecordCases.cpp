@@ -154,7 +154,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "UnitValue:Mon LineAmount:Mon LineType:Enum=3538947 DiscountFormula:Str "
          "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
          "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code NoPrint:Bool "
-         "InStatistics:Bool=1",
+         "InStatistics:Bool=1 Lot:Code",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
@@ -170,7 +170,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases,
          "PurchaseOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon LineAmount:Mon Supplier:Code "
-         "PacksUoM:Code Packs:Qty NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
+         "PurchaseType:Enum=3670016 PacksUoM:Code Packs:Qty NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseOrder), kPurchases,
          "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code TaxableAmount:Mon "

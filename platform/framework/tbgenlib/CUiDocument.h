@@ -49,6 +49,8 @@ public:
     virtual void OnBuildDataControlLinks(CTabDialog*) {}
     virtual void OnCustomizeTabManager(CTabManager*) {}
     virtual void OnCustomizeBodyEdit(CBodyEdit*) {}
+    // A cell of the grid double-clicked, in the column of that control id.
+    virtual void OnDblClick(CBodyEdit*, UINT /*columnId*/) {}
     // A value the user typed into `value`, the data object of a control or of a grid cell,
     // before its notification: false rejects it and the previous value comes back.
     virtual bool OnValueTyped(CParsedCtrl*, DataObj* /*value*/) { return true; }

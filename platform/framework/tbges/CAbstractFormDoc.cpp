@@ -327,6 +327,13 @@ void CAbstractFormDoc::OnCustomizeBodyEdit(CBodyEdit* bodyEdit) {
     }
 }
 
+void CAbstractFormDoc::OnDblClick(CBodyEdit* /*bodyEdit*/, UINT columnId) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnDblClick");
+        m_ClientDocs.GetAt(i)->OnDblClick(columnId);
+    }
+}
+
 bool CAbstractFormDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
     auto* hotLink = dynamic_cast<HotKeyLink*>(control ? control->GetHotLink() : nullptr);
     if (!hotLink || !hotLink->IsMustExistData() || !value || value->IsEmpty()) return true;

@@ -154,6 +154,7 @@ public:
     void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
     void OnCustomizeTabManager(CTabManager* manager) override;
     void OnCustomizeBodyEdit(CBodyEdit* bodyEdit) override;
+    void OnDblClick(CBodyEdit* bodyEdit, UINT columnId) override;
     // A typed code that its control's lookup must find.
     bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
 

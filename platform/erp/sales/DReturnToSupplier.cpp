@@ -1,0 +1,25 @@
+#include "erp/sales/DReturnToSupplier.h"
+
+#include "erp/core/HKLCustSupp.h"
+#include "erp/core/HostEnums.h"
+#include "erp/sales/TSaleDoc.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DReturnToSupplier, DSaleDoc)
+
+bool DReturnToSupplier::OnAttachData() {
+    if (!DSaleDoc::OnAttachData()) return false;
+    // Its counterpart is looked up among the suppliers.
+    if (HKLCustSupp* lookup = GetHKLCustSupp())
+        lookup->SetSelCustSupp(DataEnum(enums::CustSuppSupplier));
+    AddButton(ids::ReturnToSupplierRecalculation, "SaleDoc", "Ricalcolo");
+    return true;
+}
+
+bool DReturnToSupplier::OnPrepareAuxData() {
+    if (GetFormMode() == NEW) GetHeader()->CustSuppType = DataEnum(enums::CustSuppSupplier);
+    return DSaleDoc::OnPrepareAuxData();
+}
+
+}  // namespace erp

@@ -1,0 +1,30 @@
+#pragma once
+#include "erp/sales/DSaleDoc.h"
+
+namespace erp {
+
+namespace enums {
+// Sales document type (enumeration 52) of the goods sent back to a supplier.
+inline constexpr DWORD SaleDocReturnToSupplier = DataEnum::MakeValue(52, 7);
+}  // namespace enums
+
+namespace ids {
+// The frame's recalculation of the lines, which libraries handle.
+inline constexpr UINT ReturnToSupplierRecalculation = 35235;
+}  // namespace ids
+
+// The goods sent back to a supplier: a sales document whose counterpart is a supplier.
+class DReturnToSupplier : public DSaleDoc {
+    DECLARE_DYNCREATE(DReturnToSupplier)
+public:
+    DataEnum GetDocTypeFromParam() const override {
+        return DataEnum(enums::SaleDocReturnToSupplier);
+    }
+    std::string GetIDSDocumentName() const override { return "Return to supplier"; }
+
+protected:
+    bool OnAttachData() override;
+    bool OnPrepareAuxData() override;
+};
+
+}  // namespace erp
