@@ -5,12 +5,14 @@
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 
 namespace cratespurchaseshooks {
 
 namespace {
 
 const ClientDocDecl kPurchaseDoc = ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc");
+const ClientDocDecl kReturnSupp = ClientDocOf<CDReturnSupp>("CDReturnSupp");
 
 // Each row in the order the documents' client documents follow one another; the rows of the
 // loaders, the returns to suppliers and the deletion batches, and the other client documents
@@ -20,6 +22,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"DBillOfLading", {kPurchaseDoc}},     {"DPurchaseInvoice", {kPurchaseDoc}},
         {"DCreditNotes", {kPurchaseDoc}},      {"BDBillsOfLadingPosting", {kPurchaseDoc}},
         {"BDInvoicesPosting", {kPurchaseDoc}}, {"BDCreditNotesPosting", {kPurchaseDoc}},
+        {"DReturnToSupplier", {kReturnSupp}},
     };
     return table;
 }

@@ -1,0 +1,293 @@
+#include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
+
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/sales/DBTSaleDoc.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DReturnToSupplier.h"
+#include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/components/GridLine.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/AddLinkAndCreateControl.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
+#include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
+#include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+
+namespace cratespurchaseshooks {
+
+using cratestables::TVodezAzeduvazDefault;
+using hubparts::GridLine;
+
+namespace {
+constexpr const char* kReturnSource = "CDReturnSupp";
+constexpr const char* kReturnNoticeFrame =
+    "================================================================";
+constexpr const char* kReturnGridKeptNotice = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
+constexpr UINT kReturnReferenceTab = 6021;
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CDReturnSupp, CDGrigliaVuotiAcq)
+
+CDReturnSupp::CDReturnSupp() {
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { OnSupplierChanged(); })
+        .Control(BEN_ROW_CHANGED, erp::ids::SaleDocLines, [this] { RicalcoloVuoti(); })
+        .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnLineVuotiChanged(); })
+        .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
+        .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); });
+}
+
+// Host document.
+
+erp::DReturnToSupplier* CDReturnSupp::GetReturn() const {
+    return dynamic_cast<erp::DReturnToSupplier*>(m_pServerDocument);
+}
+
+erp::TSaleDoc* CDReturnSupp::GetHeader() const {
+    const erp::DReturnToSupplier* document = GetReturn();
+    return document ? document->GetHeader() : nullptr;
+}
+
+DataStr CDReturnSupp::RitornaSupplier() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->CustSupp : DataStr();
+}
+
+DataLng CDReturnSupp::RitornaDocument_Id() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->SaleDocId : DataLng();
+}
+
+DataEnum CDReturnSupp::RitornaDocType() {
+    return DataEnum(VUOTI_ACQ_DOCTYPE_RETURN_SUPP);
+}
+
+DataDate CDReturnSupp::RitornaDocDate() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->DocumentDate : DataDate();
+}
+
+DataStr CDReturnSupp::RitornaDocNumber() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->DocNo : DataStr();
+}
+
+bool CDReturnSupp::IsComparableUnit(const DataStr& item, const DataStr& unit) {
+    if (item.IsEmpty() || unit.IsEmpty()) return false;
+    const auto key = std::make_pair(item.GetString(), unit.GetString());
+    const auto known = m_Comparable.find(key);
+    if (known != m_Comparable.end()) return known->second;
+    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
+    m_Comparable.emplace(key, comparable);
+    return comparable;
+}
+
+DataStr CDReturnSupp::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
+                                      const DataStr& unit) {
+    const auto key = item.GetString() + '\n' + supplier.GetString() + '\n' + unit.GetString();
+    const auto known = m_Associated.find(key);
+    if (known != m_Associated.end()) return DataStr(known->second);
+    cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
+    const std::string empty = reader.FindRecord(item, supplier, unit) == TableReader::FOUND
+                                  ? reader.GetRecord()->Empty.GetString()
+                                  : std::string();
+    m_Associated.emplace(key, empty);
+    return DataStr(empty);
+}
+
+// Attach, context, tab, columns and the check box.
+
+bool CDReturnSupp::OnAttachData() {
+    return CDGrigliaVuotiAcq::OnAttachData();
+}
+
+// A return gives containers back: no delivery, no one-way movement, and a return movement only
+// under a return reason.
+bool CDReturnSupp::OnPrepareAuxData() {
+    const bool prepared = CDGrigliaVuotiAcq::OnPrepareAuxData();
+    cratestables::TGrigliaVuotiAcq* gridHeader = GetGrigliaVuotiAcq();
+    if (!TB_ASSERT(gridHeader, "pTestaVuoti")) return prepared;
+    m_Supplier = RitornaSupplier();
+    if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
+    if (gridHeader->ReturnReason.IsEmpty()) gridHeader->l_ContextReturn = false;
+    gridHeader->l_ContextDelivery = false;
+    gridHeader->l_ContextDelivery.SetAlwaysReadOnly(true);
+    gridHeader->l_ContextOneWay = false;
+    return prepared;
+}
+
+void CDReturnSupp::Customize() {
+    AddTabDialog(IDD_GRIGLIA_VUOTI_ACQ, RUNTIME_CLASS(CGrigliaVuotiAcqTabDlg), "CSaleDocTabManager",
+                 -1, kReturnReferenceTab);
+}
+
+void CDReturnSupp::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    const erp::DReturnToSupplier* document = GetReturn();
+    const TVodezAzeduvazDefault* params = GetParameters();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!bodyEdit || !lines || !params ||
+        !EqualNoCase(bodyEdit->GetBodyName(), "CSaleDocBodyEditRows"))
+        return;
+    auto* addOn = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(lines->GetPrototype());
+    if (!addOn) return;
+    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
+                                const CRuntimeClass* control) {
+        return bodyEdit->AddColumn(name, SourceStrings::Load(kReturnSource, title), 0, id, &column,
+                                   control, nullptr, 0xFFFF);
+    };
+    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton));
+    if (params->PalletManagement) {
+        bodyEdit->AddColumn("Pedana", SourceStrings::Load(kReturnSource, "Pedana"), 2,
+                            IDC_LINE_PALLET_ACQ, &addOn->Pallet, RUNTIME_CLASS(CStrCombo),
+                            GetHKLItemPallets(), 0);
+        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO_ACQ, addOn->PalletNo,
+            RUNTIME_CLASS(CQuantityEdit));
+        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO_ACQ, addOn->IsPalletAuto,
+            RUNTIME_CLASS(CBoolButton));
+    }
+    add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
+        RUNTIME_CLASS(CMoneyStatic));
+    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty,
+        params->EditInlandDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic));
+    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
+        RUNTIME_CLASS(CMoneyStatic));
+    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit));
+    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit));
+    add("PrezzoAcquisto", "Prezzo Acquisto", IDC_LINE_PURCHASE_PRICE, addOn->SalePrice,
+        RUNTIME_CLASS(CMoneyStatic));
+}
+
+// The user marks a return as summarised, which freezes its grid.
+void CDReturnSupp::OnBuildDataControlLinks(CAbstractFormView* view) {
+    erp::TSaleDoc* header = GetHeader();
+    if (!view || !header || !EqualNoCase(view->GetFormName(), "CReturnToSupplierView")) return;
+    AddLinkAndCreateControl(*view, "Riepilogato", WS_VISIBLE | WS_TABSTOP,
+                            CRect{810, 110, 910, 125}, IDC_RIEPILOGATO, nullptr, &header->Invoiced,
+                            RUNTIME_CLASS(CBoolButton));
+}
+
+void CDReturnSupp::OnDisableControlsAlways() {
+    erp::TSaleDoc* header = GetHeader();
+    if (!header || !m_pServerDocument) return;
+    const auto mode = m_pServerDocument->GetFormMode();
+    if (mode == CUiDocument::NEW || mode == CUiDocument::EDIT)
+        header->Invoiced.SetAlwaysReadOnly(false);
+}
+
+// Rebuild.
+
+bool CDReturnSupp::GeneraRigheVuoti() {
+    erp::DReturnToSupplier* document = GetReturn();
+    const erp::TSaleDoc* header = GetHeader();
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!document || !header || !params || !GetDBTRighe()) return false;
+    if (header->Invoiced) return false;
+    erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
+    if (!lines) return false;
+    lines->Reload(false);
+    const DataStr supplier = header->CustSupp;
+    m_Comparable.clear();
+    m_Associated.clear();
+    CancellaRigheVuoti(supplier);
+    DataLng docId = header->SaleDocId;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* record = lines->GetDetail(i);
+        if (!TB_ASSERT(record, "pDocLine")) continue;
+        if (!record->IsStorable()) continue;
+        GridLine line = hubparts::MakeGridLine(
+            *record, docId, AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(record));
+        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
+            for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
+                                    static_cast<DataObj*>(line.extras->palletNo),
+                                    static_cast<DataObj*>(line.extras->palletAuto)})
+                column->SetReadOnly(true);
+        // A step's container and quantity go together: the base unit replaces the packs'
+        // result only with a container of its own, so bottles are never counted as crates.
+        DataStr empty;
+        DataQty quantity;
+        if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
+            empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
+            quantity = *line.packs;
+        }
+        if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
+            const DataStr baseEmpty = AssociatedEmpty(*line.item, supplier, *line.uom);
+            if (!baseEmpty.IsEmpty()) {
+                empty = baseEmpty;
+                quantity = *line.qty;
+            }
+        }
+        if (empty.IsEmpty()) continue;
+        IncludiVuoto(*line.item, empty, quantity, supplier);
+        // Each pallet brings the container of its own association, and only that.
+        if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
+            line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
+            continue;
+        const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
+        if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
+    }
+    RiportaRigheManuali();
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+    return true;
+}
+
+void CDReturnSupp::RicalcoloVuoti() {
+    DoSupplierChanged();
+    m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_bRigheGenerate) CalcolaTotaliVuoti();
+}
+
+bool CDReturnSupp::AlmenoUnVuoto() {
+    m_bRigheGenerate = GeneraRigheVuoti();
+    return GetRowCount() > 0;
+}
+
+void CDReturnSupp::OnSupplierChanged() {
+    m_Supplier = RitornaSupplier();
+    DoSupplierChanged();
+}
+
+// The save.
+
+bool CDReturnSupp::OnBeforeOkTransaction() {
+    m_bRigheGenerate = GeneraRigheVuoti();
+    CheckTabbedActive();
+    // As warnings: the save goes on with the grid as it was.
+    if (!m_bRigheGenerate && m_pServerDocument)
+        for (const char* text :
+             {kReturnNoticeFrame, kSummarisedNotice, kReturnGridKeptNotice, kReturnNoticeFrame})
+            m_pServerDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
+    return CDGrigliaVuotiAcq::OnBeforeOkTransaction();
+}
+
+void CDReturnSupp::OnGoInBrowseMode() {
+    CDGrigliaVuotiAcq::OnGoInBrowseMode();
+    CheckTabbedActive();
+}
+
+// Back on the lines when the return leaves the empties tab behind.
+void CDReturnSupp::CheckTabbedActive() {
+    if (!m_pServerDocument || m_pServerDocument->IsInUnattendedMode()) return;
+    CAbstractFormView* view = m_pServerDocument->GetFirstView();
+    auto* tabs =
+        view ? dynamic_cast<CTabManager*>(view->FindControl(erp::ids::SaleDocTabManager)) : nullptr;
+    CTabDialog* active = tabs ? tabs->GetActiveDlg() : nullptr;
+    if (active && active->IsKindOf(RUNTIME_CLASS(CGrigliaVuotiAcqTabDlg)))
+        tabs->Activate(erp::ids::SaleDocLinesTab);
+}
+
+}  // namespace cratespurchaseshooks
