@@ -1,0 +1,177 @@
+// The purchase empties grid on a return to a supplier: the rebuild from the return's lines
+// (packs and base units, pallets, the return item), the summarised return, the context flags,
+// and the save.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PurchaseGridFixture.h"
+#include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DReturnToSupplier.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using StoredRows = std::vector<std::vector<DbValue>>;
+
+class ReturnSuppTest : public EmptiesGridFixture<cratespurchaseshooks::CDReturnSupp> {
+protected:
+    using Row = cratestables::TGrigliaVuotiAcqDetail;
+    using Line = PurchaseGridFixture::Line;
+
+    ReturnSuppTest() : EmptiesGridFixture("CratesPurchasesHooks") {}
+
+    void SetUp() override {
+        EmptiesGridFixture::SetUp();
+        purchasegrid::MasterData();
+    }
+    void SetPurchaseParameter(const std::string& column, const DbValue& value) {
+        company.GetConnection().Execute("UPDATE QV_PurchaseDefault SET " + column + " = ?",
+                                        {value});
+    }
+
+    erp::DReturnToSupplier* OpenReturn(const std::vector<Line>& lines) {
+        ADMObj* adm = manager().RunADMDocument(erp::ADMSaleDocObj::admADMSaleDocObj, "BackGround",
+                                               "ERP.Sales.Documents.ReturnToSupplier");
+        auto* document = adm ? dynamic_cast<erp::DReturnToSupplier*>(adm->GetDocument()) : nullptr;
+        if (!document || !document->ADMNewDocument()) return nullptr;
+        document->GetHeader()->CustSupp = "S1";
+        for (const Line& l : lines) AddLine(document, l);
+        return document;
+    }
+    static erp::TSaleDocDetail* AddLine(erp::DReturnToSupplier* document, const Line& l) {
+        erp::TSaleDocDetail* line = document->AddaLine();
+        line->Item = l.item;
+        line->UoM = l.uom;
+        line->Qty = l.qty;
+        line->PacksUoM = l.packsUoM;
+        line->Packs = l.packs;
+        line->UnitValue = 1.0;
+        auto* addOn = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
+        addOn->Pallet = l.pallet;
+        addOn->PalletNo = l.palletNo;
+        return line;
+    }
+    // Container: returned quantity, for the automatic rows.
+    static std::map<std::string, double> Returned(Grid* grid) {
+        std::map<std::string, double> rows;
+        for (int i = 0; i < grid->GetRowCount(); ++i) {
+            const Row* row = grid->GetGrigliaVuotiAcqDetail(i);
+            EXPECT_DOUBLE_EQ(row->DeliveredQty, 0.0) << row->Empty.GetString();
+            if (row->IsAutomatic) rows[row->Empty.GetString()] = row->ReturnedQty;
+        }
+        return rows;
+    }
+};
+
+TEST_F(ReturnSuppTest, EachStepBringsItsOwnContainerWithItsOwnQuantity) {
+    SetPurchaseParameter("BaseUoMMoviment", 1LL);
+    const struct {
+        const char* name;
+        Line line;
+        std::map<std::string, double> returned;
+    } cases[] = {
+        {"only the packs' unit is the item's", {"BEER", "PZ", 24, "CT", 2}, {{"CRATE", 2}}},
+        {"both units associated: the base unit wins", {"BEER", "KG", 3, "CT", 2}, {{"KEG", 3}}},
+        {"the base unit without a container keeps the packs' container and quantity",
+         {"BEER", "NOPAL", 1, "CT", 2},
+         {{"CRATE", 2}}},
+        {"the packs' unit without a container: the base unit's",
+         {"BEER", "CT", 5, "NOPAL", 1},
+         {{"CRATE", 5}}},
+        {"neither unit has a container", {"BEER", "PZ", 24, "NOPAL", 1}, {}},
+        {"a bill on the base unit", {"BEER", "MIX", 1, "PZ", 72}, {{"CRATE", 6}, {"KEG", 1}}},
+        {"pallets bring their own container",
+         {"BEER", "PZ", 240, "CT", 20, "PAL", 2},
+         {{"CRATE", 20}, {"PALLET", 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        erp::DReturnToSupplier* document = OpenReturn({c.line});
+        ASSERT_NE(document, nullptr);
+        Grid* grid = GridOf(document);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->GeneraRigheVuoti());
+        EXPECT_EQ(Returned(grid), c.returned);
+        EXPECT_EQ(grid->AlmenoUnVuoto(), !c.returned.empty());
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(ReturnSuppTest, WithoutTheBaseUnitParameterOnlyThePacksCount) {
+    erp::DReturnToSupplier* document = OpenReturn({{"BEER", "KG", 3, "CT", 2}});
+    ASSERT_NE(document, nullptr);
+    Grid* grid = GridOf(document);
+    ASSERT_TRUE(grid->GeneraRigheVuoti());
+    EXPECT_EQ(Returned(grid), (std::map<std::string, double>{{"CRATE", 2}}));
+}
+
+TEST_F(ReturnSuppTest, TheReturnItemsPalletColumnsAreLocked) {
+    erp::DReturnToSupplier* document = OpenReturn({{"RESO", "CT", 5, "CT", 5}});
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(GridOf(document)->GeneraRigheVuoti());
+    auto* addOn =
+        AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(document->GetLinesDBT()->GetDetail(0));
+    EXPECT_TRUE(addOn->Pallet.IsReadOnly());
+    EXPECT_TRUE(addOn->PalletNo.IsReadOnly());
+    EXPECT_TRUE(addOn->IsPalletAuto.IsReadOnly());
+}
+
+TEST_F(ReturnSuppTest, ASummarisedReturnKeepsItsGridWhateverItsLinesDo) {
+    erp::DReturnToSupplier* document = OpenReturn({{"BEER", "PZ", 24, "CT", 2}});
+    ASSERT_NE(document, nullptr);
+    Grid* grid = GridOf(document);
+    ASSERT_TRUE(grid->GeneraRigheVuoti());
+    document->GetHeader()->Invoiced = true;
+    document->GetLinesDBT()->GetDetail(0)->Packs = 7;
+    AddLine(document, {"BEER", "KG", 1, "KG", 1});
+    EXPECT_FALSE(grid->GeneraRigheVuoti());
+    EXPECT_EQ(Returned(grid), (std::map<std::string, double>{{"CRATE", 2}}));
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    const std::string messages = document->GetMessages()->ToString();
+    for (const char* notice :
+         {"================================================================",
+          "Il documento è già inserito in un passaggio successivo del ciclo passivo",
+          "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA"})
+        EXPECT_THAT(messages, HasSubstr(notice));
+    EXPECT_EQ(Query("SELECT Empty, ReturnedQty FROM QV_PurchaseEmptyMovDetail"),
+              (StoredRows{{"CRATE", 2.0}}));
+}
+
+TEST_F(ReturnSuppTest, AReturnNeverDeliversAndReturnsOnlyUnderAReturnReason) {
+    SetPurchaseParameter("ContextDelivery", 1LL);
+    SetPurchaseParameter("ContextReturn", 1LL);
+    for (const char* reason : {"RESV", ""}) {
+        SCOPED_TRACE(reason);
+        SetPurchaseParameter("ReturnReason", std::string(reason));
+        erp::DReturnToSupplier* document = OpenReturn({{"BEER", "PZ", 24, "CT", 2}});
+        ASSERT_NE(document, nullptr);
+        Grid* grid = GridOf(document);
+        const cratestables::TGrigliaVuotiAcq& header = *grid->GetGrigliaVuotiAcq();
+        EXPECT_FALSE(header.l_ContextDelivery);
+        EXPECT_TRUE(header.l_ContextDelivery.IsAlwaysReadOnly());
+        EXPECT_FALSE(header.l_ContextOneWay);
+        EXPECT_EQ(static_cast<bool>(header.l_ContextReturn), *reason != '\0');
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(ReturnSuppTest, ASavedReturnStoresItsGridAsAReturnToSupplier) {
+    erp::DReturnToSupplier* document = OpenReturn({{"BEER", "PZ", 24, "CT", 2}});
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT Document_Id, DocType, ReturnReason, DepositTotAmount "
+                    "FROM QV_PurchaseEmptyMov"),
+              (StoredRows{{1LL, 6684706LL, "RESV", 4.0}}));
+    EXPECT_EQ(Query("SELECT DocType, Supplier, Empty, DeliveredQty, ReturnedQty, "
+                    "DepositTaxAmount, IsAutomatic FROM QV_PurchaseEmptyMovDetail"),
+              (StoredRows{{6684706LL, "S1", "CRATE", 0.0, 2.0, 4.0, 1LL}}));
+}
+
+}  // namespace
