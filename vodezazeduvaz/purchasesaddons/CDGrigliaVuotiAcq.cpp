@@ -47,6 +47,8 @@ namespace {
 constexpr const char* kPurchaseRebuildGuard =
     "Per una corretta gestione della Griglia Vuoti eseguire la procedura di Ricostruzione "
     "Vuoti.\nCalicore Server - Servizi - Ricostruzione Vuoti";
+constexpr const char* kPalletWithoutEmptyNotice =
+    "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDGrigliaVuotiAcq, CClientDoc)
@@ -558,6 +560,52 @@ void CDGrigliaVuotiAcq::DoValoreMercurialeChanged(TGrigliaVuotiAcqDetail* row) {
     if (!row) return;
     row->MarketListTaxAmount = row->MarketListValue * NetQuantity(row);
     row->SetStorable(true);
+}
+
+// The grid rows' controls, as every document of the grid handles them.
+
+void CDGrigliaVuotiAcq::OnGridTotalsChanged() {
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuotiAcq::OnCodiceVuotiChanged() {
+    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
+    if (!row) return;
+    m_Supplier = RitornaSupplier();
+    row->Supplier = m_Supplier;
+    DoVuotoChanged(row);
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuotiAcq::OnQuantityVuotiChanged() {
+    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
+    const TVodezAzeduvazDefault* params = GetParameters();
+    cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
+    if (!row || !params || !header) return;
+    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
+    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+    if (!row->TotalReturnedQty.IsEmpty() && params->ContextReturn) {
+        if (!header->ReturnReason.IsEmpty()) header->l_ContextReturn = true;
+        if (!row->ManualReturnedQty.IsEmpty()) row->ReturnDate = AfxGetApplicationDate();
+    }
+    DoQuantityVuotiChanged(row);
+}
+
+void CDGrigliaVuotiAcq::OnValoreCauzionaleChanged() {
+    DoValoreCauzionaleChanged(GetCurrentRow());
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuotiAcq::OnValoreMercurialeChanged() {
+    DoValoreMercurialeChanged(GetCurrentRow());
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuotiAcq::OnPedaneMessage() {
+    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
+        m_pServerDocument->GetMessages()->Add(kPalletWithoutEmptyNotice, CDiagnostic::TYPE_WARNING);
+    else
+        AfxTBMessageBox(kPalletWithoutEmptyNotice, MB_OK);
 }
 
 // Carry-over from the document this one was loaded from.

@@ -144,6 +144,15 @@ protected:
         return false;
     }
     cratestables::TGrigliaVuotiAcqDetail* GetCurrentRow() const;
+    // Handlers of the grid rows' controls and of the pallet warning.
+    void OnGridTotalsChanged();
+    void OnCodiceVuotiChanged();
+    // A returned quantity typed under a return reason switches the return movement on and
+    // dates the row today.
+    void OnQuantityVuotiChanged();
+    void OnValoreCauzionaleChanged();
+    void OnValoreMercurialeChanged();
+    void OnPedaneMessage();
     void RiempiArrayVuotiManuali(cratestables::TGrigliaVuotiAcqDetail* row);
     void RiportaVuotiManuali(cratestables::TGrigliaVuotiAcqDetail* row);
     // Whether the one-off rebuild of the empties quantities ran (read again when it reads

@@ -65,8 +65,6 @@ using namespace erp::purchases_ids;
 
 namespace {
 constexpr const char* kPurchaseSource = "CDPurchaseDoc";
-constexpr const char* kPalletWithoutEmpty =
-    "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
 constexpr const char* kPurchaseEmptiesUpdated = "Aggiornata la situazione vuoti.";
 constexpr const char* kNoticeFrame =
     "================================================================";
@@ -718,54 +716,10 @@ void CDPurchaseDoc::OnPedaneAutoChanged() {
     AfxSendCommand(view, kind.quantityControlId, EN_VALUE_CHANGED);
 }
 
-void CDPurchaseDoc::OnGridTotalsChanged() {
-    CalcolaTotaliVuoti();
-}
-
-void CDPurchaseDoc::OnCodiceVuotiChanged() {
-    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
-    if (!row) return;
-    m_Supplier = RitornaSupplier();
-    row->Supplier = m_Supplier;
-    DoVuotoChanged(row);
-    CalcolaTotaliVuoti();
-}
-
-void CDPurchaseDoc::OnQuantityVuotiChanged() {
-    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
-    const TVodezAzeduvazDefault* params = GetParameters();
-    cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
-    if (!row || !params || !header) return;
-    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
-    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
-    if (!row->TotalReturnedQty.IsEmpty() && params->ContextReturn) {
-        if (!header->ReturnReason.IsEmpty()) header->l_ContextReturn = true;
-        if (!row->ManualReturnedQty.IsEmpty()) row->ReturnDate = AfxGetApplicationDate();
-    }
-    DoQuantityVuotiChanged(row);
-}
-
-void CDPurchaseDoc::OnValoreCauzionaleChanged() {
-    DoValoreCauzionaleChanged(GetCurrentRow());
-    CalcolaTotaliVuoti();
-}
-
-void CDPurchaseDoc::OnValoreMercurialeChanged() {
-    DoValoreMercurialeChanged(GetCurrentRow());
-    CalcolaTotaliVuoti();
-}
-
 void CDPurchaseDoc::OnGridRowChanged() {
     m_Supplier = RitornaSupplier();
     if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
     OnLineVuotiChanged();
-}
-
-void CDPurchaseDoc::OnPedaneMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kPalletWithoutEmpty, CDiagnostic::TYPE_WARNING);
-    else
-        AfxTBMessageBox(kPalletWithoutEmpty, MB_OK);
 }
 
 void CDPurchaseDoc::OnImportMessage() {

@@ -96,13 +96,7 @@ private:
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();
     void OnPedaneAutoChanged();
-    void OnGridTotalsChanged();
-    void OnCodiceVuotiChanged();
-    void OnQuantityVuotiChanged();
-    void OnValoreCauzionaleChanged();
-    void OnValoreMercurialeChanged();
     void OnGridRowChanged();
-    void OnPedaneMessage();
     void OnImportMessage();
 
     // What one rebuild or excise pass read of the master data.

@@ -12,8 +12,10 @@
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "tbgenlib/CCommandBus.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
 namespace {
 
@@ -158,6 +160,32 @@ TEST_F(ReturnSuppTest, AReturnNeverDeliversAndReturnsOnlyUnderAReturnReason) {
         EXPECT_TRUE(header.l_ContextDelivery.IsAlwaysReadOnly());
         EXPECT_FALSE(header.l_ContextOneWay);
         EXPECT_EQ(static_cast<bool>(header.l_ContextReturn), *reason != '\0');
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(ReturnSuppTest, AManualReturnIsDatedTodayAndNetsReturnedMinusDelivered) {
+    SetPurchaseParameter("ContextReturn", 1LL);
+    for (const char* reason : {"RESV", ""}) {
+        SCOPED_TRACE(reason);
+        SetPurchaseParameter("ReturnReason", std::string(reason));
+        erp::DReturnToSupplier* document = OpenReturn({});
+        ASSERT_NE(document, nullptr);
+        Grid* grid = GridOf(document);
+        auto* row = dynamic_cast<Row*>(grid->GetDBTRighe()->AddRecord());
+        grid->GetDBTRighe()->SetCurrentRow(grid->GetRowCount() - 1);
+        row->Empty = "CRATE";
+        row->ManualDeliveredQty = 1;
+        row->ManualReturnedQty = 4;
+        row->DepositValue = 2.00;
+        row->MarketListValue = 1.00;
+        EXPECT_TRUE(AfxSendCommand(document, cratespurchaseshooks::IDC_ACQ_MANUAL_RETURNED,
+                                   EN_VALUE_CHANGED));
+        EXPECT_DOUBLE_EQ(row->TotalReturnedQty, 4);
+        EXPECT_DOUBLE_EQ(row->DepositTaxAmount, 6.0);
+        EXPECT_DOUBLE_EQ(row->MarketListTaxAmount, 3.0);
+        EXPECT_EQ(row->ReturnDate, DataDate(10, 3, 2026));
+        EXPECT_EQ(static_cast<bool>(grid->GetGrigliaVuotiAcq()->l_ContextReturn), *reason != '\0');
         manager().CloseAllDocuments();
     }
 }
