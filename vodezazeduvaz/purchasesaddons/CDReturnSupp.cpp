@@ -1,6 +1,11 @@
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 
+#include <cmath>
+
+#include "erp/core/HostEnums.h"
+#include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/sales/CDSaleDocShipping.h"
 #include "erp/sales/DBTSaleDoc.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DReturnToSupplier.h"
@@ -8,12 +13,15 @@
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/components/GridLine.h"
+#include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/AddLinkAndCreateControl.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ParsedControls.h"
@@ -38,14 +46,24 @@ constexpr const char* kReturnNoticeFrame =
     "================================================================";
 constexpr const char* kReturnGridKeptNotice = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
 constexpr UINT kReturnReferenceTab = 6021;
+// The host's quantity and packs controls of the return's lines: each grid column and its twin
+// on the line's detail form.
+constexpr UINT kReturnQuantityControls[] = {16044, 16293, 16025, 16274};
+constexpr UINT kReturnPacksControls[] = {16707, 16038, 16026};
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CDReturnSupp, CDGrigliaVuotiAcq)
 
 CDReturnSupp::CDReturnSupp() {
-    BeginMessageMap()
-        .Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { OnSupplierChanged(); })
+    CCommandMap& map = BeginMessageMap();
+    for (const UINT id : kReturnQuantityControls)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
+    for (const UINT id : kReturnPacksControls)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnNrColliChanged(); });
+    map.Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { OnSupplierChanged(); })
         .Control(BEN_ROW_CHANGED, erp::ids::SaleDocLines, [this] { RicalcoloVuoti(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_ACQ_EMPTY, [this] { OnCodiceVuotiChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_DELIVERED, [this] { OnQuantityVuotiChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_RETURNED, [this] { OnQuantityVuotiChanged(); })
@@ -196,6 +214,149 @@ void CDReturnSupp::OnDisableControlsAlways() {
         header->Invoiced.SetAlwaysReadOnly(false);
 }
 
+// Line calculations: packs, pallets and the base quantity of the return's lines.
+
+bool CDReturnSupp::CurrentLine(GridLine& line) const {
+    const erp::DReturnToSupplier* document = GetReturn();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    erp::TSaleDocDetail* current = lines ? lines->GetCurrentDetail() : nullptr;
+    if (!current) return false;
+    line = LineOf(*current);
+    return true;
+}
+
+GridLine CDReturnSupp::LineOf(erp::TSaleDocDetail& record) const {
+    return hubparts::MakeGridLine(record, record.SaleDocId,
+                                  AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(&record));
+}
+
+// The host's own recalculation of the line and of the document's totals.
+void CDReturnSupp::RecalculateLine(GridLine& line) {
+    erp::DReturnToSupplier* document = GetReturn();
+    auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
+    if (!document || !record) return;
+    document->CalculateLine(record, 1, 0);
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+}
+
+void CDReturnSupp::CalcolaQtaVuotiReturnSupp(GridLine& line) {
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (params && line.extras && (params->PacksUoMMoviment || params->PalletManagement)) {
+        const DataInt packs(hubparts::WholePacks(*line.packs));
+        hubparts::LineQuantities(m_pServerDocument)
+            .DoBaseQuantity(*line.item, *line.packsUoM, packs, *line.uom, *line.qty,
+                            *line.extras->packsAuto ? 1 : 0);
+        RecalculateLine(line);
+    }
+    m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDReturnSupp::DoQuantity(GridLine& line) {
+    if (!line.extras) return;
+    const DataInt packs(hubparts::WholePacks(*line.packs));
+    hubparts::LineQuantities(m_pServerDocument)
+        .DoQuantity(*line.item, packs, *line.extras->pallet, *line.extras->palletAuto,
+                    *line.extras->palletNo);
+}
+
+void CDReturnSupp::RicalcolaQtaPallet() {
+    erp::DReturnToSupplier* document = GetReturn();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* record = lines->GetDetail(i);
+        if (!record) continue;
+        GridLine line = LineOf(*record);
+        DoQuantity(line);
+        CalcolaQtaVuotiReturnSupp(line);
+    }
+}
+
+void CDReturnSupp::DoNrPedane(GridLine& line) {
+    if (line.extras) {
+        DataInt packs(hubparts::WholePacks(*line.packs));
+        if (hubparts::LineQuantities(m_pServerDocument)
+                .DoNrPedane(*line.item, *line.extras->pallet, *line.extras->palletAuto,
+                            *line.extras->palletNo, packs)) {
+            *line.packs = static_cast<int>(packs);
+            CalcolaQtaVuotiReturnSupp(line);
+        }
+    }
+    m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDReturnSupp::DoCodicePedana(GridLine& line) {
+    erp::DReturnToSupplier* document = GetReturn();
+    if (!line.extras || !document) return;
+    const hubparts::GridLineExtras& extras = *line.extras;
+    erp::TRItemsComparableUoM& units = ReaderUnits();
+    if (units.FindRecord(*line.item, *extras.pallet) != TableReader::FOUND) {
+        document->UpdateDataView();
+        return;
+    }
+    const double packsPerPallet = units.GetRecord()->PacksQty;
+    // A line takes the return's supplier when it is stored: until then the header's.
+    auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
+    const DataStr supplier =
+        record && !record->Customer.IsEmpty() ? record->Customer : RitornaSupplier();
+    const DataStr empty = AssociatedEmpty(*line.item, supplier, *extras.pallet);
+    if (empty.IsEmpty() || NotVuoto(empty, supplier)) {
+        CCmdTarget* target = document->GetMasterFrame();
+        AfxPostCommand(target ? target : static_cast<CCmdTarget*>(document), ID_PEDANE_ACQ_MESSAGE);
+    } else {
+        *extras.palletNo = 1.0;
+        // A pallet unit without packs per pallet never divides: the line keeps its one pallet.
+        if (hubparts::WholePacks(*line.packs) > 1 && *extras.palletAuto &&
+            std::fabs(packsPerPallet) >= DataQty::Epsilon)
+            *extras.palletNo = hubparts::LineQuantities::PalletsForPacks(
+                hubparts::WholePacks(*line.packs), packsPerPallet);
+    }
+    DoNrPedane(line);
+    RecalculateLine(line);
+    auto* shipping = dynamic_cast<erp::CDSaleDocShipping*>(
+        document->GetClientDoc(RUNTIME_CLASS(erp::CDSaleDocShipping)));
+    if (shipping && static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
+        // A line whose unit the host cannot count in packs keeps the packs it has.
+        DataInt packs(0);
+        hubparts::LineQuantities(document).CalculatePesiVolumi(*line.item, *line.uom, *line.qty,
+                                                               *extras.pallet, packs);
+        if (static_cast<int>(packs) != 0) *line.packs = static_cast<int>(packs);
+        shipping->CalculateTotalsGoods();
+    }
+    document->UpdateDataView();
+}
+
+void CDReturnSupp::OnQuantityChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) DoQuantity(line);
+    m_bRigheGenerate = GeneraRigheVuoti();
+}
+
+void CDReturnSupp::OnNrColliChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) DoQuantity(line);
+    CalcolaQtaVuotiReturnSupp(line);
+}
+
+void CDReturnSupp::OnCodicePedanaChanged() {
+    GridLine line;
+    if (CurrentLine(line)) DoCodicePedana(line);
+}
+
+void CDReturnSupp::OnNrPedaneChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    DoNrPedane(line);
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
 // Rebuild.
 
 bool CDReturnSupp::GeneraRigheVuoti() {
@@ -211,13 +372,11 @@ bool CDReturnSupp::GeneraRigheVuoti() {
     m_Comparable.clear();
     m_Associated.clear();
     CancellaRigheVuoti(supplier);
-    DataLng docId = header->SaleDocId;
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* record = lines->GetDetail(i);
         if (!TB_ASSERT(record, "pDocLine")) continue;
         if (!record->IsStorable()) continue;
-        GridLine line = hubparts::MakeGridLine(
-            *record, docId, AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(record));
+        GridLine line = LineOf(*record);
         if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
             for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
                                     static_cast<DataObj*>(line.extras->palletNo),

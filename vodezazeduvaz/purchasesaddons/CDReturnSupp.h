@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "qvserver/components/GridLine.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 
@@ -15,6 +16,7 @@ class CBodyEdit;
 namespace erp {
 class DReturnToSupplier;
 class TSaleDoc;
+class TSaleDocDetail;
 }  // namespace erp
 
 namespace cratespurchaseshooks {
@@ -43,6 +45,19 @@ public:
     bool AlmenoUnVuoto() override;
     void CheckTabbedActive();
 
+    // Line calculations; a line without the extra columns is left alone.
+    // The base quantity from the packs, then the grid rebuilt.
+    void CalcolaQtaVuotiReturnSupp(hubparts::GridLine& line);
+    // The pallets from the packs.
+    void DoQuantity(hubparts::GridLine& line);
+    void RicalcolaQtaPallet();
+    // The packs from the pallets (whole packs), then the quantity and the grid.
+    void DoNrPedane(hubparts::GridLine& line);
+    // A pallet unit chosen: one pallet, or as many as the packs fill; a unit that stands for
+    // no container of the supplier is reported.
+    void DoCodicePedana(hubparts::GridLine& line);
+    hubparts::GridLine LineOf(erp::TSaleDocDetail& record) const;
+
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
@@ -61,6 +76,12 @@ private:
     // The container the supplier associates with the item's unit; empty when none.
     DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     void OnSupplierChanged();
+    bool CurrentLine(hubparts::GridLine& line) const;
+    void RecalculateLine(hubparts::GridLine& line);
+    void OnQuantityChanged();
+    void OnNrColliChanged();
+    void OnCodicePedanaChanged();
+    void OnNrPedaneChanged();
 
     std::map<std::pair<std::string, std::string>, bool> m_Comparable;
     std::map<std::string, std::string> m_Associated;

@@ -26,6 +26,7 @@ class ReturnSuppTest : public EmptiesGridFixture<cratespurchaseshooks::CDReturnS
 protected:
     using Row = cratestables::TGrigliaVuotiAcqDetail;
     using Line = PurchaseGridFixture::Line;
+    using GridLine = hubparts::GridLine;
 
     ReturnSuppTest() : EmptiesGridFixture("CratesPurchasesHooks") {}
 
@@ -59,6 +60,9 @@ protected:
         addOn->Pallet = l.pallet;
         addOn->PalletNo = l.palletNo;
         return line;
+    }
+    GridLine LineView(erp::DReturnToSupplier* document, erp::TSaleDocDetail& line) {
+        return GridOf(document)->LineOf(line);
     }
     // Container: returned quantity, for the automatic rows.
     static std::map<std::string, double> Returned(Grid* grid) {
@@ -188,6 +192,57 @@ TEST_F(ReturnSuppTest, AManualReturnIsDatedTodayAndNetsReturnedMinusDelivered) {
         EXPECT_EQ(static_cast<bool>(grid->GetGrigliaVuotiAcq()->l_ContextReturn), *reason != '\0');
         manager().CloseAllDocuments();
     }
+}
+
+TEST_F(ReturnSuppTest, APalletUnitCountsThePalletsAndWholePalletsThePacks) {
+    purchasegrid::Unit("BEER", "P4", 48, 4);
+    purchasegrid::Association("BEER", "P4", "PALLET");
+    const struct {
+        double packs;
+        bool automatic;
+        double pallets;
+        double packsAfter;
+    } cases[] = {{10, true, 3, 12}, {8, true, 2, 8}, {1, true, 1, 4}, {10, false, 1, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.packs) + (c.automatic ? " automatic" : ""));
+        erp::DReturnToSupplier* document = OpenReturn({{"BEER", "CT", c.packs, "CT", c.packs}});
+        ASSERT_NE(document, nullptr);
+        erp::TSaleDocDetail* line = document->GetLinesDBT()->GetDetail(0);
+        auto* addOn = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
+        addOn->Pallet = "P4";
+        addOn->IsPalletAuto = c.automatic;
+        GridLine view = LineView(document, *line);
+        GridOf(document)->DoCodicePedana(view);
+        EXPECT_DOUBLE_EQ(addOn->PalletNo, c.pallets);
+        EXPECT_DOUBLE_EQ(line->Packs, c.packsAfter);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(ReturnSuppTest, TypedPalletsGiveWholePacks) {
+    purchasegrid::Unit("BEER", "P25", 30, 2.5);
+    erp::DReturnToSupplier* document = OpenReturn({{"BEER", "CT", 0, "CT", 0, "P25", 3}});
+    ASSERT_NE(document, nullptr);
+    erp::TSaleDocDetail* line = document->GetLinesDBT()->GetDetail(0);
+    AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->IsPalletAuto = true;
+    GridLine view = LineView(document, *line);
+    GridOf(document)->DoNrPedane(view);
+    EXPECT_DOUBLE_EQ(line->Packs, 7);
+}
+
+TEST_F(ReturnSuppTest, APalletUnitWithoutAContainerIsReportedOnceAndKeepsTheCount) {
+    erp::DReturnToSupplier* document = OpenReturn({{"BEER", "CT", 23, "CT", 23, "NOPAL", 7}});
+    ASSERT_NE(document, nullptr);
+    erp::TSaleDocDetail* line = document->GetLinesDBT()->GetDetail(0);
+    GridLine view = LineView(document, *line);
+    GridOf(document)->DoCodicePedana(view);
+    CCommandBus::Get().Pump();
+    EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->PalletNo, 7);
+    const std::string messages = document->GetMessages()->ToString();
+    const std::string warning = "La Pedana selezionata non è legata ad un vuoto";
+    const size_t first = messages.find(warning);
+    ASSERT_NE(first, std::string::npos) << messages;
+    EXPECT_EQ(messages.find(warning, first + 1), std::string::npos) << messages;
 }
 
 TEST_F(ReturnSuppTest, ASavedReturnStoresItsGridAsAReturnToSupplier) {
