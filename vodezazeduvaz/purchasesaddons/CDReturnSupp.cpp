@@ -5,6 +5,8 @@
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/purchases/TRPurchaseDocDetail.h"
 #include "erp/sales/CDSaleDocShipping.h"
 #include "erp/sales/DBTSaleDoc.h"
 #include "erp/sales/DBTSaleDocDetail.h"
@@ -29,6 +31,7 @@
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
@@ -382,6 +385,7 @@ bool CDReturnSupp::GeneraRigheVuoti() {
                                     static_cast<DataObj*>(line.extras->palletNo),
                                     static_cast<DataObj*>(line.extras->palletAuto)})
                 column->SetReadOnly(true);
+        if (line.extras) CopyPalletFromSource(*record, *line.extras);
         // A step's container and quantity go together: the base unit replaces the packs'
         // result only with a container of its own, so bottles are never counted as crates.
         DataStr empty;
@@ -410,6 +414,21 @@ bool CDReturnSupp::GeneraRigheVuoti() {
     CalcolaTotaliVuoti();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
     return true;
+}
+
+// A line sent back from a purchase takes that line's pallet unit and flag, and its count when
+// it has none of its own.
+void CDReturnSupp::CopyPalletFromSource(const erp::TSaleDocDetail& record,
+                                        const hubparts::GridLineExtras& extras) {
+    if (record.PurchaseDocId.IsEmpty()) return;
+    erp::TRPurchaseDocDetail source(m_pServerDocument);
+    if (source.FindRecord(record.PurchaseDocId, record.PurchaseDocLine) != TableReader::FOUND)
+        return;
+    const auto* from = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(source.GetRecord());
+    if (!from) return;
+    *extras.pallet = from->Pallet;
+    if (extras.palletNo->IsEmpty()) *extras.palletNo = from->PalletNo;
+    *extras.palletAuto = from->IsPalletAuto;
 }
 
 void CDReturnSupp::RicalcoloVuoti() {

@@ -78,6 +78,8 @@ private:
     void OnSupplierChanged();
     bool CurrentLine(hubparts::GridLine& line) const;
     void RecalculateLine(hubparts::GridLine& line);
+    void CopyPalletFromSource(const erp::TSaleDocDetail& record,
+                              const hubparts::GridLineExtras& extras);
     void OnQuantityChanged();
     void OnNrColliChanged();
     void OnCodicePedanaChanged();

@@ -245,6 +245,49 @@ TEST_F(ReturnSuppTest, APalletUnitWithoutAContainerIsReportedOnceAndKeepsTheCoun
     EXPECT_EQ(messages.find(warning, first + 1), std::string::npos) << messages;
 }
 
+TEST_F(ReturnSuppTest, ALineSentBackFromAPurchaseTakesItsPalletData) {
+    ADMObj* adm = manager().RunADMDocument(erp::ADMPurchaseDocObj::admADMPurchaseDocObj,
+                                           "BackGround", "ERP.Purchases.Documents.BillOfLading");
+    auto* bill = adm ? dynamic_cast<erp::DPurchaseDoc*>(adm->GetDocument()) : nullptr;
+    ASSERT_NE(bill, nullptr);
+    ASSERT_TRUE(bill->ADMNewDocument());
+    bill->GetHeader()->Supplier = "S1";
+    erp::TPurchaseDocDetail* bought = bill->AddaLine();
+    bought->Item = "BEER";
+    bought->UoM = "PZ";
+    bought->Qty = 240;
+    bought->PacksUoM = "CT";
+    bought->Packs = 20;
+    auto* boughtAddOn = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(bought);
+    boughtAddOn->Pallet = "PAL";
+    boughtAddOn->PalletNo = 2;
+    boughtAddOn->IsPalletAuto = true;
+    ASSERT_TRUE(bill->ADMSaveDocument()) << bill->GetMessages()->ToString();
+    const DataLng billId = bill->GetHeader()->PurchaseDocId;
+    manager().CloseAllDocuments();
+
+    erp::DReturnToSupplier* document =
+        OpenReturn({{"BEER", "PZ", 120, "CT", 10}, {"BEER", "PZ", 120, "CT", 10, "", 5}});
+    ASSERT_NE(document, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        erp::TSaleDocDetail* line = document->GetLinesDBT()->GetDetail(i);
+        line->PurchaseDocId = billId;
+        line->PurchaseDocLine = 1;
+    }
+    ASSERT_TRUE(GridOf(document)->GeneraRigheVuoti());
+    const struct { double pallets; } expected[] = {{2}, {5}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* addOn =
+            AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(document->GetLinesDBT()->GetDetail(i));
+        EXPECT_EQ(addOn->Pallet, DataStr("PAL"));
+        EXPECT_DOUBLE_EQ(addOn->PalletNo, expected[i].pallets);
+        EXPECT_TRUE(addOn->IsPalletAuto);
+    }
+    EXPECT_EQ(Returned(GridOf(document)),
+              (std::map<std::string, double>{{"CRATE", 20}, {"PALLET", 7}}));
+}
+
 TEST_F(ReturnSuppTest, ASavedReturnStoresItsGridAsAReturnToSupplier) {
     erp::DReturnToSupplier* document = OpenReturn({{"BEER", "PZ", 24, "CT", 2}});
     ASSERT_NE(document, nullptr);
