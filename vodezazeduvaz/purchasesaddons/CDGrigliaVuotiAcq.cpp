@@ -15,6 +15,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CCommandMap.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
@@ -23,6 +24,7 @@
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
@@ -34,6 +36,7 @@
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
 namespace cratespurchaseshooks {
 
@@ -562,7 +565,44 @@ void CDGrigliaVuotiAcq::DoValoreMercurialeChanged(TGrigliaVuotiAcqDetail* row) {
     row->SetStorable(true);
 }
 
+// A rebuild asks the same few units again and again: each answer is kept until the next one.
+bool CDGrigliaVuotiAcq::IsComparableUnit(const DataStr& item, const DataStr& unit) {
+    if (item.IsEmpty() || unit.IsEmpty()) return false;
+    const auto key = std::make_pair(item.GetString(), unit.GetString());
+    const auto known = m_Comparable.find(key);
+    if (known != m_Comparable.end()) return known->second;
+    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
+    m_Comparable.emplace(key, comparable);
+    return comparable;
+}
+
+DataStr CDGrigliaVuotiAcq::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
+                                           const DataStr& unit) {
+    const auto key = item.GetString() + '\n' + supplier.GetString() + '\n' + unit.GetString();
+    const auto known = m_Associated.find(key);
+    if (known != m_Associated.end()) return DataStr(known->second);
+    cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
+    const std::string empty = reader.FindRecord(item, supplier, unit) == TableReader::FOUND
+                                  ? reader.GetRecord()->Empty.GetString()
+                                  : std::string();
+    m_Associated.emplace(key, empty);
+    return DataStr(empty);
+}
+
 // The grid rows' controls, as every document of the grid handles them.
+
+void CDGrigliaVuotiAcq::MapGridRowControls(CCommandMap& map) {
+    map.Control(EN_VALUE_CHANGED, IDC_ACQ_IS_ONE_WAY, [this] { OnGridTotalsChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_IS_DEPOSIT, [this] { OnGridTotalsChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_EMPTY, [this] { OnCodiceVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_DELIVERED, [this] { OnQuantityVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_RETURNED, [this] { OnQuantityVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_DEPOSIT_VALUE, [this] { OnValoreCauzionaleChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_MARKET_VALUE, [this] { OnValoreMercurialeChanged(); })
+        .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
+        .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); })
+        .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); });
+}
 
 void CDGrigliaVuotiAcq::OnGridTotalsChanged() {
     CalcolaTotaliVuoti();

@@ -23,6 +23,7 @@
 #include "tbges/CClientDoc.h"
 
 class CAbstractFormDoc;
+class CCommandMap;
 class SqlTable;
 
 namespace erp {
@@ -144,6 +145,18 @@ protected:
         return false;
     }
     cratestables::TGrigliaVuotiAcqDetail* GetCurrentRow() const;
+    // The unit is one of the item's units.
+    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
+    // The container the supplier associates with the item's unit; empty when none.
+    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
+    // What a rebuild read of the units and associations is read again by the next one.
+    void ForgetUnits() {
+        m_Comparable.clear();
+        m_Associated.clear();
+    }
+    // The grid rows' controls, the tab's buttons and the pallet warning, bound to the handlers
+    // below.
+    void MapGridRowControls(CCommandMap& map);
     // Handlers of the grid rows' controls and of the pallet warning.
     void OnGridTotalsChanged();
     void OnCodiceVuotiChanged();
@@ -210,6 +223,8 @@ private:
     std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;
     std::unique_ptr<erp::TRItems> m_pReaderItems;
     std::unique_ptr<erp::TRItemsComparableUoM> m_pReaderUnits;
+    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
+    std::map<std::string, std::string> m_Associated;
 };
 
 }  // namespace cratespurchaseshooks

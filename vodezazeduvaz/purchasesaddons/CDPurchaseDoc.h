@@ -84,9 +84,6 @@ private:
     void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     // With `update` the document's totals follow at once.
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
-    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
-    // The container the supplier associates with the item's unit; empty when none.
-    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     void CheckTabbedActive();
     bool IsOpenedByInvoice() const;
     void OnSupplierChanged();
@@ -100,8 +97,6 @@ private:
     void OnImportMessage();
 
     // What one rebuild or excise pass read of the master data.
-    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
-    std::map<std::string, std::string> m_Associated;
     std::map<std::string, bool> m_Excise;
     bool m_bKeepExcise = false;
 };

@@ -67,17 +67,8 @@ CDReturnSupp::CDReturnSupp() {
         .Control(BEN_ROW_CHANGED, erp::ids::SaleDocLines, [this] { RicalcoloVuoti(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_EMPTY, [this] { OnCodiceVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_DELIVERED, [this] { OnQuantityVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_RETURNED, [this] { OnQuantityVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_DEPOSIT_VALUE, [this] { OnValoreCauzionaleChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MARKET_VALUE, [this] { OnValoreMercurialeChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_IS_DEPOSIT, [this] { OnGridTotalsChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_IS_ONE_WAY, [this] { OnGridTotalsChanged(); })
-        .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnLineVuotiChanged(); })
-        .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); })
-        .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
-        .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); });
+        .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnLineVuotiChanged(); });
+    MapGridRowControls(map);
 }
 
 // Host document.
@@ -113,29 +104,6 @@ DataDate CDReturnSupp::RitornaDocDate() {
 DataStr CDReturnSupp::RitornaDocNumber() {
     const erp::TSaleDoc* header = GetHeader();
     return header ? header->DocNo : DataStr();
-}
-
-bool CDReturnSupp::IsComparableUnit(const DataStr& item, const DataStr& unit) {
-    if (item.IsEmpty() || unit.IsEmpty()) return false;
-    const auto key = std::make_pair(item.GetString(), unit.GetString());
-    const auto known = m_Comparable.find(key);
-    if (known != m_Comparable.end()) return known->second;
-    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
-    m_Comparable.emplace(key, comparable);
-    return comparable;
-}
-
-DataStr CDReturnSupp::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
-                                      const DataStr& unit) {
-    const auto key = item.GetString() + '\n' + supplier.GetString() + '\n' + unit.GetString();
-    const auto known = m_Associated.find(key);
-    if (known != m_Associated.end()) return DataStr(known->second);
-    cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
-    const std::string empty = reader.FindRecord(item, supplier, unit) == TableReader::FOUND
-                                  ? reader.GetRecord()->Empty.GetString()
-                                  : std::string();
-    m_Associated.emplace(key, empty);
-    return DataStr(empty);
 }
 
 // Attach, context, tab, columns and the check box.
@@ -372,8 +340,7 @@ bool CDReturnSupp::GeneraRigheVuoti() {
     if (!lines) return false;
     lines->Reload(false);
     const DataStr supplier = header->CustSupp;
-    m_Comparable.clear();
-    m_Associated.clear();
+    ForgetUnits();
     CancellaRigheVuoti(supplier);
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* record = lines->GetDetail(i);

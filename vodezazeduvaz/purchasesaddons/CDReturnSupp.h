@@ -72,9 +72,6 @@ protected:
     bool IsReturnDocument() const override { return true; }
 
 private:
-    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
-    // The container the supplier associates with the item's unit; empty when none.
-    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     void OnSupplierChanged();
     bool CurrentLine(hubparts::GridLine& line) const;
     void RecalculateLine(hubparts::GridLine& line);
@@ -84,9 +81,6 @@ private:
     void OnNrColliChanged();
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();
-
-    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
-    std::map<std::string, std::string> m_Associated;
 };
 
 }  // namespace cratespurchaseshooks
