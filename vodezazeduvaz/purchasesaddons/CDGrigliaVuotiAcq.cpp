@@ -10,13 +10,16 @@
 #include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "qvserver/components/EmptiesGridRows.h"
+#include "qvserver/components/GridLine.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandMap.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CompanyInfo.h"
@@ -587,6 +590,38 @@ DataStr CDGrigliaVuotiAcq::AssociatedEmpty(const DataStr& item, const DataStr& s
                                   : std::string();
     m_Associated.emplace(key, empty);
     return DataStr(empty);
+}
+
+// The extra columns of a document's lines: packs and pallets, net goods, excise and the price
+// with excise, under the titles of `source`.
+void CDGrigliaVuotiAcq::AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
+                                       const char* source) {
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!bodyEdit || !params || !extras.priceWithExcise) return;
+    const auto add = [bodyEdit, source](const char* name, const char* title, UINT id,
+                                        DataObj& column, const CRuntimeClass* control) {
+        return bodyEdit->AddColumn(name, SourceStrings::Load(source, title), 0, id, &column,
+                                   control, nullptr, 0xFFFF);
+    };
+    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, *extras.packsAuto, RUNTIME_CLASS(CBoolButton));
+    if (params->PalletManagement) {
+        bodyEdit->AddColumn("Pedana", SourceStrings::Load(source, "Pedana"), 2, IDC_LINE_PALLET_ACQ,
+                            extras.pallet, RUNTIME_CLASS(CStrCombo), GetHKLItemPallets(), 0);
+        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO_ACQ, *extras.palletNo,
+            RUNTIME_CLASS(CQuantityEdit));
+        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO_ACQ, *extras.palletAuto,
+            RUNTIME_CLASS(CBoolButton));
+    }
+    add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, *extras.netGoods,
+        RUNTIME_CLASS(CMoneyStatic));
+    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, *extras.inlandDuty,
+        params->EditInlandDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic));
+    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, *extras.markState,
+        RUNTIME_CLASS(CMoneyStatic));
+    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, *extras.transport, RUNTIME_CLASS(CMoneyEdit));
+    add("Conai", "Conai", IDC_LINE_CONAI, *extras.conai, RUNTIME_CLASS(CMoneyEdit));
+    add("PrezzoAcquisto", "Prezzo Acquisto", IDC_LINE_PURCHASE_PRICE, *extras.priceWithExcise,
+        RUNTIME_CLASS(CMoneyStatic));
 }
 
 // The grid rows' controls, as every document of the grid handles them.

@@ -23,9 +23,13 @@
 #include "tbges/CClientDoc.h"
 
 class CAbstractFormDoc;
+class CBodyEdit;
 class CCommandMap;
 class SqlTable;
 
+namespace hubparts {
+struct GridLineExtras;
+}
 namespace erp {
 class HKLInventoryReasons;
 class TRItems;
@@ -154,6 +158,9 @@ protected:
         m_Comparable.clear();
         m_Associated.clear();
     }
+    // The extra columns of a document's lines, titled from `source`'s strings.
+    void AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
+                        const char* source);
     // The grid rows' controls, the tab's buttons and the pallet warning, bound to the handlers
     // below.
     void MapGridRowControls(CCommandMap& map);

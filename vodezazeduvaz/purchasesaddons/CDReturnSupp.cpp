@@ -141,31 +141,7 @@ void CDReturnSupp::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
         return;
     auto* addOn = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(lines->GetPrototype());
     if (!addOn) return;
-    const auto add = [bodyEdit](const char* name, const char* title, UINT id, DataObj& column,
-                                const CRuntimeClass* control) {
-        return bodyEdit->AddColumn(name, SourceStrings::Load(kReturnSource, title), 0, id, &column,
-                                   control, nullptr, 0xFFFF);
-    };
-    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton));
-    if (params->PalletManagement) {
-        bodyEdit->AddColumn("Pedana", SourceStrings::Load(kReturnSource, "Pedana"), 2,
-                            IDC_LINE_PALLET_ACQ, &addOn->Pallet, RUNTIME_CLASS(CStrCombo),
-                            GetHKLItemPallets(), 0);
-        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO_ACQ, addOn->PalletNo,
-            RUNTIME_CLASS(CQuantityEdit));
-        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO_ACQ, addOn->IsPalletAuto,
-            RUNTIME_CLASS(CBoolButton));
-    }
-    add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
-        RUNTIME_CLASS(CMoneyStatic));
-    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty,
-        params->EditInlandDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic));
-    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
-        RUNTIME_CLASS(CMoneyStatic));
-    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit));
-    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit));
-    add("PrezzoAcquisto", "Prezzo Acquisto", IDC_LINE_PURCHASE_PRICE, addOn->SalePrice,
-        RUNTIME_CLASS(CMoneyStatic));
+    AddLineColumns(bodyEdit, hubparts::ExtrasOf(*addOn), kReturnSource);
 }
 
 // The user marks a return as summarised, which freezes its grid.
