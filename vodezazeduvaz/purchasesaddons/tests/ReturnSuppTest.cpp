@@ -9,10 +9,15 @@
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DReturnToSupplier.h"
+#include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
@@ -286,6 +291,27 @@ TEST_F(ReturnSuppTest, ALineSentBackFromAPurchaseTakesItsPalletData) {
     }
     EXPECT_EQ(Returned(GridOf(document)),
               (std::map<std::string, double>{{"CRATE", 20}, {"PALLET", 7}}));
+}
+
+TEST_F(ReturnSuppTest, TheReturnsFormGetsTheColumnsTheEmptiesTabAndTheSummarisedBox) {
+    CAbstractFormDoc* document = manager().RunDocument("ERP.Sales.Documents.ReturnToSupplier");
+    ASSERT_NE(document, nullptr);
+    CAbstractFormView* view = document->GetFirstView();
+    auto* tabs = dynamic_cast<CTabManager*>(view->GetDlgItem(erp::ids::SaleDocTabManager));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->Activate(erp::ids::SaleDocLinesTab));
+    auto* lines = dynamic_cast<CBodyEdit*>(
+        tabs->GetDialog(erp::ids::SaleDocLinesTab)->GetDlgItem(erp::ids::SaleDocLines));
+    ASSERT_NE(lines, nullptr);
+    using namespace cratespurchaseshooks;
+    for (UINT id :
+         {IDC_LINE_PACKS_AUTO, IDC_LINE_PALLET_ACQ, IDC_LINE_PALLET_NO_ACQ,
+          IDC_LINE_PALLET_AUTO_ACQ, IDC_LINE_NET_GOODS, IDC_LINE_INLAND_DUTY, IDC_LINE_MARK_STATE,
+          IDC_LINE_TRANSPORT, IDC_LINE_CONAI, IDC_LINE_PURCHASE_PRICE})
+        EXPECT_NE(lines->GetColumn(id), nullptr) << id;
+    EXPECT_EQ(lines->GetColumn(IDC_LINE_PACKS_UOM), nullptr);
+    EXPECT_TRUE(tabs->Activate(IDD_GRIGLIA_VUOTI_ACQ));
+    EXPECT_NE(view->GetDlgItem(CDReturnSupp::IDC_RIEPILOGATO), nullptr);
 }
 
 TEST_F(ReturnSuppTest, ASavedReturnStoresItsGridAsAReturnToSupplier) {
