@@ -18,9 +18,12 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemSuppliers.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
@@ -109,7 +112,6 @@ bool BDWizardCreaCommPlan::OnAttachData() {
 
 bool BDWizardCreaCommPlan::OnInitDocument() {
     for (const UINT button : {33143u, 33144u, 0u}) DeleteButton(button);
-    AddButton(ID_SEL_DESEL, "IMGSET_SELECT_DESELECT", _TB("Seleziona/Deseleziona Articoli"));
     FiscalYear = AfxGetCompanyInfo()->GetFiscalYearNo();
     Startingdate = AfxGetApplicationDate();
     Endingdate.Clear();
@@ -119,6 +121,7 @@ bool BDWizardCreaCommPlan::OnInitDocument() {
     ModifyDiscount = true;
     CopyDiscount = false;
     m_bSelection = true;
+    SetBitmapSelDesel();
     ResetChoices();
     return true;
 }
@@ -455,9 +458,10 @@ bool BDWizardCreaCommPlan::EseguiDezudAreduvurodo() {
     ShowMessages();
     m_bDone = true;
     DisableControlsForBatch();
+    // Only closing remains.
     if (auto* wizard = dynamic_cast<CWizardFormView*>(GetFirstView())) {
-        for (const char* name : {"Back", "Next"})
-            if (CWnd* button = wizard->GetControl(name)) button->ShowWindow(SW_HIDE);
+        const bool pWnd = wizard->LeaveOnlyCancel(_TB("&Fine"));
+        TB_ASSERT(pWnd, "BDWizardCreaCommPlan::EseguiDezudAreduvurodo");
     }
     return true;
 }
@@ -523,8 +527,15 @@ void BDWizardCreaCommPlan::OnSelDesel() {
     m_bSelection = !m_bSelection;
     for (int i = 0; i < m_pItemsList->GetSize(); ++i)
         m_pItemsList->GetDetail(i)->Sel = m_bSelection;
-    // The button's image follows the toggle: 0 selects, 1 deselects.
+    SetBitmapSelDesel();
     UpdateDataView();
+}
+
+// The button's first image while the toggle selects, its second while it deselects.
+void BDWizardCreaCommPlan::SetBitmapSelDesel() {
+    CBaseFrame* frame = GetMasterFrame();
+    if (CTBToolBar* toolBar = frame ? frame->GetAuxToolBar() : nullptr)
+        toolBar->SetAlternativeImage(ID_SEL_DESEL, !m_bSelection, true);
 }
 
 void BDWizardCreaCommPlan::OnAllTheItemsChanged() {

@@ -73,6 +73,7 @@ public:
     // The finish: the check of the editor, then the rewrite; false when nothing was written.
     bool EseguiDezudAreduvurodo();
     void OnSelDesel();
+    void SetBitmapSelDesel();
     void OnAllTheItemsChanged();
     void DisableControlsForBatch();
     bool IsDone() const { return m_bDone; }

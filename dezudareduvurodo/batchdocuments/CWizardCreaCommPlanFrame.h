@@ -3,10 +3,12 @@
 
 namespace tradebatches {
 
-// The plan wizard's frame: the batch buttons and the select/deselect button of the item list.
-// Start on the last page writes the plan as that page's Next does.
+// The plan wizard's frame: the batch buttons, and a second toolbar with the select/deselect
+// button of the item list. Start on the last page writes the plan as that page's Next does.
 class CWizardCreaCommPlanFrame : public CBatchFrame {
     DECLARE_DYNCREATE(CWizardCreaCommPlanFrame)
+public:
+    bool CreateAuxToolBar() override;
 };
 
 }  // namespace tradebatches

@@ -13,58 +13,57 @@
 #include "tboledb/SqlTable.h"
 
 namespace tradeparts {
-namespace {
 
-// One query on the lines of the plan of the date's fiscal year that start by the date and are
-// not disabled, in line order; the end date is tested on the rows read (an empty end is none).
-// `item` is null for the supplier's own lines, which have no item.
-template <class Lines>
-std::string BuildPlanString(Lines& rec, const DataDate& when, const DataStr& supplier,
-                            const DataStr* item) {
+PlanLinesQuery::PlanLinesQuery(const CRuntimeClass* linesClass)
+    : m_pLines(dynamic_cast<tradetables::TDiscountLines*>(linesClass->CreateObject())) {
+    if (!m_pLines) return;
+    m_pTable = std::make_unique<SqlTable>(m_pLines.get());
+    m_pTable->Open(false, false, true);
+    m_pTable->SelectAll();
+    if (auto* item = dynamic_cast<tradetables::TItemDiscountLines*>(m_pLines.get())) {
+        m_pTable->AddFilterParam(item->Item, "P1");
+        m_bByItem = true;
+    }
+    m_pTable->AddFilterParam(m_pLines->Supplier, "P2");
+    m_pTable->AddFilterParam(m_pLines->Startingdate, "P3", "<=");
+    m_pTable->AddFilterParam(m_pLines->IsDisabled, "P4");
+    m_pTable->AddFilterParam(m_pLines->FiscalYear, "P5");
+    m_pTable->AddSortColumn(m_pLines->Line);
+}
+
+PlanLinesQuery::~PlanLinesQuery() {
+    if (m_pTable) m_pTable->Close();
+}
+
+// The end date is tested on the rows read (an empty end is none).
+std::string PlanLinesQuery::Load(const DataDate& when, const DataStr& supplier,
+                                 const DataStr& item) {
+    if (!m_pTable) return {};
     // Plan lines run from day to day: a date that carries a time (a report's) is its day, so a
     // line that ends that day still applies.
     DataDate date(when);
     date.SetFullDate(false);
-    const DataInt year(AfxGetCompanyInfo()->GetFiscalYear(date, 0));
-    SqlTable table(&rec);
-    if (!table.IsOpen()) table.Open(false, false, true);
-    table.SelectAll();
-    if constexpr (requires { rec.Item; }) {
-        table.AddFilterKey(rec.Item, "P1", *item);
-    }
-    table.AddFilterParam(rec.Supplier, "P2");
-    table.AddFilterParam(rec.Startingdate, "P3", "<=");
-    table.AddFilterParam(rec.IsDisabled, "P4");
-    table.AddFilterParam(rec.FiscalYear, "P5");
-    table.AddSortColumn(rec.Line);
-    table.SetParamValue("P2", supplier);
-    table.SetParamValue("P3", date);
-    table.SetParamValue("P4", DataBool(false));
-    table.SetParamValue("P5", year);
-
+    if (m_bByItem) m_pTable->SetParamValue("P1", item);
+    m_pTable->SetParamValue("P2", supplier);
+    m_pTable->SetParamValue("P3", date);
+    m_pTable->SetParamValue("P4", DataBool(false));
+    m_pTable->SetParamValue("P5", DataInt(AfxGetCompanyInfo()->GetFiscalYear(date, 0)));
     std::string discounts;
-    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
-        if (!rec.Endingdate.IsEmpty() && rec.Endingdate.Compare(date) < 0) continue;
-        DiscountString::AppendToken(discounts, rec.DiscountType.GetValue(),
-                                    rec.DiscountValue.GetValue());
+    for (m_pTable->Query(); !m_pTable->IsEOF(); m_pTable->MoveNext()) {
+        if (!m_pLines->Endingdate.IsEmpty() && m_pLines->Endingdate.Compare(date) < 0) continue;
+        DiscountString::AppendToken(discounts, m_pLines->DiscountType.GetValue(),
+                                    m_pLines->DiscountValue.GetValue());
     }
-    table.Close();
     return discounts;
 }
 
-}  // namespace
-
 std::string PlanDiscounts::OfItem(const CRuntimeClass* linesClass, const DataDate& date,
                                   const DataStr& supplier, const DataStr& item) {
-    std::unique_ptr<tradetables::TItemDiscountLines> rec(
-        dynamic_cast<tradetables::TItemDiscountLines*>(linesClass->CreateObject()));
-    if (!rec) return {};
-    return BuildPlanString(*rec, date, supplier, &item);
+    return PlanLinesQuery(linesClass).Load(date, supplier, item);
 }
 
 std::string PlanDiscounts::OfSupplier(const DataDate& date, const DataStr& supplier) {
-    tradetables::TSuppCommDiscounts rec;
-    return BuildPlanString(rec, date, supplier, nullptr);
+    return PlanLinesQuery(RUNTIME_CLASS(tradetables::TSuppCommDiscounts)).Load(date, supplier);
 }
 
 DataStr ItemSuppDiscounts(DataDate date, DataStr supplier, DataStr item) {

@@ -31,17 +31,24 @@ void AddValueColumns(CBodyEdit& grid, TDiscountLines& line, UINT description, UI
             grid.AddColumn("Descrizione", SourceStrings::Load(titles, "Descrizione"), 0,
                            description, &line.Description, RUNTIME_CLASS(CStrEdit)))
         text->SetCtrlSize(32, 2, 0);
+    AddDiscountColumns(grid, discountType, discountValue, titles);
+}
+
+}  // namespace
+
+void AddDiscountColumns(CBodyEdit& grid, UINT discountType, UINT discountValue,
+                        const std::string& titles) {
+    TDiscountLines* line = PlanPrototypeOf(grid);
+    if (!line) return;
     grid.AddColumn("DiscountType", SourceStrings::Load(titles, "Tipo Sconto"), kComboStyle,
-                   discountType, &line.DiscountType, RUNTIME_CLASS(CEnumCombo));
+                   discountType, &line->DiscountType, RUNTIME_CLASS(CEnumCombo));
     ColumnInfo* value =
         grid.AddColumn("DiscountValue", SourceStrings::Load(titles, "Valore"), 0, discountValue,
-                       &line.DiscountValue, RUNTIME_CLASS(CDoubleEdit));
+                       &line->DiscountValue, RUNTIME_CLASS(CDoubleEdit));
     const int format = AfxGetFormatStyleTable()->GetFormatIdx(hubparts::szCalicoreDoubleFmt);
     if (value && value->GetParsedCtrl() && format >= 0)
         value->GetParsedCtrl()->AttachFormatter(format);
 }
-
-}  // namespace
 
 void AddPlanLineColumns(CBodyEdit& grid, const PlanColumnIds& ids, const std::string& titles) {
     TDiscountLines* line = PlanPrototypeOf(grid);

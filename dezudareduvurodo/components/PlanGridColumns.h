@@ -20,6 +20,10 @@ struct PlanColumnIds {
 };
 
 // Description, type, value, validity and disabled flag of the grid's lines.
+// The type (a combo) and the value (in the double format) of the discount rows of the grid's
+// block.
+TB_EXPORT void AddDiscountColumns(CBodyEdit& grid, UINT discountType, UINT discountValue,
+                                  const std::string& titles);
 TB_EXPORT void AddPlanLineColumns(CBodyEdit& grid, const PlanColumnIds& ids,
                                   const std::string& titles);
 // Description, type and value: what a previous year's lines show.

@@ -1,67 +1,294 @@
 #include "dezudareduvurodo/purchasesaddons/CDPianoPurchaseDoc.h"
 
 #include <cmath>
+#include <exception>
+#include <set>
+#include <string>
 
-#include "dezudareduvurodo/components/DiscountString.h"
-#include "dezudareduvurodo/dbl/TPianoDefault.h"
+#include "dezudareduvurodo/components/PlanDiscountControls.h"
+#include "dezudareduvurodo/dbl/TItemSuppliersAddOn.h"
+#include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
+#include "dezudareduvurodo/dbl/TLotsAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
-#include "dezudareduvurodo/dbl/TRPianoDefault.h"
+#include "dezudareduvurodo/dbl/TPurchaseAdminDiscounts.h"
+#include "dezudareduvurodo/purchasesaddons/CAdminDiscountTabDlg.h"
+#include "dezudareduvurodo/purchasesaddons/CNetPriceEventMng.h"
+#include "dezudareduvurodo/purchasesaddons/CPurchaseDiscountsView.h"
+#include "dezudareduvurodo/purchasesaddons/DBTPurchaseAdminDiscounts.h"
+#include "dezudareduvurodo/purchasesaddons/DBTPurchaseDiscounts.h"
+#include "dezudareduvurodo/purchasesaddons/PurchasesHooksIds.h"
+#include "erp/core/HostEnums.h"
+#include "erp/core/TRCompanyFiscalYears.h"
+#include "erp/inventory/TULots.h"
+#include "erp/items/TUItemSuppliers.h"
+#include "erp/items/TUItemsFiscalData.h"
+#include "erp/purchases/DBTPurchaseDocDetail.h"
+#include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
-#include "tbges/CEventManager.h"
+#include "erp/sales/CCurrencyManager.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CNAMoneyStatic.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
+#include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 
 namespace tradepurchaseshooks {
 
-IMPLEMENT_DYNCREATE(CDPianoPurchaseDoc, CClientDoc)
+IMPLEMENT_DYNCREATE(CDPianoPurchaseDoc, tradeparts::PlanDiscountHook)
 
 namespace {
 
-class CNetPriceEventMng : public CEventManager {
-public:
-    explicit CNetPriceEventMng(CDPianoPurchaseDoc* client) : m_pClient(client) {}
-    void AddFunctionPointers() override {
-        CEventManager::AddFunctionPointers();
-        MappedFunction("OnCalculateCustomNetGoods", "CNetPriceEventMng", [this](SqlRecord* record) {
-            m_pClient->OnCalculateCustomNetGoods(dynamic_cast<erp::TPurchaseDocDetail*>(record));
-        });
-    }
-
-private:
-    CDPianoPurchaseDoc* m_pClient;
-};
+const tradeparts::PlanDiscountHook::Controls& PurchaseControls() {
+    using namespace erp::purchases_ids;
+    static const tradeparts::PlanDiscountHook::Controls controls{IDC_PD_SUPPLIER,
+                                                                 {IDC_PD_ITEM},
+                                                                 {IDC_PD_TYPE},
+                                                                 IDC_IS_INVOICE,
+                                                                 IDC_IS_CREDIT_NOTE,
+                                                                 IDC_RECALCULATION,
+                                                                 {28290, 28293, 28294},
+                                                                 IDC_INVOICE_DISCOUNT,
+                                                                 IDC_ADMIN_DISCOUNT,
+                                                                 IDC_COMMERCIAL_DISCOUNT,
+                                                                 {IDC_POPUP_TYPE, IDC_POPUP_VALUE},
+                                                                 IDC_UPDATE_DISCOUNT,
+                                                                 IDC_POPUP_TITLE};
+    return controls;
+}
 
 }  // namespace
 
+CDPianoPurchaseDoc::CDPianoPurchaseDoc() : PlanDiscountHook(PurchaseControls()) {}
+
 bool CDPianoPurchaseDoc::OnAttachData() {
     m_pDocument = dynamic_cast<erp::DPurchaseDoc*>(GetServerDoc());
-    tradetables::TRPianoDefault parameters(m_pDocument);
-    parameters.FindRecord();
-    m_InvoiceCascade = parameters.GetRecord()->InvoiceScalare;
-    m_AdminCascade = parameters.GetRecord()->AdminScalare;
-    m_CommCascade = parameters.GetRecord()->CommScalare;
-    Attach(new CNetPriceEventMng(this));
+    return PlanDiscountHook::OnAttachData();
+}
+
+void CDPianoPurchaseDoc::Customize() {
+    AddTabDialog(IDD_ADMIN_DISCOUNT, RUNTIME_CLASS(CAdminDiscountTabDlg), "CPurchaseDocTabManager",
+                 -1, 5574);
+}
+
+// Bills of lading show their amounts plain, invoices and credit notes formatted.
+void CDPianoPurchaseDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    if (!bodyEdit || !m_pDocument) return;
+    const bool bill = m_pDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading));
+    const char* grid = bill ? "CBoLDetailBodyEdit" : "CPurchaseDocDetailBodyEdit";
+    if (!EqualNoCase(bodyEdit->GetRuntimeClass()->m_lpszClassName, grid)) return;
+    auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(
+        m_pDocument->GetLinesDBT()->GetPrototype());
+    if (!plan) return;
+    tradeparts::AddPlanDiscountColumns(
+        *bodyEdit, *plan,
+        {IDC_INVOICE_DISCOUNT, IDC_ADMIN_DISCOUNT, IDC_COMMERCIAL_DISCOUNT,
+         IDC_INVOICE_DISCOUNT_AMOUNT, IDC_ADMIN_DISCOUNT_AMOUNT, IDC_COMM_DISCOUNT_AMOUNT},
+        bill ? RUNTIME_CLASS(CNAMoneyStatic) : RUNTIME_CLASS(CMoneyStatic), !bill);
+}
+
+DBTSlave* CDPianoPurchaseDoc::CreateAdminBlock() {
+    m_pAdminDiscounts = new DBTPurchaseAdminDiscounts(GetServerDoc());
+    return m_pAdminDiscounts;
+}
+
+CEventManager* CDPianoPurchaseDoc::CreateEventManager() {
+    return new CNetPriceEventMng(this);
+}
+
+tradeparts::DBTDiscountRows* CDPianoPurchaseDoc::CreateRowsBlock() {
+    return new DBTPurchaseDiscounts(GetServerDoc(), this);
+}
+
+const CRuntimeClass* CDPianoPurchaseDoc::GetPopupClass() const {
+    return RUNTIME_CLASS(CPurchaseDiscountsView);
+}
+
+DBTSlaveBuffered* CDPianoPurchaseDoc::GetLines() const {
+    return m_pDocument ? m_pDocument->GetLinesDBT() : nullptr;
+}
+
+tradeparts::PlanDiscountHook::Line CDPianoPurchaseDoc::Describe(SqlRecord* record) const {
+    Line line;
+    auto* purchase = dynamic_cast<erp::TPurchaseDocDetail*>(record);
+    if (!purchase) return line;
+    line.plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(purchase);
+    if (auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(purchase)) {
+        line.netGoods = &values->NetGoods;
+        line.price = &values->PurchasePrice;
+    }
+    line.item = &purchase->Item;
+    line.itemText = &purchase->Description;
+    line.qty = &purchase->Qty;
+    line.amount = &purchase->LineAmount;
+    line.type = &purchase->PurchaseType;
+    // Loaded from a purchase order, or from a bill of lading or an invoice.
+    line.hasOrigin = !purchase->SourceOrderId.IsEmpty() || !purchase->SourceDocId.IsEmpty();
+    return line;
+}
+
+DataStr CDPianoPurchaseDoc::GetSupplier() const {
+    const erp::TPurchaseDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
+    return header ? header->Supplier : DataStr();
+}
+
+DataDate CDPianoPurchaseDoc::GetDocumentDate() const {
+    const erp::TPurchaseDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
+    return header ? header->DocumentDate : DataDate();
+}
+
+tradetables::TAdminDiscountTotals* CDPianoPurchaseDoc::GetAdminRow() const {
+    return m_pAdminDiscounts ? m_pAdminDiscounts->GetAdminDiscounts() : nullptr;
+}
+
+// Net costs -----------------------------------------------------------------------------------
+
+DataMon CDPianoPurchaseDoc::CalculateNet(const cratestables::TPurchaseDocDetailAddOn* values,
+                                         const DataMon& commercialDiscount) {
+    if (!values) return DataMon();
+    // The floor is on the whole cost: charges can make up for a discount above the net value.
+    const double net = values->NetGoods.GetValue() - commercialDiscount.GetValue() +
+                       values->Conai.GetValue() + values->InlandDuty.GetValue() +
+                       values->MarkState.GetValue() + values->Transport.GetValue();
+    return DataMon(net <= -DataMon::Epsilon ? 0.0 : net);
+}
+
+bool CDPianoPurchaseDoc::OnOkTransaction() {
+    if (dynamic_cast<erp::DBillOfLading*>(m_pDocument)) UpdateLotCosts();
     return true;
 }
 
-void CDPianoPurchaseDoc::OnCalculateCustomNetGoods(erp::TPurchaseDocDetail* line) {
-    auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(line);
-    auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(line);
-    if (!plan || !values) return;
-    using tradeparts::DiscountString;
-    double net = values->NetGoods;
-    plan->InvoiceDiscountAmount =
-        DiscountString::AmountOff(plan->InvoiceDiscount.GetString(), net, m_InvoiceCascade);
-    net -= plan->InvoiceDiscountAmount;
-    plan->AdminDiscountAmount =
-        DiscountString::AmountOff(plan->AdminDiscount.GetString(), net, m_AdminCascade);
-    net -= plan->AdminDiscountAmount;
-    plan->CommDiscountAmount =
-        DiscountString::AmountOff(plan->CommercialDiscount.GetString(), net, m_CommCascade);
-    values->NetGoods = net;
-    values->PurchasePrice = net;
-    const double quantity = line->Qty.IsEmpty() ? 1.0 : line->Qty.GetValue();
-    line->LineAmount = std::round(net * quantity * 100.0) / 100.0;
+void CDPianoPurchaseDoc::UpdateLotCosts() {
+    // A savepoint of the save: a save refused later leaves the lots as they were.
+    CTransactionScope transaction(*m_pDocument->GetTBContext());
+    if (!transaction.IsOpen()) {
+        m_pDocument->Message(
+            "Impossibile aprire una nuova transazione.\nCosti sui lotti non "
+            "aggiornati",
+            2);
+        return;
+    }
+    erp::TULots lots(m_pDocument);
+    const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(line);
+        const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(line);
+        if (!plan || !values) continue;
+        if (lots.FindRecord(line->Item, line->Lot, false) != TableReader::FOUND) continue;
+        auto* costs = AddOnFieldsOf<tradetables::TLotsAddOn>(lots.GetRecord());
+        if (!costs) continue;
+        costs->CostNet = values->PurchasePrice;
+        costs->CostNetNet = CalculateNet(values, plan->CommDiscountAmount);
+        lots.UpdateRecord(false);
+    }
+    transaction.Commit();
+}
+
+bool CDPianoPurchaseDoc::OnExtraNewTransaction() {
+    UpdateFiscalAddOn(true);
+    return true;
+}
+
+bool CDPianoPurchaseDoc::OnExtraEditTransaction() {
+    UpdateFiscalAddOn(false);
+    return true;
+}
+
+void CDPianoPurchaseDoc::UpdateFiscalAddOn(bool newDocument) {
+    if (!m_pDocument) return;
+    CTransactionScope transaction(*m_pDocument->GetTBContext());
+    if (!transaction.IsOpen()) {
+        m_pDocument->Message(
+            "Impossibile aprire una nuova transazione.\nCosti netti degli "
+            "articoli non aggiornati",
+            2);
+        return;
+    }
+    // All or nothing: a write that fails leaves every item's costs as they were.
+    try {
+        WriteFiscalCosts(newDocument);
+        if (transaction.Commit()) return;
+    } catch (const std::exception& e) {
+        transaction.Rollback();
+        m_pDocument->Message(e.what(), 2);
+    }
+    m_pDocument->Message("Costi netti degli articoli non aggiornati", 2);
+}
+
+void CDPianoPurchaseDoc::WriteFiscalCosts(bool newDocument) {
+    erp::TUItemsFiscalData fiscalData(m_pDocument);
+    erp::TUItemSuppliers itemSuppliers(m_pDocument);
+    if (!AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(fiscalData.GetRecord()) ||
+        !AddOnFieldsOf<tradetables::TItemSuppliersAddOn>(itemSuppliers.GetRecord()))
+        return;
+    const DataDate date = GetDocumentDate();
+    // The cost before this document moves back once per item, at its first line.
+    std::set<std::string> moved;
+    const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(line);
+        const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(line);
+        if (!plan || !values) return;
+        if (fiscalData.FindRecord(date, line->Item, DataStr("-"), false) != TableReader::FOUND)
+            continue;
+        erp::TItemsFiscalData* row = fiscalData.GetRecord();
+        auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
+        if (newDocument && moved.insert(line->Item.GetString()).second)
+            costs->NextLastCostNet = costs->LastCostNet;
+        costs->LastCostNet = CalculateNet(values, plan->CommDiscountAmount);
+        costs->AverageCostNet = CalulateAverageCostNet(row);
+        fiscalData.UpdateRecord(false);
+        if (itemSuppliers.FindRecord(line->Item, line->Supplier, false) != TableReader::FOUND)
+            continue;
+        AddOnFieldsOf<tradetables::TItemSuppliersAddOn>(itemSuppliers.GetRecord())->LastCostNet =
+            costs->LastCostNet;
+        itemSuppliers.UpdateRecord(false);
+    }
+}
+
+DataMon CDPianoPurchaseDoc::CalulateAverageCostNet(erp::TItemsFiscalData* row) {
+    if (!TB_ASSERT(row, "CDPianoPurchaseDoc::CalulateAverageCostNet")) return DataMon();
+    erp::TRCompanyFiscalYears years(m_pDocument);
+    if (years.FindRecord(row->FiscalYear) != TableReader::FOUND) return DataMon();
+    const DataDate first = years.GetRecord()->FromDate;
+    const DataDate last = years.GetRecord()->ToDate;
+
+    erp::TPurchaseDocDetail line;
+    const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);
+    const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line);
+    if (!plan || !values) return DataMon();
+    SqlTable table(&line);
+    table.Open(false, false, true);
+    table.SelectAll();
+    table.AddFilterParam(line.Item, "P1");
+    table.AddFilterParam(line.DocumentType, "P2");
+    table.AddFilterParam(line.DocumentDate, "P3", ">=");
+    table.AddFilterParam(line.DocumentDate, "P4", "<=");
+    table.SetParamValue("P1", row->Item);
+    table.SetParamValue("P2", DataEnum(erp::enums::PurchaseDocBillOfLading));
+    table.SetParamValue("P3", first);
+    table.SetParamValue("P4", last);
+    double total = 0.0;
+    double quantity = 0.0;
+    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+        const double q = line.Qty.IsEmpty() ? 1.0 : line.Qty.GetValue();
+        total += erp::CCurrencyManager::RoundOff(
+            CalculateNet(values, plan->CommDiscountAmount).GetValue() * q);
+        quantity += q;
+    }
+    table.Close();
+    const auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
+    const double divisor = row->OpeningQty.GetValue() + quantity;
+    if (std::fabs(divisor) < DataQty::Epsilon || !costs) return DataMon();
+    return DataMon((costs->InBookInvValueNet.GetValue() + total) / divisor);
 }
 
 }  // namespace tradepurchaseshooks

@@ -1,31 +1,65 @@
 #pragma once
-// The commercial plan on the purchase documents: so far only the line's discount amounts.
-// When another library has set a line's net value and fires "OnCalculateCustomNetGoods", the
-// line's invoice, administrative and commercial strings become three amounts per unit; the
-// first two lower the net value, the commercial one does not; the price and the line amount
-// follow.
-#include "tbgeneric/DataBool.h"
-#include "tbgeneric/Export.h"
-#include "tbges/CClientDoc.h"
+// The commercial plan on the bills of lading, purchase invoices and credit notes: the lines'
+// discount strings and amounts and the document's administrative row (tradeparts::
+// PlanDiscountHook), and the net costs the purchase brings: those of the inventory lots of a
+// bill of lading, saved with it, and the item's last and average net cost in its fiscal data
+// and for the supplier, after every save.
+#include "dezudareduvurodo/components/PlanDiscountHook.h"
+#include "tbgeneric/DataMon.h"
 
+namespace cratestables {
+class TPurchaseDocDetailAddOn;
+}
 namespace erp {
 class DPurchaseDoc;
+class TItemsFiscalData;
 class TPurchaseDocDetail;
 }  // namespace erp
 
 namespace tradepurchaseshooks {
 
-class TB_EXPORT CDPianoPurchaseDoc : public CClientDoc {
+class DBTPurchaseAdminDiscounts;
+
+class TB_EXPORT CDPianoPurchaseDoc : public tradeparts::PlanDiscountHook {
     DECLARE_DYNCREATE(CDPianoPurchaseDoc)
 public:
+    CDPianoPurchaseDoc();
+
     bool OnAttachData() override;
-    void OnCalculateCustomNetGoods(erp::TPurchaseDocDetail* line);
+    void Customize() override;
+    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
+    bool OnOkTransaction() override;
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
+
+    // The fiscal-data and item-supplier net costs of the saved document's lines.
+    void UpdateFiscalAddOn(bool newDocument);
+    // The unit cost net of every discount, with the charges; never below 0.
+    static DataMon CalculateNet(const cratestables::TPurchaseDocDetailAddOn* values,
+                                const DataMon& commercialDiscount);
+    // The item's average net cost over the bills of lading of the row's fiscal year.
+    DataMon CalulateAverageCostNet(erp::TItemsFiscalData* row);
+
+    DBTPurchaseAdminDiscounts* GetAdminBlock() const { return m_pAdminDiscounts; }
+
+protected:
+    DBTSlaveBuffered* GetLines() const override;
+    Line Describe(SqlRecord* line) const override;
+    DataStr GetSupplier() const override;
+    DataDate GetDocumentDate() const override;
+    tradetables::TAdminDiscountTotals* GetAdminRow() const override;
+    DBTSlave* CreateAdminBlock() override;
+    CEventManager* CreateEventManager() override;
+    tradeparts::DBTDiscountRows* CreateRowsBlock() override;
+    const CRuntimeClass* GetPopupClass() const override;
 
 private:
+    // The inventory lots of a bill of lading's lines take the lines' net costs.
+    void UpdateLotCosts();
+    void WriteFiscalCosts(bool newDocument);
+
     erp::DPurchaseDoc* m_pDocument = nullptr;
-    DataBool m_InvoiceCascade;
-    DataBool m_AdminCascade;
-    DataBool m_CommCascade;
+    DBTPurchaseAdminDiscounts* m_pAdminDiscounts = nullptr;
 };
 
 }  // namespace tradepurchaseshooks

@@ -4,6 +4,7 @@
 #include "host/CompanySession.h"
 #include "host/DemoCompany.h"
 #include "host/DemoLoanRoad.h"
+#include "host/DemoPlanRoad.h"
 #include "host/DemoRoad.h"
 #include "host/HostError.h"
 #include "tboledb/SqlTransaction.h"
@@ -21,6 +22,7 @@ bool DemoCommand::Run(const Options& options) {
         m_Out << "database " << company.GetConnection().GetPath() << '\n';
         DemoCompany demo(company, m_Out);
         const bool loans = DemoLoanRoad::IsLoaded();
+        const bool plan = DemoPlanRoad::IsLoaded();
         {
             // All or nothing: a demo killed while seeding leaves no beverage without its
             // crate, and a second demo on the same file waits, then finds the rows present.
@@ -29,11 +31,13 @@ bool DemoCommand::Run(const Options& options) {
                 throw HostError("cannot seed: the company is busy (no transaction could start)");
             demo.Seed();
             if (loans) DemoLoanRoad(company, demo, m_Out).Seed();
+            if (plan) DemoPlanRoad(company, demo, m_Out).Seed();
             seeding.Commit();
         }
         if (options.seedOnly) return true;
         DemoRoad(company, m_Out).Walk();
         if (loans) DemoLoanRoad(company, demo, m_Out).Walk();
+        if (plan) DemoPlanRoad(company, demo, m_Out).Walk();
         return true;
     } catch (const std::exception& e) {
         m_Err << "calicore demo: " << HostError::Describe(e) << '\n';

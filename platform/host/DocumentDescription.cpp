@@ -44,8 +44,9 @@ DocumentDescription::Fields FieldsOf(const Json& object, const std::string& wher
     return fields;
 }
 
-// "row" picks an existing row to change (from 1) and "delete": true deletes it; every other
-// key is a column.
+// "row" picks an existing row to change (from 1), "delete": true deletes it and "dblclick"
+// names a column of the row to double-click once its fields are typed; every other key is a
+// column.
 DocumentDescription::Line LineOf(const Json& object, const std::string& where) {
     if (!object.is_object()) throw HostError(where + " must be an object of fields and values");
     DocumentDescription::Line line;
@@ -59,12 +60,16 @@ DocumentDescription::Line LineOf(const Json& object, const std::string& where) {
             if (!value.is_boolean())
                 throw HostError("\"delete\" of " + where + " must be true or false");
             line.remove = value.get<bool>();
+        } else if (name == "dblclick") {
+            if (!value.is_string() || value.get<std::string>().empty())
+                throw HostError("\"dblclick\" of " + where + " must name a column");
+            line.doubleClick = value.get<std::string>();
         } else {
             columns[name] = value;
         }
     }
     if (line.remove && line.row == 0) throw HostError(where + " deletes a row: give its \"row\"");
-    if (line.remove && !columns.empty())
+    if (line.remove && (!columns.empty() || !line.doubleClick.empty()))
         throw HostError(where + " deletes its row: it takes no columns");
     line.fields = FieldsOf(columns, where);
     return line;

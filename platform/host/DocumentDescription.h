@@ -25,6 +25,8 @@ public:
         int row = 0;
         bool remove = false;
         Fields fields;
+        // A column of the row double-clicked after its fields are typed (empty: none).
+        std::string doubleClick;
     };
     // What is typed on one window or wizard page.
     struct Page {

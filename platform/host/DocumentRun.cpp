@@ -33,6 +33,32 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+// The push buttons of the window: name, label, and whether they are shown.
+Json WindowButtons(FormControls& controls) {
+    Json buttons = Json::array();
+    for (CWnd* control : controls.GetAll())
+        if (const auto* button = dynamic_cast<CPushButton*>(control))
+            buttons.push_back({{"name", button->GetName()},
+                               {"text", button->GetWindowText()},
+                               {"shown", button->IsWindowVisible()}});
+    return buttons;
+}
+
+// The buttons of a toolbar, each with the image it shows: its image set's second one when
+// "alternative".
+Json ToolBarButtons(const CTBToolBar& bar) {
+    Json buttons = Json::array();
+    for (const auto& button : bar.GetButtons()) {
+        if (button.id == 0) continue;
+        buttons.push_back({{"id", button.id},
+                           {"text", button.text},
+                           {"image", button.image},
+                           {"alternative", button.alternative}});
+    }
+    return buttons;
+}
+
 // A NUL would cut the message, an escape code would drive the user's terminal.
 std::string Quoted(const std::string& text) {
     return "\"" + TerminalSafeBuffer::Escape(text) + "\"";
@@ -318,8 +344,15 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
     const Json stored = ReadBack();
     result["header"] = stored["header"];
     result["lines"] = stored["lines"];
-    // A batch or wizard shows what each of its grids holds when the run ends.
-    if (action == Action::Batch) result["grids"] = stored["grids"];
+    // A batch or wizard shows what each of its grids holds when the run ends, and the buttons
+    // the user is left with.
+    if (action == Action::Batch) {
+        result["grids"] = stored["grids"];
+        if (Json buttons = WindowButtons(*m_pControls); !buttons.empty())
+            result["buttons"] = buttons;
+        if (const CTBToolBar* bar = m_pDocument->GetMasterFrame()->GetAuxToolBar())
+            result["toolbar"] = ToolBarButtons(*bar);
+    }
     if (action != Action::Batch) result["record"] = MasterRecord();
 }
 
@@ -360,10 +393,16 @@ void DocumentRun::EnterLines(const DocumentDescription::Page& page) {
     if (page.lines.empty() && name.empty()) return;
     CBodyEdit* grid =
         name.empty() ? m_pControls->FirstGrid() : dynamic_cast<CBodyEdit*>(m_pControls->Find(name));
+    // The grid read back with the record: one of the document's own window.
+    if (grid) m_pGrid = grid;
+    // A grid of another window of the document, such as a pop-up it opened: it may close.
+    for (CAbstractFormView* view : m_pDocument->GetViews()) {
+        if (grid || name.empty() || view == m_pDocument->GetFirstView()) continue;
+        grid = dynamic_cast<CBodyEdit*>(FormControls(*view).Find(name));
+    }
     if (!grid)
         throw HostError(name.empty() ? std::string("the document has no grid for the lines")
                                      : "unknown grid " + Quoted(name));
-    m_pGrid = grid;
     int number = 0;
     for (const auto& line : page.lines) EnterLine(*grid, line, "line " + std::to_string(++number));
 }
@@ -397,6 +436,13 @@ void DocumentRun::EnterLine(CBodyEdit& grid, const DocumentDescription::Line& li
     }
     for (const auto& [column, value] : line.fields)
         TypeCell(grid, row, column, value, where + ", column " + Quoted(column));
+    if (line.doubleClick.empty()) return;
+    const ColumnInfo* clicked = FormControls::FindColumn(grid, line.doubleClick);
+    if (!clicked)
+        throw HostError(where + ": unknown column " + Quoted(line.doubleClick) +
+                        " to double-click");
+    grid.DoubleClickCell(row, clicked->GetCtrlID());
+    CCommandBus::Get().Pump();
 }
 
 // A wizard's pages move on with its Next button; a procedure whose pages are the tabs of its

@@ -43,6 +43,11 @@ protected:
     long long Count(const std::string& table) const {
         return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
     }
+    // The text without blanks and line breaks: printed JSON compared whatever its indentation.
+    static std::string Squeezed(std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    }
 
     std::filesystem::path folder;
 

@@ -13,6 +13,7 @@
 #include "erp/sales/TSaleDoc.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/EmptiesKindColumns.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
@@ -35,26 +36,6 @@ namespace {
 constexpr const char* kInventoryEntries = "ERP.Inventory.Documents.InventoryEntries";
 // A reason of this kind leaves the entry's salesperson and area as they are.
 constexpr DWORD kReasonKindNoSalesCodes = 8519683;
-
-// The grid header's columns of one movement kind; null for a kind that is none of the three.
-struct KindColumns {
-    DataStr* reason = nullptr;
-    DataLng* id = nullptr;
-    DataDate* date = nullptr;
-};
-
-KindColumns ColumnsOf(hubtables::TGrigliaVuoti& testa, DWORD kind) {
-    switch (kind) {
-        case MOVIMENTO_VUOTI_CONSEGNA:
-            return {&testa.DeliveryReason, &testa.Delivery_Id, &testa.DeliveryDate};
-        case MOVIMENTO_VUOTI_RESO:
-            return {&testa.ReturnReason, &testa.Return_Id, &testa.ReturnDate};
-        case MOVIMENTO_VUOTI_A_PERDERE:
-            return {&testa.OneWayReason, &testa.OneWay_Id, &testa.OneWayDate};
-        default:
-            return {};
-    }
-}
 
 // The stored grid header row with the keys of `keys`, selected on `table` over `row`.
 void SelectTestaVuoti(SqlTable& table, hubtables::TGrigliaVuoti& row,
@@ -198,7 +179,7 @@ bool RegistrazioneMagazzinoVuoti::RegistrazioneEffettuataConSuccesso() {
 bool RegistrazioneMagazzinoVuoti::AggiornaTestaVuoti(DataEnum kind) {
     m_TipoMovimento = kind;
     if (!m_pTestaVuoti) return true;
-    if (!ColumnsOf(*m_pTestaVuoti, kind).id) {
+    if (!ColumnsOfKind(*m_pTestaVuoti, kind).id) {
         TB_ASSERT(0, "RegistrazioneMagazzinoVuoti::AggiornaTestaVuoti");
         return false;
     }
@@ -214,7 +195,7 @@ bool RegistrazioneMagazzinoVuoti::WriteEntryHeader(DWORD kind, const DataLng& id
         SelectTestaVuoti(table, row, *m_pTestaVuoti);
         if (table.IsEOF()) return true;
         table.Edit();
-        const KindColumns stored = ColumnsOf(row, kind);
+        const EmptiesKindColumns stored = ColumnsOfKind(row, kind);
         *stored.date = date;
         *stored.id = id;
         table.Update();
@@ -223,14 +204,14 @@ bool RegistrazioneMagazzinoVuoti::WriteEntryHeader(DWORD kind, const DataLng& id
         Trace(traceFormat, e);
         return false;
     }
-    const KindColumns memory = ColumnsOf(*m_pTestaVuoti, kind);
+    const EmptiesKindColumns memory = ColumnsOfKind(*m_pTestaVuoti, kind);
     *memory.date = date;
     *memory.id = id;
     return true;
 }
 
 void RegistrazioneMagazzinoVuoti::ImpostaTestaPerTipoMovimento(erp::TInventoryEntries* header) {
-    const KindColumns columns = ColumnsOf(*m_pTestaVuoti, m_TipoMovimento);
+    const EmptiesKindColumns columns = ColumnsOfKind(*m_pTestaVuoti, m_TipoMovimento);
     if (!columns.reason) {
         TB_ASSERT(0, "RegistrazioneMagazzinoVuoti::ImpostaTestaPerTipoMovimento");
         return;
@@ -350,7 +331,7 @@ void RegistrazioneMagazzinoVuoti::ImpostaRighePerTipoMovimento(
 bool RegistrazioneMagazzinoVuoti::AggiornaMovMagPrimario() {
     if (!m_pBackground || !m_pTestaVuoti) return false;
     const DWORD kind = m_TipoMovimento.GetValue();
-    const KindColumns columns = ColumnsOf(*m_pTestaVuoti, kind);
+    const EmptiesKindColumns columns = ColumnsOfKind(*m_pTestaVuoti, kind);
     if (!columns.id) {
         TB_ASSERT(0, "RegistrazioneMagazzinoVuoti::AggiornaMovMagPrimario");
         return false;
@@ -407,7 +388,7 @@ bool RegistrazioneMagazzinoVuoti::DeleteMovimentoVuoti(DataBool oldRecord, SelVu
     std::vector<DWORD> posted;
     for (const auto& [kind, selected] : kinds)
         if ((selection == SEL_VUOTI_ALL || selection == selected) &&
-            !ColumnsOf(*testa, kind).id->IsEmpty())
+            !ColumnsOfKind(*testa, kind).id->IsEmpty())
             posted.push_back(kind);
     if (posted.empty()) return true;
     return RunBackground([&] { return CancellaMovimenti(*testa, posted, useOld); });
@@ -429,7 +410,7 @@ bool RegistrazioneMagazzinoVuoti::CancellaMovimenti(hubtables::TGrigliaVuoti& te
         SelectTestaVuoti(table, row, testa);
         const bool found = !table.IsEOF();
         for (const DWORD kind : kinds) {
-            const KindColumns columns = ColumnsOf(testa, kind);
+            const EmptiesKindColumns columns = ColumnsOfKind(testa, kind);
             m_pBackground->GetHeader()->EntryId = *columns.id;
             m_pBackground->GetReasonRecord()->Reason = *columns.reason;
             // An entry that is still there keeps its id: it still moves the stock.
@@ -439,7 +420,7 @@ bool RegistrazioneMagazzinoVuoti::CancellaMovimenti(hubtables::TGrigliaVuoti& te
             }
             if (!memoryOnly && found) {
                 table.Edit();
-                const KindColumns stored = ColumnsOf(row, kind);
+                const EmptiesKindColumns stored = ColumnsOfKind(row, kind);
                 stored.date->Clear();
                 stored.id->Clear();
                 table.Update();

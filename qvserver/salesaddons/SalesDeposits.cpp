@@ -4,8 +4,6 @@
 #include <initializer_list>
 
 #include "erp/core/HostEnums.h"
-#include "erp/items/TItem.h"
-#include "erp/items/TRItems.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DDN.h"
 #include "erp/sales/DReturnsFromCustomer.h"
@@ -15,6 +13,7 @@
 #include "erp/sales/TSaleDocSummary.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
+#include "qvserver/components/DepositLines.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TCustomerInfo.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -93,19 +92,10 @@ bool SalesDeposits::AppendDepositLines(double amount) {
     const TCalicoreDefault& params = *m_Grid.GetParameters();
     erp::TSaleDocDetail* companion = document->AddaLine();
     if (!companion) return false;
-    companion->LineType = erp::enums::SaleLineDescriptive;
-    companion->NoPrint = params.PrintDepositLine;
-    companion->SetStorable(true);
+    hubparts::MakeDepositPrintLine(*companion, params.PrintDepositLine);
     erp::TSaleDocDetail* line = document->AddaLine();
     if (!line) return false;
-    line->LineType = erp::enums::SaleLineService;
-    line->Item = params.DepositItem;
-    erp::TRItems items(m_Grid.m_pServerDocument);
-    if (items.FindRecord(params.DepositItem) == TableReader::FOUND) {
-        line->Description = items.GetRecord()->Description;
-        line->UoM = items.GetRecord()->BaseUoM;
-    }
-    line->Qty = 1.0;
+    hubparts::MakeDepositLine(*line, params.DepositItem, m_Grid.m_pServerDocument);
     RewriteDepositLine(*line, amount);
     MessaggioCauzioni();
     return true;

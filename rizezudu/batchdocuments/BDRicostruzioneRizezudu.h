@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -155,7 +156,7 @@ private:
     std::map<std::string, std::pair<bool, std::string>> m_ArticoliRizezudu;
     std::map<std::string, bool> m_ClientiDisabilitati;
     // The lines of lent goods of each entry, during a rebuild.
-    std::map<long, std::vector<RigaEntrata>> m_Righe;
+    std::unordered_map<long, std::vector<RigaEntrata>> m_Righe;
 };
 
 }  // namespace lendbatches

@@ -2,9 +2,14 @@
 
 #include <initializer_list>
 
+#include "erp/core/HostEnums.h"
+#include "erp/core/TCustSupp.h"
+#include "erp/core/TRCustSupp.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TInventoryEntries.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/purchases/DCreditNotes.h"
@@ -31,6 +36,7 @@
 #include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/dbl/TPurchaseLineAddOn.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
@@ -47,14 +53,13 @@ using cratestables::TAnagraficaVuotiAcq;
 using cratestables::TGrigliaVuotiAcq;
 using cratestables::TGrigliaVuotiAcqDetail;
 using cratestables::TVodezAzeduvazDefault;
+using hubparts::GridLine;
 using hubparts::VuotiManualiArrayElem;
 
 namespace {
 constexpr const char* kPurchaseRebuildGuard =
     "Per una corretta gestione della Griglia Vuoti eseguire la procedura di Ricostruzione "
     "Vuoti.\nCalicore Server - Servizi - Ricostruzione Vuoti";
-constexpr const char* kPalletWithoutEmptyNotice =
-    "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDGrigliaVuotiAcq, CClientDoc)
@@ -126,6 +131,129 @@ TVodezAzeduvazDefault* CDGrigliaVuotiAcq::GetParameters() const {
 TGrigliaVuotiAcqDetail* CDGrigliaVuotiAcq::GetCurrentRow() const {
     return m_pDBTRighe ? dynamic_cast<TGrigliaVuotiAcqDetail*>(m_pDBTRighe->GetCurrentRow())
                        : nullptr;
+}
+
+// A rebuild asks the same few units again and again: each answer is kept until the next one.
+bool CDGrigliaVuotiAcq::IsComparableUnit(const DataStr& item, const DataStr& unit) {
+    if (item.IsEmpty() || unit.IsEmpty()) return false;
+    const auto key = std::make_pair(item.GetString(), unit.GetString());
+    const auto known = m_Comparable.find(key);
+    if (known != m_Comparable.end()) return known->second;
+    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
+    m_Comparable.emplace(key, comparable);
+    return comparable;
+}
+
+DataStr CDGrigliaVuotiAcq::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
+                                           const DataStr& unit) {
+    const auto key = item.GetString() + '\n' + supplier.GetString() + '\n' + unit.GetString();
+    const auto known = m_Associated.find(key);
+    if (known != m_Associated.end()) return DataStr(known->second);
+    cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
+    const std::string empty = reader.FindRecord(item, supplier, unit) == TableReader::FOUND
+                                  ? reader.GetRecord()->Empty.GetString()
+                                  : std::string();
+    m_Associated.emplace(key, empty);
+    return DataStr(empty);
+}
+
+void CDGrigliaVuotiAcq::IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier) {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (!params) return;
+    if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
+        for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
+                                static_cast<DataObj*>(line.extras->palletNo),
+                                static_cast<DataObj*>(line.extras->palletAuto)})
+            column->SetReadOnly(true);
+    DataStr empty;
+    DataQty quantity;
+    // The packs' unit wins whenever it is one of the item's, even without a container.
+    if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
+        quantity = *line.packs;
+        empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
+    } else if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
+        quantity = *line.qty;
+        empty = AssociatedEmpty(*line.item, supplier, *line.uom);
+    }
+    if (empty.IsEmpty()) return;
+    IncludiVuoto(*line.item, empty, quantity, supplier);
+    // Each pallet brings the container of its own association, and only that.
+    if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
+        line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
+        return;
+    const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
+    if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
+}
+
+void CDGrigliaVuotiAcq::AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,
+                                       const char* source) {
+    if (addOn) AddLineColumns(bodyEdit, hubparts::ExtrasOf(*addOn), source);
+}
+
+bool CDGrigliaVuotiAcq::HasExcise(const DataStr& item) {
+    const auto known = m_Excise.find(item.GetString());
+    if (known != m_Excise.end()) return known->second;
+    const bool excise = ReaderAccisa().FindRecord(item) == TableReader::FOUND;
+    // Kept only through one pass over the lines: the item's excise may change between edits.
+    if (m_bKeepExcise) m_Excise.emplace(item.GetString(), excise);
+    return excise;
+}
+
+bool CDGrigliaVuotiAcq::IsIntraEU(const DataStr& supplier) {
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!params || params->DisableInlandDuty || supplier.IsEmpty()) return false;
+    erp::TRCustSupp reader(m_pServerDocument);
+    if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) != TableReader::FOUND)
+        return false;
+    return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
+}
+
+DataMon CDGrigliaVuotiAcq::DoCalcoloAccisa(GridLine& line) {
+    if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) return DataMon(0.0);
+    const hubparts::GridLineExtras& extras = *line.extras;
+    const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
+    double factor = 1.0;
+    erp::TRItems& items = ReaderItems();
+    erp::TRItemsComparableUoM& units = ReaderUnits();
+    if (items.FindRecord(*line.item) == TableReader::FOUND &&
+        !(items.GetRecord()->BaseUoM == *line.uom) &&
+        units.FindRecord(*line.item, *line.uom) == TableReader::FOUND)
+        factor = units.GetRecord()->BaseUoMQty;
+    double price = *extras.netGoods;
+    if (HasExcise(*line.item))
+        price = price + *extras.inlandDuty * factor + *extras.markState * factor +
+                *extras.transport * factor + *extras.conai * factor;
+    *extras.priceWithExcise = price;
+    return DataMon(price * quantity);
+}
+
+void CDGrigliaVuotiAcq::OnCodiceVuotiChanged() {
+    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
+    if (!row) return;
+    m_Supplier = RitornaSupplier();
+    row->Supplier = m_Supplier;
+    DoVuotoChanged(row);
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuotiAcq::OnGridRowChanged() {
+    m_Supplier = RitornaSupplier();
+    if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
+    OnLineVuotiChanged();
+}
+
+void CDGrigliaVuotiAcq::OnPedaneMessage() {
+    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
+        m_pServerDocument->GetMessages()->Add(kPalletWithoutEmptyText, CDiagnostic::TYPE_WARNING);
+    else
+        AfxTBMessageBox(kPalletWithoutEmptyText, MB_OK);
+}
+
+void CDGrigliaVuotiAcq::OnImportMessage() {
+    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
+        m_pServerDocument->GetMessages()->Add(kEmptiesUpdatedText, CDiagnostic::TYPE_INFO);
+    else
+        AfxTBMessageBox(kEmptiesUpdatedText, MB_ICONINFORMATION);
 }
 
 bool CDGrigliaVuotiAcq::IsReturnDocument() const {
@@ -568,30 +696,6 @@ void CDGrigliaVuotiAcq::DoValoreMercurialeChanged(TGrigliaVuotiAcqDetail* row) {
     row->SetStorable(true);
 }
 
-// A rebuild asks the same few units again and again: each answer is kept until the next one.
-bool CDGrigliaVuotiAcq::IsComparableUnit(const DataStr& item, const DataStr& unit) {
-    if (item.IsEmpty() || unit.IsEmpty()) return false;
-    const auto key = std::make_pair(item.GetString(), unit.GetString());
-    const auto known = m_Comparable.find(key);
-    if (known != m_Comparable.end()) return known->second;
-    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
-    m_Comparable.emplace(key, comparable);
-    return comparable;
-}
-
-DataStr CDGrigliaVuotiAcq::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
-                                           const DataStr& unit) {
-    const auto key = item.GetString() + '\n' + supplier.GetString() + '\n' + unit.GetString();
-    const auto known = m_Associated.find(key);
-    if (known != m_Associated.end()) return DataStr(known->second);
-    cratestables::TRAssociazioneVuotiAcq& reader = ReaderAssociazioni();
-    const std::string empty = reader.FindRecord(item, supplier, unit) == TableReader::FOUND
-                                  ? reader.GetRecord()->Empty.GetString()
-                                  : std::string();
-    m_Associated.emplace(key, empty);
-    return DataStr(empty);
-}
-
 // The extra columns of a document's lines: packs and pallets, net goods, excise and the price
 // with excise, under the titles of `source`.
 void CDGrigliaVuotiAcq::AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
@@ -643,15 +747,6 @@ void CDGrigliaVuotiAcq::OnGridTotalsChanged() {
     CalcolaTotaliVuoti();
 }
 
-void CDGrigliaVuotiAcq::OnCodiceVuotiChanged() {
-    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
-    if (!row) return;
-    m_Supplier = RitornaSupplier();
-    row->Supplier = m_Supplier;
-    DoVuotoChanged(row);
-    CalcolaTotaliVuoti();
-}
-
 void CDGrigliaVuotiAcq::OnQuantityVuotiChanged() {
     TGrigliaVuotiAcqDetail* row = GetCurrentRow();
     const TVodezAzeduvazDefault* params = GetParameters();
@@ -674,13 +769,6 @@ void CDGrigliaVuotiAcq::OnValoreCauzionaleChanged() {
 void CDGrigliaVuotiAcq::OnValoreMercurialeChanged() {
     DoValoreMercurialeChanged(GetCurrentRow());
     CalcolaTotaliVuoti();
-}
-
-void CDGrigliaVuotiAcq::OnPedaneMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kPalletWithoutEmptyNotice, CDiagnostic::TYPE_WARNING);
-    else
-        AfxTBMessageBox(kPalletWithoutEmptyNotice, MB_OK);
 }
 
 // Carry-over from the document this one was loaded from.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qvserver/components/VuotiManualiArray.h"
 #include "tbgeneric/DataBool.h"
@@ -28,8 +29,10 @@ class CCommandMap;
 class SqlTable;
 
 namespace hubparts {
+struct GridLine;
 struct GridLineExtras;
-}
+}  // namespace hubparts
+
 namespace erp {
 class HKLInventoryReasons;
 class TRItems;
@@ -42,6 +45,7 @@ class HKLVodezAzeduvaz;
 class TDistinteVodezAzeduvazRighe;
 class TGrigliaVuotiAcq;
 class TGrigliaVuotiAcqDetail;
+class TPurchaseLineAddOn;
 class TRAccisaArticolo;
 class TRAnagraficaVuotiAcq;
 class TRAssociazioneVuotiAcq;
@@ -66,6 +70,10 @@ public:
         SelImportazioneOrdine = 3,
         SelReturnSupp = 4,
     };
+
+    static constexpr const char* kPalletWithoutEmptyText =
+        "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
+    static constexpr const char* kEmptiesUpdatedText = "Aggiornata la situazione vuoti.";
 
     CDGrigliaVuotiAcq();
     ~CDGrigliaVuotiAcq() override;
@@ -97,6 +105,24 @@ public:
     bool CercaVuotiPerdere();
     virtual bool AlmenoUnVuoto() { return false; }
 
+    // The supplier's empties for the reports, one row per call (1-based, below 1 the first);
+    // false past the last row, with every output as it came. The first two walk the document's
+    // grid by container, the other two the supplier's containers in the empties storage by item.
+    DataBool RapportoVuotiAcq(DataInt row, DataStr& container, DataQty& delivered,
+                              DataQty& returned, DataQty& balance, DataMon& depositValue,
+                              DataMon& marketListValue);
+    DataBool RapportoVuotiPlusAcq(DataInt row, DataStr& container, DataStr& description,
+                                  DataQty& delivered, DataQty& returned, DataQty& balance,
+                                  DataMon& depositValue, DataMon& marketListValue);
+    DataBool RapportoVuotiInDepositoAcq(DataInt row, DataStr& container, DataStr& description,
+                                        DataQty& initial, DataQty& received, DataQty& issued,
+                                        DataQty& balance);
+    DataBool RapportoVuotiConStoricoAcq(DataInt row, DataStr& container, DataStr& description,
+                                        DataQty& initial, DataQty& received, DataQty& issued,
+                                        DataQty& docDelivered, DataQty& docReturned,
+                                        DataQty& balance, DataMon& depositValue,
+                                        DataMon& marketListValue);
+
     void DoSupplierChanged();
     void OnLineVuotiChanged();
     // The inventory entry that posted the delivered (returned) containers, in its own window;
@@ -122,6 +148,15 @@ public:
     void CaricaInfoTipicheVuoto(cratestables::TGrigliaVuotiAcqDetail* row, const DataStr& code,
                                 const DataStr& supplier);
     bool NotVuoto(const DataStr& code, const DataStr& supplier);
+    // The price with excise of `line` for its quantity (0 for lines without a price); writes
+    // the purchase price.
+    DataMon DoCalcoloAccisa(hubparts::GridLine& line);
+    // The supplier does not pay the excise on the line amount (an intra-EU supplier while the
+    // excise is enabled).
+    bool IsIntraEU(const DataStr& supplier);
+    // One document line's contributions: its containers by the packs' or the line's unit,
+    // and those of its pallets.
+    void IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier);
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();
 
@@ -149,10 +184,6 @@ protected:
         return false;
     }
     cratestables::TGrigliaVuotiAcqDetail* GetCurrentRow() const;
-    // The unit is one of the item's units.
-    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
-    // The container the supplier associates with the item's unit; empty when none.
-    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     // What a rebuild read of the units and associations is read again by the next one.
     void ForgetUnits() {
         m_Comparable.clear();
@@ -166,13 +197,11 @@ protected:
     void MapGridRowControls(CCommandMap& map);
     // Handlers of the grid rows' controls and of the pallet warning.
     void OnGridTotalsChanged();
-    void OnCodiceVuotiChanged();
     // A returned quantity typed under a return reason switches the return movement on and
     // dates the row today.
     void OnQuantityVuotiChanged();
     void OnValoreCauzionaleChanged();
     void OnValoreMercurialeChanged();
-    void OnPedaneMessage();
     void RiempiArrayVuotiManuali(cratestables::TGrigliaVuotiAcqDetail* row);
     void RiportaVuotiManuali(cratestables::TGrigliaVuotiAcqDetail* row);
     // Whether the one-off rebuild of the empties quantities ran (read again when it reads
@@ -181,6 +210,21 @@ protected:
     // The rebuild guard's text: a box with a window, the message list without one.
     void ShowRebuildGuard(bool refusingSave);
     void ReloadRows();
+    // Handlers the derived grids share: a container typed on a row, a row change of the grid,
+    // the pallet warning (28296) and the notice that the empties were updated (28298); the
+    // notices go to the messages of a document without a window.
+    void OnCodiceVuotiChanged();
+    void OnGridRowChanged();
+    void OnPedaneMessage();
+    void OnImportMessage();
+    // The extra columns of the document lines (whose extra record is `addOn`) on their grid;
+    // `source` names the texts' owner.
+    void AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,
+                        const char* source);
+    bool IsComparableUnit(const DataStr& item, const DataStr& unit);
+    bool HasExcise(const DataStr& item);
+    // The container the supplier associates with the item's unit; empty when none.
+    DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     // The readers the rebuild and the line calculations use, made on the host document when
     // first used and kept: a rebuild reads them once a line.
     cratestables::TRAnagraficaVuotiAcq& ReaderVuoti();
@@ -192,12 +236,29 @@ protected:
 
     bool m_bRigheGenerate = false;
     SeldocumentType m_SelDocumentType = SelImportazioneBolle;
+    // What one rebuild read of the units and associations.
+    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
+    std::map<std::string, std::string> m_Associated;
+    // What one excise pass read of the master data.
+    std::map<std::string, bool> m_Excise;
+    bool m_bKeepExcise = false;
     DataStr m_Supplier;
     DataInt m_FiscalYear;
     DataInt m_FiscalPeriod;
     DataStr m_EmptyStorage;
 
 private:
+    struct BalanceGridRow;
+    struct StorageRow;
+    bool FindBalanceGridRow(int row, BalanceGridRow& out);
+    bool GridBalanceRow(int row, bool supplierType, DataStr& container, DataQty& delivered,
+                        DataQty& returned, DataQty& balance, DataMon& depositValue,
+                        DataMon& marketListValue);
+    // The supplier's storage rows at the empties storage, in item order; of one item when
+    // given, of the supplier's specificator type only when `supplierType`.
+    std::vector<StorageRow> ReadStorageRows(const DataStr* item, bool supplierType);
+    // The n-th of the supplier's storage rows whose item is one of its containers.
+    bool FindContainerRow(int row, StorageRow& out, DataStr& description);
     void CompleteIncludedRow(cratestables::TGrigliaVuotiAcqDetail* row);
     double NetQuantity(const cratestables::TGrigliaVuotiAcqDetail* row) const;
     bool HasQuantity(bool delivered) const;
@@ -230,8 +291,6 @@ private:
     std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;
     std::unique_ptr<erp::TRItems> m_pReaderItems;
     std::unique_ptr<erp::TRItemsComparableUoM> m_pReaderUnits;
-    std::map<std::pair<std::string, std::string>, bool> m_Comparable;
-    std::map<std::string, std::string> m_Associated;
 };
 
 }  // namespace cratespurchaseshooks

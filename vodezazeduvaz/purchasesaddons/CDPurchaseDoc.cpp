@@ -6,6 +6,8 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
+#include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItems.h"
@@ -23,6 +25,7 @@
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TRPurchaseDocDetail.h"
 #include "erp/purchases/TRPurchaseOrdDetailsForPosition.h"
+#include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/PurchaseGridLine.h"
@@ -37,6 +40,8 @@
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
@@ -55,6 +60,7 @@
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+#include "vodezazeduvaz/purchasesaddons/UpdateMngVuoti.h"
 
 namespace cratespurchaseshooks {
 
@@ -65,7 +71,6 @@ using namespace erp::purchases_ids;
 
 namespace {
 constexpr const char* kPurchaseSource = "CDPurchaseDoc";
-constexpr const char* kPurchaseEmptiesUpdated = "Aggiornata la situazione vuoti.";
 constexpr const char* kNoticeFrame =
     "================================================================";
 
@@ -108,7 +113,10 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_PD_LINES, [this] { RicalcoloVuoti(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnGridRowChanged(); })
-        .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); });
+        .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
+        .Command(ID_RICALCOLO_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
+        .Command(ID_RICALCOLO_BOLLE, [this] { RicalcoloPerImportazioneBolle(); })
+        .Command(ID_RICALCOLO_FATTURE_ACQ, [this] { RicalcoloPerImportazioneFattureAcq(); });
 }
 
 // Host document.
@@ -181,6 +189,11 @@ bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
 bool CDPurchaseDoc::OnAttachData() {
     const bool attached = CDGrigliaVuotiAcq::OnAttachData();
     Attach(new CAccisaEventMng(this));
+    if (m_pServerDocument && GetHeader() && !IsOpenedByInvoice()) {
+        m_pRegistrazioneVuoti = std::make_unique<RegistrazioneMagazzinoVuoti>(*this, GetHeader());
+        m_pUpdateMngVuoti = new UpdateMngVuoti(*this);
+        m_pServerDocument->GetUpdateManager()->AttachObject(m_pUpdateMngVuoti, "");
+    }
     return attached;
 }
 
@@ -219,13 +232,11 @@ void CDPurchaseDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
 
 void CDPurchaseDoc::AddNewColumn(CBodyEdit* bodyEdit) {
     const erp::DPurchaseDoc* document = GetPurchaseDoc();
-    const TVodezAzeduvazDefault* params = GetParameters();
     const erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
-    auto* addOn = lines
-                      ? AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(lines->GetPrototype())
-                      : nullptr;
-    if (!addOn || !params) return;
-    AddLineColumns(bodyEdit, hubparts::ExtrasOf(*addOn), kPurchaseSource);
+    if (lines)
+        AddColonneRiga(bodyEdit,
+                       AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(lines->GetPrototype()),
+                       kPurchaseSource);
 }
 
 // A document summarised into an invoice keeps its grid and its totals as they are.
@@ -259,29 +270,7 @@ bool CDPurchaseDoc::GeneraRigheVuoti() {
         erp::TPurchaseDocDetail* record = lines->GetLine(i);
         if (!record || !record->IsStorable()) continue;
         GridLine line = hubparts::MakePurchaseGridLine(*record);
-        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
-            for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
-                                    static_cast<DataObj*>(line.extras->palletNo),
-                                    static_cast<DataObj*>(line.extras->palletAuto)})
-                column->SetReadOnly(true);
-        DataStr empty;
-        DataQty quantity;
-        // The packs' unit wins whenever it is one of the item's, even without a container.
-        if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
-            quantity = *line.packs;
-            empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
-        } else if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
-            quantity = *line.qty;
-            empty = AssociatedEmpty(*line.item, supplier, *line.uom);
-        }
-        if (empty.IsEmpty()) continue;
-        IncludiVuoto(*line.item, empty, quantity, supplier);
-        // Each pallet brings the container of its own association, and only that.
-        if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
-            line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
-            continue;
-        const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
-        if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
+        IncludiRigaVuoti(line, supplier);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();
@@ -292,6 +281,63 @@ void CDPurchaseDoc::RicalcoloVuoti() {
     DoSupplierChanged();
     m_bRigheGenerate = GeneraRigheVuoti();
     if (m_bRigheGenerate) CalcolaTotaliVuoti();
+}
+
+// Loader recalculations.
+
+void CDPurchaseDoc::RicalcoloPerImportazione(SeldocumentType kind) {
+    m_SelDocumentType = kind;
+    RicalcoloVuoti();
+    RiportaVuotiManuali(kind);
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    CalcolaTotaliVuoti();
+    OnPrepareAuxData();
+    RicalcolaAccisa(true);
+}
+
+void CDPurchaseDoc::RicalcoloPerImportazioneOrdine() {
+    RicalcoloPerImportazione(SelImportazioneOrdine);
+    ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcoloPerImportazioneBolle() {
+    ReloadRows();
+    RicalcoloPerImportazione(SelImportazioneBolle);
+    ImportNotice();
+}
+
+// Only a credit note takes the invoice's containers; any document takes its excise.
+void CDPurchaseDoc::RicalcoloPerImportazioneFattureAcq() {
+    m_SelDocumentType = SelImportazioneFattureAcq;
+    if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNotes))) {
+        RicalcoloVuoti();
+        RiportaVuotiManuali(SelImportazioneFattureAcq);
+        const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+        if (params && params->PalletManagement) RicalcolaQtaPallet();
+        CalcolaTotaliVuoti();
+        OnPrepareAuxData();
+    }
+    RicalcolaAccisa(true);
+    ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcolaQtaPallet() {
+    erp::DPurchaseDoc* document = GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        erp::TPurchaseDocDetail* record = lines->GetLine(i);
+        if (!record) continue;
+        GridLine line = hubparts::MakePurchaseGridLine(*record);
+        DoQuantity(line);
+        CalcolaQtaVuoti(line);
+    }
+}
+
+void CDPurchaseDoc::ImportNotice() {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (GetRowCount() > 0 && params && !params->DisableImportMsg) OnImportMessage();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
 bool CDPurchaseDoc::AlmenoUnVuoto() {
@@ -305,6 +351,12 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_bRigheGenerate = GeneraRigheVuoti();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni() && params &&
+        params->CalcDepositStamps &&
+        static_cast<DWORD>(RitornaDocType()) == erp::enums::PurchaseDocInvoice)
+        m_Deposits.AggiungiBolloCauzioni();
+    ControlloMagazzinoVuoti();
     CheckTabbedActive();
     // As warnings: the notices of a saved document would go with the return to browse mode. An
     // invoice that opened the document to summarise it knows already.
@@ -312,6 +364,79 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
         for (const char* text : {kNoticeFrame, kSummarisedNotice, kGridKeptNotice, kNoticeFrame})
             m_pServerDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
     return CDGrigliaVuotiAcq::OnBeforeOkTransaction();
+}
+
+bool CDPurchaseDoc::OnOkTransaction() {
+    CheckTabbedActive();
+    // A purchase document is entered as received, so it is always ready to move the stock:
+    // its number stays and the postings report to it.
+    if (m_pUpdateMngVuoti && m_pUpdateMngVuoti->IsChecked())
+        m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
+    m_Deposits.DepositInTurnover();
+    return CDGrigliaVuotiAcq::OnOkTransaction();
+}
+
+bool CDPurchaseDoc::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure) {
+    if (!m_pUpdateMngVuoti) return true;
+    CTransactionScope transaction(*m_pServerDocument->GetTBContext());
+    if (!transaction.IsOpen()) {
+        m_pServerDocument->Message(hubparts::GridLineCalculations::kNoTransaction);
+        return false;
+    }
+    if ((m_pUpdateMngVuoti->*step)()) return transaction.Commit();
+    transaction.Rollback();
+    m_pServerDocument->GetMessages()->Add(SourceStrings::Load(kPurchaseSource, failure),
+                                          CDiagnostic::TYPE_WARNING);
+    return false;
+}
+
+bool CDPurchaseDoc::OnExtraNewTransaction() {
+    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) return true;
+    return InExtraTransaction(&UpdateMngVuoti::ExtraRegistra,
+                              "Il movimento dei vuoti non è stato registrato correttamente");
+}
+
+bool CDPurchaseDoc::OnExtraEditTransaction() {
+    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) {
+        // Unticked: a grid left without containers drops the entries it had.
+        if (!AlmenoUnVuoto())
+            m_pRegistrazioneVuoti->DeleteMovimentoVuoti(false, hubparts::SEL_VUOTI_ALL);
+        return true;
+    }
+    return InExtraTransaction(&UpdateMngVuoti::ExtraAggiorna,
+                              "Il movimento dei vuoti non è stato aggiornato correttamente");
+}
+
+bool CDPurchaseDoc::OnExtraDeleteTransaction() {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode() &&
+        !(params && params->IsDeleteVuoti))
+        return true;
+    return InExtraTransaction(&UpdateMngVuoti::ExtraCancella,
+                              "Il movimento dei vuoti non è stato cancellato correttamente");
+}
+
+bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
+    if (!m_pServerDocument) return true;
+    const DataEnum type(erp::enums::SpecificatorSupplier);
+    const DataStr supplier = RitornaSupplier();
+    for (int i = 0; i < GetRowCount(); ++i) {
+        const cratestables::TGrigliaVuotiAcqDetail* row = GetGrigliaVuotiAcqDetail(i);
+        if (!row || row->Empty.IsEmpty()) continue;
+        erp::TUItemsStorageQty stock(m_pServerDocument);
+        if (stock.FindRecord(m_FiscalYear, m_FiscalPeriod, row->Empty, m_EmptyStorage, type,
+                             supplier, true) != TableReader::NOT_FOUND)
+            continue;
+        erp::TItemsStorageQty* record = stock.GetRecord();
+        record->FiscalYear = m_FiscalYear;
+        record->FiscalPeriod = m_FiscalPeriod;
+        record->Item = row->Empty;
+        record->Storage = m_EmptyStorage;
+        record->SpecificatorType = type;
+        record->Specificator = supplier;
+        stock.UpdateRecord();
+    }
+    return true;
 }
 
 bool CDPurchaseDoc::IsOpenedByInvoice() const {
@@ -337,24 +462,6 @@ void CDPurchaseDoc::CheckTabbedActive() {
 }
 
 // Line calculations.
-
-bool CDPurchaseDoc::HasExcise(const DataStr& item) {
-    const auto known = m_Excise.find(item.GetString());
-    if (known != m_Excise.end()) return known->second;
-    const bool excise = ReaderAccisa().FindRecord(item) == TableReader::FOUND;
-    // Kept only through one pass over the lines: the item's excise may change between edits.
-    if (m_bKeepExcise) m_Excise.emplace(item.GetString(), excise);
-    return excise;
-}
-
-bool CDPurchaseDoc::IsIntraEU(const DataStr& supplier) {
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!params || params->DisableInlandDuty || supplier.IsEmpty()) return false;
-    erp::TRCustSupp reader(m_pServerDocument);
-    if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) != TableReader::FOUND)
-        return false;
-    return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
-}
 
 void CDPurchaseDoc::RefreshAmount(GridLine& line, double amount, bool update) {
     erp::DPurchaseDoc* document = GetPurchaseDoc();
@@ -440,25 +547,6 @@ void CDPurchaseDoc::DoCodicePedana(GridLine& line) {
         shipping->CalculateTotalsGoods();
     }
     document->UpdateDataView();
-}
-
-DataMon CDPurchaseDoc::DoCalcoloAccisa(GridLine& line) {
-    if (!line.extras || !IsPricedPurchaseLine(line)) return DataMon(0.0);
-    const hubparts::GridLineExtras& extras = *line.extras;
-    const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
-    double factor = 1.0;
-    erp::TRItems& items = ReaderItems();
-    erp::TRItemsComparableUoM& units = ReaderUnits();
-    if (items.FindRecord(*line.item) == TableReader::FOUND &&
-        !(items.GetRecord()->BaseUoM == *line.uom) &&
-        units.FindRecord(*line.item, *line.uom) == TableReader::FOUND)
-        factor = units.GetRecord()->BaseUoMQty;
-    double price = *extras.netGoods;
-    if (HasExcise(*line.item))
-        price = price + *extras.inlandDuty * factor + *extras.markState * factor +
-                *extras.transport * factor + *extras.conai * factor;
-    *extras.priceWithExcise = price;
-    return DataMon(price * quantity);
 }
 
 void CDPurchaseDoc::DoUnitValue(GridLine& line) {
@@ -656,19 +744,6 @@ void CDPurchaseDoc::OnPedaneAutoChanged() {
         dialog ? dynamic_cast<CBodyEdit*>(dialog->GetDlgItem(kind.bodyEditId)) : nullptr;
     if (!grid || !grid->GetColumn(kind.quantityControlId)) return;
     AfxSendCommand(view, kind.quantityControlId, EN_VALUE_CHANGED);
-}
-
-void CDPurchaseDoc::OnGridRowChanged() {
-    m_Supplier = RitornaSupplier();
-    if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
-    OnLineVuotiChanged();
-}
-
-void CDPurchaseDoc::OnImportMessage() {
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode())
-        m_pServerDocument->GetMessages()->Add(kPurchaseEmptiesUpdated, CDiagnostic::TYPE_INFO);
-    else
-        AfxTBMessageBox(kPurchaseEmptiesUpdated, MB_ICONINFORMATION);
 }
 
 }  // namespace cratespurchaseshooks

@@ -7,9 +7,12 @@
 #include <string>
 #include <utility>
 
+#include <memory>
 #include "qvserver/components/GridLine.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseDeposits.h"
+#include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
 class CBodyEdit;
 
@@ -20,6 +23,8 @@ class TPurchaseDocDetail;
 }  // namespace erp
 
 namespace cratespurchaseshooks {
+
+class UpdateMngVuoti;
 
 class TB_EXPORT CDPurchaseDoc : public CDGrigliaVuotiAcq {
     DECLARE_DYNCREATE(CDPurchaseDoc)
@@ -41,6 +46,11 @@ public:
     // False, the grid untouched, when the document is summarised into an invoice.
     bool GeneraRigheVuoti();
     void RicalcoloVuoti();
+    // After the host's loaders: the grid, the pallets and the excise in line with the loaded
+    // lines, the manual rows of the loaded documents carried over.
+    void RicalcoloPerImportazioneOrdine();
+    void RicalcoloPerImportazioneBolle();
+    void RicalcoloPerImportazioneFattureAcq();
     bool AlmenoUnVuoto() override;
 
     // Line calculations; a line without the extra columns is left alone.
@@ -54,12 +64,6 @@ public:
     // Every line's net goods, purchase price and amount; with `fromSource` the excise of the
     // lines they were loaded from first.
     void RicalcolaAccisa(bool fromSource);
-    // The price with excise of `line` for its quantity (0 for lines without a price); writes
-    // the purchase price.
-    DataMon DoCalcoloAccisa(hubparts::GridLine& line);
-    // The supplier does not pay the excise on the line amount (an intra-EU supplier while the
-    // excise is enabled).
-    bool IsIntraEU(const DataStr& supplier);
 
     // The named events other libraries fire with a line.
     void OnCalculateCustomAccisa(erp::TPurchaseDocDetail* line);
@@ -69,6 +73,21 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
+    // The storage rows of the grid's containers for the supplier, made when missing, inside
+    // the save's transaction. Always true: stock levels are not compared.
+    bool ControlloMagazzinoVuoti();
+    PurchaseDeposits& GetDeposits() { return m_Deposits; }
+    // The empties postings and their follow-up operation; none on a document opened by an
+    // invoice or without its header.
+    RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
+        return m_pRegistrazioneVuoti.get();
+    }
+    UpdateMngVuoti* GetUpdateMngVuoti() const { return m_pUpdateMngVuoti; }
+    // After the save's (or the deletion's) own transaction, each in a transaction of its own.
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
+    bool OnExtraDeleteTransaction() override;
     void OnGoInBrowseMode() override;
     void OnDisableControlsForEdit() override;
     void Customize() override;
@@ -80,7 +99,10 @@ protected:
 
 private:
     bool CurrentLine(hubparts::GridLine& line) const;
-    bool HasExcise(const DataStr& item);
+    void RicalcoloPerImportazione(SeldocumentType kind);
+    // Every line's packs, pallets and empties quantities worked out again.
+    void RicalcolaQtaPallet();
+    void ImportNotice();
     void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     // With `update` the document's totals follow at once.
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
@@ -93,12 +115,14 @@ private:
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();
     void OnPedaneAutoChanged();
-    void OnGridRowChanged();
-    void OnImportMessage();
 
-    // What one rebuild or excise pass read of the master data.
-    std::map<std::string, bool> m_Excise;
-    bool m_bKeepExcise = false;
+    // `step` in a transaction of its own; `failure` told when it does not go through.
+    bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);
+
+    PurchaseDeposits m_Deposits{*this};
+    std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
+    // Owned by the host document's update manager.
+    UpdateMngVuoti* m_pUpdateMngVuoti = nullptr;
 };
 
 }  // namespace cratespurchaseshooks

@@ -4,7 +4,10 @@
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
+#include "vodezazeduvaz/purchasesaddons/CDRetSuppDeleting.h"
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 
 namespace cratespurchaseshooks {
@@ -12,6 +15,8 @@ namespace cratespurchaseshooks {
 namespace {
 
 const ClientDocDecl kPurchaseDoc = ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc");
+const ClientDocDecl kPurchaseAccisa = ClientDocOf<CDPurchaseAccisa>("CDPurchaseAccisa");
+const ClientDocDecl kLoaders = ClientDocOf<CDPurchaseLoaders>("CDPurchaseLoaders");
 const ClientDocDecl kReturnSupp = ClientDocOf<CDReturnSupp>("CDReturnSupp");
 
 // Each row in the order the documents' client documents follow one another; the rows of the
@@ -19,9 +24,15 @@ const ClientDocDecl kReturnSupp = ClientDocOf<CDReturnSupp>("CDReturnSupp");
 // of these rows, join them as they are built.
 const std::vector<ClientDocAttachDecl>& AttachTable() {
     static const std::vector<ClientDocAttachDecl> table{
-        {"DBillOfLading", {kPurchaseDoc}},     {"DPurchaseInvoice", {kPurchaseDoc}},
-        {"DCreditNotes", {kPurchaseDoc}},      {"BDBillsOfLadingPosting", {kPurchaseDoc}},
-        {"BDInvoicesPosting", {kPurchaseDoc}}, {"BDCreditNotesPosting", {kPurchaseDoc}},
+        {"DBillOfLading", {kPurchaseDoc, kPurchaseAccisa}},
+        {"DPurchaseInvoice", {kPurchaseDoc, kPurchaseAccisa}},
+        {"DCreditNotes", {kPurchaseDoc, kPurchaseAccisa}},
+        {"BDBillsOfLadingPosting", {kPurchaseDoc}},
+        {"BDInvoicesPosting", {kPurchaseDoc}},
+        {"BDCreditNotesPosting", {kPurchaseDoc}},
+        {"FDBOLLoading", {kLoaders}},
+        {"BDSalesDocDeleting", {ClientDocOf<CDRetSuppDeleting>("CDRetSuppDeleting")}},
+        {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
         {"DReturnToSupplier", {kReturnSupp}},
     };
     return table;

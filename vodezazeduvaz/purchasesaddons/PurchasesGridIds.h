@@ -37,6 +37,10 @@ inline constexpr UINT ID_MOV_RESO_VUOTI_ACQ = 28289;
 inline constexpr UINT ID_DEPOSITO_VUOTI_ACQ = 28292;
 inline constexpr UINT ID_PEDANE_ACQ_MESSAGE = 28296;
 inline constexpr UINT ID_IMPORT_ACQ_MESSAGE = 28298;
+// Sent once the host's loaders copied lines into the document: from purchase orders, from
+// bills of lading, from purchase invoices, from several bills of lading at once.
+inline constexpr UINT ID_RICALCOLO_ORDINE = 28290, ID_RICALCOLO_BOLLE = 28293,
+                      ID_RICALCOLO_FATTURE_ACQ = 28294, ID_RICALCOLO_EVASIONE_MULTIPLA = 28295;
 
 // The columns the purchase documents' lines get.
 inline constexpr UINT IDC_LINE_PACKS_UOM = 12148;

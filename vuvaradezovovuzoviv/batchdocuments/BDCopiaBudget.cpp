@@ -20,6 +20,7 @@
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/batchdocuments/DBTCopiaBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
+#include "vuvaradezovovuzoviv/batchdocuments/SelectDeselectToolBar.h"
 #include "vuvaradezovovuzoviv/dbl/TCustomerBudget.h"
 
 namespace pactbatches {
@@ -87,11 +88,6 @@ bool BDCopiaBudget::OnAttachData() {
     return true;
 }
 
-bool BDCopiaBudget::OnInitDocument() {
-    AddButton(ID_COPIA_SELEZIONA_DESELEZIONA, "IMGSET_SELECT_DESELECT", "");
-    return true;
-}
-
 void BDCopiaBudget::DisableControlsForBatch() {
     for (DataBool* all : {&AllCustomer, &AllAgente, &AllCategoria}) *all = true;
     for (DataBool* selected : {&CustomerSel, &AgenteSel, &CategoriaSel}) *selected = false;
@@ -125,7 +121,12 @@ void BDCopiaBudget::OnFromChanged(const DataStr& from, DataStr& to, HotKeyLink* 
 void BDCopiaBudget::OnSelectDeselect() {
     for (int i = 0; i < m_pList->GetSize(); ++i) m_pList->GetRow(i)->l_Sel = !m_bSelectAll;
     m_bSelectAll = !m_bSelectAll;
+    SetBitmapSelDesel();
     UpdateDataView();
+}
+
+void BDCopiaBudget::SetBitmapSelDesel() {
+    ShowSelectDeselectImage(GetMasterFrame(), ID_COPIA_SELEZIONA_DESELEZIONA, m_bSelectAll);
 }
 
 void BDCopiaBudget::Error(const std::string& text) {

@@ -56,10 +56,11 @@ public:
     void DisableControlsForBatch();
     void OnCopiaBudget();
     void OnSelectDeselect();
+    // The select/deselect button shows its second image while every row is ticked.
+    void SetBitmapSelDesel();
 
 protected:
     bool OnAttachData() override;
-    bool OnInitDocument() override;
     void OnBatchExecute() override;
 
 private:

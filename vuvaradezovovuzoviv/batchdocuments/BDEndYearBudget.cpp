@@ -26,9 +26,11 @@
 #include "qvserver/dbl/TRCustomerInfo.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/CWizardFormView.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
@@ -38,6 +40,7 @@
 #include "vuvaradezovovuzoviv/batchdocuments/BudgetFineAnnoReport.h"
 #include "vuvaradezovovuzoviv/batchdocuments/DBTEndYearBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
+#include "vuvaradezovovuzoviv/batchdocuments/SelectDeselectToolBar.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
 #include "vuvaradezovovuzoviv/dbl/TRVuvaradEzovovuzovivDefault.h"
@@ -113,7 +116,6 @@ bool BDEndYearBudget::OnAttachData() {
 bool BDEndYearBudget::OnInitDocument() {
     DeleteButton(33143);
     DeleteButton(33144);
-    AddButton(ID_SELEZIONA_DESELEZIONA, "IMGSET_SELECT_DESELECT", "");
     year = AfxGetCompanyInfo()->GetFiscalYearNo();
     OnYearChanged();
     Printer = false;
@@ -171,7 +173,12 @@ void BDEndYearBudget::OnFromCustomerChanged() {
 void BDEndYearBudget::OnSelezionaDeseleziona() {
     for (int i = 0; i < m_pList->GetSize(); ++i) m_pList->GetRow(i)->l_Sel = !m_bSelectAll;
     m_bSelectAll = !m_bSelectAll;
+    SetBitmapSelDesel();
     UpdateDataView();
+}
+
+void BDEndYearBudget::SetBitmapSelDesel() {
+    ShowSelectDeselectImage(GetMasterFrame(), ID_SELEZIONA_DESELEZIONA, m_bSelectAll);
 }
 
 void BDEndYearBudget::Refuse(const std::string& text) {
@@ -438,6 +445,7 @@ bool BDEndYearBudget::CalcolaBudget() {
         GetMessages()->Add(error.what(), CDiagnostic::TYPE_ERROR);
         return false;
     }
+    SetBitmapSelDesel();
     UpdateDataView();
     return context->Commit();
 }
@@ -587,6 +595,11 @@ bool BDEndYearBudget::Esegui() {
     if (m_bEseguito) return true;
     if (GeneraDoc && !EseguiDocumento()) return false;
     m_bEseguito = true;
+    // Only closing remains.
+    if (auto* wizard = dynamic_cast<CWizardFormView*>(GetFirstView())) {
+        const bool pWnd = wizard->LeaveOnlyCancel(_TB("&Fine"));
+        TB_ASSERT(pWnd, "BDEndYearBudget::Esegui");
+    }
     return true;
 }
 

@@ -100,6 +100,8 @@ public:
     void OnCustomerSelChanged();
     void OnFromCustomerChanged();
     void OnSelezionaDeseleziona();
+    // The select/deselect button shows its second image while every row is selected.
+    void SetBitmapSelDesel();
 
 protected:
     bool OnAttachData() override;

@@ -5,7 +5,9 @@
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TbLibrary.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BDCopiaBudget.h"
+#include "vuvaradezovovuzoviv/batchdocuments/BDCopiaBudgetFrame.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BDEndYearBudget.h"
+#include "vuvaradezovovuzoviv/batchdocuments/BDEndYearBudgetFrame.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BDGeneraMovimentiPubblicita.h"
 #include "vuvaradezovovuzoviv/batchdocuments/CCopiaBudgetView.h"
 #include "vuvaradezovovuzoviv/batchdocuments/CEndYearBudgetView.h"
@@ -30,17 +32,22 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
     const CTBNamespace ns = library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE);
     const void* module = TbLibraryModule::HandleOf(&kThisLibrary);
     // With their window ("Default"), and without one.
-    const DocumentTemplatesDecl documents[] = {
-        {"GeneraMovimentiPubblicita", RUNTIME_CLASS(BDGeneraMovimentiPubblicita),
-         RUNTIME_CLASS(CGeneraMovimentiPubblicitaView), "Unattended"},
-        {"EndYearBudget", RUNTIME_CLASS(BDEndYearBudget), RUNTIME_CLASS(CEndYearBudgetView),
-         "BackGround"},
-        {"CopiaBudget", RUNTIME_CLASS(BDCopiaBudget), RUNTIME_CLASS(CCopiaBudgetView),
-         "BackGround"},
+    const struct {
+        const CRuntimeClass* frame;
+        DocumentTemplatesDecl document;
+    } documents[] = {
+        {RUNTIME_CLASS(CBatchFrame),
+         {"GeneraMovimentiPubblicita", RUNTIME_CLASS(BDGeneraMovimentiPubblicita),
+          RUNTIME_CLASS(CGeneraMovimentiPubblicitaView), "Unattended"}},
+        {RUNTIME_CLASS(BDEndYearBudgetFrame),
+         {"EndYearBudget", RUNTIME_CLASS(BDEndYearBudget), RUNTIME_CLASS(CEndYearBudgetView),
+          "BackGround"}},
+        {RUNTIME_CLASS(BDCopiaBudgetFrame),
+         {"CopiaBudget", RUNTIME_CLASS(BDCopiaBudget), RUNTIME_CLASS(CCopiaBudgetView),
+          "BackGround"}},
     };
-    for (const DocumentTemplatesDecl& document : documents)
-        RegisterDocumentTemplates(*this, resourceId, ns, RUNTIME_CLASS(CBatchFrame), document,
-                                  module);
+    for (const auto& document : documents)
+        RegisterDocumentTemplates(*this, resourceId, ns, document.frame, document.document, module);
 }
 
 }  // namespace pactbatches

@@ -5,6 +5,7 @@
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataStr.h"
 #include "tbwoormviewer/CWoormInfo.h"
+#include "tbwoormviewer/DocumentDefaultReport.h"
 #include "tbwoormviewer/ReportRunner.h"
 
 namespace pactbatches {
@@ -29,8 +30,10 @@ const ReportRegistration kBudgetFineAnnoDefinition;
 
 void DescribeBudgetCreditNote(CWoormInfo& info, const std::string& customer, int year,
                               const std::string& line, double amount, bool later) {
-    // The stand-in keeps no report of the company's own for credit notes: the module's prints.
-    info.AddReport(kBudgetFineAnnoReport);
+    // The company's own report for credit notes when it has one, else the module's.
+    const std::string report =
+        AfxGetDocumentDefaultReport("Document.ERP.Sales.Documents.CreditNote");
+    info.AddReport(report.empty() ? std::string(kBudgetFineAnnoReport) : report);
     info.AddParam("Customer", DataStr(customer));
     info.AddParam("FiscalYear", DataInt(year));
     info.AddParam("Line", DataStr(line));

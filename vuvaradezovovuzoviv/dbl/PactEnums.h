@@ -15,6 +15,9 @@ inline constexpr DWORD kCatTypeAmount = DataEnum::MakeValue(7012, 1);
 // Budget type (7013) and scope (7014).
 inline constexpr DWORD kBudgetTypeQuantity = DataEnum::MakeValue(7013, 0);
 inline constexpr DWORD kBudgetScopeAll = DataEnum::MakeValue(7014, 0);
+inline constexpr DWORD kBudgetScopeItem = DataEnum::MakeValue(7014, 1);
+inline constexpr DWORD kBudgetScopeCommodityCtg = DataEnum::MakeValue(7014, 2);
+inline constexpr DWORD kBudgetScopeProducer = DataEnum::MakeValue(7014, 3);
 // Host sales document types (52) the tables start from.
 inline constexpr DWORD kDocTypeDefault = DataEnum::MakeValue(52, 1);
 inline constexpr DWORD kDocTypeCreditNote = DataEnum::MakeValue(52, 4);

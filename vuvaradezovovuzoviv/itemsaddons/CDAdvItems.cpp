@@ -1,7 +1,11 @@
 #include "vuvaradezovovuzoviv/itemsaddons/CDAdvItems.h"
 
+#include "erp/core/HostEnums.h"
 #include "erp/items/DItems.h"
+#include "erp/items/TItem.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CMessageBoxService.h"
 #include "tbges/DBTMaster.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
@@ -20,7 +24,8 @@ CDAdvItems::CDAdvItems() {
         .Control(EN_VALUE_CHANGED, IDC_IS_ADVERTISING, [this] { OnIsAdvertisingChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_IS_INCREASE_CREDIT, [this] { OnIncreaseChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_IS_DIMINISH_CREDIT, [this] { OnDiminuisceChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_CAT_TYPE, [this] { OnCategoryTypeChanged(); });
+        .Control(EN_VALUE_CHANGED, IDC_CAT_TYPE, [this] { OnCategoryTypeChanged(); })
+        .Control(EN_VALUE_CHANGED, erp::items_ids::IDC_SALE_TYPE, [this] { OnSaleTypeChanged(); });
 }
 
 bool CDAdvItems::OnAttachData() {
@@ -74,9 +79,25 @@ void CDAdvItems::OnIncreaseChanged() {
     OnDiminuisceChanged();
 }
 
+void CDAdvItems::CheckSaleType() {
+    const TAdvertisingItems* row = GetAdvertisingItems();
+    const erp::TItem* item = m_pMasterDoc ? m_pMasterDoc->GetItem() : nullptr;
+    if (!row || !item || !row->IsDiminishCredit) return;
+    const DWORD saleType = item->SaleType.GetValue();
+    if (saleType == erp::enums::SaleTypeTaxableGift || saleType == erp::enums::SaleTypeTotalGift ||
+        saleType == erp::enums::SaleTypeDiscountInGoods)
+        return;
+    AfxTBMessageBox(_TB(kSaleTypeNeeded), 0);
+}
+
+void CDAdvItems::OnSaleTypeChanged() {
+    CheckSaleType();
+}
+
 void CDAdvItems::OnDiminuisceChanged() {
     TAdvertisingItems* row = GetAdvertisingItems();
     if (!row) return;
+    CheckSaleType();
     row->IsIncreaseCredit = !row->IsDiminishCredit;
     // A consuming item is valued by what it is sold for: it has no category.
     if (row->IsDiminishCredit) row->Category.Clear();

@@ -19,6 +19,10 @@ class DBTAdvertisingItems;
 class TB_EXPORT CDAdvItems : public CClientDoc {
     DECLARE_DYNCREATE(CDAdvItems)
 public:
+    static constexpr const char* kSaleTypeNeeded =
+        "E' necessario impostare il TIPO VENDITA scegliendo tra le seguenti opzioni "
+        ":\n1.OMAGGIO IMPONIBILE\n2.OMAGGIO TOTALE\n3.SCONTO MERCE";
+
     CDAdvItems();
 
     bool OnAttachData() override;
@@ -29,6 +33,7 @@ public:
     void OnIsAdvertisingChanged();
     void OnIncreaseChanged();
     void OnDiminuisceChanged();
+    void OnSaleTypeChanged();
     void OnCategoryTypeChanged();
 
     erp::DItems* GetServerDoc() const { return m_pMasterDoc; }
@@ -36,6 +41,10 @@ public:
     pacttables::HKLAdvCategory* GetHKLAdvCategory() const { return m_pHKLCategory; }
 
 private:
+    // A consuming item is sold as a gift or a discount in goods: says so when the item's sale
+    // type is another.
+    void CheckSaleType();
+
     erp::DItems* m_pMasterDoc = nullptr;
     DBTAdvertisingItems* m_pDBT = nullptr;
     pacttables::HKLAdvCategory* m_pHKLCategory = nullptr;

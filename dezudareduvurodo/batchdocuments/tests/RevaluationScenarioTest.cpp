@@ -82,15 +82,16 @@ TEST_F(RevaluationScenarioTest, TheSuppliersBillsAndInvoicesOfTheRangeTakeThePla
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Rivalorizzazione terminata. 2 documenti modificati"));
     // A1 its own plan (10% then 1 off, on 20: 3), A2 the supplier's (3% of 10); the line of a
-    // purchase type without plan discounts, and the documents outside the run, untouched.
+    // purchase type without plan discounts, and the documents outside the run, keep what they
+    // took when they were entered (the bill of 2025 last year's plan).
     EXPECT_EQ(Lines(), (Rows{{1LL, 1LL, "%10.000+e1.000", 3.0},
                              {1LL, 2LL, "%3.000", 0.3},
                              {2LL, 1LL, "%10.000+e1.000", 3.0},
                              {2LL, 2LL, "", 0.0},
-                             {3LL, 1LL, "", 0.0},
+                             {3LL, 1LL, "%5.000", 1.0},
                              {3LL, 2LL, "", 0.0},
-                             {4LL, 1LL, "", 0.0},
-                             {4LL, 2LL, "", 0.0},
+                             {4LL, 1LL, "%10.000+e1.000", 3.0},
+                             {4LL, 2LL, "%3.000", 0.3},
                              {5LL, 1LL, "", 0.0},
                              {5LL, 2LL, "", 0.0}}));
 }
@@ -108,6 +109,9 @@ TEST_F(RevaluationScenarioTest, ADocumentOfLastYearKeepsLastYearsPlan) {
 TEST_F(RevaluationScenarioTest, NoSupplierOrAFailedSaveChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(Purchase("BillOfLading", "S1", "2026-01-01", kTwoLines));
     ASSERT_NO_FATAL_FAILURE(Purchase("BillOfLading", "S1", "2026-02-01", kTwoLines));
+    // The plan changes after the bills were entered with it.
+    Sql("UPDATE QV_ItemSuppCommDiscounts SET DiscountValue = 20 WHERE DiscountValue = 10");
+    const Rows entered = Lines();
     CalicoreRun run = Revalue("{}");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("E' obbligatorio selezionare un fornitore!"));
@@ -116,8 +120,7 @@ TEST_F(RevaluationScenarioTest, NoSupplierOrAFailedSaveChangesNothing) {
     run = Revalue(R"({"Fornitore": "S1"})");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("disk full"));
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_PurchaseDocDetail WHERE CommercialDiscount <> ''"),
-              (Rows{{0LL}}));
+    EXPECT_EQ(Lines(), entered);
 }
 
 }  // namespace

@@ -251,6 +251,29 @@ TEST_F(WizardScenarioTest, TheSelectButtonTicksOrUnticksEveryRow) {
     const auto& list = printed["grids"]["AnalisiConfermate"];
     ASSERT_EQ(list.size(), 3u) << list;
     for (const auto& row : list) EXPECT_EQ(row["Sel"], false) << row;
+    // Its second image while it would tick them.
+    ASSERT_EQ(printed["toolbar"].size(), 1u) << printed["toolbar"];
+    EXPECT_EQ(printed["toolbar"][0]["id"], 28236);
+    EXPECT_EQ(printed["toolbar"][0]["alternative"], true);
+}
+
+// Once the plan is written "&Fine" (the former "&Annulla") alone remains, and it closes the
+// wizard.
+TEST_F(WizardScenarioTest, AfterTheFinishOnlyFineRemains) {
+    const std::string pages = R"({"pages": [{"header": {"Supplier": "S1"}}, {}, {},
+        {"grid": "WizardCommPlan", "lines": [{"DiscountValue": 5, "Startingdate": "2026-01-01"}]}])";
+    CalicoreRun run = Run(kWizard, pages + "}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto printed = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+    EXPECT_EQ(printed["buttons"], nlohmann::json::parse(R"([
+        {"name": "Back", "text": "< &Indietro", "shown": false},
+        {"name": "Next", "text": "&Avanti >", "shown": false},
+        {"name": "Cancel", "text": "&Fine", "shown": true}])"));
+    EXPECT_EQ(printed["toolbar"][0]["alternative"], false);
+
+    run = Run(kWizard, pages + R"(, "commands": ["Start", "Cancel"]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(R"("closed": true)"));
 }
 
 }  // namespace

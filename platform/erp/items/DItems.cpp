@@ -77,6 +77,8 @@ void DItemsView::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit));
     AddLink(items_ids::IDC_PRODUCER, "ERP_Item_Producer", item, &item->Producer,
             RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_SALE_TYPE, "ERP_Item_SaleType", item, &item->SaleType,
+            RUNTIME_CLASS(CEnumCombo));
     AddTabManager(items_ids::IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
 }
 

@@ -4,15 +4,20 @@
 #include "erp/items/CDItemsInventory.h"
 #include "erp/items/CDItemsPricesPolicies.h"
 #include "erp/items/CPriceListsWizardView.h"
+#include "erp/items/DCommodityCtg.h"
 #include "erp/items/DItems.h"
 #include "erp/items/DItemsSuppliers.h"
+#include "erp/items/DProducers.h"
 #include "erp/items/DUnitsOfMeasure.h"
 #include "erp/items/DUnitsOfMeasureView.h"
+#include "erp/items/HKLCommodityCtg.h"
 #include "erp/items/HKLItems.h"
 #include "erp/items/HKLItemsByGoodType.h"
 #include "erp/items/HKLItemsForRadarSales.h"
+#include "erp/items/HKLProducers.h"
 #include "erp/items/HKLUnitsOfMeasure.h"
 #include "erp/items/PriceListsWizard.h"
+#include "erp/items/TCommodityCtg.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemSuppliers.h"
@@ -21,6 +26,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TProducers.h"
 #include "erp/items/TTaxCodes.h"
 #include "erp/items/TUnitsOfMeasure.h"
 #include "tbgenlib/CBatchFrame.h"
@@ -39,8 +45,8 @@ public:
                             CTBNamespace* library) override {
         return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
                                   TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers,
-                                  TItemSuppliers, TUnitsOfMeasure, TTaxCodes>(connection, text,
-                                                                              library);
+                                  TItemSuppliers, TUnitsOfMeasure, TTaxCodes, TCommodityCtg,
+                                  TProducers>(connection, text, library);
     }
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),
@@ -51,6 +57,10 @@ public:
         RegisterHostTemplates(this, RUNTIME_CLASS(DUnitsOfMeasure),
                               RUNTIME_CLASS(DUnitsOfMeasureView), kUnitsOfMeasureNamespace,
                               "Items");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DCommodityCtg), RUNTIME_CLASS(DCommodityCtgView),
+                              kCommodityCtgNamespace, "Items");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DProducers), RUNTIME_CLASS(DProducersView),
+                              kProducersNamespace, "Items");
         for (const char* name : {"Default", "BackGround"}) {
             const CDocTemplate* wizard = AfxGetBaseApp()->RegisterTemplate(
                 0, RUNTIME_CLASS(PriceListsWizard), RUNTIME_CLASS(CBatchFrame),
@@ -66,6 +76,8 @@ public:
                             {"ItemsByGoodType", RUNTIME_CLASS(HKLItemsByGoodType)},
                             {"ItemsForRadarSales", RUNTIME_CLASS(HKLItemsForRadarSales)},
                             {"UnitsOfMeasure", RUNTIME_CLASS(HKLUnitsOfMeasure)},
+                            {"CommodityCtg", RUNTIME_CLASS(HKLCommodityCtg)},
+                            {"Producers", RUNTIME_CLASS(HKLProducers)},
                         });
     }
     // The item's price lists and inventory data come with every item document.

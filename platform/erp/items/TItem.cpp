@@ -1,10 +1,13 @@
 #include "erp/items/TItem.h"
 
+#include "erp/core/HostEnums.h"
+
 namespace erp {
 
 IMPLEMENT_DYNCREATE(TItem, SqlRecord)
 
-TItem::TItem(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
+TItem::TItem(bool init)
+    : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false), SaleType(enums::SaleTypeSale) {
     Item.SetUpperCase();
     BaseUoM.SetUpperCase();
     TaxCode.SetUpperCase();
@@ -28,6 +31,7 @@ void TItem::BindRecord() {
     BindDataObj(index++, "HomogeneousCtg", HomogeneousCtg);
     BindDataObj(index++, "CommodityCtg", CommodityCtg);
     BindDataObj(index++, "Producer", Producer);
+    BindDataObj(index++, "SaleType", SaleType);
     EndBindData(index);
 }
 

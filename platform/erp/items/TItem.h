@@ -1,5 +1,6 @@
 #pragma once
 #include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
@@ -32,6 +33,9 @@ public:
     // The item's commodity category and producer, by which sales are grouped.
     DataStr CommodityCtg;
     DataStr Producer;
+    // The kind of sale (enumeration 56) the item is sold as: a plain sale, a gift or a
+    // discount in goods.
+    DataEnum SaleType;
 };
 
 }  // namespace erp

@@ -36,6 +36,7 @@ void CPurchaseDocDetailBodyEdit::Customize() {
               RUNTIME_CLASS(CEnumCombo));
     AddColumn("LineAmount", "Amount", 0, IDC_PD_AMOUNT, &line->LineAmount,
               RUNTIME_CLASS(CMoneyStatic));
+    AddColumn("Lot", "Lot", 0, IDC_PD_LOT, &line->Lot, RUNTIME_CLASS(CStrEdit));
 }
 
 CBoLDetailBodyEdit::CBoLDetailBodyEdit() : CPurchaseDocDetailBodyEdit("CBoLDetailBodyEdit") {}

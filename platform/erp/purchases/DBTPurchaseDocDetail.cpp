@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "erp/sales/CInvoiceDoc.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
@@ -62,7 +63,8 @@ void DBTPurchaseDocDetail::OnPreparePrimaryKey(int, SqlRecord* record) {
 
 DataObj* DBTPurchaseDocDetail::OnCheckPrimaryKey(int, SqlRecord* record) {
     auto* line = dynamic_cast<TPurchaseDocDetail*>(record);
-    if (!line->Item.IsEmpty()) return nullptr;
+    // Notes and descriptions carry text only.
+    if (!line->Item.IsEmpty() || !CInvoiceDoc::IsPricedLine(line->LineType)) return nullptr;
     SetError(cwsprintf("Purchase document line %d has no item", int(line->Line)), &line->Item);
     return &line->Item;
 }

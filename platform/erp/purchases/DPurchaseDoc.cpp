@@ -37,6 +37,7 @@ bool DPurchaseDoc::OnAttachData() {
     m_pSupplierLink = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pSupplierLink->SetSelCustSupp(1);
     m_pSupplierLink->MustExistData(true);
+    AddButton(purchases_ids::IDC_PD_RECALCULATION, "Purchases", "Ricalcolo");
     return true;
 }
 

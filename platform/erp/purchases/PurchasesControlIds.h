@@ -23,6 +23,10 @@ inline constexpr UINT IDC_PD_LINE = 10710, IDC_PD_TYPE = 10714, IDC_PD_AMOUNT = 
                       IDC_PD_LINE_TYPE = 10716, IDC_PD_DESCRIPTION = 10717;
 inline constexpr UINT IDC_PD_ITEM = 12622, IDC_PD_QTY = 12680, IDC_PD_UOM = 12886,
                       IDC_PD_UNIT_VALUE = 12697, IDC_PD_DISCOUNT = 12673;
+// The inventory lot the goods arrive in.
+inline constexpr UINT IDC_PD_LOT = 10718;
+// The frame's recalculation of the lines, which libraries handle.
+inline constexpr UINT IDC_PD_RECALCULATION = 35236;
 // The packs columns of a bill of lading's own grid.
 inline constexpr UINT IDC_PD_PACKS_UOM = 12866, IDC_PD_PACKS = 12669;
 

@@ -3,15 +3,18 @@
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
 #include "erp/purchases/CPurchaseDocView.h"
+#include "erp/purchases/CPurchaseOrderView.h"
 #include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseInvoice.h"
+#include "erp/purchases/DPurchaseOrder.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/purchases/TPurchaseOrder.h"
 #include "tbges/CClientDocArray.h"
 #include "tbges/TbLibrary.h"
 
@@ -29,12 +32,15 @@ public:
                               "Document.ERP.Purchases.Documents.Invoice", "Purchases");
         RegisterHostTemplates(this, RUNTIME_CLASS(DCreditNotes), RUNTIME_CLASS(CPurchaseDocView),
                               "Document.ERP.Purchases.Documents.CreditNote", "Purchases");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DPurchaseOrder),
+                              RUNTIME_CLASS(CPurchaseOrderView),
+                              "Document.ERP.Purchases.Documents.PurchaseOrder", "Purchases");
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TPurchaseDocDetail, TPurchaseOrdDetails, TPurchaseDocPymtSched,
-                                  TPurchaseDoc, TPurchaseDocShipping, TPurchaseDocSummary>(
-            connection, text, library);
+                                  TPurchaseDoc, TPurchaseDocShipping, TPurchaseDocSummary,
+                                  TPurchaseOrder>(connection, text, library);
     }
     // The shipping data of the goods come with every purchase document, before any library's
     // client documents, which may rely on it.

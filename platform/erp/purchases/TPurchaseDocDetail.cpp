@@ -8,8 +8,10 @@ TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Supplier.SetUpperCase();
     Item.SetUpperCase();
+    Lot.SetUpperCase();
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
+    OffsetAccount.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -40,6 +42,10 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "NetWeight", NetWeight);
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
+    BindDataObj(index++, "OffsetAccount", OffsetAccount);
+    BindDataObj(index++, "NoPrint", NoPrint);
+    BindDataObj(index++, "InStatistics", InStatistics);
+    BindDataObj(index++, "Lot", Lot);
     EndBindData(index);
 }
 

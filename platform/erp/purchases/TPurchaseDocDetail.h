@@ -1,4 +1,5 @@
 #pragma once
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
@@ -51,6 +52,14 @@ public:
     DataQty NetWeight;
     DataQty GrossWeight;
     DataQty GrossVolume;
+    // The account the line is posted against, in place of the item's.
+    DataStr OffsetAccount;
+    // The line is not printed on the document.
+    DataBool NoPrint;
+    // The line counts in the supplier's turnover.
+    DataBool InStatistics{true};
+    // The inventory lot the goods arrive in.
+    DataStr Lot;
 };
 
 }  // namespace erp

@@ -1,11 +1,17 @@
 #pragma once
+#include "erp/core/HostEnums.h"
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
 namespace erp {
 
-// Lines of a purchase order.
+// Lines of a purchase order; `Line` is the line's position, by which documents loaded from
+// the order name it.
 class TPurchaseOrdDetails : public SqlRecord {
     DECLARE_DYNCREATE(TPurchaseOrdDetails)
 public:
@@ -17,6 +23,24 @@ public:
 
     DataLng PurchaseOrdId;
     DataInt Line;
+    DataEnum LineType{enums::SaleLineGoods};
+    DataStr Item;
+    DataStr Description;
+    DataStr UoM;
+    DataQty Qty;
+    DataMon UnitValue;
+    DataStr DiscountFormula;
+    DataMon NetPrice;
+    DataMon LineAmount;
+    // The supplier the line's goods are bought from (the order's, unless typed).
+    DataStr Supplier;
+    // Tag 56: the type of purchase of the line.
+    DataEnum PurchaseType{56, 0};
+    DataStr PacksUoM;
+    DataQty Packs;
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp

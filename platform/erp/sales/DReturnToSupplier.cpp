@@ -7,12 +7,13 @@ namespace erp {
 
 IMPLEMENT_DYNCREATE(DReturnToSupplier, DSaleDoc)
 
-// The customer/supplier control looks among the suppliers.
 bool DReturnToSupplier::OnAttachData() {
-    const bool attached = DSaleDoc::OnAttachData();
+    if (!DSaleDoc::OnAttachData()) return false;
+    // Its counterpart is looked up among the suppliers.
     if (HKLCustSupp* lookup = GetHKLCustSupp())
         lookup->SetSelCustSupp(DataEnum(enums::CustSuppSupplier));
-    return attached;
+    AddButton(ids::ReturnToSupplierRecalculation, "SaleDoc", "Ricalcolo");
+    return true;
 }
 
 bool DReturnToSupplier::OnPrepareAuxData() {

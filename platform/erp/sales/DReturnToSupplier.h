@@ -4,7 +4,12 @@
 
 namespace erp {
 
-// The goods sent back to a supplier: a sales document whose customer/supplier is a supplier.
+namespace ids {
+// The frame's recalculation of the lines, which libraries handle.
+inline constexpr UINT ReturnToSupplierRecalculation = 35235;
+}  // namespace ids
+
+// The goods sent back to a supplier: a sales document whose counterpart is a supplier.
 class DReturnToSupplier : public DSaleDoc {
     DECLARE_DYNCREATE(DReturnToSupplier)
 public:

@@ -22,6 +22,7 @@
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TLots.h"
 #include "erp/inventory/TLotsStoragesQty.h"
+#include "erp/items/TCommodityCtg.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemSuppliers.h"
@@ -30,6 +31,7 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TItemsPurchaseBarCode.h"
+#include "erp/items/TProducers.h"
 #include "erp/items/TTaxCodes.h"
 #include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/TPurchaseDoc.h"
@@ -38,6 +40,7 @@
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/purchases/TPurchaseOrder.h"
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
@@ -71,8 +74,11 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "CustSuppType CustSupp"},
         {RUNTIME_CLASS(TItem), kItems,
          "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
-         "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code CommodityCtg:Code Producer:Code",
+         "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code CommodityCtg:Code Producer:Code "
+         "SaleType:Enum=3670020",
          "Item"},
+        {RUNTIME_CLASS(TCommodityCtg), kItems, "Category:Code Description:Str", "Category"},
+        {RUNTIME_CLASS(TProducers), kItems, "Producer:Code Description:Str", "Producer"},
         {RUNTIME_CLASS(TTaxCodes), kItems, "TaxCode:Code Description:Str Percentage:Perc",
          "TaxCode"},
         {RUNTIME_CLASS(TItemsComparableUoM), kItems,
@@ -147,7 +153,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
          "UnitValue:Mon LineAmount:Mon LineType:Enum=3538947 DiscountFormula:Str "
          "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
-         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
+         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code NoPrint:Bool "
+         "InStatistics:Bool=1 Lot:Code",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
@@ -160,8 +167,15 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PurchaseDocId:Lng GoodsAmount:Mon DiscountAmount:Mon TaxableAmount:Mon "
          "StampsCharges:Mon StampsChargesIsAuto:Bool PayableAmount:Mon",
          "PurchaseDocId"},
-        {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases, "PurchaseOrdId:Lng Line:Int",
+        {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases,
+         "PurchaseOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
+         "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon LineAmount:Mon Supplier:Code "
+         "PurchaseType:Enum=3670016 PacksUoM:Code Packs:Qty NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
          "PurchaseOrdId Line"},
+        {RUNTIME_CLASS(TPurchaseOrder), kPurchases,
+         "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code TaxableAmount:Mon "
+         "TotalNetWeight:Qty TotalGrossWeight:Qty TotalGrossVolume:Qty",
+         "PurchaseOrdId"},
         {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
          "PurchaseDocId InstalmentNo"},
         {RUNTIME_CLASS(TCurrencyFixings), kCore, "Currency:Code FixingDate:Date Fixing:Dbl",

@@ -115,6 +115,16 @@ bool CBodyEdit::SetCellValue(int row, const std::string& columnName, const std::
     return column && SetCellValue(row, column->GetCtrlID(), text);
 }
 
+bool CBodyEdit::DoubleClickCell(int row, UINT columnId) {
+    if (!GetColumn(columnId) || !MoveToRow(row)) return false;
+    CParsedForm* form = GetParentForm();
+    CUiDocument* document = form ? form->GetUiDocument() : nullptr;
+    if (!document) return true;
+    CHandlerScope scope(document);
+    document->OnDblClick(this, columnId);
+    return true;
+}
+
 int CBodyEdit::AddRow() {
     if (!m_bAddRow || !CanChangeRows()) return -1;
     const int row = m_pRows->AppendRow();

@@ -58,6 +58,9 @@ public:
     bool MoveToRow(int row);
     bool SetCellValue(int row, UINT columnId, const std::string& text);
     bool SetCellValue(int row, const std::string& columnName, const std::string& text);
+    // A double-click on a cell: the row becomes current, then the document and its client
+    // documents hear of the cell's column. False without such a row or column.
+    bool DoubleClickCell(int row, UINT columnId);
     // The new row's index, or -1.
     int AddRow();
     int InsertRow(int before);

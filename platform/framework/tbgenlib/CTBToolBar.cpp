@@ -25,7 +25,7 @@ void CTBToolBar::AddButton(UINT id, const std::string& image, const std::string&
         existing->name = name;
         return;
     }
-    m_Buttons.push_back({id, image, text, true, true, name});
+    m_Buttons.push_back({id, image, text, true, true, name, false});
 }
 
 void CTBToolBar::RemoveButton(UINT id) {
@@ -38,6 +38,15 @@ void CTBToolBar::EnableButton(UINT id, bool enable) {
 
 void CTBToolBar::HideButton(UINT id, bool hide) {
     if (Button* b = Find(id)) b->visible = !hide;
+}
+
+void CTBToolBar::SetAlternativeImage(UINT id, bool alternative, bool) {
+    if (Button* b = Find(id)) b->alternative = alternative;
+}
+
+bool CTBToolBar::IsAlternativeImage(UINT id) const {
+    const Button* b = Find(id);
+    return b && b->alternative;
 }
 
 bool CTBToolBar::IsButtonEnabled(UINT id) const {

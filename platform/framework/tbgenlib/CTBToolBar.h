@@ -18,6 +18,8 @@ public:
         bool visible;
         // The button's own name ("ZoomPlus"), beside its text; empty when it has none.
         std::string name;
+        // It shows the second image of its image set instead of the first.
+        bool alternative = false;
     };
 
     explicit CTBToolBar(CBaseFrame* frame) : m_pFrame(frame) {}
@@ -29,6 +31,10 @@ public:
     bool HasButton(UINT id) const { return Find(id) != nullptr; }
     void EnableButton(UINT id, bool enable = true);
     void HideButton(UINT id, bool hide = true);
+    // The button shows its image set's second image (a toggle's other state), or the first
+    // again; `repaint` is the host's and kept by none.
+    void SetAlternativeImage(UINT id, bool alternative, bool repaint = true);
+    bool IsAlternativeImage(UINT id) const;
     const Button* GetButton(UINT id) const { return Find(id); }
     const std::vector<Button>& GetButtons() const { return m_Buttons; }
     // A button that is there, visible, enabled by code and allowed by its command's state

@@ -28,6 +28,8 @@ public:
     virtual bool CanEditControls() const;
     virtual bool IsInUnattendedMode() const = 0;
     virtual CMessages* GetMessages() = 0;
+    // The user closes the document's window (a wizard's Cancel); the model alone cannot.
+    virtual void CloseWindow() {}
     CUiDocument* GetUiDocument() override { return this; }
 
     // The control that has the user's focus, null when none has; the windows forget it when
@@ -47,6 +49,8 @@ public:
     virtual void OnBuildDataControlLinks(CTabDialog*) {}
     virtual void OnCustomizeTabManager(CTabManager*) {}
     virtual void OnCustomizeBodyEdit(CBodyEdit*) {}
+    // A cell of the grid double-clicked, in the column of that control id.
+    virtual void OnDblClick(CBodyEdit*, UINT /*columnId*/) {}
     // A value the user typed into `value`, the data object of a control or of a grid cell,
     // before its notification: false rejects it and the previous value comes back.
     virtual bool OnValueTyped(CParsedCtrl*, DataObj* /*value*/) { return true; }

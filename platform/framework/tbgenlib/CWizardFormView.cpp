@@ -1,6 +1,7 @@
 #include "tbgenlib/CWizardFormView.h"
 
 #include "tbgenlib/CTabWizard.h"
+#include "tbgenlib/CUiDocument.h"
 #include "tbgenlib/CWizardTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -8,15 +9,27 @@ IMPLEMENT_DYNAMIC(CWizardFormView, CAbstractFormView)
 
 CWizardFormView::CWizardFormView(const std::string& name, UINT dialogId)
     : CAbstractFormView(name, dialogId) {
-    BeginMessageMap().Command(IDC_WIZARD_NEXT, [this] { Next(); }).Command(IDC_WIZARD_BACK, [this] {
-        Back();
-    });
+    BeginMessageMap()
+        .Command(IDC_WIZARD_NEXT, [this] { Next(); })
+        .Command(IDC_WIZARD_BACK, [this] { Back(); })
+        .Command(IDC_WIZARD_CANCEL, [this] {
+            if (CUiDocument* document = GetUiDocument()) document->CloseWindow();
+        });
 }
 
 void CWizardFormView::OnInitialUpdate() {
     m_pPages = AddTabManager(IDC_WIZARD_PAGES, RUNTIME_CLASS(CTabWizard), "Wizard");
-    AddLink(IDC_WIZARD_BACK, "Back", nullptr, nullptr, RUNTIME_CLASS(CPushButton));
-    AddLink(IDC_WIZARD_NEXT, "Next", nullptr, nullptr, RUNTIME_CLASS(CPushButton));
+    const struct {
+        UINT id;
+        const char* name;
+        const char* text;
+    } buttons[] = {{IDC_WIZARD_BACK, "Back", "< &Indietro"},
+                   {IDC_WIZARD_NEXT, "Next", "&Avanti >"},
+                   {IDC_WIZARD_CANCEL, "Cancel", "&Annulla"}};
+    for (const auto& button : buttons)
+        if (CParsedCtrl* control =
+                AddLink(button.id, button.name, nullptr, nullptr, RUNTIME_CLASS(CPushButton)))
+            control->SetWindowText(button.text);
     CAbstractFormView::OnInitialUpdate();
 }
 
@@ -40,4 +53,13 @@ bool CWizardFormView::Move(int step) {
     for (int i = index + step; i >= 0 && i < m_pPages->GetDialogCount(); i += step)
         if (m_pPages->Activate(m_pPages->GetDialogId(i))) return true;
     return false;
+}
+
+bool CWizardFormView::LeaveOnlyCancel(const std::string& text) {
+    CWnd* cancel = GetControl("Cancel");
+    if (!cancel) return false;
+    cancel->SetWindowText(text);
+    for (const char* name : {"Back", "Next"})
+        if (CWnd* button = GetControl(name)) button->ShowWindow(SW_HIDE);
+    return true;
 }

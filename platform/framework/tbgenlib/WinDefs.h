@@ -50,6 +50,7 @@ constexpr UINT ID_FILE_CLOSE = 0xE102;
 // Wizard buttons.
 constexpr UINT IDC_WIZARD_NEXT = 1444;
 constexpr UINT IDC_WIZARD_BACK = 1445;
+constexpr UINT IDC_WIZARD_CANCEL = 2;
 
 // Message boxes: buttons (low nibble), icons, answers.
 constexpr UINT MB_OK = 0x0;

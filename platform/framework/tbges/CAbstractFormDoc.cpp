@@ -18,6 +18,7 @@
 #include "tbges/CDocTemplate.h"
 #include "tbges/CEventManager.h"
 #include "tbges/CLoadedAddOns.h"
+#include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
@@ -326,6 +327,13 @@ void CAbstractFormDoc::OnCustomizeBodyEdit(CBodyEdit* bodyEdit) {
     }
 }
 
+void CAbstractFormDoc::OnDblClick(CBodyEdit* /*bodyEdit*/, UINT columnId) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnDblClick");
+        m_ClientDocs.GetAt(i)->OnDblClick(columnId);
+    }
+}
+
 bool CAbstractFormDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
     auto* hotLink = dynamic_cast<HotKeyLink*>(control ? control->GetHotLink() : nullptr);
     if (!hotLink || !hotLink->IsMustExistData() || !value || value->IsEmpty()) return true;
@@ -383,6 +391,10 @@ int CAbstractFormDoc::FireAction(const std::string& event, SqlRecord* record) {
 }
 
 // Form modes.
+
+void CAbstractFormDoc::CloseWindow() {
+    AfxGetTbCmdManager()->CloseDocument(this);
+}
 
 bool CAbstractFormDoc::CanEditControls() const {
     if (m_bBatch) return !m_bBatchRunning;

@@ -65,6 +65,8 @@ public:
 
     int GetFormMode() const override { return m_nFormMode; }
     bool CanEditControls() const override;
+    // Through the command manager, once the running handler has ended.
+    void CloseWindow() override;
     // Whether browse mode shows a record read from the database.
     bool HasRecord() const { return m_bHasRecord; }
     bool NewRecord();
@@ -152,6 +154,7 @@ public:
     void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
     void OnCustomizeTabManager(CTabManager* manager) override;
     void OnCustomizeBodyEdit(CBodyEdit* bodyEdit) override;
+    void OnDblClick(CBodyEdit* bodyEdit, UINT columnId) override;
     // A typed code that its control's lookup must find.
     bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
 

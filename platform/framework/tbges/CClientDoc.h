@@ -62,6 +62,8 @@ public:
     virtual bool OnPrepareAuxData() { return true; }
     virtual void Customize() {}
     virtual void CustomizeBodyEdit(CBodyEdit* /*bodyEdit*/) {}
+    // A cell of one of the document's grids double-clicked, in the column of that control id.
+    virtual bool OnDblClick(UINT /*columnId*/) { return false; }
     virtual void OnBuildDataControlLinks(CAbstractFormView* /*view*/) {}
     virtual void OnBuildDataControlLinks(CTabDialog* /*tabDialog*/) {}
     virtual void OnDisableControlsAlways() {}

@@ -88,10 +88,25 @@ void DBTObject::ClearReadOnly() {
     ClearReadOnly(*m_pRecord);
 }
 
-void DBTObject::Insert(SqlRecord& record) const {
-    SqlTable writer(&record, m_pDocument ? m_pDocument->GetUpdatableSqlSession() : nullptr);
+std::unique_ptr<SqlTable> DBTObject::NewWriter() const {
+    return std::make_unique<SqlTable>(
+        m_pRecord.get(), m_pDocument ? m_pDocument->GetUpdatableSqlSession() : nullptr);
+}
+
+void DBTObject::Insert(SqlTable& writer, SqlRecord& record) {
+    writer.SetWriteRecord(&record);
     writer.AddNew(false);
     writer.Update();
+}
+
+void DBTObject::Delete(SqlTable& writer, SqlRecord& record) {
+    if (record.GetRowId() == 0) return;
+    writer.SetWriteRecord(&record);
+    writer.Delete();
+}
+
+void DBTObject::Insert(SqlRecord& record) const {
+    Insert(*NewWriter(), record);
 }
 
 void DBTObject::Update(SqlRecord& record) const {
@@ -101,7 +116,5 @@ void DBTObject::Update(SqlRecord& record) const {
 }
 
 void DBTObject::Delete(SqlRecord& record) const {
-    if (record.GetRowId() == 0) return;
-    SqlTable writer(&record, m_pDocument ? m_pDocument->GetUpdatableSqlSession() : nullptr);
-    writer.Delete();
+    Delete(*NewWriter(), record);
 }

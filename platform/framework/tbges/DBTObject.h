@@ -89,6 +89,11 @@ protected:
     void Insert(SqlRecord& record) const;
     void Update(SqlRecord& record) const;
     void Delete(SqlRecord& record) const;
+    // The same through one writer for many rows of this block's record class (NewWriter):
+    // each statement is prepared once for them all.
+    std::unique_ptr<SqlTable> NewWriter() const;
+    static void Insert(SqlTable& writer, SqlRecord& record);
+    static void Delete(SqlTable& writer, SqlRecord& record);
 
     std::unique_ptr<SqlRecord> m_pRecord;
     std::unique_ptr<SqlRecord> m_pOldRecord;

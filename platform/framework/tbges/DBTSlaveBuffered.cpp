@@ -21,6 +21,19 @@ DBTSlaveBuffered::Rows DBTSlaveBuffered::CloneRows(const Rows& rows) {
     return copy;
 }
 
+std::unique_ptr<SqlRecord> DBTSlaveBuffered::CopyOf(const SqlRecord& source) {
+    while (!m_Spare.empty()) {
+        std::unique_ptr<SqlRecord> copy = std::move(m_Spare.back());
+        m_Spare.pop_back();
+        if (!copy || copy->GetRuntimeClass() != source.GetRuntimeClass() ||
+            copy->GetSize() != source.GetSize())
+            continue;
+        copy->Assign(source);
+        return copy;
+    }
+    return source.Clone();
+}
+
 DataObj* DBTSlaveBuffered::SameColumn(const SqlRecord& prototype, const DataObj* column,
                                       const SqlRecord& row) {
     const int index = prototype.GetIndexFromDataObj(column);
@@ -87,13 +100,19 @@ bool DBTSlaveBuffered::FindData(bool prepareOld) {
     Query();
     m_Rows.clear();
     for (; !m_pTable->IsEOF(); m_pTable->MoveNext()) {
-        auto row = m_pRecord->Clone();
+        auto row = CopyOf(*m_pRecord);
         OnPrepareAuxColumns(row.get());
         m_Rows.push_back(std::move(row));
     }
     m_pRecord->Init();
     m_nCurrent = m_Rows.empty() ? -1 : 0;
-    if (prepareOld) m_OldRows = CloneRows(m_Rows);
+    if (prepareOld) {
+        Rows old;
+        old.reserve(m_Rows.size());
+        for (const auto& row : m_Rows) old.push_back(CopyOf(*row));
+        m_OldRows = std::move(old);
+    }
+    m_Spare.clear();
     m_bLoaded = true;
     return !m_Rows.empty();
 }
@@ -102,6 +121,7 @@ void DBTSlaveBuffered::InitData() {
     DBTSlave::InitData();
     m_Rows.clear();
     m_OldRows.clear();
+    m_Spare.clear();
     m_nCurrent = -1;
 }
 
@@ -147,16 +167,18 @@ bool DBTSlaveBuffered::PrepareData(bool) {
 
 void DBTSlaveBuffered::StoreData(bool) {
     if (IsReadOnly()) return;
-    for (const auto& old : m_OldRows) Delete(*old);
+    const auto writer = NewWriter();
+    for (const auto& old : m_OldRows) Delete(*writer, *old);
     for (const auto& row : m_Rows) {
         if (!row->IsStorable()) continue;
-        Insert(*row);
+        Insert(*writer, *row);
     }
 }
 
 void DBTSlaveBuffered::DeleteData() {
     if (IsReadOnly()) return;
-    for (const auto& old : m_OldRows) Delete(*old);
+    const auto writer = NewWriter();
+    for (const auto& old : m_OldRows) Delete(*writer, *old);
 }
 
 void DBTSlaveBuffered::KeepState() {
@@ -181,7 +203,8 @@ void DBTSlaveBuffered::RestoreState() {
 
 void DBTSlaveBuffered::DropState() {
     DBTSlave::DropState();
-    m_KeptRows.clear();
+    m_Spare.clear();
+    m_Spare.swap(m_KeptRows);
     m_bKept = false;
 }
 

@@ -80,6 +80,8 @@ private:
 
     using Rows = std::vector<std::unique_ptr<SqlRecord>>;
     static Rows CloneRows(const Rows& rows);
+    // A copy of `source`, made in a spare copy when one is at hand.
+    std::unique_ptr<SqlRecord> CopyOf(const SqlRecord& source);
     // The row's data object at the index of `column` in the prototype.
     static DataObj* SameColumn(const SqlRecord& prototype, const DataObj* column,
                                const SqlRecord& row);
@@ -91,4 +93,7 @@ private:
     Rows m_KeptRows;
     int m_nKeptCurrent = -1;
     bool m_bKept = false;
+    // The copies of a state dropped after a save, never shown to anyone: the rows read again
+    // next are made in them instead of in records built anew.
+    Rows m_Spare;
 };

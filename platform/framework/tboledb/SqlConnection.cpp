@@ -15,6 +15,9 @@ SqlConnection* g_pDefaultConnection = nullptr;
 constexpr int kDefaultBusyTimeoutMs = 30000;
 // The most reads a transaction keeps for reuse before it starts afresh.
 constexpr size_t kMaxReads = 4096;
+// Only look-ups (a row or a few) are kept: a walk over many rows is rarely read twice before
+// the next write, and keeping its copy would cost more than reading it again.
+constexpr size_t kMaxKeptRows = 4;
 }  // namespace
 
 SqlConnection* AfxGetDefaultSqlConnection() { return g_pDefaultConnection; }
@@ -176,7 +179,7 @@ std::vector<std::vector<DbValue>> SqlConnection::RunRead(SqlStatement& statement
     const auto found = m_Reads.find(key);
     if (found != m_Reads.end()) return found->second;
     auto rows = statement.Run(params);
-    m_Reads.emplace(std::move(key), rows);
+    if (rows.size() <= kMaxKeptRows) m_Reads.emplace(std::move(key), rows);
     return rows;
 }
 

@@ -47,10 +47,12 @@ SqlRecord::~SqlRecord() = default;
 
 void SqlRecord::AddColumn(int index, const std::string& name, DataObj& obj, bool local,
                           int length) {
-    TB_ASSERT(index == GetBindPosition(), "SqlRecord::BindDataObj");
-    // While the record binds, the names are checked once at the end (EndBindData): checked at
-    // each column, a record's construction grew with the square of its columns.
-    TB_ASSERT(!m_bBound || !GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
+    // Paid on every record made: the assertions are called only when a check fails. While the
+    // record binds, the names are checked once at the end (EndBindData): checked at each
+    // column, a record's construction grew with the square of its columns.
+    if (index != GetBindPosition()) TB_ASSERT(index == GetBindPosition(), "SqlRecord::BindDataObj");
+    if (m_bBound && GetDataObjFromColumnName(name))
+        TB_ASSERT(!GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
     if (m_Columns.empty()) m_Columns.reserve(Layouts().Known(GetRuntimeClass()));
     m_Columns.push_back({name, &obj, local, length, m_pBindingAddOn});
 }

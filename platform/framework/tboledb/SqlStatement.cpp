@@ -22,12 +22,16 @@ private:
 
 DbValue ReadColumn(sqlite3_stmt* stmt, int i) {
     switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_INTEGER: return static_cast<long long>(sqlite3_column_int64(stmt, i));
-        case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
-        case SQLITE_NULL: return std::string();
+        case SQLITE_INTEGER:
+            return static_cast<long long>(sqlite3_column_int64(stmt, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt, i);
+        case SQLITE_NULL:
+            return std::string();
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-            return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+            return std::string(text ? text : "",
+                               static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
         }
     }
 }
@@ -43,9 +47,13 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : m_pDb(db), m_S
     }
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(m_pStmt); }
+SqlStatement::~SqlStatement() {
+    sqlite3_finalize(m_pStmt);
+}
 
-int SqlStatement::GetColumnCount() const { return sqlite3_column_count(m_pStmt); }
+int SqlStatement::GetColumnCount() const {
+    return sqlite3_column_count(m_pStmt);
+}
 
 void SqlStatement::Fail(int rc) {
     throw SqlException(std::string(sqlite3_errmsg(m_pDb)) + " in: " + m_Sql, rc);
@@ -55,7 +63,8 @@ void SqlStatement::Bind(const std::vector<DbValue>& params) {
     int i = 1;
     for (const DbValue& v : params) {
         int rc;
-        if (const auto* n = std::get_if<long long>(&v)) rc = sqlite3_bind_int64(m_pStmt, i, *n);
+        if (const auto* n = std::get_if<long long>(&v))
+            rc = sqlite3_bind_int64(m_pStmt, i, *n);
         else if (const auto* d = std::get_if<double>(&v)) {
             // SQLite would store infinity as it is and NaN as NULL: neither is a value.
             if (!std::isfinite(*d))
@@ -63,8 +72,7 @@ void SqlStatement::Bind(const std::vector<DbValue>& params) {
                                        " is a number that is not finite, in: " + m_Sql,
                                    SQLITE_MISMATCH);
             rc = sqlite3_bind_double(m_pStmt, i, *d);
-        }
-        else {
+        } else {
             const std::string& s = std::get<std::string>(v);
             // The values outlive the run: the statement is stepped and reset inside it.
             rc = sqlite3_bind_text(m_pStmt, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
@@ -86,6 +94,24 @@ std::vector<std::vector<DbValue>> SqlStatement::Run(const std::vector<DbValue>& 
         std::vector<DbValue>& row = rows.emplace_back();
         row.reserve(static_cast<size_t>(columns));
         for (int c = 0; c < columns; ++c) row.push_back(ReadColumn(m_pStmt, c));
+    }
+    return rows;
+}
+
+std::vector<std::pair<long long, std::vector<DbValue>>> SqlStatement::RunWithRowIds(
+    const std::vector<DbValue>& params) {
+    ResetGuard guard(m_pStmt);
+    Bind(params);
+    std::vector<std::pair<long long, std::vector<DbValue>>> rows;
+    const int columns = sqlite3_column_count(m_pStmt);
+    for (;;) {
+        const int rc = sqlite3_step(m_pStmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Fail(rc);
+        auto& [rowId, row] =
+            rows.emplace_back(sqlite3_column_int64(m_pStmt, 0), std::vector<DbValue>());
+        row.reserve(static_cast<size_t>(columns > 0 ? columns - 1 : 0));
+        for (int c = 1; c < columns; ++c) row.push_back(ReadColumn(m_pStmt, c));
     }
     return rows;
 }

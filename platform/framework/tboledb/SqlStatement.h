@@ -2,6 +2,7 @@
 // A prepared statement of the backend. Always stepped to its end and reset, so no
 // unfinished read holds the database.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tbgeneric/DbValue.h"
@@ -21,6 +22,10 @@ public:
 
     // Binds the values (1-based in order), runs the statement to its end and returns its rows.
     std::vector<std::vector<DbValue>> Run(const std::vector<DbValue>& params);
+    // The same for a query whose first column is the row's id: each row's id apart from the
+    // values of its other columns.
+    std::vector<std::pair<long long, std::vector<DbValue>>> RunWithRowIds(
+        const std::vector<DbValue>& params);
     // Runs a statement that returns no rows; gives the number of changed rows.
     int Execute(const std::vector<DbValue>& params);
 

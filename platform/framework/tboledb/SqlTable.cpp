@@ -36,6 +36,23 @@ void SqlTable::Open(bool, bool, int, bool) {
     m_bOpen = true;
 }
 
+void SqlTable::SetWriteRecord(SqlRecord* record) {
+    m_Mode = Mode::None;
+    if (record == m_pRecord) return;
+    const bool sameLayout = record && m_pRecord &&
+                            record->GetRuntimeClass() == m_pRecord->GetRuntimeClass() &&
+                            record->GetSize() == m_pRecord->GetSize() &&
+                            record->GetTableName() == m_pRecord->GetTableName();
+    m_pRecord = record;
+    if (sameLayout) return;
+    m_StoredColumns.clear();
+    m_pInsert.reset();
+    m_pUpdate.reset();
+    m_pDelete.reset();
+    m_PartialUpdates.clear();
+    m_SelectOfColumn.clear();
+}
+
 void SqlTable::Close() {
     m_bOpen = false;
     m_Rows.clear();
@@ -486,9 +503,10 @@ void SqlTable::Delete() {
     RequireTable("delete");
     if (m_pRecord->GetRowId() == 0)
         throw SqlException("no current row to delete in " + m_pRecord->GetTableName());
-    m_pConnection->Execute(
-        "DELETE FROM " + QuoteSqlName(m_pRecord->GetTableName()) + " WHERE rowid = ?",
-        {m_pRecord->GetRowId()});
+    if (!m_pDelete)
+        m_pDelete = m_pConnection->Prepare(
+            "DELETE FROM " + QuoteSqlName(m_pRecord->GetTableName()) + " WHERE rowid = ?");
+    m_pDelete->Execute({m_pRecord->GetRowId()});
     m_pRecord->SetRowId(0);
     m_Mode = Mode::None;
 }

@@ -33,6 +33,10 @@ public:
     void Close();
     bool IsOpen() const { return m_bOpen; }
     SqlRecord* GetRecord() const { return m_pRecord; }
+    // Points a table that only writes at another record. A record of the same class keeps
+    // the statements already prepared, so that one table writes many rows without building
+    // their SQL again; a record of another layout starts afresh.
+    void SetWriteRecord(SqlRecord* record);
     SqlConnection* GetConnection() const { return m_pConnection; }
 
     // Definition.
@@ -171,6 +175,7 @@ private:
     std::vector<size_t> m_StoredColumns;
     std::shared_ptr<SqlStatement> m_pInsert;
     std::shared_ptr<SqlStatement> m_pUpdate;
+    std::shared_ptr<SqlStatement> m_pDelete;
     std::map<std::vector<size_t>, std::shared_ptr<SqlStatement>> m_PartialUpdates;
 
     std::vector<Row> m_Rows;

@@ -90,7 +90,8 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
         << "the road again, on the balance the first run left";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 6);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 6) << "five and the lent good";
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp"), 3)
+        << "two customers, the plan's supplier";
 }
 
 TEST_F(HostDemoTest, DemosStartedTogetherOnANewFileWaitForEachOtherAndSeedOnce) {

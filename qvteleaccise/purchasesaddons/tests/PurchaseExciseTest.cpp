@@ -9,18 +9,21 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/PurchasesControlIds.h"
 #include "erp/purchases/TPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/dbl/TRegistri.h"
 #include "qvteleaccise/dbl/TTeleAcciseDefault.h"
 #include "qvteleaccise/purchasesaddons/CDPurchaseTeleAccise.h"
 #include "qvteleaccise/purchasesaddons/PurchaseExciseIds.h"
-#include "qvteleaccise/purchasesaddons/tests/TestPurchaseExcise.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CParsedCtrl.h"
+#include "tbgenlib/CTabManager.h"
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTSlaveBuffered.h"
@@ -29,13 +32,17 @@
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/DBTAccisaDocumenti.h"
+#include "vodezazeduvaz/purchasesaddons/DBTVersamentoAccisa.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseExciseGridIds.h"
 
 namespace {
 
+using cratespurchaseshooks::CDPurchaseAccisa;
 using cratestables::TAccisaDocumenti;
 using excisepurchaseshooks::CDPurchaseTeleAccise;
-using excisepurchasestest::CDTestPurchaseAccisa;
 using namespace excisepurchaseshooks;
 
 // GRAPPA is kept in bottles (BT): 6 bottles are 4.5 anhydrous litres (LA) and 4.2 litres (LI).
@@ -105,13 +112,13 @@ protected:
         InsertRecord(r);
     }
 
-    // A new bill of lading with its excise lines' stand-in and this library's hook.
+    // A new bill of lading with its excise lines and this library's hook.
     bool NewBill(const char* reason = "") {
         bill = dynamic_cast<erp::DPurchaseDoc*>(
             AfxGetTbCmdManager()->RunDocument("ERP.Purchases.Documents.BillOfLading", "Default"));
         if (!bill || !bill->NewRecord()) return false;
-        excise = dynamic_cast<CDTestPurchaseAccisa*>(
-            bill->GetClientDoc(RUNTIME_CLASS(CDTestPurchaseAccisa)));
+        excise =
+            dynamic_cast<CDPurchaseAccisa*>(bill->GetClientDoc(RUNTIME_CLASS(CDPurchaseAccisa)));
         hook = dynamic_cast<CDPurchaseTeleAccise*>(
             bill->GetClientDoc(RUNTIME_CLASS(CDPurchaseTeleAccise)));
         if (!excise || !hook) return false;
@@ -122,13 +129,29 @@ protected:
         auto* control = dynamic_cast<CParsedCtrl*>(bill->GetFirstView()->FindControl(id));
         return control && control->SetUserValue(text);
     }
+    // A new excise line of the item as the empties hooks add it, then the event they fire.
+    TAccisaDocumenti* AddLine(const std::string& item, const std::string& uom, double qty,
+                              double ifShare) const {
+        auto* line = dynamic_cast<TAccisaDocumenti*>(excise->m_pDBTAccisaDocumenti->AddRecord());
+        line->Line = excise->m_pDBTAccisaDocumenti->GetSize();
+        line->Item = item;
+        line->UoM = uom;
+        line->Qty = qty;
+        line->IFShare = ifShare;
+        line->PostingDate = AfxGetApplicationDate();
+        line->Reason = bill->GetHeader()->Reason;
+        bill->FireAction("OnCalculateTeleAccise", line);
+        return line;
+    }
+    cratestables::TVersamentoAccisa* Payment() const {
+        return excise->m_pDBTVersamentoAccisa->GetVersamento();
+    }
     // The user's edit of a cell of the current excise line.
     void Edited(UINT id) const { AfxSendCommand(bill, id, EN_VALUE_CHANGED); }
 
     ModulesCompany company{"ExcisePurchasesHooks"};
-    excisepurchasestest::TestPurchaseExcise addOn;
     erp::DPurchaseDoc* bill = nullptr;
-    CDTestPurchaseAccisa* excise = nullptr;
+    CDPurchaseAccisa* excise = nullptr;
     CDPurchaseTeleAccise* hook = nullptr;
 };
 
@@ -149,7 +172,7 @@ TEST_F(PurchaseExciseTest, EachNewLineGetsItsLitresAndExcise) {
     };
     ASSERT_TRUE(NewBill());
     for (const auto& c : cases) {
-        const TAccisaDocumenti* line = excise->AddLine(c.item, c.uom, c.qty, c.ifShare);
+        const TAccisaDocumenti* line = AddLine(c.item, c.uom, c.qty, c.ifShare);
         EXPECT_NEAR(line->AnhydrousLT.GetValue(), c.anhydrous, 1e-6) << c.what;
         EXPECT_NEAR(line->HydrateLT.GetValue(), c.hydrate, 1e-6) << c.what;
         EXPECT_NEAR(line->InlandDuty.GetValue(), c.duty, 1e-5) << c.what;
@@ -161,7 +184,7 @@ TEST_F(PurchaseExciseTest, EachNewLineGetsItsLitresAndExcise) {
 TEST_F(PurchaseExciseTest, EditingALineTakesItsExciseAgain) {
     ASSERT_TRUE(NewBill());
     EXPECT_NE(bill->GetClientDoc(RUNTIME_CLASS(cratespurchaseshooks::CDPurchaseDoc)), nullptr);
-    TAccisaDocumenti* beer = excise->AddLine("BIRRA", "BT", 10, 2);
+    TAccisaDocumenti* beer = AddLine("BIRRA", "BT", 10, 2);
     beer->GrPlato = 12;
     Edited(IDC_EXCISE_GR_PLATO);
     EXPECT_DOUBLE_EQ(beer->TotHL.GetValue(), 40);  // 12 x 0.33 x 10 = 39.6
@@ -173,7 +196,7 @@ TEST_F(PurchaseExciseTest, EditingALineTakesItsExciseAgain) {
     Edited(IDC_EXCISE_TOT_HL);
     EXPECT_DOUBLE_EQ(beer->InlandDuty.GetValue(), 200);
 
-    TAccisaDocumenti* grappa = excise->AddLine("GRAPPA", "BT", 6, 1000);
+    TAccisaDocumenti* grappa = AddLine("GRAPPA", "BT", 6, 1000);
     grappa->AnhydrousLT = 1;
     Edited(IDC_EXCISE_ANHYDROUS_LT);
     EXPECT_DOUBLE_EQ(grappa->InlandDuty.GetValue(), 60);
@@ -181,18 +204,35 @@ TEST_F(PurchaseExciseTest, EditingALineTakesItsExciseAgain) {
     Edited(IDC_EXCISE_QTY);
     EXPECT_DOUBLE_EQ(grappa->InlandDuty.GetValue(), 120);
     // In the anhydrous unit the litres follow the quantity.
-    TAccisaDocumenti* pure = excise->AddLine("GRAPPA", "LA", 10, 800);
+    TAccisaDocumenti* pure = AddLine("GRAPPA", "LA", 10, 800);
     pure->Qty = 5;
     Edited(IDC_EXCISE_QTY);
     EXPECT_DOUBLE_EQ(pure->AnhydrousLT.GetValue(), 5);
     EXPECT_DOUBLE_EQ(pure->InlandDuty.GetValue(), 40);
 }
 
+// A quantity typed in the excise tab's grid reaches the hook as the user's edit.
+TEST_F(PurchaseExciseTest, AQuantityTypedInTheExciseGridTakesTheExciseAgain) {
+    ASSERT_TRUE(NewBill());
+    const TAccisaDocumenti* pure = AddLine("GRAPPA", "LA", 10, 800);
+    auto* tabs = dynamic_cast<CTabManager*>(
+        bill->GetFirstView()->GetDlgItem(erp::purchases_ids::IDC_PD_TAB_MANAGER));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->Activate(cratespurchaseshooks::IDD_ACCISA_DOCUMENTI));
+    auto* grid =
+        dynamic_cast<CBodyEdit*>(tabs->GetDialog(cratespurchaseshooks::IDD_ACCISA_DOCUMENTI)
+                                     ->GetDlgItem(cratespurchaseshooks::IDC_ACCISA_GRID));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->SetCellValue(0, IDC_EXCISE_QTY, "5"));
+    EXPECT_DOUBLE_EQ(pure->AnhydrousLT.GetValue(), 5);
+    EXPECT_DOUBLE_EQ(pure->InlandDuty.GetValue(), 40);
+}
+
 TEST_F(PurchaseExciseTest, WhatALineLetsTheUserEditFollowsItsItem) {
     ASSERT_TRUE(NewBill());
-    const TAccisaDocumenti* beer = excise->AddLine("BIRRA", "BT", 10, 2);
-    const TAccisaDocumenti* bottles = excise->AddLine("GRAPPA", "BT", 6, 1000);
-    const TAccisaDocumenti* litres = excise->AddLine("GRAPPA", "LA", 6, 1000);
+    const TAccisaDocumenti* beer = AddLine("BIRRA", "BT", 10, 2);
+    const TAccisaDocumenti* bottles = AddLine("GRAPPA", "BT", 6, 1000);
+    const TAccisaDocumenti* litres = AddLine("GRAPPA", "LA", 6, 1000);
     hook->OnPrepareAuxData();
     const auto rule = [](const TAccisaDocumenti* l) {
         return std::string(l->AnhydrousLT.IsReadOnly() ? "R" : "E") +
@@ -206,9 +246,9 @@ TEST_F(PurchaseExciseTest, WhatALineLetsTheUserEditFollowsItsItem) {
 TEST_F(PurchaseExciseTest, TheReasonProposesThePaymentDataAndKeepsWhatIsFilled) {
     ASSERT_TRUE(NewBill());
     ASSERT_TRUE(Type(erp::purchases_ids::IDC_PD_DOCNO, "B77"));
-    excise->GetPayment()->VerbalDoc = "MINE";
+    Payment()->VerbalDoc = "MINE";
     ASSERT_TRUE(Type(IDC_HOST_PURCHASE_REASON, "CAR"));
-    const cratestables::TVersamentoAccisa* payment = excise->GetPayment();
+    const cratestables::TVersamentoAccisa* payment = Payment();
     EXPECT_EQ(payment->VerbalDoc.GetString(), "MINE");
     EXPECT_EQ(payment->DischargeDoc.GetString(), "DSC");
     EXPECT_EQ(payment->DischargeNo.GetString(), "B77");
@@ -257,7 +297,13 @@ protected:
     std::vector<std::string> Save(const char* reason) {
         MessageBoxScript boxes;
         EXPECT_TRUE(NewBill(reason));
-        excise->AddLine("GRAPPA", "LA", 2.5, 8000);
+        // The excise line is built from the purchase line on save.
+        company.GetConnection().Execute(
+            "UPDATE QV_InlandDutyItems SET IFShare = 8000 WHERE Item = 'GRAPPA'");
+        erp::TPurchaseDocDetail* line = bill->AddaLine();
+        line->Item = "GRAPPA";
+        line->UoM = "LA";
+        line->Qty = 2.5;
         EXPECT_TRUE(bill->SaveRecord());
         return boxes.GetShown();
     }

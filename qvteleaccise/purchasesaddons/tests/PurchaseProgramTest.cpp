@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "testing/CalicoreScenario.h"
 
@@ -59,18 +60,39 @@ protected:
                   "QV_InlandDutyReason_RegisterType": "D"}})");
         Enter("ERP.CustomersSuppliers.Documents.Suppliers",
               R"({"header": {"ERP_CustSupp_CustSupp": "F1"}})");
-        // The excise line of an earlier purchase, whose writer (the purchase empties hooks'
-        // excise lines) is not loaded here.
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.Execute(
-            "INSERT INTO QV_InlandDutyDoc (Document_Id, Line, Item, InlandDuty, PostingDate, "
-            "Reason) VALUES (99, 1, 'GRAPPA', 1000, date('now') || ' 00:00:00', 'CAR')");
+        Enter("ERP.Items.Documents.Items",
+              R"({"header": {"ERP_Item_Item": "GRAPPA", "ERP_Item_Description": "Grappa",
+                  "ERP_Item_BaseUoM": "LA", "QV_InlandDutyItems_IsInlandDuty": true,
+                  "QV_InlandDutyItems_IFShare": "8000"}})");
     }
 };
 
+// A bill of lading of 12.5 anhydrous litres of GRAPPA at 8000 a hectolitre: its excise line
+// carries the litres and 1000 of duty, and the bill its payment row.
+TEST_F(PurchaseProgramTest, ABillOfAnExciseItemStoresItsExciseLineAndPayment) {
+    Masters();
+    const auto run = Doc("ERP.Purchases.Documents.BillOfLading",
+                         R"({"header": {"ERP_PurchaseDoc_Supplier": "F1",
+                             "ERP_PurchaseDoc_Reason": "CAR"},
+                             "lines": [{"Item": "GRAPPA", "UoM": "LA", "Qty": 12.5,
+                                        "UnitValue": 10}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Document_Id, DocType, Line, Item, UoM, Qty, AnhydrousLT, IFShare, "
+                    "InlandDuty, Reason FROM QV_InlandDutyDoc"),
+              (std::vector<std::vector<DbValue>>{
+                  {1LL, 9830400LL, 1LL, "GRAPPA", "LA", 12.5, 12.5, 8000.0, 1000.0, "CAR"}}));
+    EXPECT_EQ(Query("SELECT Document_Id, DocType FROM QV_InlandDutyPayment"),
+              (std::vector<std::vector<DbValue>>{{1LL, 9830400LL}}));
+}
+
 TEST_F(PurchaseProgramTest, ABillOverTheGuaranteeIsStoredWithAWarning) {
     Masters();
+    // An earlier bill of 1000 of excise, half of it charged to the guarantee.
+    ASSERT_NO_FATAL_FAILURE(Enter("ERP.Purchases.Documents.BillOfLading",
+                                  R"({"header": {"ERP_PurchaseDoc_Supplier": "F1",
+                                      "ERP_PurchaseDoc_Reason": "CAR"},
+                                      "lines": [{"Item": "GRAPPA", "UoM": "LA", "Qty": 12.5,
+                                                 "UnitValue": 10}]})"));
     const auto run = Doc("ERP.Purchases.Documents.BillOfLading",
                          R"({"header": {"ERP_PurchaseDoc_Supplier": "F1",
                              "ERP_PurchaseDoc_Reason": "CAR"}})");
@@ -78,7 +100,7 @@ TEST_F(PurchaseProgramTest, ABillOverTheGuaranteeIsStoredWithAWarning) {
     EXPECT_NE(run.output.find("Garanzia su Deposito"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Totale Accisa raggiunta          500.00."), std::string::npos)
         << run.output;
-    EXPECT_EQ(Count("ERP_PurchaseDoc WHERE Reason = 'CAR'"), 1);
+    EXPECT_EQ(Count("ERP_PurchaseDoc WHERE Reason = 'CAR'"), 2);
 }
 
 }  // namespace

@@ -28,15 +28,16 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_QV_SimHoursTechnicians
 -- branch that first use a key in a plants header or a loan movement keep it: a header or a
 -- movement of another customer or branch under that key is refused, so that the lent goods
 -- of two customers never mix under one key. The detail rows of the plants are copied from
--- their header.
+-- their header. Since every movement of a key has the one owner, the first movement found
+-- speaks for all of them: the check reads one row, not every movement of the branch.
 DROP TRIGGER IF EXISTS QV_BranchPlants_KeyOwnerInsert;
 CREATE TRIGGER QV_BranchPlants_KeyOwnerInsert BEFORE INSERT ON QV_BranchPlants
 WHEN EXISTS (SELECT 1 FROM QV_BranchPlants P
              WHERE P.CustomerBranch = NEW.CustomerBranch
                AND (P.Customer <> NEW.Customer OR P.Branch <> NEW.Branch))
-  OR EXISTS (SELECT 1 FROM QV_FreeLoanMoviments M
-             WHERE M.CustomerBranch = NEW.CustomerBranch
-               AND (M.Customer <> NEW.Customer OR M.Branch <> NEW.Branch))
+  OR EXISTS (SELECT 1 FROM (SELECT Customer, Branch FROM QV_FreeLoanMoviments
+                             WHERE CustomerBranch = NEW.CustomerBranch LIMIT 1) M
+             WHERE M.Customer <> NEW.Customer OR M.Branch <> NEW.Branch)
 BEGIN
     SELECT RAISE(ABORT, 'QV_BranchPlants: the branch key belongs to another customer or branch');
 END;
@@ -47,9 +48,9 @@ BEFORE UPDATE OF CustomerBranch, Customer, Branch ON QV_BranchPlants
 WHEN EXISTS (SELECT 1 FROM QV_BranchPlants P
              WHERE P.CustomerBranch = NEW.CustomerBranch AND P.rowid <> OLD.rowid
                AND (P.Customer <> NEW.Customer OR P.Branch <> NEW.Branch))
-  OR EXISTS (SELECT 1 FROM QV_FreeLoanMoviments M
-             WHERE M.CustomerBranch = NEW.CustomerBranch
-               AND (M.Customer <> NEW.Customer OR M.Branch <> NEW.Branch))
+  OR EXISTS (SELECT 1 FROM (SELECT Customer, Branch FROM QV_FreeLoanMoviments
+                             WHERE CustomerBranch = NEW.CustomerBranch LIMIT 1) M
+             WHERE M.Customer <> NEW.Customer OR M.Branch <> NEW.Branch)
 BEGIN
     SELECT RAISE(ABORT, 'QV_BranchPlants: the branch key belongs to another customer or branch');
 END;
@@ -59,9 +60,9 @@ CREATE TRIGGER QV_FreeLoanMoviments_KeyOwnerInsert BEFORE INSERT ON QV_FreeLoanM
 WHEN EXISTS (SELECT 1 FROM QV_BranchPlants P
              WHERE P.CustomerBranch = NEW.CustomerBranch
                AND (P.Customer <> NEW.Customer OR P.Branch <> NEW.Branch))
-  OR EXISTS (SELECT 1 FROM QV_FreeLoanMoviments M
-             WHERE M.CustomerBranch = NEW.CustomerBranch
-               AND (M.Customer <> NEW.Customer OR M.Branch <> NEW.Branch))
+  OR EXISTS (SELECT 1 FROM (SELECT Customer, Branch FROM QV_FreeLoanMoviments
+                             WHERE CustomerBranch = NEW.CustomerBranch LIMIT 1) M
+             WHERE M.Customer <> NEW.Customer OR M.Branch <> NEW.Branch)
 BEGIN
     SELECT RAISE(ABORT,
                  'QV_FreeLoanMoviments: the branch key belongs to another customer or branch');
@@ -73,9 +74,10 @@ BEFORE UPDATE OF CustomerBranch, Customer, Branch ON QV_FreeLoanMoviments
 WHEN EXISTS (SELECT 1 FROM QV_BranchPlants P
              WHERE P.CustomerBranch = NEW.CustomerBranch
                AND (P.Customer <> NEW.Customer OR P.Branch <> NEW.Branch))
-  OR EXISTS (SELECT 1 FROM QV_FreeLoanMoviments M
-             WHERE M.CustomerBranch = NEW.CustomerBranch AND M.rowid <> OLD.rowid
-               AND (M.Customer <> NEW.Customer OR M.Branch <> NEW.Branch))
+  OR EXISTS (SELECT 1 FROM (SELECT Customer, Branch FROM QV_FreeLoanMoviments
+                             WHERE CustomerBranch = NEW.CustomerBranch AND rowid <> OLD.rowid
+                             LIMIT 1) M
+             WHERE M.Customer <> NEW.Customer OR M.Branch <> NEW.Branch)
 BEGIN
     SELECT RAISE(ABORT,
                  'QV_FreeLoanMoviments: the branch key belongs to another customer or branch');

@@ -160,7 +160,7 @@ TEST_F(LendTablesInterfaceTest, BringsTheModuleToRelease10OnceAndItsScriptsRunAg
     for (const auto& r : release.Run(company.GetLoader().GetDatabaseModules()))
         if (r.module == "Rizezudu") upgraded = r.upgraded;
     EXPECT_TRUE(upgraded);
-    EXPECT_EQ(release.GetStored("Calicore", "Rizezudu"), std::make_pair(10, 1));
+    EXPECT_EQ(release.GetStored("Calicore", "Rizezudu"), std::make_pair(10, 2));
 }
 
 }  // namespace

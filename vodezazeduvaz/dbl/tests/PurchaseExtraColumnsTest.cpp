@@ -64,7 +64,7 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
         "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs DocumentDate "
         "PurchaseType UnitValue LineAmount LineType DiscountFormula SourceDocId SourceLine "
         "SourceOrderId SourcePosition Description NetPrice NetWeight GrossWeight GrossVolume "
-        "SuppSSCC "
+        "OffsetAccount* NoPrint InStatistics Lot* SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
         "IsPalletAuto IsPacksAuto");
 }
@@ -79,10 +79,10 @@ TEST_F(PurchaseExtraColumnsTest, NewLinesComputePalletsAndPacksAutomatically) {
         DataObj* pallets = record->GetDataObjFromColumnName("IsPalletAuto");
         DataObj* packs = record->GetDataObjFromColumnName("IsPacksAuto");
         for (const auto& column : record->GetColumns()) {
-            // A new host line is a goods line.
+            // A new host line is a goods line counted in the turnover.
             if (column.obj == pallets || column.obj == packs) {
                 EXPECT_EQ(column.obj->GetDbValue(), DbValue(1LL)) << column.name;
-            } else if (column.name != "LineType") {
+            } else if (column.name != "LineType" && column.name != "InStatistics") {
                 EXPECT_TRUE(column.obj->IsEmpty()) << column.name;
             }
         }

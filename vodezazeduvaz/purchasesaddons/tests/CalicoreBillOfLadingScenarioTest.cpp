@@ -5,33 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "PurchaseScenarioData.h"
-#include "testing/CalicoreScenario.h"
+#include "PurchaseScenario.h"
 
 namespace {
 
-using Rows = std::vector<std::vector<DbValue>>;
-
-class CalicoreBillOfLadingScenarioTest : public CalicoreScenario {
+class CalicoreBillOfLadingScenarioTest : public PurchaseScenario {
 protected:
-    CalicoreBillOfLadingScenarioTest() : CalicoreScenario("purchase-scenario-") {}
-
-    static constexpr const char* kBillOfLading = "ERP.Purchases.Documents.BillOfLading";
     static constexpr const char* kBill = R"({
         "header": {"ERP_PurchaseDoc_Supplier": "S1"},
         "grid": "41119",
         "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
-
-    void MasterData() {
-        PurchaseScenarioMasterData(
-            [this](const char* ns, const char* json) { return Doc(ns, json); });
-    }
 };
 
 TEST_F(CalicoreBillOfLadingScenarioTest, ABillOfLadingStoresItsEmptiesGrid) {
     ASSERT_NO_FATAL_FAILURE(MasterData());
-    // The module parameters entered new record the one-off rebuild of the empties.
-    ASSERT_EQ(Doc("Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})").exitCode, 0);
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
     const ProgramRun run = Doc(kBillOfLading, kBill);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Query("SELECT PurchaseDocId, DocumentType, Supplier FROM ERP_PurchaseDoc"),
@@ -50,8 +38,9 @@ TEST_F(CalicoreBillOfLadingScenarioTest, WhileTheEmptiesWereNeverRebuiltTheBillI
     const ProgramRun run = Doc(kBillOfLading, kBill);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.output, ::testing::HasSubstr("Ricostruzione Vuoti"));
-    for (const char* table : {"ERP_PurchaseDoc", "ERP_PurchaseDocDetail", "QV_PurchaseEmptyMov",
-                              "QV_PurchaseEmptyMovDetail"})
+    for (const char* table :
+         {"ERP_PurchaseDoc", "ERP_PurchaseDocDetail", "QV_PurchaseEmptyMov",
+          "QV_PurchaseEmptyMovDetail", "ERP_ItemsStorageQty", "ERP_InventoryEntries"})
         EXPECT_EQ(Count(table), 0) << table;
 }
 

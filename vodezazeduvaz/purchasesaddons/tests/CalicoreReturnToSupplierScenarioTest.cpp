@@ -5,24 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "PurchaseScenarioData.h"
-#include "testing/CalicoreScenario.h"
+#include "PurchaseScenario.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<DbValue>>;
 using ::testing::HasSubstr;
 
-class CalicoreReturnToSupplierScenarioTest : public CalicoreScenario {
+class CalicoreReturnToSupplierScenarioTest : public PurchaseScenario {
 protected:
-    CalicoreReturnToSupplierScenarioTest() : CalicoreScenario("return-supp-scenario-") {}
-
     static constexpr const char* kReturn = "ERP.Sales.Documents.ReturnToSupplier";
 
     void SetUp() override {
-        CalicoreScenario::SetUp();
-        ASSERT_NO_FATAL_FAILURE(PurchaseScenarioMasterData(
-            [this](const char* ns, const char* json) { return Doc(ns, json); }));
+        PurchaseScenario::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MasterData());
         ASSERT_EQ(Doc("Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})").exitCode,
                   0);
     }

@@ -1,5 +1,11 @@
 // What the user typed on the grid of a document travels to the document loaded from it.
 #include "PurchaseGridFixture.h"
+#include "erp/purchases/FDBOLLoading.h"
+#include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
+#include "erp/purchases/FDPurchaseOrderLoading.h"
+#include "tbgenlib/CCommandBus.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
 namespace {
 
@@ -85,6 +91,142 @@ TEST_F(CarryOverTest, TheSourcesTypedQuantitiesComeAlongByKind) {
         }
         manager().CloseAllDocuments();
     }
+}
+
+// The command each of the host's loaders sends once it copied the lines: the grid is rebuilt
+// from them and takes what was typed on the loaded document's grid.
+TEST_F(CarryOverTest, EachLoadersCommandCarriesTheLoadedDocumentsManualRows) {
+    const struct {
+        const char* name;
+        UINT command;
+        DWORD sourceType;
+        const char* target;
+        std::size_t rows;
+        double crateReturned, crateDelivered;
+    } cases[] = {
+        {"bills of lading", cratespurchaseshooks::ID_RICALCOLO_BOLLE, 9830400, kInvoices, 2, 3, 1},
+        {"an invoice into a credit note", cratespurchaseshooks::ID_RICALCOLO_FATTURE_ACQ, 9830401,
+         kCreditNotes, 2, 1, 3},
+        {"an invoice into an invoice leaves the grid alone",
+         cratespurchaseshooks::ID_RICALCOLO_FATTURE_ACQ, 9830401, kInvoices, 0, 0, 0},
+        {"a purchase order", cratespurchaseshooks::ID_RICALCOLO_ORDINE, 6684687, kInvoices, 2, 3,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Query("DELETE FROM QV_PurchaseEmptyMovDetail");
+        SourceGrid(c.sourceType);
+        erp::DPurchaseDoc* document = OpenBackGround(c.target);
+        ASSERT_NE(document, nullptr);
+        Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+        document->SetLoadedDocument(
+            {DataLng(7), DataEnum(c.sourceType), DataStr("B7"), DataDate(1, 3, 2026)});
+        ASSERT_TRUE(AfxSendCommand(document, c.command));
+        const std::vector<Row*> rows = GridRows(GridOf(document));
+        ASSERT_EQ(rows.size(), c.rows);
+        if (c.rows) {
+            EXPECT_EQ(rows[0]->Empty, DataStr("CRATE"));
+            EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, c.crateReturned);
+            EXPECT_DOUBLE_EQ(rows[0]->ManualDeliveredQty, c.crateDelivered);
+            EXPECT_EQ(rows[1]->Empty, DataStr("KEG"));
+        }
+        manager().CloseAllDocuments();
+    }
+}
+
+// The loader tells the form's target once, in the form's own event; a form of another class,
+// or the other event, leaves the target's grid as it was.
+TEST_F(CarryOverTest, TheLoadersTellTheTargetInTheirFormsEvent) {
+    using cratespurchaseshooks::CDPurchaseLoaders;
+    const struct {
+        const char* name;
+        CAbstractFormDoc* (*form)();
+        bool browse;
+        std::size_t rows;
+    } cases[] = {
+        {"bills of lading, back to browse",
+         [] { return static_cast<CAbstractFormDoc*>(new erp::FDBOLLoading); }, true, 2},
+        {"bills of lading, after the batch",
+         [] { return static_cast<CAbstractFormDoc*>(new erp::FDBOLLoading); }, false, 0},
+        {"several bills of lading, back to browse",
+         [] { return static_cast<CAbstractFormDoc*>(new erp::FDBillOfLadingToInvoiceLoading); },
+         true, 0},
+        {"purchase orders: another library's loader",
+         [] { return static_cast<CAbstractFormDoc*>(new erp::FDPurchaseOrderLoading); }, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Query("DELETE FROM QV_PurchaseEmptyMovDetail");
+        SourceGrid(9830400);
+        erp::DPurchaseDoc* document = OpenBackGround(kInvoices);
+        ASSERT_NE(document, nullptr);
+        Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+        document->SetLoadedDocument(
+            {DataLng(7), DataEnum(9830400), DataStr("B7"), DataDate(1, 3, 2026)});
+        const std::unique_ptr<CAbstractFormDoc> form(c.form());
+        static_cast<erp::FDPurchaseDocsLoading*>(form.get())->AttachTo(document);
+        auto* loader = new CDPurchaseLoaders;
+        form->GetClientDocs()->Add(loader);
+        if (c.browse)
+            loader->OnGoInBrowseMode();
+        else
+            loader->OnAfterBatchExecute();
+        const std::vector<Row*> rows = GridRows(GridOf(document));
+        ASSERT_EQ(rows.size(), c.rows);
+        if (c.rows) {
+            EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, 3);
+        }
+        manager().CloseAllDocuments();
+    }
+}
+
+// A stored bill of lading loaded into an invoice by the form: its lines come with their source,
+// and once the form is back in browse mode the invoice's grid carries the bill's typed rows.
+TEST_F(CarryOverTest, ABillOfLadingLoadedIntoAnInvoiceBringsItsLinesAndTypedRows) {
+    erp::DPurchaseDoc* bill = OpenBackGround(kBillsOfLading);
+    ASSERT_NE(bill, nullptr);
+    Fill(bill, {{"BEER", "PZ", 24, "CT", 2}});
+    ASSERT_TRUE(bill->ADMSaveDocument()) << bill->GetMessages()->ToString();
+    const long billId = bill->GetHeader()->PurchaseDocId;
+    manager().CloseAllDocuments();
+    Query("DELETE FROM QV_PurchaseEmptyMovDetail");
+    SourceGrid(9830400);
+    Query("UPDATE QV_PurchaseEmptyMovDetail SET Document_Id = " + std::to_string(billId));
+
+    erp::DPurchaseDoc* invoice = OpenBackGround(kInvoices);
+    ASSERT_NE(invoice, nullptr);
+    ASSERT_TRUE(invoice->ADMNewDocument());
+    invoice->GetHeader()->Supplier = "S1";
+    erp::FDBOLLoading form;
+    form.AttachTo(invoice);
+    auto* loader = new cratespurchaseshooks::CDPurchaseLoaders;
+    form.GetClientDocs()->Add(loader);
+    ASSERT_TRUE(form.LoadPurchaseDoc(billId)) << form.GetMessages()->ToString();
+    loader->OnGoInBrowseMode();
+
+    EXPECT_EQ(form.GetLoadedLines(), 1);
+    const auto* line = dynamic_cast<erp::TPurchaseDocDetail*>(invoice->GetLinesDBT()->GetRow(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Item, DataStr("BEER"));
+    EXPECT_EQ(line->SourceDocId, DataLng(billId));
+    EXPECT_EQ(line->SourceLine, DataInt(1));
+    const std::vector<Row*> rows = GridRows(GridOf(invoice));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, 3);
+    EXPECT_EQ(rows[1]->Empty, DataStr("KEG"));
+
+    EXPECT_FALSE(form.LoadPurchaseDoc(billId + 100));
+    erp::FDBOLLoading unattached;
+    EXPECT_FALSE(unattached.LoadPurchaseDoc(billId));
+}
+
+// A form with no target sends nothing and does not fail.
+TEST_F(CarryOverTest, ALoaderWithoutATargetDoesNothing) {
+    erp::FDBOLLoading form;
+    auto* loader = new cratespurchaseshooks::CDPurchaseLoaders;
+    form.GetClientDocs()->Add(loader);
+    loader->OnGoInBrowseMode();
+    SUCCEED();
 }
 
 TEST_F(CarryOverTest, ABlankRowGivesWayToTheCarriedRowsNumberedFromOne) {

@@ -12,6 +12,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
+#include "tbwoormviewer/DocumentDefaultReport.h"
 #include "tbwoormviewer/ReportRunner.h"
 #include "testing/ModulesCompany.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BDEndYearBudget.h"
@@ -78,6 +79,26 @@ protected:
         Store(line);
     }
 
+    // The year's one reached row made into a printed credit note; the report runs recorded
+    // are the credit note's.
+    void PrintOneCreditNote() {
+        company.GetConnection().Execute(
+            "INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 1)");
+        company.GetConnection().Execute("UPDATE QV_CustomerBudget SET DiscountValue = 1");
+        auto* wizard =
+            dynamic_cast<pactbatches::BDEndYearBudget*>(AfxGetTbCmdManager()->RunDocument(
+                "Calicore.VuvaradEzovovuzoviv.BatchDocuments.EndYearBudget", "BackGround"));
+        ASSERT_NE(wizard, nullptr);
+        ASSERT_TRUE(wizard->CalcolaBudget());
+        ASSERT_EQ(wizard->GetList()->GetSize(), 1);
+        wizard->GetList()->GetRow(0)->l_Sel = true;
+        wizard->GeneraDoc = true;
+        wizard->Printer = true;
+        wizard->Item = "FRIGO";
+        CReportRunner::Get().ClearRuns();
+        ASSERT_TRUE(wizard->Esegui()) << wizard->GetMessages()->GetMessages().front().text;
+    }
+
     ModulesCompany company{"PactBatches"};
 };
 
@@ -96,20 +117,7 @@ TEST_F(BDEndYearBudgetTest, AJulyToJuneYearCountsItsOwnTwelveMonths) {
 // Printed credit notes go to the report engine with the module's report, which tells the
 // first credit note of the run from the later ones.
 TEST_F(BDEndYearBudgetTest, PrintedCreditNotesGoToTheBudgetReport) {
-    company.GetConnection().Execute(
-        "INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 1)");
-    company.GetConnection().Execute("UPDATE QV_CustomerBudget SET DiscountValue = 1");
-    auto* wizard = dynamic_cast<pactbatches::BDEndYearBudget*>(AfxGetTbCmdManager()->RunDocument(
-        "Calicore.VuvaradEzovovuzoviv.BatchDocuments.EndYearBudget", "BackGround"));
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(wizard->CalcolaBudget());
-    ASSERT_EQ(wizard->GetList()->GetSize(), 1);
-    wizard->GetList()->GetRow(0)->l_Sel = true;
-    wizard->GeneraDoc = true;
-    wizard->Printer = true;
-    wizard->Item = "FRIGO";
-    CReportRunner::Get().ClearRuns();
-    ASSERT_TRUE(wizard->Esegui()) << wizard->GetMessages()->GetMessages().front().text;
+    ASSERT_NO_FATAL_FAILURE(PrintOneCreditNote());
     const std::vector<ReportRun> runs = CReportRunner::Get().GetRuns();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].reportNamespace, "Report.Calicore.VuvaradEzovovuzoviv.BudgetFineAnno");
@@ -117,6 +125,19 @@ TEST_F(BDEndYearBudgetTest, PrintedCreditNotesGoToTheBudgetReport) {
               (std::vector<std::string>{"Customer: C001", "FiscalYear: 2025",
                                         "Line: Accredito Budget anno 2025", "Amount: 110.00"}));
     EXPECT_EQ(runs[0].GetParamText("Later"), "No") << "the run's first credit note";
+}
+
+// A company that has its own default report for credit notes prints them with it.
+TEST_F(BDEndYearBudgetTest, TheCreditNotesDefaultReportPrintsWhenTheCompanyHasOne) {
+    AfxSetDocumentDefaultReport("ERP.Sales.Documents.CreditNote", "Report.ERP.Sales.NotaCredito");
+    struct Forget {
+        ~Forget() { AfxSetDocumentDefaultReport("ERP.Sales.Documents.CreditNote", ""); }
+    } forget;
+    ASSERT_NO_FATAL_FAILURE(PrintOneCreditNote());
+    const std::vector<ReportRun> runs = CReportRunner::Get().GetRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].reportNamespace, "Report.ERP.Sales.NotaCredito");
+    EXPECT_EQ(runs[0].GetParamText("Customer"), "C001");
 }
 
 }  // namespace

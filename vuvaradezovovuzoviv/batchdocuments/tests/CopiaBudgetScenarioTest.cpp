@@ -77,6 +77,24 @@ TEST_F(CopiaBudgetScenarioTest, TheCategoryRangeNarrowsTheListAndMissingYearsAre
     EXPECT_THAT(run.output, HasSubstr(R"("Cliente": "C002")"));
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr(R"("Cliente": "C001")")));
 
+    // The toolbar's button ticks every customer listed and shows its other image; pressed
+    // again, it unticks them.
+    for (const auto& [presses, ticked] : std::vector<std::pair<const char*, const char*>>{
+             {"28101", "true"}, {"28101, 28101", "false"}}) {
+        run = Copy(std::string(R"({"header": {"OldFiscalYear": 2025, "NewFiscalYear": 2027},
+            "commands": ["Start", )") +
+                   presses + "]}");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(Squeezed(run.output),
+                    HasSubstr(std::string(R"("Sel.":)") + ticked + R"(,"Cliente":"C002")"));
+        EXPECT_THAT(
+            Squeezed(run.output),
+            HasSubstr(
+                std::string(
+                    R"("id":28101,"text":"","image":"IMGSET_SELECT_DESELECT","alternative":)") +
+                ticked));
+    }
+
     // A category the company does not keep is refused as it is typed.
     run = Copy(R"({"header": {"CategoriaSel": true, "FromCategoria": "Z"}})");
     EXPECT_EQ(run.exitCode, 1) << run.output;

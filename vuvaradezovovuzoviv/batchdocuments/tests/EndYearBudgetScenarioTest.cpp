@@ -46,18 +46,19 @@ protected:
                        (folder / "doc.json").string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-    // The customers' yearly agreements, as the customers' budget tab keeps them.
-    void Rows3(const char* customer) {
-        for (const auto& [line, quota, formula, d1, value] :
-             std::vector<std::tuple<int, int, const char*, double, double>>{
-                 {1, 1000, "", 0, 0.1}, {2, 2000, "2", 2, 0}, {3, 3000, "5", 5, 0}})
-            Query(
-                "INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, "
-                "BudgetType, HigherQuota, DiscountFormula, Discount1, DiscountValue, "
-                "Description) VALUES (" +
-                std::to_string(line) + ", 2026, '" + customer + "', " + std::to_string(kAll) +
-                ", " + std::to_string(kOnQuantity) + ", " + std::to_string(quota) + ", '" +
-                formula + "', " + std::to_string(d1) + ", " + std::to_string(value) + ", 'Tutto')");
+    // The customers' yearly agreements on all their sales, entered on their budget tab; `more`
+    // adds to each row, and a zero rebate makes each rebate 0%.
+    void Rows3(const char* customer, const std::string& more = "", bool zero = false) {
+        const std::string rebates[] = {
+            zero ? R"("DiscountFormula": "0")" : R"("ScontoValore": 0.1)",
+            zero ? R"("DiscountFormula": "0")" : R"("DiscountFormula": "2")",
+            zero ? R"("DiscountFormula": "0")" : R"("DiscountFormula": "5")"};
+        const int quotas[] = {1000, 2000, 3000};
+        std::string lines = "[";
+        for (int i = 0; i < 3; ++i)
+            lines += std::string(i ? ", " : "") + R"({"Massimale": )" + std::to_string(quotas[i]) +
+                     ", " + rebates[i] + more + "}";
+        ASSERT_NO_FATAL_FAILURE(Budget(customer, lines + "]"));
     }
     void Sale(const char* ns, const char* customer, const std::string& lines,
               const std::string& date = "2026-03-02") {
@@ -82,17 +83,21 @@ protected:
 };
 
 TEST_F(EndYearBudgetScenarioTest, ComputesTheReachedRowsOfTheYearsSales) {
-    Rows3("C001");
-    Rows3("C002");
-    Rows3("C003");
+    ASSERT_NO_FATAL_FAILURE(Rows3("C001"));
+    ASSERT_NO_FATAL_FAILURE(Rows3("C002"));
+    ASSERT_NO_FATAL_FAILURE(Rows3("C003"));
     // Per scope: an item row and a category row of C001 on value.
-    Query(
-        "INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, Code, "
-        "BudgetType, HigherQuota, DiscountFormula, Discount1, Discount2) VALUES "
-        "(4, 2026, 'C001', " +
-        std::to_string(kItem) + ", 'BIRRA', " + std::to_string(kOnValue) +
-        ", 200, '10+50', 10, 50), (5, 2026, 'C001', " + std::to_string(kCategory) + ", 'BIRRE', " +
-        std::to_string(kOnValue) + ", 999, '', 0, 0)");
+    const ProgramRun category = Doc("ERP.Items.Documents.CommodityCtg",
+                                    R"({"header": {"ERP_CommodityCtg_Category": "BIRRE"}})");
+    ASSERT_EQ(category.exitCode, 0) << category.output;
+    ASSERT_NO_FATAL_FAILURE(
+        Budget("C001", "[{\"TipoCalcolo\": " + std::to_string(kItem) +
+                           ", \"Codice\": \"BIRRA\", \"TipoBudget\": " + std::to_string(kOnValue) +
+                           ", \"Massimale\": 200, \"DiscountFormula\": \"10+50\"}, "
+                           "{\"TipoCalcolo\": " +
+                           std::to_string(kCategory) +
+                           ", \"Codice\": \"BIRRE\", \"TipoBudget\": " + std::to_string(kOnValue) +
+                           ", \"Massimale\": 999, \"DiscountFormula\": \"1\"}]"));
     for (const char* customer : {"C001", "C002", "C003"})
         ASSERT_NO_FATAL_FAILURE(Sale(kInvoiceNs, customer, R"([
             {"Item": "FRIGO", "Qty": 2000, "UnitValue": 1},
@@ -121,9 +126,8 @@ TEST_F(EndYearBudgetScenarioTest, ComputesTheReachedRowsOfTheYearsSales) {
 }
 
 TEST_F(EndYearBudgetScenarioTest, MakesOneCreditNotePerCustomerOfTheChosenRows) {
-    Rows3("C001");
-    Rows3("C002");
-    Query("UPDATE QV_CustomerBudget SET ExtraPrize = 10 WHERE Customer = 'C002'");
+    ASSERT_NO_FATAL_FAILURE(Rows3("C001"));
+    ASSERT_NO_FATAL_FAILURE(Rows3("C002", R"(, "PremioExtra": 10)"));
     for (const char* customer : {"C001", "C002"})
         ASSERT_NO_FATAL_FAILURE(
             Sale(kInvoiceNs, customer, R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
@@ -179,12 +183,8 @@ TEST_F(EndYearBudgetScenarioTest, MakesOneCreditNotePerCustomerOfTheChosenRows) 
 }
 
 TEST_F(EndYearBudgetScenarioTest, ConcessionsAndZeroSumsGetNoCreditNote) {
-    Rows3("C001");
-    Query("UPDATE QV_CustomerBudget SET IsConcession = 1 WHERE Customer = 'C001'");
-    Rows3("C002");
-    Query(
-        "UPDATE QV_CustomerBudget SET DiscountFormula = '', DiscountValue = 0 WHERE Customer "
-        "= 'C002'");
+    ASSERT_NO_FATAL_FAILURE(Rows3("C001", R"(, "Concessione": true)"));
+    ASSERT_NO_FATAL_FAILURE(Rows3("C002", "", true));
     for (const char* customer : {"C001", "C002"})
         ASSERT_NO_FATAL_FAILURE(
             Sale(kInvoiceNs, customer, R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
@@ -197,13 +197,44 @@ TEST_F(EndYearBudgetScenarioTest, ConcessionsAndZeroSumsGetNoCreditNote) {
     EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
 }
 
+// The toolbar's button ticks every row of the list and shows its other image; once the wizard
+// has run, "&Fine" (the former "&Annulla") alone remains, and it closes the wizard.
+TEST_F(EndYearBudgetScenarioTest, TheListIsTickedFromTheToolbarAndTheEndLeavesOnlyFine) {
+    Rows3("C001");
+    ASSERT_NO_FATAL_FAILURE(
+        Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
+    ProgramRun run = Run(kBudgetNs, R"({"pages": [{"header": {"year": 2026}}, {}],
+        "commands": [28102]})",
+                         "2026-12-31");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string shown = Squeezed(run.output);
+    EXPECT_THAT(shown, HasSubstr(Squeezed(R"("BudgetBody": [{"Sel.": true,)")));
+    EXPECT_THAT(shown, HasSubstr(Squeezed(R"("toolbar": [{"id": 28102, "text": "",
+        "image": "IMGSET_SELECT_DESELECT", "alternative": true}])")));
+    EXPECT_THAT(shown, HasSubstr(Squeezed(R"({"name": "Next", "text": "&Avanti >",
+        "shown": true}, {"name": "Cancel", "text": "&Annulla", "shown": true})")));
+
+    run = Wizard("{}", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(Squeezed(run.output),
+                HasSubstr(Squeezed(R"("buttons": [{"name": "Back", "text": "< &Indietro",
+        "shown": false}, {"name": "Next", "text": "&Avanti >", "shown": false},
+        {"name": "Cancel", "text": "&Fine", "shown": true}])")));
+    EXPECT_THAT(Squeezed(run.output), HasSubstr(R"("alternative":false)"));
+
+    run = Run(kBudgetNs, R"({"pages": [{"header": {"year": 2026}}, {}, {}],
+        "commands": ["Start", "Cancel"]})",
+              "2026-12-31");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(R"("closed": true)"));
+}
+
 // The value counted: less the lines' share of the final discount when asked; the net value of
 // goods only where excise is managed.
 TEST_F(EndYearBudgetScenarioTest, TheValueCountedFollowsTheOptions) {
-    Query(
-        "INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, CalculationType, "
-        "BudgetType, HigherQuota, DiscountFormula, Discount1) VALUES (1, 2026, 'C001', " +
-        std::to_string(kAll) + ", " + std::to_string(kOnValue) + ", 2000, '1', 1)");
+    ASSERT_NO_FATAL_FAILURE(
+        Budget("C001", "[{\"TipoBudget\": " + std::to_string(kOnValue) +
+                           ", \"Massimale\": 2000, \"DiscountFormula\": \"1\"}]"));
     ASSERT_NO_FATAL_FAILURE(Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 2500,
         "UnitValue": 1, "FinalDiscountShare": 600}])"));
     ProgramRun run = Run(kBudgetNs, R"json({"pages": [{"header": {"year": 2026,

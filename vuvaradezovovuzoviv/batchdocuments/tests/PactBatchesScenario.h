@@ -40,6 +40,16 @@ protected:
                                        R"(", "ERP_CustSupp_CompanyName": ")" + name + R"("}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
+    // The customer's budget rows of the year, typed into its budget tab.
+    void Budget(const std::string& customer, const std::string& lines,
+                const std::string& date = "2026-03-02") {
+        std::ofstream(folder / "budget.json")
+            << R"({"grid": "CustomerBudget", "lines": )" + lines + "}";
+        const ProgramRun run = Calicore("doc ERP.CustomersSuppliers.Documents.Customers --db " +
+                                        Db() + " --key CustSupp=" + customer + " --json '" +
+                                        (folder / "budget.json").string() + "' --date " + date);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
     void Masters() {
         ProgramRun run =
             Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());

@@ -11,3 +11,5 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_TaxCodes ON ERP_TaxCodes (TaxCode);
 CREATE INDEX IF NOT EXISTS IX_ERP_ItemCustomers_Customer ON ERP_ItemCustomers (Customer, Item);
 CREATE INDEX IF NOT EXISTS IX_ERP_Item_Description ON ERP_Item (Description);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_UnitsOfMeasure ON ERP_UnitsOfMeasure (UnitOfMeasure);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CommodityCtg ON ERP_CommodityCtg (Category);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_Producers ON ERP_Producers (Producer);

@@ -7,3 +7,4 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PurchaseDocShipping ON ERP_PurchaseDocS
 -- Lines by item and date: the costs of an item read its bills of lading of a year.
 CREATE INDEX IF NOT EXISTS IX_ERP_PurchaseDocDetail_Item ON ERP_PurchaseDocDetail (Item, DocumentType, DocumentDate);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PurchaseDocSummary ON ERP_PurchaseDocSummary (PurchaseDocId);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_PurchaseOrder ON ERP_PurchaseOrder (PurchaseOrdId);

@@ -30,8 +30,10 @@ public:
         if (customizeTabs) customizeTabs(manager);
     }
     CCommandMap& Map() { return BeginMessageMap(); }
+    void CloseWindow() override { ++closed; }
 
     int mode = BROWSE;
+    int closed = 0;
     bool unattended = false;
     CMessages messages;
     std::vector<std::string> received;

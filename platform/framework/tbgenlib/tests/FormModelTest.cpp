@@ -262,6 +262,15 @@ TEST_F(FormModelTest, AToolbarButtonSendsItsCommandThroughTheFrame) {
     bar->AddButton(28146, "Saldo", "Saldo contabile del cliente");
     EXPECT_TRUE(bar->Press(28146));
     EXPECT_THAT(document.received, ElementsAre(std::to_string(ID_EXTDOC_SAVE) + "/0", "28146/0"));
+    // A toggle's button shows its image set's other picture, and back.
+    EXPECT_FALSE(bar->IsAlternativeImage(28146));
+    bar->SetAlternativeImage(28146, true);
+    EXPECT_TRUE(bar->IsAlternativeImage(28146));
+    EXPECT_EQ(bar->GetButton(28146)->image, "Saldo") << "the same image set";
+    bar->SetAlternativeImage(28146, false);
+    EXPECT_FALSE(bar->IsAlternativeImage(28146));
+    bar->SetAlternativeImage(ID_EXTDOC_DELETE, true);
+    EXPECT_FALSE(bar->IsAlternativeImage(ID_EXTDOC_DELETE)) << "no such button";
 }
 
 int g_stay = 0;
@@ -307,6 +316,29 @@ TEST_F(FormModelTest, AWizardMovesBetweenPagesAsTheActivePageAnswers) {
     EXPECT_FALSE(wizard->Next()) << "no page after the last";
     wizard->Find<CParsedCtrl>("Back")->Click();
     EXPECT_EQ(wizard->GetPages()->GetActiveDialogId(), 301u);
+}
+
+// Once its work is done a wizard keeps Cancel alone, under the label it is given, and Cancel
+// closes it.
+TEST_F(FormModelTest, AFinishedWizardOnlyClosesAndItsCancelClosesIt) {
+    auto* wizard = static_cast<CWizardFormView*>(frame.AddView(new TestWizard));
+    wizard->OnInitialUpdate();
+    auto* cancel = wizard->Find<CParsedCtrl>("Cancel");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->GetDlgCtrlID(), IDC_WIZARD_CANCEL);
+    EXPECT_EQ(cancel->GetWindowText(), "&Annulla");
+    EXPECT_EQ(wizard->Find<CParsedCtrl>("Next")->GetWindowText(), "&Avanti >");
+
+    ASSERT_TRUE(wizard->LeaveOnlyCancel("&Fine"));
+    EXPECT_EQ(cancel->GetWindowText(), "&Fine");
+    EXPECT_TRUE(cancel->IsWindowVisible());
+    for (const char* name : {"Back", "Next"}) {
+        EXPECT_FALSE(wizard->Find<CParsedCtrl>(name)->IsWindowVisible()) << name;
+        EXPECT_FALSE(wizard->Find<CParsedCtrl>(name)->Click()) << name;
+    }
+    EXPECT_EQ(document.closed, 0);
+    EXPECT_TRUE(cancel->Click());
+    EXPECT_EQ(document.closed, 1);
 }
 
 TEST(ParsedTextTest, ATimeOfDayIsTypedAsHoursAndMinutesAndANumberAsDigits) {

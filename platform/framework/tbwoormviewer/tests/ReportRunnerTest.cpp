@@ -5,6 +5,7 @@
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataStr.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbwoormviewer/DocumentDefaultReport.h"
 #include "tbwoormviewer/ReportRunner.h"
 
 namespace {
@@ -85,6 +86,19 @@ TEST_F(ReportRunnerTest, AReportDefinitionRunsWithTheRun) {
     EXPECT_TRUE(runs[0].pdfOutput);
     EXPECT_EQ(runs[0].secondOption, 1);
     EXPECT_EQ(runs[0].callerClass, "");
+}
+
+// A document's default report is found whichever way its namespace is written.
+TEST(DocumentDefaultReportTest, IsKeptPerDocumentUntilTakenAway) {
+    EXPECT_EQ(AfxGetDocumentDefaultReport("Document.ERP.Sales.Documents.CreditNote"), "");
+    AfxSetDocumentDefaultReport("ERP.Sales.Documents.CreditNote", "Report.ERP.Sales.CreditNote");
+    EXPECT_EQ(AfxGetDocumentDefaultReport("Document.ERP.Sales.Documents.CreditNote"),
+              "Report.ERP.Sales.CreditNote");
+    EXPECT_EQ(AfxGetDocumentDefaultReport("document.erp.sales.documents.creditnote"),
+              "Report.ERP.Sales.CreditNote");
+    EXPECT_EQ(AfxGetDocumentDefaultReport("ERP.Sales.Documents.Invoice"), "");
+    AfxSetDocumentDefaultReport("Document.ERP.Sales.Documents.CreditNote", "");
+    EXPECT_EQ(AfxGetDocumentDefaultReport("ERP.Sales.Documents.CreditNote"), "");
 }
 
 }  // namespace

@@ -1,0 +1,383 @@
+#include "dezudareduvurodo/components/PlanDiscountHook.h"
+
+#include "dezudareduvurodo/components/DBTDiscountRows.h"
+#include "dezudareduvurodo/components/DiscountString.h"
+#include "dezudareduvurodo/components/PlanDiscounts.h"
+#include "dezudareduvurodo/dbl/TAdminDiscountTotals.h"
+#include "dezudareduvurodo/dbl/TItemSuppAdminDiscounts.h"
+#include "dezudareduvurodo/dbl/TItemSuppCommDiscounts.h"
+#include "dezudareduvurodo/dbl/TItemSuppDiscounts.h"
+#include "dezudareduvurodo/dbl/TPianoDefault.h"
+#include "dezudareduvurodo/dbl/TPianoLineAddOn.h"
+#include "dezudareduvurodo/dbl/TRPianoDefault.h"
+#include "dezudareduvurodo/dbl/TRSuppCommPlan.h"
+#include "dezudareduvurodo/dbl/TSuppCommDiscounts.h"
+#include "erp/items/TRItemSuppliers.h"
+#include "erp/sales/CCurrencyManager.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/WinDefs.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/DBTSlaveBuffered.h"
+
+namespace tradeparts {
+
+IMPLEMENT_DYNAMIC(PlanDiscountHook, CClientDoc)
+
+namespace {
+
+bool TakesPlan(const PlanDiscountHook::Line& line) {
+    return line.plan && !(line.type && line.type->GetValue() == kNoPlanLineType);
+}
+
+}  // namespace
+
+PlanDiscountHook::PlanDiscountHook(const Controls& controls) : m_Controls(controls) {
+    SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
+    CCommandMap& map = BeginMessageMap();
+    map.Control(EN_VALUE_CHANGED, controls.supplier, [this] { OnSupplierChanged(); });
+    for (const UINT id : controls.items)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
+    for (const UINT id : controls.lineTypes)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnPurchaseTypeChanged(); });
+    map.Control(EN_VALUE_CHANGED, controls.isInvoice, [this] { OnInvoiceChanged(); });
+    map.Control(EN_VALUE_CHANGED, controls.isCreditNote, [this] { OnCreditNoteChanged(); });
+    map.Command(controls.recalculation, [this] { OnRicalcolo(); });
+    for (const UINT id : controls.linesLoaded)
+        map.Command(id, [this] { RicalcoloPerImportazione(); });
+    for (const UINT id : controls.popupRows)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnStrDiscountChanged(); });
+    map.Command(controls.updateDiscount, [this] { OnUpdateDiscount(); });
+}
+
+bool PlanDiscountHook::OnAttachData() {
+    tradetables::TRPianoDefault parameters(GetServerDoc());
+    parameters.FindRecord();
+    m_InvoiceCascade = parameters.GetRecord()->InvoiceScalare;
+    m_AdminCascade = parameters.GetRecord()->AdminScalare;
+    m_CommCascade = parameters.GetRecord()->CommScalare;
+    Attach(CreateEventManager());
+    m_pRows.reset(CreateRowsBlock());
+    return AttachDBTSlave(CreateAdminBlock());
+}
+
+bool PlanDiscountHook::OnBeforeOkTransaction() {
+    // The host's save takes every line's amount again from its unit value; a line whose price
+    // the plan set keeps the amount of that price.
+    if (const DBTSlaveBuffered* lines = GetLines()) {
+        for (int i = 0; i < lines->GetSize(); ++i) {
+            const Line line = Describe(lines->GetRow(i));
+            if (line.plan && line.price && line.amount && !line.price->IsEmpty())
+                *line.amount =
+                    erp::CCurrencyManager::RoundOff(line.price->GetValue() * QuantityOf(line));
+        }
+    }
+    CalculateTotalAdmin();
+    return true;
+}
+
+SqlRecord* PlanDiscountHook::GetCurrentLine() const {
+    const DBTSlaveBuffered* lines = GetLines();
+    return lines ? lines->GetCurrentRow() : nullptr;
+}
+
+double PlanDiscountHook::QuantityOf(const Line& line) const {
+    return !line.qty || line.qty->IsEmpty() ? 1.0 : line.qty->GetValue();
+}
+
+// The plan ------------------------------------------------------------------------------------
+
+PlanDiscountHook::~PlanDiscountHook() = default;
+
+bool PlanDiscountHook::IsDisabled() {
+    if (!m_pItemSuppliers)
+        m_pItemSuppliers = std::make_unique<erp::TRItemSuppliers>(GetServerDoc());
+    if (m_pItemSuppliers->FindRecord(m_Item, GetSupplier()) != TableReader::FOUND) return true;
+    return m_pItemSuppliers->GetRecord()->Disabled;
+}
+
+void PlanDiscountHook::AppendPlan(const CRuntimeClass* linesClass, const DataStr& item) {
+    std::unique_ptr<PlanLinesQuery>& query = m_PlanQueries[linesClass];
+    if (!query) query = std::make_unique<PlanLinesQuery>(linesClass);
+    std::string discounts = m_StrDiscounts.GetString();
+    const std::string loaded = query->Load(GetDocumentDate(), GetSupplier(), item);
+    if (!discounts.empty() && !loaded.empty()) discounts += "+";
+    m_StrDiscounts = discounts + loaded;
+}
+
+void PlanDiscountHook::LoadItem(const CRuntimeClass* linesClass) {
+    AppendPlan(linesClass, m_Item);
+}
+
+void PlanDiscountHook::LoadInvoiceDiscountFromItem() {
+    if (IsDisabled()) return;
+    LoadItem(RUNTIME_CLASS(tradetables::TItemSuppDiscounts));
+}
+
+void PlanDiscountHook::LoadAdminDiscountFromItem() {
+    if (IsDisabled()) return;
+    LoadItem(RUNTIME_CLASS(tradetables::TItemSuppAdminDiscounts));
+}
+
+bool PlanDiscountHook::LoadCommercialDiscountFromItem() {
+    if (IsDisabled()) return false;
+    const size_t before = m_StrDiscounts.GetString().size();
+    LoadItem(RUNTIME_CLASS(tradetables::TItemSuppCommDiscounts));
+    return m_StrDiscounts.GetString().size() != before;
+}
+
+void PlanDiscountHook::LoadCommercialDiscountFromSupplier() {
+    AppendPlan(RUNTIME_CLASS(tradetables::TSuppCommDiscounts), DataStr());
+}
+
+void PlanDiscountHook::FillStrings(const Line& line) {
+    m_Item = *line.item;
+    // The item-supplier row is read once for the three kinds.
+    const bool disabled = IsDisabled();
+    const auto load = [&](const CRuntimeClass* linesClass) {
+        m_StrDiscounts.Clear();
+        if (!disabled) LoadItem(linesClass);
+        return m_StrDiscounts;
+    };
+    line.plan->InvoiceDiscount = load(RUNTIME_CLASS(tradetables::TItemSuppDiscounts));
+    line.plan->AdminDiscount = load(RUNTIME_CLASS(tradetables::TItemSuppAdminDiscounts));
+    load(RUNTIME_CLASS(tradetables::TItemSuppCommDiscounts));
+    if (m_StrDiscounts.IsEmpty()) LoadCommercialDiscountFromSupplier();
+    line.plan->CommercialDiscount = m_StrDiscounts;
+    m_StrDiscounts.Clear();
+}
+
+void PlanDiscountHook::DoItemChanged(SqlRecord* record) {
+    const Line line = Describe(record);
+    if (!TakesPlan(line)) return;
+    FillStrings(line);
+}
+
+// The line's values ---------------------------------------------------------------------------
+
+double PlanDiscountHook::CalculateLineDiscount(const DataStr& discounts, double value,
+                                               bool cascade) {
+    return DiscountString::AmountOff(discounts.GetString(), value, cascade);
+}
+
+void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
+    const Line line = Describe(record);
+    if (!line.plan || !line.netGoods) return;
+    tradetables::TPianoLineAddOn& plan = *line.plan;
+    // Kept unrounded: the line amount is the only value rounded.
+    double net = line.netGoods->GetValue();
+    const double invoice = CalculateLineDiscount(plan.InvoiceDiscount, net, m_InvoiceCascade);
+    net -= invoice;
+    const double admin = CalculateLineDiscount(plan.AdminDiscount, net, m_AdminCascade);
+    net -= admin;
+    const double commercial = CalculateLineDiscount(plan.CommercialDiscount, net, m_CommCascade);
+    plan.InvoiceDiscountAmount = invoice;
+    plan.AdminDiscountAmount = admin;
+    plan.CommDiscountAmount = commercial;
+    *line.netGoods = net;
+    if (line.price) *line.price = net;
+    if (line.amount) *line.amount = erp::CCurrencyManager::RoundOff(net * QuantityOf(line));
+}
+
+// The administrative row ----------------------------------------------------------------------
+
+void PlanDiscountHook::CalculateTotalAdmin() {
+    double total = 0.0;
+    if (const DBTSlaveBuffered* lines = GetLines()) {
+        for (int i = 0; i < lines->GetSize(); ++i) {
+            const Line line = Describe(lines->GetRow(i));
+            if (line.plan) total += line.plan->AdminDiscountAmount.GetValue() * QuantityOf(line);
+        }
+    }
+    tradetables::TAdminDiscountTotals* row = GetAdminRow();
+    if (!row) return;
+    row->CreditNoteDiscount.Clear();
+    row->SecondInvoiceDiscount.Clear();
+    if (row->IsCreditNote)
+        row->CreditNoteDiscount = total;
+    else if (row->IsInvoice)
+        // The total is settled once: a supplier marked both ways sends the credit note.
+        row->SecondInvoiceDiscount = total;
+}
+
+void PlanDiscountHook::DoSupplierChanged() {
+    tradetables::TAdminDiscountTotals* row = GetAdminRow();
+    if (!row) return;
+    tradetables::TRSuppCommPlan reader(GetServerDoc());
+    if (reader.FindRecord(GetSupplier()) == TableReader::FOUND) {
+        row->IsCreditNote = reader.GetRecord()->IsCreditNote;
+        row->IsInvoice = reader.GetRecord()->IsInvoice;
+    }
+    CalculateTotalAdmin();
+}
+
+void PlanDiscountHook::OnSupplierChanged() {
+    DoSupplierChanged();
+}
+
+void PlanDiscountHook::OnInvoiceChanged() {
+    if (tradetables::TAdminDiscountTotals* row = GetAdminRow())
+        row->IsCreditNote = !bool(row->IsInvoice);
+    CalculateTotalAdmin();
+}
+
+void PlanDiscountHook::OnCreditNoteChanged() {
+    if (tradetables::TAdminDiscountTotals* row = GetAdminRow())
+        row->IsInvoice = !bool(row->IsCreditNote);
+    CalculateTotalAdmin();
+}
+
+// Line events and commands --------------------------------------------------------------------
+
+void PlanDiscountHook::OnItemChanged() {
+    if (SqlRecord* line = GetCurrentLine()) DoItemChanged(line);
+}
+
+void PlanDiscountHook::OnPurchaseTypeChanged() {
+    SqlRecord* record = GetCurrentLine();
+    const Line line = Describe(record);
+    if (!line.plan) return;
+    if (line.type && line.type->GetValue() == kNoPlanLineType) {
+        line.plan->InvoiceDiscount.Clear();
+        line.plan->AdminDiscount.Clear();
+        line.plan->CommercialDiscount.Clear();
+        // The commercial amount too: the net costs read it, and no string is left to give it.
+        line.plan->InvoiceDiscountAmount = 0.0;
+        line.plan->AdminDiscountAmount = 0.0;
+        line.plan->CommDiscountAmount = 0.0;
+    }
+    DoItemChanged(record);
+    // The net value, price and amount follow the line's new strings, as on a recalculation.
+    GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
+}
+
+void PlanDiscountHook::OnRicalcolo() {
+    if (DBTSlaveBuffered* lines = GetLines()) {
+        for (int i = 0; i < lines->GetSize(); ++i) {
+            SqlRecord* record = lines->GetRow(i);
+            const Line line = Describe(record);
+            if (!TakesPlan(line)) continue;
+            FillStrings(line);
+            GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
+        }
+    }
+    DoSupplierChanged();
+}
+
+bool PlanDiscountHook::CambiaScontoOriginale(SqlRecord* record) const {
+    return !Describe(record).hasOrigin;
+}
+
+void PlanDiscountHook::RicalcoloPerImportazione() {
+    if (DBTSlaveBuffered* lines = GetLines()) {
+        for (int i = 0; i < lines->GetSize(); ++i) {
+            SqlRecord* record = lines->GetRow(i);
+            const Line line = Describe(record);
+            if (!TakesPlan(line) || !CambiaScontoOriginale(record)) continue;
+            FillStrings(line);
+            // The values follow the new strings, as on a recalculation.
+            GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
+        }
+    }
+    DoSupplierChanged();
+}
+
+// The pop-up ----------------------------------------------------------------------------------
+
+bool PlanDiscountHook::OnDblClick(UINT columnId) {
+    m_nEditedColumn = columnId;
+    if (columnId == m_Controls.invoiceColumn)
+        DoModifyInvoiceDiscount();
+    else if (columnId == m_Controls.adminColumn)
+        DoModifyAdminDiscount();
+    else if (columnId == m_Controls.commercialColumn)
+        DoModifyCommDiscount();
+    return true;
+}
+
+void PlanDiscountHook::DoModifyInvoiceDiscount() {
+    DoModifyDiscount(m_Controls.invoiceColumn, "Scontistica in Fattura");
+}
+
+void PlanDiscountHook::DoModifyAdminDiscount() {
+    DoModifyDiscount(m_Controls.adminColumn, "Scontistica Amministrativa");
+}
+
+void PlanDiscountHook::DoModifyCommDiscount() {
+    DoModifyDiscount(m_Controls.commercialColumn, "Scontistica Commerciale");
+}
+
+DataStr* PlanDiscountHook::StringOfColumn(const Line& line, UINT column) const {
+    if (!line.plan) return nullptr;
+    if (column == m_Controls.invoiceColumn) return &line.plan->InvoiceDiscount;
+    if (column == m_Controls.adminColumn) return &line.plan->AdminDiscount;
+    if (column == m_Controls.commercialColumn) return &line.plan->CommercialDiscount;
+    return nullptr;
+}
+
+void PlanDiscountHook::DoModifyDiscount(UINT column, const char* title) {
+    if (GetServerDoc()->GetFormMode() == CUiDocument::BROWSE) return;
+    const Line line = Describe(GetCurrentLine());
+    const DataStr* discounts = StringOfColumn(line, column);
+    if (!TakesPlan(line) || !discounts || !m_pRows) return;
+    m_nEditedColumn = column;
+    m_Title = SourceStrings::Load("PlanDiscountHook", title);
+    m_Item = *line.item;
+    m_ItemText = line.itemText ? *line.itemText : DataStr();
+    m_StrDiscounts.Clear();
+    // Rows of an earlier line never show: the block is emptied whatever the plan gives.
+    m_pRows->RemoveAll();
+    if (discounts->IsEmpty()) {
+        const bool disabled = IsDisabled();
+        if (column == m_Controls.invoiceColumn && !disabled)
+            LoadItem(RUNTIME_CLASS(tradetables::TItemSuppDiscounts));
+        else if (column == m_Controls.adminColumn && !disabled)
+            LoadItem(RUNTIME_CLASS(tradetables::TItemSuppAdminDiscounts));
+        else if (column == m_Controls.commercialColumn) {
+            if (!disabled) LoadItem(RUNTIME_CLASS(tradetables::TItemSuppCommDiscounts));
+            if (m_StrDiscounts.IsEmpty()) LoadCommercialDiscountFromSupplier();
+        }
+    } else {
+        m_StrDiscounts = *discounts;
+    }
+    LoadFromStrDiscounts();
+    if (!GetCurrentView()) GetServerDoc()->CreateSlaveView(GetPopupClass(), m_Title);
+}
+
+void PlanDiscountHook::LoadFromStrDiscounts() {
+    if (m_pRows) m_pRows->LoadFromString(m_StrDiscounts.GetString());
+}
+
+CAbstractFormView* PlanDiscountHook::GetCurrentView() const {
+    for (CAbstractFormView* view : GetServerDoc()->GetViews())
+        if (view->IsKindOf(GetPopupClass())) return view;
+    return nullptr;
+}
+
+void PlanDiscountHook::OnBuildDataControlLinks(CAbstractFormView* view) {
+    if (!view ||
+        !EqualNoCase(view->GetRuntimeClass()->m_lpszClassName, GetPopupClass()->m_lpszClassName))
+        return;
+    if (CWnd* title = view->FindControl(m_Controls.popupTitle)) title->SetWindowText(m_Title);
+}
+
+void PlanDiscountHook::OnStrDiscountChanged() {
+    if (m_pRows) m_StrDiscounts = m_pRows->ToString();
+}
+
+void PlanDiscountHook::OnUpdateDiscount() {
+    SqlRecord* record = GetCurrentLine();
+    const Line line = Describe(record);
+    DataStr* discounts = StringOfColumn(line, m_nEditedColumn);
+    if (!TakesPlan(line) || !discounts) return;
+    OnStrDiscountChanged();
+    *discounts = m_StrDiscounts;
+    GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
+    if (CAbstractFormView* view = GetCurrentView()) GetServerDoc()->PostCloseView(view);
+}
+
+}  // namespace tradeparts

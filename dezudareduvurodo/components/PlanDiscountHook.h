@@ -1,0 +1,187 @@
+#pragma once
+// The commercial plan on the lines of a host document: the one body of the discount hooks of
+// the purchase documents, the returns to supplier and the purchase orders. Each hook library
+// derives its own client document and says where its document keeps what the plan needs: the
+// lines, the supplier and date of the header, the line's columns and the administrative row.
+//
+// A line gets its invoice, administrative and commercial strings from the supplier's plan of
+// the fiscal year of the document's date when it gets an item or a new type, on a
+// recalculation, and after lines were loaded from other documents. When another client
+// document has set the line's net value and fires "OnCalculateCustomNetGoods", the strings
+// become three amounts per unit: the invoice and administrative ones lower the net value, the
+// commercial one does not; the price and the line amount follow.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbgeneric/Types.h"
+#include "tbges/CClientDoc.h"
+
+class DataEnum;
+class DataLng;
+class DataMon;
+class DataQty;
+class DBTSlaveBuffered;
+class SqlRecord;
+
+namespace tradetables {
+class TAdminDiscountTotals;
+class TPianoLineAddOn;
+}  // namespace tradetables
+
+namespace erp {
+class TRItemSuppliers;
+}
+
+namespace tradeparts {
+
+class DBTDiscountRows;
+class PlanLinesQuery;
+
+// The stored type of purchase or sale (enumeration 56, item 3) of lines the plan leaves alone.
+constexpr DWORD kNoPlanLineType = 56u * 65536u + 3u;
+
+class TB_EXPORT PlanDiscountHook : public CClientDoc {
+    DECLARE_DYNAMIC(PlanDiscountHook)
+public:
+    // The host's controls and commands a hook listens to.
+    struct Controls {
+        UINT supplier;
+        std::vector<UINT> items;
+        std::vector<UINT> lineTypes;
+        UINT isInvoice;
+        UINT isCreditNote;
+        UINT recalculation;
+        // Sent when a procedure has loaded lines from other documents.
+        std::vector<UINT> linesLoaded;
+        // The grid columns of the invoice, administrative and commercial strings.
+        UINT invoiceColumn, adminColumn, commercialColumn;
+        // The pop-up's rows grid columns (type, value) and its "Aggiorna Sconto" button.
+        std::vector<UINT> popupRows;
+        UINT updateDiscount;
+        // The pop-up's title control.
+        UINT popupTitle;
+    };
+
+    // Where a line keeps what the plan reads and writes; `plan` or `net` is null when the line
+    // lacks that extra column set.
+    struct Line {
+        tradetables::TPianoLineAddOn* plan = nullptr;
+        DataMon* netGoods = nullptr;
+        DataMon* price = nullptr;
+        const DataStr* item = nullptr;
+        const DataStr* itemText = nullptr;
+        const DataQty* qty = nullptr;
+        DataMon* amount = nullptr;
+        const DataEnum* type = nullptr;
+        // Whether the line was loaded from another document.
+        bool hasOrigin = false;
+    };
+
+    bool OnAttachData() override;
+    bool OnBeforeOkTransaction() override;
+
+    // The line's three strings from the plan; nothing on a line without the plan's columns or
+    // of the excluded type.
+    void DoItemChanged(SqlRecord* line);
+    // The event handler: the line's amounts, net value, price and amount from its strings.
+    void OnCalculateCustomNetGoods(SqlRecord* line);
+    // What the string takes off the value, in cascade or flat.
+    static double CalculateLineDiscount(const DataStr& discounts, double value, bool cascade);
+    // The document's administrative total, under the settlement its row names.
+    void CalculateTotalAdmin();
+    // The settlement from the supplier's plan row, then the total.
+    void DoSupplierChanged();
+    // Whether the working item takes no item-level discounts from the document's supplier.
+    bool IsDisabled();
+
+    // Plan loaders: append the valid lines of one kind to the working string.
+    void LoadInvoiceDiscountFromItem();
+    void LoadAdminDiscountFromItem();
+    bool LoadCommercialDiscountFromItem();
+    void LoadCommercialDiscountFromSupplier();
+
+    // The pop-up of one string of the current line; nothing in browse mode, without a current
+    // line or on a line that takes no plan.
+    void DoModifyInvoiceDiscount();
+    void DoModifyAdminDiscount();
+    void DoModifyCommDiscount();
+    bool OnDblClick(UINT columnId) override;
+    void OnBuildDataControlLinks(CAbstractFormView* view) override;
+    // The working string into the rows block.
+    void LoadFromStrDiscounts();
+
+    const DataStr& GetWorkingString() const { return m_StrDiscounts; }
+    DataStr& GetStrDiscounts() { return m_StrDiscounts; }
+    DataStr& GetItemText() { return m_ItemText; }
+    const std::string& GetPopupTitle() const { return m_Title; }
+    DBTDiscountRows* GetRowsBlock() const { return m_pRows.get(); }
+
+protected:
+    explicit PlanDiscountHook(const Controls& controls);
+    ~PlanDiscountHook() override;
+
+    virtual DBTSlaveBuffered* GetLines() const = 0;
+    virtual Line Describe(SqlRecord* line) const = 0;
+    virtual DataStr GetSupplier() const = 0;
+    virtual DataDate GetDocumentDate() const = 0;
+    // The document's administrative row, null when its block holds none.
+    virtual tradetables::TAdminDiscountTotals* GetAdminRow() const = 0;
+    // The block of the administrative row, attached as the document's slave.
+    virtual DBTSlave* CreateAdminBlock() = 0;
+    // The library's own event manager, mapping "OnCalculateCustomNetGoods" to this document.
+    virtual CEventManager* CreateEventManager() = 0;
+    // The library's own pop-up rows block, and its pop-up view's class.
+    virtual DBTDiscountRows* CreateRowsBlock() = 0;
+    virtual const CRuntimeClass* GetPopupClass() const = 0;
+    // The pop-up open on the document, if any.
+    CAbstractFormView* GetCurrentView() const;
+
+    void OnItemChanged();
+    void OnPurchaseTypeChanged();
+    void OnSupplierChanged();
+    void OnInvoiceChanged();
+    void OnCreditNoteChanged();
+    void OnRicalcolo();
+    void RicalcoloPerImportazione();
+    void OnStrDiscountChanged();
+    void OnUpdateDiscount();
+    // Whether a loaded line may take the plan again: one that came from no other document.
+    bool CambiaScontoOriginale(SqlRecord* line) const;
+
+    SqlRecord* GetCurrentLine() const;
+    double QuantityOf(const Line& line) const;
+    // The three strings of a line that takes the plan.
+    void FillStrings(const Line& line);
+
+    DataStr m_StrDiscounts;
+    DataStr m_Item;
+    DataBool m_InvoiceCascade;
+    DataBool m_AdminCascade;
+    DataBool m_CommCascade;
+    DataStr m_ItemText;
+    UINT m_nEditedColumn = 0;
+    std::string m_Title;
+
+private:
+    // Opens the pop-up on the string of `column` of the current line.
+    void DoModifyDiscount(UINT column, const char* title);
+    DataStr* StringOfColumn(const Line& line, UINT column) const;
+
+    Controls m_Controls;
+    std::unique_ptr<DBTDiscountRows> m_pRows;
+    void LoadItem(const CRuntimeClass* linesClass);
+    // Appends the lines of the plan table to the working string.
+    void AppendPlan(const CRuntimeClass* linesClass, const DataStr& item);
+
+    // Prepared once for the document's lines.
+    std::map<const CRuntimeClass*, std::unique_ptr<PlanLinesQuery>> m_PlanQueries;
+    std::unique_ptr<erp::TRItemSuppliers> m_pItemSuppliers;
+};
+
+}  // namespace tradeparts

@@ -1,0 +1,7 @@
+#include "dezudareduvurodo/purchaseordersaddons/DBTPurchaseOrdDiscounts.h"
+
+namespace tradepurchaseordershooks {
+
+IMPLEMENT_DYNAMIC(DBTPurchaseOrdDiscounts, tradeparts::DBTDiscountRows)
+
+}  // namespace tradepurchaseordershooks

@@ -1,0 +1,19 @@
+#pragma once
+#include "erp/purchases/DPurchaseOrder.h"
+#include "tbgenlib/WinDefs.h"
+
+namespace tradepurchaseordershooks {
+
+constexpr UINT IDD_ADMIN_DISCOUNT = 28245;
+constexpr UINT IDC_IS_INVOICE = 42047, IDC_IS_CREDIT_NOTE = 42048, IDC_CREDIT_NOTE_DISCOUNT = 42049,
+               IDC_SECOND_INVOICE_DISCOUNT = 42050;
+constexpr UINT IDC_INVOICE_DISCOUNT = 42041, IDC_ADMIN_DISCOUNT = 42042,
+               IDC_COMMERCIAL_DISCOUNT = 42043, IDC_INVOICE_DISCOUNT_AMOUNT = 42044,
+               IDC_ADMIN_DISCOUNT_AMOUNT = 42045, IDC_COMM_DISCOUNT_AMOUNT = 42046;
+// The pop-up of one string.
+constexpr UINT IDD_PURCHASE_ORD_DISCOUNTS = 28244;
+constexpr UINT IDC_POPUP_TITLE = 42040, IDC_POPUP_STRING = 42036, IDC_POPUP_ITEM = 42037,
+               IDC_POPUP_ROWS = 42035, IDC_UPDATE_DISCOUNT = 42034, IDC_POPUP_TYPE = 42038,
+               IDC_POPUP_VALUE = 42039;
+
+}  // namespace tradepurchaseordershooks

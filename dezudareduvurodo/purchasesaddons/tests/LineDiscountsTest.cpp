@@ -1,0 +1,198 @@
+// The plan on a bill of lading's lines: the strings a line takes from the supplier's plan, the
+// amounts they give on the line's net value, and the recalculations.
+#include <cmath>
+
+#include "PurchasePlanFixture.h"
+
+namespace purchaseplantest {
+namespace {
+
+class LineDiscountsTest : public PurchasePlanFixture {};
+
+TEST_F(LineDiscountsTest, TheStringsGiveAmountsInCascadeOrFlat) {
+    const struct {
+        const char* name;
+        bool cascade;
+        const char* invoice;
+        const char* admin;
+        const char* commercial;
+        double invoiceAmount, adminAmount, commAmount, net;
+    } cases[] = {
+        {"two tokens in cascade", true, "%10+%10", "", "", 19, 0, 0, 81},
+        {"two tokens flat", false, "%10+%10", "", "", 20, 0, 0, 80},
+        {"an amount after them, cascade", true, "%10+%10+e5", "", "", 24, 0, 0, 76},
+        {"an amount after them, flat", false, "%10+%10+e5", "", "", 25, 0, 0, 75},
+        // The administrative string on what the invoice one left, the commercial one on what
+        // both left, lowering nothing.
+        {"the three kinds", true, "%10", "%10", "%10", 10, 9, 8.1, 81},
+        {"a comma and no marker", false, "10,5", "e1,5", "", 10.5, 1.5, 0, 88},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cascades(c.cascade, c.cascade, c.cascade);
+        erp::DPurchaseDoc* document = Open();
+        erp::TPurchaseDocDetail* line = document->AddaLine();
+        Plan(line)->InvoiceDiscount = c.invoice;
+        Plan(line)->AdminDiscount = c.admin;
+        Plan(line)->CommercialDiscount = c.commercial;
+        line->UnitValue = 100;
+        NetGoodsFrom(document, line);
+        EXPECT_NEAR(Plan(line)->InvoiceDiscountAmount, c.invoiceAmount, 1e-9);
+        EXPECT_NEAR(Plan(line)->AdminDiscountAmount, c.adminAmount, 1e-9);
+        EXPECT_NEAR(Plan(line)->CommDiscountAmount, c.commAmount, 1e-9);
+        EXPECT_NEAR(Values(line)->NetGoods, c.net, 1e-9);
+        EXPECT_NEAR(Values(line)->PurchasePrice, c.net, 1e-9);
+        // No quantity typed counts as one.
+        EXPECT_DOUBLE_EQ(line->LineAmount, c.net);
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
+}
+
+TEST_F(LineDiscountsTest, OnlyTheLineAmountIsRounded) {
+    Cascades(true, true, true);
+    const struct {
+        double unitValue;
+        double qty;
+        const char* invoice;
+        double netGoods;
+        double amount;
+    } cases[] = {
+        {10, 3, "%3.333", 9.6667, 29.0},      // 29.0001
+        {1.005, 1, "", 1.005, 1.01},          // half away from zero
+        {0.3333, 3, "e0.0001", 0.3332, 1.0},  // 0.9996
+        {2.675, 2, "%0.1", 2.672325, 5.34},   // 5.34465
+    };
+    erp::DPurchaseDoc* document = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.invoice);
+        erp::TPurchaseDocDetail* line = document->AddaLine();
+        Plan(line)->InvoiceDiscount = c.invoice;
+        line->Qty = c.qty;
+        line->UnitValue = c.unitValue;
+        NetGoodsFrom(document, line);
+        EXPECT_NEAR(Values(line)->NetGoods, c.netGoods, 1e-12);
+        EXPECT_DOUBLE_EQ(line->LineAmount, c.amount);
+    }
+}
+
+TEST_F(LineDiscountsTest, AnItemTakesThePlanValidOnTheDocumentsDateOfItsFiscalYear) {
+    Cascades(true, true, true);
+    Plan("QV_ItemSuppDiscounts", "A1", 1, 1, 1, "2026-01-01",
+         "2026-03-09");  // ended the day before
+    Plan("QV_ItemSuppDiscounts", "A1", 2, 1, 2, "2026-01-01", "2026-03-10");    // ends that day
+    Plan("QV_ItemSuppDiscounts", "A1", 3, 1, 3, "2026-03-11");                  // starts after
+    Plan("QV_ItemSuppDiscounts", "A1", 4, 0, 4, "2026-01-01", "", 2026, true);  // disabled
+    Plan("QV_ItemSuppDiscounts", "A1", 5, 1, 5, "2025-01-01", "", 2025);        // last year
+    Plan("QV_ItemSuppDiscounts", "A1", 6, 0, 6);                                // no end
+    Plan("QV_ItemSuppAdminDiscounts", "A1", 1, 1, 7);
+    Plan("QV_ItemSuppCommDiscounts", "A1", 1, 1, 8);
+    Plan("QV_SuppCommDiscounts", "", 1, 1, 9);
+    ItemSupplier("A2", "S1");
+    ItemSupplier("A3", "S1", true);
+    const struct {
+        const char* name;
+        const char* item;
+        const char* date;
+        const char* invoice;
+        const char* admin;
+        const char* commercial;
+    } cases[] = {
+        {"the item's own lines", "A1", "2026-03-10", "%2.000+e6.000", "%7.000", "%8.000"},
+        {"no item-level commercial line", "A2", "2026-03-10", "", "", "%9.000"},
+        {"a disabled item-supplier row", "A3", "2026-03-10", "", "", "%9.000"},
+        {"no item-supplier row", "A9", "2026-03-10", "", "", "%9.000"},
+        // Entered late for the past year: that year's plan.
+        {"a document of last year", "A1", "2025-06-01", "%5.000", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        erp::DPurchaseDoc* document = Open(kBillOfLading, c.date);
+        erp::TPurchaseDocDetail* line = Line(document, c.item, 1, 10);
+        EXPECT_EQ(Plan(line)->InvoiceDiscount.GetString(), c.invoice);
+        EXPECT_EQ(Plan(line)->AdminDiscount.GetString(), c.admin);
+        EXPECT_EQ(Plan(line)->CommercialDiscount.GetString(), c.commercial);
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
+}
+
+TEST_F(LineDiscountsTest, ALineOfTheExcludedTypeTakesNoPlanAndARecalculationPassesItOver) {
+    Cascades(true, true, true);
+    Plan("QV_ItemSuppDiscounts", "A1", 1, 1, 10);
+    Plan("QV_ItemSuppAdminDiscounts", "A1", 1, 1, 10);
+    Plan("QV_ItemSuppCommDiscounts", "A1", 1, 1, 10);
+    erp::DPurchaseDoc* document = Open();
+    erp::TPurchaseDocDetail* excluded = Line(document, "A1", 2, 100);
+    EXPECT_EQ(Plan(excluded)->InvoiceDiscount.GetString(), "%10.000");
+    excluded->PurchaseType = DataEnum(tradeparts::kNoPlanLineType);
+    Send(document, erp::purchases_ids::IDC_PD_TYPE);
+    EXPECT_EQ(Plan(excluded)->InvoiceDiscount.GetString(), "");
+    EXPECT_EQ(Plan(excluded)->AdminDiscount.GetString(), "");
+    EXPECT_DOUBLE_EQ(Plan(excluded)->AdminDiscountAmount, 0);
+    EXPECT_DOUBLE_EQ(Plan(excluded)->CommDiscountAmount, 0);
+    // Its values follow at once: the purchase empties hooks answer with its net value again.
+    EXPECT_DOUBLE_EQ(Values(excluded)->PurchasePrice, 100);
+    EXPECT_DOUBLE_EQ(excluded->LineAmount, 200);
+    erp::TPurchaseDocDetail* later = Line(document, "A1", 1, 50);
+    Plan(later)->InvoiceDiscount.Clear();
+    // The plan changes; the recalculation refills every line but the excluded one.
+    Sql("UPDATE QV_ItemSuppAdminDiscounts SET DiscountValue = 20");
+    Send(document, 35236, BN_CLICKED);
+    EXPECT_EQ(Plan(excluded)->AdminDiscount.GetString(), "");
+    EXPECT_EQ(Plan(later)->InvoiceDiscount.GetString(), "%10.000");
+    EXPECT_EQ(Plan(later)->AdminDiscount.GetString(), "%20.000");
+}
+
+TEST_F(LineDiscountsTest, AfterALoadOnlyLinesFromNoOtherDocumentTakeThePlanAndTheirValuesFollow) {
+    Cascades(true, true, true);
+    Plan("QV_ItemSuppAdminDiscounts", "A1", 1, 1, 10);
+    Sql("INSERT INTO QV_SuppCommPlan (Supplier, IsInvoice, IsCreditNote) VALUES ('S1', 0, 1)");
+    erp::DPurchaseDoc* document = Open();
+    for (const UINT command : {28290u, 28293u, 28294u}) {
+        SCOPED_TRACE(command);
+        document->GetLinesDBT()->RemoveAll();
+        erp::TPurchaseDocDetail* typed = Line(document, "A1", 2, 100);
+        erp::TPurchaseDocDetail* loaded = Line(document, "A1", 1, 100);
+        // A load brings the origin's strings and values with the line.
+        for (erp::TPurchaseDocDetail* line : {typed, loaded}) {
+            Plan(line)->AdminDiscount = "e1";
+            NetGoodsFrom(document, line);
+        }
+        loaded->SourceDocId = 7;
+        Send(document, command, BN_CLICKED);
+        EXPECT_EQ(Plan(typed)->AdminDiscount.GetString(), "%10.000");
+        EXPECT_EQ(Plan(loaded)->AdminDiscount.GetString(), "e1");
+        // The purchase empties hooks answer "OnCalculateCustomAccisa" with the line's net
+        // value again: the refilled line's amounts follow its new string, and the total both.
+        EXPECT_DOUBLE_EQ(Plan(typed)->AdminDiscountAmount, 10);
+        EXPECT_DOUBLE_EQ(Values(typed)->PurchasePrice, 90);
+        EXPECT_DOUBLE_EQ(typed->LineAmount, 180);
+        EXPECT_DOUBLE_EQ(Admin(document)->CreditNoteDiscount, 2 * 10 + 1 * 1);
+    }
+}
+
+TEST_F(LineDiscountsTest, TheSettlementBoxesStayOppositeAndTheTotalIsStoredOnce) {
+    Cascades(true, true, true);
+    Plan("QV_ItemSuppAdminDiscounts", "A1", 1, 0, 2);
+    Sql("INSERT INTO QV_SuppCommPlan (Supplier, IsInvoice, IsCreditNote) VALUES ('S1', 1, 1)");
+    erp::DPurchaseDoc* document = Open();
+    Line(document, "A1", 3, 100);
+    Line(document, "A1", 0, 100);  // no quantity: one
+    tradetables::TPurchaseAdminDiscounts* admin = Admin(document);
+    Send(document, erp::purchases_ids::IDC_PD_SUPPLIER);
+    // Marked both ways, the supplier sends the credit note: the total is never stored twice.
+    EXPECT_DOUBLE_EQ(admin->CreditNoteDiscount, 8);
+    EXPECT_DOUBLE_EQ(admin->SecondInvoiceDiscount, 0);
+    admin->IsInvoice = true;
+    Send(document, 42063);
+    EXPECT_FALSE(admin->IsCreditNote);
+    EXPECT_DOUBLE_EQ(admin->CreditNoteDiscount, 0);
+    EXPECT_DOUBLE_EQ(admin->SecondInvoiceDiscount, 8);
+    admin->IsCreditNote = true;
+    Send(document, 42064);
+    EXPECT_FALSE(admin->IsInvoice);
+    EXPECT_DOUBLE_EQ(admin->CreditNoteDiscount, 8);
+    EXPECT_DOUBLE_EQ(admin->SecondInvoiceDiscount, 0);
+}
+
+}  // namespace
+}  // namespace purchaseplantest

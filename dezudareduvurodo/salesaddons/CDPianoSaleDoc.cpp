@@ -1,0 +1,126 @@
+#include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
+
+#include "dezudareduvurodo/components/PlanDiscountControls.h"
+#include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
+#include "dezudareduvurodo/dbl/TSaleAdminDiscounts.h"
+#include "dezudareduvurodo/salesaddons/CNetPriceEventMng.h"
+#include "dezudareduvurodo/salesaddons/CSaleDocAdminDiscountTabDlg.h"
+#include "dezudareduvurodo/salesaddons/CSaleDocDiscountsView.h"
+#include "dezudareduvurodo/salesaddons/DBTSaleAdminDiscounts.h"
+#include "dezudareduvurodo/salesaddons/DBTSaleDocDiscounts.h"
+#include "dezudareduvurodo/salesaddons/SalesHooksIds.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DReturnToSupplier.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/ParsedControls.h"
+
+namespace tradesaleshooks {
+
+IMPLEMENT_DYNCREATE(CDPianoSaleDoc, tradeparts::PlanDiscountHook)
+
+namespace {
+
+const tradeparts::PlanDiscountHook::Controls& ReturnControls() {
+    static const tradeparts::PlanDiscountHook::Controls controls{
+        IDC_SUPPLIER,
+        {IDC_ITEM, IDC_ITEM_DETAIL},
+        {IDC_SALE_TYPE, IDC_SALE_TYPE_DETAIL},
+        IDC_IS_INVOICE,
+        IDC_IS_CREDIT_NOTE,
+        IDC_RECALCULATION,
+        {IDC_BILLS_LOADED},
+        IDC_INVOICE_DISCOUNT,
+        IDC_ADMIN_DISCOUNT,
+        IDC_COMMERCIAL_DISCOUNT,
+        {IDC_POPUP_TYPE, IDC_POPUP_VALUE},
+        IDC_UPDATE_DISCOUNT,
+        IDC_POPUP_TITLE};
+    return controls;
+}
+
+}  // namespace
+
+CDPianoSaleDoc::CDPianoSaleDoc() : PlanDiscountHook(ReturnControls()) {}
+
+bool CDPianoSaleDoc::OnAttachData() {
+    m_pDocument = dynamic_cast<erp::DReturnToSupplier*>(GetServerDoc());
+    return PlanDiscountHook::OnAttachData();
+}
+
+void CDPianoSaleDoc::Customize() {
+    AddTabDialog(IDD_ADMIN_DISCOUNT, RUNTIME_CLASS(CSaleDocAdminDiscountTabDlg),
+                 "CSaleDocTabManager", -1, 6021);
+}
+
+void CDPianoSaleDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    if (!bodyEdit || !m_pDocument ||
+        !EqualNoCase(bodyEdit->GetRuntimeClass()->m_lpszClassName, "CSaleDocBodyEditRows"))
+        return;
+    auto* plan = AddOnFieldsOf<tradetables::TPianoSaleDocDetailAddOn>(
+        m_pDocument->GetLinesDBT()->GetRecord());
+    if (!plan) return;
+    tradeparts::AddPlanDiscountColumns(
+        *bodyEdit, *plan,
+        {IDC_INVOICE_DISCOUNT, IDC_ADMIN_DISCOUNT, IDC_COMMERCIAL_DISCOUNT,
+         IDC_INVOICE_DISCOUNT_AMOUNT, IDC_ADMIN_DISCOUNT_AMOUNT, IDC_COMM_DISCOUNT_AMOUNT},
+        RUNTIME_CLASS(CMoneyStatic), true);
+}
+
+DBTSlave* CDPianoSaleDoc::CreateAdminBlock() {
+    m_pAdminDiscounts = new DBTSaleAdminDiscounts(GetServerDoc());
+    return m_pAdminDiscounts;
+}
+
+CEventManager* CDPianoSaleDoc::CreateEventManager() {
+    return new CNetPriceEventMng(this);
+}
+
+tradeparts::DBTDiscountRows* CDPianoSaleDoc::CreateRowsBlock() {
+    return new DBTSaleDocDiscounts(GetServerDoc(), this);
+}
+
+const CRuntimeClass* CDPianoSaleDoc::GetPopupClass() const {
+    return RUNTIME_CLASS(CSaleDocDiscountsView);
+}
+
+DBTSlaveBuffered* CDPianoSaleDoc::GetLines() const {
+    return m_pDocument ? m_pDocument->GetLinesDBT() : nullptr;
+}
+
+tradeparts::PlanDiscountHook::Line CDPianoSaleDoc::Describe(SqlRecord* record) const {
+    Line line;
+    auto* sale = dynamic_cast<erp::TSaleDocDetail*>(record);
+    if (!sale) return line;
+    line.plan = AddOnFieldsOf<tradetables::TPianoSaleDocDetailAddOn>(sale);
+    if (auto* values = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(sale)) {
+        line.netGoods = &values->NetGoods;
+        line.price = &values->SalePrice;
+    }
+    line.item = &sale->Item;
+    line.itemText = &sale->Description;
+    line.qty = &sale->Qty;
+    line.amount = &sale->TaxableAmount;
+    line.type = &sale->SaleType;
+    line.hasOrigin = !sale->ReferenceDocId.IsEmpty();
+    return line;
+}
+
+DataStr CDPianoSaleDoc::GetSupplier() const {
+    const erp::TSaleDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
+    return header ? header->CustSupp : DataStr();
+}
+
+DataDate CDPianoSaleDoc::GetDocumentDate() const {
+    const erp::TSaleDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
+    return header ? header->DocumentDate : DataDate();
+}
+
+tradetables::TAdminDiscountTotals* CDPianoSaleDoc::GetAdminRow() const {
+    return m_pAdminDiscounts ? m_pAdminDiscounts->GetAdminDiscounts() : nullptr;
+}
+
+}  // namespace tradesaleshooks

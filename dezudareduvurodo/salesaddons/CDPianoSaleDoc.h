@@ -1,0 +1,42 @@
+#pragma once
+// The commercial plan on the returns to supplier: the lines' discount strings and amounts and
+// the return's administrative row (tradeparts::PlanDiscountHook), on the supplier the goods
+// go back to.
+#include "dezudareduvurodo/components/PlanDiscountHook.h"
+
+namespace erp {
+class DReturnToSupplier;
+}
+
+namespace tradesaleshooks {
+
+class DBTSaleAdminDiscounts;
+
+class TB_EXPORT CDPianoSaleDoc : public tradeparts::PlanDiscountHook {
+    DECLARE_DYNCREATE(CDPianoSaleDoc)
+public:
+    CDPianoSaleDoc();
+
+    bool OnAttachData() override;
+    void Customize() override;
+    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
+
+    DBTSaleAdminDiscounts* GetAdminBlock() const { return m_pAdminDiscounts; }
+
+protected:
+    DBTSlaveBuffered* GetLines() const override;
+    Line Describe(SqlRecord* line) const override;
+    DataStr GetSupplier() const override;
+    DataDate GetDocumentDate() const override;
+    tradetables::TAdminDiscountTotals* GetAdminRow() const override;
+    DBTSlave* CreateAdminBlock() override;
+    CEventManager* CreateEventManager() override;
+    tradeparts::DBTDiscountRows* CreateRowsBlock() override;
+    const CRuntimeClass* GetPopupClass() const override;
+
+private:
+    erp::DReturnToSupplier* m_pDocument = nullptr;
+    DBTSaleAdminDiscounts* m_pAdminDiscounts = nullptr;
+};
+
+}  // namespace tradesaleshooks

@@ -1,0 +1,7 @@
+#include "dezudareduvurodo/salesaddons/DBTSaleDocDiscounts.h"
+
+namespace tradesaleshooks {
+
+IMPLEMENT_DYNAMIC(DBTSaleDocDiscounts, tradeparts::DBTDiscountRows)
+
+}  // namespace tradesaleshooks

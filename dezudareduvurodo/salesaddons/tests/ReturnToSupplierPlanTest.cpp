@@ -1,0 +1,124 @@
+// The plan on a return to supplier: the strings of the supplier's plan on its lines, their
+// amounts on the line's net value, the administrative row saved with the return, and the
+// refill after bills of lading were loaded into it.
+#include <gtest/gtest.h>
+
+#include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
+#include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
+#include "dezudareduvurodo/salesaddons/SalesHooksIds.h"
+#include "erp/core/HostEnums.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DReturnToSupplier.h"
+#include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbgenlib/ColumnInfo.h"
+#include "tbgenlib/WinDefs.h"
+#include "tbges/CTbCommandManager.h"
+#include "testing/ModulesCompany.h"
+
+namespace {
+
+class ReturnToSupplierPlanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AfxSetApplicationDate(DataDate(10, 3, 2026));
+        company.GetConnection().ExecuteScript(
+            "INSERT INTO ERP_CustSupp (CustSuppType, CustSupp, CompanyName) VALUES "
+            "(3211265, 'S1', 'Birrificio');"
+            "INSERT INTO ERP_Item (Item, Description) VALUES ('A1', 'Birra');"
+            "INSERT INTO ERP_ItemSuppliers (Item, Supplier, Disabled) VALUES ('A1', 'S1', 0);"
+            "INSERT INTO QV_SuppCommPlan (Supplier, IsInvoice, IsCreditNote) VALUES ('S1', 1, 0);"
+            "INSERT INTO QV_ItemSuppDiscounts (Item, Supplier, FiscalYear, Line, DiscountType, "
+            "DiscountValue, Startingdate, Endingdate, IsDisabled) VALUES ('A1', 'S1', 2026, 1, "
+            "459800577, 10, '2026-01-01 00:00:00', '1799-12-31 00:00:00', 0);"
+            "INSERT INTO QV_ItemSuppAdminDiscounts (Item, Supplier, FiscalYear, Line, "
+            "DiscountType, DiscountValue, Startingdate, Endingdate, IsDisabled) VALUES ('A1', "
+            "'S1', 2026, 1, 459800576, 1, '2026-01-01 00:00:00', '1799-12-31 00:00:00', 0);"
+            // The empties' one-off rebuild has run: the return's empties grid lets it save.
+            "INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 1);");
+    }
+    void TearDown() override { AfxGetTbCmdManager()->CloseAllDocuments(); }
+
+    erp::DReturnToSupplier* Open() {
+        auto* document = dynamic_cast<erp::DReturnToSupplier*>(
+            AfxGetTbCmdManager()->RunDocument("ERP.Sales.Documents.ReturnToSupplier"));
+        EXPECT_NE(document, nullptr);
+        EXPECT_TRUE(document->NewRecord());
+        document->GetHeader()->CustSupp = "S1";
+        document->OnCmdMsg(16123, EN_VALUE_CHANGED);
+        return document;
+    }
+    // A line of the item, its net value set and announced as the purchase empties hooks do.
+    static erp::TSaleDocDetail* Line(erp::DReturnToSupplier* document, double qty, double net) {
+        auto* line = dynamic_cast<erp::TSaleDocDetail*>(document->GetLinesDBT()->AddRecord());
+        line->Item = "A1";
+        document->OnCmdMsg(erp::ids::SaleLineItem, EN_VALUE_CHANGED);
+        line->Qty = qty;
+        AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->NetGoods = net;
+        document->FireAction("OnCalculateCustomNetGoods", line);
+        return line;
+    }
+    static tradetables::TPianoSaleDocDetailAddOn* Plan(erp::TSaleDocDetail* line) {
+        return AddOnFieldsOf<tradetables::TPianoSaleDocDetailAddOn>(line);
+    }
+
+    ModulesCompany company{"TradeSalesHooks"};
+};
+
+TEST_F(ReturnToSupplierPlanTest, TheLinesTakeTheSuppliersPlanAndTheReturnStoresItsTotal) {
+    erp::DReturnToSupplier* document = Open();
+    erp::TSaleDocDetail* line = Line(document, 2, 100);
+    EXPECT_EQ(Plan(line)->InvoiceDiscount.GetString(), "%10.000");
+    EXPECT_EQ(Plan(line)->AdminDiscount.GetString(), "e1.000");
+    EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->SalePrice, 89);
+    EXPECT_DOUBLE_EQ(line->TaxableAmount, 178);
+
+    ASSERT_TRUE(
+        document->TabDialogActivate(erp::ids::SaleDocTabManager, erp::ids::SaleDocLinesTab));
+    auto* tabs = dynamic_cast<CTabManager*>(
+        document->GetFirstView()->FindControl(erp::ids::SaleDocTabManager));
+    auto* grid = dynamic_cast<CBodyEdit*>(
+        tabs->GetDialog(erp::ids::SaleDocLinesTab)->FindControl(erp::ids::SaleDocLines));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_NE(grid->GetColumn(42075u), nullptr);
+    EXPECT_NE(grid->GetColumn(42080u), nullptr);
+
+    ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
+    EXPECT_EQ(company.GetConnection().Query(
+                  "SELECT IsInvoice, IsCreditNote, CreditNoteDiscount, SecondInvoiceDiscount "
+                  "FROM QV_SaleAdminDiscounts"),
+              (std::vector<std::vector<DbValue>>{{1LL, 0LL, 0.0, 2.0}}));
+}
+
+TEST_F(ReturnToSupplierPlanTest, ALineOfTheExcludedSaleTypeTakesNoPlan) {
+    erp::DReturnToSupplier* document = Open();
+    erp::TSaleDocDetail* excluded = Line(document, 2, 100);
+    EXPECT_EQ(Plan(excluded)->InvoiceDiscount.GetString(), "%10.000");
+    excluded->SaleType = DataEnum(erp::enums::SaleTypeDiscountInGoods);
+    document->OnCmdMsg(tradesaleshooks::IDC_SALE_TYPE, EN_VALUE_CHANGED);
+    EXPECT_EQ(Plan(excluded)->InvoiceDiscount.GetString(), "");
+    EXPECT_EQ(Plan(excluded)->AdminDiscount.GetString(), "");
+    EXPECT_DOUBLE_EQ(Plan(excluded)->AdminDiscountAmount, 0);
+    // A new line of the ordinary sale type still takes the plan.
+    EXPECT_EQ(Plan(Line(document, 1, 50))->InvoiceDiscount.GetString(), "%10.000");
+}
+
+TEST_F(ReturnToSupplierPlanTest, AfterBillsWereLoadedOnlyLinesFromNoneTakeThePlan) {
+    erp::DReturnToSupplier* document = Open();
+    erp::TSaleDocDetail* typed = Line(document, 1, 10);
+    erp::TSaleDocDetail* loaded = Line(document, 1, 10);
+    for (erp::TSaleDocDetail* line : {typed, loaded}) Plan(line)->InvoiceDiscount = "e2";
+    loaded->ReferenceDocId = 5;
+    document->OnCmdMsg(28297, BN_CLICKED);
+    EXPECT_EQ(Plan(typed)->InvoiceDiscount.GetString(), "%10.000");
+    EXPECT_EQ(Plan(loaded)->InvoiceDiscount.GetString(), "e2");
+}
+
+}  // namespace

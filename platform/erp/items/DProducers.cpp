@@ -1,0 +1,16 @@
+#include "erp/items/DProducers.h"
+
+#include "erp/core/DBTCodeDescription.h"
+#include "erp/items/TProducers.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(DProducers, CAbstractFormDoc)
+IMPLEMENT_DYNCREATE(DProducersView, CCodeDescriptionView)
+
+bool DProducers::OnAttachData() {
+    Attach(new DBTCodeDescription(RUNTIME_CLASS(TProducers), this, "Producers", "producer"));
+    return true;
+}
+
+}  // namespace erp

@@ -1,0 +1,9 @@
+#include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
+
+namespace erp {
+
+IMPLEMENT_DYNCREATE(FDBillOfLadingToInvoiceLoading, FDPurchaseDocsLoading)
+
+FDBillOfLadingToInvoiceLoading::FDBillOfLadingToInvoiceLoading() = default;
+
+}  // namespace erp

@@ -1,0 +1,98 @@
+// Purchase orders entered with "calicore doc" on a fresh company, as a user enters them, and
+// checked on the stored rows.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/CalicoreScenario.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+
+class CalicorePurchaseOrderScenarioTest : public CalicoreScenario {
+protected:
+    CalicorePurchaseOrderScenarioTest() : CalicoreScenario("purchase-order-scenario-") {}
+
+    static constexpr const char* kPurchaseOrder = "ERP.Purchases.Documents.PurchaseOrder";
+
+    // The supplier S1, its container CRATE (deposit 2.5) and the item BEER bought in cases CT
+    // of 12 bottles, each case in a CRATE; the empties move by the line's unit. All through
+    // the master data's own documents, and the one-off rebuild recorded.
+    void MasterData() {
+        const struct {
+            const char* ns;
+            const char* json;
+        } entries[] = {{"ERP.CustomersSuppliers.Documents.Suppliers", R"({
+            "header": {"ERP_CustSupp_CustSupp": "S1", "ERP_CustSupp_CompanyName": "Birrificio"}})"},
+                       {"ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "CRATE", "ERP_Item_Description": "Cassa",
+                       "ERP_Item_HasSuppliers": true}})"},
+                       {"ERP.Items.Documents.Items", R"({
+            "header": {"ERP_Item_Item": "BEER", "ERP_Item_Description": "Birra",
+                       "ERP_Item_BaseUoM": "BT", "ERP_Item_HasSuppliers": true},
+            "grid": "ComparableUoM",
+            "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})"},
+                       {"ERP.Items.Documents.ItemsSuppliers", R"({
+            "header": {"ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
+                       "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 2.5,
+                       "QV_PurchaseEmpty_IsDeposit": true}})"},
+                       {"ERP.Items.Documents.ItemsSuppliers", R"({
+            "header": {"ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "S1"},
+            "grid": "42346", "lines": [{"UoM": "CT", "Vuoto": "CRATE"}]})"},
+                       {"Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({
+            "header": {"QV_PurchaseDefault_BaseUoMMoviment": true}})"},
+                       {"Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})"}};
+        for (const auto& entry : entries) {
+            const ProgramRun run = Doc(entry.ns, entry.json);
+            ASSERT_EQ(run.exitCode, 0) << entry.ns << run.output;
+        }
+    }
+};
+
+TEST_F(CalicorePurchaseOrderScenarioTest, AnOrderStoresItsEmptiesGridAndPostsNothing) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    const ProgramRun run = Doc(kPurchaseOrder, R"({
+        "header": {"ERP_PurchaseOrder_Supplier": "S1"},
+        "grid": "40767",
+        "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 4, "UnitValue": 10,
+                   "DiscountFormula": "10"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(
+        Query("SELECT PurchaseOrdId, OrderNo, Supplier, TaxableAmount FROM ERP_PurchaseOrder"),
+        (Rows{{1LL, "1", "S1", 36.0}}));
+    EXPECT_EQ(Query("SELECT Line, Supplier, LineAmount FROM ERP_PurchaseOrdDetails"),
+              (Rows{{1LL, "S1", 36.0}}));
+    EXPECT_EQ(Query("SELECT Document_Id, DocType, DepositTotAmount FROM QV_PurchaseEmptyMov"),
+              (Rows{{1LL, 6684687LL, 10.0}}));
+    EXPECT_EQ(Query("SELECT Empty, DeliveredQty, TotalDeliveredQty, DepositTaxAmount, IsAutomatic "
+                    "FROM QV_PurchaseEmptyMovDetail"),
+              (Rows{{"CRATE", 4.0, 4.0, 10.0, 1LL}}));
+    for (const char* table : {"ERP_InventoryEntries", "ERP_InventoryEntriesDetail"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+TEST_F(CalicorePurchaseOrderScenarioTest, ARefusedOrderStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    const struct {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({"header": {}, "grid": "40767", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 1}]})",
+         "no supplier"},
+        {R"({"header": {"ERP_PurchaseOrder_Supplier": "S1"}, "grid": "40767",
+             "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 1, "DiscountFormula": "abc"}]})",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Doc(kPurchaseOrder, c.json);
+        EXPECT_NE(run.exitCode, 0) << c.json;
+        EXPECT_THAT(run.output, ::testing::HasSubstr(c.error));
+        for (const char* table : {"ERP_PurchaseOrder", "ERP_PurchaseOrdDetails",
+                                  "QV_PurchaseEmptyMov", "QV_PurchaseEmptyMovDetail"})
+            EXPECT_EQ(Count(table), 0) << table << c.json;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The empties grid on purchase orders: what differs from the purchase documents' grid.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "erp/purchases/DBTPurchaseOrdDetails.h"
+#include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/PurchaseOrderIds.h"
+#include "erp/purchases/TPurchaseOrdDetails.h"
+#include "erp/purchases/TPurchaseOrder.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
+#include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrd.h"
+#include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrdLoaders.h"
+#include "vodezazeduvaz/purchaseordersaddons/OrderGridLine.h"
+#include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+#include "vodezazeduvaz/purchasesaddons/tests/PurchaseGridFixture.h"
+
+namespace {
+
+using cratespurchaseordershooks::CDPurchaseOrd;
+using cratestables::TPurchaseOrdDetailsAddOn;
+
+class PurchaseOrderGridTest : public EmptiesGridFixture<CDPurchaseOrd> {
+protected:
+    PurchaseOrderGridTest() : EmptiesGridFixture("CratesPurchaseOrdersHooks") {}
+
+    static constexpr const char* kOrders = "ERP.Purchases.Documents.PurchaseOrder";
+
+    // The purchase grid's master data: S1, CRATE 2.00, PALLET 5.00, BEER in CT (a CRATE), on
+    // pallets PAL of 10 cases (a PALLET) and NOPAL (no container); packs and pallets managed.
+    void SetUp() override {
+        EmptiesGridFixture::SetUp();
+        using namespace purchasegrid;
+        hubtables::TCalicoreDefault core;
+        core.Default_Id = 1;
+        core.RicostruzioneVuoti = true;
+        InsertRecord(core);
+        cratestables::TVodezAzeduvazDefault params;
+        params.Default_Id = 1;
+        params.PacksUoMMoviment = true;
+        params.PalletManagement = true;
+        Insert(params);
+        Supplier("S1");
+        for (const char* code : {"CRATE", "PALLET", "BEER"})
+            emptiestest::Item(code, code == std::string("BEER") ? "PZ" : "NR", 2.0);
+        PurchaseEmpty("CRATE", 2.00, 1.00);
+        PurchaseEmpty("PALLET", 5.00);
+        Unit("BEER", "CT", 12);
+        Unit("BEER", "PAL", 120, 10);
+        Unit("BEER", "NOPAL", 120, 10);
+        Association("BEER", "CT", "CRATE");
+        Association("BEER", "PAL", "PALLET");
+    }
+
+    // A new order of S1 with one line of BEER: `packs` cases CT.
+    erp::TPurchaseOrdDetails* OneLine(double packs, const char* pallet = "", double pallets = 0) {
+        order = dynamic_cast<erp::DPurchaseOrder*>(manager().RunDocument(kOrders, "BackGround"));
+        if (!order || !order->NewRecord()) return nullptr;
+        order->GetHeader()->Supplier = "S1";
+        auto* line = dynamic_cast<erp::TPurchaseOrdDetails*>(order->GetLinesDBT()->AddRecord());
+        line->Item = "BEER";
+        line->UoM = "PZ";
+        line->PacksUoM = "CT";
+        line->Packs = packs;
+        line->UnitValue = 1.0;
+        AddOn(line).Pallet = pallet;
+        AddOn(line).PalletNo = pallets;
+        AddOn(line).IsPalletAuto = true;
+        return line;
+    }
+    static TPurchaseOrdDetailsAddOn& AddOn(erp::TPurchaseOrdDetails* line) {
+        return *AddOnFieldsOf<TPurchaseOrdDetailsAddOn>(line);
+    }
+    CDPurchaseOrd* grid() { return GridOf(order); }
+    int Warnings(const char* text) const {
+        const std::string all = order->GetMessages()->ToString();
+        int count = 0;
+        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+            ++count;
+        return count;
+    }
+
+    erp::DPurchaseOrder* order = nullptr;
+};
+
+TEST_F(PurchaseOrderGridTest, TheOrderGetsTheGridAndIdentifiesItsDocument) {
+    ASSERT_NE(OneLine(2), nullptr);
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_EQ(static_cast<DWORD>(grid()->RitornaDocType()), 6684687u);
+    EXPECT_EQ(grid()->RitornaSupplier(), DataStr("S1"));
+    order->GetHeader()->OrderNo = "77";
+    EXPECT_EQ(grid()->RitornaDocNumber(), DataStr("77"));
+    ASSERT_TRUE(order->SaveRecord()) << order->GetMessages()->ToString();
+    EXPECT_EQ(grid()->RitornaDocument_Id(), order->GetHeader()->PurchaseOrdId);
+    EXPECT_EQ(Query("SELECT DocType FROM QV_PurchaseEmptyMov"),
+              (std::vector<std::vector<DbValue>>{{6684687LL}}));
+    EXPECT_EQ(Query("SELECT DocType, DocNo, Empty, DeliveredQty FROM QV_PurchaseEmptyMovDetail"),
+              (std::vector<std::vector<DbValue>>{{6684687LL, "77", "CRATE", 2.0}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_InventoryEntries")[0][0], DbValue(0LL));
+}
+
+TEST_F(PurchaseOrderGridTest, TheOrdersLinesGetTheColumnsOfTheParametersAndTheGridItsTab) {
+    using namespace cratespurchaseshooks;
+    using namespace erp::purchase_order_ids;
+    for (const bool pallets : {true, false}) {
+        SCOPED_TRACE(pallets);
+        company.GetConnection().Execute("UPDATE QV_PurchaseDefault SET PalletManagement = ?",
+                                        {DbValue(pallets ? 1LL : 0LL)});
+        CAbstractFormDoc* document = manager().RunDocument(kOrders);
+        ASSERT_NE(document, nullptr);
+        auto* tabs =
+            dynamic_cast<CTabManager*>(document->GetFirstView()->GetDlgItem(IDC_PO_TAB_MANAGER));
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_TRUE(tabs->Activate(IDD_PO_LINES_TAB));
+        auto* lines =
+            dynamic_cast<CBodyEdit*>(tabs->GetDialog(IDD_PO_LINES_TAB)->GetDlgItem(IDC_PO_LINES));
+        ASSERT_NE(lines, nullptr);
+        for (UINT id : {IDC_LINE_PALLET_ACQ, IDC_LINE_PALLET_NO_ACQ, IDC_LINE_PALLET_AUTO_ACQ})
+            EXPECT_EQ(lines->GetColumn(id) != nullptr, pallets) << id;
+        for (UINT id :
+             {IDC_LINE_PACKS_AUTO, IDC_LINE_NET_GOODS, IDC_LINE_INLAND_DUTY, IDC_LINE_MARK_STATE,
+              IDC_LINE_TRANSPORT, IDC_LINE_CONAI, IDC_LINE_PURCHASE_PRICE})
+            EXPECT_NE(lines->GetColumn(id), nullptr) << id;
+        for (UINT id : {IDC_LINE_PACKS_UOM, IDC_LINE_NO_OF_PACKS})
+            EXPECT_EQ(lines->GetColumn(id), nullptr) << id;
+        EXPECT_TRUE(tabs->Activate(IDD_GRIGLIA_VUOTI_ACQ));
+        EXPECT_NE(dynamic_cast<CGrigliaVuotiAcqTabDlg*>(tabs->GetDialog(IDD_GRIGLIA_VUOTI_ACQ)),
+                  nullptr);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(PurchaseOrderGridTest, ChoosingAPalletUnitCountsThePallets) {
+    const struct {
+        const char* pallet;
+        double packs;
+        double before;
+        double after;
+        int warnings;
+    } cases[] = {
+        {"PAL", 23, 0, 3, 0},    // comparable and linked to a container
+        {"NOT", 23, 7, 7, 0},    // not a comparable unit of the item
+        {"NOPAL", 23, 7, 7, 1},  // comparable, no container: said once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pallet);
+        erp::TPurchaseOrdDetails* line = OneLine(c.packs, c.pallet, c.before);
+        ASSERT_NE(line, nullptr);
+        hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
+        grid()->DoCodicePedana(view);
+        CCommandBus::Get().Pump();
+        EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, c.after);
+        EXPECT_EQ(Warnings("non è legata ad un vuoto"), c.warnings);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(PurchaseOrderGridTest, TypedPalletsGivePacksTheQuantityTheAmountAndTheGrid) {
+    // 2.5 pallets of 10 cases are 25 cases of 12 bottles at 1.00 each.
+    erp::TPurchaseOrdDetails* line = OneLine(0, "PAL", 2.5);
+    ASSERT_NE(line, nullptr);
+    AddOn(line).IsPacksAuto = true;
+    hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
+    grid()->DoNrPedane(view);
+    EXPECT_DOUBLE_EQ(line->Packs, 25);
+    EXPECT_DOUBLE_EQ(line->Qty, 300);
+    EXPECT_DOUBLE_EQ(line->LineAmount, 300);
+    EXPECT_DOUBLE_EQ(order->GetHeader()->TaxableAmount, 300);
+    // The cases' crates and the pallets themselves.
+    ASSERT_EQ(grid()->GetRowCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const cratestables::TGrigliaVuotiAcqDetail* row = grid()->GetGrigliaVuotiAcqDetail(i);
+        EXPECT_DOUBLE_EQ(row->DeliveredQty, row->Empty == DataStr("CRATE") ? 25 : 2.5)
+            << row->Empty.GetString();
+    }
+}
+
+TEST_F(PurchaseOrderGridTest, MoreReturnedThanDeliveredGivesNegativeAmounts) {
+    erp::TPurchaseOrdDetails* line = OneLine(2);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(grid()->GeneraRigheVuoti());
+    ASSERT_EQ(grid()->GetRowCount(), 1);
+    cratestables::TGrigliaVuotiAcqDetail* row = grid()->GetGrigliaVuotiAcqDetail(0);
+    row->ManualReturnedQty = 5.0;
+    grid()->DoQuantityVuotiChanged(row);
+    EXPECT_DOUBLE_EQ(row->DepositTaxAmount, (2 - 5) * 2.00);
+    EXPECT_DOUBLE_EQ(row->MarketListTaxAmount, (2 - 5) * 1.00);
+}
+
+TEST_F(PurchaseOrderGridTest, SaleOrdersLoadedSayOnceThatTheEmptiesWereUpdated) {
+    const struct {
+        double packs;
+        bool disabled;
+        int notices;
+    } cases[] = {{2, false, 1}, {2, true, 0}, {0, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.packs) + (c.disabled ? " disabled" : ""));
+        company.GetConnection().Execute("UPDATE QV_PurchaseDefault SET DisableImportMsg = ?",
+                                        {DbValue(c.disabled ? 1LL : 0LL)});
+        erp::TPurchaseOrdDetails* line = OneLine(c.packs);
+        ASSERT_NE(line, nullptr);
+        if (c.packs == 0) line->PacksUoM = "";
+        // As the sale-order loader sends it, synchronously.
+        EXPECT_TRUE(AfxSendCommand(order, 28291));
+        EXPECT_EQ(Warnings("Aggiornata la situazione vuoti."), c.notices);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(PurchaseOrderGridTest, TheOrdersExcisePassPricesOnlyTheExciseLines) {
+    emptiestest::Excise("BEER");
+    for (const int fromSource : {0, 1}) {
+        SCOPED_TRACE(fromSource);
+        erp::TPurchaseOrdDetails* beer = OneLine(0);
+        ASSERT_NE(beer, nullptr);
+        beer->PacksUoM = "";
+        beer->Qty = 2;
+        beer->UnitValue = 9;
+        auto* plain = dynamic_cast<erp::TPurchaseOrdDetails*>(order->GetLinesDBT()->AddRecord());
+        plain->Item = "CRATE";
+        plain->UoM = "NR";
+        plain->Qty = 4;
+        plain->UnitValue = 9;
+        plain->DiscountFormula = "10";
+        plain->LineAmount = 1;
+        for (erp::TPurchaseOrdDetails* line : {beer, plain}) {
+            hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
+            grid()->CaricaDatiAccisa(view);
+        }
+        grid()->RicalcolaAccisa(fromSource);
+        // 9 + (0.30 + 0.05 + 0.01 + 0.02) a bottle, for 2 bottles.
+        EXPECT_NEAR(beer->LineAmount, 18.76, 1e-9);
+        EXPECT_NEAR(AddOn(beer).PurchasePrice, 9.38, 1e-9);
+        EXPECT_DOUBLE_EQ(AddOn(plain).NetGoods, 8.1);
+        EXPECT_DOUBLE_EQ(plain->LineAmount, 1);
+        manager().CloseAllDocuments();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#pragma once
+// The excise data of the host's purchase documents (bills of lading, invoices, credit notes):
+// one excise line per excisable item of the document and one excise payment row, saved with
+// the document. Before each save the lines are built again from the document lines and the
+// items' excise data, and "OnCalculateTeleAccise" is fired with each line so that the excise
+// module can finish it (litres, duty). Lines already entered in the excise register stay as
+// they are. For a supplier inside the European Union (not on a bill of lading) the excise
+// total is added to the document as a line of the configured excise service.
+#include <memory>
+
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+#include "tbges/CClientDoc.h"
+#include "tbges/CDiagnostic.h"
+
+namespace erp {
+class DPurchaseDoc;
+class TPurchaseDocDetail;
+}  // namespace erp
+namespace cratestables {
+class HKLDocumentiVerbali;
+class TAccisaArticolo;
+class TAccisaDocumenti;
+class TRAccisaArticolo;
+class TRVodezAzeduvazDefault;
+class TVodezAzeduvazDefault;
+}  // namespace cratestables
+
+namespace cratespurchaseshooks {
+
+class DBTAccisaDocumenti;
+class DBTVersamentoAccisa;
+
+class TB_EXPORT CDPurchaseAccisa : public CClientDoc {
+    DECLARE_DYNCREATE(CDPurchaseAccisa)
+public:
+    static constexpr const char* kRegisterLineText =
+        "Attenzione: La riga %d di Accisa è già inserita nel Registro.";
+    static constexpr const char* kUpdateByHand = "Deve essere aggiornata manualmente.";
+    static constexpr const char* kNoExciseService =
+        "Servizio legato all'accisa intracomunitaria assente nei Parametri.";
+    static constexpr const char* kNoExciseInTotals =
+        "L'importo dell'accisa non verrà aggiunto nei totali del documento.";
+
+    CDPurchaseAccisa();
+    ~CDPurchaseAccisa() override;
+
+    bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
+    bool OnExtraDeleteTransaction() override { return true; }
+    bool OnAttachData() override;
+    bool OnPrepareAuxData() override;
+    void OnGoInBrowseMode() override;
+    void Customize() override;
+
+    // The excise lines built again from the document lines (registered lines kept).
+    void AggiornaTeleAccise();
+    // Every line removed, then one per excisable item.
+    void AggiornaAccisaEU();
+    // The lines of items not yet in the register added or increased.
+    void AggiungiAccise();
+    // For each excisable purchase line, the last unregistered excise line of its item removed.
+    void DeleteAcciseNonEsportate();
+    // The intra-EU excise total as a line of the excise service item.
+    void AggiungiTotaleAccisaEU();
+    void CheckTabbedActive();
+    int IsSuppIntraEU();
+    // Whether the item has a line in the register; outside unattended mode the user is told
+    // once per line that it must be updated by hand.
+    int IsRegisterLine(const DataStr& item);
+    // The first excise line of the item, -1 when none.
+    int ItemFound(const DataStr& item) const;
+    // Hectolitre-degrees are whole: halves go down.
+    static double WholeTotHL(double value);
+
+    erp::DPurchaseDoc* GetPurchaseDoc() const { return m_pDocument; }
+    cratestables::HKLDocumentiVerbali* GetHKLVerbalDoc() const { return m_pHKLVerbalDoc; }
+    cratestables::HKLDocumentiVerbali* GetHKLDischargeDoc() const { return m_pHKLDischargeDoc; }
+    const DataMon& GetTotaleAccisaEU() const { return m_TotaleAccisaEU; }
+    CDiagnostic& GetRegisterMessages() { return m_Messages; }
+
+    // The excise module reads these two blocks directly: their place in the class stays.
+    erp::DPurchaseDoc* m_pDocument = nullptr;
+    DBTVersamentoAccisa* m_pDBTVersamentoAccisa = nullptr;
+    DBTAccisaDocumenti* m_pDBTAccisaDocumenti = nullptr;
+
+private:
+    enum class BuildMode { Rebuild, AddToUnregistered };
+    void BuildLines(BuildMode mode);
+    void IncludeLine(const erp::TPurchaseDocDetail& line,
+                     const cratestables::TAccisaArticolo& excise, BuildMode mode);
+    bool IsBillOfLading() const;
+    bool ExciseOfItem(const DataStr& item, cratestables::TAccisaArticolo& excise);
+
+    std::unique_ptr<cratestables::TRVodezAzeduvazDefault> m_pDefaultReader;
+    cratestables::TVodezAzeduvazDefault* m_pDefault = nullptr;
+    cratestables::HKLDocumentiVerbali* m_pHKLVerbalDoc = nullptr;
+    cratestables::HKLDocumentiVerbali* m_pHKLDischargeDoc = nullptr;
+    DataMon m_TotaleAccisaEU;
+    DataStr m_AccountAccisaEU;
+    DataMon m_ImportoFornitore;
+    CDiagnostic m_Messages;
+    std::unique_ptr<cratestables::TRAccisaArticolo> m_pExciseReader;
+};
+
+}  // namespace cratespurchaseshooks

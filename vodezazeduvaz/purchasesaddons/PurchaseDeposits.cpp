@@ -1,0 +1,208 @@
+#include "vodezazeduvaz/purchasesaddons/PurchaseDeposits.h"
+
+#include <cmath>
+
+#include "erp/core/HostEnums.h"
+#include "erp/purchases/DBTPurchaseDocDetail.h"
+#include "erp/purchases/DBillOfLading.h"
+#include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/purchases/TPurchaseDocSummary.h"
+#include "qvserver/components/DepositLines.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/WinDefs.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TRSupplierInformation.h"
+#include "vodezazeduvaz/dbl/TSupplierInformation.h"
+#include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+
+namespace cratespurchaseshooks {
+
+bool PurchaseDeposits::IsDepositSave() const {
+    const erp::TPurchaseDoc* header = m_Grid.GetHeader();
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    if (!header || !params || !document) return false;
+    const DWORD type = header->DocumentType;
+    const bool depositType =
+        type == erp::enums::PurchaseDocInvoice || type == erp::enums::PurchaseDocCreditNote;
+    const int mode = document->GetFormMode();
+    return depositType && (mode == CAbstractFormDoc::NEW || mode == CAbstractFormDoc::EDIT) &&
+           params->AutomaticDeposit && !params->DisableDeposit;
+}
+
+bool PurchaseDeposits::IsDepositExempt() {
+    cratestables::TRSupplierInformation reader(m_Grid.GetServerDocument());
+    return reader.FindRecord(m_Grid.RitornaSupplier()) == TableReader::FOUND &&
+           reader.GetRecord()->DisableDeposit;
+}
+
+bool PurchaseDeposits::IsDepositLine(const erp::TPurchaseDocDetail& line) const {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    return params && !params->DepositItem.IsEmpty() && line.Item == params->DepositItem;
+}
+
+void PurchaseDeposits::DeleteDepositLines() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    lines->Reload(false);
+    bool deleted = false;
+    for (int i = lines->GetSize() - 1; i >= 0; --i) {
+        const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || !IsDepositLine(*line)) continue;
+        lines->DeleteRecord(i);
+        // The print line added with the deposit line goes with it: empty lines never pile up.
+        const erp::TPurchaseDocDetail* before = i > 0 ? lines->GetLine(i - 1) : nullptr;
+        if (before && static_cast<DWORD>(before->LineType) == erp::enums::SaleLineDescriptive &&
+            before->Item.IsEmpty() && before->Description.IsEmpty()) {
+            lines->DeleteRecord(i - 1);
+            --i;
+        }
+        deleted = true;
+        document->UpdateDataView();
+    }
+    if (!deleted) return;
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+}
+
+void PurchaseDeposits::RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount) {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
+    line.OffsetAccount = RecuperaOffSetCauzioni();
+    line.UnitValue = amount;
+    line.LineAmount = amount;
+    line.DiscountFormula.Clear();
+    line.NoPrint = params.PrintDepositLine;
+    line.InStatistics = params.DepositStatistics;
+    document->CalculateValues(&line);
+    document->CalculateTotalAmount();
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+    line.SetStorable(true);
+}
+
+bool PurchaseDeposits::AppendDepositLines(double amount) {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
+    erp::TPurchaseDocDetail* companion = document->AddaLine();
+    if (!companion) return false;
+    hubparts::MakeDepositPrintLine(*companion, params.PrintDepositLine);
+    erp::TPurchaseDocDetail* line = document->AddaLine();
+    if (!line) return false;
+    hubparts::MakeDepositLine(*line, params.DepositItem, document);
+    RewriteDepositLine(*line, amount);
+    MessaggioCauzioni();
+    return true;
+}
+
+bool PurchaseDeposits::AggiungiCauzioni() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    if (!document || document->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading))) return false;
+    const cratestables::TGrigliaVuotiAcq* testa = m_Grid.GetGrigliaVuotiAcq();
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!m_Grid.GetHeader() || !testa || !params) return false;
+    if (IsDepositExempt()) return false;
+    if (params->DepositItem.IsEmpty()) {
+        AfxTBMessageBox(kNoDepositItem, 0);
+        return false;
+    }
+    if (m_Grid.GetRowCount() == 0) {
+        DeleteDepositLines();
+        return true;
+    }
+    if (params->DisableDeposit) {
+        AfxTBMessageBox(kDepositsDisabled, 0);
+        return false;
+    }
+    const double amount = testa->BeDepositTotAmount;
+    if (std::fabs(amount) < DataMon::Epsilon) {
+        DeleteDepositLines();
+        return true;
+    }
+    erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
+    lines->Reload(false);
+    bool rewritten = false;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || !IsDepositLine(*line)) continue;
+        RewriteDepositLine(*line, amount);
+        rewritten = true;
+    }
+    if (rewritten)
+        MessaggioCauzioni();
+    else if (!AppendDepositLines(amount))
+        return false;
+    document->UpdateDataView();
+    return true;
+}
+
+DataStr PurchaseDeposits::RecuperaOffSetCauzioni() {
+    TB_ASSERT(m_Grid.GetHeader(), "pTestaDoc");
+    // The host's items keep no offset account: the supplier's is the only one.
+    cratestables::TRSupplierInformation reader(m_Grid.GetServerDocument());
+    if (reader.FindRecord(m_Grid.RitornaSupplier()) != TableReader::FOUND) return {};
+    return reader.GetRecord()->DepositOffset;
+}
+
+bool PurchaseDeposits::MessaggioCauzioni() {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    if (!params || params->DisableMsgDeposit || !document || document->IsInUnattendedMode())
+        return false;
+    AfxTBMessageBox(kDepositIncluded, MB_ICONINFORMATION);
+    return true;
+}
+
+void PurchaseDeposits::DepositInTurnover() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!lines || !params) return;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || !IsDepositLine(*line)) continue;
+        line->NoPrint = params->PrintDepositLine;
+        line->InStatistics = params->DepositStatistics;
+    }
+}
+
+// Signed limits: a credit beyond CreditAmount, a debit beyond DebitAmount (typed negative).
+bool PurchaseDeposits::IsBolloDovuto(double deposits) const {
+    const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
+    if (deposits > DataMon::Epsilon) return deposits - params.CreditAmount >= DataMon::Epsilon;
+    if (deposits < -DataMon::Epsilon) return params.DebitAmount - deposits >= DataMon::Epsilon;
+    return false;
+}
+
+void PurchaseDeposits::AggiungiBolloCauzioni() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    erp::TPurchaseDocSummary* summary = document ? document->GetSummary() : nullptr;
+    if (!summary || !m_Grid.GetParameters()) return;
+    const cratestables::TGrigliaVuotiAcq* testa = m_Grid.GetGrigliaVuotiAcq();
+    const double deposits = testa ? testa->BeDepositTotAmount.GetValue() : 0.0;
+    const double charge = m_Grid.GetParameters()->DepositStampsCharges;
+    const auto recalculate = [document] {
+        document->InvalidateCalculations(3);
+        document->UpdateCalculations(1);
+        document->UpdateDataView();
+    };
+    // The charge an earlier save set is taken back before it is weighed again.
+    if (document->GetFormMode() == CAbstractFormDoc::EDIT &&
+        std::fabs(summary->StampsCharges - charge) < DataMon::Epsilon) {
+        summary->StampsCharges = 0.0;
+        summary->StampsChargesIsAuto = false;
+        recalculate();
+    }
+    if (!IsBolloDovuto(deposits)) return;
+    summary->StampsCharges = charge;
+    summary->StampsChargesIsAuto = false;
+    recalculate();
+}
+
+}  // namespace cratespurchaseshooks

@@ -1,0 +1,51 @@
+#pragma once
+// The deposit line and the stamp charge on the deposit total of a purchase invoice or credit
+// note, as the save brings them up to date with the empties grid.
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+
+namespace erp {
+class TPurchaseDocDetail;
+}
+
+namespace cratespurchaseshooks {
+
+class CDPurchaseDoc;
+
+class TB_EXPORT PurchaseDeposits {
+public:
+    static constexpr const char* kNoDepositItem =
+        "Manca l'articolo legato alle cauzioni nei parametri... La riga cauzioni non verrà "
+        "generata.";
+    static constexpr const char* kDepositsDisabled =
+        "La gestione cauzioni è disattivata! E' attivabile dai parametri di Calicore";
+    static constexpr const char* kDepositIncluded =
+        "L'importo delle cauzioni è stato incluso nel corpo del documento!";
+
+    explicit PurchaseDeposits(CDPurchaseDoc& grid) : m_Grid(grid) {}
+    PurchaseDeposits(const PurchaseDeposits&) = delete;
+    PurchaseDeposits& operator=(const PurchaseDeposits&) = delete;
+
+    // Whether the document carries deposit lines at its save (invoices and credit notes, new
+    // or edited, with automatic deposits on).
+    bool IsDepositSave() const;
+    // True when the deposit lines were added, updated or removed.
+    bool AggiungiCauzioni();
+    void AggiungiBolloCauzioni();
+    // The deposit lines' print and turnover flags, as the parameters say.
+    void DepositInTurnover();
+    DataStr RecuperaOffSetCauzioni();
+    bool MessaggioCauzioni();
+
+private:
+    bool IsDepositExempt();
+    bool IsDepositLine(const erp::TPurchaseDocDetail& line) const;
+    void DeleteDepositLines();
+    void RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount);
+    bool AppendDepositLines(double amount);
+    bool IsBolloDovuto(double deposits) const;
+
+    CDPurchaseDoc& m_Grid;
+};
+
+}  // namespace cratespurchaseshooks

@@ -1,0 +1,155 @@
+// The supplier empties balances as the report engine reaches them: documents entered with
+// "calicore doc" on a fresh company, then each balance called by name with "calicore call".
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "PurchaseScenario.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kStorage = R"(, "QV_PurchaseDefault_EmptyStorage": "VUOTI")";
+constexpr const char* kGrid = "__CDGrigliaVuotiAcq_RapportoVuotiAcq";
+constexpr const char* kGridPlus = "__CDGrigliaVuotiAcq_RapportoVuotiPlusAcq";
+constexpr const char* kInStorage = "__CDGrigliaVuotiAcq_RapportoVuotiInDepositoAcq";
+constexpr const char* kWithHistory = "__CDGrigliaVuotiAcq_RapportoVuotiConStoricoAcq";
+
+// Five crates of the goods at the master's deposit value 2.5, two more typed at 3.
+constexpr const char* kTwoValues = R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+    "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}],
+    "commands": [{"grid": "42357",
+                  "lines": [{"Vuoto": "CRATE", "ManualDeliveredQty": 2, "Val.Cauzionale": 3}]}]})";
+
+class CalicoreBalancesScenarioTest : public PurchaseScenario {
+protected:
+    // Each function's outputs as given: values a caller must get back on a false answer.
+    static Json Given(const std::string& function) {
+        if (function == kGrid)
+            return {{"container", "x"}, {"delivered", 1.0},    {"returned", 2.0},
+                    {"balance", 4.0},   {"depositValue", 5.0}, {"marketListValue", 6.0}};
+        if (function == kGridPlus)
+            return {{"container", "x"},      {"description", "y"}, {"delivered", 1.0},
+                    {"returned", 2.0},       {"balance", 4.0},     {"depositValue", 5.0},
+                    {"marketListValue", 6.0}};
+        if (function == kInStorage)
+            return {{"container", "x"}, {"description", "y"}, {"initial", 1.0},
+                    {"received", 2.0},  {"issued", 3.0},      {"balance", 4.0}};
+        return {{"container", "x"},      {"description", "y"}, {"initial", 1.0},
+                {"received", 2.0},       {"issued", 3.0},      {"docDelivered", 5.0},
+                {"docReturned", 6.0},    {"balance", 7.0},     {"depositValue", 8.0},
+                {"marketListValue", 9.0}};
+    }
+    static std::string Arguments(const std::string& function) {
+        if (function == kGrid) return "x 1 2 4 5 6";
+        if (function == kGridPlus) return "x y 1 2 4 5 6";
+        if (function == kInStorage) return "x y 1 2 3 4";
+        return "x y 1 2 3 5 6 7 8 9";
+    }
+    ProgramRun Call(const std::string& key, const std::string& function, int row,
+                    const char* ns = kInvoice) const {
+        return Calicore("call --db " + Db() + " --doc " + ns + " --key " + key + " " + function +
+                        " " + std::to_string(row) + " " + Arguments(function));
+    }
+    Json Answer(const std::string& function, int row, const char* ns = kInvoice) const {
+        const ProgramRun run = Call("PurchaseDocId=1", function, row, ns);
+        EXPECT_EQ(run.exitCode, 0) << function << run.output;
+        return run.exitCode == 0 ? Json::parse(run.output) : Json();
+    }
+    void Entered(const char* ns, const std::string& json) const {
+        ASSERT_NO_FATAL_FAILURE(MasterData("2.5", kStorage));
+        ASSERT_NO_FATAL_FAILURE(Rebuilt());
+        const ProgramRun run = Doc(ns, json);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+};
+
+TEST_F(CalicoreBalancesScenarioTest, TheGridListsOneContainerAtTwoValuesAsTwoRows) {
+    ASSERT_NO_FATAL_FAILURE(Entered(kInvoice, kTwoValues));
+    // The supplier's storage row of CRATE stands, with nothing received yet: balance 0.
+    struct Case {
+        int row;
+        double delivered;
+        double deposit;
+    };
+    for (const Case& c : std::vector<Case>{{-1, 5, 2.5}, {0, 5, 2.5}, {1, 5, 2.5}, {2, 2, 3}}) {
+        const Json grid = Answer(kGrid, c.row);
+        EXPECT_EQ(grid["result"], true) << c.row;
+        EXPECT_EQ(grid["outputs"], (Json{{"container", "CRATE"},
+                                         {"delivered", c.delivered},
+                                         {"returned", 0.0},
+                                         {"balance", 0.0},
+                                         {"depositValue", c.deposit},
+                                         {"marketListValue", 0.0}}))
+            << c.row;
+        const Json plus = Answer(kGridPlus, c.row);
+        EXPECT_EQ(plus["outputs"]["description"], "Cassa");
+        EXPECT_EQ(plus["outputs"]["delivered"], c.delivered);
+        EXPECT_EQ(plus["outputs"]["depositValue"], c.deposit);
+    }
+    for (const char* function : {kGrid, kGridPlus}) {
+        const Json past = Answer(function, 3);
+        EXPECT_EQ(past["result"], false) << function;
+        EXPECT_EQ(past["outputs"], Given(function)) << function;
+    }
+}
+
+TEST_F(CalicoreBalancesScenarioTest, TheStorageRowsListTheSupplierContainerWithTheDocumentTotals) {
+    ASSERT_NO_FATAL_FAILURE(Entered(kInvoice, kTwoValues));
+    const Json stored = Answer(kInStorage, 1);
+    EXPECT_EQ(stored["result"], true);
+    EXPECT_EQ(stored["outputs"], (Json{{"container", "CRATE"},
+                                       {"description", "Cassa"},
+                                       {"initial", 0.0},
+                                       {"received", 0.0},
+                                       {"issued", 0.0},
+                                       {"balance", 0.0}}));
+    // Both grid rows add up; the last row's values win over the master's.
+    const Json history = Answer(kWithHistory, 0);
+    EXPECT_EQ(history["result"], true);
+    EXPECT_EQ(history["outputs"], (Json{{"container", "CRATE"},
+                                        {"description", "Cassa"},
+                                        {"initial", 0.0},
+                                        {"received", 0.0},
+                                        {"issued", 0.0},
+                                        {"docDelivered", 7.0},
+                                        {"docReturned", 0.0},
+                                        {"balance", 0.0},
+                                        {"depositValue", 3.0},
+                                        {"marketListValue", 0.0}}));
+    for (const char* function : {kInStorage, kWithHistory}) {
+        const Json past = Answer(function, 2);
+        EXPECT_EQ(past["result"], false) << function;
+        EXPECT_EQ(past["outputs"], Given(function)) << function;
+    }
+}
+
+TEST_F(CalicoreBalancesScenarioTest, ABillWithoutGridRowsAnswersFalseWithEveryOutputAsGiven) {
+    // Bottles move no crate: the bill has no grid rows and the supplier no storage row.
+    ASSERT_NO_FATAL_FAILURE(Entered(kBillOfLading, R"({
+        "header": {"ERP_PurchaseDoc_Supplier": "S1"}, "grid": "41119",
+        "lines": [{"Item": "BEER", "UoM": "BT", "Qty": 5, "UnitValue": 1}]})"));
+    ASSERT_EQ(Count("QV_PurchaseEmptyMovDetail"), 0);
+    for (const char* function : {kGrid, kGridPlus, kInStorage, kWithHistory}) {
+        for (const int row : {0, 1}) {
+            const Json answer = Answer(function, row, kBillOfLading);
+            EXPECT_EQ(answer["result"], false) << function;
+            EXPECT_EQ(answer["outputs"], Given(function)) << function;
+        }
+    }
+}
+
+TEST_F(CalicoreBalancesScenarioTest, ADocumentWithoutThePurchaseGridIsNoContext) {
+    ASSERT_NO_FATAL_FAILURE(Entered(kInvoice, kTwoValues));
+    for (const char* function : {kGrid, kGridPlus, kInStorage, kWithHistory}) {
+        const ProgramRun run =
+            Call("CustSupp=S1", function, 1, "ERP.CustomersSuppliers.Documents.Suppliers");
+        EXPECT_EQ(run.exitCode, 1) << function << run.output;
+        EXPECT_THAT(run.output, ::testing::HasSubstr("Invalid context object: CDGrigliaVuotiAcq"));
+    }
+}
+
+}  // namespace

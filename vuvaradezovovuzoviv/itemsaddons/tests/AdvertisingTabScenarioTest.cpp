@@ -1,0 +1,93 @@
+// The items' agreements tab entered with "calicore doc" on a fresh company: the sale type a
+// consuming item needs, the category cleared and locked with the advertising flag, and the
+// row every item saves.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/CalicoreScenario.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+
+constexpr const char* kItemsNs = "ERP.Items.Documents.Items";
+constexpr const char* kWarning = "TIPO VENDITA";
+
+class AdvertisingTabScenarioTest : public CalicoreScenario {
+protected:
+    AdvertisingTabScenarioTest() : CalicoreScenario("pactitems-scenario-") {}
+
+    ProgramRun Doc(const std::string& ns, const std::string& json,
+                   const std::string& key = "") const {
+        const std::filesystem::path file = folder / "doc.json";
+        std::ofstream(file) << json;
+        return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() +
+                        "' --date 2026-03-02" + (key.empty() ? "" : " --key " + key));
+    }
+    Rows Flags(const std::string& item) const {
+        return Query(
+            "SELECT IsAdvertising, IsIncreaseCredit, IsDiminishCredit, Category FROM QV_AdvItems "
+            "WHERE Item = '" +
+            item + "'");
+    }
+};
+
+TEST_F(AdvertisingTabScenarioTest, AConsumingItemNeedsAGiftOrADiscountInGoodsAsItsSaleType) {
+    // A new item sells as a plain sale (56:4).
+    const struct {
+        const char* item;
+        const char* saleType;
+        bool warns;
+    } cases[] = {{"GIFT", "3670017", false}, {"OTHER", "3670018", true}, {"PLAIN", "", true}};
+    for (const auto& c : cases) {
+        std::string header = std::string(R"("ERP_Item_Item": ")") + c.item + R"(")";
+        if (*c.saleType) header += std::string(R"(, "ERP_Item_SaleType": )") + c.saleType;
+        const ProgramRun run = Doc(kItemsNs, "{\"header\": {" + header +
+                                                 R"(, "QV_AdvItems_IsAdvertising": true,
+                                 "QV_AdvItems_IsDiminishCredit": true}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find(kWarning) != std::string::npos, c.warns) << c.item;
+        EXPECT_EQ(Flags(c.item), (Rows{{1LL, 0LL, 1LL, ""}})) << "the choice stays: " << c.item;
+    }
+    // The sale type changed while the item consumes credit.
+    for (const auto& [saleType, warns] :
+         std::vector<std::pair<const char*, bool>>{{"3670020", true}, {"3670019", false}}) {
+        const ProgramRun run =
+            Doc(kItemsNs, std::string(R"({"header": {"ERP_Item_SaleType": )") + saleType + "}}",
+                "Item=GIFT");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find(kWarning) != std::string::npos, warns) << saleType;
+    }
+    EXPECT_EQ(Query("SELECT SaleType FROM ERP_Item WHERE Item = 'GIFT'"), (Rows{{3670019LL}}));
+}
+
+TEST_F(AdvertisingTabScenarioTest, UntickingAdvertisingClearsTheCategoryAndLocksTheCreditChoice) {
+    ProgramRun run = Doc("Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory", R"({
+        "header": {"QV_AdvCategory_Category": "FR", "QV_AdvCategory_ValidityStartingDate": "2026-01-01"},
+        "lines": [{"Fino A": 100, "Matura": 10}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kItemsNs, R"({"header": {"ERP_Item_Item": "FRIGO", "QV_AdvItems_IsAdvertising": true,
+                                      "QV_AdvItems_Category": "FR"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Flags("FRIGO"), (Rows{{1LL, 1LL, 0LL, "FR"}}));
+
+    run = Doc(kItemsNs, R"({"header": {"QV_AdvItems_IsAdvertising": false}})", "Item=FRIGO");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Flags("FRIGO"), (Rows{{0LL, 1LL, 0LL, ""}}));
+    for (const char* locked :
+         {R"("QV_AdvItems_IsDiminishCredit": true)", R"("QV_AdvItems_Category": "FR")"}) {
+        run = Doc(kItemsNs, std::string(R"({"header": {)") + locked + "}}", "Item=FRIGO");
+        EXPECT_EQ(run.exitCode, 1) << locked;
+    }
+    EXPECT_EQ(Flags("FRIGO"), (Rows{{0LL, 1LL, 0LL, ""}}));
+}
+
+TEST_F(AdvertisingTabScenarioTest, EveryItemSavesItsRowAndANewOneAccrues) {
+    const ProgramRun run = Doc(kItemsNs, R"({"header": {"ERP_Item_Item": "BIRRA"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Flags("BIRRA"), (Rows{{0LL, 1LL, 0LL, ""}}));
+}
+
+}  // namespace
