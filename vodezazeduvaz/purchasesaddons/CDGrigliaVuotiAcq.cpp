@@ -22,6 +22,7 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandMap.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -186,32 +187,7 @@ void CDGrigliaVuotiAcq::IncludiRigaVuoti(hubparts::GridLine& line, const DataStr
 
 void CDGrigliaVuotiAcq::AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,
                                        const char* source) {
-    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (!bodyEdit || !addOn || !params) return;
-    const auto add = [bodyEdit, source](const char* name, const char* title, UINT id,
-                                        DataObj& column, const CRuntimeClass* control) {
-        return bodyEdit->AddColumn(name, SourceStrings::Load(source, title), 0, id, &column,
-                                   control, nullptr, 0xFFFF);
-    };
-    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, addOn->IsPacksAuto, RUNTIME_CLASS(CBoolButton));
-    if (params->PalletManagement) {
-        bodyEdit->AddColumn("Pedana", SourceStrings::Load(source, "Pedana"), 2, IDC_LINE_PALLET_ACQ,
-                            &addOn->Pallet, RUNTIME_CLASS(CStrCombo), GetHKLItemPallets(), 0);
-        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO_ACQ, addOn->PalletNo,
-            RUNTIME_CLASS(CQuantityEdit));
-        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO_ACQ, addOn->IsPalletAuto,
-            RUNTIME_CLASS(CBoolButton));
-    }
-    add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, addOn->NetGoods,
-        RUNTIME_CLASS(CMoneyStatic));
-    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, addOn->InlandDuty,
-        params->EditInlandDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic));
-    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, addOn->MarkState,
-        RUNTIME_CLASS(CMoneyStatic));
-    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, addOn->Transport, RUNTIME_CLASS(CMoneyEdit));
-    add("Conai", "Conai", IDC_LINE_CONAI, addOn->Conai, RUNTIME_CLASS(CMoneyEdit));
-    add("PrezzoAcquisto", "Prezzo Acquisto", IDC_LINE_PURCHASE_PRICE, addOn->PurchasePrice,
-        RUNTIME_CLASS(CMoneyStatic));
+    if (addOn) AddLineColumns(bodyEdit, hubparts::ExtrasOf(*addOn), source);
 }
 
 bool CDGrigliaVuotiAcq::HasExcise(const DataStr& item) {
@@ -718,6 +694,81 @@ void CDGrigliaVuotiAcq::DoValoreMercurialeChanged(TGrigliaVuotiAcqDetail* row) {
     if (!row) return;
     row->MarketListTaxAmount = row->MarketListValue * NetQuantity(row);
     row->SetStorable(true);
+}
+
+// The extra columns of a document's lines: packs and pallets, net goods, excise and the price
+// with excise, under the titles of `source`.
+void CDGrigliaVuotiAcq::AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
+                                       const char* source) {
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!bodyEdit || !params || !extras.priceWithExcise) return;
+    const auto add = [bodyEdit, source](const char* name, const char* title, UINT id,
+                                        DataObj& column, const CRuntimeClass* control) {
+        return bodyEdit->AddColumn(name, SourceStrings::Load(source, title), 0, id, &column,
+                                   control, nullptr, 0xFFFF);
+    };
+    add("NrColliAuto", "C.A.", IDC_LINE_PACKS_AUTO, *extras.packsAuto, RUNTIME_CLASS(CBoolButton));
+    if (params->PalletManagement) {
+        bodyEdit->AddColumn("Pedana", SourceStrings::Load(source, "Pedana"), 2, IDC_LINE_PALLET_ACQ,
+                            extras.pallet, RUNTIME_CLASS(CStrCombo), GetHKLItemPallets(), 0);
+        add("Nr.Pedane", "Nr.Pedane", IDC_LINE_PALLET_NO_ACQ, *extras.palletNo,
+            RUNTIME_CLASS(CQuantityEdit));
+        add("PedaneAuto", "P.A.", IDC_LINE_PALLET_AUTO_ACQ, *extras.palletAuto,
+            RUNTIME_CLASS(CBoolButton));
+    }
+    add("NettoMerce", "Prezzo Netto", IDC_LINE_NET_GOODS, *extras.netGoods,
+        RUNTIME_CLASS(CMoneyStatic));
+    add("Accisa", "Accisa", IDC_LINE_INLAND_DUTY, *extras.inlandDuty,
+        params->EditInlandDuty ? RUNTIME_CLASS(CMoneyEdit) : RUNTIME_CLASS(CMoneyStatic));
+    add("Contrassegno", "Contrassegno", IDC_LINE_MARK_STATE, *extras.markState,
+        RUNTIME_CLASS(CMoneyStatic));
+    add("Trasporto", "Trasporto", IDC_LINE_TRANSPORT, *extras.transport, RUNTIME_CLASS(CMoneyEdit));
+    add("Conai", "Conai", IDC_LINE_CONAI, *extras.conai, RUNTIME_CLASS(CMoneyEdit));
+    add("PrezzoAcquisto", "Prezzo Acquisto", IDC_LINE_PURCHASE_PRICE, *extras.priceWithExcise,
+        RUNTIME_CLASS(CMoneyStatic));
+}
+
+// The grid rows' controls, as every document of the grid handles them.
+
+void CDGrigliaVuotiAcq::MapGridRowControls(CCommandMap& map) {
+    map.Control(EN_VALUE_CHANGED, IDC_ACQ_IS_ONE_WAY, [this] { OnGridTotalsChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_IS_DEPOSIT, [this] { OnGridTotalsChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_EMPTY, [this] { OnCodiceVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_DELIVERED, [this] { OnQuantityVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_RETURNED, [this] { OnQuantityVuotiChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_DEPOSIT_VALUE, [this] { OnValoreCauzionaleChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_ACQ_MARKET_VALUE, [this] { OnValoreMercurialeChanged(); })
+        .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
+        .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); })
+        .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); });
+}
+
+void CDGrigliaVuotiAcq::OnGridTotalsChanged() {
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuotiAcq::OnQuantityVuotiChanged() {
+    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
+    const TVodezAzeduvazDefault* params = GetParameters();
+    cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
+    if (!row || !params || !header) return;
+    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
+    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+    if (!row->TotalReturnedQty.IsEmpty() && params->ContextReturn) {
+        if (!header->ReturnReason.IsEmpty()) header->l_ContextReturn = true;
+        if (!row->ManualReturnedQty.IsEmpty()) row->ReturnDate = AfxGetApplicationDate();
+    }
+    DoQuantityVuotiChanged(row);
+}
+
+void CDGrigliaVuotiAcq::OnValoreCauzionaleChanged() {
+    DoValoreCauzionaleChanged(GetCurrentRow());
+    CalcolaTotaliVuoti();
+}
+
+void CDGrigliaVuotiAcq::OnValoreMercurialeChanged() {
+    DoValoreMercurialeChanged(GetCurrentRow());
+    CalcolaTotaliVuoti();
 }
 
 // Carry-over from the document this one was loaded from.

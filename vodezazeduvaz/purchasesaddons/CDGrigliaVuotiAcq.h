@@ -25,11 +25,13 @@
 
 class CAbstractFormDoc;
 class CBodyEdit;
+class CCommandMap;
 class SqlTable;
 
 namespace hubparts {
 struct GridLine;
-}
+struct GridLineExtras;
+}  // namespace hubparts
 
 namespace erp {
 class HKLInventoryReasons;
@@ -182,6 +184,24 @@ protected:
         return false;
     }
     cratestables::TGrigliaVuotiAcqDetail* GetCurrentRow() const;
+    // What a rebuild read of the units and associations is read again by the next one.
+    void ForgetUnits() {
+        m_Comparable.clear();
+        m_Associated.clear();
+    }
+    // The extra columns of a document's lines, titled from `source`'s strings.
+    void AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
+                        const char* source);
+    // The grid rows' controls, the tab's buttons and the pallet warning, bound to the handlers
+    // below.
+    void MapGridRowControls(CCommandMap& map);
+    // Handlers of the grid rows' controls and of the pallet warning.
+    void OnGridTotalsChanged();
+    // A returned quantity typed under a return reason switches the return movement on and
+    // dates the row today.
+    void OnQuantityVuotiChanged();
+    void OnValoreCauzionaleChanged();
+    void OnValoreMercurialeChanged();
     void RiempiArrayVuotiManuali(cratestables::TGrigliaVuotiAcqDetail* row);
     void RiportaVuotiManuali(cratestables::TGrigliaVuotiAcqDetail* row);
     // Whether the one-off rebuild of the empties quantities ran (read again when it reads

@@ -107,21 +107,12 @@ CDPurchaseDoc::CDPurchaseDoc() {
         map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
     for (const UINT id : kValueControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
-    map.Control(EN_VALUE_CHANGED, IDC_ACQ_IS_ONE_WAY, [this] { OnGridTotalsChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_IS_DEPOSIT, [this] { OnGridTotalsChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_EMPTY, [this] { OnCodiceVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_DELIVERED, [this] { OnQuantityVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_RETURNED, [this] { OnQuantityVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_DEPOSIT_VALUE, [this] { OnValoreCauzionaleChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MARKET_VALUE, [this] { OnValoreMercurialeChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
+    MapGridRowControls(map);
+    map.Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_PD_LINES, [this] { RicalcoloVuoti(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnGridRowChanged(); })
-        .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
-        .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); })
-        .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); })
         .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
         .Command(ID_RICALCOLO_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
         .Command(ID_RICALCOLO_BOLLE, [this] { RicalcoloPerImportazioneBolle(); })
@@ -273,8 +264,7 @@ bool CDPurchaseDoc::GeneraRigheVuoti() {
     if (!lines) return false;
     lines->Reload(false);
     const DataStr supplier = header->Supplier;
-    m_Comparable.clear();
-    m_Associated.clear();
+    ForgetUnits();
     CancellaRigheVuoti(supplier);
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseDocDetail* record = lines->GetLine(i);
@@ -754,34 +744,6 @@ void CDPurchaseDoc::OnPedaneAutoChanged() {
         dialog ? dynamic_cast<CBodyEdit*>(dialog->GetDlgItem(kind.bodyEditId)) : nullptr;
     if (!grid || !grid->GetColumn(kind.quantityControlId)) return;
     AfxSendCommand(view, kind.quantityControlId, EN_VALUE_CHANGED);
-}
-
-void CDPurchaseDoc::OnGridTotalsChanged() {
-    CalcolaTotaliVuoti();
-}
-
-void CDPurchaseDoc::OnQuantityVuotiChanged() {
-    TGrigliaVuotiAcqDetail* row = GetCurrentRow();
-    const TVodezAzeduvazDefault* params = GetParameters();
-    cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
-    if (!row || !params || !header) return;
-    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
-    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
-    if (!row->TotalReturnedQty.IsEmpty() && params->ContextReturn) {
-        if (!header->ReturnReason.IsEmpty()) header->l_ContextReturn = true;
-        if (!row->ManualReturnedQty.IsEmpty()) row->ReturnDate = AfxGetApplicationDate();
-    }
-    DoQuantityVuotiChanged(row);
-}
-
-void CDPurchaseDoc::OnValoreCauzionaleChanged() {
-    DoValoreCauzionaleChanged(GetCurrentRow());
-    CalcolaTotaliVuoti();
-}
-
-void CDPurchaseDoc::OnValoreMercurialeChanged() {
-    DoValoreMercurialeChanged(GetCurrentRow());
-    CalcolaTotaliVuoti();
 }
 
 }  // namespace cratespurchaseshooks

@@ -115,10 +115,6 @@ private:
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();
     void OnPedaneAutoChanged();
-    void OnGridTotalsChanged();
-    void OnQuantityVuotiChanged();
-    void OnValoreCauzionaleChanged();
-    void OnValoreMercurialeChanged();
 
     // `step` in a transaction of its own; `failure` told when it does not go through.
     bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);

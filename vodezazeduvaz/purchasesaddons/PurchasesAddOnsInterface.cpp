@@ -8,6 +8,7 @@
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
 #include "vodezazeduvaz/purchasesaddons/CDRetSuppDeleting.h"
+#include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 
 namespace cratespurchaseshooks {
 
@@ -16,6 +17,7 @@ namespace {
 const ClientDocDecl kPurchaseDoc = ClientDocOf<CDPurchaseDoc>("CDPurchaseDoc");
 const ClientDocDecl kPurchaseAccisa = ClientDocOf<CDPurchaseAccisa>("CDPurchaseAccisa");
 const ClientDocDecl kLoaders = ClientDocOf<CDPurchaseLoaders>("CDPurchaseLoaders");
+const ClientDocDecl kReturnSupp = ClientDocOf<CDReturnSupp>("CDReturnSupp");
 
 // Each row in the order the documents' client documents follow one another; the rows of the
 // loaders, the returns to suppliers and the deletion batches, and the other client documents
@@ -31,6 +33,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"FDBOLLoading", {kLoaders}},
         {"BDSalesDocDeleting", {ClientDocOf<CDRetSuppDeleting>("CDRetSuppDeleting")}},
         {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
+        {"DReturnToSupplier", {kReturnSupp}},
     };
     return table;
 }

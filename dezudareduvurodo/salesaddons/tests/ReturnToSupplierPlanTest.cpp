@@ -40,7 +40,9 @@ protected:
             "459800577, 10, '2026-01-01 00:00:00', '1799-12-31 00:00:00', 0);"
             "INSERT INTO QV_ItemSuppAdminDiscounts (Item, Supplier, FiscalYear, Line, "
             "DiscountType, DiscountValue, Startingdate, Endingdate, IsDisabled) VALUES ('A1', "
-            "'S1', 2026, 1, 459800576, 1, '2026-01-01 00:00:00', '1799-12-31 00:00:00', 0);");
+            "'S1', 2026, 1, 459800576, 1, '2026-01-01 00:00:00', '1799-12-31 00:00:00', 0);"
+            // The empties' one-off rebuild has run: the return's empties grid lets it save.
+            "INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 1);");
     }
     void TearDown() override { AfxGetTbCmdManager()->CloseAllDocuments(); }
 

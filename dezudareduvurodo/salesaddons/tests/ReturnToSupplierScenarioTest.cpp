@@ -17,6 +17,8 @@ protected:
 };
 
 TEST_F(ReturnToSupplierScenarioTest, AReturnStoresItsLinesStringsAndItsAdministrativeRow) {
+    // The module's parameters entered new record the empties' one-off rebuild.
+    Ok(Doc("Calicore.QVServer.Documents.CalicoreDefault", "{}"));
     Ok(Doc("ERP.CustomersSuppliers.Documents.Suppliers",
            R"({"header": {"ERP_CustSupp_CustSupp": "S1", "QV_SuppCommPlan_IsCreditNote": true}})"));
     Ok(Doc("ERP.Items.Documents.Items",

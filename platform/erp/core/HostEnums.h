@@ -28,6 +28,8 @@ inline constexpr DWORD SaleDocAccompanyingInvoice = DataEnum::MakeValue(52, 3);
 inline constexpr DWORD SaleDocCreditNote = DataEnum::MakeValue(52, 4);
 inline constexpr DWORD SaleDocReturnFromCustomer = DataEnum::MakeValue(52, 5);
 inline constexpr DWORD SaleDocReceipt = DataEnum::MakeValue(52, 6);
+// Goods sent back to a supplier.
+inline constexpr DWORD SaleDocReturnToSupplier = DataEnum::MakeValue(52, 9);
 // Purchase document types (enumeration 150).
 inline constexpr DWORD PurchaseDocBillOfLading = DataEnum::MakeValue(150, 0);
 inline constexpr DWORD PurchaseDocInvoice = DataEnum::MakeValue(150, 1);

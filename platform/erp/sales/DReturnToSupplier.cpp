@@ -1,7 +1,6 @@
 #include "erp/sales/DReturnToSupplier.h"
 
 #include "erp/core/HKLCustSupp.h"
-#include "erp/core/HostEnums.h"
 #include "erp/sales/TSaleDoc.h"
 
 namespace erp {
@@ -18,7 +17,9 @@ bool DReturnToSupplier::OnAttachData() {
 }
 
 bool DReturnToSupplier::OnPrepareAuxData() {
-    if (GetFormMode() == NEW) GetHeader()->CustSuppType = DataEnum(enums::CustSuppSupplier);
+    if (GetFormMode() == NEW)
+        if (TSaleDoc* header = GetHeader())
+            header->CustSuppType = DataEnum(enums::CustSuppSupplier);
     return DSaleDoc::OnPrepareAuxData();
 }
 

@@ -1,12 +1,8 @@
 #pragma once
+#include "erp/core/HostEnums.h"
 #include "erp/sales/DSaleDoc.h"
 
 namespace erp {
-
-namespace enums {
-// Sales document type (enumeration 52) of the goods sent back to a supplier.
-inline constexpr DWORD SaleDocReturnToSupplier = DataEnum::MakeValue(52, 7);
-}  // namespace enums
 
 namespace ids {
 // The frame's recalculation of the lines, which libraries handle.

@@ -7,6 +7,7 @@
 #include "erp/sales/BDSalesDocDeleting.h"
 #include "erp/sales/CDSaleDocShipping.h"
 #include "erp/sales/CDeleteSaleDocWizardView.h"
+#include "erp/sales/CReturnToSupplierView.h"
 #include "erp/sales/CustQuotaUi.h"
 #include "erp/sales/DAccompanyingInvoice.h"
 #include "erp/sales/DCreditNote.h"
@@ -15,8 +16,8 @@
 #include "erp/sales/DItemsCustomers.h"
 #include "erp/sales/DItemsCustomersView.h"
 #include "erp/sales/DReceipt.h"
-#include "erp/sales/DReturnsFromCustomer.h"
 #include "erp/sales/DReturnToSupplier.h"
+#include "erp/sales/DReturnsFromCustomer.h"
 #include "erp/sales/DSaleAreas.h"
 #include "erp/sales/DSaleAreasView.h"
 #include "erp/sales/DSaleDoc.h"
@@ -80,9 +81,9 @@ public:
             {"Document.ERP.Sales.Documents.ReturnsFromCustomer",
              RUNTIME_CLASS(DReturnsFromCustomer), RUNTIME_CLASS(CSaleDocFrame),
              RUNTIME_CLASS(CReturnsFromCustomerView)},
-            {"Document.ERP.Sales.Documents.CreditNote", RUNTIME_CLASS(DCreditNote),
-             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
             {"Document.ERP.Sales.Documents.ReturnToSupplier", RUNTIME_CLASS(DReturnToSupplier),
+             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CReturnToSupplierView)},
+            {"Document.ERP.Sales.Documents.CreditNote", RUNTIME_CLASS(DCreditNote),
              RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
             {"Document.ERP.Sales.Documents.SaleOrder", RUNTIME_CLASS(DSalesOrder),
              RUNTIME_CLASS(CHostMasterFrame), RUNTIME_CLASS(CSalesOrderView)},

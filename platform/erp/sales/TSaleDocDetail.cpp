@@ -46,6 +46,8 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "SerialNo", SerialNo);
     BindDataObj(index++, "SaleType", SaleType);
     BindDataObj(index++, "FinalDiscountShare", FinalDiscountShare);
+    BindDataObj(index++, "PurchaseDocId", PurchaseDocId);
+    BindDataObj(index++, "PurchaseDocLine", PurchaseDocLine);
     EndBindData(index);
 }
 

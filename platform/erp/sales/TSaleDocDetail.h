@@ -61,6 +61,9 @@ public:
     // The line's share of the document's final discount (the stand-in spreads none: it is
     // what the line is given).
     DataMon FinalDiscountShare;
+    // The purchase document line a return to a supplier sends back (none: 0).
+    DataLng PurchaseDocId;
+    DataInt PurchaseDocLine;
 };
 
 }  // namespace erp

@@ -26,7 +26,7 @@ using Row = std::vector<DbValue>;
 
 constexpr DWORD kBillOfLading = DataEnum::MakeValue(150, 0);
 constexpr DWORD kPurchaseInvoice = DataEnum::MakeValue(150, 1);
-constexpr DWORD kReturnToSupplier = DataEnum::MakeValue(52, 7);
+constexpr DWORD kReturnToSupplier = DataEnum::MakeValue(52, 9);
 
 // Bill of lading 10: line 1 bought at 2.50 with the excise, line 2 with no purchase price;
 // return to supplier 10 (a sales document): line 1 at 1.80; purchase order 20: line 1 at
@@ -55,7 +55,7 @@ protected:
             "PurchasePrice) VALUES (10, 1, 9830400, 'BEER', 2.5), (10, 2, 9830400, 'BEER', 0)");
         Execute(
             "INSERT INTO ERP_SaleDocDetail (SaleDocId, Line, DocumentType, Item, SalePrice) "
-            "VALUES (10, 1, 3407879, 'BEER', 1.8)");
+            "VALUES (10, 1, 3407881, 'BEER', 1.8)");
         Execute(
             "INSERT INTO ERP_PurchaseOrdDetails (PurchaseOrdId, Line, PurchasePrice) VALUES "
             "(20, 1, 3.75)");

@@ -83,6 +83,65 @@ inline void Supplier(const char* code, bool intraEU = false) {
     InsertRecord(supplier);
 }
 
+inline void CoreParameters(bool rebuildDone) {
+    hubtables::TCalicoreDefault core;
+    core.Default_Id = 1;
+    core.RicostruzioneVuoti = rebuildDone;
+    InsertRecord(core);
+}
+inline void Bill(const char* code, const std::vector<std::pair<const char*, double>>& lines) {
+    cratestables::TDistinteVodezAzeduvaz bill;
+    bill.EmptyBOM = code;
+    bill.Supplier = "S1";
+    InsertRecord(bill);
+    int n = 0;
+    for (const auto& [empty, qty] : lines) {
+        cratestables::TDistinteVodezAzeduvazRighe line;
+        line.Line = ++n;
+        line.EmptyBOM = code;
+        line.Empty = empty;
+        line.Supplier = "S1";
+        line.Qty = qty;
+        line.DepositValue = 1.0;
+        line.IsDeposit = true;
+        InsertRecord(line);
+    }
+}
+
+// The purchase master data told at the top of this file, with the one-off rebuild of the
+// empties recorded.
+inline void MasterData() {
+    CoreParameters(true);
+    cratestables::TVodezAzeduvazDefault params;
+    params.Default_Id = 1;
+    params.PacksUoMMoviment = true;
+    params.PalletManagement = true;
+    params.ReturnEmpty = "RESO";
+    params.EmptyStorage = "VUOTI";
+    params.DeliveryReason = "CARV";
+    params.ReturnReason = "RESV";
+    InsertRecord(params);
+    Supplier("S1");
+    for (const char* code : {"CRATE", "KEG", "PALLET", "BOTTLE", "BEER", "RESO"})
+        emptiestest::Item(code, code == std::string("BEER") ? "PZ" : "NR", 2.0);
+    PurchaseEmpty("CRATE", 2.00, 1.00);
+    PurchaseEmpty("KEG", 10.00);
+    PurchaseEmpty("PALLET", 5.00);
+    PurchaseEmpty("BOTTLE", 0.10, 0.50, true);
+    Bill("MIX", {{"CRATE", 6}, {"KEG", 1}});
+    Unit("BEER", "CT", 12);
+    Unit("BEER", "KG", 30);
+    Unit("BEER", "MIX", 72);
+    Unit("BEER", "PAL", 120, 10);
+    Unit("BEER", "NOPAL", 120, 10);
+    Unit("RESO", "CT", 1);
+    Association("BEER", "CT", "CRATE");
+    Association("BEER", "KG", "KEG");
+    Association("BEER", "MIX", "MIX");
+    Association("BEER", "PAL", "PALLET");
+    Association("RESO", "CT", "CRATE");
+}
+
 }  // namespace purchasegrid
 
 class PurchaseGridFixture : public EmptiesGridFixture<cratespurchaseshooks::CDPurchaseDoc> {
@@ -107,61 +166,12 @@ protected:
 
     void SetUp() override {
         EmptiesGridFixture::SetUp();
-        using namespace purchasegrid;
-        CoreParameters(true);
-        cratestables::TVodezAzeduvazDefault params;
-        params.Default_Id = 1;
-        params.PacksUoMMoviment = true;
-        params.PalletManagement = true;
-        params.ReturnEmpty = "RESO";
-        params.EmptyStorage = "VUOTI";
-        params.DeliveryReason = "CARV";
-        params.ReturnReason = "RESV";
-        Insert(params);
-        Supplier("S1");
-        for (const char* code : {"CRATE", "KEG", "PALLET", "BOTTLE", "BEER", "RESO"})
-            emptiestest::Item(code, code == std::string("BEER") ? "PZ" : "NR", 2.0);
-        PurchaseEmpty("CRATE", 2.00, 1.00);
-        PurchaseEmpty("KEG", 10.00);
-        PurchaseEmpty("PALLET", 5.00);
-        PurchaseEmpty("BOTTLE", 0.10, 0.50, true);
-        Bill("MIX", {{"CRATE", 6}, {"KEG", 1}});
-        Unit("BEER", "CT", 12);
-        Unit("BEER", "KG", 30);
-        Unit("BEER", "MIX", 72);
-        Unit("BEER", "PAL", 120, 10);
-        Unit("BEER", "NOPAL", 120, 10);
-        Unit("RESO", "CT", 1);
-        Association("BEER", "CT", "CRATE");
-        Association("BEER", "KG", "KEG");
-        Association("BEER", "MIX", "MIX");
-        Association("BEER", "PAL", "PALLET");
-        Association("RESO", "CT", "CRATE");
+        purchasegrid::MasterData();
     }
 
-    static void CoreParameters(bool rebuildDone) {
-        hubtables::TCalicoreDefault core;
-        core.Default_Id = 1;
-        core.RicostruzioneVuoti = rebuildDone;
-        InsertRecord(core);
-    }
+    static void CoreParameters(bool rebuildDone) { purchasegrid::CoreParameters(rebuildDone); }
     static void Bill(const char* code, const std::vector<std::pair<const char*, double>>& lines) {
-        cratestables::TDistinteVodezAzeduvaz bill;
-        bill.EmptyBOM = code;
-        bill.Supplier = "S1";
-        InsertRecord(bill);
-        int n = 0;
-        for (const auto& [empty, qty] : lines) {
-            cratestables::TDistinteVodezAzeduvazRighe line;
-            line.Line = ++n;
-            line.EmptyBOM = code;
-            line.Empty = empty;
-            line.Supplier = "S1";
-            line.Qty = qty;
-            line.DepositValue = 1.0;
-            line.IsDeposit = true;
-            InsertRecord(line);
-        }
+        purchasegrid::Bill(code, lines);
     }
     void SetPurchaseParameter(const std::string& column, const DbValue& value) {
         company.GetConnection().Execute("UPDATE QV_PurchaseDefault SET " + column + " = ?",

@@ -1,0 +1,422 @@
+#include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
+
+#include <cmath>
+
+#include "erp/core/HostEnums.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/purchases/TRPurchaseDocDetail.h"
+#include "erp/sales/CDSaleDocShipping.h"
+#include "erp/sales/DBTSaleDoc.h"
+#include "erp/sales/DBTSaleDocDetail.h"
+#include "erp/sales/DReturnToSupplier.h"
+#include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/components/GridLine.h"
+#include "qvserver/components/LineQuantities.h"
+#include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbgenlib/AddLinkAndCreateControl.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbgenlib/CTabDialog.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
+#include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
+#include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
+#include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+
+namespace cratespurchaseshooks {
+
+using cratestables::TVodezAzeduvazDefault;
+using hubparts::GridLine;
+
+namespace {
+constexpr const char* kReturnSource = "CDReturnSupp";
+constexpr const char* kReturnNoticeFrame =
+    "================================================================";
+constexpr const char* kReturnGridKeptNotice = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
+constexpr UINT kReturnReferenceTab = 6021;
+// The host's quantity and packs controls of the return's lines: each grid column and its twin
+// on the line's detail form.
+constexpr UINT kReturnQuantityControls[] = {16044, 16293, 16025, 16274};
+constexpr UINT kReturnPacksControls[] = {16707, 16038, 16026};
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CDReturnSupp, CDGrigliaVuotiAcq)
+
+CDReturnSupp::CDReturnSupp() {
+    CCommandMap& map = BeginMessageMap();
+    for (const UINT id : kReturnQuantityControls)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
+    for (const UINT id : kReturnPacksControls)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnNrColliChanged(); });
+    map.Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { OnSupplierChanged(); })
+        .Control(BEN_ROW_CHANGED, erp::ids::SaleDocLines, [this] { RicalcoloVuoti(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
+        .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnLineVuotiChanged(); });
+    MapGridRowControls(map);
+}
+
+// Host document.
+
+erp::DReturnToSupplier* CDReturnSupp::GetReturn() const {
+    return dynamic_cast<erp::DReturnToSupplier*>(m_pServerDocument);
+}
+
+erp::TSaleDoc* CDReturnSupp::GetHeader() const {
+    const erp::DReturnToSupplier* document = GetReturn();
+    return document ? document->GetHeader() : nullptr;
+}
+
+DataStr CDReturnSupp::RitornaSupplier() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->CustSupp : DataStr();
+}
+
+DataLng CDReturnSupp::RitornaDocument_Id() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->SaleDocId : DataLng();
+}
+
+DataEnum CDReturnSupp::RitornaDocType() {
+    return DataEnum(VUOTI_ACQ_DOCTYPE_RETURN_SUPP);
+}
+
+DataDate CDReturnSupp::RitornaDocDate() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->DocumentDate : DataDate();
+}
+
+DataStr CDReturnSupp::RitornaDocNumber() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->DocNo : DataStr();
+}
+
+// Attach, context, tab, columns and the check box.
+
+bool CDReturnSupp::OnAttachData() {
+    return CDGrigliaVuotiAcq::OnAttachData();
+}
+
+// A return gives containers back: no delivery, no one-way movement, and a return movement only
+// under a return reason.
+bool CDReturnSupp::OnPrepareAuxData() {
+    const bool prepared = CDGrigliaVuotiAcq::OnPrepareAuxData();
+    cratestables::TGrigliaVuotiAcq* gridHeader = GetGrigliaVuotiAcq();
+    if (!TB_ASSERT(gridHeader, "pTestaVuoti")) return prepared;
+    m_Supplier = RitornaSupplier();
+    if (GetHKLVodezAzeduvaz()) GetHKLVodezAzeduvaz()->SetSupplier(m_Supplier);
+    if (gridHeader->ReturnReason.IsEmpty()) gridHeader->l_ContextReturn = false;
+    gridHeader->l_ContextDelivery = false;
+    gridHeader->l_ContextDelivery.SetAlwaysReadOnly(true);
+    gridHeader->l_ContextOneWay = false;
+    return prepared;
+}
+
+void CDReturnSupp::Customize() {
+    AddTabDialog(IDD_GRIGLIA_VUOTI_ACQ, RUNTIME_CLASS(CGrigliaVuotiAcqTabDlg), "CSaleDocTabManager",
+                 -1, kReturnReferenceTab);
+}
+
+void CDReturnSupp::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    const erp::DReturnToSupplier* document = GetReturn();
+    const TVodezAzeduvazDefault* params = GetParameters();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!bodyEdit || !lines || !params ||
+        !EqualNoCase(bodyEdit->GetBodyName(), "CSaleDocBodyEditRows"))
+        return;
+    auto* addOn = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(lines->GetPrototype());
+    if (!addOn) return;
+    AddLineColumns(bodyEdit, hubparts::ExtrasOf(*addOn), kReturnSource);
+}
+
+// The user marks a return as summarised, which freezes its grid.
+void CDReturnSupp::OnBuildDataControlLinks(CAbstractFormView* view) {
+    erp::TSaleDoc* header = GetHeader();
+    if (!view || !header || !EqualNoCase(view->GetFormName(), "CReturnToSupplierView")) return;
+    AddLinkAndCreateControl(*view, "Riepilogato", WS_VISIBLE | WS_TABSTOP,
+                            CRect{810, 110, 910, 125}, IDC_RIEPILOGATO, nullptr, &header->Invoiced,
+                            RUNTIME_CLASS(CBoolButton));
+}
+
+void CDReturnSupp::OnDisableControlsAlways() {
+    erp::TSaleDoc* header = GetHeader();
+    if (!header || !m_pServerDocument) return;
+    const auto mode = m_pServerDocument->GetFormMode();
+    if (mode == CUiDocument::NEW || mode == CUiDocument::EDIT)
+        header->Invoiced.SetAlwaysReadOnly(false);
+}
+
+// Line calculations: packs, pallets and the base quantity of the return's lines.
+
+bool CDReturnSupp::CurrentLine(GridLine& line) const {
+    const erp::DReturnToSupplier* document = GetReturn();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    erp::TSaleDocDetail* current = lines ? lines->GetCurrentDetail() : nullptr;
+    if (!current) return false;
+    line = LineOf(*current);
+    return true;
+}
+
+GridLine CDReturnSupp::LineOf(erp::TSaleDocDetail& record) const {
+    return hubparts::MakeGridLine(record, record.SaleDocId,
+                                  AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(&record));
+}
+
+// The host's own recalculation of the line and of the document's totals.
+void CDReturnSupp::RecalculateLine(GridLine& line) {
+    erp::DReturnToSupplier* document = GetReturn();
+    auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
+    if (!document || !record) return;
+    document->CalculateLine(record, 1, 0);
+    document->InvalidateCalculations(0);
+    document->UpdateCalculations(0);
+}
+
+void CDReturnSupp::CalcolaQtaVuotiReturnSupp(GridLine& line) {
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (params && line.extras && (params->PacksUoMMoviment || params->PalletManagement)) {
+        const DataInt packs(hubparts::WholePacks(*line.packs));
+        hubparts::LineQuantities(m_pServerDocument)
+            .DoBaseQuantity(*line.item, *line.packsUoM, packs, *line.uom, *line.qty,
+                            *line.extras->packsAuto ? 1 : 0);
+        RecalculateLine(line);
+    }
+    m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDReturnSupp::DoQuantity(GridLine& line) {
+    if (!line.extras) return;
+    const DataInt packs(hubparts::WholePacks(*line.packs));
+    hubparts::LineQuantities(m_pServerDocument)
+        .DoQuantity(*line.item, packs, *line.extras->pallet, *line.extras->palletAuto,
+                    *line.extras->palletNo);
+}
+
+void CDReturnSupp::RicalcolaQtaPallet() {
+    erp::DReturnToSupplier* document = GetReturn();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* record = lines->GetDetail(i);
+        if (!record) continue;
+        GridLine line = LineOf(*record);
+        DoQuantity(line);
+        CalcolaQtaVuotiReturnSupp(line);
+    }
+}
+
+void CDReturnSupp::DoNrPedane(GridLine& line) {
+    if (line.extras) {
+        DataInt packs(hubparts::WholePacks(*line.packs));
+        if (hubparts::LineQuantities(m_pServerDocument)
+                .DoNrPedane(*line.item, *line.extras->pallet, *line.extras->palletAuto,
+                            *line.extras->palletNo, packs)) {
+            *line.packs = static_cast<int>(packs);
+            CalcolaQtaVuotiReturnSupp(line);
+        }
+    }
+    m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+void CDReturnSupp::DoCodicePedana(GridLine& line) {
+    erp::DReturnToSupplier* document = GetReturn();
+    if (!line.extras || !document) return;
+    const hubparts::GridLineExtras& extras = *line.extras;
+    erp::TRItemsComparableUoM& units = ReaderUnits();
+    if (units.FindRecord(*line.item, *extras.pallet) != TableReader::FOUND) {
+        document->UpdateDataView();
+        return;
+    }
+    const double packsPerPallet = units.GetRecord()->PacksQty;
+    // A line takes the return's supplier when it is stored: until then the header's.
+    auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
+    const DataStr supplier =
+        record && !record->Customer.IsEmpty() ? record->Customer : RitornaSupplier();
+    const DataStr empty = AssociatedEmpty(*line.item, supplier, *extras.pallet);
+    if (empty.IsEmpty() || NotVuoto(empty, supplier)) {
+        CCmdTarget* target = document->GetMasterFrame();
+        AfxPostCommand(target ? target : static_cast<CCmdTarget*>(document), ID_PEDANE_ACQ_MESSAGE);
+    } else {
+        *extras.palletNo = 1.0;
+        // A pallet unit without packs per pallet never divides: the line keeps its one pallet.
+        if (hubparts::WholePacks(*line.packs) > 1 && *extras.palletAuto &&
+            std::fabs(packsPerPallet) >= DataQty::Epsilon)
+            *extras.palletNo = hubparts::LineQuantities::PalletsForPacks(
+                hubparts::WholePacks(*line.packs), packsPerPallet);
+    }
+    DoNrPedane(line);
+    RecalculateLine(line);
+    auto* shipping = dynamic_cast<erp::CDSaleDocShipping*>(
+        document->GetClientDoc(RUNTIME_CLASS(erp::CDSaleDocShipping)));
+    if (shipping && static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
+        // A line whose unit the host cannot count in packs keeps the packs it has.
+        DataInt packs(0);
+        hubparts::LineQuantities(document).CalculatePesiVolumi(*line.item, *line.uom, *line.qty,
+                                                               *extras.pallet, packs);
+        if (static_cast<int>(packs) != 0) *line.packs = static_cast<int>(packs);
+        shipping->CalculateTotalsGoods();
+    }
+    document->UpdateDataView();
+}
+
+void CDReturnSupp::OnQuantityChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) DoQuantity(line);
+    m_bRigheGenerate = GeneraRigheVuoti();
+}
+
+void CDReturnSupp::OnNrColliChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) DoQuantity(line);
+    CalcolaQtaVuotiReturnSupp(line);
+}
+
+void CDReturnSupp::OnCodicePedanaChanged() {
+    GridLine line;
+    if (CurrentLine(line)) DoCodicePedana(line);
+}
+
+void CDReturnSupp::OnNrPedaneChanged() {
+    GridLine line;
+    if (!CurrentLine(line)) return;
+    DoNrPedane(line);
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
+// Rebuild.
+
+bool CDReturnSupp::GeneraRigheVuoti() {
+    erp::DReturnToSupplier* document = GetReturn();
+    const erp::TSaleDoc* header = GetHeader();
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!document || !header || !params || !GetDBTRighe()) return false;
+    if (header->Invoiced) return false;
+    erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
+    if (!lines) return false;
+    lines->Reload(false);
+    const DataStr supplier = header->CustSupp;
+    ForgetUnits();
+    CancellaRigheVuoti(supplier);
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        erp::TSaleDocDetail* record = lines->GetDetail(i);
+        if (!TB_ASSERT(record, "pDocLine")) continue;
+        if (!record->IsStorable()) continue;
+        GridLine line = LineOf(*record);
+        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
+            for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
+                                    static_cast<DataObj*>(line.extras->palletNo),
+                                    static_cast<DataObj*>(line.extras->palletAuto)})
+                column->SetReadOnly(true);
+        if (line.extras) CopyPalletFromSource(*record, *line.extras);
+        // A step's container and quantity go together: the base unit replaces the packs'
+        // result only with a container of its own, so bottles are never counted as crates.
+        DataStr empty;
+        DataQty quantity;
+        if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
+            empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
+            quantity = *line.packs;
+        }
+        if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
+            const DataStr baseEmpty = AssociatedEmpty(*line.item, supplier, *line.uom);
+            if (!baseEmpty.IsEmpty()) {
+                empty = baseEmpty;
+                quantity = *line.qty;
+            }
+        }
+        if (empty.IsEmpty()) continue;
+        IncludiVuoto(*line.item, empty, quantity, supplier);
+        // Each pallet brings the container of its own association, and only that.
+        if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
+            line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
+            continue;
+        const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
+        if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
+    }
+    RiportaRigheManuali();
+    CalcolaTotaliVuoti();
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+    return true;
+}
+
+// A line sent back from a purchase takes that line's pallet unit and flag, and its count when
+// it has none of its own.
+void CDReturnSupp::CopyPalletFromSource(const erp::TSaleDocDetail& record,
+                                        const hubparts::GridLineExtras& extras) {
+    if (record.PurchaseDocId.IsEmpty()) return;
+    erp::TRPurchaseDocDetail source(m_pServerDocument);
+    if (source.FindRecord(record.PurchaseDocId, record.PurchaseDocLine) != TableReader::FOUND)
+        return;
+    const auto* from = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(source.GetRecord());
+    if (!from) return;
+    *extras.pallet = from->Pallet;
+    if (extras.palletNo->IsEmpty()) *extras.palletNo = from->PalletNo;
+    *extras.palletAuto = from->IsPalletAuto;
+}
+
+void CDReturnSupp::RicalcoloVuoti() {
+    DoSupplierChanged();
+    m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_bRigheGenerate) CalcolaTotaliVuoti();
+}
+
+bool CDReturnSupp::AlmenoUnVuoto() {
+    m_bRigheGenerate = GeneraRigheVuoti();
+    return GetRowCount() > 0;
+}
+
+void CDReturnSupp::OnSupplierChanged() {
+    m_Supplier = RitornaSupplier();
+    DoSupplierChanged();
+}
+
+// The save.
+
+bool CDReturnSupp::OnBeforeOkTransaction() {
+    m_bRigheGenerate = GeneraRigheVuoti();
+    CheckTabbedActive();
+    // As warnings: the save goes on with the grid as it was.
+    if (!m_bRigheGenerate && m_pServerDocument)
+        for (const char* text :
+             {kReturnNoticeFrame, kSummarisedNotice, kReturnGridKeptNotice, kReturnNoticeFrame})
+            m_pServerDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
+    return CDGrigliaVuotiAcq::OnBeforeOkTransaction();
+}
+
+void CDReturnSupp::OnGoInBrowseMode() {
+    CDGrigliaVuotiAcq::OnGoInBrowseMode();
+    CheckTabbedActive();
+}
+
+// Back on the lines when the return leaves the empties tab behind.
+void CDReturnSupp::CheckTabbedActive() {
+    if (!m_pServerDocument || m_pServerDocument->IsInUnattendedMode()) return;
+    CAbstractFormView* view = m_pServerDocument->GetFirstView();
+    auto* tabs =
+        view ? dynamic_cast<CTabManager*>(view->FindControl(erp::ids::SaleDocTabManager)) : nullptr;
+    CTabDialog* active = tabs ? tabs->GetActiveDlg() : nullptr;
+    if (active && active->IsKindOf(RUNTIME_CLASS(CGrigliaVuotiAcqTabDlg)))
+        tabs->Activate(erp::ids::SaleDocLinesTab);
+}
+
+}  // namespace cratespurchaseshooks

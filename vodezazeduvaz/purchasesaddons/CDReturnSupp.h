@@ -1,0 +1,86 @@
+#pragma once
+// The purchase empties grid on the host's returns to suppliers: the grid rebuilt from the
+// return's lines on the returned side, the lines' extra columns, the empties tab and the
+// "Riepilogato" check box. A summarised return keeps its grid; a return never posts a delivery
+// or a one-way movement, and posts its return only under a return reason.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "qvserver/components/GridLine.h"
+#include "tbgeneric/Export.h"
+#include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+
+class CBodyEdit;
+
+namespace erp {
+class DReturnToSupplier;
+class TSaleDoc;
+class TSaleDocDetail;
+}  // namespace erp
+
+namespace cratespurchaseshooks {
+
+class TB_EXPORT CDReturnSupp : public CDGrigliaVuotiAcq {
+    DECLARE_DYNCREATE(CDReturnSupp)
+public:
+    static constexpr const char* kSummarisedNotice =
+        "Il documento è già inserito in un passaggio successivo del ciclo passivo";
+    static constexpr UINT IDC_RIEPILOGATO = 42391;
+
+    CDReturnSupp();
+
+    erp::DReturnToSupplier* GetReturn() const;
+    erp::TSaleDoc* GetHeader() const;
+
+    DataStr RitornaSupplier() override;
+    DataLng RitornaDocument_Id() override;
+    DataEnum RitornaDocType() override;
+    DataDate RitornaDocDate() override;
+    DataStr RitornaDocNumber() override;
+
+    // False, the grid untouched, when the return is summarised.
+    bool GeneraRigheVuoti();
+    void RicalcoloVuoti();
+    bool AlmenoUnVuoto() override;
+    void CheckTabbedActive();
+
+    // Line calculations; a line without the extra columns is left alone.
+    // The base quantity from the packs, then the grid rebuilt.
+    void CalcolaQtaVuotiReturnSupp(hubparts::GridLine& line);
+    // The pallets from the packs.
+    void DoQuantity(hubparts::GridLine& line);
+    void RicalcolaQtaPallet();
+    // The packs from the pallets (whole packs), then the quantity and the grid.
+    void DoNrPedane(hubparts::GridLine& line);
+    // A pallet unit chosen: one pallet, or as many as the packs fill; a unit that stands for
+    // no container of the supplier is reported.
+    void DoCodicePedana(hubparts::GridLine& line);
+    hubparts::GridLine LineOf(erp::TSaleDocDetail& record) const;
+
+    bool OnAttachData() override;
+    bool OnPrepareAuxData() override;
+    bool OnBeforeOkTransaction() override;
+    void OnGoInBrowseMode() override;
+    void OnDisableControlsAlways() override;
+    void Customize() override;
+    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
+    void OnBuildDataControlLinks(CAbstractFormView* view) override;
+    using CDGrigliaVuotiAcq::OnBuildDataControlLinks;
+
+protected:
+    bool IsReturnDocument() const override { return true; }
+
+private:
+    void OnSupplierChanged();
+    bool CurrentLine(hubparts::GridLine& line) const;
+    void RecalculateLine(hubparts::GridLine& line);
+    void CopyPalletFromSource(const erp::TSaleDocDetail& record,
+                              const hubparts::GridLineExtras& extras);
+    void OnQuantityChanged();
+    void OnNrColliChanged();
+    void OnCodicePedanaChanged();
+    void OnNrPedaneChanged();
+};
+
+}  // namespace cratespurchaseshooks

@@ -1,0 +1,67 @@
+// A return to a supplier entered with "calicore doc" on a fresh company, as a user enters it,
+// and checked on the stored rows.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "PurchaseScenario.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+using ::testing::HasSubstr;
+
+class CalicoreReturnToSupplierScenarioTest : public PurchaseScenario {
+protected:
+    static constexpr const char* kReturn = "ERP.Sales.Documents.ReturnToSupplier";
+
+    void SetUp() override {
+        PurchaseScenario::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MasterData());
+        ASSERT_EQ(Doc("Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})").exitCode,
+                  0);
+    }
+    static std::string Return(const std::string& extraHeader, const std::string& lines) {
+        return R"({"header": {"ERP_SaleDoc_CustSupp": "S1")" + extraHeader +
+               R"(}, "grid": "41969", "lines": [)" + lines + "]}";
+    }
+};
+
+TEST_F(CalicoreReturnToSupplierScenarioTest, AReturnStoresItsGridOnTheReturnedSide) {
+    const ProgramRun run =
+        Doc(kReturn, Return("", R"({"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10})"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT DocumentType, CustSuppType, CustSupp FROM ERP_SaleDoc"),
+              (Rows{{3407881LL, 3211265LL, "S1"}}));
+    EXPECT_EQ(Query("SELECT Document_Id, DocType, DepositTotAmount FROM QV_PurchaseEmptyMov"),
+              (Rows{{1LL, 6684706LL, 12.5}}));
+    // A return takes containers back at a positive amount: returned minus delivered.
+    EXPECT_EQ(Query("SELECT Supplier, Empty, DeliveredQty, ReturnedQty, TotalReturnedQty, "
+                    "DepositTaxAmount, IsAutomatic FROM QV_PurchaseEmptyMovDetail"),
+              (Rows{{"S1", "CRATE", 0.0, 5.0, 5.0, 12.5, 1LL}}));
+}
+
+TEST_F(CalicoreReturnToSupplierScenarioTest, ASummarisedReturnKeepsItsGridAndSaysSo) {
+    const ProgramRun run = Doc(
+        kReturn, Return(R"(, "Riepilogato": true)", R"({"Item": "BEER", "UoM": "CT", "Qty": 5})"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr("Il documento è già inserito in un passaggio successivo del ciclo "
+                          "passivo"));
+    EXPECT_THAT(run.output, HasSubstr("LA GRIGLIA VUOTI NON VERRA' AGGIORNATA"));
+    EXPECT_EQ(Count("ERP_SaleDoc"), 1);
+    EXPECT_EQ(Count("QV_PurchaseEmptyMovDetail"), 0);
+}
+
+TEST_F(CalicoreReturnToSupplierScenarioTest, BadInputStoresNothing) {
+    const ProgramRun run =
+        Doc(kReturn, Return("", R"({"Item": "BEER", "UoM": "CT", "Qty": 5, "NoSuchColumn": 1})"));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_FALSE(run.output.empty());
+    for (const char* table :
+         {"ERP_SaleDoc", "ERP_SaleDocDetail", "QV_PurchaseEmptyMov", "QV_PurchaseEmptyMovDetail"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+}  // namespace
