@@ -11,8 +11,10 @@
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
 #include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
@@ -39,6 +41,7 @@
 #include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TPurchaseLineAddOn.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
@@ -209,6 +212,22 @@ bool CDGrigliaVuotiAcq::IsIntraEU(const DataStr& supplier) {
     if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) != TableReader::FOUND)
         return false;
     return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
+}
+
+void CDGrigliaVuotiAcq::PalletDefaultsOfItem(GridLine& line) {
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!params || !params->PalletManagement || !line.extras) return;
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    const auto* receipt =
+        goods.FindRecord(*line.item) == TableReader::FOUND
+            ? AddOnFieldsOf<cratestables::TPurchaseAddOnItemsGoodsData>(goods.GetRecord())
+            : nullptr;
+    if (receipt && !(*line.item == params->ReturnEmpty))
+        *line.extras->pallet = receipt->PalletReceiptUoM;
+    if (GetHKLItemPallets()) {
+        GetHKLItemPallets()->SetItem(*line.item);
+        GetHKLItemPallets()->SetSupplier(LineSupplier(line));
+    }
 }
 
 void CDGrigliaVuotiAcq::RefreshAmount(GridLine& line, double amount, bool update) {

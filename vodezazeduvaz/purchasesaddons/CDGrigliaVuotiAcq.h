@@ -185,6 +185,9 @@ public:
 protected:
     // The supplier whose nationality decides whether the line amount bears the excise.
     virtual DataStr LineSupplier(const hubparts::GridLine& /*line*/) { return RitornaSupplier(); }
+    // A new item on the line: its pallet unit for receipts (under pallet management, never on
+    // the return item) and the pallet lookup narrowed to the item and the line's supplier.
+    void PalletDefaultsOfItem(hubparts::GridLine& line);
     // The rounded amount on the line, the document's totals to be worked out again (at once
     // with `update`).
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);

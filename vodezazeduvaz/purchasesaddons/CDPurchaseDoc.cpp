@@ -634,20 +634,7 @@ void CDPurchaseDoc::OnItemChanged() {
     GridLine line;
     const TVodezAzeduvazDefault* params = GetParameters();
     if (!params || !CurrentLine(line)) return;
-    auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
-    if (params->PalletManagement && line.extras) {
-        erp::TRItemsGoodsData goods(m_pServerDocument);
-        const auto* receipt =
-            goods.FindRecord(*line.item) == TableReader::FOUND
-                ? AddOnFieldsOf<cratestables::TPurchaseAddOnItemsGoodsData>(goods.GetRecord())
-                : nullptr;
-        if (receipt && !(*line.item == params->ReturnEmpty))
-            *line.extras->pallet = receipt->PalletReceiptUoM;
-        if (GetHKLItemPallets()) {
-            GetHKLItemPallets()->SetItem(*line.item);
-            GetHKLItemPallets()->SetSupplier(record->Supplier);
-        }
-    }
+    PalletDefaultsOfItem(line);
     CaricaDatiAccisa(line);
     CalcolaQtaVuoti(line);
     DoItem(line);

@@ -361,19 +361,7 @@ void CDReturnSupp::OnItemChanged() {
     GridLine line;
     const TVodezAzeduvazDefault* params = GetParameters();
     if (!params || !CurrentLine(line)) return;
-    if (params->PalletManagement && line.extras) {
-        erp::TRItemsGoodsData goods(m_pServerDocument);
-        const auto* receipt =
-            goods.FindRecord(*line.item) == TableReader::FOUND
-                ? AddOnFieldsOf<cratestables::TPurchaseAddOnItemsGoodsData>(goods.GetRecord())
-                : nullptr;
-        if (receipt && !(*line.item == params->ReturnEmpty))
-            *line.extras->pallet = receipt->PalletReceiptUoM;
-        if (GetHKLItemPallets()) {
-            GetHKLItemPallets()->SetItem(*line.item);
-            GetHKLItemPallets()->SetSupplier(LineSupplier(line));
-        }
-    }
+    PalletDefaultsOfItem(line);
     CaricaDatiAccisa(line);
     DoItem(line);
     CalcolaQtaVuotiReturnSupp(line);
