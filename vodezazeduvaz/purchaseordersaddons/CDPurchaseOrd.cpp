@@ -298,34 +298,6 @@ void CDPurchaseOrd::RicalcolaQtaPallet() {
         }
 }
 
-// The net goods, and for an item with excise the price with it and the line's amount; an
-// intra-EU supplier's line keeps its amount.
-void CDPurchaseOrd::DoUnitValue(GridLine& line) {
-    erp::DPurchaseOrder* order = GetPurchaseOrder();
-    if (!line.extras || !order || !hubparts::IsExciseLine(*line.lineType)) return;
-    *line.extras->netGoods =
-        erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
-    order->FireAction("OnCalculateCustomNetGoods", line.record);
-    if (!HasExcise(*line.item)) {
-        *line.extras->priceWithExcise = *line.extras->netGoods;
-        return;
-    }
-    const DataMon amount = DoCalcoloAccisa(line);
-    if (IsIntraEU(RitornaSupplier())) return;
-    *line.amount = erp::CCurrencyDoc::RoundOff(amount);
-    order->InvalidateCalculations(0);
-    order->UpdateCalculations(0);
-    order->UpdateDataView();
-}
-
-void CDPurchaseOrd::CaricaDatiAccisa(GridLine& line) {
-    if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) return;
-    const hubparts::GridLineExtras& extras = *line.extras;
-    hubparts::LineQuantities(m_pServerDocument)
-        .LoadExcise(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
-                    *extras.transport);
-}
-
 // Lines without excise get their net goods only; an intra-EU supplier's lines keep their
 // amounts, the pass goes on with the next line.
 void CDPurchaseOrd::RicalcolaAccisa(int /*fromSource*/) {

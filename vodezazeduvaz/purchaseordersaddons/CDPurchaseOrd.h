@@ -47,8 +47,6 @@ public:
     void DoCodicePedana(hubparts::GridLine& line);
     // Every line's pallets from its packs.
     void RicalcolaQtaPallet();
-    void DoUnitValue(hubparts::GridLine& line);
-    void CaricaDatiAccisa(hubparts::GridLine& line);
     // Every line's net goods; the argument is not used (an order copies no source's excise).
     void RicalcolaAccisa(int fromSource);
     void PreparaLinePerGestioneVuoti(hubparts::GridLine& line);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "erp/core/DiscountFormula.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
@@ -10,12 +11,16 @@
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
 #include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseDoc.h"
+#include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/components/GridLine.h"
+#include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -36,6 +41,7 @@
 #include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TPurchaseLineAddOn.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
@@ -206,6 +212,85 @@ bool CDGrigliaVuotiAcq::IsIntraEU(const DataStr& supplier) {
     if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) != TableReader::FOUND)
         return false;
     return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
+}
+
+void CDGrigliaVuotiAcq::PalletDefaultsOfItem(GridLine& line) {
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!params || !params->PalletManagement || !line.extras) return;
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    const auto* receipt =
+        goods.FindRecord(*line.item) == TableReader::FOUND
+            ? AddOnFieldsOf<cratestables::TPurchaseAddOnItemsGoodsData>(goods.GetRecord())
+            : nullptr;
+    if (receipt && !(*line.item == params->ReturnEmpty))
+        *line.extras->pallet = receipt->PalletReceiptUoM;
+    if (GetHKLItemPallets()) {
+        GetHKLItemPallets()->SetItem(*line.item);
+        GetHKLItemPallets()->SetSupplier(LineSupplier(line));
+    }
+}
+
+void CDGrigliaVuotiAcq::RefreshAmount(GridLine& line, double amount, bool update) {
+    auto* document = dynamic_cast<erp::CInvoiceDoc*>(m_pServerDocument);
+    if (!document) return;
+    *line.amount = erp::CCurrencyDoc::RoundOff(amount);
+    for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
+    if (update) document->UpdateCalculations(1);
+}
+
+void CDGrigliaVuotiAcq::DoUnitValue(GridLine& line) {
+    if (!line.extras || !m_pServerDocument) return;
+    *line.extras->netGoods =
+        erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
+    m_pServerDocument->FireAction("OnCalculateCustomNetGoods", line.record);
+    // A price left by the line's former item must not stay: without excise it is the net.
+    if (!HasExcise(*line.item)) {
+        *line.extras->priceWithExcise = *line.extras->netGoods;
+        return;
+    }
+    const DataMon amount = DoCalcoloAccisa(line);
+    if (IsIntraEU(LineSupplier(line))) return;
+    RefreshAmount(line, amount);
+    m_pServerDocument->UpdateDataView();
+}
+
+void CDGrigliaVuotiAcq::CaricaDatiAccisa(GridLine& line) {
+    if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) return;
+    const hubparts::GridLineExtras& extras = *line.extras;
+    hubparts::LineQuantities(m_pServerDocument)
+        .LoadExcise(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
+                    *extras.transport);
+}
+
+void CDGrigliaVuotiAcq::RicalcolaAccisaRighe(
+    std::vector<GridLine>& lines, bool intraEU,
+    const std::function<void(GridLine&, hubparts::GridLineExtras&)>& copyExcise) {
+    auto* document = dynamic_cast<erp::CInvoiceDoc*>(m_pServerDocument);
+    if (!document) return;
+    m_Excise.clear();
+    m_bKeepExcise = true;
+    for (GridLine& line : lines) {
+        if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) continue;
+        hubparts::GridLineExtras& extras = *line.extras;
+        *extras.netGoods =
+            erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
+        document->FireAction("OnCalculateCustomNetGoods", line.record);
+        if (!HasExcise(*line.item)) {
+            *extras.priceWithExcise = *extras.netGoods;
+            const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
+            RefreshAmount(line, *extras.netGoods * quantity, false);
+            continue;
+        }
+        copyExcise(line, extras);
+        const DataMon amount = DoCalcoloAccisa(line);
+        // An intra-EU supplier's line keeps its amount; the next lines are still priced.
+        if (intraEU) continue;
+        RefreshAmount(line, amount, false);
+    }
+    m_bKeepExcise = false;
+    m_Excise.clear();
+    // The totals once, from every line's amount.
+    document->UpdateCalculations(1);
 }
 
 DataMon CDGrigliaVuotiAcq::DoCalcoloAccisa(GridLine& line) {

@@ -5,6 +5,7 @@
 // and the document's keys, and rebuilds the rows from the document lines with the members
 // below. What the user typed on the rows survives every rebuild and travels with a document
 // loaded from another.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,6 +155,12 @@ public:
     // The supplier does not pay the excise on the line amount (an intra-EU supplier while the
     // excise is enabled).
     bool IsIntraEU(const DataStr& supplier);
+    // The line's net goods from its unit value and discount, then lowered by whoever answers
+    // "OnCalculateCustomNetGoods"; with excise the price with excise and the line amount (kept
+    // for an intra-EU supplier), without it the price is the net.
+    void DoUnitValue(hubparts::GridLine& line);
+    // The excise components of a priced line whose item bears excise.
+    void CaricaDatiAccisa(hubparts::GridLine& line);
     // One document line's contributions: its containers by the packs' or the line's unit,
     // and those of its pallets.
     void IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier);
@@ -176,6 +183,19 @@ public:
                             const DataDate& targetDate);
 
 protected:
+    // The supplier whose nationality decides whether the line amount bears the excise.
+    virtual DataStr LineSupplier(const hubparts::GridLine& /*line*/) { return RitornaSupplier(); }
+    // A new item on the line: its pallet unit for receipts (under pallet management, never on
+    // the return item) and the pallet lookup narrowed to the item and the line's supplier.
+    void PalletDefaultsOfItem(hubparts::GridLine& line);
+    // The rounded amount on the line, the document's totals to be worked out again (at once
+    // with `update`).
+    void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
+    // Every priced line's net goods, price with excise and amount, the totals once at the end.
+    // `copyExcise` gives a line with excise the components of the line it came from.
+    void RicalcolaAccisaRighe(
+        std::vector<hubparts::GridLine>& lines, bool intraEU,
+        const std::function<void(hubparts::GridLine&, hubparts::GridLineExtras&)>& copyExcise);
     // Credit notes (and returns to suppliers) take containers back.
     virtual bool IsReturnDocument() const;
     // The header (id, type, number, date) of the document being loaded of `kind`; false when

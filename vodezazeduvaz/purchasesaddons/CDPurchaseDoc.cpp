@@ -74,11 +74,6 @@ constexpr const char* kPurchaseSource = "CDPurchaseDoc";
 constexpr const char* kNoticeFrame =
     "================================================================";
 
-// Notes, references and descriptions carry no price and no excise.
-bool IsPricedPurchaseLine(const GridLine& line) {
-    return hubparts::IsExciseLine(*line.lineType);
-}
-
 }  // namespace
 
 // The host's line controls: each grid column and its twin on the line's detail form, which the
@@ -463,14 +458,6 @@ void CDPurchaseDoc::CheckTabbedActive() {
 
 // Line calculations.
 
-void CDPurchaseDoc::RefreshAmount(GridLine& line, double amount, bool update) {
-    erp::DPurchaseDoc* document = GetPurchaseDoc();
-    if (!document) return;
-    *line.amount = erp::CCurrencyDoc::RoundOff(amount);
-    for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
-    if (update) document->UpdateCalculations(1);
-}
-
 void CDPurchaseDoc::CalcolaQtaVuoti(GridLine& line) {
     erp::DPurchaseDoc* document = GetPurchaseDoc();
     const TVodezAzeduvazDefault* params = GetParameters();
@@ -549,29 +536,9 @@ void CDPurchaseDoc::DoCodicePedana(GridLine& line) {
     document->UpdateDataView();
 }
 
-void CDPurchaseDoc::DoUnitValue(GridLine& line) {
-    if (!line.extras || !m_pServerDocument) return;
-    *line.extras->netGoods =
-        erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
-    m_pServerDocument->FireAction("OnCalculateCustomNetGoods", line.record);
-    // A price left by the line's former item must not stay: without excise it is the net.
-    if (!HasExcise(*line.item)) {
-        *line.extras->priceWithExcise = *line.extras->netGoods;
-        return;
-    }
-    const DataMon amount = DoCalcoloAccisa(line);
+DataStr CDPurchaseDoc::LineSupplier(const GridLine& line) {
     auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
-    if (record && IsIntraEU(record->Supplier)) return;
-    RefreshAmount(line, amount);
-    m_pServerDocument->UpdateDataView();
-}
-
-void CDPurchaseDoc::CaricaDatiAccisa(GridLine& line) {
-    if (!line.extras || !IsPricedPurchaseLine(line)) return;
-    const hubparts::GridLineExtras& extras = *line.extras;
-    hubparts::LineQuantities(m_pServerDocument)
-        .LoadExcise(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
-                    *extras.transport);
+    return record ? record->Supplier : DataStr();
 }
 
 void CDPurchaseDoc::DoItem(GridLine& line) {
@@ -605,34 +572,15 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
     if (!document || !document->GetLinesDBT()) return;
     erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
     lines->Reload(false);
-    const bool intraEU = IsIntraEU(RitornaSupplier());
-    m_Excise.clear();
-    m_bKeepExcise = true;
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        erp::TPurchaseDocDetail* record = lines->GetLine(i);
-        if (!record) continue;
-        GridLine line = hubparts::MakePurchaseGridLine(*record);
-        if (!line.extras || !IsPricedPurchaseLine(line)) continue;
-        hubparts::GridLineExtras& extras = *line.extras;
-        *extras.netGoods =
-            erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
-        document->FireAction("OnCalculateCustomNetGoods", record);
-        if (!HasExcise(*line.item)) {
-            *extras.priceWithExcise = *extras.netGoods;
-            const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
-            RefreshAmount(line, *extras.netGoods * quantity, false);
-            continue;
-        }
-        if (fromSource) CopyExciseFromSource(*record, extras);
-        const DataMon amount = DoCalcoloAccisa(line);
-        // An intra-EU supplier's line keeps its amount; the next lines are still priced.
-        if (intraEU) continue;
-        RefreshAmount(line, amount, false);
-    }
-    m_bKeepExcise = false;
-    m_Excise.clear();
-    // The totals once, from every line's amount.
-    document->UpdateCalculations(1);
+    std::vector<GridLine> priced;
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (erp::TPurchaseDocDetail* record = lines->GetLine(i))
+            priced.push_back(hubparts::MakePurchaseGridLine(*record));
+    RicalcolaAccisaRighe(priced, IsIntraEU(RitornaSupplier()),
+                         [this, fromSource](GridLine& line, hubparts::GridLineExtras& extras) {
+                             auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
+                             if (fromSource && record) CopyExciseFromSource(*record, extras);
+                         });
 }
 
 // The line was loaded from a purchase document's line, else from a purchase order's: it takes
@@ -686,20 +634,7 @@ void CDPurchaseDoc::OnItemChanged() {
     GridLine line;
     const TVodezAzeduvazDefault* params = GetParameters();
     if (!params || !CurrentLine(line)) return;
-    auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
-    if (params->PalletManagement && line.extras) {
-        erp::TRItemsGoodsData goods(m_pServerDocument);
-        const auto* receipt =
-            goods.FindRecord(*line.item) == TableReader::FOUND
-                ? AddOnFieldsOf<cratestables::TPurchaseAddOnItemsGoodsData>(goods.GetRecord())
-                : nullptr;
-        if (receipt && !(*line.item == params->ReturnEmpty))
-            *line.extras->pallet = receipt->PalletReceiptUoM;
-        if (GetHKLItemPallets()) {
-            GetHKLItemPallets()->SetItem(*line.item);
-            GetHKLItemPallets()->SetSupplier(record->Supplier);
-        }
-    }
+    PalletDefaultsOfItem(line);
     CaricaDatiAccisa(line);
     CalcolaQtaVuoti(line);
     DoItem(line);

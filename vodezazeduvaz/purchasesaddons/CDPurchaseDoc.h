@@ -58,9 +58,7 @@ public:
     void DoQuantity(hubparts::GridLine& line);
     void DoNrPedane(hubparts::GridLine& line);
     void DoCodicePedana(hubparts::GridLine& line);
-    void DoUnitValue(hubparts::GridLine& line);
     void DoItem(hubparts::GridLine& line);
-    void CaricaDatiAccisa(hubparts::GridLine& line);
     // Every line's net goods, purchase price and amount; with `fromSource` the excise of the
     // lines they were loaded from first.
     void RicalcolaAccisa(bool fromSource);
@@ -94,6 +92,7 @@ public:
     void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
 
 protected:
+    DataStr LineSupplier(const hubparts::GridLine& line) override;
     virtual void AddNewColumn(CBodyEdit* bodyEdit);
     bool SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) override;
 
@@ -104,8 +103,6 @@ private:
     void RicalcolaQtaPallet();
     void ImportNotice();
     void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
-    // With `update` the document's totals follow at once.
-    void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
     void CheckTabbedActive();
     bool IsOpenedByInvoice() const;
     void OnSupplierChanged();

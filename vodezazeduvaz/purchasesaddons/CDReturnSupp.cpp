@@ -4,7 +4,9 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TRPurchaseDocDetail.h"
 #include "erp/sales/CDSaleDocShipping.h"
@@ -28,12 +30,15 @@
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/purchasesaddons/CAccisaReturnEventMng.h"
 #include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
@@ -53,6 +58,15 @@ constexpr UINT kReturnReferenceTab = 6021;
 // on the line's detail form.
 constexpr UINT kReturnQuantityControls[] = {16044, 16293, 16025, 16274};
 constexpr UINT kReturnPacksControls[] = {16707, 16038, 16026};
+// The unit value and discount of the lines, their twins, and the excise columns.
+constexpr UINT kReturnValueControls[] = {erp::ids::SaleLineUnitValue,
+                                         erp::ids::SaleLineDiscount,
+                                         erp::ids::SaleDocLineDetail.unitValue,
+                                         erp::ids::SaleDocLineDetail.discount,
+                                         IDC_LINE_INLAND_DUTY,
+                                         IDC_LINE_MARK_STATE,
+                                         IDC_LINE_TRANSPORT,
+                                         IDC_LINE_CONAI};
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CDReturnSupp, CDGrigliaVuotiAcq)
@@ -63,6 +77,10 @@ CDReturnSupp::CDReturnSupp() {
         map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
     for (const UINT id : kReturnPacksControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnNrColliChanged(); });
+    for (const UINT id : kReturnValueControls)
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
+    for (const UINT id : {erp::ids::SaleLineItem, erp::ids::SaleDocLineDetail.item})
+        map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
     map.Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { OnSupplierChanged(); })
         .Control(BEN_ROW_CHANGED, erp::ids::SaleDocLines, [this] { RicalcoloVuoti(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
@@ -109,7 +127,9 @@ DataStr CDReturnSupp::RitornaDocNumber() {
 // Attach, context, tab, columns and the check box.
 
 bool CDReturnSupp::OnAttachData() {
-    return CDGrigliaVuotiAcq::OnAttachData();
+    if (!CDGrigliaVuotiAcq::OnAttachData()) return false;
+    if (GetReturn()) Attach(new CAccisaReturnEventMng(this));
+    return true;
 }
 
 // A return gives containers back: no delivery, no one-way movement, and a return movement only
@@ -245,10 +265,7 @@ void CDReturnSupp::DoCodicePedana(GridLine& line) {
         return;
     }
     const double packsPerPallet = units.GetRecord()->PacksQty;
-    // A line takes the return's supplier when it is stored: until then the header's.
-    auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
-    const DataStr supplier =
-        record && !record->Customer.IsEmpty() ? record->Customer : RitornaSupplier();
+    const DataStr supplier = LineSupplier(line);
     const DataStr empty = AssociatedEmpty(*line.item, supplier, *extras.pallet);
     if (empty.IsEmpty() || NotVuoto(empty, supplier)) {
         CCmdTarget* target = document->GetMasterFrame();
@@ -276,11 +293,91 @@ void CDReturnSupp::DoCodicePedana(GridLine& line) {
     document->UpdateDataView();
 }
 
+DataStr CDReturnSupp::LineSupplier(const GridLine& line) {
+    // A line takes the return's supplier when it is stored: until then the header's.
+    auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
+    return record && !record->Customer.IsEmpty() ? record->Customer : RitornaSupplier();
+}
+
+void CDReturnSupp::DoItem(GridLine& line) {
+    if (line.extras) {
+        const hubparts::GridLineExtras& extras = *line.extras;
+        if (GetHKLItemPallets())
+            GetHKLItemPallets()->FindRecord(extras.pallet, false, false, false);
+        if (extras.pallet->IsEmpty()) *extras.palletNo = 0.0;
+        *extras.palletAuto = true;
+    }
+    // A goods line is counted in the packs the item's goods data give purchases.
+    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
+        erp::TRItemsGoodsData goods(m_pServerDocument);
+        if (goods.FindRecord(*line.item) == TableReader::FOUND) {
+            *line.packsUoM = goods.GetRecord()->PacksUoM;
+            RecalculateLine(line);
+        }
+    }
+    DoUnitValue(line);
+}
+
+void CDReturnSupp::RicalcolaAccisa() {
+    erp::DReturnToSupplier* document = GetReturn();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return;
+    lines->Reload(false);
+    std::vector<GridLine> priced;
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (erp::TSaleDocDetail* record = lines->GetDetail(i)) priced.push_back(LineOf(*record));
+    erp::TRPurchaseDocDetail source(m_pServerDocument);
+    RicalcolaAccisaRighe(
+        priced, IsIntraEU(RitornaSupplier()),
+        [&source](GridLine& line, hubparts::GridLineExtras& extras) {
+            auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
+            if (!record || record->PurchaseDocId.IsEmpty() ||
+                source.FindRecord(record->PurchaseDocId, record->PurchaseDocLine) !=
+                    TableReader::FOUND)
+                return;
+            const auto* from =
+                AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(source.GetRecord());
+            if (!from) return;
+            *extras.inlandDuty = from->InlandDuty;
+            *extras.markState = from->MarkState;
+            *extras.conai = from->Conai;
+            *extras.transport = from->Transport;
+        });
+}
+
+void CDReturnSupp::OnCalculateCustomAccisa(erp::TSaleDocDetail* record) {
+    if (!record) return;
+    GridLine line = LineOf(*record);
+    DoUnitValue(line);
+}
+
+void CDReturnSupp::OnCaricaDatiAccisa(erp::TSaleDocDetail* record) {
+    if (!record) return;
+    GridLine line = LineOf(*record);
+    CaricaDatiAccisa(line);
+}
+
+void CDReturnSupp::OnItemChanged() {
+    GridLine line;
+    const TVodezAzeduvazDefault* params = GetParameters();
+    if (!params || !CurrentLine(line)) return;
+    PalletDefaultsOfItem(line);
+    CaricaDatiAccisa(line);
+    DoItem(line);
+    CalcolaQtaVuotiReturnSupp(line);
+}
+
+void CDReturnSupp::OnUnitValueChanged() {
+    GridLine line;
+    if (CurrentLine(line)) DoUnitValue(line);
+}
+
 void CDReturnSupp::OnQuantityChanged() {
     GridLine line;
     if (!CurrentLine(line)) return;
     const TVodezAzeduvazDefault* params = GetParameters();
     if (params && params->PalletManagement) DoQuantity(line);
+    DoUnitValue(line);
     m_bRigheGenerate = GeneraRigheVuoti();
 }
 
@@ -301,6 +398,7 @@ void CDReturnSupp::OnNrPedaneChanged() {
     GridLine line;
     if (!CurrentLine(line)) return;
     DoNrPedane(line);
+    DoUnitValue(line);
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 

@@ -57,6 +57,15 @@ public:
     // no container of the supplier is reported.
     void DoCodicePedana(hubparts::GridLine& line);
     hubparts::GridLine LineOf(erp::TSaleDocDetail& record) const;
+    // The item's pallet defaults and packs unit, then the line priced.
+    void DoItem(hubparts::GridLine& line);
+    // Every line's net goods, price with excise and amount; a line with excise takes the
+    // components of the purchase line it sends back.
+    void RicalcolaAccisa();
+
+    // The named events other libraries fire with a line.
+    void OnCalculateCustomAccisa(erp::TSaleDocDetail* line);
+    void OnCaricaDatiAccisa(erp::TSaleDocDetail* line);
 
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
@@ -70,6 +79,7 @@ public:
 
 protected:
     bool IsReturnDocument() const override { return true; }
+    DataStr LineSupplier(const hubparts::GridLine& line) override;
 
 private:
     void OnSupplierChanged();
@@ -77,7 +87,9 @@ private:
     void RecalculateLine(hubparts::GridLine& line);
     void CopyPalletFromSource(const erp::TSaleDocDetail& record,
                               const hubparts::GridLineExtras& extras);
+    void OnItemChanged();
     void OnQuantityChanged();
+    void OnUnitValueChanged();
     void OnNrColliChanged();
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();

@@ -83,6 +83,35 @@ TEST_F(PurchaseOrderPlanTest, AnOrdersLinesTakeThePlanAndItsGridShowsThem) {
               (Rows{{1LL, 3.0}}));
 }
 
+// The unit value typed on an order's line: its net goods after the line's own discount, then the
+// plan's, and the price follows for an item without excise.
+TEST_F(PurchaseOrderPlanTest, ATypedUnitValueGivesTheNetGoodsThePlanLowers) {
+    const struct {
+        const char* discount;
+        double netGoods;
+    } cases[] = {{"", 89}, {"10", 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discount);
+        auto* order = dynamic_cast<erp::DPurchaseOrder*>(
+            AfxGetTbCmdManager()->RunDocument("ERP.Purchases.Documents.PurchaseOrder"));
+        ASSERT_NE(order, nullptr);
+        ASSERT_TRUE(order->NewRecord());
+        order->GetHeader()->Supplier = "S1";
+        order->OnCmdMsg(erp::purchase_order_ids::IDC_PO_SUPPLIER, EN_VALUE_CHANGED);
+        auto* line = dynamic_cast<erp::TPurchaseOrdDetails*>(order->GetLinesDBT()->AddRecord());
+        line->Item = "A1";
+        order->OnCmdMsg(erp::purchase_order_ids::IDC_PO_ITEM, EN_VALUE_CHANGED);
+        line->Qty = 3;
+        line->UnitValue = 100;
+        line->DiscountFormula = c.discount;
+        order->OnCmdMsg(erp::purchase_order_ids::IDC_PO_UNIT_VALUE, EN_VALUE_CHANGED);
+        const auto* addOn = AddOnFieldsOf<cratestables::TPurchaseOrdDetailsAddOn>(line);
+        EXPECT_DOUBLE_EQ(addOn->NetGoods, c.netGoods);
+        EXPECT_DOUBLE_EQ(addOn->PurchasePrice, c.netGoods);
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
+}
+
 class PurchaseOrderScenarioTest : public CalicoreScenario {
 protected:
     PurchaseOrderScenarioTest() : CalicoreScenario("tradepurchaseordershooks-scenario-") {}

@@ -40,6 +40,8 @@ TEST_F(ReturnToSupplierScenarioTest, AReturnStoresItsLinesStringsAndItsAdministr
     Ok(Calicore("doc ERP.Sales.Documents.ReturnToSupplier --db " + Db() +
                 " --date 2026-03-10 --json '" + file.string() + "'"));
     EXPECT_EQ(Query("SELECT Item, AdminDiscount FROM ERP_SaleDocDetail"), (Rows{{"A1", "%5.000"}}));
+    // The plan's discount lowers the line's net goods: 10 less 5 %, without excise the price.
+    EXPECT_EQ(Query("SELECT NetGoods, SalePrice FROM ERP_SaleDocDetail"), (Rows{{9.5, 9.5}}));
     EXPECT_EQ(Query("SELECT IsInvoice, IsCreditNote FROM QV_SaleAdminDiscounts"),
               (Rows{{0LL, 1LL}}));
 }

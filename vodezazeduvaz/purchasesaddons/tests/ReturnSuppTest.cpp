@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PurchaseGridFixture.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DReturnToSupplier.h"
@@ -19,6 +20,7 @@
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
@@ -324,6 +326,74 @@ TEST_F(ReturnSuppTest, ASavedReturnStoresItsGridAsAReturnToSupplier) {
     EXPECT_EQ(Query("SELECT DocType, Supplier, Empty, DeliveredQty, ReturnedQty, "
                     "DepositTaxAmount, IsAutomatic FROM QV_PurchaseEmptyMovDetail"),
               (StoredRows{{6684706LL, "S1", "CRATE", 0.0, 2.0, 4.0, 1LL}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The return's lines priced as the user types them and as other libraries ask: the excise of
+// the item, the price with excise, and the net for the lines without excise.
+TEST_F(ReturnSuppTest, ALinesPriceFollowsItsExciseAndItsSupplier) {
+    emptiestest::Excise("BEER");
+    purchasegrid::Supplier("EU1", true);
+    const struct {
+        const char* name;
+        const char* supplier;
+        Line line;
+        const char* discount;
+        double salePrice;
+        double amount;
+    } cases[] = {
+        // 9 + 0.30 + 0.05 + 0.01 + 0.02 a bottle, for 2 bottles.
+        {"an excise item", "S1", {"BEER", "PZ", 2}, "", 9.38, 18.76},
+        {"an intra-EU supplier keeps the amount", "EU1", {"BEER", "PZ", 2}, "", 9.38, 1},
+        {"no excise: the net", "S1", {"RESO", "NR", 4}, "10", 8.1, 32.4},
+        {"no excise, no quantity: one", "S1", {"RESO", "NR", 0}, "10", 8.1, 8.1},
+        {"no excise, intra-EU: still priced", "EU1", {"RESO", "NR", 4}, "", 9, 36},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        erp::DReturnToSupplier* document = OpenReturn({});
+        ASSERT_NE(document, nullptr);
+        document->GetHeader()->CustSupp = c.supplier;
+        erp::TSaleDocDetail* line = AddLine(document, c.line);
+        line->UnitValue = 9;
+        line->DiscountFormula = c.discount;
+        line->TaxableAmount = 1;
+        auto* addOn = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
+        addOn->SalePrice = 99;
+        document->FireAction("OnCaricaDatiAccisa", line);
+        GridOf(document)->RicalcolaAccisa();
+        EXPECT_NEAR(addOn->SalePrice, c.salePrice, 1e-9);
+        EXPECT_NEAR(line->TaxableAmount, c.amount, 1e-9);
+        // The event prices the line as the recalculation does.
+        line->TaxableAmount = 1;
+        addOn->SalePrice = 99;
+        document->FireAction("OnCalculateCustomAccisa", line);
+        EXPECT_NEAR(addOn->SalePrice, c.salePrice, 1e-9);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(ReturnSuppTest, ALineSentBackTakesTheExciseOfThePurchaseLine) {
+    emptiestest::Excise("BEER");
+    erp::DReturnToSupplier* document = OpenReturn({{"BEER", "PZ", 2}});
+    ASSERT_NE(document, nullptr);
+    erp::TSaleDocDetail* line = document->GetLinesDBT()->GetDetail(0);
+    ASSERT_NE(line, nullptr);
+    erp::TPurchaseDocDetail source;
+    source.PurchaseDocId = 7;
+    source.Line = 1;
+    AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&source)->InlandDuty = 0.50;
+    InsertRecord(source);
+    line->PurchaseDocId = 7;
+    line->PurchaseDocLine = 1;
+    line->UnitValue = 9;
+    GridOf(document)->RicalcolaAccisa();
+    // 9 + 0.50 a bottle, the other components as they were (none).
+    EXPECT_NEAR(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->SalePrice, 9.5, 1e-9);
+    EXPECT_NEAR(line->TaxableAmount, 19, 1e-9);
 }
 
 }  // namespace
