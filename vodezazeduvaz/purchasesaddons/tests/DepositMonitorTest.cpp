@@ -6,9 +6,14 @@
 #include "PurchaseGridFixture.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TInventoryReasons.h"
+#include "erp/inventory/TItemsStorageQty.h"
+#include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbges/CClientDocArray.h"
+#include "tbges/CompanyInfo.h"
 #include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvaz.h"
 #include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvazView.h"
+#include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 #include "vodezazeduvaz/purchasesaddons/DBTDepositoVodezAzeduvaz.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
@@ -32,6 +37,20 @@ protected:
         return items;
     }
 };
+
+// A stock row of the empties storage in the period of `date`.
+void Stock(const char* item, const char* specificator, const DataDate& date, double received) {
+    erp::TItemsStorageQty row;
+    CompanyInfo* company = AfxGetCompanyInfo();
+    row.FiscalYear = company->GetFiscalYear(date, 0);
+    row.FiscalPeriod = company->GetFiscalPeriodNo(date);
+    row.Item = item;
+    row.Storage = "VUOTI";
+    row.Specificator = specificator;
+    row.SpecificatorType = DataEnum(erp::enums::SpecificatorSupplier);
+    row.DeliveredQty = received;
+    InsertRecord(row);
+}
 
 TEST_F(DepositMonitorTest, OnlyDocumentsRunByAUserGetTheMonitor) {
     for (const char* ns : {kBillsOfLading, kInvoices}) {
@@ -69,6 +88,43 @@ TEST_F(DepositMonitorTest, ASavedBillListsTheSuppliersContainersInTheEmptiesStor
     Fill(bill, {});
     monitor->GetDBTDepositoVodezAzeduvaz()->FindData(true);
     EXPECT_EQ(Listed(monitor), std::vector<std::string>{"CRATE=2.000000"});
+}
+
+// The one-way bottle, the supplier's goods, another supplier's crates and another period's
+// kegs stand in the same storage.
+TEST_F(DepositMonitorTest, OnlyTheSuppliersReturnableContainersOfTheDocumentDatesPeriodAreListed) {
+    const DataDate today = AfxGetApplicationDate();
+    const DataDate earlier(15, today.Month() == 1 ? 12 : today.Month() - 1,
+                           today.Month() == 1 ? today.Year() - 1 : today.Year());
+    Stock("BOTTLE", "S1", today, 9);
+    Stock("BEER", "S1", today, 8);
+    Stock("CRATE", "S2", today, 7);
+    Stock("CRATE", "S1", today, 6);
+    Stock("KEG", "S1", earlier, 5);
+    Stock("PALLET", "S1", today, 4);
+    auto* bill = dynamic_cast<erp::DPurchaseDoc*>(manager().RunDocument(kBillsOfLading));
+    ASSERT_NE(bill, nullptr);
+    CDDepositoVodezAzeduvaz* monitor = MonitorOf(bill);
+    ASSERT_NE(monitor, nullptr);
+    Fill(bill, {});
+    bill->GetHeader()->DocumentDate = today;
+    monitor->GetDBTDepositoVodezAzeduvaz()->FindData(true);
+    EXPECT_EQ(Listed(monitor), (std::vector<std::string>{"CRATE=6.000000", "PALLET=4.000000"}));
+    bill->GetHeader()->DocumentDate = earlier;
+    monitor->GetDBTDepositoVodezAzeduvaz()->FindData(true);
+    EXPECT_EQ(Listed(monitor), std::vector<std::string>{"KEG=5.000000"});
+}
+
+TEST_F(DepositMonitorTest, AReturnToASupplierGetsItAfterItsGrid) {
+    CAbstractFormDoc* window = manager().RunDocument("ERP.Sales.Documents.ReturnToSupplier");
+    ASSERT_NE(window, nullptr);
+    CClientDocArray* clientDocs = window->GetClientDocs();
+    int grid = 0;
+    while (grid < clientDocs->GetSize() &&
+           !dynamic_cast<cratespurchaseshooks::CDReturnSupp*>(clientDocs->GetAt(grid)))
+        ++grid;
+    ASSERT_LT(grid + 1, clientDocs->GetSize());
+    EXPECT_NE(dynamic_cast<CDDepositoVodezAzeduvaz*>(clientDocs->GetAt(grid + 1)), nullptr);
 }
 
 TEST_F(DepositMonitorTest, TheCommandOpensOneWindowAndClosingItLetsAnotherOpen) {
