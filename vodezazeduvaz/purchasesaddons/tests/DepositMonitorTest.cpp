@@ -9,12 +9,15 @@
 #include "erp/inventory/TItemsStorageQty.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbges/CClientDocArray.h"
 #include "tbges/CompanyInfo.h"
 #include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvaz.h"
+#include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvazBodyEdit.h"
 #include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvazView.h"
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 #include "vodezazeduvaz/purchasesaddons/DBTDepositoVodezAzeduvaz.h"
+#include "vodezazeduvaz/purchasesaddons/DepositoVodezAzeduvazIds.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
 namespace {
@@ -139,6 +142,40 @@ TEST_F(DepositMonitorTest, TheCommandOpensOneWindowAndClosingItLetsAnotherOpen) 
     EXPECT_NE(dynamic_cast<CDDepositoVodezAzeduvazView*>(view), nullptr);
     monitor->OnClientDocMonitorDeposito();
     EXPECT_EQ(bill->GetViews().size(), before + 1);
+}
+
+TEST_F(DepositMonitorTest, TheWindowShowsTheListReadOnlyAndASaveReadsItAgain) {
+    auto* bill = dynamic_cast<erp::DPurchaseDoc*>(manager().RunDocument(kBillsOfLading));
+    ASSERT_NE(bill, nullptr);
+    CDDepositoVodezAzeduvaz* monitor = MonitorOf(bill);
+    ASSERT_NE(monitor, nullptr);
+    Fill(bill, {});
+    monitor->GetDBTDepositoVodezAzeduvaz()->FindData(true);
+    EXPECT_TRUE(Listed(monitor).empty());
+    Stock("CRATE", "S1", bill->GetHeader()->DocumentDate, 3);
+    ASSERT_TRUE(bill->ADMSaveDocument()) << bill->GetMessages()->ToString();
+    EXPECT_EQ(Listed(monitor), std::vector<std::string>{"CRATE=3.000000"});
+
+    monitor->OnClientDocMonitorDeposito();
+    ASSERT_NE(monitor->GetCurrView(), nullptr);
+    auto* grid = dynamic_cast<cratespurchaseshooks::CDDepositoVodezAzeduvazBodyEdit*>(
+        monitor->GetCurrView()->FindControl(cratespurchaseshooks::IDC_DEPOSITO_VODEZAZEDUVAZ_GRID));
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> names, titles;
+    for (const auto& column : grid->GetColumns()) {
+        names.push_back(column->GetName());
+        titles.push_back(column->GetTitle());
+        EXPECT_FALSE(grid->IsCellEditable(0, *column)) << column->GetName();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Item", "Description", "vInitialQty", "vReceivedQty",
+                                               "vIssuedQty", "QtaSaldo"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Vuoto", "Descrizione", "Inventario", "Consegnato",
+                                                "Reso", "Qta.Saldo"}));
+    ASSERT_EQ(grid->GetRowCount(), 1);
+    EXPECT_EQ(grid->GetCellText(0, cratespurchaseshooks::IDC_DEPOSITO_VODEZAZEDUVAZ_ITEM), "CRATE");
+    EXPECT_EQ(grid->GetCellText(0, cratespurchaseshooks::IDC_DEPOSITO_VODEZAZEDUVAZ_BALANCE),
+              DataQty(3).FormatData());
+    EXPECT_EQ(grid->AddRow(), -1);
 }
 
 }  // namespace
