@@ -10,6 +10,8 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CSlaveFrame.h"
+#include "tbges/CBaseApp.h"
 #include "tbges/CClientDocArray.h"
 #include "tbges/CompanyInfo.h"
 #include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvaz.h"
@@ -176,6 +178,18 @@ TEST_F(DepositMonitorTest, TheWindowShowsTheListReadOnlyAndASaveReadsItAgain) {
     EXPECT_EQ(grid->GetCellText(0, cratespurchaseshooks::IDC_DEPOSITO_VODEZAZEDUVAZ_BALANCE),
               DataQty(3).FormatData());
     EXPECT_EQ(grid->AddRow(), -1);
+}
+
+TEST_F(DepositMonitorTest, TheMonitorsWindowTemplateIsTheLibrarysOwnSlaveTemplate) {
+    int found = 0;
+    for (const auto& t : AfxGetBaseApp()->GetTemplates()) {
+        if (t->GetViewClass() != RUNTIME_CLASS(CDDepositoVodezAzeduvazView)) continue;
+        ++found;
+        EXPECT_EQ(t->GetNamespace().ToString(), "Library.Calicore.VodezAzeduvaz.PurchasesAddOns");
+        EXPECT_EQ(t->GetFrameClass(), RUNTIME_CLASS(CSlaveFrame));
+        EXPECT_NE(t->GetResourceModule(), nullptr);
+    }
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace
