@@ -68,7 +68,7 @@ void AddOnInterface::AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* li
     CDocTemplate* pBaseTemplate = AfxGetBaseApp()->RegisterTemplate(
         resourceId, RUNTIME_CLASS(CBaseDocument), RUNTIME_CLASS(CSlaveFrame),
         RUNTIME_CLASS(CDDepositoVodezAzeduvazView), ns, this, "", 0, "");
-    if (!TB_ASSERT(pBaseTemplate, "pBaseTemplate")) return;
+    if (!TB_ASSERT(pBaseTemplate, "AddOnInterface::AOI_RegisterTemplates")) return;
     pBaseTemplate->SetResourceModule(TbLibraryModule::HandleOf(&kThisLibrary));
 }
 
