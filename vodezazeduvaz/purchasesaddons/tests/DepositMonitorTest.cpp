@@ -132,7 +132,7 @@ TEST_F(DepositMonitorTest, AReturnToASupplierGetsItAfterItsGrid) {
     EXPECT_NE(dynamic_cast<CDDepositoVodezAzeduvaz*>(clientDocs->GetAt(grid + 1)), nullptr);
 }
 
-TEST_F(DepositMonitorTest, TheCommandOpensOneWindowAndClosingItLetsAnotherOpen) {
+TEST_F(DepositMonitorTest, ASecondCommandKeepsTheOneWindowOpen) {
     CAbstractFormDoc* bill = manager().RunDocument(kBillsOfLading);
     ASSERT_NE(bill, nullptr);
     CDDepositoVodezAzeduvaz* monitor = MonitorOf(bill);
