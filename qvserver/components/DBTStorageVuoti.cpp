@@ -18,7 +18,11 @@ using hubtables::VItemsStorageQty;
 IMPLEMENT_DYNAMIC(DBTStorageVuoti, DBTSlaveBuffered)
 
 DBTStorageVuoti::DBTStorageVuoti(const CRuntimeClass* recordClass, CAbstractFormDoc* document)
-    : DBTSlaveBuffered(recordClass, document, "StorageVuoti", true, false),
+    : DBTStorageVuoti(recordClass, document, "StorageVuoti") {}
+
+DBTStorageVuoti::DBTStorageVuoti(const CRuntimeClass* recordClass, CAbstractFormDoc* document,
+                                 const std::string& name)
+    : DBTSlaveBuffered(recordClass, document, name, true, false),
       m_pVuoti(std::make_unique<hubtables::TVuoti>(true)) {}
 
 DBTStorageVuoti::~DBTStorageVuoti() = default;

@@ -37,6 +37,10 @@ public:
     bool FindData(bool prepareOld = true) override;
 
 protected:
+    // For a list of the same rows kept under another name.
+    DBTStorageVuoti(const CRuntimeClass* recordClass, CAbstractFormDoc* document,
+                    const std::string& name);
+
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
     DataObj* OnCheckPrimaryKey(int, SqlRecord*) override { return nullptr; }

@@ -6,6 +6,7 @@
 #include "tbges/TbLibrary.h"
 #include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrd.h"
 #include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrdLoaders.h"
+#include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvaz.h"
 
 namespace cratespurchaseordershooks {
 
@@ -18,7 +19,10 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
     static const std::vector<ClientDocAttachDecl> table{
         {"FDPurchaseOrderLoading", {kLoaders}},
         {"FDSaleToPurchaseOrderLoading", {kLoaders}},
-        {"DPurchaseOrder", {ClientDocOf<CDPurchaseOrd>("CDPurchaseOrd")}},
+        {"DPurchaseOrder",
+         {ClientDocOf<CDPurchaseOrd>("CDPurchaseOrd"),
+          WindowClientDocOf<cratespurchaseshooks::CDDepositoVodezAzeduvaz>(
+              "CDDepositoVodezAzeduvaz")}},
     };
     return table;
 }

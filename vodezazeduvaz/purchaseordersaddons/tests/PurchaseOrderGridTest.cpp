@@ -13,11 +13,13 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbges/CClientDocArray.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
 #include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrd.h"
 #include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrdLoaders.h"
 #include "vodezazeduvaz/purchaseordersaddons/OrderGridLine.h"
+#include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvaz.h"
 #include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 #include "vodezazeduvaz/purchasesaddons/tests/PurchaseGridFixture.h"
@@ -242,6 +244,25 @@ TEST_F(PurchaseOrderGridTest, TheOrdersExcisePassPricesOnlyTheExciseLines) {
         EXPECT_DOUBLE_EQ(plain->LineAmount, 1);
         manager().CloseAllDocuments();
     }
+}
+
+// The supplier's deposits come second, after the grid, and only to an order run by a user.
+TEST_F(PurchaseOrderGridTest, AnOrderRunByAUserGetsTheDepositMonitorAfterItsGrid) {
+    CAbstractFormDoc* window = manager().RunDocument(kOrders);
+    ASSERT_NE(window, nullptr);
+    CClientDocArray* clientDocs = window->GetClientDocs();
+    int grid = 0;
+    while (grid < clientDocs->GetSize() && !dynamic_cast<CDPurchaseOrd*>(clientDocs->GetAt(grid)))
+        ++grid;
+    ASSERT_LT(grid + 1, clientDocs->GetSize());
+    EXPECT_NE(
+        dynamic_cast<cratespurchaseshooks::CDDepositoVodezAzeduvaz*>(clientDocs->GetAt(grid + 1)),
+        nullptr);
+    CAbstractFormDoc* background = manager().RunDocument(kOrders, "BackGround");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(
+        background->GetClientDoc(RUNTIME_CLASS(cratespurchaseshooks::CDDepositoVodezAzeduvaz)),
+        nullptr);
 }
 
 }  // namespace
