@@ -314,11 +314,12 @@ private:
     cratestables::HKLItemPalletsAcq* m_pHKLItemPallets = nullptr;
     hubparts::VuotiManualiArray m_VuotiManuali;
     std::unique_ptr<cratestables::TRAnagraficaVuotiAcq> m_pReaderVuoti;
-    // What the current rebuild read: the bills by code and supplier, the last container read.
+    // What the current rebuild read by code and supplier: the bills, the containers (none when
+    // not found).
     std::map<std::pair<std::string, std::string>, bool> m_Bills;
-    std::pair<DataStr, DataStr> m_LastVuoto;
-    bool m_bLastVuotoValid = false;
-    bool m_bLastVuotoFound = false;
+    std::map<std::pair<std::string, std::string>,
+             std::unique_ptr<cratestables::TAnagraficaVuotiAcq>>
+        m_Vuoti;
     std::unique_ptr<cratestables::TRDistinteVodezAzeduvaz> m_pReaderDistinte;
     std::unique_ptr<cratestables::TRAssociazioneVuotiAcq> m_pReaderAssociazioni;
     std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;
