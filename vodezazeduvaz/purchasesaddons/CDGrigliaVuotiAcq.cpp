@@ -539,7 +539,7 @@ void CDGrigliaVuotiAcq::CancellaRigheVuoti(const DataStr& supplier) {
     m_VuotiManuali.RemoveAll();
     // A rebuild reads the master data afresh.
     m_Bills.clear();
-    m_bLastVuotoValid = false;
+    m_Vuoti.clear();
     if (!m_pDBTRighe) return;
     for (int i = m_pDBTRighe->GetSize() - 1; i >= 0; --i) {
         TGrigliaVuotiAcqDetail* row = m_pDBTRighe->GetGrigliaVuotiAcqDetail(i);
@@ -625,13 +625,15 @@ void CDGrigliaVuotiAcq::EseguiQueryDistinteRighe(const DataStr& bill, const Data
 
 const TAnagraficaVuotiAcq* CDGrigliaVuotiAcq::FindVuoto(const DataStr& code,
                                                         const DataStr& supplier) {
-    // A row completed right after it was included reads the same container again.
-    if (!m_bLastVuotoValid || !(m_LastVuoto.first == code) || !(m_LastVuoto.second == supplier)) {
-        m_bLastVuotoFound = ReaderVuoti().FindRecord(code, supplier) == TableReader::FOUND;
-        m_LastVuoto = {code, supplier};
-        m_bLastVuotoValid = true;
-    }
-    return m_bLastVuotoFound ? ReaderVuoti().GetRecord() : nullptr;
+    // The lines of one bill bring the same few containers again and again.
+    const auto key = std::make_pair(code.GetString(), supplier.GetString());
+    const auto known = m_Vuoti.find(key);
+    if (known != m_Vuoti.end()) return known->second.get();
+    cratestables::TRAnagraficaVuotiAcq& reader = ReaderVuoti();
+    std::unique_ptr<TAnagraficaVuotiAcq> found;
+    if (reader.FindRecord(code, supplier) == TableReader::FOUND)
+        found = std::make_unique<TAnagraficaVuotiAcq>(*reader.GetRecord());
+    return m_Vuoti.emplace(key, std::move(found)).first->second.get();
 }
 
 bool CDGrigliaVuotiAcq::IsBill(const DataStr& code, const DataStr& supplier) {

@@ -105,6 +105,9 @@ public:
     bool CercaVuotiResi();
     bool CercaVuotiPerdere();
     virtual bool AlmenoUnVuoto() { return false; }
+    // The save's operations have just rebuilt the grid: the save itself comes next, with the
+    // same items' units and containers.
+    void UnitsReadForSave() { m_bUnitsOfSave = true; }
 
     // The supplier's empties for the reports, one row per call (1-based, below 1 the first);
     // false past the last row, with every output as it came. The first two walk the document's
@@ -204,11 +207,19 @@ protected:
         return false;
     }
     cratestables::TGrigliaVuotiAcqDetail* GetCurrentRow() const;
-    // What a rebuild read of the units and associations is read again by the next one.
+    // What a rebuild read of the units and associations is read again by the next one, save
+    // the save's own rebuild right after the one that set the save's operations.
     void ForgetUnits() {
+        if (std::exchange(m_bReuseUnits, false)) return;
+        m_bUnitsOfSave = false;
         m_Comparable.clear();
         m_Associated.clear();
     }
+    // The save's rebuild keeps the units its operations' rebuild has just read, when no other
+    // rebuild came between.
+    void ReuseUnitsOfSave() { m_bReuseUnits = std::exchange(m_bUnitsOfSave, false); }
+    // A rebuild that stopped short of reading the units leaves the next one to read them.
+    void EndReuseOfUnits() { m_bReuseUnits = false; }
     // The extra columns of a document's lines, titled from `source`'s strings.
     void AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
                         const char* source);
@@ -259,6 +270,8 @@ protected:
     // What one rebuild read of the units and associations.
     std::map<std::pair<std::string, std::string>, bool> m_Comparable;
     std::map<std::string, std::string> m_Associated;
+    bool m_bUnitsOfSave = false;
+    bool m_bReuseUnits = false;
     // What one excise pass read of the master data.
     std::map<std::string, bool> m_Excise;
     bool m_bKeepExcise = false;
@@ -301,11 +314,12 @@ private:
     cratestables::HKLItemPalletsAcq* m_pHKLItemPallets = nullptr;
     hubparts::VuotiManualiArray m_VuotiManuali;
     std::unique_ptr<cratestables::TRAnagraficaVuotiAcq> m_pReaderVuoti;
-    // What the current rebuild read: the bills by code and supplier, the last container read.
+    // What the current rebuild read by code and supplier: the bills, the containers (none when
+    // not found).
     std::map<std::pair<std::string, std::string>, bool> m_Bills;
-    std::pair<DataStr, DataStr> m_LastVuoto;
-    bool m_bLastVuotoValid = false;
-    bool m_bLastVuotoFound = false;
+    std::map<std::pair<std::string, std::string>,
+             std::unique_ptr<cratestables::TAnagraficaVuotiAcq>>
+        m_Vuoti;
     std::unique_ptr<cratestables::TRDistinteVodezAzeduvaz> m_pReaderDistinte;
     std::unique_ptr<cratestables::TRAssociazioneVuotiAcq> m_pReaderAssociazioni;
     std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;

@@ -343,7 +343,9 @@ bool CDPurchaseDoc::AlmenoUnVuoto() {
 // The save.
 
 bool CDPurchaseDoc::OnBeforeOkTransaction() {
+    ReuseUnitsOfSave();
     m_bRigheGenerate = GeneraRigheVuoti();
+    EndReuseOfUnits();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();

@@ -35,6 +35,7 @@ void UpdateMngVuoti::SetOperations() {
     CUpdateManager* manager = GetUpdateManager();
     if (!manager) return;
     m_bAlmenoUnVuoto = m_Grid.AlmenoUnVuoto();
+    m_Grid.UnitsReadForSave();
     manager->SetCaption(kTag, SourceStrings::Load("CDGrigliaVuotiAcq", "Movimenti Vuoti"));
     manager->SetProperties(kTag, SetEnabled(), m_bAlmenoUnVuoto);
 }
