@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <map>
 #include <string>
 #include <utility>
@@ -124,4 +125,35 @@ inline bool ReportSizes(const std::map<int, PairResult>& results, int small, int
     }
     std::fflush(stdout);
     return over;
+}
+
+// The iterations of a benchmark whose two sides time themselves (`side(true)` for side A,
+// `side(false)` for side B, each answering its Times): a side that throws ends the benchmark
+// with its error. Leaves the summed-up rounds in `result` and as the counters "<aName>_ms",
+// "plain_ms" and "ratio".
+template <class Side>
+void RunSelfTimedRounds(benchmark::State& state, Side&& side, PairResult& result,
+                        const std::string& aName) {
+    AlternatingPair rounds;
+    for (auto _ : state) {
+        try {
+            const AlternatingPair::Times first = side(true);
+            rounds.Record(state, first, side(false));
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+    }
+    result = rounds.Result();
+    state.counters[aName + "_ms"] = result.a * 1000;
+    state.counters["plain_ms"] = result.b * 1000;
+    state.counters["ratio"] = result.ratio;
+}
+
+// Prints side A's ratio to side B against `limit`; the program's exit code: 1 when the ratio
+// passes the limit, 0 otherwise or when the benchmark was filtered out of the run.
+inline int ReportRatio(const PairResult& result, const char* ratioText, double limit) {
+    if (result.ratio == 0) return 0;
+    std::printf("%s: %.2fx (limit %.1fx)\n", ratioText, result.ratio, limit);
+    return result.ratio <= limit ? 0 : 1;
 }

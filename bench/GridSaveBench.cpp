@@ -166,20 +166,7 @@ PairResult& Result() {
 
 // Each iteration is one round of both sides: the grid's saves, then the plain ones.
 void BM_SaveDeliveryNote(benchmark::State& state) {
-    AlternatingPair rounds;
-    for (auto _ : state) {
-        try {
-            const AlternatingPair::Times grid = SaveDeliveryNotes(true);
-            rounds.Record(state, grid, SaveDeliveryNotes(false));
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            return;
-        }
-    }
-    Result() = rounds.Result();
-    state.counters["grid_ms"] = Result().a * 1000;
-    state.counters["plain_ms"] = Result().b * 1000;
-    state.counters["ratio"] = Result().ratio;
+    RunSelfTimedRounds(state, SaveDeliveryNotes, Result(), "grid");
 }
 
 }  // namespace
@@ -187,8 +174,5 @@ void BM_SaveDeliveryNote(benchmark::State& state) {
 int main(int argc, char** argv) {
     RegisterRounds("BM_SaveDeliveryNote", BM_SaveDeliveryNote, kRounds);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    if (Result().ratio == 0) return 0;  // filtered out
-    const double ratio = Result().ratio;
-    std::printf("empties grid / plain save: %.2fx (limit %.1fx)\n", ratio, kLimit);
-    return ratio <= kLimit ? 0 : 1;
+    return ReportRatio(Result(), "empties grid / plain save", kLimit);
 }

@@ -131,20 +131,7 @@ PairResult& Result() {
 }
 
 void BM_SaveSupplierEntry(benchmark::State& state) {
-    AlternatingPair rounds;
-    for (auto _ : state) {
-        try {
-            const AlternatingPair::Times valued = SaveEntries(true);
-            rounds.Record(state, valued, SaveEntries(false));
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            return;
-        }
-    }
-    Result() = rounds.Result();
-    state.counters["valued_ms"] = Result().a * 1000;
-    state.counters["plain_ms"] = Result().b * 1000;
-    state.counters["ratio"] = Result().ratio;
+    RunSelfTimedRounds(state, SaveEntries, Result(), "valued");
 }
 
 }  // namespace
@@ -152,8 +139,5 @@ void BM_SaveSupplierEntry(benchmark::State& state) {
 int main(int argc, char** argv) {
     RegisterRounds("BM_SaveSupplierEntry", BM_SaveSupplierEntry, kRounds);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    if (Result().ratio == 0) return 0;  // filtered out
-    const double ratio = Result().ratio;
-    std::printf("valued / plain inventory entry save: %.2fx (limit %.1fx)\n", ratio, kLimit);
-    return ratio <= kLimit ? 0 : 1;
+    return ReportRatio(Result(), "valued / plain inventory entry save", kLimit);
 }

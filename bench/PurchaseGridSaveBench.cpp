@@ -158,20 +158,7 @@ PairResult& Result() {
 
 // Each iteration is one round of both sides: the grid's saves, then the plain ones.
 void BM_SaveBillOfLading(benchmark::State& state) {
-    AlternatingPair rounds;
-    for (auto _ : state) {
-        try {
-            const AlternatingPair::Times grid = SaveBillsOfLading(true);
-            rounds.Record(state, grid, SaveBillsOfLading(false));
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            return;
-        }
-    }
-    Result() = rounds.Result();
-    state.counters["grid_ms"] = Result().a * 1000;
-    state.counters["plain_ms"] = Result().b * 1000;
-    state.counters["ratio"] = Result().ratio;
+    RunSelfTimedRounds(state, SaveBillsOfLading, Result(), "grid");
 }
 
 }  // namespace
@@ -179,8 +166,5 @@ void BM_SaveBillOfLading(benchmark::State& state) {
 int main(int argc, char** argv) {
     RegisterRounds("BM_SaveBillOfLading", BM_SaveBillOfLading, kRounds);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    if (Result().ratio == 0) return 0;  // filtered out
-    const double ratio = Result().ratio;
-    std::printf("purchase empties grid / plain save: %.2fx (limit %.1fx)\n", ratio, kLimit);
-    return ratio <= kLimit ? 0 : 1;
+    return ReportRatio(Result(), "purchase empties grid / plain save", kLimit);
 }

@@ -133,20 +133,7 @@ PairResult& Result() {
 }
 
 void BM_EnterBillOfLading(benchmark::State& state) {
-    AlternatingPair rounds;
-    for (auto _ : state) {
-        try {
-            const AlternatingPair::Times plan = EnterBill(true);
-            rounds.Record(state, plan, EnterBill(false));
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            return;
-        }
-    }
-    Result() = rounds.Result();
-    state.counters["plan_ms"] = Result().a * 1000;
-    state.counters["plain_ms"] = Result().b * 1000;
-    state.counters["ratio"] = Result().ratio;
+    RunSelfTimedRounds(state, EnterBill, Result(), "plan");
 }
 
 }  // namespace
@@ -154,8 +141,5 @@ void BM_EnterBillOfLading(benchmark::State& state) {
 int main(int argc, char** argv) {
     RegisterRounds("BM_EnterBillOfLading", BM_EnterBillOfLading, kRounds);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    if (Result().ratio == 0) return 0;  // filtered out
-    const double ratio = Result().ratio;
-    std::printf("bill of lading with the plan / plain: %.2fx (limit %.1fx)\n", ratio, kLimit);
-    return ratio <= kLimit ? 0 : 1;
+    return ReportRatio(Result(), "bill of lading with the plan / plain", kLimit);
 }
