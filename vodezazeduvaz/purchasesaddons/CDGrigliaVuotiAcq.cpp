@@ -52,6 +52,7 @@
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+#include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
 namespace cratespurchaseshooks {
 

@@ -59,6 +59,8 @@ namespace cratespurchaseshooks {
 
 class DBTGrigliaVuotiAcq;
 class DBTGrigliaVuotiAcqDetail;
+class RegistrazioneMagazzinoVuoti;
+class UpdateMngVuoti;
 
 class TB_EXPORT CDGrigliaVuotiAcq : public CClientDoc {
     DECLARE_DYNAMIC(CDGrigliaVuotiAcq)
@@ -105,6 +107,21 @@ public:
     bool CercaVuotiResi();
     bool CercaVuotiPerdere();
     virtual bool AlmenoUnVuoto() { return false; }
+    // The document moves the stock: it carries an inventory reason.
+    virtual bool MovesStock() { return false; }
+    // The document kind the inventory entry lines name as their source.
+    virtual DataEnum RitornaSourceDocType() { return RitornaDocType(); }
+
+    // The empties postings and their follow-up operation; none before `AttachPostings`.
+    RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
+        return m_pRegistrazioneVuoti.get();
+    }
+    UpdateMngVuoti* GetUpdateMngVuoti() const { return m_pUpdateMngVuoti; }
+    // After the save's (or the deletion's) own transaction, each in a transaction of its own.
+    // Without postings there is nothing to do.
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
+    bool OnExtraDeleteTransaction() override;
     // The save's operations have just rebuilt the grid: the save itself comes next, with the
     // same items' units and containers.
     void UnitsReadForSave() { m_bUnitsOfSave = true; }
@@ -186,6 +203,13 @@ public:
                             const DataDate& targetDate);
 
 protected:
+    // The postings and "Movimenti Vuoti" made and handed to the host document's update manager.
+    void AttachPostings();
+    // In the save's transaction: with "Movimenti Vuoti" ticked, a document not `ready` to move
+    // the stock loses its `number`; a ready one has its postings report to it.
+    void PostingsInSave(bool ready, DataStr& number);
+    // A follow-up step that did not go through, told in the host document's messages.
+    virtual void ReportExtraFailure(const char* failure);
     // The supplier whose nationality decides whether the line amount bears the excise.
     virtual DataStr LineSupplier(const hubparts::GridLine& /*line*/) { return RitornaSupplier(); }
     // A new item on the line: its pallet unit for receipts (under pallet management, never on
@@ -281,6 +305,13 @@ protected:
     DataStr m_EmptyStorage;
 
 private:
+    // `step` in a transaction of its own; `failure` told when it does not go through.
+    bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);
+
+    std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
+    // Owned by the host document's update manager.
+    UpdateMngVuoti* m_pUpdateMngVuoti = nullptr;
+
     struct BalanceGridRow;
     struct StorageRow;
     bool FindBalanceGridRow(int row, BalanceGridRow& out);

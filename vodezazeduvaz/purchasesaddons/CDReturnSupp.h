@@ -42,7 +42,12 @@ public:
     // False, the grid untouched, when the return is summarised.
     bool GeneraRigheVuoti();
     void RicalcoloVuoti();
+    // Something to post: grid rows, and an inventory reason that moves the stock.
     bool AlmenoUnVuoto() override;
+    // Under its inventory reason or its return inventory reason.
+    bool MovesStock() override;
+    // The return's own sales document type.
+    DataEnum RitornaSourceDocType() override;
     void CheckTabbedActive();
 
     // Line calculations; a line without the extra columns is left alone.
@@ -70,6 +75,7 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
     void OnGoInBrowseMode() override;
     void OnDisableControlsAlways() override;
     void Customize() override;
@@ -80,6 +86,7 @@ public:
 protected:
     bool IsReturnDocument() const override { return true; }
     DataStr LineSupplier(const hubparts::GridLine& line) override;
+    void ReportExtraFailure(const char* failure) override;
 
 private:
     void OnSupplierChanged();

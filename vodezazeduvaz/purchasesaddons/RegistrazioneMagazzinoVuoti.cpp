@@ -10,7 +10,6 @@
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
-#include "erp/purchases/TPurchaseDoc.h"
 #include "qvserver/components/EmptiesKindColumns.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -54,9 +53,8 @@ bool WithInventoryEntries(CAbstractFormDoc* caller,
 
 }  // namespace
 
-RegistrazioneMagazzinoVuoti::RegistrazioneMagazzinoVuoti(CDGrigliaVuotiAcq& grid,
-                                                         erp::TPurchaseDoc* header)
-    : m_Grid(grid), m_pHeader(header), m_pMessageDoc(grid.GetServerDocument()) {}
+RegistrazioneMagazzinoVuoti::RegistrazioneMagazzinoVuoti(CDGrigliaVuotiAcq& grid)
+    : m_Grid(grid), m_pMessageDoc(grid.GetServerDocument()) {}
 
 void RegistrazioneMagazzinoVuoti::Failed(erp::ADMTransactionsInventoryObj* background) {
     if (!m_pMessageDoc) return;
@@ -85,7 +83,7 @@ bool RegistrazioneMagazzinoVuoti::AggiornaMovimentoVuoti() {
 }
 
 bool RegistrazioneMagazzinoVuoti::Post(erp::ADMTransactionsInventoryObj& adm) {
-    if (!m_pHeader || !adm.ADMNewDocument()) {
+    if (m_Grid.RitornaDocument_Id().IsEmpty() || !adm.ADMNewDocument()) {
         Failed(&adm);
         return false;
     }
@@ -116,11 +114,11 @@ void RegistrazioneMagazzinoVuoti::FillHeader(erp::ADMTransactionsInventoryObj& a
     entry->Storage = !reason.Storage.IsEmpty() ? reason.Storage
                      : params                  ? params->EmptyStorage
                                                : DataStr();
-    entry->PostingDate = m_pHeader->DocumentDate;
-    entry->DocumentDate = m_pHeader->DocumentDate;
-    entry->CustSupp = m_pHeader->Supplier;
+    entry->PostingDate = m_Grid.RitornaDocDate();
+    entry->DocumentDate = entry->PostingDate;
+    entry->CustSupp = m_Grid.RitornaSupplier();
     entry->CustSuppType = DataEnum(erp::enums::InventoryCustSuppSupplier);
-    entry->DocNo = m_pHeader->DocNo;
+    entry->DocNo = m_Grid.RitornaDocNumber();
     entry->Notes = "Movimento vuoti";
     entry->StoragePhase1 =
         testa.StoragePhase1.IsEmpty() ? reason.StoragePhase1 : testa.StoragePhase1;
@@ -136,6 +134,8 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
     const DWORD kind = m_TipoMovimento.GetValue();
     const bool oneWay = kind == MOVIMENTO_VUOTI_A_PERDERE;
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    const DataLng documentId = m_Grid.RitornaDocument_Id();
+    const DataEnum documentType = m_Grid.RitornaSourceDocType();
     erp::TRItems items(m_pMessageDoc);
     int lineNo = 0;
     for (int i = 0; i < m_Grid.GetRowCount(); ++i) {
@@ -160,9 +160,9 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
         else if (params && !params->MarketListDelivery && params->BasePriceDelivery)
             line->UnitValue = found ? items.GetRecord()->BasePrice : DataMon();
         line->LineAmount = line->Qty.GetValue() * line->UnitValue.GetValue();
-        line->SaleDocId = m_pHeader->PurchaseDocId;
+        line->SaleDocId = documentId;
         line->SaleDocLine = int(row->Line);
-        line->SaleDocType = m_pHeader->DocumentType;
+        line->SaleDocType = documentType;
     }
     return lineNo;
 }
