@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,7 @@ namespace cratespurchaseshooks {
 
 class DBTGrigliaVuotiAcq;
 class DBTGrigliaVuotiAcqDetail;
+class PurchaseDuePostings;
 class RegistrazioneMagazzinoVuoti;
 class UpdateMngVuoti;
 
@@ -122,6 +124,8 @@ public:
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override;
+    // In the deletion's transaction: the entries the deletion owes marked due.
+    bool OnOkDelete() override;
     // The save's operations have just rebuilt the grid: the save itself comes next, with the
     // same items' units and containers.
     void UnitsReadForSave() { m_bUnitsOfSave = true; }
@@ -308,9 +312,18 @@ private:
     // `step` in a transaction of its own; `failure` told when it does not go through.
     bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);
 
+    PurchaseDuePostings DuePostings() const;
+    // The postings owed from this save's (deletion's) commit on; with the entries linked.
+    void MarkPostingsDue(bool withEntries);
+    // A deletion takes the entries with it: always with a window, in the host's batch as the
+    // parameters say.
+    bool DeletesEntries() const;
+
     std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
     // Owned by the host document's update manager.
     UpdateMngVuoti* m_pUpdateMngVuoti = nullptr;
+    // The document and grid type of the mark this save wrote, for its postings to clear.
+    std::optional<std::pair<long, DWORD>> m_DueMark;
 
     struct BalanceGridRow;
     struct StorageRow;

@@ -6,8 +6,10 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/CUpdateManager.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseDuePostings.h"
 #include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 #include "vodezazeduvaz/purchasesaddons/UpdateMngVuoti.h"
 
@@ -15,7 +17,30 @@ namespace cratespurchaseshooks {
 
 namespace {
 constexpr const char* kPostingsSource = "CDGrigliaVuotiAcq";
+
+bool HasLinkedEntries(const cratestables::TGrigliaVuotiAcq& header) {
+    return !header.Delivery_Id.IsEmpty() || !header.Return_Id.IsEmpty() ||
+           !header.OneWay_Id.IsEmpty();
+}
 }  // namespace
+
+PurchaseDuePostings CDGrigliaVuotiAcq::DuePostings() const {
+    return PurchaseDuePostings(*m_pServerDocument->GetTBContext()->GetConnection());
+}
+
+void CDGrigliaVuotiAcq::MarkPostingsDue(bool withEntries) {
+    const cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
+    if (!header) return;
+    PurchaseDuePostings::Mark mark{static_cast<long>(RitornaDocument_Id()),
+                                   static_cast<DWORD>(RitornaDocType())};
+    if (withEntries) {
+        mark.deliveryId = static_cast<long>(header->Delivery_Id);
+        mark.returnId = static_cast<long>(header->Return_Id);
+        mark.oneWayId = static_cast<long>(header->OneWay_Id);
+    }
+    DuePostings().Set(mark);
+    m_DueMark = {mark.documentId, mark.docType};
+}
 
 void CDGrigliaVuotiAcq::AttachPostings() {
     if (!m_pServerDocument || m_pRegistrazioneVuoti) return;
@@ -31,6 +56,22 @@ void CDGrigliaVuotiAcq::PostingsInSave(bool ready, DataStr& number) {
         return;
     }
     m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
+    // Owed from the commit on: the postings that follow clear the mark in their own
+    // transaction, the next run completes them when they do not.
+    const cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
+    if (header && (GetRowCount() > 0 || HasLinkedEntries(*header))) MarkPostingsDue(false);
+}
+
+bool CDGrigliaVuotiAcq::DeletesEntries() const {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    return m_pUpdateMngVuoti &&
+           !(m_pServerDocument->IsInUnattendedMode() && !(params && params->IsDeleteVuoti));
+}
+
+bool CDGrigliaVuotiAcq::OnOkDelete() {
+    const cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
+    if (DeletesEntries() && header && HasLinkedEntries(*header)) MarkPostingsDue(true);
+    return CClientDoc::OnOkDelete();
 }
 
 void CDGrigliaVuotiAcq::ReportExtraFailure(const char* failure) {
@@ -45,7 +86,12 @@ bool CDGrigliaVuotiAcq::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const
         m_pServerDocument->Message(hubparts::GridLineCalculations::kNoTransaction);
         return false;
     }
-    if ((m_pUpdateMngVuoti->*step)()) return transaction.Commit();
+    if ((m_pUpdateMngVuoti->*step)()) {
+        if (m_DueMark) DuePostings().Clear(m_DueMark->first, m_DueMark->second);
+        m_DueMark.reset();
+        return transaction.Commit();
+    }
+    m_DueMark.reset();
     transaction.Rollback();
     ReportExtraFailure(failure);
     return false;
@@ -71,10 +117,7 @@ bool CDGrigliaVuotiAcq::OnExtraEditTransaction() {
 // The host's batch deletion keeps the entries unless the parameters say otherwise; an
 // interactive deletion always deletes them.
 bool CDGrigliaVuotiAcq::OnExtraDeleteTransaction() {
-    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode() &&
-        !(params && params->IsDeleteVuoti))
-        return true;
+    if (m_pUpdateMngVuoti && !DeletesEntries()) return true;
     return InExtraTransaction(&UpdateMngVuoti::ExtraCancella,
                               "Il movimento dei vuoti non è stato cancellato correttamente");
 }

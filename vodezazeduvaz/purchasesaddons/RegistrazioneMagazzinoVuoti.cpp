@@ -53,6 +53,13 @@ bool WithInventoryEntries(CAbstractFormDoc* caller,
 
 }  // namespace
 
+bool RegistrazioneMagazzinoVuoti::DeleteEntry(CAbstractFormDoc* caller, const DataLng& id) {
+    return WithInventoryEntries(caller, [&](erp::ADMTransactionsInventoryObj& adm) {
+        adm.GetHeader()->EntryId = id;
+        return adm.ADMFetchDocument() && adm.ADMDeleteDocument();
+    });
+}
+
 RegistrazioneMagazzinoVuoti::RegistrazioneMagazzinoVuoti(CDGrigliaVuotiAcq& grid)
     : m_Grid(grid), m_pMessageDoc(grid.GetServerDocument()) {}
 

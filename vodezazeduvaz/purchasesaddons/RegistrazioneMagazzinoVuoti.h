@@ -6,6 +6,7 @@
 // inventory-entries document without a window inside the caller's transaction.
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/Export.h"
 
 class CAbstractFormDoc;
@@ -35,6 +36,9 @@ public:
     bool AggiornaMovimentoVuoti();
     // `oldRecord`: the document is being deleted, its stored grid header goes with it.
     bool DeleteMovimentoVuoti(bool oldRecord, hubparts::SelVuotiType selection);
+    // The inventory entry `id` deleted, the stock it moved taken back; `caller` (may be none)
+    // runs the entries' document.
+    static bool DeleteEntry(CAbstractFormDoc* caller, const DataLng& id);
 
 private:
     bool Post(erp::ADMTransactionsInventoryObj& background);

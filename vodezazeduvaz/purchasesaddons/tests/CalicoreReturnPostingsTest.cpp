@@ -3,6 +3,7 @@
 // the stored rows.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,23 @@ TEST_F(CalicoreReturnPostingsTest, AFailingPostingExitsThreeWithTheReturnStored)
     EXPECT_EQ(Count("QV_PurchaseEmptyMovDetail"), 1);
     EXPECT_EQ(Query(kEmptiesEntries), Rows());
     EXPECT_EQ(Query("SELECT Return_Id FROM QV_PurchaseEmptyMov"), (Rows{{0LL}}));
+}
+
+// Killed just before its postings' commit, the return is posted by the next run.
+TEST_F(CalicoreReturnPostingsTest, AReturnKilledBeforeItsPostingsIsPostedByTheNextRun) {
+    setenv("CALICORE_TEST_KILL", "commit:2", 1);
+    const ProgramRun killed = Doc(kReturn, Return(5));
+    unsetenv("CALICORE_TEST_KILL");
+    ASSERT_EQ(killed.exitCode, 128 + 9) << killed.output;
+    ASSERT_EQ(Count("ERP_SaleDoc"), 1);
+    ASSERT_EQ(Query(kEmptiesEntries), Rows());
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1);
+    const ProgramRun next = Calicore("init --db " + Db());
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    const Rows entries = Query(kEmptiesEntries);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(Query("SELECT Return_Id FROM QV_PurchaseEmptyMov"), (Rows{{entries[0][0]}}));
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 0);
 }
 
 // An edit reposts the grid as it is now; emptied of containers, the entry goes and the link
