@@ -127,10 +127,15 @@ void RegistrazioneMagazzinoVuoti::FillHeader(erp::ADMTransactionsInventoryObj& a
     entry->CustSuppType = DataEnum(erp::enums::InventoryCustSuppSupplier);
     entry->DocNo = m_Grid.RitornaDocNumber();
     entry->Notes = "Movimento vuoti";
-    entry->StoragePhase1 =
-        testa.StoragePhase1.IsEmpty() ? reason.StoragePhase1 : testa.StoragePhase1;
-    entry->SpecificatorTypePhase1 = reason.SpecificatorTypePhase1;
-    entry->SpecificatorPhase1 = reason.SpecificatorPhase1;
+    // The containers move the document supplier's own row in the empties storage, the row the
+    // save makes: a reason without a phase-1 storage, or with another specificator, does not
+    // leave them unposted or charge them to someone else.
+    entry->StoragePhase1 = !testa.StoragePhase1.IsEmpty()    ? testa.StoragePhase1
+                           : !reason.StoragePhase1.IsEmpty() ? reason.StoragePhase1
+                           : params                          ? params->EmptyStorage
+                                                             : DataStr();
+    entry->SpecificatorTypePhase1 = DataEnum(erp::enums::SpecificatorSupplier);
+    entry->SpecificatorPhase1 = entry->CustSupp;
     entry->StoragePhase2 = reason.StoragePhase2;
     entry->SpecificatorTypePhase2 = reason.SpecificatorTypePhase2;
     entry->SpecificatorPhase2 = reason.SpecificatorPhase2;

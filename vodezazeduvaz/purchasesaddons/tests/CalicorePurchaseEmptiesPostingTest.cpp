@@ -102,6 +102,26 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWit
 
 namespace {
 
+// A reason that only says the received containers increase the stock (no storage, the customer
+// specificator type it starts with) moves the supplier's own row in the empties storage.
+TEST_F(CalicorePurchaseEmptiesPostingTest, TheContainersMoveTheSuppliersRowInTheEmptiesStorage) {
+    for (const char* reason : {"CARV", "ACQ"}) {
+        const ProgramRun run =
+            Doc("ERP.Inventory.Documents.InventoryReasons",
+                std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason +
+                    R"(", "ERP_InventoryReasons_Phase1ReceivedAction": "6291457"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,
+        "QV_PurchaseDefault_DeliveryReason": "CARV", "QV_PurchaseDefault_EmptyStorage": "VUOTI")"));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    const ProgramRun run = Doc(kBillOfLading, kBillWithReason);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Storage, SpecificatorType, Specificator, DeliveredQty FROM "
+                    "ERP_ItemsStorageQty WHERE Item = 'CRATE' AND DeliveredQty <> 0"),
+              (Rows{{"VUOTI", 6750209LL, "S1", 5.0}}));
+}
+
 // The containers are valued the way the parameters choose: by default at the market list value,
 // or at their deposit value.
 TEST_F(CalicorePurchaseEmptiesPostingTest, TheLinesAreValuedTheWayTheParametersChoose) {
