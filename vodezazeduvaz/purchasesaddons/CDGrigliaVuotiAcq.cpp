@@ -444,6 +444,7 @@ bool CDGrigliaVuotiAcq::OnBeforeOkTransaction() {
 }
 
 void CDGrigliaVuotiAcq::OnGoInBrowseMode() {
+    ForgetGridOfSave();
     if (!m_pServerDocument) return;
     CDiagnostic* messages = m_pServerDocument->GetMessages();
     if (messages->HintFound()) messages->ClearMessages(false);

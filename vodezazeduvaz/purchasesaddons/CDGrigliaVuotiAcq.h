@@ -129,6 +129,11 @@ public:
     // The save's operations have just rebuilt the grid: the save itself comes next, with the
     // same items' units and containers.
     void UnitsReadForSave() { m_bUnitsOfSave = true; }
+    // The grid the save stores: built when the save's operations are set (or by the save
+    // itself), it stands until the document is back in browse mode, the save's follow-up steps
+    // included.
+    void ForgetGridOfSave() { m_bGridOfSave = false; }
+    void GridOfSaveBuilt() { m_bGridOfSave = true; }
 
     // The supplier's empties for the reports, one row per call (1-based, below 1 the first);
     // false past the last row, with every output as it came. The first two walk the document's
@@ -299,6 +304,7 @@ protected:
     std::map<std::pair<std::string, std::string>, bool> m_Comparable;
     std::map<std::string, std::string> m_Associated;
     bool m_bUnitsOfSave = false;
+    bool m_bGridOfSave = false;
     bool m_bReuseUnits = false;
     // What one excise pass read of the master data.
     std::map<std::string, bool> m_Excise;

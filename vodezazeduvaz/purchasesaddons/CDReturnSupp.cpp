@@ -482,7 +482,7 @@ void CDReturnSupp::RicalcoloVuoti() {
 }
 
 bool CDReturnSupp::AlmenoUnVuoto() {
-    m_bRigheGenerate = GeneraRigheVuoti();
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     return GetRowCount() > 0 && MovesStock();
 }
 
@@ -520,8 +520,10 @@ void CDReturnSupp::OnSupplierChanged() {
 
 // The save.
 
+// The grid the save's operations have just built is the one stored.
 bool CDReturnSupp::OnBeforeOkTransaction() {
-    m_bRigheGenerate = GeneraRigheVuoti();
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
+    GridOfSaveBuilt();
     CheckTabbedActive();
     // As warnings: the save goes on with the grid as it was.
     if (!m_bRigheGenerate && m_pServerDocument)

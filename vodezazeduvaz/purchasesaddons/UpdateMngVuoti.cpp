@@ -31,8 +31,10 @@ bool UpdateMngVuoti::SetEnabled() const {
 void UpdateMngVuoti::SetOperations() {
     CUpdateManager* manager = GetUpdateManager();
     if (!manager) return;
+    m_Grid.ForgetGridOfSave();
     m_bAlmenoUnVuoto = m_Grid.AlmenoUnVuoto();
     m_Grid.UnitsReadForSave();
+    m_Grid.GridOfSaveBuilt();
     manager->SetCaption(kTag, SourceStrings::Load("CDGrigliaVuotiAcq", "Movimenti Vuoti"));
     manager->SetProperties(kTag, SetEnabled(), m_bAlmenoUnVuoto);
 }
