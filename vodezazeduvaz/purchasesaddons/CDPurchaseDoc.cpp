@@ -337,16 +337,21 @@ bool CDPurchaseDoc::MovesStock() {
 }
 
 bool CDPurchaseDoc::AlmenoUnVuoto() {
-    m_bRigheGenerate = GeneraRigheVuoti();
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     return GetRowCount() > 0;
 }
 
 // The save.
 
+// The grid the save's operations have just built is the one stored: the steps below change
+// prices and deposit lines, which move no container.
 bool CDPurchaseDoc::OnBeforeOkTransaction() {
-    ReuseUnitsOfSave();
-    m_bRigheGenerate = GeneraRigheVuoti();
-    EndReuseOfUnits();
+    if (!m_bGridOfSave) {
+        ReuseUnitsOfSave();
+        m_bRigheGenerate = GeneraRigheVuoti();
+        EndReuseOfUnits();
+        GridOfSaveBuilt();
+    }
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
