@@ -50,16 +50,19 @@ void CDGrigliaVuotiAcq::AttachPostings() {
 }
 
 void CDGrigliaVuotiAcq::PostingsInSave(bool ready, DataStr& number) {
-    if (!m_pUpdateMngVuoti || !m_pUpdateMngVuoti->IsChecked()) return;
-    if (!ready) {
+    if (!m_pUpdateMngVuoti) return;
+    const bool ticked = m_pUpdateMngVuoti->IsChecked();
+    if (ticked && !ready) {
         number.Clear();
         return;
     }
-    m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
-    // Owed from the commit on: the postings that follow clear the mark in their own
-    // transaction, the next run completes them when they do not.
+    if (ticked) m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
+    // Owed from the commit on: the postings that follow (unticked, the deletion of the entries
+    // of a grid left without containers) clear the mark in their own transaction, the next run
+    // completes them when they do not.
     const cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
-    if (header && (GetRowCount() > 0 || HasLinkedEntries(*header))) MarkPostingsDue(false);
+    if (header && (HasLinkedEntries(*header) || (ticked && GetRowCount() > 0)))
+        MarkPostingsDue(false);
 }
 
 bool CDGrigliaVuotiAcq::DeletesEntries() const {
@@ -104,12 +107,9 @@ bool CDGrigliaVuotiAcq::OnExtraNewTransaction() {
 }
 
 bool CDGrigliaVuotiAcq::OnExtraEditTransaction() {
-    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) {
-        // Unticked: a grid left without containers drops the entries it had.
-        if (!AlmenoUnVuoto())
-            m_pRegistrazioneVuoti->DeleteMovimentoVuoti(false, hubparts::SEL_VUOTI_ALL);
-        return true;
-    }
+    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked())
+        return InExtraTransaction(&UpdateMngVuoti::ExtraSenzaVuoti,
+                                  "Il movimento dei vuoti non è stato cancellato correttamente");
     return InExtraTransaction(&UpdateMngVuoti::ExtraAggiorna,
                               "Il movimento dei vuoti non è stato aggiornato correttamente");
 }

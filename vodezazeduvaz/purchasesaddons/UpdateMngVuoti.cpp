@@ -99,6 +99,12 @@ bool UpdateMngVuoti::ExtraAggiorna() {
     return PostKinds(true);
 }
 
+bool UpdateMngVuoti::ExtraSenzaVuoti() {
+    RegistrazioneMagazzinoVuoti* posting = m_Grid.GetRegistrazioneVuoti();
+    return !posting || m_Grid.AlmenoUnVuoto() ||
+           posting->DeleteMovimentoVuoti(false, SEL_VUOTI_ALL);
+}
+
 bool UpdateMngVuoti::ExtraCancella() {
     RegistrazioneMagazzinoVuoti* posting = m_Grid.GetRegistrazioneVuoti();
     return !posting || posting->DeleteMovimentoVuoti(true, SEL_VUOTI_ALL);

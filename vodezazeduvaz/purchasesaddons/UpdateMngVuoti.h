@@ -26,6 +26,8 @@ public:
     bool ExtraRegistra();
     bool ExtraAggiorna();
     bool ExtraCancella();
+    // Unticked, after an edit: a grid left with nothing to post drops the entries it had.
+    bool ExtraSenzaVuoti();
 
     // Offered and ticked.
     bool IsChecked() const;

@@ -158,15 +158,20 @@ protected:
     // The exit status of a program killed by SIGKILL.
     static constexpr int kKilled = 128 + 9;
     // Killed at the first `operation` on `table` (none: at the `kill` point itself).
-    ProgramRun Killed(const char* kill, const std::string& table, const std::string& operation,
-                      const std::string& arguments) const {
-        if (!table.empty())
-            Query("CREATE TRIGGER kill_point BEFORE " + operation + " ON " + table +
+    struct KillPoint {
+        const char* kill;
+        std::string table;
+        std::string operation;
+        std::string Name() const { return std::string(kill) + " " + operation + " " + table; }
+    };
+    ProgramRun Killed(const KillPoint& point, const std::string& arguments) const {
+        if (!point.table.empty())
+            Query("CREATE TRIGGER kill_point BEFORE " + point.operation + " ON " + point.table +
                   " BEGIN SELECT calicore_test_kill(); END");
-        setenv("CALICORE_TEST_KILL", kill, 1);
+        setenv("CALICORE_TEST_KILL", point.kill, 1);
         const ProgramRun run = Calicore(arguments);
         unsetenv("CALICORE_TEST_KILL");
-        if (!table.empty()) Query("DROP TRIGGER kill_point");
+        if (!point.table.empty()) Query("DROP TRIGGER kill_point");
         return run;
     }
     std::string SaveBill() const {
@@ -194,11 +199,7 @@ protected:
 TEST_F(CalicorePurchaseDuePostingsTest,
        AProgramKilledAnywhereInASaveLeavesWhatTheNextRunCompletes) {
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
-    const struct {
-        const char* kill;
-        const char* table;
-        const char* operation;
-    } points[] = {
+    const KillPoint points[] = {
         {"write", "ERP_PurchaseDoc", "INSERT"},
         {"write", "QV_PurchaseEmptyMov", "INSERT"},
         {"write", "QV_PurchaseEmptyDue", "INSERT"},
@@ -209,8 +210,8 @@ TEST_F(CalicorePurchaseDuePostingsTest,
         {"commit:2", "", ""},
     };
     for (const auto& point : points) {
-        SCOPED_TRACE(std::string(point.kill) + " " + point.operation + " " + point.table);
-        const ProgramRun killed = Killed(point.kill, point.table, point.operation, SaveBill());
+        SCOPED_TRACE(point.Name());
+        const ProgramRun killed = Killed(point, SaveBill());
         EXPECT_EQ(killed.exitCode, kKilled) << killed.output;
         const ProgramRun next = Calicore("init --db " + Db());
         EXPECT_EQ(next.exitCode, 0) << next.output;
@@ -225,28 +226,44 @@ TEST_F(CalicorePurchaseDuePostingsTest, AProgramKilledInADeletionLeavesNoEntryBe
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
     const std::string removal =
         std::string("doc ") + kBillOfLading + " --db " + Db() + " --key PurchaseDocId=";
-    const struct {
-        const char* kill;
-        const char* table;
-        const char* operation;
-    } points[] = {
+    const KillPoint points[] = {
         {"write", "ERP_PurchaseDoc", "DELETE"},
         {"write", "ERP_InventoryEntries", "DELETE"},
         {"write", "QV_PurchaseEmptyDue", "DELETE"},
         {"commit:2", "", ""},
     };
     for (const auto& point : points) {
-        SCOPED_TRACE(std::string(point.kill) + " " + point.operation + " " + point.table);
+        SCOPED_TRACE(point.Name());
         ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
         const long long id =
             std::get<long long>(Query("SELECT MAX(PurchaseDocId) FROM ERP_PurchaseDoc")[0][0]);
-        const ProgramRun killed = Killed(point.kill, point.table, point.operation,
-                                         removal + std::to_string(id) + " --delete");
+        const ProgramRun killed = Killed(point, removal + std::to_string(id) + " --delete");
         EXPECT_EQ(killed.exitCode, kKilled) << killed.output;
         const ProgramRun next = Calicore("init --db " + Db());
         EXPECT_EQ(next.exitCode, 0) << next.output;
         ExpectCompleted("after the next run");
     }
+}
+
+// An edit that leaves the bill without containers deletes its entry; killed first, the next run
+// does.
+TEST_F(CalicorePurchaseDuePostingsTest, AnEditThatDropsTheContainersLeavesNoEntryBehind) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
+    ASSERT_EQ(Count("ERP_InventoryEntries"), 1);
+    const std::filesystem::path file = folder / "bottles.json";
+    std::ofstream(file) << R"({"grid": "41119", "lines": [{"row": 1, "UoM": "BT"}]})";
+    const ProgramRun killed =
+        Killed({"commit:2", "", ""}, std::string("doc ") + kBillOfLading + " --db " + Db() +
+                                         " --key PurchaseDocId=1 --json '" + file.string() + "'");
+    EXPECT_EQ(killed.exitCode, kKilled) << killed.output;
+    EXPECT_EQ(Count("QV_PurchaseEmptyMovDetail"), 0);
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1);
+    const ProgramRun next = Calicore("init --db " + Db());
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(Query("SELECT Delivery_Id FROM QV_PurchaseEmptyMov"), (Rows{{0LL}}));
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 0);
 }
 
 // The postings' transaction cannot clear the mark: it goes back whole, the save reports it, and
