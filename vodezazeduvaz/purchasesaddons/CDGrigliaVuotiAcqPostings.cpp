@@ -1,5 +1,7 @@
 // The empties postings of the purchase-side grids: made on attach, run after the host's save
 // and deletion, each follow-up step in a transaction of its own.
+#include <utility>
+
 #include "qvserver/components/GridLineCalculations.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -90,7 +92,10 @@ bool CDGrigliaVuotiAcq::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const
         return false;
     }
     if ((m_pUpdateMngVuoti->*step)()) {
-        if (m_DueMark) DuePostings().Clear(m_DueMark->first, m_DueMark->second);
+        // Whatever the document owed is done, a mark an earlier run left included.
+        const auto [id, type] = m_DueMark.value_or(std::make_pair(
+            static_cast<long>(RitornaDocument_Id()), static_cast<DWORD>(RitornaDocType())));
+        DuePostings().Clear(id, type);
         m_DueMark.reset();
         return transaction.Commit();
     }

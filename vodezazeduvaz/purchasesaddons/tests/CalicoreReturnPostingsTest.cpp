@@ -101,6 +101,17 @@ TEST_F(CalicoreReturnPostingsTest, AFailingPostingExitsThreeWithTheReturnStored)
     EXPECT_EQ(Query("SELECT Return_Id FROM QV_PurchaseEmptyMov"), (Rows{{0LL}}));
 }
 
+TEST_F(CalicoreReturnPostingsTest, BadInputStoresNeitherTheReturnNorItsPostings) {
+    const ProgramRun run = Doc(kReturn, R"({"header": {"ERP_SaleDoc_CustSupp": "S1",
+        "ERP_SaleDoc_InventoryReason": "RESO"}, "grid": "41969",
+        "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "NoSuchColumn": 1}]})");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, HasSubstr("NoSuchColumn"));
+    for (const char* table :
+         {"ERP_SaleDoc", "QV_PurchaseEmptyMov", "ERP_InventoryEntries", "QV_PurchaseEmptyDue"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
 // Killed just before its postings' commit, the return is posted by the next run.
 TEST_F(CalicoreReturnPostingsTest, AReturnKilledBeforeItsPostingsIsPostedByTheNextRun) {
     setenv("CALICORE_TEST_KILL", "commit:2", 1);
