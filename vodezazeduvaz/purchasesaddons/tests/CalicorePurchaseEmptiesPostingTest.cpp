@@ -227,6 +227,7 @@ TEST_F(CalicorePurchaseDuePostingsTest, AProgramKilledInADeletionLeavesNoEntryBe
     const std::string removal =
         std::string("doc ") + kBillOfLading + " --db " + Db() + " --key PurchaseDocId=";
     const KillPoint points[] = {
+        {"write", "QV_PurchaseEmptyDue", "INSERT"},
         {"write", "ERP_PurchaseDoc", "DELETE"},
         {"write", "ERP_InventoryEntries", "DELETE"},
         {"write", "QV_PurchaseEmptyDue", "DELETE"},
