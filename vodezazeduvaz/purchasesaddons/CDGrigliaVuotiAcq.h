@@ -126,9 +126,6 @@ public:
     bool OnExtraDeleteTransaction() override;
     // In the deletion's transaction: the entries the deletion owes marked due.
     bool OnOkDelete() override;
-    // The save's operations have just rebuilt the grid: the save itself comes next, with the
-    // same items' units and containers.
-    void UnitsReadForSave() { m_bUnitsOfSave = true; }
     // The grid the save stores: built when the save's operations are set (or by the save
     // itself), it stands until the document is back in browse mode, the save's follow-up steps
     // included.
@@ -240,19 +237,11 @@ protected:
         return false;
     }
     cratestables::TGrigliaVuotiAcqDetail* GetCurrentRow() const;
-    // What a rebuild read of the units and associations is read again by the next one, save
-    // the save's own rebuild right after the one that set the save's operations.
+    // What a rebuild read of the units and associations is read again by the next one.
     void ForgetUnits() {
-        if (std::exchange(m_bReuseUnits, false)) return;
-        m_bUnitsOfSave = false;
         m_Comparable.clear();
         m_Associated.clear();
     }
-    // The save's rebuild keeps the units its operations' rebuild has just read, when no other
-    // rebuild came between.
-    void ReuseUnitsOfSave() { m_bReuseUnits = std::exchange(m_bUnitsOfSave, false); }
-    // A rebuild that stopped short of reading the units leaves the next one to read them.
-    void EndReuseOfUnits() { m_bReuseUnits = false; }
     // The extra columns of a document's lines, titled from `source`'s strings.
     void AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
                         const char* source);
@@ -303,9 +292,7 @@ protected:
     // What one rebuild read of the units and associations.
     std::map<std::pair<std::string, std::string>, bool> m_Comparable;
     std::map<std::string, std::string> m_Associated;
-    bool m_bUnitsOfSave = false;
     bool m_bGridOfSave = false;
-    bool m_bReuseUnits = false;
     // What one excise pass read of the master data.
     std::map<std::string, bool> m_Excise;
     bool m_bKeepExcise = false;

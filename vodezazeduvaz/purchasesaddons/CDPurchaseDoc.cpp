@@ -346,12 +346,8 @@ bool CDPurchaseDoc::AlmenoUnVuoto() {
 // The grid the save's operations have just built is the one stored: the steps below change
 // prices and deposit lines, which move no container.
 bool CDPurchaseDoc::OnBeforeOkTransaction() {
-    if (!m_bGridOfSave) {
-        ReuseUnitsOfSave();
-        m_bRigheGenerate = GeneraRigheVuoti();
-        EndReuseOfUnits();
-        GridOfSaveBuilt();
-    }
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
+    GridOfSaveBuilt();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();

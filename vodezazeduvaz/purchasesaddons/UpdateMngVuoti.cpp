@@ -33,7 +33,6 @@ void UpdateMngVuoti::SetOperations() {
     if (!manager) return;
     m_Grid.ForgetGridOfSave();
     m_bAlmenoUnVuoto = m_Grid.AlmenoUnVuoto();
-    m_Grid.UnitsReadForSave();
     m_Grid.GridOfSaveBuilt();
     manager->SetCaption(kTag, SourceStrings::Load("CDGrigliaVuotiAcq", "Movimenti Vuoti"));
     manager->SetProperties(kTag, SetEnabled(), m_bAlmenoUnVuoto);
