@@ -11,6 +11,7 @@
 #include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvazView.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseDocDeleting.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
 #include "vodezazeduvaz/purchasesaddons/CDRetSuppDeleting.h"
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
@@ -42,6 +43,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"BDSalesDocDeleting", {ClientDocOf<CDRetSuppDeleting>("CDRetSuppDeleting")}},
         {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
         {"DReturnToSupplier", {kReturnSupp, kDeposito}},
+        {"BDPurchasesDocDeleting", {ClientDocOf<CDPurchaseDocDeleting>("CDPurchaseDocDeleting")}},
     };
     return table;
 }

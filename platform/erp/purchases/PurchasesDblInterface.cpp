@@ -1,7 +1,9 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/purchases/BDPurchasesDocDeleting.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
+#include "erp/purchases/CDeletePurchaseDocWizardView.h"
 #include "erp/purchases/CPurchaseDocView.h"
 #include "erp/purchases/CPurchaseOrderView.h"
 #include "erp/purchases/DBillOfLading.h"
@@ -15,6 +17,8 @@
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TPurchaseOrder.h"
+#include "tbgenlib/CBatchFrame.h"
+#include "tbges/CBaseApp.h"
 #include "tbges/CClientDocArray.h"
 #include "tbges/TbLibrary.h"
 
@@ -35,6 +39,7 @@ public:
         RegisterHostTemplates(this, RUNTIME_CLASS(DPurchaseOrder),
                               RUNTIME_CLASS(CPurchaseOrderView),
                               "Document.ERP.Purchases.Documents.PurchaseOrder", "Purchases");
+        RegisterDeletionWizard();
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
@@ -52,6 +57,17 @@ public:
         auto* shipping = new CDPurchaseDocShipping;
         shipping->Init("CDPurchaseDocShipping", library);
         clientDocs->Add(shipping, true);
+    }
+    // The deletion wizard runs in a batch frame, with a window or without.
+    void RegisterDeletionWizard() {
+        for (const char* templateName : {"Default", "BackGround"}) {
+            const CDocTemplate* docTemplate = AfxGetBaseApp()->RegisterTemplate(
+                0, RUNTIME_CLASS(BDPurchasesDocDeleting), RUNTIME_CLASS(CBatchFrame),
+                RUNTIME_CLASS(CDeletePurchaseDocWizardView),
+                CTBNamespace("Document.ERP.Purchases.BatchDocuments.PurchasesDocDeleting"), this,
+                "Purchases", 0, templateName);
+            TB_ASSERT(docTemplate, "pTemplate");
+        }
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }
