@@ -2,6 +2,7 @@
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/purchases/BDPurchasesDocDeleting.h"
+#include "erp/purchases/CDPurchaseDocPymtSched.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
 #include "erp/purchases/CDeletePurchaseDocWizardView.h"
 #include "erp/purchases/CPurchaseDocView.h"
@@ -47,8 +48,9 @@ public:
                                   TPurchaseDoc, TPurchaseDocShipping, TPurchaseDocSummary,
                                   TPurchaseOrder>(connection, text, library);
     }
-    // The shipping data of the goods come with every purchase document, before any library's
-    // client documents, which may rely on it.
+    // The shipping data of the goods come with every purchase document, and the payment
+    // schedule with every invoice and credit note, before any library's client documents,
+    // which may rely on them.
     void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                               const CTBNamespace& library) override {
         if (!document || !clientDocs ||
@@ -57,6 +59,13 @@ public:
         auto* shipping = new CDPurchaseDocShipping;
         shipping->Init("CDPurchaseDocShipping", library);
         clientDocs->Add(shipping, true);
+        // Invoices and credit notes are paid: they carry a payment schedule.
+        if (!document->HasClientDocToAttach(RUNTIME_CLASS(DPurchaseInvoice)) &&
+            !document->HasClientDocToAttach(RUNTIME_CLASS(DCreditNotes)))
+            return;
+        auto* schedule = new CDPurchaseDocPymtSched;
+        schedule->Init("CDPurchaseDocPymtSched", library);
+        clientDocs->Add(schedule, true);
     }
     // The deletion wizard runs in a batch frame, with a window or without.
     void RegisterDeletionWizard() {
