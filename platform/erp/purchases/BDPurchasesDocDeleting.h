@@ -46,9 +46,6 @@ protected:
     void OnBatchExecute() override;
 
 private:
-    void DeleteOfType(DWORD documentType, const char* documentNamespace);
-    bool DeleteOne(long documentId, DWORD documentType, const char* documentNamespace);
-
     int m_nDeleted = 0;
     int m_nNotDeleted = 0;
 };

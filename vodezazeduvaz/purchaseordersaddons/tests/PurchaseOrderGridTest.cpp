@@ -272,14 +272,7 @@ namespace {
 // Notes, references and descriptive lines carry no goods: the pass over the whole order leaves
 // them as they are and announces no net value for them.
 TEST_F(PurchaseOrderGridTest, TheOrdersExcisePassSkipsNotesReferencesAndDescriptiveLines) {
-    const struct {
-        DWORD lineType;
-        bool priced;
-    } cases[] = {{erp::enums::SaleLineNote, false},
-                 {erp::enums::SaleLineReference, false},
-                 {erp::enums::SaleLineService, true},
-                 {erp::enums::SaleLineGoods, true},
-                 {erp::enums::SaleLineDescriptive, false}};
+    const auto& cases = purchasegrid::kExcisePassCases;
     erp::TPurchaseOrdDetails* first = OneLine(0);
     ASSERT_NE(first, nullptr);
     std::vector<erp::TPurchaseOrdDetails*> lines{first};

@@ -271,14 +271,7 @@ namespace {
 // Notes, references and descriptive lines carry no goods: the pass over the whole document
 // leaves them as they are and announces no net value for them.
 TEST_F(LineCalculationsTest, TheDocumentsExcisePassSkipsNotesReferencesAndDescriptiveLines) {
-    const struct {
-        DWORD lineType;
-        bool priced;
-    } cases[] = {{erp::enums::SaleLineNote, false},
-                 {erp::enums::SaleLineReference, false},
-                 {erp::enums::SaleLineService, true},
-                 {erp::enums::SaleLineGoods, true},
-                 {erp::enums::SaleLineDescriptive, false}};
+    const auto& cases = purchasegrid::kExcisePassCases;
     document = OpenBackGround(kInvoices);
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(document->ADMNewDocument());

@@ -401,14 +401,7 @@ TEST_F(ReturnSuppTest, ALineSentBackTakesTheExciseOfThePurchaseLine) {
 namespace {
 
 TEST_F(ReturnSuppTest, TheReturnsExcisePassSkipsNotesReferencesAndDescriptiveLines) {
-    const struct {
-        DWORD lineType;
-        bool priced;
-    } cases[] = {{erp::enums::SaleLineNote, false},
-                 {erp::enums::SaleLineReference, false},
-                 {erp::enums::SaleLineService, true},
-                 {erp::enums::SaleLineGoods, true},
-                 {erp::enums::SaleLineDescriptive, false}};
+    const auto& cases = purchasegrid::kExcisePassCases;
     erp::DReturnToSupplier* document = OpenReturn({});
     ASSERT_NE(document, nullptr);
     std::vector<erp::TSaleDocDetail*> lines;
