@@ -35,6 +35,7 @@ protected:
             ASSERT_EQ(run.exitCode, 0) << ns << run.output;
         }
         ASSERT_EQ(Count("ERP_InventoryEntries"), 3);
+        ASSERT_EQ(Count("ERP_PurchaseDocPymtSched"), 2);
     }
     ProgramRun Wizard(const std::string& json) const {
         const std::filesystem::path file = folder / "wizard.json";
@@ -59,6 +60,7 @@ TEST_F(CalicorePurchaseDeletionScenarioTest, TheInvoicesSelectedGoTheirEntriesAs
                                                  {"header": {"DeleteVuoti": false}}]})");
     ASSERT_EQ(keep.exitCode, 0) << keep.output;
     EXPECT_EQ(Stored(), (Rows{{9830400LL, 1LL}}));
+    EXPECT_EQ(Count("ERP_PurchaseDocPymtSched"), 0);
     EXPECT_EQ(Option(), 0);
     EXPECT_EQ(Count("ERP_InventoryEntries"), 3);
 
