@@ -142,6 +142,18 @@ inline void MasterData() {
     Association("RESO", "CT", "CRATE");
 }
 
+// The line types, and whether the excise pass over a whole document prices them: notes,
+// references and descriptive lines carry no goods.
+struct ExcisePassCase {
+    DWORD lineType;
+    bool priced;
+};
+inline constexpr ExcisePassCase kExcisePassCases[] = {{erp::enums::SaleLineNote, false},
+                                                      {erp::enums::SaleLineReference, false},
+                                                      {erp::enums::SaleLineService, true},
+                                                      {erp::enums::SaleLineGoods, true},
+                                                      {erp::enums::SaleLineDescriptive, false}};
+
 }  // namespace purchasegrid
 
 class PurchaseGridFixture : public EmptiesGridFixture<cratespurchaseshooks::CDPurchaseDoc> {
