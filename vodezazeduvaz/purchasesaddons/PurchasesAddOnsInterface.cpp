@@ -42,6 +42,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"BDSalesDocDeleting", {ClientDocOf<CDRetSuppDeleting>("CDRetSuppDeleting")}},
         {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
         {"DReturnToSupplier", {kReturnSupp, kDeposito}},
+        {"FDBOLForReturnLoading", {kLoaders}},
     };
     return table;
 }
