@@ -91,13 +91,6 @@ protected:
             lines.push_back(order->GetLinesDBT()->GetLine(i));
         return lines;
     }
-    static int Count(CAbstractFormDoc* document, const std::string& text) {
-        const std::string all = document->GetMessages()->ToString();
-        int count = 0;
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
-            ++count;
-        return count;
-    }
 
     std::vector<std::string> boxes;
     CMessageBoxService::Responder previous;
@@ -169,7 +162,7 @@ TEST_F(SaleToPurchaseOrderLoadingTest, TheNoticeComesOnlyWithGridRowsAndWhileNot
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(form->BatchStart());
         EXPECT_EQ(GridOf(order)->GetRowCount(), c.rows);
-        EXPECT_EQ(Count(order, kNotice), c.notices);
+        EXPECT_EQ(purchasegrid::Occurrences(order, kNotice), c.notices);
         manager().CloseAllDocuments();
     }
 }

@@ -61,13 +61,6 @@ protected:
         form->AttachTo(target);
         return form;
     }
-    static int Count(CAbstractFormDoc* document, const std::string& text) {
-        const std::string all = document->GetMessages()->ToString();
-        int count = 0;
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
-            ++count;
-        return count;
-    }
     static ReturnGrid* ReturnGridOf(CAbstractFormDoc* document) {
         return dynamic_cast<ReturnGrid*>(document->GetClientDoc(RUNTIME_CLASS(ReturnGrid)));
     }
@@ -120,7 +113,9 @@ TEST_F(ReturnLoadingTest, TwoBillsComeWithTheirLinesAndTypedRowsAndOneRecalculat
     EXPECT_DOUBLE_EQ(rows[1]->ManualDeliveredQty, 2);
     EXPECT_EQ(rows[2]->Empty, DataStr("PALLET"));
     EXPECT_DOUBLE_EQ(rows[2]->ManualDeliveredQty, 1);
-    EXPECT_EQ(Count(document, cratespurchaseshooks::CDGrigliaVuotiAcq::kEmptiesUpdatedText), 1);
+    EXPECT_EQ(purchasegrid::Occurrences(
+                  document, cratespurchaseshooks::CDGrigliaVuotiAcq::kEmptiesUpdatedText),
+              1);
     // The bills are forgotten once the return has recalculated: a later recalculation carries
     // nothing twice.
     EXPECT_TRUE(document->GetLoadedBills().empty());
@@ -153,7 +148,8 @@ TEST_F(ReturnLoadingTest, TheNoticeComesOnlyWithGridRowsAndWhileNotDisabled) {
         ASSERT_NE(document, nullptr);
         ASSERT_TRUE(Form(document)->LoadBills({id}));
         EXPECT_EQ(ReturnGridOf(document)->GetRowCount(), c.rows);
-        EXPECT_EQ(Count(document, cratespurchaseshooks::CDGrigliaVuotiAcq::kEmptiesUpdatedText),
+        EXPECT_EQ(purchasegrid::Occurrences(
+                      document, cratespurchaseshooks::CDGrigliaVuotiAcq::kEmptiesUpdatedText),
                   c.notices);
         manager().CloseAllDocuments();
     }
@@ -186,7 +182,9 @@ TEST_F(ReturnLoadingTest, ARefusedLoadLeavesTheReturnAsItWas) {
         EXPECT_THAT(form->GetMessages()->ToString(), ::testing::HasSubstr(c.message));
         EXPECT_TRUE(Lines(document).empty());
         EXPECT_EQ(ReturnGridOf(document)->GetRowCount(), 0);
-        EXPECT_EQ(Count(document, cratespurchaseshooks::CDGrigliaVuotiAcq::kEmptiesUpdatedText), 0);
+        EXPECT_EQ(purchasegrid::Occurrences(
+                      document, cratespurchaseshooks::CDGrigliaVuotiAcq::kEmptiesUpdatedText),
+                  0);
         manager().CloseAllDocuments();
     }
     // A form that fills a purchase document loads no bill into it as into a return.
