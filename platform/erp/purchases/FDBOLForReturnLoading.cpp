@@ -26,6 +26,10 @@ bool FDBOLForReturnLoading::LoadBills(const std::vector<long>& billIds) {
                            CDiagnostic::TYPE_ERROR);
         return false;
     }
+    if (billIds.empty()) {
+        GetMessages()->Add("Nessuna bolla da caricare", CDiagnostic::TYPE_ERROR);
+        return false;
+    }
     // Every bill is checked before any line is copied, so a refused load leaves the return as
     // it was.
     DataStr supplier = target->GetHeader()->CustSupp;

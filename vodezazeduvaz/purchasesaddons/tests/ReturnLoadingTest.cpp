@@ -172,6 +172,7 @@ TEST_F(ReturnLoadingTest, ARefusedLoadLeavesTheReturnAsItWas) {
         {"another supplier's bill", "S2", {bill}, "è di un altro fornitore"},
         {"a bill that does not exist, after a good one", "S1", {bill, bill + 100}, "non esiste"},
         {"an invoice is no bill of lading", "S1", {invoiceId}, "non esiste"},
+        {"no bill at all", "S1", {}, "Nessuna bolla da caricare"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
