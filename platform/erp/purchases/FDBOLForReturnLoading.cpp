@@ -26,6 +26,13 @@ bool FDBOLForReturnLoading::LoadBills(const std::vector<long>& billIds) {
                            CDiagnostic::TYPE_ERROR);
         return false;
     }
+    // Lines loaded into a return that is not being entered or edited could never be saved.
+    const int mode = target->GetFormMode();
+    if (mode != CUiDocument::NEW && mode != CUiDocument::EDIT) {
+        GetMessages()->Add("Il reso a fornitore non è in inserimento o modifica",
+                           CDiagnostic::TYPE_ERROR);
+        return false;
+    }
     if (billIds.empty()) {
         GetMessages()->Add("Nessuna bolla da caricare", CDiagnostic::TYPE_ERROR);
         return false;

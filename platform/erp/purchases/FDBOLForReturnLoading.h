@@ -15,9 +15,9 @@ public:
     FDBOLForReturnLoading();
 
     // Loads the bills in the order given, then goes back to browse mode. False, with a message
-    // and the return as it was, when the target is not a return to supplier, no bill is given
-    // or one of the bills is not a stored bill of lading of the return's supplier (a return
-    // without a supplier takes the first bill's).
+    // and the return as it was, when the target is not a return to supplier being entered or
+    // edited, no bill is given or one of the bills is not a stored bill of lading of the return's
+    // supplier (a return without a supplier takes the first bill's).
     bool LoadBills(const std::vector<long>& billIds);
 
 private:

@@ -188,6 +188,14 @@ TEST_F(ReturnLoadingTest, ARefusedLoadLeavesTheReturnAsItWas) {
                   0);
         manager().CloseAllDocuments();
     }
+    // A stored return shown, not edited, takes no lines it could not save.
+    erp::DReturnToSupplier* stored = NewReturn("S1");
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->ADMSaveDocument()) << stored->GetMessages()->ToString();
+    ASSERT_EQ(stored->GetFormMode(), CUiDocument::BROWSE);
+    EXPECT_FALSE(Form(stored)->LoadBills({bill}));
+    EXPECT_TRUE(Lines(stored).empty());
+    manager().CloseAllDocuments();
     // A form that fills a purchase document loads no bill into it as into a return.
     erp::DPurchaseDoc* other = OpenBackGround(kInvoices);
     ASSERT_NE(other, nullptr);
