@@ -46,6 +46,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
         {"DReturnToSupplier", {kReturnSupp, kDeposito}},
         {"BDPurchasesDocDeleting", {ClientDocOf<CDPurchaseDocDeleting>("CDPurchaseDocDeleting")}},
+        {"FDBOLForReturnLoading", {kLoaders}},
     };
     return table;
 }

@@ -10,6 +10,7 @@
 #include "erp/purchases/ADMPurchaseDocObj.h"
 #include "erp/purchases/PurchasesControlIds.h"
 #include "erp/sales/CInvoiceDoc.h"
+#include "erp/sales/LoadedDocument.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
@@ -27,13 +28,7 @@ class TPurchaseDocSummary;
 // The header of the document being loaded into a purchase document (a bill of lading into an
 // invoice, an invoice into a credit note, a purchase order into either): the loaders set it
 // while they copy its lines and clear it after.
-struct LoadedPurchaseDocument {
-    DataLng id;
-    DataEnum type;
-    DataStr number;
-    DataDate date;
-    bool IsSet() const { return !id.IsEmpty(); }
-};
+using LoadedPurchaseDocument = LoadedDocument;
 
 class DPurchaseDoc : public CInvoiceDoc, public ADMPurchaseDocObj {
     DECLARE_DYNAMIC(DPurchaseDoc)

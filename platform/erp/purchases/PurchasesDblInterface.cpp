@@ -11,6 +11,7 @@
 #include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseInvoice.h"
 #include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/SupplierLoadingTemplates.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
@@ -41,6 +42,7 @@ public:
                               RUNTIME_CLASS(CPurchaseOrderView),
                               "Document.ERP.Purchases.Documents.PurchaseOrder", "Purchases");
         RegisterDeletionWizard();
+        RegisterSupplierLoadingTemplates(this);
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {

@@ -27,6 +27,8 @@
 #include "qvserver/components/PurchaseGridLine.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/testing/EmptiesGridFixture.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
 #include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
@@ -153,6 +155,13 @@ inline constexpr ExcisePassCase kExcisePassCases[] = {{erp::enums::SaleLineNote,
                                                       {erp::enums::SaleLineService, true},
                                                       {erp::enums::SaleLineGoods, true},
                                                       {erp::enums::SaleLineDescriptive, false}};
+// How many times `text` stands in the document's messages.
+inline int Occurrences(CAbstractFormDoc* document, const std::string& text) {
+    const std::string all = document->GetMessages()->ToString();
+    int count = 0;
+    for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+    return count;
+}
 
 }  // namespace purchasegrid
 
