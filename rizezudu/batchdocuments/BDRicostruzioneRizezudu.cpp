@@ -17,9 +17,9 @@
 #include "rizezudu/dbl/HKLArticoliRizezudu.h"
 #include "rizezudu/dbl/TBranchPlants.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
+#include "rizezudu/dbl/TFreeLoanMovBranch.h"
 #include "rizezudu/dbl/TFreeLoanMoviments.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
-#include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -366,26 +366,28 @@ void BDRicostruzioneRizezudu::FiltraEntrate(SqlTable& table, erp::TInventoryEntr
 }
 
 bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
+    if (!LeggiFiliali()) return false;
     erp::TInventoryEntries entrata;
     SqlTable table(&entrata, GetUpdatableSqlSession());
     table.Open(false);
-    table.SelectAll();
+    for (DataObj* colonna :
+         std::initializer_list<DataObj*>{&entrata.EntryId, &entrata.CustSupp, &entrata.PostingDate,
+                                         &entrata.DocNo, &entrata.Reason, &entrata.Notes})
+        table.Select(*colonna);
     FiltraEntrate(table, entrata);
     table.AddSortColumn(entrata.CustSupp);
     table.AddSortColumn(entrata.PostingDate);
     table.Query();
     // The entries of each branch go into its plants document together, saved once: the
     // document stores all the branch's rows at each save.
-    lendtables::TUFreeLoanMovBranch sede(this);
     std::vector<std::string> ordine;
     std::map<std::string, Sede> sedi;
     for (; !table.IsEOF(); table.MoveNext()) {
         if (Fermato()) return false;
         // A disabled customer's goods are no longer followed.
         if (IsClienteDisabilitato(entrata.CustSupp)) continue;
-        const DataStr filiale = sede.FindRecord(entrata.EntryId, false) == TableReader::FOUND
-                                    ? sede.GetRecord()->MovimenBranch
-                                    : DataStr();
+        const auto trovata = m_Filiali.find(entrata.EntryId);
+        const DataStr filiale = trovata != m_Filiali.end() ? trovata->second : DataStr();
         const std::string chiave = entrata.CustSupp.GetString() + filiale.GetString();
         auto [it, nuova] = sedi.try_emplace(chiave);
         if (nuova) {
@@ -398,6 +400,7 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
         OnDuringBatchExecute(&entrata);
     }
     table.Close();
+    m_Filiali.clear();
     if (!LeggiRighe()) return false;
     if (ordine.empty()) return true;
     ImpiantiSede impianti(this);
@@ -405,9 +408,33 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
         Rifiuta(_TB("Impossibile aprire Sedi/Impianti."));
         return false;
     }
+    // Each branch is read afresh before its rows are added: what a save has just stored
+    // need not be read back.
+    if (CAbstractFormDoc* documento = impianti->GetDocument())
+        documento->SetReadBackAfterSave(false);
     for (const std::string& chiave : ordine)
         if (!RicostruisciSede(*impianti, sedi[chiave])) return false;
     m_Righe.clear();
+    return true;
+}
+
+bool BDRicostruzioneRizezudu::LeggiFiliali() {
+    m_Filiali.clear();
+    lendtables::TFreeLoanMovBranch filiale;
+    erp::TInventoryEntries entrata;
+    SqlTable table(&filiale, GetUpdatableSqlSession());
+    table.AddJoin(&entrata);
+    table.Open(false);
+    table.Select(filiale.Document_Id);
+    table.Select(filiale.MovimenBranch);
+    table.SetFilter(table.GetColumnName(filiale.Document_Id) + " = " +
+                    table.GetColumnName(entrata.EntryId));
+    FiltraEntrate(table, entrata);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (Fermato()) return false;
+        m_Filiali[filiale.Document_Id] = filiale.MovimenBranch;
+    }
     return true;
 }
 

@@ -95,6 +95,8 @@ private:
     void FiltraEntrate(SqlTable& table, erp::TInventoryEntries& entrata);
     // The lines of lent goods of the run's entries, read in one query.
     bool LeggiRighe();
+    // The customer branch of each of the run's entries that has one, read in one query.
+    bool LeggiFiliali();
     // What the movements take of a loan entry.
     struct Entrata {
         DataLng EntryId;
@@ -157,6 +159,8 @@ private:
     std::map<std::string, bool> m_ClientiDisabilitati;
     // The lines of lent goods of each entry, during a rebuild.
     std::unordered_map<long, std::vector<RigaEntrata>> m_Righe;
+    // The branch of each entry, while the entries are read.
+    std::unordered_map<long, DataStr> m_Filiali;
 };
 
 }  // namespace lendbatches
