@@ -506,6 +506,9 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
 
     const auto righe = m_Righe.find(entrata.EntryId);
     if (righe == m_Righe.end()) return true;
+    const DataStr nota(_TB("Mov. Magazzino del ") + entrata.PostingDate.FormatData() +
+                       _TB("  Nr.Prot : ") + entrata.DocNo.GetString());
+    const DataInt anno = entrata.PostingDate.IsEmpty() ? 0 : entrata.PostingDate.Year();
     for (const RigaEntrata& riga : righe->second) {
         if (Fermato()) return false;
         TFreeLoanMoviments* movimento = impianti.AddaLine();
@@ -523,12 +526,11 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
         movimento->IdNumber = riga.IdNumber;
         movimento->Qty = riga.Qty;
         movimento->PlantDate = entrata.PostingDate;
-        movimento->FiscalYear = entrata.PostingDate.IsEmpty() ? 0 : entrata.PostingDate.Year();
+        movimento->FiscalYear = anno;
         movimento->Notes = entrata.Notes;
         movimento->EntryId = riga.EntryId;
         movimento->InvEntryLine = riga.Line;
-        movimento->EntryNotes = _TB("Mov. Magazzino del ") + entrata.PostingDate.FormatData() +
-                                _TB("  Nr.Prot : ") + entrata.DocNo.GetString();
+        movimento->EntryNotes = nota;
         // A sold or returned good stays so.
         const auto stato = m_Stati.find(Chiave(riga.EntryId, riga.Line, riga.Item.GetString()));
         if (stato != m_Stati.end()) {

@@ -247,6 +247,19 @@ TEST_F(DocumentSaveTest, ASaveWithoutReadBackLeavesNoRecordAndTheNextEditReadsWh
     EXPECT_FALSE(order->HasRecord());
     EXPECT_THAT(Rows("SELECT OrderId, Item, Line, Qty FROM TT_OrderLine ORDER BY Line"),
                 ElementsAre(Row(1, "CRATE", 1, 1.0), Row(1, "BOX", 2, 5.0)));
+
+    // The rows of the next record start empty, however their records were made.
+    ASSERT_TRUE(order->NewRecord());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* line = dynamic_cast<TOrderLine*>(order->GetLinesDBT()->AddRecord());
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->Item.IsEmpty());
+        EXPECT_DOUBLE_EQ(line->Qty, 0.0);
+        EXPECT_FALSE(line->Qty.IsModified());
+        EXPECT_EQ(line->GetRowId(), 0);
+        EXPECT_TRUE(line->IsStorable());
+    }
 }
 
 TEST_F(DocumentSaveTest, ADeletionRemovesEveryBlocksRowsUnlessAClientDocumentRefuses) {
