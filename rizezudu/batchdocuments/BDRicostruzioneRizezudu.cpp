@@ -365,6 +365,16 @@ void BDRicostruzioneRizezudu::FiltraEntrate(SqlTable& table, erp::TInventoryEntr
     table.SetParamValue("R3", m_InventoryReason);
 }
 
+void BDRicostruzioneRizezudu::UnisciEntrate(SqlTable& table, DataObj& entryId,
+                                            erp::TInventoryEntries& entrata,
+                                            std::initializer_list<DataObj*> colonne) {
+    table.AddJoin(&entrata);
+    table.Open(false);
+    for (DataObj* colonna : colonne) table.Select(*colonna);
+    table.SetFilter(table.GetColumnName(entryId) + " = " + table.GetColumnName(entrata.EntryId));
+    FiltraEntrate(table, entrata);
+}
+
 bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
     if (!LeggiFiliali()) return false;
     erp::TInventoryEntries entrata;
@@ -423,13 +433,8 @@ bool BDRicostruzioneRizezudu::LeggiFiliali() {
     lendtables::TFreeLoanMovBranch filiale;
     erp::TInventoryEntries entrata;
     SqlTable table(&filiale, GetUpdatableSqlSession());
-    table.AddJoin(&entrata);
-    table.Open(false);
-    table.Select(filiale.Document_Id);
-    table.Select(filiale.MovimenBranch);
-    table.SetFilter(table.GetColumnName(filiale.Document_Id) + " = " +
-                    table.GetColumnName(entrata.EntryId));
-    FiltraEntrate(table, entrata);
+    UnisciEntrate(table, filiale.Document_Id, entrata,
+                  {&filiale.Document_Id, &filiale.MovimenBranch});
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) {
         if (Fermato()) return false;
@@ -443,14 +448,8 @@ bool BDRicostruzioneRizezudu::LeggiRighe() {
     erp::TInventoryEntriesDetail riga;
     erp::TInventoryEntries entrata;
     SqlTable table(&riga, GetUpdatableSqlSession());
-    table.AddJoin(&entrata);
-    table.Open(false);
-    for (DataObj* colonna : std::initializer_list<DataObj*>{&riga.EntryId, &riga.Line, &riga.Item,
-                                                            &riga.IdNumber, &riga.Qty})
-        table.Select(*colonna);
-    table.SetFilter(table.GetColumnName(riga.EntryId) + " = " +
-                    table.GetColumnName(entrata.EntryId));
-    FiltraEntrate(table, entrata);
+    UnisciEntrate(table, riga.EntryId, entrata,
+                  {&riga.EntryId, &riga.Line, &riga.Item, &riga.IdNumber, &riga.Qty});
     if (m_SelArticoli) Tra(table, riga.Item, "I", m_ArticoloInizio, m_ArticoloFine);
     table.AddSortColumn(riga.EntryId);
     table.AddSortColumn(riga.Line);
