@@ -1,6 +1,7 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/purchases/CDPurchaseDocReferences.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
 #include "erp/purchases/CPurchaseDocView.h"
 #include "erp/purchases/CPurchaseOrderView.h"
@@ -42,8 +43,8 @@ public:
                                   TPurchaseDoc, TPurchaseDocShipping, TPurchaseDocSummary,
                                   TPurchaseOrder>(connection, text, library);
     }
-    // The shipping data of the goods come with every purchase document, before any library's
-    // client documents, which may rely on it.
+    // The shipping data of the goods and the document's references come with every purchase
+    // document, before any library's client documents, which may rely on them.
     void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                               const CTBNamespace& library) override {
         if (!document || !clientDocs ||
@@ -52,6 +53,9 @@ public:
         auto* shipping = new CDPurchaseDocShipping;
         shipping->Init("CDPurchaseDocShipping", library);
         clientDocs->Add(shipping, true);
+        auto* references = new CDPurchaseDocReferences;
+        references->Init("CDPurchaseDocReferences", library);
+        clientDocs->Add(references, true);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }
