@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "erp/accounting/ADMJournalEntriesTaxObj.h"
 #include "erp/accounting/ADMPayablesReceivablesObj.h"
@@ -332,29 +333,36 @@ void CDPurchaseAccisa::AggiungiAccise() {
     BuildLines(BuildMode::AddToUnregistered);
 }
 
-bool CDPurchaseAccisa::ExciseOfItem(const DataStr& item, TAccisaArticolo& excise) {
-    if (m_pExciseReader->FindRecord(item) != TableReader::FOUND) return false;
-    excise = *m_pExciseReader->GetRecord();
-    return excise.IsInlandDuty;
+// The reader's own record, valid until the next lookup: no copy of the item's excise data.
+const TAccisaArticolo* CDPurchaseAccisa::ExciseOfItem(const DataStr& item) {
+    if (m_pExciseReader->FindRecord(item) != TableReader::FOUND) return nullptr;
+    const TAccisaArticolo* excise = m_pExciseReader->GetRecord();
+    return excise->IsInlandDuty ? excise : nullptr;
 }
 
 void CDPurchaseAccisa::BuildLines(BuildMode mode) {
     erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     if (!lines) return;
+    // The first excise line of each item, as ItemFound answers, kept as lines are added.
+    std::unordered_map<std::string, int> firstOfItem;
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i)
+        if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i))
+            firstOfItem.emplace(ToUpper(row->Item.GetString()), i);
     for (int i = 0; i < lines->GetSize(); ++i) {
         const erp::TPurchaseDocDetail* line = lines->GetLine(i);
-        TAccisaArticolo excise;
-        if (!line || !ExciseOfItem(line->Item, excise)) continue;
+        const TAccisaArticolo* excise = line ? ExciseOfItem(line->Item) : nullptr;
+        if (!excise) continue;
         if (mode == BuildMode::AddToUnregistered && IsRegisterLine(line->Item)) continue;
-        IncludeLine(*line, excise, mode);
+        const auto [first, added] =
+            firstOfItem.emplace(ToUpper(line->Item.GetString()), m_pDBTAccisaDocumenti->GetSize());
+        IncludeLine(*line, *excise, added ? -1 : first->second);
     }
 }
 
 void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
-                                   const TAccisaArticolo& excise, BuildMode) {
+                                   const TAccisaArticolo& excise, int found) {
     const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
     const bool byDegrees = excise.InlandDutyType.GetValue() == kExciseByDegrees;
-    const int found = ItemFound(line.Item);
     TAccisaDocumenti* row = nullptr;
     if (found < 0) {
         row = dynamic_cast<TAccisaDocumenti*>(m_pDBTAccisaDocumenti->AddRecord());
@@ -406,8 +414,7 @@ void CDPurchaseAccisa::DeleteAcciseNonEsportate() {
     if (!lines) return;
     for (int i = lines->GetSize() - 1; i >= 0; --i) {
         const erp::TPurchaseDocDetail* line = lines->GetLine(i);
-        TAccisaArticolo excise;
-        if (!line || !ExciseOfItem(line->Item, excise)) continue;
+        if (!line || !ExciseOfItem(line->Item)) continue;
         for (int j = m_pDBTAccisaDocumenti->GetSize() - 1; j >= 0; --j) {
             const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(j);
             if (!row || row->Item != line->Item || !row->RegisterLine.IsEmpty()) continue;

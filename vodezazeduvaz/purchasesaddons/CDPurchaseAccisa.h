@@ -107,8 +107,9 @@ public:
 private:
     enum class BuildMode { Rebuild, AddToUnregistered };
     void BuildLines(BuildMode mode);
+    // `found`: the excise line of the item to add to, -1 for a new one.
     void IncludeLine(const erp::TPurchaseDocDetail& line,
-                     const cratestables::TAccisaArticolo& excise, BuildMode mode);
+                     const cratestables::TAccisaArticolo& excise, int found);
     bool IsBillOfLading() const;
     bool IsExciseOn() const;
     // The excise template's conditions: an intra-EU supplier, excise on, a template set, no
@@ -117,7 +118,8 @@ private:
     bool MoveInJournalEntry(const DataLng& entryId);
     bool MoveInPayables(const DataLng& payablesId);
     bool MoveFailed(const std::string& text);
-    bool ExciseOfItem(const DataStr& item, cratestables::TAccisaArticolo& excise);
+    // The item's excise data when the item is excised, else null.
+    const cratestables::TAccisaArticolo* ExciseOfItem(const DataStr& item);
 
     std::unique_ptr<cratestables::TRVodezAzeduvazDefault> m_pDefaultReader;
     cratestables::TVodezAzeduvazDefault* m_pDefault = nullptr;

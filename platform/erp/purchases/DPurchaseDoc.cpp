@@ -118,15 +118,20 @@ void DPurchaseDoc::FillLineAccount(TPurchaseDocDetail& line) {
         line.Account = items.GetRecord()->PurchaseOffset;
 }
 
+bool DPurchaseDoc::IsAccTplKept() {
+    TPurchaseDoc* header = GetHeader();
+    if (header->AccTpl.IsEmpty() ||
+        m_pAccTplLink->FindRecord(&header->AccTpl) == TableReader::FOUND)
+        return true;
+    GetMessages()->Add("Accounting template " + header->AccTpl.GetString() + ": not found",
+                       CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
 bool DPurchaseDoc::DoAccTplChanged() {
     TPurchaseDoc* header = GetHeader();
     if (!header) return false;
-    if (!header->AccTpl.IsEmpty() &&
-        m_pAccTplLink->FindRecord(&header->AccTpl) != TableReader::FOUND) {
-        GetMessages()->Add("Accounting template " + header->AccTpl.GetString() + ": not found",
-                           CDiagnostic::TYPE_ERROR);
-        return false;
-    }
+    if (!IsAccTplKept()) return false;
     if (DBTPurchaseDocDetail* lines = GetLinesDBT())
         for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
     InvalidateCalculations(0);
@@ -165,12 +170,7 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
     header->DocumentType = DataEnum(GetDocumentType());
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
     if (header->PostingDate.IsEmpty()) header->PostingDate = header->DocumentDate;
-    if (!header->AccTpl.IsEmpty() &&
-        m_pAccTplLink->FindRecord(&header->AccTpl) != TableReader::FOUND) {
-        GetMessages()->Add("Accounting template " + header->AccTpl.GetString() + ": not found",
-                           CDiagnostic::TYPE_ERROR);
-        return false;
-    }
+    if (!IsAccTplKept()) return false;
     if (DBTPurchaseDocDetail* lines = GetLinesDBT())
         for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
     InvalidateCalculations(0);
@@ -181,11 +181,14 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
 // After every client document's before-save step, which may have added lines (the intra-EU
 // excise): the totals and what the document posts follow the document as it is stored.
 bool DPurchaseDoc::OnOkTransaction() {
-    if (DBTPurchaseDocDetail* lines = GetLinesDBT())
-        for (int i = 0; i < lines->GetSize(); ++i)
-            if (TPurchaseDocDetail* line = lines->GetLine(i)) FillLineAccount(*line);
-    InvalidateCalculations(0);
-    UpdateCalculations(0);
+    // The accounts and the totals the journal entry posts.
+    if (IsAccountingToBeDone()) {
+        if (DBTPurchaseDocDetail* lines = GetLinesDBT())
+            for (int i = 0; i < lines->GetSize(); ++i)
+                if (TPurchaseDocDetail* line = lines->GetLine(i)) FillLineAccount(*line);
+        InvalidateCalculations(0);
+        UpdateCalculations(0);
+    }
     return PurchaseDocPosting(this).Post();
 }
 

@@ -86,6 +86,9 @@ protected:
     void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
 private:
+    // False, with an error, for a template the company does not keep; an empty one is kept.
+    bool IsAccTplKept();
+
     HKLCustSupp* m_pSupplierLink = nullptr;
     HKLAccountingTemplatesByTaxSign* m_pAccTplLink = nullptr;
     DBTPurchaseDocSlave* m_pSummary = nullptr;
