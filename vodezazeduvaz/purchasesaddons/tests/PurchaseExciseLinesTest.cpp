@@ -352,4 +352,51 @@ TEST_F(ExciseAccountingTest, ABillOfLadingSavesItsOwnEntryAgainAfterEachSave) {
     EXPECT_EQ(OpenTransactions(bill), 0);
 }
 
+// What a document posts follows it: a credit note posts the other way round, a template taken
+// off deletes the entry and the payables, the deletion of the document deletes them too.
+TEST_F(ExciseAccountingTest, TheEntryAndThePayablesFollowTheDocument) {
+    erp::DPurchaseDoc* credit = OpenBackGround(kCreditNotes);
+    ASSERT_NE(credit, nullptr);
+    Fill(credit, {{"BEER", "CT", 5}});
+    credit->GetHeader()->AccTpl = "INTRA";
+    ASSERT_TRUE(credit->ADMSaveDocument());
+    EXPECT_EQ(JournalEntry(),
+              (Rows{{1LL, kSupplierLine, "S1", "", 0LL, 5.0, 5.0, 5.0, kOrdinary},
+                    {2LL, kLedgerLine, "", "GOODS", 1LL, 5.0, 5.0, 0.0, kOrdinary}}));
+    EXPECT_EQ(Payables(), (Rows{{5.0, 0LL, kOrdinary, 5.0, 5.0}}));
+
+    ASSERT_TRUE(credit->ADMEditDocument());
+    credit->GetHeader()->AccTpl.Clear();
+    ASSERT_TRUE(credit->ADMSaveDocument());
+    EXPECT_EQ(Query("SELECT JournalEntryId, PayablesId FROM ERP_PurchaseDoc"), (Rows{{0LL, 0LL}}));
+    EXPECT_EQ(Count("ERP_JournalEntries") + Count("ERP_JournalEntriesTax"), 0);
+    EXPECT_EQ(Count("ERP_PyblsRcvbls") + Count("ERP_PyblsRcvblsDetails"), 0);
+
+    ASSERT_TRUE(credit->ADMEditDocument());
+    credit->GetHeader()->AccTpl = "INTRA";
+    ASSERT_TRUE(credit->ADMSaveDocument());
+    EXPECT_EQ(Count("ERP_JournalEntries"), 1);
+    ASSERT_TRUE(credit->ADMDeleteDocument());
+    EXPECT_EQ(Count("ERP_JournalEntries") + Count("ERP_JournalEntriesTax"), 0);
+    EXPECT_EQ(Count("ERP_PyblsRcvbls") + Count("ERP_PyblsRcvblsDetails"), 0);
+}
+
+TEST_F(ExciseAccountingTest, ATemplateTheCompanyDoesNotKeepIsRefused) {
+    erp::DPurchaseDoc* invoice = OpenBackGround(kInvoices);
+    ASSERT_NE(invoice, nullptr);
+    Fill(invoice, {{"BEER", "CT", 5}});
+    invoice->GetHeader()->AccTpl = "NONE";
+    EXPECT_FALSE(invoice->ADMSaveDocument());
+    EXPECT_NE(invoice->GetMessages()->ToString().find("Accounting template NONE: not found"),
+              std::string::npos);
+    EXPECT_EQ(Count("ERP_PurchaseDoc"), 0);
+    // The excise template of the parameters, gone from the company: an intra-EU invoice is
+    // refused the same way.
+    Query("DELETE FROM ERP_AccountingTemplates");
+    invoice->GetHeader()->AccTpl.Clear();
+    invoice->GetHeader()->Supplier = "EU";
+    EXPECT_FALSE(invoice->ADMSaveDocument());
+    EXPECT_EQ(Count("ERP_PurchaseDoc") + Count("ERP_JournalEntries"), 0);
+}
+
 }  // namespace
