@@ -14,6 +14,7 @@
 #include "erp/core/BackgroundDocument.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
+#include "erp/inventory/InventoryEntryStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -156,13 +157,8 @@ bool PurchaseDocPosting::PostGoods() {
     header->PostingDate = purchase.PostingDate;
     header->DocumentDate = purchase.DocumentDate;
     header->DocNo = purchase.DocNo;
-    header->Storage = reason.Storage;
-    header->StoragePhase1 = reason.StoragePhase1.IsEmpty() ? reason.Storage : reason.StoragePhase1;
-    header->SpecificatorTypePhase1 = reason.SpecificatorTypePhase1;
-    header->SpecificatorPhase1 = reason.SpecificatorPhase1;
-    header->StoragePhase2 = reason.StoragePhase2;
-    header->SpecificatorTypePhase2 = reason.SpecificatorTypePhase2;
-    header->SpecificatorPhase2 = reason.SpecificatorPhase2;
+    // A purchase document has no storage of its own: the reason's.
+    TakeReasonStorages(*header, reason, DataStr());
     for (int i = 0; i < lines->GetSize(); ++i) {
         const TPurchaseDocDetail* source = lines->GetLine(i);
         if (!source || !IsGoods(*source)) continue;
