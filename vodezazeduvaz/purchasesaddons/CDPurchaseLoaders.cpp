@@ -1,5 +1,6 @@
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
 
+#include "erp/purchases/FDBOLForReturnLoading.h"
 #include "erp/purchases/FDBOLLoading.h"
 #include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
 #include "tbgenlib/CBaseFrame.h"
@@ -19,7 +20,10 @@ CDPurchaseLoaders::~CDPurchaseLoaders() = default;
 
 // A form derived from the bills of lading's counts as it.
 void CDPurchaseLoaders::OnGoInBrowseMode() {
-    if (dynamic_cast<erp::FDBOLLoading*>(m_pServerDocument)) Notify(ID_RICALCOLO_BOLLE);
+    if (dynamic_cast<erp::FDBOLLoading*>(m_pServerDocument))
+        Notify(ID_RICALCOLO_BOLLE);
+    else if (dynamic_cast<erp::FDBOLForReturnLoading*>(m_pServerDocument))
+        Notify(ID_RICALCOLO_RETURN_SUPP);
 }
 
 void CDPurchaseLoaders::OnAfterBatchExecute() {

@@ -34,6 +34,8 @@ bool FDPurchaseDocsLoading::LoadPurchaseDoc(long sourceId) {
         TPurchaseDocDetail* line = target->AddaLine();
         if (!line) return false;
         CopyLineColumns(source, *line);
+        // What the libraries keep on the source's line comes along, as far as they say.
+        line->ModifyAddOnFieldsValue(source);
         line->SourceDocId = sourceId;
         line->SourceLine = source.Line;
         target->CalculateLine(*line);

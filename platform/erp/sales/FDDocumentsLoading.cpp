@@ -185,24 +185,13 @@ bool FDDocumentsLoading::OpenTarget() {
     m_bOwnTarget = true;
     bool ready = false;
     if (TargetId > 0) {
-        const char* idColumn = m_Source == Source::SaleDocs ? "SaleDocId" : "SaleOrdId";
-        DataObj* id = document->GetMaster()->GetRecord()->GetDataObjFromColumnName(idColumn);
+        DataObj* id =
+            document->GetMaster()->GetRecord()->GetDataObjFromColumnName(GetTargetIdColumn());
         if (id) id->Assign(TargetId);
-        ready = id && document->BrowseRecord() && document->EditRecord();
-        if (ready &&
-            !Customer.IsEqual(
-                *document->GetMaster()->GetRecord()->GetDataObjFromColumnName("CustSupp"))) {
-            Refuse("Il documento di destinazione è di un altro cliente");
-            ready = false;
-        }
+        ready = id && document->BrowseRecord() && document->EditRecord() &&
+                AcceptStoredTarget(document);
     } else if (document->NewRecord()) {
-        ready = true;
-        if (auto* sale = dynamic_cast<ADMSaleDocObj*>(document)) {
-            sale->GetHeader()->CustSupp = Customer;
-            ready = sale->DoCustomerChanged();
-        } else if (auto* order = dynamic_cast<DSalesOrder*>(document)) {
-            order->GetHeader()->CustSupp = Customer;
-        }
+        ready = PrepareNewTarget(document);
     }
     if (!ready) {
         Refuse("Il documento di destinazione non può essere caricato");
@@ -211,16 +200,38 @@ bool FDDocumentsLoading::OpenTarget() {
     return ready;
 }
 
+const char* FDDocumentsLoading::GetTargetIdColumn() const {
+    return m_Source == Source::SaleDocs ? "SaleDocId" : "SaleOrdId";
+}
+
+bool FDDocumentsLoading::AcceptStoredTarget(CAbstractFormDoc* target) {
+    const DataObj* customer =
+        target->GetMaster()->GetRecord()->GetDataObjFromColumnName("CustSupp");
+    if (customer && Customer.IsEqual(*customer)) return true;
+    Refuse("Il documento di destinazione è di un altro cliente");
+    return false;
+}
+
+bool FDDocumentsLoading::PrepareNewTarget(CAbstractFormDoc* target) {
+    if (auto* sale = dynamic_cast<ADMSaleDocObj*>(target)) {
+        sale->GetHeader()->CustSupp = Customer;
+        return sale->DoCustomerChanged();
+    }
+    if (auto* order = dynamic_cast<DSalesOrder*>(target)) order->GetHeader()->CustSupp = Customer;
+    return true;
+}
+
 bool FDDocumentsLoading::LoadInto() {
     for (int row = 0; row < m_pDocuments->GetSize(); ++row) {
         const TLoadableDocument& document = *m_pDocuments->GetDocument(row);
         if (!document.l_Selected) continue;
-        const long id = document.l_DocId;
-        const bool loaded =
-            m_Source == Source::SaleDocs ? LoadSaleDocLines(id) : LoadOrderLines(id);
-        if (!loaded) return false;
+        if (!LoadLines(document.l_DocId)) return false;
     }
     return true;
+}
+
+bool FDDocumentsLoading::LoadLines(long sourceId) {
+    return m_Source == Source::SaleDocs ? LoadSaleDocLines(sourceId) : LoadOrderLines(sourceId);
 }
 
 bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {

@@ -59,6 +59,20 @@ protected:
     bool OnAttachData() override;
     void OnBatchExecute() override;
 
+    // What a kind of form does with its target; the defaults serve the sales documents and
+    // orders, which are of the form's customer.
+    // Copies the lines of the source document `sourceId` at the end of the target.
+    virtual bool LoadLines(long sourceId);
+    // The id column of a stored target that the form opens itself.
+    virtual const char* GetTargetIdColumn() const;
+    // Whether the stored target opened may take the documents listed.
+    virtual bool AcceptStoredTarget(CAbstractFormDoc* target);
+    // A new target opened by the form, before the lines come.
+    virtual bool PrepareNewTarget(CAbstractFormDoc* target);
+    void Refuse(const std::string& text);
+    // One more line loaded by `LoadLines`.
+    void LineLoaded() { ++m_nLoadedLines; }
+
 private:
     void ListSaleDocs();
     void ListQuotasOrOrders();
@@ -68,7 +82,6 @@ private:
     bool LoadSaleDocLines(long sourceId);
     bool LoadOrderLines(long sourceId);
     void CloseOwnTarget();
-    void Refuse(const std::string& text);
 
     Source m_Source;
     DataEnum m_SourceType;

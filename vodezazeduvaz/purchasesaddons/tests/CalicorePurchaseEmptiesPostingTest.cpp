@@ -19,10 +19,11 @@ protected:
         "grid": "41119",
         "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
 
-    // The delivered containers move by the reason CARV.
+    // The delivered containers move by the reason CARV. The bill's own reason ACQ is no
+    // inventory reason of the company: its goods post no entry, only its containers do.
     // `parameters`: further fields of the purchase parameters.
     void DeliveriesPosted(const std::string& parameters = "") const {
-        for (const char* reason : {"CARV", "ACQ"}) {
+        for (const char* reason : {"CARV"}) {
             const ProgramRun run = Doc(
                 "ERP.Inventory.Documents.InventoryReasons",
                 std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason + "\"}}");
@@ -105,11 +106,12 @@ namespace {
 // A reason that only says the received containers increase the stock (no storage, the customer
 // specificator type it starts with) moves the supplier's own row in the empties storage.
 TEST_F(CalicorePurchaseEmptiesPostingTest, TheContainersMoveTheSuppliersRowInTheEmptiesStorage) {
-    for (const char* reason : {"CARV", "ACQ"}) {
+    // The bill's own reason ACQ moves no goods.
+    for (const std::string reason :
+         {R"("CARV", "ERP_InventoryReasons_Phase1ReceivedAction": "6291457")", R"("ACQ")"}) {
         const ProgramRun run =
             Doc("ERP.Inventory.Documents.InventoryReasons",
-                std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason +
-                    R"(", "ERP_InventoryReasons_Phase1ReceivedAction": "6291457"}})");
+                R"({"header": {"ERP_InventoryReasons_Reason": )" + reason + "}}");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,

@@ -2,6 +2,8 @@
 // saved without one.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PurchaseGridFixture.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -11,10 +13,12 @@ namespace {
 class WindowSavePostingTest : public PurchaseGridFixture {};
 
 TEST_F(WindowSavePostingTest, ABillPostsItsContainersWithOrWithoutAWindow) {
+    // The containers' reason moves the stock; the bill's own reason ACQ moves no goods.
     for (const char* code : {"CARV", "ACQ"}) {
         erp::TInventoryReasons reason;
         reason.Reason = code;
-        reason.Phase1ReceivedAction = DataEnum(erp::enums::InventoryActionIncrease);
+        if (code == std::string("CARV"))
+            reason.Phase1ReceivedAction = DataEnum(erp::enums::InventoryActionIncrease);
         InsertRecord(reason);
     }
     for (const char* templateName : {"Default", "BackGround"}) {
