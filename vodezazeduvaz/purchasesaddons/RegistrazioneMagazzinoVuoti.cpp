@@ -5,6 +5,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/HKLInventoryReasons.h"
+#include "erp/inventory/InventoryEntryStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -118,27 +119,19 @@ void RegistrazioneMagazzinoVuoti::FillHeader(erp::ADMTransactionsInventoryObj& a
     reasons.FindRecord(&entry->Reason);
     const erp::TInventoryReasons& reason = *reasons.GetRecord();
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
-    entry->Storage = !reason.Storage.IsEmpty() ? reason.Storage
-                     : params                  ? params->EmptyStorage
-                                               : DataStr();
+    // The empties storage stands for the document's own storage.
+    erp::TakeReasonStorages(*entry, reason, params ? params->EmptyStorage : DataStr());
     entry->PostingDate = m_Grid.RitornaDocDate();
     entry->DocumentDate = entry->PostingDate;
     entry->CustSupp = m_Grid.RitornaSupplier();
     entry->CustSuppType = DataEnum(erp::enums::InventoryCustSuppSupplier);
     entry->DocNo = m_Grid.RitornaDocNumber();
     entry->Notes = "Movimento vuoti";
-    // The containers move the document supplier's own row in the empties storage, the row the
-    // save makes: a reason without a phase-1 storage, or with another specificator, does not
-    // leave them unposted or charge them to someone else.
-    entry->StoragePhase1 = !testa.StoragePhase1.IsEmpty()    ? testa.StoragePhase1
-                           : !reason.StoragePhase1.IsEmpty() ? reason.StoragePhase1
-                           : params                          ? params->EmptyStorage
-                                                             : DataStr();
+    if (!testa.StoragePhase1.IsEmpty()) entry->StoragePhase1 = testa.StoragePhase1;
+    // The containers move the document supplier's own row, the row the save makes: a reason set
+    // to another specificator does not charge them to someone else.
     entry->SpecificatorTypePhase1 = DataEnum(erp::enums::SpecificatorSupplier);
     entry->SpecificatorPhase1 = entry->CustSupp;
-    entry->StoragePhase2 = reason.StoragePhase2;
-    entry->SpecificatorTypePhase2 = reason.SpecificatorTypePhase2;
-    entry->SpecificatorPhase2 = reason.SpecificatorPhase2;
     m_EntryDate = entry->PostingDate;
 }
 
