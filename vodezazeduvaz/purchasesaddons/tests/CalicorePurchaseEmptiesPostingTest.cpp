@@ -269,6 +269,19 @@ TEST_F(CalicorePurchaseDuePostingsTest, AnEditThatDropsTheContainersLeavesNoEntr
     EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 0);
 }
 
+// A save that cannot write down what it owes is refused whole.
+TEST_F(CalicorePurchaseDuePostingsTest, ASaveThatCannotMarkItsPostingsStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    Query(
+        "CREATE TRIGGER refuse BEFORE INSERT ON QV_PurchaseEmptyDue "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    const ProgramRun run = Calicore(SaveBill());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("disk gone"));
+    for (const char* table : {"ERP_PurchaseDoc", "QV_PurchaseEmptyMov", "ERP_InventoryEntries"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
 // The postings' transaction cannot clear the mark: it goes back whole, the save reports it, and
 // a later run posts once the fault is gone; a posting that still fails stays due and says so.
 TEST_F(CalicorePurchaseDuePostingsTest, FailedPostingsStayDueUntilARunCompletesThem) {
