@@ -52,6 +52,7 @@
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+#include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
 namespace cratespurchaseshooks {
 
@@ -443,6 +444,7 @@ bool CDGrigliaVuotiAcq::OnBeforeOkTransaction() {
 }
 
 void CDGrigliaVuotiAcq::OnGoInBrowseMode() {
+    ForgetGridOfSave();
     if (!m_pServerDocument) return;
     CDiagnostic* messages = m_pServerDocument->GetMessages();
     if (messages->HintFound()) messages->ClearMessages(false);

@@ -184,11 +184,7 @@ bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
 bool CDPurchaseDoc::OnAttachData() {
     const bool attached = CDGrigliaVuotiAcq::OnAttachData();
     Attach(new CAccisaEventMng(this));
-    if (m_pServerDocument && GetHeader() && !IsOpenedByInvoice()) {
-        m_pRegistrazioneVuoti = std::make_unique<RegistrazioneMagazzinoVuoti>(*this, GetHeader());
-        m_pUpdateMngVuoti = new UpdateMngVuoti(*this);
-        m_pServerDocument->GetUpdateManager()->AttachObject(m_pUpdateMngVuoti, "");
-    }
+    if (GetHeader() && !IsOpenedByInvoice()) AttachPostings();
     return attached;
 }
 
@@ -335,17 +331,23 @@ void CDPurchaseDoc::ImportNotice() {
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
+bool CDPurchaseDoc::MovesStock() {
+    const erp::TPurchaseDoc* header = GetHeader();
+    return header && !header->Reason.IsEmpty();
+}
+
 bool CDPurchaseDoc::AlmenoUnVuoto() {
-    m_bRigheGenerate = GeneraRigheVuoti();
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     return GetRowCount() > 0;
 }
 
 // The save.
 
+// The grid the save's operations have just built is the one stored: the steps below change
+// prices and deposit lines, which move no container.
 bool CDPurchaseDoc::OnBeforeOkTransaction() {
-    ReuseUnitsOfSave();
-    m_bRigheGenerate = GeneraRigheVuoti();
-    EndReuseOfUnits();
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
+    GridOfSaveBuilt();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
@@ -371,50 +373,9 @@ bool CDPurchaseDoc::OnOkTransaction() {
     CheckTabbedActive();
     // A purchase document is entered as received, so it is always ready to move the stock:
     // its number stays and the postings report to it.
-    if (m_pUpdateMngVuoti && m_pUpdateMngVuoti->IsChecked())
-        m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
+    if (erp::TPurchaseDoc* header = GetHeader()) PostingsInSave(true, header->DocNo);
     m_Deposits.DepositInTurnover();
     return CDGrigliaVuotiAcq::OnOkTransaction();
-}
-
-bool CDPurchaseDoc::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure) {
-    if (!m_pUpdateMngVuoti) return true;
-    CTransactionScope transaction(*m_pServerDocument->GetTBContext());
-    if (!transaction.IsOpen()) {
-        m_pServerDocument->Message(hubparts::GridLineCalculations::kNoTransaction);
-        return false;
-    }
-    if ((m_pUpdateMngVuoti->*step)()) return transaction.Commit();
-    transaction.Rollback();
-    m_pServerDocument->GetMessages()->Add(SourceStrings::Load(kPurchaseSource, failure),
-                                          CDiagnostic::TYPE_WARNING);
-    return false;
-}
-
-bool CDPurchaseDoc::OnExtraNewTransaction() {
-    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) return true;
-    return InExtraTransaction(&UpdateMngVuoti::ExtraRegistra,
-                              "Il movimento dei vuoti non è stato registrato correttamente");
-}
-
-bool CDPurchaseDoc::OnExtraEditTransaction() {
-    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) {
-        // Unticked: a grid left without containers drops the entries it had.
-        if (!AlmenoUnVuoto())
-            m_pRegistrazioneVuoti->DeleteMovimentoVuoti(false, hubparts::SEL_VUOTI_ALL);
-        return true;
-    }
-    return InExtraTransaction(&UpdateMngVuoti::ExtraAggiorna,
-                              "Il movimento dei vuoti non è stato aggiornato correttamente");
-}
-
-bool CDPurchaseDoc::OnExtraDeleteTransaction() {
-    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode() &&
-        !(params && params->IsDeleteVuoti))
-        return true;
-    return InExtraTransaction(&UpdateMngVuoti::ExtraCancella,
-                              "Il movimento dei vuoti non è stato cancellato correttamente");
 }
 
 bool CDPurchaseDoc::ControlloMagazzinoVuoti() {

@@ -32,8 +32,9 @@ void CDRetSuppDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
         return;
     const auto* wizard = dynamic_cast<const erp::BDSalesDocDeleting*>(m_pBatch);
     if (!wizard || !wizard->ReturnsToSupplier) return;
-    CParsedCtrl* box = tabDialog->AddLink(IDC_DELETE_VUOTI_FORNITORE, "DeleteVuoti", nullptr,
-                                          &m_bDeleteVuoti, RUNTIME_CLASS(CBoolButton));
+    // Named apart from the customers' box the sales library may put on the same page.
+    CParsedCtrl* box = tabDialog->AddLink(IDC_DELETE_VUOTI_FORNITORE, "DeleteVuotiFornitore",
+                                          nullptr, &m_bDeleteVuoti, RUNTIME_CLASS(CBoolButton));
     if (!box) return;
     box->SetWindowText("Elimina movimenti vuoti fornitore");
     m_DeleteVuotiRect = Rect{18, 216, 300, 231};

@@ -43,7 +43,12 @@ public:
     // False, the grid untouched, when the return is summarised.
     bool GeneraRigheVuoti();
     void RicalcoloVuoti();
+    // Something to post: grid rows, and an inventory reason that moves the stock.
     bool AlmenoUnVuoto() override;
+    // Under its inventory reason or its return inventory reason.
+    bool MovesStock() override;
+    // The return's own sales document type.
+    DataEnum RitornaSourceDocType() override;
     void CheckTabbedActive();
 
     // Line calculations; a line without the extra columns is left alone.
@@ -76,6 +81,7 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
     void OnGoInBrowseMode() override;
     void OnDisableControlsAlways() override;
     void Customize() override;
@@ -86,6 +92,7 @@ public:
 protected:
     bool IsReturnDocument() const override { return true; }
     DataStr LineSupplier(const hubparts::GridLine& line) override;
+    void ReportExtraFailure(const char* failure) override;
     // The bill of lading being carried over, while the recalculation after a load runs.
     bool SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) override;
 

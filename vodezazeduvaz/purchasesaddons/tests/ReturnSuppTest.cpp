@@ -112,6 +112,9 @@ TEST_F(ReturnSuppTest, EachStepBringsItsOwnContainerWithItsOwnQuantity) {
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(grid->GeneraRigheVuoti());
         EXPECT_EQ(Returned(grid), c.returned);
+        // Something to post only under an inventory reason.
+        EXPECT_FALSE(grid->AlmenoUnVuoto());
+        document->GetHeader()->InventoryReason = "RESO";
         EXPECT_EQ(grid->AlmenoUnVuoto(), !c.returned.empty());
         manager().CloseAllDocuments();
     }
