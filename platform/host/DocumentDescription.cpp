@@ -230,10 +230,12 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                     throw HostError("the operation \"" + tag + "\" must be true or false");
                 description.m_Operations.emplace_back(tag, ticked.get<bool>());
             }
+        } else if (key == "load") {
+            description.m_Loads = DocumentLoad::Parse(value);
         } else {
             throw HostError("unknown key \"" + key +
                             "\" (expected header, lines, grid, answers, files, pages, commands, "
-                            "operations, stop)");
+                            "operations, stop, load)");
         }
     }
     return description;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/DocumentLoad.h"
+
 class DocumentDescription {
 public:
     // How deep a description may nest its arrays and objects; real ones need five levels.
@@ -74,6 +76,8 @@ public:
     const std::vector<std::string>& GetFiles() const { return m_Files; }
     // The follow-up operations of the save ticked or unticked, by their tags, in order.
     const std::vector<std::pair<std::string, bool>>& GetOperations() const { return m_Operations; }
+    // The loading forms run, with the documents they load, before the lines are typed.
+    const std::vector<DocumentLoad>& GetLoads() const { return m_Loads; }
     // The row of the run (from 1) at which Stop is pressed; 0 when it is not.
     int GetStopAtRow() const { return m_nStopAtRow; }
     // Whether the file has keys that only a batch procedure or wizard takes.
@@ -88,4 +92,5 @@ private:
     std::vector<Command> m_Commands;
     bool m_bCommandsGiven = false;
     int m_nStopAtRow = 0;
+    std::vector<DocumentLoad> m_Loads;
 };

@@ -1,7 +1,9 @@
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
 
+#include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/FDBOLLoading.h"
 #include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
+#include "erp/sales/FDInvoiceLoading.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -17,9 +19,12 @@ CDPurchaseLoaders::CDPurchaseLoaders() {
 
 CDPurchaseLoaders::~CDPurchaseLoaders() = default;
 
-// A form derived from the bills of lading's counts as it.
+// The first kind of form that matches decides; a form derived from one counts as it.
 void CDPurchaseLoaders::OnGoInBrowseMode() {
-    if (dynamic_cast<erp::FDBOLLoading*>(m_pServerDocument)) Notify(ID_RICALCOLO_BOLLE);
+    if (dynamic_cast<erp::FDBOLLoading*>(m_pServerDocument))
+        Notify(ID_RICALCOLO_BOLLE);
+    else if (dynamic_cast<erp::FDInvoiceLoading*>(m_pServerDocument))
+        Notify(ID_RICALCOLO_FATTURE_ACQ);
 }
 
 void CDPurchaseLoaders::OnAfterBatchExecute() {
@@ -27,10 +32,11 @@ void CDPurchaseLoaders::OnAfterBatchExecute() {
         Notify(ID_RICALCOLO_EVASIONE_MULTIPLA);
 }
 
-// Sent, not posted: the target has recalculated before the form goes on.
+// Sent, not posted: the target has recalculated before the form goes on. Only a purchase
+// document takes it (the invoice loading form also fills sales documents).
 void CDPurchaseLoaders::Notify(UINT command) const {
-    const auto* form = dynamic_cast<erp::FDPurchaseDocsLoading*>(m_pServerDocument);
-    CAbstractFormDoc* target = form ? form->GetAttachedDocument() : nullptr;
+    const auto* form = dynamic_cast<erp::FDDocumentsLoading*>(m_pServerDocument);
+    auto* target = form ? dynamic_cast<erp::DPurchaseDoc*>(form->GetAttachedDocument()) : nullptr;
     if (!target) return;
     CCmdTarget* frame = target->GetMasterFrame();
     AfxSendCommand(frame ? frame : static_cast<CCmdTarget*>(target), command);

@@ -42,6 +42,8 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"BDSalesDocDeleting", {ClientDocOf<CDRetSuppDeleting>("CDRetSuppDeleting")}},
         {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
         {"DReturnToSupplier", {kReturnSupp, kDeposito}},
+        {"FDInvoiceLoading", {kLoaders}},
+        {"FDPurchaseInvoiceLoading", {kLoaders}},
     };
     return table;
 }

@@ -9,6 +9,7 @@
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/WinDefs.h"
+#include "tbges/CDiagnostic.h"
 
 namespace erp {
 
@@ -116,6 +117,15 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
     InvalidateCalculations(0);
     UpdateCalculations(0);
     return true;
+}
+
+// The bills of lading a multiple fulfilment loaded are summarised with the document's save, so
+// a refused save leaves them open.
+bool DPurchaseDoc::OnOkTransaction() {
+    if (!m_MultipleFulfilment.IsAvailable()) return true;
+    if (m_MultipleFulfilment.MarkSummarised(GetUpdatableSqlSession())) return true;
+    GetMessages()->Add("Una bolla caricata non esiste più", CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 }  // namespace erp

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "erp/purchases/ADMPurchaseDocObj.h"
+#include "erp/purchases/PurchaseMultipleFulfilment.h"
 #include "erp/purchases/PurchasesControlIds.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "tbgeneric/DataDate.h"
@@ -58,12 +59,16 @@ public:
     const LoadedPurchaseDocument& GetLoadedDocument() const { return m_LoadedDocument; }
     void SetLoadedDocument(const LoadedPurchaseDocument& loaded) { m_LoadedDocument = loaded; }
     void ClearLoadedDocument() { m_LoadedDocument = {}; }
+    // The bills of lading offered by a multiple fulfilment into this document.
+    PurchaseMultipleFulfilment& GetMultipleFulfilment() { return m_MultipleFulfilment; }
+    const PurchaseMultipleFulfilment& GetMultipleFulfilment() const { return m_MultipleFulfilment; }
 
 protected:
     DPurchaseDoc();
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;
@@ -74,6 +79,7 @@ private:
     DBTPurchaseDocSlave* m_pSummary = nullptr;
     DBTPurchaseDocSlave* m_pShipping = nullptr;
     LoadedPurchaseDocument m_LoadedDocument;
+    PurchaseMultipleFulfilment m_MultipleFulfilment;
 };
 
 }  // namespace erp

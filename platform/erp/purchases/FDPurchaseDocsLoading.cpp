@@ -1,50 +1,39 @@
 #include "erp/purchases/FDPurchaseDocsLoading.h"
 
-#include "erp/purchases/DPurchaseDoc.h"
-#include "erp/purchases/TPurchaseDoc.h"
-#include "erp/purchases/TPurchaseDocDetail.h"
-#include "erp/sales/SalesLineCopy.h"
-#include "tbges/CDiagnostic.h"
-#include "tboledb/SqlTable.h"
+#include "erp/purchases/PurchaseDocsLoadingRoad.h"
+#include "erp/sales/DBTLoadableDocuments.h"
 
 namespace erp {
 
-IMPLEMENT_DYNAMIC(FDPurchaseDocsLoading, CAbstractFormDoc)
+IMPLEMENT_DYNAMIC(FDPurchaseDocsLoading, FDDocumentsLoading)
+
+FDPurchaseDocsLoading::FDPurchaseDocsLoading(DWORD sourceType, bool notSummarised,
+                                             std::span<const Target> targets)
+    : FDDocumentsLoading(Source::SaleDocs, sourceType, targets), m_bNotSummarised(notSummarised) {}
 
 FDPurchaseDocsLoading::~FDPurchaseDocsLoading() = default;
 
-bool FDPurchaseDocsLoading::LoadPurchaseDoc(long sourceId) {
-    auto* target = dynamic_cast<DPurchaseDoc*>(m_pTarget);
-    if (!target) return Refuse("Il documento di destinazione non è un documento di acquisto");
-    TPurchaseDoc header;
-    SqlTable headers(&header, GetReadOnlySqlSession());
-    headers.SelectAll();
-    headers.AddFilterColumn(header.PurchaseDocId);
-    headers.AddParam("PurchaseDocId", header.PurchaseDocId);
-    headers.Open();
-    headers.SetParamValue("PurchaseDocId", DataLng(sourceId));
-    headers.Query();
-    if (headers.IsEOF()) return Refuse("Il documento da caricare non esiste");
-    target->SetLoadedDocument(
-        {header.PurchaseDocId, header.DocumentType, header.DocNo, header.DocumentDate});
-    TPurchaseDocDetail source;
-    SqlTable lines(&source, GetReadOnlySqlSession());
-    QueryLinesOf(lines, source.PurchaseDocId, source.Line, sourceId);
-    for (; !lines.IsEOF(); lines.MoveNext()) {
-        TPurchaseDocDetail* line = target->AddaLine();
-        if (!line) return false;
-        CopyLineColumns(source, *line);
-        line->SourceDocId = sourceId;
-        line->SourceLine = source.Line;
-        target->CalculateLine(*line);
-        ++m_nLoadedLines;
-    }
-    return true;
+void FDPurchaseDocsLoading::ListSourceDocuments() {
+    purchase_loading::ListPurchaseDocs(GetReadOnlySqlSession(), GetSourceType(), m_bNotSummarised,
+                                       Customer, GetAttachedDocument(), *GetDocumentsDBT());
 }
 
-bool FDPurchaseDocsLoading::Refuse(const std::string& text) {
-    GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
+bool FDPurchaseDocsLoading::LoadPurchaseDoc(long sourceId) {
+    int loaded = 0;
+    const std::string failure = purchase_loading::LoadPurchaseDocLines(
+        GetReadOnlySqlSession(), GetAttachedDocument(), sourceId, loaded);
+    CountLoadedLines(loaded);
+    if (failure.empty()) return true;
+    Refuse(failure);
     return false;
+}
+
+DataStr FDPurchaseDocsLoading::PartyOf(CAbstractFormDoc& target) const {
+    return purchase_loading::SupplierOf(target);
+}
+
+bool FDPurchaseDocsLoading::StartNewTarget(CAbstractFormDoc& target) {
+    return purchase_loading::StartTarget(target, Customer);
 }
 
 }  // namespace erp

@@ -8,6 +8,7 @@
 #include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseInvoice.h"
 #include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/PurchaseLoadingTemplates.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
@@ -35,6 +36,7 @@ public:
         RegisterHostTemplates(this, RUNTIME_CLASS(DPurchaseOrder),
                               RUNTIME_CLASS(CPurchaseOrderView),
                               "Document.ERP.Purchases.Documents.PurchaseOrder", "Purchases");
+        RegisterPurchaseLoadingTemplates(this);
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {

@@ -53,18 +53,26 @@ bool FDDocumentsLoading::OnAttachData() {
     if (caller && FindTarget(caller->GetRuntimeClass()->m_lpszClassName)) {
         m_pTarget = caller;
         TargetName = FindTarget(caller->GetRuntimeClass()->m_lpszClassName)->name;
-        if (auto* sale = dynamic_cast<ADMSaleDocObj*>(caller))
-            Customer = sale->GetHeader()->CustSupp;
-        else if (auto* order = dynamic_cast<DSalesOrder*>(caller))
-            Customer = order->GetHeader()->CustSupp;
+        Customer = PartyOf(*caller);
         ListDocuments();
     }
     return true;
 }
 
+DataStr FDDocumentsLoading::PartyOf(CAbstractFormDoc& target) const {
+    if (auto* sale = dynamic_cast<ADMSaleDocObj*>(&target)) return sale->GetHeader()->CustSupp;
+    if (auto* order = dynamic_cast<DSalesOrder*>(&target)) return order->GetHeader()->CustSupp;
+    return DataStr();
+}
+
 void FDDocumentsLoading::ListDocuments() {
+    if (!m_pDocuments) return;
     m_pDocuments->RemoveAll();
     if (Customer.IsEmpty()) return;
+    ListSourceDocuments();
+}
+
+void FDDocumentsLoading::ListSourceDocuments() {
     if (m_Source == Source::SaleDocs)
         ListSaleDocs();
     else
@@ -145,7 +153,7 @@ void FDDocumentsLoading::OnBatchExecute() {
         return;
     }
     if (!m_pTarget && !OpenTarget()) return;
-    if (!LoadInto()) {
+    if (!BeforeLoading() || !LoadInto()) {
         CloseOwnTarget();
         return;
     }
@@ -185,24 +193,20 @@ bool FDDocumentsLoading::OpenTarget() {
     m_bOwnTarget = true;
     bool ready = false;
     if (TargetId > 0) {
-        const char* idColumn = m_Source == Source::SaleDocs ? "SaleDocId" : "SaleOrdId";
-        DataObj* id = document->GetMaster()->GetRecord()->GetDataObjFromColumnName(idColumn);
+        DataObj* id =
+            document->GetMaster()->GetRecord()->GetDataObjFromColumnName(GetTargetIdColumn());
         if (id) id->Assign(TargetId);
         ready = id && document->BrowseRecord() && document->EditRecord();
-        if (ready &&
-            !Customer.IsEqual(
-                *document->GetMaster()->GetRecord()->GetDataObjFromColumnName("CustSupp"))) {
-            Refuse("Il documento di destinazione è di un altro cliente");
+        const DataObj* party =
+            ready ? document->GetMaster()->GetRecord()->GetDataObjFromColumnName(GetPartyColumn())
+                  : nullptr;
+        if (ready && (!party || !Customer.IsEqual(*party))) {
+            Refuse(std::string("Il documento di destinazione è di un altro ") +
+                   (std::string(GetPartyName()) == "Customer" ? "cliente" : "fornitore"));
             ready = false;
         }
     } else if (document->NewRecord()) {
-        ready = true;
-        if (auto* sale = dynamic_cast<ADMSaleDocObj*>(document)) {
-            sale->GetHeader()->CustSupp = Customer;
-            ready = sale->DoCustomerChanged();
-        } else if (auto* order = dynamic_cast<DSalesOrder*>(document)) {
-            order->GetHeader()->CustSupp = Customer;
-        }
+        ready = StartNewTarget(*document);
     }
     if (!ready) {
         Refuse("Il documento di destinazione non può essere caricato");
@@ -211,14 +215,29 @@ bool FDDocumentsLoading::OpenTarget() {
     return ready;
 }
 
+const char* FDDocumentsLoading::GetTargetIdColumn() const {
+    return m_Source == Source::SaleDocs ? "SaleDocId" : "SaleOrdId";
+}
+
+bool FDDocumentsLoading::StartNewTarget(CAbstractFormDoc& document) {
+    if (auto* sale = dynamic_cast<ADMSaleDocObj*>(&document)) {
+        sale->GetHeader()->CustSupp = Customer;
+        return sale->DoCustomerChanged();
+    }
+    if (auto* order = dynamic_cast<DSalesOrder*>(&document))
+        order->GetHeader()->CustSupp = Customer;
+    return true;
+}
+
+bool FDDocumentsLoading::LoadSourceDocument(long sourceId) {
+    return m_Source == Source::SaleDocs ? LoadSaleDocLines(sourceId) : LoadOrderLines(sourceId);
+}
+
 bool FDDocumentsLoading::LoadInto() {
     for (int row = 0; row < m_pDocuments->GetSize(); ++row) {
         const TLoadableDocument& document = *m_pDocuments->GetDocument(row);
         if (!document.l_Selected) continue;
-        const long id = document.l_DocId;
-        const bool loaded =
-            m_Source == Source::SaleDocs ? LoadSaleDocLines(id) : LoadOrderLines(id);
-        if (!loaded) return false;
+        if (!LoadSourceDocument(document.l_DocId)) return false;
     }
     return true;
 }

@@ -53,11 +53,30 @@ public:
     void ListDocuments();
     // The lines the last load added to the target.
     int GetLoadedLines() const { return m_nLoadedLines; }
+    // The name of the field that holds the party whose documents are listed.
+    virtual const char* GetPartyName() const { return "Customer"; }
 
 protected:
     FDDocumentsLoading(Source source, DWORD sourceType, std::span<const Target> targets);
     bool OnAttachData() override;
     void OnBatchExecute() override;
+
+    // What a form of another side (the purchase side's forms) lists and loads in place of the
+    // sales documents; the road around them (caller, target, Start, browse mode) is the same.
+    virtual void ListSourceDocuments();
+    virtual bool LoadSourceDocument(long sourceId);
+    // The party of a target: its customer (or supplier).
+    virtual DataStr PartyOf(CAbstractFormDoc& target) const;
+    // A new target opened by the form itself takes the party typed on the form.
+    virtual bool StartNewTarget(CAbstractFormDoc& target);
+    // The master columns of a stored target: its id and its party.
+    virtual const char* GetTargetIdColumn() const;
+    virtual const char* GetPartyColumn() const { return "CustSupp"; }
+    // Called once the target is known and before any line is loaded; false stops the load.
+    virtual bool BeforeLoading() { return true; }
+    void SetAttachedDocument(CAbstractFormDoc* target) { m_pTarget = target; }
+    void Refuse(const std::string& text);
+    void CountLoadedLines(int lines) { m_nLoadedLines += lines; }
 
 private:
     void ListSaleDocs();
@@ -68,7 +87,6 @@ private:
     bool LoadSaleDocLines(long sourceId);
     bool LoadOrderLines(long sourceId);
     void CloseOwnTarget();
-    void Refuse(const std::string& text);
 
     Source m_Source;
     DataEnum m_SourceType;
