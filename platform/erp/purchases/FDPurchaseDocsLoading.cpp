@@ -1,5 +1,6 @@
 #include "erp/purchases/FDPurchaseDocsLoading.h"
 
+#include "erp/core/HostEnums.h"
 #include "erp/purchases/PurchaseDocsLoadingRoad.h"
 #include "erp/sales/DBTLoadableDocuments.h"
 
@@ -10,6 +11,9 @@ IMPLEMENT_DYNAMIC(FDPurchaseDocsLoading, FDDocumentsLoading)
 FDPurchaseDocsLoading::FDPurchaseDocsLoading(DWORD sourceType, bool notSummarised,
                                              std::span<const Target> targets)
     : FDDocumentsLoading(Source::SaleDocs, sourceType, targets), m_bNotSummarised(notSummarised) {}
+
+FDPurchaseDocsLoading::FDPurchaseDocsLoading()
+    : FDPurchaseDocsLoading(enums::PurchaseDocBillOfLading, false, {}) {}
 
 FDPurchaseDocsLoading::~FDPurchaseDocsLoading() = default;
 

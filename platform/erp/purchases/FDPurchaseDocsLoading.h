@@ -26,6 +26,8 @@ public:
     const char* GetPartyName() const override { return "Supplier"; }
 
 protected:
+    // A form of bills of lading whose target only the document that fills it gives (AttachTo).
+    FDPurchaseDocsLoading();
     // A form listing the documents of `sourceType` (enumeration 150); `notSummarised` leaves
     // out those already summarised into an invoice.
     FDPurchaseDocsLoading(DWORD sourceType, bool notSummarised, std::span<const Target> targets);

@@ -28,20 +28,81 @@ protected:
             "load": {"finder": ")") +
                finder + R"(", "documents": )" + documents + "}}";
     }
+    // How many times the document told the user its empties were brought up to date.
+    static int Notices(const ProgramRun& run) {
+        const std::string box = R"("text": "Aggiornata la situazione vuoti.")";
+        int notices = 0;
+        for (size_t at = run.output.find(box); at != std::string::npos;
+             at = run.output.find(box, at + 1))
+            ++notices;
+        return notices;
+    }
+    static constexpr const char* kBills = "ERP.Purchases.LoadingForms.BOLLoading";
+    static constexpr const char* kSeveralBills =
+        "ERP.Purchases.LoadingForms.BillOfLadingToInvoiceLoading";
+    static constexpr const char* kInvoices = "ERP.Purchases.LoadingForms.InvoiceLoading";
 };
 
 TEST_F(CalicoreLoadScenarioTest, ABillLoadedIntoAnInvoiceBringsItsLinesAndItsTypedCrates) {
     ASSERT_NO_FATAL_FAILURE(MasterData());
     ASSERT_NO_FATAL_FAILURE(Rebuilt());
     ASSERT_NO_FATAL_FAILURE(Bill(5, 2));
-    const ProgramRun run = Doc(kInvoice, Load("ERP.Purchases.LoadingForms.BOLLoading", "[1]"));
+    const ProgramRun run = Doc(kInvoice, Load(kBills, "[1]"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Notices(run), 1);
     EXPECT_EQ(Query("SELECT Line, Item, Qty, SourceDocId, SourceLine FROM ERP_PurchaseDocDetail "
                     "WHERE PurchaseDocId = 2 AND Item = 'BEER'"),
               (Rows{{1LL, "BEER", 5.0, 1LL, 1LL}}));
     EXPECT_EQ(Query("SELECT Empty, IsAutomatic, TotalDeliveredQty, ManualDeliveredQty "
                     "FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 2 ORDER BY Line"),
               (Rows{{"CRATE", 1LL, 5.0, 0.0}, {"CRATE", 0LL, 2.0, 2.0}}));
+}
+
+// Several bills at once: each ticked bill's typed crates come along, and the invoice's save
+// summarises the ticked bills only, so that they are offered no more.
+TEST_F(CalicoreLoadScenarioTest, SeveralBillsLoadedAtOnceAreSummarisedByTheInvoicesSave) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    ASSERT_NO_FATAL_FAILURE(Bill(5, 2));
+    ASSERT_NO_FATAL_FAILURE(Bill(3, 1));
+    ASSERT_NO_FATAL_FAILURE(Bill(1, 4));
+    const ProgramRun run = Doc(kInvoice, Load(kSeveralBills, "[1, 2]"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Notices(run), 1);
+    EXPECT_EQ(Query("SELECT Qty, SourceDocId FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = 4 "
+                    "AND Item = 'BEER' ORDER BY Line"),
+              (Rows{{5.0, 1LL}, {3.0, 2LL}}));
+    EXPECT_EQ(Query("SELECT IsAutomatic, TotalDeliveredQty, ManualDeliveredQty "
+                    "FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 4 ORDER BY Line"),
+              (Rows{{1LL, 8.0, 0.0}, {0LL, 3.0, 3.0}}))
+        << "the two bills' typed rows of one container are one row after the save's rebuild";
+    EXPECT_EQ(Query("SELECT PurchaseDocId, Invoiced FROM ERP_PurchaseDoc WHERE DocumentType = "
+                    "9830400 ORDER BY PurchaseDocId"),
+              (Rows{{1LL, 1LL}, {2LL, 1LL}, {3LL, 0LL}}));
+
+    const ProgramRun again = Doc(kInvoice, Load(kBills, "[1]"));
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_THAT(again.output, ::testing::HasSubstr("does not offer the document 1"));
+    EXPECT_EQ(Count("ERP_PurchaseDoc"), 4);
+}
+
+// An invoice loaded into a credit note: what was delivered comes back as returned.
+TEST_F(CalicoreLoadScenarioTest, AnInvoiceLoadedIntoACreditNoteTurnsItsTypedCratesIntoReturns) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    const ProgramRun invoice = Doc(kInvoice, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+        "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}],
+        "commands": [{"grid": "42357", "lines": [{"Vuoto": "CRATE", "ManualDeliveredQty": 2}]}]})");
+    ASSERT_EQ(invoice.exitCode, 0) << invoice.output;
+    const ProgramRun run = Doc(kCreditNote, Load(kInvoices, "[1]"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Notices(run), 1);
+    EXPECT_EQ(Query("SELECT Qty, SourceDocId FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = 2 "
+                    "AND Item = 'BEER'"),
+              (Rows{{5.0, 1LL}}));
+    EXPECT_EQ(Query("SELECT IsAutomatic, ManualDeliveredQty, ManualReturnedQty "
+                    "FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 2 ORDER BY Line"),
+              (Rows{{1LL, 0.0, 0.0}, {0LL, 0.0, 2.0}}));
 }
 
 }  // namespace
