@@ -161,7 +161,13 @@ void FDDocumentsLoading::OnBatchExecute() {
     // post runs before the form goes on.
     Escape();
     CCommandBus::Get().Pump();
-    if (m_bOwnTarget) {
+}
+
+// A target the form opened itself is saved once every client document has acted on the load,
+// those that act after the run too.
+void FDDocumentsLoading::OnBatchExecuted() {
+    CCommandBus::Get().Pump();
+    if (m_bOwnTarget && m_pTarget) {
         CDiagnostic* messages = m_pTarget->GetMessages();
         messages->StartSession();
         const bool saved = m_pTarget->SaveRecord();

@@ -60,6 +60,7 @@ protected:
     FDDocumentsLoading(Source source, DWORD sourceType, std::span<const Target> targets);
     bool OnAttachData() override;
     void OnBatchExecute() override;
+    void OnBatchExecuted() override;
 
     // What a form of another side (the purchase side's forms) lists and loads in place of the
     // sales documents; the road around them (caller, target, Start, browse mode) is the same.

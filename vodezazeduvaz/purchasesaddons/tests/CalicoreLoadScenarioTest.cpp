@@ -86,6 +86,26 @@ TEST_F(CalicoreLoadScenarioTest, SeveralBillsLoadedAtOnceAreSummarisedByTheInvoi
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 4);
 }
 
+// The multiple fulfilment run on its own (calicore run) opens a new invoice for the supplier,
+// loads the ticked bill, and saves the invoice only once the bill's typed crates are in.
+TEST_F(CalicoreLoadScenarioTest, SeveralBillsRunOnTheirOwnMakeAnInvoiceWithTheirTypedCrates) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    ASSERT_NO_FATAL_FAILURE(Bill(5, 2));
+    ASSERT_NO_FATAL_FAILURE(Bill(3, 1));
+    const std::filesystem::path file = folder / "run.json";
+    std::ofstream(file) << R"({"header": {"Supplier": "S1", "Target": "Invoice"},
+        "lines": [{"row": 2, "Selected": true}]})";
+    const ProgramRun run = Calicore("run " + std::string(kSeveralBills) + " --db " + Db() +
+                                    " --json '" + file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT PurchaseDocId, Invoiced FROM ERP_PurchaseDoc ORDER BY PurchaseDocId"),
+              (Rows{{1LL, 0LL}, {2LL, 1LL}, {3LL, 0LL}}));
+    EXPECT_EQ(Query("SELECT IsAutomatic, TotalDeliveredQty, ManualDeliveredQty "
+                    "FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 3 ORDER BY Line"),
+              (Rows{{1LL, 3.0, 0.0}, {0LL, 1.0, 1.0}}));
+}
+
 // An invoice loaded into a credit note: what was delivered comes back as returned.
 TEST_F(CalicoreLoadScenarioTest, AnInvoiceLoadedIntoACreditNoteTurnsItsTypedCratesIntoReturns) {
     ASSERT_NO_FATAL_FAILURE(MasterData());
