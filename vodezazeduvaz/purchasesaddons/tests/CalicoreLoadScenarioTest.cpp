@@ -56,6 +56,18 @@ TEST_F(CalicoreLoadScenarioTest, ABillLoadedIntoAnInvoiceBringsItsLinesAndItsTyp
     EXPECT_EQ(Query("SELECT Empty, IsAutomatic, TotalDeliveredQty, ManualDeliveredQty "
                     "FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 2 ORDER BY Line"),
               (Rows{{"CRATE", 1LL, 5.0, 0.0}, {"CRATE", 0LL, 2.0, 2.0}}));
+
+    // A stored invoice changed takes a further bill after its own lines.
+    ASSERT_NO_FATAL_FAILURE(Bill(3, 1));
+    const ProgramRun more = Edit(
+        kInvoice, 2, std::string(R"({"load": {"finder": ")") + kBills + R"(", "documents": [3]}})");
+    ASSERT_EQ(more.exitCode, 0) << more.output;
+    EXPECT_EQ(Query("SELECT Line, Qty, SourceDocId FROM ERP_PurchaseDocDetail "
+                    "WHERE PurchaseDocId = 2 AND Item = 'BEER' ORDER BY Line"),
+              (Rows{{1LL, 5.0, 1LL}, {2LL, 3.0, 3LL}}));
+    EXPECT_EQ(Query("SELECT Empty, IsAutomatic, TotalDeliveredQty, ManualDeliveredQty "
+                    "FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 2 ORDER BY Line"),
+              (Rows{{"CRATE", 1LL, 8.0, 0.0}, {"CRATE", 0LL, 3.0, 3.0}}));
 }
 
 // Several bills at once: each ticked bill's typed crates come along, and the invoice's save
