@@ -78,6 +78,15 @@ TEST_F(CalicoreLoadScenarioTest, SeveralBillsLoadedAtOnceAreSummarisedByTheInvoi
     ASSERT_NO_FATAL_FAILURE(Bill(5, 2));
     ASSERT_NO_FATAL_FAILURE(Bill(3, 1));
     ASSERT_NO_FATAL_FAILURE(Bill(1, 4));
+    // An invoice whose save is refused summarises nothing.
+    std::string refused = Load(kSeveralBills, "[1, 2]");
+    refused.insert(refused.rfind('}'), R"(, "grid": "41119", "lines": [{"Qty": 1}])");
+    const ProgramRun no = Doc(kInvoice, refused);
+    EXPECT_EQ(no.exitCode, 1) << no.output;
+    EXPECT_THAT(no.output, ::testing::HasSubstr("has no item"));
+    EXPECT_EQ(Count("ERP_PurchaseDoc"), 3);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_PurchaseDoc WHERE Invoiced = 1"), (Rows{{0LL}}));
+
     const ProgramRun run = Doc(kInvoice, Load(kSeveralBills, "[1, 2]"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Notices(run), 1);
