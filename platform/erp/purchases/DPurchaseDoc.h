@@ -26,8 +26,8 @@ class TPurchaseDocShipping;
 class TPurchaseDocSummary;
 
 // The header of the document being loaded into a purchase document (a bill of lading into an
-// invoice, an invoice into a credit note, a purchase order into either): the loaders set it
-// while they copy its lines and clear it after.
+// invoice, an invoice into a credit note, a purchase order into either): the loading forms set
+// it as they copy its lines; of several documents loaded at once, the last one stays.
 struct LoadedPurchaseDocument {
     DataLng id;
     DataEnum type;

@@ -5,7 +5,8 @@
 // documents tell the target what was loaded.
 //
 // The target is the document that opened the form (a sales document or sale order being
-// entered or edited). Run on its own (calicore run), the form opens the target itself, with
+// entered or edited; a purchase document for the purchase side's forms, which list and load
+// their own documents through the virtual steps below). Run on its own (calicore run), the form opens the target itself, with
 // its window: a new one, or the stored one TargetId names, of the kind Target names; it saves
 // the target after the load, and a target that does not save stores nothing.
 #include <memory>
