@@ -105,7 +105,9 @@ tradeparts::PlanDiscountHook::Line CDPianoSaleDoc::Describe(SqlRecord* record) c
     line.qty = &sale->Qty;
     line.amount = &sale->TaxableAmount;
     line.type = &sale->SaleType;
-    line.hasOrigin = !sale->ReferenceDocId.IsEmpty();
+    // A return's line comes from a bill of lading when it names the purchase line it sends
+    // back: the loading form fills that reference.
+    line.hasOrigin = !sale->PurchaseDocId.IsEmpty();
     return line;
 }
 

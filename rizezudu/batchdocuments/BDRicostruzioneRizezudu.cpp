@@ -17,9 +17,9 @@
 #include "rizezudu/dbl/HKLArticoliRizezudu.h"
 #include "rizezudu/dbl/TBranchPlants.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
+#include "rizezudu/dbl/TFreeLoanMovBranch.h"
 #include "rizezudu/dbl/TFreeLoanMoviments.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
-#include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -365,27 +365,39 @@ void BDRicostruzioneRizezudu::FiltraEntrate(SqlTable& table, erp::TInventoryEntr
     table.SetParamValue("R3", m_InventoryReason);
 }
 
+void BDRicostruzioneRizezudu::UnisciEntrate(SqlTable& table, DataObj& entryId,
+                                            erp::TInventoryEntries& entrata,
+                                            std::initializer_list<DataObj*> colonne) {
+    table.AddJoin(&entrata);
+    table.Open(false);
+    for (DataObj* colonna : colonne) table.Select(*colonna);
+    table.SetFilter(table.GetColumnName(entryId) + " = " + table.GetColumnName(entrata.EntryId));
+    FiltraEntrate(table, entrata);
+}
+
 bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
+    if (!LeggiFiliali()) return false;
     erp::TInventoryEntries entrata;
     SqlTable table(&entrata, GetUpdatableSqlSession());
     table.Open(false);
-    table.SelectAll();
+    for (DataObj* colonna :
+         std::initializer_list<DataObj*>{&entrata.EntryId, &entrata.CustSupp, &entrata.PostingDate,
+                                         &entrata.DocNo, &entrata.Reason, &entrata.Notes})
+        table.Select(*colonna);
     FiltraEntrate(table, entrata);
     table.AddSortColumn(entrata.CustSupp);
     table.AddSortColumn(entrata.PostingDate);
     table.Query();
     // The entries of each branch go into its plants document together, saved once: the
     // document stores all the branch's rows at each save.
-    lendtables::TUFreeLoanMovBranch sede(this);
     std::vector<std::string> ordine;
     std::map<std::string, Sede> sedi;
     for (; !table.IsEOF(); table.MoveNext()) {
         if (Fermato()) return false;
         // A disabled customer's goods are no longer followed.
         if (IsClienteDisabilitato(entrata.CustSupp)) continue;
-        const DataStr filiale = sede.FindRecord(entrata.EntryId, false) == TableReader::FOUND
-                                    ? sede.GetRecord()->MovimenBranch
-                                    : DataStr();
+        const auto trovata = m_Filiali.find(entrata.EntryId);
+        const DataStr filiale = trovata != m_Filiali.end() ? trovata->second : DataStr();
         const std::string chiave = entrata.CustSupp.GetString() + filiale.GetString();
         auto [it, nuova] = sedi.try_emplace(chiave);
         if (nuova) {
@@ -398,6 +410,7 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
         OnDuringBatchExecute(&entrata);
     }
     table.Close();
+    m_Filiali.clear();
     if (!LeggiRighe()) return false;
     if (ordine.empty()) return true;
     ImpiantiSede impianti(this);
@@ -405,9 +418,28 @@ bool BDRicostruzioneRizezudu::RicostruisciMovimenti() {
         Rifiuta(_TB("Impossibile aprire Sedi/Impianti."));
         return false;
     }
+    // Each branch is read afresh before its rows are added: what a save has just stored
+    // need not be read back.
+    if (CAbstractFormDoc* documento = impianti->GetDocument())
+        documento->SetReadBackAfterSave(false);
     for (const std::string& chiave : ordine)
         if (!RicostruisciSede(*impianti, sedi[chiave])) return false;
     m_Righe.clear();
+    return true;
+}
+
+bool BDRicostruzioneRizezudu::LeggiFiliali() {
+    m_Filiali.clear();
+    lendtables::TFreeLoanMovBranch filiale;
+    erp::TInventoryEntries entrata;
+    SqlTable table(&filiale, GetUpdatableSqlSession());
+    UnisciEntrate(table, filiale.Document_Id, entrata,
+                  {&filiale.Document_Id, &filiale.MovimenBranch});
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        if (Fermato()) return false;
+        m_Filiali[filiale.Document_Id] = filiale.MovimenBranch;
+    }
     return true;
 }
 
@@ -416,14 +448,8 @@ bool BDRicostruzioneRizezudu::LeggiRighe() {
     erp::TInventoryEntriesDetail riga;
     erp::TInventoryEntries entrata;
     SqlTable table(&riga, GetUpdatableSqlSession());
-    table.AddJoin(&entrata);
-    table.Open(false);
-    for (DataObj* colonna : std::initializer_list<DataObj*>{&riga.EntryId, &riga.Line, &riga.Item,
-                                                            &riga.IdNumber, &riga.Qty})
-        table.Select(*colonna);
-    table.SetFilter(table.GetColumnName(riga.EntryId) + " = " +
-                    table.GetColumnName(entrata.EntryId));
-    FiltraEntrate(table, entrata);
+    UnisciEntrate(table, riga.EntryId, entrata,
+                  {&riga.EntryId, &riga.Line, &riga.Item, &riga.IdNumber, &riga.Qty});
     if (m_SelArticoli) Tra(table, riga.Item, "I", m_ArticoloInizio, m_ArticoloFine);
     table.AddSortColumn(riga.EntryId);
     table.AddSortColumn(riga.Line);
@@ -479,6 +505,9 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
 
     const auto righe = m_Righe.find(entrata.EntryId);
     if (righe == m_Righe.end()) return true;
+    const DataStr nota(_TB("Mov. Magazzino del ") + entrata.PostingDate.FormatData() +
+                       _TB("  Nr.Prot : ") + entrata.DocNo.GetString());
+    const DataInt anno = entrata.PostingDate.IsEmpty() ? 0 : entrata.PostingDate.Year();
     for (const RigaEntrata& riga : righe->second) {
         if (Fermato()) return false;
         TFreeLoanMoviments* movimento = impianti.AddaLine();
@@ -496,12 +525,11 @@ bool BDRicostruzioneRizezudu::AggiungiEntrata(lendparts::ADMMovimentiRizezuduObj
         movimento->IdNumber = riga.IdNumber;
         movimento->Qty = riga.Qty;
         movimento->PlantDate = entrata.PostingDate;
-        movimento->FiscalYear = entrata.PostingDate.IsEmpty() ? 0 : entrata.PostingDate.Year();
+        movimento->FiscalYear = anno;
         movimento->Notes = entrata.Notes;
         movimento->EntryId = riga.EntryId;
         movimento->InvEntryLine = riga.Line;
-        movimento->EntryNotes = _TB("Mov. Magazzino del ") + entrata.PostingDate.FormatData() +
-                                _TB("  Nr.Prot : ") + entrata.DocNo.GetString();
+        movimento->EntryNotes = nota;
         // A sold or returned good stays so.
         const auto stato = m_Stati.find(Chiave(riga.EntryId, riga.Line, riga.Item.GetString()));
         if (stato != m_Stati.end()) {

@@ -3,6 +3,7 @@
 // items are deleted and written again from the inventory entries of the three loan reasons,
 // through the installed-plants document of each customer branch. A run is one unit: it lands
 // whole or, refused, failed or stopped, leaves the database as it was.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,8 +94,13 @@ private:
     // The entries' filters of the run (customers, dates, the three reasons) on `table`, which
     // reads `entrata` or joins it.
     void FiltraEntrate(SqlTable& table, erp::TInventoryEntries& entrata);
+    // Opens `table` on `colonne` of its record joined by `entryId` to the run's entries.
+    void UnisciEntrate(SqlTable& table, DataObj& entryId, erp::TInventoryEntries& entrata,
+                       std::initializer_list<DataObj*> colonne);
     // The lines of lent goods of the run's entries, read in one query.
     bool LeggiRighe();
+    // The customer branch of each of the run's entries that has one, read in one query.
+    bool LeggiFiliali();
     // What the movements take of a loan entry.
     struct Entrata {
         DataLng EntryId;
@@ -157,6 +163,8 @@ private:
     std::map<std::string, bool> m_ClientiDisabilitati;
     // The lines of lent goods of each entry, during a rebuild.
     std::unordered_map<long, std::vector<RigaEntrata>> m_Righe;
+    // The branch of each entry, while the entries are read.
+    std::unordered_map<long, DataStr> m_Filiali;
 };
 
 }  // namespace lendbatches

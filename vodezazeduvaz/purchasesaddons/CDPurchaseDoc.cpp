@@ -374,10 +374,14 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni() && params &&
-        params->CalcDepositStamps &&
-        static_cast<DWORD>(RitornaDocType()) == erp::enums::PurchaseDocInvoice)
-        m_Deposits.AggiungiBolloCauzioni();
+    if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni()) {
+        m_Deposits.RicalcolaScadenze();
+        if (params && params->CalcDepositStamps &&
+            static_cast<DWORD>(RitornaDocType()) == erp::enums::PurchaseDocInvoice) {
+            m_Deposits.AggiungiBolloCauzioni();
+            m_Deposits.RicalcolaScadenze();
+        }
+    }
     ControlloMagazzinoVuoti();
     CheckTabbedActive();
     // As warnings: the notices of a saved document would go with the return to browse mode. An

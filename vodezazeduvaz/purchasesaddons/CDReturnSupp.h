@@ -15,6 +15,7 @@ class CBodyEdit;
 
 namespace erp {
 class DReturnToSupplier;
+struct LoadedDocument;
 class TSaleDoc;
 class TSaleDocDetail;
 }  // namespace erp
@@ -63,6 +64,11 @@ public:
     // components of the purchase line it sends back.
     void RicalcolaAccisa();
 
+    // After bills of lading were loaded into the return: the grid rebuilt with what the
+    // user typed on each bill's grid, the pallets and the excise worked out again, and a
+    // notice when the grid has rows.
+    void RicalcoloPerReturnSupp();
+
     // The named events other libraries fire with a line.
     void OnCalculateCustomAccisa(erp::TSaleDocDetail* line);
     void OnCaricaDatiAccisa(erp::TSaleDocDetail* line);
@@ -80,6 +86,8 @@ public:
 protected:
     bool IsReturnDocument() const override { return true; }
     DataStr LineSupplier(const hubparts::GridLine& line) override;
+    // The bill of lading being carried over, while the recalculation after a load runs.
+    bool SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) override;
 
 private:
     void OnSupplierChanged();
@@ -93,6 +101,8 @@ private:
     void OnNrColliChanged();
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();
+
+    const erp::LoadedDocument* m_pLoadedBill = nullptr;
 };
 
 }  // namespace cratespurchaseshooks

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "erp/core/HostEnums.h"
+#include "erp/purchases/CDPurchaseDocPymtSched.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DPurchaseDoc.h"
@@ -19,6 +20,7 @@
 #include "vodezazeduvaz/dbl/TSupplierInformation.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/CDScadenzeRateAcquisti.h"
 
 namespace cratespurchaseshooks {
 
@@ -134,12 +136,44 @@ bool PurchaseDeposits::AggiungiCauzioni() {
         RewriteDepositLine(*line, amount);
         rewritten = true;
     }
-    if (rewritten)
+    if (rewritten) {
+        if (document->GetFormMode() == CAbstractFormDoc::EDIT) FollowOldDepositLines(amount);
         MessaggioCauzioni();
-    else if (!AppendDepositLines(amount))
+    } else if (!AppendDepositLines(amount))
         return false;
     document->UpdateDataView();
     return true;
+}
+
+void PurchaseDeposits::FollowOldDepositLines(double amount) {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
+    auto* manual = dynamic_cast<CDScadenzeRateAcquisti*>(
+        document->GetClientDoc(RUNTIME_CLASS(CDScadenzeRateAcquisti)));
+    auto* schedule = dynamic_cast<erp::CDPurchaseDocPymtSched*>(
+        document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocPymtSched)));
+    for (int i = 0; i < lines->GetOldSize(); ++i) {
+        const auto* old = dynamic_cast<const erp::TPurchaseDocDetail*>(lines->GetOldRow(i));
+        if (!old || !IsDepositLine(*old)) continue;
+        if (std::fabs(old->LineAmount - amount) >= DataMon::Epsilon) {
+            if (manual) manual->SetRateManuali(false);
+        } else if (schedule) {
+            schedule->UpdatePaymentSchedule();
+        }
+    }
+}
+
+void PurchaseDeposits::RicalcolaScadenze() {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    if (!document) return;
+    const auto* manual = dynamic_cast<const CDScadenzeRateAcquisti*>(
+        document->GetClientDoc(RUNTIME_CLASS(CDScadenzeRateAcquisti)));
+    auto* schedule = dynamic_cast<erp::CDPurchaseDocPymtSched*>(
+        document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocPymtSched)));
+    if (!manual || manual->RateManuali() || !schedule) return;
+    schedule->m_bRecalcAmounts = schedule->m_bRecalcTaxable = schedule->m_bRecalcDueDates = true;
+    document->CalculateTotalAmount();
+    schedule->OnPymtRecalculation();
 }
 
 DataStr PurchaseDeposits::RecuperaOffSetCauzioni() {

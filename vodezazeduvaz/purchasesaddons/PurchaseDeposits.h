@@ -32,6 +32,9 @@ public:
     // True when the deposit lines were added, updated or removed.
     bool AggiungiCauzioni();
     void AggiungiBolloCauzioni();
+    // The payment schedule recalculated whole from the document's totals, unless the user
+    // typed instalments.
+    void RicalcolaScadenze();
     // The deposit lines' print and turnover flags, as the parameters say.
     void DepositInTurnover();
     DataStr RecuperaOffSetCauzioni();
@@ -44,6 +47,9 @@ private:
     void RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount);
     bool AppendDepositLines(double amount);
     bool IsBolloDovuto(double deposits) const;
+    // An edit that changes the deposit amount sets typed instalments back to automatic; one
+    // that keeps it brings the schedule in line as it stands.
+    void FollowOldDepositLines(double amount);
 
     CDPurchaseDoc& m_Grid;
 };

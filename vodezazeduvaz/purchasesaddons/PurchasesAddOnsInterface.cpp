@@ -11,9 +11,11 @@
 #include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvazView.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseDocDeleting.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
 #include "vodezazeduvaz/purchasesaddons/CDRetSuppDeleting.h"
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
+#include "vodezazeduvaz/purchasesaddons/CDScadenzeRateAcquisti.h"
 
 namespace cratespurchaseshooks {
 
@@ -26,6 +28,7 @@ const ClientDocDecl kLoaders = ClientDocOf<CDPurchaseLoaders>("CDPurchaseLoaders
 const ClientDocDecl kDeposito =
     WindowClientDocOf<CDDepositoVodezAzeduvaz>("CDDepositoVodezAzeduvaz");
 const ClientDocDecl kReturnSupp = ClientDocOf<CDReturnSupp>("CDReturnSupp");
+const ClientDocDecl kScadenze = ClientDocOf<CDScadenzeRateAcquisti>("CDScadenzeRateAcquisti");
 
 // Each row in the order the documents' client documents follow one another; the rows of the
 // loaders, the returns to suppliers and the deletion batches, and the other client documents
@@ -33,8 +36,8 @@ const ClientDocDecl kReturnSupp = ClientDocOf<CDReturnSupp>("CDReturnSupp");
 const std::vector<ClientDocAttachDecl>& AttachTable() {
     static const std::vector<ClientDocAttachDecl> table{
         {"DBillOfLading", {kPurchaseDoc, kDeposito, kPurchaseAccisa}},
-        {"DPurchaseInvoice", {kPurchaseDoc, kDeposito, kPurchaseAccisa}},
-        {"DCreditNotes", {kPurchaseDoc, kDeposito, kPurchaseAccisa}},
+        {"DPurchaseInvoice", {kPurchaseDoc, kScadenze, kDeposito, kPurchaseAccisa}},
+        {"DCreditNotes", {kPurchaseDoc, kScadenze, kDeposito, kPurchaseAccisa}},
         {"BDBillsOfLadingPosting", {kPurchaseDoc}},
         {"BDInvoicesPosting", {kPurchaseDoc}},
         {"BDCreditNotesPosting", {kPurchaseDoc}},
@@ -44,6 +47,8 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"DReturnToSupplier", {kReturnSupp, kDeposito}},
         {"FDInvoiceLoading", {kLoaders}},
         {"FDPurchaseInvoiceLoading", {kLoaders}},
+        {"BDPurchasesDocDeleting", {ClientDocOf<CDPurchaseDocDeleting>("CDPurchaseDocDeleting")}},
+        {"FDBOLForReturnLoading", {kLoaders}},
     };
     return table;
 }

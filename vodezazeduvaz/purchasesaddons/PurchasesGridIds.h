@@ -41,6 +41,8 @@ inline constexpr UINT ID_IMPORT_ACQ_MESSAGE = 28298;
 // bills of lading, from purchase invoices, from several bills of lading at once.
 inline constexpr UINT ID_RICALCOLO_ORDINE = 28290, ID_RICALCOLO_BOLLE = 28293,
                       ID_RICALCOLO_FATTURE_ACQ = 28294, ID_RICALCOLO_EVASIONE_MULTIPLA = 28295;
+// Sent once the host's form loaded bills of lading into a return to supplier.
+inline constexpr UINT ID_RICALCOLO_RETURN_SUPP = 28297;
 
 // The columns the purchase documents' lines get.
 inline constexpr UINT IDC_LINE_PACKS_UOM = 12148;

@@ -9,9 +9,16 @@
 #include "dezudareduvurodo/purchaseordersaddons/CDPianoPurchaseOrd.h"
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/FDSaleToPurchaseOrderLoading.h"
 #include "erp/purchases/PurchaseOrderIds.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TPurchaseOrder.h"
+#include "erp/sales/DBTLoadableDocuments.h"
+#include "erp/sales/DBTSaleOrdDetails.h"
+#include "erp/sales/DSalesOrder.h"
+#include "erp/sales/TLoadableDocument.h"
+#include "erp/sales/TSaleOrdDetails.h"
+#include "erp/sales/TSalesOrder.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -110,6 +117,44 @@ TEST_F(PurchaseOrderPlanTest, ATypedUnitValueGivesTheNetGoodsThePlanLowers) {
         EXPECT_DOUBLE_EQ(addOn->PurchasePrice, c.netGoods);
         AfxGetTbCmdManager()->CloseAllDocuments();
     }
+}
+
+// Lines loaded from a customer's sale orders come with no strings: the order has no refill
+// after a load, and its recalculation gives them the plan.
+TEST_F(PurchaseOrderPlanTest, SaleOrdersLoadedTakeThePlanOnlyFromARecalculation) {
+    company.GetConnection().ExecuteScript(
+        "INSERT INTO ERP_CustSupp (CustSuppType, CustSupp) VALUES (3211264, 'C1');"
+        "INSERT INTO ERP_Item (Item, Description) VALUES ('A1', 'Birra');");
+    auto* sale = dynamic_cast<erp::DSalesOrder*>(
+        AfxGetTbCmdManager()->RunDocument("ERP.Sales.Documents.SaleOrder", "BackGround"));
+    ASSERT_NE(sale, nullptr);
+    ASSERT_TRUE(sale->NewRecord());
+    sale->GetHeader()->CustSupp = "C1";
+    auto* saleLine = dynamic_cast<erp::TSaleOrdDetails*>(sale->GetLinesDBT()->AddRecord());
+    saleLine->Item = "A1";
+    saleLine->Qty = 2;
+    ASSERT_TRUE(sale->SaveRecord()) << sale->GetMessages()->ToString();
+
+    auto* order = dynamic_cast<erp::DPurchaseOrder*>(
+        AfxGetTbCmdManager()->RunDocument("ERP.Purchases.Documents.PurchaseOrder"));
+    ASSERT_NE(order, nullptr);
+    ASSERT_TRUE(order->NewRecord());
+    order->GetHeader()->Supplier = "S1";
+    auto* form = dynamic_cast<erp::FDSaleToPurchaseOrderLoading*>(AfxGetTbCmdManager()->RunDocument(
+        "ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading", "BackGround", order));
+    ASSERT_NE(form, nullptr);
+    form->Customer = "C1";
+    form->ListDocuments();
+    ASSERT_EQ(form->GetDocumentsDBT()->GetSize(), 1);
+    form->GetDocumentsDBT()->GetDocument(0)->l_Selected = true;
+    ASSERT_TRUE(form->BatchStart());
+    ASSERT_EQ(order->GetLinesDBT()->GetSize(), 1);
+    auto* plan =
+        AddOnFieldsOf<tradetables::TPianoPurchaseOrdDetailsAddOn>(order->GetLinesDBT()->GetLine(0));
+    EXPECT_EQ(plan->InvoiceDiscount.GetString(), "");
+    order->OnCmdMsg(35236, BN_CLICKED);
+    EXPECT_EQ(plan->InvoiceDiscount.GetString(), "%10.000");
+    EXPECT_EQ(plan->AdminDiscount.GetString(), "e1.000");
 }
 
 class PurchaseOrderScenarioTest : public CalicoreScenario {

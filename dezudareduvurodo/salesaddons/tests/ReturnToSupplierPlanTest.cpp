@@ -7,6 +7,11 @@
 #include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
 #include "dezudareduvurodo/salesaddons/SalesHooksIds.h"
 #include "erp/core/HostEnums.h"
+#include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/FDBOLForReturnLoading.h"
+#include "erp/purchases/PurchasesControlIds.h"
+#include "erp/purchases/TPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DReturnToSupplier.h"
 #include "erp/sales/SalesControlIds.h"
@@ -20,6 +25,7 @@
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ColumnInfo.h"
 #include "tbgenlib/WinDefs.h"
+#include "tbges/CLoadedAddOns.h"
 #include "tbges/CTbCommandManager.h"
 #include "testing/ModulesCompany.h"
 
@@ -115,10 +121,61 @@ TEST_F(ReturnToSupplierPlanTest, AfterBillsWereLoadedOnlyLinesFromNoneTakeThePla
     erp::TSaleDocDetail* typed = Line(document, 1, 10);
     erp::TSaleDocDetail* loaded = Line(document, 1, 10);
     for (erp::TSaleDocDetail* line : {typed, loaded}) Plan(line)->InvoiceDiscount = "e2";
-    loaded->ReferenceDocId = 5;
+    loaded->PurchaseDocId = 5;
+    // A reference to a sales document is no bill of lading's.
+    typed->ReferenceDocId = 5;
     document->OnCmdMsg(28297, BN_CLICKED);
     EXPECT_EQ(Plan(typed)->InvoiceDiscount.GetString(), "%10.000");
     EXPECT_EQ(Plan(loaded)->InvoiceDiscount.GetString(), "e2");
+}
+
+// Loaded by the host's form, a bill's line keeps the strings it had on the bill, whatever the
+// plan says now; the line typed before takes the plan again; the values of both follow their
+// strings, and the return stores them.
+TEST_F(ReturnToSupplierPlanTest, ABillLoadedKeepsItsStringsAndTheTypedLineTakesThePlanAgain) {
+    auto* bill = dynamic_cast<erp::DPurchaseDoc*>(
+        AfxGetTbCmdManager()->RunDocument("ERP.Purchases.Documents.BillOfLading", "BackGround"));
+    ASSERT_NE(bill, nullptr);
+    ASSERT_TRUE(bill->NewRecord());
+    bill->GetHeader()->Supplier = "S1";
+    erp::TPurchaseDocDetail* billLine = bill->AddaLine();
+    billLine->Item = "A1";
+    bill->OnCmdMsg(erp::purchases_ids::IDC_PD_ITEM, EN_VALUE_CHANGED);
+    billLine->Qty = 2;
+    billLine->UnitValue = 100;
+    ASSERT_TRUE(bill->SaveRecord()) << bill->GetMessages()->ToString();
+    const long billId = bill->GetHeader()->PurchaseDocId;
+    AfxGetTbCmdManager()->CloseDocument(bill);
+
+    company.GetConnection().ExecuteScript("UPDATE QV_ItemSuppDiscounts SET DiscountValue = 20");
+    erp::DReturnToSupplier* document = Open();
+    erp::TSaleDocDetail* typed = Line(document, 1, 100);
+    typed->UnitValue = 100;
+    Plan(typed)->InvoiceDiscount = "e2";
+    erp::FDBOLForReturnLoading form;
+    CLoadedAddOns::Get().AttachClientDocs(&form);
+    form.AttachTo(document);
+    ASSERT_TRUE(form.LoadBills({billId})) << form.GetMessages()->ToString();
+
+    ASSERT_EQ(document->GetLinesDBT()->GetSize(), 2);
+    erp::TSaleDocDetail* loaded = document->GetLinesDBT()->GetDetail(1);
+    EXPECT_EQ(Plan(loaded)->InvoiceDiscount.GetString(), "%10.000");
+    EXPECT_EQ(Plan(loaded)->AdminDiscount.GetString(), "e1.000");
+    EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(loaded)->SalePrice, 89);
+    EXPECT_DOUBLE_EQ(loaded->TaxableAmount, 178);
+    EXPECT_EQ(Plan(typed)->InvoiceDiscount.GetString(), "%20.000");
+    EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(typed)->SalePrice, 79);
+    EXPECT_DOUBLE_EQ(typed->TaxableAmount, 79);
+
+    ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
+    EXPECT_EQ(company.GetConnection().Query(
+                  "SELECT InvoiceDiscount, AdminDiscount, TaxableAmount FROM ERP_SaleDocDetail "
+                  "ORDER BY Line"),
+              (std::vector<std::vector<DbValue>>{{"%20.000", "e1.000", 79.0},
+                                                 {"%10.000", "e1.000", 178.0}}));
+    EXPECT_EQ(
+        company.GetConnection().Query("SELECT SecondInvoiceDiscount FROM QV_SaleAdminDiscounts"),
+        (std::vector<std::vector<DbValue>>{{3.0}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "erp/purchases/CPurchaseOrderLinesTabDlg.h"
 
 #include "erp/purchases/CPurchaseOrderBodyEditRows.h"
+#include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DPurchaseOrder.h"
 #include "erp/purchases/PurchaseOrderIds.h"
 

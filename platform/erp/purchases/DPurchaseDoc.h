@@ -11,6 +11,7 @@
 #include "erp/purchases/PurchaseMultipleFulfilment.h"
 #include "erp/purchases/PurchasesControlIds.h"
 #include "erp/sales/CInvoiceDoc.h"
+#include "erp/sales/LoadedDocument.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
@@ -28,13 +29,7 @@ class TPurchaseDocSummary;
 // The header of the document being loaded into a purchase document (a bill of lading into an
 // invoice, an invoice into a credit note, a purchase order into either): the loading forms set
 // it as they copy its lines; of several documents loaded at once, the last one stays.
-struct LoadedPurchaseDocument {
-    DataLng id;
-    DataEnum type;
-    DataStr number;
-    DataDate date;
-    bool IsSet() const { return !id.IsEmpty(); }
-};
+using LoadedPurchaseDocument = LoadedDocument;
 
 class DPurchaseDoc : public CInvoiceDoc, public ADMPurchaseDocObj {
     DECLARE_DYNAMIC(DPurchaseDoc)

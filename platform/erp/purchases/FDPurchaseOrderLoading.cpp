@@ -70,10 +70,11 @@ bool FDPurchaseOrderLoading::LoadPurchaseOrder(long orderId) {
             return false;
         }
         CopyLineColumns(source, *line);
+        line->ModifyAddOnFieldsValue(source);
         line->SourceOrderId = orderId;
         line->SourcePosition = source.Line;
         target->CalculateLine(*line);
-        CountLoadedLines(1);
+        LineLoaded();
     }
     return true;
 }

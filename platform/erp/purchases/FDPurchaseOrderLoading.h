@@ -16,7 +16,7 @@ public:
 
 protected:
     void ListSourceDocuments() override;
-    bool LoadSourceDocument(long sourceId) override { return LoadPurchaseOrder(sourceId); }
+    bool LoadLines(long sourceId) override { return LoadPurchaseOrder(sourceId); }
 };
 
 }  // namespace erp

@@ -70,6 +70,8 @@ std::string LoadPurchaseDocLines(SqlSession* session, CAbstractFormDoc* target, 
         TPurchaseDocDetail* line = document->AddaLine();
         if (!line) return "Il documento di destinazione non accetta altre righe";
         CopyLineColumns(source, *line);
+        // What the libraries keep on the source's line comes along, as far as they say.
+        line->ModifyAddOnFieldsValue(source);
         line->SourceDocId = sourceId;
         line->SourceLine = source.Line;
         document->CalculateLine(*line);

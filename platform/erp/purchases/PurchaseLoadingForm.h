@@ -22,7 +22,7 @@ public:
         int loaded = 0;
         const std::string failure = purchase_loading::LoadPurchaseDocLines(
             this->GetReadOnlySqlSession(), this->GetAttachedDocument(), sourceId, loaded);
-        this->CountLoadedLines(loaded);
+        this->LinesLoaded(loaded);
         if (failure.empty()) return true;
         this->Refuse(failure);
         return false;
@@ -39,15 +39,20 @@ protected:
                                            ListsOnlyNotSummarised(), this->Customer,
                                            this->GetAttachedDocument(), *this->GetDocumentsDBT());
     }
-    bool LoadSourceDocument(long sourceId) override { return LoadPurchaseDoc(sourceId); }
+    bool LoadLines(long sourceId) override { return LoadPurchaseDoc(sourceId); }
     DataStr PartyOf(CAbstractFormDoc& target) const override {
         return purchase_loading::SupplierOf(target);
     }
-    bool StartNewTarget(CAbstractFormDoc& target) override {
-        return purchase_loading::StartTarget(target, this->Customer);
+    bool PrepareNewTarget(CAbstractFormDoc* target) override {
+        return target && purchase_loading::StartTarget(*target, this->Customer);
     }
     const char* GetTargetIdColumn() const override { return "PurchaseDocId"; }
-    const char* GetPartyColumn() const override { return "Supplier"; }
+    // A stored target is one of the supplier's.
+    bool AcceptStoredTarget(CAbstractFormDoc* target) override {
+        if (target && purchase_loading::SupplierOf(*target) == this->Customer) return true;
+        this->Refuse("Il documento di destinazione è di un altro fornitore");
+        return false;
+    }
 };
 
 }  // namespace erp

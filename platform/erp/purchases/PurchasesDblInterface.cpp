@@ -1,7 +1,10 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
+#include "erp/purchases/BDPurchasesDocDeleting.h"
+#include "erp/purchases/CDPurchaseDocPymtSched.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
+#include "erp/purchases/CDeletePurchaseDocWizardView.h"
 #include "erp/purchases/CPurchaseDocView.h"
 #include "erp/purchases/CPurchaseOrderView.h"
 #include "erp/purchases/DBillOfLading.h"
@@ -9,6 +12,7 @@
 #include "erp/purchases/DPurchaseInvoice.h"
 #include "erp/purchases/DPurchaseOrder.h"
 #include "erp/purchases/PurchaseLoadingTemplates.h"
+#include "erp/purchases/SupplierLoadingTemplates.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
@@ -16,6 +20,8 @@
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TPurchaseOrder.h"
+#include "tbgenlib/CBatchFrame.h"
+#include "tbges/CBaseApp.h"
 #include "tbges/CClientDocArray.h"
 #include "tbges/TbLibrary.h"
 
@@ -37,6 +43,8 @@ public:
                               RUNTIME_CLASS(CPurchaseOrderView),
                               "Document.ERP.Purchases.Documents.PurchaseOrder", "Purchases");
         RegisterPurchaseLoadingTemplates(this);
+        RegisterDeletionWizard();
+        RegisterSupplierLoadingTemplates(this);
     }
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
@@ -44,8 +52,9 @@ public:
                                   TPurchaseDoc, TPurchaseDocShipping, TPurchaseDocSummary,
                                   TPurchaseOrder>(connection, text, library);
     }
-    // The shipping data of the goods come with every purchase document, before any library's
-    // client documents, which may rely on it.
+    // The shipping data of the goods come with every purchase document, and the payment
+    // schedule with every invoice and credit note, before any library's client documents,
+    // which may rely on them.
     void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                               const CTBNamespace& library) override {
         if (!document || !clientDocs ||
@@ -54,6 +63,24 @@ public:
         auto* shipping = new CDPurchaseDocShipping;
         shipping->Init("CDPurchaseDocShipping", library);
         clientDocs->Add(shipping, true);
+        // Invoices and credit notes are paid: they carry a payment schedule.
+        if (!document->HasClientDocToAttach(RUNTIME_CLASS(DPurchaseInvoice)) &&
+            !document->HasClientDocToAttach(RUNTIME_CLASS(DCreditNotes)))
+            return;
+        auto* schedule = new CDPurchaseDocPymtSched;
+        schedule->Init("CDPurchaseDocPymtSched", library);
+        clientDocs->Add(schedule, true);
+    }
+    // The deletion wizard runs in a batch frame, with a window or without.
+    void RegisterDeletionWizard() {
+        for (const char* templateName : {"Default", "BackGround"}) {
+            const CDocTemplate* docTemplate = AfxGetBaseApp()->RegisterTemplate(
+                0, RUNTIME_CLASS(BDPurchasesDocDeleting), RUNTIME_CLASS(CBatchFrame),
+                RUNTIME_CLASS(CDeletePurchaseDocWizardView),
+                CTBNamespace("Document.ERP.Purchases.BatchDocuments.PurchasesDocDeleting"), this,
+                "Purchases", 0, templateName);
+            TB_ASSERT(docTemplate, "pTemplate");
+        }
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

@@ -14,6 +14,9 @@ void TPurchaseDocPymtSched::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "PurchaseDocId", PurchaseDocId);
     BindDataObj(index++, "InstalmentNo", InstalmentNo);
+    BindDataObj(index++, "DueDate", DueDate);
+    BindDataObj(index++, "Amount", Amount);
+    BindDataObj(index++, "TaxableAmount", TaxableAmount);
     EndBindData(index);
 }
 

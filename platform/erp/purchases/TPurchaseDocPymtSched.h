@@ -1,6 +1,8 @@
 #pragma once
+#include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
 #include "tboledb/SqlRecord.h"
 
 namespace erp {
@@ -17,6 +19,11 @@ public:
 
     DataLng PurchaseDocId;
     DataInt InstalmentNo;
+    DataDate DueDate;
+    // What the instalment pays, and its part of the document's taxable amount (what it pays
+    // without the stamp charges).
+    DataMon Amount;
+    DataMon TaxableAmount;
 };
 
 }  // namespace erp

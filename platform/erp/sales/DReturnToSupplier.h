@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "erp/core/HostEnums.h"
 #include "erp/sales/DSaleDoc.h"
+#include "erp/sales/LoadedDocument.h"
 
 namespace erp {
 
@@ -18,9 +21,19 @@ public:
     }
     std::string GetIDSDocumentName() const override { return "Return to supplier"; }
 
+    // The bills of lading whose lines the last load brought into the return, in the order
+    // they were loaded; the loading form fills the list and empties it once the return has
+    // recalculated.
+    const std::vector<LoadedDocument>& GetLoadedBills() const { return m_LoadedBills; }
+    void AddLoadedBill(const LoadedDocument& bill) { m_LoadedBills.push_back(bill); }
+    void ClearLoadedBills() { m_LoadedBills.clear(); }
+
 protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
+
+private:
+    std::vector<LoadedDocument> m_LoadedBills;
 };
 
 }  // namespace erp

@@ -202,17 +202,10 @@ bool FDDocumentsLoading::OpenTarget() {
         DataObj* id =
             document->GetMaster()->GetRecord()->GetDataObjFromColumnName(GetTargetIdColumn());
         if (id) id->Assign(TargetId);
-        ready = id && document->BrowseRecord() && document->EditRecord();
-        const DataObj* party =
-            ready ? document->GetMaster()->GetRecord()->GetDataObjFromColumnName(GetPartyColumn())
-                  : nullptr;
-        if (ready && (!party || !Customer.IsEqual(*party))) {
-            Refuse(std::string("Il documento di destinazione è di un altro ") +
-                   (std::string(GetPartyName()) == "Customer" ? "cliente" : "fornitore"));
-            ready = false;
-        }
+        ready = id && document->BrowseRecord() && document->EditRecord() &&
+                AcceptStoredTarget(document);
     } else if (document->NewRecord()) {
-        ready = StartNewTarget(*document);
+        ready = PrepareNewTarget(document);
     }
     if (!ready) {
         Refuse("Il documento di destinazione non può essere caricato");
@@ -225,27 +218,34 @@ const char* FDDocumentsLoading::GetTargetIdColumn() const {
     return m_Source == Source::SaleDocs ? "SaleDocId" : "SaleOrdId";
 }
 
-bool FDDocumentsLoading::StartNewTarget(CAbstractFormDoc& document) {
-    if (auto* sale = dynamic_cast<ADMSaleDocObj*>(&document)) {
+bool FDDocumentsLoading::AcceptStoredTarget(CAbstractFormDoc* target) {
+    const DataObj* customer =
+        target->GetMaster()->GetRecord()->GetDataObjFromColumnName("CustSupp");
+    if (customer && Customer.IsEqual(*customer)) return true;
+    Refuse("Il documento di destinazione è di un altro cliente");
+    return false;
+}
+
+bool FDDocumentsLoading::PrepareNewTarget(CAbstractFormDoc* target) {
+    if (auto* sale = dynamic_cast<ADMSaleDocObj*>(target)) {
         sale->GetHeader()->CustSupp = Customer;
         return sale->DoCustomerChanged();
     }
-    if (auto* order = dynamic_cast<DSalesOrder*>(&document))
-        order->GetHeader()->CustSupp = Customer;
+    if (auto* order = dynamic_cast<DSalesOrder*>(target)) order->GetHeader()->CustSupp = Customer;
     return true;
-}
-
-bool FDDocumentsLoading::LoadSourceDocument(long sourceId) {
-    return m_Source == Source::SaleDocs ? LoadSaleDocLines(sourceId) : LoadOrderLines(sourceId);
 }
 
 bool FDDocumentsLoading::LoadInto() {
     for (int row = 0; row < m_pDocuments->GetSize(); ++row) {
         const TLoadableDocument& document = *m_pDocuments->GetDocument(row);
         if (!document.l_Selected) continue;
-        if (!LoadSourceDocument(document.l_DocId)) return false;
+        if (!LoadLines(document.l_DocId)) return false;
     }
     return true;
+}
+
+bool FDDocumentsLoading::LoadLines(long sourceId) {
+    return m_Source == Source::SaleDocs ? LoadSaleDocLines(sourceId) : LoadOrderLines(sourceId);
 }
 
 bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {

@@ -6,9 +6,10 @@
 //
 // The target is the document that opened the form (a sales document or sale order being
 // entered or edited; a purchase document for the purchase side's forms, which list and load
-// their own documents through the virtual steps below). Run on its own (calicore run), the form opens the target itself, with
-// its window: a new one, or the stored one TargetId names, of the kind Target names; it saves
-// the target after the load, and a target that does not save stores nothing.
+// their own documents through the virtual steps below). Run on its own (calicore run), the form
+// opens the target itself, with its window: a new one, or the stored one TargetId names, of the
+// kind Target names; it saves the target after the load, and a target that does not save stores
+// nothing.
 #include <memory>
 #include <span>
 #include <string>
@@ -63,22 +64,29 @@ protected:
     void OnBatchExecute() override;
     void OnBatchExecuted() override;
 
-    // What a form of another side (the purchase side's forms) lists and loads in place of the
-    // sales documents; the road around them (caller, target, Start, browse mode) is the same.
+    // What a kind of form does with its target; the defaults serve the sales documents and
+    // orders, which are of the form's customer. A form of another side (the purchase side's)
+    // lists, loads and opens its own documents; the road around them (caller, target, Start,
+    // browse mode) is the same.
+    // Lists the documents of the party (`Customer`) that the form can load.
     virtual void ListSourceDocuments();
-    virtual bool LoadSourceDocument(long sourceId);
-    // The party of a target: its customer (or supplier).
+    // Copies the lines of the source document `sourceId` at the end of the target.
+    virtual bool LoadLines(long sourceId);
+    // The party of a target that opens the form: its customer (or supplier).
     virtual DataStr PartyOf(CAbstractFormDoc& target) const;
-    // A new target opened by the form itself takes the party typed on the form.
-    virtual bool StartNewTarget(CAbstractFormDoc& target);
-    // The master columns of a stored target: its id and its party.
+    // The id column of a stored target that the form opens itself.
     virtual const char* GetTargetIdColumn() const;
-    virtual const char* GetPartyColumn() const { return "CustSupp"; }
+    // Whether the stored target opened may take the documents listed.
+    virtual bool AcceptStoredTarget(CAbstractFormDoc* target);
+    // A new target opened by the form, before the lines come.
+    virtual bool PrepareNewTarget(CAbstractFormDoc* target);
     // Called once the target is known and before any line is loaded; false stops the load.
     virtual bool BeforeLoading() { return true; }
     void SetAttachedDocument(CAbstractFormDoc* target) { m_pTarget = target; }
     void Refuse(const std::string& text);
-    void CountLoadedLines(int lines) { m_nLoadedLines += lines; }
+    // One more line loaded by `LoadLines`; or several.
+    void LineLoaded() { ++m_nLoadedLines; }
+    void LinesLoaded(int lines) { m_nLoadedLines += lines; }
 
 private:
     void ListSaleDocs();

@@ -12,8 +12,9 @@ constexpr FDDocumentsLoading::Target kFDSaleOrderLoadingTargets[] = {
 };
 }  // namespace
 
-FDSaleOrderLoading::FDSaleOrderLoading()
-    : FDDocumentsLoading(Source::SaleOrders, enums::ReferenceSaleOrder,
-                         kFDSaleOrderLoadingTargets) {}
+FDSaleOrderLoading::FDSaleOrderLoading() : FDSaleOrderLoading(kFDSaleOrderLoadingTargets) {}
+
+FDSaleOrderLoading::FDSaleOrderLoading(std::span<const Target> targets)
+    : FDDocumentsLoading(Source::SaleOrders, enums::ReferenceSaleOrder, targets) {}
 
 }  // namespace erp

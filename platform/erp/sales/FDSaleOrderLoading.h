@@ -8,6 +8,10 @@ class TB_EXPORT FDSaleOrderLoading : public FDDocumentsLoading {
     DECLARE_DYNCREATE(FDSaleOrderLoading)
 public:
     FDSaleOrderLoading();
+
+protected:
+    // A kind of form that loads sale orders into other documents.
+    explicit FDSaleOrderLoading(std::span<const Target> targets);
 };
 
 }  // namespace erp

@@ -176,7 +176,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code TaxableAmount:Mon "
          "TotalNetWeight:Qty TotalGrossWeight:Qty TotalGrossVolume:Qty",
          "PurchaseOrdId"},
-        {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases, "PurchaseDocId:Lng InstalmentNo:Int",
+        {RUNTIME_CLASS(TPurchaseDocPymtSched), kPurchases,
+         "PurchaseDocId:Lng InstalmentNo:Int DueDate:Date Amount:Mon TaxableAmount:Mon",
          "PurchaseDocId InstalmentNo"},
         {RUNTIME_CLASS(TCurrencyFixings), kCore, "Currency:Code FixingDate:Date Fixing:Dbl",
          "Currency FixingDate"},

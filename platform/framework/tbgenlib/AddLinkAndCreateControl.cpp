@@ -4,9 +4,11 @@
 #include "tbgenlib/CParsedForm.h"
 
 CParsedCtrl* AddLinkAndCreateControl(CParsedForm& form, const std::string& name, DWORD style,
-                                     const CRect&, UINT id, SqlRecord* record, DataObj* obj,
+                                     const CRect& rect, UINT id, SqlRecord* record, DataObj* obj,
                                      const CRuntimeClass* controlClass, HotKeyLinkObj* hotLink) {
     CParsedCtrl* control = form.AddLink(id, name, record, obj, controlClass, hotLink);
-    if (control && !(style & WS_VISIBLE)) control->ShowWindow(SW_HIDE);
+    if (!control) return nullptr;
+    control->SetWindowRect(rect);
+    if (!(style & WS_VISIBLE)) control->ShowWindow(SW_HIDE);
     return control;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A control that a library creates on a host form at run time, beside the form's own: linked
 // as AddLink links it. The host places it at `rect` with the window style bits `style`; the
-// model keeps no pixels, only whether the style makes it visible.
+// model keeps the rectangle and whether the style makes it visible.
 #include <string>
 
 #include "tbgeneric/Types.h"
@@ -23,14 +23,8 @@ constexpr DWORD CBS_DROPDOWN = 0x0002;
 constexpr DWORD CBS_SORT = 0x0100;
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_AUTOVSCROLL = 0x0040;
-
-// Left, top, right, bottom in the form's coordinates.
-struct CRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+constexpr DWORD BS_MULTILINE = 0x2000;
 
 CParsedCtrl* AddLinkAndCreateControl(CParsedForm& form, const std::string& name, DWORD style,
                                      const CRect& rect, UINT id, SqlRecord* record, DataObj* obj,

@@ -45,6 +45,9 @@ public:
     void SetCtrlSize(int width, int height, int flags = 0);
     int GetCtrlWidth() const { return m_nWidth; }
     int GetCtrlHeight() const { return m_nHeight; }
+    // Where a control created at run time was placed; none for the form's own.
+    void SetWindowRect(const CRect& rect) { m_Rect = rect; }
+    const std::optional<CRect>& GetWindowRect() const { return m_Rect; }
 
 protected:
     // Sends a notification of this window to the form's command target.
@@ -62,5 +65,6 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nSizeFlags = 0;
+    std::optional<CRect> m_Rect;
     std::shared_ptr<const bool> m_pAlive = std::make_shared<const bool>(true);
 };

@@ -13,6 +13,15 @@ struct CPoint {
     bool operator==(const CPoint&) const = default;
 };
 
+// A window's place: left, top, right, bottom in its form's coordinates.
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const CRect&) const = default;
+};
+
 constexpr COLORREF RGB(int red, int green, int blue) {
     return COLORREF(red & 0xFF) | (COLORREF(green & 0xFF) << 8) | (COLORREF(blue & 0xFF) << 16);
 }

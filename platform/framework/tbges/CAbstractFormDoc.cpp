@@ -622,6 +622,10 @@ bool CAbstractFormDoc::SaveRecord() {
     if (m_pMaster) m_pMaster->DropState();
     RunExtraSteps(newRecord ? &CClientDoc::OnExtraNewTransaction
                             : &CClientDoc::OnExtraEditTransaction);
+    if (!m_bReadBackAfterSave) {
+        ShowNoRecord();
+        return true;
+    }
     m_nFormMode = BROWSE;
     m_bHasRecord = true;
     if (m_pMaster) m_pMaster->FindData(true);

@@ -82,6 +82,10 @@ public:
     // takes a new one only while none is stored.
     void SetOnlyOneRecord(bool onlyOne = true) { m_bOnlyOneRecord = onlyOne; }
     bool IsOnlyOneRecord() const { return m_bOnlyOneRecord; }
+    // Code that drives the document without a window and opens each record it works on
+    // afresh need not have a save read back what it has just stored: without read-back a
+    // successful save leaves the document in browse mode with no record.
+    void SetReadBackAfterSave(bool readBack = true) { m_bReadBackAfterSave = readBack; }
     // Reads the record whose key the master record holds and shows it in browse mode.
     // False, with the document as it was, when there is none.
     bool BrowseRecord();
@@ -216,6 +220,7 @@ private:
     int m_nFormMode = BROWSE;
     bool m_bHasRecord = false;
     bool m_bOnlyOneRecord = false;
+    bool m_bReadBackAfterSave = true;
     bool m_bBatch = false;
     bool m_bBatchRunning = false;
     bool m_bBatchStopped = false;

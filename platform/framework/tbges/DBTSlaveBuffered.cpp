@@ -14,24 +14,22 @@ DBTSlaveBuffered::DBTSlaveBuffered(const CRuntimeClass* recordClass, CAbstractFo
 
 DBTSlaveBuffered::~DBTSlaveBuffered() = default;
 
-DBTSlaveBuffered::Rows DBTSlaveBuffered::CloneRows(const Rows& rows) {
-    Rows copy;
-    copy.reserve(rows.size());
-    for (const auto& r : rows) copy.push_back(r->Clone());
-    return copy;
+std::unique_ptr<SqlRecord> DBTSlaveBuffered::TakeSpare(const SqlRecord& like) {
+    while (!m_Spare.empty()) {
+        std::unique_ptr<SqlRecord> spare = std::move(m_Spare.back());
+        m_Spare.pop_back();
+        if (spare && spare->GetRuntimeClass() == like.GetRuntimeClass() &&
+            spare->GetSize() == like.GetSize())
+            return spare;
+    }
+    return nullptr;
 }
 
 std::unique_ptr<SqlRecord> DBTSlaveBuffered::CopyOf(const SqlRecord& source) {
-    while (!m_Spare.empty()) {
-        std::unique_ptr<SqlRecord> copy = std::move(m_Spare.back());
-        m_Spare.pop_back();
-        if (!copy || copy->GetRuntimeClass() != source.GetRuntimeClass() ||
-            copy->GetSize() != source.GetSize())
-            continue;
-        copy->Assign(source);
-        return copy;
-    }
-    return source.Clone();
+    std::unique_ptr<SqlRecord> copy = TakeSpare(source);
+    if (!copy) return source.Clone();
+    copy->Assign(source);
+    return copy;
 }
 
 DataObj* DBTSlaveBuffered::SameColumn(const SqlRecord& prototype, const DataObj* column,
@@ -61,7 +59,9 @@ DataObj* DBTSlaveBuffered::GetRowDataObj(int row, const DataObj* column) const {
 
 SqlRecord* DBTSlaveBuffered::InsertRecord(int row) {
     if (row < 0 || row > GetSize()) return nullptr;
-    auto record = NewRecord();
+    // A spare copy was never a row: back to its starting values it is as good as a new one.
+    std::unique_ptr<SqlRecord> record = TakeSpare(*m_pRecord);
+    if (!record) record = NewRecord();
     record->Init();
     SqlRecord* added = record.get();
     m_Rows.insert(m_Rows.begin() + row, std::move(record));
@@ -112,7 +112,6 @@ bool DBTSlaveBuffered::FindData(bool prepareOld) {
         for (const auto& row : m_Rows) old.push_back(CopyOf(*row));
         m_OldRows = std::move(old);
     }
-    m_Spare.clear();
     m_bLoaded = true;
     return !m_Rows.empty();
 }
@@ -121,7 +120,6 @@ void DBTSlaveBuffered::InitData() {
     DBTSlave::InitData();
     m_Rows.clear();
     m_OldRows.clear();
-    m_Spare.clear();
     m_nCurrent = -1;
 }
 
@@ -183,7 +181,10 @@ void DBTSlaveBuffered::DeleteData() {
 
 void DBTSlaveBuffered::KeepState() {
     DBTSlave::KeepState();
-    m_KeptRows = CloneRows(m_Rows);
+    Rows kept;
+    kept.reserve(m_Rows.size());
+    for (const auto& row : m_Rows) kept.push_back(CopyOf(*row));
+    m_KeptRows = std::move(kept);
     m_nKeptCurrent = m_nCurrent;
     m_bKept = true;
 }

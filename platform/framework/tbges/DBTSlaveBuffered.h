@@ -79,7 +79,8 @@ private:
     void OnPreparePrimaryKey() final {}
 
     using Rows = std::vector<std::unique_ptr<SqlRecord>>;
-    static Rows CloneRows(const Rows& rows);
+    // A spare copy of the layout of `like`, null when none is at hand.
+    std::unique_ptr<SqlRecord> TakeSpare(const SqlRecord& like);
     // A copy of `source`, made in a spare copy when one is at hand.
     std::unique_ptr<SqlRecord> CopyOf(const SqlRecord& source);
     // The row's data object at the index of `column` in the prototype.
@@ -94,6 +95,7 @@ private:
     int m_nKeptCurrent = -1;
     bool m_bKept = false;
     // The copies of a state dropped after a save, never shown to anyone: the rows read again
-    // next are made in them instead of in records built anew.
+    // next, the copies kept by the next save and new rows are made in them instead of in
+    // records built anew. No more than one state's copies are kept: each save's replace them.
     Rows m_Spare;
 };

@@ -2,6 +2,8 @@
 // checked on the stored rows.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,38 @@ TEST_F(CalicorePurchaseOrderScenarioTest, ARefusedOrderStoresNothing) {
                                   "QV_PurchaseEmptyMov", "QV_PurchaseEmptyMovDetail"})
             EXPECT_EQ(Count(table), 0) << table << c.json;
     }
+}
+
+// A customer's sale order bought from the supplier: the purchase side's form loads it into a
+// new purchase order of S1, which recalculates its empties once and is saved.
+TEST_F(CalicorePurchaseOrderScenarioTest, ASaleOrderLoadedIntoANewOrderStoresItsGrid) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers",
+                         R"({"header": {"ERP_CustSupp_CustSupp": "C1",
+                                        "ERP_CustSupp_CompanyName": "Bar"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp": "C1"},
+                  "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 4, "UnitValue": 15}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::filesystem::path file = folder / "load.json";
+    std::ofstream(file) << R"({"header": {"Customer": "C1", "Supplier": "S1"},
+                              "lines": [{"row": 1, "Selected": true}]})";
+    run = Calicore("run ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading --db " + Db() +
+                   " --json '" + file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The order's window says once that its empties were updated.
+    const std::string notice = "Aggiornata la situazione vuoti.";
+    const auto first = run.output.find(notice);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(notice, first + 1), std::string::npos) << run.output;
+    EXPECT_EQ(Query("SELECT Supplier FROM ERP_PurchaseOrder"), (Rows{{"S1"}}));
+    // The customer's price is not the supplier's: the order line has none.
+    EXPECT_EQ(Query("SELECT Item, UoM, Qty, UnitValue FROM ERP_PurchaseOrdDetails"),
+              (Rows{{"BEER", "CT", 4.0, 0.0}}));
+    EXPECT_EQ(Query("SELECT DocType, Empty, DeliveredQty, IsAutomatic "
+                    "FROM QV_PurchaseEmptyMovDetail"),
+              (Rows{{6684687LL, "CRATE", 4.0, 1LL}}));
 }
 
 }  // namespace

@@ -266,3 +266,31 @@ TEST_F(PurchaseOrderGridTest, AnOrderRunByAUserGetsTheDepositMonitorAfterItsGrid
 }
 
 }  // namespace
+
+namespace {
+
+// Notes, references and descriptive lines carry no goods: the pass over the whole order leaves
+// them as they are and announces no net value for them.
+TEST_F(PurchaseOrderGridTest, TheOrdersExcisePassSkipsNotesReferencesAndDescriptiveLines) {
+    const auto& cases = purchasegrid::kExcisePassCases;
+    erp::TPurchaseOrdDetails* first = OneLine(0);
+    ASSERT_NE(first, nullptr);
+    std::vector<erp::TPurchaseOrdDetails*> lines{first};
+    while (lines.size() < std::size(cases))
+        lines.push_back(dynamic_cast<erp::TPurchaseOrdDetails*>(order->GetLinesDBT()->AddRecord()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_NE(lines[i], nullptr);
+        lines[i]->Item = "CRATE";
+        lines[i]->UoM = "NR";
+        lines[i]->LineType = DataEnum(cases[i].lineType);
+        lines[i]->UnitValue = 9;
+        AddOn(lines[i]).NetGoods = 99;
+    }
+    grid()->RicalcolaAccisa(0);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(DataEnum(cases[i].lineType).GetItemValue());
+        EXPECT_DOUBLE_EQ(AddOn(lines[i]).NetGoods, cases[i].priced ? 9 : 99);
+    }
+}
+
+}  // namespace

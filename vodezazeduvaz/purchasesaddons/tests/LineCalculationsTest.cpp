@@ -265,3 +265,33 @@ TEST_F(LineCalculationsTest, OtherLibrariesAskForTheLinesExciseByNamedEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes, references and descriptive lines carry no goods: the pass over the whole document
+// leaves them as they are and announces no net value for them.
+TEST_F(LineCalculationsTest, TheDocumentsExcisePassSkipsNotesReferencesAndDescriptiveLines) {
+    const auto& cases = purchasegrid::kExcisePassCases;
+    document = OpenBackGround(kInvoices);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->ADMNewDocument());
+    document->GetHeader()->Supplier = "S1";
+    std::vector<erp::TPurchaseDocDetail*> lines;
+    for (const auto& c : cases) {
+        erp::TPurchaseDocDetail* line = AddLine(document, {"RESO", "NR", 2});
+        ASSERT_NE(line, nullptr);
+        line->LineType = DataEnum(c.lineType);
+        line->UnitValue = 9;
+        line->LineAmount = 1;
+        AddOn(line).NetGoods = 99;
+        lines.push_back(line);
+    }
+    grid()->RicalcolaAccisa(false);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(DataEnum(cases[i].lineType).GetItemValue());
+        EXPECT_DOUBLE_EQ(AddOn(lines[i]).NetGoods, cases[i].priced ? 9 : 99);
+        EXPECT_DOUBLE_EQ(lines[i]->LineAmount, cases[i].priced ? 18 : 1);
+    }
+}
+
+}  // namespace

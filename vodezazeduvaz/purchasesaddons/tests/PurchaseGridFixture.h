@@ -27,6 +27,8 @@
 #include "qvserver/components/PurchaseGridLine.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/testing/EmptiesGridFixture.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
 #include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
@@ -140,6 +142,25 @@ inline void MasterData() {
     Association("BEER", "MIX", "MIX");
     Association("BEER", "PAL", "PALLET");
     Association("RESO", "CT", "CRATE");
+}
+
+// The line types, and whether the excise pass over a whole document prices them: notes,
+// references and descriptive lines carry no goods.
+struct ExcisePassCase {
+    DWORD lineType;
+    bool priced;
+};
+inline constexpr ExcisePassCase kExcisePassCases[] = {{erp::enums::SaleLineNote, false},
+                                                      {erp::enums::SaleLineReference, false},
+                                                      {erp::enums::SaleLineService, true},
+                                                      {erp::enums::SaleLineGoods, true},
+                                                      {erp::enums::SaleLineDescriptive, false}};
+// How many times `text` stands in the document's messages.
+inline int Occurrences(CAbstractFormDoc* document, const std::string& text) {
+    const std::string all = document->GetMessages()->ToString();
+    int count = 0;
+    for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+    return count;
 }
 
 }  // namespace purchasegrid

@@ -397,3 +397,28 @@ TEST_F(ReturnSuppTest, ALineSentBackTakesTheExciseOfThePurchaseLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReturnSuppTest, TheReturnsExcisePassSkipsNotesReferencesAndDescriptiveLines) {
+    const auto& cases = purchasegrid::kExcisePassCases;
+    erp::DReturnToSupplier* document = OpenReturn({});
+    ASSERT_NE(document, nullptr);
+    std::vector<erp::TSaleDocDetail*> lines;
+    for (const auto& c : cases) {
+        erp::TSaleDocDetail* line = AddLine(document, {"RESO", "NR", 2});
+        ASSERT_NE(line, nullptr);
+        line->LineType = DataEnum(c.lineType);
+        line->UnitValue = 9;
+        AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->NetGoods = 99;
+        lines.push_back(line);
+    }
+    GridOf(document)->RicalcolaAccisa();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(DataEnum(cases[i].lineType).GetItemValue());
+        EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(lines[i])->NetGoods,
+                         cases[i].priced ? 9 : 99);
+    }
+}
+
+}  // namespace

@@ -224,6 +224,44 @@ TEST_F(DocumentSaveTest, ADocumentRunWithoutAWindowInsideASaveFollowsTheCallersO
     }
 }
 
+// Code that opens each record afresh saves without reading back: the document is left with
+// no record, what was stored is read as usual by the next opening, and the next save of
+// that record replaces its rows.
+TEST_F(DocumentSaveTest, ASaveWithoutReadBackLeavesNoRecordAndTheNextEditReadsWhatWasStored) {
+    DOrder* order = Open("BackGround");
+    order->SetReadBackAfterSave(false);
+    Fill(order, "N1", {{"CRATE", 1}, {"BOX", 2}});
+    ASSERT_TRUE(order->SaveRecord());
+    EXPECT_EQ(order->GetFormMode(), CAbstractFormDoc::BROWSE);
+    EXPECT_FALSE(order->HasRecord());
+    EXPECT_EQ(order->GetLinesDBT()->GetSize(), 0);
+    EXPECT_THAT(TheScript().log, ::testing::Contains("first extra new"));
+
+    order->GetHeader()->Number = "N1";
+    ASSERT_TRUE(order->BrowseRecord());
+    ASSERT_TRUE(order->EditRecord());
+    EXPECT_EQ(order->GetHeader()->Number.GetString(), "N1");
+    ASSERT_EQ(order->GetLinesDBT()->GetSize(), 2);
+    order->GetLinesDBT()->GetLine(1)->Qty = 5.0;
+    ASSERT_TRUE(order->SaveRecord());
+    EXPECT_FALSE(order->HasRecord());
+    EXPECT_THAT(Rows("SELECT OrderId, Item, Line, Qty FROM TT_OrderLine ORDER BY Line"),
+                ElementsAre(Row(1, "CRATE", 1, 1.0), Row(1, "BOX", 2, 5.0)));
+
+    // The rows of the next record start empty, however their records were made.
+    ASSERT_TRUE(order->NewRecord());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* line = dynamic_cast<TOrderLine*>(order->GetLinesDBT()->AddRecord());
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->Item.IsEmpty());
+        EXPECT_DOUBLE_EQ(line->Qty, 0.0);
+        EXPECT_FALSE(line->Qty.IsModified());
+        EXPECT_EQ(line->GetRowId(), 0);
+        EXPECT_TRUE(line->IsStorable());
+    }
+}
+
 TEST_F(DocumentSaveTest, ADeletionRemovesEveryBlocksRowsUnlessAClientDocumentRefuses) {
     DOrder* order = Open("BackGround");
     Fill(order, "N1", {{"CRATE", 1}, {"BOX", 2}});

@@ -1,0 +1,64 @@
+#include "erp/core/StoredDocumentDeletion.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/DBTMaster.h"
+#include "tboledb/SqlRecord.h"
+#include "tboledb/SqlTable.h"
+
+namespace erp {
+
+void StoredDocumentDeletion::DeleteOfType(SqlRecord& header, DataLng& id, DataEnum& type,
+                                          DWORD typeValue, const char* documentNamespace) {
+    std::vector<long> ids;
+    {
+        SqlTable table(&header, m_Batch.GetReadOnlySqlSession());
+        table.SelectAll();
+        table.AddFilterColumn(type, "");
+        table.AddParam("P1", type);
+        table.AddSortColumn(id);
+        table.Open();
+        table.SetParamValue("P1", DataEnum(typeValue));
+        table.Query();
+        for (; !table.IsEOF(); table.MoveNext()) ids.push_back(id);
+    }
+    type = DataEnum(typeValue);
+    for (const long documentId : ids) {
+        if (m_Batch.IsBatchStopped()) return;
+        id = static_cast<std::int32_t>(documentId);
+        ++(DeleteOne(header, id, type, documentNamespace) ? m_nDeleted : m_nNotDeleted);
+    }
+}
+
+// The opened document's header takes the key: its id and type columns.
+bool StoredDocumentDeletion::DeleteOne(const SqlRecord& header, const DataLng& id,
+                                       const DataEnum& type, const char* documentNamespace) {
+    CTbCommandManager* manager = AfxGetTbCmdManager();
+    CAbstractFormDoc* document = manager->RunDocument(documentNamespace, "BackGround", &m_Batch);
+    if (!document) return false;
+    SqlRecord* master = document->GetMaster() ? document->GetMaster()->GetRecord() : nullptr;
+    DataObj* masterId =
+        master ? master->GetDataObjFromColumnName(header.GetColumnName(&id)) : nullptr;
+    DataObj* masterType =
+        master ? master->GetDataObjFromColumnName(header.GetColumnName(&type)) : nullptr;
+    bool deleted = false;
+    if (masterId && masterType) {
+        masterId->Assign(id);
+        masterType->Assign(type);
+        deleted = document->BrowseRecord() && document->DeleteRecord();
+    }
+    if (!deleted)
+        m_Batch.GetMessages()->Add("Il documento " + id.FormatData() + " non è stato cancellato",
+                                   16);
+    manager->CloseDocument(document);
+    return deleted;
+}
+
+}  // namespace erp

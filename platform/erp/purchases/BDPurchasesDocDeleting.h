@@ -1,0 +1,53 @@
+#pragma once
+// The purchase documents' deletion wizard: deletes, without a window, every purchase document
+// of the kinds selected on its first page. Its second page holds the run's options, which the
+// libraries add.
+#include <span>
+
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/Export.h"
+#include "tbges/CAbstractFormDoc.h"
+
+namespace erp {
+
+namespace ids {
+// The stand-in's own ids of the wizard.
+inline constexpr UINT DeletePurchaseDocWizardForm = 10780;
+inline constexpr UINT DeletePurchaseDocWizardTabManager = 10781;
+inline constexpr UINT DeletePurchaseDocWizardPage1 = 10782;
+inline constexpr UINT DeletePurchaseDocWizardPage2 = 10783;
+inline constexpr UINT DeletePurchaseDocWizardSelection = 10785;  // 10785-10787, one per kind
+}  // namespace ids
+
+class TB_EXPORT BDPurchasesDocDeleting : public CAbstractFormDoc {
+    DECLARE_DYNCREATE(BDPurchasesDocDeleting)
+public:
+    BDPurchasesDocDeleting();
+
+    // The kinds of document to delete.
+    DataBool BillsOfLading;
+    DataBool PurchaseInvoices;
+    DataBool CreditNotes;
+
+    struct SelectedKind {
+        DataBool BDPurchasesDocDeleting::*selected;
+        const char* name;
+        DWORD documentType;
+        const char* documentNamespace;
+    };
+    // In the order of the selection page's controls.
+    static std::span<const SelectedKind> GetSelectableKinds();
+
+    // What the last run deleted, and what it could not.
+    int GetDeleted() const { return m_nDeleted; }
+    int GetNotDeleted() const { return m_nNotDeleted; }
+
+protected:
+    void OnBatchExecute() override;
+
+private:
+    int m_nDeleted = 0;
+    int m_nNotDeleted = 0;
+};
+
+}  // namespace erp

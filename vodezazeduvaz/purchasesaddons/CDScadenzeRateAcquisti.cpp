@@ -1,0 +1,89 @@
+#include "vodezazeduvaz/purchasesaddons/CDScadenzeRateAcquisti.h"
+
+#include "erp/purchases/CDPurchaseDocPymtSched.h"
+#include "erp/purchases/DBTPurchaseDocPymtSched.h"
+#include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDocPymtSched.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbgenlib/WinDefs.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocPymtSchedAddOn.h"
+#include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+
+namespace cratespurchaseshooks {
+
+IMPLEMENT_DYNCREATE(CDScadenzeRateAcquisti, CClientDoc)
+
+namespace {
+cratestables::TPurchaseDocPymtSchedAddOn* ManualOf(erp::TPurchaseDocPymtSched* instalment) {
+    return instalment ? AddOnFieldsOf<cratestables::TPurchaseDocPymtSchedAddOn>(instalment)
+                      : nullptr;
+}
+}  // namespace
+
+CDScadenzeRateAcquisti::CDScadenzeRateAcquisti() {
+    SetMsgRoutingMode(ROUTE_BEFORE_DOCUMENT);
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, erp::purchases_ids::IDC_PD_PYMTSCHED_AMOUNT,
+                 [this] { OnInstallmentTotChanged(); })
+        .Control(EN_VALUE_CHANGED, erp::purchases_ids::IDC_PD_PYMTSCHED_TAXABLE,
+                 [this] { OnInstallmentTotChanged(); });
+}
+
+CDScadenzeRateAcquisti::~CDScadenzeRateAcquisti() = default;
+
+bool CDScadenzeRateAcquisti::OnAttachData() {
+    TB_ASSERT(m_pServerDocument && m_pServerDocument->IsKindOf((erp::DPurchaseDoc::GetThisClass())),
+              "GetMasterDocument()->IsKindOf((DPurchaseDoc::GetThisClass()))");
+    m_pMasterDoc = dynamic_cast<erp::DPurchaseDoc*>(m_pServerDocument);
+    TB_ASSERT(m_pMasterDoc, "m_pMasterDoc");
+    return true;
+}
+
+erp::CDPurchaseDocPymtSched* CDScadenzeRateAcquisti::GetPymtSched() const {
+    return m_pMasterDoc ? dynamic_cast<erp::CDPurchaseDocPymtSched*>(m_pMasterDoc->GetClientDoc(
+                              RUNTIME_CLASS(erp::CDPurchaseDocPymtSched)))
+                        : nullptr;
+}
+
+void CDScadenzeRateAcquisti::SetRateManuali(bool manual) {
+    const erp::CDPurchaseDocPymtSched* pymtSched = GetPymtSched();
+    erp::DBTPurchaseDocPymtSched* schedule = pymtSched ? pymtSched->GetPymtSchedDBT() : nullptr;
+    if (!schedule) return;
+    for (int i = 0; i < schedule->GetSize(); ++i)
+        if (cratestables::TPurchaseDocPymtSchedAddOn* addOn = ManualOf(schedule->GetInstalment(i)))
+            addOn->QV_Manuale = manual;
+}
+
+bool CDScadenzeRateAcquisti::RateManuali() const {
+    const erp::CDPurchaseDocPymtSched* pymtSched = GetPymtSched();
+    const erp::DBTPurchaseDocPymtSched* schedule =
+        pymtSched ? pymtSched->GetPymtSchedDBT() : nullptr;
+    if (!schedule) return false;
+    for (int i = 0; i < schedule->GetSize(); ++i) {
+        const cratestables::TPurchaseDocPymtSchedAddOn* addOn =
+            ManualOf(schedule->GetInstalment(i));
+        if (addOn && addOn->QV_Manuale) return true;
+    }
+    return false;
+}
+
+// With deposits disabled no deposit line ever recalculates the schedule: nothing to keep.
+void CDScadenzeRateAcquisti::OnInstallmentTotChanged() {
+    cratestables::TRVodezAzeduvazDefault parameters(m_pServerDocument);
+    if (parameters.FindRecord() != TableReader::FOUND || parameters.GetRecord()->DisableDeposit)
+        return;
+    erp::CDPurchaseDocPymtSched* pymtSched = GetPymtSched();
+    erp::DBTPurchaseDocPymtSched* schedule = pymtSched ? pymtSched->GetPymtSchedDBT() : nullptr;
+    auto* instalment =
+        schedule ? dynamic_cast<erp::TPurchaseDocPymtSched*>(schedule->GetCurrentRow()) : nullptr;
+    cratestables::TPurchaseDocPymtSchedAddOn* addOn = ManualOf(instalment);
+    if (!addOn) return;
+    addOn->QV_Manuale = true;
+    pymtSched->m_bRecalcAmounts = false;
+    pymtSched->m_bRecalcTaxable = false;
+    pymtSched->m_bRecalcDueDates = false;
+    m_pMasterDoc->UpdateDataView();
+}
+
+}  // namespace cratespurchaseshooks
