@@ -1,5 +1,6 @@
 // The "load" road of DocumentRun: a loading form opened from the document being entered, as the
-// user opens it from the document's menu, the documents ticked in its list, and Start.
+// user opens it from the document's menu, its fields typed, the documents ticked in its list,
+// and Start.
 #include "host/DocumentRun.h"
 #include "host/FormControls.h"
 #include "host/HostError.h"
@@ -17,11 +18,11 @@ void DocumentRun::EnterPageAndLoads(const DocumentDescription& description) {
     }
     // The header first: a loading form lists the documents of the party typed there.
     EnterHeader(description.GetHeader());
-    for (const DocumentLoad& load : description.GetLoads()) RunLoad(load);
+    for (const DocumentDescription::Load& load : description.GetLoads()) RunLoad(load);
     EnterLines(description.GetPage());
 }
 
-void DocumentRun::RunLoad(const DocumentLoad& load) {
+void DocumentRun::RunLoad(const DocumentDescription::Load& load) {
     const std::string where = "\"load\" of " + load.finder;
     CAbstractFormDoc* const target = m_pDocument;
     FormControls* const targetControls = m_pControls;
@@ -50,9 +51,11 @@ void DocumentRun::RunLoad(const DocumentLoad& load) {
     FormControls controls(*view);
     m_pDocument = finder;
     m_pControls = &controls;
+    // The form's own fields, as the user fills them before ticking (a customer to list).
+    EnterHeader(load.header);
     CBodyEdit* grid = controls.FirstGrid();
     if (!grid) throw HostError(where + ": the form lists no documents");
-    for (const DocumentLoad::Document& document : load.documents) {
+    for (const DocumentDescription::Load::Document& document : load.documents) {
         const std::string name = document.number.empty() ? std::to_string(document.id)
                                                          : "number \"" + document.number + "\"";
         const int row = FindListedDocument(*grid, document);
@@ -69,7 +72,8 @@ void DocumentRun::RunLoad(const DocumentLoad& load) {
 }
 
 // The row of the form's list that shows the document: by its id, or by its number.
-int DocumentRun::FindListedDocument(const CBodyEdit& grid, const DocumentLoad::Document& document) {
+int DocumentRun::FindListedDocument(const CBodyEdit& grid,
+                                    const DocumentDescription::Load::Document& document) {
     const ColumnInfo* column =
         FormControls::FindColumn(grid, document.number.empty() ? "DocId" : "DocNo");
     if (!column) return -1;

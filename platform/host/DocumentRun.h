@@ -89,8 +89,9 @@ private:
     void EnterPageAndLoads(const DocumentDescription& description);
     // A loading form run from the document: the documents ticked, Start. Throws HostError
     // when the form cannot be opened, does not offer a document or does not load.
-    void RunLoad(const DocumentLoad& load);
-    static int FindListedDocument(const CBodyEdit& grid, const DocumentLoad::Document& document);
+    void RunLoad(const DocumentDescription::Load& load);
+    static int FindListedDocument(const CBodyEdit& grid,
+                                  const DocumentDescription::Load::Document& document);
     void EnterHeader(const DocumentDescription::Fields& fields);
     void EnterLines(const DocumentDescription::Page& page);
     void EnterLine(CBodyEdit& grid, const DocumentDescription::Line& line,
