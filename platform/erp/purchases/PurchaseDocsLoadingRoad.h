@@ -6,7 +6,6 @@
 
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataStr.h"
-#include "tbgenlib/WinDefs.h"
 
 class CAbstractFormDoc;
 class SqlSession;

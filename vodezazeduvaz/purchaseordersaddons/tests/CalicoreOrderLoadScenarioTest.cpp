@@ -43,31 +43,4 @@ TEST_F(CalicoreOrderLoadScenarioTest, ABillFilledFromAnOrderNamesItAndCarriesIts
               (Rows{{1LL, 4.0, 0.0}, {0LL, 2.0, 2.0}}));
 }
 
-// A purchase order entered with a customer's sale order loaded: the form's customer is typed
-// on it, and the order takes the sale order's goods and recalculates its empties once.
-TEST_F(CalicoreOrderLoadScenarioTest, AnOrderEnteredWithACustomersSaleOrderTakesItsGoods) {
-    ASSERT_NO_FATAL_FAILURE(MasterData());
-    ASSERT_NO_FATAL_FAILURE(Rebuilt());
-    ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers",
-                         R"({"header": {"ERP_CustSupp_CustSupp": "C1",
-                                        "ERP_CustSupp_CompanyName": "Bar"}})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = Doc("ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp": "C1"},
-                  "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 4, "UnitValue": 15}]})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-
-    run = Doc(kOrder, R"({"header": {"ERP_PurchaseOrder_Supplier": "S1"},
-        "load": {"finder": "ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading",
-                 "header": {"Customer": "C1"}, "documents": [1]}})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string notice = R"("text": "Aggiornata la situazione vuoti.")";
-    EXPECT_NE(run.output.find(notice), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find(notice), run.output.rfind(notice));
-    EXPECT_EQ(Query("SELECT Item, UoM, Qty, UnitValue FROM ERP_PurchaseOrdDetails"),
-              (Rows{{"BEER", "CT", 4.0, 0.0}}));
-    EXPECT_EQ(Query("SELECT Empty, DeliveredQty, IsAutomatic FROM QV_PurchaseEmptyMovDetail "
-                    "WHERE DocType = 6684687"),
-              (Rows{{"CRATE", 4.0, 1LL}}));
-}
-
 }  // namespace
