@@ -6,7 +6,9 @@
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseOrder.h"
 #include "erp/sales/DBTLoadableDocuments.h"
+#include "erp/sales/DReturnToSupplier.h"
 #include "erp/sales/SalesLineCopy.h"
+#include "erp/sales/TSaleDoc.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp::purchase_loading {
@@ -15,10 +17,16 @@ DataStr SupplierOf(CAbstractFormDoc& target) {
     if (auto* document = dynamic_cast<DPurchaseDoc*>(&target))
         return document->GetHeader()->Supplier;
     if (auto* order = dynamic_cast<DPurchaseOrder*>(&target)) return order->GetHeader()->Supplier;
+    if (auto* supplierReturn = dynamic_cast<DReturnToSupplier*>(&target))
+        return supplierReturn->GetHeader()->CustSupp;
     return DataStr();
 }
 
 bool StartTarget(CAbstractFormDoc& target, const DataStr& supplier) {
+    if (auto* supplierReturn = dynamic_cast<DReturnToSupplier*>(&target)) {
+        supplierReturn->GetHeader()->CustSupp = supplier;
+        return supplierReturn->DoCustomerChanged();
+    }
     auto* document = dynamic_cast<DPurchaseDoc*>(&target);
     if (!document) return false;
     document->GetHeader()->Supplier = supplier;

@@ -16,9 +16,10 @@ class DBTLoadableDocuments;
 
 namespace purchase_loading {
 
-// The supplier of a purchase document or purchase order; empty for any other document.
+// The supplier of a purchase document, purchase order or return to supplier; empty for any
+// other document.
 DataStr SupplierOf(CAbstractFormDoc& target);
-// A new purchase document takes the supplier typed on the form.
+// A new purchase document or return to supplier takes the supplier typed on the form.
 bool StartTarget(CAbstractFormDoc& target, const DataStr& supplier);
 // Lists the stored documents of `type` (enumeration 150) of the supplier, oldest first, but
 // the target itself; with `notSummarised`, only those not yet summarised into an invoice.

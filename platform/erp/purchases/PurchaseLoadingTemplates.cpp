@@ -1,5 +1,6 @@
 #include "erp/purchases/PurchaseLoadingTemplates.h"
 
+#include "erp/purchases/FDBOLForReturnLoading.h"
 #include "erp/purchases/FDBOLLoading.h"
 #include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
 #include "erp/purchases/FDPurchaseInvoiceLoading.h"
@@ -21,6 +22,8 @@ void RegisterPurchaseLoadingTemplates(AddOnInterfaceObj* library) {
          RUNTIME_CLASS(FDPurchaseInvoiceLoading)},
         {"Document.ERP.Purchases.LoadingForms.PurchaseOrderLoading",
          RUNTIME_CLASS(FDPurchaseOrderLoading)},
+        {"Document.ERP.Purchases.LoadingForms.BOLForReturnLoading",
+         RUNTIME_CLASS(FDBOLForReturnLoading)},
     };
     for (const auto& form : forms)
         RegisterBatchTemplate(library, form.ns, form.document, RUNTIME_CLASS(CDocumentsLoadingView),

@@ -127,6 +127,37 @@ TEST_F(CalicoreLoadScenarioTest, SeveralBillsRunOnTheirOwnMakeAnInvoiceWithTheir
               (Rows{{1LL, 3.0, 0.0}, {0LL, 1.0, 1.0}}));
 }
 
+// A bill sent back: the return to supplier entered with the bill loaded names the bill's lines
+// and carries the crates typed on the bill's grid, after one recalculation.
+TEST_F(CalicoreLoadScenarioTest, AReturnEnteredWithABillLoadedNamesItsLinesAndTypedCrates) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    ASSERT_NO_FATAL_FAILURE(Bill(5, 2));
+    const ProgramRun run = Doc("ERP.Sales.Documents.ReturnToSupplier", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "S1"},
+        "load": {"finder": "ERP.Purchases.LoadingForms.BOLForReturnLoading", "documents": [1]}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Notices(run), 1);
+    EXPECT_EQ(Query("SELECT Item, Qty, PurchaseDocId, PurchaseDocLine FROM ERP_SaleDocDetail"),
+              (Rows{{"BEER", 5.0, 1LL, 1LL}}));
+    EXPECT_EQ(Query("SELECT Empty, IsAutomatic, ManualDeliveredQty FROM QV_PurchaseEmptyMovDetail "
+                    "WHERE DocType = 6684706 ORDER BY Line"),
+              (Rows{{"CRATE", 1LL, 0.0}, {"CRATE", 0LL, 2.0}}));
+
+    // Run on its own, the form makes a new return of the supplier.
+    ASSERT_NO_FATAL_FAILURE(Bill(3, 1));
+    const std::filesystem::path file = folder / "return.json";
+    std::ofstream(file) << R"({"header": {"Supplier": "S1", "Target": "ReturnToSupplier"},
+        "lines": [{"row": 2, "Selected": true}]})";
+    const ProgramRun own = Calicore("run ERP.Purchases.LoadingForms.BOLForReturnLoading --db " +
+                                    Db() + " --json '" + file.string() + "'");
+    ASSERT_EQ(own.exitCode, 0) << own.output;
+    EXPECT_EQ(Query("SELECT SaleDocId, CustSupp FROM ERP_SaleDoc ORDER BY SaleDocId"),
+              (Rows{{1LL, "S1"}, {2LL, "S1"}}));
+    EXPECT_EQ(Query("SELECT Qty, PurchaseDocId FROM ERP_SaleDocDetail WHERE SaleDocId = 2"),
+              (Rows{{3.0, 2LL}}));
+}
+
 // An invoice loaded into a credit note: what was delivered comes back as returned.
 TEST_F(CalicoreLoadScenarioTest, AnInvoiceLoadedIntoACreditNoteTurnsItsTypedCratesIntoReturns) {
     ASSERT_NO_FATAL_FAILURE(MasterData());
