@@ -1,8 +1,10 @@
 // What the purchase empties grid adds to saving a bill of lading of 200 lines, measured side by
 // side in one run: the same bill saved through the host document with no Calicore library
-// loaded, and with the libraries up to the purchase hooks (the grid rebuilt from the lines and
-// the excise priced again before the save). The two sides alternate round by round; the run
-// fails when the median of the rounds' ratios passes three (grid / plain).
+// loaded, and with the libraries up to the purchase hooks (the grid rebuilt from the lines, the
+// excise priced again, and the excise document's lines built, one per excised item, before
+// the save).
+// The two sides alternate round by round; the run fails when the median of the rounds' ratios
+// passes three (grid / plain).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
@@ -48,7 +51,8 @@ void Insert(const SqlRecord& record) {
 }
 
 // 200 items bought by the piece or in cases of 24, and a supplier. With the grid, each case
-// of an item is one of the supplier's five containers.
+// of an item is one of the supplier's five containers, and every other item (the beers, not
+// the waters) is excised by degrees.
 class Company {
 public:
     explicit Company(bool withGrid)
@@ -113,6 +117,16 @@ private:
         association.UoM = "CT";
         association.Empty = Code("CRATE", i % kContainers);
         Insert(association);
+        if (i % 2 != 0) return;
+        cratestables::TAccisaArticolo excise;
+        excise.Item = Code("IT", i);
+        excise.IsInlandDuty = true;
+        excise.InlandDutyType = DataEnum(7004, 1);
+        excise.Degree = 4 + i % 8;
+        excise.Hectoliters = 0.2;
+        excise.IFShare = 2.5;
+        excise.Nomenclature = "2203";
+        Insert(excise);
     }
 
     ModulesCompany m_Company;

@@ -1,5 +1,6 @@
 #include "vodezazeduvaz/documents/CVodezAzeduvazDefaultCauzioniTabDlg.h"
 
+#include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLChartOfAccountsByAccountType.h"
 #include "erp/items/HKLItemsByGoodType.h"
 #include "tbgeneric/SourceStrings.h"
@@ -46,7 +47,10 @@ void CVodezAzeduvazDefaultCauzioniTabDlg::BuildDataControlLinks() {
                document->GetInlandDutyItemLookup());
     LinkDescription(IDC_INLAND_DUTY_ITEM_DESCRIPTION, "InlandDutyItemDescription",
                     document->GetInlandDutyItemLookup());
-    LinkColumn(*this, IDC_INLAND_DUTY_TEMPLATE, r, r->InlandDutyTemplate, RUNTIME_CLASS(CStrCombo));
+    LinkColumn(*this, IDC_INLAND_DUTY_TEMPLATE, r, r->InlandDutyTemplate, RUNTIME_CLASS(CStrCombo),
+               document->GetInlandDutyTemplateLookup());
+    LinkDescription(IDC_INLAND_DUTY_TEMPLATE_DESCRIPTION, "InlandDutyTemplateDescription",
+                    document->GetInlandDutyTemplateLookup());
 }
 
 }  // namespace cratesforms

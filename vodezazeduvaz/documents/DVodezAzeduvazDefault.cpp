@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "erp/core/CHostMasterFrame.h"
+#include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLChartOfAccountsByAccountType.h"
 #include "erp/core/HKLStorages.h"
 #include "erp/inventory/HKLInventoryReasons.h"
@@ -64,6 +65,7 @@ bool DVodezAzeduvazDefault::OnAttachData() {
     m_pReturnEmpty = NewParameterLookup<erp::HKLItemsByGoodType>(this);
     m_pOffsetStamps = NewParameterLookup<erp::HKLChartOfAccountsByAccountType>(this);
     m_pInlandDutyItem = NewParameterLookup<erp::HKLItemsByGoodType>(this);
+    m_pInlandDutyTemplate = NewParameterLookup<erp::HKLAccountingTemplatesByTaxSign>(this);
     m_pDepositItem->SetGoodType(kGoods);
     m_pReturnEmpty->EnableAddOnFly(true);
     m_pReturnEmpty->SetGoodType(kServices);
@@ -110,6 +112,7 @@ void DVodezAzeduvazDefault::FindLookupRecords() {
     m_pDepositItem->FindRecord(&record->DepositItem);
     m_pOffsetStamps->FindRecord(&record->OffsetStamps);
     m_pInlandDutyItem->FindRecord(&record->InlandDutyItem);
+    m_pInlandDutyTemplate->FindRecord(&record->InlandDutyTemplate);
     m_pReturnEmpty->FindRecord(&record->ReturnEmpty);
 }
 

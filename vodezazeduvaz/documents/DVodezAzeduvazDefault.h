@@ -6,6 +6,7 @@
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 
 namespace erp {
+class HKLAccountingTemplatesByTaxSign;
 class HKLChartOfAccountsByAccountType;
 class HKLInventoryReasons;
 class HKLItemsByGoodType;
@@ -33,6 +34,9 @@ public:
     erp::HKLItemsByGoodType* GetReturnEmptyLookup() const { return m_pReturnEmpty; }
     erp::HKLChartOfAccountsByAccountType* GetOffsetStampsLookup() const { return m_pOffsetStamps; }
     erp::HKLItemsByGoodType* GetInlandDutyItemLookup() const { return m_pInlandDutyItem; }
+    erp::HKLAccountingTemplatesByTaxSign* GetInlandDutyTemplateLookup() const {
+        return m_pInlandDutyTemplate;
+    }
 
     // The rules, each run when its option changes.
     void DoMantieniIndipendente();
@@ -62,6 +66,7 @@ private:
     erp::HKLItemsByGoodType* m_pReturnEmpty = nullptr;
     erp::HKLChartOfAccountsByAccountType* m_pOffsetStamps = nullptr;
     erp::HKLItemsByGoodType* m_pInlandDutyItem = nullptr;
+    erp::HKLAccountingTemplatesByTaxSign* m_pInlandDutyTemplate = nullptr;
 };
 
 }  // namespace cratesforms

@@ -2,12 +2,25 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
+#include "erp/accounting/ADMJournalEntriesTaxObj.h"
+#include "erp/accounting/ADMPayablesReceivablesObj.h"
+#include "erp/accounting/DJournalEntries.h"
+#include "erp/accounting/DPayables.h"
+#include "erp/accounting/TJournalEntries.h"
+#include "erp/accounting/TJournalEntriesTax.h"
+#include "erp/accounting/TPyblsRcvbls.h"
+#include "erp/accounting/TPyblsRcvblsDetails.h"
+#include "erp/core/BackgroundDocument.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
+#include "erp/inventory/ADMTransactionsInventoryObj.h"
+#include "erp/inventory/TInventoryEntries.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
+#include "erp/purchases/CDPurchaseDocReferences.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DPurchaseDoc.h"
@@ -18,6 +31,8 @@
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
@@ -38,6 +53,7 @@ using cratestables::TAccisaDocumenti;
 IMPLEMENT_DYNCREATE(CDPurchaseAccisa, CClientDoc)
 
 namespace {
+constexpr const char* kInventoryEntriesNamespace = "ERP.Inventory.Documents.InventoryEntries";
 // Excise computed from the degrees and the hectolitres of the item.
 constexpr DWORD kExciseByDegrees = DataEnum::MakeValue(7004, 1);
 constexpr int kRuleWidth = 74;
@@ -105,14 +121,159 @@ bool CDPurchaseAccisa::OnOkTransaction() {
 bool CDPurchaseAccisa::OnBeforeOkTransaction() {
     CheckTabbedActive();
     if (!m_pDocument || !m_pDBTAccisaDocumenti) return true;
+    // What moves after the save is this save's excise, never a former one's.
+    m_TotaleAccisaEU = 0;
+    m_AccountAccisaEU.Clear();
+    m_ImportoFornitore = 0;
+    if (IsExciseTemplateDue()) {
+        m_pDocument->GetHeader()->AccTpl = m_pDefault->InlandDutyTemplate;
+        // A template the company does not keep: refused with the host's message.
+        if (!m_pDocument->DoAccTplChanged()) return false;
+    }
     AggiornaTeleAccise();
-    const bool excise = m_pDefault && !m_pDefault->DisableInlandDuty;
-    if (excise && !IsBillOfLading() && IsSuppIntraEU()) AggiungiTotaleAccisaEU();
+    if (IsExciseOn() && !IsBillOfLading() && IsSuppIntraEU()) AggiungiTotaleAccisaEU();
     return true;
 }
 
 bool CDPurchaseAccisa::IsBillOfLading() const {
     return m_pDocument && m_pDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading));
+}
+
+bool CDPurchaseAccisa::IsExciseOn() const {
+    return m_pDefault && !m_pDefault->DisableInlandDuty;
+}
+
+bool CDPurchaseAccisa::IsExciseTemplateDue() {
+    return IsExciseOn() && !IsBillOfLading() && !m_pDefault->InlandDutyTemplate.IsEmpty() &&
+           IsSuppIntraEU();
+}
+
+// A new document and an edited one alike: the move needs the journal entry that the excise
+// template gives.
+bool CDPurchaseAccisa::OnExtraNewTransaction() {
+    return OnExtraEditTransaction();
+}
+
+bool CDPurchaseAccisa::OnExtraEditTransaction() {
+    if (!m_pDocument) return true;
+    bool moved = true;
+    if (m_pDocument->IsAccountingToBeDone() && IsExciseTemplateDue())
+        moved = MovimentoContabileAccisa();
+    const bool edited = EditInventory();
+    return moved && edited;
+}
+
+bool CDPurchaseAccisa::MoveFailed(const std::string& text) {
+    m_pDocument->GetMessages()->Add(text, CDiagnostic::TYPE_WARNING);
+    return false;
+}
+
+bool CDPurchaseAccisa::MovimentoContabileAccisa() {
+    if (!m_pDocument || !m_pDocument->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocReferences)))
+        return true;
+    const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
+    // Nothing to move: the journal entry and the payables stand as the save wrote them.
+    if (!header || header->JournalEntryId.IsEmpty() || m_TotaleAccisaEU.GetValue() == 0)
+        return true;
+    CTransactionScope transaction(*m_pDocument->GetTBContext());
+    if (!transaction.IsOpen()) {
+        m_pDocument->Message(kNoTransaction);
+        return false;
+    }
+    m_ImportoFornitore = 0;
+    bool found = false;
+    {
+        erp::BackgroundDocument<erp::ADMJournalEntriesTaxObj> entry(
+            erp::ADMJournalEntriesTaxObj::admADMJournalEntriesTaxObj, erp::kPurchaseDocJENamespace,
+            m_pDocument);
+        if (!entry) return MoveFailed("The journal entry cannot be opened");
+        entry->GetHeader()->JournalEntryId = header->JournalEntryId;
+        if (!entry->ADMEditDocument())
+            return MoveFailed("The journal entry " + header->JournalEntryId.FormatData() +
+                              " cannot be changed: " + entry.Messages());
+        const double excise = m_TotaleAccisaEU.GetValue();
+        for (int i = 0; i < entry->GetLineCount(); ++i) {
+            erp::TJournalEntriesTax* line = entry->GetLine(i);
+            // The first line of the document's supplier only: the excise moves once.
+            if (!found && line->CustSupp == header->Supplier &&
+                line->LineType == DataEnum(erp::enums::JournalLineCustSupp)) {
+                found = true;
+                line->Amount = line->Amount.GetValue() - excise;
+                line->FiscalAmount = line->FiscalAmount.GetValue() - excise;
+                line->OpenAmount = line->Amount;
+                m_ImportoFornitore = line->Amount;
+                if (erp::TJournalEntriesTax* next = entry->GetLine(i + 1)) {
+                    next->Amount = next->Amount.GetValue() + excise;
+                    next->FiscalAmount = next->FiscalAmount.GetValue() + excise;
+                    next->OpenAmount = next->Amount;
+                }
+            }
+            if (!m_AccountAccisaEU.IsEmpty() && line->Account == m_AccountAccisaEU)
+                line->AmountType = DataEnum(erp::enums::AmountDuty);
+        }
+        // Without the supplier's line nothing moves: the transaction is rolled back.
+        if (!found) return true;
+        if (!entry->ADMSaveDocument())
+            return MoveFailed("The journal entry " + header->JournalEntryId.FormatData() +
+                              " cannot be saved: " + entry.Messages());
+    }
+    if (m_pDocument->IsPayablesToBeDone() && !header->PayablesId.IsEmpty() &&
+        !MoveInPayables(header->PayablesId))
+        return false;
+    if (!transaction.Commit()) return MoveFailed("The excise move cannot be committed");
+    return true;
+}
+
+bool CDPurchaseAccisa::MoveInPayables(const DataLng& payablesId) {
+    erp::BackgroundDocument<erp::ADMPayablesReceivablesObj> payables(
+        erp::ADMPayablesReceivablesObj::admADMPayablesReceivablesObj, erp::kPayablesNamespace,
+        m_pDocument);
+    if (!payables) return MoveFailed("The payables cannot be opened");
+    payables->GetHeader()->PymtSchedId = payablesId;
+    if (!payables->ADMEditDocument())
+        return MoveFailed("The payables " + payablesId.FormatData() +
+                          " cannot be changed: " + payables.Messages());
+    erp::TPyblsRcvbls* total = payables->GetHeader();
+    total->TotalAmount = m_ImportoFornitore;
+    total->TotalEdited = true;
+    total->ToRecalculate = true;
+    payables->RecalculateInstallments();
+    for (int i = 0; i < payables->GetInstallmentCount(); ++i) {
+        erp::TPyblsRcvblsDetails* installment = payables->GetInstallment(i);
+        installment->Amount = installment->InstallmentType == DataEnum(erp::enums::AmountOrdinary)
+                                  ? installment->InstallmentAmount
+                                  : installment->DutyAmount;
+    }
+    if (!payables->ADMSaveDocument())
+        return MoveFailed("The payables " + payablesId.FormatData() +
+                          " cannot be saved: " + payables.Messages());
+    return true;
+}
+
+bool CDPurchaseAccisa::EditInventory() {
+    if (!m_pDocument || !IsBillOfLading() || !m_pDocument->IsInventoryToBeDone()) return true;
+    const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
+    if (!header || header->InvEntryId.IsEmpty()) return true;
+    CTransactionScope transaction(*m_pDocument->GetTBContext());
+    if (!transaction.IsOpen()) {
+        m_pDocument->Message(kNoTransaction);
+        return false;
+    }
+    {
+        erp::BackgroundDocument<erp::ADMTransactionsInventoryObj> entries(
+            erp::ADMTransactionsInventoryObj::admADMTransactionsInventoryObj,
+            kInventoryEntriesNamespace, m_pDocument);
+        if (!entries) return MoveFailed("The inventory entry cannot be opened");
+        entries->GetHeader()->EntryId = header->InvEntryId;
+        if (!entries->ADMEditDocument())
+            return MoveFailed("The inventory entry " + header->InvEntryId.FormatData() +
+                              " cannot be changed: " + entries.Messages());
+        if (!entries->ADMSaveDocument())
+            return MoveFailed("The inventory entry " + header->InvEntryId.FormatData() +
+                              " cannot be saved: " + entries.Messages());
+    }
+    if (!transaction.Commit()) return MoveFailed("The inventory entry cannot be committed");
+    return true;
 }
 
 int CDPurchaseAccisa::IsSuppIntraEU() {
@@ -172,29 +333,36 @@ void CDPurchaseAccisa::AggiungiAccise() {
     BuildLines(BuildMode::AddToUnregistered);
 }
 
-bool CDPurchaseAccisa::ExciseOfItem(const DataStr& item, TAccisaArticolo& excise) {
-    if (m_pExciseReader->FindRecord(item) != TableReader::FOUND) return false;
-    excise = *m_pExciseReader->GetRecord();
-    return excise.IsInlandDuty;
+// The reader's own record, valid until the next lookup: no copy of the item's excise data.
+const TAccisaArticolo* CDPurchaseAccisa::ExciseOfItem(const DataStr& item) {
+    if (m_pExciseReader->FindRecord(item) != TableReader::FOUND) return nullptr;
+    const TAccisaArticolo* excise = m_pExciseReader->GetRecord();
+    return excise->IsInlandDuty ? excise : nullptr;
 }
 
 void CDPurchaseAccisa::BuildLines(BuildMode mode) {
     erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     if (!lines) return;
+    // The first excise line of each item, as ItemFound answers, kept as lines are added.
+    std::unordered_map<std::string, int> firstOfItem;
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i)
+        if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i))
+            firstOfItem.emplace(ToUpper(row->Item.GetString()), i);
     for (int i = 0; i < lines->GetSize(); ++i) {
         const erp::TPurchaseDocDetail* line = lines->GetLine(i);
-        TAccisaArticolo excise;
-        if (!line || !ExciseOfItem(line->Item, excise)) continue;
+        const TAccisaArticolo* excise = line ? ExciseOfItem(line->Item) : nullptr;
+        if (!excise) continue;
         if (mode == BuildMode::AddToUnregistered && IsRegisterLine(line->Item)) continue;
-        IncludeLine(*line, excise, mode);
+        const auto [first, added] =
+            firstOfItem.emplace(ToUpper(line->Item.GetString()), m_pDBTAccisaDocumenti->GetSize());
+        IncludeLine(*line, *excise, added ? -1 : first->second);
     }
 }
 
 void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
-                                   const TAccisaArticolo& excise, BuildMode) {
+                                   const TAccisaArticolo& excise, int found) {
     const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
     const bool byDegrees = excise.InlandDutyType.GetValue() == kExciseByDegrees;
-    const int found = ItemFound(line.Item);
     TAccisaDocumenti* row = nullptr;
     if (found < 0) {
         row = dynamic_cast<TAccisaDocumenti*>(m_pDBTAccisaDocumenti->AddRecord());
@@ -246,8 +414,7 @@ void CDPurchaseAccisa::DeleteAcciseNonEsportate() {
     if (!lines) return;
     for (int i = lines->GetSize() - 1; i >= 0; --i) {
         const erp::TPurchaseDocDetail* line = lines->GetLine(i);
-        TAccisaArticolo excise;
-        if (!line || !ExciseOfItem(line->Item, excise)) continue;
+        if (!line || !ExciseOfItem(line->Item)) continue;
         for (int j = m_pDBTAccisaDocumenti->GetSize() - 1; j >= 0; --j) {
             const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(j);
             if (!row || row->Item != line->Item || !row->RegisterLine.IsEmpty()) continue;
@@ -289,9 +456,13 @@ void CDPurchaseAccisa::AggiungiTotaleAccisaEU() {
         added->UoM = item->BaseUoM;
     }
     added->Qty = 1;
+    m_pDocument->FillLineAccount(*added);
+    m_AccountAccisaEU = added->Account;
     added->UnitValue = total;
     added->SetStorable(true);
     m_pDocument->CalculateLine(*added);
+    m_pDocument->InvalidateCalculations(0);
+    m_pDocument->UpdateCalculations(0);
     m_pDocument->UpdateDataView();
 }
 

@@ -5,9 +5,13 @@
 // items' excise data, and "OnCalculateTeleAccise" is fired with each line so that the excise
 // module can finish it (litres, duty). Lines already entered in the excise register stay as
 // they are. For a supplier inside the European Union (not on a bill of lading) the excise
-// total is added to the document as a line of the configured excise service.
+// total is added to the document as a line of the configured excise service, the document
+// takes the excise's accounting template, and after the save the excise is moved inside the
+// document's journal entry and payables: the supplier owes the goods, the excise is owed apart.
+// A bill of lading re-saves its own inventory entry after each save.
 #include <memory>
 
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
@@ -43,12 +47,15 @@ public:
         "Servizio legato all'accisa intracomunitaria assente nei Parametri.";
     static constexpr const char* kNoExciseInTotals =
         "L'importo dell'accisa non verrà aggiunto nei totali del documento.";
+    static constexpr const char* kNoTransaction = "Impossibile aprire una nuova transazione";
 
     CDPurchaseAccisa();
     ~CDPurchaseAccisa() override;
 
     bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override { return true; }
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
@@ -65,6 +72,15 @@ public:
     void DeleteAcciseNonEsportate();
     // The intra-EU excise total as a line of the excise service item.
     void AggiungiTotaleAccisaEU();
+    // In a transaction of its own, committed once the journal entry and the payables (when
+    // there are) are saved and rolled back on every other path: the supplier's line of the
+    // journal entry owes the excise total less, the line after it carries it, the excise
+    // service's line is marked as a duty; the payables owe what the supplier's line owes.
+    // Nothing moves without the supplier's line. False when a step failed (the reason is in
+    // the document's messages).
+    bool MovimentoContabileAccisa();
+    // A bill of lading's own inventory entry saved again, in a transaction of its own.
+    bool EditInventory();
     void CheckTabbedActive();
     int IsSuppIntraEU();
     // Whether the item has a line in the register; outside unattended mode the user is told
@@ -79,6 +95,8 @@ public:
     cratestables::HKLDocumentiVerbali* GetHKLVerbalDoc() const { return m_pHKLVerbalDoc; }
     cratestables::HKLDocumentiVerbali* GetHKLDischargeDoc() const { return m_pHKLDischargeDoc; }
     const DataMon& GetTotaleAccisaEU() const { return m_TotaleAccisaEU; }
+    const DataStr& GetAccountAccisaEU() const { return m_AccountAccisaEU; }
+    const DataMon& GetImportoFornitore() const { return m_ImportoFornitore; }
     CDiagnostic& GetRegisterMessages() { return m_Messages; }
 
     // The excise module reads these two blocks directly: their place in the class stays.
@@ -89,10 +107,19 @@ public:
 private:
     enum class BuildMode { Rebuild, AddToUnregistered };
     void BuildLines(BuildMode mode);
+    // `found`: the excise line of the item to add to, -1 for a new one.
     void IncludeLine(const erp::TPurchaseDocDetail& line,
-                     const cratestables::TAccisaArticolo& excise, BuildMode mode);
+                     const cratestables::TAccisaArticolo& excise, int found);
     bool IsBillOfLading() const;
-    bool ExciseOfItem(const DataStr& item, cratestables::TAccisaArticolo& excise);
+    bool IsExciseOn() const;
+    // The excise template's conditions: an intra-EU supplier, excise on, a template set, no
+    // bill of lading.
+    bool IsExciseTemplateDue();
+    bool MoveInJournalEntry(const DataLng& entryId);
+    bool MoveInPayables(const DataLng& payablesId);
+    bool MoveFailed(const std::string& text);
+    // The item's excise data when the item is excised, else null.
+    const cratestables::TAccisaArticolo* ExciseOfItem(const DataStr& item);
 
     std::unique_ptr<cratestables::TRVodezAzeduvazDefault> m_pDefaultReader;
     cratestables::TVodezAzeduvazDefault* m_pDefault = nullptr;

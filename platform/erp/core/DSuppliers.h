@@ -17,6 +17,8 @@ constexpr UINT IDD_SUPPLIERS = 10520;
 constexpr UINT IDC_SUPPLIER = 10521, IDC_COMPANY_NAME = 10522, IDC_CITY = 10523,
                IDC_DISABLED = 10524, IDC_NOTES = 10525, IDC_VAT_NUMBER = 10526,
                IDC_FISCAL_CODE = 10527, IDC_SUPPLIERS_TABS = 10528;
+// The supplier's nationality class (enumeration 118: 118:1 inside the European Union).
+constexpr UINT IDC_NATIONALITY_CLASS = 10529;
 constexpr UINT IDD_SUPPLIER_BRANCHES = 10545, IDC_SUPPLIER_BRANCHES_GRID = 10546;
 }  // namespace suppliers_ids
 

@@ -28,6 +28,8 @@ void DSuppliersView::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit));
     AddLink(suppliers_ids::IDC_DISABLED, "ERP_CustSupp_Disabled", supplier, &supplier->Disabled,
             RUNTIME_CLASS(CBoolButton));
+    AddLink(suppliers_ids::IDC_NATIONALITY_CLASS, "ERP_CustSupp_NationalityClass", supplier,
+            &supplier->NationalityClass, RUNTIME_CLASS(CEnumCombo));
     AddTabManager(suppliers_ids::IDC_SUPPLIERS_TABS, RUNTIME_CLASS(CTabberSuppliers),
                   "CTabberSuppliers");
 }

@@ -62,4 +62,13 @@ inline constexpr DWORD CrossReferenceInvoice = DataEnum::MakeValue(413, 19);
 inline constexpr DWORD CrossReferenceAccompanyingInvoice = DataEnum::MakeValue(413, 20);
 inline constexpr DWORD CrossReferenceCreditNote = DataEnum::MakeValue(413, 21);
 
+// The kind of a journal-entry line (enumeration 97): a ledger line, or the line of the
+// document's customer or supplier.
+inline constexpr DWORD JournalLineLedger = DataEnum::MakeValue(97, 0);
+inline constexpr DWORD JournalLineCustSupp = DataEnum::MakeValue(97, 1);
+// What an amount of a journal-entry line or an instalment is (enumeration 76): ordinary, or
+// a duty the document carries (the intra-EU excise).
+inline constexpr DWORD AmountOrdinary = DataEnum::MakeValue(76, 0);
+inline constexpr DWORD AmountDuty = DataEnum::MakeValue(76, 1);
+
 }  // namespace erp::enums

@@ -21,6 +21,8 @@ constexpr UINT IDC_HAS_SUPPLIERS = 10206, IDC_HOMOGENEOUS_CTG = 10207;
 constexpr UINT IDC_COMMODITY_CTG = 10208, IDC_PRODUCER = 10209;
 // The kind of sale the item is sold as (enumeration 56).
 constexpr UINT IDC_SALE_TYPE = 10170;
+// The account its purchases are posted to.
+constexpr UINT IDC_PURCHASE_OFFSET = 10171;
 constexpr UINT IDC_ITEMS_TABS = 10210;
 constexpr UINT IDD_UNITS_OF_MEASURE = 10211;
 // Extensions of the units tab place their own controls by this one.

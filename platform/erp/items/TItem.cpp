@@ -11,6 +11,7 @@ TItem::TItem(bool init)
     Item.SetUpperCase();
     BaseUoM.SetUpperCase();
     TaxCode.SetUpperCase();
+    PurchaseOffset.SetUpperCase();
     HomogeneousCtg.SetUpperCase();
     CommodityCtg.SetUpperCase();
     Producer.SetUpperCase();
@@ -32,6 +33,7 @@ void TItem::BindRecord() {
     BindDataObj(index++, "CommodityCtg", CommodityCtg);
     BindDataObj(index++, "Producer", Producer);
     BindDataObj(index++, "SaleType", SaleType);
+    BindDataObj(index++, "PurchaseOffset", PurchaseOffset);
     EndBindData(index);
 }
 

@@ -36,6 +36,8 @@ public:
     // The kind of sale (enumeration 56) the item is sold as: a plain sale, a gift or a
     // discount in goods.
     DataEnum SaleType;
+    // The ledger account its purchases are posted to.
+    DataStr PurchaseOffset;
 };
 
 }  // namespace erp

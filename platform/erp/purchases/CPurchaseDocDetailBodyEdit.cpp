@@ -37,6 +37,7 @@ void CPurchaseDocDetailBodyEdit::Customize() {
     AddColumn("LineAmount", "Amount", 0, IDC_PD_AMOUNT, &line->LineAmount,
               RUNTIME_CLASS(CMoneyStatic));
     AddColumn("Lot", "Lot", 0, IDC_PD_LOT, &line->Lot, RUNTIME_CLASS(CStrEdit));
+    AddColumn("Account", "Account", 0, IDC_PD_ACCOUNT, &line->Account, RUNTIME_CLASS(CStrEdit));
 }
 
 CBoLDetailBodyEdit::CBoLDetailBodyEdit() : CPurchaseDocDetailBodyEdit("CBoLDetailBodyEdit") {}

@@ -1,5 +1,6 @@
 #include "erp/purchases/CPurchaseDocView.h"
 
+#include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/purchases/CPurchaseDocTabManager.h"
 #include "erp/purchases/DPurchaseDoc.h"
@@ -28,6 +29,12 @@ void CPurchaseDocView::BuildDataControlLinks() {
     link(IDC_PD_DATE, h->DocumentDate, RUNTIME_CLASS(CDateEdit));
     link(IDC_PD_SUPPLIER, h->Supplier, RUNTIME_CLASS(CStrEdit), document->GetSupplierLink());
     link(IDC_PD_REASON, h->Reason, RUNTIME_CLASS(CStrEdit));
+    link(IDC_PD_POSTING_DATE, h->PostingDate, RUNTIME_CLASS(CDateEdit));
+    link(IDC_PD_ACC_TPL, h->AccTpl, RUNTIME_CLASS(CStrEdit), document->GetAccTplLink());
+    link(IDC_PD_NO_PAYABLES, h->NoPayables, RUNTIME_CLASS(CBoolButton));
+    link(IDC_PD_INV_ENTRY, h->InvEntryId, RUNTIME_CLASS(CLongStatic));
+    link(IDC_PD_JOURNAL_ENTRY, h->JournalEntryId, RUNTIME_CLASS(CLongStatic));
+    link(IDC_PD_PAYABLES, h->PayablesId, RUNTIME_CLASS(CLongStatic));
     AddTabManager(IDC_PD_TAB_MANAGER, RUNTIME_CLASS(CPurchaseDocTabManager),
                   "CPurchaseDocTabManager");
 }

@@ -1,10 +1,14 @@
 #include "erp/purchases/DPurchaseDoc.h"
 
+#include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TRItems.h"
 #include "erp/purchases/DBTPurchaseDoc.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBTPurchaseDocSlave.h"
+#include "erp/purchases/PurchaseDocPosting.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -22,6 +26,7 @@ DPurchaseDoc::DPurchaseDoc() {
     CCommandMap& map = BeginMessageMap();
     for (const UINT id : {IDC_PD_QTY, IDC_PD_UNIT_VALUE, IDC_PD_DISCOUNT})
         map.Control(EN_VALUE_CHANGED, id, [this] { CalculateCurrentLine(); });
+    map.Control(EN_VALUE_CHANGED, IDC_PD_ACC_TPL, [this] { DoAccTplChanged(); });
 }
 
 DPurchaseDoc::~DPurchaseDoc() = default;
@@ -38,6 +43,9 @@ bool DPurchaseDoc::OnAttachData() {
     m_pSupplierLink = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pSupplierLink->SetSelCustSupp(1);
     m_pSupplierLink->MustExistData(true);
+    m_pAccTplLink = dynamic_cast<HKLAccountingTemplatesByTaxSign*>(
+        AttachHotLink(new HKLAccountingTemplatesByTaxSign));
+    m_pAccTplLink->MustExistData(true);
     AddButton(purchases_ids::IDC_PD_RECALCULATION, "Purchases", "Ricalcolo");
     return true;
 }
@@ -99,11 +107,60 @@ void DPurchaseDoc::CalculateLine(TPurchaseDocDetail& line) {
     CalculateValues(&line);
 }
 
+void DPurchaseDoc::FillLineAccount(TPurchaseDocDetail& line) {
+    if (!line.Account.IsEmpty()) return;
+    if (!line.OffsetAccount.IsEmpty()) {
+        line.Account = line.OffsetAccount;
+        return;
+    }
+    TRItems items(this);
+    if (!line.Item.IsEmpty() && items.FindRecord(line.Item) == TableReader::FOUND)
+        line.Account = items.GetRecord()->PurchaseOffset;
+}
+
+bool DPurchaseDoc::IsAccTplKept() {
+    TPurchaseDoc* header = GetHeader();
+    if (header->AccTpl.IsEmpty() ||
+        m_pAccTplLink->FindRecord(&header->AccTpl) == TableReader::FOUND)
+        return true;
+    GetMessages()->Add("Accounting template " + header->AccTpl.GetString() + ": not found",
+                       CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+bool DPurchaseDoc::DoAccTplChanged() {
+    TPurchaseDoc* header = GetHeader();
+    if (!header) return false;
+    if (!IsAccTplKept()) return false;
+    if (DBTPurchaseDocDetail* lines = GetLinesDBT())
+        for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
+    InvalidateCalculations(0);
+    UpdateCalculations(0);
+    UpdateDataView();
+    return true;
+}
+
+bool DPurchaseDoc::IsInventoryToBeDone() const {
+    const TPurchaseDoc* header = GetHeader();
+    return header && !header->Reason.IsEmpty();
+}
+
+bool DPurchaseDoc::IsAccountingToBeDone() const {
+    const TPurchaseDoc* header = GetHeader();
+    return header && !header->AccTpl.IsEmpty() &&
+           GetDocumentType() != enums::PurchaseDocBillOfLading;
+}
+
+bool DPurchaseDoc::IsPayablesToBeDone() const {
+    return IsAccountingToBeDone() && !GetHeader()->NoPayables;
+}
+
 bool DPurchaseDoc::OnPrepareAuxData() {
     TPurchaseDoc* header = GetHeader();
     if (!header || GetFormMode() != NEW) return true;
     header->DocumentType = DataEnum(GetDocumentType());
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
+    if (header->PostingDate.IsEmpty()) header->PostingDate = header->DocumentDate;
     return true;
 }
 
@@ -112,6 +169,8 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
     TPurchaseDoc* header = GetHeader();
     header->DocumentType = DataEnum(GetDocumentType());
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
+    if (header->PostingDate.IsEmpty()) header->PostingDate = header->DocumentDate;
+    if (!IsAccTplKept()) return false;
     if (DBTPurchaseDocDetail* lines = GetLinesDBT())
         for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
     InvalidateCalculations(0);
@@ -119,13 +178,29 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
     return true;
 }
 
-// The bills of lading a multiple fulfilment loaded are summarised with the document's save, so
-// a refused save leaves them open.
+// After every client document's before-save step, which may have added lines (the intra-EU
+// excise): the totals and what the document posts follow the document as it is stored. The
+// bills of lading a multiple fulfilment loaded are summarised with the document's save, so a
+// refused save leaves them open.
 bool DPurchaseDoc::OnOkTransaction() {
-    if (!m_MultipleFulfilment.IsAvailable()) return true;
-    if (m_MultipleFulfilment.MarkSummarised(GetUpdatableSqlSession())) return true;
-    GetMessages()->Add("Una bolla caricata non esiste più", CDiagnostic::TYPE_ERROR);
-    return false;
+    if (m_MultipleFulfilment.IsAvailable() &&
+        !m_MultipleFulfilment.MarkSummarised(GetUpdatableSqlSession())) {
+        GetMessages()->Add("Una bolla caricata non esiste più", CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    // The accounts and the totals the journal entry posts.
+    if (IsAccountingToBeDone()) {
+        if (DBTPurchaseDocDetail* lines = GetLinesDBT())
+            for (int i = 0; i < lines->GetSize(); ++i)
+                if (TPurchaseDocDetail* line = lines->GetLine(i)) FillLineAccount(*line);
+        InvalidateCalculations(0);
+        UpdateCalculations(0);
+    }
+    return PurchaseDocPosting(this).Post();
+}
+
+bool DPurchaseDoc::OnOkDelete() {
+    return CInvoiceDoc::OnOkDelete() && PurchaseDocPosting(this).Remove();
 }
 
 }  // namespace erp

@@ -22,6 +22,7 @@ namespace erp {
 class DBTPurchaseDoc;
 class DBTPurchaseDocDetail;
 class DBTPurchaseDocSlave;
+class HKLAccountingTemplatesByTaxSign;
 class HKLCustSupp;
 class TPurchaseDocShipping;
 class TPurchaseDocSummary;
@@ -44,12 +45,25 @@ public:
     DBTPurchaseDoc* GetPurchaseDocDBT() const;
     DBTPurchaseDocDetail* GetLinesDBT() const;
     HKLCustSupp* GetSupplierLink() const { return m_pSupplierLink; }
+    HKLAccountingTemplatesByTaxSign* GetAccTplLink() const { return m_pAccTplLink; }
     TPurchaseDocSummary* GetSummary() const;
     TPurchaseDocShipping* GetShipping() const;
     // The stored value of the document type (enumeration 150) of this kind of document.
     virtual DWORD GetDocumentType() const = 0;
     // The line's net price and amount from its quantity, unit value and discount.
     void CalculateLine(TPurchaseDocDetail& line);
+    // The line's ledger account when it has none: its offset account, else its item's.
+    void FillLineAccount(TPurchaseDocDetail& line);
+    // The header's accounting template changed: the lines and the totals are calculated again
+    // with it. False for a template the company does not keep.
+    bool DoAccTplChanged();
+
+    // The conditions of what the save posts. Inventory: the document has an inventory reason.
+    // Accounting: an invoice or a credit note with an accounting template. Payables: the
+    // accounting condition, unless the document is paid outside the payables.
+    bool IsInventoryToBeDone() const;
+    bool IsAccountingToBeDone() const;
+    bool IsPayablesToBeDone() const;
 
     const LoadedPurchaseDocument& GetLoadedDocument() const { return m_LoadedDocument; }
     void SetLoadedDocument(const LoadedPurchaseDocument& loaded) { m_LoadedDocument = loaded; }
@@ -64,13 +78,18 @@ protected:
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
+    bool OnOkDelete() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;
     void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
 private:
+    // False, with an error, for a template the company does not keep; an empty one is kept.
+    bool IsAccTplKept();
+
     HKLCustSupp* m_pSupplierLink = nullptr;
+    HKLAccountingTemplatesByTaxSign* m_pAccTplLink = nullptr;
     DBTPurchaseDocSlave* m_pSummary = nullptr;
     DBTPurchaseDocSlave* m_pShipping = nullptr;
     LoadedPurchaseDocument m_LoadedDocument;

@@ -12,6 +12,11 @@ inline constexpr UINT IDC_PD_ID = 10701, IDC_PD_DOCNO = 10702, IDC_PD_DATE = 107
 inline constexpr UINT IDC_PD_SUPPLIER = 12757;
 // The document's inventory reason.
 inline constexpr UINT IDC_PD_REASON = 12624;
+// Posting: the date, the accounting template, the payables' switch, and the ids of what the
+// document posted (shown, not typed).
+inline constexpr UINT IDC_PD_POSTING_DATE = 10704, IDC_PD_ACC_TPL = 10705,
+                      IDC_PD_NO_PAYABLES = 10706, IDC_PD_JOURNAL_ENTRY = 10707,
+                      IDC_PD_PAYABLES = 10708, IDC_PD_INV_ENTRY = 10709;
 // The tab manager "CPurchaseDocTabManager": the lines tab, then a host tab the stand-in does
 // not model.
 inline constexpr UINT IDC_PD_TAB_MANAGER = 13106;
@@ -25,6 +30,8 @@ inline constexpr UINT IDC_PD_ITEM = 12622, IDC_PD_QTY = 12680, IDC_PD_UOM = 1288
                       IDC_PD_UNIT_VALUE = 12697, IDC_PD_DISCOUNT = 12673;
 // The inventory lot the goods arrive in.
 inline constexpr UINT IDC_PD_LOT = 10718;
+// The ledger account of the line.
+inline constexpr UINT IDC_PD_ACCOUNT = 10719;
 // The frame's recalculation of the lines, which libraries handle.
 inline constexpr UINT IDC_PD_RECALCULATION = 35236;
 // The packs columns of a bill of lading's own grid.

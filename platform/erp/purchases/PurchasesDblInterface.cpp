@@ -3,6 +3,7 @@
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/purchases/BDPurchasesDocDeleting.h"
 #include "erp/purchases/CDPurchaseDocPymtSched.h"
+#include "erp/purchases/CDPurchaseDocReferences.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
 #include "erp/purchases/CDeletePurchaseDocWizardView.h"
 #include "erp/purchases/CPurchaseDocView.h"
@@ -52,9 +53,9 @@ public:
                                   TPurchaseDoc, TPurchaseDocShipping, TPurchaseDocSummary,
                                   TPurchaseOrder>(connection, text, library);
     }
-    // The shipping data of the goods come with every purchase document, and the payment
-    // schedule with every invoice and credit note, before any library's client documents,
-    // which may rely on them.
+    // The shipping data of the goods and the document's references come with every purchase
+    // document, and the payment schedule with every invoice and credit note, before any
+    // library's client documents, which may rely on them.
     void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                               const CTBNamespace& library) override {
         if (!document || !clientDocs ||
@@ -63,6 +64,9 @@ public:
         auto* shipping = new CDPurchaseDocShipping;
         shipping->Init("CDPurchaseDocShipping", library);
         clientDocs->Add(shipping, true);
+        auto* references = new CDPurchaseDocReferences;
+        references->Init("CDPurchaseDocReferences", library);
+        clientDocs->Add(references, true);
         // Invoices and credit notes are paid: they carry a payment schedule.
         if (!document->HasClientDocToAttach(RUNTIME_CLASS(DPurchaseInvoice)) &&
             !document->HasClientDocToAttach(RUNTIME_CLASS(DCreditNotes)))

@@ -7,6 +7,7 @@ IMPLEMENT_DYNCREATE(TPurchaseDoc, SqlRecord)
 TPurchaseDoc::TPurchaseDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Supplier.SetUpperCase();
     Reason.SetUpperCase();
+    AccTpl.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -20,6 +21,12 @@ void TPurchaseDoc::BindRecord() {
     BindDataObj(index++, "Supplier", Supplier);
     BindDataObj(index++, "Invoiced", Invoiced);
     BindDataObj(index++, "Reason", Reason);
+    BindDataObj(index++, "PostingDate", PostingDate);
+    BindDataObj(index++, "AccTpl", AccTpl);
+    BindDataObj(index++, "NoPayables", NoPayables);
+    BindDataObj(index++, "InvEntryId", InvEntryId);
+    BindDataObj(index++, "JournalEntryId", JournalEntryId);
+    BindDataObj(index++, "PayablesId", PayablesId);
     EndBindData(index);
 }
 

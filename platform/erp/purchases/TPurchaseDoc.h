@@ -28,6 +28,17 @@ public:
     DataBool Invoiced;
     // The host inventory reason of the document.
     DataStr Reason;
+    // The date the document is posted on (its date unless given).
+    DataDate PostingDate;
+    // The accounting template the document is posted with: an invoice or a credit note with
+    // one has its journal entry and, unless NoPayables, its payables.
+    DataStr AccTpl;
+    // The document is paid outside the payables (on delivery): none are kept for it.
+    DataBool NoPayables;
+    // The document's own inventory entry, journal entry and payables.
+    DataLng InvEntryId;
+    DataLng JournalEntryId;
+    DataLng PayablesId;
 };
 
 }  // namespace erp

@@ -12,6 +12,7 @@ TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
     OffsetAccount.SetUpperCase();
+    Account.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -46,6 +47,7 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "NoPrint", NoPrint);
     BindDataObj(index++, "InStatistics", InStatistics);
     BindDataObj(index++, "Lot", Lot);
+    BindDataObj(index++, "Account", Account);
     EndBindData(index);
 }
 

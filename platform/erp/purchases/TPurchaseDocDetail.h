@@ -60,6 +60,8 @@ public:
     DataBool InStatistics{true};
     // The inventory lot the goods arrive in.
     DataStr Lot;
+    // The ledger account the line is posted to: its offset account, else its item's.
+    DataStr Account;
 };
 
 }  // namespace erp

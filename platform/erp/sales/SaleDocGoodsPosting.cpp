@@ -3,6 +3,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/DInventoryEntries.h"
+#include "erp/inventory/InventoryEntryStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -128,13 +129,7 @@ bool SaleDocGoodsPosting::PostEntry(const DataStr& reasonCode, DataLng& entryId)
     header->PostingDate = sale.DocumentDate;
     header->DocumentDate = sale.DocumentDate;
     header->DocNo = sale.DocNo;
-    header->Storage = reason.Storage.IsEmpty() ? sale.Storage : reason.Storage;
-    header->StoragePhase1 = reason.StoragePhase1.IsEmpty() ? header->Storage : reason.StoragePhase1;
-    header->SpecificatorTypePhase1 = reason.SpecificatorTypePhase1;
-    header->SpecificatorPhase1 = reason.SpecificatorPhase1;
-    header->StoragePhase2 = reason.StoragePhase2;
-    header->SpecificatorTypePhase2 = reason.SpecificatorTypePhase2;
-    header->SpecificatorPhase2 = reason.SpecificatorPhase2;
+    TakeReasonStorages(*header, reason, sale.Storage);
     header->Currency = sale.Currency;
     header->FixingDate = sale.FixingDate;
     header->FixingIsManual = sale.FixingIsManual;

@@ -21,6 +21,7 @@ const AreaCase kAreas[] = {
     {"libErpCore.so", "Library.ERP.Core.Dbl"},
     {"libErpItems.so", "Library.ERP.Items.Dbl"},
     {"libErpInventory.so", "Library.ERP.Inventory.Dbl"},
+    {"libErpAccounting.so", "Library.ERP.Accounting.Dbl"},
     {"libErpSales.so", "Library.ERP.Sales.Dbl"},
     {"libErpPurchases.so", "Library.ERP.Purchases.Dbl"},
 };

@@ -2,6 +2,10 @@
 
 #include <sstream>
 
+#include "erp/accounting/TJournalEntries.h"
+#include "erp/accounting/TJournalEntriesTax.h"
+#include "erp/accounting/TPyblsRcvbls.h"
+#include "erp/accounting/TPyblsRcvblsDetails.h"
 #include "erp/core/TAccountingTemplates.h"
 #include "erp/core/TChartOfAccounts.h"
 #include "erp/core/TCompany.h"
@@ -61,6 +65,7 @@ constexpr const char* kItems = "Library.ERP.Items.Dbl";
 constexpr const char* kInventory = "Library.ERP.Inventory.Dbl";
 constexpr const char* kSales = "Library.ERP.Sales.Dbl";
 constexpr const char* kPurchases = "Library.ERP.Purchases.Dbl";
+constexpr const char* kAccounting = "Library.ERP.Accounting.Dbl";
 }  // namespace
 
 const std::vector<HostRecordCase>& HostRecordCases() {
@@ -75,7 +80,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TItem), kItems,
          "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
          "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code CommodityCtg:Code Producer:Code "
-         "SaleType:Enum=3670020",
+         "SaleType:Enum=3670020 PurchaseOffset:Code",
          "Item"},
         {RUNTIME_CLASS(TCommodityCtg), kItems, "Category:Code Description:Str", "Category"},
         {RUNTIME_CLASS(TProducers), kItems, "Producer:Code Description:Str", "Producer"},
@@ -153,13 +158,31 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Qty:Qty PacksUoM:Code Packs:Qty DocumentDate:Date PurchaseType:Enum=3670016 "
          "UnitValue:Mon LineAmount:Mon LineType:Enum=3538947 DiscountFormula:Str "
          "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
-         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code NoPrint:Bool "
-         "InStatistics:Bool=1 Lot:Code",
+         "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code "
+         "NoPrint:Bool "
+         "InStatistics:Bool=1 Lot:Code Account:Code",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
-         "Invoiced:Bool Reason:Code",
+         "Invoiced:Bool Reason:Code PostingDate:Date AccTpl:Code NoPayables:Bool InvEntryId:Lng "
+         "JournalEntryId:Lng PayablesId:Lng",
          "PurchaseDocId"},
+        {RUNTIME_CLASS(TJournalEntries), kAccounting,
+         "JournalEntryId:Lng PostingDate:Date DocumentDate:Date DocNo:Str CustSupp:Code "
+         "AccTpl:Code DocumentId:Lng DocumentType:Enum=9830400",
+         "JournalEntryId"},
+        {RUNTIME_CLASS(TJournalEntriesTax), kAccounting,
+         "JournalEntryId:Lng Line:Int LineType:Enum=6356992 CustSupp:Code Account:Code "
+         "IsCredit:Bool Amount:Mon FiscalAmount:Mon OpenAmount:Mon AmountType:Enum=4980736",
+         "JournalEntryId Line"},
+        {RUNTIME_CLASS(TPyblsRcvbls), kAccounting,
+         "PymtSchedId:Lng CustSupp:Code DocumentId:Lng DocumentType:Enum=9830400 DocNo:Str "
+         "DocumentDate:Date TotalAmount:Mon TotalEdited:Bool ToRecalculate:Bool",
+         "PymtSchedId"},
+        {RUNTIME_CLASS(TPyblsRcvblsDetails), kAccounting,
+         "PymtSchedId:Lng InstallmentNo:Int InstallmentType:Enum=4980736 DueDate:Date Amount:Mon "
+         "InstallmentAmount:Mon DutyAmount:Mon",
+         "PymtSchedId InstallmentNo"},
         {RUNTIME_CLASS(TPurchaseDocShipping), kPurchases,
          "PurchaseDocId:Lng Branch:Code NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
          "PurchaseDocId"},
@@ -170,7 +193,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPurchaseOrdDetails), kPurchases,
          "PurchaseOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon LineAmount:Mon Supplier:Code "
-         "PurchaseType:Enum=3670016 PacksUoM:Code Packs:Qty NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",
+         "PurchaseType:Enum=3670016 PacksUoM:Code Packs:Qty NetWeight:Qty GrossWeight:Qty "
+         "GrossVolume:Qty",
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseOrder), kPurchases,
          "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code TaxableAmount:Mon "

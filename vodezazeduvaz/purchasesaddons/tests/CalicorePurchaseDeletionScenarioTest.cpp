@@ -16,9 +16,10 @@ class CalicorePurchaseDeletionScenarioTest : public PurchaseScenario {
 protected:
     static constexpr const char* kWizard = "ERP.Purchases.BatchDocuments.PurchasesDocDeleting";
 
-    // A bill of lading and two invoices, each posting its delivered containers.
+    // A bill of lading and two invoices, each posting its delivered containers. Their own
+    // reason ACQ is no inventory reason of the company: their goods post no entry.
     void PostedDocuments() const {
-        for (const char* reason : {"CARV", "ACQ"}) {
+        for (const char* reason : {"CARV"}) {
             const ProgramRun run = Doc(
                 "ERP.Inventory.Documents.InventoryReasons",
                 std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason + "\"}}");

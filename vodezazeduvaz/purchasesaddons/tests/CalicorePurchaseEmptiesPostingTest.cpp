@@ -16,10 +16,11 @@ protected:
         "grid": "41119",
         "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
 
-    // The delivered containers move by the reason CARV.
+    // The delivered containers move by the reason CARV. The bill's own reason ACQ is no
+    // inventory reason of the company: its goods post no entry, only its containers do.
     // `parameters`: further fields of the purchase parameters.
     void DeliveriesPosted(const std::string& parameters = "") const {
-        for (const char* reason : {"CARV", "ACQ"}) {
+        for (const char* reason : {"CARV"}) {
             const ProgramRun run = Doc(
                 "ERP.Inventory.Documents.InventoryReasons",
                 std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason + "\"}}");

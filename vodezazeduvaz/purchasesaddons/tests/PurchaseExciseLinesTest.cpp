@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "erp/core/HostEnums.h"
+#include "erp/core/TAccountingTemplates.h"
+#include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
+#include "erp/purchases/TPurchaseDoc.h"
 #include "tbgenlib/MessageBoxScript.h"
+#include "tbges/CTBContext.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
@@ -181,6 +186,217 @@ TEST_F(IntraEUExciseTest, WithoutTheServiceInTheParametersTheUserIsTold) {
     const std::string messages = credit->GetMessages()->ToString();
     EXPECT_NE(messages.find(CDPurchaseAccisa::kNoExciseService), std::string::npos) << messages;
     EXPECT_NE(messages.find(CDPurchaseAccisa::kNoExciseInTotals), std::string::npos) << messages;
+}
+
+// The excise template INTRA gives intra-EU invoices their journal entry and payables; BEER's
+// purchases go to the account GOODS, the excise service's to EXCISE.
+class ExciseAccountingTest : public IntraEUExciseTest {
+protected:
+    void SetUp() override {
+        IntraEUExciseTest::SetUp();
+        erp::TAccountingTemplates intra;
+        intra.Template = "INTRA";
+        Insert(intra);
+        SetPurchaseParameter("InlandDutyTemplate", std::string("INTRA"));
+        Query("UPDATE ERP_Item SET PurchaseOffset = 'GOODS' WHERE Item = 'BEER'");
+        Query("UPDATE ERP_Item SET PurchaseOffset = 'EXCISE' WHERE Item = 'DUTY'");
+    }
+    using Rows = std::vector<std::vector<DbValue>>;
+    long long Count(const std::string& table) {
+        return std::get<long long>(Query("SELECT COUNT(*) FROM " + table).at(0).at(0));
+    }
+    static int OpenTransactions(erp::DPurchaseDoc* document) {
+        return document->GetTBContext()->GetOpenCount();
+    }
+    Rows JournalEntry() {
+        return Query(
+            "SELECT l.Line, l.LineType, l.CustSupp, l.Account, l.IsCredit, l.Amount, "
+            "l.FiscalAmount, l.OpenAmount, l.AmountType FROM ERP_JournalEntriesTax l "
+            "JOIN ERP_PurchaseDoc d ON d.JournalEntryId = l.JournalEntryId ORDER BY l.Line");
+    }
+    Rows Payables() {
+        return Query(
+            "SELECT p.TotalAmount, p.TotalEdited, i.InstallmentType, i.Amount, "
+            "i.InstallmentAmount FROM ERP_PyblsRcvbls p JOIN ERP_PurchaseDoc d ON "
+            "d.PayablesId = p.PymtSchedId JOIN ERP_PyblsRcvblsDetails i ON "
+            "i.PymtSchedId = p.PymtSchedId ORDER BY i.InstallmentNo");
+    }
+    static constexpr long long kSupplierLine = erp::enums::JournalLineCustSupp;
+    static constexpr long long kLedgerLine = erp::enums::JournalLineLedger;
+    static constexpr long long kOrdinary = erp::enums::AmountOrdinary;
+    static constexpr long long kDuty = erp::enums::AmountDuty;
+};
+
+TEST_F(ExciseAccountingTest, TheSupplierOwesTheGoodsAndTheLineAfterItCarriesTheExcise) {
+    erp::DPurchaseDoc* invoice = Saved(kInvoices, "EU");
+    ASSERT_NE(invoice, nullptr);
+    EXPECT_EQ(Query("SELECT AccTpl FROM ERP_PurchaseDoc"), (Rows{{"INTRA"}}));
+    // 5.00 of goods and 40.00 of excise: the supplier owes 5.00, the goods line carries the
+    // 40.00 taken off the supplier's line, the excise service's line is marked as a duty.
+    const Rows moved{{1LL, kSupplierLine, "EU", "", 1LL, 5.0, 5.0, 5.0, kOrdinary},
+                     {2LL, kLedgerLine, "", "GOODS", 0LL, 45.0, 45.0, 45.0, kOrdinary},
+                     {3LL, kLedgerLine, "", "EXCISE", 0LL, 40.0, 40.0, 0.0, kDuty}};
+    EXPECT_EQ(JournalEntry(), moved);
+    EXPECT_EQ(Payables(), (Rows{{5.0, 1LL, kOrdinary, 5.0, 5.0}}));
+    EXPECT_DOUBLE_EQ(ExciseOf(invoice)->GetImportoFornitore().GetValue(), 5);
+    EXPECT_EQ(OpenTransactions(invoice), 0);
+    // Saved again: the host writes the entry and the payables anew, the excise moves once.
+    ASSERT_TRUE(invoice->ADMEditDocument());
+    ASSERT_TRUE(invoice->ADMSaveDocument());
+    EXPECT_EQ(JournalEntry(), moved);
+    EXPECT_EQ(Payables(), (Rows{{5.0, 1LL, kOrdinary, 5.0, 5.0}}));
+    EXPECT_EQ(Count("ERP_JournalEntries"), 1);
+    EXPECT_EQ(Count("ERP_PyblsRcvbls"), 1);
+}
+
+TEST_F(ExciseAccountingTest, WithoutPayablesTheJournalEntryAloneMoves) {
+    erp::DPurchaseDoc* invoice = OpenBackGround(kInvoices);
+    ASSERT_NE(invoice, nullptr);
+    Fill(invoice, {{"BEER", "CT", 5}});
+    invoice->GetHeader()->Supplier = "EU";
+    invoice->GetHeader()->NoPayables = true;
+    ASSERT_TRUE(invoice->ADMSaveDocument());
+    EXPECT_EQ(JournalEntry().at(0),
+              (std::vector<DbValue>{1LL, kSupplierLine, "EU", "", 1LL, 5.0, 5.0, 5.0, kOrdinary}));
+    EXPECT_EQ(Count("ERP_PyblsRcvbls"), 0);
+    EXPECT_EQ(OpenTransactions(invoice), 0);
+}
+
+TEST_F(ExciseAccountingTest, NoTemplateNorMoveForAnotherSupplierOrABillOfLading) {
+    ASSERT_NE(Saved(kInvoices, "S1"), nullptr);
+    ASSERT_NE(Saved(kBillsOfLading, "EU"), nullptr);
+    EXPECT_EQ(Query("SELECT AccTpl, JournalEntryId, PayablesId FROM ERP_PurchaseDoc"),
+              (Rows{{"", 0LL, 0LL}, {"", 0LL, 0LL}}));
+    EXPECT_EQ(Count("ERP_JournalEntries"), 0);
+}
+
+// The move run again on the saved invoice, each way it can end: its transaction never stays
+// open, and what it could not finish leaves the entry and the payables as they were.
+TEST_F(ExciseAccountingTest, EveryWayTheMoveEndsClosesItsTransaction) {
+    erp::DPurchaseDoc* invoice = Saved(kInvoices, "EU");
+    ASSERT_NE(invoice, nullptr);
+    CDPurchaseAccisa* excise = ExciseOf(invoice);
+    const Rows entry = JournalEntry();
+    const Rows payables = Payables();
+    erp::TPurchaseDoc* header = invoice->GetHeader();
+
+    // Another supplier than the entry's: nothing moves, the payables keep their total.
+    header->Supplier = "S1";
+    EXPECT_TRUE(excise->MovimentoContabileAccisa());
+    EXPECT_EQ(OpenTransactions(invoice), 0);
+    EXPECT_EQ(JournalEntry(), entry);
+    EXPECT_EQ(Payables(), payables);
+    header->Supplier = "EU";
+
+    // The entry cannot be saved: rolled back, the step fails.
+    Query(
+        "CREATE TRIGGER refuse_line BEFORE INSERT ON ERP_JournalEntriesTax "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    EXPECT_FALSE(excise->MovimentoContabileAccisa());
+    EXPECT_EQ(OpenTransactions(invoice), 0);
+    EXPECT_EQ(JournalEntry(), entry);
+    Query("DROP TRIGGER refuse_line");
+
+    // The payables cannot be saved: the entry's move is rolled back with them.
+    Query(
+        "CREATE TRIGGER refuse_installment BEFORE INSERT ON ERP_PyblsRcvblsDetails "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    EXPECT_FALSE(excise->MovimentoContabileAccisa());
+    EXPECT_EQ(OpenTransactions(invoice), 0);
+    EXPECT_EQ(JournalEntry(), entry);
+    EXPECT_EQ(Payables(), payables);
+    Query("DROP TRIGGER refuse_installment");
+
+    // An entry that is not stored cannot be edited: the step fails.
+    const DataLng stored = header->JournalEntryId;
+    header->JournalEntryId = 99;
+    EXPECT_FALSE(excise->MovimentoContabileAccisa());
+    EXPECT_EQ(OpenTransactions(invoice), 0);
+    header->JournalEntryId.Clear();
+    EXPECT_TRUE(excise->MovimentoContabileAccisa());
+    EXPECT_EQ(OpenTransactions(invoice), 0);
+    header->JournalEntryId = stored;
+    EXPECT_EQ(JournalEntry(), entry);
+}
+
+// A bill of lading with an inventory reason posts its goods in its own entry, which the excise
+// document saves again after each save of the bill.
+TEST_F(ExciseAccountingTest, ABillOfLadingSavesItsOwnEntryAgainAfterEachSave) {
+    erp::TInventoryReasons reason;
+    reason.Reason = "ACQ";
+    Insert(reason);
+    Query("CREATE TABLE entry_saves (EntryId INTEGER)");
+    Query(
+        "CREATE TRIGGER count_saves AFTER UPDATE ON ERP_InventoryEntries "
+        "BEGIN INSERT INTO entry_saves VALUES (NEW.EntryId); END");
+    erp::DPurchaseDoc* bill = OpenBackGround(kBillsOfLading);
+    ASSERT_NE(bill, nullptr);
+    Fill(bill, {{"BEER", "CT", 5}});
+    bill->GetHeader()->Reason = "ACQ";
+    ASSERT_TRUE(bill->ADMSaveDocument());
+    EXPECT_EQ(Query("SELECT d.InvEntryId, l.Item, l.Qty, l.SaleDocId, l.SaleDocLine FROM "
+                    "ERP_PurchaseDoc d JOIN ERP_InventoryEntriesDetail l ON "
+                    "l.EntryId = d.InvEntryId"),
+              (Rows{{1LL, "BEER", 5.0, 1LL, 1LL}}));
+    // Written new by the bill's save, saved again once by the excise document.
+    EXPECT_EQ(Query("SELECT EntryId FROM entry_saves"), (Rows{{1LL}}));
+    ASSERT_TRUE(bill->ADMEditDocument());
+    ASSERT_TRUE(bill->ADMSaveDocument());
+    EXPECT_EQ(Count("entry_saves"), 3);
+    EXPECT_EQ(OpenTransactions(bill), 0);
+    // An entry that cannot be saved again: the step fails, its transaction rolled back.
+    Query(
+        "CREATE TRIGGER refuse_entry BEFORE UPDATE ON ERP_InventoryEntries "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    EXPECT_FALSE(ExciseOf(bill)->EditInventory());
+    EXPECT_EQ(OpenTransactions(bill), 0);
+}
+
+// What a document posts follows it: a credit note posts the other way round, a template taken
+// off deletes the entry and the payables, the deletion of the document deletes them too.
+TEST_F(ExciseAccountingTest, TheEntryAndThePayablesFollowTheDocument) {
+    erp::DPurchaseDoc* credit = OpenBackGround(kCreditNotes);
+    ASSERT_NE(credit, nullptr);
+    Fill(credit, {{"BEER", "CT", 5}});
+    credit->GetHeader()->AccTpl = "INTRA";
+    ASSERT_TRUE(credit->ADMSaveDocument());
+    EXPECT_EQ(JournalEntry(),
+              (Rows{{1LL, kSupplierLine, "S1", "", 0LL, 5.0, 5.0, 5.0, kOrdinary},
+                    {2LL, kLedgerLine, "", "GOODS", 1LL, 5.0, 5.0, 0.0, kOrdinary}}));
+    EXPECT_EQ(Payables(), (Rows{{5.0, 0LL, kOrdinary, 5.0, 5.0}}));
+
+    ASSERT_TRUE(credit->ADMEditDocument());
+    credit->GetHeader()->AccTpl.Clear();
+    ASSERT_TRUE(credit->ADMSaveDocument());
+    EXPECT_EQ(Query("SELECT JournalEntryId, PayablesId FROM ERP_PurchaseDoc"), (Rows{{0LL, 0LL}}));
+    EXPECT_EQ(Count("ERP_JournalEntries") + Count("ERP_JournalEntriesTax"), 0);
+    EXPECT_EQ(Count("ERP_PyblsRcvbls") + Count("ERP_PyblsRcvblsDetails"), 0);
+
+    ASSERT_TRUE(credit->ADMEditDocument());
+    credit->GetHeader()->AccTpl = "INTRA";
+    ASSERT_TRUE(credit->ADMSaveDocument());
+    EXPECT_EQ(Count("ERP_JournalEntries"), 1);
+    ASSERT_TRUE(credit->ADMDeleteDocument());
+    EXPECT_EQ(Count("ERP_JournalEntries") + Count("ERP_JournalEntriesTax"), 0);
+    EXPECT_EQ(Count("ERP_PyblsRcvbls") + Count("ERP_PyblsRcvblsDetails"), 0);
+}
+
+TEST_F(ExciseAccountingTest, ATemplateTheCompanyDoesNotKeepIsRefused) {
+    erp::DPurchaseDoc* invoice = OpenBackGround(kInvoices);
+    ASSERT_NE(invoice, nullptr);
+    Fill(invoice, {{"BEER", "CT", 5}});
+    invoice->GetHeader()->AccTpl = "NONE";
+    EXPECT_FALSE(invoice->ADMSaveDocument());
+    EXPECT_NE(invoice->GetMessages()->ToString().find("Accounting template NONE: not found"),
+              std::string::npos);
+    EXPECT_EQ(Count("ERP_PurchaseDoc"), 0);
+    // The excise template of the parameters, gone from the company: an intra-EU invoice is
+    // refused the same way.
+    Query("DELETE FROM ERP_AccountingTemplates");
+    invoice->GetHeader()->AccTpl.Clear();
+    invoice->GetHeader()->Supplier = "EU";
+    EXPECT_FALSE(invoice->ADMSaveDocument());
+    EXPECT_EQ(Count("ERP_PurchaseDoc") + Count("ERP_JournalEntries"), 0);
 }
 
 }  // namespace

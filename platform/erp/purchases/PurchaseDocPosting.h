@@ -1,0 +1,40 @@
+#pragma once
+// What a purchase document posts at each save, inside the save: its goods in its own
+// inventory entry (when it has an inventory reason), and, for an invoice or a credit note
+// with an accounting template, its journal entry and its payables. Each is written again
+// from the document as it is saved, in place, and its id kept on the header; what the
+// document no longer posts is deleted, as on the document's deletion.
+//
+// The journal entry: first the supplier's line (kind 97:1) owing the payable total, then one
+// ledger line per account of the lines (in the order the accounts first appear; a line takes
+// its account, its offset account, or its item's), then the stamp charges. On an invoice the
+// supplier is credited and the accounts debited; a credit note the other way round.
+#include <string>
+
+class DataLng;
+
+namespace erp {
+
+class DPurchaseDoc;
+
+class PurchaseDocPosting {
+public:
+    explicit PurchaseDocPosting(DPurchaseDoc* document) : m_pDocument(document) {}
+
+    // False, with the reason in the document's messages, when something could not be written.
+    bool Post();
+    bool Remove();
+
+private:
+    bool PostGoods();
+    bool PostJournalEntry();
+    bool PostPayables();
+    bool RemoveGoods(DataLng& id);
+    bool RemoveJournalEntry(DataLng& id);
+    bool RemovePayables(DataLng& id);
+    bool Fail(const std::string& text);
+
+    DPurchaseDoc* m_pDocument;
+};
+
+}  // namespace erp
