@@ -866,6 +866,11 @@ void CDGrigliaVuotiAcq::RiportaVuotiManuali(SeldocumentType kind) {
     DataLng sourceId;
     DataEnum sourceType;
     if (!SourceOf(kind, sourceId, sourceType)) return;
+    RiportaVuotiManuali(kind, sourceId, sourceType);
+}
+
+void CDGrigliaVuotiAcq::RiportaVuotiManuali(SeldocumentType kind, const DataLng& sourceId,
+                                            const DataEnum& sourceType) {
     RiportaResiDaImportazione(kind, sourceType, sourceId);
     ReloadRows();
     if (GetRowCount() == 1 && GetGrigliaVuotiAcqDetail(0)->Empty.IsEmpty())

@@ -201,6 +201,9 @@ public:
 
     // The manual data carried from the document this one was loaded from.
     void RiportaVuotiManuali(SeldocumentType kind);
+    // The same from one given source document.
+    void RiportaVuotiManuali(SeldocumentType kind, const DataLng& sourceId,
+                             const DataEnum& sourceType);
     void RiportaResiDaImportazione(SeldocumentType kind, const DataEnum& sourceType,
                                    const DataLng& sourceId);
     void InsertVuotiManuali(SeldocumentType kind, int position, const DataLng& sourceId,

@@ -111,7 +111,8 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
         .Command(ID_RICALCOLO_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
         .Command(ID_RICALCOLO_BOLLE, [this] { RicalcoloPerImportazioneBolle(); })
-        .Command(ID_RICALCOLO_FATTURE_ACQ, [this] { RicalcoloPerImportazioneFattureAcq(); });
+        .Command(ID_RICALCOLO_FATTURE_ACQ, [this] { RicalcoloPerImportazioneFattureAcq(); })
+        .Command(ID_RICALCOLO_EVASIONE_MULTIPLA, [this] { RicalcoloPerEvasioneMultipla(); });
 }
 
 // Host document.
@@ -311,6 +312,30 @@ void CDPurchaseDoc::RicalcoloPerImportazioneFattureAcq() {
     }
     RicalcolaAccisa(true);
     ImportNotice();
+}
+
+void CDPurchaseDoc::RicalcoloPerEvasioneMultipla() {
+    const erp::DPurchaseDoc* document = GetPurchaseDoc();
+    if (!document || !document->GetMultipleFulfilment().IsAvailable()) return;
+    RicalcoloVuoti();
+    const auto& rows = document->GetMultipleFulfilment().GetRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (!row->selected) continue;
+        m_SelDocumentType = SelImportazioneBolle;
+        RiportaVuotiManuali(SelImportazioneBolle, row->sourceId, row->sourceType);
+    }
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    CalcolaTotaliVuoti();
+    OnPrepareAuxData();
+    RicalcolaAccisa(true);
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+    if (GetRowCount() > 0 && params && !params->DisableImportMsg && m_pServerDocument) {
+        CCmdTarget* frame = m_pServerDocument->GetMasterFrame();
+        AfxPostCommand(frame ? frame : static_cast<CCmdTarget*>(m_pServerDocument),
+                       ID_IMPORT_ACQ_MESSAGE);
+    }
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
 void CDPurchaseDoc::RicalcolaQtaPallet() {

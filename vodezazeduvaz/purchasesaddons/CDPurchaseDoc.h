@@ -48,6 +48,9 @@ public:
     void RicalcoloPerImportazioneOrdine();
     void RicalcoloPerImportazioneBolle();
     void RicalcoloPerImportazioneFattureAcq();
+    // After several bills of lading were loaded into an invoice at once: the manual rows of each
+    // bill ticked, from the last to the first.
+    void RicalcoloPerEvasioneMultipla();
     bool AlmenoUnVuoto() override;
 
     // Line calculations; a line without the extra columns is left alone.

@@ -179,8 +179,15 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
 }
 
 // After every client document's before-save step, which may have added lines (the intra-EU
-// excise): the totals and what the document posts follow the document as it is stored.
+// excise): the totals and what the document posts follow the document as it is stored. The
+// bills of lading a multiple fulfilment loaded are summarised with the document's save, so a
+// refused save leaves them open.
 bool DPurchaseDoc::OnOkTransaction() {
+    if (m_MultipleFulfilment.IsAvailable() &&
+        !m_MultipleFulfilment.MarkSummarised(GetUpdatableSqlSession())) {
+        GetMessages()->Add("Una bolla caricata non esiste più", CDiagnostic::TYPE_ERROR);
+        return false;
+    }
     // The accounts and the totals the journal entry posts.
     if (IsAccountingToBeDone()) {
         if (DBTPurchaseDocDetail* lines = GetLinesDBT())

@@ -684,6 +684,10 @@ bool CAbstractFormDoc::BatchStart() {
         OnBatchExecute();
     }
     EachClient("CClientDoc::OnAfterBatchExecute", &CClientDoc::OnAfterBatchExecute);
+    {
+        HandlerGuard executed(this, "CAbstractFormDoc::OnBatchExecuted");
+        OnBatchExecuted();
+    }
     return true;
 }
 

@@ -171,6 +171,9 @@ protected:
     virtual bool OnOkTransaction() { return true; }
     virtual bool OnOkDelete() { return true; }
     virtual void OnBatchExecute() {}
+    // After the run and its client documents' OnAfterBatchExecute: what the batch finishes
+    // once they have acted on its work (a loading form saves the document it opened).
+    virtual void OnBatchExecuted() {}
 
 private:
     struct PendingTab {

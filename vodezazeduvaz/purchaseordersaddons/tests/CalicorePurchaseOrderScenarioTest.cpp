@@ -51,6 +51,16 @@ protected:
             ASSERT_EQ(run.exitCode, 0) << entry.ns << run.output;
         }
     }
+    // The customer C1 and its sale order 1 of 4 cases CT of BEER at 15.
+    void CustomerSaleOrder() {
+        ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers",
+                             R"({"header": {"ERP_CustSupp_CustSupp": "C1",
+                                            "ERP_CustSupp_CompanyName": "Bar"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp": "C1"},
+                  "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 4, "UnitValue": 15}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
 };
 
 TEST_F(CalicorePurchaseOrderScenarioTest, AnOrderStoresItsEmptiesGridAndPostsNothing) {
@@ -101,19 +111,13 @@ TEST_F(CalicorePurchaseOrderScenarioTest, ARefusedOrderStoresNothing) {
 // new purchase order of S1, which recalculates its empties once and is saved.
 TEST_F(CalicorePurchaseOrderScenarioTest, ASaleOrderLoadedIntoANewOrderStoresItsGrid) {
     ASSERT_NO_FATAL_FAILURE(MasterData());
-    ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers",
-                         R"({"header": {"ERP_CustSupp_CustSupp": "C1",
-                                        "ERP_CustSupp_CompanyName": "Bar"}})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = Doc("ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp": "C1"},
-                  "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 4, "UnitValue": 15}]})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-
+    ASSERT_NO_FATAL_FAILURE(CustomerSaleOrder());
     const std::filesystem::path file = folder / "load.json";
     std::ofstream(file) << R"({"header": {"Customer": "C1", "Supplier": "S1"},
                               "lines": [{"row": 1, "Selected": true}]})";
-    run = Calicore("run ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading --db " + Db() +
-                   " --json '" + file.string() + "'");
+    const ProgramRun run =
+        Calicore("run ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading --db " + Db() +
+                 " --json '" + file.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The order's window says once that its empties were updated.
     const std::string notice = "Aggiornata la situazione vuoti.";
@@ -127,6 +131,25 @@ TEST_F(CalicorePurchaseOrderScenarioTest, ASaleOrderLoadedIntoANewOrderStoresIts
     EXPECT_EQ(Query("SELECT DocType, Empty, DeliveredQty, IsAutomatic "
                     "FROM QV_PurchaseEmptyMovDetail"),
               (Rows{{6684687LL, "CRATE", 4.0, 1LL}}));
+}
+
+// The same sale order loaded while a purchase order is entered ("load"): the form's customer is
+// typed on it, and the order takes the goods and recalculates its empties once.
+TEST_F(CalicorePurchaseOrderScenarioTest, AnOrderEnteredWithACustomersSaleOrderTakesItsGoods) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ASSERT_NO_FATAL_FAILURE(CustomerSaleOrder());
+    const ProgramRun run = Doc(kPurchaseOrder, R"({"header": {"ERP_PurchaseOrder_Supplier": "S1"},
+        "load": {"finder": "ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading",
+                 "header": {"Customer": "C1"}, "documents": [1]}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string notice = R"("text": "Aggiornata la situazione vuoti.")";
+    EXPECT_NE(run.output.find(notice), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(notice), run.output.rfind(notice));
+    EXPECT_EQ(Query("SELECT Item, UoM, Qty, UnitValue FROM ERP_PurchaseOrdDetails"),
+              (Rows{{"BEER", "CT", 4.0, 0.0}}));
+    EXPECT_EQ(Query("SELECT Empty, DeliveredQty, IsAutomatic FROM QV_PurchaseEmptyMovDetail "
+                    "WHERE DocType = 6684687"),
+              (Rows{{"CRATE", 4.0, 1LL}}));
 }
 
 }  // namespace
