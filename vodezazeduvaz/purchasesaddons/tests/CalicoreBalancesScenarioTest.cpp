@@ -71,12 +71,7 @@ protected:
     // whose reason ACQ posts its containers by the delivery reason CARV; then the invoice of
     // kTwoValues, whose grid posts nothing.
     void StockedAndInvoiced() const {
-        for (const char* reason : {"ACQ", "CARV"}) {
-            const ProgramRun run = Doc(
-                "ERP.Inventory.Documents.InventoryReasons",
-                std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason + "\"}}");
-            ASSERT_EQ(run.exitCode, 0) << run.output;
-        }
+        ASSERT_NO_FATAL_FAILURE(Reasons({"ACQ", "CARV"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", std::string(kStorage) + R"(,
             "QV_PurchaseDefault_ContextDelivery": true,
             "QV_PurchaseDefault_DeliveryReason": "CARV")"));
