@@ -202,6 +202,7 @@ CAbstractFormView* CAbstractFormDoc::CreateWindow(const CRuntimeClass* frameClas
     if (!view) delete object;
     if (!TB_ASSERT(view, "CAbstractFormDoc::CreateWindow")) return nullptr;
     created->AddView(view);
+    created->ActivateFrame();
     HandlerGuard guard(this, "CAbstractFormView::OnInitialUpdate");
     view->OnInitialUpdate();
     return view;
@@ -209,6 +210,13 @@ CAbstractFormView* CAbstractFormDoc::CreateWindow(const CRuntimeClass* frameClas
 
 CBaseFrame* CAbstractFormDoc::GetMasterFrame() const {
     return m_Frames.empty() ? nullptr : m_Frames.front().get();
+}
+
+CBaseFrame* CAbstractFormDoc::GetActiveFrame() const {
+    const auto front = std::max_element(
+        m_Frames.begin(), m_Frames.end(),
+        [](const auto& a, const auto& b) { return a->GetActivation() < b->GetActivation(); });
+    return front == m_Frames.end() ? nullptr : front->get();
 }
 
 CAbstractFormView* CAbstractFormDoc::GetFirstView() const {

@@ -132,6 +132,8 @@ public:
     // Windows: none without a window.
     CBaseFrame* GetMasterFrame() const;
     CAbstractFormView* GetFirstView() const;
+    // The window in front: the one opened or activated last; none without a window.
+    CBaseFrame* GetActiveFrame() const;
     CAbstractFormView* CreateSlaveView(const CRuntimeClass* viewClass,
                                        const std::string& title = "",
                                        const CRuntimeClass* = nullptr, const std::string& = "");
