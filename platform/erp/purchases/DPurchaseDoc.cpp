@@ -2,9 +2,11 @@
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
+#include "erp/items/GoodsWeights.h"
 #include "erp/purchases/DBTPurchaseDoc.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBTPurchaseDocSlave.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -95,6 +97,11 @@ TPurchaseDocDetail* DPurchaseDoc::AddaLine() {
 }
 
 void DPurchaseDoc::CalculateLine(TPurchaseDocDetail& line) {
+    CalculateValues(&line);
+}
+
+void DPurchaseDoc::CompleteLine(TPurchaseDocDetail& line) {
+    WeighLine(this, line, enums::SaleLineGoods);
     CalculateValues(&line);
 }
 

@@ -49,6 +49,9 @@ public:
     virtual DWORD GetDocumentType() const = 0;
     // The line's net price and amount from its quantity, unit value and discount.
     void CalculateLine(TPurchaseDocDetail& line);
+    // A line made by code completed as an entered one is: its weights and volume (a goods
+    // line's, from its item's goods data; none on any other line), then its values.
+    void CompleteLine(TPurchaseDocDetail& line);
 
     const LoadedPurchaseDocument& GetLoadedDocument() const { return m_LoadedDocument; }
     void SetLoadedDocument(const LoadedPurchaseDocument& loaded) { m_LoadedDocument = loaded; }
