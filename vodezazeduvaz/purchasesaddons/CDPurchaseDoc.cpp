@@ -28,6 +28,7 @@
 #include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
+#include "qvserver/components/PalletsNotice.h"
 #include "qvserver/components/PurchaseGridLine.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -664,13 +665,8 @@ void CDPurchaseDoc::OnPedaneAutoChanged() {
     GridLine line;
     if (!CurrentLine(line) || !line.extras || !*line.extras->palletAuto) return;
     const hubparts::GridLineKind& kind = hubparts::PurchaseDocLineKind();
-    CAbstractFormView* view = m_pServerDocument ? m_pServerDocument->GetFirstView() : nullptr;
-    auto* tabs = view ? dynamic_cast<CTabManager*>(view->FindControl(kind.tabManagerId)) : nullptr;
-    CTabDialog* dialog = tabs ? tabs->GetActiveDlg() : nullptr;
-    const auto* grid =
-        dialog ? dynamic_cast<CBodyEdit*>(dialog->GetDlgItem(kind.bodyEditId)) : nullptr;
-    if (!grid || !grid->GetColumn(kind.quantityControlId)) return;
-    AfxSendCommand(view, kind.quantityControlId, EN_VALUE_CHANGED);
+    hubparts::NotifyPalletsChanged(m_pServerDocument, kind.tabManagerId, kind.bodyEditId,
+                                   kind.quantityControlId);
 }
 
 }  // namespace cratespurchaseshooks

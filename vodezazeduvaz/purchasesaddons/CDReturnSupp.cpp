@@ -86,6 +86,7 @@ CDReturnSupp::CDReturnSupp() {
         .Control(BEN_ROW_CHANGED, erp::ids::SaleDocLines, [this] { RicalcoloVuoti(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnLineVuotiChanged(); });
     map.Command(ID_RICALCOLO_RETURN_SUPP, [this] { RicalcoloPerReturnSupp(); });
     MapGridRowControls(map);

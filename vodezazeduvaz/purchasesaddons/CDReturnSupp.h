@@ -68,6 +68,9 @@ public:
     // Every line's net goods, price with excise and amount; a line with excise takes the
     // components of the purchase line it sends back.
     void RicalcolaAccisa();
+    // The host's calculation of every priced line, each followed by the whole document's.
+    // Offered to other libraries; the return itself never calls it.
+    void ReCalculateLine();
 
     // After bills of lading were loaded into the return: the grid rebuilt with what the
     // user typed on each bill's grid, the pallets and the excise worked out again, and a
@@ -108,6 +111,7 @@ private:
     void OnNrColliChanged();
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();
+    void OnPedaneAutoChanged();
 
     const erp::LoadedDocument* m_pLoadedBill = nullptr;
 };

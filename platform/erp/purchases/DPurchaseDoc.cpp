@@ -3,12 +3,14 @@
 #include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
+#include "erp/items/GoodsWeights.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
 #include "erp/purchases/DBTPurchaseDoc.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBTPurchaseDocSlave.h"
 #include "erp/purchases/PurchaseDocPosting.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -153,6 +155,11 @@ bool DPurchaseDoc::IsAccountingToBeDone() const {
 
 bool DPurchaseDoc::IsPayablesToBeDone() const {
     return IsAccountingToBeDone() && !GetHeader()->NoPayables;
+}
+
+void DPurchaseDoc::CompleteLine(TPurchaseDocDetail& line) {
+    WeighLine(this, line, enums::SaleLineGoods);
+    CalculateValues(&line);
 }
 
 bool DPurchaseDoc::OnPrepareAuxData() {

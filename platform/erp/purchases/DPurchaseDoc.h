@@ -65,6 +65,10 @@ public:
     bool IsAccountingToBeDone() const;
     bool IsPayablesToBeDone() const;
 
+    // A line made by code completed as an entered one is: its weights and volume (a goods
+    // line's, from its item's goods data; none on any other line), then its values.
+    void CompleteLine(TPurchaseDocDetail& line);
+
     const LoadedPurchaseDocument& GetLoadedDocument() const { return m_LoadedDocument; }
     void SetLoadedDocument(const LoadedPurchaseDocument& loaded) { m_LoadedDocument = loaded; }
     void ClearLoadedDocument() { m_LoadedDocument = {}; }
