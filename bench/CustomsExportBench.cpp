@@ -108,9 +108,12 @@ public:
     }
     ModulesCompany& Get() { return m_Company; }
     int GetLines() const { return m_nLines; }
-    // Every line without its number again, the protocols at their start; the reset's own
-    // writes are checkpointed into the file here, so that no round pays for them.
+    // Every line without its number again, the protocols at their start, and no file of an
+    // earlier round in the folder, as before a year's first export; the reset's own writes are
+    // checkpointed into the file here, so that no round pays for them.
     void ResetNumbers() {
+        for (const auto& file : std::filesystem::directory_iterator(m_Folder))
+            std::filesystem::remove(file.path());
         RawDb db(m_Company);
         db.Exec(
             "UPDATE QV_InlandDutyDoc SET RegisterLine = 0, DischargeLine = 0;"
@@ -239,6 +242,8 @@ void ExportYear(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["export_ms"] = pair.platform * 1000.0;
     state.counters["ratio"] = pair.ratio;
+    // The same in CPU time, without the waits on the disk: which of the two a change moved.
+    state.counters["cpu_ratio"] = result.cpuRatio;
 }
 
 }  // namespace

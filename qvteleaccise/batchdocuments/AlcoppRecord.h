@@ -17,6 +17,8 @@ class TB_EXPORT AlcoppRecord {
 public:
     // An empty date writes "00000000".
     AlcoppRecord(std::string_view dutyRepository, const DataDate& date, char kind);
+    // Starts the record again, without fields, keeping the room its fields took.
+    void Start(std::string_view dutyRepository, const DataDate& date, char kind);
 
     AlcoppRecord& Add(std::string_view value);
     AlcoppRecord& AddEmpty(int count = 1);
@@ -26,10 +28,9 @@ public:
 
     // Sets field `number` (from 1) when the record has it.
     void Set(int number, std::string_view value);
-    std::size_t GetFieldCount() const { return m_Fields.size(); }
+    std::size_t GetFieldCount() const { return m_nFields; }
 
     static std::string PrefixDate(const DataDate& date);
-    static std::string Clean(std::string_view value);
 
 private:
     // Inline: it runs on every field of every record.
@@ -39,8 +40,12 @@ private:
     }
     // The most fields a record has (a C record of a test-environment run).
     static constexpr std::size_t kFieldsReserved = 32;
+    // The next field, its text reused from an earlier record when there was one.
+    std::string& NextField();
     std::string m_Prefix;
+    // The fields in use are the first m_nFields; those after keep their room for reuse.
     std::vector<std::string> m_Fields;
+    std::size_t m_nFields = 0;
 };
 
 }  // namespace excisebatches

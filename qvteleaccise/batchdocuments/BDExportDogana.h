@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qvteleaccise/batchdocuments/TeleAcciseArray.h"
@@ -25,7 +26,6 @@ class TInventoryEntries;
 class TInventoryEntriesDetail;
 class TRCustSupp;
 class TRCustSuppBranches;
-class TPurchaseDoc;
 class TRPurchaseDocShipping;
 class TUInventoryEntriesDetail;
 }  // namespace erp
@@ -43,7 +43,6 @@ class TTeleAcciseDefault;
 namespace cratestables {
 class TAccisaArticolo;
 class TAccisaDocumenti;
-class TVersamentoAccisa;
 }  // namespace cratestables
 
 class SqlTable;
@@ -182,8 +181,7 @@ private:
         DataDate DocumentDate;
         DataStr Supplier;
     };
-    // The queries of a document's payment rows and head, prepared once a run and run once a
-    // document, in the order of their keys.
+    // Reads the payment rows and heads of the period's documents.
     void PreparaDocumenti();
     // The head of a document; null when it is not in the purchase documents.
     const Testata* Documento(long documentId);
@@ -200,6 +198,11 @@ private:
 
     // The file.
     void Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica);
+    // A record's line as AlcoppRecord wrote it.
+    void Write_FileRecord(Kind kind, std::string_view line, bool rettifica);
+    // Counts the record whose line begins at `inizio` in its kind's lines, and starts a further
+    // file when they pass the size limit.
+    void ContaRecord(Kind kind, std::size_t inizio, bool rettifica);
     std::string Set_FileTestata(long righe) const;
     std::string Set_FileRecord_A() const;
     void ChiudiFile();
@@ -272,12 +275,10 @@ private:
     std::map<std::string, excisetables::TCausaliAccise> m_Causali;
     std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
     std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
+    // The payments asked for in the run; those of the period's documents with their rows.
     std::map<long, Pagamento> m_Versamenti;
+    std::map<long, std::pair<long long, Pagamento>> m_VersamentiPeriodo;
     std::map<long, Testata> m_Testate;
-    std::unique_ptr<cratestables::TVersamentoAccisa> m_pVersamento;
-    std::unique_ptr<SqlTable> m_pVersamenti;
-    std::unique_ptr<erp::TPurchaseDoc> m_pTesta;
-    std::unique_ptr<SqlTable> m_pTeste;
     std::map<std::string, Protocollo> m_Protocolli;
     // The lines numbered in the walk (the row and its number), by the column that takes it.
     std::vector<std::pair<long long, long>> m_NumeriRegistro;

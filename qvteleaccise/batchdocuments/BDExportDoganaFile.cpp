@@ -1,4 +1,5 @@
 // The customs file: its name, its header and A record, and the split past the size limit.
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -57,6 +58,22 @@ long BDExportDogana::RecordDiTipo(Kind kind) const {
 }
 
 void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica) {
+    const std::size_t inizio = m_Righe[kind].size();
+    record.AppendTo(m_Righe[kind]);
+    ContaRecord(kind, inizio, rettifica);
+}
+
+void BDExportDogana::Write_FileRecord(Kind kind, std::string_view line, bool rettifica) {
+    std::string& righe = m_Righe[kind];
+    const std::size_t inizio = righe.size();
+    // Room for the line without giving up the growth that keeps appending linear.
+    if (righe.capacity() < inizio + line.size())
+        righe.reserve(std::max(inizio + line.size(), 2 * inizio));
+    righe += line;
+    ContaRecord(kind, inizio, rettifica);
+}
+
+void BDExportDogana::ContaRecord(Kind kind, std::size_t inizio, bool rettifica) {
     DataLng* counters[KIND_COUNT][2] = {{&m_RecordC, &m_RecordC_ret},
                                         {&m_RecordE, &m_RecordE_ret},
                                         {&m_RecordG, &m_RecordG_ret},
@@ -65,9 +82,7 @@ void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, boo
     counter = counter + 1;
     if (kind == KIND_C) ++(rettifica ? m_nRecordCRetRun : m_nRecordCRun);
     m_TotaliRecord = m_TotaliRecord + 1;
-    std::string& righe = m_Righe[kind];
-    const std::size_t inizio = righe.size();
-    record.AppendTo(righe);
+    const std::string& righe = m_Righe[kind];
     // The size of this kind's lines as the file holds them: one byte a character.
     m_nByte[kind] += Utf8Text::Length(std::string_view(righe).substr(inizio));
     m_nDimensioneFile = m_nByte[kind];

@@ -90,12 +90,19 @@ void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const D
 }  // namespace
 
 namespace {
-// A register's part of the file: its records and the excise of its lines, in the order of
-// the walk.
+// A register's part of the file: its records' lines and the excise of its lines, in the
+// order of the walk.
 struct ParteRegistro {
     excisetables::TRegistri registro;
-    std::vector<AlcoppRecord> record;
+    std::string righe;
+    // Where each record's line ends in `righe`.
+    std::vector<std::size_t> fine;
     std::vector<TeleAcciseArrayElem> somme;
+
+    void Aggiungi(const AlcoppRecord& record) {
+        record.AppendTo(righe);
+        fine.push_back(righe.size());
+    }
 };
 }  // namespace
 
@@ -111,45 +118,52 @@ void BDExportDogana::ApriRegistri() {
         table.SelectAll();
         table.AddSortColumn(registro.RegisterRef);
         table.Query();
-        for (; !table.IsEOF(); table.MoveNext()) parti.push_back({registro, {}, {}});
+        for (; !table.IsEOF(); table.MoveNext()) parti.push_back({registro, {}, {}, {}});
         table.Close();
     }
+    const std::string& deposito = m_pDefault->DutyRepository.GetString();
+    // One record built again for each line, keeping the room of its fields.
+    AlcoppRecord record(deposito, m_DataGiacenza, 'C');
     std::map<std::string, ParteRegistro*> perTipo;
     for (ParteRegistro& parte : parti) {
         perTipo.emplace(ToUpper(parte.registro.RegisterType.GetString()), &parte);
         if (!m_OnlyGiacenza || parte.registro.RegisterType == "X") continue;
-        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), m_DataGiacenza, 'C');
-        if (Set_FileRecord_Giacenza(parte.registro, m_DataGiacenza, record))
-            parte.record.push_back(std::move(record));
+        record.Start(deposito, m_DataGiacenza, 'C');
+        if (Set_FileRecord_Giacenza(parte.registro, m_DataGiacenza, record)) parte.Aggiungi(record);
     }
 
     LeggiRighePeriodo();
     cratestables::TAccisaDocumenti& corrente = *m_pRiga;
-    for (m_pRighe->MoveFirst(); !m_pRighe->IsEOF() && !Fermato(); m_pRighe->MoveNext()) {
+    m_pRighe->ForEachRow([&] {
+        if (Fermato()) return false;
         const excisetables::TCausaliAccise* causale = CausaleDaRegistrare(corrente);
-        if (!causale) continue;
+        if (!causale) return true;
         const auto found = perTipo.find(ToUpper(causale->RegisterType.GetString()));
-        if (found == perTipo.end()) continue;
+        if (found == perTipo.end()) return true;
         ParteRegistro& parte = *found->second;
         m_pRegistro = &parte.registro;
-        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
-        if (Set_FileRecord_C(corrente, record)) parte.record.push_back(std::move(record));
+        record.Start(deposito, corrente.PostingDate, 'C');
+        if (Set_FileRecord_C(corrente, record)) parte.Aggiungi(record);
         if (CheckScarico(corrente)) {
-            AlcoppRecord scarico(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
-            if (Set_FileRecord_Scarico(corrente, scarico))
-                parte.record.push_back(std::move(scarico));
+            record.Start(deposito, corrente.PostingDate, 'C');
+            if (Set_FileRecord_Scarico(corrente, record)) parte.Aggiungi(record);
         }
         parte.somme.push_back(SommaAccisa(corrente));
         OnDuringBatchExecute(&corrente);
-    }
+        return true;
+    });
     m_pRegistro = nullptr;
     m_pRighe.reset();
     m_pRiga.reset();
     SalvaNumeri();
 
     for (ParteRegistro& parte : parti) {
-        for (const AlcoppRecord& record : parte.record)
-            Write_FileRecord(KIND_C, record, m_Rettifica);
+        std::size_t inizio = 0;
+        for (const std::size_t fine : parte.fine) {
+            Write_FileRecord(KIND_C, std::string_view(parte.righe).substr(inizio, fine - inizio),
+                             m_Rettifica);
+            inizio = fine;
+        }
         for (const TeleAcciseArrayElem& somma : parte.somme)
             m_TeleAcciseArray.Somma(somma.tribute, somma.date, somma.amount);
         OnDuringBatchExecute(&parte.registro);
@@ -167,68 +181,84 @@ void BDExportDogana::LeggiRighePeriodo() {
     table.AddSortColumn(riga.PostingDate);
     table.AddSortColumn(riga.Document_Id);
     table.AddSortColumn(riga.Line);
-    table.Query();
     PreparaDocumenti();
 }
 
+namespace {
+// The filter of a query on the documents of the period's excise lines.
+void DocumentiDelPeriodo(SqlTable& table, const DataObj& column, const DataDate& from,
+                         const DataDate& to) {
+    const cratestables::TAccisaDocumenti righe(false);
+    table.SetFilter(table.GetColumnName(column) + " IN (SELECT " +
+                    QuoteSqlName(righe.GetColumnName(&righe.Document_Id)) + " FROM " +
+                    QuoteSqlName(righe.GetTableName()) + " WHERE " +
+                    QuoteSqlName(righe.GetColumnName(&righe.PostingDate)) + " >= ? AND " +
+                    QuoteSqlName(righe.GetColumnName(&righe.PostingDate)) + " <= ?)");
+    table.AddParam("D1", from);
+    table.AddParam("D2", to);
+    table.SetParamValue("D1", from);
+    table.SetParamValue("D2", to);
+}
+}  // namespace
+
+// The payment rows and heads of the period's documents, read at once: a query for each
+// document would cost more than the records it gives.
 void BDExportDogana::PreparaDocumenti() {
     m_Versamenti.clear();
+    m_VersamentiPeriodo.clear();
     m_Testate.clear();
-    m_pVersamento = std::make_unique<cratestables::TVersamentoAccisa>();
-    m_pVersamenti = std::make_unique<SqlTable>(m_pVersamento.get());
-    cratestables::TVersamentoAccisa& versamento = *m_pVersamento;
-    m_pVersamenti->Open(false);
-    for (DataObj* colonna : std::initializer_list<DataObj*>{
-             &versamento.VerbalDoc, &versamento.DischargeDoc, &versamento.DischargeNo})
-        m_pVersamenti->Select(*colonna);
-    m_pVersamenti->AddFilterParam(versamento.Document_Id, "P1");
-    // In the order of the key, which the database reads through its index.
-    m_pVersamenti->AddSortColumn(versamento.Document_Id);
-    m_pVersamenti->AddSortColumn(versamento.DocType);
-
-    m_pTesta = std::make_unique<erp::TPurchaseDoc>();
-    m_pTeste = std::make_unique<SqlTable>(m_pTesta.get());
-    erp::TPurchaseDoc& testa = *m_pTesta;
-    m_pTeste->Open(false);
-    for (DataObj* colonna :
-         std::initializer_list<DataObj*>{&testa.DocNo, &testa.DocumentDate, &testa.Supplier})
-        m_pTeste->Select(*colonna);
-    m_pTeste->AddFilterParam(testa.PurchaseDocId, "P1");
-    m_pTeste->AddSortColumn(testa.PurchaseDocId);
+    {
+        cratestables::TVersamentoAccisa versamento;
+        SqlTable table(&versamento);
+        table.Open(false);
+        for (DataObj* colonna :
+             std::initializer_list<DataObj*>{&versamento.Document_Id, &versamento.VerbalDoc,
+                                             &versamento.DischargeDoc, &versamento.DischargeNo})
+            table.Select(*colonna);
+        DocumentiDelPeriodo(table, versamento.Document_Id, m_DataDa, m_DataA);
+        table.ForEachRow([&] {
+            // The first written when a document has several.
+            const auto [at, added] = m_VersamentiPeriodo.try_emplace(
+                versamento.Document_Id, versamento.GetRowId(),
+                Pagamento{versamento.VerbalDoc, versamento.DischargeDoc, versamento.DischargeNo});
+            if (!added && versamento.GetRowId() < at->second.first)
+                at->second = {versamento.GetRowId(),
+                              Pagamento{versamento.VerbalDoc, versamento.DischargeDoc,
+                                        versamento.DischargeNo}};
+            return true;
+        });
+    }
+    erp::TPurchaseDoc testa;
+    SqlTable table(&testa);
+    table.Open(false);
+    for (DataObj* colonna : std::initializer_list<DataObj*>{&testa.PurchaseDocId, &testa.DocNo,
+                                                            &testa.DocumentDate, &testa.Supplier})
+        table.Select(*colonna);
+    DocumentiDelPeriodo(table, testa.PurchaseDocId, m_DataDa, m_DataA);
+    table.AddSortColumn(testa.PurchaseDocId);
+    table.ForEachRow([&] {
+        m_Testate.try_emplace(testa.PurchaseDocId,
+                              Testata{true, testa.DocNo, testa.DocumentDate, testa.Supplier});
+        return true;
+    });
 }
 
 // The payment row of a document, the first written when it has several; an empty one when it
-// has none.
+// has none. A document is known to the discharge check once its payment was asked for.
 const BDExportDogana::Pagamento& BDExportDogana::Versamento(long documentId) {
     const auto found = m_Versamenti.find(documentId);
     if (found != m_Versamenti.end()) return found->second;
-    Pagamento& pagamento = m_Versamenti[documentId];
-    m_pVersamenti->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
-    m_pVersamenti->Query();
-    long long primo = 0;
-    for (const cratestables::TVersamentoAccisa& riga = *m_pVersamento; !m_pVersamenti->IsEOF();
-         m_pVersamenti->MoveNext()) {
-        if (primo && riga.GetRowId() >= primo) continue;
-        primo = riga.GetRowId();
-        pagamento = Pagamento{riga.VerbalDoc, riga.DischargeDoc, riga.DischargeNo};
-    }
-    return pagamento;
+    const auto letto = m_VersamentiPeriodo.find(documentId);
+    return m_Versamenti
+        .emplace(documentId,
+                 letto == m_VersamentiPeriodo.end() ? Pagamento() : letto->second.second)
+        .first->second;
 }
 
 const BDExportDogana::Testata* BDExportDogana::Documento(long documentId) {
     if (documentId == 0) return nullptr;
-    auto found = m_Testate.find(documentId);
-    if (found == m_Testate.end()) {
-        Testata& testata = m_Testate[documentId];
-        m_pTeste->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
-        m_pTeste->Query();
-        if (!m_pTeste->IsEOF()) {
-            const erp::TPurchaseDoc& riga = *m_pTesta;
-            testata = Testata{true, riga.DocNo, riga.DocumentDate, riga.Supplier};
-        }
-        found = m_Testate.find(documentId);
-    }
-    return found->second.trovato ? &found->second : nullptr;
+    const auto found = m_Testate.find(documentId);
+    return found == m_Testate.end() ? nullptr : &found->second;
 }
 
 // The reason of a line that goes to a register; null for a line that does not.
