@@ -18,8 +18,10 @@
 #include "AlternatingPair.h"
 #include "RawDb.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
+#include "qvteleaccise/batchdocuments/ExciseBatchesIds.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
+#include "tbgenlib/WinDefs.h"
 #include "tbges/CTbCommandManager.h"
 #include "testing/ModulesCompany.h"
 
@@ -115,12 +117,14 @@ public:
         for (const auto& file : std::filesystem::directory_iterator(m_Folder))
             std::filesystem::remove(file.path());
         RawDb db(m_Company);
+        // The protocols are written after the checkpoint, so that the reset, not the round,
+        // begins the emptied log again (which syncs its header).
         db.Exec(
             "UPDATE QV_InlandDutyDoc SET RegisterLine = 0, DischargeLine = 0;"
             "DELETE FROM QV_RegisterProtocol;"
+            "PRAGMA wal_checkpoint(TRUNCATE);"
             "INSERT INTO QV_RegisterProtocol (RegisterType, FiscalYear, ProtocolNo, "
-            "RegisterLine) VALUES ('B', 2026, 'PB', 0), ('D', 2026, 'PD', 0);"
-            "PRAGMA wal_checkpoint(TRUNCATE);");
+            "RegisterLine) VALUES ('B', 2026, 'PB', 0), ('D', 2026, 'PD', 0);");
     }
 
 private:
@@ -141,7 +145,9 @@ Company& TheCompany(int lines) {
     return *company;
 }
 
-// One year's export through the platform: the twelve monthly runs.
+// One year's export through the platform: the twelve monthly runs, one after another in the
+// procedure, each month's file under its own name as the user types it (by default a run
+// takes the day's name, and each would write over the file of the month before).
 long ExportPlatform(Company& company) {
     company.Get().GetConnection();  // makes the company current
     // The export year, whose protocols number the lines, is the application date's.
@@ -156,6 +162,9 @@ long ExportPlatform(Company& company) {
         document->GetAnnoRif() = 2026;
         document->GetPeriodoRif() = code;
         document->OnPeriodoRifChanged();
+        document->GetNomeFlusso() =
+            document->CompilaNomeFlusso(DataDate(DataDate::DaysInMonth(month, 2026), month, 2026));
+        document->OnCmdMsg(excisebatches::IDC_EXPORT_FLUSSO, EN_VALUE_CHANGED);
         document->BatchStart();
         records += document->GetRecordC();
     }

@@ -287,7 +287,10 @@ bool BDExportDogana::ScriviFile() {
     for (const FileCompleto& completo : m_FileCompleti) {
         auto file = std::make_unique<CLineFile>();
         const fs::path path = fs::path(m_Cartella) / completo.nome;
-        if (!file->Open(path) || !file->WriteString(completo.testo)) {
+        bool scritto = file->Open(path);
+        for (const std::string& parte : completo.parti)
+            scritto = scritto && file->WriteString(parte);
+        if (!scritto) {
             const std::string reason = file->GetError();
             AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
             Rifiuta(reason + "\n");

@@ -109,7 +109,8 @@ private:
     // A file completed by the run, written when the run ends.
     struct FileCompleto {
         std::string nome;
-        std::string testo;
+        // The file's text in the order written: the header and A record, then each kind's lines.
+        std::vector<std::string> parti;
     };
 
     // Handlers.

@@ -117,24 +117,23 @@ void BDExportDogana::ChiudiFile() {
     const long totale = 1 + RecordDiTipo(KIND_C) + RecordDiTipo(KIND_E) + RecordDiTipo(KIND_G) +
                         RecordDiTipo(KIND_R);
     m_TotaliRecord = static_cast<std::int32_t>(totale);
-    std::string testo;
+    FileCompleto completo{m_NomeCorrente, {}};
     // One byte a character in the file: the kinds' lines were counted as they came.
     m_nDimensioneFile = 0;
     if (totale == 1) {
         AggiungiMessaggio(_TB("Non ci sono Dati da esportare.Il file generato è vuoto. ") +
                           m_InizioEsecuzione.FormatData() + "\n");
     } else {
-        testo = Set_FileTestata(totale + 1) + Set_FileRecord_A();
-        m_nDimensioneFile = Utf8Text::Length(testo);
-        std::size_t size = testo.size();
-        for (const std::string& righe : m_Righe) size += righe.size();
-        testo.reserve(size);
+        completo.parti.push_back(Set_FileTestata(totale + 1) + Set_FileRecord_A());
+        m_nDimensioneFile = Utf8Text::Length(completo.parti.front());
+        // The kinds' lines go to the file as they are; the next file gathers its own.
         for (int kind = 0; kind < KIND_COUNT; ++kind) {
-            testo += m_Righe[kind];
+            completo.parti.push_back(std::move(m_Righe[kind]));
+            m_Righe[kind].clear();
             m_nDimensioneFile += m_nByte[kind];
         }
     }
-    m_FileCompleti.push_back({m_NomeCorrente, std::move(testo)});
+    m_FileCompleti.push_back(std::move(completo));
 }
 
 void BDExportDogana::NuovoFile() {

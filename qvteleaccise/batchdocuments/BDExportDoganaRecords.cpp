@@ -37,6 +37,7 @@
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlRowView.h"
 #include "tboledb/SqlStatement.h"
 #include "tboledb/SqlTable.h"
 #include "tboledb/SqlText.h"
@@ -185,19 +186,10 @@ void BDExportDogana::LeggiRighePeriodo() {
 }
 
 namespace {
-// The filter of a query on the documents of the period's excise lines.
-void DocumentiDelPeriodo(SqlTable& table, const DataObj& column, const DataDate& from,
-                         const DataDate& to) {
-    const cratestables::TAccisaDocumenti righe(false);
-    table.SetFilter(table.GetColumnName(column) + " IN (SELECT " +
-                    QuoteSqlName(righe.GetColumnName(&righe.Document_Id)) + " FROM " +
-                    QuoteSqlName(righe.GetTableName()) + " WHERE " +
-                    QuoteSqlName(righe.GetColumnName(&righe.PostingDate)) + " >= ? AND " +
-                    QuoteSqlName(righe.GetColumnName(&righe.PostingDate)) + " <= ?)");
-    table.AddParam("D1", from);
-    table.AddParam("D2", to);
-    table.SetParamValue("D1", from);
-    table.SetParamValue("D2", to);
+// A record's column as the SQL of its table writes it, optionally qualified by an alias.
+std::string Colonna(const SqlRecord& record, const DataObj& column, const char* alias = "") {
+    const std::string name = QuoteSqlName(record.GetColumnName(&column));
+    return *alias ? std::string(alias) + "." + name : name;
 }
 }  // namespace
 
@@ -207,40 +199,49 @@ void BDExportDogana::PreparaDocumenti() {
     m_Versamenti.clear();
     m_VersamentiPeriodo.clear();
     m_Testate.clear();
-    {
-        cratestables::TVersamentoAccisa versamento;
-        SqlTable table(&versamento);
-        table.Open(false);
-        for (DataObj* colonna :
-             std::initializer_list<DataObj*>{&versamento.Document_Id, &versamento.VerbalDoc,
-                                             &versamento.DischargeDoc, &versamento.DischargeNo})
-            table.Select(*colonna);
-        DocumentiDelPeriodo(table, versamento.Document_Id, m_DataDa, m_DataA);
-        table.ForEachRow([&] {
-            // The first written when a document has several.
-            const auto [at, added] = m_VersamentiPeriodo.try_emplace(
-                versamento.Document_Id, versamento.GetRowId(),
-                Pagamento{versamento.VerbalDoc, versamento.DischargeDoc, versamento.DischargeNo});
-            if (!added && versamento.GetRowId() < at->second.first)
-                at->second = {versamento.GetRowId(),
-                              Pagamento{versamento.VerbalDoc, versamento.DischargeDoc,
-                                        versamento.DischargeNo}};
+    const cratestables::TAccisaDocumenti& riga = *m_pRiga;
+    cratestables::TVersamentoAccisa versamento;
+    erp::TPurchaseDoc testa;
+    DataLng documento;
+    const std::string sql =
+        "SELECT d.Document_Id, p.rowid, " + Colonna(versamento, versamento.VerbalDoc, "p") + ", " +
+        Colonna(versamento, versamento.DischargeDoc, "p") + ", " +
+        Colonna(versamento, versamento.DischargeNo, "p") + ", t.rowid, " +
+        Colonna(testa, testa.DocNo, "t") + ", " + Colonna(testa, testa.DocumentDate, "t") + ", " +
+        Colonna(testa, testa.Supplier, "t") + " FROM (SELECT DISTINCT " +
+        Colonna(riga, riga.Document_Id) + " AS Document_Id FROM " +
+        QuoteSqlName(riga.GetTableName()) + " WHERE " + Colonna(riga, riga.PostingDate) +
+        " >= ? AND " + Colonna(riga, riga.PostingDate) + " <= ?) d LEFT JOIN " +
+        QuoteSqlName(versamento.GetTableName()) + " p ON " +
+        Colonna(versamento, versamento.Document_Id, "p") + " = d.Document_Id LEFT JOIN " +
+        QuoteSqlName(testa.GetTableName()) + " t ON " + Colonna(testa, testa.PurchaseDocId, "t") +
+        " = d.Document_Id";
+    AfxGetDefaultSqlConnection()->Prepare(sql)->ForEachRow(
+        {m_DataDa.GetDbValue(), m_DataA.GetDbValue()}, [&](const SqlRowView& row) {
+            row.Read(0, documento);
+            const long id = documento;
+            if (!row.IsNull(1)) {
+                // The first written when a document has several.
+                const long long rowId = row.GetInt64(1);
+                const auto found = m_VersamentiPeriodo.find(id);
+                if (found == m_VersamentiPeriodo.end() || rowId < found->second.first) {
+                    row.Read(2, versamento.VerbalDoc);
+                    row.Read(3, versamento.DischargeDoc);
+                    row.Read(4, versamento.DischargeNo);
+                    m_VersamentiPeriodo[id] = {
+                        rowId, Pagamento{versamento.VerbalDoc, versamento.DischargeDoc,
+                                         versamento.DischargeNo}};
+                }
+            }
+            if (!row.IsNull(5) && m_Testate.find(id) == m_Testate.end()) {
+                row.Read(6, testa.DocNo);
+                row.Read(7, testa.DocumentDate);
+                row.Read(8, testa.Supplier);
+                m_Testate.emplace(id,
+                                  Testata{true, testa.DocNo, testa.DocumentDate, testa.Supplier});
+            }
             return true;
         });
-    }
-    erp::TPurchaseDoc testa;
-    SqlTable table(&testa);
-    table.Open(false);
-    for (DataObj* colonna : std::initializer_list<DataObj*>{&testa.PurchaseDocId, &testa.DocNo,
-                                                            &testa.DocumentDate, &testa.Supplier})
-        table.Select(*colonna);
-    DocumentiDelPeriodo(table, testa.PurchaseDocId, m_DataDa, m_DataA);
-    table.AddSortColumn(testa.PurchaseDocId);
-    table.ForEachRow([&] {
-        m_Testate.try_emplace(testa.PurchaseDocId,
-                              Testata{true, testa.DocNo, testa.DocumentDate, testa.Supplier});
-        return true;
-    });
 }
 
 // The payment row of a document, the first written when it has several; an empty one when it

@@ -10,6 +10,10 @@ int SqlRowView::GetColumnCount() const {
     return sqlite3_column_count(m_pStmt);
 }
 
+bool SqlRowView::IsNull(int column) const {
+    return sqlite3_column_type(m_pStmt, column) == SQLITE_NULL;
+}
+
 DbValue SqlRowView::GetValue(int column) const {
     switch (sqlite3_column_type(m_pStmt, column)) {
         case SQLITE_INTEGER:

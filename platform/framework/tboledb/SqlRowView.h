@@ -11,6 +11,7 @@ public:
     explicit SqlRowView(sqlite3_stmt* stmt) : m_pStmt(stmt) {}
 
     int GetColumnCount() const;
+    bool IsNull(int column) const;
     // The column's stored value, as SqlStatement::Run gives it: NULL is an empty text.
     DbValue GetValue(int column) const;
     long long GetInt64(int column) const;
