@@ -217,13 +217,9 @@ private:
     Statement m_Summary;
 };
 
-struct Pair {
-    double platform = 0;  // median seconds of a year's export
-    double ratio = 0;     // median of the rounds' export / SQL
-};
-std::map<int, Pair>& Pairs() {
-    static std::map<int, Pair> pairs;
-    return pairs;
+std::map<int, PairResult>& Results() {
+    static std::map<int, PairResult> results;
+    return results;
 }
 
 // Each iteration is one round of both sides on the same data.
@@ -245,14 +241,10 @@ void ExportYear(benchmark::State& state) {
         }
     }
     const PairResult result = rounds.Result();
-    Pair& pair = Pairs()[lines];
-    pair.platform = result.a;
-    pair.ratio = result.ratio;
+    Results()[lines] = result;
     state.counters["lines"] = static_cast<double>(lines);
-    state.counters["export_ms"] = pair.platform * 1000.0;
-    state.counters["ratio"] = pair.ratio;
-    // The same in CPU time, without the waits on the disk: which of the two a change moved.
-    state.counters["cpu_ratio"] = result.cpuRatio;
+    state.counters["export_ms"] = result.a * 1000.0;
+    state.counters["ratio"] = result.ratio;
 }
 
 }  // namespace
@@ -261,21 +253,8 @@ int main(int argc, char** argv) {
     RegisterRounds("Year", ExportYear, kRounds)->Arg(10000)->Arg(50000);
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
-    bool over = false;
-    const auto& pairs = Pairs();
-    for (const auto& [lines, pair] : pairs) {
-        std::printf("Year of %d lines, export / SQL: %.2fx (limit %.1fx)\n", lines, pair.ratio,
-                    kLimit);
-        over = over || pair.ratio > kLimit;
-    }
-    const auto small = pairs.find(10000), large = pairs.find(50000);
-    if (small != pairs.end() && large != pairs.end()) {
-        const double growth = (large->second.platform / 50000) / (small->second.platform / 10000);
-        std::printf("Time per line, 50,000 / 10,000 lines: %.2fx (limit %.1fx)\n", growth,
-                    kGrowthLimit);
-        over = over || growth > kGrowthLimit;
-    }
-    std::fflush(stdout);
+    const bool over = ReportSizes(Results(), 10000, 50000, "Year of", "lines, export / SQL", "line",
+                                  kLimit, kGrowthLimit);
     Companies().clear();
     return over ? 1 : 0;
 }

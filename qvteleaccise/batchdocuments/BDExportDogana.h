@@ -106,6 +106,11 @@ protected:
 
 private:
     enum Kind { KIND_C, KIND_E, KIND_G, KIND_R, KIND_COUNT };
+    // Orders codes without regard to case, and finds them without making an upper-cased copy.
+    struct MinoreSenzaMaiuscole {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     // A file completed by the run, written when the run ends.
     struct FileCompleto {
         std::string nome;
@@ -199,11 +204,13 @@ private:
 
     // The file.
     void Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica);
-    // A record's line as AlcoppRecord wrote it.
-    void Write_FileRecord(Kind kind, std::string_view line, bool rettifica);
-    // Counts the record whose line begins at `inizio` in its kind's lines, and starts a further
-    // file when they pass the size limit.
-    void ContaRecord(Kind kind, std::size_t inizio, bool rettifica);
+    // Records' lines as AlcoppRecord wrote them, each ending at its place in `ends`; `lines`
+    // may be taken over.
+    void Write_FileRecords(Kind kind, std::string& lines, const std::vector<std::size_t>& ends,
+                           bool rettifica);
+    // Counts `count` records of `byte` characters that were added to the kind's lines, and
+    // starts a further file when they pass the size limit.
+    void ContaRecord(Kind kind, std::uintmax_t byte, long count, bool rettifica);
     std::string Set_FileTestata(long righe) const;
     std::string Set_FileRecord_A() const;
     void ChiudiFile();
@@ -272,10 +279,11 @@ private:
     std::unique_ptr<excisetables::TRCustSuppAccise> m_pTRCodiceAccisa;
     std::unique_ptr<excisetables::TRDAAElettronico> m_pTRDAA;
 
-    // Read once per run.
-    std::map<std::string, excisetables::TCausaliAccise> m_Causali;
-    std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
-    std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
+    // Read once per run, by their codes without regard to case.
+    std::map<std::string, excisetables::TCausaliAccise, MinoreSenzaMaiuscole> m_Causali;
+    std::map<std::string, excisetables::TCausaliMovimentazione, MinoreSenzaMaiuscole>
+        m_CausaliMovimento;
+    std::map<std::string, cratestables::TAccisaArticolo, MinoreSenzaMaiuscole> m_Articoli;
     // The payments asked for in the run; those of the period's documents with their rows.
     std::map<long, Pagamento> m_Versamenti;
     std::map<long, std::pair<long long, Pagamento>> m_VersamentiPeriodo;

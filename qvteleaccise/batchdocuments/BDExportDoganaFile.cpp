@@ -1,5 +1,4 @@
 // The customs file: its name, its header and A record, and the split past the size limit.
-#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -58,33 +57,46 @@ long BDExportDogana::RecordDiTipo(Kind kind) const {
 }
 
 void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica) {
-    const std::size_t inizio = m_Righe[kind].size();
-    record.AppendTo(m_Righe[kind]);
-    ContaRecord(kind, inizio, rettifica);
-}
-
-void BDExportDogana::Write_FileRecord(Kind kind, std::string_view line, bool rettifica) {
     std::string& righe = m_Righe[kind];
     const std::size_t inizio = righe.size();
-    // Room for the line without giving up the growth that keeps appending linear.
-    if (righe.capacity() < inizio + line.size())
-        righe.reserve(std::max(inizio + line.size(), 2 * inizio));
-    righe += line;
-    ContaRecord(kind, inizio, rettifica);
+    record.AppendTo(righe);
+    ContaRecord(kind, Utf8Text::Length(std::string_view(righe).substr(inizio)), 1, rettifica);
 }
 
-void BDExportDogana::ContaRecord(Kind kind, std::size_t inizio, bool rettifica) {
+void BDExportDogana::Write_FileRecords(Kind kind, std::string& lines,
+                                       const std::vector<std::size_t>& ends, bool rettifica) {
+    if (ends.empty()) return;
+    std::string& righe = m_Righe[kind];
+    // One byte a character in the file.
+    const std::uintmax_t byte = Utf8Text::Length(lines);
+    if (m_nByte[kind] + byte > m_nDimensioneMassima) {
+        // The file is split between two of them.
+        std::size_t inizio = 0;
+        for (const std::size_t fine : ends) {
+            const std::string_view riga = std::string_view(lines).substr(inizio, fine - inizio);
+            m_Righe[kind] += riga;
+            ContaRecord(kind, Utf8Text::Length(riga), 1, rettifica);
+            inizio = fine;
+        }
+        return;
+    }
+    if (righe.empty())
+        righe.swap(lines);
+    else
+        righe += lines;
+    ContaRecord(kind, byte, static_cast<long>(ends.size()), rettifica);
+}
+
+void BDExportDogana::ContaRecord(Kind kind, std::uintmax_t byte, long count, bool rettifica) {
     DataLng* counters[KIND_COUNT][2] = {{&m_RecordC, &m_RecordC_ret},
                                         {&m_RecordE, &m_RecordE_ret},
                                         {&m_RecordG, &m_RecordG_ret},
                                         {&m_RecordR, &m_RecordR_ret}};
     DataLng& counter = *counters[kind][rettifica ? 1 : 0];
-    counter = counter + 1;
-    if (kind == KIND_C) ++(rettifica ? m_nRecordCRetRun : m_nRecordCRun);
-    m_TotaliRecord = m_TotaliRecord + 1;
-    const std::string& righe = m_Righe[kind];
-    // The size of this kind's lines as the file holds them: one byte a character.
-    m_nByte[kind] += Utf8Text::Length(std::string_view(righe).substr(inizio));
+    counter = counter + count;
+    if (kind == KIND_C) (rettifica ? m_nRecordCRetRun : m_nRecordCRun) += count;
+    m_TotaliRecord = m_TotaliRecord + count;
+    m_nByte[kind] += byte;
     m_nDimensioneFile = m_nByte[kind];
     if (m_nDimensioneFile > m_nDimensioneMassima) NuovoFile();
 }

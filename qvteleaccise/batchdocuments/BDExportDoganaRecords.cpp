@@ -125,9 +125,9 @@ void BDExportDogana::ApriRegistri() {
     const std::string& deposito = m_pDefault->DutyRepository.GetString();
     // One record built again for each line, keeping the room of its fields.
     AlcoppRecord record(deposito, m_DataGiacenza, 'C');
-    std::map<std::string, ParteRegistro*> perTipo;
+    std::map<std::string, ParteRegistro*, MinoreSenzaMaiuscole> perTipo;
     for (ParteRegistro& parte : parti) {
-        perTipo.emplace(ToUpper(parte.registro.RegisterType.GetString()), &parte);
+        perTipo.emplace(parte.registro.RegisterType.GetString(), &parte);
         if (!m_OnlyGiacenza || parte.registro.RegisterType == "X") continue;
         record.Start(deposito, m_DataGiacenza, 'C');
         if (Set_FileRecord_Giacenza(parte.registro, m_DataGiacenza, record)) parte.Aggiungi(record);
@@ -139,7 +139,7 @@ void BDExportDogana::ApriRegistri() {
         if (Fermato()) return false;
         const excisetables::TCausaliAccise* causale = CausaleDaRegistrare(corrente);
         if (!causale) return true;
-        const auto found = perTipo.find(ToUpper(causale->RegisterType.GetString()));
+        const auto found = perTipo.find(causale->RegisterType.GetString());
         if (found == perTipo.end()) return true;
         ParteRegistro& parte = *found->second;
         m_pRegistro = &parte.registro;
@@ -159,12 +159,7 @@ void BDExportDogana::ApriRegistri() {
     SalvaNumeri();
 
     for (ParteRegistro& parte : parti) {
-        std::size_t inizio = 0;
-        for (const std::size_t fine : parte.fine) {
-            Write_FileRecord(KIND_C, std::string_view(parte.righe).substr(inizio, fine - inizio),
-                             m_Rettifica);
-            inizio = fine;
-        }
+        Write_FileRecords(KIND_C, parte.righe, parte.fine, m_Rettifica);
         for (const TeleAcciseArrayElem& somma : parte.somme)
             m_TeleAcciseArray.Somma(somma.tribute, somma.date, somma.amount);
         OnDuringBatchExecute(&parte.registro);
