@@ -134,7 +134,8 @@ private:
     void ApriRegistri();
     void LeggiRighePeriodo();
     const excisetables::TCausaliAccise* CausaleDaRegistrare(
-        const cratestables::TAccisaDocumenti& riga) const;
+        const cratestables::TAccisaDocumenti& riga,
+        const cratestables::TAccisaArticolo*& articolo) const;
     bool Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
     bool CheckScarico(const cratestables::TAccisaDocumenti& riga) const;
     bool Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
@@ -248,7 +249,10 @@ private:
     std::string m_Cartella;
     std::string m_Contatore = "01";
     std::string m_NomeCorrente;
+    // The register, reason and item of the line the walk is on.
     const excisetables::TRegistri* m_pRegistro = nullptr;
+    const excisetables::TCausaliAccise* m_pCausale = nullptr;
+    const cratestables::TAccisaArticolo* m_pArticolo = nullptr;
     // The walk on the period's excise lines, in the order they are numbered.
     std::unique_ptr<cratestables::TAccisaDocumenti> m_pRiga;
     std::unique_ptr<SqlTable> m_pRighe;

@@ -137,12 +137,15 @@ void BDExportDogana::ApriRegistri() {
     cratestables::TAccisaDocumenti& corrente = *m_pRiga;
     m_pRighe->ForEachRow([&] {
         if (Fermato()) return false;
-        const excisetables::TCausaliAccise* causale = CausaleDaRegistrare(corrente);
+        const cratestables::TAccisaArticolo* articolo = nullptr;
+        const excisetables::TCausaliAccise* causale = CausaleDaRegistrare(corrente, articolo);
         if (!causale) return true;
         const auto found = perTipo.find(causale->RegisterType.GetString());
         if (found == perTipo.end()) return true;
         ParteRegistro& parte = *found->second;
         m_pRegistro = &parte.registro;
+        m_pCausale = causale;
+        m_pArticolo = articolo;
         record.Start(deposito, corrente.PostingDate, 'C');
         if (Set_FileRecord_C(corrente, record)) parte.Aggiungi(record);
         if (CheckScarico(corrente)) {
@@ -154,6 +157,8 @@ void BDExportDogana::ApriRegistri() {
         return true;
     });
     m_pRegistro = nullptr;
+    m_pCausale = nullptr;
+    m_pArticolo = nullptr;
     m_pRighe.reset();
     m_pRiga.reset();
     SalvaNumeri();
@@ -257,32 +262,52 @@ const BDExportDogana::Testata* BDExportDogana::Documento(long documentId) {
     return found == m_Testate.end() ? nullptr : &found->second;
 }
 
-// The reason of a line that goes to a register; null for a line that does not.
+// The reason of a line that goes to a register, and its item; null for a line that does not.
 const excisetables::TCausaliAccise* BDExportDogana::CausaleDaRegistrare(
-    const cratestables::TAccisaDocumenti& riga) const {
+    const cratestables::TAccisaDocumenti& riga,
+    const cratestables::TAccisaArticolo*& articolo) const {
     if (riga.DocType.GetValue() != kBollaDiCarico && riga.DocType.GetValue() != kNotaDiCredito)
         return nullptr;
     const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
-    const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+    articolo = Articolo(riga.Item);
     const bool registra =
         causale && articolo && causale->UseRegister && causale->StripReason.IsEmpty() &&
         (causale->RegisterCharge || causale->RegisterDischarge) && articolo->Export;
     return registra ? causale : nullptr;
 }
 
+// The lines of a document come one after the other in the table and, when they go to one
+// register, take numbers one after the other: such a run is written by one statement.
 void BDExportDogana::SalvaNumeri() {
     const std::string tabella = QuoteSqlName(cratestables::TAccisaDocumenti::GetStaticName());
     const std::pair<const char*, std::vector<std::pair<long long, long>>*> colonne[] = {
         {"RegisterLine", &m_NumeriRegistro}, {"DischargeLine", &m_NumeriScarico}};
     for (const auto& [colonna, numeri] : colonne) {
         if (numeri->empty()) continue;
-        const std::shared_ptr<SqlStatement> update = AfxGetDefaultSqlConnection()->Prepare(
-            "UPDATE " + tabella + " SET " + QuoteSqlName(colonna) + " = ? WHERE rowid = ?");
+        SqlConnection& connection = *AfxGetDefaultSqlConnection();
+        const std::string set = "UPDATE " + tabella + " SET " + QuoteSqlName(colonna);
+        const std::shared_ptr<SqlStatement> update =
+            connection.Prepare(set + " = ? WHERE rowid = ?");
+        const std::shared_ptr<SqlStatement> updateRun =
+            connection.Prepare(set + " = rowid + ? WHERE rowid BETWEEN ? AND ?");
         // In the order of the rows, which keeps the writes of one page together.
         std::sort(numeri->begin(), numeri->end());
-        for (const auto& [riga, numero] : *numeri)
-            if (update->Execute({static_cast<long long>(numero), riga}) == 0)
+        for (std::size_t inizio = 0; inizio < numeri->size();) {
+            const auto [riga, numero] = (*numeri)[inizio];
+            std::size_t fine = inizio + 1;
+            while (fine < numeri->size() &&
+                   (*numeri)[fine].first == riga + static_cast<long long>(fine - inizio) &&
+                   (*numeri)[fine].second == numero + static_cast<long>(fine - inizio))
+                ++fine;
+            const int scritte =
+                fine - inizio == 1
+                    ? update->Execute({static_cast<long long>(numero), riga})
+                    : updateRun->Execute({static_cast<long long>(numero) - riga, riga,
+                                          riga + static_cast<long long>(fine - inizio - 1)});
+            if (scritte != static_cast<int>(fine - inizio))
                 throw std::runtime_error("a numbered excise line no longer exists");
+            inizio = fine;
+        }
         numeri->clear();
     }
 }
@@ -358,8 +383,8 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
                                const std::string& protocollo, long numero, AlcoppRecord& record) {
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
     const excisetables::TRegistri& registro = *m_pRegistro;
-    const excisetables::TCausaliAccise& causale = *Causale(riga.Reason);
-    const cratestables::TAccisaArticolo& articolo = *Articolo(riga.Item);
+    const excisetables::TCausaliAccise& causale = *m_pCausale;
+    const cratestables::TAccisaArticolo& articolo = *m_pArticolo;
     const Pagamento& versamento = Versamento(riga.Document_Id);
     const bool deposito =
         articolo.StoreType.GetItemValue() == 1 || articolo.StoreType.GetItemValue() == 2;
@@ -447,7 +472,7 @@ bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga
 }
 
 bool BDExportDogana::CheckScarico(const cratestables::TAccisaDocumenti& riga) const {
-    const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+    const excisetables::TCausaliAccise* causale = m_pCausale;
     const auto found = m_Versamenti.find(riga.Document_Id);
     if (!causale || found == m_Versamenti.end()) return false;
     return !causale->DischargeReason.IsEmpty() && !found->second.DischargeDoc.IsEmpty() &&
@@ -465,9 +490,9 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     CampiRiga(riga, protocollo, numero, record);
 
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
-    const excisetables::TCausaliAccise& causale = *Causale(riga.Reason);
+    const excisetables::TCausaliAccise& causale = *m_pCausale;
     const Pagamento& versamento = Versamento(riga.Document_Id);
-    record.Set(7, Articolo(riga.Item)->Nomenclature.GetString());
+    record.Set(7, m_pArticolo->Nomenclature.GetString());
     if (versamento.DischargeDoc == "DAN" &&
         m_pRegistro->FiscalPosition.GetItemValue() == kSottoGaranzia) {
         record.Set(9, kZeroLitri);
@@ -550,7 +575,7 @@ bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& regi
 }
 
 TeleAcciseArrayElem BDExportDogana::SommaAccisa(const cratestables::TAccisaDocumenti& riga) const {
-    const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+    const cratestables::TAccisaArticolo* articolo = m_pArticolo;
     double importo = riga.InlandDuty.GetValue();
     if (riga.DocType.GetValue() == kNotaDiCredito) importo = -importo;
     return {articolo ? articolo->TributeCharges.GetString() : std::string(),
