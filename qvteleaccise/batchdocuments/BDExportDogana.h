@@ -183,7 +183,6 @@ private:
     };
     // What the records write of a purchase document's head.
     struct Testata {
-        bool trovato = false;
         DataStr DocNo;
         DataDate DocumentDate;
         DataStr Supplier;

@@ -237,8 +237,7 @@ void BDExportDogana::PreparaDocumenti() {
                 row.Read(6, testa.DocNo);
                 row.Read(7, testa.DocumentDate);
                 row.Read(8, testa.Supplier);
-                m_Testate.emplace(id,
-                                  Testata{true, testa.DocNo, testa.DocumentDate, testa.Supplier});
+                m_Testate.emplace(id, Testata{testa.DocNo, testa.DocumentDate, testa.Supplier});
             }
             return true;
         });
