@@ -1,6 +1,5 @@
 // The rows of a run and the records they become.
 #include <algorithm>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
