@@ -2,7 +2,10 @@
 // interface.
 #include <vector>
 
+#include "dezudareduvurodo/components/DiscountPopupTemplate.h"
 #include "dezudareduvurodo/purchaseordersaddons/CDPianoPurchaseOrd.h"
+#include "dezudareduvurodo/purchaseordersaddons/CPurchaseOrdDiscountsView.h"
+#include "erp/purchases/DPurchaseOrder.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
@@ -18,9 +21,25 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
     return table;
 }
 
+// An address inside this library, which the host takes the pop-up's dialogs from.
+const char kThisLibrary = 0;
+
 }  // namespace
 
-TB_HOOK_LIBRARY_INTERFACE(AttachTable)
+class AddOnInterface : public HookLibraryInterface {
+    DECLARE_DYNCREATE(AddOnInterface)
+public:
+    AddOnInterface() : HookLibraryInterface(AttachTable) {}
+    // The discount pop-up of the orders' lines.
+    void AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) override {
+        tradeparts::RegisterDiscountPopup(
+            resourceId, library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE),
+            RUNTIME_CLASS(erp::DPurchaseOrder), RUNTIME_CLASS(CPurchaseOrdDiscountsView), this,
+            &kThisLibrary);
+    }
+};
+
+IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
 
 }  // namespace tradepurchaseordershooks
 

@@ -2,7 +2,10 @@
 // interface.
 #include <vector>
 
+#include "dezudareduvurodo/components/DiscountPopupTemplate.h"
 #include "dezudareduvurodo/purchasesaddons/CDPianoPurchaseDoc.h"
+#include "dezudareduvurodo/purchasesaddons/CPurchaseDiscountsView.h"
+#include "erp/purchases/DPurchaseDoc.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
@@ -20,12 +23,22 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
     return table;
 }
 
+// An address inside this library, which the host takes the pop-up's dialogs from.
+const char kThisLibrary = 0;
+
 }  // namespace
 
 class AddOnInterface : public HookLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface() : HookLibraryInterface(AttachTable) {}
+    // The discount pop-up of the purchase documents' lines.
+    void AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) override {
+        tradeparts::RegisterDiscountPopup(
+            resourceId, library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE),
+            RUNTIME_CLASS(erp::DPurchaseDoc), RUNTIME_CLASS(CPurchaseDiscountsView), this,
+            &kThisLibrary);
+    }
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)

@@ -3,8 +3,10 @@
 // refill after bills of lading were loaded into it.
 #include <gtest/gtest.h>
 
+#include "dezudareduvurodo/components/tests/DiscountPopupWindow.h"
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
 #include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
+#include "dezudareduvurodo/salesaddons/CSaleDocDiscountsView.h"
 #include "dezudareduvurodo/salesaddons/SalesHooksIds.h"
 #include "erp/core/HostEnums.h"
 #include "erp/purchases/DPurchaseDoc.h"
@@ -101,6 +103,24 @@ TEST_F(ReturnToSupplierPlanTest, TheLinesTakeTheSuppliersPlanAndTheReturnStoresI
                   "SELECT IsInvoice, IsCreditNote, CreditNoteDiscount, SecondInvoiceDiscount "
                   "FROM QV_SaleAdminDiscounts"),
               (std::vector<std::vector<DbValue>>{{1LL, 0LL, 0.0, 2.0}}));
+}
+
+TEST_F(ReturnToSupplierPlanTest, ThePopUpOpensInTheAuxiliaryDataWindowItsLibraryRegistered) {
+    using tradesaleshooks::CSaleDocDiscountsView;
+    tradepopuptest::ExpectPopupTemplate(RUNTIME_CLASS(CSaleDocDiscountsView),
+                                        RUNTIME_CLASS(erp::DReturnToSupplier),
+                                        "Library.Calicore.DezudAreduvurodo.SalesAddOns");
+    erp::DReturnToSupplier* document = Open();
+    Line(document, 2, 100);
+    ASSERT_TRUE(
+        document->TabDialogActivate(erp::ids::SaleDocTabManager, erp::ids::SaleDocLinesTab));
+    auto* tabs = dynamic_cast<CTabManager*>(
+        document->GetFirstView()->FindControl(erp::ids::SaleDocTabManager));
+    auto* grid = dynamic_cast<CBodyEdit*>(
+        tabs->GetDialog(erp::ids::SaleDocLinesTab)->FindControl(erp::ids::SaleDocLines));
+    ASSERT_NE(grid, nullptr);
+    tradepopuptest::ExpectPopupInAuxDataWindow(*document, *grid, 42077u,
+                                               RUNTIME_CLASS(CSaleDocDiscountsView));
 }
 
 TEST_F(ReturnToSupplierPlanTest, ALineOfTheExcludedSaleTypeTakesNoPlan) {
