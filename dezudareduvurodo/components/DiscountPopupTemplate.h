@@ -2,6 +2,7 @@
 // The window of the discount pop-up (one discount string of a line edited as a list of rows),
 // registered by each plan hook library for the documents it extends.
 #include "tbgeneric/Export.h"
+#include "tbges/HookLibraryInterface.h"
 
 class AddOnInterfaceObj;
 class CTBNamespace;
@@ -18,3 +19,23 @@ TB_EXPORT bool RegisterDiscountPopup(unsigned resourceId, const CTBNamespace& li
                                      const void* module);
 
 }  // namespace tradeparts
+
+// A plan hook library's add-on interface on its attach table, registering the discount pop-up
+// `viewClass` of `documentClass` documents; declared in the library's namespace, as
+// TB_HOOK_LIBRARY_INTERFACE.
+#define TRADE_PLAN_HOOK_INTERFACE(attachTable, documentClass, viewClass)                          \
+    namespace {                                                                                   \
+    /* An address inside this library, which the host takes the pop-up's dialogs from. */         \
+    const char kPlanHookLibrary = 0;                                                              \
+    }                                                                                             \
+    class AddOnInterface : public HookLibraryInterface {                                          \
+        DECLARE_DYNCREATE(AddOnInterface)                                                         \
+    public:                                                                                       \
+        AddOnInterface() : HookLibraryInterface(attachTable) {}                                   \
+        void AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) override {         \
+            tradeparts::RegisterDiscountPopup(                                                    \
+                resourceId, library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE),              \
+                RUNTIME_CLASS(documentClass), RUNTIME_CLASS(viewClass), this, &kPlanHookLibrary); \
+        }                                                                                         \
+    };                                                                                            \
+    IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)

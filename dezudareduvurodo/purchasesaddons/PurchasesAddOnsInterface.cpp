@@ -23,25 +23,10 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
     return table;
 }
 
-// An address inside this library, which the host takes the pop-up's dialogs from.
-const char kThisLibrary = 0;
-
 }  // namespace
 
-class AddOnInterface : public HookLibraryInterface {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    AddOnInterface() : HookLibraryInterface(AttachTable) {}
-    // The discount pop-up of the purchase documents' lines.
-    void AOI_RegisterTemplates(unsigned resourceId, CTBNamespace* library) override {
-        tradeparts::RegisterDiscountPopup(
-            resourceId, library ? *library : CTBNamespace(TB_LIBRARY_NAMESPACE),
-            RUNTIME_CLASS(erp::DPurchaseDoc), RUNTIME_CLASS(CPurchaseDiscountsView), this,
-            &kThisLibrary);
-    }
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
+// The discount pop-up of the purchase documents' lines.
+TRADE_PLAN_HOOK_INTERFACE(AttachTable, erp::DPurchaseDoc, CPurchaseDiscountsView)
 
 }  // namespace tradepurchaseshooks
 

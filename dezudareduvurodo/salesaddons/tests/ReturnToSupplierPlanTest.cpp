@@ -3,6 +3,8 @@
 // refill after bills of lading were loaded into it.
 #include <gtest/gtest.h>
 
+#include "SaleLinesGrid.h"
+
 #include "dezudareduvurodo/components/tests/DiscountPopupWindow.h"
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
 #include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
@@ -21,10 +23,7 @@
 #include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "tbgeneric/ApplicationContext.h"
-#include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
-#include "tbgenlib/CTabDialog.h"
-#include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ColumnInfo.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CLoadedAddOns.h"
@@ -88,12 +87,7 @@ TEST_F(ReturnToSupplierPlanTest, TheLinesTakeTheSuppliersPlanAndTheReturnStoresI
     EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->SalePrice, 89);
     EXPECT_DOUBLE_EQ(line->TaxableAmount, 178);
 
-    ASSERT_TRUE(
-        document->TabDialogActivate(erp::ids::SaleDocTabManager, erp::ids::SaleDocLinesTab));
-    auto* tabs = dynamic_cast<CTabManager*>(
-        document->GetFirstView()->FindControl(erp::ids::SaleDocTabManager));
-    auto* grid = dynamic_cast<CBodyEdit*>(
-        tabs->GetDialog(erp::ids::SaleDocLinesTab)->FindControl(erp::ids::SaleDocLines));
+    CBodyEdit* grid = tradesalestest::SaleLinesGrid(*document);
     ASSERT_NE(grid, nullptr);
     EXPECT_NE(grid->GetColumn(42075u), nullptr);
     EXPECT_NE(grid->GetColumn(42080u), nullptr);
@@ -112,12 +106,7 @@ TEST_F(ReturnToSupplierPlanTest, ThePopUpOpensInTheAuxiliaryDataWindowItsLibrary
                                         "Library.Calicore.DezudAreduvurodo.SalesAddOns");
     erp::DReturnToSupplier* document = Open();
     Line(document, 2, 100);
-    ASSERT_TRUE(
-        document->TabDialogActivate(erp::ids::SaleDocTabManager, erp::ids::SaleDocLinesTab));
-    auto* tabs = dynamic_cast<CTabManager*>(
-        document->GetFirstView()->FindControl(erp::ids::SaleDocTabManager));
-    auto* grid = dynamic_cast<CBodyEdit*>(
-        tabs->GetDialog(erp::ids::SaleDocLinesTab)->FindControl(erp::ids::SaleDocLines));
+    CBodyEdit* grid = tradesalestest::SaleLinesGrid(*document);
     ASSERT_NE(grid, nullptr);
     tradepopuptest::ExpectPopupInAuxDataWindow(*document, *grid, 42077u,
                                                RUNTIME_CLASS(CSaleDocDiscountsView));
