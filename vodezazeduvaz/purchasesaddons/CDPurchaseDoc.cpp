@@ -82,23 +82,18 @@ constexpr const char* kNoticeFrame =
 constexpr UINT kQuantityControls[] = {IDC_PD_QTY,   IDC_PD_UOM,           13259,
                                       13262,        IDC_LINE_NO_OF_PACKS, IDC_LINE_PACKS_UOM,
                                       IDC_PD_PACKS, IDC_PD_PACKS_UOM};
-constexpr UINT kValueControls[] = {IDC_PD_UNIT_VALUE,
-                                   12906,
-                                   IDC_PD_DISCOUNT,
-                                   12874,
-                                   12871,
-                                   12671,
-                                   IDC_LINE_INLAND_DUTY,
-                                   IDC_LINE_MARK_STATE,
-                                   IDC_LINE_TRANSPORT,
-                                   IDC_LINE_CONAI};
+constexpr UINT kValueControls[] = {
+    IDC_PD_UNIT_VALUE,  12906,         IDC_PD_DISCOUNT,      12874,
+    IDC_PD_TYPE_DETAIL, IDC_PD_TYPE,   IDC_LINE_INLAND_DUTY, IDC_LINE_MARK_STATE,
+    IDC_LINE_TRANSPORT, IDC_LINE_CONAI};
 
 IMPLEMENT_DYNCREATE(CDPurchaseDoc, CDGrigliaVuotiAcq)
 
 CDPurchaseDoc::CDPurchaseDoc() {
     CCommandMap& map = BeginMessageMap();
     map.Control(EN_VALUE_CHANGED, IDC_PD_SUPPLIER, [this] { OnSupplierChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM, [this] { OnItemChanged(); });
+        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM, [this] { OnItemChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM_DETAIL, [this] { OnItemChanged(); });
     for (const UINT id : kQuantityControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
     for (const UINT id : kValueControls)
