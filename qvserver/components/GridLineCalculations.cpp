@@ -54,8 +54,8 @@ bool GridLineCalculations::CurrentLine(GridLine& line) const {
     return lines && m_Document.LineOf(lines->GetCurrentRow(), line);
 }
 
-void GridLineCalculations::Rebuild() {
-    m_Grid.m_bRigheGenerate = m_Grid.GeneraRigheVuoti();
+void GridLineCalculations::Rebuild(const GridLine& line) {
+    m_Grid.m_bRigheGenerate = m_Grid.RebuildForLine(line.record);
 }
 
 void GridLineCalculations::RefreshTotals() {
@@ -88,7 +88,7 @@ void GridLineCalculations::BaseQuantity(GridLine& line) {
 
 void GridLineCalculations::CalcolaQtaVuoti(GridLine& line) {
     BaseQuantity(line);
-    Rebuild();
+    Rebuild(line);
 }
 
 void GridLineCalculations::CalcolaQtaVuoti() {
@@ -157,7 +157,7 @@ void GridLineCalculations::DoNrPedane(GridLine& line) {
         *line.packs = static_cast<int>(packs);
         CalcolaQtaVuoti(line);
     } else {
-        Rebuild();
+        Rebuild(line);
     }
 }
 

@@ -1,0 +1,150 @@
+#include "qvserver/components/EmptiesLookups.h"
+
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "qvserver/dbl/TDistinteVuotiDetail.h"
+#include "qvserver/dbl/TRDistinteVuoti.h"
+#include "qvserver/dbl/TRVuoti.h"
+#include "qvserver/dbl/TRVuotiCustomer.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlStatement.h"
+#include "tboledb/SqlTable.h"
+
+namespace hubparts {
+
+struct EmptiesLookups::Readers {
+    explicit Readers(CAbstractFormDoc* document)
+        : containers(document),
+          bills(document),
+          customers(document),
+          units(document),
+          billLine(true),
+          billLines(&billLine, document ? document->GetUpdatableSqlSession() : nullptr) {}
+    ~Readers() { billLines.Close(); }
+
+    hubtables::TRVuoti containers;
+    hubtables::TRDistinteVuoti bills;
+    hubtables::TRVuotiCustomer customers;
+    erp::TRItemsComparableUoM units;
+    hubtables::TDistinteVuotiDetail billLine;
+    SqlTable billLines;
+    bool billLinesDefined = false;
+};
+
+EmptiesLookups::EmptiesLookups(CAbstractFormDoc* document) : m_pDocument(document) {}
+
+EmptiesLookups::~EmptiesLookups() = default;
+
+EmptiesLookups::Readers& EmptiesLookups::GetReaders() {
+    if (!m_pReaders) m_pReaders = std::make_unique<Readers>(m_pDocument);
+    return *m_pReaders;
+}
+
+// Another connection's commit moves the database's data version; this connection's own writes
+// move its change counter.
+bool EmptiesLookups::Refresh() {
+    SqlConnection* connection = m_pDocument && m_pDocument->GetTBContext()
+                                    ? m_pDocument->GetTBContext()->GetConnection()
+                                    : AfxGetDefaultSqlConnection();
+    long long changes = -1;
+    long long version = -1;
+    if (connection && connection->IsValid()) {
+        if (!m_pDataVersion) m_pDataVersion = connection->Prepare("PRAGMA data_version");
+        const auto rows = m_pDataVersion->Run({});
+        if (!rows.empty() && !rows[0].empty())
+            if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
+        changes = connection->GetChangeCounter();
+    }
+    if (version != -1 && version == m_nDataVersion && changes == m_nChanges) return false;
+    m_nDataVersion = version;
+    m_nChanges = changes;
+    m_Containers.clear();
+    m_Bills.clear();
+    m_Units.clear();
+    m_Customers.clear();
+    ++m_nGeneration;
+    return true;
+}
+
+const EmptiesLookups::Container& EmptiesLookups::FindContainer(const DataStr& code) {
+    const auto [found, added] = m_Containers.try_emplace(code.GetString());
+    Container& container = found->second;
+    if (!added) return container;
+    hubtables::TRVuoti& reader = GetReaders().containers;
+    container.found = reader.FindRecord(code) == TableReader::FOUND;
+    // Not found, the record is at its defaults: a bill's line shows them.
+    const hubtables::TVuoti& row = *reader.GetRecord();
+    container.empty = row.Empty;
+    container.description = row.Description;
+    container.depositValue = row.DepositValue;
+    container.marketListValue = row.MarketListValue;
+    container.isOneWay = row.IsOneWay;
+    container.isDeposit = row.IsDeposit;
+    return container;
+}
+
+const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindBill(const DataStr& code) {
+    const auto [found, added] = m_Bills.try_emplace(code.GetString());
+    Bill& bill = found->second;
+    if (added) {
+        Readers& readers = GetReaders();
+        bill.found = readers.bills.FindRecord(code) == TableReader::FOUND;
+        if (bill.found) {
+            SqlTable& table = readers.billLines;
+            const hubtables::TDistinteVuotiDetail& line = readers.billLine;
+            if (!table.IsOpen()) table.Open();
+            if (!readers.billLinesDefined) {
+                table.SelectAll();
+                table.AddFilterParam(readers.billLine.EmptyBOM, "P1");
+                table.AddSortColumn(readers.billLine.EmptyBOM);
+                readers.billLinesDefined = true;
+            }
+            table.SetParamValue("P1", code);
+            table.Query();
+            for (table.MoveFirst(); !table.IsEOF(); table.MoveNext())
+                bill.lines.push_back({line.Empty, line.Qty, line.DepositValue, line.MarketListValue,
+                                      line.IsOneWay, line.IsDeposit});
+            table.Close();
+        }
+    }
+    return bill.found ? &bill.lines : nullptr;
+}
+
+bool EmptiesLookups::UnitContainer(const DataStr& item, const DataStr& uom, DataStr& container) {
+    const auto [found, added] = m_Units.try_emplace({item.GetString(), uom.GetString()});
+    Unit& unit = found->second;
+    if (added) {
+        erp::TRItemsComparableUoM& reader = GetReaders().units;
+        unit.found = reader.FindRecord(item, uom) == TableReader::FOUND;
+        if (unit.found)
+            if (const auto* derivate =
+                    AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(reader.GetRecord()))
+                unit.container = derivate->Empty;
+    }
+    if (!unit.found) return false;
+    container = unit.container;
+    return true;
+}
+
+const EmptiesLookups::CustomerValues& EmptiesLookups::FindCustomerValues(const DataStr& customer,
+                                                                         const DataStr& code,
+                                                                         bool active) {
+    const auto [found, added] =
+        m_Customers.try_emplace({customer.GetString(), code.GetString(), active});
+    CustomerValues& values = found->second;
+    if (!added) return values;
+    hubtables::TRVuotiCustomer& reader = GetReaders().customers;
+    values.found = reader.FindRecord(customer, code, DataBool(active)) == TableReader::FOUND;
+    if (!values.found) return values;
+    const hubtables::TVuotiCustomer& own = *reader.GetRecord();
+    values.depositValue = own.DepositValue;
+    values.marketListValue = own.MarketListValue;
+    values.isOneWay = own.IsOneWay;
+    values.isDeposit = own.IsDeposit;
+    return values;
+}
+
+}  // namespace hubparts
