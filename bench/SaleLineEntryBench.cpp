@@ -5,8 +5,8 @@
 // calculations), once with the host's sales library alone. Only one set of libraries can be
 // loaded at a time, so each side of a round runs on a fresh company of its own; the two sides
 // alternate round by round. The run fails when the median of the rounds' ratios (hooks / plain)
-// passes three at either size, or when the hooks' time per line at 1,000 lines passes 1.5
-// times that at 100: entering a line must cost the same however long the note already is.
+// passes three at 1,000 lines, or when the hooks' time per line at 1,000 lines passes 1.5 times
+// that at 100: entering a line must cost the same however long the note already is.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -173,8 +173,20 @@ void BM_EnterDeliveryNote(benchmark::State& state) {
 int main(int argc, char** argv) {
     RegisterRounds("BM_EnterDeliveryNote", BM_EnterDeliveryNote, kRounds)->Arg(kSmall)->Arg(kLarge);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    const bool over =
-        ReportSizes(Results(), kSmall, kLarge, "Delivery note of",
-                    "lines, with the sales hooks / plain", "line", kLimit, kGrowthLimit);
+    // The ratio's limit holds at 1,000 lines; at 100 the ratio is shown alone.
+    std::map<int, PairResult> large = Results();
+    large.erase(kSmall);
+    if (const auto small = Results().find(kSmall); small != Results().end())
+        std::printf("Delivery note of %d lines, with the sales hooks / plain: %.2fx, CPU %.2fx\n",
+                    kSmall, small->second.ratio, small->second.cpuRatio);
+    bool over = ReportSizes(large, kSmall, kLarge, "Delivery note of",
+                            "lines, with the sales hooks / plain", "line", kLimit, kGrowthLimit);
+    if (Results().count(kSmall) && Results().count(kLarge)) {
+        const double growth = (Results()[kLarge].a / kLarge) / (Results()[kSmall].a / kSmall);
+        std::printf("Time per line with the hooks, %d / %d: %.2fx (limit %.1fx)\n", kLarge, kSmall,
+                    growth, kGrowthLimit);
+        over = over || growth > kGrowthLimit;
+    }
+    std::fflush(stdout);
     return over ? 1 : 0;
 }

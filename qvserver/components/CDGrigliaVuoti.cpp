@@ -864,6 +864,7 @@ EmptiesLookups& CDGrigliaVuoti::Lookups() {
 void CDGrigliaVuoti::ForgetLedger() {
     if (m_pLedger) m_pLedger->Clear();
     m_LedgerKey.clear();
+    m_BuiltRowsKey.clear();
 }
 
 bool CDGrigliaVuoti::SyncLedgerLines(DBTSlaveBuffered& lines) {
@@ -936,6 +937,11 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
             SyncLedgerLine(lines, static_cast<std::size_t>(index), lineOf, palletsWithoutContainer);
     }
 
+    // Nothing changed in the lines, nor in the rows since they were written: they stay.
+    const std::string builtKey =
+        std::to_string(Lookups().Generation()) + '|' + RitornaCustomer().GetString();
+    if (!m_pLedger->TakeChanged() && AreRowsAsBuilt(builtKey)) return;
+
     // The rows as the rebuild line by line leaves them: what the user typed kept, the
     // automatic rows in the order their container first appears, then the manual ones.
     // The automatic rows are written over the rows there are, as new ones.
@@ -973,6 +979,34 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     // On the last row, as adding the rows one by one leaves the grid.
     m_pDBTRigheVuoti->SetCurrentRow(m_pDBTRigheVuoti->GetUpperBound());
     CalcolaTotaliVuoti();
+    MarkRowsBuilt(builtKey);
+}
+
+bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {
+    if (key != m_BuiltRowsKey || m_pDBTRigheVuoti->GetRowsVersion() != m_nBuiltRowsVersion)
+        return false;
+    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
+        const SqlRecord* row = m_pDBTRigheVuoti->GetRow(i);
+        for (int c = 0; c < row->GetSize(); ++c)
+            if (row->GetAt(c).obj->IsModified()) return false;
+    }
+    const TGrigliaVuoti* header = GetTestaVuoti();
+    return header && !header->DepositTotAmount.IsModified() &&
+           !header->BeDepositTotAmount.IsModified() && !header->MarketListTotAmount.IsModified();
+}
+
+void CDGrigliaVuoti::MarkRowsBuilt(const std::string& key) {
+    m_BuiltRowsKey = key;
+    m_nBuiltRowsVersion = m_pDBTRigheVuoti->GetRowsVersion();
+    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
+        const SqlRecord* row = m_pDBTRigheVuoti->GetRow(i);
+        for (int c = 0; c < row->GetSize(); ++c) row->GetAt(c).obj->SetModified(false);
+    }
+    if (TGrigliaVuoti* header = GetTestaVuoti())
+        for (DataObj* total :
+             std::initializer_list<DataObj*>{&header->DepositTotAmount, &header->BeDepositTotAmount,
+                                             &header->MarketListTotAmount})
+            total->SetModified(false);
 }
 
 }  // namespace hubparts

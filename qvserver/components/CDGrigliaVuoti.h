@@ -294,6 +294,9 @@ private:
     void ApplyInclude(const GridInclude& include);
     // The ledger brought up to the lines: false when it must be worked out from every line.
     bool SyncLedgerLines(DBTSlaveBuffered& lines);
+    // Whether the rows are still as the ledger last wrote them, and the key of that.
+    bool AreRowsAsBuilt(const std::string& key) const;
+    void MarkRowsBuilt(const std::string& key);
     void SyncLedgerLine(DBTSlaveBuffered& lines, std::size_t index,
                         const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
                         bool palletsWithoutContainer);
@@ -317,6 +320,10 @@ private:
     // document kind its includes depend on, and the master data's generation.
     unsigned long long m_nLedgerRowsVersion = 0;
     std::string m_LedgerKey;
+    // What the rows were last written from the ledger under: the rows' set, the customer and
+    // the master data's generation. Rows changed since carry a changed column.
+    unsigned long long m_nBuiltRowsVersion = 0;
+    std::string m_BuiltRowsKey;
 };
 
 }  // namespace hubparts

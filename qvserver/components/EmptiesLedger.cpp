@@ -34,6 +34,7 @@ bool EmptiesLedger::NoCaseLess::operator()(const std::string& a, const std::stri
 }
 
 void EmptiesLedger::Clear() {
+    m_bChanged = true;
     m_Lines.clear();
     m_Index.clear();
     m_Containers.clear();
@@ -54,6 +55,7 @@ void EmptiesLedger::SetLines(const std::vector<SqlRecord*>& records) {
             lines[i].record = records[i];
     }
     m_Lines = std::move(lines);
+    m_bChanged = true;
     m_Index.clear();
     for (std::size_t i = 0; i < m_Lines.size(); ++i) m_Index[m_Lines[i].record] = i;
     RebuildContainers();
@@ -96,6 +98,13 @@ void EmptiesLedger::RebuildContainers() {
 void EmptiesLedger::SetLine(std::size_t line, LineInputs inputs,
                             std::vector<GridInclude> includes) {
     Line& entry = m_Lines[line];
+    entry.set = true;
+    if (entry.includes == includes) {
+        // Other inputs, the same containers: the rows stay as they are.
+        entry.inputs = std::move(inputs);
+        return;
+    }
+    m_bChanged = true;
     // Where each container the line brought or brings starts to change.
     std::map<std::string, std::size_t, NoCaseLess> changed;
     for (const GridInclude& include : entry.includes) {

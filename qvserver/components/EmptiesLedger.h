@@ -70,6 +70,12 @@ public:
 
     // The rows in the order their container first appears in the lines.
     std::vector<Row> Rows() const;
+    // Whether the rows may have changed since this was last asked.
+    bool TakeChanged() {
+        const bool changed = m_bChanged;
+        m_bChanged = false;
+        return changed;
+    }
 
 private:
     struct Line {
@@ -106,6 +112,7 @@ private:
     std::vector<Line> m_Lines;
     std::unordered_map<const SqlRecord*, std::size_t> m_Index;
     std::map<std::string, Container, NoCaseLess> m_Containers;
+    bool m_bChanged = true;
 };
 
 }  // namespace hubparts

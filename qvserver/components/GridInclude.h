@@ -20,6 +20,19 @@ struct GridInclude {
     DataMon marketListValue;
     DataBool isOneWay;
     DataBool isDeposit;
+
+    // The same values to the last bit and letter.
+    bool operator==(const GridInclude& other) const {
+        return empty.GetString() == other.empty.GetString() &&
+               description.GetString() == other.description.GetString() &&
+               quantity == other.quantity && returned == other.returned &&
+               refDocId.GetDbValue() == other.refDocId.GetDbValue() &&
+               refLine.GetDbValue() == other.refLine.GetDbValue() &&
+               depositValue.GetDbValue() == other.depositValue.GetDbValue() &&
+               marketListValue.GetDbValue() == other.marketListValue.GetDbValue() &&
+               isOneWay.GetDbValue() == other.isOneWay.GetDbValue() &&
+               isDeposit.GetDbValue() == other.isDeposit.GetDbValue();
+    }
 };
 
 }  // namespace hubparts

@@ -1,6 +1,7 @@
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
@@ -147,8 +148,11 @@ int CDSalesGrigliaVuoti::Rebuild(RebuildKind kind, SqlRecord* edited) {
     if (!CanDoRigheVuoti(header->Invoiced ? 1 : 0)) return 0;
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     if (!lines) return 0;
-    // The look-ups of every line on one snapshot: each container and bill read once.
-    const SqlReadSnapshot snapshot(m_pServerDocument->GetTBContext()->GetConnection());
+    // The look-ups of every line on one snapshot: each container and bill read once. An edited
+    // line reads what its own look-ups miss alone.
+    std::optional<SqlReadSnapshot> snapshot;
+    if (kind != RebuildKind::EditedLine)
+        snapshot.emplace(m_pServerDocument->GetTBContext()->GetConnection());
     lines->Reload(false);
     const bool palletsWithoutContainer = hubparts::SaleDocLineKind().palletsWithoutContainer;
     // The ledger keeps one row a container: rows divided by document are built line by line.

@@ -56,25 +56,13 @@ std::int32_t AsInt32(const DbValue& value) {
 
 }  // namespace
 
-void DataLng::SetDbValue(const DbValue& value) {
-    *this = AsInt32(value);
-}
-void DataInt::SetDbValue(const DbValue& value) {
-    *this = AsInt32(value);
-}
-void DataBool::SetDbValue(const DbValue& value) {
-    *this = AsInteger(value) != 0;
-}
-void DataEnum::SetDbValue(const DbValue& value) {
-    *this = static_cast<DWORD>(AsInteger(value));
-}
-void DataDbl::SetDbValue(const DbValue& value) {
-    *this = AsDouble(value);
-}
+void DataLng::SetDbValue(const DbValue& value) { *this = AsInt32(value); }
+void DataInt::SetDbValue(const DbValue& value) { *this = AsInt32(value); }
+void DataBool::SetDbValue(const DbValue& value) { *this = AsInteger(value) != 0; }
+void DataEnum::SetDbValue(const DbValue& value) { *this = static_cast<DWORD>(AsInteger(value)); }
+void DataDbl::SetDbValue(const DbValue& value) { *this = AsDouble(value); }
 
-bool DataDbl::IsEmpty() const {
-    return std::fabs(m_Value) < GetEpsilon();
-}
+bool DataDbl::IsEmpty() const { return std::fabs(m_Value) < GetEpsilon(); }
 
 std::string DataDbl::FormatData() const {
     // printf rounds the binary value, so 1.005 would show as 1.00 while Round gives 1.01;
@@ -90,16 +78,10 @@ int DataDbl::Compare(const DataObj& other) const {
 }
 
 double DataDbl::Round(double value, int decimals) {
-    // The powers a column's decimals ask for, exact as doubles (as std::pow gives them).
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double scale =
-        decimals >= 0 && decimals < 16 ? kPowers[decimals] : std::pow(10.0, decimals);
+    const double scale = std::pow(10.0, decimals);
     // The nudge keeps 2.675 from rounding to 2.67 because of its binary form.
     const double nudge = value >= 0 ? 1e-9 : -1e-9;
     return std::round(value * scale + nudge) / scale;
 }
 
-void DataDbl::Round(int decimals) {
-    *this = Round(m_Value, decimals);
-}
+void DataDbl::Round(int decimals) { *this = Round(m_Value, decimals); }
