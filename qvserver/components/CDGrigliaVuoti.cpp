@@ -940,7 +940,10 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     // Nothing changed in the lines, nor in the rows since they were written: they stay.
     const std::string builtKey =
         std::to_string(Lookups().Generation()) + '|' + RitornaCustomer().GetString();
-    if (!m_pLedger->TakeChanged() && AreRowsAsBuilt(builtKey)) return;
+    if (!m_pLedger->TakeChanged() && AreRowsAsBuilt(builtKey)) {
+        CalcolaTotaliVuoti();
+        return;
+    }
 
     // The rows as the rebuild line by line leaves them: what the user typed kept, the
     // automatic rows in the order their container first appears, then the manual ones.
@@ -990,9 +993,7 @@ bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {
         for (int c = 0; c < row->GetSize(); ++c)
             if (row->GetAt(c).obj->IsModified()) return false;
     }
-    const TGrigliaVuoti* header = GetTestaVuoti();
-    return header && !header->DepositTotAmount.IsModified() &&
-           !header->BeDepositTotAmount.IsModified() && !header->MarketListTotAmount.IsModified();
+    return true;
 }
 
 void CDGrigliaVuoti::MarkRowsBuilt(const std::string& key) {
@@ -1002,11 +1003,6 @@ void CDGrigliaVuoti::MarkRowsBuilt(const std::string& key) {
         const SqlRecord* row = m_pDBTRigheVuoti->GetRow(i);
         for (int c = 0; c < row->GetSize(); ++c) row->GetAt(c).obj->SetModified(false);
     }
-    if (TGrigliaVuoti* header = GetTestaVuoti())
-        for (DataObj* total :
-             std::initializer_list<DataObj*>{&header->DepositTotAmount, &header->BeDepositTotAmount,
-                                             &header->MarketListTotAmount})
-            total->SetModified(false);
 }
 
 }  // namespace hubparts

@@ -321,7 +321,8 @@ private:
     unsigned long long m_nLedgerRowsVersion = 0;
     std::string m_LedgerKey;
     // What the rows were last written from the ledger under: the rows' set, the customer and
-    // the master data's generation. Rows changed since carry a changed column.
+    // the master data's generation. Rows changed since carry a changed column; the header's
+    // totals are worked out from the rows each time.
     unsigned long long m_nBuiltRowsVersion = 0;
     std::string m_BuiltRowsKey;
 };
