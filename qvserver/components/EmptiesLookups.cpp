@@ -3,10 +3,13 @@
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "qvserver/dbl/TDistinteVuoti.h"
 #include "qvserver/dbl/TDistinteVuotiDetail.h"
 #include "qvserver/dbl/TRDistinteVuoti.h"
 #include "qvserver/dbl/TRVuoti.h"
 #include "qvserver/dbl/TRVuotiCustomer.h"
+#include "qvserver/dbl/TVuoti.h"
+#include "qvserver/dbl/TVuotiCustomer.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tboledb/SqlConnection.h"
@@ -56,7 +59,14 @@ bool EmptiesLookups::Refresh() {
         const auto rows = m_pDataVersion->Run({});
         if (!rows.empty() && !rows[0].empty())
             if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
-        changes = connection->GetChangeCounter();
+        // The tables read: another table's rows may change as they like.
+        changes = 0;
+        for (const char* table :
+             {hubtables::TVuoti::GetStaticName(), hubtables::TDistinteVuoti::GetStaticName(),
+              hubtables::TDistinteVuotiDetail::GetStaticName(),
+              erp::TItemsComparableUoM::GetStaticName(),
+              hubtables::TVuotiCustomer::GetStaticName()})
+            changes += connection->GetTableChangeCounter(table);
     }
     if (version != -1 && version == m_nDataVersion && changes == m_nChanges) return false;
     m_nDataVersion = version;

@@ -1,9 +1,9 @@
 #pragma once
 // The master data a rebuild of the empties grid reads for the document's lines: the container
 // a unit of an item stands for, the containers and bills of containers, and the customer's own
-// container values. Each is read once for the document's edit and kept until a row of the
-// company changes (a write of this program, or a commit of another), so that entering a line
-// reads nothing its document has read already.
+// container values. Each is read once and kept until a row of the tables read changes (a
+// write of this program) or another program commits, so that entering a line reads nothing
+// its document has read already, and saving one document after another reads each item once.
 #include <map>
 #include <memory>
 #include <string>

@@ -15,6 +15,7 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
+#include "tboledb/SqlConnection.h"
 
 namespace {
 
@@ -213,6 +214,33 @@ TEST_F(LineEntryRebuildTest, EachEditOfPacksLeavesTheGridAsTheRebuildLineByLine)
     SetParameter("BaseUoMMoviment", DbValue(0LL));
     SetParameter("PacksUoMMoviment", DbValue(1LL));
     Run(Edits("PacksUoM", "Packs"));
+}
+
+// What a rebuild read is read again once its rows change, by this program or by another.
+TEST_F(LineEntryRebuildTest, AContainerChangedDuringTheEditIsReadAgainByTheNextEdit) {
+    Note note = OpenNote();
+    ASSERT_NE(note.grid, nullptr);
+    const auto row = [&](const char* empty) -> const Row* {
+        for (int i = 0; i < note.grid->GetDBTRigheVuoti()->GetSize(); ++i)
+            if (note.grid->GetVuotiDetail(i)->Empty == empty) return note.grid->GetVuotiDetail(i);
+        return nullptr;
+    };
+    ASSERT_TRUE(note.Add({{"Item", "BEER"}, {"UoM", "CT"}, {"Qty", "5"}}));
+    company.GetConnection().Execute(
+        "UPDATE QV_SaleEmpty SET DepositValue = 12, Description = 'Fusto' WHERE Empty = 'KEG'");
+    ASSERT_TRUE(note.Add({{"Item", "BEER"}, {"UoM", "KG"}, {"Qty", "1"}}));
+    ASSERT_NE(row("KEG"), nullptr);
+    EXPECT_DOUBLE_EQ(row("KEG")->DepositValue, 12.0);
+
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    other.Execute("UPDATE QV_SaleEmpty SET Description = 'Cassa' WHERE Empty = 'CRATE'");
+    ASSERT_TRUE(note.Change(1, "Qty", "2"));
+    ASSERT_NE(row("CRATE"), nullptr);
+    EXPECT_EQ(row("CRATE")->Description.GetString(), "Cassa");
+    const std::vector<std::string> typed = Snapshot(*note.grid);
+    ASSERT_EQ(note.grid->RebuildLineByLine(), 1);
+    EXPECT_EQ(typed, Snapshot(*note.grid));
 }
 
 }  // namespace
