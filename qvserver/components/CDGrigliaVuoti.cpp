@@ -592,13 +592,14 @@ void CDGrigliaVuoti::GestisciReadOnlyCelle() {
 
 double CDGrigliaVuoti::PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM,
                                         const DataStr& toUoM) {
-    return LineQuantities(m_pServerDocument).PacksToUoMFactor(item, fromUoM, toUoM);
+    return LineQuantities(m_pServerDocument, &FreshLookups())
+        .PacksToUoMFactor(item, fromUoM, toUoM);
 }
 
 void CDGrigliaVuoti::DoBaseQuantity(const DataStr& item, const DataStr& packsUoM,
                                     const DataInt& packs, DataStr& lineUoM, DataQty& quantity,
                                     int packsAuto) {
-    LineQuantities(m_pServerDocument)
+    LineQuantities(m_pServerDocument, &FreshLookups())
         .DoBaseQuantity(item, packsUoM, packs, lineUoM, quantity, packsAuto);
 }
 
@@ -621,7 +622,7 @@ void CDGrigliaVuoti::DoNrPedane(const DataStr& item, const DataStr& palletUoM,
 void CDGrigliaVuoti::PreparaLinePerGestioneVuoti(const DataEnum& lineType, const DataStr& item,
                                                  DataQty& quantity, DataInt& packs,
                                                  DataStr& packsUoM) {
-    LineQuantities(m_pServerDocument)
+    LineQuantities(m_pServerDocument, &FreshLookups())
         .PreparaLinePerGestioneVuoti(lineType, item, quantity, packs, packsUoM);
 }
 
@@ -646,7 +647,8 @@ void CDGrigliaVuoti::DoItem(const DataStr& item, DataMon& inlandDuty, DataMon& m
         if (palletUoM.IsEmpty()) pallets = 0.0;
         palletAuto = true;
     }
-    LineQuantities(m_pServerDocument).LoadExcise(item, inlandDuty, markState, conai, transport);
+    LineQuantities(m_pServerDocument, &FreshLookups())
+        .LoadExcise(item, inlandDuty, markState, conai, transport);
 }
 
 void CDGrigliaVuoti::NotifyPalletsChanged(int tabManagerId, int controlId, int targetId) {
@@ -788,16 +790,13 @@ bool CDGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
 void CDGrigliaVuoti::DefaultPallet(const DataStr& item, DataStr* pallet) {
     const hubtables::TCalicoreDefault* params = GetParameters();
     if (!params || !params->PalletManagement) return;
-    erp::TRItemsGoodsData goods(m_pServerDocument);
-    const auto* goodsAddOn = goods.FindRecord(item) == TableReader::FOUND
-                                 ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods.GetRecord())
-                                 : nullptr;
-    if (goodsAddOn && pallet && !IsReturnEmptyItem(item)) *pallet = goodsAddOn->PalletIssueUoM;
+    const EmptiesLookups::Goods& goods = FreshLookups().FindGoods(item);
+    if (goods.hasPallet && pallet && !IsReturnEmptyItem(item)) *pallet = goods.palletIssueUoM;
     if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(item);
 }
 
 bool CDGrigliaVuoti::HasExcise(const DataStr& item) {
-    return cratestables::TRAccisaArticolo(m_pServerDocument).FindRecord(item) == TableReader::FOUND;
+    return FreshLookups().FindExcise(item).found;
 }
 
 void CDGrigliaVuoti::LockReturnPallets(const GridLine& line) {
@@ -859,6 +858,11 @@ void CDGrigliaVuoti::IncludesOf(const GridLine& line, bool palletsWithoutContain
 EmptiesLookups& CDGrigliaVuoti::Lookups() {
     if (!m_pLookups) m_pLookups = std::make_unique<EmptiesLookups>(m_pServerDocument);
     return *m_pLookups;
+}
+
+EmptiesLookups& CDGrigliaVuoti::FreshLookups() {
+    Lookups().Refresh();
+    return Lookups();
 }
 
 void CDGrigliaVuoti::ForgetLedger() {

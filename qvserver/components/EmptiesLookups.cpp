@@ -1,7 +1,12 @@
 #include "qvserver/components/EmptiesLookups.h"
 
+#include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TDistinteVuoti.h"
 #include "qvserver/dbl/TDistinteVuotiDetail.h"
@@ -15,6 +20,8 @@
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlStatement.h"
 #include "tboledb/SqlTable.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
 namespace hubparts {
 
@@ -24,6 +31,9 @@ struct EmptiesLookups::Readers {
           bills(document),
           customers(document),
           units(document),
+          items(document),
+          goods(document),
+          excise(document),
           billLine(true),
           billLines(&billLine, document ? document->GetUpdatableSqlSession() : nullptr) {}
     ~Readers() { billLines.Close(); }
@@ -32,6 +42,9 @@ struct EmptiesLookups::Readers {
     hubtables::TRDistinteVuoti bills;
     hubtables::TRVuotiCustomer customers;
     erp::TRItemsComparableUoM units;
+    erp::TRItems items;
+    erp::TRItemsGoodsData goods;
+    cratestables::TRAccisaArticolo excise;
     hubtables::TDistinteVuotiDetail billLine;
     SqlTable billLines;
     bool billLinesDefined = false;
@@ -64,8 +77,9 @@ bool EmptiesLookups::Refresh() {
         for (const char* table :
              {hubtables::TVuoti::GetStaticName(), hubtables::TDistinteVuoti::GetStaticName(),
               hubtables::TDistinteVuotiDetail::GetStaticName(),
-              erp::TItemsComparableUoM::GetStaticName(),
-              hubtables::TVuotiCustomer::GetStaticName()})
+              erp::TItemsComparableUoM::GetStaticName(), hubtables::TVuotiCustomer::GetStaticName(),
+              erp::TItem::GetStaticName(), erp::TItemsGoodsData::GetStaticName(),
+              cratestables::TAccisaArticolo::GetStaticName()})
             changes += connection->GetTableChangeCounter(table);
     }
     if (version != -1 && version == m_nDataVersion && changes == m_nChanges) return false;
@@ -75,6 +89,9 @@ bool EmptiesLookups::Refresh() {
     m_Bills.clear();
     m_Units.clear();
     m_Customers.clear();
+    m_Items.clear();
+    m_Goods.clear();
+    m_Excise.clear();
     ++m_nGeneration;
     return true;
 }
@@ -123,20 +140,77 @@ const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindBill(const Data
     return bill.found ? &bill.lines : nullptr;
 }
 
-bool EmptiesLookups::UnitContainer(const DataStr& item, const DataStr& uom, DataStr& container) {
+const EmptiesLookups::Unit& EmptiesLookups::FindUnit(const DataStr& item, const DataStr& uom) {
     const auto [found, added] = m_Units.try_emplace({item.GetString(), uom.GetString()});
     Unit& unit = found->second;
-    if (added) {
-        erp::TRItemsComparableUoM& reader = GetReaders().units;
-        unit.found = reader.FindRecord(item, uom) == TableReader::FOUND;
-        if (unit.found)
-            if (const auto* derivate =
-                    AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(reader.GetRecord()))
-                unit.container = derivate->Empty;
-    }
+    if (!added) return unit;
+    erp::TRItemsComparableUoM& reader = GetReaders().units;
+    unit.found = reader.FindRecord(item, uom) == TableReader::FOUND;
+    if (!unit.found) return unit;
+    const erp::TItemsComparableUoM& row = *reader.GetRecord();
+    unit.quantities = {row.BaseUoMQty, row.PacksQty, row.ComparableQty};
+    if (const auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&row))
+        unit.container = derivate->Empty;
+    return unit;
+}
+
+bool EmptiesLookups::UnitContainer(const DataStr& item, const DataStr& uom, DataStr& container) {
+    const Unit& unit = FindUnit(item, uom);
     if (!unit.found) return false;
     container = unit.container;
     return true;
+}
+
+const EmptiesLookups::UnitQuantities* EmptiesLookups::FindUnitQuantities(const DataStr& item,
+                                                                         const DataStr& uom) {
+    const Unit& unit = FindUnit(item, uom);
+    return unit.found ? &unit.quantities : nullptr;
+}
+
+bool EmptiesLookups::FindBaseUoM(const DataStr& item, DataStr& baseUoM) {
+    const auto [found, added] = m_Items.try_emplace(item.GetString());
+    Item& entry = found->second;
+    if (added) {
+        erp::TRItems& reader = GetReaders().items;
+        entry.found = reader.FindRecord(item) == TableReader::FOUND;
+        if (entry.found) entry.baseUoM = reader.GetRecord()->BaseUoM;
+    }
+    if (!entry.found) return false;
+    baseUoM = entry.baseUoM;
+    return true;
+}
+
+const EmptiesLookups::Goods& EmptiesLookups::FindGoods(const DataStr& item) {
+    const auto [found, added] = m_Goods.try_emplace(item.GetString());
+    Goods& goods = found->second;
+    if (!added) return goods;
+    erp::TRItemsGoodsData& reader = GetReaders().goods;
+    goods.found = reader.FindRecord(item) == TableReader::FOUND;
+    // Not found, the record is at its defaults, which the lines take.
+    const erp::TItemsGoodsData& row = *reader.GetRecord();
+    goods.packsUoM = row.PacksUoM;
+    goods.lotManaged = row.LotManaged;
+    if (const auto* addOn =
+            goods.found ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(&row) : nullptr) {
+        goods.hasPallet = true;
+        goods.palletIssueUoM = addOn->PalletIssueUoM;
+    }
+    return goods;
+}
+
+const EmptiesLookups::Excise& EmptiesLookups::FindExcise(const DataStr& item) {
+    const auto [found, added] = m_Excise.try_emplace(item.GetString());
+    Excise& excise = found->second;
+    if (!added) return excise;
+    cratestables::TRAccisaArticolo& reader = GetReaders().excise;
+    excise.found = reader.FindRecord(item) == TableReader::FOUND;
+    if (!excise.found) return excise;
+    const cratestables::TAccisaArticolo& row = *reader.GetRecord();
+    excise.inlandDuty = row.InlandDutyAmount;
+    excise.markState = row.MarkState;
+    excise.conai = row.Conai;
+    excise.transport = row.Transport;
+    return excise;
 }
 
 const EmptiesLookups::CustomerValues& EmptiesLookups::FindCustomerValues(const DataStr& customer,

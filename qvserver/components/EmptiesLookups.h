@@ -1,9 +1,10 @@
 #pragma once
-// The master data a rebuild of the empties grid reads for the document's lines: the container
-// a unit of an item stands for, the containers and bills of containers, and the customer's own
-// container values. Each is read once and kept until a row of the tables read changes (a
-// write of this program) or another program commits, so that entering a line reads nothing
-// its document has read already, and saving one document after another reads each item once.
+// The master data the empties grids read for the document's lines: the container a unit of an
+// item stands for, the containers and bills of containers, the customer's own container values,
+// and the items' base units, units, goods data and excise that the line calculations read. Each is
+// read once and kept until a row of the tables read changes (a write of this program) or another
+// program commits, so that entering a line reads nothing its document has read already, and saving
+// one document after another reads each item once.
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,30 @@ public:
         DataBool isDeposit;
     };
 
+    // An item's goods data; an item without keeps the empty values.
+    struct Goods {
+        bool found = false;
+        DataStr packsUoM;
+        DataBool lotManaged;
+        // The pallet the item is issued on, where the container hooks add it.
+        bool hasPallet = false;
+        DataStr palletIssueUoM;
+    };
+    // A unit of an item and the quantities it stands for.
+    struct UnitQuantities {
+        DataQty baseUoMQty;
+        DataQty packsQty;
+        DataQty comparableQty;
+    };
+    // An item's excise charges a base unit.
+    struct Excise {
+        bool found = false;
+        DataMon inlandDuty;
+        DataMon markState;
+        DataMon conai;
+        DataMon transport;
+    };
+
     explicit EmptiesLookups(CAbstractFormDoc* document);
     ~EmptiesLookups();
     EmptiesLookups(const EmptiesLookups&) = delete;
@@ -70,6 +95,12 @@ public:
     // `active` picks the customer's rows whose values apply, or those that do not.
     const CustomerValues& FindCustomerValues(const DataStr& customer, const DataStr& code,
                                              bool active);
+    // False when there is no such item.
+    bool FindBaseUoM(const DataStr& item, DataStr& baseUoM);
+    // Null when the item has no such unit.
+    const UnitQuantities* FindUnitQuantities(const DataStr& item, const DataStr& uom);
+    const Goods& FindGoods(const DataStr& item);
+    const Excise& FindExcise(const DataStr& item);
 
 private:
     struct Bill {
@@ -79,7 +110,13 @@ private:
     struct Unit {
         bool found = false;
         DataStr container;
+        UnitQuantities quantities;
     };
+    struct Item {
+        bool found = false;
+        DataStr baseUoM;
+    };
+    const Unit& FindUnit(const DataStr& item, const DataStr& uom);
     struct Readers;
 
     Readers& GetReaders();
@@ -90,6 +127,9 @@ private:
     std::map<std::string, Bill> m_Bills;
     std::map<std::pair<std::string, std::string>, Unit> m_Units;
     std::map<std::tuple<std::string, std::string, bool>, CustomerValues> m_Customers;
+    std::map<std::string, Item> m_Items;
+    std::map<std::string, Goods> m_Goods;
+    std::map<std::string, Excise> m_Excise;
     long long m_nChanges = -1;
     long long m_nDataVersion = -1;
     unsigned long m_nGeneration = 0;

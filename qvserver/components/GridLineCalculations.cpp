@@ -12,6 +12,7 @@
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineDocument.h"
 #include "qvserver/components/GridLineKind.h"
@@ -103,8 +104,8 @@ void GridLineCalculations::CalcolaQtaVuoti() {
 
 bool GridLineCalculations::IsLotManaged(const GridLine& line) const {
     if (!line.lot || !IsGoodsLine(line)) return false;
-    erp::TRItemsGoodsData goods(m_Grid.GetServerDocument());
-    return goods.FindRecord(*line.item) == TableReader::FOUND && goods.GetRecord()->LotManaged;
+    const EmptiesLookups::Goods& goods = m_Grid.FreshLookups().FindGoods(*line.item);
+    return goods.found && goods.lotManaged;
 }
 
 // A quantity derived again changes what the line's lot must hold: the lot is chosen again,
