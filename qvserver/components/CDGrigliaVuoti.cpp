@@ -861,7 +861,8 @@ EmptiesLookups& CDGrigliaVuoti::Lookups() {
 }
 
 EmptiesLookups& CDGrigliaVuoti::FreshLookups() {
-    Lookups().Refresh();
+    // Another program's commits are looked for once an edit, as its rebuild starts.
+    Lookups().Refresh(false);
     return Lookups();
 }
 

@@ -182,7 +182,7 @@ protected:
                               bool palletsWithoutContainer, SqlRecord* edited, bool everyLine);
     // The master data the rebuilds read, kept for the document's edit.
     EmptiesLookups& Lookups();
-    // The same, what has changed since read again first.
+    // The same, what this program changed since read again first.
     EmptiesLookups& FreshLookups();
     // The lines' ledger forgets everything: the record was read again or prepared new.
     void ForgetLedger();

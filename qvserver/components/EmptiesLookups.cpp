@@ -60,18 +60,21 @@ EmptiesLookups::Readers& EmptiesLookups::GetReaders() {
 }
 
 // Another connection's commit moves the database's data version; this connection's own writes
-// move its change counter.
-bool EmptiesLookups::Refresh() {
+// move its tables' change counters.
+bool EmptiesLookups::Refresh(bool otherPrograms) {
     SqlConnection* connection = m_pDocument && m_pDocument->GetTBContext()
                                     ? m_pDocument->GetTBContext()->GetConnection()
                                     : AfxGetDefaultSqlConnection();
     long long changes = -1;
     long long version = -1;
     if (connection && connection->IsValid()) {
-        if (!m_pDataVersion) m_pDataVersion = connection->Prepare("PRAGMA data_version");
-        const auto rows = m_pDataVersion->Run({});
-        if (!rows.empty() && !rows[0].empty())
-            if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
+        version = m_nDataVersion;
+        if (otherPrograms || version == -1) {
+            if (!m_pDataVersion) m_pDataVersion = connection->Prepare("PRAGMA data_version");
+            const auto rows = m_pDataVersion->Run({});
+            if (!rows.empty() && !rows[0].empty())
+                if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
+        }
         // The tables read: another table's rows may change as they like.
         changes = 0;
         for (const char* table :

@@ -82,8 +82,9 @@ public:
     EmptiesLookups(const EmptiesLookups&) = delete;
     EmptiesLookups& operator=(const EmptiesLookups&) = delete;
 
-    // Drops what was read when a row of the company has changed since; true when it did.
-    bool Refresh();
+    // Drops what was read when a row of its tables has changed since; true when it did. Other
+    // programs' commits are looked for only with `otherPrograms` (a query of its own).
+    bool Refresh(bool otherPrograms = true);
     // Grows each time what was read is dropped: what was worked out of it is stale then.
     unsigned long Generation() const { return m_nGeneration; }
 
