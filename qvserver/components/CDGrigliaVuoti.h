@@ -33,7 +33,6 @@ class SqlTable;
 namespace erp {
 class HKLCustSupp;
 class HKLInventoryReasons;
-class TRItemsComparableUoM;
 class TUItemCustomers;
 }  // namespace erp
 
@@ -41,13 +40,10 @@ namespace hubtables {
 class HKLItemPallets;
 class HKLVuoti;
 class TCalicoreDefault;
-class TDistinteVuotiDetail;
 class TGrigliaVuoti;
 class TGrigliaVuotiDetail;
 class TRCalicoreDefault;
-class TRDistinteVuoti;
 class TRVuoti;
-class TRVuotiCustomer;
 }  // namespace hubtables
 
 namespace hubparts {
