@@ -6,8 +6,6 @@
 #include "erp/core/HKLCustSupp.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/TItemCustomers.h"
-#include "erp/items/TRItemsComparableUoM.h"
-#include "erp/items/TRItemsGoodsData.h"
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DReturnsFromCustomer.h"
@@ -17,6 +15,9 @@
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/EmptiesGridRows.h"
+#include "qvserver/components/EmptiesLedger.h"
+#include "qvserver/components/EmptiesLookups.h"
+#include "qvserver/components/GridInclude.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineExcisePrice.h"
 #include "qvserver/components/LineProfitability.h"
@@ -25,16 +26,12 @@
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/HKLVuoti.h"
-#include "qvserver/dbl/TAddOnItemsGoodsData.h"
-#include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
-#include "qvserver/dbl/TDistinteVuotiDetail.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
 #include "qvserver/dbl/TRDistinteVuoti.h"
 #include "qvserver/dbl/TRVuoti.h"
-#include "qvserver/dbl/TRVuotiCustomer.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -44,8 +41,6 @@
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbges/CAbstractFormDoc.h"
-#include "tboledb/SqlTable.h"
-#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
 namespace hubparts {
 
@@ -76,9 +71,9 @@ CDGrigliaVuoti::CDGrigliaVuoti() {
         .Control(EN_VALUE_CHANGED, IDC_VUOTI_EMPTY, [this] { OnCodiceVuotiChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_VUOTI_IS_ONE_WAY, [this] { OnMercurialeChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_VUOTI_IS_DEPOSIT, [this] { OnCauzionatoChanged(); })
-        .Control(BEN_ROW_CHANGED, IDC_SALES_LINES_GRID, [this] { BUTTONRicalcolo(); })
-        .Control(BEN_ROW_CHANGED, IDC_ORDER_LINES_GRID, [this] { BUTTONRicalcolo(); })
-        .Control(BEN_ROW_CHANGED, IDC_QUOTA_LINES_GRID, [this] { BUTTONRicalcolo(); })
+        .Control(BEN_ROW_CHANGED, IDC_SALES_LINES_GRID, [this] { OnLinesRowChanged(); })
+        .Control(BEN_ROW_CHANGED, IDC_ORDER_LINES_GRID, [this] { OnLinesRowChanged(); })
+        .Control(BEN_ROW_CHANGED, IDC_QUOTA_LINES_GRID, [this] { OnLinesRowChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI, [this] { GestisciReadOnlyCelle(); })
         .Command(ID_PEDANE_MESSAGE, [this] { OnPedaneMessage(); })
         .Command(ID_DATI_CLIENTE, [this] { OnDatiCliente(); })
@@ -86,9 +81,9 @@ CDGrigliaVuoti::CDGrigliaVuoti() {
 }
 
 CDGrigliaVuoti::~CDGrigliaVuoti() {
-    // The table before its record; the data blocks and lookups belong to the host document.
-    delete m_pTableDistinte;
-    delete m_pRecDistinteDetail;
+    // The lookups' readers read through the document's sessions: gone before the tables below.
+    m_pLookups.reset();
+    // The data blocks and lookups belong to the host document.
     delete m_pTRCalicoreDefault;
 }
 
@@ -120,18 +115,6 @@ hubtables::TRVuoti& CDGrigliaVuoti::ContainersReader() {
     return *m_pTRVuoti;
 }
 
-hubtables::TRDistinteVuoti& CDGrigliaVuoti::BillsReader() {
-    if (!m_pTRDistinteVuoti)
-        m_pTRDistinteVuoti = std::make_unique<hubtables::TRDistinteVuoti>(m_pServerDocument);
-    return *m_pTRDistinteVuoti;
-}
-
-hubtables::TRVuotiCustomer& CDGrigliaVuoti::CustomerContainersReader() {
-    if (!m_pTRVuotiCustomer)
-        m_pTRVuotiCustomer = std::make_unique<hubtables::TRVuotiCustomer>(m_pServerDocument);
-    return *m_pTRVuotiCustomer;
-}
-
 bool CDGrigliaVuoti::IsCreditNote() const {
     return m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote));
 }
@@ -151,10 +134,6 @@ bool CDGrigliaVuoti::OnAttachData() {
 
     m_pDBTRigheVuoti = new DBTRigheVuoti(RUNTIME_CLASS(TGrigliaVuotiDetail), document);
     m_pDBTTestaVuoti = new DBTTestaVuoti(RUNTIME_CLASS(TGrigliaVuoti), document);
-
-    m_pRecDistinteDetail = new hubtables::TDistinteVuotiDetail(true);
-    m_pTableDistinte =
-        new SqlTable(m_pRecDistinteDetail, document ? document->GetUpdatableSqlSession() : nullptr);
 
     const auto attach = [document, this](HotKeyLink* lookup) {
         return document ? document->AttachHotLink(lookup) : AttachHotLink(lookup);
@@ -190,6 +169,7 @@ bool CDGrigliaVuoti::OnPrepareAuxData() {
     ReloadRows();
     // A record read again, or prepared new: whatever a rebuild meant to write went with it.
     m_PendingItemCustomers.clear();
+    ForgetLedger();
     TCalicoreDefault* params = GetParameters();
     if (!params) return true;
     TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
@@ -264,13 +244,19 @@ int CDGrigliaVuoti::CanDoRigheVuoti(int flag) {
 }
 
 void CDGrigliaVuoti::CancellaRigheVuoti() {
+    KeepManualValues();
+    if (!m_pDBTRigheVuoti) return;
+    for (int i = m_pDBTRigheVuoti->GetUpperBound(); i >= 0; --i) m_pDBTRigheVuoti->DeleteRecord(i);
+}
+
+void CDGrigliaVuoti::KeepManualValues() {
+    // A rebuild starts: the master data read for an earlier one may have changed since.
+    Lookups().Refresh();
     m_VuotiManuali.RemoveAll();
     if (!m_pDBTRigheVuoti) return;
     for (int i = m_pDBTRigheVuoti->GetUpperBound(); i >= 0; --i) {
         TGrigliaVuotiDetail* pLine = m_pDBTRigheVuoti->GetDetailVuoti(i);
-        if (!TB_ASSERT(pLine, "CDGrigliaVuoti::CancellaRigheVuoti")) continue;
-        RiempiArrayVuotiManuali(pLine);
-        m_pDBTRigheVuoti->DeleteRecord(i);
+        if (TB_ASSERT(pLine, "CDGrigliaVuoti::CancellaRigheVuoti")) RiempiArrayVuotiManuali(pLine);
     }
 }
 
@@ -310,60 +296,54 @@ void CDGrigliaVuoti::CompleteIncludedRow(TGrigliaVuotiDetail* row) {
     CompleteRowAmounts(*row, IsCreditNote());
 }
 
-void CDGrigliaVuoti::IncludiVuoto(DataStr item, DataStr code, DataQty quantity, DataLng refDocId,
-                                  DataInt refLine) {
+void CDGrigliaVuoti::ContainerIncludes(const DataStr& item, const DataStr& code, double quantity,
+                                       const DataLng& refDocId, const DataInt& refLine,
+                                       std::vector<GridInclude>& includes) {
     const TCalicoreDefault* params = GetParameters();
     if (!params) return;
-    const bool isBill = BillsReader().FindRecord(code) == TableReader::FOUND;
-    const bool isContainer = ContainersReader().FindRecord(code) == TableReader::FOUND;
-    if (!isBill && !isContainer) return;
+    const std::vector<EmptiesLookups::BillLine>* bill = Lookups().FindBill(code);
+    const EmptiesLookups::Container& container = Lookups().FindContainer(code);
+    if (!bill && !container.found) return;
     // An empty ReturnEmpty names no item: lines without item are not returns for it.
     const bool returned = IsCreditNote() || IsReturnDocument() ||
                           (!params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty);
-    const auto takeReferences = [&refDocId, &refLine](TGrigliaVuotiDetail* row) {
-        if (row->DocIdRef.IsEmpty()) row->DocIdRef = refDocId;
-        if (row->LineRef.IsEmpty()) row->LineRef = refLine;
+    const auto add = [&](const DataStr& empty, const DataStr& description, double each,
+                         const DataMon& deposit, const DataMon& market, const DataBool& oneWay,
+                         const DataBool& isDeposit) {
+        GridInclude& include = includes.emplace_back();
+        include.empty = empty;
+        include.description = description;
+        include.quantity = each;
+        include.returned = returned;
+        include.refDocId = refDocId;
+        include.refLine = refLine;
+        include.depositValue = deposit;
+        include.marketListValue = market;
+        include.isOneWay = oneWay;
+        include.isDeposit = isDeposit;
     };
+    if (bill)
+        for (const EmptiesLookups::BillLine& line : *bill)
+            add(line.empty, Lookups().FindContainer(line.empty).description, quantity * line.qty,
+                line.depositValue, line.marketListValue, line.isOneWay, line.isDeposit);
+    if (container.found)
+        add(container.empty, container.description, quantity, container.depositValue,
+            container.marketListValue, container.isOneWay, container.isDeposit);
+}
 
-    if (isBill) {
-        EseguiQueryDistinteRighe(code);
-        const hubtables::TDistinteVuotiDetail& billLine = *m_pRecDistinteDetail;
-        for (; !m_pTableDistinte->IsEOF(); m_pTableDistinte->MoveNext()) {
-            TGrigliaVuotiDetail* pLineVuoti = CaricaVuoto(billLine.Empty, refDocId, refLine);
-            if (!TB_ASSERT(pLineVuoti, "CDGrigliaVuoti::IncludiVuoto")) continue;
-            pLineVuoti->Empty = billLine.Empty;
-            ContainersReader().FindRecord(billLine.Empty);
-            pLineVuoti->Description = ContainersReader().GetRecord()->Description;
-            takeReferences(pLineVuoti);
-            AddQuantity(pLineVuoti, quantity * billLine.Qty, returned);
-            pLineVuoti->DepositValue = billLine.DepositValue;
-            pLineVuoti->MarketListValue = billLine.MarketListValue;
-            pLineVuoti->IsOneWay = billLine.IsOneWay;
-            pLineVuoti->IsDeposit = billLine.IsDeposit;
-            CompleteIncludedRow(pLineVuoti);
-        }
-        m_pTableDistinte->Close();
-    }
-
-    if (isContainer) {
-        TGrigliaVuotiDetail* pLineVuoti = CaricaVuoto(code, refDocId, refLine);
-        if (!TB_ASSERT(pLineVuoti, "CDGrigliaVuoti::IncludiVuoto")) return;
-        // The bill's lines used the reader for their own containers.
-        ContainersReader().FindRecord(code);
-        const hubtables::TVuoti& container = *ContainersReader().GetRecord();
-        pLineVuoti->Empty = container.Empty;
-        pLineVuoti->Description = container.Description;
-        takeReferences(pLineVuoti);
-        AddQuantity(pLineVuoti, quantity, returned);
-        pLineVuoti->DepositValue = container.DepositValue;
-        pLineVuoti->MarketListValue = container.MarketListValue;
-        pLineVuoti->IsOneWay = container.IsOneWay;
-        pLineVuoti->IsDeposit = container.IsDeposit;
-        CompleteIncludedRow(pLineVuoti);
-    }
-
-    ReloadRows();
-    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+void CDGrigliaVuoti::ApplyInclude(const GridInclude& include) {
+    TGrigliaVuotiDetail* row = CaricaVuoto(include.empty, include.refDocId, include.refLine);
+    if (!TB_ASSERT(row, "CDGrigliaVuoti::IncludiVuoto")) return;
+    row->Empty = include.empty;
+    row->Description = include.description;
+    if (row->DocIdRef.IsEmpty()) row->DocIdRef = include.refDocId;
+    if (row->LineRef.IsEmpty()) row->LineRef = include.refLine;
+    AddQuantity(row, include.quantity, include.returned);
+    row->DepositValue = include.depositValue;
+    row->MarketListValue = include.marketListValue;
+    row->IsOneWay = include.isOneWay;
+    row->IsDeposit = include.isDeposit;
+    CompleteIncludedRow(row);
 }
 
 TGrigliaVuotiDetail* CDGrigliaVuoti::CaricaVuoto(DataStr code, DataLng refDocId, DataInt refLine) {
@@ -396,17 +376,16 @@ void CDGrigliaVuoti::CaricaInfoTipicheVuoto(TGrigliaVuotiDetail* row, DataStr co
     if (!row) return;
     const DataStr customer = RitornaCustomer();
     if (customer.IsEmpty()) return;
-    hubtables::TRVuotiCustomer& reader = CustomerContainersReader();
-    if (reader.FindRecord(customer, code, DataBool(true)) == TableReader::FOUND) {
-        const hubtables::TVuotiCustomer& own = *reader.GetRecord();
+    const EmptiesLookups::CustomerValues& own = Lookups().FindCustomerValues(customer, code, true);
+    if (own.found) {
         row->Customer = customer;
-        row->DepositValue = own.DepositValue;
-        row->MarketListValue = own.MarketListValue;
-        row->IsOneWay = own.IsOneWay;
-        row->IsDeposit = own.IsDeposit;
+        row->DepositValue = own.depositValue;
+        row->MarketListValue = own.marketListValue;
+        row->IsOneWay = own.isOneWay;
+        row->IsDeposit = own.isDeposit;
         EnsureItemCustomer(customer, code);
     }
-    if (reader.FindRecord(customer, code, DataBool(false)) == TableReader::FOUND)
+    if (Lookups().FindCustomerValues(customer, code, false).found)
         EnsureItemCustomer(customer, code);
 }
 
@@ -435,21 +414,6 @@ void CDGrigliaVuoti::WriteItemCustomer(const DataStr& customer, const DataStr& c
     rec->Customer = customer;
     rec->Item = code;
     updater.UpdateRecord();
-}
-
-void CDGrigliaVuoti::EseguiQueryDistinteRighe(const DataStr& bill) {
-    if (!m_pTableDistinte) return;
-    if (!m_pTableDistinte->IsOpen()) m_pTableDistinte->Open();
-    if (!m_bDistinteQueryDefined) {
-        hubtables::TDistinteVuotiDetail& rec = *m_pRecDistinteDetail;
-        m_pTableDistinte->SelectAll();
-        m_pTableDistinte->AddFilterParam(rec.EmptyBOM, "P1");
-        m_pTableDistinte->AddSortColumn(rec.EmptyBOM);
-        m_bDistinteQueryDefined = true;
-    }
-    m_pTableDistinte->SetParamValue("P1", bill);
-    m_pTableDistinte->Query();
-    m_pTableDistinte->MoveFirst();
 }
 
 int CDGrigliaVuoti::NotVuoto(DataStr& code) {
@@ -523,6 +487,7 @@ void CDGrigliaVuoti::DoValoreMercurialeChanged(TGrigliaVuotiDetail* row) {
 
 void CDGrigliaVuoti::DoVuotoChanged(TGrigliaVuotiDetail* row) {
     if (!row) return;
+    Lookups().Refresh();
     for (DataObj* column : std::initializer_list<DataObj*>{
              &row->DeliveredQty, &row->ReturnedQty, &row->ManualDeliveredQty,
              &row->ManualReturnedQty, &row->TotalDeliveredQty, &row->TotalReturnedQty,
@@ -599,6 +564,12 @@ void CDGrigliaVuoti::BUTTONRicalcolo() {
     if (m_bRigheGenerate) CalcolaTotaliVuoti();
 }
 
+void CDGrigliaVuoti::OnLinesRowChanged() {
+    if (!m_pServerDocument || m_pServerDocument->GetFormMode() == CUiDocument::BROWSE) return;
+    m_bRigheGenerate = RebuildForLine(nullptr);
+    if (m_bRigheGenerate) CalcolaTotaliVuoti();
+}
+
 void CDGrigliaVuoti::GestisciReadOnlyCelle() {
     TGrigliaVuotiDetail* row = CurrentGridRow();
     if (!row) return;
@@ -614,13 +585,14 @@ void CDGrigliaVuoti::GestisciReadOnlyCelle() {
 
 double CDGrigliaVuoti::PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM,
                                         const DataStr& toUoM) {
-    return LineQuantities(m_pServerDocument).PacksToUoMFactor(item, fromUoM, toUoM);
+    return LineQuantities(m_pServerDocument, &FreshLookups())
+        .PacksToUoMFactor(item, fromUoM, toUoM);
 }
 
 void CDGrigliaVuoti::DoBaseQuantity(const DataStr& item, const DataStr& packsUoM,
                                     const DataInt& packs, DataStr& lineUoM, DataQty& quantity,
                                     int packsAuto) {
-    LineQuantities(m_pServerDocument)
+    LineQuantities(m_pServerDocument, &FreshLookups())
         .DoBaseQuantity(item, packsUoM, packs, lineUoM, quantity, packsAuto);
 }
 
@@ -643,7 +615,7 @@ void CDGrigliaVuoti::DoNrPedane(const DataStr& item, const DataStr& palletUoM,
 void CDGrigliaVuoti::PreparaLinePerGestioneVuoti(const DataEnum& lineType, const DataStr& item,
                                                  DataQty& quantity, DataInt& packs,
                                                  DataStr& packsUoM) {
-    LineQuantities(m_pServerDocument)
+    LineQuantities(m_pServerDocument, &FreshLookups())
         .PreparaLinePerGestioneVuoti(lineType, item, quantity, packs, packsUoM);
 }
 
@@ -668,7 +640,8 @@ void CDGrigliaVuoti::DoItem(const DataStr& item, DataMon& inlandDuty, DataMon& m
         if (palletUoM.IsEmpty()) pallets = 0.0;
         palletAuto = true;
     }
-    LineQuantities(m_pServerDocument).LoadExcise(item, inlandDuty, markState, conai, transport);
+    LineQuantities(m_pServerDocument, &FreshLookups())
+        .LoadExcise(item, inlandDuty, markState, conai, transport);
 }
 
 void CDGrigliaVuoti::NotifyPalletsChanged(int tabManagerId, int controlId, int targetId) {
@@ -790,13 +763,8 @@ bool CDGrigliaVuoti::IsReturnEmptyItem(const DataStr& item) const {
 }
 
 bool CDGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container) {
-    if (!m_pTRComparableUoM)
-        m_pTRComparableUoM = std::make_unique<erp::TRItemsComparableUoM>(m_pServerDocument);
-    if (m_pTRComparableUoM->FindRecord(item, uom) != TableReader::FOUND) return false;
-    const auto* derivate =
-        AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(m_pTRComparableUoM->GetRecord());
-    container = derivate ? derivate->Empty : DataStr();
-    return true;
+    Lookups().Refresh();
+    return Lookups().UnitContainer(item, uom, container);
 }
 
 bool CDGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
@@ -808,26 +776,34 @@ bool CDGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
 void CDGrigliaVuoti::DefaultPallet(const DataStr& item, DataStr* pallet) {
     const hubtables::TCalicoreDefault* params = GetParameters();
     if (!params || !params->PalletManagement) return;
-    erp::TRItemsGoodsData goods(m_pServerDocument);
-    const auto* goodsAddOn = goods.FindRecord(item) == TableReader::FOUND
-                                 ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods.GetRecord())
-                                 : nullptr;
-    if (goodsAddOn && pallet && !IsReturnEmptyItem(item)) *pallet = goodsAddOn->PalletIssueUoM;
+    const EmptiesLookups::Goods& goods = FreshLookups().FindGoods(item);
+    if (goods.hasPallet && pallet && !IsReturnEmptyItem(item)) *pallet = goods.palletIssueUoM;
     if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(item);
 }
 
 bool CDGrigliaVuoti::HasExcise(const DataStr& item) {
-    return cratestables::TRAccisaArticolo(m_pServerDocument).FindRecord(item) == TableReader::FOUND;
+    return FreshLookups().FindExcise(item).found;
+}
+
+void CDGrigliaVuoti::LockReturnPallets(const GridLine& line) {
+    if (!line.extras || !IsReturnEmptyItem(*line.item)) return;
+    line.extras->pallet->SetReadOnly(true);
+    line.extras->palletNo->SetReadOnly(true);
+    line.extras->palletAuto->SetReadOnly(true);
 }
 
 void CDGrigliaVuoti::IncludiRiga(GridLine& line, bool palletsWithoutContainer) {
+    LockReturnPallets(line);
+    std::vector<GridInclude> includes;
+    IncludesOf(line, palletsWithoutContainer, includes);
+    for (const GridInclude& include : includes) ApplyInclude(include);
+    if (!includes.empty()) ReloadRows();
+}
+
+void CDGrigliaVuoti::IncludesOf(const GridLine& line, bool palletsWithoutContainer,
+                                std::vector<GridInclude>& includes) {
     const hubtables::TCalicoreDefault& params = *GetParameters();
     const GridLineExtras* extras = line.extras ? &*line.extras : nullptr;
-    if (extras && IsReturnEmptyItem(*line.item)) {
-        extras->pallet->SetReadOnly(true);
-        extras->palletNo->SetReadOnly(true);
-        extras->palletAuto->SetReadOnly(true);
-    }
     DataLng refDocId = *line.docId;
     DataInt refLine = *line.line;
     if (params.IsEmptyDivision) {
@@ -839,26 +815,185 @@ void CDGrigliaVuoti::IncludiRiga(GridLine& line, bool palletsWithoutContainer) {
     DataStr container;
     DataQty quantity;
     DataStr found;
-    if (params.PacksUoMMoviment && ContainerOfUoM(*line.item, *line.packsUoM, found)) {
+    if (params.PacksUoMMoviment && Lookups().UnitContainer(*line.item, *line.packsUoM, found)) {
         container = found;
         quantity = *line.packs;
     }
-    if (params.BaseUoMMoviment && ContainerOfUoM(*line.item, *line.uom, found)) {
+    if (params.BaseUoMMoviment && Lookups().UnitContainer(*line.item, *line.uom, found)) {
         container = found;
         quantity = *line.qty;
     }
     if (container.IsEmpty()) {
         if (!palletsWithoutContainer) return;
     } else {
-        IncludiVuoto(*line.item, container, quantity, refDocId, refLine);
+        ContainerIncludes(*line.item, container, quantity, refDocId, refLine, includes);
     }
 
     if (!params.PalletManagement || !extras || extras->pallet->IsEmpty() ||
         extras->palletNo->IsEmpty())
         return;
     DataStr palletContainer;
-    if (ContainerOfUoM(*line.item, *extras->pallet, palletContainer) && !palletContainer.IsEmpty())
-        IncludiVuoto(*line.item, palletContainer, *extras->palletNo, refDocId, refLine);
+    if (Lookups().UnitContainer(*line.item, *extras->pallet, palletContainer) &&
+        !palletContainer.IsEmpty())
+        ContainerIncludes(*line.item, palletContainer, *extras->palletNo, refDocId, refLine,
+                          includes);
+}
+
+// The ledger.
+
+EmptiesLookups& CDGrigliaVuoti::Lookups() {
+    if (!m_pLookups) m_pLookups = std::make_unique<EmptiesLookups>(m_pServerDocument);
+    return *m_pLookups;
+}
+
+EmptiesLookups& CDGrigliaVuoti::FreshLookups() {
+    // Another program's commits are looked for once an edit, as its rebuild starts.
+    Lookups().Refresh(false);
+    return Lookups();
+}
+
+void CDGrigliaVuoti::ForgetLedger() {
+    if (m_pLedger) m_pLedger->Clear();
+    m_LedgerKey.clear();
+    m_BuiltRowsKey.clear();
+}
+
+bool CDGrigliaVuoti::SyncLedgerLines(DBTSlaveBuffered& lines) {
+    EmptiesLedger& ledger = *m_pLedger;
+    const std::size_t size = static_cast<std::size_t>(lines.GetSize());
+    const unsigned long long version = lines.GetRowsVersion();
+    if (version == m_nLedgerRowsVersion && ledger.GetSize() == size) return true;
+    // Lines added after the others and nothing else (each addition is one change of the
+    // rows): the new ones alone.
+    bool appended =
+        ledger.GetSize() <= size && version - m_nLedgerRowsVersion == size - ledger.GetSize();
+    m_nLedgerRowsVersion = version;
+    for (std::size_t i = 0; appended && i < ledger.GetSize(); ++i)
+        appended = ledger.GetRecord(i) == lines.GetRow(static_cast<int>(i));
+    if (appended) {
+        for (std::size_t i = ledger.GetSize(); i < size; ++i)
+            ledger.AppendLine(lines.GetRow(static_cast<int>(i)));
+        return true;
+    }
+    // Lines removed, inserted, moved or put back as they were: every line is looked at again.
+    std::vector<SqlRecord*> records(size);
+    for (std::size_t i = 0; i < size; ++i) records[i] = lines.GetRow(static_cast<int>(i));
+    ledger.SetLines(records);
+    return false;
+}
+
+void CDGrigliaVuoti::SyncLedgerLine(DBTSlaveBuffered& lines, std::size_t index,
+                                    const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
+                                    bool palletsWithoutContainer) {
+    SqlRecord* record = lines.GetRow(static_cast<int>(index));
+    GridLine line;
+    if (!record || !lineOf(record, line)) return;
+    LockReturnPallets(line);
+    // A row the save will not store is no line of the document.
+    EmptiesLedger::LineInputs inputs = EmptiesLedger::LineInputs::Of(line, record->IsStorable());
+    if (m_pLedger->IsUpToDate(index, inputs)) return;
+    std::vector<GridInclude> includes;
+    if (inputs.storable) IncludesOf(line, palletsWithoutContainer, includes);
+    m_pLedger->SetLine(index, std::move(inputs), std::move(includes));
+}
+
+void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
+                                          const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
+                                          bool palletsWithoutContainer, SqlRecord* edited,
+                                          bool everyLine) {
+    const TCalicoreDefault& params = *GetParameters();
+    if (!m_pLedger) m_pLedger = std::make_unique<EmptiesLedger>();
+    Lookups().Refresh();
+    // What the includes were worked out under; a change starts the ledger again.
+    const std::string key =
+        std::to_string(Lookups().Generation()) + '|' + (params.PacksUoMMoviment ? "P" : "-") +
+        (params.BaseUoMMoviment ? "B" : "-") + (params.PalletManagement ? "M" : "-") +
+        (IsCreditNote() ? "C" : "-") + (IsReturnDocument() ? "R" : "-") +
+        (palletsWithoutContainer ? "W" : "-") + '|' + params.ReturnEmpty.GetString();
+    if (key != m_LedgerKey) {
+        m_pLedger->Clear();
+        m_LedgerKey = key;
+        m_nLedgerRowsVersion = lines.GetRowsVersion() + 1;
+    }
+    const std::size_t known = m_pLedger->GetSize();
+    if (!SyncLedgerLines(lines)) everyLine = true;
+    if (everyLine) {
+        for (std::size_t i = 0; i < m_pLedger->GetSize(); ++i)
+            SyncLedgerLine(lines, i, lineOf, palletsWithoutContainer);
+    } else {
+        for (std::size_t i = known; i < m_pLedger->GetSize(); ++i)
+            SyncLedgerLine(lines, i, lineOf, palletsWithoutContainer);
+        const long index = edited ? m_pLedger->IndexOf(edited) : -1;
+        if (index >= 0 && static_cast<std::size_t>(index) < known)
+            SyncLedgerLine(lines, static_cast<std::size_t>(index), lineOf, palletsWithoutContainer);
+    }
+
+    // Nothing changed in the lines, nor in the rows since they were written: they stay.
+    const std::string builtKey =
+        std::to_string(Lookups().Generation()) + '|' + RitornaCustomer().GetString();
+    if (!m_pLedger->TakeChanged() && AreRowsAsBuilt(builtKey)) {
+        CalcolaTotaliVuoti();
+        return;
+    }
+
+    // The rows as the rebuild line by line leaves them: what the user typed kept, the
+    // automatic rows in the order their container first appears, then the manual ones.
+    // The automatic rows are written over the rows there are, as new ones.
+    KeepManualValues();
+    ReloadRows();
+    const std::vector<EmptiesLedger::Row> rows = m_pLedger->Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const EmptiesLedger::Row& built = rows[i];
+        const int position = static_cast<int>(i);
+        TGrigliaVuotiDetail* row = m_pDBTRigheVuoti->GetDetailVuoti(position);
+        if (row) {
+            row->Init();
+            row->Line = position + 1;
+        } else {
+            row = dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->AddRecord());
+        }
+        if (!TB_ASSERT(row, "CDGrigliaVuoti::RebuildThroughLedger")) continue;
+        const GridInclude& last = *built.last;
+        row->IsAutomatic = true;
+        row->Empty = last.empty;
+        row->Description = last.description;
+        row->DocIdRef = built.DocIdRef;
+        row->LineRef = built.LineRef;
+        row->DeliveredQty = built.DeliveredQty;
+        row->ReturnedQty = built.ReturnedQty;
+        row->DepositValue = last.depositValue;
+        row->MarketListValue = last.marketListValue;
+        row->IsOneWay = last.isOneWay;
+        row->IsDeposit = last.isDeposit;
+        CompleteIncludedRow(row);
+    }
+    for (int i = m_pDBTRigheVuoti->GetUpperBound(); i >= static_cast<int>(rows.size()); --i)
+        m_pDBTRigheVuoti->DeleteRecord(i);
+    RiportaRigheManuali();
+    // On the last row, as adding the rows one by one leaves the grid.
+    m_pDBTRigheVuoti->SetCurrentRow(m_pDBTRigheVuoti->GetUpperBound());
+    CalcolaTotaliVuoti();
+    MarkRowsBuilt(builtKey);
+}
+
+bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {
+    if (key != m_BuiltRowsKey || m_pDBTRigheVuoti->GetRowsVersion() != m_nBuiltRowsVersion)
+        return false;
+    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
+        const SqlRecord* row = m_pDBTRigheVuoti->GetRow(i);
+        for (int c = 0; c < row->GetSize(); ++c)
+            if (row->GetAt(c).obj->IsModified()) return false;
+    }
+    return true;
+}
+
+void CDGrigliaVuoti::MarkRowsBuilt(const std::string& key) {
+    m_BuiltRowsKey = key;
+    m_nBuiltRowsVersion = m_pDBTRigheVuoti->GetRowsVersion();
+    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
+        const SqlRecord* row = m_pDBTRigheVuoti->GetRow(i);
+        for (int c = 0; c < row->GetSize(); ++c) row->GetAt(c).obj->SetModified(false);
+    }
 }
 
 }  // namespace hubparts

@@ -4,6 +4,8 @@
 // base knows nothing of the host document's records: a derived grid gives it the
 // customer, the document's keys and storage, and rebuilds the rows from the document lines
 // with the protected members below.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,12 +26,13 @@
 
 class CAbstractFormDoc;
 class CUpdateMngObject;
+class DBTSlaveBuffered;
+class SqlRecord;
 class SqlTable;
 
 namespace erp {
 class HKLCustSupp;
 class HKLInventoryReasons;
-class TRItemsComparableUoM;
 class TUItemCustomers;
 }  // namespace erp
 
@@ -37,22 +40,22 @@ namespace hubtables {
 class HKLItemPallets;
 class HKLVuoti;
 class TCalicoreDefault;
-class TDistinteVuotiDetail;
 class TGrigliaVuoti;
 class TGrigliaVuotiDetail;
 class TRCalicoreDefault;
-class TRDistinteVuoti;
 class TRVuoti;
-class TRVuotiCustomer;
 }  // namespace hubtables
 
 namespace hubparts {
 
 class DBTRigheVuoti;
 class CRapportoVuoti;
+class EmptiesLedger;
+class EmptiesLookups;
 class GridLineCalculations;
 class DBTTestaVuoti;
 class RegistrazioneMagazzinoVuoti;
+struct GridInclude;
 struct GridLine;
 
 // Command and control ids the grid answers.
@@ -137,17 +140,20 @@ protected:
 
     // True when the rows were rebuilt, false when the document may not be rebuilt now.
     virtual int GeneraRigheVuoti() = 0;
+    // The same after the user changed `line` (null: added, removed or moved lines): a grid
+    // that keeps what each line brings works out that line alone.
+    virtual int RebuildForLine(SqlRecord* /*line*/) { return GeneraRigheVuoti(); }
     // The container quantities of the document's lines.
     virtual void CalcolaQtaVuoti() = 0;
 
     // Rebuild of the rows.
     int CanDoRigheVuoti(int flag);
     void CancellaRigheVuoti();
-    void IncludiVuoto(DataStr item, DataStr code, DataQty quantity, DataLng refDocId,
-                      DataInt refLine);
+    // What the user typed on the rows, kept for the rows built again (CancellaRigheVuoti
+    // keeps it, then deletes the rows).
+    void KeepManualValues();
     hubtables::TGrigliaVuotiDetail* CaricaVuoto(DataStr code, DataLng refDocId, DataInt refLine);
     void CaricaInfoTipicheVuoto(hubtables::TGrigliaVuotiDetail* row, DataStr code);
-    void EseguiQueryDistinteRighe(const DataStr& bill);
     int NotVuoto(DataStr& code);
     void RiempiArrayVuotiManuali(hubtables::TGrigliaVuotiDetail* row);
     void RiportaVuotiManuali(hubtables::TGrigliaVuotiDetail* row);
@@ -158,6 +164,24 @@ protected:
     // packs unit, and that of its pallets. With `palletsWithoutContainer` a line whose units
     // move no container still brings its pallets.
     void IncludiRiga(GridLine& line, bool palletsWithoutContainer);
+    // What IncludiRiga adds to the rows, one include a container (a bill brings its lines').
+    void IncludesOf(const GridLine& line, bool palletsWithoutContainer,
+                    std::vector<GridInclude>& includes);
+    // The pallet columns of a line of the returned-empties item cannot be changed.
+    void LockReturnPallets(const GridLine& line);
+    // The rebuild of the rows through the lines' ledger: only `edited` (and the lines added
+    // since) worked out again, or every line with `everyLine`; the ledger starts again when
+    // the parameters or the master data it was worked out of change. `lineOf` gives the view
+    // of a document line.
+    void RebuildThroughLedger(DBTSlaveBuffered& lines,
+                              const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
+                              bool palletsWithoutContainer, SqlRecord* edited, bool everyLine);
+    // The master data the rebuilds read, kept for the document's edit.
+    EmptiesLookups& Lookups();
+    // The same, what this program changed since read again first.
+    EmptiesLookups& FreshLookups();
+    // The lines' ledger forgets everything: the record was read again or prepared new.
+    void ForgetLedger();
     // The parameters' item for returned empties.
     bool IsReturnEmptyItem(const DataStr& item) const;
     // The container that one unit of the item's comparable unit stands for (found: the unit
@@ -184,6 +208,8 @@ protected:
     void OnCauzionatoChanged();
     void OnMercurialeChanged();
     void BUTTONRicalcolo();
+    // The lines' grid moved to another row, or added, removed or sorted rows.
+    void OnLinesRowChanged();
     void GestisciReadOnlyCelle();
 
     // The customer's accounting balance and notes (command 28146 shows them), and his
@@ -234,8 +260,6 @@ protected:
     // The derived grid's own: the base never reads or frees them.
     CUpdateMngObject* m_pUpdateMngVuoti = nullptr;
     bool m_bPrintPDF = false;
-    SqlTable* m_pTableDistinte = nullptr;
-    hubtables::TDistinteVuotiDetail* m_pRecDistinteDetail = nullptr;
     // The posting object of a derived grid that posts; the base reads it never.
     std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
     CAbstractFormDoc* m_pCallerDoc = nullptr;
@@ -260,6 +284,20 @@ private:
     // Only rows attached to the document are read with it.
     void ReloadRows();
     void AddQuantity(hubtables::TGrigliaVuotiDetail* row, double quantity, bool returned);
+    // The includes of a container code that is a bill, a container or both (else none).
+    void ContainerIncludes(const DataStr& item, const DataStr& code, double quantity,
+                           const DataLng& refDocId, const DataInt& refLine,
+                           std::vector<GridInclude>& includes);
+    // One include on its row, as the rebuild line by line adds it.
+    void ApplyInclude(const GridInclude& include);
+    // The ledger brought up to the lines: false when it must be worked out from every line.
+    bool SyncLedgerLines(DBTSlaveBuffered& lines);
+    // Whether the rows are still as the ledger last wrote them, and the key of that.
+    bool AreRowsAsBuilt(const std::string& key) const;
+    void MarkRowsBuilt(const std::string& key);
+    void SyncLedgerLine(DBTSlaveBuffered& lines, std::size_t index,
+                        const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
+                        bool palletsWithoutContainer);
     void CompleteIncludedRow(hubtables::TGrigliaVuotiDetail* row);
     double NetQuantity(const hubtables::TGrigliaVuotiDetail* row) const;
     // The host's item-customer row of the customer for the container, written inside the
@@ -270,16 +308,21 @@ private:
     std::unique_ptr<CRapportoVuoti> NewRapporto();
     // The readers, made on the host document when first used.
     hubtables::TRVuoti& ContainersReader();
-    hubtables::TRDistinteVuoti& BillsReader();
-    hubtables::TRVuotiCustomer& CustomerContainersReader();
 
     std::unique_ptr<hubtables::TRVuoti> m_pTRVuoti;
-    std::unique_ptr<hubtables::TRDistinteVuoti> m_pTRDistinteVuoti;
-    std::unique_ptr<hubtables::TRVuotiCustomer> m_pTRVuotiCustomer;
-    std::unique_ptr<erp::TRItemsComparableUoM> m_pTRComparableUoM;
-    bool m_bDistinteQueryDefined = false;
     // (customer, container) pairs whose item-customer row the next save writes.
     std::vector<std::pair<std::string, std::string>> m_PendingItemCustomers;
+    std::unique_ptr<EmptiesLookups> m_pLookups;
+    std::unique_ptr<EmptiesLedger> m_pLedger;
+    // What the ledger was worked out under: the lines' order it knows, the parameters and
+    // document kind its includes depend on, and the master data's generation.
+    unsigned long long m_nLedgerRowsVersion = 0;
+    std::string m_LedgerKey;
+    // What the rows were last written from the ledger under: the rows' set, the customer and
+    // the master data's generation. Rows changed since carry a changed column; the header's
+    // totals are worked out from the rows each time.
+    unsigned long long m_nBuiltRowsVersion = 0;
+    std::string m_BuiltRowsKey;
 };
 
 }  // namespace hubparts

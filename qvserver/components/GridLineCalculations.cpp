@@ -7,11 +7,11 @@
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItemsComparableUoM.h"
-#include "erp/items/TRItemsGoodsData.h"
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/CCurrencyDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/CDGrigliaVuoti.h"
+#include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineDocument.h"
 #include "qvserver/components/GridLineKind.h"
@@ -54,8 +54,8 @@ bool GridLineCalculations::CurrentLine(GridLine& line) const {
     return lines && m_Document.LineOf(lines->GetCurrentRow(), line);
 }
 
-void GridLineCalculations::Rebuild() {
-    m_Grid.m_bRigheGenerate = m_Grid.GeneraRigheVuoti();
+void GridLineCalculations::Rebuild(const GridLine& line) {
+    m_Grid.m_bRigheGenerate = m_Grid.RebuildForLine(line.record);
 }
 
 void GridLineCalculations::RefreshTotals() {
@@ -88,7 +88,7 @@ void GridLineCalculations::BaseQuantity(GridLine& line) {
 
 void GridLineCalculations::CalcolaQtaVuoti(GridLine& line) {
     BaseQuantity(line);
-    Rebuild();
+    Rebuild(line);
 }
 
 void GridLineCalculations::CalcolaQtaVuoti() {
@@ -103,8 +103,8 @@ void GridLineCalculations::CalcolaQtaVuoti() {
 
 bool GridLineCalculations::IsLotManaged(const GridLine& line) const {
     if (!line.lot || !IsGoodsLine(line)) return false;
-    erp::TRItemsGoodsData goods(m_Grid.GetServerDocument());
-    return goods.FindRecord(*line.item) == TableReader::FOUND && goods.GetRecord()->LotManaged;
+    const EmptiesLookups::Goods& goods = m_Grid.FreshLookups().FindGoods(*line.item);
+    return goods.found && goods.lotManaged;
 }
 
 // A quantity derived again changes what the line's lot must hold: the lot is chosen again,
@@ -157,7 +157,7 @@ void GridLineCalculations::DoNrPedane(GridLine& line) {
         *line.packs = static_cast<int>(packs);
         CalcolaQtaVuoti(line);
     } else {
-        Rebuild();
+        Rebuild(line);
     }
 }
 

@@ -71,7 +71,8 @@ public:
     void AskTypicalPrice(bool price);
 
 private:
-    void Rebuild();
+    // The grid rebuilt after a change of `line`.
+    void Rebuild(const GridLine& line);
     void BaseQuantity(GridLine& line);
     void PrepareLine(GridLine& line);
     bool IsLotManaged(const GridLine& line) const;

@@ -8,6 +8,7 @@
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsGoodsData.h"
+#include "qvserver/components/EmptiesLookups.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
@@ -26,7 +27,8 @@ int ToPacks(double packs) {
 }
 }  // namespace
 
-LineQuantities::LineQuantities(CAbstractFormDoc* document) : m_pDocument(document) {}
+LineQuantities::LineQuantities(CAbstractFormDoc* document, EmptiesLookups* lookups)
+    : m_pDocument(document), m_pLookups(lookups) {}
 
 double LineQuantities::PalletsForPacks(double packs, double packsPerPallet) {
     if (std::fabs(packsPerPallet) < DataQty::Epsilon) return 0;
@@ -47,6 +49,7 @@ int LineQuantities::PacksOnPallets(double pallets, double packsPerPallet) {
 double LineQuantities::PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM,
                                         const DataStr& toUoM) {
     if (item.IsEmpty() || fromUoM.IsEmpty() || toUoM.IsEmpty() || fromUoM == toUoM) return 1.0;
+    if (m_pLookups) return PacksToUoMFactor(*m_pLookups, item, fromUoM, toUoM);
     erp::TRItems items(m_pDocument);
     if (items.FindRecord(item) != TableReader::FOUND) return 1.0;
     const DataStr baseUoM = items.GetRecord()->BaseUoM;
@@ -69,6 +72,27 @@ double LineQuantities::PacksToUoMFactor(const DataStr& item, const DataStr& from
             factor /= to->BaseUoMQty;
             if (IsSet(to->PacksQty)) factor *= to->PacksQty;
         }
+    }
+    return factor;
+}
+
+double LineQuantities::PacksToUoMFactor(EmptiesLookups& lookups, const DataStr& item,
+                                        const DataStr& fromUoM, const DataStr& toUoM) {
+    DataStr baseUoM;
+    if (!lookups.FindBaseUoM(item, baseUoM) || baseUoM.IsEmpty()) return 1.0;
+    double factor = 1.0;
+    const EmptiesLookups::UnitQuantities* from =
+        fromUoM == baseUoM ? nullptr : lookups.FindUnitQuantities(item, fromUoM);
+    if (from && IsSet(from->baseUoMQty)) {
+        factor = from->baseUoMQty;
+        if (IsSet(from->packsQty)) factor /= from->packsQty;
+        if (IsSet(from->comparableQty)) factor /= from->comparableQty;
+    }
+    const EmptiesLookups::UnitQuantities* to =
+        toUoM == baseUoM ? nullptr : lookups.FindUnitQuantities(item, toUoM);
+    if (to && IsSet(to->baseUoMQty)) {
+        factor /= to->baseUoMQty;
+        if (IsSet(to->packsQty)) factor *= to->packsQty;
     }
     return factor;
 }
@@ -109,9 +133,13 @@ void LineQuantities::PreparaLinePerGestioneVuoti(const DataEnum& lineType, const
                                                  DataQty& quantity, DataInt& packs,
                                                  DataStr& packsUoM) {
     if (lineType.GetValue() != erp::enums::SaleLineGoods) return;
-    erp::TRItemsGoodsData goods(m_pDocument);
-    goods.FindRecord(item);
-    packsUoM = goods.GetRecord()->PacksUoM;
+    if (m_pLookups) {
+        packsUoM = m_pLookups->FindGoods(item).packsUoM;
+    } else {
+        erp::TRItemsGoodsData goods(m_pDocument);
+        goods.FindRecord(item);
+        packsUoM = goods.GetRecord()->PacksUoM;
+    }
     if (quantity.IsEmpty()) quantity = 1;
     if (packs.IsEmpty()) packs = 1;
 }
@@ -127,6 +155,14 @@ void LineQuantities::CalculatePesiVolumi(const DataStr& item, const DataStr& lin
 
 void LineQuantities::LoadExcise(const DataStr& item, DataMon& inlandDuty, DataMon& markState,
                                 DataMon& conai, DataMon& transport) {
+    if (m_pLookups) {
+        const EmptiesLookups::Excise& excise = m_pLookups->FindExcise(item);
+        inlandDuty = excise.found ? excise.inlandDuty : DataMon(0);
+        markState = excise.found ? excise.markState : DataMon(0);
+        conai = excise.found ? excise.conai : DataMon(0);
+        transport = excise.found ? excise.transport : DataMon(0);
+        return;
+    }
     cratestables::TRAccisaArticolo excise(m_pDocument);
     if (excise.FindRecord(item) != TableReader::FOUND) {
         inlandDuty = 0;

@@ -16,10 +16,13 @@ class CAbstractFormDoc;
 
 namespace hubparts {
 
+class EmptiesLookups;
+
 class TB_EXPORT LineQuantities {
 public:
-    // Readers work on the document's session (the company's when null).
-    explicit LineQuantities(CAbstractFormDoc* document);
+    // Readers work on the document's session (the company's when null); with `lookups` the
+    // items, units, goods data and excise are read through them.
+    explicit LineQuantities(CAbstractFormDoc* document, EmptiesLookups* lookups = nullptr);
 
     // Whole pallets that `packs` fill at `packsPerPallet` a pallet, rounded up; 0 when a
     // pallet holds no pack.
@@ -47,7 +50,11 @@ public:
                     DataMon& transport);
 
 private:
+    static double PacksToUoMFactor(EmptiesLookups& lookups, const DataStr& item,
+                                   const DataStr& fromUoM, const DataStr& toUoM);
+
     CAbstractFormDoc* m_pDocument;
+    EmptiesLookups* m_pLookups;
 };
 
 }  // namespace hubparts

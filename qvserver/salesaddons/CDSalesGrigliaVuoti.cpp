@@ -1,6 +1,7 @@
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
@@ -128,15 +129,43 @@ bool CDSalesGrigliaVuoti::OnAttachData() {
 // Rebuild.
 
 int CDSalesGrigliaVuoti::GeneraRigheVuoti() {
+    return Rebuild(RebuildKind::EveryLine, nullptr);
+}
+
+int CDSalesGrigliaVuoti::RebuildForLine(SqlRecord* line) {
+    return Rebuild(RebuildKind::EditedLine, line);
+}
+
+int CDSalesGrigliaVuoti::RebuildLineByLine() {
+    return Rebuild(RebuildKind::LineByLine, nullptr);
+}
+
+int CDSalesGrigliaVuoti::Rebuild(RebuildKind kind, SqlRecord* edited) {
     const erp::TSaleDoc* header = GetHeader();
     erp::DSaleDoc* document = GetSaleDoc();
-    if (!header || !document || !GetParameters()) return 0;
+    const TCalicoreDefault* params = GetParameters();
+    if (!header || !document || !params) return 0;
     if (!CanDoRigheVuoti(header->Invoiced ? 1 : 0)) return 0;
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     if (!lines) return 0;
-    // The look-ups of every line on one snapshot: each container and bill read once.
-    const SqlReadSnapshot snapshot(m_pServerDocument->GetTBContext()->GetConnection());
+    // The look-ups of every line on one snapshot: each container and bill read once. An edited
+    // line reads what its own look-ups miss alone.
+    std::optional<SqlReadSnapshot> snapshot;
+    if (kind != RebuildKind::EditedLine)
+        snapshot.emplace(m_pServerDocument->GetTBContext()->GetConnection());
     lines->Reload(false);
+    const bool palletsWithoutContainer = hubparts::SaleDocLineKind().palletsWithoutContainer;
+    // The ledger keeps one row a container: rows divided by document are built line by line.
+    if (kind != RebuildKind::LineByLine && !params->IsEmptyDivision) {
+        RebuildThroughLedger(
+            *lines,
+            [this](SqlRecord* record, hubparts::GridLine& line) {
+                return m_Lines.LineOf(record, line);
+            },
+            palletsWithoutContainer, edited, kind == RebuildKind::EveryLine);
+        document->UpdateDataView();
+        return 1;
+    }
     CancellaRigheVuoti();
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* pLineDoc = lines->GetDetail(i);
@@ -145,7 +174,7 @@ int CDSalesGrigliaVuoti::GeneraRigheVuoti() {
         if (!pLineDoc->IsStorable()) continue;
         hubparts::GridLine line =
             hubparts::MakeGridLine(*pLineDoc, pLineDoc->SaleDocId, AddOnOf(pLineDoc));
-        IncludiRiga(line, hubparts::SaleDocLineKind().palletsWithoutContainer);
+        IncludiRiga(line, palletsWithoutContainer);
     }
     RiportaRigheManuali();
     CalcolaTotaliVuoti();

@@ -118,8 +118,15 @@ public:
     }
 
     // Rebuild of the rows from the document lines: 1 done, 0 refused (the document is
-    // already summarised into an invoice).
+    // already summarised into an invoice). Every line is looked at; only those changed since
+    // the last rebuild are worked out again.
     int GeneraRigheVuoti() override;
+    // The same after the user changed `line` (null: added, removed or moved lines): only that
+    // line, and the lines added since, are worked out again.
+    int RebuildForLine(SqlRecord* line) override;
+    // The rebuild that includes every line in turn into the rows: that of a grid whose rows
+    // are divided by the document they refer to, and the measure the others answer to.
+    int RebuildLineByLine();
     void CalcolaQtaVuoti() override { m_Lines.CalcolaQtaVuoti(); }
     DataStr RitornaCustomer() override;
     DataLng RitornaDocument_Id() override;
@@ -286,6 +293,8 @@ private:
     bool IsDocType(std::initializer_list<DWORD> types) const;
     bool HasRow(bool delivered);
     void RicalcoloPerImportazione(int kind, bool matches);
+    enum class RebuildKind { LineByLine, EveryLine, EditedLine };
+    int Rebuild(RebuildKind kind, SqlRecord* edited);
 
     CAbstractFormDoc* m_pSaleDocument = nullptr;
     int m_nFromFulfilment = 0;

@@ -57,8 +57,9 @@ void SalesLineCalculations::RecalculateLine(erp::TSaleDocDetail* line) {
     if (erp::DSaleDoc* document = m_Grid.GetSaleDoc()) document->CalculateLine(line);
 }
 
+// The line's values alone: the shared calculations refresh the document's totals right after.
 void SalesLineCalculations::RecalculateLine(GridLine& line) {
-    RecalculateLine(dynamic_cast<erp::TSaleDocDetail*>(line.record));
+    GridLineDocument::RecalculateLine(line);
 }
 
 // A goods line's packs counted from its pallets (with IsPalletWeight on), its weights and

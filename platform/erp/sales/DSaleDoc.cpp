@@ -104,9 +104,9 @@ DBTSlaveBuffered* DSaleDoc::GetInvoiceLines() const {
 }
 
 bool DSaleDoc::GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const {
-    auto* detail = dynamic_cast<TSaleDocDetail*>(line);
-    if (!detail) return false;
-    columns = LineColumnsOf(*detail);
+    // Asked for every line at each total: the class is checked without a dynamic_cast.
+    if (!line || !line->IsKindOf(RUNTIME_CLASS(TSaleDocDetail))) return false;
+    columns = LineColumnsOf(*static_cast<TSaleDocDetail*>(line));
     return true;
 }
 

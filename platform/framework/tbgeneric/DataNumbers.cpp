@@ -78,7 +78,12 @@ int DataDbl::Compare(const DataObj& other) const {
 }
 
 double DataDbl::Round(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+    // The powers of ten a column's decimals ask for, exact as doubles as std::pow gives them:
+    // a document's totals round every line.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scale =
+        decimals >= 0 && decimals < 16 ? kPowers[decimals] : std::pow(10.0, decimals);
     // The nudge keeps 2.675 from rounding to 2.67 because of its binary form.
     const double nudge = value >= 0 ? 1e-9 : -1e-9;
     return std::round(value * scale + nudge) / scale;

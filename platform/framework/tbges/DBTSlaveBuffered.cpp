@@ -65,6 +65,7 @@ SqlRecord* DBTSlaveBuffered::InsertRecord(int row) {
     record->Init();
     SqlRecord* added = record.get();
     m_Rows.insert(m_Rows.begin() + row, std::move(record));
+    ++m_nRowsVersion;
     m_nCurrent = row;
     OnPrepareRow(row, added);
     OnAfterInsertRow(row, added);
@@ -86,6 +87,7 @@ int DBTSlaveBuffered::InsertRowAt(int row) {
 bool DBTSlaveBuffered::DeleteRecord(int row) {
     if (!GetRow(row)) return false;
     m_Rows.erase(m_Rows.begin() + row);
+    ++m_nRowsVersion;
     m_nCurrent = m_Rows.empty() ? -1 : std::min(row, GetUpperBound());
     OnAfterDeleteRow(row);
     return true;
@@ -93,12 +95,14 @@ bool DBTSlaveBuffered::DeleteRecord(int row) {
 
 void DBTSlaveBuffered::RemoveAll() {
     m_Rows.clear();
+    ++m_nRowsVersion;
     m_nCurrent = -1;
 }
 
 bool DBTSlaveBuffered::FindData(bool prepareOld) {
     Query();
     m_Rows.clear();
+    ++m_nRowsVersion;
     for (; !m_pTable->IsEOF(); m_pTable->MoveNext()) {
         auto row = CopyOf(*m_pRecord);
         OnPrepareAuxColumns(row.get());
@@ -119,6 +123,7 @@ bool DBTSlaveBuffered::FindData(bool prepareOld) {
 void DBTSlaveBuffered::InitData() {
     DBTSlave::InitData();
     m_Rows.clear();
+    ++m_nRowsVersion;
     m_OldRows.clear();
     m_nCurrent = -1;
 }
@@ -192,6 +197,7 @@ void DBTSlaveBuffered::KeepState() {
 void DBTSlaveBuffered::RestoreState() {
     DBTSlave::RestoreState();
     if (!m_bKept) return;
+    ++m_nRowsVersion;
     // In place, so that code holding a row keeps a valid one.
     const size_t same = std::min(m_Rows.size(), m_KeptRows.size());
     for (size_t i = 0; i < same; ++i) m_Rows[i]->Assign(*m_KeptRows[i]);
@@ -218,6 +224,7 @@ void DBTSlaveBuffered::ClearReadOnly() {
 bool DBTSlaveBuffered::SortRows(
     const std::function<bool(const SqlRecord&, const SqlRecord&)>& before) {
     const SqlRecord* current = GetCurrentRow();
+    ++m_nRowsVersion;
     std::stable_sort(m_Rows.begin(), m_Rows.end(),
                      [&before](const std::unique_ptr<SqlRecord>& a,
                                const std::unique_ptr<SqlRecord>& b) { return before(*a, *b); });

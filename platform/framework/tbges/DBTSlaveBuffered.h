@@ -27,6 +27,9 @@ public:
     SqlRecord* GetCurrentRow() const { return GetRow(m_nCurrent); }
     int GetCurrentRowIdx() const { return m_nCurrent; }
     void SetCurrentRow(int row);
+    // Grows whenever rows are added, removed, read again or put in another order, so that
+    // whoever keeps something for each row knows when to look at them again.
+    unsigned long long GetRowsVersion() const { return m_nRowsVersion; }
     // The rows as read from the database.
     int GetOldSize() const { return static_cast<int>(m_OldRows.size()); }
     SqlRecord* GetOldRow(int row) const;
@@ -94,6 +97,7 @@ private:
     Rows m_KeptRows;
     int m_nKeptCurrent = -1;
     bool m_bKept = false;
+    unsigned long long m_nRowsVersion = 0;
     // The copies of a state dropped after a save, never shown to anyone: the rows read again
     // next, the copies kept by the next save and new rows are made in them instead of in
     // records built anew. No more than one state's copies are kept: each save's replace them.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlStatement.h"
@@ -20,15 +21,21 @@ constexpr size_t kMaxReads = 4096;
 constexpr size_t kMaxKeptRows = 4;
 }  // namespace
 
-SqlConnection* AfxGetDefaultSqlConnection() { return g_pDefaultConnection; }
-void AfxSetDefaultSqlConnection(SqlConnection* connection) { g_pDefaultConnection = connection; }
+SqlConnection* AfxGetDefaultSqlConnection() {
+    return g_pDefaultConnection;
+}
+void AfxSetDefaultSqlConnection(SqlConnection* connection) {
+    g_pDefaultConnection = connection;
+}
 SqlSession* AfxGetDefaultSqlSession() {
     return g_pDefaultConnection ? g_pDefaultConnection->GetDefaultSession() : nullptr;
 }
 
 SqlConnection::SqlConnection() : m_pSession(std::make_unique<SqlSession>(this)) {}
 
-SqlConnection::~SqlConnection() { Close(); }
+SqlConnection::~SqlConnection() {
+    Close();
+}
 
 void SqlConnection::Open(const std::string& path, bool create) {
     Close();
@@ -46,6 +53,16 @@ void SqlConnection::Open(const std::string& path, bool create) {
     m_pDb = db;
     m_Path = path;
     sqlite3_extended_result_codes(m_pDb, 1);
+    sqlite3_update_hook(
+        m_pDb,
+        [](void* self, int, const char*, const char* table, sqlite3_int64) {
+            auto* connection = static_cast<SqlConnection*>(self);
+            ++connection->m_TableChanges[table];
+            ++connection->m_nToldChanges;
+        },
+        this);
+    m_nToldChanges = 0;
+    m_nLastUntold = 0;
     SetBusyTimeout(kDefaultBusyTimeoutMs);
     // Switching a new file to WAL takes its lock without the busy handler: processes that open
     // the same new company at once wait for each other here, as they do at BEGIN IMMEDIATE.
@@ -154,7 +171,7 @@ std::vector<std::string> SqlConnection::SplitStatements(const std::string& scrip
 }
 
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
-                                                      const std::vector<DbValue>& params) {
+                                                       const std::vector<DbValue>& params) {
     // Any statement may come this way (a pragma, a schema change): what was read goes.
     m_Reads.clear();
     return Prepare(sql)->Run(params);
@@ -191,6 +208,21 @@ long long SqlConnection::GetChangeCounter() const {
     return m_pDb ? sqlite3_total_changes64(m_pDb) : 0;
 }
 
+bool SqlConnection::NoCaseLess::operator()(const std::string& a, const std::string& b) const {
+    return CompareNoCase(a, b) < 0;
+}
+
+long long SqlConnection::GetTableChangeCounter(const std::string& table) const {
+    // Any gap between what SQLite counts and what it told, either way, may hide a change.
+    const long long untold = GetChangeCounter() - m_nToldChanges;
+    if (untold != m_nLastUntold) {
+        ++m_nUntoldChanges;
+        m_nLastUntold = untold;
+    }
+    const auto found = m_TableChanges.find(table);
+    return (found == m_TableChanges.end() ? 0 : found->second) + m_nUntoldChanges + m_nRollbacks;
+}
+
 bool SqlConnection::BeginReadSnapshot() {
     if (!m_pDb || m_bReadSnapshot || !m_Levels.empty() || !sqlite3_get_autocommit(m_pDb))
         return false;
@@ -211,6 +243,7 @@ void SqlConnection::EndReadSnapshot() {
         ExecuteScript("COMMIT");
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("the reads could not be ended: " + e.m_strError);
+        ++m_nRollbacks;
         try {
             ExecuteScript("ROLLBACK");
         } catch (const SqlException&) {
@@ -274,6 +307,8 @@ void SqlConnection::CreateFunction(const std::string& name, std::function<void()
 
 void SqlConnection::Rollback() {
     if (m_Levels.empty()) return;
+    // What was read after the work's changes is no longer what the tables hold.
+    ++m_nRollbacks;
     Level done = std::move(m_Levels.back());
     m_Levels.pop_back();
     try {

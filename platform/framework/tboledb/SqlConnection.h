@@ -40,7 +40,8 @@ public:
     void ExecuteScript(const std::string& sql);
     // The complete statements of a script, each without the comments and blanks before it.
     static std::vector<std::string> SplitStatements(const std::string& script);
-    std::vector<std::vector<DbValue>> Query(const std::string& sql, const std::vector<DbValue>& params = {});
+    std::vector<std::vector<DbValue>> Query(const std::string& sql,
+                                            const std::vector<DbValue>& params = {});
     int Execute(const std::string& sql, const std::vector<DbValue>& params = {});
     // The host's name for running one statement of code-made text on the connection.
     int ExecuteSQL(const std::string& sql) { return Execute(sql); }
@@ -48,6 +49,10 @@ public:
     // Grows with every row this connection changes; a query walk uses it to know when its
     // captured rows may be stale.
     long long GetChangeCounter() const;
+    // Grows with every row of `table` this connection changes, with every change whose table
+    // it cannot tell, and with every rollback of its work: what was read of the table may be
+    // kept while this stays (another connection's commits are not counted).
+    long long GetTableChangeCounter(const std::string& table) const;
 
     // False when the write lock could not be taken in time (or the connection is closed).
     bool BeginTransaction();
@@ -120,6 +125,16 @@ private:
     long long m_nReadsMark = -1;
     bool m_bReadSnapshot = false;
     std::vector<std::unique_ptr<std::function<void()>>> m_Functions;
+    // The rows changed by table (without regard to case), as SQLite tells them one by one.
+    struct NoCaseLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    std::map<std::string, long long, NoCaseLess> m_TableChanges;
+    long long m_nToldChanges = 0;
+    long long m_nRollbacks = 0;
+    // Changes SQLite counts but does not tell the table of (a table emptied at once).
+    mutable long long m_nUntoldChanges = 0;
+    mutable long long m_nLastUntold = 0;
 };
 
 // The company connection of the process, set by whoever opens the company.

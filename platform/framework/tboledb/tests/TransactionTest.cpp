@@ -195,3 +195,33 @@ TEST(SqlConnectionTest, OpeningAMissingFolderIsAnError) {
 }
 
 }  // namespace
+
+TEST(TableChangeCounterTest, GrowsWithItsTablesRowsAnUntoldChangeAndARollbackOnly) {
+    TestCompany company;
+    SqlConnection& db = company.GetConnection();
+    db.ExecuteScript("CREATE TABLE A (V INTEGER); CREATE TABLE B (V INTEGER)");
+    long long a = db.GetTableChangeCounter("A");
+    long long b = db.GetTableChangeCounter("b");
+    const auto grown = [&](bool expectA, bool expectB) {
+        const long long nowA = db.GetTableChangeCounter("a");
+        const long long nowB = db.GetTableChangeCounter("B");
+        EXPECT_EQ(nowA > a, expectA);
+        EXPECT_EQ(nowB > b, expectB);
+        a = nowA;
+        b = nowB;
+    };
+    db.Execute("INSERT INTO A (V) VALUES (1), (2)");
+    grown(true, false);
+    db.Execute("UPDATE B SET V = 3");
+    grown(false, false) /* no row changed */;
+    db.Execute("INSERT INTO B (V) VALUES (1)");
+    grown(false, true);
+    // A table emptied at once is not told row by row: every table may have changed.
+    db.Execute("DELETE FROM A");
+    grown(true, true);
+    ASSERT_TRUE(db.BeginTransaction());
+    db.Execute("INSERT INTO B (V) VALUES (2)");
+    grown(false, true);
+    db.Rollback();
+    grown(true, true);
+}

@@ -60,7 +60,6 @@ public:
     using CDGrigliaVuoti::DoVuotoChanged;
     using CDGrigliaVuoti::GestisciReadOnlyCelle;
     using CDGrigliaVuoti::IncludiRiga;
-    using CDGrigliaVuoti::IncludiVuoto;
     using CDGrigliaVuoti::NotifyPalletsChanged;
     using CDGrigliaVuoti::OnPedaneMessage;
 

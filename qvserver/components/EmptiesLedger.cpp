@@ -1,0 +1,157 @@
+#include "qvserver/components/EmptiesLedger.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "qvserver/components/EmptiesGridRows.h"
+#include "qvserver/components/GridLine.h"
+#include "tbgeneric/StrUtil.h"
+
+namespace hubparts {
+
+EmptiesLedger::LineInputs EmptiesLedger::LineInputs::Of(const GridLine& line, bool storable) {
+    LineInputs inputs;
+    inputs.item = line.item->GetString();
+    inputs.uom = line.uom->GetString();
+    inputs.packsUoM = line.packsUoM->GetString();
+    inputs.qty = *line.qty;
+    inputs.packs = *line.packs;
+    inputs.docId = *line.docId;
+    inputs.line = *line.line;
+    inputs.refDocId = *line.refDocId;
+    inputs.refLine = *line.refLine;
+    inputs.storable = storable;
+    if (line.extras) {
+        inputs.extras = true;
+        inputs.pallet = line.extras->pallet->GetString();
+        inputs.palletNo = *line.extras->palletNo;
+    }
+    return inputs;
+}
+
+bool EmptiesLedger::NoCaseLess::operator()(const std::string& a, const std::string& b) const {
+    return CompareNoCase(a, b) < 0;
+}
+
+void EmptiesLedger::Clear() {
+    m_bChanged = true;
+    m_Lines.clear();
+    m_Index.clear();
+    m_Containers.clear();
+}
+
+long EmptiesLedger::IndexOf(const SqlRecord* record) const {
+    const auto found = m_Index.find(record);
+    return found == m_Index.end() ? -1 : static_cast<long>(found->second);
+}
+
+void EmptiesLedger::SetLines(const std::vector<SqlRecord*>& records) {
+    std::vector<Line> lines(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const long old = IndexOf(records[i]);
+        if (old >= 0)
+            lines[i] = std::move(m_Lines[static_cast<std::size_t>(old)]);
+        else
+            lines[i].record = records[i];
+    }
+    m_Lines = std::move(lines);
+    m_bChanged = true;
+    m_Index.clear();
+    for (std::size_t i = 0; i < m_Lines.size(); ++i) m_Index[m_Lines[i].record] = i;
+    RebuildContainers();
+}
+
+void EmptiesLedger::AppendLine(SqlRecord* record) {
+    m_Index[record] = m_Lines.size();
+    Line line;
+    line.record = record;
+    m_Lines.push_back(std::move(line));
+}
+
+bool EmptiesLedger::IsUpToDate(std::size_t line, const LineInputs& inputs) const {
+    return m_Lines[line].set && m_Lines[line].inputs == inputs;
+}
+
+void EmptiesLedger::Accumulate(Container& container, std::size_t from) const {
+    container.running.resize(container.contributions.size());
+    for (std::size_t i = from; i < container.contributions.size(); ++i) {
+        Row row = i > 0 ? container.running[i - 1] : Row();
+        const GridInclude& include = IncludeOf(container.contributions[i]);
+        row.last = &include;
+        // As the rebuild fills a row: the first references stay, the quantity goes on its side.
+        if (row.DocIdRef.IsEmpty()) row.DocIdRef = include.refDocId;
+        if (row.LineRef.IsEmpty()) row.LineRef = include.refLine;
+        AddToSide(row, include.quantity, include.returned);
+        container.running[i] = row;
+    }
+}
+
+void EmptiesLedger::RebuildContainers() {
+    m_Containers.clear();
+    for (std::size_t line = 0; line < m_Lines.size(); ++line)
+        for (std::size_t i = 0; i < m_Lines[line].includes.size(); ++i)
+            m_Containers[m_Lines[line].includes[i].empty.GetString()].contributions.push_back(
+                {line, i});
+    for (auto& [code, container] : m_Containers) Accumulate(container, 0);
+}
+
+void EmptiesLedger::SetLine(std::size_t line, LineInputs inputs,
+                            std::vector<GridInclude> includes) {
+    Line& entry = m_Lines[line];
+    entry.set = true;
+    if (entry.includes == includes) {
+        // Other inputs, the same containers: the rows stay as they are.
+        entry.inputs = std::move(inputs);
+        return;
+    }
+    m_bChanged = true;
+    // Where each container the line brought or brings starts to change.
+    std::map<std::string, std::size_t, NoCaseLess> changed;
+    for (const GridInclude& include : entry.includes) {
+        Container& container = m_Containers[include.empty.GetString()];
+        auto& contributions = container.contributions;
+        const auto first =
+            std::lower_bound(contributions.begin(), contributions.end(), Contribution{line, 0});
+        const auto last = std::find_if(first, contributions.end(),
+                                       [line](const Contribution& c) { return c.line != line; });
+        const auto at = static_cast<std::size_t>(first - contributions.begin());
+        contributions.erase(first, last);
+        const auto [found, added] = changed.try_emplace(include.empty.GetString(), at);
+        if (!added) found->second = std::min(found->second, at);
+    }
+    entry.includes = std::move(includes);
+    entry.inputs = std::move(inputs);
+    entry.set = true;
+    for (std::size_t i = 0; i < entry.includes.size(); ++i) {
+        const std::string& code = entry.includes[i].empty.GetString();
+        auto& contributions = m_Containers[code].contributions;
+        const Contribution contribution{line, i};
+        const auto at = std::upper_bound(contributions.begin(), contributions.end(), contribution);
+        const auto position = static_cast<std::size_t>(at - contributions.begin());
+        contributions.insert(at, contribution);
+        const auto [found, added] = changed.try_emplace(code, position);
+        if (!added) found->second = std::min(found->second, position);
+    }
+    for (const auto& [code, from] : changed) {
+        const auto found = m_Containers.find(code);
+        if (found->second.contributions.empty())
+            m_Containers.erase(found);
+        else
+            Accumulate(found->second, from);
+    }
+}
+
+std::vector<EmptiesLedger::Row> EmptiesLedger::Rows() const {
+    std::vector<const Container*> containers;
+    containers.reserve(m_Containers.size());
+    for (const auto& [code, container] : m_Containers) containers.push_back(&container);
+    std::sort(containers.begin(), containers.end(), [](const Container* a, const Container* b) {
+        return a->contributions.front() < b->contributions.front();
+    });
+    std::vector<Row> rows;
+    rows.reserve(containers.size());
+    for (const Container* container : containers) rows.push_back(container->running.back());
+    return rows;
+}
+
+}  // namespace hubparts

@@ -1,0 +1,237 @@
+#include "qvserver/components/EmptiesLookups.h"
+
+#include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TRItems.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "erp/items/TRItemsGoodsData.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
+#include "qvserver/dbl/TAddOnUoMDerivate.h"
+#include "qvserver/dbl/TDistinteVuoti.h"
+#include "qvserver/dbl/TDistinteVuotiDetail.h"
+#include "qvserver/dbl/TRDistinteVuoti.h"
+#include "qvserver/dbl/TRVuoti.h"
+#include "qvserver/dbl/TRVuotiCustomer.h"
+#include "qvserver/dbl/TVuoti.h"
+#include "qvserver/dbl/TVuotiCustomer.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlStatement.h"
+#include "tboledb/SqlTable.h"
+#include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
+
+namespace hubparts {
+
+struct EmptiesLookups::Readers {
+    explicit Readers(CAbstractFormDoc* document)
+        : containers(document),
+          bills(document),
+          customers(document),
+          units(document),
+          items(document),
+          goods(document),
+          excise(document),
+          billLine(true),
+          billLines(&billLine, document ? document->GetUpdatableSqlSession() : nullptr) {}
+    ~Readers() { billLines.Close(); }
+
+    hubtables::TRVuoti containers;
+    hubtables::TRDistinteVuoti bills;
+    hubtables::TRVuotiCustomer customers;
+    erp::TRItemsComparableUoM units;
+    erp::TRItems items;
+    erp::TRItemsGoodsData goods;
+    cratestables::TRAccisaArticolo excise;
+    hubtables::TDistinteVuotiDetail billLine;
+    SqlTable billLines;
+    bool billLinesDefined = false;
+};
+
+EmptiesLookups::EmptiesLookups(CAbstractFormDoc* document) : m_pDocument(document) {}
+
+EmptiesLookups::~EmptiesLookups() = default;
+
+EmptiesLookups::Readers& EmptiesLookups::GetReaders() {
+    if (!m_pReaders) m_pReaders = std::make_unique<Readers>(m_pDocument);
+    return *m_pReaders;
+}
+
+// Another connection's commit moves the database's data version; this connection's own writes
+// move its tables' change counters.
+bool EmptiesLookups::Refresh(bool otherPrograms) {
+    SqlConnection* connection = m_pDocument && m_pDocument->GetTBContext()
+                                    ? m_pDocument->GetTBContext()->GetConnection()
+                                    : AfxGetDefaultSqlConnection();
+    long long changes = -1;
+    long long version = -1;
+    if (connection && connection->IsValid()) {
+        version = m_nDataVersion;
+        if (otherPrograms || version == -1) {
+            if (!m_pDataVersion) m_pDataVersion = connection->Prepare("PRAGMA data_version");
+            const auto rows = m_pDataVersion->Run({});
+            if (!rows.empty() && !rows[0].empty())
+                if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
+        }
+        // The tables read: another table's rows may change as they like.
+        changes = 0;
+        for (const char* table :
+             {hubtables::TVuoti::GetStaticName(), hubtables::TDistinteVuoti::GetStaticName(),
+              hubtables::TDistinteVuotiDetail::GetStaticName(),
+              erp::TItemsComparableUoM::GetStaticName(), hubtables::TVuotiCustomer::GetStaticName(),
+              erp::TItem::GetStaticName(), erp::TItemsGoodsData::GetStaticName(),
+              cratestables::TAccisaArticolo::GetStaticName()})
+            changes += connection->GetTableChangeCounter(table);
+    }
+    if (version != -1 && version == m_nDataVersion && changes == m_nChanges) return false;
+    m_nDataVersion = version;
+    m_nChanges = changes;
+    m_Containers.clear();
+    m_Bills.clear();
+    m_Units.clear();
+    m_Customers.clear();
+    m_Items.clear();
+    m_Goods.clear();
+    m_Excise.clear();
+    ++m_nGeneration;
+    return true;
+}
+
+const EmptiesLookups::Container& EmptiesLookups::FindContainer(const DataStr& code) {
+    const auto [found, added] = m_Containers.try_emplace(code.GetString());
+    Container& container = found->second;
+    if (!added) return container;
+    hubtables::TRVuoti& reader = GetReaders().containers;
+    container.found = reader.FindRecord(code) == TableReader::FOUND;
+    // Not found, the record is at its defaults: a bill's line shows them.
+    const hubtables::TVuoti& row = *reader.GetRecord();
+    container.empty = row.Empty;
+    container.description = row.Description;
+    container.depositValue = row.DepositValue;
+    container.marketListValue = row.MarketListValue;
+    container.isOneWay = row.IsOneWay;
+    container.isDeposit = row.IsDeposit;
+    return container;
+}
+
+const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindBill(const DataStr& code) {
+    const auto [found, added] = m_Bills.try_emplace(code.GetString());
+    Bill& bill = found->second;
+    if (added) {
+        Readers& readers = GetReaders();
+        bill.found = readers.bills.FindRecord(code) == TableReader::FOUND;
+        if (bill.found) {
+            SqlTable& table = readers.billLines;
+            const hubtables::TDistinteVuotiDetail& line = readers.billLine;
+            if (!table.IsOpen()) table.Open();
+            if (!readers.billLinesDefined) {
+                table.SelectAll();
+                table.AddFilterParam(readers.billLine.EmptyBOM, "P1");
+                table.AddSortColumn(readers.billLine.EmptyBOM);
+                readers.billLinesDefined = true;
+            }
+            table.SetParamValue("P1", code);
+            table.Query();
+            for (table.MoveFirst(); !table.IsEOF(); table.MoveNext())
+                bill.lines.push_back({line.Empty, line.Qty, line.DepositValue, line.MarketListValue,
+                                      line.IsOneWay, line.IsDeposit});
+            table.Close();
+        }
+    }
+    return bill.found ? &bill.lines : nullptr;
+}
+
+const EmptiesLookups::Unit& EmptiesLookups::FindUnit(const DataStr& item, const DataStr& uom) {
+    const auto [found, added] = m_Units.try_emplace({item.GetString(), uom.GetString()});
+    Unit& unit = found->second;
+    if (!added) return unit;
+    erp::TRItemsComparableUoM& reader = GetReaders().units;
+    unit.found = reader.FindRecord(item, uom) == TableReader::FOUND;
+    if (!unit.found) return unit;
+    const erp::TItemsComparableUoM& row = *reader.GetRecord();
+    unit.quantities = {row.BaseUoMQty, row.PacksQty, row.ComparableQty};
+    if (const auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&row))
+        unit.container = derivate->Empty;
+    return unit;
+}
+
+bool EmptiesLookups::UnitContainer(const DataStr& item, const DataStr& uom, DataStr& container) {
+    const Unit& unit = FindUnit(item, uom);
+    if (!unit.found) return false;
+    container = unit.container;
+    return true;
+}
+
+const EmptiesLookups::UnitQuantities* EmptiesLookups::FindUnitQuantities(const DataStr& item,
+                                                                         const DataStr& uom) {
+    const Unit& unit = FindUnit(item, uom);
+    return unit.found ? &unit.quantities : nullptr;
+}
+
+bool EmptiesLookups::FindBaseUoM(const DataStr& item, DataStr& baseUoM) {
+    const auto [found, added] = m_Items.try_emplace(item.GetString());
+    Item& entry = found->second;
+    if (added) {
+        erp::TRItems& reader = GetReaders().items;
+        entry.found = reader.FindRecord(item) == TableReader::FOUND;
+        if (entry.found) entry.baseUoM = reader.GetRecord()->BaseUoM;
+    }
+    if (!entry.found) return false;
+    baseUoM = entry.baseUoM;
+    return true;
+}
+
+const EmptiesLookups::Goods& EmptiesLookups::FindGoods(const DataStr& item) {
+    const auto [found, added] = m_Goods.try_emplace(item.GetString());
+    Goods& goods = found->second;
+    if (!added) return goods;
+    erp::TRItemsGoodsData& reader = GetReaders().goods;
+    goods.found = reader.FindRecord(item) == TableReader::FOUND;
+    // Not found, the record is at its defaults, which the lines take.
+    const erp::TItemsGoodsData& row = *reader.GetRecord();
+    goods.packsUoM = row.PacksUoM;
+    goods.lotManaged = row.LotManaged;
+    if (const auto* addOn =
+            goods.found ? AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(&row) : nullptr) {
+        goods.hasPallet = true;
+        goods.palletIssueUoM = addOn->PalletIssueUoM;
+    }
+    return goods;
+}
+
+const EmptiesLookups::Excise& EmptiesLookups::FindExcise(const DataStr& item) {
+    const auto [found, added] = m_Excise.try_emplace(item.GetString());
+    Excise& excise = found->second;
+    if (!added) return excise;
+    cratestables::TRAccisaArticolo& reader = GetReaders().excise;
+    excise.found = reader.FindRecord(item) == TableReader::FOUND;
+    if (!excise.found) return excise;
+    const cratestables::TAccisaArticolo& row = *reader.GetRecord();
+    excise.inlandDuty = row.InlandDutyAmount;
+    excise.markState = row.MarkState;
+    excise.conai = row.Conai;
+    excise.transport = row.Transport;
+    return excise;
+}
+
+const EmptiesLookups::CustomerValues& EmptiesLookups::FindCustomerValues(const DataStr& customer,
+                                                                         const DataStr& code,
+                                                                         bool active) {
+    const auto [found, added] =
+        m_Customers.try_emplace({customer.GetString(), code.GetString(), active});
+    CustomerValues& values = found->second;
+    if (!added) return values;
+    hubtables::TRVuotiCustomer& reader = GetReaders().customers;
+    values.found = reader.FindRecord(customer, code, DataBool(active)) == TableReader::FOUND;
+    if (!values.found) return values;
+    const hubtables::TVuotiCustomer& own = *reader.GetRecord();
+    values.depositValue = own.DepositValue;
+    values.marketListValue = own.MarketListValue;
+    values.isOneWay = own.IsOneWay;
+    values.isDeposit = own.IsDeposit;
+    return values;
+}
+
+}  // namespace hubparts

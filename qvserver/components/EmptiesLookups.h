@@ -1,0 +1,140 @@
+#pragma once
+// The master data the empties grids read for the document's lines: the container a unit of an
+// item stands for, the containers and bills of containers, the customer's own container values,
+// and the items' base units, units, goods data and excise that the line calculations read. Each is
+// read once and kept until a row of the tables read changes (a write of this program) or another
+// program commits, so that entering a line reads nothing its document has read already, and saving
+// one document after another reads each item once.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+
+class CAbstractFormDoc;
+class SqlStatement;
+
+namespace hubparts {
+
+class TB_EXPORT EmptiesLookups {
+public:
+    // A container row; a code that is no container keeps the empty values.
+    struct Container {
+        bool found = false;
+        DataStr empty;
+        DataStr description;
+        DataMon depositValue;
+        DataMon marketListValue;
+        DataBool isOneWay;
+        DataBool isDeposit;
+    };
+    // A line of a bill of containers, in the order the bill lists them.
+    struct BillLine {
+        DataStr empty;
+        DataQty qty;
+        DataMon depositValue;
+        DataMon marketListValue;
+        DataBool isOneWay;
+        DataBool isDeposit;
+    };
+    // The customer's own values of a container.
+    struct CustomerValues {
+        bool found = false;
+        DataMon depositValue;
+        DataMon marketListValue;
+        DataBool isOneWay;
+        DataBool isDeposit;
+    };
+
+    // An item's goods data; an item without keeps the empty values.
+    struct Goods {
+        bool found = false;
+        DataStr packsUoM;
+        DataBool lotManaged;
+        // The pallet the item is issued on, where the container hooks add it.
+        bool hasPallet = false;
+        DataStr palletIssueUoM;
+    };
+    // A unit of an item and the quantities it stands for.
+    struct UnitQuantities {
+        DataQty baseUoMQty;
+        DataQty packsQty;
+        DataQty comparableQty;
+    };
+    // An item's excise charges a base unit.
+    struct Excise {
+        bool found = false;
+        DataMon inlandDuty;
+        DataMon markState;
+        DataMon conai;
+        DataMon transport;
+    };
+
+    explicit EmptiesLookups(CAbstractFormDoc* document);
+    ~EmptiesLookups();
+    EmptiesLookups(const EmptiesLookups&) = delete;
+    EmptiesLookups& operator=(const EmptiesLookups&) = delete;
+
+    // Drops what was read when a row of its tables has changed since; true when it did. Other
+    // programs' commits are looked for only with `otherPrograms` (a query of its own).
+    bool Refresh(bool otherPrograms = true);
+    // Grows each time what was read is dropped: what was worked out of it is stale then.
+    unsigned long Generation() const { return m_nGeneration; }
+
+    const Container& FindContainer(const DataStr& code);
+    // Null when the code is no bill.
+    const std::vector<BillLine>* FindBill(const DataStr& code);
+    // False when the item has no such unit; `container` empty when the unit moves none.
+    bool UnitContainer(const DataStr& item, const DataStr& uom, DataStr& container);
+    // `active` picks the customer's rows whose values apply, or those that do not.
+    const CustomerValues& FindCustomerValues(const DataStr& customer, const DataStr& code,
+                                             bool active);
+    // False when there is no such item.
+    bool FindBaseUoM(const DataStr& item, DataStr& baseUoM);
+    // Null when the item has no such unit.
+    const UnitQuantities* FindUnitQuantities(const DataStr& item, const DataStr& uom);
+    const Goods& FindGoods(const DataStr& item);
+    const Excise& FindExcise(const DataStr& item);
+
+private:
+    struct Bill {
+        bool found = false;
+        std::vector<BillLine> lines;
+    };
+    struct Unit {
+        bool found = false;
+        DataStr container;
+        UnitQuantities quantities;
+    };
+    struct Item {
+        bool found = false;
+        DataStr baseUoM;
+    };
+    const Unit& FindUnit(const DataStr& item, const DataStr& uom);
+    struct Readers;
+
+    Readers& GetReaders();
+
+    CAbstractFormDoc* m_pDocument;
+    std::unique_ptr<Readers> m_pReaders;
+    std::map<std::string, Container> m_Containers;
+    std::map<std::string, Bill> m_Bills;
+    std::map<std::pair<std::string, std::string>, Unit> m_Units;
+    std::map<std::tuple<std::string, std::string, bool>, CustomerValues> m_Customers;
+    std::map<std::string, Item> m_Items;
+    std::map<std::string, Goods> m_Goods;
+    std::map<std::string, Excise> m_Excise;
+    long long m_nChanges = -1;
+    long long m_nDataVersion = -1;
+    unsigned long m_nGeneration = 0;
+    std::shared_ptr<SqlStatement> m_pDataVersion;
+};
+
+}  // namespace hubparts

@@ -1,0 +1,38 @@
+#pragma once
+// What one document line brings to one container row of the empties grid: the quantity on its
+// side, the references, and the values of the container (or of the bill's line) it came by.
+#include "tbgeneric/DataBool.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataStr.h"
+
+namespace hubparts {
+
+struct GridInclude {
+    DataStr empty;
+    DataStr description;
+    double quantity = 0.0;
+    bool returned = false;
+    DataLng refDocId;
+    DataInt refLine;
+    DataMon depositValue;
+    DataMon marketListValue;
+    DataBool isOneWay;
+    DataBool isDeposit;
+
+    // The same values to the last bit and letter.
+    bool operator==(const GridInclude& other) const {
+        return empty.GetString() == other.empty.GetString() &&
+               description.GetString() == other.description.GetString() &&
+               quantity == other.quantity && returned == other.returned &&
+               refDocId.GetDbValue() == other.refDocId.GetDbValue() &&
+               refLine.GetDbValue() == other.refLine.GetDbValue() &&
+               depositValue.GetDbValue() == other.depositValue.GetDbValue() &&
+               marketListValue.GetDbValue() == other.marketListValue.GetDbValue() &&
+               isOneWay.GetDbValue() == other.isOneWay.GetDbValue() &&
+               isDeposit.GetDbValue() == other.isDeposit.GetDbValue();
+    }
+};
+
+}  // namespace hubparts
