@@ -353,13 +353,27 @@ void CDPurchaseDoc::ImportNotice() {
 }
 
 bool CDPurchaseDoc::MovesStock() {
-    const erp::TPurchaseDoc* header = GetHeader();
-    return header && !header->Reason.IsEmpty();
+    const erp::DPurchaseDoc* document = GetPurchaseDoc();
+    return document && document->IsInventoryToBeDone();
 }
 
+bool CDPurchaseDoc::IsHeaderReady() {
+    const erp::TPurchaseDoc* header = GetHeader();
+    return header && header->Confirmed;
+}
+
+bool CDPurchaseDoc::IsDocumentReady() {
+    const erp::DPurchaseDoc* document = GetPurchaseDoc();
+    return document && document->IsConfirming();
+}
+
+// Containers to post, on a document that moves the stock or whose goods stand posted.
 bool CDPurchaseDoc::AlmenoUnVuoto() {
     if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
-    return GetRowCount() > 0;
+    if (GetRowCount() == 0) return false;
+    if (MovesStock()) return true;
+    const erp::TPurchaseDoc* header = GetHeader();
+    return header && header->PostedToInventory;
 }
 
 // The save.
@@ -392,9 +406,9 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
 
 bool CDPurchaseDoc::OnOkTransaction() {
     CheckTabbedActive();
-    // A purchase document is entered as received, so it is always ready to move the stock:
-    // its number stays and the postings report to it.
-    if (erp::TPurchaseDoc* header = GetHeader()) PostingsInSave(true, header->DocNo);
+    // The save readies the document, so its number stays and the postings report to it.
+    if (erp::TPurchaseDoc* header = GetHeader())
+        PostingsInSave(IsHeaderReady() || IsDocumentReady(), header->DocNo);
     m_Deposits.DepositInTurnover();
     return CDGrigliaVuotiAcq::OnOkTransaction();
 }
