@@ -585,15 +585,18 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
                          });
 }
 
-// The line was loaded from a purchase document's line, else from a purchase order's: it takes
-// that line's excise; nothing from a source that is gone or carries no excise columns.
+// The line was loaded from an invoice's or a bill of lading's line, else from a purchase order's:
+// it takes that line's excise; nothing from a source that is gone or carries no excise columns.
 void CDPurchaseDoc::CopyExciseFromSource(erp::TPurchaseDocDetail& record,
                                          hubparts::GridLineExtras& extras) {
     const cratestables::TPurchaseLineAddOn* from = nullptr;
     erp::TRPurchaseDocDetail documentLine(m_pServerDocument);
     erp::TRPurchaseOrdDetailsForPosition orderLine(m_pServerDocument);
-    if (!record.SourceDocId.IsEmpty()) {
-        if (documentLine.FindRecord(record.SourceDocId, record.SourceLine) == TableReader::FOUND)
+    const bool fromInvoice = !record.SourceInvoiceId.IsEmpty();
+    if (fromInvoice || !record.SourceDocId.IsEmpty()) {
+        if (documentLine.FindRecord(fromInvoice ? record.SourceInvoiceId : record.SourceDocId,
+                                    fromInvoice ? record.SourceInvoiceLine : record.SourceLine) ==
+            TableReader::FOUND)
             from = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(documentLine.GetRecord());
     } else if (!record.SourceOrderId.IsEmpty()) {
         if (orderLine.FindRecord(record.SourceOrderId, record.SourcePosition) == TableReader::FOUND)
