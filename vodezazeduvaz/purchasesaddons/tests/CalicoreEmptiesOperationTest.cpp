@@ -99,6 +99,8 @@ TEST_F(CalicoreEmptiesOperationTest, AKindNeverPostedIsPostedByALaterSave) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMov g JOIN ERP_InventoryEntries e "
                     "ON e.EntryId = g.Delivery_Id"),
               (Rows{{1LL}}));
+    EXPECT_EQ(Query("SELECT DocNo <> '', Confirmed, PostedToInventory FROM ERP_PurchaseDoc"),
+              (Rows{{1LL, 1LL, 1LL}}));
 }
 
 // A return saved without being issued is not ready: its containers are not offered, its number
