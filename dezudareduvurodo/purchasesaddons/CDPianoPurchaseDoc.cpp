@@ -128,8 +128,9 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseDoc::Describe(SqlRecord* recor
     line.qty = &purchase->Qty;
     line.amount = &purchase->LineAmount;
     line.type = &purchase->PurchaseType;
-    // Loaded from a purchase order, or from a bill of lading or an invoice.
-    line.hasOrigin = !purchase->SourceOrderId.IsEmpty() || !purchase->SourceDocId.IsEmpty();
+    // Loaded from a purchase order, a bill of lading or an invoice.
+    line.hasOrigin = !purchase->SourceOrderId.IsEmpty() || !purchase->SourceDocId.IsEmpty() ||
+                     !purchase->SourceInvoiceId.IsEmpty();
     return line;
 }
 

@@ -109,8 +109,12 @@ public:
     bool CercaVuotiResi();
     bool CercaVuotiPerdere();
     virtual bool AlmenoUnVuoto() { return false; }
-    // The document moves the stock: it carries an inventory reason.
+    // The host's conditions of the postings, by role: the document moves the stock (its
+    // inventory condition); the header says the document is ready (stored so by an earlier
+    // save); the document is being readied by the save under way.
     virtual bool MovesStock() { return false; }
+    virtual bool IsHeaderReady() { return false; }
+    virtual bool IsDocumentReady() { return false; }
     // The document kind the inventory entry lines name as their source.
     virtual DataEnum RitornaSourceDocType() { return RitornaDocType(); }
 

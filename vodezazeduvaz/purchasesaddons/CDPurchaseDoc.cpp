@@ -353,13 +353,27 @@ void CDPurchaseDoc::ImportNotice() {
 }
 
 bool CDPurchaseDoc::MovesStock() {
-    const erp::TPurchaseDoc* header = GetHeader();
-    return header && !header->Reason.IsEmpty();
+    const erp::DPurchaseDoc* document = GetPurchaseDoc();
+    return document && document->IsInventoryToBeDone();
 }
 
+bool CDPurchaseDoc::IsHeaderReady() {
+    const erp::TPurchaseDoc* header = GetHeader();
+    return header && header->Confirmed;
+}
+
+bool CDPurchaseDoc::IsDocumentReady() {
+    const erp::DPurchaseDoc* document = GetPurchaseDoc();
+    return document && document->IsConfirming();
+}
+
+// Containers to post, on a document that moves the stock or whose goods stand posted.
 bool CDPurchaseDoc::AlmenoUnVuoto() {
     if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
-    return GetRowCount() > 0;
+    if (GetRowCount() == 0) return false;
+    if (MovesStock()) return true;
+    const erp::TPurchaseDoc* header = GetHeader();
+    return header && header->PostedToInventory;
 }
 
 // The save.
@@ -392,9 +406,9 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
 
 bool CDPurchaseDoc::OnOkTransaction() {
     CheckTabbedActive();
-    // A purchase document is entered as received, so it is always ready to move the stock:
-    // its number stays and the postings report to it.
-    if (erp::TPurchaseDoc* header = GetHeader()) PostingsInSave(true, header->DocNo);
+    // The save readies the document, so its number stays and the postings report to it.
+    if (erp::TPurchaseDoc* header = GetHeader())
+        PostingsInSave(IsHeaderReady() || IsDocumentReady(), header->DocNo);
     m_Deposits.DepositInTurnover();
     return CDGrigliaVuotiAcq::OnOkTransaction();
 }
@@ -571,15 +585,18 @@ void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
                          });
 }
 
-// The line was loaded from a purchase document's line, else from a purchase order's: it takes
-// that line's excise; nothing from a source that is gone or carries no excise columns.
+// The line was loaded from an invoice's or a bill of lading's line, else from a purchase order's:
+// it takes that line's excise; nothing from a source that is gone or carries no excise columns.
 void CDPurchaseDoc::CopyExciseFromSource(erp::TPurchaseDocDetail& record,
                                          hubparts::GridLineExtras& extras) {
     const cratestables::TPurchaseLineAddOn* from = nullptr;
     erp::TRPurchaseDocDetail documentLine(m_pServerDocument);
     erp::TRPurchaseOrdDetailsForPosition orderLine(m_pServerDocument);
-    if (!record.SourceDocId.IsEmpty()) {
-        if (documentLine.FindRecord(record.SourceDocId, record.SourceLine) == TableReader::FOUND)
+    const bool fromInvoice = !record.SourceInvoiceId.IsEmpty();
+    if (fromInvoice || !record.SourceDocId.IsEmpty()) {
+        if (documentLine.FindRecord(fromInvoice ? record.SourceInvoiceId : record.SourceDocId,
+                                    fromInvoice ? record.SourceInvoiceLine : record.SourceLine) ==
+            TableReader::FOUND)
             from = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(documentLine.GetRecord());
     } else if (!record.SourceOrderId.IsEmpty()) {
         if (orderLine.FindRecord(record.SourceOrderId, record.SourcePosition) == TableReader::FOUND)

@@ -79,6 +79,9 @@ public:
     // Under an inventory reason. The empties postings exist on a document with its header that
     // no invoice opened.
     bool MovesStock() override;
+    // Confirmed by an earlier save; being confirmed by this one.
+    bool IsHeaderReady() override;
+    bool IsDocumentReady() override;
     void OnGoInBrowseMode() override;
     void OnDisableControlsForEdit() override;
     void Customize() override;

@@ -485,13 +485,25 @@ void CDReturnSupp::RicalcoloVuoti() {
 
 bool CDReturnSupp::AlmenoUnVuoto() {
     if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
-    return GetRowCount() > 0 && MovesStock();
+    if (GetRowCount() == 0) return false;
+    if (MovesStock()) return true;
+    const erp::TSaleDoc* header = GetHeader();
+    return header && header->PostedToInventory;
 }
 
 bool CDReturnSupp::MovesStock() {
+    const erp::DReturnToSupplier* document = GetReturn();
+    return document && (document->IsInventoryToBeDone() || document->IsReturnInventoryToBeDone());
+}
+
+bool CDReturnSupp::IsHeaderReady() {
     const erp::TSaleDoc* header = GetHeader();
-    return header &&
-           (!header->InventoryReason.IsEmpty() || !header->ReturnInventoryReason.IsEmpty());
+    return header && header->Issued;
+}
+
+bool CDReturnSupp::IsDocumentReady() {
+    const erp::DReturnToSupplier* document = GetReturn();
+    return document && document->IsIssuing();
 }
 
 DataEnum CDReturnSupp::RitornaSourceDocType() {
@@ -499,10 +511,11 @@ DataEnum CDReturnSupp::RitornaSourceDocType() {
     return header ? header->DocumentType : DataEnum(erp::enums::SaleDocReturnToSupplier);
 }
 
-// A return is sent as it is saved: always ready to move the stock, so its number stays and the
-// postings report to it.
+// Only a return neither issued nor being issued would lose its number, and the postings are
+// never offered to one.
 bool CDReturnSupp::OnOkTransaction() {
-    if (erp::TSaleDoc* header = GetHeader()) PostingsInSave(true, header->DocNo);
+    if (erp::TSaleDoc* header = GetHeader())
+        PostingsInSave(IsHeaderReady() || IsDocumentReady(), header->DocNo);
     return CDGrigliaVuotiAcq::OnOkTransaction();
 }
 

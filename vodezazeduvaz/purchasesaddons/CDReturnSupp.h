@@ -43,10 +43,14 @@ public:
     // False, the grid untouched, when the return is summarised.
     bool GeneraRigheVuoti();
     void RicalcoloVuoti();
-    // Something to post: grid rows, and an inventory reason that moves the stock.
+    // Something to post: grid rows, on a return that moves the stock or whose goods stand
+    // posted.
     bool AlmenoUnVuoto() override;
     // Under its inventory reason or its return inventory reason.
     bool MovesStock() override;
+    // Issued by an earlier save; being issued by this one.
+    bool IsHeaderReady() override;
+    bool IsDocumentReady() override;
     // The return's own sales document type.
     DataEnum RitornaSourceDocType() override;
     void CheckTabbedActive();

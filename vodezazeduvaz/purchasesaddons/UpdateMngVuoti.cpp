@@ -22,10 +22,18 @@ bool UpdateMngVuoti::InventoryCondition() const {
     return (params && params->IndipendentEmpty) || m_Grid.MovesStock();
 }
 
-// A purchase document is entered as received, and a return is sent as it is saved: each is
-// ready as soon as it is saved, so the inventory condition alone decides.
+// Offered to a document being readied that moves the stock, or to one its header says is
+// ready; either with something to post.
 bool UpdateMngVuoti::SetEnabled() const {
-    return InventoryCondition() && m_bAlmenoUnVuoto;
+    const bool ready = (m_Grid.IsDocumentReady() && InventoryCondition()) || m_Grid.IsHeaderReady();
+    return ready && m_bAlmenoUnVuoto;
+}
+
+std::optional<bool> UpdateMngVuoti::HostTick() const {
+    const CUpdateManager* manager = GetUpdateManager();
+    const CUpdateMngObject* host = manager ? manager->GetDocumentObject() : nullptr;
+    if (!host || host == this) return std::nullopt;
+    return manager->IsChecked(host->GetDocumentTag());
 }
 
 void UpdateMngVuoti::SetOperations() {
@@ -36,14 +44,18 @@ void UpdateMngVuoti::SetOperations() {
     m_Grid.GridOfSaveBuilt();
     manager->SetCaption(kTag, SourceStrings::Load("CDGrigliaVuotiAcq", "Movimenti Vuoti"));
     manager->SetProperties(kTag, SetEnabled(), m_bAlmenoUnVuoto);
+    m_LastHostTick = HostTick();
 }
 
+// Follows the host document's own operation: unticked, this one is disabled and unticked too.
+// Only a change of that operation moves it, so a tick the user changed on this one stays.
 void UpdateMngVuoti::ChangeStatus() {
     CUpdateManager* manager = GetUpdateManager();
-    const CUpdateMngObject* host = manager ? manager->GetDocumentObject() : nullptr;
-    // Without an operation of its own the purchase document leaves this one as it was set.
-    if (!m_bChecked || !host || host == this) return;
-    if (manager->IsChecked(host->GetDocumentTag()))
+    if (!m_bChecked || !manager) return;
+    const std::optional<bool> hostTick = HostTick();
+    if (!hostTick || hostTick == m_LastHostTick) return;
+    m_LastHostTick = hostTick;
+    if (*hostTick)
         manager->SetProperties(kTag, SetEnabled(), InventoryCondition() && m_bAlmenoUnVuoto);
     else
         manager->SetProperties(kTag, false, false);

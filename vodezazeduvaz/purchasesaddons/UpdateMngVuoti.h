@@ -2,6 +2,7 @@
 // The "Movimenti Vuoti" follow-up operation of the save of a purchase document or of a return
 // to supplier: ticked, the empties grid is posted as inventory entries after the save; its
 // extra steps post, replace or delete those entries.
+#include <optional>
 #include <string>
 
 #include "tbgeneric/Export.h"
@@ -37,12 +38,15 @@ private:
     // The document moves the stock: an inventory reason, or empties kept apart from it.
     bool InventoryCondition() const;
     bool SetEnabled() const;
+    // The tick of the host document's own operation; none without one.
+    std::optional<bool> HostTick() const;
     // The kinds due posted (new) or brought up to date (edited, deleting those not due).
     bool PostKinds(bool edit);
 
     CDGrigliaVuotiAcq& m_Grid;
     bool m_bChecked = true;
     bool m_bAlmenoUnVuoto = false;
+    std::optional<bool> m_LastHostTick;
 };
 
 }  // namespace cratespurchaseshooks

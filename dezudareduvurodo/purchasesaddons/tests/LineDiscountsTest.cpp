@@ -1,6 +1,8 @@
 // The plan on a bill of lading's lines: the strings a line takes from the supplier's plan, the
 // amounts they give on the line's net value, and the recalculations.
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "PurchasePlanFixture.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -175,27 +177,34 @@ TEST_F(LineDiscountsTest, AfterALoadOnlyLinesFromNoOtherDocumentTakeThePlanAndTh
     Plan("QV_ItemSuppAdminDiscounts", "A1", 1, 1, 10);
     Sql("INSERT INTO QV_SuppCommPlan (Supplier, IsInvoice, IsCreditNote) VALUES ('S1', 0, 1)");
     erp::DPurchaseDoc* document = Open();
-    for (const UINT command : {28290u, 28293u, 28294u}) {
-        SCOPED_TRACE(command);
-        document->GetLinesDBT()->RemoveAll();
-        erp::TPurchaseDocDetail* typed = Line(document, "A1", 2, 100);
-        erp::TPurchaseDocDetail* loaded = Line(document, "A1", 1, 100);
-        // A load brings the origin's strings and values with the line.
-        for (erp::TPurchaseDocDetail* line : {typed, loaded}) {
-            Plan(line)->AdminDiscount = "e1";
-            NetGoodsFrom(document, line);
+    // Each of the three references a load leaves on a line: a bill of lading's, a purchase
+    // order's, an invoice's.
+    const std::pair<const char*, DataLng erp::TPurchaseDocDetail::*> origins[] = {
+        {"bill of lading", &erp::TPurchaseDocDetail::SourceDocId},
+        {"purchase order", &erp::TPurchaseDocDetail::SourceOrderId},
+        {"invoice", &erp::TPurchaseDocDetail::SourceInvoiceId}};
+    for (const UINT command : {28290u, 28293u, 28294u})
+        for (const auto& [origin, reference] : origins) {
+            SCOPED_TRACE(std::to_string(command) + " " + origin);
+            document->GetLinesDBT()->RemoveAll();
+            erp::TPurchaseDocDetail* typed = Line(document, "A1", 2, 100);
+            erp::TPurchaseDocDetail* loaded = Line(document, "A1", 1, 100);
+            // A load brings the origin's strings and values with the line.
+            for (erp::TPurchaseDocDetail* line : {typed, loaded}) {
+                Plan(line)->AdminDiscount = "e1";
+                NetGoodsFrom(document, line);
+            }
+            loaded->*reference = 7;
+            Send(document, command, BN_CLICKED);
+            EXPECT_EQ(Plan(typed)->AdminDiscount.GetString(), "%10.000");
+            EXPECT_EQ(Plan(loaded)->AdminDiscount.GetString(), "e1");
+            // The purchase empties hooks answer "OnCalculateCustomAccisa" with the line's net
+            // value again: the refilled line's amounts follow its new string, and the total both.
+            EXPECT_DOUBLE_EQ(Plan(typed)->AdminDiscountAmount, 10);
+            EXPECT_DOUBLE_EQ(Values(typed)->PurchasePrice, 90);
+            EXPECT_DOUBLE_EQ(typed->LineAmount, 180);
+            EXPECT_DOUBLE_EQ(Admin(document)->CreditNoteDiscount, 2 * 10 + 1 * 1);
         }
-        loaded->SourceDocId = 7;
-        Send(document, command, BN_CLICKED);
-        EXPECT_EQ(Plan(typed)->AdminDiscount.GetString(), "%10.000");
-        EXPECT_EQ(Plan(loaded)->AdminDiscount.GetString(), "e1");
-        // The purchase empties hooks answer "OnCalculateCustomAccisa" with the line's net
-        // value again: the refilled line's amounts follow its new string, and the total both.
-        EXPECT_DOUBLE_EQ(Plan(typed)->AdminDiscountAmount, 10);
-        EXPECT_DOUBLE_EQ(Values(typed)->PurchasePrice, 90);
-        EXPECT_DOUBLE_EQ(typed->LineAmount, 180);
-        EXPECT_DOUBLE_EQ(Admin(document)->CreditNoteDiscount, 2 * 10 + 1 * 1);
-    }
 }
 
 TEST_F(LineDiscountsTest, TheSettlementBoxesStayOppositeAndTheTotalIsStoredOnce) {

@@ -13,9 +13,11 @@
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
+#include "erp/purchases/UpdateMngPurchaseDoc.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CUpdateManager.h"
 
 namespace erp {
 
@@ -49,6 +51,9 @@ bool DPurchaseDoc::OnAttachData() {
         AttachHotLink(new HKLAccountingTemplatesByTaxSign));
     m_pAccTplLink->MustExistData(true);
     AddButton(purchases_ids::IDC_PD_RECALCULATION, "Purchases", "Ricalcolo");
+    GetUpdateManager()->AttachDocumentObject(new UpdateMngPurchaseDoc(this));
+    // Known from the start, so that a choice can name it before the first save.
+    GetUpdateManager()->SetCaption(kPurchaseDocGoodsPostingTag, "Movimenti di magazzino");
     return true;
 }
 
@@ -203,7 +208,10 @@ bool DPurchaseDoc::OnOkTransaction() {
         InvalidateCalculations(0);
         UpdateCalculations(0);
     }
-    return PurchaseDocPosting(this).Post();
+    if (m_bConfirming) GetHeader()->Confirmed = true;
+    const bool posted = PurchaseDocPosting(this).Post();
+    GetHeader()->PostedToInventory = !GetHeader()->InvEntryId.IsEmpty();
+    return posted;
 }
 
 bool DPurchaseDoc::OnOkDelete() {

@@ -58,6 +58,10 @@ public:
     // with it. False for a template the company does not keep.
     bool DoAccTplChanged();
 
+    // Readied by the save being prepared (new or edit mode); the save then confirms the header.
+    bool IsConfirming() const { return m_bConfirming; }
+    void SetConfirming(bool confirming) { m_bConfirming = confirming; }
+
     // The conditions of what the save posts. Inventory: the document has an inventory reason.
     // Accounting: an invoice or a credit note with an accounting template. Payables: the
     // accounting condition, unless the document is paid outside the payables.
@@ -98,6 +102,7 @@ private:
     DBTPurchaseDocSlave* m_pShipping = nullptr;
     LoadedPurchaseDocument m_LoadedDocument;
     PurchaseMultipleFulfilment m_MultipleFulfilment;
+    bool m_bConfirming = false;
 };
 
 }  // namespace erp

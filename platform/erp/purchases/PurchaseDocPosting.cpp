@@ -24,6 +24,8 @@
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
+#include "erp/purchases/UpdateMngPurchaseDoc.h"
+#include "tbges/CUpdateManager.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlSession.h"
@@ -73,8 +75,10 @@ bool PurchaseDocPosting::Fail(const std::string& text) {
     return false;
 }
 
+// With the document's own operation unticked, its goods entry stays as it stands.
 bool PurchaseDocPosting::Post() {
-    return PostGoods() && PostJournalEntry() && PostPayables();
+    const bool goods = m_pDocument->GetUpdateManager()->IsChecked(kPurchaseDocGoodsPostingTag);
+    return (!goods || PostGoods()) && PostJournalEntry() && PostPayables();
 }
 
 bool PurchaseDocPosting::Remove() {

@@ -1,5 +1,6 @@
 #include "erp/purchases/PurchaseDocsLoadingRoad.h"
 
+#include "erp/core/HostEnums.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/DPurchaseOrder.h"
 #include "erp/purchases/TPurchaseDoc.h"
@@ -71,6 +72,7 @@ std::string LoadPurchaseDocLines(SqlSession* session, CAbstractFormDoc* target, 
     if (headers.IsEOF()) return "Il documento da caricare non esiste";
     document->SetLoadedDocument(
         {header.PurchaseDocId, header.DocumentType, header.DocNo, header.DocumentDate});
+    const bool fromInvoice = header.DocumentType == DataEnum(enums::PurchaseDocInvoice);
     TPurchaseDocDetail source;
     SqlTable lines(&source, session);
     QueryLinesOf(lines, source.PurchaseDocId, source.Line, sourceId);
@@ -80,8 +82,9 @@ std::string LoadPurchaseDocLines(SqlSession* session, CAbstractFormDoc* target, 
         CopyLineColumns(source, *line);
         // What the libraries keep on the source's line comes along, as far as they say.
         line->ModifyAddOnFieldsValue(source);
-        line->SourceDocId = sourceId;
-        line->SourceLine = source.Line;
+        // An invoice's line is named apart from a bill of lading's.
+        (fromInvoice ? line->SourceInvoiceId : line->SourceDocId) = sourceId;
+        (fromInvoice ? line->SourceInvoiceLine : line->SourceLine) = source.Line;
         document->CalculateLine(*line);
         ++loaded;
     }

@@ -27,6 +27,8 @@ void TPurchaseDoc::BindRecord() {
     BindDataObj(index++, "InvEntryId", InvEntryId);
     BindDataObj(index++, "JournalEntryId", JournalEntryId);
     BindDataObj(index++, "PayablesId", PayablesId);
+    BindDataObj(index++, "Confirmed", Confirmed);
+    BindDataObj(index++, "PostedToInventory", PostedToInventory);
     EndBindData(index);
 }
 

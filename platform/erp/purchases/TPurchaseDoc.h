@@ -39,6 +39,10 @@ public:
     DataLng InvEntryId;
     DataLng JournalEntryId;
     DataLng PayablesId;
+    // Readied by a save (new or edit): the document is ready to move the stock.
+    DataBool Confirmed;
+    // The document's goods stand in its own inventory entry (as its last save posted them).
+    DataBool PostedToInventory;
 };
 
 }  // namespace erp

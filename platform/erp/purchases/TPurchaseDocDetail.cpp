@@ -50,6 +50,8 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "Lot", Lot);
     BindDataObj(index++, "Account", Account);
     BindDataObj(index++, "TaxCode", TaxCode);
+    BindDataObj(index++, "SourceInvoiceId", SourceInvoiceId);
+    BindDataObj(index++, "SourceInvoiceLine", SourceInvoiceLine);
     EndBindData(index);
 }
 

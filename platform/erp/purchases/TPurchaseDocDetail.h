@@ -45,7 +45,8 @@ public:
     // Tag 54: goods, service, note... (a new line is goods).
     DataEnum LineType{54, 3};
     DataStr DiscountFormula;
-    // The purchase document line (or the purchase order line) the line was loaded from.
+    // Where the line was loaded from, one reference per kind of source: a bill of lading's
+    // line, a purchase order's position (SourceInvoiceId below: an invoice's line).
     DataLng SourceDocId;
     DataInt SourceLine;
     DataLng SourceOrderId;
@@ -64,6 +65,9 @@ public:
     DataStr Lot;
     // The ledger account the line is posted to: its offset account, else its item's.
     DataStr Account;
+    // The purchase invoice line the line was loaded from (a credit note's).
+    DataLng SourceInvoiceId;
+    DataInt SourceInvoiceLine;
 };
 
 }  // namespace erp

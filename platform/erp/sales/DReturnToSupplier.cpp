@@ -16,6 +16,16 @@ bool DReturnToSupplier::OnAttachData() {
     return true;
 }
 
+bool DReturnToSupplier::IsInventoryToBeDone() const {
+    const TSaleDoc* header = GetHeader();
+    return header && !header->InventoryReason.IsEmpty();
+}
+
+bool DReturnToSupplier::IsReturnInventoryToBeDone() const {
+    const TSaleDoc* header = GetHeader();
+    return header && !header->ReturnInventoryReason.IsEmpty();
+}
+
 bool DReturnToSupplier::OnPrepareAuxData() {
     if (GetFormMode() == NEW)
         if (TSaleDoc* header = GetHeader())

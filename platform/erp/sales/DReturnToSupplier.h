@@ -21,6 +21,11 @@ public:
     }
     std::string GetIDSDocumentName() const override { return "Return to supplier"; }
 
+    // The two conditions under which the return moves the stock: an inventory reason, a
+    // return inventory reason.
+    bool IsInventoryToBeDone() const;
+    bool IsReturnInventoryToBeDone() const;
+
     // The bills of lading whose lines the last load brought into the return, in the order
     // they were loaded; the loading form fills the list and empties it once the return has
     // recalculated.

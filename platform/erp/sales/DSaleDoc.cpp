@@ -120,8 +120,8 @@ void DSaleDoc::OnTotalsCalculated(const InvoiceTotals& totals) {
     set(summary->GoodsAmount, totals.GoodsAmount);
     set(summary->DiscountAmount, totals.DiscountAmount);
     set(summary->TaxableAmount, totals.TaxableAmount);
-    set(summary->PayableAmount, RoundOff(summary->TaxableAmount + summary->StampsCharges +
-                                         summary->CollectionCharges));
+    set(summary->PayableAmount,
+        RoundOff(summary->TaxableAmount + summary->StampsCharges + summary->CollectionCharges));
 }
 
 void DSaleDoc::OnChargesChanged() {
@@ -187,7 +187,10 @@ bool DSaleDoc::OnOkTransaction() {
     if (!header) return true;
     if (m_bIssuing) header->Issued = true;
     if (!header->Issued || !GetUpdateManager()->IsChecked(kSaleDocGoodsPostingTag)) return true;
-    return SaleDocGoodsPosting(this).Post();
+    const bool posted = SaleDocGoodsPosting(this).Post();
+    header->PostedToInventory =
+        !header->InvEntryId.IsEmpty() || !header->ReturnInvEntryId.IsEmpty();
+    return posted;
 }
 
 bool DSaleDoc::OnOkDelete() {

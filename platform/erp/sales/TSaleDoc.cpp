@@ -59,6 +59,7 @@ void TSaleDoc::BindRecord() {
     BindDataObj(index++, "PaymentTerm", PaymentTerm);
     BindDataObj(index++, "AccTpl", AccTpl);
     BindDataObj(index++, "AccountingDate", AccountingDate);
+    BindDataObj(index++, "PostedToInventory", PostedToInventory);
     EndBindData(index);
 }
 

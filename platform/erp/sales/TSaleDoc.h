@@ -72,6 +72,8 @@ public:
     // The date the document counts in the accounts (its second date; empty: the document
     // date).
     DataDate AccountingDate;
+    // The document's goods stand in its inventory entries (as its last posting left them).
+    DataBool PostedToInventory;
 };
 
 }  // namespace erp

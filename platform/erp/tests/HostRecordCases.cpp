@@ -160,12 +160,13 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
          "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code "
          "NoPrint:Bool "
-         "InStatistics:Bool=1 Lot:Code Account:Code TaxCode:Code",
+         "InStatistics:Bool=1 Lot:Code Account:Code TaxCode:Code SourceInvoiceId:Lng "
+         "SourceInvoiceLine:Int",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
          "Invoiced:Bool Reason:Code PostingDate:Date AccTpl:Code NoPayables:Bool InvEntryId:Lng "
-         "JournalEntryId:Lng PayablesId:Lng",
+         "JournalEntryId:Lng PayablesId:Lng Confirmed:Bool PostedToInventory:Bool",
          "PurchaseDocId"},
         {RUNTIME_CLASS(TJournalEntries), kAccounting,
          "JournalEntryId:Lng PostingDate:Date DocumentDate:Date DocNo:Str CustSupp:Code "
@@ -250,7 +251,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code Area:Code "
          "ToBeInvoiced:Bool Correction:Bool AlternativeDate:Date StubBook:Code TaxJournal:Code "
          "InvoiceType:Code ReturnInventoryReason:Code InvEntryId:Lng ReturnInvEntryId:Lng "
-         "ReturnFlagA:Bool ReturnFlagB:Bool PaymentTerm:Code AccTpl:Code AccountingDate:Date",
+         "ReturnFlagA:Bool ReturnFlagB:Bool PaymentTerm:Code AccTpl:Code AccountingDate:Date "
+         "PostedToInventory:Bool",
          "SaleDocId"},
         {RUNTIME_CLASS(TSaleDocShipping), kSales,
          "SaleDocId:Lng Branch:Code Carrier:Code NetWeight:Dbl GrossWeight:Dbl GrossVolume:Dbl "

@@ -64,7 +64,8 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
         "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs DocumentDate "
         "PurchaseType UnitValue LineAmount LineType DiscountFormula SourceDocId SourceLine "
         "SourceOrderId SourcePosition Description NetPrice NetWeight GrossWeight GrossVolume "
-        "OffsetAccount* NoPrint InStatistics Lot* Account* TaxCode* SuppSSCC "
+        "OffsetAccount* NoPrint InStatistics Lot* Account* TaxCode* SourceInvoiceId "
+        "SourceInvoiceLine SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
         "IsPalletAuto IsPacksAuto");
 }

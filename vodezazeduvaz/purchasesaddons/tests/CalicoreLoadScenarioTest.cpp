@@ -169,9 +169,10 @@ TEST_F(CalicoreLoadScenarioTest, AnInvoiceLoadedIntoACreditNoteTurnsItsTypedCrat
     const ProgramRun run = Doc(kCreditNote, Load(kInvoices, "[1]"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Notices(run), 1);
-    EXPECT_EQ(Query("SELECT Qty, SourceDocId FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = 2 "
-                    "AND Item = 'BEER'"),
-              (Rows{{5.0, 1LL}}));
+    // The line names the invoice's line, and no bill of lading.
+    EXPECT_EQ(Query("SELECT Qty, SourceInvoiceId, SourceInvoiceLine, SourceDocId FROM "
+                    "ERP_PurchaseDocDetail WHERE PurchaseDocId = 2 AND Item = 'BEER'"),
+              (Rows{{5.0, 1LL, 1LL, 0LL}}));
     EXPECT_EQ(Query("SELECT IsAutomatic, ManualDeliveredQty, ManualReturnedQty "
                     "FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 2 ORDER BY Line"),
               (Rows{{1LL, 0.0, 0.0}, {0LL, 0.0, 2.0}}));

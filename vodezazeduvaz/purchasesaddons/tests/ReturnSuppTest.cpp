@@ -117,6 +117,10 @@ TEST_F(ReturnSuppTest, EachStepBringsItsOwnContainerWithItsOwnQuantity) {
         EXPECT_FALSE(grid->AlmenoUnVuoto());
         document->GetHeader()->InventoryReason = "RESO";
         EXPECT_EQ(grid->AlmenoUnVuoto(), !c.returned.empty());
+        // Or once its goods stand posted.
+        document->GetHeader()->InventoryReason.Clear();
+        document->GetHeader()->PostedToInventory = true;
+        EXPECT_EQ(grid->AlmenoUnVuoto(), !c.returned.empty());
         manager().CloseAllDocuments();
     }
 }
