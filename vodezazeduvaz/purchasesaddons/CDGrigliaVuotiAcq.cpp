@@ -145,9 +145,25 @@ bool CDGrigliaVuotiAcq::IsComparableUnit(const DataStr& item, const DataStr& uni
     const auto key = std::make_pair(item.GetString(), unit.GetString());
     const auto known = m_Comparable.find(key);
     if (known != m_Comparable.end()) return known->second;
-    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
+    erp::TRItemsComparableUoM& units = ReaderUnits();
+    const bool comparable = units.FindRecord(item, unit) == TableReader::FOUND;
+    if (comparable) m_UnitQty[key] = units.GetRecord()->BaseUoMQty;
     m_Comparable.emplace(key, comparable);
     return comparable;
+}
+
+double CDGrigliaVuotiAcq::UnitFactor(const DataStr& item, const DataStr& unit) {
+    const auto key = std::make_pair(item.GetString(), unit.GetString());
+    const auto known = m_bKeepExcise ? m_Comparable.find(key) : m_Comparable.end();
+    if (known != m_Comparable.end() && !known->second) return 1.0;
+    erp::TRItems& items = ReaderItems();
+    if (items.FindRecord(item) != TableReader::FOUND || items.GetRecord()->BaseUoM == unit)
+        return 1.0;
+    if (known != m_Comparable.end()) return m_UnitQty[key];
+    erp::TRItemsComparableUoM& units = ReaderUnits();
+    return units.FindRecord(item, unit) == TableReader::FOUND
+               ? static_cast<double>(units.GetRecord()->BaseUoMQty)
+               : 1.0;
 }
 
 DataStr CDGrigliaVuotiAcq::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
@@ -297,13 +313,7 @@ DataMon CDGrigliaVuotiAcq::DoCalcoloAccisa(GridLine& line) {
     if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) return DataMon(0.0);
     const hubparts::GridLineExtras& extras = *line.extras;
     const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
-    double factor = 1.0;
-    erp::TRItems& items = ReaderItems();
-    erp::TRItemsComparableUoM& units = ReaderUnits();
-    if (items.FindRecord(*line.item) == TableReader::FOUND &&
-        !(items.GetRecord()->BaseUoM == *line.uom) &&
-        units.FindRecord(*line.item, *line.uom) == TableReader::FOUND)
-        factor = units.GetRecord()->BaseUoMQty;
+    const double factor = UnitFactor(*line.item, *line.uom);
     double price = *extras.netGoods;
     if (HasExcise(*line.item))
         price = price + *extras.inlandDuty * factor + *extras.markState * factor +
@@ -682,8 +692,8 @@ void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
     } else {
         TGrigliaVuotiAcqDetail* row = CaricaVuoto(code);
         if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) return;
-        // A copy: completing the row reads the reader again.
-        const TAnagraficaVuotiAcq container = *FindVuoto(code, supplier);
+        // Kept by the rebuild until the next one.
+        const TAnagraficaVuotiAcq& container = *FindVuoto(code, supplier);
         row->Supplier = supplier;
         row->Empty = container.Empty;
         row->Description = container.Description;

@@ -256,6 +256,11 @@ protected:
     bool HasExcise(const DataStr& item);
     // The container the supplier associates with the item's unit; empty when none.
     DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
+    // How many base units one `unit` of the item holds: 1 for its base unit or a unit not its.
+    // An excise pass takes the units the last rebuild read.
+    double UnitFactor(const DataStr& item, const DataStr& unit);
+    // The base units of the comparable units the last rebuild read.
+    std::map<std::pair<std::string, std::string>, double> m_UnitQty;
     // The readers the rebuild and the line calculations use, made on the host document when
     // first used and kept: a rebuild reads them once a line.
     cratestables::TRAnagraficaVuotiAcq& ReaderVuoti();
