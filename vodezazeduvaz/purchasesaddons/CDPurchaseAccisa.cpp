@@ -368,9 +368,8 @@ void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
         row = dynamic_cast<TAccisaDocumenti*>(m_pDBTAccisaDocumenti->AddRecord());
         if (!row) return;
         row->Line = line.Line;
-        // The host keeps no separate posting date: the document's date stands for it.
         if (header) {
-            row->PostingDate = header->DocumentDate;
+            row->PostingDate = header->PostingDate;
             row->Reason = header->Reason;
         }
         row->Item = line.Item;
