@@ -18,8 +18,10 @@
 #include "AlternatingPair.h"
 #include "RawDb.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
+#include "qvteleaccise/batchdocuments/ExciseBatchesIds.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
+#include "tbgenlib/WinDefs.h"
 #include "tbges/CTbCommandManager.h"
 #include "testing/ModulesCompany.h"
 
@@ -108,16 +110,21 @@ public:
     }
     ModulesCompany& Get() { return m_Company; }
     int GetLines() const { return m_nLines; }
-    // Every line without its number again, the protocols at their start; the reset's own
-    // writes are checkpointed into the file here, so that no round pays for them.
+    // Every line without its number again, the protocols at their start, and no file of an
+    // earlier round in the folder, as before a year's first export; the reset's own writes are
+    // checkpointed into the file here, so that no round pays for them.
     void ResetNumbers() {
+        for (const auto& file : std::filesystem::directory_iterator(m_Folder))
+            std::filesystem::remove(file.path());
         RawDb db(m_Company);
+        // The protocols are written after the checkpoint, so that the reset, not the round,
+        // begins the emptied log again (which syncs its header).
         db.Exec(
             "UPDATE QV_InlandDutyDoc SET RegisterLine = 0, DischargeLine = 0;"
             "DELETE FROM QV_RegisterProtocol;"
+            "PRAGMA wal_checkpoint(TRUNCATE);"
             "INSERT INTO QV_RegisterProtocol (RegisterType, FiscalYear, ProtocolNo, "
-            "RegisterLine) VALUES ('B', 2026, 'PB', 0), ('D', 2026, 'PD', 0);"
-            "PRAGMA wal_checkpoint(TRUNCATE);");
+            "RegisterLine) VALUES ('B', 2026, 'PB', 0), ('D', 2026, 'PD', 0);");
     }
 
 private:
@@ -138,7 +145,9 @@ Company& TheCompany(int lines) {
     return *company;
 }
 
-// One year's export through the platform: the twelve monthly runs.
+// One year's export through the platform: the twelve monthly runs, one after another in the
+// procedure, each month's file under its own name as the user types it (by default a run
+// takes the day's name, and each would write over the file of the month before).
 long ExportPlatform(Company& company) {
     company.Get().GetConnection();  // makes the company current
     // The export year, whose protocols number the lines, is the application date's.
@@ -153,6 +162,9 @@ long ExportPlatform(Company& company) {
         document->GetAnnoRif() = 2026;
         document->GetPeriodoRif() = code;
         document->OnPeriodoRifChanged();
+        document->GetNomeFlusso() =
+            document->CompilaNomeFlusso(DataDate(DataDate::DaysInMonth(month, 2026), month, 2026));
+        document->OnCmdMsg(excisebatches::IDC_EXPORT_FLUSSO, EN_VALUE_CHANGED);
         document->BatchStart();
         records += document->GetRecordC();
     }
@@ -205,13 +217,9 @@ private:
     Statement m_Summary;
 };
 
-struct Pair {
-    double platform = 0;  // median seconds of a year's export
-    double ratio = 0;     // median of the rounds' export / SQL
-};
-std::map<int, Pair>& Pairs() {
-    static std::map<int, Pair> pairs;
-    return pairs;
+std::map<int, PairResult>& Results() {
+    static std::map<int, PairResult> results;
+    return results;
 }
 
 // Each iteration is one round of both sides on the same data.
@@ -233,12 +241,10 @@ void ExportYear(benchmark::State& state) {
         }
     }
     const PairResult result = rounds.Result();
-    Pair& pair = Pairs()[lines];
-    pair.platform = result.a;
-    pair.ratio = result.ratio;
+    Results()[lines] = result;
     state.counters["lines"] = static_cast<double>(lines);
-    state.counters["export_ms"] = pair.platform * 1000.0;
-    state.counters["ratio"] = pair.ratio;
+    state.counters["export_ms"] = result.a * 1000.0;
+    state.counters["ratio"] = result.ratio;
 }
 
 }  // namespace
@@ -247,21 +253,8 @@ int main(int argc, char** argv) {
     RegisterRounds("Year", ExportYear, kRounds)->Arg(10000)->Arg(50000);
     if (!RunRegisteredRounds(argc, argv)) return 1;
 
-    bool over = false;
-    const auto& pairs = Pairs();
-    for (const auto& [lines, pair] : pairs) {
-        std::printf("Year of %d lines, export / SQL: %.2fx (limit %.1fx)\n", lines, pair.ratio,
-                    kLimit);
-        over = over || pair.ratio > kLimit;
-    }
-    const auto small = pairs.find(10000), large = pairs.find(50000);
-    if (small != pairs.end() && large != pairs.end()) {
-        const double growth = (large->second.platform / 50000) / (small->second.platform / 10000);
-        std::printf("Time per line, 50,000 / 10,000 lines: %.2fx (limit %.1fx)\n", growth,
-                    kGrowthLimit);
-        over = over || growth > kGrowthLimit;
-    }
-    std::fflush(stdout);
+    const bool over = ReportSizes(Results(), 10000, 50000, "Year of", "lines, export / SQL", "line",
+                                  kLimit, kGrowthLimit);
     Companies().clear();
     return over ? 1 : 0;
 }

@@ -34,15 +34,21 @@ void AddPlanDiscountColumns(CBodyEdit& grid, tradetables::TPianoLineAddOn& plan,
         const char* title;
         UINT id;
         DataObj* column;
+        const char* toolTip;
     } strings[] = {
-        {"InvoiceDiscount", "Sconto in Fattura", ids.invoice, &plan.InvoiceDiscount},
-        {"AdminDiscount", "Sconto Amministrativo", ids.admin, &plan.AdminDiscount},
-        {"CommercialDiscount", "Sconto Commerciale", ids.commercial, &plan.CommercialDiscount},
+        {"InvoiceDiscount", "Sconto in Fattura", ids.invoice, &plan.InvoiceDiscount,
+         "Doppio Click per modificare Scontistica in Fattura"},
+        {"AdminDiscount", "Sconto Amministrativo", ids.admin, &plan.AdminDiscount,
+         "Doppio Click per modificare Scontistica Amministrativa"},
+        {"CommercialDiscount", "Sconto Commerciale", ids.commercial, &plan.CommercialDiscount,
+         "Doppio Click per modificare Scontistica Commerciale"},
     };
     for (const auto& s : strings) {
-        if (ColumnInfo* column = grid.AddColumn(s.name, SourceStrings::Load(kTitles, s.title), 0,
-                                                s.id, s.column, RUNTIME_CLASS(CStrStatic)))
-            column->SetCtrlSize(32, 2, 0);
+        ColumnInfo* column = grid.AddColumn(s.name, SourceStrings::Load(kTitles, s.title), 0, s.id,
+                                            s.column, RUNTIME_CLASS(CStrStatic));
+        if (!column) continue;
+        column->SetCtrlSize(32, 2, 0);
+        column->SetToolTip(SourceStrings::Load(kTitles, s.toolTip));
     }
     const struct {
         const char* name;

@@ -345,7 +345,9 @@ void PlanDiscountHook::DoModifyDiscount(UINT column, const char* title) {
         m_StrDiscounts = *discounts;
     }
     LoadFromStrDiscounts();
-    if (!GetCurrentView()) GetServerDoc()->CreateSlaveView(GetPopupClass(), m_Title);
+    if (!GetCurrentView())
+        GetServerDoc()->CreateSlaveView(GetPopupClass(), m_Title, GetServerDoc()->GetRuntimeClass(),
+                                        "");
 }
 
 void PlanDiscountHook::LoadFromStrDiscounts() {

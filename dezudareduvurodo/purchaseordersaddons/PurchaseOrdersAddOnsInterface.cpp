@@ -2,7 +2,10 @@
 // interface.
 #include <vector>
 
+#include "dezudareduvurodo/components/DiscountPopupTemplate.h"
 #include "dezudareduvurodo/purchaseordersaddons/CDPianoPurchaseOrd.h"
+#include "dezudareduvurodo/purchaseordersaddons/CPurchaseOrdDiscountsView.h"
+#include "erp/purchases/DPurchaseOrder.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
@@ -20,7 +23,8 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
 
 }  // namespace
 
-TB_HOOK_LIBRARY_INTERFACE(AttachTable)
+// The discount pop-up of the orders' lines.
+TRADE_PLAN_HOOK_INTERFACE(AttachTable, erp::DPurchaseOrder, CPurchaseOrdDiscountsView)
 
 }  // namespace tradepurchaseordershooks
 

@@ -48,8 +48,8 @@ namespace {
 const tradeparts::PlanDiscountHook::Controls& PurchaseControls() {
     using namespace erp::purchases_ids;
     static const tradeparts::PlanDiscountHook::Controls controls{IDC_PD_SUPPLIER,
-                                                                 {IDC_PD_ITEM},
-                                                                 {IDC_PD_TYPE},
+                                                                 {IDC_PD_ITEM, IDC_PD_ITEM_DETAIL},
+                                                                 {IDC_PD_TYPE, IDC_PD_TYPE_DETAIL},
                                                                  IDC_IS_INVOICE,
                                                                  IDC_IS_CREDIT_NOTE,
                                                                  IDC_RECALCULATION,

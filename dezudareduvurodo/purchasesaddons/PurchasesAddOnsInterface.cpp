@@ -2,7 +2,10 @@
 // interface.
 #include <vector>
 
+#include "dezudareduvurodo/components/DiscountPopupTemplate.h"
 #include "dezudareduvurodo/purchasesaddons/CDPianoPurchaseDoc.h"
+#include "dezudareduvurodo/purchasesaddons/CPurchaseDiscountsView.h"
+#include "erp/purchases/DPurchaseDoc.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
@@ -22,13 +25,8 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
 
 }  // namespace
 
-class AddOnInterface : public HookLibraryInterface {
-    DECLARE_DYNCREATE(AddOnInterface)
-public:
-    AddOnInterface() : HookLibraryInterface(AttachTable) {}
-};
-
-IMPLEMENT_DYNCREATE(AddOnInterface, HookLibraryInterface)
+// The discount pop-up of the purchase documents' lines.
+TRADE_PLAN_HOOK_INTERFACE(AttachTable, erp::DPurchaseDoc, CPurchaseDiscountsView)
 
 }  // namespace tradepurchaseshooks
 

@@ -126,6 +126,53 @@ bool ReadPageKey(const std::string& key, const Json& value, DocumentDescription:
     return true;
 }
 
+DocumentDescription::Load LoadOf(const Json& value, const std::string& where) {
+    if (!value.is_object())
+        throw HostError(where + " must be an object with \"finder\" and \"documents\"");
+    DocumentDescription::Load load;
+    for (const auto& [key, item] : value.items()) {
+        if (key == "finder") {
+            if (!item.is_string() || item.get<std::string>().empty())
+                throw HostError("\"finder\" of " + where +
+                                " must be the namespace of a loading form");
+            load.finder = item.get<std::string>();
+        } else if (key == "header") {
+            load.header = FieldsOf(item, "\"header\" of " + where);
+        } else if (key == "documents") {
+            if (!item.is_array() || item.empty())
+                throw HostError("\"documents\" of " + where + " must be a non-empty array");
+            for (const auto& document : item) {
+                if (document.is_number_integer() && document.get<long long>() > 0)
+                    load.documents.push_back({document.get<long long>(), ""});
+                else if (document.is_string() && !document.get<std::string>().empty())
+                    load.documents.push_back({0, document.get<std::string>()});
+                else
+                    throw HostError("each of \"documents\" of " + where +
+                                    " must be a document id (from 1) or a document number");
+            }
+        } else {
+            throw HostError("unknown key \"" + key + "\" of " + where +
+                            " (expected finder, header, documents)");
+        }
+    }
+    if (load.finder.empty() || load.documents.empty())
+        throw HostError(where + " needs \"finder\" and \"documents\"");
+    return load;
+}
+
+// "load": one object or an array of them, run in order.
+std::vector<DocumentDescription::Load> LoadsOf(const Json& value) {
+    std::vector<DocumentDescription::Load> loads;
+    if (!value.is_array()) {
+        loads.push_back(LoadOf(value, "\"load\""));
+        return loads;
+    }
+    if (value.empty()) throw HostError("\"load\" must not be an empty array");
+    for (size_t i = 0; i < value.size(); ++i)
+        loads.push_back(LoadOf(value[i], "load " + std::to_string(i + 1) + " of \"load\""));
+    return loads;
+}
+
 }  // namespace
 
 DocumentDescription DocumentDescription::Read(const std::filesystem::path& file) {
@@ -230,10 +277,12 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                     throw HostError("the operation \"" + tag + "\" must be true or false");
                 description.m_Operations.emplace_back(tag, ticked.get<bool>());
             }
+        } else if (key == "load") {
+            description.m_Loads = LoadsOf(value);
         } else {
             throw HostError("unknown key \"" + key +
                             "\" (expected header, lines, grid, answers, files, pages, commands, "
-                            "operations, stop)");
+                            "operations, stop, load)");
         }
     }
     return description;

@@ -54,6 +54,19 @@ public:
         std::optional<ChartClick> click;
     };
 
+    // A loading form of the host run from the record being entered ("load"): its namespace,
+    // the fields typed on it (such as the customer whose documents it lists), and the stored
+    // documents it loads, each by its id or its number as the form lists it.
+    struct Load {
+        struct Document {
+            long long id = 0;    // set when the document is named by its id
+            std::string number;  // set when it is named by its number
+        };
+        std::string finder;
+        Fields header;
+        std::vector<Document> documents;
+    };
+
     // Throws HostError naming the file and what is wrong with it.
     static DocumentDescription Read(const std::filesystem::path& file);
     static DocumentDescription Parse(const std::string& text);
@@ -74,6 +87,8 @@ public:
     const std::vector<std::string>& GetFiles() const { return m_Files; }
     // The follow-up operations of the save ticked or unticked, by their tags, in order.
     const std::vector<std::pair<std::string, bool>>& GetOperations() const { return m_Operations; }
+    // The loading forms run, with the documents they load, before the lines are typed.
+    const std::vector<Load>& GetLoads() const { return m_Loads; }
     // The row of the run (from 1) at which Stop is pressed; 0 when it is not.
     int GetStopAtRow() const { return m_nStopAtRow; }
     // Whether the file has keys that only a batch procedure or wizard takes.
@@ -88,4 +103,5 @@ private:
     std::vector<Command> m_Commands;
     bool m_bCommandsGiven = false;
     int m_nStopAtRow = 0;
+    std::vector<Load> m_Loads;
 };

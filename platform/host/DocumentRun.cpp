@@ -276,6 +276,8 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
     if (action != Action::Batch && batch)
         throw HostError(documentNamespace +
                         " is a batch procedure or wizard: run it with calicore run");
+    if (!description.GetLoads().empty() && action != Action::New && action != Action::Edit)
+        throw HostError("\"load\" is for entering or changing a record (calicore doc)");
     if (key) key->Browse(*m_pDocument, documentNamespace);
     ChooseOperations(description);
     switch (action) {
@@ -283,7 +285,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             Press(ID_EXTDOC_NEW, "start a new record");
             if (m_pDocument->GetFormMode() != CUiDocument::NEW)
                 throw HostError("the document did not start a new record");
-            EnterPage(description.GetPage());
+            EnterPageAndLoads(description);
             PressBeforeSave(description.GetCommands());
             Save();
             break;
@@ -291,7 +293,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             Press(ID_EXTDOC_EDIT, "edit the record");
             if (m_pDocument->GetFormMode() != CUiDocument::EDIT)
                 throw HostError("the document did not go into edit mode");
-            EnterPage(description.GetPage());
+            EnterPageAndLoads(description);
             PressBeforeSave(description.GetCommands());
             Save();
             break;

@@ -85,6 +85,13 @@ private:
              const DocumentDescription& description, nlohmann::ordered_json& result);
     void Press(UINT command, const char* what);
     void EnterPage(const DocumentDescription::Page& page);
+    // The window's page with the description's loads between its header and its lines.
+    void EnterPageAndLoads(const DocumentDescription& description);
+    // A loading form run from the document: the documents ticked, Start. Throws HostError
+    // when the form cannot be opened, does not offer a document or does not load.
+    void RunLoad(const DocumentDescription::Load& load);
+    static int FindListedDocument(const CBodyEdit& grid,
+                                  const DocumentDescription::Load::Document& document);
     void EnterHeader(const DocumentDescription::Fields& fields);
     void EnterLines(const DocumentDescription::Page& page);
     void EnterLine(CBodyEdit& grid, const DocumentDescription::Line& line,

@@ -20,6 +20,7 @@
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineExcisePrice.h"
 #include "qvserver/components/LineProfitability.h"
+#include "qvserver/components/PalletsNotice.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/HKLItemPallets.h"
@@ -671,15 +672,8 @@ void CDGrigliaVuoti::DoItem(const DataStr& item, DataMon& inlandDuty, DataMon& m
 }
 
 void CDGrigliaVuoti::NotifyPalletsChanged(int tabManagerId, int controlId, int targetId) {
-    CAbstractFormView* view = m_pServerDocument ? m_pServerDocument->GetFirstView() : nullptr;
-    if (!view) return;
-    auto* tabManager = dynamic_cast<CTabManager*>(view->FindControl(tabManagerId));
-    CTabDialog* dialog = tabManager ? tabManager->GetActiveDlg() : nullptr;
-    CWnd* control = dialog ? dialog->GetDlgItem(controlId) : nullptr;
-    const auto* grid = dynamic_cast<CBodyEdit*>(control);
-    if (!grid || !grid->GetColumn(static_cast<UINT>(targetId))) return;
-    // Sent, not posted: the handlers of the column have run when this returns.
-    AfxSendCommand(view, static_cast<UINT>(targetId), EN_VALUE_CHANGED);
+    hubparts::NotifyPalletsChanged(m_pServerDocument, static_cast<UINT>(tabManagerId),
+                                   static_cast<UINT>(controlId), static_cast<UINT>(targetId));
 }
 
 void CDGrigliaVuoti::OnPedaneMessage() {

@@ -1,7 +1,7 @@
 #pragma once
 // The lines a document's deposit total becomes, the same on sales and purchase documents: a
 // description line that carries only the print flag, then one service line of the deposit
-// item, with the item's description and unit.
+// item, with the item's description and unit (and its tax code, on lines that keep one).
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
@@ -27,6 +27,7 @@ void MakeDepositLine(Line& line, const DataStr& depositItem, CAbstractFormDoc* d
     if (items.FindRecord(depositItem) == TableReader::FOUND) {
         line.Description = items.GetRecord()->Description;
         line.UoM = items.GetRecord()->BaseUoM;
+        if constexpr (requires { line.TaxCode; }) line.TaxCode = items.GetRecord()->TaxCode;
     }
     line.Qty = 1.0;
 }

@@ -1,6 +1,7 @@
 #include "qvserver/salesaddons/CDSalesDocDeleting.h"
 
 #include "erp/sales/BDSalesDocDeleting.h"
+#include "qvserver/components/DeleteVuotiChoice.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TUCalicoreDefault.h"
 #include "tbgeneric/SourceStrings.h"
@@ -54,19 +55,11 @@ void CDSalesDocDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
 
 // The documents the run deletes without a window read the choice from the parameters.
 bool CDSalesDocDeleting::OnBeforeBatchExecute() {
-    hubtables::TUCalicoreDefault parameters(m_pServerDocument);
-    parameters.SetAutocommit();
-    const TableReader::FindResult found = parameters.FindRecord(false);
-    // Without parameters no empties are posted, so there is nothing to keep or delete.
-    if (found == TableReader::NOT_FOUND) return true;
-    if (found == TableReader::FOUND) {
-        parameters.GetRecord()->IsDeleteVuoti = m_bDeleteVuoti;
-        if (parameters.UpdateRecord()) return true;
-    }
+    if (hubparts::StoreDeleteVuotiChoice<hubtables::TUCalicoreDefault>(m_pServerDocument,
+                                                                       m_bDeleteVuoti))
+        return true;
     // The last run's choice would be taken for this one's.
-    AfxTBMessageBox(_TB("Impossibile registrare la scelta sui movimenti vuoti: cancellazione "
-                        "annullata"),
-                    0x10);
+    AfxTBMessageBox(_TB(kStoreFailed), 0x10);
     return false;
 }
 

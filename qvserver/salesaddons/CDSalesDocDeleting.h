@@ -14,6 +14,9 @@ constexpr UINT IDC_DELETE_VUOTI = 41432;
 class TB_EXPORT CDSalesDocDeleting : public CClientDoc {
     DECLARE_DYNCREATE(CDSalesDocDeleting)
 public:
+    static constexpr const char* kStoreFailed =
+        "Impossibile registrare la scelta sui movimenti vuoti: cancellazione annullata";
+
     struct Rect {
         int left;
         int top;

@@ -9,8 +9,6 @@
 #include "erp/sales/TSaleDoc.h"
 #include "qvserver/dbl/TVuotiDaRegistrare.h"
 #include "tbges/CAbstractFormDoc.h"
-#include "tbges/CDiagnostic.h"
-#include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DueWork.h"
 #include "tboledb/SqlConnection.h"
@@ -29,27 +27,17 @@ const char* NamespaceOfType(long long documentType) {
     return nullptr;
 }
 
-// The document browsed, changed and saved as it stands, without a window: its save takes back
-// what an interrupted one moved and owes the postings again, which its extra steps make. The
-// reasons when it did not go through.
+// The document saved again takes back what an interrupted save moved and owes the postings
+// again, which its extra steps make. The reasons when it did not go through.
 std::string SaveAgain(long documentId, const char* documentNamespace) {
-    CTbCommandManager* manager = AfxGetTbCmdManager();
-    CAbstractFormDoc* document =
-        manager ? manager->RunDocument(documentNamespace, "BackGround") : nullptr;
-    if (!document) return "the document cannot be opened";
-    auto* header = document->GetMaster()
-                       ? dynamic_cast<erp::TSaleDoc*>(document->GetMaster()->GetRecord())
-                       : nullptr;
-    std::string reason;
-    if (!header) {
-        reason = "the document has no sales header";
-    } else {
-        header->SaleDocId = documentId;
-        if (!document->BrowseRecord() || !document->EditRecord() || !document->SaveRecord() ||
-            document->GetFailedExtraSteps() > 0)
-            reason = document->GetMessages()->ToString();
-    }
-    manager->CloseDocument(document);
+    const std::string reason =
+        DueWork::SaveAgain(documentNamespace, [documentId](CAbstractFormDoc& document) {
+            auto* header = document.GetMaster()
+                               ? dynamic_cast<erp::TSaleDoc*>(document.GetMaster()->GetRecord())
+                               : nullptr;
+            if (header) header->SaleDocId = documentId;
+            return header != nullptr;
+        });
     return reason.empty() ? "the postings did not go through" : reason;
 }
 

@@ -7,34 +7,60 @@
 
 namespace excisebatches {
 
-AlcoppRecord::AlcoppRecord(std::string_view dutyRepository, const DataDate& date, char kind)
-    : m_Prefix("ALCOPP" + Clean(dutyRepository) + PrefixDate(date) + kind) {
-    m_Fields.reserve(kFieldsReserved);
+AlcoppRecord::AlcoppRecord(std::string_view dutyRepository, const DataDate& date, char kind) {
+    m_Starts.reserve(kFieldsReserved);
+    Start(dutyRepository, date, kind);
+}
+
+void AlcoppRecord::Start(std::string_view dutyRepository, const DataDate& date, char kind) {
+    m_Line.assign("ALCOPP");
+    m_Line.append(dutyRepository);
+    Blank(0, m_Line.size());
+    m_Line.append(PrefixDate(date));
+    m_Line += kind;
+    m_Starts.clear();
 }
 
 std::string AlcoppRecord::PrefixDate(const DataDate& date) {
     return date.IsEmpty() ? std::string("00000000") : FixedWidthFields::Date(date);
 }
 
-std::string AlcoppRecord::Clean(std::string_view value) {
-    std::string text(value);
-    Blank(text);
-    return text;
+void AlcoppRecord::Blank(std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at < to; ++at) {
+        char& c = m_Line[at];
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    }
 }
 
 AlcoppRecord& AlcoppRecord::Add(std::string_view value) {
-    Blank(m_Fields.emplace_back(value));
+    const std::size_t start = m_Line.size();
+    m_Starts.push_back(start);
+    m_Line.append(value);
+    Blank(start, m_Line.size());
+    m_Line += '\t';
     return *this;
 }
 
 AlcoppRecord& AlcoppRecord::AddEmpty(int count) {
-    for (int i = 0; i < count; ++i) m_Fields.emplace_back();
+    for (int i = 0; i < count; ++i) {
+        m_Starts.push_back(m_Line.size());
+        m_Line += '\t';
+    }
     return *this;
 }
 
 void AlcoppRecord::Set(int number, std::string_view value) {
-    if (number >= 1 && static_cast<std::size_t>(number) <= m_Fields.size())
-        m_Fields[number - 1] = Clean(value);
+    if (number < 1 || static_cast<std::size_t>(number) > m_Starts.size()) return;
+    const auto index = static_cast<std::size_t>(number - 1);
+    const std::size_t start = m_Starts[index];
+    // The field ends at its TAB, just before the next field's start or the line's end.
+    const std::size_t end = (index + 1 < m_Starts.size() ? m_Starts[index + 1] : m_Line.size()) - 1;
+    m_Line.replace(start, end - start, value);
+    Blank(start, start + value.size());
+    const auto shift =
+        static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(end - start);
+    for (std::size_t i = index + 1; i < m_Starts.size(); ++i)
+        m_Starts[i] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_Starts[i]) + shift);
 }
 
 std::string AlcoppRecord::GetLine() const {
@@ -44,16 +70,11 @@ std::string AlcoppRecord::GetLine() const {
 }
 
 void AlcoppRecord::AppendTo(std::string& text) const {
-    std::size_t size = m_Prefix.size() + 2;
-    for (const std::string& field : m_Fields) size += field.size() + 1;
+    const std::size_t size = m_Line.size() + 2;
     // Room for the line without giving up the growth that keeps appending linear.
     if (text.capacity() < text.size() + size)
         text.reserve(std::max(text.size() + size, 2 * text.size()));
-    text += m_Prefix;
-    for (const std::string& field : m_Fields) {
-        text += field;
-        text += '\t';
-    }
+    text += m_Line;
     text += "\r\n";
 }
 

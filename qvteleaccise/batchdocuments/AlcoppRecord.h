@@ -17,6 +17,8 @@ class TB_EXPORT AlcoppRecord {
 public:
     // An empty date writes "00000000".
     AlcoppRecord(std::string_view dutyRepository, const DataDate& date, char kind);
+    // Starts the record again, without fields, keeping the room its line took.
+    void Start(std::string_view dutyRepository, const DataDate& date, char kind);
 
     AlcoppRecord& Add(std::string_view value);
     AlcoppRecord& AddEmpty(int count = 1);
@@ -26,21 +28,19 @@ public:
 
     // Sets field `number` (from 1) when the record has it.
     void Set(int number, std::string_view value);
-    std::size_t GetFieldCount() const { return m_Fields.size(); }
+    std::size_t GetFieldCount() const { return m_Starts.size(); }
 
     static std::string PrefixDate(const DataDate& date);
-    static std::string Clean(std::string_view value);
 
 private:
-    // Inline: it runs on every field of every record.
-    static void Blank(std::string& text) {
-        for (char& c : text)
-            if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    }
+    // Blanks the TABs, CRs and LFs of the line from `from` to `to`.
+    void Blank(std::size_t from, std::size_t to);
     // The most fields a record has (a C record of a test-environment run).
     static constexpr std::size_t kFieldsReserved = 32;
-    std::string m_Prefix;
-    std::vector<std::string> m_Fields;
+    // The line without its CR LF: the prefix, then each field and its TAB.
+    std::string m_Line;
+    // Where each field begins in the line.
+    std::vector<std::size_t> m_Starts;
 };
 
 }  // namespace excisebatches

@@ -43,23 +43,16 @@ const char* const kGiorni[] = {"Domenica", "Lunedì",  "Martedì", "Mercoledì",
 const char* const kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                              "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
 
-std::string Upper(const std::string& code) {
-    std::string key = code;
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return key;
-}
-
-// Every row of a table, by an upper-cased code.
-template <class TRecord, class TKey>
-void LeggiTutti(std::map<std::string, TRecord>& into, TKey TRecord::*key) {
+// Every row of a table, by its code; the first row of codes that differ only by case.
+template <class TMap, class TRecord, class TKey>
+void LeggiTutti(TMap& into, TKey TRecord::*key) {
     into.clear();
     TRecord record;
     SqlTable table(&record);
     table.Open(false);
     table.SelectAll();
     table.Query();
-    for (; !table.IsEOF(); table.MoveNext()) into.emplace(Upper((record.*key).GetString()), record);
+    for (; !table.IsEOF(); table.MoveNext()) into.emplace((record.*key).GetString(), record);
     table.Close();
 }
 
@@ -287,7 +280,10 @@ bool BDExportDogana::ScriviFile() {
     for (const FileCompleto& completo : m_FileCompleti) {
         auto file = std::make_unique<CLineFile>();
         const fs::path path = fs::path(m_Cartella) / completo.nome;
-        if (!file->Open(path) || !file->WriteString(completo.testo)) {
+        bool scritto = file->Open(path);
+        for (const std::string& parte : completo.parti)
+            scritto = scritto && file->WriteString(parte);
+        if (!scritto) {
             const std::string reason = file->GetError();
             AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
             Rifiuta(reason + "\n");
@@ -321,20 +317,25 @@ void BDExportDogana::LeggiTabelle() {
     m_NumeriScarico.clear();
 }
 
+bool BDExportDogana::MinoreSenzaMaiuscole::operator()(std::string_view a,
+                                                      std::string_view b) const {
+    return CompareNoCase(a, b) < 0;
+}
+
 const excisetables::TCausaliAccise* BDExportDogana::Causale(const std::string& reason) const {
-    const auto found = m_Causali.find(Upper(reason));
+    const auto found = m_Causali.find(reason);
     return found == m_Causali.end() ? nullptr : &found->second;
 }
 
 const excisetables::TCausaliMovimentazione* BDExportDogana::CausaleMovimento(
     const std::string& reason) const {
     if (reason.empty()) return nullptr;
-    const auto found = m_CausaliMovimento.find(Upper(reason));
+    const auto found = m_CausaliMovimento.find(reason);
     return found == m_CausaliMovimento.end() ? nullptr : &found->second;
 }
 
 const cratestables::TAccisaArticolo* BDExportDogana::Articolo(const std::string& item) const {
-    const auto found = m_Articoli.find(Upper(item));
+    const auto found = m_Articoli.find(item);
     return found == m_Articoli.end() ? nullptr : &found->second;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qvteleaccise/batchdocuments/TeleAcciseArray.h"
@@ -25,7 +26,6 @@ class TInventoryEntries;
 class TInventoryEntriesDetail;
 class TRCustSupp;
 class TRCustSuppBranches;
-class TPurchaseDoc;
 class TRPurchaseDocShipping;
 class TUInventoryEntriesDetail;
 }  // namespace erp
@@ -43,7 +43,6 @@ class TTeleAcciseDefault;
 namespace cratestables {
 class TAccisaArticolo;
 class TAccisaDocumenti;
-class TVersamentoAccisa;
 }  // namespace cratestables
 
 class SqlTable;
@@ -107,10 +106,16 @@ protected:
 
 private:
     enum Kind { KIND_C, KIND_E, KIND_G, KIND_R, KIND_COUNT };
+    // Orders codes without regard to case, and finds them without making an upper-cased copy.
+    struct MinoreSenzaMaiuscole {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     // A file completed by the run, written when the run ends.
     struct FileCompleto {
         std::string nome;
-        std::string testo;
+        // The file's text in the order written: the header and A record, then each kind's lines.
+        std::vector<std::string> parti;
     };
 
     // Handlers.
@@ -129,7 +134,8 @@ private:
     void ApriRegistri();
     void LeggiRighePeriodo();
     const excisetables::TCausaliAccise* CausaleDaRegistrare(
-        const cratestables::TAccisaDocumenti& riga) const;
+        const cratestables::TAccisaDocumenti& riga,
+        const cratestables::TAccisaArticolo*& articolo) const;
     bool Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
     bool CheckScarico(const cratestables::TAccisaDocumenti& riga) const;
     bool Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti& riga, AlcoppRecord& record);
@@ -177,13 +183,11 @@ private:
     };
     // What the records write of a purchase document's head.
     struct Testata {
-        bool trovato = false;
         DataStr DocNo;
         DataDate DocumentDate;
         DataStr Supplier;
     };
-    // The queries of a document's payment rows and head, prepared once a run and run once a
-    // document, in the order of their keys.
+    // Reads the payment rows and heads of the period's documents.
     void PreparaDocumenti();
     // The head of a document; null when it is not in the purchase documents.
     const Testata* Documento(long documentId);
@@ -200,6 +204,13 @@ private:
 
     // The file.
     void Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica);
+    // Records' lines as AlcoppRecord wrote them, each ending at its place in `ends`; `lines`
+    // may be taken over.
+    void Write_FileRecords(Kind kind, std::string& lines, const std::vector<std::size_t>& ends,
+                           bool rettifica);
+    // Counts `count` records of `byte` characters that were added to the kind's lines, and
+    // starts a further file when they pass the size limit.
+    void ContaRecord(Kind kind, std::uintmax_t byte, long count, bool rettifica);
     std::string Set_FileTestata(long righe) const;
     std::string Set_FileRecord_A() const;
     void ChiudiFile();
@@ -237,7 +248,10 @@ private:
     std::string m_Cartella;
     std::string m_Contatore = "01";
     std::string m_NomeCorrente;
+    // The register, reason and item of the line the walk is on.
     const excisetables::TRegistri* m_pRegistro = nullptr;
+    const excisetables::TCausaliAccise* m_pCausale = nullptr;
+    const cratestables::TAccisaArticolo* m_pArticolo = nullptr;
     // The walk on the period's excise lines, in the order they are numbered.
     std::unique_ptr<cratestables::TAccisaDocumenti> m_pRiga;
     std::unique_ptr<SqlTable> m_pRighe;
@@ -268,16 +282,15 @@ private:
     std::unique_ptr<excisetables::TRCustSuppAccise> m_pTRCodiceAccisa;
     std::unique_ptr<excisetables::TRDAAElettronico> m_pTRDAA;
 
-    // Read once per run.
-    std::map<std::string, excisetables::TCausaliAccise> m_Causali;
-    std::map<std::string, excisetables::TCausaliMovimentazione> m_CausaliMovimento;
-    std::map<std::string, cratestables::TAccisaArticolo> m_Articoli;
+    // Read once per run, by their codes without regard to case.
+    std::map<std::string, excisetables::TCausaliAccise, MinoreSenzaMaiuscole> m_Causali;
+    std::map<std::string, excisetables::TCausaliMovimentazione, MinoreSenzaMaiuscole>
+        m_CausaliMovimento;
+    std::map<std::string, cratestables::TAccisaArticolo, MinoreSenzaMaiuscole> m_Articoli;
+    // The payments asked for in the run; those of the period's documents with their rows.
     std::map<long, Pagamento> m_Versamenti;
+    std::map<long, std::pair<long long, Pagamento>> m_VersamentiPeriodo;
     std::map<long, Testata> m_Testate;
-    std::unique_ptr<cratestables::TVersamentoAccisa> m_pVersamento;
-    std::unique_ptr<SqlTable> m_pVersamenti;
-    std::unique_ptr<erp::TPurchaseDoc> m_pTesta;
-    std::unique_ptr<SqlTable> m_pTeste;
     std::map<std::string, Protocollo> m_Protocolli;
     // The lines numbered in the walk (the row and its number), by the column that takes it.
     std::vector<std::pair<long long, long>> m_NumeriRegistro;

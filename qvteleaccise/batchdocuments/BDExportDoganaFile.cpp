@@ -57,19 +57,46 @@ long BDExportDogana::RecordDiTipo(Kind kind) const {
 }
 
 void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica) {
+    std::string& righe = m_Righe[kind];
+    const std::size_t inizio = righe.size();
+    record.AppendTo(righe);
+    ContaRecord(kind, Utf8Text::Length(std::string_view(righe).substr(inizio)), 1, rettifica);
+}
+
+void BDExportDogana::Write_FileRecords(Kind kind, std::string& lines,
+                                       const std::vector<std::size_t>& ends, bool rettifica) {
+    if (ends.empty()) return;
+    std::string& righe = m_Righe[kind];
+    // One byte a character in the file.
+    const std::uintmax_t byte = Utf8Text::Length(lines);
+    if (m_nByte[kind] + byte > m_nDimensioneMassima) {
+        // The file is split between two of them.
+        std::size_t inizio = 0;
+        for (const std::size_t fine : ends) {
+            const std::string_view riga = std::string_view(lines).substr(inizio, fine - inizio);
+            m_Righe[kind] += riga;
+            ContaRecord(kind, Utf8Text::Length(riga), 1, rettifica);
+            inizio = fine;
+        }
+        return;
+    }
+    if (righe.empty())
+        righe.swap(lines);
+    else
+        righe += lines;
+    ContaRecord(kind, byte, static_cast<long>(ends.size()), rettifica);
+}
+
+void BDExportDogana::ContaRecord(Kind kind, std::uintmax_t byte, long count, bool rettifica) {
     DataLng* counters[KIND_COUNT][2] = {{&m_RecordC, &m_RecordC_ret},
                                         {&m_RecordE, &m_RecordE_ret},
                                         {&m_RecordG, &m_RecordG_ret},
                                         {&m_RecordR, &m_RecordR_ret}};
     DataLng& counter = *counters[kind][rettifica ? 1 : 0];
-    counter = counter + 1;
-    if (kind == KIND_C) ++(rettifica ? m_nRecordCRetRun : m_nRecordCRun);
-    m_TotaliRecord = m_TotaliRecord + 1;
-    std::string& righe = m_Righe[kind];
-    const std::size_t inizio = righe.size();
-    record.AppendTo(righe);
-    // The size of this kind's lines as the file holds them: one byte a character.
-    m_nByte[kind] += Utf8Text::Length(std::string_view(righe).substr(inizio));
+    counter = counter + count;
+    if (kind == KIND_C) (rettifica ? m_nRecordCRetRun : m_nRecordCRun) += count;
+    m_TotaliRecord = m_TotaliRecord + count;
+    m_nByte[kind] += byte;
     m_nDimensioneFile = m_nByte[kind];
     if (m_nDimensioneFile > m_nDimensioneMassima) NuovoFile();
 }
@@ -102,24 +129,23 @@ void BDExportDogana::ChiudiFile() {
     const long totale = 1 + RecordDiTipo(KIND_C) + RecordDiTipo(KIND_E) + RecordDiTipo(KIND_G) +
                         RecordDiTipo(KIND_R);
     m_TotaliRecord = static_cast<std::int32_t>(totale);
-    std::string testo;
+    FileCompleto completo{m_NomeCorrente, {}};
     // One byte a character in the file: the kinds' lines were counted as they came.
     m_nDimensioneFile = 0;
     if (totale == 1) {
         AggiungiMessaggio(_TB("Non ci sono Dati da esportare.Il file generato è vuoto. ") +
                           m_InizioEsecuzione.FormatData() + "\n");
     } else {
-        testo = Set_FileTestata(totale + 1) + Set_FileRecord_A();
-        m_nDimensioneFile = Utf8Text::Length(testo);
-        std::size_t size = testo.size();
-        for (const std::string& righe : m_Righe) size += righe.size();
-        testo.reserve(size);
+        completo.parti.push_back(Set_FileTestata(totale + 1) + Set_FileRecord_A());
+        m_nDimensioneFile = Utf8Text::Length(completo.parti.front());
+        // The kinds' lines go to the file as they are; the next file gathers its own.
         for (int kind = 0; kind < KIND_COUNT; ++kind) {
-            testo += m_Righe[kind];
+            completo.parti.push_back(std::move(m_Righe[kind]));
+            m_Righe[kind].clear();
             m_nDimensioneFile += m_nByte[kind];
         }
     }
-    m_FileCompleti.push_back({m_NomeCorrente, std::move(testo)});
+    m_FileCompleti.push_back(std::move(completo));
 }
 
 void BDExportDogana::NuovoFile() {

@@ -1,6 +1,5 @@
 // The rows of a run and the records they become.
 #include <algorithm>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +36,7 @@
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlRowView.h"
 #include "tboledb/SqlStatement.h"
 #include "tboledb/SqlTable.h"
 #include "tboledb/SqlText.h"
@@ -90,12 +90,19 @@ void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const D
 }  // namespace
 
 namespace {
-// A register's part of the file: its records and the excise of its lines, in the order of
-// the walk.
+// A register's part of the file: its records' lines and the excise of its lines, in the
+// order of the walk.
 struct ParteRegistro {
     excisetables::TRegistri registro;
-    std::vector<AlcoppRecord> record;
+    std::string righe;
+    // Where each record's line ends in `righe`.
+    std::vector<std::size_t> fine;
     std::vector<TeleAcciseArrayElem> somme;
+
+    void Aggiungi(const AlcoppRecord& record) {
+        record.AppendTo(righe);
+        fine.push_back(righe.size());
+    }
 };
 }  // namespace
 
@@ -111,45 +118,52 @@ void BDExportDogana::ApriRegistri() {
         table.SelectAll();
         table.AddSortColumn(registro.RegisterRef);
         table.Query();
-        for (; !table.IsEOF(); table.MoveNext()) parti.push_back({registro, {}, {}});
+        for (; !table.IsEOF(); table.MoveNext()) parti.push_back({registro, {}, {}, {}});
         table.Close();
     }
-    std::map<std::string, ParteRegistro*> perTipo;
+    const std::string& deposito = m_pDefault->DutyRepository.GetString();
+    // One record built again for each line, keeping the room of its fields.
+    AlcoppRecord record(deposito, m_DataGiacenza, 'C');
+    std::map<std::string, ParteRegistro*, MinoreSenzaMaiuscole> perTipo;
     for (ParteRegistro& parte : parti) {
-        perTipo.emplace(ToUpper(parte.registro.RegisterType.GetString()), &parte);
+        perTipo.emplace(parte.registro.RegisterType.GetString(), &parte);
         if (!m_OnlyGiacenza || parte.registro.RegisterType == "X") continue;
-        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), m_DataGiacenza, 'C');
-        if (Set_FileRecord_Giacenza(parte.registro, m_DataGiacenza, record))
-            parte.record.push_back(std::move(record));
+        record.Start(deposito, m_DataGiacenza, 'C');
+        if (Set_FileRecord_Giacenza(parte.registro, m_DataGiacenza, record)) parte.Aggiungi(record);
     }
 
     LeggiRighePeriodo();
     cratestables::TAccisaDocumenti& corrente = *m_pRiga;
-    for (m_pRighe->MoveFirst(); !m_pRighe->IsEOF() && !Fermato(); m_pRighe->MoveNext()) {
-        const excisetables::TCausaliAccise* causale = CausaleDaRegistrare(corrente);
-        if (!causale) continue;
-        const auto found = perTipo.find(ToUpper(causale->RegisterType.GetString()));
-        if (found == perTipo.end()) continue;
+    m_pRighe->ForEachRow([&] {
+        if (Fermato()) return false;
+        const cratestables::TAccisaArticolo* articolo = nullptr;
+        const excisetables::TCausaliAccise* causale = CausaleDaRegistrare(corrente, articolo);
+        if (!causale) return true;
+        const auto found = perTipo.find(causale->RegisterType.GetString());
+        if (found == perTipo.end()) return true;
         ParteRegistro& parte = *found->second;
         m_pRegistro = &parte.registro;
-        AlcoppRecord record(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
-        if (Set_FileRecord_C(corrente, record)) parte.record.push_back(std::move(record));
+        m_pCausale = causale;
+        m_pArticolo = articolo;
+        record.Start(deposito, corrente.PostingDate, 'C');
+        if (Set_FileRecord_C(corrente, record)) parte.Aggiungi(record);
         if (CheckScarico(corrente)) {
-            AlcoppRecord scarico(m_pDefault->DutyRepository.GetString(), corrente.PostingDate, 'C');
-            if (Set_FileRecord_Scarico(corrente, scarico))
-                parte.record.push_back(std::move(scarico));
+            record.Start(deposito, corrente.PostingDate, 'C');
+            if (Set_FileRecord_Scarico(corrente, record)) parte.Aggiungi(record);
         }
         parte.somme.push_back(SommaAccisa(corrente));
         OnDuringBatchExecute(&corrente);
-    }
+        return true;
+    });
     m_pRegistro = nullptr;
+    m_pCausale = nullptr;
+    m_pArticolo = nullptr;
     m_pRighe.reset();
     m_pRiga.reset();
     SalvaNumeri();
 
     for (ParteRegistro& parte : parti) {
-        for (const AlcoppRecord& record : parte.record)
-            Write_FileRecord(KIND_C, record, m_Rettifica);
+        Write_FileRecords(KIND_C, parte.righe, parte.fine, m_Rettifica);
         for (const TeleAcciseArrayElem& somma : parte.somme)
             m_TeleAcciseArray.Somma(somma.tribute, somma.date, somma.amount);
         OnDuringBatchExecute(&parte.registro);
@@ -167,96 +181,131 @@ void BDExportDogana::LeggiRighePeriodo() {
     table.AddSortColumn(riga.PostingDate);
     table.AddSortColumn(riga.Document_Id);
     table.AddSortColumn(riga.Line);
-    table.Query();
     PreparaDocumenti();
 }
 
+namespace {
+// A record's column as the SQL of its table writes it, optionally qualified by an alias.
+std::string Colonna(const SqlRecord& record, const DataObj& column, const char* alias = "") {
+    const std::string name = QuoteSqlName(record.GetColumnName(&column));
+    return *alias ? std::string(alias) + "." + name : name;
+}
+}  // namespace
+
+// The payment rows and heads of the period's documents, read at once: a query for each
+// document would cost more than the records it gives.
 void BDExportDogana::PreparaDocumenti() {
     m_Versamenti.clear();
+    m_VersamentiPeriodo.clear();
     m_Testate.clear();
-    m_pVersamento = std::make_unique<cratestables::TVersamentoAccisa>();
-    m_pVersamenti = std::make_unique<SqlTable>(m_pVersamento.get());
-    cratestables::TVersamentoAccisa& versamento = *m_pVersamento;
-    m_pVersamenti->Open(false);
-    for (DataObj* colonna : std::initializer_list<DataObj*>{
-             &versamento.VerbalDoc, &versamento.DischargeDoc, &versamento.DischargeNo})
-        m_pVersamenti->Select(*colonna);
-    m_pVersamenti->AddFilterParam(versamento.Document_Id, "P1");
-    // In the order of the key, which the database reads through its index.
-    m_pVersamenti->AddSortColumn(versamento.Document_Id);
-    m_pVersamenti->AddSortColumn(versamento.DocType);
-
-    m_pTesta = std::make_unique<erp::TPurchaseDoc>();
-    m_pTeste = std::make_unique<SqlTable>(m_pTesta.get());
-    erp::TPurchaseDoc& testa = *m_pTesta;
-    m_pTeste->Open(false);
-    for (DataObj* colonna :
-         std::initializer_list<DataObj*>{&testa.DocNo, &testa.DocumentDate, &testa.Supplier})
-        m_pTeste->Select(*colonna);
-    m_pTeste->AddFilterParam(testa.PurchaseDocId, "P1");
-    m_pTeste->AddSortColumn(testa.PurchaseDocId);
+    const cratestables::TAccisaDocumenti& riga = *m_pRiga;
+    cratestables::TVersamentoAccisa versamento;
+    erp::TPurchaseDoc testa;
+    DataLng documento;
+    const std::string sql =
+        "SELECT d.Document_Id, p.rowid, " + Colonna(versamento, versamento.VerbalDoc, "p") + ", " +
+        Colonna(versamento, versamento.DischargeDoc, "p") + ", " +
+        Colonna(versamento, versamento.DischargeNo, "p") + ", t.rowid, " +
+        Colonna(testa, testa.DocNo, "t") + ", " + Colonna(testa, testa.DocumentDate, "t") + ", " +
+        Colonna(testa, testa.Supplier, "t") + " FROM (SELECT DISTINCT " +
+        Colonna(riga, riga.Document_Id) + " AS Document_Id FROM " +
+        QuoteSqlName(riga.GetTableName()) + " WHERE " + Colonna(riga, riga.PostingDate) +
+        " >= ? AND " + Colonna(riga, riga.PostingDate) + " <= ?) d LEFT JOIN " +
+        QuoteSqlName(versamento.GetTableName()) + " p ON " +
+        Colonna(versamento, versamento.Document_Id, "p") + " = d.Document_Id LEFT JOIN " +
+        QuoteSqlName(testa.GetTableName()) + " t ON " + Colonna(testa, testa.PurchaseDocId, "t") +
+        " = d.Document_Id";
+    AfxGetDefaultSqlConnection()->Prepare(sql)->ForEachRow(
+        {m_DataDa.GetDbValue(), m_DataA.GetDbValue()}, [&](const SqlRowView& row) {
+            row.Read(0, documento);
+            const long id = documento;
+            if (!row.IsNull(1)) {
+                // The first written when a document has several.
+                const long long rowId = row.GetInt64(1);
+                const auto found = m_VersamentiPeriodo.find(id);
+                if (found == m_VersamentiPeriodo.end() || rowId < found->second.first) {
+                    row.Read(2, versamento.VerbalDoc);
+                    row.Read(3, versamento.DischargeDoc);
+                    row.Read(4, versamento.DischargeNo);
+                    m_VersamentiPeriodo[id] = {
+                        rowId, Pagamento{versamento.VerbalDoc, versamento.DischargeDoc,
+                                         versamento.DischargeNo}};
+                }
+            }
+            if (!row.IsNull(5) && m_Testate.find(id) == m_Testate.end()) {
+                row.Read(6, testa.DocNo);
+                row.Read(7, testa.DocumentDate);
+                row.Read(8, testa.Supplier);
+                m_Testate.emplace(id, Testata{testa.DocNo, testa.DocumentDate, testa.Supplier});
+            }
+            return true;
+        });
 }
 
 // The payment row of a document, the first written when it has several; an empty one when it
-// has none.
+// has none. A document is known to the discharge check once its payment was asked for.
 const BDExportDogana::Pagamento& BDExportDogana::Versamento(long documentId) {
     const auto found = m_Versamenti.find(documentId);
     if (found != m_Versamenti.end()) return found->second;
-    Pagamento& pagamento = m_Versamenti[documentId];
-    m_pVersamenti->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
-    m_pVersamenti->Query();
-    long long primo = 0;
-    for (const cratestables::TVersamentoAccisa& riga = *m_pVersamento; !m_pVersamenti->IsEOF();
-         m_pVersamenti->MoveNext()) {
-        if (primo && riga.GetRowId() >= primo) continue;
-        primo = riga.GetRowId();
-        pagamento = Pagamento{riga.VerbalDoc, riga.DischargeDoc, riga.DischargeNo};
-    }
-    return pagamento;
+    const auto letto = m_VersamentiPeriodo.find(documentId);
+    return m_Versamenti
+        .emplace(documentId,
+                 letto == m_VersamentiPeriodo.end() ? Pagamento() : letto->second.second)
+        .first->second;
 }
 
 const BDExportDogana::Testata* BDExportDogana::Documento(long documentId) {
     if (documentId == 0) return nullptr;
-    auto found = m_Testate.find(documentId);
-    if (found == m_Testate.end()) {
-        Testata& testata = m_Testate[documentId];
-        m_pTeste->SetParamValue("P1", DataLng(static_cast<std::int32_t>(documentId)));
-        m_pTeste->Query();
-        if (!m_pTeste->IsEOF()) {
-            const erp::TPurchaseDoc& riga = *m_pTesta;
-            testata = Testata{true, riga.DocNo, riga.DocumentDate, riga.Supplier};
-        }
-        found = m_Testate.find(documentId);
-    }
-    return found->second.trovato ? &found->second : nullptr;
+    const auto found = m_Testate.find(documentId);
+    return found == m_Testate.end() ? nullptr : &found->second;
 }
 
-// The reason of a line that goes to a register; null for a line that does not.
+// The reason of a line that goes to a register, and its item; null for a line that does not.
 const excisetables::TCausaliAccise* BDExportDogana::CausaleDaRegistrare(
-    const cratestables::TAccisaDocumenti& riga) const {
+    const cratestables::TAccisaDocumenti& riga,
+    const cratestables::TAccisaArticolo*& articolo) const {
     if (riga.DocType.GetValue() != kBollaDiCarico && riga.DocType.GetValue() != kNotaDiCredito)
         return nullptr;
     const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
-    const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+    articolo = Articolo(riga.Item);
     const bool registra =
         causale && articolo && causale->UseRegister && causale->StripReason.IsEmpty() &&
         (causale->RegisterCharge || causale->RegisterDischarge) && articolo->Export;
     return registra ? causale : nullptr;
 }
 
+// The lines of a document come one after the other in the table and, when they go to one
+// register, take numbers one after the other: such a run is written by one statement.
 void BDExportDogana::SalvaNumeri() {
     const std::string tabella = QuoteSqlName(cratestables::TAccisaDocumenti::GetStaticName());
     const std::pair<const char*, std::vector<std::pair<long long, long>>*> colonne[] = {
         {"RegisterLine", &m_NumeriRegistro}, {"DischargeLine", &m_NumeriScarico}};
     for (const auto& [colonna, numeri] : colonne) {
         if (numeri->empty()) continue;
-        const std::shared_ptr<SqlStatement> update = AfxGetDefaultSqlConnection()->Prepare(
-            "UPDATE " + tabella + " SET " + QuoteSqlName(colonna) + " = ? WHERE rowid = ?");
+        SqlConnection& connection = *AfxGetDefaultSqlConnection();
+        const std::string set = "UPDATE " + tabella + " SET " + QuoteSqlName(colonna);
+        const std::shared_ptr<SqlStatement> update =
+            connection.Prepare(set + " = ? WHERE rowid = ?");
+        const std::shared_ptr<SqlStatement> updateRun =
+            connection.Prepare(set + " = rowid + ? WHERE rowid BETWEEN ? AND ?");
         // In the order of the rows, which keeps the writes of one page together.
         std::sort(numeri->begin(), numeri->end());
-        for (const auto& [riga, numero] : *numeri)
-            if (update->Execute({static_cast<long long>(numero), riga}) == 0)
+        for (std::size_t inizio = 0; inizio < numeri->size();) {
+            const auto [riga, numero] = (*numeri)[inizio];
+            std::size_t fine = inizio + 1;
+            while (fine < numeri->size() &&
+                   (*numeri)[fine].first == riga + static_cast<long long>(fine - inizio) &&
+                   (*numeri)[fine].second == numero + static_cast<long>(fine - inizio))
+                ++fine;
+            const int scritte =
+                fine - inizio == 1
+                    ? update->Execute({static_cast<long long>(numero), riga})
+                    : updateRun->Execute({static_cast<long long>(numero) - riga, riga,
+                                          riga + static_cast<long long>(fine - inizio - 1)});
+            if (scritte != static_cast<int>(fine - inizio))
                 throw std::runtime_error("a numbered excise line no longer exists");
+            inizio = fine;
+        }
         numeri->clear();
     }
 }
@@ -332,8 +381,8 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
                                const std::string& protocollo, long numero, AlcoppRecord& record) {
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
     const excisetables::TRegistri& registro = *m_pRegistro;
-    const excisetables::TCausaliAccise& causale = *Causale(riga.Reason);
-    const cratestables::TAccisaArticolo& articolo = *Articolo(riga.Item);
+    const excisetables::TCausaliAccise& causale = *m_pCausale;
+    const cratestables::TAccisaArticolo& articolo = *m_pArticolo;
     const Pagamento& versamento = Versamento(riga.Document_Id);
     const bool deposito =
         articolo.StoreType.GetItemValue() == 1 || articolo.StoreType.GetItemValue() == 2;
@@ -421,7 +470,7 @@ bool BDExportDogana::Set_FileRecord_C(const cratestables::TAccisaDocumenti& riga
 }
 
 bool BDExportDogana::CheckScarico(const cratestables::TAccisaDocumenti& riga) const {
-    const excisetables::TCausaliAccise* causale = Causale(riga.Reason);
+    const excisetables::TCausaliAccise* causale = m_pCausale;
     const auto found = m_Versamenti.find(riga.Document_Id);
     if (!causale || found == m_Versamenti.end()) return false;
     return !causale->DischargeReason.IsEmpty() && !found->second.DischargeDoc.IsEmpty() &&
@@ -439,9 +488,9 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     CampiRiga(riga, protocollo, numero, record);
 
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
-    const excisetables::TCausaliAccise& causale = *Causale(riga.Reason);
+    const excisetables::TCausaliAccise& causale = *m_pCausale;
     const Pagamento& versamento = Versamento(riga.Document_Id);
-    record.Set(7, Articolo(riga.Item)->Nomenclature.GetString());
+    record.Set(7, m_pArticolo->Nomenclature.GetString());
     if (versamento.DischargeDoc == "DAN" &&
         m_pRegistro->FiscalPosition.GetItemValue() == kSottoGaranzia) {
         record.Set(9, kZeroLitri);
@@ -524,7 +573,7 @@ bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& regi
 }
 
 TeleAcciseArrayElem BDExportDogana::SommaAccisa(const cratestables::TAccisaDocumenti& riga) const {
-    const cratestables::TAccisaArticolo* articolo = Articolo(riga.Item);
+    const cratestables::TAccisaArticolo* articolo = m_pArticolo;
     double importo = riga.InlandDuty.GetValue();
     if (riga.DocType.GetValue() == kNotaDiCredito) importo = -importo;
     return {articolo ? articolo->TributeCharges.GetString() : std::string(),

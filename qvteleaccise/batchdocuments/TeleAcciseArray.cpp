@@ -1,17 +1,18 @@
 #include "qvteleaccise/batchdocuments/TeleAcciseArray.h"
 
-#include <variant>
-
-#include "tbgeneric/DbValue.h"
+#include <initializer_list>
 
 namespace excisebatches {
 
 void TeleAcciseArray::Somma(const std::string& tribute, const DataDate& date, double amount) {
-    std::string key = tribute;
-    for (char& c : key)
+    std::string code = tribute;
+    for (char& c : code)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    key += '|' + std::get<std::string>(date.GetDbValue());
-    const auto [at, added] = m_Index.emplace(key, m_Elements.size());
+    long long instant = date.Year();
+    for (const int part : {date.Month(), date.Day(), date.Hour(), date.Minute(), date.Second()})
+        instant = instant * 100 + part;
+    const auto [at, added] =
+        m_Index.try_emplace(std::make_pair(std::move(code), instant), m_Elements.size());
     if (added)
         m_Elements.push_back({tribute, date, amount});
     else

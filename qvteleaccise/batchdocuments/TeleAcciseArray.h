@@ -3,6 +3,7 @@
 // occurred.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tbgeneric/DataDate.h"
@@ -27,8 +28,9 @@ public:
 
 private:
     std::vector<TeleAcciseArrayElem> m_Elements;
-    // Each pair's element: the upper-cased code and the date's stored text.
-    std::map<std::string, std::size_t> m_Index;
+    // Each pair's element: the upper-cased code and the date's parts (which its stored text
+    // writes), year first.
+    std::map<std::pair<std::string, long long>, std::size_t> m_Index;
 };
 
 }  // namespace excisebatches

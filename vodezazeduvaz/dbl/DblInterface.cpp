@@ -23,6 +23,7 @@
 #include "vodezazeduvaz/dbl/TDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/dbl/TVuotiAcqDaRegistrare.h"
 #include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocPymtSchedAddOn.h"
@@ -52,6 +53,7 @@ std::vector<CatalogEntryDecl> CatalogEntries() {
         CatalogTable<TDistinteVodezAzeduvazRighe>(),
         CatalogTable<TGrigliaVuotiAcq>(),
         CatalogTable<TGrigliaVuotiAcqDetail>(),
+        CatalogTable<TVuotiAcqDaRegistrare>(),
         CatalogTable<TSupplierInformation>(),
         CatalogView<VStorageSuppliers>(),
         CatalogView<VPurchaseVuotiStorage>(),

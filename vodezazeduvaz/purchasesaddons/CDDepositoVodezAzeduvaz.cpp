@@ -3,6 +3,8 @@
 #include "erp/sales/CInvoiceDoc.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "vodezazeduvaz/purchasesaddons/CDDepositoVodezAzeduvazView.h"
 #include "vodezazeduvaz/purchasesaddons/DBTDepositoVodezAzeduvaz.h"
@@ -53,8 +55,11 @@ bool CDDepositoVodezAzeduvaz::OnExtraEditTransaction() {
 
 void CDDepositoVodezAzeduvaz::OnClientDocMonitorDeposito() {
     if (!m_pMasterDoc || m_pMasterDoc->IsInUnattendedMode()) return;
-    // One window per document: a second command finds the open one.
-    if (m_pCurrView) return;
+    // One window per document: a second command brings the open one forward.
+    if (m_pCurrView) {
+        if (CBaseFrame* frame = m_pCurrView->GetFrame()) frame->ActivateFrame();
+        return;
+    }
     m_pCurrView = m_pMasterDoc->CreateSlaveView(
         RUNTIME_CLASS(CDDepositoVodezAzeduvazView),
         SourceStrings::Load("CDDepositoVodezAzeduvaz", "Deposito Vuoti Acquisti"),

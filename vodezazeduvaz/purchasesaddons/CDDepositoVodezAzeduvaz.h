@@ -19,7 +19,7 @@ public:
 
     hubtables::VItemsStorageQty* GetStorageVuoti() const;
     DBTDepositoVodezAzeduvaz* GetDBTDepositoVodezAzeduvaz() const { return m_pDBT; }
-    // Opens the window, or gives back the one already open.
+    // Opens the window, or brings the one already open in front.
     void OnClientDocMonitorDeposito();
     CAbstractFormView* GetCurrView() const { return m_pCurrView; }
     void SetCurrView(CAbstractFormView* view) { m_pCurrView = view; }

@@ -52,6 +52,7 @@
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+#include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
 namespace cratespurchaseshooks {
 
@@ -453,6 +454,7 @@ bool CDGrigliaVuotiAcq::OnBeforeOkTransaction() {
 }
 
 void CDGrigliaVuotiAcq::OnGoInBrowseMode() {
+    ForgetGridOfSave();
     if (!m_pServerDocument) return;
     CDiagnostic* messages = m_pServerDocument->GetMessages();
     if (messages->HintFound()) messages->ClearMessages(false);
@@ -874,6 +876,11 @@ void CDGrigliaVuotiAcq::RiportaVuotiManuali(SeldocumentType kind) {
     DataLng sourceId;
     DataEnum sourceType;
     if (!SourceOf(kind, sourceId, sourceType)) return;
+    RiportaVuotiManuali(kind, sourceId, sourceType);
+}
+
+void CDGrigliaVuotiAcq::RiportaVuotiManuali(SeldocumentType kind, const DataLng& sourceId,
+                                            const DataEnum& sourceType) {
     RiportaResiDaImportazione(kind, sourceType, sourceId);
     ReloadRows();
     if (GetRowCount() == 1 && GetGrigliaVuotiAcqDetail(0)->Empty.IsEmpty())

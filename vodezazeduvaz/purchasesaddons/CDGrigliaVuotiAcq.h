@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,9 @@ namespace cratespurchaseshooks {
 
 class DBTGrigliaVuotiAcq;
 class DBTGrigliaVuotiAcqDetail;
+class PurchaseDuePostings;
+class RegistrazioneMagazzinoVuoti;
+class UpdateMngVuoti;
 
 class TB_EXPORT CDGrigliaVuotiAcq : public CClientDoc {
     DECLARE_DYNAMIC(CDGrigliaVuotiAcq)
@@ -105,9 +109,28 @@ public:
     bool CercaVuotiResi();
     bool CercaVuotiPerdere();
     virtual bool AlmenoUnVuoto() { return false; }
-    // The save's operations have just rebuilt the grid: the save itself comes next, with the
-    // same items' units and containers.
-    void UnitsReadForSave() { m_bUnitsOfSave = true; }
+    // The document moves the stock: it carries an inventory reason.
+    virtual bool MovesStock() { return false; }
+    // The document kind the inventory entry lines name as their source.
+    virtual DataEnum RitornaSourceDocType() { return RitornaDocType(); }
+
+    // The empties postings and their follow-up operation; none before `AttachPostings`.
+    RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
+        return m_pRegistrazioneVuoti.get();
+    }
+    UpdateMngVuoti* GetUpdateMngVuoti() const { return m_pUpdateMngVuoti; }
+    // After the save's (or the deletion's) own transaction, each in a transaction of its own.
+    // Without postings there is nothing to do.
+    bool OnExtraNewTransaction() override;
+    bool OnExtraEditTransaction() override;
+    bool OnExtraDeleteTransaction() override;
+    // In the deletion's transaction: the entries the deletion owes marked due.
+    bool OnOkDelete() override;
+    // The grid the save stores: built when the save's operations are set (or by the save
+    // itself), it stands until the document is back in browse mode, the save's follow-up steps
+    // included.
+    void ForgetGridOfSave() { m_bGridOfSave = false; }
+    void GridOfSaveBuilt() { m_bGridOfSave = true; }
 
     // The supplier's empties for the reports, one row per call (1-based, below 1 the first);
     // false past the last row, with every output as it came. The first two walk the document's
@@ -178,6 +201,9 @@ public:
 
     // The manual data carried from the document this one was loaded from.
     void RiportaVuotiManuali(SeldocumentType kind);
+    // The same from one given source document.
+    void RiportaVuotiManuali(SeldocumentType kind, const DataLng& sourceId,
+                             const DataEnum& sourceType);
     void RiportaResiDaImportazione(SeldocumentType kind, const DataEnum& sourceType,
                                    const DataLng& sourceId);
     void InsertVuotiManuali(SeldocumentType kind, int position, const DataLng& sourceId,
@@ -186,6 +212,13 @@ public:
                             const DataDate& targetDate);
 
 protected:
+    // The postings and "Movimenti Vuoti" made and handed to the host document's update manager.
+    void AttachPostings();
+    // In the save's transaction: with "Movimenti Vuoti" ticked, a document not `ready` to move
+    // the stock loses its `number`; a ready one has its postings report to it.
+    void PostingsInSave(bool ready, DataStr& number);
+    // A follow-up step that did not go through, told in the host document's messages.
+    virtual void ReportExtraFailure(const char* failure);
     // The supplier whose nationality decides whether the line amount bears the excise.
     virtual DataStr LineSupplier(const hubparts::GridLine& /*line*/) { return RitornaSupplier(); }
     // A new item on the line: its pallet unit for receipts (under pallet management, never on
@@ -207,19 +240,11 @@ protected:
         return false;
     }
     cratestables::TGrigliaVuotiAcqDetail* GetCurrentRow() const;
-    // What a rebuild read of the units and associations is read again by the next one, save
-    // the save's own rebuild right after the one that set the save's operations.
+    // What a rebuild read of the units and associations is read again by the next one.
     void ForgetUnits() {
-        if (std::exchange(m_bReuseUnits, false)) return;
-        m_bUnitsOfSave = false;
         m_Comparable.clear();
         m_Associated.clear();
     }
-    // The save's rebuild keeps the units its operations' rebuild has just read, when no other
-    // rebuild came between.
-    void ReuseUnitsOfSave() { m_bReuseUnits = std::exchange(m_bUnitsOfSave, false); }
-    // A rebuild that stopped short of reading the units leaves the next one to read them.
-    void EndReuseOfUnits() { m_bReuseUnits = false; }
     // The extra columns of a document's lines, titled from `source`'s strings.
     void AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
                         const char* source);
@@ -275,8 +300,7 @@ protected:
     // What one rebuild read of the units and associations.
     std::map<std::pair<std::string, std::string>, bool> m_Comparable;
     std::map<std::string, std::string> m_Associated;
-    bool m_bUnitsOfSave = false;
-    bool m_bReuseUnits = false;
+    bool m_bGridOfSave = false;
     // What one excise pass read of the master data.
     std::map<std::string, bool> m_Excise;
     bool m_bKeepExcise = false;
@@ -286,6 +310,22 @@ protected:
     DataStr m_EmptyStorage;
 
 private:
+    // `step` in a transaction of its own; `failure` told when it does not go through.
+    bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);
+
+    PurchaseDuePostings DuePostings() const;
+    // The postings owed from this save's (deletion's) commit on; with the entries linked.
+    void MarkPostingsDue(bool withEntries);
+    // A deletion takes the entries with it: always with a window, in the host's batch as the
+    // parameters say.
+    bool DeletesEntries() const;
+
+    std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
+    // Owned by the host document's update manager.
+    UpdateMngVuoti* m_pUpdateMngVuoti = nullptr;
+    // The document and grid type of the mark this save wrote, for its postings to clear.
+    std::optional<std::pair<long, DWORD>> m_DueMark;
+
     struct BalanceGridRow;
     struct StorageRow;
     bool FindBalanceGridRow(int row, BalanceGridRow& out);

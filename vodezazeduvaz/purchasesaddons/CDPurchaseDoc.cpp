@@ -28,6 +28,7 @@
 #include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
+#include "qvserver/components/PalletsNotice.h"
 #include "qvserver/components/PurchaseGridLine.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -81,23 +82,18 @@ constexpr const char* kNoticeFrame =
 constexpr UINT kQuantityControls[] = {IDC_PD_QTY,   IDC_PD_UOM,           13259,
                                       13262,        IDC_LINE_NO_OF_PACKS, IDC_LINE_PACKS_UOM,
                                       IDC_PD_PACKS, IDC_PD_PACKS_UOM};
-constexpr UINT kValueControls[] = {IDC_PD_UNIT_VALUE,
-                                   12906,
-                                   IDC_PD_DISCOUNT,
-                                   12874,
-                                   12871,
-                                   12671,
-                                   IDC_LINE_INLAND_DUTY,
-                                   IDC_LINE_MARK_STATE,
-                                   IDC_LINE_TRANSPORT,
-                                   IDC_LINE_CONAI};
+constexpr UINT kValueControls[] = {
+    IDC_PD_UNIT_VALUE,  12906,         IDC_PD_DISCOUNT,      12874,
+    IDC_PD_TYPE_DETAIL, IDC_PD_TYPE,   IDC_LINE_INLAND_DUTY, IDC_LINE_MARK_STATE,
+    IDC_LINE_TRANSPORT, IDC_LINE_CONAI};
 
 IMPLEMENT_DYNCREATE(CDPurchaseDoc, CDGrigliaVuotiAcq)
 
 CDPurchaseDoc::CDPurchaseDoc() {
     CCommandMap& map = BeginMessageMap();
     map.Control(EN_VALUE_CHANGED, IDC_PD_SUPPLIER, [this] { OnSupplierChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM, [this] { OnItemChanged(); });
+        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM, [this] { OnItemChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM_DETAIL, [this] { OnItemChanged(); });
     for (const UINT id : kQuantityControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
     for (const UINT id : kValueControls)
@@ -111,7 +107,8 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
         .Command(ID_RICALCOLO_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
         .Command(ID_RICALCOLO_BOLLE, [this] { RicalcoloPerImportazioneBolle(); })
-        .Command(ID_RICALCOLO_FATTURE_ACQ, [this] { RicalcoloPerImportazioneFattureAcq(); });
+        .Command(ID_RICALCOLO_FATTURE_ACQ, [this] { RicalcoloPerImportazioneFattureAcq(); })
+        .Command(ID_RICALCOLO_EVASIONE_MULTIPLA, [this] { RicalcoloPerEvasioneMultipla(); });
 }
 
 // Host document.
@@ -184,11 +181,7 @@ bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
 bool CDPurchaseDoc::OnAttachData() {
     const bool attached = CDGrigliaVuotiAcq::OnAttachData();
     Attach(new CAccisaEventMng(this));
-    if (m_pServerDocument && GetHeader() && !IsOpenedByInvoice()) {
-        m_pRegistrazioneVuoti = std::make_unique<RegistrazioneMagazzinoVuoti>(*this, GetHeader());
-        m_pUpdateMngVuoti = new UpdateMngVuoti(*this);
-        m_pServerDocument->GetUpdateManager()->AttachObject(m_pUpdateMngVuoti, "");
-    }
+    if (GetHeader() && !IsOpenedByInvoice()) AttachPostings();
     return attached;
 }
 
@@ -317,6 +310,30 @@ void CDPurchaseDoc::RicalcoloPerImportazioneFattureAcq() {
     ImportNotice();
 }
 
+void CDPurchaseDoc::RicalcoloPerEvasioneMultipla() {
+    const erp::DPurchaseDoc* document = GetPurchaseDoc();
+    if (!document || !document->GetMultipleFulfilment().IsAvailable()) return;
+    RicalcoloVuoti();
+    const auto& rows = document->GetMultipleFulfilment().GetRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (!row->selected) continue;
+        m_SelDocumentType = SelImportazioneBolle;
+        RiportaVuotiManuali(SelImportazioneBolle, row->sourceId, row->sourceType);
+    }
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    CalcolaTotaliVuoti();
+    OnPrepareAuxData();
+    RicalcolaAccisa(true);
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+    if (GetRowCount() > 0 && params && !params->DisableImportMsg && m_pServerDocument) {
+        CCmdTarget* frame = m_pServerDocument->GetMasterFrame();
+        AfxPostCommand(frame ? frame : static_cast<CCmdTarget*>(m_pServerDocument),
+                       ID_IMPORT_ACQ_MESSAGE);
+    }
+    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
+}
+
 void CDPurchaseDoc::RicalcolaQtaPallet() {
     erp::DPurchaseDoc* document = GetPurchaseDoc();
     erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
@@ -335,17 +352,23 @@ void CDPurchaseDoc::ImportNotice() {
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
+bool CDPurchaseDoc::MovesStock() {
+    const erp::TPurchaseDoc* header = GetHeader();
+    return header && !header->Reason.IsEmpty();
+}
+
 bool CDPurchaseDoc::AlmenoUnVuoto() {
-    m_bRigheGenerate = GeneraRigheVuoti();
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     return GetRowCount() > 0;
 }
 
 // The save.
 
+// The grid the save's operations have just built is the one stored: the steps below change
+// prices and deposit lines, which move no container.
 bool CDPurchaseDoc::OnBeforeOkTransaction() {
-    ReuseUnitsOfSave();
-    m_bRigheGenerate = GeneraRigheVuoti();
-    EndReuseOfUnits();
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
+    GridOfSaveBuilt();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
         RicalcolaAccisa(false);
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
@@ -371,50 +394,9 @@ bool CDPurchaseDoc::OnOkTransaction() {
     CheckTabbedActive();
     // A purchase document is entered as received, so it is always ready to move the stock:
     // its number stays and the postings report to it.
-    if (m_pUpdateMngVuoti && m_pUpdateMngVuoti->IsChecked())
-        m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
+    if (erp::TPurchaseDoc* header = GetHeader()) PostingsInSave(true, header->DocNo);
     m_Deposits.DepositInTurnover();
     return CDGrigliaVuotiAcq::OnOkTransaction();
-}
-
-bool CDPurchaseDoc::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure) {
-    if (!m_pUpdateMngVuoti) return true;
-    CTransactionScope transaction(*m_pServerDocument->GetTBContext());
-    if (!transaction.IsOpen()) {
-        m_pServerDocument->Message(hubparts::GridLineCalculations::kNoTransaction);
-        return false;
-    }
-    if ((m_pUpdateMngVuoti->*step)()) return transaction.Commit();
-    transaction.Rollback();
-    m_pServerDocument->GetMessages()->Add(SourceStrings::Load(kPurchaseSource, failure),
-                                          CDiagnostic::TYPE_WARNING);
-    return false;
-}
-
-bool CDPurchaseDoc::OnExtraNewTransaction() {
-    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) return true;
-    return InExtraTransaction(&UpdateMngVuoti::ExtraRegistra,
-                              "Il movimento dei vuoti non è stato registrato correttamente");
-}
-
-bool CDPurchaseDoc::OnExtraEditTransaction() {
-    if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) {
-        // Unticked: a grid left without containers drops the entries it had.
-        if (!AlmenoUnVuoto())
-            m_pRegistrazioneVuoti->DeleteMovimentoVuoti(false, hubparts::SEL_VUOTI_ALL);
-        return true;
-    }
-    return InExtraTransaction(&UpdateMngVuoti::ExtraAggiorna,
-                              "Il movimento dei vuoti non è stato aggiornato correttamente");
-}
-
-bool CDPurchaseDoc::OnExtraDeleteTransaction() {
-    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (m_pServerDocument && m_pServerDocument->IsInUnattendedMode() &&
-        !(params && params->IsDeleteVuoti))
-        return true;
-    return InExtraTransaction(&UpdateMngVuoti::ExtraCancella,
-                              "Il movimento dei vuoti non è stato cancellato correttamente");
 }
 
 bool CDPurchaseDoc::ControlloMagazzinoVuoti() {
@@ -678,13 +660,8 @@ void CDPurchaseDoc::OnPedaneAutoChanged() {
     GridLine line;
     if (!CurrentLine(line) || !line.extras || !*line.extras->palletAuto) return;
     const hubparts::GridLineKind& kind = hubparts::PurchaseDocLineKind();
-    CAbstractFormView* view = m_pServerDocument ? m_pServerDocument->GetFirstView() : nullptr;
-    auto* tabs = view ? dynamic_cast<CTabManager*>(view->FindControl(kind.tabManagerId)) : nullptr;
-    CTabDialog* dialog = tabs ? tabs->GetActiveDlg() : nullptr;
-    const auto* grid =
-        dialog ? dynamic_cast<CBodyEdit*>(dialog->GetDlgItem(kind.bodyEditId)) : nullptr;
-    if (!grid || !grid->GetColumn(kind.quantityControlId)) return;
-    AfxSendCommand(view, kind.quantityControlId, EN_VALUE_CHANGED);
+    hubparts::NotifyPalletsChanged(m_pServerDocument, kind.tabManagerId, kind.bodyEditId,
+                                   kind.quantityControlId);
 }
 
 }  // namespace cratespurchaseshooks

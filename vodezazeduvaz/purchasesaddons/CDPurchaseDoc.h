@@ -12,7 +12,6 @@
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/PurchaseDeposits.h"
-#include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
 class CBodyEdit;
 
@@ -23,8 +22,6 @@ class TPurchaseDocDetail;
 }  // namespace erp
 
 namespace cratespurchaseshooks {
-
-class UpdateMngVuoti;
 
 class TB_EXPORT CDPurchaseDoc : public CDGrigliaVuotiAcq {
     DECLARE_DYNCREATE(CDPurchaseDoc)
@@ -51,6 +48,9 @@ public:
     void RicalcoloPerImportazioneOrdine();
     void RicalcoloPerImportazioneBolle();
     void RicalcoloPerImportazioneFattureAcq();
+    // After several bills of lading were loaded into an invoice at once: the manual rows of each
+    // bill ticked, from the last to the first.
+    void RicalcoloPerEvasioneMultipla();
     bool AlmenoUnVuoto() override;
 
     // Line calculations; a line without the extra columns is left alone.
@@ -76,16 +76,9 @@ public:
     // the save's transaction. Always true: stock levels are not compared.
     bool ControlloMagazzinoVuoti();
     PurchaseDeposits& GetDeposits() { return m_Deposits; }
-    // The empties postings and their follow-up operation; none on a document opened by an
-    // invoice or without its header.
-    RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {
-        return m_pRegistrazioneVuoti.get();
-    }
-    UpdateMngVuoti* GetUpdateMngVuoti() const { return m_pUpdateMngVuoti; }
-    // After the save's (or the deletion's) own transaction, each in a transaction of its own.
-    bool OnExtraNewTransaction() override;
-    bool OnExtraEditTransaction() override;
-    bool OnExtraDeleteTransaction() override;
+    // Under an inventory reason. The empties postings exist on a document with its header that
+    // no invoice opened.
+    bool MovesStock() override;
     void OnGoInBrowseMode() override;
     void OnDisableControlsForEdit() override;
     void Customize() override;
@@ -113,13 +106,7 @@ private:
     void OnNrPedaneChanged();
     void OnPedaneAutoChanged();
 
-    // `step` in a transaction of its own; `failure` told when it does not go through.
-    bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);
-
     PurchaseDeposits m_Deposits{*this};
-    std::unique_ptr<RegistrazioneMagazzinoVuoti> m_pRegistrazioneVuoti;
-    // Owned by the host document's update manager.
-    UpdateMngVuoti* m_pUpdateMngVuoti = nullptr;
 };
 
 }  // namespace cratespurchaseshooks

@@ -1,6 +1,7 @@
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDocDeleting.h"
 
 #include "erp/purchases/BDPurchasesDocDeleting.h"
+#include "qvserver/components/DeleteVuotiChoice.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/AddLinkAndCreateControl.h"
@@ -8,7 +9,6 @@
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
-#include "tboledb/SqlException.h"
 #include "vodezazeduvaz/dbl/TUVVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 
@@ -49,25 +49,11 @@ void CDPurchaseDocDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
     if (box) box->SetWindowText("Elimina movimenti vuoti");
 }
 
-// Whether the choice went into the parameters row, or there is no row to keep it (then no
-// empties are posted and there is nothing to keep or delete).
-bool CDPurchaseDocDeleting::StoreChoice() {
-    cratestables::TUVVodezAzeduvazDefault parameters(m_pServerDocument);
-    parameters.SetAutocommit();
-    try {
-        const TableReader::FindResult found = parameters.FindRecord(false);
-        if (found == TableReader::NOT_FOUND) return true;
-        if (found != TableReader::FOUND) return false;
-        parameters.GetRecord()->IsDeleteVuoti = m_bDeleteVuoti;
-        return parameters.UpdateRecord();
-    } catch (const SqlException&) {
-        return false;
-    }
-}
-
 // The documents the run deletes without a window read the choice from the purchase parameters.
 bool CDPurchaseDocDeleting::OnBeforeBatchExecute() {
-    if (StoreChoice()) return true;
+    if (hubparts::StoreDeleteVuotiChoice<cratestables::TUVVodezAzeduvazDefault>(m_pServerDocument,
+                                                                                m_bDeleteVuoti))
+        return true;
     // The last run's choice would be taken for this one's.
     AfxTBMessageBox(_TB(kStoreFailed), 0x10);
     return false;

@@ -31,8 +31,6 @@ public:
     std::optional<CRect> DeleteVuotiPlace() const;
 
 private:
-    bool StoreChoice();
-
     CAbstractFormDoc* m_pBatch = nullptr;
     DataBool m_bDeleteVuoti{true};
 };

@@ -4,6 +4,8 @@
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
 
+class CAbstractFormDoc;
+
 namespace cratespurchaseshooks {
 
 class TB_EXPORT CDPurchaseLoaders : public CClientDoc {
@@ -16,6 +18,8 @@ public:
     void OnGoInBrowseMode() override;
 
 private:
+    // The document the form fills; null without one.
+    CAbstractFormDoc* GetTarget() const;
     // Sends `command` to the form's target; nothing without one.
     void Notify(UINT command) const;
 };

@@ -1,8 +1,10 @@
 #include "vodezazeduvaz/purchasesaddons/CDRetSuppDeleting.h"
 
 #include "erp/sales/BDSalesDocDeleting.h"
+#include "qvserver/components/DeleteVuotiChoice.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgenlib/AddLinkAndCreateControl.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
@@ -32,28 +34,22 @@ void CDRetSuppDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
         return;
     const auto* wizard = dynamic_cast<const erp::BDSalesDocDeleting*>(m_pBatch);
     if (!wizard || !wizard->ReturnsToSupplier) return;
-    CParsedCtrl* box = tabDialog->AddLink(IDC_DELETE_VUOTI_FORNITORE, "DeleteVuoti", nullptr,
-                                          &m_bDeleteVuoti, RUNTIME_CLASS(CBoolButton));
-    if (!box) return;
-    box->SetWindowText("Elimina movimenti vuoti fornitore");
-    m_DeleteVuotiRect = Rect{18, 216, 300, 231};
+    // Named apart from the customers' box the sales library may put on the same page.
+    CParsedCtrl* box =
+        AddLinkAndCreateControl(*tabDialog, "DeleteVuotiFornitore",
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_MULTILINE | BS_AUTOCHECKBOX,
+                                CRect{18, 216, 300, 231}, IDC_DELETE_VUOTI_FORNITORE, nullptr,
+                                &m_bDeleteVuoti, RUNTIME_CLASS(CBoolButton));
+    if (box) box->SetWindowText("Elimina movimenti vuoti fornitore");
 }
 
 // The returns the run deletes without a window read the choice from the purchase parameters.
 bool CDRetSuppDeleting::OnBeforeBatchExecute() {
-    cratestables::TUVVodezAzeduvazDefault parameters(m_pServerDocument);
-    parameters.SetAutocommit();
-    const TableReader::FindResult found = parameters.FindRecord(false);
-    // Without parameters no supplier empties are posted: nothing to keep or delete.
-    if (found == TableReader::NOT_FOUND) return true;
-    if (found == TableReader::FOUND) {
-        parameters.GetRecord()->IsDeleteVuoti = m_bDeleteVuoti;
-        if (parameters.UpdateRecord()) return true;
-    }
+    if (hubparts::StoreDeleteVuotiChoice<cratestables::TUVVodezAzeduvazDefault>(m_pServerDocument,
+                                                                                m_bDeleteVuoti))
+        return true;
     // The last run's choice would be taken for this one's.
-    AfxTBMessageBox(_TB("Impossibile registrare la scelta sui movimenti vuoti fornitore: "
-                        "cancellazione annullata"),
-                    0x10);
+    AfxTBMessageBox(_TB(kStoreFailed), 0x10);
     return false;
 }
 

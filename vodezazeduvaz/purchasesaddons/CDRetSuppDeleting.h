@@ -2,8 +2,6 @@
 // The supplier empties option of the host's sales-documents deletion wizard, through which
 // returns to suppliers are deleted: whether the returns its run deletes lose their empties
 // entries too.
-#include <optional>
-
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
@@ -15,13 +13,8 @@ constexpr UINT IDC_DELETE_VUOTI_FORNITORE = 42356;
 class TB_EXPORT CDRetSuppDeleting : public CClientDoc {
     DECLARE_DYNCREATE(CDRetSuppDeleting)
 public:
-    struct Rect {
-        int left;
-        int top;
-        int right;
-        int bottom;
-        bool operator==(const Rect&) const = default;
-    };
+    static constexpr const char* kStoreFailed =
+        "Impossibile registrare la scelta sui movimenti vuoti fornitore: cancellazione annullata";
 
     CDRetSuppDeleting();
     ~CDRetSuppDeleting() override;
@@ -32,13 +25,10 @@ public:
     bool OnBeforeBatchExecute() override;
 
     DataBool& GetDeleteVuoti() { return m_bDeleteVuoti; }
-    // Where the check box went; none when it was not added.
-    const std::optional<Rect>& GetDeleteVuotiRect() const { return m_DeleteVuotiRect; }
 
 private:
     CAbstractFormDoc* m_pBatch = nullptr;
     DataBool m_bDeleteVuoti{true};
-    std::optional<Rect> m_DeleteVuotiRect;
 };
 
 }  // namespace cratespurchaseshooks

@@ -1,6 +1,7 @@
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
 
 #include <cmath>
+#include <string>
 
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItemsComparableUoM.h"
@@ -85,6 +86,7 @@ CDReturnSupp::CDReturnSupp() {
         .Control(BEN_ROW_CHANGED, erp::ids::SaleDocLines, [this] { RicalcoloVuoti(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnLineVuotiChanged(); });
     map.Command(ID_RICALCOLO_RETURN_SUPP, [this] { RicalcoloPerReturnSupp(); });
     MapGridRowControls(map);
@@ -129,7 +131,9 @@ DataStr CDReturnSupp::RitornaDocNumber() {
 
 bool CDReturnSupp::OnAttachData() {
     if (!CDGrigliaVuotiAcq::OnAttachData()) return false;
-    if (GetReturn()) Attach(new CAccisaReturnEventMng(this));
+    if (!GetReturn()) return true;
+    Attach(new CAccisaReturnEventMng(this));
+    if (GetReturn()->GetMaster()) AttachPostings();
     return true;
 }
 
@@ -480,8 +484,35 @@ void CDReturnSupp::RicalcoloVuoti() {
 }
 
 bool CDReturnSupp::AlmenoUnVuoto() {
-    m_bRigheGenerate = GeneraRigheVuoti();
-    return GetRowCount() > 0;
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
+    return GetRowCount() > 0 && MovesStock();
+}
+
+bool CDReturnSupp::MovesStock() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header &&
+           (!header->InventoryReason.IsEmpty() || !header->ReturnInventoryReason.IsEmpty());
+}
+
+DataEnum CDReturnSupp::RitornaSourceDocType() {
+    const erp::TSaleDoc* header = GetHeader();
+    return header ? header->DocumentType : DataEnum(erp::enums::SaleDocReturnToSupplier);
+}
+
+// A return is sent as it is saved: always ready to move the stock, so its number stays and the
+// postings report to it.
+bool CDReturnSupp::OnOkTransaction() {
+    if (erp::TSaleDoc* header = GetHeader()) PostingsInSave(true, header->DocNo);
+    return CDGrigliaVuotiAcq::OnOkTransaction();
+}
+
+void CDReturnSupp::ReportExtraFailure(const char* failure) {
+    const erp::DReturnToSupplier* document = GetReturn();
+    if (!document) return CDGrigliaVuotiAcq::ReportExtraFailure(failure);
+    CDiagnostic* messages = m_pServerDocument->GetMessages();
+    messages->Add(std::string(74, '_'), CDiagnostic::TYPE_WARNING);
+    messages->Add(document->ComposeMessageError(SourceStrings::Load(kReturnSource, failure)),
+                  CDiagnostic::TYPE_WARNING);
 }
 
 void CDReturnSupp::OnSupplierChanged() {
@@ -491,8 +522,10 @@ void CDReturnSupp::OnSupplierChanged() {
 
 // The save.
 
+// The grid the save's operations have just built is the one stored.
 bool CDReturnSupp::OnBeforeOkTransaction() {
-    m_bRigheGenerate = GeneraRigheVuoti();
+    if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
+    GridOfSaveBuilt();
     CheckTabbedActive();
     // As warnings: the save goes on with the grid as it was.
     if (!m_bRigheGenerate && m_pServerDocument)

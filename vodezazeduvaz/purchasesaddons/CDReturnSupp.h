@@ -43,7 +43,12 @@ public:
     // False, the grid untouched, when the return is summarised.
     bool GeneraRigheVuoti();
     void RicalcoloVuoti();
+    // Something to post: grid rows, and an inventory reason that moves the stock.
     bool AlmenoUnVuoto() override;
+    // Under its inventory reason or its return inventory reason.
+    bool MovesStock() override;
+    // The return's own sales document type.
+    DataEnum RitornaSourceDocType() override;
     void CheckTabbedActive();
 
     // Line calculations; a line without the extra columns is left alone.
@@ -63,6 +68,9 @@ public:
     // Every line's net goods, price with excise and amount; a line with excise takes the
     // components of the purchase line it sends back.
     void RicalcolaAccisa();
+    // The host's calculation of every priced line, each followed by the whole document's.
+    // Offered to other libraries; the return itself never calls it.
+    void ReCalculateLine();
 
     // After bills of lading were loaded into the return: the grid rebuilt with what the
     // user typed on each bill's grid, the pallets and the excise worked out again, and a
@@ -76,6 +84,7 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
     void OnGoInBrowseMode() override;
     void OnDisableControlsAlways() override;
     void Customize() override;
@@ -86,6 +95,7 @@ public:
 protected:
     bool IsReturnDocument() const override { return true; }
     DataStr LineSupplier(const hubparts::GridLine& line) override;
+    void ReportExtraFailure(const char* failure) override;
     // The bill of lading being carried over, while the recalculation after a load runs.
     bool SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) override;
 
@@ -101,6 +111,7 @@ private:
     void OnNrColliChanged();
     void OnCodicePedanaChanged();
     void OnNrPedaneChanged();
+    void OnPedaneAutoChanged();
 
     const erp::LoadedDocument* m_pLoadedBill = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/dbl/TRSupplierInformation.h"
 #include "vodezazeduvaz/dbl/TSupplierInformation.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
@@ -84,11 +85,23 @@ void PurchaseDeposits::RewriteDepositLine(erp::TPurchaseDocDetail& line, double 
     line.DiscountFormula.Clear();
     line.NoPrint = params.PrintDepositLine;
     line.InStatistics = params.DepositStatistics;
+    // The net and the price a line typed by hand got from its former value would give the
+    // save its former amount back.
+    if (auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(&line)) {
+        values->NetGoods = amount;
+        values->PurchasePrice = amount;
+    }
     document->CalculateValues(&line);
     document->CalculateTotalAmount();
     document->InvalidateCalculations(0);
     document->UpdateCalculations(0);
     line.SetStorable(true);
+}
+
+// The document's own lines: they come from no loaded document, whatever the new row held.
+void PurchaseDeposits::ClearSource(erp::TPurchaseDocDetail& line) {
+    line.SourceDocId.Clear();
+    line.SourceLine.Clear();
 }
 
 bool PurchaseDeposits::AppendDepositLines(double amount) {
@@ -97,9 +110,12 @@ bool PurchaseDeposits::AppendDepositLines(double amount) {
     erp::TPurchaseDocDetail* companion = document->AddaLine();
     if (!companion) return false;
     hubparts::MakeDepositPrintLine(*companion, params.PrintDepositLine);
+    ClearSource(*companion);
     erp::TPurchaseDocDetail* line = document->AddaLine();
     if (!line) return false;
     hubparts::MakeDepositLine(*line, params.DepositItem, document);
+    document->CompleteLine(*line);
+    ClearSource(*line);
     RewriteDepositLine(*line, amount);
     MessaggioCauzioni();
     return true;

@@ -46,6 +46,7 @@ private:
     void DeleteDepositLines();
     void RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount);
     bool AppendDepositLines(double amount);
+    static void ClearSource(erp::TPurchaseDocDetail& line);
     bool IsBolloDovuto(double deposits) const;
     // An edit that changes the deposit amount sets typed instalments back to automatic; one
     // that keeps it brings the schedule in line as it stands.

@@ -45,6 +45,8 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"BDSalesDocDeleting", {ClientDocOf<CDRetSuppDeleting>("CDRetSuppDeleting")}},
         {"FDBillOfLadingToInvoiceLoading", {kLoaders}},
         {"DReturnToSupplier", {kReturnSupp, kDeposito}},
+        {"FDInvoiceLoading", {kLoaders}},
+        {"FDPurchaseInvoiceLoading", {kLoaders}},
         {"BDPurchasesDocDeleting", {ClientDocOf<CDPurchaseDocDeleting>("CDPurchaseDocDeleting")}},
         {"FDBOLForReturnLoading", {kLoaders}},
     };

@@ -5,12 +5,12 @@
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/HKLInventoryReasons.h"
+#include "erp/inventory/InventoryEntryStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
-#include "erp/purchases/TPurchaseDoc.h"
 #include "qvserver/components/EmptiesKindColumns.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -54,9 +54,15 @@ bool WithInventoryEntries(CAbstractFormDoc* caller,
 
 }  // namespace
 
-RegistrazioneMagazzinoVuoti::RegistrazioneMagazzinoVuoti(CDGrigliaVuotiAcq& grid,
-                                                         erp::TPurchaseDoc* header)
-    : m_Grid(grid), m_pHeader(header), m_pMessageDoc(grid.GetServerDocument()) {}
+bool RegistrazioneMagazzinoVuoti::DeleteEntry(CAbstractFormDoc* caller, const DataLng& id) {
+    return WithInventoryEntries(caller, [&](erp::ADMTransactionsInventoryObj& adm) {
+        adm.GetHeader()->EntryId = id;
+        return adm.ADMFetchDocument() && adm.ADMDeleteDocument();
+    });
+}
+
+RegistrazioneMagazzinoVuoti::RegistrazioneMagazzinoVuoti(CDGrigliaVuotiAcq& grid)
+    : m_Grid(grid), m_pMessageDoc(grid.GetServerDocument()) {}
 
 void RegistrazioneMagazzinoVuoti::Failed(erp::ADMTransactionsInventoryObj* background) {
     if (!m_pMessageDoc) return;
@@ -85,7 +91,7 @@ bool RegistrazioneMagazzinoVuoti::AggiornaMovimentoVuoti() {
 }
 
 bool RegistrazioneMagazzinoVuoti::Post(erp::ADMTransactionsInventoryObj& adm) {
-    if (!m_pHeader || !adm.ADMNewDocument()) {
+    if (m_Grid.RitornaDocument_Id().IsEmpty() || !adm.ADMNewDocument()) {
         Failed(&adm);
         return false;
     }
@@ -113,22 +119,19 @@ void RegistrazioneMagazzinoVuoti::FillHeader(erp::ADMTransactionsInventoryObj& a
     reasons.FindRecord(&entry->Reason);
     const erp::TInventoryReasons& reason = *reasons.GetRecord();
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
-    entry->Storage = !reason.Storage.IsEmpty() ? reason.Storage
-                     : params                  ? params->EmptyStorage
-                                               : DataStr();
-    entry->PostingDate = m_pHeader->DocumentDate;
-    entry->DocumentDate = m_pHeader->DocumentDate;
-    entry->CustSupp = m_pHeader->Supplier;
+    // The empties storage stands for the document's own storage.
+    erp::TakeReasonStorages(*entry, reason, params ? params->EmptyStorage : DataStr());
+    entry->PostingDate = m_Grid.RitornaDocDate();
+    entry->DocumentDate = entry->PostingDate;
+    entry->CustSupp = m_Grid.RitornaSupplier();
     entry->CustSuppType = DataEnum(erp::enums::InventoryCustSuppSupplier);
-    entry->DocNo = m_pHeader->DocNo;
+    entry->DocNo = m_Grid.RitornaDocNumber();
     entry->Notes = "Movimento vuoti";
-    entry->StoragePhase1 =
-        testa.StoragePhase1.IsEmpty() ? reason.StoragePhase1 : testa.StoragePhase1;
-    entry->SpecificatorTypePhase1 = reason.SpecificatorTypePhase1;
-    entry->SpecificatorPhase1 = reason.SpecificatorPhase1;
-    entry->StoragePhase2 = reason.StoragePhase2;
-    entry->SpecificatorTypePhase2 = reason.SpecificatorTypePhase2;
-    entry->SpecificatorPhase2 = reason.SpecificatorPhase2;
+    if (!testa.StoragePhase1.IsEmpty()) entry->StoragePhase1 = testa.StoragePhase1;
+    // The containers move the document supplier's own row, the row the save makes: a reason set
+    // to another specificator does not charge them to someone else.
+    entry->SpecificatorTypePhase1 = DataEnum(erp::enums::SpecificatorSupplier);
+    entry->SpecificatorPhase1 = entry->CustSupp;
     m_EntryDate = entry->PostingDate;
 }
 
@@ -136,6 +139,8 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
     const DWORD kind = m_TipoMovimento.GetValue();
     const bool oneWay = kind == MOVIMENTO_VUOTI_A_PERDERE;
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    const DataLng documentId = m_Grid.RitornaDocument_Id();
+    const DataEnum documentType = m_Grid.RitornaSourceDocType();
     erp::TRItems items(m_pMessageDoc);
     int lineNo = 0;
     for (int i = 0; i < m_Grid.GetRowCount(); ++i) {
@@ -160,9 +165,9 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
         else if (params && !params->MarketListDelivery && params->BasePriceDelivery)
             line->UnitValue = found ? items.GetRecord()->BasePrice : DataMon();
         line->LineAmount = line->Qty.GetValue() * line->UnitValue.GetValue();
-        line->SaleDocId = m_pHeader->PurchaseDocId;
+        line->SaleDocId = documentId;
         line->SaleDocLine = int(row->Line);
-        line->SaleDocType = m_pHeader->DocumentType;
+        line->SaleDocType = documentType;
     }
     return lineNo;
 }

@@ -1,18 +1,18 @@
 #pragma once
-// Posts the empties grid of a purchase document as host inventory entries, one per movement
-// kind (delivery, return, one-way), each line naming the purchase document and grid line it
-// comes from. The id and date of each entry are kept in the grid header, so a later save
-// replaces the same entry and a deletion removes it. Each operation runs the inventory-entries
-// document without a window inside the caller's transaction.
+// Posts the empties grid of a purchase document or of a return to supplier as host inventory
+// entries, one per movement kind (delivery, return, one-way), each line naming the document
+// and grid line it comes from. The id and date of each entry are kept in the grid header, so a
+// later save replaces the same entry and a deletion removes it. Each operation runs the
+// inventory-entries document without a window inside the caller's transaction.
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/Export.h"
 
 class CAbstractFormDoc;
 
 namespace erp {
 class ADMTransactionsInventoryObj;
-class TPurchaseDoc;
 }  // namespace erp
 namespace cratestables {
 class TGrigliaVuotiAcq;
@@ -24,7 +24,8 @@ class CDGrigliaVuotiAcq;
 
 class TB_EXPORT RegistrazioneMagazzinoVuoti {
 public:
-    RegistrazioneMagazzinoVuoti(CDGrigliaVuotiAcq& grid, erp::TPurchaseDoc* header);
+    // The document's identity, supplier and date come from the grid.
+    explicit RegistrazioneMagazzinoVuoti(CDGrigliaVuotiAcq& grid);
 
     void SetTipoMovimento(DataEnum kind) { m_TipoMovimento = kind; }
     void SetDocumentoGestoreMessaggio(CAbstractFormDoc* document) { m_pMessageDoc = document; }
@@ -35,6 +36,9 @@ public:
     bool AggiornaMovimentoVuoti();
     // `oldRecord`: the document is being deleted, its stored grid header goes with it.
     bool DeleteMovimentoVuoti(bool oldRecord, hubparts::SelVuotiType selection);
+    // The inventory entry `id` deleted, the stock it moved taken back; `caller` (may be none)
+    // runs the entries' document.
+    static bool DeleteEntry(CAbstractFormDoc* caller, const DataLng& id);
 
 private:
     bool Post(erp::ADMTransactionsInventoryObj& background);
@@ -48,7 +52,6 @@ private:
     void Failed(erp::ADMTransactionsInventoryObj* background);
 
     CDGrigliaVuotiAcq& m_Grid;
-    erp::TPurchaseDoc* m_pHeader;
     CAbstractFormDoc* m_pMessageDoc;
     DataEnum m_TipoMovimento{DataEnum(hubparts::MOVIMENTO_VUOTI_CONSEGNA)};
     DataDate m_EntryDate;

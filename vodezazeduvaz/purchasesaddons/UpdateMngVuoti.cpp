@@ -1,11 +1,10 @@
 #include "vodezazeduvaz/purchasesaddons/UpdateMngVuoti.h"
 
-#include "erp/purchases/TPurchaseDoc.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbges/CUpdateManager.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
-#include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
+#include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
 namespace cratespurchaseshooks {
@@ -20,13 +19,11 @@ bool UpdateMngVuoti::IsChecked() const {
 
 bool UpdateMngVuoti::InventoryCondition() const {
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
-    if (params && params->IndipendentEmpty) return true;
-    const erp::TPurchaseDoc* header = m_Grid.GetHeader();
-    return header && !header->Reason.IsEmpty();
+    return (params && params->IndipendentEmpty) || m_Grid.MovesStock();
 }
 
-// A purchase document is entered as received: it is ready as soon as it is saved, so the
-// inventory condition alone decides.
+// A purchase document is entered as received, and a return is sent as it is saved: each is
+// ready as soon as it is saved, so the inventory condition alone decides.
 bool UpdateMngVuoti::SetEnabled() const {
     return InventoryCondition() && m_bAlmenoUnVuoto;
 }
@@ -34,8 +31,9 @@ bool UpdateMngVuoti::SetEnabled() const {
 void UpdateMngVuoti::SetOperations() {
     CUpdateManager* manager = GetUpdateManager();
     if (!manager) return;
+    m_Grid.ForgetGridOfSave();
     m_bAlmenoUnVuoto = m_Grid.AlmenoUnVuoto();
-    m_Grid.UnitsReadForSave();
+    m_Grid.GridOfSaveBuilt();
     manager->SetCaption(kTag, SourceStrings::Load("CDGrigliaVuotiAcq", "Movimenti Vuoti"));
     manager->SetProperties(kTag, SetEnabled(), m_bAlmenoUnVuoto);
 }
@@ -98,6 +96,12 @@ bool UpdateMngVuoti::ExtraAggiorna() {
     if (!m_Grid.GetGrigliaVuotiAcq()) return false;
     if (!MovimentiVuotiDaEseguire() || (params && params->IndipendentEmpty)) return true;
     return PostKinds(true);
+}
+
+bool UpdateMngVuoti::ExtraSenzaVuoti() {
+    RegistrazioneMagazzinoVuoti* posting = m_Grid.GetRegistrazioneVuoti();
+    return !posting || m_Grid.AlmenoUnVuoto() ||
+           posting->DeleteMovimentoVuoti(false, SEL_VUOTI_ALL);
 }
 
 bool UpdateMngVuoti::ExtraCancella() {

@@ -1,7 +1,7 @@
 #pragma once
-// The "Movimenti Vuoti" follow-up operation of a purchase document's save: ticked, the empties
-// grid is posted as inventory entries after the save; its extra steps post, replace or delete
-// those entries.
+// The "Movimenti Vuoti" follow-up operation of the save of a purchase document or of a return
+// to supplier: ticked, the empties grid is posted as inventory entries after the save; its
+// extra steps post, replace or delete those entries.
 #include <string>
 
 #include "tbgeneric/Export.h"
@@ -9,13 +9,13 @@
 
 namespace cratespurchaseshooks {
 
-class CDPurchaseDoc;
+class CDGrigliaVuotiAcq;
 
 class TB_EXPORT UpdateMngVuoti : public CUpdateMngObject {
 public:
     static constexpr const char* kTag = "Vuoti";
 
-    explicit UpdateMngVuoti(CDPurchaseDoc& grid) : m_Grid(grid) {}
+    explicit UpdateMngVuoti(CDGrigliaVuotiAcq& grid) : m_Grid(grid) {}
 
     std::string GetDocumentTag() const override { return kTag; }
     void SetOperations() override;
@@ -26,6 +26,8 @@ public:
     bool ExtraRegistra();
     bool ExtraAggiorna();
     bool ExtraCancella();
+    // Unticked, after an edit: a grid left with nothing to post drops the entries it had.
+    bool ExtraSenzaVuoti();
 
     // Offered and ticked.
     bool IsChecked() const;
@@ -38,7 +40,7 @@ private:
     // The kinds due posted (new) or brought up to date (edited, deleting those not due).
     bool PostKinds(bool edit);
 
-    CDPurchaseDoc& m_Grid;
+    CDGrigliaVuotiAcq& m_Grid;
     bool m_bChecked = true;
     bool m_bAlmenoUnVuoto = false;
 };

@@ -5,8 +5,10 @@
 
 #include <fstream>
 
+#include "dezudareduvurodo/components/tests/DiscountPopupWindow.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseOrdDetailsAddOn.h"
 #include "dezudareduvurodo/purchaseordersaddons/CDPianoPurchaseOrd.h"
+#include "dezudareduvurodo/purchaseordersaddons/CPurchaseOrdDiscountsView.h"
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DPurchaseOrder.h"
 #include "erp/purchases/FDSaleToPurchaseOrderLoading.h"
@@ -88,6 +90,25 @@ TEST_F(PurchaseOrderPlanTest, AnOrdersLinesTakeThePlanAndItsGridShowsThem) {
     EXPECT_EQ(company.GetConnection().Query(
                   "SELECT DocumentId, CreditNoteDiscount FROM QV_PurchaseOrdAdminDiscounts"),
               (Rows{{1LL, 3.0}}));
+}
+
+TEST_F(PurchaseOrderPlanTest, ThePopUpOpensInTheAuxiliaryDataWindowItsLibraryRegistered) {
+    using tradepurchaseordershooks::CPurchaseOrdDiscountsView;
+    tradepopuptest::ExpectPopupTemplate(RUNTIME_CLASS(CPurchaseOrdDiscountsView),
+                                        RUNTIME_CLASS(erp::DPurchaseOrder),
+                                        "Library.Calicore.DezudAreduvurodo.PurchaseOrdersAddOns");
+    auto* order = dynamic_cast<erp::DPurchaseOrder*>(
+        AfxGetTbCmdManager()->RunDocument("ERP.Purchases.Documents.PurchaseOrder"));
+    ASSERT_NE(order, nullptr);
+    ASSERT_TRUE(order->NewRecord());
+    order->GetHeader()->Supplier = "S1";
+    auto* line = dynamic_cast<erp::TPurchaseOrdDetails*>(order->GetLinesDBT()->AddRecord());
+    line->Item = "A1";
+    auto* grid = dynamic_cast<CBodyEdit*>(
+        order->GetFirstView()->FindControl(erp::purchase_order_ids::IDC_PO_LINES));
+    ASSERT_NE(grid, nullptr);
+    tradepopuptest::ExpectPopupInAuxDataWindow(*order, *grid, 42043u,
+                                               RUNTIME_CLASS(CPurchaseOrdDiscountsView));
 }
 
 // The unit value typed on an order's line: its net goods after the line's own discount, then the

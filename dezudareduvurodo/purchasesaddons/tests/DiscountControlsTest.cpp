@@ -44,6 +44,9 @@ TEST_F(DiscountControlsTest, EachKindOfDocumentShowsTheSixColumnsOnItsOwnGrid) {
                                            "CommDiscountAmount"));
         const ColumnInfo* string = grid->GetColumn(42059u);
         EXPECT_EQ(string->GetTitle(), "Sconto in Fattura");
+        EXPECT_EQ(string->GetToolTip(), "Doppio Click per modificare Scontistica in Fattura");
+        EXPECT_EQ(grid->GetColumn(42060u)->GetToolTip(),
+                  "Doppio Click per modificare Scontistica Amministrativa");
         EXPECT_STREQ(string->GetParsedCtrl()->GetRuntimeClass()->m_lpszClassName, "CStrStatic");
         const ColumnInfo* amount = grid->GetColumn(42066u);
         EXPECT_EQ(amount->GetStatus(), 1);

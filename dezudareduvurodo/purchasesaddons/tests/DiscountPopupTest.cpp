@@ -4,6 +4,7 @@
 
 #include "PurchasePlanFixture.h"
 #include "dezudareduvurodo/components/DBTDiscountRows.h"
+#include "dezudareduvurodo/components/tests/DiscountPopupWindow.h"
 #include "dezudareduvurodo/dbl/TItemSuppDiscounts.h"
 #include "dezudareduvurodo/purchasesaddons/CPurchaseDiscountsView.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -38,6 +39,16 @@ protected:
 };
 
 constexpr DWORD kAmount = 459800576, kPercentage = 459800577;
+
+TEST_F(DiscountPopupTest, ThePopUpOpensInTheAuxiliaryDataWindowItsLibraryRegistered) {
+    tradepopuptest::ExpectPopupTemplate(RUNTIME_CLASS(CPurchaseDiscountsView),
+                                        RUNTIME_CLASS(erp::DPurchaseDoc),
+                                        "Library.Calicore.DezudAreduvurodo.PurchasesAddOns");
+    erp::DPurchaseDoc* document = Open();
+    Line(document, "A1", 2, 100);
+    tradepopuptest::ExpectPopupInAuxDataWindow(*document, *Grid(document), 42061u,
+                                               RUNTIME_CLASS(CPurchaseDiscountsView));
+}
 
 TEST_F(DiscountPopupTest, AnAmountRowOfTwoAndAHalfGoesToTheLineAndComesBack) {
     erp::DPurchaseDoc* document = Open();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "PurchasePlanFixture.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/ColumnInfo.h"
 
 namespace purchaseplantest {
 namespace {
@@ -140,6 +142,32 @@ TEST_F(LineDiscountsTest, ALineOfTheExcludedTypeTakesNoPlanAndARecalculationPass
     EXPECT_EQ(Plan(excluded)->AdminDiscount.GetString(), "");
     EXPECT_EQ(Plan(later)->InvoiceDiscount.GetString(), "%10.000");
     EXPECT_EQ(Plan(later)->AdminDiscount.GetString(), "%20.000");
+}
+
+// The item and the type of purchase are heard from the grid's column and from its twin on the
+// line's detail form alike.
+TEST_F(LineDiscountsTest, TheItemAndTheTypeAreHeardFromTheGridAndFromTheLineForm) {
+    using namespace erp::purchases_ids;
+    Plan("QV_ItemSuppDiscounts", "A1", 1, 1, 10);
+    CBodyEdit* grid = LinesGrid(Open());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->GetColumn(IDC_PD_TYPE), nullptr);
+    EXPECT_EQ(grid->GetColumn(IDC_PD_TYPE)->GetName(), "PurchaseType");
+    EXPECT_EQ(grid->GetColumn(IDC_PD_ITEM)->GetName(), "Item");
+    AfxGetTbCmdManager()->CloseAllDocuments();
+    for (const auto& [item, type] :
+         {std::pair{IDC_PD_ITEM, IDC_PD_TYPE}, std::pair{IDC_PD_ITEM_DETAIL, IDC_PD_TYPE_DETAIL}}) {
+        SCOPED_TRACE(item);
+        erp::DPurchaseDoc* document = Open();
+        erp::TPurchaseDocDetail* line = document->AddaLine();
+        line->Item = "A1";
+        Send(document, item);
+        EXPECT_EQ(Plan(line)->InvoiceDiscount.GetString(), "%10.000");
+        line->PurchaseType = DataEnum(tradeparts::kNoPlanLineType);
+        Send(document, type);
+        EXPECT_EQ(Plan(line)->InvoiceDiscount.GetString(), "");
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
 }
 
 TEST_F(LineDiscountsTest, AfterALoadOnlyLinesFromNoOtherDocumentTakeThePlanAndTheirValuesFollow) {

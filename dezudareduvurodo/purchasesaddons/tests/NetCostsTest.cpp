@@ -116,6 +116,20 @@ TEST_F(NetCostsTest, TheAverageCountsTheYearsBillsOfEverySupplierOverTheOpeningS
     EXPECT_DOUBLE_EQ(SupplierCost("S2"), 15);
 }
 
+// The supplier's cost follows the item's fiscal data: without a fiscal-data row of the
+// document's period there is no new cost, and the supplier's row keeps the one it had.
+TEST_F(NetCostsTest, WithoutFiscalDataTheSuppliersCostStaysAsItWas) {
+    Sql("UPDATE ERP_ItemSuppliers SET LastCostNet = 7 WHERE Item = 'A1' AND Supplier = 'S1'");
+    erp::DPurchaseDoc* document = Open();
+    CostLine(document, 2, 10, "e1");
+    ASSERT_TRUE(document->SaveRecord());
+    EXPECT_DOUBLE_EQ(SupplierCost("S1"), 7);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_ItemsFiscalData"),
+              (std::vector<std::vector<DbValue>>{{0LL}}));
+    EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("non aggiornati"))));
+}
+
 TEST_F(NetCostsTest, AnInvoiceCostsTheItemButLeavesTheLotsAlone) {
     FiscalData("A1", 0, 0, 0);
     erp::DPurchaseDoc* document = Open(kInvoice);

@@ -2,16 +2,15 @@
 // lot; a lot without a record leaves what was shown.
 #include <gtest/gtest.h>
 
+#include "SaleLinesGrid.h"
+
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
 #include "dezudareduvurodo/salesaddons/CDLotSaleDoc.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDocDetail.h"
-#include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
-#include "tbgenlib/CTabDialog.h"
-#include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ColumnInfo.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CTbCommandManager.h"
@@ -38,12 +37,7 @@ TEST_F(LotCostsTest, EverySalesDocumentShowsItsLinesLotCosts) {
         ASSERT_NE(document, nullptr);
         ASSERT_NE(document->GetClientDoc(RUNTIME_CLASS(tradesaleshooks::CDLotSaleDoc)), nullptr);
         ASSERT_TRUE(document->NewRecord());
-        ASSERT_TRUE(
-            document->TabDialogActivate(erp::ids::SaleDocTabManager, erp::ids::SaleDocLinesTab));
-        auto* tabs = dynamic_cast<CTabManager*>(
-            document->GetFirstView()->FindControl(erp::ids::SaleDocTabManager));
-        auto* grid = dynamic_cast<CBodyEdit*>(
-            tabs->GetDialog(erp::ids::SaleDocLinesTab)->FindControl(erp::ids::SaleDocLines));
+        CBodyEdit* grid = tradesalestest::SaleLinesGrid(*document);
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetColumns()[grid->GetColumns().size() - 2]->GetName(), "LotCostNet");
         EXPECT_EQ(grid->GetColumn(42086u)->GetTitle(), "Costo Netto-Netto");

@@ -3,8 +3,12 @@
 // refill after bills of lading were loaded into it.
 #include <gtest/gtest.h>
 
+#include "SaleLinesGrid.h"
+
+#include "dezudareduvurodo/components/tests/DiscountPopupWindow.h"
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
 #include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
+#include "dezudareduvurodo/salesaddons/CSaleDocDiscountsView.h"
 #include "dezudareduvurodo/salesaddons/SalesHooksIds.h"
 #include "erp/core/HostEnums.h"
 #include "erp/purchases/DPurchaseDoc.h"
@@ -19,10 +23,7 @@
 #include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "tbgeneric/ApplicationContext.h"
-#include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
-#include "tbgenlib/CTabDialog.h"
-#include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ColumnInfo.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CLoadedAddOns.h"
@@ -86,12 +87,7 @@ TEST_F(ReturnToSupplierPlanTest, TheLinesTakeTheSuppliersPlanAndTheReturnStoresI
     EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->SalePrice, 89);
     EXPECT_DOUBLE_EQ(line->TaxableAmount, 178);
 
-    ASSERT_TRUE(
-        document->TabDialogActivate(erp::ids::SaleDocTabManager, erp::ids::SaleDocLinesTab));
-    auto* tabs = dynamic_cast<CTabManager*>(
-        document->GetFirstView()->FindControl(erp::ids::SaleDocTabManager));
-    auto* grid = dynamic_cast<CBodyEdit*>(
-        tabs->GetDialog(erp::ids::SaleDocLinesTab)->FindControl(erp::ids::SaleDocLines));
+    CBodyEdit* grid = tradesalestest::SaleLinesGrid(*document);
     ASSERT_NE(grid, nullptr);
     EXPECT_NE(grid->GetColumn(42075u), nullptr);
     EXPECT_NE(grid->GetColumn(42080u), nullptr);
@@ -101,6 +97,19 @@ TEST_F(ReturnToSupplierPlanTest, TheLinesTakeTheSuppliersPlanAndTheReturnStoresI
                   "SELECT IsInvoice, IsCreditNote, CreditNoteDiscount, SecondInvoiceDiscount "
                   "FROM QV_SaleAdminDiscounts"),
               (std::vector<std::vector<DbValue>>{{1LL, 0LL, 0.0, 2.0}}));
+}
+
+TEST_F(ReturnToSupplierPlanTest, ThePopUpOpensInTheAuxiliaryDataWindowItsLibraryRegistered) {
+    using tradesaleshooks::CSaleDocDiscountsView;
+    tradepopuptest::ExpectPopupTemplate(RUNTIME_CLASS(CSaleDocDiscountsView),
+                                        RUNTIME_CLASS(erp::DReturnToSupplier),
+                                        "Library.Calicore.DezudAreduvurodo.SalesAddOns");
+    erp::DReturnToSupplier* document = Open();
+    Line(document, 2, 100);
+    CBodyEdit* grid = tradesalestest::SaleLinesGrid(*document);
+    ASSERT_NE(grid, nullptr);
+    tradepopuptest::ExpectPopupInAuxDataWindow(*document, *grid, 42077u,
+                                               RUNTIME_CLASS(CSaleDocDiscountsView));
 }
 
 TEST_F(ReturnToSupplierPlanTest, ALineOfTheExcludedSaleTypeTakesNoPlan) {

@@ -63,6 +63,8 @@ void DItemsView::BuildDataControlLinks() {
     AddLink(items_ids::IDC_ITEM, "ERP_Item_Item", item, &item->Item, RUNTIME_CLASS(CStrEdit));
     AddLink(items_ids::IDC_DESCRIPTION, "ERP_Item_Description", item, &item->Description,
             RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_TAX_CODE, "ERP_Item_TaxCode", item, &item->TaxCode,
+            RUNTIME_CLASS(CStrEdit));
     AddLink(items_ids::IDC_BASE_PRICE, "ERP_Item_BasePrice", item, &item->BasePrice,
             RUNTIME_CLASS(CMoneyEdit));
     AddLink(items_ids::IDC_DISABLED, "ERP_Item_Disabled", item, &item->Disabled,

@@ -17,6 +17,8 @@ namespace items_ids {
 constexpr UINT IDD_ITEMS = 10200;
 constexpr UINT IDC_ITEM = 10201, IDC_DESCRIPTION = 10202, IDC_BASE_PRICE = 10203,
                IDC_DISABLED = 10204, IDC_IS_GOOD = 10205;
+// The tax code the item is charged with.
+constexpr UINT IDC_TAX_CODE = 10172;
 constexpr UINT IDC_HAS_SUPPLIERS = 10206, IDC_HOMOGENEOUS_CTG = 10207;
 constexpr UINT IDC_COMMODITY_CTG = 10208, IDC_PRODUCER = 10209;
 // The kind of sale the item is sold as (enumeration 56).

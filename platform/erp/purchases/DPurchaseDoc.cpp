@@ -3,12 +3,14 @@
 #include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
+#include "erp/items/GoodsWeights.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
 #include "erp/purchases/DBTPurchaseDoc.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBTPurchaseDocSlave.h"
 #include "erp/purchases/PurchaseDocPosting.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -156,6 +158,11 @@ bool DPurchaseDoc::IsPayablesToBeDone() const {
     return IsAccountingToBeDone() && !GetHeader()->NoPayables;
 }
 
+void DPurchaseDoc::CompleteLine(TPurchaseDocDetail& line) {
+    WeighLine(this, line, enums::SaleLineGoods);
+    CalculateValues(&line);
+}
+
 bool DPurchaseDoc::OnPrepareAuxData() {
     TPurchaseDoc* header = GetHeader();
     if (!header) return true;
@@ -192,8 +199,15 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
 }
 
 // After every client document's before-save step, which may have added lines (the intra-EU
-// excise): the totals and what the document posts follow the document as it is stored.
+// excise): the totals and what the document posts follow the document as it is stored. The
+// bills of lading a multiple fulfilment loaded are summarised with the document's save, so a
+// refused save leaves them open.
 bool DPurchaseDoc::OnOkTransaction() {
+    if (m_MultipleFulfilment.IsAvailable() &&
+        !m_MultipleFulfilment.MarkSummarised(GetUpdatableSqlSession())) {
+        GetMessages()->Add("Una bolla caricata non esiste più", CDiagnostic::TYPE_ERROR);
+        return false;
+    }
     // The accounts and the totals the journal entry posts.
     if (IsAccountingToBeDone()) {
         if (DBTPurchaseDocDetail* lines = GetLinesDBT())

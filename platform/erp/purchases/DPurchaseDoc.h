@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "erp/purchases/ADMPurchaseDocObj.h"
+#include "erp/purchases/PurchaseMultipleFulfilment.h"
 #include "erp/purchases/PurchasesControlIds.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "erp/sales/LoadedDocument.h"
@@ -27,8 +28,8 @@ class TPurchaseDocShipping;
 class TPurchaseDocSummary;
 
 // The header of the document being loaded into a purchase document (a bill of lading into an
-// invoice, an invoice into a credit note, a purchase order into either): the loaders set it
-// while they copy its lines and clear it after.
+// invoice, an invoice into a credit note, a purchase order into either): the loading forms set
+// it as they copy its lines; of several documents loaded at once, the last one stays.
 using LoadedPurchaseDocument = LoadedDocument;
 
 class DPurchaseDoc : public CInvoiceDoc, public ADMPurchaseDocObj {
@@ -64,9 +65,16 @@ public:
     bool IsAccountingToBeDone() const;
     bool IsPayablesToBeDone() const;
 
+    // A line made by code completed as an entered one is: its weights and volume (a goods
+    // line's, from its item's goods data; none on any other line), then its values.
+    void CompleteLine(TPurchaseDocDetail& line);
+
     const LoadedPurchaseDocument& GetLoadedDocument() const { return m_LoadedDocument; }
     void SetLoadedDocument(const LoadedPurchaseDocument& loaded) { m_LoadedDocument = loaded; }
     void ClearLoadedDocument() { m_LoadedDocument = {}; }
+    // The bills of lading offered by a multiple fulfilment into this document.
+    PurchaseMultipleFulfilment& GetMultipleFulfilment() { return m_MultipleFulfilment; }
+    const PurchaseMultipleFulfilment& GetMultipleFulfilment() const { return m_MultipleFulfilment; }
 
 protected:
     DPurchaseDoc();
@@ -91,6 +99,7 @@ private:
     DBTPurchaseDocSlave* m_pSummary = nullptr;
     DBTPurchaseDocSlave* m_pShipping = nullptr;
     LoadedPurchaseDocument m_LoadedDocument;
+    PurchaseMultipleFulfilment m_MultipleFulfilment;
     // The document date the posting date last followed; empty once it has a date of its own.
     DataDate m_FollowedDate;
 };

@@ -5,8 +5,10 @@
 #include "erp/core/HostEnums.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/sales/DBTLoadableDocuments.h"
 #include "erp/sales/DReturnToSupplier.h"
 #include "erp/sales/SalesLineCopy.h"
+#include "erp/sales/TLoadableDocument.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "tbgenlib/CCommandBus.h"
@@ -17,9 +19,52 @@ namespace erp {
 
 IMPLEMENT_DYNCREATE(FDBOLForReturnLoading, FDPurchaseDocsLoading)
 
-FDBOLForReturnLoading::FDBOLForReturnLoading() = default;
+namespace {
+constexpr FDDocumentsLoading::Target kFDBOLForReturnLoadingTargets[] = {
+    {"ReturnToSupplier", "ERP.Sales.Documents.ReturnToSupplier", "DReturnToSupplier"},
+};
+}  // namespace
+
+FDBOLForReturnLoading::FDBOLForReturnLoading()
+    : FDPurchaseDocsLoading(enums::PurchaseDocBillOfLading, false, kFDBOLForReturnLoadingTargets) {}
 
 bool FDBOLForReturnLoading::LoadBills(const std::vector<long>& billIds) {
+    std::vector<LoadedDocument> bills;
+    if (!PrepareReturn(billIds, bills)) return false;
+    for (const LoadedDocument& bill : bills)
+        if (!LoadBill(bill)) return false;
+    // Back to browse mode: the client documents tell the return what was loaded; what they
+    // post runs before the form goes on.
+    Escape();
+    CCommandBus::Get().Pump();
+    dynamic_cast<DReturnToSupplier*>(GetAttachedDocument())->ClearLoadedBills();
+    return true;
+}
+
+bool FDBOLForReturnLoading::BeforeLoading() {
+    std::vector<long> billIds;
+    for (int row = 0; row < GetDocumentsDBT()->GetSize(); ++row)
+        if (GetDocumentsDBT()->GetDocument(row)->l_Selected)
+            billIds.push_back(GetDocumentsDBT()->GetDocument(row)->l_DocId);
+    return PrepareReturn(billIds, m_Bills);
+}
+
+bool FDBOLForReturnLoading::LoadLines(long billId) {
+    for (const LoadedDocument& bill : m_Bills)
+        if (bill.id == DataLng(billId)) return LoadBill(bill);
+    return false;
+}
+
+// The return has recalculated with its loaded bills when the form went back to browse mode.
+void FDBOLForReturnLoading::OnBatchExecuted() {
+    if (auto* target = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument()))
+        target->ClearLoadedBills();
+    m_Bills.clear();
+    FDPurchaseDocsLoading::OnBatchExecuted();
+}
+
+bool FDBOLForReturnLoading::PrepareReturn(const std::vector<long>& billIds,
+                                          std::vector<LoadedDocument>& bills) {
     auto* target = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument());
     if (!target || !target->GetHeader()) {
         GetMessages()->Add("Il documento di destinazione non è un reso a fornitore",
@@ -40,7 +85,7 @@ bool FDBOLForReturnLoading::LoadBills(const std::vector<long>& billIds) {
     // Every bill is checked before any line is copied, so a refused load leaves the return as
     // it was.
     DataStr supplier = target->GetHeader()->CustSupp;
-    std::vector<LoadedDocument> bills(billIds.size());
+    bills.assign(billIds.size(), LoadedDocument());
     for (std::size_t i = 0; i < billIds.size(); ++i) {
         DataStr billSupplier;
         if (!CheckBill(billIds[i], bills[i], billSupplier)) return false;
@@ -55,16 +100,13 @@ bool FDBOLForReturnLoading::LoadBills(const std::vector<long>& billIds) {
         if (!target->DoCustomerChanged()) return false;
     }
     target->ClearLoadedBills();
-    for (std::size_t i = 0; i < billIds.size(); ++i) {
-        target->AddLoadedBill(bills[i]);
-        if (!CopyLines(billIds[i])) return false;
-    }
-    // Back to browse mode: the client documents tell the return what was loaded; what they
-    // post runs before the form goes on.
-    Escape();
-    CCommandBus::Get().Pump();
-    target->ClearLoadedBills();
     return true;
+}
+
+bool FDBOLForReturnLoading::LoadBill(const LoadedDocument& bill) {
+    auto* target = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument());
+    target->AddLoadedBill(bill);
+    return CopyLines(static_cast<long>(bill.id));
 }
 
 bool FDBOLForReturnLoading::CheckBill(long billId, LoadedDocument& bill, DataStr& supplier) {
@@ -99,6 +141,7 @@ bool FDBOLForReturnLoading::CopyLines(long billId) {
         line->PurchaseDocId = billId;
         line->PurchaseDocLine = source.Line;
         target->CalculateLine(line);
+        LineLoaded();
     }
     return true;
 }

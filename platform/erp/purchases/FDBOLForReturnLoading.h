@@ -20,11 +20,27 @@ public:
     // supplier (a return without a supplier takes the first bill's).
     bool LoadBills(const std::vector<long>& billIds);
 
+protected:
+    // Run by its window (Start), the form loads the bills ticked the same way.
+    bool BeforeLoading() override;
+    bool LoadLines(long billId) override;
+    void OnBatchExecuted() override;
+    const char* GetTargetIdColumn() const override { return "SaleDocId"; }
+
 private:
+    // Every bill checked before any line is copied, the return's supplier set from the first
+    // bill when it has none, and the return's loaded bills emptied; `bills` their headers.
+    bool PrepareReturn(const std::vector<long>& billIds, std::vector<LoadedDocument>& bills);
+    // The bill's header kept on the return and its lines copied.
+    bool LoadBill(const LoadedDocument& bill);
+
     // The header and supplier of the stored bill of lading `billId`; false, with a message,
     // when there is none.
     bool CheckBill(long billId, LoadedDocument& bill, DataStr& supplier);
     bool CopyLines(long billId);
+
+    // The bills of the run by window, checked by BeforeLoading.
+    std::vector<LoadedDocument> m_Bills;
 };
 
 }  // namespace erp

@@ -1,9 +1,18 @@
 #include "erp/purchases/FDBOLLoading.h"
 
+#include "erp/core/HostEnums.h"
+
 namespace erp {
 
 IMPLEMENT_DYNCREATE(FDBOLLoading, FDPurchaseDocsLoading)
 
-FDBOLLoading::FDBOLLoading() = default;
+namespace {
+constexpr FDDocumentsLoading::Target kFDBOLLoadingTargets[] = {
+    {"Invoice", "ERP.Purchases.Documents.Invoice", "DPurchaseInvoice"},
+};
+}  // namespace
+
+FDBOLLoading::FDBOLLoading()
+    : FDPurchaseDocsLoading(enums::PurchaseDocBillOfLading, true, kFDBOLLoadingTargets) {}
 
 }  // namespace erp

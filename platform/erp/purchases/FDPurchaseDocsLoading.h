@@ -1,38 +1,35 @@
 #pragma once
-// A loading form of the purchase side: it loads lines of stored documents into the purchase
-// document that opened it (the attached document). Its client documents learn the target from
-// it once the lines are in.
-#include <string>
+// A loading form of the purchase side: it lists the stored documents of one type that the
+// supplier of the target has, and loads the lines of those the user ticks into the target
+// (the purchase document that opened it, or the one it opens when run on its own), as the
+// sales forms do for a customer. Its client documents learn the target from it once the lines
+// are in.
+#include <span>
 
-#include "tbgeneric/Export.h"
-#include "tbges/CAbstractFormDoc.h"
+#include "erp/purchases/PurchaseLoadingForm.h"
+#include "erp/sales/FDDocumentsLoading.h"
 
 namespace erp {
 
-class TB_EXPORT FDPurchaseDocsLoading : public CAbstractFormDoc {
+class TB_EXPORT FDPurchaseDocsLoading : public PurchaseLoadingForm<FDDocumentsLoading> {
     DECLARE_DYNAMIC(FDPurchaseDocsLoading)
 public:
     ~FDPurchaseDocsLoading() override;
 
-    // The document the form fills; null until one opens the form.
-    CAbstractFormDoc* GetAttachedDocument() const { return m_pTarget; }
-    void AttachTo(CAbstractFormDoc* target) { m_pTarget = target; }
-
-    // Copies the lines of the stored purchase document `sourceId` at the end of the target,
-    // each naming its source document and line, and tells the target whose lines it got
-    // (its loaded document). False, with a message and the target as it was, when the target
-    // is not a purchase document or the source is not stored.
-    bool LoadPurchaseDoc(long sourceId);
-    int GetLoadedLines() const { return m_nLoadedLines; }
+    // The target given by the document that fills it, before any load.
+    void AttachTo(CAbstractFormDoc* target) { SetAttachedDocument(target); }
 
 protected:
-    FDPurchaseDocsLoading() = default;
+    // A form of bills of lading whose target only the document that fills it gives (AttachTo).
+    FDPurchaseDocsLoading();
+    // A form listing the documents of `sourceType` (enumeration 150); `notSummarised` leaves
+    // out those already summarised into an invoice.
+    FDPurchaseDocsLoading(DWORD sourceType, bool notSummarised, std::span<const Target> targets);
+
+    bool ListsOnlyNotSummarised() const override { return m_bNotSummarised; }
 
 private:
-    bool Refuse(const std::string& text);
-
-    CAbstractFormDoc* m_pTarget = nullptr;
-    int m_nLoadedLines = 0;
+    bool m_bNotSummarised;
 };
 
 }  // namespace erp

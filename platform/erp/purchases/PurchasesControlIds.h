@@ -24,10 +24,15 @@ inline constexpr UINT IDD_PD_LINES_TAB = 5575;
 inline constexpr UINT IDD_PD_OTHER_TAB = 5574;
 // The lines grid and its columns.
 inline constexpr UINT IDC_PD_LINES = 41119;
-inline constexpr UINT IDC_PD_LINE = 10710, IDC_PD_TYPE = 10714, IDC_PD_AMOUNT = 10715,
-                      IDC_PD_LINE_TYPE = 10716, IDC_PD_DESCRIPTION = 10717;
+inline constexpr UINT IDC_PD_LINE = 10710, IDC_PD_AMOUNT = 10715, IDC_PD_LINE_TYPE = 10716,
+                      IDC_PD_DESCRIPTION = 10717;
 inline constexpr UINT IDC_PD_ITEM = 12622, IDC_PD_QTY = 12680, IDC_PD_UOM = 12886,
                       IDC_PD_UNIT_VALUE = 12697, IDC_PD_DISCOUNT = 12673;
+// The line's type of purchase (enumeration 56).
+inline constexpr UINT IDC_PD_TYPE = 12671;
+// The item's and the type's twins on the line's detail form, which the stand-in does not show:
+// libraries listen to both.
+inline constexpr UINT IDC_PD_ITEM_DETAIL = 12623, IDC_PD_TYPE_DETAIL = 12871;
 // The inventory lot the goods arrive in.
 inline constexpr UINT IDC_PD_LOT = 10718;
 // The ledger account of the line.

@@ -12,6 +12,7 @@
 #include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseInvoice.h"
 #include "erp/purchases/DPurchaseOrder.h"
+#include "erp/purchases/PurchaseLoadingTemplates.h"
 #include "erp/purchases/SupplierLoadingTemplates.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
@@ -42,6 +43,7 @@ public:
         RegisterHostTemplates(this, RUNTIME_CLASS(DPurchaseOrder),
                               RUNTIME_CLASS(CPurchaseOrderView),
                               "Document.ERP.Purchases.Documents.PurchaseOrder", "Purchases");
+        RegisterPurchaseLoadingTemplates(this);
         RegisterDeletionWizard();
         RegisterSupplierLoadingTemplates(this);
     }

@@ -8,6 +8,7 @@ TPurchaseDocDetail::TPurchaseDocDetail(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Supplier.SetUpperCase();
     Item.SetUpperCase();
+    TaxCode.SetUpperCase();
     Lot.SetUpperCase();
     UoM.SetUpperCase();
     PacksUoM.SetUpperCase();
@@ -48,6 +49,7 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "InStatistics", InStatistics);
     BindDataObj(index++, "Lot", Lot);
     BindDataObj(index++, "Account", Account);
+    BindDataObj(index++, "TaxCode", TaxCode);
     EndBindData(index);
 }
 

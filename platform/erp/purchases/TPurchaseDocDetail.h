@@ -28,6 +28,8 @@ public:
     DataStr Supplier;
     DataStr Item;
     DataStr Description;
+    // The tax code the line is charged with: its item's, taken when the line is made by code.
+    DataStr TaxCode;
     DataStr UoM;
     DataQty Qty;
     DataStr PacksUoM;

@@ -31,8 +31,8 @@ constexpr SelectedType kTypes[] = {
      "ERP.Sales.Documents.Receipt"},
     {&BDSalesDocDeleting::CreditNotes, "CreditNotes", enums::SaleDocCreditNote,
      "ERP.Sales.Documents.CreditNote"},
-    {&BDSalesDocDeleting::ReturnsToSupplier, "ReturnsToSupplier", DataEnum::MakeValue(52, 9),
-     nullptr},
+    {&BDSalesDocDeleting::ReturnsToSupplier, "ReturnsToSupplier", enums::SaleDocReturnToSupplier,
+     "ERP.Sales.Documents.ReturnToSupplier"},
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
     BDSalesDocDeleting();
 
     // The document types to delete, in three groups: documents that move goods, invoices,
-    // returns to supplier (no such document here: selecting it deletes nothing).
+    // returns to supplier.
     DataBool DeliveryNotes;
     DataBool ReturnsFromCustomer;
     DataBool SaleInvoices;

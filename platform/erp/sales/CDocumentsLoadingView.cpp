@@ -16,7 +16,7 @@ CDocumentsLoadingView::CDocumentsLoadingView()
 void CDocumentsLoadingView::BuildDataControlLinks() {
     auto* form = GetDocumentAs<FDDocumentsLoading>();
     if (!form) return;
-    AddLink(ids::DocumentsLoadingCustomer, "Customer", nullptr, &form->Customer,
+    AddLink(ids::DocumentsLoadingCustomer, form->GetPartyName(), nullptr, &form->Customer,
             RUNTIME_CLASS(CStrEdit));
     AddLink(ids::DocumentsLoadingTarget, "Target", nullptr, &form->TargetName,
             RUNTIME_CLASS(CStrEdit));

@@ -4,4 +4,9 @@ namespace erp {
 
 IMPLEMENT_DYNCREATE(CReturnToSupplierView, CSaleDocView)
 
+void CReturnToSupplierView::BuildDataControlLinks() {
+    CSaleDocView::BuildDataControlLinks();
+    LinkInventoryReason(*this);
+}
+
 }  // namespace erp

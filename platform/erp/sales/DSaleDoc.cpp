@@ -201,6 +201,13 @@ std::string DSaleDoc::ComposeMessageError(const std::string& message) const {
            header->DocumentDate.FormatData() + ": " + message;
 }
 
+void DSaleDoc::RecalculateDocument() {
+    if (DBTSaleDocDetail* lines = GetLinesDBT())
+        for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
+    InvalidateCalculations(0);
+    UpdateCalculations(0);
+}
+
 // Reactions to a changed customer, item, quantity.
 
 bool DSaleDoc::DoCustomerChanged(HotKeyLink* customerLookup) {

@@ -63,6 +63,9 @@ public:
     void SetIssuing(bool issuing) { m_bIssuing = issuing; }
     // The message that a step failed, prefixed with the document's identification.
     std::string ComposeMessageError(const std::string& message) const;
+    // The whole document calculated again from its lines as they stand: each line's net price
+    // and amount, then the totals.
+    void RecalculateDocument();
 
 protected:
     bool OnAttachData() override;

@@ -53,18 +53,26 @@ bool FDDocumentsLoading::OnAttachData() {
     if (caller && FindTarget(caller->GetRuntimeClass()->m_lpszClassName)) {
         m_pTarget = caller;
         TargetName = FindTarget(caller->GetRuntimeClass()->m_lpszClassName)->name;
-        if (auto* sale = dynamic_cast<ADMSaleDocObj*>(caller))
-            Customer = sale->GetHeader()->CustSupp;
-        else if (auto* order = dynamic_cast<DSalesOrder*>(caller))
-            Customer = order->GetHeader()->CustSupp;
+        Customer = PartyOf(*caller);
         ListDocuments();
     }
     return true;
 }
 
+DataStr FDDocumentsLoading::PartyOf(CAbstractFormDoc& target) const {
+    if (auto* sale = dynamic_cast<ADMSaleDocObj*>(&target)) return sale->GetHeader()->CustSupp;
+    if (auto* order = dynamic_cast<DSalesOrder*>(&target)) return order->GetHeader()->CustSupp;
+    return DataStr();
+}
+
 void FDDocumentsLoading::ListDocuments() {
+    if (!m_pDocuments) return;
     m_pDocuments->RemoveAll();
     if (Customer.IsEmpty()) return;
+    ListSourceDocuments();
+}
+
+void FDDocumentsLoading::ListSourceDocuments() {
     if (m_Source == Source::SaleDocs)
         ListSaleDocs();
     else
@@ -145,7 +153,7 @@ void FDDocumentsLoading::OnBatchExecute() {
         return;
     }
     if (!m_pTarget && !OpenTarget()) return;
-    if (!LoadInto()) {
+    if (!BeforeLoading() || !LoadInto()) {
         CloseOwnTarget();
         return;
     }
@@ -153,7 +161,13 @@ void FDDocumentsLoading::OnBatchExecute() {
     // post runs before the form goes on.
     Escape();
     CCommandBus::Get().Pump();
-    if (m_bOwnTarget) {
+}
+
+// A target the form opened itself is saved once every client document has acted on the load,
+// those that act after the run too.
+void FDDocumentsLoading::OnBatchExecuted() {
+    CCommandBus::Get().Pump();
+    if (m_bOwnTarget && m_pTarget) {
         CDiagnostic* messages = m_pTarget->GetMessages();
         messages->StartSession();
         const bool saved = m_pTarget->SaveRecord();

@@ -5,9 +5,11 @@
 // documents tell the target what was loaded.
 //
 // The target is the document that opened the form (a sales document or sale order being
-// entered or edited). Run on its own (calicore run), the form opens the target itself, with
-// its window: a new one, or the stored one TargetId names, of the kind Target names; it saves
-// the target after the load, and a target that does not save stores nothing.
+// entered or edited; a purchase document for the purchase side's forms, which list and load
+// their own documents through the virtual steps below). Run on its own (calicore run), the form
+// opens the target itself, with its window: a new one, or the stored one TargetId names, of the
+// kind Target names; it saves the target after the load, and a target that does not save stores
+// nothing.
 #include <memory>
 #include <span>
 #include <string>
@@ -53,25 +55,38 @@ public:
     void ListDocuments();
     // The lines the last load added to the target.
     int GetLoadedLines() const { return m_nLoadedLines; }
+    // The name of the field that holds the party whose documents are listed.
+    virtual const char* GetPartyName() const { return "Customer"; }
 
 protected:
     FDDocumentsLoading(Source source, DWORD sourceType, std::span<const Target> targets);
     bool OnAttachData() override;
     void OnBatchExecute() override;
+    void OnBatchExecuted() override;
 
     // What a kind of form does with its target; the defaults serve the sales documents and
-    // orders, which are of the form's customer.
+    // orders, which are of the form's customer. A form of another side (the purchase side's)
+    // lists, loads and opens its own documents; the road around them (caller, target, Start,
+    // browse mode) is the same.
+    // Lists the documents of the party (`Customer`) that the form can load.
+    virtual void ListSourceDocuments();
     // Copies the lines of the source document `sourceId` at the end of the target.
     virtual bool LoadLines(long sourceId);
+    // The party of a target that opens the form: its customer (or supplier).
+    virtual DataStr PartyOf(CAbstractFormDoc& target) const;
     // The id column of a stored target that the form opens itself.
     virtual const char* GetTargetIdColumn() const;
     // Whether the stored target opened may take the documents listed.
     virtual bool AcceptStoredTarget(CAbstractFormDoc* target);
     // A new target opened by the form, before the lines come.
     virtual bool PrepareNewTarget(CAbstractFormDoc* target);
+    // Called once the target is known and before any line is loaded; false stops the load.
+    virtual bool BeforeLoading() { return true; }
+    void SetAttachedDocument(CAbstractFormDoc* target) { m_pTarget = target; }
     void Refuse(const std::string& text);
-    // One more line loaded by `LoadLines`.
+    // One more line loaded by `LoadLines`; or several.
     void LineLoaded() { ++m_nLoadedLines; }
+    void LinesLoaded(int lines) { m_nLoadedLines += lines; }
 
 private:
     void ListSaleDocs();

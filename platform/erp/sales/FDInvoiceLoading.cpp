@@ -17,4 +17,7 @@ FDInvoiceLoading::FDInvoiceLoading()
     : FDDocumentsLoading(Source::SaleDocs, enums::SaleDocAccompanyingInvoice,
                          kFDInvoiceLoadingTargets) {}
 
+FDInvoiceLoading::FDInvoiceLoading(DWORD sourceType, std::span<const Target> targets)
+    : FDDocumentsLoading(Source::SaleDocs, sourceType, targets) {}
+
 }  // namespace erp

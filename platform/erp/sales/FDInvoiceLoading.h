@@ -8,6 +8,10 @@ class TB_EXPORT FDInvoiceLoading : public FDDocumentsLoading {
     DECLARE_DYNCREATE(FDInvoiceLoading)
 public:
     FDInvoiceLoading();
+
+protected:
+    // A form of another side that loads its own invoices into its own documents.
+    FDInvoiceLoading(DWORD sourceType, std::span<const Target> targets);
 };
 
 }  // namespace erp

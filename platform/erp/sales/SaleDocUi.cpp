@@ -83,6 +83,8 @@ class CSaleDocHostTabDlg : public CTabDialog {
 };
 IMPLEMENT_DYNCREATE(CSaleDocHostTabDlg, CTabDialog)
 
+}  // namespace
+
 void LinkInventoryReason(CSaleDocView& view) {
     DSaleDoc* document = SaleDocOf(view);
     TSaleDoc* header = document ? document->GetHeader() : nullptr;
@@ -96,7 +98,6 @@ void LinkInventoryReason(CSaleDocView& view) {
     Link(view, ids::SaleDocAlternativeDate, *header, header->AlternativeDate,
          RUNTIME_CLASS(CDateEdit));
 }
-}  // namespace
 
 IMPLEMENT_DYNCREATE(CSaleDocFrame, CHostMasterFrame)
 IMPLEMENT_DYNCREATE(CSaleDocView, CMasterFormView)

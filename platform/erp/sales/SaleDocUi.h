@@ -26,6 +26,10 @@ public:
     void BuildDataControlLinks() override;
 };
 
+// The inventory reasons of a document that moves goods, with the fields deferred invoicing
+// reads.
+void LinkInventoryReason(CSaleDocView& view);
+
 // The delivery note's form also shows the inventory reason.
 class CDNView : public CSaleDocView {
     DECLARE_DYNCREATE(CDNView)

@@ -41,13 +41,18 @@ void RegisterSalesBatchTemplates(AddOnInterfaceObj* library) {
         {"Document.ERP.Sales.LoadingForms.SaleOrderLoading", RUNTIME_CLASS(FDSaleOrderLoading),
          RUNTIME_CLASS(CDocumentsLoadingView)},
     };
-    for (const auto& b : batches)
-        for (const char* templateName : {"Default", "BackGround"}) {
-            CDocTemplate* docTemplate = AfxGetBaseApp()->RegisterTemplate(
-                0, b.document, RUNTIME_CLASS(CBatchFrame), b.view, CTBNamespace(b.ns), library,
-                "Sales", 0, templateName);
-            TB_ASSERT(docTemplate, "pTemplate");
-        }
+    for (const auto& b : batches) RegisterBatchTemplate(library, b.ns, b.document, b.view, "Sales");
+}
+
+void RegisterBatchTemplate(AddOnInterfaceObj* library, const char* ns,
+                           const CRuntimeClass* document, const CRuntimeClass* view,
+                           const char* module) {
+    for (const char* templateName : {"Default", "BackGround"}) {
+        CDocTemplate* docTemplate =
+            AfxGetBaseApp()->RegisterTemplate(0, document, RUNTIME_CLASS(CBatchFrame), view,
+                                              CTBNamespace(ns), library, module, 0, templateName);
+        TB_ASSERT(docTemplate, "pTemplate");
+    }
 }
 
 }  // namespace erp

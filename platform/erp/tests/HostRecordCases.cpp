@@ -160,7 +160,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SourceDocId:Lng SourceLine:Int SourceOrderId:Lng SourcePosition:Int Description:Str "
          "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code "
          "NoPrint:Bool "
-         "InStatistics:Bool=1 Lot:Code Account:Code",
+         "InStatistics:Bool=1 Lot:Code Account:Code TaxCode:Code",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -33,8 +34,15 @@ bool CLineFile::Open(const fs::path& path, unsigned flags) {
 
 bool CLineFile::WriteString(std::string_view text) {
     if (!m_Stream.is_open() || !m_Error.empty()) return false;
-    const std::string bytes = Utf8Text::ToLatin1(text);
-    m_Stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Plain ASCII, most of any file, is its own ISO-8859-1 and goes as it is.
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        m_Stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else {
+        const std::string bytes = Utf8Text::ToLatin1(text);
+        m_Stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
     if (!m_Stream) return Fail(std::strerror(errno));
     return true;
 }

@@ -17,6 +17,10 @@ CAbstractFormView* CBaseFrame::AddView(CAbstractFormView* view) {
     return view;
 }
 
+void CBaseFrame::ActivateFrame() {
+    if (m_pDocument) m_nActivation = m_pDocument->NextActivation();
+}
+
 CAbstractFormView* CBaseFrame::GetFirstView() const {
     return m_Views.empty() ? nullptr : m_Views.front().get();
 }

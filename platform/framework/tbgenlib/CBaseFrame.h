@@ -25,6 +25,10 @@ public:
     CTBToolBar* GetToolBar() { return &m_ToolBar; }
     void SetTitle(const std::string& title) { m_Title = title; }
     const std::string& GetTitle() const { return m_Title; }
+    // Brings the window in front of its document's other windows.
+    void ActivateFrame();
+    // Orders the document's windows: the one activated last stands in front.
+    long GetActivation() const { return m_nActivation; }
 
     // The frame's standard buttons.
     virtual void OnCreateToolBar() {}
@@ -45,4 +49,5 @@ private:
     std::vector<std::unique_ptr<CAbstractFormView>> m_Views;
     CTBToolBar m_ToolBar;
     std::string m_Title;
+    long m_nActivation = 0;
 };

@@ -41,6 +41,8 @@ public:
         m_FocusAlive.reset();
     }
     int GetFocusMoves() const { return m_nFocusMoves; }
+    // Counts the activations of the document's windows, which order them.
+    long NextActivation() { return ++m_nActivations; }
     void CountFocusMove(int step) { m_nFocusMoves += step; }
 
     // Called by the model after a view or a tab dialog built its own links, after a tab
@@ -60,4 +62,5 @@ private:
     // Expires with the control, whichever way its window goes.
     std::weak_ptr<const bool> m_FocusAlive;
     int m_nFocusMoves = 0;
+    long m_nActivations = 0;
 };

@@ -38,6 +38,9 @@ public:
     // A read-only column is not editable in any row.
     void SetReadOnly(bool readOnly = true) { m_bReadOnly = readOnly; }
     bool IsReadOnly() const { return m_bReadOnly; }
+    // The hint shown while the pointer rests on the column's cells.
+    void SetToolTip(const std::string& text) { m_ToolTip = text; }
+    const std::string& GetToolTip() const { return m_ToolTip; }
 
 private:
     std::string m_Name;
@@ -51,4 +54,5 @@ private:
     int m_nHeight = 0;
     int m_nSizeFlags = 0;
     bool m_bReadOnly = false;
+    std::string m_ToolTip;
 };

@@ -14,6 +14,7 @@
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/CSlaveFrame.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbges/CBaseApp.h"
 #include "tbges/CClientDoc.h"
 #include "tbges/CDocTemplate.h"
 #include "tbges/CEventManager.h"
@@ -202,6 +203,7 @@ CAbstractFormView* CAbstractFormDoc::CreateWindow(const CRuntimeClass* frameClas
     if (!view) delete object;
     if (!TB_ASSERT(view, "CAbstractFormDoc::CreateWindow")) return nullptr;
     created->AddView(view);
+    created->ActivateFrame();
     HandlerGuard guard(this, "CAbstractFormView::OnInitialUpdate");
     view->OnInitialUpdate();
     return view;
@@ -211,15 +213,41 @@ CBaseFrame* CAbstractFormDoc::GetMasterFrame() const {
     return m_Frames.empty() ? nullptr : m_Frames.front().get();
 }
 
+CBaseFrame* CAbstractFormDoc::GetActiveFrame() const {
+    const auto front = std::max_element(
+        m_Frames.begin(), m_Frames.end(),
+        [](const auto& a, const auto& b) { return a->GetActivation() < b->GetActivation(); });
+    return front == m_Frames.end() ? nullptr : front->get();
+}
+
 CAbstractFormView* CAbstractFormDoc::GetFirstView() const {
     return m_Frames.empty() ? nullptr : m_Frames.front()->GetFirstView();
 }
+
+namespace {
+// The window a library registered for `viewClass` on documents of `document`'s kind; a view no
+// library registered opens in a plain further window.
+const CRuntimeClass* RegisteredSlaveFrame(const CAbstractFormDoc& document,
+                                          const CRuntimeClass* viewClass) {
+    const CBaseApp* app = viewClass ? AfxGetBaseApp() : nullptr;
+    if (app)
+        for (const auto& docTemplate : app->GetTemplates()) {
+            if (docTemplate->GetViewClass() != viewClass) continue;
+            const CRuntimeClass* documentClass = docTemplate->GetDocumentClass();
+            const CRuntimeClass* frameClass = docTemplate->GetFrameClass();
+            if (documentClass && !document.IsKindOf(documentClass)) continue;
+            if (frameClass && frameClass->IsDerivedFrom(RUNTIME_CLASS(CSlaveFrame)))
+                return frameClass;
+        }
+    return RUNTIME_CLASS(CSlaveFrame);
+}
+}  // namespace
 
 CAbstractFormView* CAbstractFormDoc::CreateSlaveView(const CRuntimeClass* viewClass,
                                                      const std::string& title, const CRuntimeClass*,
                                                      const std::string&) {
     if (IsInUnattendedMode() || m_Frames.empty()) return nullptr;
-    return CreateWindow(RUNTIME_CLASS(CSlaveFrame), viewClass, title);
+    return CreateWindow(RegisteredSlaveFrame(*this, viewClass), viewClass, title);
 }
 
 std::vector<CAbstractFormView*> CAbstractFormDoc::GetViews() const {
@@ -684,6 +712,10 @@ bool CAbstractFormDoc::BatchStart() {
         OnBatchExecute();
     }
     EachClient("CClientDoc::OnAfterBatchExecute", &CClientDoc::OnAfterBatchExecute);
+    {
+        HandlerGuard executed(this, "CAbstractFormDoc::OnBatchExecuted");
+        OnBatchExecuted();
+    }
     return true;
 }
 

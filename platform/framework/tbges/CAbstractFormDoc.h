@@ -132,6 +132,8 @@ public:
     // Windows: none without a window.
     CBaseFrame* GetMasterFrame() const;
     CAbstractFormView* GetFirstView() const;
+    // The window in front: the one opened or activated last; none without a window.
+    CBaseFrame* GetActiveFrame() const;
     CAbstractFormView* CreateSlaveView(const CRuntimeClass* viewClass,
                                        const std::string& title = "",
                                        const CRuntimeClass* = nullptr, const std::string& = "");
@@ -171,6 +173,9 @@ protected:
     virtual bool OnOkTransaction() { return true; }
     virtual bool OnOkDelete() { return true; }
     virtual void OnBatchExecute() {}
+    // After the run and its client documents' OnAfterBatchExecute: what the batch finishes
+    // once they have acted on its work (a loading form saves the document it opened).
+    virtual void OnBatchExecuted() {}
 
 private:
     struct PendingTab {

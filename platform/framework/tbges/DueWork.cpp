@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTbCommandManager.h"
+
 namespace {
 struct Entry {
     std::string name;
@@ -36,4 +40,22 @@ std::vector<std::string> DueWork::CompleteAll() {
         left.insert(left.end(), lines.begin(), lines.end());
     }
     return left;
+}
+
+std::string DueWork::SaveAgain(const char* documentNamespace,
+                               const std::function<bool(CAbstractFormDoc&)>& setKey) {
+    CTbCommandManager* manager = AfxGetTbCmdManager();
+    CAbstractFormDoc* document =
+        manager ? manager->RunDocument(documentNamespace, "BackGround") : nullptr;
+    if (!document) return "the document cannot be opened";
+    std::string reason;
+    if (!setKey(*document)) {
+        reason = "the document is not of the kind expected";
+    } else if (!document->BrowseRecord() || !document->EditRecord() || !document->SaveRecord() ||
+               document->GetFailedExtraSteps() > 0) {
+        reason = document->GetMessages()->ToString();
+        if (reason.empty()) reason = "the work did not go through";
+    }
+    manager->CloseDocument(document);
+    return reason;
 }

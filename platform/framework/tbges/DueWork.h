@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CAbstractFormDoc;
+
 class DueWork {
 public:
     // Completes what is due; a line for each piece that could not be completed.
@@ -26,4 +28,11 @@ public:
 
     // Runs every completer, in the order registered; the lines of what is still due.
     static std::vector<std::string> CompleteAll();
+
+    // The usual way to complete a document's work: the document of `documentNamespace`, run
+    // without a window, is given its key by `setKey` (false: not a document of that kind),
+    // browsed, changed and saved as it stands, so that its save and the steps after it do what
+    // is due. Empty when that went through, else the reasons.
+    static std::string SaveAgain(const char* documentNamespace,
+                                 const std::function<bool(CAbstractFormDoc&)>& setKey);
 };

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "tboledb/SqlException.h"
+#include "tboledb/SqlRowView.h"
 
 namespace {
 // Resets the statement however the run ends.
@@ -21,19 +22,7 @@ private:
 };
 
 DbValue ReadColumn(sqlite3_stmt* stmt, int i) {
-    switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_INTEGER:
-            return static_cast<long long>(sqlite3_column_int64(stmt, i));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(stmt, i);
-        case SQLITE_NULL:
-            return std::string();
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-            return std::string(text ? text : "",
-                               static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
-        }
-    }
+    return SqlRowView(stmt).GetValue(i);
 }
 }  // namespace
 
@@ -83,6 +72,7 @@ void SqlStatement::Bind(const std::vector<DbValue>& params) {
 }
 
 std::vector<std::vector<DbValue>> SqlStatement::Run(const std::vector<DbValue>& params) {
+    RequireIdle();
     ResetGuard guard(m_pStmt);
     Bind(params);
     std::vector<std::vector<DbValue>> rows;
@@ -100,6 +90,7 @@ std::vector<std::vector<DbValue>> SqlStatement::Run(const std::vector<DbValue>& 
 
 std::vector<std::pair<long long, std::vector<DbValue>>> SqlStatement::RunWithRowIds(
     const std::vector<DbValue>& params) {
+    RequireIdle();
     ResetGuard guard(m_pStmt);
     Bind(params);
     std::vector<std::pair<long long, std::vector<DbValue>>> rows;
@@ -117,6 +108,7 @@ std::vector<std::pair<long long, std::vector<DbValue>>> SqlStatement::RunWithRow
 }
 
 int SqlStatement::Execute(const std::vector<DbValue>& params) {
+    RequireIdle();
     ResetGuard guard(m_pStmt);
     Bind(params);
     int rc;
@@ -124,4 +116,29 @@ int SqlStatement::Execute(const std::vector<DbValue>& params) {
     }
     if (rc != SQLITE_DONE) Fail(rc);
     return sqlite3_changes(m_pDb);
+}
+
+void SqlStatement::RequireIdle() const {
+    if (m_bWalking)
+        throw SqlException("the statement is run again inside its own walk, in: " + m_Sql,
+                           SQLITE_MISUSE);
+}
+
+void SqlStatement::ForEachRow(const std::vector<DbValue>& params,
+                              const std::function<bool(const SqlRowView&)>& onRow) {
+    RequireIdle();
+    ResetGuard guard(m_pStmt);
+    Bind(params);
+    struct Walking {
+        bool& flag;
+        explicit Walking(bool& f) : flag(f) { flag = true; }
+        ~Walking() { flag = false; }
+    } walking(m_bWalking);
+    const SqlRowView row(m_pStmt);
+    for (;;) {
+        const int rc = sqlite3_step(m_pStmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Fail(rc);
+        if (!onRow(row)) break;
+    }
 }

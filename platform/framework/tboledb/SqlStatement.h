@@ -1,6 +1,7 @@
 #pragma once
 // A prepared statement of the backend. Always stepped to its end and reset, so no
 // unfinished read holds the database.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class SqlRowView;
 
 class SqlStatement {
 public:
@@ -28,12 +30,19 @@ public:
         const std::vector<DbValue>& params);
     // Runs a statement that returns no rows; gives the number of changed rows.
     int Execute(const std::vector<DbValue>& params);
+    // Binds the values and hands each row to `onRow` as it is read, keeping none: for a walk
+    // over many rows read once. A false from `onRow` ends the walk. Running the statement
+    // again from `onRow` throws: it is in use until the walk ends.
+    void ForEachRow(const std::vector<DbValue>& params,
+                    const std::function<bool(const SqlRowView&)>& onRow);
 
 private:
     void Bind(const std::vector<DbValue>& params);
     void Fail(int rc);
+    void RequireIdle() const;
 
     sqlite3* m_pDb;
     sqlite3_stmt* m_pStmt = nullptr;
     std::string m_Sql;
+    bool m_bWalking = false;
 };

@@ -5,6 +5,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
+#include "tboledb/SqlRowView.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlStatement.h"
 #include "tboledb/SqlText.h"
@@ -235,13 +236,17 @@ std::string SqlTable::GetSelectSql() {
     return sql;
 }
 
-void SqlTable::Query() {
-    if (!m_bOpen) Open();
-    if (!m_pSelect) m_pSelect = m_pConnection->Prepare(GetSelectSql());
+std::vector<DbValue> SqlTable::ParamValues() const {
     std::vector<DbValue> params;
     params.reserve(m_Params.size());
     for (const Param& p : m_Params) params.push_back(p.value);
-    auto rows = m_pConnection->RunRead(*m_pSelect, params);
+    return params;
+}
+
+void SqlTable::Query() {
+    if (!m_bOpen) Open();
+    if (!m_pSelect) m_pSelect = m_pConnection->Prepare(GetSelectSql());
+    auto rows = m_pConnection->RunRead(*m_pSelect, ParamValues());
     m_Rows.clear();
     m_Rows.reserve(rows.size());
     const bool rowIds = CapturesRowIds();
@@ -256,6 +261,22 @@ void SqlTable::Query() {
     }
     m_Mode = Mode::None;
     MoveFirst();
+}
+
+void SqlTable::ForEachRow(const std::function<bool()>& onRow) {
+    if (!m_bOpen) Open();
+    if (!m_pSelect) m_pSelect = m_pConnection->Prepare(GetSelectSql());
+    const std::vector<DbValue> params = ParamValues();
+    m_Rows.clear();
+    m_nCurrent = 0;
+    m_Mode = Mode::None;
+    const int first = CapturesRowIds() ? 1 : 0;
+    m_pSelect->ForEachRow(params, [&](const SqlRowView& row) {
+        for (size_t i = 0; i < m_Select.size(); ++i)
+            row.Read(first + static_cast<int>(i), *m_Select[i].target);
+        m_pRecord->SetRowId(first ? row.GetInt64(0) : 0);
+        return onRow();
+    });
 }
 
 void SqlTable::MoveFirst() {

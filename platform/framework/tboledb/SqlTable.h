@@ -9,6 +9,7 @@
 // A query captures the identities of its rows when it runs and reads each row when the walk
 // reaches it: rows deleted meanwhile are skipped, rows inserted afterwards are not visited,
 // and Edit, Update and Delete address the captured row.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,10 @@ public:
 
     // Walk.
     void Query();
+    // Runs the query and loads each row into the records as it is read, then calls `onRow`,
+    // keeping no row: for a walk over many rows read once. A false from `onRow` ends it.
+    // `onRow` must not write the table walked. The table has no current row afterwards.
+    void ForEachRow(const std::function<bool()>& onRow);
     bool IsEmpty() const { return m_Rows.empty(); }
     bool IsEOF() const { return m_nCurrent >= m_Rows.size(); }
     void MoveFirst();
@@ -119,6 +124,7 @@ private:
     void AddFilter(const std::string& condition);
     std::string WhereSql() const;
     Param& FindParam(const std::string& name);
+    std::vector<DbValue> ParamValues() const;
     bool CapturesRowIds() const;
     void Changed() {
         m_pSelect.reset();

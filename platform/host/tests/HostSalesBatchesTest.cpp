@@ -118,6 +118,52 @@ TEST_F(HostSalesBatchesTest, TheDeliveryNotesLoadingFormFillsAndSavesANewInvoice
     EXPECT_THAT(refused.err, ::testing::HasSubstr("Nessun documento selezionato"));
 }
 
+// The same form run from the invoice being entered ("load"): the invoice takes the note's lines
+// before its own and is saved once; a document the form does not offer, or a form that cannot
+// load into the document, stores nothing.
+TEST_F(HostSalesBatchesTest, AnInvoiceEnteredWithTheLoadKeyTakesTheNotesLinesFirst) {
+    const long long note = DeliveryNote(4);
+    const auto invoice = [&](const OrderedJson& documents, const char* finder) {
+        return OrderedJson{{"header", {{"ERP_SaleDoc_CustSupp", "BAR01"}}},
+                           {"load", {{"finder", finder}, {"documents", documents}}},
+                           {"lines", {{{"Item", "BIRRA66"}, {"Packs", 1}}}}};
+    };
+    const std::string invoices =
+        "SELECT COUNT(*) FROM ERP_SaleDoc WHERE DocumentType = " + std::to_string(kInvoiceType);
+    const struct {
+        const char* name;
+        OrderedJson documents;
+        const char* finder;
+        const char* error;
+    } refused[] = {
+        {"a document the form does not list",
+         {note + 100},
+         kDNLoading,
+         "does not offer the document"},
+        {"a form that loads into other documents",
+         {note},
+         kQuotationLoading,
+         "does not offer the document"},
+        {"no such form", {note}, "ERP.Sales.LoadingForms.Nothing", "cannot open"},
+        {"no documents", OrderedJson::array(), kDNLoading, "\"documents\""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = Calicore({"doc", kInvoices}, invoice(c.documents, c.finder));
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_THAT(run.err, ::testing::HasSubstr(c.error));
+        EXPECT_EQ(Number(invoices), 0);
+    }
+
+    const ProgramRun run = Calicore({"doc", kInvoices}, invoice({note}, kDNLoading));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const long long id = OrderedJson::parse(run.out)["record"]["SaleDocId"].get<long long>();
+    EXPECT_EQ(Query("SELECT Line, Packs, ReferenceDocId FROM ERP_SaleDocDetail WHERE SaleDocId = " +
+                    std::to_string(id) + " AND Item = 'BIRRA66' ORDER BY Line"),
+              (std::vector<std::vector<DbValue>>{{1LL, 4.0, note}, {2LL, 1.0, DbValue()}}));
+    EXPECT_EQ(Number(invoices), 1);
+}
+
 TEST_F(HostSalesBatchesTest, AQuotationIsLoadedIntoANewSaleOrder) {
     const OrderedJson quotation = {{"header", {{"ERP_CustQuotas_CustSupp", "BAR01"}}},
                                    {"lines", {{{"Item", "BIRRA66"}, {"Packs", 10}}}}};

@@ -135,6 +135,25 @@ TEST_F(CDSalesDocDeletingTest, TypesNotSelectedAreLeftAlone) {
     EXPECT_TRUE(StoredOption());
 }
 
+// The row cannot be written: the run stops with its message and deletes nothing, the last
+// run's choice stands.
+TEST_F(CDSalesDocDeletingTest, AChoiceThatCannotBeStoredStopsTheRun) {
+    PostedDeliveryNote();
+    SetParameter("IsDeleteVuoti", "1");
+    Query(
+        "CREATE TRIGGER refuse_choice BEFORE UPDATE ON QV_SaleDefault "
+        "BEGIN SELECT RAISE(ABORT, 'read only'); END");
+    erp::BDSalesDocDeleting* wizard = OpenWizard("BackGround");
+    ASSERT_NE(wizard, nullptr);
+    wizard->DeliveryNotes = true;
+    OptionOf(wizard)->GetDeleteVuoti() = false;
+    EXPECT_FALSE(wizard->BatchStart());
+    EXPECT_THAT(wizard->GetMessages()->ToString(),
+                ::testing::HasSubstr(CDSalesDocDeleting::kStoreFailed));
+    EXPECT_TRUE(StoredOption());
+    EXPECT_EQ(Count("ERP_SaleDoc"), 1);
+}
+
 TEST_F(CDSalesDocDeletingTest, WithoutParametersTheRunGoesOn) {
     PostedDeliveryNote();
     company.GetConnection().Execute("DELETE FROM QV_SaleDefault");

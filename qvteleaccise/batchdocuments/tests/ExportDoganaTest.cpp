@@ -408,6 +408,35 @@ TEST_F(ExportDoganaTest, AMissingPurchaseDocumentLeavesItsFieldsEmptyAndTheRecor
         << file;
 }
 
+// Lines stored one after the other and numbered one after the other, a kept number and
+// another register's line between them: each line keeps the number it was given.
+TEST_F(ExportDoganaTest, EachLineStoresItsOwnNumber) {
+    Registri();
+    AltreAnagrafiche(false);
+    Documento(4, kBolla, "B004", DataDate(5, 3, 2026), "DAS");
+    Documento(5, kBolla, "B005", DataDate(5, 3, 2026), "DAS");
+    Accisa({4, 1, kBolla, "BIRRA", "", "LI", 1, 0.05, 1, 0, 0, 1, "CAR", 0});
+    Accisa({4, 2, kBolla, "BIRRA", "", "LI", 1, 0.05, 1, 0, 0, 1, "CAR", 0});
+    Accisa({5, 1, kBolla, "BIRRA", "", "LI", 1, 0.05, 1, 0, 0, 1, "SCD", 0});
+    Accisa({4, 3, kBolla, "BIRRA", "", "LI", 1, 0.05, 1, 0, 0, 1, "CAR", 7});
+    for (int line = 4; line <= 6; ++line)
+        Accisa({4, line, kBolla, "BIRRA", "", "LI", 1, 0.05, 1, 0, 0, 1, "CAR", 0});
+    BDExportDogana* document = Open();
+    ASSERT_NE(document, nullptr);
+    Run(document);
+    EXPECT_FALSE(document->GetMessages()->ErrorFound()) << Messages(document);
+    EXPECT_EQ(document->GetRecordC(), 7);
+
+    const auto lines = Rows(
+        "SELECT Document_Id, Line, RegisterLine FROM QV_InlandDutyDoc ORDER BY Document_Id, Line");
+    const std::vector<std::vector<DbValue>> expected = {
+        {4LL, 1LL, 11LL}, {4LL, 2LL, 12LL}, {4LL, 3LL, 7LL}, {4LL, 4LL, 13LL},
+        {4LL, 5LL, 14LL}, {4LL, 6LL, 15LL}, {5LL, 1LL, 1LL}};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_RegisterProtocol WHERE RegisterType = 'B'"), 15);
+    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_RegisterProtocol WHERE RegisterType = 'D'"), 1);
+}
+
 // A document with payment rows of several document types: the one written first counts, and
 // a row of a document outside the period changes nothing.
 TEST_F(ExportDoganaTest, TheFirstPaymentRowWrittenForADocumentCounts) {

@@ -34,7 +34,7 @@ TEST_F(CratesTablesInterfaceTest, EntersItsTablesAndTwoViewsInOrder) {
         "QV_PurchaseDefault",  "QV_InlandDutyItems",        "QV_InlandDutyDoc",
         "QV_InlandDutyPayment", "QV_PurchaseEmpty",         "QV_EmptyAssociation",
         "QV_PurchaseEmptyBOM", "QV_PurchaseEmptyBOMDetail", "QV_PurchaseEmptyMov",
-        "QV_PurchaseEmptyMovDetail", "QV_SupplierInfo",     "QV_EmtpySupplierStorage (view)",
+        "QV_PurchaseEmptyMovDetail", "QV_PurchaseEmptyDue", "QV_SupplierInfo",     "QV_EmtpySupplierStorage (view)",
         "QV_PurchaseEmptyStorage (view)", "QV_VerbalDocument", "QV_StripCuts",
         "QV_StripType",        "QV_Tribute"};
     EXPECT_EQ(tables, expected);

@@ -64,7 +64,7 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
         "PurchaseDocId Line DocumentType Supplier* Item* UoM* Qty PacksUoM* Packs DocumentDate "
         "PurchaseType UnitValue LineAmount LineType DiscountFormula SourceDocId SourceLine "
         "SourceOrderId SourcePosition Description NetPrice NetWeight GrossWeight GrossVolume "
-        "OffsetAccount* NoPrint InStatistics Lot* Account* SuppSSCC "
+        "OffsetAccount* NoPrint InStatistics Lot* Account* TaxCode* SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
         "IsPalletAuto IsPacksAuto");
 }

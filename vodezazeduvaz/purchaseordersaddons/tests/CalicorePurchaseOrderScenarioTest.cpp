@@ -7,49 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "testing/CalicoreScenario.h"
+#include "vodezazeduvaz/purchasesaddons/tests/PurchaseScenario.h"
 
 namespace {
 
-using Rows = std::vector<std::vector<DbValue>>;
-
-class CalicorePurchaseOrderScenarioTest : public CalicoreScenario {
+// The purchase master data of S1, CRATE, BEER and the deposit item CAUZ, the one-off rebuild of
+// the empties recorded.
+class CalicorePurchaseOrderScenarioTest : public PurchaseScenario {
 protected:
-    CalicorePurchaseOrderScenarioTest() : CalicoreScenario("purchase-order-scenario-") {}
-
     static constexpr const char* kPurchaseOrder = "ERP.Purchases.Documents.PurchaseOrder";
 
-    // The supplier S1, its container CRATE (deposit 2.5) and the item BEER bought in cases CT
-    // of 12 bottles, each case in a CRATE; the empties move by the line's unit. All through
-    // the master data's own documents, and the one-off rebuild recorded.
-    void MasterData() {
-        const struct {
-            const char* ns;
-            const char* json;
-        } entries[] = {{"ERP.CustomersSuppliers.Documents.Suppliers", R"({
-            "header": {"ERP_CustSupp_CustSupp": "S1", "ERP_CustSupp_CompanyName": "Birrificio"}})"},
-                       {"ERP.Items.Documents.Items", R"({
-            "header": {"ERP_Item_Item": "CRATE", "ERP_Item_Description": "Cassa",
-                       "ERP_Item_HasSuppliers": true}})"},
-                       {"ERP.Items.Documents.Items", R"({
-            "header": {"ERP_Item_Item": "BEER", "ERP_Item_Description": "Birra",
-                       "ERP_Item_BaseUoM": "BT", "ERP_Item_HasSuppliers": true},
-            "grid": "ComparableUoM",
-            "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})"},
-                       {"ERP.Items.Documents.ItemsSuppliers", R"({
-            "header": {"ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
-                       "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 2.5,
-                       "QV_PurchaseEmpty_IsDeposit": true}})"},
-                       {"ERP.Items.Documents.ItemsSuppliers", R"({
-            "header": {"ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "S1"},
-            "grid": "42346", "lines": [{"UoM": "CT", "Vuoto": "CRATE"}]})"},
-                       {"Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({
-            "header": {"QV_PurchaseDefault_BaseUoMMoviment": true}})"},
-                       {"Calicore.QVServer.Documents.CalicoreDefault", R"({"header": {}})"}};
-        for (const auto& entry : entries) {
-            const ProgramRun run = Doc(entry.ns, entry.json);
-            ASSERT_EQ(run.exitCode, 0) << entry.ns << run.output;
-        }
+    void MasterData(const std::string& parameters = "") const {
+        ASSERT_NO_FATAL_FAILURE(PurchaseScenario::MasterData("2.5", parameters));
+        ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    }
+    // The customer C1 and its sale order 1 of 4 cases CT of BEER at 15.
+    void CustomerSaleOrder() {
+        ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers",
+                             R"({"header": {"ERP_CustSupp_CustSupp": "C1",
+                                            "ERP_CustSupp_CompanyName": "Bar"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp": "C1"},
+                  "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 4, "UnitValue": 15}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 };
 
@@ -73,6 +53,35 @@ TEST_F(CalicorePurchaseOrderScenarioTest, AnOrderStoresItsEmptiesGridAndPostsNot
               (Rows{{"CRATE", 4.0, 4.0, 10.0, 1LL}}));
     for (const char* table : {"ERP_InventoryEntries", "ERP_InventoryEntriesDetail"})
         EXPECT_EQ(Count(table), 0) << table;
+}
+
+// With deposit lines, stamp charges and the empties storage set up, an order still takes none of
+// them, while an invoice of the same line takes all three.
+TEST_F(CalicorePurchaseOrderScenarioTest, AnOrderTakesNoDepositLineStampChargeNorStorageRow) {
+    ASSERT_NO_FATAL_FAILURE(MasterData(R"(, "QV_PurchaseDefault_AutomaticDeposit": true,
+        "QV_PurchaseDefault_DepositItem": "CAUZ", "QV_PurchaseDefault_EmptyStorage": "VUOTI",
+        "QV_PurchaseDefault_CalcDepositStamps": true, "QV_PurchaseDefault_DepositStampsCharges": 2,
+        "QV_PurchaseDefault_CreditAmount": 0.01, "QV_PurchaseDefault_DebitAmount": -0.01)"));
+    const std::string line = R"("lines": [{"Item": "BEER", "UoM": "CT", "Qty": 4,
+                                           "UnitValue": 10}]})";
+    ProgramRun run = Doc(kPurchaseOrder, R"({"header": {"ERP_PurchaseOrder_Supplier": "S1"},
+                                             "grid": "40767", )" +
+                                             line);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT TaxableAmount FROM ERP_PurchaseOrder"), (Rows{{40.0}}));
+    EXPECT_EQ(Query("SELECT Item, LineAmount FROM ERP_PurchaseOrdDetails"), (Rows{{"BEER", 40.0}}));
+    EXPECT_EQ(Query("SELECT BeDepositTotAmount FROM QV_PurchaseEmptyMov"), (Rows{{10.0}}));
+    for (const char* table :
+         {"ERP_ItemsStorageQty", "ERP_InventoryEntries", "ERP_PurchaseDocSummary"})
+        EXPECT_EQ(Count(table), 0) << table;
+
+    run =
+        Doc(kInvoice, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"}, "grid": "41119", )" + line);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_PurchaseDocDetail WHERE Item = 'CAUZ'"),
+              (Rows{{1LL}}));
+    EXPECT_EQ(Query("SELECT ROUND(StampsCharges, 2) FROM ERP_PurchaseDocSummary"), (Rows{{2.0}}));
+    EXPECT_EQ(Count("ERP_ItemsStorageQty"), 1);
 }
 
 TEST_F(CalicorePurchaseOrderScenarioTest, ARefusedOrderStoresNothing) {
@@ -101,19 +110,13 @@ TEST_F(CalicorePurchaseOrderScenarioTest, ARefusedOrderStoresNothing) {
 // new purchase order of S1, which recalculates its empties once and is saved.
 TEST_F(CalicorePurchaseOrderScenarioTest, ASaleOrderLoadedIntoANewOrderStoresItsGrid) {
     ASSERT_NO_FATAL_FAILURE(MasterData());
-    ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers",
-                         R"({"header": {"ERP_CustSupp_CustSupp": "C1",
-                                        "ERP_CustSupp_CompanyName": "Bar"}})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = Doc("ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp": "C1"},
-                  "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 4, "UnitValue": 15}]})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-
+    ASSERT_NO_FATAL_FAILURE(CustomerSaleOrder());
     const std::filesystem::path file = folder / "load.json";
     std::ofstream(file) << R"({"header": {"Customer": "C1", "Supplier": "S1"},
                               "lines": [{"row": 1, "Selected": true}]})";
-    run = Calicore("run ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading --db " + Db() +
-                   " --json '" + file.string() + "'");
+    const ProgramRun run =
+        Calicore("run ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading --db " + Db() +
+                 " --json '" + file.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The order's window says once that its empties were updated.
     const std::string notice = "Aggiornata la situazione vuoti.";
@@ -127,6 +130,25 @@ TEST_F(CalicorePurchaseOrderScenarioTest, ASaleOrderLoadedIntoANewOrderStoresIts
     EXPECT_EQ(Query("SELECT DocType, Empty, DeliveredQty, IsAutomatic "
                     "FROM QV_PurchaseEmptyMovDetail"),
               (Rows{{6684687LL, "CRATE", 4.0, 1LL}}));
+}
+
+// The same sale order loaded while a purchase order is entered ("load"): the form's customer is
+// typed on it, and the order takes the goods and recalculates its empties once.
+TEST_F(CalicorePurchaseOrderScenarioTest, AnOrderEnteredWithACustomersSaleOrderTakesItsGoods) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ASSERT_NO_FATAL_FAILURE(CustomerSaleOrder());
+    const ProgramRun run = Doc(kPurchaseOrder, R"({"header": {"ERP_PurchaseOrder_Supplier": "S1"},
+        "load": {"finder": "ERP.Purchases.LoadingForms.SaleToPurchaseOrderLoading",
+                 "header": {"Customer": "C1"}, "documents": [1]}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string notice = R"("text": "Aggiornata la situazione vuoti.")";
+    EXPECT_NE(run.output.find(notice), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(notice), run.output.rfind(notice));
+    EXPECT_EQ(Query("SELECT Item, UoM, Qty, UnitValue FROM ERP_PurchaseOrdDetails"),
+              (Rows{{"BEER", "CT", 4.0, 0.0}}));
+    EXPECT_EQ(Query("SELECT Empty, DeliveredQty, IsAutomatic FROM QV_PurchaseEmptyMovDetail "
+                    "WHERE DocType = 6684687"),
+              (Rows{{"CRATE", 4.0, 1LL}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "erp/items/TItemsGoodsData.h"
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DPurchaseOrder.h"
 #include "erp/purchases/PurchaseOrderIds.h"
@@ -13,6 +14,7 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbgenlib/ParsedControls.h"
 #include "tbges/CClientDocArray.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
@@ -133,13 +135,24 @@ TEST_F(PurchaseOrderGridTest, TheOrdersLinesGetTheColumnsOfTheParametersAndTheGr
         for (UINT id : {IDC_LINE_PACKS_UOM, IDC_LINE_NO_OF_PACKS})
             EXPECT_EQ(lines->GetColumn(id), nullptr) << id;
         EXPECT_TRUE(tabs->Activate(IDD_GRIGLIA_VUOTI_ACQ));
-        EXPECT_NE(dynamic_cast<CGrigliaVuotiAcqTabDlg*>(tabs->GetDialog(IDD_GRIGLIA_VUOTI_ACQ)),
-                  nullptr);
+        auto* tab = dynamic_cast<CGrigliaVuotiAcqTabDlg*>(tabs->GetDialog(IDD_GRIGLIA_VUOTI_ACQ));
+        ASSERT_NE(tab, nullptr);
+        // An order posts no movements: the tab's three buttons are there, hidden, and a click
+        // on them does nothing.
+        for (UINT id : {ID_MOV_CONSEGNA_VUOTI_ACQ, ID_MOV_RESO_VUOTI_ACQ, ID_DEPOSITO_VUOTI_ACQ}) {
+            auto* button = dynamic_cast<CPushButton*>(tab->GetDlgItem(id));
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_FALSE(button->IsWindowVisible()) << id;
+            EXPECT_FALSE(button->Click()) << id;
+        }
         manager().CloseAllDocuments();
     }
 }
 
 TEST_F(PurchaseOrderGridTest, ChoosingAPalletUnitCountsThePallets) {
+    // EMPTYPAL stands for the container ABSENT, which S1 does not have.
+    purchasegrid::Unit("BEER", "EMPTYPAL", 120, 10);
+    purchasegrid::Association("BEER", "EMPTYPAL", "ABSENT");
     const struct {
         const char* pallet;
         double packs;
@@ -147,9 +160,10 @@ TEST_F(PurchaseOrderGridTest, ChoosingAPalletUnitCountsThePallets) {
         double after;
         int warnings;
     } cases[] = {
-        {"PAL", 23, 0, 3, 0},    // comparable and linked to a container
-        {"NOT", 23, 7, 7, 0},    // not a comparable unit of the item
-        {"NOPAL", 23, 7, 7, 1},  // comparable, no container: said once
+        {"PAL", 23, 0, 3, 0},       // comparable and linked to a container
+        {"NOT", 23, 7, 7, 0},       // not a comparable unit of the item
+        {"NOPAL", 23, 7, 7, 1},     // comparable, no association: said once
+        {"EMPTYPAL", 23, 7, 7, 1},  // associated with a container the supplier lacks: once
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pallet);
@@ -164,18 +178,61 @@ TEST_F(PurchaseOrderGridTest, ChoosingAPalletUnitCountsThePallets) {
     }
 }
 
-TEST_F(PurchaseOrderGridTest, TypedPalletsGivePacksTheQuantityTheAmountAndTheGrid) {
-    // 2.5 pallets of 10 cases are 25 cases of 12 bottles at 1.00 each.
+// What each pallet step asks of the order, seen on what each host calculation leaves: the line
+// amount (its line calculation), the taxable amount (the order's totals), the weights (its
+// goods weights) and the grid (the rebuild). A bottle weighs 1.
+TEST_F(PurchaseOrderGridTest, EachPalletStepRunsTheOrdersOwnCalculations) {
+    erp::TItemsGoodsData goods;
+    goods.Item = "BEER";
+    goods.NetWeight = 1.0;
+    Insert(goods);
+    enum class Step { Count, Unit };
+    const struct {
+        const char* name;
+        Step step;
+        const char* pallet;
+        double pallets;
+        double packs, qty, amount, taxable, weight, totalWeight;
+        int gridRows;
+    } cases[] = {
+        // 2.5 pallets of 10 cases are 25 cases of 12 bottles at 1.00 each: the line, the totals
+        // and the grid follow, the weights are left to the unit's step.
+        {"count on a pallet unit", Step::Count, "PAL", 2.5, 25, 300, 300, 300, 0, 0, 2},
+        // Not a pallet unit of the item: nothing is calculated.
+        {"count on another unit", Step::Count, "NOT", 2.5, 0, 24, 0, 0, 0, 0, 0},
+        // The unit's step weighs the goods line and totals the order whatever the unit; a
+        // pallet unit makes it one pallet of 10 cases.
+        {"unit that is a pallet", Step::Unit, "PAL", 0, 10, 120, 120, 120, 120, 120, 2},
+        {"unit that is not", Step::Unit, "NOT", 0, 0, 24, 24, 24, 24, 24, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        erp::TPurchaseOrdDetails* line = OneLine(0, c.pallet, c.pallets);
+        ASSERT_NE(line, nullptr);
+        AddOn(line).IsPacksAuto = true;
+        line->Qty = 24;
+        hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
+        if (c.step == Step::Count)
+            grid()->DoNrPedane(view);
+        else
+            grid()->DoCodicePedana(view);
+        EXPECT_DOUBLE_EQ(line->Packs, c.packs);
+        EXPECT_DOUBLE_EQ(line->Qty, c.qty);
+        EXPECT_DOUBLE_EQ(line->LineAmount, c.amount);
+        EXPECT_DOUBLE_EQ(order->GetHeader()->TaxableAmount, c.taxable);
+        EXPECT_DOUBLE_EQ(line->NetWeight, c.weight);
+        EXPECT_DOUBLE_EQ(order->GetHeader()->TotalNetWeight, c.totalWeight);
+        EXPECT_EQ(grid()->GetRowCount(), c.gridRows);
+        manager().CloseAllDocuments();
+    }
+}
+
+TEST_F(PurchaseOrderGridTest, TypedPalletsGiveTheGridTheCasesCratesAndThePallets) {
     erp::TPurchaseOrdDetails* line = OneLine(0, "PAL", 2.5);
     ASSERT_NE(line, nullptr);
     AddOn(line).IsPacksAuto = true;
     hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
     grid()->DoNrPedane(view);
-    EXPECT_DOUBLE_EQ(line->Packs, 25);
-    EXPECT_DOUBLE_EQ(line->Qty, 300);
-    EXPECT_DOUBLE_EQ(line->LineAmount, 300);
-    EXPECT_DOUBLE_EQ(order->GetHeader()->TaxableAmount, 300);
-    // The cases' crates and the pallets themselves.
     ASSERT_EQ(grid()->GetRowCount(), 2);
     for (int i = 0; i < 2; ++i) {
         const cratestables::TGrigliaVuotiAcqDetail* row = grid()->GetGrigliaVuotiAcqDetail(i);

@@ -2,6 +2,8 @@
 // "calicore doc" on a fresh company, then each balance called by name with "calicore call".
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -65,36 +67,98 @@ protected:
         const ProgramRun run = Doc(ns, json);
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-};
-
-TEST_F(CalicoreBalancesScenarioTest, TheGridListsOneContainerAtTwoValuesAsTwoRows) {
-    ASSERT_NO_FATAL_FAILURE(Entered(kInvoice, kTwoValues));
-    // The supplier's storage row of CRATE stands, with nothing received yet: balance 0.
-    struct Case {
+    // The supplier holds 5 crates in the empties storage, received with a bill of lading
+    // whose reason ACQ posts its containers by the delivery reason CARV; then the invoice of
+    // kTwoValues, whose grid posts nothing.
+    void StockedAndInvoiced() const {
+        ASSERT_NO_FATAL_FAILURE(Reasons({"ACQ", "CARV"}));
+        ASSERT_NO_FATAL_FAILURE(MasterData("2.5", std::string(kStorage) + R"(,
+            "QV_PurchaseDefault_ContextDelivery": true,
+            "QV_PurchaseDefault_DeliveryReason": "CARV")"));
+        ASSERT_NO_FATAL_FAILURE(Rebuilt());
+        const ProgramRun storage = Doc("ERP.Inventory.Documents.Storages", R"({
+            "header": {"ERP_Storages_Storage": "SEDE", "ERP_Storages_Description": "Sede"}})");
+        ASSERT_EQ(storage.exitCode, 0) << storage.output;
+        const std::filesystem::path file = folder / "reason.json";
+        std::ofstream(file) << R"({"header": {
+            "ERP_InventoryReasons_Phase1ReceivedAction": 6291457,
+            "ERP_InventoryReasons_StoragePhase1": "VUOTI",
+            "ERP_InventoryReasons_SpecificatorTypePhase1": 6750209,
+            "ERP_InventoryReasons_SpecificatorPhase1": "S1"}})";
+        const ProgramRun reason =
+            Calicore("doc ERP.Inventory.Documents.InventoryReasons --db " + Db() +
+                     " --key Reason=CARV --json '" + file.string() + "'");
+        ASSERT_EQ(reason.exitCode, 0) << reason.output;
+        ProgramRun run = Doc(kBillOfLading, R"({
+            "header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_Reason": "ACQ"},
+            "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc(kInvoice, kTwoValues);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_EQ(Query("SELECT DeliveredQty FROM ERP_ItemsStorageQty WHERE Item = 'CRATE' "
+                        "AND Storage = 'VUOTI' ORDER BY FiscalYear, FiscalPeriod LIMIT 1"),
+                  (Rows{{5.0}}));
+    }
+    // The grid rows of the invoice (document 2): a row and its delivered crates and deposit.
+    struct GridCase {
         int row;
         double delivered;
         double deposit;
     };
-    for (const Case& c : std::vector<Case>{{-1, 5, 2.5}, {0, 5, 2.5}, {1, 5, 2.5}, {2, 2, 3}}) {
-        const Json grid = Answer(kGrid, c.row);
-        EXPECT_EQ(grid["result"], true) << c.row;
-        EXPECT_EQ(grid["outputs"], (Json{{"container", "CRATE"},
-                                         {"delivered", c.delivered},
-                                         {"returned", 0.0},
-                                         {"balance", 0.0},
-                                         {"depositValue", c.deposit},
-                                         {"marketListValue", 0.0}}))
-            << c.row;
-        const Json plus = Answer(kGridPlus, c.row);
-        EXPECT_EQ(plus["outputs"]["description"], "Cassa");
-        EXPECT_EQ(plus["outputs"]["delivered"], c.delivered);
-        EXPECT_EQ(plus["outputs"]["depositValue"], c.deposit);
+    static std::vector<GridCase> TwoValuesRows() {
+        return {{-1, 5, 2.5}, {0, 5, 2.5}, {1, 5, 2.5}, {2, 2, 3}};
     }
+    void ExpectGridRows(const std::string& key, double balance) const {
+        for (const GridCase& c : TwoValuesRows()) {
+            const ProgramRun run = Call(key, kGrid, c.row);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const Json grid = Json::parse(run.output);
+            EXPECT_EQ(grid["result"], true) << c.row;
+            EXPECT_EQ(grid["outputs"], (Json{{"container", "CRATE"},
+                                             {"delivered", c.delivered},
+                                             {"returned", 0.0},
+                                             {"balance", balance},
+                                             {"depositValue", c.deposit},
+                                             {"marketListValue", 0.0}}))
+                << c.row;
+            const ProgramRun plusRun = Call(key, kGridPlus, c.row);
+            ASSERT_EQ(plusRun.exitCode, 0) << plusRun.output;
+            const Json plus = Json::parse(plusRun.output);
+            EXPECT_EQ(plus["result"], true) << c.row;
+            EXPECT_EQ(plus["outputs"]["description"], "Cassa");
+            EXPECT_EQ(plus["outputs"]["delivered"], c.delivered);
+            EXPECT_EQ(plus["outputs"]["balance"], balance);
+            EXPECT_EQ(plus["outputs"]["depositValue"], c.deposit);
+        }
+    }
+};
+
+TEST_F(CalicoreBalancesScenarioTest, TheGridListsOneContainerAtTwoValuesAsTwoRows) {
+    ASSERT_NO_FATAL_FAILURE(StockedAndInvoiced());
+    // Two rows of the one container, each with its own sums and both with its balance.
+    ASSERT_NO_FATAL_FAILURE(ExpectGridRows("PurchaseDocId=2", 5.0));
     for (const char* function : {kGrid, kGridPlus}) {
-        const Json past = Answer(function, 3);
-        EXPECT_EQ(past["result"], false) << function;
-        EXPECT_EQ(past["outputs"], Given(function)) << function;
+        // The row numbers a 16-bit row would wrap back to the first row are past the end too.
+        for (const int row : {3, 32768, 65537}) {
+            const ProgramRun run = Call("PurchaseDocId=2", function, row);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const Json past = Json::parse(run.output);
+            EXPECT_EQ(past["result"], false) << function << row;
+            EXPECT_EQ(past["outputs"], Given(function)) << function << row;
+        }
     }
+}
+
+// The parameters moved the empties to a storage that holds no row of the supplier's crates:
+// the rows stand, with a balance of 0.
+TEST_F(CalicoreBalancesScenarioTest, AContainerWithoutAStorageRowHasABalanceOfZero) {
+    ASSERT_NO_FATAL_FAILURE(StockedAndInvoiced());
+    const std::filesystem::path file = folder / "parameters.json";
+    std::ofstream(file) << R"({"header": {"QV_PurchaseDefault_EmptyStorage": "SEDE"}})";
+    const ProgramRun run = Calicore(std::string("doc ") + kParameters + " --db " + Db() +
+                                    " --key Default_Id=1 --json '" + file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(ExpectGridRows("PurchaseDocId=2", 0.0));
 }
 
 TEST_F(CalicoreBalancesScenarioTest, TheStorageRowsListTheSupplierContainerWithTheDocumentTotals) {

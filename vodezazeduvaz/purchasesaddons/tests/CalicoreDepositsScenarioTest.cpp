@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "PurchaseScenario.h"
 #include "tboledb/SqlConnection.h"
@@ -34,6 +35,21 @@ protected:
             "SELECT Line, LineType, Item, Qty, ROUND(UnitValue, 2), ROUND(LineAmount, 2), UoM "
             "FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = " +
             std::to_string(id) + " ORDER BY Line");
+    }
+    // Every row the save of an invoice writes, table by table.
+    std::vector<Rows> Stored() const {
+        std::vector<Rows> tables;
+        for (const char* table :
+             {"ERP_PurchaseDoc", "ERP_PurchaseDocDetail", "ERP_PurchaseDocSummary",
+              "ERP_PurchaseDocPymtSched", "QV_PurchaseEmptyMov", "QV_PurchaseEmptyMovDetail",
+              "ERP_ItemsStorageQty", "ERP_InventoryEntries", "ERP_InventoryEntriesDetail"})
+            tables.push_back(Query(std::string("SELECT * FROM ") + table + " ORDER BY rowid"));
+        return tables;
+    }
+    void Execute(const std::string& sql) const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute(sql);
     }
     Rows Summary(long id) const {
         return Query(
@@ -156,6 +172,126 @@ TEST_F(CalicoreDepositsScenarioTest, TheStampChargeFallsBeyondTheLimits) {
              "ManualDeliveredQty": 100}]}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Summary(2), (Rows{{0.0, 1.0}}));
+}
+
+// The deposit line made new is the document's own line of its item: the item's description,
+// unit and tax code, no weights, loaded from no document.
+TEST_F(CalicoreDepositsScenarioTest, ANewDepositLineTakesItsItemsColumns) {
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.48", kDeposits));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    const std::filesystem::path file = folder / "item.json";
+    std::ofstream(file) << R"({"header": {"ERP_Item_TaxCode": "E15"}})";
+    ProgramRun run = Calicore("doc ERP.Items.Documents.Items --db " + Db() +
+                              " --key Item=CAUZ --json '" + file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kInvoice, Invoice(5));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT LineType, Description, UoM, TaxCode, NetWeight, SourceDocId, "
+                    "SourceLine FROM ERP_PurchaseDocDetail WHERE Line > 1 ORDER BY Line"),
+              (Rows{{3538948LL, "", "", "", 0.0, 0LL, 0LL},
+                    {3538946LL, "Cauzioni", "NR", "E15", 0.0, 0LL, 0LL}}));
+}
+
+// Every deposit line follows the amount, also one typed under the first; deposits back to
+// zero while the grid keeps its row take both away with their print line.
+TEST_F(CalicoreDepositsScenarioTest, TwoAdjacentDepositLinesFollowTheAmountAndGoAtZero) {
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.48", kDeposits));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    ProgramRun run = Doc(kInvoice, Invoice(5));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Edit(kInvoice, 1, R"({"grid": "41119", "lines": [{"LineType": 3538946,
+                                 "Item": "CAUZ", "UoM": "NR", "Qty": 1, "UnitValue": 3}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Lines(1), (Rows{{1LL, 3538947LL, "BEER", 5.0, 10.0, 50.0, "CT"},
+                              {2LL, 3538948LL, "", 0.0, 0.0, 0.0, ""},
+                              {3LL, 3538946LL, "CAUZ", 1.0, 12.4, 12.4, "NR"},
+                              {4LL, 3538946LL, "CAUZ", 1.0, 12.4, 12.4, "NR"}}));
+
+    // The five crates come back: the grid keeps its row, the deposits are nothing.
+    run = Edit(kInvoice, 1, R"({"commands": [{"grid": "42357", "lines": [{"row": 1,
+                                 "ManualReturnedQty": 5}]}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Empty, TotalDeliveredQty, TotalReturnedQty, DepositTaxAmount "
+                    "FROM QV_PurchaseEmptyMovDetail"),
+              (Rows{{"CRATE", 5.0, 5.0, 0.0}}));
+    EXPECT_EQ(Lines(1), (Rows{{1LL, 3538947LL, "BEER", 5.0, 10.0, 50.0, "CT"}}));
+    EXPECT_EQ(Summary(1), (Rows{{0.0, 50.0}}));
+}
+
+// A save refused once the deposit lines and the empties' storage rows are made leaves the
+// company as it was: a new invoice stores nothing, a stored one stays as it was.
+TEST_F(CalicoreDepositsScenarioTest, ARefusedSaveWithDepositLinesChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.48", kDeposits));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    const auto refuseDeposits = [this] {
+        for (const char* event : {"INSERT", "UPDATE"})
+            Execute(std::string("CREATE TRIGGER refuse_deposits_") + event + " BEFORE " + event +
+                    " ON ERP_PurchaseDocDetail WHEN NEW.Item = 'CAUZ' "
+                    "BEGIN SELECT RAISE(ABORT, 'deposits refused'); END");
+    };
+    refuseDeposits();
+    std::vector<Rows> before = Stored();
+    ProgramRun run = Doc(kInvoice, Invoice(5));
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("deposits refused"));
+    EXPECT_EQ(Stored(), before);
+
+    for (const char* event : {"INSERT", "UPDATE"})
+        Execute(std::string("DROP TRIGGER refuse_deposits_") + event);
+    run = Doc(kInvoice, Invoice(5));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    refuseDeposits();
+    before = Stored();
+    run = Edit(kInvoice, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 6}]})");
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("deposits refused"));
+    EXPECT_EQ(Stored(), before);
+}
+
+// Bad input, to a new invoice or to a stored one: a clear error, a failed exit and the company
+// as it was.
+TEST_F(CalicoreDepositsScenarioTest, BadInputChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.48", kDeposits));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    ProgramRun run = Doc(kInvoice, Invoice(5));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<Rows> before = Stored();
+    const struct {
+        const char* name;
+        std::string json;
+        const char* error;
+    } cases[] = {
+        {"not JSON", R"({"header": {"ERP_PurchaseDoc_Supplier": "S1")", "JSON"},
+        {"unknown header column",
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_Colour": "red"}})",
+         "ERP_PurchaseDoc_Colour"},
+        {"unknown supplier", R"({"header": {"ERP_PurchaseDoc_Supplier": "NOBODY"}})", "NOBODY"},
+        {"unknown line column",
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"}, "grid": "41119",
+              "lines": [{"Item": "BEER", "Qty": 5, "Colour": "red"}]})",
+         "Colour"},
+        {"line without item",
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"}, "grid": "41119",
+              "lines": [{"UoM": "CT", "Qty": 5, "UnitValue": 10}]})",
+         "no item"},
+        {"row it has not",
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"}, "grid": "41119",
+              "lines": [{"row": 9, "Qty": 5}]})",
+         "9"},
+        {"unknown grid",
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"}, "grid": "99999",
+              "lines": [{"Qty": 5}]})",
+         "99999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool edit : {false, true}) {
+            SCOPED_TRACE(edit ? "edit" : "new");
+            run = edit ? Edit(kInvoice, 1, c.json) : Doc(kInvoice, c.json);
+            EXPECT_NE(run.exitCode, 0) << run.output;
+            EXPECT_THAT(run.output, ::testing::HasSubstr(c.error));
+            EXPECT_EQ(Stored(), before);
+        }
+    }
 }
 
 }  // namespace

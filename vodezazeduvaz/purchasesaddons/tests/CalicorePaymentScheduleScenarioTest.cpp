@@ -3,6 +3,8 @@
 // recalculated when the deposit amount changes.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "PurchaseScenario.h"
@@ -64,6 +66,28 @@ TEST_F(CalicorePaymentScheduleScenarioTest, AnInstalmentTypedWithDepositsOffIsNo
                R"({"commands": [{"grid": "13180", "lines": [{"row": 1, "TaxableAmount": 40}]}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Schedule(), (Rows{{1LL, 50.0, 40.0, 0LL}}));
+}
+
+// An instalment typed while the deposits were on keeps its mark when it is typed again after
+// they were switched off: only marking is off, nothing is taken back.
+TEST_F(CalicorePaymentScheduleScenarioTest, AMarkedInstalmentTypedWithDepositsOffStaysMarked) {
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.48", kScheduleDeposits));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    ProgramRun run = Doc(kInvoice, kInvoiceJson);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Edit(kInvoice, 1, kTypedInstalment);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(Schedule(), (Rows{{1LL, 50.0, 62.4, 1LL}}));
+
+    const std::filesystem::path file = folder / "deposits-off.json";
+    std::ofstream(file) << R"({"header": {"QV_PurchaseDefault_DisableDeposit": true}})";
+    run = Calicore(std::string("doc ") + kParameters + " --db " + Db() +
+                   " --key Default_Id=1 --json '" + file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Edit(kInvoice, 1,
+               R"({"commands": [{"grid": "13180", "lines": [{"row": 1, "Amount": 45}]}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Schedule(), (Rows{{1LL, 45.0, 62.4, 1LL}}));
 }
 
 }  // namespace

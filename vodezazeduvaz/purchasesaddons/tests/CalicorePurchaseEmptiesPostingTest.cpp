@@ -2,6 +2,9 @@
 // of the supplier, checked on the stored rows.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -100,6 +103,27 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWit
 
 namespace {
 
+// A reason that only says the received containers increase the stock (no storage, the customer
+// specificator type it starts with) moves the supplier's own row in the empties storage.
+TEST_F(CalicorePurchaseEmptiesPostingTest, TheContainersMoveTheSuppliersRowInTheEmptiesStorage) {
+    // The bill's own reason ACQ moves no goods.
+    for (const std::string reason :
+         {R"("CARV", "ERP_InventoryReasons_Phase1ReceivedAction": "6291457")", R"("ACQ")"}) {
+        const ProgramRun run =
+            Doc("ERP.Inventory.Documents.InventoryReasons",
+                R"({"header": {"ERP_InventoryReasons_Reason": )" + reason + "}}");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,
+        "QV_PurchaseDefault_DeliveryReason": "CARV", "QV_PurchaseDefault_EmptyStorage": "VUOTI")"));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    const ProgramRun run = Doc(kBillOfLading, kBillWithReason);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Storage, SpecificatorType, Specificator, DeliveredQty FROM "
+                    "ERP_ItemsStorageQty WHERE Item = 'CRATE' AND DeliveredQty <> 0"),
+              (Rows{{"VUOTI", 6750209LL, "S1", 5.0}}));
+}
+
 // The containers are valued the way the parameters choose: by default at the market list value,
 // or at their deposit value.
 TEST_F(CalicorePurchaseEmptiesPostingTest, TheLinesAreValuedTheWayTheParametersChoose) {
@@ -120,6 +144,168 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheLinesAreValuedTheWayTheParametersC
                   Query(std::string("SELECT g.") + c.unitValue + ", g." + c.unitValue +
                         " * g.TotalDeliveredQty FROM QV_PurchaseEmptyMovDetail g"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A program killed anywhere in a save or a deletion, or postings that fail, leave the
+// document with its postings or with their mark; the next run completes them.
+class CalicorePurchaseDuePostingsTest : public CalicorePurchaseEmptiesPostingTest {
+protected:
+    // The exit status of a program killed by SIGKILL.
+    static constexpr int kKilled = 128 + 9;
+    // Killed at the first `operation` on `table` (none: at the `kill` point itself).
+    struct KillPoint {
+        const char* kill;
+        std::string table;
+        std::string operation;
+        std::string Name() const { return std::string(kill) + " " + operation + " " + table; }
+    };
+    ProgramRun Killed(const KillPoint& point, const std::string& arguments) const {
+        if (!point.table.empty())
+            Query("CREATE TRIGGER kill_point BEFORE " + point.operation + " ON " + point.table +
+                  " BEGIN SELECT calicore_test_kill(); END");
+        setenv("CALICORE_TEST_KILL", point.kill, 1);
+        const ProgramRun run = Calicore(arguments);
+        unsetenv("CALICORE_TEST_KILL");
+        if (!point.table.empty()) Query("DROP TRIGGER kill_point");
+        return run;
+    }
+    std::string SaveBill() const {
+        const std::filesystem::path file = folder / "bill.json";
+        std::ofstream(file) << kBillWithReason;
+        return std::string("doc ") + kBillOfLading + " --db " + Db() + " --json '" + file.string() +
+               "'";
+    }
+    // Every stored bill's containers in exactly one linked entry, nothing left due.
+    void ExpectCompleted(const char* when) const {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 0);
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_PurchaseDoc d WHERE NOT EXISTS (SELECT 1 FROM "
+                        "QV_PurchaseEmptyMov g JOIN ERP_InventoryEntries e ON e.EntryId = "
+                        "g.Delivery_Id WHERE g.Document_Id = d.PurchaseDocId)"),
+                  (Rows{{0LL}}))
+            << "a bill without its entry";
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_InventoryEntries e WHERE NOT EXISTS (SELECT 1 "
+                        "FROM QV_PurchaseEmptyMov g WHERE g.Delivery_Id = e.EntryId)"),
+                  (Rows{{0LL}}))
+            << "an entry no bill links";
+    }
+};
+
+TEST_F(CalicorePurchaseDuePostingsTest,
+       AProgramKilledAnywhereInASaveLeavesWhatTheNextRunCompletes) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    const KillPoint points[] = {
+        {"write", "ERP_PurchaseDoc", "INSERT"},
+        {"write", "QV_PurchaseEmptyMov", "INSERT"},
+        {"write", "QV_PurchaseEmptyDue", "INSERT"},
+        {"write", "ERP_InventoryEntries", "INSERT"},
+        {"write", "QV_PurchaseEmptyMov", "UPDATE"},
+        {"write", "QV_PurchaseEmptyDue", "DELETE"},
+        {"commit:1", "", ""},
+        {"commit:2", "", ""},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.Name());
+        const ProgramRun killed = Killed(point, SaveBill());
+        EXPECT_EQ(killed.exitCode, kKilled) << killed.output;
+        const ProgramRun next = Calicore("init --db " + Db());
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_THAT(next.output, Not(HasSubstr("still due")));
+        ExpectCompleted("after the next run");
+    }
+    EXPECT_GE(Count("ERP_PurchaseDoc"), 2) << "some saves went through";
+}
+
+// Killed once the bill is gone, the next run deletes the entry the deletion still owed.
+TEST_F(CalicorePurchaseDuePostingsTest, AProgramKilledInADeletionLeavesNoEntryBehind) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    const std::string removal =
+        std::string("doc ") + kBillOfLading + " --db " + Db() + " --key PurchaseDocId=";
+    const KillPoint points[] = {
+        {"write", "QV_PurchaseEmptyDue", "INSERT"},
+        {"write", "ERP_PurchaseDoc", "DELETE"},
+        {"write", "ERP_InventoryEntries", "DELETE"},
+        {"write", "QV_PurchaseEmptyDue", "DELETE"},
+        {"commit:2", "", ""},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.Name());
+        ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
+        const long long id =
+            std::get<long long>(Query("SELECT MAX(PurchaseDocId) FROM ERP_PurchaseDoc")[0][0]);
+        const ProgramRun killed = Killed(point, removal + std::to_string(id) + " --delete");
+        EXPECT_EQ(killed.exitCode, kKilled) << killed.output;
+        const ProgramRun next = Calicore("init --db " + Db());
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        ExpectCompleted("after the next run");
+    }
+}
+
+// An edit that leaves the bill without containers deletes its entry; killed first, the next run
+// does.
+TEST_F(CalicorePurchaseDuePostingsTest, AnEditThatDropsTheContainersLeavesNoEntryBehind) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
+    ASSERT_EQ(Count("ERP_InventoryEntries"), 1);
+    const std::filesystem::path file = folder / "bottles.json";
+    std::ofstream(file) << R"({"grid": "41119", "lines": [{"row": 1, "UoM": "BT"}]})";
+    const ProgramRun killed =
+        Killed({"commit:2", "", ""}, std::string("doc ") + kBillOfLading + " --db " + Db() +
+                                         " --key PurchaseDocId=1 --json '" + file.string() + "'");
+    EXPECT_EQ(killed.exitCode, kKilled) << killed.output;
+    EXPECT_EQ(Count("QV_PurchaseEmptyMovDetail"), 0);
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1);
+    const ProgramRun next = Calicore("init --db " + Db());
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(Query("SELECT Delivery_Id FROM QV_PurchaseEmptyMov"), (Rows{{0LL}}));
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 0);
+}
+
+// A save that cannot write down what it owes is refused whole.
+TEST_F(CalicorePurchaseDuePostingsTest, ASaveThatCannotMarkItsPostingsStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    Query(
+        "CREATE TRIGGER refuse BEFORE INSERT ON QV_PurchaseEmptyDue "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    const ProgramRun run = Calicore(SaveBill());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("disk gone"));
+    for (const char* table : {"ERP_PurchaseDoc", "QV_PurchaseEmptyMov", "ERP_InventoryEntries"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+// The postings' transaction cannot clear the mark: it goes back whole, the save reports it, and
+// a later run posts once the fault is gone; a posting that still fails stays due and says so.
+TEST_F(CalicorePurchaseDuePostingsTest, FailedPostingsStayDueUntilARunCompletesThem) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    Query(
+        "CREATE TRIGGER refuse BEFORE DELETE ON QV_PurchaseEmptyDue "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    const ProgramRun run = Calicore(SaveBill());
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_EQ(Count("ERP_PurchaseDoc"), 1);
+    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1);
+
+    const ProgramRun again = Calicore("init --db " + Db());
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_THAT(again.output, HasSubstr("empties postings of purchase-side document 1"));
+    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1);
+
+    Query("DROP TRIGGER refuse");
+    const ProgramRun next = Calicore("init --db " + Db());
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_THAT(next.output, Not(HasSubstr("still due")));
+    ExpectCompleted("once the fault is gone");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "PurchaseGridFixture.h"
 #include "erp/purchases/FDBOLLoading.h"
 #include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
+#include "erp/purchases/FDPurchaseInvoiceLoading.h"
 #include "erp/purchases/FDPurchaseOrderLoading.h"
 #include "tbgenlib/CCommandBus.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseLoaders.h"
@@ -10,6 +11,12 @@
 namespace {
 
 using Kind = cratespurchaseshooks::CDGrigliaVuotiAcq::SeldocumentType;
+
+// Gives the invoice loading form its target as the document that opens it would.
+class TestInvoiceLoading : public erp::FDPurchaseInvoiceLoading {
+public:
+    void Attach(CAbstractFormDoc* target) { SetAttachedDocument(target); }
+};
 
 class CarryOverTest : public PurchaseGridFixture {
 protected:
@@ -135,36 +142,55 @@ TEST_F(CarryOverTest, EachLoadersCommandCarriesTheLoadedDocumentsManualRows) {
 }
 
 // The loader tells the form's target once, in the form's own event; a form of another class,
-// or the other event, leaves the target's grid as it was.
+// the other event, or a target that is no purchase document, leaves the target's grid as it was.
 TEST_F(CarryOverTest, TheLoadersTellTheTargetInTheirFormsEvent) {
     using cratespurchaseshooks::CDPurchaseLoaders;
+    const auto bills = [] { return static_cast<CAbstractFormDoc*>(new erp::FDBOLLoading); };
+    const auto several = [] {
+        return static_cast<CAbstractFormDoc*>(new erp::FDBillOfLadingToInvoiceLoading);
+    };
+    const auto invoices = [] { return static_cast<CAbstractFormDoc*>(new TestInvoiceLoading); };
     const struct {
         const char* name;
         CAbstractFormDoc* (*form)();
+        const char* target;
+        DWORD sourceType;
         bool browse;
+        bool fulfilment;  // the bill ticked in a multiple fulfilment
         std::size_t rows;
+        double crateReturned;
     } cases[] = {
-        {"bills of lading, back to browse",
-         [] { return static_cast<CAbstractFormDoc*>(new erp::FDBOLLoading); }, true, 2},
-        {"bills of lading, after the batch",
-         [] { return static_cast<CAbstractFormDoc*>(new erp::FDBOLLoading); }, false, 0},
-        {"several bills of lading, back to browse",
-         [] { return static_cast<CAbstractFormDoc*>(new erp::FDBillOfLadingToInvoiceLoading); },
-         true, 0},
+        {"bills of lading, back to browse", bills, kInvoices, 9830400, true, false, 2, 3},
+        {"bills of lading, after the batch", bills, kInvoices, 9830400, false, false, 0, 0},
+        {"several bills of lading, back to browse", several, kInvoices, 9830400, true, true, 0, 0},
+        {"several bills of lading, after the batch", several, kInvoices, 9830400, false, true, 2,
+         3},
+        {"several bills of lading, none offered", several, kInvoices, 9830400, false, false, 0, 0},
+        {"invoices into a credit note, back to browse", invoices, kCreditNotes, 9830401, true,
+         false, 2, 1},
+        {"invoices, after the batch", invoices, kCreditNotes, 9830401, false, false, 0, 0},
         {"purchase orders: another library's loader",
-         [] { return static_cast<CAbstractFormDoc*>(new erp::FDPurchaseOrderLoading); }, true, 0},
+         [] { return static_cast<CAbstractFormDoc*>(new erp::FDPurchaseOrderLoading); }, kInvoices,
+         9830400, true, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Query("DELETE FROM QV_PurchaseEmptyMovDetail");
-        SourceGrid(9830400);
-        erp::DPurchaseDoc* document = OpenBackGround(kInvoices);
+        SourceGrid(c.sourceType);
+        erp::DPurchaseDoc* document = OpenBackGround(c.target);
         ASSERT_NE(document, nullptr);
         Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
         document->SetLoadedDocument(
-            {DataLng(7), DataEnum(9830400), DataStr("B7"), DataDate(1, 3, 2026)});
+            {DataLng(7), DataEnum(c.sourceType), DataStr("B7"), DataDate(1, 3, 2026)});
+        if (c.fulfilment)
+            document->GetMultipleFulfilment().Fill(
+                {{DataBool(false), DataLng(8), DataEnum(c.sourceType)},
+                 {DataBool(true), DataLng(7), DataEnum(c.sourceType)}});
         const std::unique_ptr<CAbstractFormDoc> form(c.form());
-        static_cast<erp::FDPurchaseDocsLoading*>(form.get())->AttachTo(document);
+        if (auto* purchase = dynamic_cast<erp::FDPurchaseDocsLoading*>(form.get()))
+            purchase->AttachTo(document);
+        else if (auto* invoicesForm = dynamic_cast<TestInvoiceLoading*>(form.get()))
+            invoicesForm->Attach(document);
         auto* loader = new CDPurchaseLoaders;
         form->GetClientDocs()->Add(loader);
         if (c.browse)
@@ -174,7 +200,7 @@ TEST_F(CarryOverTest, TheLoadersTellTheTargetInTheirFormsEvent) {
         const std::vector<Row*> rows = GridRows(GridOf(document));
         ASSERT_EQ(rows.size(), c.rows);
         if (c.rows) {
-            EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, 3);
+            EXPECT_DOUBLE_EQ(rows[0]->ManualReturnedQty, c.crateReturned);
         }
         manager().CloseAllDocuments();
     }

@@ -9,7 +9,9 @@
 #include "erp/inventory/TItemsStorageQty.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CSlaveFrame.h"
 #include "tbges/CBaseApp.h"
 #include "tbges/CClientDocArray.h"
@@ -132,18 +134,26 @@ TEST_F(DepositMonitorTest, AReturnToASupplierGetsItAfterItsGrid) {
     EXPECT_NE(dynamic_cast<CDDepositoVodezAzeduvaz*>(clientDocs->GetAt(grid + 1)), nullptr);
 }
 
-TEST_F(DepositMonitorTest, ASecondCommandKeepsTheOneWindowOpen) {
+// The user went back to the bill's window: the button finds the monitor's and brings it in
+// front, with no second window.
+TEST_F(DepositMonitorTest, ASecondCommandBringsTheOpenWindowForward) {
     CAbstractFormDoc* bill = manager().RunDocument(kBillsOfLading);
     ASSERT_NE(bill, nullptr);
     CDDepositoVodezAzeduvaz* monitor = MonitorOf(bill);
     ASSERT_NE(monitor, nullptr);
     const size_t before = bill->GetViews().size();
-    monitor->OnClientDocMonitorDeposito();
+    ASSERT_TRUE(AfxSendCommand(bill, cratespurchaseshooks::ID_DEPOSITO_VUOTI_ACQ));
     ASSERT_EQ(bill->GetViews().size(), before + 1);
     CAbstractFormView* view = monitor->GetCurrView();
-    EXPECT_NE(dynamic_cast<CDDepositoVodezAzeduvazView*>(view), nullptr);
-    monitor->OnClientDocMonitorDeposito();
+    ASSERT_NE(dynamic_cast<CDDepositoVodezAzeduvazView*>(view), nullptr);
+    EXPECT_EQ(bill->GetActiveFrame(), view->GetFrame());
+
+    bill->GetMasterFrame()->ActivateFrame();
+    ASSERT_EQ(bill->GetActiveFrame(), bill->GetMasterFrame());
+    ASSERT_TRUE(AfxSendCommand(bill, cratespurchaseshooks::ID_DEPOSITO_VUOTI_ACQ));
     EXPECT_EQ(bill->GetViews().size(), before + 1);
+    EXPECT_EQ(monitor->GetCurrView(), view);
+    EXPECT_EQ(bill->GetActiveFrame(), view->GetFrame());
 }
 
 TEST_F(DepositMonitorTest, TheWindowShowsTheListReadOnlyAndASaveReadsItAgain) {

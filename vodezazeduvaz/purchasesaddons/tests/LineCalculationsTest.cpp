@@ -2,8 +2,10 @@
 #include "PurchaseGridFixture.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItemsGoodsData.h"
+#include "erp/purchases/PurchasesControlIds.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
+#include "tbgenlib/CCommandBus.h"
 #include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
 
 namespace {
@@ -60,6 +62,23 @@ TEST_F(LineCalculationsTest, TheGridFollowsAChangeOfPacksAtOnce) {
     grid()->CalcolaQtaVuoti(view);
     ASSERT_EQ(grid()->GetRowCount(), 1);
     EXPECT_DOUBLE_EQ(grid()->GetGrigliaVuotiAcqDetail(0)->DeliveredQty, 2);
+}
+
+// The item chosen on the grid or on the line's detail form: the line's packs become its
+// quantity and the grid takes its crates.
+TEST_F(LineCalculationsTest, AnItemChosenOnTheGridOrOnTheLineFormFillsTheLine) {
+    using namespace erp::purchases_ids;
+    for (const UINT control : {IDC_PD_ITEM, IDC_PD_ITEM_DETAIL}) {
+        SCOPED_TRACE(control);
+        erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "CT", 2});
+        ASSERT_NE(line, nullptr);
+        AddOn(line).IsPacksAuto = true;
+        document->GetLinesDBT()->SetCurrentRow(0);
+        ASSERT_TRUE(AfxSendCommand(document, control, EN_VALUE_CHANGED));
+        EXPECT_DOUBLE_EQ(line->Qty, 24);
+        EXPECT_EQ(grid()->GetRowCount(), 1);
+        manager().CloseAllDocuments();
+    }
 }
 
 TEST_F(LineCalculationsTest, ChoosingAPalletUnitCountsThePalletsTheLineFills) {

@@ -3,6 +3,7 @@
 // supplier S1, its container CRATE, the item BEER bought in cases CT of 12 bottles, each case
 // in a CRATE, and the deposit item CAUZ, all entered through the master data's documents.
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,14 @@ protected:
         std::ofstream(file) << json;
         return Calicore("doc " + ns + " --db " + Db() + " --key PurchaseDocId=" +
                         std::to_string(id) + " --json '" + file.string() + "'");
+    }
+    // The inventory reasons `codes`, each with its code alone.
+    void Reasons(std::initializer_list<const char*> codes) const {
+        for (const char* code : codes) {
+            const ProgramRun run =
+                Doc("ERP.Inventory.Documents.InventoryReasons",
+                    std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + code + "\"}}");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
     }
 };

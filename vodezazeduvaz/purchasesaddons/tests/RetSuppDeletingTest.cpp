@@ -1,6 +1,5 @@
 // The supplier empties option of the sales deletion wizard: its check box only when returns to
 // suppliers are deleted, and the choice written to the purchase parameters before each run.
-#include <optional>
 #include <string>
 
 #include "PurchaseGridFixture.h"
@@ -31,7 +30,6 @@ protected:
 };
 
 TEST_F(RetSuppDeletingTest, TheCheckBoxShowsOnlyForReturnsToSuppliers) {
-    using Rect = CDRetSuppDeleting::Rect;
     for (const bool returns : {false, true}) {
         SCOPED_TRACE(returns ? "returns to suppliers" : "delivery notes");
         erp::BDSalesDocDeleting* wizard = OpenWizard();
@@ -43,13 +41,12 @@ TEST_F(RetSuppDeletingTest, TheCheckBoxShowsOnlyForReturnsToSuppliers) {
         wizard->ReturnsToSupplier = returns;
         ASSERT_TRUE(wizard->TabDialogActivate(erp::ids::DeleteSaleDocWizardTabManager,
                                               erp::ids::DeleteSaleDocWizardPage2));
-        const std::optional<Rect> place =
-            returns ? std::optional<Rect>(Rect{18, 216, 300, 231}) : std::nullopt;
-        EXPECT_EQ(option->GetDeleteVuotiRect(), place);
         CWnd* box =
             wizard->GetFirstView()->FindControl(cratespurchaseshooks::IDC_DELETE_VUOTI_FORNITORE);
         ASSERT_EQ(box != nullptr, returns);
         if (box) {
+            EXPECT_EQ(box->GetWindowRect(), (CRect{18, 216, 300, 231}));
+            EXPECT_TRUE(box->IsWindowVisible());
             EXPECT_EQ(box->CWnd::GetWindowText(), "Elimina movimenti vuoti fornitore");
         }
         manager().CloseDocument(wizard);
@@ -73,6 +70,22 @@ TEST_F(RetSuppDeletingTest, EachRunWritesTheChoiceToThePurchaseParameters) {
     ASSERT_NE(wizard, nullptr);
     wizard->DeliveryNotes = true;
     ASSERT_TRUE(wizard->BatchStart());
+    EXPECT_TRUE(StoredOption());
+}
+
+// The row cannot be written: the run stops with its message, the last run's choice stands.
+TEST_F(RetSuppDeletingTest, AChoiceThatCannotBeStoredStopsTheRun) {
+    SetPurchaseParameter("IsDeleteVuoti", DbValue(1LL));
+    Query(
+        "CREATE TRIGGER refuse_choice BEFORE UPDATE ON QV_PurchaseDefault "
+        "BEGIN SELECT RAISE(ABORT, 'read only'); END");
+    erp::BDSalesDocDeleting* wizard = OpenWizard("BackGround");
+    ASSERT_NE(wizard, nullptr);
+    wizard->ReturnsToSupplier = true;
+    OptionOf(wizard)->GetDeleteVuoti() = false;
+    EXPECT_FALSE(wizard->BatchStart());
+    EXPECT_THAT(wizard->GetMessages()->ToString(),
+                ::testing::HasSubstr(CDRetSuppDeleting::kStoreFailed));
     EXPECT_TRUE(StoredOption());
 }
 

@@ -13,6 +13,7 @@
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocSummary.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -112,6 +113,9 @@ TEST_F(ReturnSuppTest, EachStepBringsItsOwnContainerWithItsOwnQuantity) {
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(grid->GeneraRigheVuoti());
         EXPECT_EQ(Returned(grid), c.returned);
+        // Something to post only under an inventory reason.
+        EXPECT_FALSE(grid->AlmenoUnVuoto());
+        document->GetHeader()->InventoryReason = "RESO";
         EXPECT_EQ(grid->AlmenoUnVuoto(), !c.returned.empty());
         manager().CloseAllDocuments();
     }
@@ -419,6 +423,62 @@ TEST_F(ReturnSuppTest, TheReturnsExcisePassSkipsNotesReferencesAndDescriptiveLin
         EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(lines[i])->NetGoods,
                          cases[i].priced ? 9 : 99);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Ticking the automatic pallets on a line works its packs out again from its pallet count, as
+// typing the count does; unticking them leaves the packs alone.
+TEST_F(ReturnSuppTest, TickingTheAutomaticPalletsWorksThePacksOutFromTheCount) {
+    purchasegrid::Unit("BEER", "P4", 48, 4);
+    purchasegrid::Association("BEER", "P4", "PALLET");
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "ticked" : "unticked");
+        auto* document = dynamic_cast<erp::DReturnToSupplier*>(
+            manager().RunDocument("ERP.Sales.Documents.ReturnToSupplier"));
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(document->NewRecord());
+        document->GetHeader()->CustSupp = "S1";
+        erp::TSaleDocDetail* line = AddLine(document, {"BEER", "CT", 10, "CT", 10, "P4", 3});
+        AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->IsPalletAuto = automatic;
+        auto* tabs = dynamic_cast<CTabManager*>(
+            document->GetFirstView()->GetDlgItem(erp::ids::SaleDocTabManager));
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_TRUE(tabs->Activate(erp::ids::SaleDocLinesTab));
+        document->GetLinesDBT()->SetCurrentRow(0);
+        EXPECT_TRUE(AfxSendCommand(document, cratespurchaseshooks::IDC_LINE_PALLET_AUTO_ACQ,
+                                   EN_VALUE_CHANGED));
+        EXPECT_DOUBLE_EQ(line->Packs, automatic ? 12 : 10);
+        if (automatic) {
+            EXPECT_EQ(Returned(GridOf(document)),
+                      (std::map<std::string, double>{{"CRATE", 12}, {"PALLET", 3}}));
+        }
+        manager().CloseAllDocuments();
+    }
+}
+
+// Offered to other libraries: the host prices every line again from its quantity and unit
+// value, and the totals follow.
+TEST_F(ReturnSuppTest, ReCalculateLineGivesEveryLineTheHostsAmount) {
+    erp::DReturnToSupplier* document = OpenReturn({});
+    ASSERT_NE(document, nullptr);
+    std::vector<erp::TSaleDocDetail*> lines;
+    for (const auto& c : purchasegrid::kExcisePassCases) {
+        erp::TSaleDocDetail* line = AddLine(document, {"RESO", "NR", 2});
+        line->LineType = DataEnum(c.lineType);
+        line->UnitValue = 9;
+        line->TaxableAmount = 1;
+        lines.push_back(line);
+    }
+    GridOf(document)->ReCalculateLine();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(lines[i]->TaxableAmount,
+                         purchasegrid::kExcisePassCases[i].priced ? 18 : 0);
+    }
+    EXPECT_DOUBLE_EQ(document->GetSummary()->TaxableAmount, 36);
 }
 
 }  // namespace

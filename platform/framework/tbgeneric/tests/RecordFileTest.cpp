@@ -79,15 +79,16 @@ TEST_F(LineFileTest, WritesTheLinesAsGivenInLatin1AndReportsTheFile) {
         file.Open(path, CLineFile::modeCreate | CLineFile::modeWrite | CLineFile::typeText));
     EXPECT_TRUE(file.WriteString("Città\tCRLF\r\n"));
     EXPECT_TRUE(file.WriteString("€\n"));
+    EXPECT_TRUE(file.WriteString("plain\r\n"));
     // Nothing is visible under the name before the close.
     EXPECT_FALSE(fs::exists(path));
     ASSERT_TRUE(file.Close()) << file.GetError();
-    EXPECT_EQ(Read(path), "Citt\xE0\tCRLF\r\n?\n");
-    EXPECT_EQ(file.GetLength(), 14u);
+    EXPECT_EQ(Read(path), "Citt\xE0\tCRLF\r\n?\nplain\r\n");
+    EXPECT_EQ(file.GetLength(), 21u);
     const auto written = WrittenFiles::Get().Since(mark);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].path, path);
-    EXPECT_EQ(written[0].size, 14u);
+    EXPECT_EQ(written[0].size, 21u);
     EXPECT_EQ(Entries(), 1u);
 }
 

@@ -241,6 +241,31 @@ TEST_F(SqlTableTest, WalkSkipsRowsDeletedMeanwhileAndIgnoresRowsInserted) {
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "D"}));
 }
 
+TEST_F(SqlTableTest, ARowByRowWalkLoadsEachRowAsItIsReadAndStopsWhenAsked) {
+    for (const char* code : {"A", "B", "C", "D"}) Insert(code, std::string("of ") + code);
+    TSample rec;
+    SqlTable walk(&rec);
+    walk.AddSortColumn(rec.Code, true);
+    std::vector<std::string> seen;
+    walk.ForEachRow([&] {
+        seen.push_back(rec.Code.GetString() + " " + rec.Description.GetString());
+        EXPECT_NE(rec.GetRowId(), 0);
+        return !(rec.Code == "B");
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"D of D", "C of C", "B of B"}));
+    EXPECT_TRUE(walk.IsEOF());
+
+    // The walk's statement is in use until the walk ends: running it again from inside is an
+    // error, and afterwards it runs as before.
+    EXPECT_THROW(walk.ForEachRow([&] {
+        walk.Query();
+        return true;
+    }),
+                 SqlException);
+    walk.Query();
+    EXPECT_EQ(walk.GetRowCount(), 4);
+}
+
 TEST_F(SqlTableTest, EditAndDeleteAddressTheRowTheWalkIsOn) {
     for (const char* code : {"A", "B", "C"}) Insert(code, "");
     TSample rec;

@@ -1,0 +1,3 @@
+#include "tbgenlib/AuxDataFrame.h"
+
+IMPLEMENT_DYNCREATE(AuxDataFrame, CSlaveFrame)
