@@ -51,6 +51,7 @@
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/purchasesaddons/ItemBaseUnitReader.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 #include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
@@ -157,9 +158,11 @@ double CDGrigliaVuotiAcq::UnitFactor(const DataStr& item, const DataStr& unit) {
     const auto key = std::make_pair(item.GetString(), unit.GetString());
     const auto known = m_bKeepExcise ? m_Comparable.find(key) : m_Comparable.end();
     if (known != m_Comparable.end() && !known->second) return 1.0;
-    erp::TRItems& items = ReaderItems();
-    if (items.FindRecord(item) != TableReader::FOUND || items.GetRecord()->BaseUoM == unit)
-        return 1.0;
+    if (!m_pBaseUnits && m_pServerDocument)
+        m_pBaseUnits = std::make_unique<ItemBaseUnitReader>(*m_pServerDocument);
+    const std::optional<DataStr> base =
+        m_pBaseUnits ? m_pBaseUnits->Find(item) : std::optional<DataStr>();
+    if (!base || *base == unit) return 1.0;
     if (known != m_Comparable.end()) return m_UnitQty[key];
     erp::TRItemsComparableUoM& units = ReaderUnits();
     return units.FindRecord(item, unit) == TableReader::FOUND
@@ -285,6 +288,7 @@ void CDGrigliaVuotiAcq::RicalcolaAccisaRighe(
     auto* document = dynamic_cast<erp::CInvoiceDoc*>(m_pServerDocument);
     if (!document) return;
     m_Excise.clear();
+    m_ExcisePassed.clear();
     m_bKeepExcise = true;
     for (GridLine& line : lines) {
         if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) continue;
@@ -305,6 +309,7 @@ void CDGrigliaVuotiAcq::RicalcolaAccisaRighe(
         RefreshAmount(line, amount, false);
     }
     m_bKeepExcise = false;
+    m_ExcisePassed = std::move(m_Excise);
     m_Excise.clear();
     // The totals once, from every line's amount.
     document->UpdateCalculations(1);

@@ -59,6 +59,7 @@ class TVodezAzeduvazDefault;
 namespace cratespurchaseshooks {
 
 class DBTGrigliaVuotiAcq;
+class ItemBaseUnitReader;
 class DBTGrigliaVuotiAcqDetail;
 class PurchaseDuePostings;
 class RegistrazioneMagazzinoVuoti;
@@ -286,6 +287,8 @@ protected:
     double UnitFactor(const DataStr& item, const DataStr& unit);
     // The base units of the comparable units the last rebuild read.
     std::map<std::pair<std::string, std::string>, double> m_UnitQty;
+    // Whether each item bears excise, as the last excise pass read it.
+    std::map<std::string, bool> m_ExcisePassed;
     // The readers the rebuild and the line calculations use, made on the host document when
     // first used and kept: a rebuild reads them once a line.
     cratestables::TRAnagraficaVuotiAcq& ReaderVuoti();
@@ -370,6 +373,7 @@ private:
     std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;
     std::unique_ptr<erp::TRItems> m_pReaderItems;
     std::unique_ptr<erp::TRItemsComparableUoM> m_pReaderUnits;
+    std::unique_ptr<ItemBaseUnitReader> m_pBaseUnits;
 };
 
 }  // namespace cratespurchaseshooks
