@@ -49,6 +49,7 @@
 #include "vodezazeduvaz/dbl/TRDistinteVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/purchasesaddons/ComparableContainerReader.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/purchasesaddons/ItemBaseUnitReader.h"
@@ -154,6 +155,29 @@ bool CDGrigliaVuotiAcq::IsComparableUnit(const DataStr& item, const DataStr& uni
     return comparable;
 }
 
+DataStr CDGrigliaVuotiAcq::ComparableContainer(const DataStr& item, const DataStr& supplier,
+                                               const DataStr& unit) {
+    if (item.IsEmpty() || unit.IsEmpty()) return {};
+    const auto units = std::make_pair(item.GetString(), unit.GetString());
+    const auto key = units.first + '\n' + supplier.GetString() + '\n' + units.second;
+    const auto comparable = m_Comparable.find(units);
+    if (comparable != m_Comparable.end() && !comparable->second) return {};
+    const auto known = m_Associated.find(key);
+    if (comparable != m_Comparable.end() && known != m_Associated.end())
+        return DataStr(known->second);
+    if (!m_pComparableContainers && m_pServerDocument)
+        m_pComparableContainers = std::make_unique<ComparableContainerReader>(*m_pServerDocument);
+    const auto found = m_pComparableContainers ? m_pComparableContainers->Find(item, supplier, unit)
+                                               : std::nullopt;
+    // Not found: the unit is not the item's, or it moves no container; the next question of
+    // the unit asks again.
+    if (!found) return {};
+    m_Comparable[units] = true;
+    m_UnitQty[units] = found->baseQty;
+    m_Associated[key] = found->empty;
+    return DataStr(found->empty);
+}
+
 double CDGrigliaVuotiAcq::UnitFactor(const DataStr& item, const DataStr& unit) {
     const auto key = std::make_pair(item.GetString(), unit.GetString());
     const auto known = m_bKeepExcise ? m_Comparable.find(key) : m_Comparable.end();
@@ -197,9 +221,9 @@ void CDGrigliaVuotiAcq::IncludiRigaVuoti(hubparts::GridLine& line, const DataStr
     if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
         quantity = *line.packs;
         empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
-    } else if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
+    } else if (params->BaseUoMMoviment) {
         quantity = *line.qty;
-        empty = AssociatedEmpty(*line.item, supplier, *line.uom);
+        empty = ComparableContainer(*line.item, supplier, *line.uom);
     }
     if (empty.IsEmpty()) return;
     IncludiVuoto(*line.item, empty, quantity, supplier);

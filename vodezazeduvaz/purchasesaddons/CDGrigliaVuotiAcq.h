@@ -59,6 +59,7 @@ class TVodezAzeduvazDefault;
 namespace cratespurchaseshooks {
 
 class DBTGrigliaVuotiAcq;
+class ComparableContainerReader;
 class ItemBaseUnitReader;
 class DBTGrigliaVuotiAcqDetail;
 class PurchaseDuePostings;
@@ -282,6 +283,9 @@ protected:
     bool HasExcise(const DataStr& item);
     // The container the supplier associates with the item's unit; empty when none.
     DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
+    // The container the supplier associates with `unit` when it is one of the item's units;
+    // empty when it is not or none is associated. Both answers are kept with the rebuild's.
+    DataStr ComparableContainer(const DataStr& item, const DataStr& supplier, const DataStr& unit);
     // How many base units one `unit` of the item holds: 1 for its base unit or a unit not its.
     // An excise pass takes the units the last rebuild read.
     double UnitFactor(const DataStr& item, const DataStr& unit);
@@ -374,6 +378,7 @@ private:
     std::unique_ptr<erp::TRItems> m_pReaderItems;
     std::unique_ptr<erp::TRItemsComparableUoM> m_pReaderUnits;
     std::unique_ptr<ItemBaseUnitReader> m_pBaseUnits;
+    std::unique_ptr<ComparableContainerReader> m_pComparableContainers;
 };
 
 }  // namespace cratespurchaseshooks
