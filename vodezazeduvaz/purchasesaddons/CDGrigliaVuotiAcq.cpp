@@ -49,8 +49,10 @@
 #include "vodezazeduvaz/dbl/TRDistinteVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/purchasesaddons/ComparableContainerReader.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/purchasesaddons/ItemBaseUnitReader.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 #include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
 
@@ -146,9 +148,50 @@ bool CDGrigliaVuotiAcq::IsComparableUnit(const DataStr& item, const DataStr& uni
     const auto key = std::make_pair(item.GetString(), unit.GetString());
     const auto known = m_Comparable.find(key);
     if (known != m_Comparable.end()) return known->second;
-    const bool comparable = ReaderUnits().FindRecord(item, unit) == TableReader::FOUND;
+    erp::TRItemsComparableUoM& units = ReaderUnits();
+    const bool comparable = units.FindRecord(item, unit) == TableReader::FOUND;
+    if (comparable) m_UnitQty[key] = units.GetRecord()->BaseUoMQty;
     m_Comparable.emplace(key, comparable);
     return comparable;
+}
+
+DataStr CDGrigliaVuotiAcq::ComparableContainer(const DataStr& item, const DataStr& supplier,
+                                               const DataStr& unit) {
+    if (item.IsEmpty() || unit.IsEmpty()) return {};
+    const auto units = std::make_pair(item.GetString(), unit.GetString());
+    const auto key = units.first + '\n' + supplier.GetString() + '\n' + units.second;
+    const auto comparable = m_Comparable.find(units);
+    if (comparable != m_Comparable.end() && !comparable->second) return {};
+    const auto known = m_Associated.find(key);
+    if (comparable != m_Comparable.end() && known != m_Associated.end())
+        return DataStr(known->second);
+    if (!m_pComparableContainers && m_pServerDocument)
+        m_pComparableContainers = std::make_unique<ComparableContainerReader>(*m_pServerDocument);
+    const auto found = m_pComparableContainers ? m_pComparableContainers->Find(item, supplier, unit)
+                                               : std::nullopt;
+    // Not found: the unit is not the item's, or it moves no container; the next question of
+    // the unit asks again.
+    if (!found) return {};
+    m_Comparable[units] = true;
+    m_UnitQty[units] = found->baseQty;
+    m_Associated[key] = found->empty;
+    return DataStr(found->empty);
+}
+
+double CDGrigliaVuotiAcq::UnitFactor(const DataStr& item, const DataStr& unit) {
+    const auto key = std::make_pair(item.GetString(), unit.GetString());
+    const auto known = m_bKeepExcise ? m_Comparable.find(key) : m_Comparable.end();
+    if (known != m_Comparable.end() && !known->second) return 1.0;
+    if (!m_pBaseUnits && m_pServerDocument)
+        m_pBaseUnits = std::make_unique<ItemBaseUnitReader>(*m_pServerDocument);
+    const std::optional<DataStr> base =
+        m_pBaseUnits ? m_pBaseUnits->Find(item) : std::optional<DataStr>();
+    if (!base || *base == unit) return 1.0;
+    if (known != m_Comparable.end()) return m_UnitQty[key];
+    erp::TRItemsComparableUoM& units = ReaderUnits();
+    return units.FindRecord(item, unit) == TableReader::FOUND
+               ? static_cast<double>(units.GetRecord()->BaseUoMQty)
+               : 1.0;
 }
 
 DataStr CDGrigliaVuotiAcq::AssociatedEmpty(const DataStr& item, const DataStr& supplier,
@@ -178,9 +221,9 @@ void CDGrigliaVuotiAcq::IncludiRigaVuoti(hubparts::GridLine& line, const DataStr
     if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
         quantity = *line.packs;
         empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
-    } else if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
+    } else if (params->BaseUoMMoviment) {
         quantity = *line.qty;
-        empty = AssociatedEmpty(*line.item, supplier, *line.uom);
+        empty = ComparableContainer(*line.item, supplier, *line.uom);
     }
     if (empty.IsEmpty()) return;
     IncludiVuoto(*line.item, empty, quantity, supplier);
@@ -269,6 +312,7 @@ void CDGrigliaVuotiAcq::RicalcolaAccisaRighe(
     auto* document = dynamic_cast<erp::CInvoiceDoc*>(m_pServerDocument);
     if (!document) return;
     m_Excise.clear();
+    m_ExcisePassed.clear();
     m_bKeepExcise = true;
     for (GridLine& line : lines) {
         if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) continue;
@@ -289,6 +333,7 @@ void CDGrigliaVuotiAcq::RicalcolaAccisaRighe(
         RefreshAmount(line, amount, false);
     }
     m_bKeepExcise = false;
+    m_ExcisePassed = std::move(m_Excise);
     m_Excise.clear();
     // The totals once, from every line's amount.
     document->UpdateCalculations(1);
@@ -298,13 +343,7 @@ DataMon CDGrigliaVuotiAcq::DoCalcoloAccisa(GridLine& line) {
     if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) return DataMon(0.0);
     const hubparts::GridLineExtras& extras = *line.extras;
     const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
-    double factor = 1.0;
-    erp::TRItems& items = ReaderItems();
-    erp::TRItemsComparableUoM& units = ReaderUnits();
-    if (items.FindRecord(*line.item) == TableReader::FOUND &&
-        !(items.GetRecord()->BaseUoM == *line.uom) &&
-        units.FindRecord(*line.item, *line.uom) == TableReader::FOUND)
-        factor = units.GetRecord()->BaseUoMQty;
+    const double factor = UnitFactor(*line.item, *line.uom);
     double price = *extras.netGoods;
     if (HasExcise(*line.item))
         price = price + *extras.inlandDuty * factor + *extras.markState * factor +
@@ -684,8 +723,8 @@ void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
     } else {
         TGrigliaVuotiAcqDetail* row = CaricaVuoto(code);
         if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) return;
-        // A copy: completing the row reads the reader again.
-        const TAnagraficaVuotiAcq container = *FindVuoto(code, supplier);
+        // Kept by the rebuild until the next one.
+        const TAnagraficaVuotiAcq& container = *FindVuoto(code, supplier);
         row->Supplier = supplier;
         row->Empty = container.Empty;
         row->Description = container.Description;

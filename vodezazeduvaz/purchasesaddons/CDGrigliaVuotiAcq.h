@@ -59,6 +59,8 @@ class TVodezAzeduvazDefault;
 namespace cratespurchaseshooks {
 
 class DBTGrigliaVuotiAcq;
+class ComparableContainerReader;
+class ItemBaseUnitReader;
 class DBTGrigliaVuotiAcqDetail;
 class PurchaseDuePostings;
 class RegistrazioneMagazzinoVuoti;
@@ -285,6 +287,16 @@ protected:
     bool HasExcise(const DataStr& item);
     // The container the supplier associates with the item's unit; empty when none.
     DataStr AssociatedEmpty(const DataStr& item, const DataStr& supplier, const DataStr& unit);
+    // The container the supplier associates with `unit` when it is one of the item's units;
+    // empty when it is not or none is associated. Both answers are kept with the rebuild's.
+    DataStr ComparableContainer(const DataStr& item, const DataStr& supplier, const DataStr& unit);
+    // How many base units one `unit` of the item holds: 1 for its base unit or a unit not its.
+    // An excise pass takes the units the last rebuild read.
+    double UnitFactor(const DataStr& item, const DataStr& unit);
+    // The base units of the comparable units the last rebuild read.
+    std::map<std::pair<std::string, std::string>, double> m_UnitQty;
+    // Whether each item bears excise, as the last excise pass read it.
+    std::map<std::string, bool> m_ExcisePassed;
     // The readers the rebuild and the line calculations use, made on the host document when
     // first used and kept: a rebuild reads them once a line.
     cratestables::TRAnagraficaVuotiAcq& ReaderVuoti();
@@ -369,6 +381,8 @@ private:
     std::unique_ptr<cratestables::TRAccisaArticolo> m_pReaderAccisa;
     std::unique_ptr<erp::TRItems> m_pReaderItems;
     std::unique_ptr<erp::TRItemsComparableUoM> m_pReaderUnits;
+    std::unique_ptr<ItemBaseUnitReader> m_pBaseUnits;
+    std::unique_ptr<ComparableContainerReader> m_pComparableContainers;
 };
 
 }  // namespace cratespurchaseshooks

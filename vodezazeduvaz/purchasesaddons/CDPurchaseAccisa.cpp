@@ -41,6 +41,7 @@
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/purchasesaddons/CAccisaDocumentiTabDlg.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
 #include "vodezazeduvaz/purchasesaddons/DBTAccisaDocumenti.h"
 #include "vodezazeduvaz/purchasesaddons/DBTVersamentoAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/PurchaseExciseGridIds.h"
@@ -335,6 +336,11 @@ void CDPurchaseAccisa::AggiungiAccise() {
 
 // The reader's own record, valid until the next lookup: no copy of the item's excise data.
 const TAccisaArticolo* CDPurchaseAccisa::ExciseOfItem(const DataStr& item) {
+    // An item the grid's excise pass of this save found without excise is not read again.
+    if (const auto* grid = dynamic_cast<const CDPurchaseDoc*>(
+            m_pDocument->GetClientDoc(RUNTIME_CLASS(CDPurchaseDoc)));
+        grid && grid->ExciseOfSave(item) == false)
+        return nullptr;
     if (m_pExciseReader->FindRecord(item) != TableReader::FOUND) return nullptr;
     const TAccisaArticolo* excise = m_pExciseReader->GetRecord();
     return excise->IsInlandDuty ? excise : nullptr;
@@ -368,9 +374,8 @@ void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
         row = dynamic_cast<TAccisaDocumenti*>(m_pDBTAccisaDocumenti->AddRecord());
         if (!row) return;
         row->Line = line.Line;
-        // The host keeps no separate posting date: the document's date stands for it.
         if (header) {
-            row->PostingDate = header->DocumentDate;
+            row->PostingDate = header->PostingDate;
             row->Reason = header->Reason;
         }
         row->Item = line.Item;

@@ -115,7 +115,6 @@ private:
     // The excise template's conditions: an intra-EU supplier, excise on, a template set, no
     // bill of lading.
     bool IsExciseTemplateDue();
-    bool MoveInJournalEntry(const DataLng& entryId);
     bool MoveInPayables(const DataLng& payablesId);
     bool MoveFailed(const std::string& text);
     // The item's excise data when the item is excised, else null.

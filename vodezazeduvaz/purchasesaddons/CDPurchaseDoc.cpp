@@ -43,6 +43,7 @@
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tboledb/SqlReadSnapshot.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
@@ -250,6 +251,8 @@ bool CDPurchaseDoc::GeneraRigheVuoti() {
     if (!CanDoRigheVuoti(header->Invoiced ? 1 : 0)) return false;
     erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
     if (!lines) return false;
+    // The look-ups of every line on one snapshot, outside a transaction too.
+    const SqlReadSnapshot snapshot(m_pServerDocument->GetTBContext()->GetConnection());
     lines->Reload(false);
     const DataStr supplier = header->Supplier;
     ForgetUnits();
@@ -381,10 +384,13 @@ bool CDPurchaseDoc::AlmenoUnVuoto() {
 // The grid the save's operations have just built is the one stored: the steps below change
 // prices and deposit lines, which move no container.
 bool CDPurchaseDoc::OnBeforeOkTransaction() {
+    m_bExciseOfSave = false;
     if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     GridOfSaveBuilt();
-    if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading)))
+    if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading))) {
         RicalcolaAccisa(false);
+        m_bExciseOfSave = true;
+    }
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
     if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni()) {
         m_Deposits.RicalcolaScadenze();
@@ -405,6 +411,7 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
 }
 
 bool CDPurchaseDoc::OnOkTransaction() {
+    m_bExciseOfSave = false;
     CheckTabbedActive();
     // The save readies the document, so its number stays and the postings report to it.
     if (erp::TPurchaseDoc* header = GetHeader())
@@ -443,7 +450,15 @@ bool CDPurchaseDoc::IsOpenedByInvoice() const {
     return caller && caller->IsKindOf(RUNTIME_CLASS(erp::DPurchaseInvoice));
 }
 
+std::optional<bool> CDPurchaseDoc::ExciseOfSave(const DataStr& item) const {
+    if (!m_bExciseOfSave) return std::nullopt;
+    const auto known = m_ExcisePassed.find(item.GetString());
+    if (known == m_ExcisePassed.end()) return std::nullopt;
+    return known->second;
+}
+
 void CDPurchaseDoc::OnGoInBrowseMode() {
+    m_bExciseOfSave = false;
     CDGrigliaVuotiAcq::OnGoInBrowseMode();
     CheckTabbedActive();
 }

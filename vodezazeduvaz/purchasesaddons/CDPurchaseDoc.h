@@ -4,6 +4,7 @@
 // net goods, excise and purchase price, the extra columns and the empties tab. A document
 // already summarised into an invoice keeps its grid.
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -62,6 +63,9 @@ public:
     // Every line's net goods, purchase price and amount; with `fromSource` the excise of the
     // lines they were loaded from first.
     void RicalcolaAccisa(bool fromSource);
+    // Whether the item bears excise, as the excise pass of the bill of lading's save under way
+    // read it; none outside that save or for an item the pass did not read.
+    std::optional<bool> ExciseOfSave(const DataStr& item) const;
 
     // The named events other libraries fire with a line.
     void OnCalculateCustomAccisa(erp::TPurchaseDocDetail* line);
@@ -110,6 +114,7 @@ private:
     void OnPedaneAutoChanged();
 
     PurchaseDeposits m_Deposits{*this};
+    bool m_bExciseOfSave = false;
 };
 
 }  // namespace cratespurchaseshooks

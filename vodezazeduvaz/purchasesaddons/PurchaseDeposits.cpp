@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "erp/core/HostEnums.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TRItems.h"
 #include "erp/purchases/CDPurchaseDocPymtSched.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBillOfLading.h"
@@ -194,10 +196,16 @@ void PurchaseDeposits::RicalcolaScadenze() {
 
 DataStr PurchaseDeposits::RecuperaOffSetCauzioni() {
     TB_ASSERT(m_Grid.GetHeader(), "pTestaDoc");
-    // The host's items keep no offset account: the supplier's is the only one.
+    // The supplier's deposit offset first, else the deposit item's own purchase offset.
     cratestables::TRSupplierInformation reader(m_Grid.GetServerDocument());
-    if (reader.FindRecord(m_Grid.RitornaSupplier()) != TableReader::FOUND) return {};
-    return reader.GetRecord()->DepositOffset;
+    if (reader.FindRecord(m_Grid.RitornaSupplier()) == TableReader::FOUND &&
+        !reader.GetRecord()->DepositOffset.IsEmpty())
+        return reader.GetRecord()->DepositOffset;
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params || params->DepositItem.IsEmpty()) return {};
+    erp::TRItems item(m_Grid.GetServerDocument());
+    if (item.FindRecord(params->DepositItem) != TableReader::FOUND) return {};
+    return item.GetRecord()->PurchaseOffset;
 }
 
 bool PurchaseDeposits::MessaggioCauzioni() {

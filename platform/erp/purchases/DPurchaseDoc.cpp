@@ -31,6 +31,7 @@ DPurchaseDoc::DPurchaseDoc() {
     for (const UINT id : {IDC_PD_QTY, IDC_PD_UNIT_VALUE, IDC_PD_DISCOUNT})
         map.Control(EN_VALUE_CHANGED, id, [this] { CalculateCurrentLine(); });
     map.Control(EN_VALUE_CHANGED, IDC_PD_ACC_TPL, [this] { DoAccTplChanged(); });
+    map.Control(EN_VALUE_CHANGED, IDC_PD_DATE, [this] { DoDocumentDateChanged(); });
 }
 
 DPurchaseDoc::~DPurchaseDoc() = default;
@@ -169,11 +170,23 @@ void DPurchaseDoc::CompleteLine(TPurchaseDocDetail& line) {
 
 bool DPurchaseDoc::OnPrepareAuxData() {
     TPurchaseDoc* header = GetHeader();
-    if (!header || GetFormMode() != NEW) return true;
-    header->DocumentType = DataEnum(GetDocumentType());
-    if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
-    if (header->PostingDate.IsEmpty()) header->PostingDate = header->DocumentDate;
+    if (!header) return true;
+    if (GetFormMode() == NEW) {
+        header->DocumentType = DataEnum(GetDocumentType());
+        if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
+        if (header->PostingDate.IsEmpty()) header->PostingDate = header->DocumentDate;
+    }
+    m_FollowedDate =
+        header->PostingDate.IsEqual(header->DocumentDate) ? header->DocumentDate : DataDate();
     return true;
+}
+
+void DPurchaseDoc::DoDocumentDateChanged() {
+    TPurchaseDoc* header = GetHeader();
+    if (!header) return;
+    if (!header->PostingDate.IsEmpty() && !header->PostingDate.IsEqual(m_FollowedDate)) return;
+    header->PostingDate = header->DocumentDate;
+    m_FollowedDate = header->DocumentDate;
 }
 
 // Before the client documents' checks: what they make of a line's amount (its excise) stands.

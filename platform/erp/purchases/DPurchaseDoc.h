@@ -95,6 +95,8 @@ protected:
 private:
     // False, with an error, for a template the company does not keep; an empty one is kept.
     bool IsAccTplKept();
+    // The document date changed: a posting date that followed it (or none) follows it still.
+    void DoDocumentDateChanged();
 
     HKLCustSupp* m_pSupplierLink = nullptr;
     HKLAccountingTemplatesByTaxSign* m_pAccTplLink = nullptr;
@@ -103,6 +105,8 @@ private:
     LoadedPurchaseDocument m_LoadedDocument;
     PurchaseMultipleFulfilment m_MultipleFulfilment;
     bool m_bConfirming = false;
+    // The document date the posting date last followed; empty once it has a date of its own.
+    DataDate m_FollowedDate;
 };
 
 }  // namespace erp

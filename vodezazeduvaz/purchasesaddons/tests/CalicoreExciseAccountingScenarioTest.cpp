@@ -88,4 +88,22 @@ TEST_F(CalicoreExciseAccountingScenarioTest, TheInvoiceStoresItsJournalEntryMove
               (Rows{{goods, goods}}));
 }
 
+// The excise register dates a line by the document's posting date, which may follow the
+// document's own date; without one typed it is the document's date.
+TEST_F(CalicoreExciseAccountingScenarioTest, TheExciseLinesTakeThePostingDate) {
+    ASSERT_NO_FATAL_FAILURE(IntraEUMasterData());
+    for (const char* dates : {R"("ERP_PurchaseDoc_DocumentDate": "2026-03-10",
+                                 "ERP_PurchaseDoc_PostingDate": "2026-03-12")",
+                              R"("ERP_PurchaseDoc_DocumentDate": "2026-03-20")"}) {
+        const ProgramRun run =
+            Doc(kBillOfLading, std::string(R"({"header": {"ERP_PurchaseDoc_Supplier": "S1", )") +
+                                   dates + R"(}, "grid": "41119",
+                "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    EXPECT_EQ(Query("SELECT Document_Id, Item, PostingDate FROM QV_InlandDutyDoc ORDER BY "
+                    "Document_Id"),
+              (Rows{{1LL, "BEER", "2026-03-12 00:00:00"}, {2LL, "BEER", "2026-03-20 00:00:00"}}));
+}
+
 }  // namespace

@@ -76,6 +76,27 @@ TEST_F(GridRebuildTest, LinesBecomeOneAutomaticRowPerContainer) {
     }
 }
 
+// Moved by the lines' own units: a unit brings its container only when it is one of the
+// item's units and the supplier associates a container with it.
+TEST_F(GridRebuildTest, ByTheLinesUnitOnlyAnAssociatedUnitOfTheItemBringsAContainer) {
+    SetPurchaseParameter("PacksUoMMoviment", 0LL);
+    SetPurchaseParameter("BaseUoMMoviment", 1LL);
+    // Associated but not one of BEER's units.
+    purchasegrid::Association("BEER", "LT", "KEG");
+    Grid* grid = Rebuilt({{"BEER", "CT", 5},
+                          {"BEER", "KG", 3},
+                          {"BEER", "PZ", 7},
+                          {"BEER", "LT", 4},
+                          {"BEER", "NOPAL", 2},
+                          {"BEER", "CT", 1}});
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(GridRows(grid).size(), 2u);
+    ASSERT_NE(RowOf(grid, "CRATE"), nullptr);
+    EXPECT_DOUBLE_EQ(RowOf(grid, "CRATE")->DeliveredQty, 6);
+    ASSERT_NE(RowOf(grid, "KEG"), nullptr);
+    EXPECT_DOUBLE_EQ(RowOf(grid, "KEG")->DeliveredQty, 3);
+}
+
 TEST_F(GridRebuildTest, ABillsContainerTheSupplierDoesNotKeepHasNoDescription) {
     Bill("ODD", {{"CRATE", 1}, {"LOST", 1}});
     purchasegrid::Unit("BEER", "ODD", 13);

@@ -3,12 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "erp/accounting/DJournalEntries.h"
+#include "erp/accounting/DPayables.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TAccountingTemplates.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "tbgenlib/MessageBoxScript.h"
+#include "tbges/AddOnInterfaceObj.h"
+#include "tbges/CClientDoc.h"
+#include "tbges/CLoadedAddOns.h"
 #include "tbges/CTBContext.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
@@ -317,6 +322,57 @@ TEST_F(ExciseAccountingTest, EveryWayTheMoveEndsClosesItsTransaction) {
     EXPECT_EQ(OpenTransactions(invoice), 0);
     header->JournalEntryId = stored;
     EXPECT_EQ(JournalEntry(), entry);
+}
+
+// A client document that keeps its document from opening.
+class CDKeepsShut : public CClientDoc {
+    DECLARE_DYNCREATE(CDKeepsShut)
+public:
+    bool OnAttachData() override { return false; }
+};
+IMPLEMENT_DYNCREATE(CDKeepsShut, CClientDoc)
+
+// Keeps the documents of one class from opening while it is loaded.
+class KeepsShutAddOn : public AddOnInterfaceObj {
+public:
+    explicit KeepsShutAddOn(const CRuntimeClass* shut) : m_pShut(shut) {}
+    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                              const CTBNamespace& library) override {
+        if (!document->HasClientDocToAttach(m_pShut)) return;
+        auto* client = new CDKeepsShut;
+        client->Init("CDKeepsShut", library);
+        clientDocs->Add(client, true);
+    }
+
+private:
+    const CRuntimeClass* m_pShut;
+};
+
+// The journal entry or the payables cannot be run: the move fails and says so, its transaction
+// is rolled back, and the entry and the payables stay as the save wrote them.
+TEST_F(ExciseAccountingTest, ABackgroundDocumentThatCannotBeRunEndsTheTransaction) {
+    erp::DPurchaseDoc* invoice = Saved(kInvoices, "EU");
+    ASSERT_NE(invoice, nullptr);
+    CDPurchaseAccisa* excise = ExciseOf(invoice);
+    const Rows entry = JournalEntry();
+    const Rows payables = Payables();
+    const struct {
+        const CRuntimeClass* shut;
+        const char* text;
+    } cases[] = {{RUNTIME_CLASS(erp::DJournalEntries), "The journal entry cannot be opened"},
+                 {RUNTIME_CLASS(erp::DPayables), "The payables cannot be opened"}};
+    for (const auto& c : cases) {
+        KeepsShutAddOn addOn(c.shut);
+        CLoadedAddOns::Get().Register(&addOn, CTBNamespace("Library.Calicore.Test.KeepsShut"));
+        invoice->GetMessages()->ClearMessages();
+        const bool moved = excise->MovimentoContabileAccisa();
+        CLoadedAddOns::Get().Unregister(&addOn);
+        EXPECT_FALSE(moved) << c.text;
+        EXPECT_THAT(invoice->GetMessages()->ToString(), ::testing::HasSubstr(c.text));
+        EXPECT_EQ(OpenTransactions(invoice), 0) << c.text;
+        EXPECT_EQ(JournalEntry(), entry) << c.text;
+        EXPECT_EQ(Payables(), payables) << c.text;
+    }
 }
 
 // A bill of lading with an inventory reason posts its goods in its own entry, which the excise
