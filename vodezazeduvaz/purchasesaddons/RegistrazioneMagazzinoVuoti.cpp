@@ -141,14 +141,22 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     const DataLng documentId = m_Grid.RitornaDocument_Id();
     const DataEnum documentType = m_Grid.RitornaSourceDocType();
+    const cratestables::TGrigliaVuotiAcq& testa = *m_Grid.GetGrigliaVuotiAcq();
+    // The entry's reason tells which quantity a row must have: a reason set for both delivery
+    // and return takes only the rows with both, and a one-way reason that is neither keeps its
+    // rows whatever their quantities.
+    const DataStr& reason = adm.GetHeader()->Reason;
+    const bool needsReturned = reason == testa.ReturnReason;
+    const bool needsDelivered = reason == testa.DeliveryReason;
     erp::TRItems items(m_pMessageDoc);
     int lineNo = 0;
     for (int i = 0; i < m_Grid.GetRowCount(); ++i) {
         const cratestables::TGrigliaVuotiAcqDetail* row = m_Grid.GetGrigliaVuotiAcqDetail(i);
         if (!row || row->Empty.IsEmpty() || bool(row->IsOneWay) != oneWay) continue;
+        if (needsReturned && row->TotalReturnedQty.IsEmpty()) continue;
+        if (needsDelivered && row->TotalDeliveredQty.IsEmpty()) continue;
         const DataQty& qty =
             kind == MOVIMENTO_VUOTI_RESO ? row->TotalReturnedQty : row->TotalDeliveredQty;
-        if (qty.IsEmpty()) continue;
         erp::TInventoryEntriesDetail* line = adm.AddLine();
         if (!line) continue;
         const bool found = items.FindRecord(row->Empty) == TableReader::FOUND;
