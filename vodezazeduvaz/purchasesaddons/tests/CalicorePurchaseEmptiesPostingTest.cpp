@@ -68,6 +68,8 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, APostingThatFailsExitsThreeWithTheBil
         "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
     const ProgramRun run = Doc(kBillOfLading, kBillWithReason);
     EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(
+                                "Il movimento dei vuoti non è stato registrato correttamente"));
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 1);
     EXPECT_EQ(Count("QV_PurchaseEmptyMov"), 1);
     EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
