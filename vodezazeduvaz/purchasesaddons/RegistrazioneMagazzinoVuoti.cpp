@@ -141,6 +141,9 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     const DataLng documentId = m_Grid.RitornaDocument_Id();
     const DataEnum documentType = m_Grid.RitornaSourceDocType();
+    // A return to a supplier is a sales document: its lines name it as one.
+    const bool fromPurchase =
+        documentType.GetTagValue() == DataEnum(erp::enums::PurchaseDocBillOfLading).GetTagValue();
     const cratestables::TGrigliaVuotiAcq& testa = *m_Grid.GetGrigliaVuotiAcq();
     // The entry's reason tells which quantity a row must have: a reason set for both delivery
     // and return takes only the rows with both, and a one-way reason that is neither keeps its
@@ -173,9 +176,15 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
         else if (params && !params->MarketListDelivery && params->BasePriceDelivery)
             line->UnitValue = found ? items.GetRecord()->BasePrice : DataMon();
         line->LineAmount = line->Qty.GetValue() * line->UnitValue.GetValue();
-        line->SaleDocId = documentId;
-        line->SaleDocLine = int(row->Line);
-        line->SaleDocType = documentType;
+        if (fromPurchase) {
+            line->PurchaseDocId = documentId;
+            line->PurchaseDocLine = int(row->Line);
+            line->PurchaseDocType = documentType;
+        } else {
+            line->SaleDocId = documentId;
+            line->SaleDocLine = int(row->Line);
+            line->SaleDocType = documentType;
+        }
     }
     return lineNo;
 }

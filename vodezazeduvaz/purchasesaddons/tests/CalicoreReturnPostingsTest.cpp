@@ -71,6 +71,8 @@ TEST_F(CalicoreReturnPostingsTest, AReturnPostsItsContainersAndKeepsItsNumber) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMov WHERE ReturnDate = "
                     "(SELECT DocumentDate FROM ERP_SaleDoc)"),
               (Rows{{1LL}}));
+    // A return is a sales document: its lines name no purchase document.
+    EXPECT_EQ(Count("ERP_InventoryEntriesDetail WHERE PurchaseDocId <> 0"), 0);
     // The save readies the return: its number is never emptied.
     EXPECT_EQ(Query("SELECT DocNo <> '' FROM ERP_SaleDoc"), (Rows{{1LL}}));
 }
