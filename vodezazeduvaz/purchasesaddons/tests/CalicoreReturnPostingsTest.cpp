@@ -203,13 +203,20 @@ TEST_F(CalicoreReturnPostingsTest, ASaveRefusedOnTheWayChangesNothing) {
             tables.push_back(Query(std::string("SELECT * FROM ") + table + " ORDER BY rowid"));
         return tables;
     };
+    // `refusal` (none: no refusal) refuses every write it names.
+    const auto refuse = [this](const char* refusal) {
+        for (const std::string event : {"INSERT", "UPDATE"}) {
+            Query("DROP TRIGGER IF EXISTS refuse_" + event);
+            if (refusal)
+                Query("CREATE TRIGGER refuse_" + event + " BEFORE " + event + " " + refusal +
+                      " BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+        }
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        for (const char* event : {"INSERT", "UPDATE"})
-            Query(std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event + " " +
-                  c.refusal + " BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+        refuse(c.refusal);
         ProgramRun run = Doc(kReturn, Return(5));
         EXPECT_NE(run.exitCode, 0) << run.output;
         EXPECT_NE(run.exitCode, 3) << run.output;
@@ -218,13 +225,10 @@ TEST_F(CalicoreReturnPostingsTest, ASaveRefusedOnTheWayChangesNothing) {
                                   "ERP_ItemsStorageQty", "QV_PurchaseEmptyDue"})
             EXPECT_EQ(Count(table), 0) << table;
 
-        for (const char* event : {"INSERT", "UPDATE"})
-            Query(std::string("DROP TRIGGER refuse_") + event);
+        refuse(nullptr);
         ASSERT_EQ(Doc(kReturn, Return(5)).exitCode, 0);
         const std::vector<Rows> before = stored();
-        for (const char* event : {"INSERT", "UPDATE"})
-            Query(std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event + " " +
-                  c.refusal + " BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+        refuse(c.refusal);
         run = EditReturn(R"({"grid": "41969", "lines": [{"row": 1, "Qty": 7}]})");
         EXPECT_NE(run.exitCode, 0) << run.output;
         EXPECT_NE(run.exitCode, 3) << run.output;
