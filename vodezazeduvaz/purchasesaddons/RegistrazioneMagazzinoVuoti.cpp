@@ -147,10 +147,10 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
     const cratestables::TGrigliaVuotiAcq& testa = *m_Grid.GetGrigliaVuotiAcq();
     // The entry's reason tells which quantity a row must have: a reason set for both delivery
     // and return takes only the rows with both, and a one-way reason that is neither keeps its
-    // rows whatever their quantities.
+    // rows whatever their quantities. A reason not set is no reason to match.
     const DataStr& reason = adm.GetHeader()->Reason;
-    const bool needsReturned = reason == testa.ReturnReason;
-    const bool needsDelivered = reason == testa.DeliveryReason;
+    const bool needsReturned = !testa.ReturnReason.IsEmpty() && reason == testa.ReturnReason;
+    const bool needsDelivered = !testa.DeliveryReason.IsEmpty() && reason == testa.DeliveryReason;
     erp::TRItems items(m_pMessageDoc);
     int lineNo = 0;
     for (int i = 0; i < m_Grid.GetRowCount(); ++i) {
