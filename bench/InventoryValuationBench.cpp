@@ -97,9 +97,9 @@ void Fill(erp::DInventoryEntries* entry) {
         line->UoM = "PZ";
         line->Qty = 1 + i % 12;
         line->UnitValue = 1.0;
-        line->SaleDocId = static_cast<int>(kBillId);
-        line->SaleDocLine = i + 1;
-        line->SaleDocType = static_cast<DWORD>(kBillOfLading);
+        line->PurchaseDocId = static_cast<int>(kBillId);
+        line->PurchaseDocLine = i + 1;
+        line->PurchaseDocType = static_cast<DWORD>(kBillOfLading);
     }
 }
 

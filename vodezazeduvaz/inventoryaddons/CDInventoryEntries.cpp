@@ -73,19 +73,14 @@ bool CDInventoryEntries::IsToBeValued() const {
     return m_pServerDoc->m_nEntryState == DInventoryEntries::kPurchaseValuation;
 }
 
-// The line's source is found by its kind: a purchase document line and a sales line of the
-// same id and number are different lines.
+// A purchase document line and a sales line of the same id and number are different lines:
+// each is named in columns of its own, the document line before the order line it fulfils.
 DataMon CDInventoryEntries::SourcePriceOf(const TInventoryEntriesDetail& line) const {
-    if (!line.SaleDocId.IsEmpty() || line.PurchaseOrdId.IsEmpty()) {
-        switch (line.SaleDocType.GetTagValue()) {
-            case kPurchaseDocTypeTag:
-                return PurchaseLinePrice(line);
-            case kSaleDocTypeTag:
-                return SaleLinePrice(line);
-            default:
-                return {};
-        }
-    }
+    if (!line.PurchaseDocId.IsEmpty())
+        return line.PurchaseDocType.GetTagValue() == kPurchaseDocTypeTag ? PurchaseLinePrice(line)
+                                                                         : DataMon();
+    if (!line.SaleDocId.IsEmpty() || line.PurchaseOrdId.IsEmpty())
+        return line.SaleDocType.GetTagValue() == kSaleDocTypeTag ? SaleLinePrice(line) : DataMon();
     return PurchaseOrderLinePrice(line);
 }
 
@@ -97,9 +92,9 @@ DataMon CDInventoryEntries::PurchaseLinePrice(const TInventoryEntriesDetail& lin
     table.AddFilterParam(source.PurchaseDocId, "P1");
     table.AddFilterParam(source.Line, "P2");
     table.AddFilterParam(source.DocumentType, "P3");
-    table.SetParamValue("P1", line.SaleDocId);
-    table.SetParamValue("P2", line.SaleDocLine);
-    table.SetParamValue("P3", line.SaleDocType);
+    table.SetParamValue("P1", line.PurchaseDocId);
+    table.SetParamValue("P2", line.PurchaseDocLine);
+    table.SetParamValue("P3", line.PurchaseDocType);
     return PurchasePriceOfRow<cratestables::TPurchaseDocDetailAddOn>(table, source);
 }
 

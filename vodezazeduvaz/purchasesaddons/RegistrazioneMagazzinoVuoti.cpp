@@ -141,14 +141,25 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     const DataLng documentId = m_Grid.RitornaDocument_Id();
     const DataEnum documentType = m_Grid.RitornaSourceDocType();
+    // A return to a supplier is a sales document: its lines name it as one.
+    const bool fromPurchase =
+        documentType.GetTagValue() == DataEnum(erp::enums::PurchaseDocBillOfLading).GetTagValue();
+    const cratestables::TGrigliaVuotiAcq& testa = *m_Grid.GetGrigliaVuotiAcq();
+    // The entry's reason tells which quantity a row must have: a reason set for both delivery
+    // and return takes only the rows with both, and a one-way reason that is neither keeps its
+    // rows whatever their quantities. A reason not set is no reason to match.
+    const DataStr& reason = adm.GetHeader()->Reason;
+    const bool needsReturned = !testa.ReturnReason.IsEmpty() && reason == testa.ReturnReason;
+    const bool needsDelivered = !testa.DeliveryReason.IsEmpty() && reason == testa.DeliveryReason;
     erp::TRItems items(m_pMessageDoc);
     int lineNo = 0;
     for (int i = 0; i < m_Grid.GetRowCount(); ++i) {
         const cratestables::TGrigliaVuotiAcqDetail* row = m_Grid.GetGrigliaVuotiAcqDetail(i);
         if (!row || row->Empty.IsEmpty() || bool(row->IsOneWay) != oneWay) continue;
+        if (needsReturned && row->TotalReturnedQty.IsEmpty()) continue;
+        if (needsDelivered && row->TotalDeliveredQty.IsEmpty()) continue;
         const DataQty& qty =
             kind == MOVIMENTO_VUOTI_RESO ? row->TotalReturnedQty : row->TotalDeliveredQty;
-        if (qty.IsEmpty()) continue;
         erp::TInventoryEntriesDetail* line = adm.AddLine();
         if (!line) continue;
         const bool found = items.FindRecord(row->Empty) == TableReader::FOUND;
@@ -165,9 +176,15 @@ int RegistrazioneMagazzinoVuoti::FillLines(erp::ADMTransactionsInventoryObj& adm
         else if (params && !params->MarketListDelivery && params->BasePriceDelivery)
             line->UnitValue = found ? items.GetRecord()->BasePrice : DataMon();
         line->LineAmount = line->Qty.GetValue() * line->UnitValue.GetValue();
-        line->SaleDocId = documentId;
-        line->SaleDocLine = int(row->Line);
-        line->SaleDocType = documentType;
+        if (fromPurchase) {
+            line->PurchaseDocId = documentId;
+            line->PurchaseDocLine = int(row->Line);
+            line->PurchaseDocType = documentType;
+        } else {
+            line->SaleDocId = documentId;
+            line->SaleDocLine = int(row->Line);
+            line->SaleDocType = documentType;
+        }
     }
     return lineNo;
 }

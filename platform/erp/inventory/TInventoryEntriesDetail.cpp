@@ -40,6 +40,9 @@ void TInventoryEntriesDetail::BindRecord() {
     BindDataObj(index++, "Notes", Notes);
     BindDataObj(index++, "PurchaseOrdId", PurchaseOrdId);
     BindDataObj(index++, "PurchaseOrdLine", PurchaseOrdLine);
+    BindDataObj(index++, "PurchaseDocId", PurchaseDocId);
+    BindDataObj(index++, "PurchaseDocLine", PurchaseDocLine);
+    BindDataObj(index++, "PurchaseDocType", PurchaseDocType);
     EndBindData(index);
 }
 

@@ -42,9 +42,8 @@ public:
     DataQty PostedReturnedPhase1;
     DataQty PostedDeliveredPhase2;
     DataQty PostedReturnedPhase2;
-    // SaleDocId and SaleDocLine name the document line the goods come from, SaleDocType its
-    // kind: a sales document type (enumeration 52), or a purchase document type (enumeration
-    // 150) for a line of a purchase document; empty for a line that comes from none.
+    // SaleDocId and SaleDocLine name the sales document line the goods come from, SaleDocType
+    // its kind (enumeration 52); empty for a line that comes from none.
     DataEnum SaleDocType;
     // The sale order line the goods come from (none: 0).
     DataLng SaleOrdId;
@@ -58,6 +57,11 @@ public:
     // The purchase order line the goods come from (none: 0).
     DataLng PurchaseOrdId;
     DataInt PurchaseOrdLine;
+    // The purchase document line the goods come from and the document's type (enumeration
+    // 150); none: 0. A return to a supplier is a sales document and names its line above.
+    DataLng PurchaseDocId;
+    DataInt PurchaseDocLine;
+    DataEnum PurchaseDocType;
 };
 
 }  // namespace erp

@@ -176,9 +176,9 @@ bool PurchaseDocPosting::PostGoods() {
         line->DiscountFormula = source->DiscountFormula;
         line->PurchaseOrdId = source->SourceOrderId;
         line->PurchaseOrdLine = source->SourcePosition;
-        line->SaleDocId = purchase.PurchaseDocId;
-        line->SaleDocLine = source->Line;
-        line->SaleDocType = purchase.DocumentType;
+        line->PurchaseDocId = purchase.PurchaseDocId;
+        line->PurchaseDocLine = source->Line;
+        line->PurchaseDocType = purchase.DocumentType;
     }
     if (!entries->ADMSaveDocument())
         return Fail("The goods of the document cannot be posted: " + entries.Messages());

@@ -115,7 +115,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "DiscountFormula:Str DiscountAmount:Mon PostedDeliveredPhase1:Qty "
          "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty "
          "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon IdNumber:Str Notes:Str "
-         "PurchaseOrdId:Lng PurchaseOrdLine:Int",
+         "PurchaseOrdId:Lng PurchaseOrdLine:Int PurchaseDocId:Lng PurchaseDocLine:Int "
+         "PurchaseDocType:Enum",
          "EntryId Line"},
         {RUNTIME_CLASS(TInventoryReasons), kInventory,
          "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "

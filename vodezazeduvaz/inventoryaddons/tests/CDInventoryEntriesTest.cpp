@@ -96,9 +96,12 @@ protected:
             line->Qty = 4;
             line->UnitValue = 1.0;
             line->Discount1 = 10;
-            line->SaleDocId = s.docId;
-            line->SaleDocLine = s.docLine;
-            line->SaleDocType = s.kind;
+            // A purchase document names itself in columns of its own, any other in the sales'.
+            const bool purchase =
+                DataEnum(s.kind).GetTagValue() == DataEnum(kBillOfLading).GetTagValue();
+            (purchase ? line->PurchaseDocId : line->SaleDocId) = s.docId;
+            (purchase ? line->PurchaseDocLine : line->SaleDocLine) = s.docLine;
+            (purchase ? line->PurchaseDocType : line->SaleDocType) = DataEnum(s.kind);
             line->PurchaseOrdId = s.orderId;
             line->PurchaseOrdLine = s.orderLine;
         }

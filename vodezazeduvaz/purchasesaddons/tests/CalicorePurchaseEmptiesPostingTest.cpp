@@ -42,9 +42,9 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, ABillWithContainersStoresTheirInvento
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Query("SELECT Reason, CustSupp, Notes FROM ERP_InventoryEntries"),
               (Rows{{"CARV", "S1", "Movimento vuoti"}}));
-    EXPECT_EQ(Query("SELECT d.Item, d.Qty, d.SaleDocId, d.SaleDocLine, d.SaleDocType "
-                    "FROM ERP_InventoryEntriesDetail d"),
-              (Rows{{"CRATE", 5.0, 1LL, 1LL, 9830400LL}}));
+    EXPECT_EQ(Query("SELECT d.Item, d.Qty, d.PurchaseDocId, d.PurchaseDocLine, d.PurchaseDocType, "
+                    "d.SaleDocId FROM ERP_InventoryEntriesDetail d"),
+              (Rows{{"CRATE", 5.0, 1LL, 1LL, 9830400LL, 0LL}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMov g JOIN ERP_InventoryEntries e "
                     "ON e.EntryId = g.Delivery_Id"),
               (Rows{{1LL}}));
@@ -68,6 +68,8 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, APostingThatFailsExitsThreeWithTheBil
         "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
     const ProgramRun run = Doc(kBillOfLading, kBillWithReason);
     EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(
+                                "Il movimento dei vuoti non è stato registrato correttamente"));
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 1);
     EXPECT_EQ(Count("QV_PurchaseEmptyMov"), 1);
     EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
@@ -306,6 +308,35 @@ TEST_F(CalicorePurchaseDuePostingsTest, FailedPostingsStayDueUntilARunCompletesT
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_THAT(next.output, Not(HasSubstr("still due")));
     ExpectCompleted("once the fault is gone");
+}
+
+}  // namespace
+
+namespace {
+
+// A company whose entries were posted while a purchase document was named in the sales columns
+// (its type telling it apart) gets them moved to the purchase columns at its next start; the
+// sales lines stay where they are.
+TEST_F(CalicorePurchaseEmptiesPostingTest, OlderEntriesNameTheirPurchaseDocumentApart) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    ASSERT_EQ(Doc(kBillOfLading, kBillWithReason).exitCode, 0);
+    Query(
+        "UPDATE ERP_InventoryEntriesDetail SET SaleDocId = PurchaseDocId, SaleDocLine = "
+        "PurchaseDocLine, SaleDocType = PurchaseDocType, PurchaseDocId = 0, PurchaseDocLine = 0, "
+        "PurchaseDocType = 0");
+    Query(
+        "INSERT INTO ERP_InventoryEntriesDetail (EntryId, Line, Item, SaleDocId, SaleDocLine, "
+        "SaleDocType) SELECT EntryId, 2, 'CRATE', 4, 3, 3407881 FROM ERP_InventoryEntries");
+    Query(
+        "UPDATE TB_DBMark SET Revision = 6 WHERE Application = 'ERP' AND AddOnModule = "
+        "'Inventory'");
+    const ProgramRun run = Calicore("init --db " + Db());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Line, SaleDocId, SaleDocLine, SaleDocType, PurchaseDocId, "
+                    "PurchaseDocLine, PurchaseDocType FROM ERP_InventoryEntriesDetail ORDER BY "
+                    "Line"),
+              (Rows{{1LL, 0LL, 0LL, 0LL, 1LL, 1LL, 9830400LL},
+                    {2LL, 4LL, 3LL, 3407881LL, 0LL, 0LL, 0LL}}));
 }
 
 }  // namespace

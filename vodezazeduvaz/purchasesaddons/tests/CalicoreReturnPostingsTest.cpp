@@ -71,6 +71,8 @@ TEST_F(CalicoreReturnPostingsTest, AReturnPostsItsContainersAndKeepsItsNumber) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMov WHERE ReturnDate = "
                     "(SELECT DocumentDate FROM ERP_SaleDoc)"),
               (Rows{{1LL}}));
+    // A return is a sales document: its lines name no purchase document.
+    EXPECT_EQ(Count("ERP_InventoryEntriesDetail WHERE PurchaseDocId <> 0"), 0);
     // The save readies the return: its number is never emptied.
     EXPECT_EQ(Query("SELECT DocNo <> '' FROM ERP_SaleDoc"), (Rows{{1LL}}));
 }
@@ -162,6 +164,75 @@ TEST_F(CalicoreReturnPostingsTest, TheDeletionWizardDeletesReturnsAndTheirEntrie
         EXPECT_EQ(Query("SELECT IsDeleteVuoti FROM QV_PurchaseDefault"),
                   (Rows{{deleteEntries ? 1LL : 0LL}}));
         EXPECT_EQ(Query(kEmptiesEntries).size(), deleteEntries ? 0u : 1u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// With its own goods posting unticked the return's "Movimenti Vuoti" is unticked too: the return
+// is stored and posts no containers.
+TEST_F(CalicoreReturnPostingsTest, WithoutItsGoodsPostingTheReturnPostsNoContainers) {
+    std::string json = Return(5);
+    json.insert(1, R"("operations": {"Movimenti di magazzino": false}, )");
+    const ProgramRun run = Doc(kReturn, json);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("ERP_SaleDoc"), 1);
+    EXPECT_EQ(Count("QV_PurchaseEmptyMovDetail"), 1);
+    EXPECT_EQ(Query(kEmptiesEntries), Rows());
+    EXPECT_EQ(Query("SELECT Return_Id FROM QV_PurchaseEmptyMov"), (Rows{{0LL}}));
+}
+
+// A save refused inside its own road, by a grid row or the goods' entry that cannot be written,
+// leaves the company as it was: a new return stores nothing, an edited one stays as it was.
+TEST_F(CalicoreReturnPostingsTest, ASaveRefusedOnTheWayChangesNothing) {
+    const struct {
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {"grid row", "ON QV_PurchaseEmptyMovDetail"},
+        {"goods entry", "ON ERP_InventoryEntries WHEN NEW.Reason = 'RESO'"},
+    };
+    const auto stored = [this] {
+        std::vector<Rows> tables;
+        for (const char* table :
+             {"ERP_SaleDoc", "ERP_SaleDocDetail", "QV_PurchaseEmptyMov",
+              "QV_PurchaseEmptyMovDetail", "QV_PurchaseEmptyDue", "ERP_InventoryEntries",
+              "ERP_InventoryEntriesDetail", "ERP_ItemsStorageQty"})
+            tables.push_back(Query(std::string("SELECT * FROM ") + table + " ORDER BY rowid"));
+        return tables;
+    };
+    // `refusal` (none: no refusal) refuses every write it names.
+    const auto refuse = [this](const char* refusal) {
+        for (const std::string event : {"INSERT", "UPDATE"}) {
+            Query("DROP TRIGGER IF EXISTS refuse_" + event);
+            if (refusal)
+                Query("CREATE TRIGGER refuse_" + event + " BEFORE " + event + " " + refusal +
+                      " BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        refuse(c.refusal);
+        ProgramRun run = Doc(kReturn, Return(5));
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.exitCode, 3) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("disk gone"));
+        for (const char* table : {"ERP_SaleDoc", "QV_PurchaseEmptyMov", "ERP_InventoryEntries",
+                                  "ERP_ItemsStorageQty", "QV_PurchaseEmptyDue"})
+            EXPECT_EQ(Count(table), 0) << table;
+
+        refuse(nullptr);
+        ASSERT_EQ(Doc(kReturn, Return(5)).exitCode, 0);
+        const std::vector<Rows> before = stored();
+        refuse(c.refusal);
+        run = EditReturn(R"({"grid": "41969", "lines": [{"row": 1, "Qty": 7}]})");
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.exitCode, 3) << run.output;
+        EXPECT_EQ(stored(), before);
     }
 }
 

@@ -390,7 +390,7 @@ TEST_F(ExciseAccountingTest, ABillOfLadingSavesItsOwnEntryAgainAfterEachSave) {
     Fill(bill, {{"BEER", "CT", 5}});
     bill->GetHeader()->Reason = "ACQ";
     ASSERT_TRUE(bill->ADMSaveDocument());
-    EXPECT_EQ(Query("SELECT d.InvEntryId, l.Item, l.Qty, l.SaleDocId, l.SaleDocLine FROM "
+    EXPECT_EQ(Query("SELECT d.InvEntryId, l.Item, l.Qty, l.PurchaseDocId, l.PurchaseDocLine FROM "
                     "ERP_PurchaseDoc d JOIN ERP_InventoryEntriesDetail l ON "
                     "l.EntryId = d.InvEntryId"),
               (Rows{{1LL, "BEER", 5.0, 1LL, 1LL}}));

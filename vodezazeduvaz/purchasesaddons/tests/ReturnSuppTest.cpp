@@ -14,12 +14,14 @@
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocSummary.h"
+#include "erp/sales/UpdateMngSaleDoc.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbges/CUpdateManager.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
@@ -483,6 +485,24 @@ TEST_F(ReturnSuppTest, ReCalculateLineGivesEveryLineTheHostsAmount) {
                          purchasegrid::kExcisePassCases[i].priced ? 18 : 0);
     }
     EXPECT_DOUBLE_EQ(document->GetSummary()->TaxableAmount, 36);
+}
+
+// "Movimenti Vuoti" follows the return's own goods posting: unticked by the user, it goes
+// disabled and unticked with it.
+TEST_F(ReturnSuppTest, TheEmptiesOperationFollowsTheReturnsGoodsPosting) {
+    for (const bool goodsPosted : {true, false}) {
+        SCOPED_TRACE(goodsPosted);
+        erp::DReturnToSupplier* document = OpenReturn({{"BEER", "PZ", 24, "CT", 2}});
+        ASSERT_NE(document, nullptr);
+        document->GetHeader()->InventoryReason = "RESO";
+        CUpdateManager* operations = document->GetUpdateManager();
+        operations->SetUserChoice(erp::kSaleDocGoodsPostingTag, goodsPosted);
+        operations->Prepare();
+        EXPECT_EQ(operations->IsChecked(erp::kSaleDocGoodsPostingTag), goodsPosted);
+        EXPECT_EQ(operations->IsEnabled("Vuoti"), goodsPosted);
+        EXPECT_EQ(operations->IsChecked("Vuoti"), goodsPosted);
+        manager().CloseAllDocuments();
+    }
 }
 
 }  // namespace
