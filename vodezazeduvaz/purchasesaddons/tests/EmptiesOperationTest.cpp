@@ -11,8 +11,9 @@ namespace {
 
 class EmptiesOperationTest : public PurchaseGridFixture {};
 
-// The operation is offered when the document moves stock (an inventory reason, or the empties
-// kept independent of the document) and has containers; it is ticked whenever it has containers.
+// The operation is offered and ticked when the document has containers and moves stock by an
+// inventory reason. Without one nothing is posted yet for its goods, so there is nothing of the
+// empties to post either, also when they are kept independent of the document.
 TEST_F(EmptiesOperationTest, TheOperationIsOfferedWhenTheContainersCanMove) {
     const struct {
         const char* name;
@@ -23,8 +24,8 @@ TEST_F(EmptiesOperationTest, TheOperationIsOfferedWhenTheContainersCanMove) {
         bool ticked;
     } cases[] = {
         {"reason and containers", "ACQ", false, "CT", true, true},
-        {"no inventory reason", "", false, "CT", false, true},
-        {"empties independent, no reason", "", true, "CT", true, true},
+        {"no inventory reason", "", false, "CT", false, false},
+        {"empties independent, no reason", "", true, "CT", false, false},
         {"no containers", "ACQ", false, "", false, false},
         {"empties independent, no containers", "", true, "", false, false},
     };
