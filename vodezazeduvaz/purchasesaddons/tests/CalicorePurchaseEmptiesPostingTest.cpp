@@ -101,6 +101,26 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWit
     EXPECT_EQ(Count("ERP_InventoryEntriesDetail"), 0);
 }
 
+// An entry that cannot be deleted stays linked: the grid header keeps its id and date, so a
+// later run still finds the entry it must replace.
+TEST_F(CalicorePurchaseEmptiesPostingTest, AnEntryThatCannotBeDeletedKeepsItsLink) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    ASSERT_EQ(Doc(kBillOfLading, kBillWithReason).exitCode, 0);
+    const Rows link = Query("SELECT Delivery_Id, DeliveryDate FROM QV_PurchaseEmptyMov");
+    ASSERT_EQ(Query("SELECT g.Delivery_Id FROM QV_PurchaseEmptyMov g JOIN ERP_InventoryEntries e "
+                    "ON e.EntryId = g.Delivery_Id"),
+              (Rows{{link[0][0]}}));
+    Query(
+        "CREATE TRIGGER refuse_removal BEFORE DELETE ON ERP_InventoryEntries "
+        "BEGIN SELECT RAISE(ABORT, 'entry locked'); END");
+    const ProgramRun edit = Edit(kBillOfLading, 1, R"({
+        "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 7, "UnitValue": 10}]})");
+    EXPECT_EQ(edit.exitCode, 3) << edit.output;
+    EXPECT_EQ(Query("SELECT Delivery_Id, DeliveryDate FROM QV_PurchaseEmptyMov"), link);
+    EXPECT_EQ(Query("SELECT d.Item, d.Qty FROM ERP_InventoryEntriesDetail d"),
+              (Rows{{"CRATE", 5.0}}));
+}
+
 }  // namespace
 
 namespace {
