@@ -14,6 +14,7 @@
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/EmptiesKindColumns.h"
+#include "qvserver/components/EntryDocumentFields.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
@@ -34,8 +35,6 @@ IMPLEMENT_DYNAMIC(RegistrazioneMagazzinoVuoti, CObject)
 namespace {
 
 constexpr const char* kInventoryEntries = "ERP.Inventory.Documents.InventoryEntries";
-// A reason of this kind leaves the entry's salesperson and area as they are.
-constexpr DWORD kReasonKindNoSalesCodes = 8519683;
 
 // The stored grid header row with the keys of `keys`, selected on `table` over `row`.
 void SelectTestaVuoti(SqlTable& table, hubtables::TGrigliaVuoti& row,
@@ -232,18 +231,10 @@ void RegistrazioneMagazzinoVuoti::AssegnaDatiTestaMovMag() {
     header->PostingDate = sale.DocumentDate;
     header->DocumentDate = sale.DocumentDate;
     header->CustSupp = sale.CustSupp;
-    header->Currency = sale.Currency;
-    header->FixingDate = sale.FixingDate;
-    header->FixingIsManual = sale.FixingIsManual;
-    header->Fixing = sale.Fixing;
     header->Language = sale.Language;
     header->DocNo = sale.DocNo;
     header->Notes = "Movimento vuoti";
-    header->Job = sale.Job;
-    if (reason.Kind.GetValue() != kReasonKindNoSalesCodes) {
-        header->Salesperson = sale.Salesperson;
-        header->Area = sale.Area;
-    }
+    CopyEntryDocumentFields(*header, sale, reason);
     header->StoragePhase1 = m_pTestaVuoti->StoragePhase1;
     header->SpecificatorTypePhase1 = reason.SpecificatorTypePhase1;
     header->SpecificatorPhase1 = reason.SpecificatorPhase1;

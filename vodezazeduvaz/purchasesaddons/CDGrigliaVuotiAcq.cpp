@@ -546,6 +546,12 @@ bool CDGrigliaVuotiAcq::HasQuantity(bool delivered) const {
     return false;
 }
 
+void CDGrigliaVuotiAcq::FillEntryFromDocument(erp::TInventoryEntries& entry,
+                                              const erp::TInventoryReasons& /*reason*/) {
+    entry.PostingDate = RitornaDocDate();
+    entry.DocumentDate = entry.PostingDate;
+}
+
 bool CDGrigliaVuotiAcq::CercaVuotiConsegnati() {
     const TVodezAzeduvazDefault* params = GetParameters();
     return params && params->ContextDelivery && HasQuantity(true);

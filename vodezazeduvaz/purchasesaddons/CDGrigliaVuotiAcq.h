@@ -37,6 +37,8 @@ struct GridLineExtras;
 
 namespace erp {
 class HKLInventoryReasons;
+class TInventoryEntries;
+class TInventoryReasons;
 class TRItems;
 class TRItemsComparableUoM;
 }  // namespace erp
@@ -119,6 +121,11 @@ public:
     virtual bool IsDocumentReady() { return false; }
     // The document kind the inventory entry lines name as their source.
     virtual DataEnum RitornaSourceDocType() { return RitornaDocType(); }
+    // What an empties entry takes from the document's header under `reason`: its dates, its
+    // first reference number and the document's own fields. Without a header of its own, both
+    // dates are the document's date.
+    virtual void FillEntryFromDocument(erp::TInventoryEntries& entry,
+                                       const erp::TInventoryReasons& reason);
 
     // The empties postings and their follow-up operation; none before `AttachPostings`.
     RegistrazioneMagazzinoVuoti* GetRegistrazioneVuoti() const {

@@ -25,6 +25,7 @@
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TRPurchaseDocDetail.h"
 #include "erp/purchases/TRPurchaseOrdDetailsForPosition.h"
+#include "qvserver/components/EntryDocumentFields.h"
 #include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
@@ -146,6 +147,17 @@ DataDate CDPurchaseDoc::RitornaDocDate() {
 DataStr CDPurchaseDoc::RitornaDocNumber() {
     const erp::TPurchaseDoc* header = GetHeader();
     return header ? header->DocNo : DataStr();
+}
+
+void CDPurchaseDoc::FillEntryFromDocument(erp::TInventoryEntries& entry,
+                                          const erp::TInventoryReasons& reason) {
+    const erp::TPurchaseDoc* header = GetHeader();
+    if (!header) return CDGrigliaVuotiAcq::FillEntryFromDocument(entry, reason);
+    // The containers move on the day the document's goods are posted.
+    entry.PostingDate = header->PostingDate.IsEmpty() ? header->DocumentDate : header->PostingDate;
+    entry.DocumentDate = header->DocumentDate;
+    entry.ExtRefNo = header->LogNo;
+    hubparts::CopyEntryDocumentFields(entry, *header, reason);
 }
 
 bool CDPurchaseDoc::SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) {

@@ -40,6 +40,8 @@ public:
     DataEnum RitornaDocType() override;
     DataDate RitornaDocDate() override;
     DataStr RitornaDocNumber() override;
+    void FillEntryFromDocument(erp::TInventoryEntries& entry,
+                               const erp::TInventoryReasons& reason) override;
 
     // False, the grid untouched, when the document is summarised into an invoice.
     bool GeneraRigheVuoti();

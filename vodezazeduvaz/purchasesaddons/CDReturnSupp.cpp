@@ -17,6 +17,7 @@
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
+#include "qvserver/components/EntryDocumentFields.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
@@ -125,6 +126,17 @@ DataDate CDReturnSupp::RitornaDocDate() {
 DataStr CDReturnSupp::RitornaDocNumber() {
     const erp::TSaleDoc* header = GetHeader();
     return header ? header->DocNo : DataStr();
+}
+
+void CDReturnSupp::FillEntryFromDocument(erp::TInventoryEntries& entry,
+                                         const erp::TInventoryReasons& reason) {
+    const erp::TSaleDoc* header = GetHeader();
+    if (!header) return CDGrigliaVuotiAcq::FillEntryFromDocument(entry, reason);
+    // A return posts its goods on its own date, and so do its containers.
+    entry.PostingDate = header->DocumentDate;
+    entry.DocumentDate = header->DocumentDate;
+    entry.ExtRefNo = header->DocNo;
+    hubparts::CopyEntryDocumentFields(entry, *header, reason);
 }
 
 // Attach, context, tab, columns and the check box.

@@ -39,6 +39,8 @@ public:
     DataEnum RitornaDocType() override;
     DataDate RitornaDocDate() override;
     DataStr RitornaDocNumber() override;
+    void FillEntryFromDocument(erp::TInventoryEntries& entry,
+                               const erp::TInventoryReasons& reason) override;
 
     // False, the grid untouched, when the return is summarised.
     bool GeneraRigheVuoti();

@@ -121,8 +121,7 @@ void RegistrazioneMagazzinoVuoti::FillHeader(erp::ADMTransactionsInventoryObj& a
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     // The empties storage stands for the document's own storage.
     erp::TakeReasonStorages(*entry, reason, params ? params->EmptyStorage : DataStr());
-    entry->PostingDate = m_Grid.RitornaDocDate();
-    entry->DocumentDate = entry->PostingDate;
+    m_Grid.FillEntryFromDocument(*entry, reason);
     entry->CustSupp = m_Grid.RitornaSupplier();
     entry->CustSuppType = DataEnum(erp::enums::InventoryCustSuppSupplier);
     entry->DocNo = m_Grid.RitornaDocNumber();

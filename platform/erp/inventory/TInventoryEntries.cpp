@@ -47,6 +47,7 @@ void TInventoryEntries::BindRecord() {
     BindDataObj(index++, "Job", Job);
     BindDataObj(index++, "Salesperson", Salesperson);
     BindDataObj(index++, "Area", Area);
+    BindDataObj(index++, "ExtRefNo", ExtRefNo);
     EndBindData(index);
 }
 

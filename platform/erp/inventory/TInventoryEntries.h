@@ -48,6 +48,9 @@ public:
     // neither from the document.
     DataStr Salesperson;
     DataStr Area;
+    // The first reference number: the number the source document is registered under (a
+    // purchase document's protocol number, a return's own number).
+    DataStr ExtRefNo;
 };
 
 }  // namespace erp

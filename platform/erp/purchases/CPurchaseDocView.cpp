@@ -35,6 +35,14 @@ void CPurchaseDocView::BuildDataControlLinks() {
     link(IDC_PD_INV_ENTRY, h->InvEntryId, RUNTIME_CLASS(CLongStatic));
     link(IDC_PD_JOURNAL_ENTRY, h->JournalEntryId, RUNTIME_CLASS(CLongStatic));
     link(IDC_PD_PAYABLES, h->PayablesId, RUNTIME_CLASS(CLongStatic));
+    link(IDC_PD_CURRENCY, h->Currency, RUNTIME_CLASS(CStrEdit));
+    link(IDC_PD_FIXING_DATE, h->FixingDate, RUNTIME_CLASS(CDateEdit));
+    link(IDC_PD_FIXING_IS_MANUAL, h->FixingIsManual, RUNTIME_CLASS(CBoolButton));
+    link(IDC_PD_FIXING, h->Fixing, RUNTIME_CLASS(CMoneyEdit));
+    link(IDC_PD_LOG_NO, h->LogNo, RUNTIME_CLASS(CStrEdit));
+    link(IDC_PD_JOB, h->Job, RUNTIME_CLASS(CStrEdit));
+    link(IDC_PD_SALESPERSON, h->Salesperson, RUNTIME_CLASS(CStrEdit));
+    link(IDC_PD_AREA, h->Area, RUNTIME_CLASS(CStrEdit));
     AddTabManager(IDC_PD_TAB_MANAGER, RUNTIME_CLASS(CPurchaseDocTabManager),
                   "CPurchaseDocTabManager");
 }

@@ -17,6 +17,10 @@ inline constexpr UINT IDC_PD_REASON = 12624;
 inline constexpr UINT IDC_PD_POSTING_DATE = 10704, IDC_PD_ACC_TPL = 10705,
                       IDC_PD_NO_PAYABLES = 10706, IDC_PD_JOURNAL_ENTRY = 10707,
                       IDC_PD_PAYABLES = 10708, IDC_PD_INV_ENTRY = 10709;
+// The currency and its exchange rate, the protocol number, the job, the salesperson and area.
+inline constexpr UINT IDC_PD_CURRENCY = 10720, IDC_PD_FIXING_DATE = 10721,
+                      IDC_PD_FIXING_IS_MANUAL = 10722, IDC_PD_FIXING = 10723, IDC_PD_LOG_NO = 10724,
+                      IDC_PD_JOB = 10725, IDC_PD_SALESPERSON = 10726, IDC_PD_AREA = 10727;
 // The tab manager "CPurchaseDocTabManager": the lines tab, then a host tab the stand-in does
 // not model.
 inline constexpr UINT IDC_PD_TAB_MANAGER = 13106;

@@ -8,6 +8,10 @@ TPurchaseDoc::TPurchaseDoc(bool init) : SqlRecord(GetStaticName(), nullptr, TABL
     Supplier.SetUpperCase();
     Reason.SetUpperCase();
     AccTpl.SetUpperCase();
+    Currency.SetUpperCase();
+    Job.SetUpperCase();
+    Salesperson.SetUpperCase();
+    Area.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -29,6 +33,14 @@ void TPurchaseDoc::BindRecord() {
     BindDataObj(index++, "PayablesId", PayablesId);
     BindDataObj(index++, "Confirmed", Confirmed);
     BindDataObj(index++, "PostedToInventory", PostedToInventory);
+    BindDataObj(index++, "Currency", Currency);
+    BindDataObj(index++, "FixingDate", FixingDate);
+    BindDataObj(index++, "FixingIsManual", FixingIsManual);
+    BindDataObj(index++, "Fixing", Fixing);
+    BindDataObj(index++, "LogNo", LogNo);
+    BindDataObj(index++, "Job", Job);
+    BindDataObj(index++, "Salesperson", Salesperson);
+    BindDataObj(index++, "Area", Area);
     EndBindData(index);
 }
 

@@ -3,6 +3,7 @@
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
+#include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -43,6 +44,17 @@ public:
     DataBool Confirmed;
     // The document's goods stand in its own inventory entry (as its last save posted them).
     DataBool PostedToInventory;
+    // The currency the document is in and its exchange rate.
+    DataStr Currency;
+    DataDate FixingDate;
+    DataBool FixingIsManual;
+    DataMon Fixing;
+    // The number the company registers the document under (its protocol number), apart from
+    // the supplier's own DocNo.
+    DataStr LogNo;
+    DataStr Job;
+    DataStr Salesperson;
+    DataStr Area;
 };
 
 }  // namespace erp

@@ -107,7 +107,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "Notes:Str SpecificatorTypePhase1:Enum=6750208 SpecificatorPhase1:Code "
          "SpecificatorTypePhase2:Enum=6750208 SpecificatorPhase2:Code Currency:Code "
          "FixingDate:Date FixingIsManual:Bool Fixing:Mon Language:Code Job:Code "
-         "Salesperson:Code Area:Code",
+         "Salesperson:Code Area:Code ExtRefNo:Str",
          "EntryId"},
         {RUNTIME_CLASS(TInventoryEntriesDetail), kInventory,
          "EntryId:Lng Line:Int PostingDate:Date Item:Code UoM:Code Qty:Qty UnitValue:Mon "
@@ -167,7 +167,9 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
          "Invoiced:Bool Reason:Code PostingDate:Date AccTpl:Code NoPayables:Bool InvEntryId:Lng "
-         "JournalEntryId:Lng PayablesId:Lng Confirmed:Bool PostedToInventory:Bool",
+         "JournalEntryId:Lng PayablesId:Lng Confirmed:Bool PostedToInventory:Bool Currency:Code "
+         "FixingDate:Date FixingIsManual:Bool Fixing:Mon LogNo:Str Job:Code Salesperson:Code "
+         "Area:Code",
          "PurchaseDocId"},
         {RUNTIME_CLASS(TJournalEntries), kAccounting,
          "JournalEntryId:Lng PostingDate:Date DocumentDate:Date DocNo:Str CustSupp:Code "

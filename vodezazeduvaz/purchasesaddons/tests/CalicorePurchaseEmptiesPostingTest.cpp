@@ -101,6 +101,66 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWit
     EXPECT_EQ(Count("ERP_InventoryEntriesDetail"), 0);
 }
 
+// The entry is dated as the bill's goods are posted, not by the bill's own date, and takes the
+// bill's currency, protocol number and job; the salesperson and area only under a reason whose
+// kind leaves them out of the sales statistics.
+TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryTakesTheBillsPostingDateAndItsOwnFields) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    const auto bill = [this](const char* number) {
+        return Doc(kBillOfLading, std::string(R"({
+            "header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_Reason": "ACQ",
+                "ERP_PurchaseDoc_DocNo": ")") +
+                                      number + R"(",
+                "ERP_PurchaseDoc_DocumentDate": "2026-03-10",
+                "ERP_PurchaseDoc_PostingDate": "2026-03-12", "ERP_PurchaseDoc_Currency": "USD",
+                "ERP_PurchaseDoc_FixingDate": "2026-03-09", "ERP_PurchaseDoc_FixingIsManual": true,
+                "ERP_PurchaseDoc_Fixing": 1.08, "ERP_PurchaseDoc_LogNo": "P-)" +
+                                      number + R"(",
+                "ERP_PurchaseDoc_Job": "J1", "ERP_PurchaseDoc_Salesperson": "SP1",
+                "ERP_PurchaseDoc_Area": "NORD"},
+            "grid": "41119",
+            "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})");
+    };
+    const ProgramRun first = bill("B1");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::filesystem::path file = folder / "kind.json";
+    std::ofstream(file) << R"({"header": {"ERP_InventoryReasons_Kind": 8519683}})";
+    const ProgramRun kind = Calicore("doc ERP.Inventory.Documents.InventoryReasons --db " + Db() +
+                                     " --key Reason=CARV --json '" + file.string() + "'");
+    ASSERT_EQ(kind.exitCode, 0) << kind.output;
+    const ProgramRun second = bill("B2");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Query("SELECT PostingDate, DocumentDate, DocNo, ExtRefNo, Currency, FixingDate, "
+                    "FixingIsManual, Fixing, Job, Salesperson, Area FROM ERP_InventoryEntries "
+                    "ORDER BY EntryId"),
+              (Rows{{"2026-03-12 00:00:00", "2026-03-10 00:00:00", "B1", "P-B1", "USD",
+                     "2026-03-09 00:00:00", 1LL, 1.08, "J1", "SP1", "NORD"},
+                    {"2026-03-12 00:00:00", "2026-03-10 00:00:00", "B2", "P-B2", "USD",
+                     "2026-03-09 00:00:00", 1LL, 1.08, "J1", "", ""}}));
+    EXPECT_EQ(Query("SELECT DeliveryDate FROM QV_PurchaseEmptyMov"),
+              (Rows{{"2026-03-12 00:00:00"}, {"2026-03-12 00:00:00"}}));
+}
+
+// An entry that cannot be deleted stays linked: the grid header keeps its id and date, so a
+// later run still finds the entry it must replace.
+TEST_F(CalicorePurchaseEmptiesPostingTest, AnEntryThatCannotBeDeletedKeepsItsLink) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    ASSERT_EQ(Doc(kBillOfLading, kBillWithReason).exitCode, 0);
+    const Rows link = Query("SELECT Delivery_Id, DeliveryDate FROM QV_PurchaseEmptyMov");
+    ASSERT_EQ(Query("SELECT g.Delivery_Id FROM QV_PurchaseEmptyMov g JOIN ERP_InventoryEntries e "
+                    "ON e.EntryId = g.Delivery_Id"),
+              (Rows{{link[0][0]}}));
+    Query(
+        "CREATE TRIGGER refuse_removal BEFORE DELETE ON ERP_InventoryEntries "
+        "BEGIN SELECT RAISE(ABORT, 'entry locked'); END");
+    const ProgramRun edit = Edit(kBillOfLading, 1, R"({
+        "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 7, "UnitValue": 10}]})");
+    EXPECT_EQ(edit.exitCode, 3) << edit.output;
+    EXPECT_EQ(Query("SELECT Delivery_Id, DeliveryDate FROM QV_PurchaseEmptyMov"), link);
+    EXPECT_EQ(Query("SELECT d.Item, d.Qty FROM ERP_InventoryEntriesDetail d"),
+              (Rows{{"CRATE", 5.0}}));
+}
+
 }  // namespace
 
 namespace {

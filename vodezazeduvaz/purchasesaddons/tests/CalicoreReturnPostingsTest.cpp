@@ -71,6 +71,11 @@ TEST_F(CalicoreReturnPostingsTest, AReturnPostsItsContainersAndKeepsItsNumber) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMov WHERE ReturnDate = "
                     "(SELECT DocumentDate FROM ERP_SaleDoc)"),
               (Rows{{1LL}}));
+    // The entry is dated and numbered by the return: its first reference is the return's number.
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_InventoryEntries e JOIN ERP_SaleDoc s "
+                    "ON e.PostingDate = s.DocumentDate AND e.DocumentDate = s.DocumentDate "
+                    "AND e.DocNo = s.DocNo AND e.ExtRefNo = s.DocNo WHERE e.Reason = 'RESV'"),
+              (Rows{{1LL}}));
     // A return is a sales document: its lines name no purchase document.
     EXPECT_EQ(Count("ERP_InventoryEntriesDetail WHERE PurchaseDocId <> 0"), 0);
     // The save readies the return: its number is never emptied.

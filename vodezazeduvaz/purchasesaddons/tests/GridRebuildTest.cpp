@@ -1,7 +1,9 @@
 // The purchase empties grid rebuilt from the document lines: bills expanded, sides and signs,
 // one row per container, pallets, totals, the rows typed by hand kept, and the save's refusal.
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "PurchaseGridFixture.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
@@ -202,8 +204,16 @@ TEST_F(GridRebuildTest, ADocumentSummarisedIntoAnInvoiceKeepsItsGridAndSaysSo) {
     document->GetHeader()->Invoiced = true;
     ASSERT_TRUE(document->ADMSaveDocument());
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMovDetail")[0][0], DbValue(0LL));
-    EXPECT_THAT(document->GetMessages()->ToString(),
-                ::testing::HasSubstr("LA GRIGLIA VUOTI NON VERRA' AGGIORNATA"));
+    // The four notices, framed, in the order the user reads them.
+    const std::string frame(64, '=');
+    std::vector<std::string> texts;
+    for (const CMessages::Message& message : document->GetMessages()->GetMessages())
+        texts.push_back(message.text);
+    EXPECT_THAT(texts, ::testing::Contains(frame).Times(2));
+    const std::vector<std::string> notices{frame, "Il Documento è già riepilogato in fattura",
+                                           "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA", frame};
+    EXPECT_NE(std::search(texts.begin(), texts.end(), notices.begin(), notices.end()), texts.end())
+        << document->GetMessages()->ToString();
 }
 
 }  // namespace
