@@ -33,7 +33,7 @@ namespace {
 constexpr int kLines = 200;
 constexpr int kContainers = 5;
 constexpr double kLimit = 2.0;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 constexpr int kSaves = 20;
 
 std::string Code(const char* prefix, int i) {
