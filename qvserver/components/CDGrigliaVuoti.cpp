@@ -21,8 +21,8 @@
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineExcisePrice.h"
 #include "qvserver/components/LineProfitability.h"
-#include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/PalletsNotice.h"
+#include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/HKLVuoti.h"
@@ -636,11 +636,7 @@ void CDGrigliaVuoti::DoItem(const DataStr& item, DataMon& inlandDuty, DataMon& m
     pallets.SetReadOnly(returnItem);
     palletAuto.SetReadOnly(returnItem);
     if (!returnItem) {
-        // No unit has an empty code: a line without pallets finds none without asking.
-        if (m_pHKLItemPallets && palletUoM.IsEmpty())
-            m_pHKLItemPallets->GetRecord()->Init();
-        else if (m_pHKLItemPallets)
-            m_pHKLItemPallets->FindRecord(&palletUoM, false, false, false);
+        if (m_pHKLItemPallets) m_pHKLItemPallets->FindRecord(&palletUoM, false, false, false);
         if (palletUoM.IsEmpty()) pallets = 0.0;
         palletAuto = true;
     }
