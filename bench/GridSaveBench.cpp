@@ -3,7 +3,7 @@
 // loaded, and with the libraries up to HubParts and a sales empties grid attached (the rows
 // rebuilt from the lines before the save, the delivery of the containers posted as an
 // inventory entry after it). The two sides alternate round by round; the run fails when the
-// median of the rounds' ratios passes three (grid / plain).
+// median of the rounds' ratios passes two (grid / plain).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,6 +24,7 @@
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TVuoti.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
 
@@ -31,8 +32,8 @@ namespace {
 
 constexpr int kLines = 200;
 constexpr int kContainers = 5;
-constexpr double kLimit = 3.0;
-constexpr int kRounds = 5;
+constexpr double kLimit = 2.0;
+constexpr int kRounds = 9;
 constexpr int kSaves = 20;
 
 std::string Code(const char* prefix, int i) {
@@ -63,6 +64,9 @@ public:
         customer.CustSupp = "C1";
         customer.CompanyName = "Bar Centrale";
         Insert(customer);
+        // The company's creation is no part of the saves: what it left in the write-ahead
+        // log goes to the database now, not in the checkpoint of a timed save.
+        m_Company.GetConnection().ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE);");
     }
 
     erp::DSaleDoc* OpenDeliveryNote() {

@@ -62,7 +62,25 @@ void GridLineCalculations::RefreshTotals() {
     erp::CInvoiceDoc* document = m_Document.GetInvoiceDoc();
     if (!document) return;
     document->InvalidateCalculations(0);
+    if (m_nTotalsDeferred > 0) {
+        m_bTotalsDue = true;
+        return;
+    }
     document->UpdateCalculations(0);
+}
+
+void GridLineCalculations::WithTotalsOnce(const std::function<void()>& handler) {
+    ++m_nTotalsDeferred;
+    try {
+        handler();
+    } catch (...) {
+        // The totals stay marked as out of date: the next calculation sums them.
+        --m_nTotalsDeferred;
+        throw;
+    }
+    if (--m_nTotalsDeferred > 0 || !m_bTotalsDue) return;
+    m_bTotalsDue = false;
+    RefreshTotals();
 }
 
 void GridLineCalculations::PostToView(UINT command) {
@@ -285,19 +303,23 @@ void GridLineCalculations::OnItemChanged() {
     GridLine line;
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !CurrentLine(line)) return;
-    m_Grid.DefaultPallet(*line.item, line.extras ? line.extras->pallet : nullptr);
-    if (params->IsInlandDuty) CaricaDatiAccisa(line);
-    CalcolaQtaVuoti();
-    DoItem(line);
+    WithTotalsOnce([&] {
+        m_Grid.DefaultPallet(*line.item, line.extras ? line.extras->pallet : nullptr);
+        if (params->IsInlandDuty) CaricaDatiAccisa(line);
+        CalcolaQtaVuoti();
+        DoItem(line);
+    });
 }
 
 void GridLineCalculations::OnQuantityChanged() {
     GridLine line;
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !CurrentLine(line)) return;
-    if (params->PalletManagement) DoQuantity(line);
-    CalcolaQtaVuoti();
-    DoUnitValue(line, false);
+    WithTotalsOnce([&] {
+        if (params->PalletManagement) DoQuantity(line);
+        CalcolaQtaVuoti();
+        DoUnitValue(line, false);
+    });
 }
 
 void GridLineCalculations::OnUnitValueChanged() {

@@ -5,6 +5,8 @@
 // customer's typical price or discount asked after a change. One home for every kind of
 // document: where the kinds differ, their GridLineKind says how; what only a document can do,
 // its GridLineDocument does.
+#include <functional>
+
 #include "tbgeneric/Export.h"
 #include "tbgenlib/WinDefs.h"
 
@@ -55,7 +57,7 @@ public:
     // Every line's values and excise again; with `fromSource` the lines first take the excise
     // of the lines they were made from.
     void RicalcolaAccisa(bool fromSource);
-    // The document's totals again.
+    // The document's totals again; within an edit's handler, once as the handler ends.
     void RefreshTotals();
 
     // Handlers of the line controls and commands.
@@ -84,10 +86,15 @@ private:
     void Profit(GridLine& line, DataMon& price);
     void NotifyPallets(unsigned targetId);
     void PostToView(UINT command);
+    // Runs an edit's handler, whose steps may each recalculate the line: the document's
+    // totals are summed once, after the last.
+    void WithTotalsOnce(const std::function<void()>& handler);
 
     CDGrigliaVuoti& m_Grid;
     const GridLineKind& m_Kind;
     GridLineDocument& m_Document;
+    int m_nTotalsDeferred = 0;
+    bool m_bTotalsDue = false;
 };
 
 }  // namespace hubparts

@@ -2,6 +2,7 @@
 // document: the kind is the sales documents' with the one flag set as the case says.
 #include <gtest/gtest.h>
 
+#include "erp/sales/TSaleDocSummary.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineDocument.h"
@@ -167,6 +168,36 @@ TEST_F(GridLineCalculationsTest, OnlyPalletsMakeTheQuantityFollowThePacksWhereTh
         EXPECT_DOUBLE_EQ(Line()->Qty, withPallets ? 3 : 10);
         Close();
     }
+}
+
+// An edit's steps each recalculate the line; the document's totals are summed as its handler
+// ends, from the line as the last step left it.
+TEST_F(GridLineCalculationsTest, AnEditsHandlerLeavesTheTotalsOfTheLineItLeaves) {
+    SetParameter("PacksUoMMoviment", "1");
+    Open(hubparts::SaleDocLineKind());
+    Line()->UnitValue = 2.00;
+    Line()->PacksUoM = "PZ";
+    Line()->Packs = 3;
+    AddOn()->IsPacksAuto = true;
+    erp::TSaleDocSummary* summary = document->GetSummary();
+    ASSERT_NE(summary, nullptr);
+    for (const bool item : {true, false}) {
+        SCOPED_TRACE(item ? "item" : "quantity");
+        summary->TaxableAmount = 99.0;
+        if (item)
+            calculations->OnItemChanged();
+        else
+            calculations->OnQuantityChanged();
+        EXPECT_DOUBLE_EQ(Line()->Qty, 3);
+        EXPECT_GT(Line()->TaxableAmount, 0.0);
+        EXPECT_DOUBLE_EQ(summary->TaxableAmount, Line()->TaxableAmount);
+    }
+    // Outside a handler a step sums them at once.
+    summary->TaxableAmount = 99.0;
+    Line()->Packs = 4;
+    calculations->CalcolaQtaVuoti(line);
+    EXPECT_DOUBLE_EQ(summary->TaxableAmount, Line()->TaxableAmount);
+    Close();
 }
 
 TEST_F(GridLineCalculationsTest, ALineWithoutContainerBringsItsPalletsOnlyWhereTheKindSaysSo) {
