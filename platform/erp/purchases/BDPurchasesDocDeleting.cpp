@@ -1,7 +1,6 @@
 #include "erp/purchases/BDPurchasesDocDeleting.h"
 
 #include "erp/core/HostEnums.h"
-#include "erp/core/StoredDocumentDeletion.h"
 #include "erp/purchases/TPurchaseDoc.h"
 
 namespace erp {
@@ -32,14 +31,9 @@ BDPurchasesDocDeleting::BDPurchasesDocDeleting() {
 }
 
 void BDPurchasesDocDeleting::OnBatchExecute() {
-    StoredDocumentDeletion deletion(*this);
     TPurchaseDoc header;
-    for (const SelectedKind& kind : kKinds) {
-        if (IsBatchStopped()) break;
-        if (this->*kind.selected)
-            deletion.DeleteOfType(header, header.PurchaseDocId, header.DocumentType,
-                                  kind.documentType, kind.documentNamespace);
-    }
+    const StoredDocumentDeletion deletion = DeleteSelectedKinds<BDPurchasesDocDeleting>(
+        *this, kKinds, header, header.PurchaseDocId, header.DocumentType);
     m_nDeleted = deletion.GetDeleted();
     m_nNotDeleted = deletion.GetNotDeleted();
 }

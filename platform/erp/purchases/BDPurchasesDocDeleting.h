@@ -4,6 +4,7 @@
 // libraries add.
 #include <span>
 
+#include "erp/core/DeletableDocumentKind.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -29,12 +30,7 @@ public:
     DataBool PurchaseInvoices;
     DataBool CreditNotes;
 
-    struct SelectedKind {
-        DataBool BDPurchasesDocDeleting::*selected;
-        const char* name;
-        DWORD documentType;
-        const char* documentNamespace;
-    };
+    using SelectedKind = DeletableDocumentKind<BDPurchasesDocDeleting>;
     // In the order of the selection page's controls.
     static std::span<const SelectedKind> GetSelectableKinds();
 

@@ -3,6 +3,7 @@
 // the types selected. Its second page holds the run's options.
 #include <span>
 
+#include "erp/core/DeletableDocumentKind.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -33,13 +34,7 @@ public:
     DataBool CreditNotes;
     DataBool ReturnsToSupplier;
 
-    // A selectable type; its namespace is null when no such document exists here.
-    struct SelectedType {
-        DataBool BDSalesDocDeleting::*selected;
-        const char* name;
-        DWORD documentType;
-        const char* documentNamespace;
-    };
+    using SelectedType = DeletableDocumentKind<BDSalesDocDeleting>;
     // In the order of the selection page's controls.
     static std::span<const SelectedType> GetSelectableTypes();
 
@@ -51,9 +46,6 @@ protected:
     void OnBatchExecute() override;
 
 private:
-    void DeleteOfType(DWORD documentType, const char* documentNamespace);
-    bool DeleteOne(long documentId, const char* documentNamespace);
-
     int m_nDeleted = 0;
     int m_nNotDeleted = 0;
 };
