@@ -26,16 +26,11 @@ std::span<const SelectedKind> BDPurchasesDocDeleting::GetSelectableKinds() {
     return kKinds;
 }
 
-BDPurchasesDocDeleting::BDPurchasesDocDeleting() {
-    SetBatch();
-}
+BDPurchasesDocDeleting::BDPurchasesDocDeleting() = default;
 
 void BDPurchasesDocDeleting::OnBatchExecute() {
     TPurchaseDoc header;
-    const StoredDocumentDeletion deletion = DeleteSelectedKinds<BDPurchasesDocDeleting>(
-        *this, kKinds, header, header.PurchaseDocId, header.DocumentType);
-    m_nDeleted = deletion.GetDeleted();
-    m_nNotDeleted = deletion.GetNotDeleted();
+    DeleteSelected(kKinds, header, header.PurchaseDocId, header.DocumentType);
 }
 
 }  // namespace erp

@@ -34,16 +34,11 @@ std::span<const BDSalesDocDeleting::SelectedType> BDSalesDocDeleting::GetSelecta
     return kTypes;
 }
 
-BDSalesDocDeleting::BDSalesDocDeleting() {
-    SetBatch();
-}
+BDSalesDocDeleting::BDSalesDocDeleting() = default;
 
 void BDSalesDocDeleting::OnBatchExecute() {
     TSaleDoc header;
-    const StoredDocumentDeletion deletion = DeleteSelectedKinds<BDSalesDocDeleting>(
-        *this, kTypes, header, header.SaleDocId, header.DocumentType);
-    m_nDeleted = deletion.GetDeleted();
-    m_nNotDeleted = deletion.GetNotDeleted();
+    DeleteSelected(kTypes, header, header.SaleDocId, header.DocumentType);
 }
 
 }  // namespace erp

@@ -3,10 +3,9 @@
 // the types selected. Its second page holds the run's options.
 #include <span>
 
-#include "erp/core/DeletableDocumentKind.h"
+#include "erp/core/DocumentsDeletingWizard.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/Export.h"
-#include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
 
@@ -19,7 +18,7 @@ inline constexpr UINT DeleteSaleDocWizardPage2 = 16603;
 inline constexpr UINT DeleteSaleDocWizardSelection = 16610;  // 16610-16616, one per type
 }  // namespace ids
 
-class TB_EXPORT BDSalesDocDeleting : public CAbstractFormDoc {
+class TB_EXPORT BDSalesDocDeleting : public DocumentsDeletingWizard<BDSalesDocDeleting> {
     DECLARE_DYNCREATE(BDSalesDocDeleting)
 public:
     BDSalesDocDeleting();
@@ -38,16 +37,8 @@ public:
     // In the order of the selection page's controls.
     static std::span<const SelectedType> GetSelectableTypes();
 
-    // What the last run deleted, and what it could not.
-    int GetDeleted() const { return m_nDeleted; }
-    int GetNotDeleted() const { return m_nNotDeleted; }
-
 protected:
     void OnBatchExecute() override;
-
-private:
-    int m_nDeleted = 0;
-    int m_nNotDeleted = 0;
 };
 
 }  // namespace erp
