@@ -1,32 +1,15 @@
 #include "qvserver/salesaddons/CDSalesDocDeleting.h"
 
 #include "erp/sales/BDSalesDocDeleting.h"
-#include "qvserver/components/DeleteVuotiChoice.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
-#include "qvserver/dbl/TUCalicoreDefault.h"
-#include "tbgeneric/SourceStrings.h"
-#include "tbgeneric/StrUtil.h"
-#include "tbgenlib/CMessageBoxService.h"
-#include "tbgenlib/CTabDialog.h"
-#include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
-
-#include <algorithm>
-#include <cctype>
-#include <string>
 
 namespace hubsaleshooks {
 
 IMPLEMENT_DYNCREATE(CDSalesDocDeleting, CClientDoc)
 
-CDSalesDocDeleting::CDSalesDocDeleting() {
-    SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
-}
-
-bool CDSalesDocDeleting::OnAttachData() {
-    m_pBatch = m_pServerDocument;
-    return true;
-}
+// The documents the run deletes without a window read the choice from the parameters.
+CDSalesDocDeleting::CDSalesDocDeleting() : CDDeleteVuotiOption(kStoreFailed) {}
 
 std::optional<CDSalesDocDeleting::Rect> CDSalesDocDeleting::DeleteEmptiesBoxPlace() const {
     const auto* wizard = dynamic_cast<const erp::BDSalesDocDeleting*>(m_pBatch);
@@ -41,9 +24,7 @@ std::optional<CDSalesDocDeleting::Rect> CDSalesDocDeleting::DeleteEmptiesBoxPlac
 }
 
 void CDSalesDocDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
-    if (!tabDialog || !EqualNoCase(tabDialog->GetRuntimeClass()->m_lpszClassName,
-                                   "CDeleteSaleDocWizard2TabDialog"))
-        return;
+    if (!IsOptionsPage(tabDialog, "CDeleteSaleDocWizard2TabDialog")) return;
     const std::optional<Rect> place = DeleteEmptiesBoxPlace();
     if (!place) return;
     CParsedCtrl* box = tabDialog->AddLink(IDC_DELETE_VUOTI, "DeleteVuoti", nullptr, &m_bDeleteVuoti,
@@ -51,16 +32,6 @@ void CDSalesDocDeleting::OnBuildDataControlLinks(CTabDialog* tabDialog) {
     if (!box) return;
     box->SetWindowText("Elimina movimenti vuoti");
     m_DeleteVuotiRect = place;
-}
-
-// The documents the run deletes without a window read the choice from the parameters.
-bool CDSalesDocDeleting::OnBeforeBatchExecute() {
-    if (hubparts::StoreDeleteVuotiChoice<hubtables::TUCalicoreDefault>(m_pServerDocument,
-                                                                       m_bDeleteVuoti))
-        return true;
-    // The last run's choice would be taken for this one's.
-    AfxTBMessageBox(_TB(kStoreFailed), 0x10);
-    return false;
 }
 
 }  // namespace hubsaleshooks

@@ -3,15 +3,16 @@
 // its run deletes lose their empties inventory entries too.
 #include <optional>
 
-#include "tbgeneric/DataBool.h"
+#include "qvserver/components/CDDeleteVuotiOption.h"
+#include "qvserver/dbl/TUCalicoreDefault.h"
 #include "tbgeneric/Export.h"
-#include "tbges/CClientDoc.h"
 
 namespace hubsaleshooks {
 
 constexpr UINT IDC_DELETE_VUOTI = 41432;
 
-class TB_EXPORT CDSalesDocDeleting : public CClientDoc {
+class TB_EXPORT CDSalesDocDeleting
+    : public hubparts::CDDeleteVuotiOption<hubtables::TUCalicoreDefault> {
     DECLARE_DYNCREATE(CDSalesDocDeleting)
 public:
     static constexpr const char* kStoreFailed =
@@ -27,20 +28,15 @@ public:
 
     CDSalesDocDeleting();
 
-    bool OnAttachData() override;
     void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
     using CClientDoc::OnBuildDataControlLinks;
-    bool OnBeforeBatchExecute() override;
 
-    DataBool& GetDeleteVuoti() { return m_bDeleteVuoti; }
     // Where the check box goes on the wizard's selection as it stands; none without a type.
     std::optional<Rect> DeleteEmptiesBoxPlace() const;
     // Where the check box went; none when it was not added.
     const std::optional<Rect>& GetDeleteVuotiRect() const { return m_DeleteVuotiRect; }
 
 private:
-    CAbstractFormDoc* m_pBatch = nullptr;
-    DataBool m_bDeleteVuoti{true};
     std::optional<Rect> m_DeleteVuotiRect;
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 // The empties option of the host's purchase-documents deletion wizard: whether the bills of
 // lading, invoices and credit notes its run deletes lose their empties entries too.
-#include "tbgeneric/DataBool.h"
+#include "qvserver/components/CDDeleteVuotiOption.h"
 #include "tbgeneric/Export.h"
 #include "tbgenlib/WinDefs.h"
-#include "tbges/CClientDoc.h"
+#include "vodezazeduvaz/dbl/TUVVodezAzeduvazDefault.h"
 
 #include <optional>
 
@@ -12,7 +12,8 @@ namespace cratespurchaseshooks {
 
 constexpr UINT IDC_DELETE_VUOTI_ACQUISTI = 42355;
 
-class TB_EXPORT CDPurchaseDocDeleting : public CClientDoc {
+class TB_EXPORT CDPurchaseDocDeleting
+    : public hubparts::CDDeleteVuotiOption<cratestables::TUVVodezAzeduvazDefault> {
     DECLARE_DYNCREATE(CDPurchaseDocDeleting)
 public:
     static constexpr const char* kStoreFailed =
@@ -21,18 +22,11 @@ public:
     CDPurchaseDocDeleting();
     ~CDPurchaseDocDeleting() override;
 
-    bool OnAttachData() override;
     void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
     using CClientDoc::OnBuildDataControlLinks;
-    bool OnBeforeBatchExecute() override;
 
-    DataBool& GetDeleteVuoti() { return m_bDeleteVuoti; }
     // Where the check box goes for the kinds selected; none when no kind is.
     std::optional<CRect> DeleteVuotiPlace() const;
-
-private:
-    CAbstractFormDoc* m_pBatch = nullptr;
-    DataBool m_bDeleteVuoti{true};
 };
 
 }  // namespace cratespurchaseshooks

@@ -2,15 +2,16 @@
 // The supplier empties option of the host's sales-documents deletion wizard, through which
 // returns to suppliers are deleted: whether the returns its run deletes lose their empties
 // entries too.
-#include "tbgeneric/DataBool.h"
+#include "qvserver/components/CDDeleteVuotiOption.h"
 #include "tbgeneric/Export.h"
-#include "tbges/CClientDoc.h"
+#include "vodezazeduvaz/dbl/TUVVodezAzeduvazDefault.h"
 
 namespace cratespurchaseshooks {
 
 constexpr UINT IDC_DELETE_VUOTI_FORNITORE = 42356;
 
-class TB_EXPORT CDRetSuppDeleting : public CClientDoc {
+class TB_EXPORT CDRetSuppDeleting
+    : public hubparts::CDDeleteVuotiOption<cratestables::TUVVodezAzeduvazDefault> {
     DECLARE_DYNCREATE(CDRetSuppDeleting)
 public:
     static constexpr const char* kStoreFailed =
@@ -19,16 +20,8 @@ public:
     CDRetSuppDeleting();
     ~CDRetSuppDeleting() override;
 
-    bool OnAttachData() override;
     void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
     using CClientDoc::OnBuildDataControlLinks;
-    bool OnBeforeBatchExecute() override;
-
-    DataBool& GetDeleteVuoti() { return m_bDeleteVuoti; }
-
-private:
-    CAbstractFormDoc* m_pBatch = nullptr;
-    DataBool m_bDeleteVuoti{true};
 };
 
 }  // namespace cratespurchaseshooks

@@ -1,7 +1,6 @@
 #include "erp/purchases/BDPurchasesDocDeleting.h"
 
 #include "erp/core/HostEnums.h"
-#include "erp/core/StoredDocumentDeletion.h"
 #include "erp/purchases/TPurchaseDoc.h"
 
 namespace erp {
@@ -27,21 +26,11 @@ std::span<const SelectedKind> BDPurchasesDocDeleting::GetSelectableKinds() {
     return kKinds;
 }
 
-BDPurchasesDocDeleting::BDPurchasesDocDeleting() {
-    SetBatch();
-}
+BDPurchasesDocDeleting::BDPurchasesDocDeleting() = default;
 
 void BDPurchasesDocDeleting::OnBatchExecute() {
-    StoredDocumentDeletion deletion(*this);
     TPurchaseDoc header;
-    for (const SelectedKind& kind : kKinds) {
-        if (IsBatchStopped()) break;
-        if (this->*kind.selected)
-            deletion.DeleteOfType(header, header.PurchaseDocId, header.DocumentType,
-                                  kind.documentType, kind.documentNamespace);
-    }
-    m_nDeleted = deletion.GetDeleted();
-    m_nNotDeleted = deletion.GetNotDeleted();
+    DeleteSelected(kKinds, header, header.PurchaseDocId, header.DocumentType);
 }
 
 }  // namespace erp

@@ -4,9 +4,9 @@
 // libraries add.
 #include <span>
 
+#include "erp/core/DocumentsDeletingWizard.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/Export.h"
-#include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
 
@@ -19,7 +19,7 @@ inline constexpr UINT DeletePurchaseDocWizardPage2 = 10783;
 inline constexpr UINT DeletePurchaseDocWizardSelection = 10785;  // 10785-10787, one per kind
 }  // namespace ids
 
-class TB_EXPORT BDPurchasesDocDeleting : public CAbstractFormDoc {
+class TB_EXPORT BDPurchasesDocDeleting : public DocumentsDeletingWizard<BDPurchasesDocDeleting> {
     DECLARE_DYNCREATE(BDPurchasesDocDeleting)
 public:
     BDPurchasesDocDeleting();
@@ -29,25 +29,12 @@ public:
     DataBool PurchaseInvoices;
     DataBool CreditNotes;
 
-    struct SelectedKind {
-        DataBool BDPurchasesDocDeleting::*selected;
-        const char* name;
-        DWORD documentType;
-        const char* documentNamespace;
-    };
+    using SelectedKind = DeletableDocumentKind<BDPurchasesDocDeleting>;
     // In the order of the selection page's controls.
     static std::span<const SelectedKind> GetSelectableKinds();
 
-    // What the last run deleted, and what it could not.
-    int GetDeleted() const { return m_nDeleted; }
-    int GetNotDeleted() const { return m_nNotDeleted; }
-
 protected:
     void OnBatchExecute() override;
-
-private:
-    int m_nDeleted = 0;
-    int m_nNotDeleted = 0;
 };
 
 }  // namespace erp

@@ -1,12 +1,12 @@
 #pragma once
+#include "erp/core/DBTDocumentInstalments.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "tbgeneric/Export.h"
-#include "tbges/DBTSlaveBuffered.h"
 
 namespace erp {
 
-// The instalments of a purchase document, numbered 1, 2, 3 as they stand.
-class TB_EXPORT DBTPurchaseDocPymtSched : public DBTSlaveBuffered {
+// The instalments of a purchase document.
+class TB_EXPORT DBTPurchaseDocPymtSched : public DBTDocumentInstalments {
     DECLARE_DYNAMIC(DBTPurchaseDocPymtSched)
 public:
     explicit DBTPurchaseDocPymtSched(CAbstractFormDoc* document);
@@ -14,14 +14,10 @@ public:
     // Null when there is no such row.
     TPurchaseDocPymtSched* GetInstalment(int row) const;
 
-    void OnDefineQuery() override;
-    void OnPrepareQuery() override;
-    void OnPreparePrimaryKey(int row, SqlRecord* record) override;
-    void OnAfterInsertRow(int row, SqlRecord* record) override;
-    void OnAfterDeleteRow(int row) override;
-
-private:
-    void Renumber(int from);
+protected:
+    DataLng& GetDocumentId(SqlRecord& instalment) const override;
+    DataInt& GetInstalmentNo(SqlRecord& instalment) const override;
+    const DataLng& GetMasterDocumentId() const override;
 };
 
 }  // namespace erp

@@ -14,6 +14,7 @@
 #include "erp/core/BackgroundDocument.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
+#include "erp/inventory/InventoryEntryLineGoods.h"
 #include "erp/inventory/InventoryEntryStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -168,12 +169,7 @@ bool PurchaseDocPosting::PostGoods() {
         if (!source || !IsGoods(*source)) continue;
         TInventoryEntriesDetail* line = entries->AddLine();
         if (!line) return Fail("The inventory entry cannot take the document's lines");
-        line->PostingDate = header->PostingDate;
-        line->Item = source->Item;
-        line->UoM = source->UoM;
-        line->Qty = source->Qty;
-        line->UnitValue = source->UnitValue;
-        line->DiscountFormula = source->DiscountFormula;
+        TakeLineGoods(*line, *header, *source);
         line->PurchaseOrdId = source->SourceOrderId;
         line->PurchaseOrdLine = source->SourcePosition;
         line->PurchaseDocId = purchase.PurchaseDocId;

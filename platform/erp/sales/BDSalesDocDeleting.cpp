@@ -1,14 +1,7 @@
 #include "erp/sales/BDSalesDocDeleting.h"
 
-#include <string>
-#include <vector>
-
 #include "erp/core/HostEnums.h"
 #include "erp/sales/TSaleDoc.h"
-#include "tbges/CDiagnostic.h"
-#include "tbges/CTbCommandManager.h"
-#include "tbges/DBTMaster.h"
-#include "tboledb/SqlTable.h"
 
 namespace erp {
 
@@ -41,58 +34,11 @@ std::span<const BDSalesDocDeleting::SelectedType> BDSalesDocDeleting::GetSelecta
     return kTypes;
 }
 
-BDSalesDocDeleting::BDSalesDocDeleting() {
-    SetBatch();
-}
+BDSalesDocDeleting::BDSalesDocDeleting() = default;
 
 void BDSalesDocDeleting::OnBatchExecute() {
-    m_nDeleted = 0;
-    m_nNotDeleted = 0;
-    for (const SelectedType& type : kTypes) {
-        if (IsBatchStopped()) return;
-        if (this->*type.selected && type.documentNamespace)
-            DeleteOfType(type.documentType, type.documentNamespace);
-    }
-}
-
-void BDSalesDocDeleting::DeleteOfType(DWORD documentType, const char* documentNamespace) {
     TSaleDoc header;
-    std::vector<long> ids;
-    {
-        SqlTable table(&header, GetReadOnlySqlSession());
-        table.SelectAll();
-        table.AddFilterColumn(header.DocumentType, "");
-        table.AddParam("P1", header.DocumentType);
-        table.AddSortColumn(header.SaleDocId);
-        table.Open();
-        table.SetParamValue("P1", DataEnum(documentType));
-        table.Query();
-        for (; !table.IsEOF(); table.MoveNext()) ids.push_back(header.SaleDocId);
-    }
-    for (const long id : ids) {
-        if (IsBatchStopped()) return;
-        ++(DeleteOne(id, documentNamespace) ? m_nDeleted : m_nNotDeleted);
-    }
-}
-
-// Each document is opened without a window, so that it deletes as the batch's options say.
-bool BDSalesDocDeleting::DeleteOne(long documentId, const char* documentNamespace) {
-    CTbCommandManager* manager = AfxGetTbCmdManager();
-    CAbstractFormDoc* document = manager->RunDocument(documentNamespace, "BackGround", this);
-    if (!document) return false;
-    auto* header = document->GetMaster()
-                       ? dynamic_cast<TSaleDoc*>(document->GetMaster()->GetRecord())
-                       : nullptr;
-    bool deleted = false;
-    if (header) {
-        header->SaleDocId = documentId;
-        deleted = document->BrowseRecord() && document->DeleteRecord();
-    }
-    if (!deleted)
-        GetMessages()->Add("Il documento " + std::to_string(documentId) + " non è stato cancellato",
-                           16);
-    manager->CloseDocument(document);
-    return deleted;
+    DeleteSelected(kTypes, header, header.SaleDocId, header.DocumentType);
 }
 
 }  // namespace erp

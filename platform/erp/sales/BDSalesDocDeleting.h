@@ -3,9 +3,9 @@
 // the types selected. Its second page holds the run's options.
 #include <span>
 
+#include "erp/core/DocumentsDeletingWizard.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/Export.h"
-#include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
 
@@ -18,7 +18,7 @@ inline constexpr UINT DeleteSaleDocWizardPage2 = 16603;
 inline constexpr UINT DeleteSaleDocWizardSelection = 16610;  // 16610-16616, one per type
 }  // namespace ids
 
-class TB_EXPORT BDSalesDocDeleting : public CAbstractFormDoc {
+class TB_EXPORT BDSalesDocDeleting : public DocumentsDeletingWizard<BDSalesDocDeleting> {
     DECLARE_DYNCREATE(BDSalesDocDeleting)
 public:
     BDSalesDocDeleting();
@@ -33,29 +33,12 @@ public:
     DataBool CreditNotes;
     DataBool ReturnsToSupplier;
 
-    // A selectable type; its namespace is null when no such document exists here.
-    struct SelectedType {
-        DataBool BDSalesDocDeleting::*selected;
-        const char* name;
-        DWORD documentType;
-        const char* documentNamespace;
-    };
+    using SelectedType = DeletableDocumentKind<BDSalesDocDeleting>;
     // In the order of the selection page's controls.
     static std::span<const SelectedType> GetSelectableTypes();
 
-    // What the last run deleted, and what it could not.
-    int GetDeleted() const { return m_nDeleted; }
-    int GetNotDeleted() const { return m_nNotDeleted; }
-
 protected:
     void OnBatchExecute() override;
-
-private:
-    void DeleteOfType(DWORD documentType, const char* documentNamespace);
-    bool DeleteOne(long documentId, const char* documentNamespace);
-
-    int m_nDeleted = 0;
-    int m_nNotDeleted = 0;
 };
 
 }  // namespace erp

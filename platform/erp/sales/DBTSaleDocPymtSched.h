@@ -1,25 +1,22 @@
 #pragma once
+#include "erp/core/DBTDocumentInstalments.h"
 #include "erp/sales/TSaleDocPymtSched.h"
-#include "tbges/DBTSlaveBuffered.h"
 
 namespace erp {
 
-// The instalments of a sales document, numbered 1, 2, 3 as they stand.
-class DBTSaleDocPymtSched : public DBTSlaveBuffered {
+// The instalments of a sales document.
+class DBTSaleDocPymtSched : public DBTDocumentInstalments {
     DECLARE_DYNAMIC(DBTSaleDocPymtSched)
 public:
     explicit DBTSaleDocPymtSched(CAbstractFormDoc* document);
     TSaleDocPymtSched* GetPrototype() const;
+    // Null when there is no such row.
     TSaleDocPymtSched* GetInstalment(int row) const;
 
-    void OnDefineQuery() override;
-    void OnPrepareQuery() override;
-    void OnPreparePrimaryKey(int row, SqlRecord* record) override;
-    void OnAfterInsertRow(int row, SqlRecord* record) override;
-    void OnAfterDeleteRow(int row) override;
-
-private:
-    void Renumber(int from);
+protected:
+    DataLng& GetDocumentId(SqlRecord& instalment) const override;
+    DataInt& GetInstalmentNo(SqlRecord& instalment) const override;
+    const DataLng& GetMasterDocumentId() const override;
 };
 
 }  // namespace erp

@@ -3,6 +3,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/DInventoryEntries.h"
+#include "erp/inventory/InventoryEntryLineGoods.h"
 #include "erp/inventory/InventoryEntryStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -143,12 +144,7 @@ bool SaleDocGoodsPosting::PostEntry(const DataStr& reasonCode, DataLng& entryId)
         if (!source || !IsGoods(*source)) continue;
         TInventoryEntriesDetail* line = entries->AddLine();
         if (!line) return Fail("The inventory entry cannot take the document's lines");
-        line->PostingDate = header->PostingDate;
-        line->Item = source->Item;
-        line->UoM = source->UoM;
-        line->Qty = source->Qty;
-        line->UnitValue = source->UnitValue;
-        line->DiscountFormula = source->DiscountFormula;
+        TakeLineGoods(*line, *header, *source);
         line->SaleDocId = sale.SaleDocId;
         line->SaleDocLine = source->Line;
         line->SaleDocType = sale.DocumentType;
