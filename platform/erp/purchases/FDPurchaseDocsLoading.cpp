@@ -1,6 +1,7 @@
 #include "erp/purchases/FDPurchaseDocsLoading.h"
 
 #include "erp/core/HostEnums.h"
+#include "erp/purchases/DPurchaseDoc.h"
 
 namespace erp {
 
@@ -14,5 +15,9 @@ FDPurchaseDocsLoading::FDPurchaseDocsLoading(DWORD sourceType, bool notSummarise
     : PurchaseLoadingForm(Source::SaleDocs, sourceType, targets), m_bNotSummarised(notSummarised) {}
 
 FDPurchaseDocsLoading::~FDPurchaseDocsLoading() = default;
+
+void FDPurchaseDocsLoading::AfterFailedLoading() {
+    if (auto* target = dynamic_cast<DPurchaseDoc*>(GetAttachedDocument())) target->ClearLoadState();
+}
 
 }  // namespace erp

@@ -154,6 +154,7 @@ void FDDocumentsLoading::OnBatchExecute() {
     }
     if (!m_pTarget && !OpenTarget()) return;
     if (!BeforeLoading() || !LoadInto()) {
+        AfterFailedLoading();
         CloseOwnTarget();
         return;
     }

@@ -82,6 +82,8 @@ protected:
     virtual bool PrepareNewTarget(CAbstractFormDoc* target);
     // Called once the target is known and before any line is loaded; false stops the load.
     virtual bool BeforeLoading() { return true; }
+    // Called when the load into the target failed, before an own target is closed.
+    virtual void AfterFailedLoading() {}
     void SetAttachedDocument(CAbstractFormDoc* target) { m_pTarget = target; }
     void Refuse(const std::string& text);
     // One more line loaded by `LoadLines`; or several.
