@@ -99,6 +99,8 @@ private:
     bool LoadSaleDocLines(long sourceId);
     bool LoadOrderLines(long sourceId);
     void CloseOwnTarget();
+    // Whether an error is among the form's messages added after the first `count`.
+    bool ErrorAddedSince(size_t count);
 
     Source m_Source;
     DataEnum m_SourceType;
