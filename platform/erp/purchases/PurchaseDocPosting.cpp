@@ -1,5 +1,7 @@
 #include "erp/purchases/PurchaseDocPosting.h"
 
+#include "erp/inventory/EntryDocumentFields.h"
+
 #include <map>
 #include <variant>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "erp/core/BackgroundDocument.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
+#include "erp/inventory/EntryDocumentFields.h"
 #include "erp/inventory/InventoryEntryLineGoods.h"
 #include "erp/inventory/InventoryEntryStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
@@ -162,6 +165,8 @@ bool PurchaseDocPosting::PostGoods() {
     header->PostingDate = purchase.PostingDate;
     header->DocumentDate = purchase.DocumentDate;
     header->DocNo = purchase.DocNo;
+    header->ExtRefNo = purchase.LogNo;
+    CopyEntryDocumentFields(*header, purchase, reason);
     // A purchase document has no storage of its own: the reason's.
     TakeReasonStorages(*header, reason, DataStr());
     for (int i = 0; i < lines->GetSize(); ++i) {

@@ -1,6 +1,6 @@
-// What a load leaves on a purchase document (the document being loaded, the bills offered for
-// summarising) belongs to the record on show: a record changed, or a load that failed, leaves
-// nothing for a later save to act on.
+// Purchase documents run without a window: what a load leaves on them (the document being loaded,
+// the bills offered for summarising) belongs to the record on show, and the goods entry a
+// document posts carries its header's fields.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,10 +9,13 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
+#include "erp/inventory/TInventoryReasons.h"
+#include "erp/items/TItem.h"
 #include "erp/purchases/ADMPurchaseDocObj.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
 #include "erp/purchases/TPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/sales/DBTLoadableDocuments.h"
 #include "erp/sales/TLoadableDocument.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -26,7 +29,7 @@ namespace {
 using namespace erp;
 using Rows = std::vector<std::vector<DbValue>>;
 
-class PurchaseLoadStateTest : public ::testing::Test {
+class PurchaseDocTest : public ::testing::Test {
 protected:
     static constexpr const char* kBills = "ERP.Purchases.Documents.BillOfLading";
     static constexpr const char* kInvoices = "ERP.Purchases.Documents.Invoice";
@@ -37,7 +40,19 @@ protected:
         supplier.CustSuppType = DataEnum(enums::CustSuppSupplier);
         supplier.CustSupp = "S1";
         supplier.CompanyName = "Supplier S1";
-        SqlTable table(&supplier);
+        Insert(supplier);
+        TItem item;
+        item.Item = "BEER";
+        item.BaseUoM = "PZ";
+        Insert(item);
+        TInventoryReasons reason;
+        reason.Reason = "ACQ";
+        reason.Phase1ReceivedAction = DataEnum(enums::InventoryActionIncrease);
+        reason.Storage = "MAIN";
+        Insert(reason);
+    }
+    static void Insert(SqlRecord& record) {
+        SqlTable table(&record);
         table.Open(true);
         table.AddNew(false);
         table.Update();
@@ -91,7 +106,7 @@ protected:
 
 // The bills ticked for an invoice left without saving are not summarised by the next invoice
 // entered in the same window, nor is it taken as loaded from them.
-TEST_F(PurchaseLoadStateTest, ALoadLeftWithoutSavingIsForgottenByTheNextRecord) {
+TEST_F(PurchaseDocTest, ALoadLeftWithoutSavingIsForgottenByTheNextRecord) {
     const long bill = Bill();
     ASSERT_NE(bill, 0);
     DPurchaseDoc* invoice = Open(kInvoices);
@@ -111,7 +126,7 @@ TEST_F(PurchaseLoadStateTest, ALoadLeftWithoutSavingIsForgottenByTheNextRecord) 
 
 // A load that fails after the bills were offered (a bill deleted meanwhile) leaves the invoice
 // nothing to summarise: its save goes through and marks no bill.
-TEST_F(PurchaseLoadStateTest, AFailedLoadLeavesNoBillsForTheSave) {
+TEST_F(PurchaseDocTest, AFailedLoadLeavesNoBillsForTheSave) {
     const long kept = Bill();
     const long gone = Bill();
     DPurchaseDoc* invoice = Open(kInvoices);
@@ -134,6 +149,35 @@ TEST_F(PurchaseLoadStateTest, AFailedLoadLeavesNoBillsForTheSave) {
     EXPECT_FALSE(invoice->GetLoadedDocument().IsSet());
     ASSERT_TRUE(invoice->SaveRecord()) << invoice->GetMessages()->ToString();
     EXPECT_EQ(Invoiced(), (Rows{{static_cast<long long>(kept), 0LL}}));
+}
+
+// The goods entry of a bill of lading is in the bill's currency and exchange rate, counts for
+// its job, salesperson and area, and names the bill by its protocol number.
+TEST_F(PurchaseDocTest, TheGoodsEntryTakesTheDocumentsCurrencyJobSalesCodesAndProtocolNumber) {
+    DPurchaseDoc* bill = Open(kBills);
+    ASSERT_NE(bill, nullptr);
+    ASSERT_TRUE(New(bill));
+    TPurchaseDoc& header = *bill->GetHeader();
+    header.Reason = "ACQ";
+    header.Currency = "USD";
+    header.FixingDate = DataDate(9, 3, 2026);
+    header.FixingIsManual = true;
+    header.Fixing = 0.9;
+    header.Job = "J1";
+    header.Salesperson = "SP";
+    header.Area = "NORD";
+    header.LogNo = "P-7";
+    TPurchaseDocDetail* line = bill->AddaLine();
+    ASSERT_NE(line, nullptr);
+    line->Item = "BEER";
+    line->UoM = "PZ";
+    line->Qty = 10;
+    line->UnitValue = 1.5;
+    ASSERT_TRUE(bill->SaveRecord()) << bill->GetMessages()->ToString();
+    EXPECT_EQ(company.GetConnection().Query(
+                  "SELECT Currency, FixingDate IS NOT NULL, FixingIsManual, Fixing, Job, "
+                  "Salesperson, Area, ExtRefNo FROM ERP_InventoryEntries"),
+              (Rows{{"USD", 1LL, 1LL, 0.9, "J1", "SP", "NORD", "P-7"}}));
 }
 
 }  // namespace
