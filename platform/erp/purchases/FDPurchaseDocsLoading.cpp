@@ -2,6 +2,7 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/purchases/DPurchaseDoc.h"
+#include "erp/sales/DReturnToSupplier.h"
 
 namespace erp {
 
@@ -18,6 +19,8 @@ FDPurchaseDocsLoading::~FDPurchaseDocsLoading() = default;
 
 void FDPurchaseDocsLoading::AfterFailedLoading() {
     if (auto* target = dynamic_cast<DPurchaseDoc*>(GetAttachedDocument())) target->ClearLoadState();
+    if (auto* target = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument()))
+        target->ClearLoadedBills();
 }
 
 }  // namespace erp

@@ -39,6 +39,7 @@ namespace erp {
 namespace {
 
 constexpr const char* kInventoryEntriesNamespace = "ERP.Inventory.Documents.InventoryEntries";
+constexpr const char* kJournalLinesRefused = "The journal entry cannot take the document's lines";
 
 using Entries = BackgroundDocument<ADMTransactionsInventoryObj>;
 using JournalEntries = BackgroundDocument<ADMJournalEntriesTaxObj>;
@@ -211,6 +212,7 @@ bool PurchaseDocPosting::PostJournalEntry() {
     const TPurchaseDocSummary* summary = m_pDocument->GetSummary();
     const double payable = summary ? summary->PayableAmount.GetValue() : 0.0;
     TJournalEntriesTax* supplier = entry->AddLine();
+    if (!supplier) return Fail(kJournalLinesRefused);
     supplier->LineType = DataEnum(enums::JournalLineCustSupp);
     supplier->CustSupp = purchase.Supplier;
     supplier->IsCredit = !credit;
@@ -231,6 +233,7 @@ bool PurchaseDocPosting::PostJournalEntry() {
     const double stamps = summary ? summary->StampsCharges.GetValue() : 0.0;
     for (const std::string& account : order) {
         TJournalEntriesTax* ledger = entry->AddLine();
+        if (!ledger) return Fail(kJournalLinesRefused);
         ledger->Account = account;
         ledger->IsCredit = credit;
         ledger->Amount = byAccount[account];
@@ -238,6 +241,7 @@ bool PurchaseDocPosting::PostJournalEntry() {
     }
     if (stamps != 0) {
         TJournalEntriesTax* ledger = entry->AddLine();
+        if (!ledger) return Fail(kJournalLinesRefused);
         ledger->IsCredit = credit;
         ledger->Amount = stamps;
         ledger->FiscalAmount = stamps;
@@ -268,7 +272,8 @@ bool PurchaseDocPosting::PostPayables() {
     header->TotalAmount = summary ? summary->PayableAmount : DataMon();
     header->TotalEdited = false;
     header->ToRecalculate = true;
-    payables->RecalculateInstallments();
+    if (!payables->RecalculateInstallments())
+        return Fail("The payables of the document cannot be calculated: " + payables.Messages());
     if (!payables->ADMSaveDocument())
         return Fail("The payables of the document cannot be saved: " + payables.Messages());
     purchase.PayablesId = header->PymtSchedId;
