@@ -64,11 +64,18 @@ void DocumentRun::RunLoad(const DocumentDescription::Load& load) {
                             " for this document");
         TypeCell(*grid, row, "Selected", {"true", true}, where + ", document " + name);
     }
+    // What the load reports on the document it fills counts as much as the form's own.
     const Mark mark = GetMark();
+    m_pDocument = target;
+    const Mark targetMark = GetMark();
+    m_pDocument = finder;
     const bool pressed = frame->GetToolBar()->Press(ID_EXTDOC_BATCH_START);
     CCommandBus::Get().Pump();
     if (!pressed || finder->WasBatchRefused() || ErrorsSince(mark))
         throw HostError(where + ": the documents were not loaded" + ReasonsSince(mark));
+    m_pDocument = target;
+    if (ErrorsSince(targetMark))
+        throw HostError(where + ": the documents were not loaded" + ReasonsSince(targetMark));
 }
 
 // The row of the form's list that shows the document: by its id, or by its number.

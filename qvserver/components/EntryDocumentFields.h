@@ -1,27 +1,11 @@
 #pragma once
-// The fields an empties inventory entry takes from the header of the document it posts (a sale,
-// a purchase document or a return to a supplier): its currency and exchange rate, its job, and
-// whom the movement counts for in the sales statistics.
-#include "erp/inventory/TInventoryEntries.h"
-#include "erp/inventory/TInventoryReasons.h"
+// The empties entries take the same fields from their document as the document's own goods
+// entry: one code for both, kept with the inventory entries.
+#include "erp/inventory/EntryDocumentFields.h"
 
 namespace hubparts {
 
-// A reason of this kind leaves the entry's salesperson and area as they are.
-inline constexpr DWORD kReasonKindNoSalesCodes = 8519683;
-
-// `Header` is any document header with the fields named below.
-template <class Header>
-void CopyEntryDocumentFields(erp::TInventoryEntries& entry, const Header& document,
-                             const erp::TInventoryReasons& reason) {
-    entry.Currency = document.Currency;
-    entry.FixingDate = document.FixingDate;
-    entry.FixingIsManual = document.FixingIsManual;
-    entry.Fixing = document.Fixing;
-    entry.Job = document.Job;
-    if (reason.Kind.GetValue() == kReasonKindNoSalesCodes) return;
-    entry.Salesperson = document.Salesperson;
-    entry.Area = document.Area;
-}
+using erp::CopyEntryDocumentFields;
+using erp::kReasonKindNoSalesCodes;
 
 }  // namespace hubparts

@@ -22,7 +22,8 @@ public:
     virtual TPyblsRcvblsDetails* GetInstallment(int row) const = 0;
     // With the header's ToRecalculate, or without instalments: one instalment due at the
     // document date, owing the total; then ToRecalculate is cleared. Otherwise nothing changes.
-    virtual void RecalculateInstallments() = 0;
+    // False, with an error, when the instalment cannot be added.
+    virtual bool RecalculateInstallments() = 0;
 };
 
 }  // namespace erp

@@ -5,6 +5,7 @@
 #include "erp/accounting/TPyblsRcvbls.h"
 #include "erp/accounting/TPyblsRcvblsDetails.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbges/CDiagnostic.h"
 
 namespace erp {
 
@@ -45,18 +46,23 @@ bool DPayables::OnPrepareAuxData() {
     return true;
 }
 
-void DPayables::RecalculateInstallments() {
+bool DPayables::RecalculateInstallments() {
     TPyblsRcvbls* payables = GetHeader();
-    if (!payables || !m_pInstallments) return;
-    if (!payables->ToRecalculate && m_pInstallments->GetSize() > 0) return;
+    if (!payables || !m_pInstallments) return true;
+    if (!payables->ToRecalculate && m_pInstallments->GetSize() > 0) return true;
     m_pInstallments->RemoveAll();
     auto* installment = dynamic_cast<TPyblsRcvblsDetails*>(m_pInstallments->AddRecord());
+    if (!installment) {
+        GetMessages()->Add("The payables cannot take their instalment", CDiagnostic::TYPE_ERROR);
+        return false;
+    }
     installment->InstallmentType = DataEnum(enums::AmountOrdinary);
     installment->DueDate = payables->DocumentDate;
     installment->InstallmentAmount = payables->TotalAmount;
     installment->DutyAmount = 0;
     installment->Amount = payables->TotalAmount;
     payables->ToRecalculate = false;
+    return true;
 }
 
 }  // namespace erp

@@ -20,7 +20,7 @@ public:
     TPyblsRcvbls* GetHeader() const override;
     int GetInstallmentCount() const override;
     TPyblsRcvblsDetails* GetInstallment(int row) const override;
-    void RecalculateInstallments() override;
+    bool RecalculateInstallments() override;
     DBTNumberedLines* GetInstallmentsDBT() const { return m_pInstallments; }
 
 protected:

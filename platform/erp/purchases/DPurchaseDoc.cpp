@@ -168,7 +168,11 @@ void DPurchaseDoc::CompleteLine(TPurchaseDocDetail& line) {
     CalculateValues(&line);
 }
 
+// A record read, prepared new or read back after its save: what a load left for the record
+// that was on show (the document being loaded, the bills offered for summarising) is no longer
+// this record's, so that a later save does not act on it.
 bool DPurchaseDoc::OnPrepareAuxData() {
+    ClearLoadState();
     TPurchaseDoc* header = GetHeader();
     if (!header) return true;
     if (GetFormMode() == NEW) {
@@ -179,6 +183,11 @@ bool DPurchaseDoc::OnPrepareAuxData() {
     m_FollowedDate =
         header->PostingDate.IsEqual(header->DocumentDate) ? header->DocumentDate : DataDate();
     return true;
+}
+
+void DPurchaseDoc::ClearLoadState() {
+    ClearLoadedDocument();
+    m_MultipleFulfilment.Clear();
 }
 
 void DPurchaseDoc::DoDocumentDateChanged() {

@@ -29,7 +29,8 @@ class TPurchaseDocSummary;
 
 // The header of the document being loaded into a purchase document (a bill of lading into an
 // invoice, an invoice into a credit note, a purchase order into either): the loading forms set
-// it as they copy its lines; of several documents loaded at once, the last one stays.
+// it as they copy its lines; of several documents loaded at once, the last one stays, until the
+// record on show changes or the load fails.
 using LoadedPurchaseDocument = LoadedDocument;
 
 class DPurchaseDoc : public CInvoiceDoc, public ADMPurchaseDocObj {
@@ -79,6 +80,8 @@ public:
     // The bills of lading offered by a multiple fulfilment into this document.
     PurchaseMultipleFulfilment& GetMultipleFulfilment() { return m_MultipleFulfilment; }
     const PurchaseMultipleFulfilment& GetMultipleFulfilment() const { return m_MultipleFulfilment; }
+    // Forgets what a load left: the document being loaded and the bills offered.
+    void ClearLoadState();
 
 protected:
     DPurchaseDoc();

@@ -6,6 +6,7 @@
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/sales/DBTLoadableDocuments.h"
+#include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DReturnToSupplier.h"
 #include "erp/sales/SalesLineCopy.h"
 #include "erp/sales/TLoadableDocument.h"
@@ -31,13 +32,23 @@ FDBOLForReturnLoading::FDBOLForReturnLoading()
 bool FDBOLForReturnLoading::LoadBills(const std::vector<long>& billIds) {
     std::vector<LoadedDocument> bills;
     if (!PrepareReturn(billIds, bills)) return false;
-    for (const LoadedDocument& bill : bills)
-        if (!LoadBill(bill)) return false;
+    auto* target = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument());
+    DBTSaleDocDetail* lines = target->GetLinesDBT();
+    const int kept = lines ? lines->GetSize() : 0;
+    for (const LoadedDocument& bill : bills) {
+        if (LoadBill(bill)) continue;
+        // The return as it was: without the lines of the bills copied so far, nor their list.
+        while (lines && lines->GetSize() > kept) lines->DeleteRecord(lines->GetUpperBound());
+        target->ClearLoadedBills();
+        return false;
+    }
     // Back to browse mode: the client documents tell the return what was loaded; what they
     // post runs before the form goes on.
     Escape();
     CCommandBus::Get().Pump();
-    dynamic_cast<DReturnToSupplier*>(GetAttachedDocument())->ClearLoadedBills();
+    // A command pumped may have closed or detached the return.
+    if (auto* after = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument()))
+        after->ClearLoadedBills();
     return true;
 }
 
@@ -105,6 +116,11 @@ bool FDBOLForReturnLoading::PrepareReturn(const std::vector<long>& billIds,
 
 bool FDBOLForReturnLoading::LoadBill(const LoadedDocument& bill) {
     auto* target = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument());
+    if (!target) {
+        GetMessages()->Add("Il documento di destinazione non è un reso a fornitore",
+                           CDiagnostic::TYPE_ERROR);
+        return false;
+    }
     target->AddLoadedBill(bill);
     return CopyLines(static_cast<long>(bill.id));
 }
@@ -129,12 +145,17 @@ bool FDBOLForReturnLoading::CheckBill(long billId, LoadedDocument& bill, DataStr
 
 bool FDBOLForReturnLoading::CopyLines(long billId) {
     auto* target = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument());
+    if (!target) return false;
     TPurchaseDocDetail source;
     SqlTable lines(&source, GetReadOnlySqlSession());
     QueryLinesOf(lines, source.PurchaseDocId, source.Line, billId);
     for (; !lines.IsEOF(); lines.MoveNext()) {
         TSaleDocDetail* line = target->AddaLine();
-        if (!line) return false;
+        if (!line) {
+            GetMessages()->Add("Il reso a fornitore non accetta altre righe",
+                               CDiagnostic::TYPE_ERROR);
+            return false;
+        }
         CopyLineColumns(source, *line);
         // What the libraries keep on the bill's line comes along, as far as they say.
         line->ModifyAddOnFieldsValue(source);

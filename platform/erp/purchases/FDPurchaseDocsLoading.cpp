@@ -1,6 +1,8 @@
 #include "erp/purchases/FDPurchaseDocsLoading.h"
 
 #include "erp/core/HostEnums.h"
+#include "erp/purchases/DPurchaseDoc.h"
+#include "erp/sales/DReturnToSupplier.h"
 
 namespace erp {
 
@@ -14,5 +16,11 @@ FDPurchaseDocsLoading::FDPurchaseDocsLoading(DWORD sourceType, bool notSummarise
     : PurchaseLoadingForm(Source::SaleDocs, sourceType, targets), m_bNotSummarised(notSummarised) {}
 
 FDPurchaseDocsLoading::~FDPurchaseDocsLoading() = default;
+
+void FDPurchaseDocsLoading::AfterFailedLoading() {
+    if (auto* target = dynamic_cast<DPurchaseDoc*>(GetAttachedDocument())) target->ClearLoadState();
+    if (auto* target = dynamic_cast<DReturnToSupplier*>(GetAttachedDocument()))
+        target->ClearLoadedBills();
+}
 
 }  // namespace erp

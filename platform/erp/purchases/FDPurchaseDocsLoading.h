@@ -27,6 +27,8 @@ protected:
     FDPurchaseDocsLoading(DWORD sourceType, bool notSummarised, std::span<const Target> targets);
 
     bool ListsOnlyNotSummarised() const override { return m_bNotSummarised; }
+    // A failed load leaves the target nothing that a later save would act on.
+    void AfterFailedLoading() override;
 
 private:
     bool m_bNotSummarised;

@@ -1,5 +1,7 @@
 #include "erp/purchases/PurchaseDocPosting.h"
 
+#include "erp/inventory/EntryDocumentFields.h"
+
 #include <map>
 #include <variant>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "erp/core/BackgroundDocument.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
+#include "erp/inventory/EntryDocumentFields.h"
 #include "erp/inventory/InventoryEntryLineGoods.h"
 #include "erp/inventory/InventoryEntryStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
@@ -36,6 +39,7 @@ namespace erp {
 namespace {
 
 constexpr const char* kInventoryEntriesNamespace = "ERP.Inventory.Documents.InventoryEntries";
+constexpr const char* kJournalLinesRefused = "The journal entry cannot take the document's lines";
 
 using Entries = BackgroundDocument<ADMTransactionsInventoryObj>;
 using JournalEntries = BackgroundDocument<ADMJournalEntriesTaxObj>;
@@ -162,6 +166,8 @@ bool PurchaseDocPosting::PostGoods() {
     header->PostingDate = purchase.PostingDate;
     header->DocumentDate = purchase.DocumentDate;
     header->DocNo = purchase.DocNo;
+    header->ExtRefNo = purchase.LogNo;
+    CopyEntryDocumentFields(*header, purchase, reason);
     // A purchase document has no storage of its own: the reason's.
     TakeReasonStorages(*header, reason, DataStr());
     for (int i = 0; i < lines->GetSize(); ++i) {
@@ -206,6 +212,7 @@ bool PurchaseDocPosting::PostJournalEntry() {
     const TPurchaseDocSummary* summary = m_pDocument->GetSummary();
     const double payable = summary ? summary->PayableAmount.GetValue() : 0.0;
     TJournalEntriesTax* supplier = entry->AddLine();
+    if (!supplier) return Fail(kJournalLinesRefused);
     supplier->LineType = DataEnum(enums::JournalLineCustSupp);
     supplier->CustSupp = purchase.Supplier;
     supplier->IsCredit = !credit;
@@ -226,6 +233,7 @@ bool PurchaseDocPosting::PostJournalEntry() {
     const double stamps = summary ? summary->StampsCharges.GetValue() : 0.0;
     for (const std::string& account : order) {
         TJournalEntriesTax* ledger = entry->AddLine();
+        if (!ledger) return Fail(kJournalLinesRefused);
         ledger->Account = account;
         ledger->IsCredit = credit;
         ledger->Amount = byAccount[account];
@@ -233,6 +241,7 @@ bool PurchaseDocPosting::PostJournalEntry() {
     }
     if (stamps != 0) {
         TJournalEntriesTax* ledger = entry->AddLine();
+        if (!ledger) return Fail(kJournalLinesRefused);
         ledger->IsCredit = credit;
         ledger->Amount = stamps;
         ledger->FiscalAmount = stamps;
@@ -263,7 +272,8 @@ bool PurchaseDocPosting::PostPayables() {
     header->TotalAmount = summary ? summary->PayableAmount : DataMon();
     header->TotalEdited = false;
     header->ToRecalculate = true;
-    payables->RecalculateInstallments();
+    if (!payables->RecalculateInstallments())
+        return Fail("The payables of the document cannot be calculated: " + payables.Messages());
     if (!payables->ADMSaveDocument())
         return Fail("The payables of the document cannot be saved: " + payables.Messages());
     purchase.PayablesId = header->PymtSchedId;

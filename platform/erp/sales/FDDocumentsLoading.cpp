@@ -153,7 +153,11 @@ void FDDocumentsLoading::OnBatchExecute() {
         return;
     }
     if (!m_pTarget && !OpenTarget()) return;
+    const size_t messages = GetMessages()->GetMessages().size();
     if (!BeforeLoading() || !LoadInto()) {
+        // A step that stopped without saying why still fails the run for whoever started it.
+        if (!ErrorAddedSince(messages)) Refuse("Il caricamento dei documenti non è riuscito");
+        AfterFailedLoading();
         CloseOwnTarget();
         return;
     }
@@ -259,7 +263,10 @@ bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {
     QueryLinesOf(lines, source.SaleDocId, source.Line, sourceId);
     for (; !lines.IsEOF(); lines.MoveNext()) {
         TSaleDocDetail* line = target->AddaLine();
-        if (!line) return false;
+        if (!line) {
+            Refuse("Il documento di destinazione non accetta altre righe");
+            return false;
+        }
         CopyLineColumns(source, *line);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = source.Line;
@@ -306,6 +313,13 @@ void FDDocumentsLoading::CloseOwnTarget() {
 
 void FDDocumentsLoading::Refuse(const std::string& text) {
     GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
+}
+
+bool FDDocumentsLoading::ErrorAddedSince(size_t count) {
+    const auto& messages = GetMessages()->GetMessages();
+    for (size_t i = count; i < messages.size(); ++i)
+        if (messages[i].type == CMessages::MSG_ERROR) return true;
+    return false;
 }
 
 }  // namespace erp

@@ -82,6 +82,8 @@ protected:
     virtual bool PrepareNewTarget(CAbstractFormDoc* target);
     // Called once the target is known and before any line is loaded; false stops the load.
     virtual bool BeforeLoading() { return true; }
+    // Called when the load into the target failed, before an own target is closed.
+    virtual void AfterFailedLoading() {}
     void SetAttachedDocument(CAbstractFormDoc* target) { m_pTarget = target; }
     void Refuse(const std::string& text);
     // One more line loaded by `LoadLines`; or several.
@@ -97,6 +99,8 @@ private:
     bool LoadSaleDocLines(long sourceId);
     bool LoadOrderLines(long sourceId);
     void CloseOwnTarget();
+    // Whether an error is among the form's messages added after the first `count`.
+    bool ErrorAddedSince(size_t count);
 
     Source m_Source;
     DataEnum m_SourceType;

@@ -271,12 +271,19 @@ void SqlTable::ForEachRow(const std::function<bool()>& onRow) {
     m_nCurrent = 0;
     m_Mode = Mode::None;
     const int first = CapturesRowIds() ? 1 : 0;
+    bool stopped = false;
     m_pSelect->ForEachRow(params, [&](const SqlRowView& row) {
         for (size_t i = 0; i < m_Select.size(); ++i)
             row.Read(first + static_cast<int>(i), *m_Select[i].target);
         m_pRecord->SetRowId(first ? row.GetInt64(0) : 0);
-        return onRow();
+        stopped = !onRow();
+        return !stopped;
     });
+    if (stopped) return;
+    // Past the last row: an Edit or a Delete now has no row to act on, not the last one read
+    // (or, after a walk of no rows, one an earlier query left).
+    m_pRecord->SetRowId(0);
+    m_bBOF = false;
 }
 
 void SqlTable::MoveFirst() {

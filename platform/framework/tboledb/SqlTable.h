@@ -84,7 +84,8 @@ public:
     void Query();
     // Runs the query and loads each row into the records as it is read, then calls `onRow`,
     // keeping no row: for a walk over many rows read once. A false from `onRow` ends it.
-    // `onRow` must not write the table walked. The table has no current row afterwards.
+    // `onRow` must not write the table walked. A walk that ran to its end leaves the table no
+    // current row; one that `onRow` stopped leaves it on the row it stopped on.
     void ForEachRow(const std::function<bool()>& onRow);
     bool IsEmpty() const { return m_Rows.empty(); }
     bool IsEOF() const { return m_nCurrent >= m_Rows.size(); }

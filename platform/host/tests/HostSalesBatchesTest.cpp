@@ -164,6 +164,23 @@ TEST_F(HostSalesBatchesTest, AnInvoiceEnteredWithTheLoadKeyTakesTheNotesLinesFir
     EXPECT_EQ(Number(invoices), 1);
 }
 
+// A load whose form goes through but that reports an error on the invoice it fills fails the
+// run, and the invoice is not stored.
+TEST_F(HostSalesBatchesTest, ALoadThatReportsAnErrorOnTheInvoiceStoresNothing) {
+    const long long note = DeliveryNote(4);
+    auto libraries = LibraryManifest::Read(TestLibraries::LibDir() / LibraryManifest::kFileName);
+    libraries.push_back(TestLibraries::Questions());
+    const std::string manifest = TestLibraries::WriteManifest(m_Folder.Path(), libraries).string();
+    const OrderedJson invoice = {{"header", {{"ERP_SaleDoc_CustSupp", "BAR01"}}},
+                                 {"load", {{"finder", kDNLoading}, {"documents", {note}}}}};
+    const ProgramRun run = Calicore({"doc", kInvoices, "--manifest", manifest}, invoice);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_THAT(run.err, ::testing::HasSubstr("Riga caricata non valida"));
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM ERP_SaleDoc WHERE DocumentType = " +
+                     std::to_string(kInvoiceType)),
+              0);
+}
+
 TEST_F(HostSalesBatchesTest, AQuotationIsLoadedIntoANewSaleOrder) {
     const OrderedJson quotation = {{"header", {{"ERP_CustQuotas_CustSupp", "BAR01"}}},
                                    {"lines", {{{"Item", "BIRRA66"}, {"Packs", 10}}}}};

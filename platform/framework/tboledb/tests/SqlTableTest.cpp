@@ -82,9 +82,9 @@ TEST_F(SqlTableTest, EveryTypeRoundTripsThroughItsStoredForm) {
 }
 
 TEST_F(SqlTableTest, ANumberThatIsNotFiniteOrAWholeNumberBeyond32BitsIsNeverStoredOrCut) {
-    for (const double bad : {std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         TSample rec;
         SqlTable table(&rec);
         table.Open();
@@ -266,6 +266,34 @@ TEST_F(SqlTableTest, ARowByRowWalkLoadsEachRowAsItIsReadAndStopsWhenAsked) {
     EXPECT_EQ(walk.GetRowCount(), 4);
 }
 
+// A walk run to its end, over rows or over none after a query, leaves no row for an Edit or a
+// Delete to act on; one stopped early stays on the row it stopped on.
+TEST_F(SqlTableTest, AWalkRunToItsEndLeavesNoCurrentRow) {
+    for (const char* code : {"A", "B"}) Insert(code, "");
+    TSample rec;
+    SqlTable walk(&rec);
+    walk.AddSortColumn(rec.Code);
+    walk.AddFilterParam(rec.Code, "Code");
+    walk.Open();
+    walk.SetParamValue("Code", DataStr("A"));
+    walk.Query();
+    ASSERT_NE(rec.GetRowId(), 0);
+    walk.SetParamValue("Code", DataStr("none"));
+    walk.ForEachRow([] { return true; });
+    EXPECT_THROW(walk.Delete(), SqlException);
+    walk.SetParamValue("Code", DataStr("B"));
+    walk.ForEachRow([] { return true; });
+    EXPECT_THROW(walk.Edit(), SqlException);
+    EXPECT_THROW(walk.Delete(), SqlException);
+    EXPECT_EQ(company.GetConnection().Query("SELECT COUNT(*) FROM TS_Sample"),
+              (std::vector<std::vector<DbValue>>{{2LL}}));
+
+    walk.ForEachRow([] { return false; });
+    walk.Delete();
+    EXPECT_EQ(company.GetConnection().Query("SELECT Code FROM TS_Sample"),
+              (std::vector<std::vector<DbValue>>{{"A"}}));
+}
+
 TEST_F(SqlTableTest, EditAndDeleteAddressTheRowTheWalkIsOn) {
     for (const char* code : {"A", "B", "C"}) Insert(code, "");
     TSample rec;
@@ -317,11 +345,12 @@ TEST_F(SqlTableTest, AnEditWritesOnlyTheColumnsChangedAndTheWalkKeepsWhatItWrote
     walk.Edit();
     rec.Description = "changed";
     EXPECT_THROW(walk.Update(), SqlException);
-    EXPECT_EQ(company.GetConnection().Query(
-                  "SELECT Code, Description, Amount, Qty, Counter FROM TS_Sample ORDER BY Code"),
-              (std::vector<std::vector<DbValue>>{{std::string("A"), std::string("d"), 5.0, 0.0, 0LL},
-                                                 {std::string("B"), std::string("d"), 0.0, 0.0, 9LL},
-                                                 {std::string("C"), std::string("d"), 0.0, 7.0, 0LL}}));
+    EXPECT_EQ(
+        company.GetConnection().Query(
+            "SELECT Code, Description, Amount, Qty, Counter FROM TS_Sample ORDER BY Code"),
+        (std::vector<std::vector<DbValue>>{{std::string("A"), std::string("d"), 5.0, 0.0, 0LL},
+                                           {std::string("B"), std::string("d"), 0.0, 0.0, 9LL},
+                                           {std::string("C"), std::string("d"), 0.0, 7.0, 0LL}}));
 }
 
 TEST(SqlTextTest, ANameIsQuotedAsOneIdentifierWhateverItHolds) {
