@@ -197,6 +197,30 @@ TEST_F(GridRebuildTest, EverySaveIsRefusedWhileTheEmptiesWereNeverRebuiltAndNoth
         EXPECT_EQ(Query(std::string("SELECT COUNT(*) FROM ") + table)[0][0], DbValue(0LL)) << table;
 }
 
+// A bill an invoice opens has no postings to tick, so nothing else marks the grid stale: a
+// refused save builds it again on the next attempt, from the lines as they are then.
+TEST_F(GridRebuildTest, ASaveRetriedAfterARefusalStoresTheGridOfTheChangedLines) {
+    ADMObj* invoice = manager().RunADMDocument(erp::ADMPurchaseDocObj::admADMPurchaseDocObj,
+                                               "BackGround", kInvoices);
+    ASSERT_NE(invoice, nullptr);
+    ADMObj* adm = manager().RunADMDocument(erp::ADMPurchaseDocObj::admADMPurchaseDocObj,
+                                           "BackGround", kBillsOfLading, invoice->GetDocument());
+    auto* document = adm ? dynamic_cast<erp::DPurchaseDoc*>(adm->GetDocument()) : nullptr;
+    ASSERT_NE(document, nullptr);
+    Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+    Query(
+        "CREATE TRIGGER refuse_grid BEFORE INSERT ON QV_PurchaseEmptyMovDetail "
+        "BEGIN SELECT RAISE(ABORT, 'grid refused'); END");
+    ASSERT_FALSE(document->ADMSaveDocument());
+    Query("DROP TRIGGER refuse_grid");
+    auto* line = dynamic_cast<erp::TPurchaseDocDetail*>(document->GetDBTDetail()->GetRow(0));
+    ASSERT_NE(line, nullptr);
+    line->Packs = 5;
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT Empty, DeliveredQty FROM QV_PurchaseEmptyMovDetail"),
+              (std::vector<std::vector<DbValue>>{{"CRATE", 5.0}}));
+}
+
 TEST_F(GridRebuildTest, ADocumentSummarisedIntoAnInvoiceKeepsItsGridAndSaysSo) {
     erp::DPurchaseDoc* document = OpenBackGround();
     ASSERT_NE(document, nullptr);
