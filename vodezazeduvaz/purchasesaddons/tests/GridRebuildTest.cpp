@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "PurchaseGridFixture.h"
+#include "erp/core/HostEnums.h"
+#include "erp/inventory/TInventoryReasons.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 
 namespace {
@@ -219,6 +221,58 @@ TEST_F(GridRebuildTest, ASaveRetriedAfterARefusalStoresTheGridOfTheChangedLines)
     ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
     EXPECT_EQ(Query("SELECT Empty, DeliveredQty FROM QV_PurchaseEmptyMovDetail"),
               (std::vector<std::vector<DbValue>>{{"CRATE", 5.0}}));
+}
+
+// A refused save took an id and marked postings under it; the id then went to another bill whose
+// postings are still owed. The same window then deletes a bill that owes nothing: that leaves
+// the other bill's mark alone.
+TEST_F(GridRebuildTest, ADeletionAfterARefusedSaveLeavesTheMarkOfTheBillThatTookItsId) {
+    // Deleted without a window, a bill's entries go as well.
+    SetPurchaseParameter("IsDeleteVuoti", 1LL);
+    for (const char* code : {"CARV", "ACQ"}) {
+        erp::TInventoryReasons reason;
+        reason.Reason = code;
+        if (code == std::string("CARV"))
+            reason.Phase1ReceivedAction = DataEnum(erp::enums::InventoryActionIncrease);
+        InsertRecord(reason);
+    }
+    const auto bill = [this](bool withLines) {
+        erp::DPurchaseDoc* document = OpenBackGround();
+        if (!document) return document;
+        Fill(document, {});
+        if (withLines) AddLine(document, {"BEER", "PZ", 24, "CT", 2});
+        document->SetConfirming(true);
+        document->GetHeader()->Reason = "ACQ";
+        return document;
+    };
+    erp::DPurchaseDoc* window = bill(true);
+    ASSERT_NE(window, nullptr);
+    Query(
+        "CREATE TRIGGER refuse_bill BEFORE INSERT ON ERP_PurchaseDoc "
+        "BEGIN SELECT RAISE(ABORT, 'bill refused'); END");
+    ASSERT_FALSE(window->ADMSaveDocument());
+    Query("DROP TRIGGER refuse_bill");
+
+    erp::DPurchaseDoc* other = bill(true);
+    ASSERT_NE(other, nullptr);
+    Query(
+        "CREATE TRIGGER keep_due BEFORE DELETE ON QV_PurchaseEmptyDue "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    other->ADMSaveDocument();
+    Query("DROP TRIGGER keep_due");
+    const std::vector<std::vector<DbValue>> owed{{1LL}};
+    ASSERT_EQ(Query("SELECT Document_Id FROM QV_PurchaseEmptyDue"), owed);
+    erp::DPurchaseDoc* empty = bill(false);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(empty->ADMSaveDocument()) << empty->GetMessages()->ToString();
+    ASSERT_EQ(Query("SELECT Document_Id FROM QV_PurchaseEmptyDue"), owed);
+
+    window->Escape();
+    window->GetHeader()->PurchaseDocId = 2;
+    ASSERT_TRUE(window->ADMFetchDocument()) << window->GetMessages()->ToString();
+    ASSERT_TRUE(window->ADMDeleteDocument()) << window->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT PurchaseDocId FROM ERP_PurchaseDoc"), owed);
+    EXPECT_EQ(Query("SELECT Document_Id FROM QV_PurchaseEmptyDue"), owed);
 }
 
 TEST_F(GridRebuildTest, ADocumentSummarisedIntoAnInvoiceKeepsItsGridAndSaysSo) {
