@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "PurchaseGridFixture.h"
-#include "erp/core/HostEnums.h"
-#include "erp/inventory/TInventoryReasons.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 
 namespace {
@@ -229,13 +227,7 @@ TEST_F(GridRebuildTest, ASaveRetriedAfterARefusalStoresTheGridOfTheChangedLines)
 TEST_F(GridRebuildTest, ADeletionAfterARefusedSaveLeavesTheMarkOfTheBillThatTookItsId) {
     // Deleted without a window, a bill's entries go as well.
     SetPurchaseParameter("IsDeleteVuoti", 1LL);
-    for (const char* code : {"CARV", "ACQ"}) {
-        erp::TInventoryReasons reason;
-        reason.Reason = code;
-        if (code == std::string("CARV"))
-            reason.Phase1ReceivedAction = DataEnum(erp::enums::InventoryActionIncrease);
-        InsertRecord(reason);
-    }
+    ContainerReasons();
     const auto bill = [this](bool withLines) {
         erp::DPurchaseDoc* document = OpenBackGround();
         if (!document) return document;
