@@ -31,8 +31,10 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CompanyInfo.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
@@ -477,9 +479,19 @@ void CDGrigliaVuotiAcq::ShowRebuildGuard(bool refusingSave) {
 }
 
 bool CDGrigliaVuotiAcq::OnBeforeOkTransaction() {
+    // What an earlier, rolled back attempt marked is no longer this save's.
+    m_DueMark.reset();
     if (IsRicostruzioneDone()) return true;
     ShowRebuildGuard(true);
     return false;
+}
+
+void CDGrigliaVuotiAcq::GridOfSaveBuilt() {
+    m_bGridOfSave = true;
+    // A refused save builds the grid again on the next attempt: the lines may change meanwhile.
+    if (SqlConnection* connection =
+            m_pServerDocument ? m_pServerDocument->GetTBContext()->GetConnection() : nullptr)
+        connection->OnRollback([this] { ForgetGridOfSave(); });
 }
 
 void CDGrigliaVuotiAcq::OnGoInBrowseMode() {

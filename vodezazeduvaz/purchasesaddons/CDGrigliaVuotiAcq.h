@@ -143,7 +143,8 @@ public:
     // itself), it stands until the document is back in browse mode, the save's follow-up steps
     // included.
     void ForgetGridOfSave() { m_bGridOfSave = false; }
-    void GridOfSaveBuilt() { m_bGridOfSave = true; }
+    // Until the save commits or is rolled back.
+    void GridOfSaveBuilt();
 
     // The supplier's empties for the reports, one row per call (1-based, below 1 the first);
     // false past the last row, with every output as it came. The first two walk the document's

@@ -74,6 +74,7 @@ bool CDGrigliaVuotiAcq::DeletesEntries() const {
 }
 
 bool CDGrigliaVuotiAcq::OnOkDelete() {
+    m_DueMark.reset();
     const cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
     if (DeletesEntries() && header && HasLinkedEntries(*header)) MarkPostingsDue(true);
     return CClientDoc::OnOkDelete();
@@ -95,9 +96,12 @@ bool CDGrigliaVuotiAcq::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const
         // Whatever the document owed is done, a mark an earlier run left included.
         const auto [id, type] = m_DueMark.value_or(std::make_pair(
             static_cast<long>(RitornaDocument_Id()), static_cast<DWORD>(RitornaDocType())));
-        DuePostings().Clear(id, type);
         m_DueMark.reset();
-        return transaction.Commit();
+        // Entries a deleted document left under the same id that cannot go yet stay owed; the
+        // document's own postings stand.
+        const bool settled = DuePostings().Settle(id, type);
+        if (!settled) ReportExtraFailure(failure);
+        return transaction.Commit() && settled;
     }
     m_DueMark.reset();
     transaction.Rollback();

@@ -1,6 +1,7 @@
 #include "vodezazeduvaz/purchasesaddons/PurchaseDuePostings.h"
 
 #include <exception>
+#include <optional>
 
 #include "erp/core/HostEnums.h"
 #include "erp/purchases/TPurchaseDoc.h"
@@ -9,6 +10,7 @@
 #include "tbges/DBTMaster.h"
 #include "tbges/DueWork.h"
 #include "tboledb/SqlConnection.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TVuotiAcqDaRegistrare.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 #include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
@@ -66,17 +68,21 @@ std::string SaveAgain(const DueDocument& document, long id) {
     });
 }
 
-// The entries of a document that is gone, deleted with its mark in one transaction.
-std::string ForgetGone(PurchaseDuePostings& due, SqlConnection& connection,
-                       const PurchaseDuePostings::Mark& mark) {
+// The entries a deletion recorded, deleted in one transaction; the mark then goes, or only
+// loses them where a document stored under the same id still owes its own postings.
+std::string ForgetEntries(PurchaseDuePostings& due, SqlConnection& connection,
+                          const PurchaseDuePostings::Mark& mark, bool stored) {
     if (!connection.BeginTransaction()) return "no transaction can be started";
     try {
-        for (const long id : {mark.deliveryId, mark.returnId, mark.oneWayId})
-            if (id != 0 && !RegistrazioneMagazzinoVuoti::DeleteEntry(nullptr, DataLng(id))) {
-                connection.Rollback();
-                return "its inventory entry " + std::to_string(id) + " cannot be deleted";
-            }
-        due.Clear(mark.documentId, mark.docType);
+        if (const std::string failure = PurchaseDuePostings::DeleteEntries(mark);
+            !failure.empty()) {
+            connection.Rollback();
+            return failure;
+        }
+        if (stored)
+            due.Set({mark.documentId, mark.docType}, true);
+        else
+            due.Clear(mark.documentId, mark.docType);
         connection.Commit();
         return "";
     } catch (const std::exception& e) {
@@ -85,17 +91,44 @@ std::string ForgetGone(PurchaseDuePostings& due, SqlConnection& connection,
     }
 }
 
+// Entry ids are reused too: an id a stored grid links is a living document's entry.
+bool IsLinked(long entryId) {
+    SqlConnection* connection = AfxGetDefaultSqlConnection();
+    const long long id = entryId;
+    return connection &&
+           !connection
+                ->Query(std::string("SELECT 1 FROM ") +
+                            cratestables::TGrigliaVuotiAcq::GetStaticName() +
+                            " WHERE Delivery_Id = ? OR Return_Id = ? OR OneWay_Id = ?",
+                        {id, id, id})
+                .empty();
+}
+
+bool HasEntries(const PurchaseDuePostings::Mark& mark) {
+    return mark.deliveryId != 0 || mark.returnId != 0 || mark.oneWayId != 0;
+}
+
 const DueWork::Registration kRegistration("Calicore.VodezAzeduvaz.PurchasesAddOns.DuePostings",
                                           &PurchaseDuePostings::CompleteAll);
 
 }  // namespace
 
-void PurchaseDuePostings::Set(const Mark& mark) {
-    Clear(mark.documentId, mark.docType);
+// Ids are reused: a new document may take the id of a deleted one whose entries are still owed,
+// and those stay recorded until they are deleted.
+void PurchaseDuePostings::Set(const Mark& mark, bool dropEntries) {
+    const std::string keep = dropEntries ? "excluded.%" : "COALESCE(NULLIF(%, 0), excluded.%)";
+    std::string update;
+    for (const char* column : {"Delivery_Id", "Return_Id", "OneWay_Id"}) {
+        std::string value = keep;
+        for (size_t at = value.find('%'); at != std::string::npos; at = value.find('%'))
+            value.replace(at, 1, column);
+        update += std::string(update.empty() ? "" : ", ") + column + " = " + value;
+    }
     m_Connection.Execute(
         "INSERT INTO " + DueTable() +
             " (Document_Id, DocType, Delivery_Id, Return_Id, OneWay_Id) "
-            "VALUES (?, ?, ?, ?, ?)",
+            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (Document_Id, DocType) DO UPDATE SET " +
+            update,
         {static_cast<long long>(mark.documentId), static_cast<long long>(mark.docType),
          static_cast<long long>(mark.deliveryId), static_cast<long long>(mark.returnId),
          static_cast<long long>(mark.oneWayId)});
@@ -104,6 +137,40 @@ void PurchaseDuePostings::Set(const Mark& mark) {
 void PurchaseDuePostings::Clear(long documentId, DWORD docType) {
     m_Connection.Execute("DELETE FROM " + DueTable() + " WHERE Document_Id = ? AND DocType = ?",
                          {static_cast<long long>(documentId), static_cast<long long>(docType)});
+}
+
+std::string PurchaseDuePostings::DeleteEntries(const Mark& mark) {
+    for (const long id : {mark.deliveryId, mark.returnId, mark.oneWayId})
+        if (id != 0 && !IsLinked(id) &&
+            !RegistrazioneMagazzinoVuoti::DeleteEntry(nullptr, DataLng(id)))
+            return "its inventory entry " + std::to_string(id) + " cannot be deleted";
+    return "";
+}
+
+std::optional<PurchaseDuePostings::Mark> PurchaseDuePostings::Find(long documentId, DWORD docType) {
+    for (const Mark& mark : Marks())
+        if (mark.documentId == documentId && mark.docType == docType) return mark;
+    return std::nullopt;
+}
+
+bool PurchaseDuePostings::Settle(long documentId, DWORD docType) {
+    const std::optional<Mark> mark = Find(documentId, docType);
+    if (!mark) return true;
+    if (HasEntries(*mark)) {
+        if (!m_Connection.BeginTransaction()) return false;
+        try {
+            if (!DeleteEntries(*mark).empty()) {
+                m_Connection.Rollback();
+                return false;
+            }
+            m_Connection.Commit();
+        } catch (const std::exception&) {
+            m_Connection.Rollback();
+            return false;
+        }
+    }
+    Clear(documentId, docType);
+    return true;
 }
 
 bool PurchaseDuePostings::IsMarked(long documentId, DWORD docType) {
@@ -136,10 +203,12 @@ std::vector<std::string> PurchaseDuePostings::CompleteAll() {
         std::string reason;
         if (!document)
             reason = "no document of its type";
-        else if (!IsStored(*connection, *document, mark.documentId))
-            reason = ForgetGone(due, *connection, mark);
-        else
-            reason = SaveAgain(*document, mark.documentId);
+        else {
+            // The entries of a deleted document go first, whatever now holds its id.
+            const bool stored = IsStored(*connection, *document, mark.documentId);
+            if (HasEntries(mark)) reason = ForgetEntries(due, *connection, mark, stored);
+            if (reason.empty() && stored) reason = SaveAgain(*document, mark.documentId);
+        }
         if (due.IsMarked(mark.documentId, mark.docType))
             left.push_back("the empties postings of purchase-side document " +
                            std::to_string(mark.documentId) +

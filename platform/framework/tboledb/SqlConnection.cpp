@@ -61,6 +61,15 @@ void SqlConnection::Open(const std::string& path, bool create) {
             ++connection->m_nToldChanges;
         },
         this);
+    // Checked as each statement ends: two statements' gaps (a table emptied at once, rows told
+    // of a statement that then aborted) could otherwise cancel out between two reads.
+    sqlite3_trace_v2(
+        m_pDb, SQLITE_TRACE_PROFILE,
+        [](unsigned, void* self, void*, void*) {
+            static_cast<SqlConnection*>(self)->NoteUntoldChanges();
+            return 0;
+        },
+        this);
     m_nToldChanges = 0;
     m_nLastUntold = 0;
     SetBusyTimeout(kDefaultBusyTimeoutMs);
@@ -212,13 +221,17 @@ bool SqlConnection::NoCaseLess::operator()(const std::string& a, const std::stri
     return CompareNoCase(a, b) < 0;
 }
 
-long long SqlConnection::GetTableChangeCounter(const std::string& table) const {
+void SqlConnection::NoteUntoldChanges() const {
     // Any gap between what SQLite counts and what it told, either way, may hide a change.
     const long long untold = GetChangeCounter() - m_nToldChanges;
     if (untold != m_nLastUntold) {
         ++m_nUntoldChanges;
         m_nLastUntold = untold;
     }
+}
+
+long long SqlConnection::GetTableChangeCounter(const std::string& table) const {
+    NoteUntoldChanges();
     const auto found = m_TableChanges.find(table);
     return (found == m_TableChanges.end() ? 0 : found->second) + m_nUntoldChanges + m_nRollbacks;
 }

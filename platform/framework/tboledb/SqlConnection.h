@@ -135,6 +135,7 @@ private:
     // Changes SQLite counts but does not tell the table of (a table emptied at once).
     mutable long long m_nUntoldChanges = 0;
     mutable long long m_nLastUntold = 0;
+    void NoteUntoldChanges() const;
 };
 
 // The company connection of the process, set by whoever opens the company.

@@ -370,6 +370,65 @@ TEST_F(CalicorePurchaseDuePostingsTest, FailedPostingsStayDueUntilARunCompletesT
     ExpectCompleted("once the fault is gone");
 }
 
+// A bill deleted while its entry refused to go leaves that entry owed under its id. A new bill
+// that takes the id (the next free one) keeps the debt: its own postings delete the entry, or,
+// still refused (`refusedAgain`), the next run does before it saves the new bill again.
+class CalicoreReusedIdTest : public CalicorePurchaseDuePostingsTest {
+protected:
+    void NewBillUnderTheDeletedOnesId(bool refusedAgain) const {
+        ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+        ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
+        const Rows oldEntry = Query("SELECT EntryId FROM ERP_InventoryEntries");
+        Query(
+            "CREATE TRIGGER refuse_removal BEFORE DELETE ON ERP_InventoryEntries "
+            "BEGIN SELECT RAISE(ABORT, 'entry locked'); END");
+        const ProgramRun removal = Calicore(std::string("doc ") + kBillOfLading + " --db " + Db() +
+                                            " --key PurchaseDocId=1 --delete");
+        EXPECT_EQ(removal.exitCode, 3) << removal.output;
+        ASSERT_EQ(Query("SELECT Delivery_Id FROM QV_PurchaseEmptyDue"), oldEntry);
+        if (!refusedAgain) Query("DROP TRIGGER refuse_removal");
+
+        const ProgramRun next = Calicore(SaveBill());
+        EXPECT_EQ(next.exitCode, refusedAgain ? 3 : 0) << next.output;
+        EXPECT_EQ(Query("SELECT PurchaseDocId FROM ERP_PurchaseDoc"), (Rows{{1LL}}));
+        if (refusedAgain) {
+            EXPECT_EQ(Query("SELECT Delivery_Id FROM QV_PurchaseEmptyDue"), oldEntry);
+            Query("DROP TRIGGER refuse_removal");
+            const ProgramRun start = Calicore("init --db " + Db());
+            EXPECT_EQ(start.exitCode, 0) << start.output;
+            EXPECT_THAT(start.output, Not(HasSubstr("still due")));
+        }
+        ExpectCompleted("once the old entry could go");
+        EXPECT_EQ(Count("ERP_InventoryEntries"), 1);
+    }
+};
+
+TEST_F(CalicoreReusedIdTest, TheNewBillsPostingsDeleteTheOldEntry) {
+    NewBillUnderTheDeletedOnesId(false);
+}
+
+TEST_F(CalicoreReusedIdTest, StillRefusedTheNextRunDeletesItBeforeSavingTheNewBill) {
+    NewBillUnderTheDeletedOnesId(true);
+}
+
+// An entry already deleted by hand counts as deleted: the bill's deletion goes through and
+// owes nothing.
+TEST_F(CalicorePurchaseDuePostingsTest, AnEntryDeletedByHandDoesNotHoldUpTheBillsDeletion) {
+    ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
+    const long long entry =
+        std::get<long long>(Query("SELECT EntryId FROM ERP_InventoryEntries")[0][0]);
+    const ProgramRun byHand = Calicore("doc ERP.Inventory.Documents.InventoryEntries --db " + Db() +
+                                       " --key EntryId=" + std::to_string(entry) + " --delete");
+    ASSERT_EQ(byHand.exitCode, 0) << byHand.output;
+    ASSERT_EQ(Count("ERP_InventoryEntries"), 0);
+    const ProgramRun removal = Calicore(std::string("doc ") + kBillOfLading + " --db " + Db() +
+                                        " --key PurchaseDocId=1 --delete");
+    EXPECT_EQ(removal.exitCode, 0) << removal.output;
+    EXPECT_EQ(Count("ERP_PurchaseDoc"), 0);
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 0);
+}
+
 }  // namespace
 
 namespace {

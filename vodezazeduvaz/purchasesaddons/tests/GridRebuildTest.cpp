@@ -197,6 +197,76 @@ TEST_F(GridRebuildTest, EverySaveIsRefusedWhileTheEmptiesWereNeverRebuiltAndNoth
         EXPECT_EQ(Query(std::string("SELECT COUNT(*) FROM ") + table)[0][0], DbValue(0LL)) << table;
 }
 
+// A bill an invoice opens has no postings to tick, so nothing else marks the grid stale: a
+// refused save builds it again on the next attempt, from the lines as they are then.
+TEST_F(GridRebuildTest, ASaveRetriedAfterARefusalStoresTheGridOfTheChangedLines) {
+    ADMObj* invoice = manager().RunADMDocument(erp::ADMPurchaseDocObj::admADMPurchaseDocObj,
+                                               "BackGround", kInvoices);
+    ASSERT_NE(invoice, nullptr);
+    ADMObj* adm = manager().RunADMDocument(erp::ADMPurchaseDocObj::admADMPurchaseDocObj,
+                                           "BackGround", kBillsOfLading, invoice->GetDocument());
+    auto* document = adm ? dynamic_cast<erp::DPurchaseDoc*>(adm->GetDocument()) : nullptr;
+    ASSERT_NE(document, nullptr);
+    Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+    Query(
+        "CREATE TRIGGER refuse_grid BEFORE INSERT ON QV_PurchaseEmptyMovDetail "
+        "BEGIN SELECT RAISE(ABORT, 'grid refused'); END");
+    ASSERT_FALSE(document->ADMSaveDocument());
+    Query("DROP TRIGGER refuse_grid");
+    auto* line = dynamic_cast<erp::TPurchaseDocDetail*>(document->GetDBTDetail()->GetRow(0));
+    ASSERT_NE(line, nullptr);
+    line->Packs = 5;
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT Empty, DeliveredQty FROM QV_PurchaseEmptyMovDetail"),
+              (std::vector<std::vector<DbValue>>{{"CRATE", 5.0}}));
+}
+
+// A refused save took an id and marked postings under it; the id then went to another bill whose
+// postings are still owed. The same window then deletes a bill that owes nothing: that leaves
+// the other bill's mark alone.
+TEST_F(GridRebuildTest, ADeletionAfterARefusedSaveLeavesTheMarkOfTheBillThatTookItsId) {
+    // Deleted without a window, a bill's entries go as well.
+    SetPurchaseParameter("IsDeleteVuoti", 1LL);
+    ContainerReasons();
+    const auto bill = [this](bool withLines) {
+        erp::DPurchaseDoc* document = OpenBackGround();
+        if (!document) return document;
+        Fill(document, {});
+        if (withLines) AddLine(document, {"BEER", "PZ", 24, "CT", 2});
+        document->SetConfirming(true);
+        document->GetHeader()->Reason = "ACQ";
+        return document;
+    };
+    erp::DPurchaseDoc* window = bill(true);
+    ASSERT_NE(window, nullptr);
+    Query(
+        "CREATE TRIGGER refuse_bill BEFORE INSERT ON ERP_PurchaseDoc "
+        "BEGIN SELECT RAISE(ABORT, 'bill refused'); END");
+    ASSERT_FALSE(window->ADMSaveDocument());
+    Query("DROP TRIGGER refuse_bill");
+
+    erp::DPurchaseDoc* other = bill(true);
+    ASSERT_NE(other, nullptr);
+    Query(
+        "CREATE TRIGGER keep_due BEFORE DELETE ON QV_PurchaseEmptyDue "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    other->ADMSaveDocument();
+    Query("DROP TRIGGER keep_due");
+    const std::vector<std::vector<DbValue>> owed{{1LL}};
+    ASSERT_EQ(Query("SELECT Document_Id FROM QV_PurchaseEmptyDue"), owed);
+    erp::DPurchaseDoc* empty = bill(false);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(empty->ADMSaveDocument()) << empty->GetMessages()->ToString();
+    ASSERT_EQ(Query("SELECT Document_Id FROM QV_PurchaseEmptyDue"), owed);
+
+    window->Escape();
+    window->GetHeader()->PurchaseDocId = 2;
+    ASSERT_TRUE(window->ADMFetchDocument()) << window->GetMessages()->ToString();
+    ASSERT_TRUE(window->ADMDeleteDocument()) << window->GetMessages()->ToString();
+    EXPECT_EQ(Query("SELECT PurchaseDocId FROM ERP_PurchaseDoc"), owed);
+    EXPECT_EQ(Query("SELECT Document_Id FROM QV_PurchaseEmptyDue"), owed);
+}
+
 TEST_F(GridRebuildTest, ADocumentSummarisedIntoAnInvoiceKeepsItsGridAndSaysSo) {
     erp::DPurchaseDoc* document = OpenBackGround();
     ASSERT_NE(document, nullptr);

@@ -14,6 +14,7 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
+#include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/purchases/ADMPurchaseDocObj.h"
@@ -193,6 +194,16 @@ protected:
     static void CoreParameters(bool rebuildDone) { purchasegrid::CoreParameters(rebuildDone); }
     static void Bill(const char* code, const std::vector<std::pair<const char*, double>>& lines) {
         purchasegrid::Bill(code, lines);
+    }
+    // The containers' reason CARV moves the stock; a bill's own reason ACQ moves no goods.
+    void ContainerReasons() {
+        for (const char* code : {"CARV", "ACQ"}) {
+            erp::TInventoryReasons reason;
+            reason.Reason = code;
+            if (code == std::string("CARV"))
+                reason.Phase1ReceivedAction = DataEnum(erp::enums::InventoryActionIncrease);
+            InsertRecord(reason);
+        }
     }
     void SetPurchaseParameter(const std::string& column, const DbValue& value) {
         company.GetConnection().Execute("UPDATE QV_PurchaseDefault SET " + column + " = ?",

@@ -5,22 +5,13 @@
 #include <string>
 
 #include "PurchaseGridFixture.h"
-#include "erp/core/HostEnums.h"
-#include "erp/inventory/TInventoryReasons.h"
 
 namespace {
 
 class WindowSavePostingTest : public PurchaseGridFixture {};
 
 TEST_F(WindowSavePostingTest, ABillPostsItsContainersWithOrWithoutAWindow) {
-    // The containers' reason moves the stock; the bill's own reason ACQ moves no goods.
-    for (const char* code : {"CARV", "ACQ"}) {
-        erp::TInventoryReasons reason;
-        reason.Reason = code;
-        if (code == std::string("CARV"))
-            reason.Phase1ReceivedAction = DataEnum(erp::enums::InventoryActionIncrease);
-        InsertRecord(reason);
-    }
+    ContainerReasons();
     for (const char* templateName : {"Default", "BackGround"}) {
         SCOPED_TRACE(templateName);
         auto* bill =

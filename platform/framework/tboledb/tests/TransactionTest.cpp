@@ -219,6 +219,15 @@ TEST(TableChangeCounterTest, GrowsWithItsTablesRowsAnUntoldChangeAndARollbackOnl
     // A table emptied at once is not told row by row: every table may have changed.
     db.Execute("DELETE FROM A");
     grown(true, true);
+    // Emptied again, then as many rows told of a statement that aborts: still seen.
+    db.ExecuteScript(
+        "INSERT INTO A (V) VALUES (1), (2); CREATE TABLE U (V INTEGER UNIQUE); "
+        "CREATE TABLE S (V INTEGER); INSERT INTO S (V) VALUES (1), (2), (1)");
+    a = db.GetTableChangeCounter("A");
+    b = db.GetTableChangeCounter("B");
+    db.Execute("DELETE FROM A");
+    EXPECT_THROW(db.Execute("INSERT INTO U (V) SELECT V FROM S ORDER BY rowid"), SqlException);
+    grown(true, true);
     ASSERT_TRUE(db.BeginTransaction());
     db.Execute("INSERT INTO B (V) VALUES (2)");
     grown(false, true);
