@@ -54,27 +54,12 @@ CDPurchaseOrd::CDPurchaseOrd() {
         map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
     for (const UINT id : kOrderValueControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
-    map.Control(EN_VALUE_CHANGED, IDC_ACQ_IS_ONE_WAY, [this] { CalcolaTotaliVuoti(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_IS_DEPOSIT, [this] { CalcolaTotaliVuoti(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_EMPTY, [this] { OnCodiceVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_DELIVERED, [this] { OnQuantityVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_RETURNED, [this] { OnQuantityVuotiChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_DEPOSIT_VALUE,
-                 [this] {
-                     DoValoreCauzionaleChanged(GetCurrentRow());
-                     CalcolaTotaliVuoti();
-                 })
-        .Control(EN_VALUE_CHANGED, IDC_ACQ_MARKET_VALUE,
-                 [this] {
-                     DoValoreMercurialeChanged(GetCurrentRow());
-                     CalcolaTotaliVuoti();
-                 })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
+    MapGridRowControls(map);
+    map.Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_PO_LINES, [this] { RicalcoloVuoti(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnGridRowChanged(); })
-        .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); })
         .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
         .Command(ID_SALE_ORDERS_LOADED, [this] { RicalcoloPerImportazioneOrdineCliente(); });
 }

@@ -884,9 +884,12 @@ void CDGrigliaVuotiAcq::MapGridRowControls(CCommandMap& map) {
         .Control(EN_VALUE_CHANGED, IDC_ACQ_MANUAL_RETURNED, [this] { OnQuantityVuotiChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_ACQ_DEPOSIT_VALUE, [this] { OnValoreCauzionaleChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_ACQ_MARKET_VALUE, [this] { OnValoreMercurialeChanged(); })
-        .Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
-        .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); })
         .Command(ID_PEDANE_ACQ_MESSAGE, [this] { OnPedaneMessage(); });
+}
+
+void CDGrigliaVuotiAcq::MapMovementCommands(CCommandMap& map) {
+    map.Command(ID_MOV_CONSEGNA_VUOTI_ACQ, [this] { OnOpenMovMagConsegnaVuoti(); })
+        .Command(ID_MOV_RESO_VUOTI_ACQ, [this] { OnOpenMovMagResoClientiVuoti(); });
 }
 
 void CDGrigliaVuotiAcq::OnGridTotalsChanged() {

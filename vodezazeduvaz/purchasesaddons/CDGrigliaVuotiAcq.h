@@ -262,9 +262,10 @@ protected:
     // The extra columns of a document's lines, titled from `source`'s strings.
     void AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
                         const char* source);
-    // The grid rows' controls, the tab's buttons and the pallet warning, bound to the handlers
-    // below.
+    // The grid rows' controls and the pallet warning, bound to the handlers below.
     void MapGridRowControls(CCommandMap& map);
+    // The tab's buttons that open the entries a document posted.
+    void MapMovementCommands(CCommandMap& map);
     // Handlers of the grid rows' controls and of the pallet warning.
     void OnGridTotalsChanged();
     // A returned quantity typed under a return reason switches the return movement on and

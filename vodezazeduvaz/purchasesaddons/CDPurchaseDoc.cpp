@@ -101,6 +101,7 @@ CDPurchaseDoc::CDPurchaseDoc() {
     for (const UINT id : kValueControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
     MapGridRowControls(map);
+    MapMovementCommands(map);
     map.Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })

@@ -91,6 +91,7 @@ CDReturnSupp::CDReturnSupp() {
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnLineVuotiChanged(); });
     map.Command(ID_RICALCOLO_RETURN_SUPP, [this] { RicalcoloPerReturnSupp(); });
     MapGridRowControls(map);
+    MapMovementCommands(map);
 }
 
 // Host document.
