@@ -1,5 +1,6 @@
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTSlaveBuffered.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
 
@@ -46,6 +48,16 @@ void SelectTestaVuoti(SqlTable& table, hubtables::TGrigliaVuoti& row,
     table.SetParamValue("P1", keys.Document_Id);
     table.SetParamValue("P2", keys.DocType);
     table.Query();
+}
+
+bool IsEntryStored(const DataLng& id) {
+    SqlConnection* connection = AfxGetDefaultSqlConnection();
+    return !connection ||
+           !connection
+                ->Query(std::string("SELECT 1 FROM ") + erp::TInventoryEntries::GetStaticName() +
+                            " WHERE EntryId = ?",
+                        {static_cast<long long>(static_cast<long>(id))})
+                .empty();
 }
 
 void Trace(const char* format, const SqlException& e) {
@@ -90,6 +102,26 @@ void RegistrazioneMagazzinoVuoti::SetTipoMovimento(DataEnum kind) {
 void RegistrazioneMagazzinoVuoti::PreparaAmbiente() {
     m_DataMovimento.Clear();
     m_IdMovimento.Clear();
+}
+
+bool RegistrazioneMagazzinoVuoti::DeleteEntry(CAbstractFormDoc* caller, const DataLng& id) {
+    CTbCommandManager* manager = AfxGetTbCmdManager();
+    if (!manager) return false;
+    auto* background = dynamic_cast<erp::ADMTransactionsInventoryObj*>(
+        manager->RunADMDocument(erp::ADMTransactionsInventoryObj::admADMTransactionsInventoryObj,
+                                "BackGround", kInventoryEntries, caller));
+    if (!background) return false;
+    bool deleted = false;
+    try {
+        background->GetHeader()->EntryId = id;
+        deleted =
+            background->ADMFetchDocument() ? background->ADMDeleteDocument() : !IsEntryStored(id);
+    } catch (...) {
+        manager->CloseADMDocument(background);
+        throw;
+    }
+    manager->CloseADMDocument(background);
+    return deleted;
 }
 
 SqlSession* RegistrazioneMagazzinoVuoti::GetSession() const {

@@ -67,6 +67,9 @@ public:
     bool RegistraMovimentoVuoti();
     bool AggiornaMovimentoVuoti();
     bool DeleteMovimentoVuoti(DataBool oldRecord, SelVuotiType selection);
+    // The inventory entry of `id` deleted without a window by the entries document, which takes
+    // its moves out of the stock; one already gone counts as deleted.
+    static bool DeleteEntry(CAbstractFormDoc* caller, const DataLng& id);
     // The same steps on a background document already open.
     bool RegistraMovMagPrimario();
     bool AggiornaMovMagPrimario();

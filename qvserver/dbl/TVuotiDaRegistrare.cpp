@@ -23,6 +23,7 @@ void TVuotiDaRegistrare::BindRecord() {
     BindDataObj(i++, "Customer", Customer);
     BindDataObj(i++, "DeliveredQty", DeliveredQty);
     BindDataObj(i++, "ReturnedQty", ReturnedQty);
+    BindDataObj(i++, "EntryId", EntryId);
     EndBindData(i);
 }
 

@@ -204,13 +204,11 @@ void DCalicoreDefault::DoFolderPDF() {
 bool DCalicoreDefault::HasTarvolaTable() const {
     SqlConnection* connection = GetReadOnlySqlSession()->GetSqlConnection();
     if (!connection || !connection->IsValid()) return false;
+    // Asked of the table itself, in plain SQL: the backend answers, whichever it is; the name
+    // is the code's own.
     try {
-        return !connection
-                    ->Query(
-                        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? "
-                        "COLLATE NOCASE",
-                        {DbValue(std::string(kTarvolaTable))})
-                    .empty();
+        connection->Query(std::string("SELECT 1 FROM ") + kTarvolaTable + " WHERE 1 = 0");
+        return true;
     } catch (const SqlException&) {
         return false;
     }

@@ -30,10 +30,12 @@ bool DReturnsCustVuoti::OnAttachData() {
 bool DReturnsCustVuoti::OnPrepareAuxData() {
     erp::DSaleDoc::OnPrepareAuxData();
     erp::TSaleDoc* header = GetHeader();
-    if (header && GetFormMode() == NEW && !IsInUnattendedMode())
-        header->InventoryReason = m_ReturnOnSaleReason;
+    const bool propose = header && GetFormMode() == NEW && !IsInUnattendedMode();
+    if (propose) header->InventoryReason = m_ReturnOnSaleReason;
     if (header && m_pHKLInventoryReasons)
         m_pHKLInventoryReasons->FindRecord(&header->InventoryReason);
+    // The proposed reason counts as a chosen one: what hangs on the reason follows it.
+    if (propose) DoEntryRsnChanged(false);
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TItemsPriceListAddOn.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/DataDate.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -118,6 +120,11 @@ bool CDPriceListsWizard::RepriceWithoutExcise(erp::TItemsPriceLists& row, double
         return false;
     }
     row.Price = *price;
+    // The application date at the time of day of the change.
+    const DataDate today = AfxGetApplicationDate();
+    const DataDate now = DataDate::Now();
+    row.ChangedAt =
+        DataDate(today.Day(), today.Month(), today.Year(), now.Hour(), now.Minute(), now.Second());
     return true;
 }
 

@@ -304,6 +304,7 @@ bool CDSalesGrigliaVuoti::OnOkDelete() {
     if (!CDGrigliaVuoti::OnOkDelete()) return false;
     // Inside the deletion's transaction: a deletion that fails keeps the marks.
     DeleteCrossDeferredInvoice();
+    m_Save.OnOkDelete();
     return true;
 }
 

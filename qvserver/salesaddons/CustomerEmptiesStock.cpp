@@ -12,6 +12,7 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
 
@@ -109,6 +110,17 @@ void CustomerEmptiesStock::SettleDue() {
     DuePostings due = Due();
     due.TakeBack(DocumentId());
     due.Clear(DocumentId());
+}
+
+void CustomerEmptiesStock::MarkEntriesToDelete(const std::vector<long>& entryIds) {
+    Due().MarkEntries(DocumentId(), entryIds, m_Grid.RitornaCustomer().GetString());
+}
+
+bool CustomerEmptiesStock::DeleteEntriesWrittenDown() {
+    const std::string failure = Due().DeleteEntries(DocumentId());
+    if (!failure.empty())
+        m_Grid.m_pServerDocument->GetMessages()->Add(failure, CDiagnostic::TYPE_WARNING);
+    return failure.empty();
 }
 
 void CustomerEmptiesStock::RiempiVuotiTmp(int subtract) {

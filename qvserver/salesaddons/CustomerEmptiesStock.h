@@ -50,6 +50,10 @@ public:
     // The postings are made, or no longer wanted: what is still written down as moved is taken
     // out again, and the document owes nothing.
     void SettleDue();
+    // A deletion: the entries its extra step is to delete, written down in its transaction.
+    void MarkEntriesToDelete(const std::vector<long>& entryIds);
+    // Each entry written down for the document deleted; false when one refuses.
+    bool DeleteEntriesWrittenDown();
 
 private:
     // The stock row of the container for the customer in the current period; its key is

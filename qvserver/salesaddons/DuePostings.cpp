@@ -3,11 +3,15 @@
 #include <exception>
 
 #include "erp/core/HostEnums.h"
+#include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/sales/BDSalesDocDeleting.h"
 #include "erp/sales/TSaleDoc.h"
+#include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
+#include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TVuotiDaRegistrare.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DueWork.h"
@@ -41,15 +45,25 @@ std::string SaveAgain(long documentId, const char* documentNamespace) {
     return reason.empty() ? "the postings did not go through" : reason;
 }
 
-// The stock taken back for a document that is gone: its postings went with it.
-void ForgetGone(DuePostings& due, SqlConnection& connection, long documentId) {
-    if (!connection.BeginTransaction()) return;
+// In one transaction: the entries a deletion left are deleted and, for a document that is gone,
+// the stock its interrupted save moved is taken back, its postings having gone with it. Empty
+// when done, otherwise the reason.
+std::string Forget(DuePostings& due, SqlConnection& connection, long documentId, bool gone) {
+    if (!connection.BeginTransaction()) return "no transaction can be started";
     try {
-        due.TakeBack(documentId);
-        due.Clear(documentId);
+        if (std::string failure = due.DeleteEntries(documentId); !failure.empty()) {
+            connection.Rollback();
+            return failure;
+        }
+        if (gone) {
+            due.TakeBack(documentId);
+            due.Clear(documentId);
+        }
         connection.Commit();
-    } catch (const std::exception&) {
+        return "";
+    } catch (const std::exception& e) {
         connection.Rollback();
+        return e.what();
     }
 }
 
@@ -97,17 +111,77 @@ void DuePostings::TakeBack(long documentId) {
                          {static_cast<long long>(documentId)});
 }
 
+// The entries a deletion left under the same id are no part of the document's postings.
 void DuePostings::Clear(long documentId) {
-    m_Connection.Execute("DELETE FROM " + Table() + " WHERE Document_Id = ?",
+    m_Connection.Execute("DELETE FROM " + Table() + " WHERE Document_Id = ? AND Line >= 0",
                          {static_cast<long long>(documentId)});
 }
 
 std::vector<long> DuePostings::Documents() {
     std::vector<long> documents;
-    for (const auto& row : m_Connection.Query("SELECT Document_Id FROM " + Table() +
-                                              " WHERE Line = 0 ORDER BY Document_Id"))
+    for (const auto& row : m_Connection.Query("SELECT DISTINCT Document_Id FROM " + Table() +
+                                              " WHERE Line <= 0 ORDER BY Document_Id"))
         documents.push_back(static_cast<long>(std::get<long long>(row[0])));
     return documents;
+}
+
+void DuePostings::MarkEntries(long documentId, const std::vector<long>& entryIds,
+                              const std::string& customer) {
+    const long long id = documentId;
+    const auto lowest =
+        m_Connection.Query("SELECT MIN(Line) FROM " + Table() + " WHERE Document_Id = ?", {id});
+    long long line = 0;
+    if (!lowest.empty())
+        if (const auto* least = std::get_if<long long>(&lowest[0][0]); least && *least < 0)
+            line = *least;
+    for (const long entry : entryIds) {
+        if (entry == 0) continue;
+        m_Connection.Execute("INSERT INTO " + Table() +
+                                 " (Document_Id, Line, FiscalYear, FiscalPeriod, Item, Storage, "
+                                 "Customer, DeliveredQty, ReturnedQty, EntryId) VALUES (?, ?, 0, "
+                                 "0, '', '', ?, 0, 0, ?)",
+                             {id, --line, customer, static_cast<long long>(entry)});
+    }
+}
+
+bool DuePostings::HasEntries(long documentId) {
+    return !m_Connection
+                .Query("SELECT 1 FROM " + Table() + " WHERE Document_Id = ? AND Line < 0",
+                       {static_cast<long long>(documentId)})
+                .empty();
+}
+
+bool DuePostings::IsAnothers(long entryId, const std::string& customer) {
+    const long long id = entryId;
+    const bool linked =
+        !m_Connection
+             .Query("SELECT 1 FROM " + std::string(hubtables::TGrigliaVuoti::GetStaticName()) +
+                        " WHERE Delivery_Id = ? OR Return_Id = ? OR OneWay_Id = ?",
+                    {id, id, id})
+             .empty();
+    if (linked) return true;
+    const auto party =
+        m_Connection.Query(std::string("SELECT CustSupp FROM ") +
+                               erp::TInventoryEntries::GetStaticName() + " WHERE EntryId = ?",
+                           {id});
+    return !party.empty() && !EqualNoCase(std::get<std::string>(party[0][0]), customer);
+}
+
+std::string DuePostings::DeleteEntries(long documentId) {
+    const long long id = documentId;
+    const auto rows =
+        m_Connection.Query("SELECT Line, EntryId, Customer FROM " + Table() +
+                               " WHERE Document_Id = ? AND Line < 0 ORDER BY Line DESC",
+                           {id});
+    for (const auto& row : rows) {
+        const long entry = static_cast<long>(std::get<long long>(row[1]));
+        if (!IsAnothers(entry, std::get<std::string>(row[2])) &&
+            !hubparts::RegistrazioneMagazzinoVuoti::DeleteEntry(m_pDocument, DataLng(entry)))
+            return "its inventory entry " + std::to_string(entry) + " cannot be deleted";
+        m_Connection.Execute("DELETE FROM " + Table() + " WHERE Document_Id = ? AND Line = ?",
+                             {id, std::get<long long>(row[0])});
+    }
+    return "";
 }
 
 bool DuePostings::ApplyToStock(const StockMove& move, CBaseDocument* document) {
@@ -134,12 +208,17 @@ std::vector<std::string> DuePostings::CompleteAll() {
             connection->Query(std::string("SELECT DocumentType, DocNo FROM ") +
                                   erp::TSaleDoc::GetStaticName() + " WHERE SaleDocId = ?",
                               {static_cast<long long>(id)});
-        if (rows.empty()) {
-            ForgetGone(due, *connection, id);
+        // What a deletion left goes first, whatever document now holds the id.
+        std::string reason;
+        if (rows.empty() || due.HasEntries(id)) reason = Forget(due, *connection, id, rows.empty());
+        if (!reason.empty()) {
+            left.push_back("the inventory entries of deleted sales document " + std::to_string(id) +
+                           " are still to delete: " + reason);
             continue;
         }
+        if (rows.empty() || !due.IsMarked(id)) continue;
         const char* documentNamespace = NamespaceOfType(std::get<long long>(rows[0][0]));
-        const std::string reason =
+        reason =
             documentNamespace ? SaveAgain(id, documentNamespace) : "no sales document of its type";
         if (due.IsMarked(id))
             left.push_back("the empties postings of sales document " +

@@ -38,8 +38,18 @@ public:
     // dropped; the mark stays until Clear.
     void TakeBack(long documentId);
     void Clear(long documentId);
-    // The documents that owe postings, in order.
+    // The documents that owe postings or the deletion of entries, in order.
     std::vector<long> Documents();
+
+    // A deletion still has to delete these inventory entries, which moved `customer`'s stock;
+    // entries written down before under the same id (a deleted document's) stay.
+    void MarkEntries(long documentId, const std::vector<long>& entryIds,
+                     const std::string& customer);
+    bool HasEntries(long documentId);
+    // Each entry written down for the document deleted, and its row dropped; an entry already
+    // gone, or one that is now another's, only loses its row. Empty when all went, otherwise
+    // the reason (the rows of those deleted go all the same: the caller rolls back).
+    std::string DeleteEntries(long documentId);
 
     // The stock row of the move found and moved; none made when missing (false).
     static bool ApplyToStock(const StockMove& move, CBaseDocument* document);
@@ -50,6 +60,10 @@ public:
     static std::vector<std::string> CompleteAll();
 
 private:
+    // Whether the entry is no longer this deletion's: another grid links it, or it moves the
+    // stock of another party.
+    bool IsAnothers(long entryId, const std::string& customer);
+
     SqlConnection& m_Connection;
     CBaseDocument* m_pDocument;
 };

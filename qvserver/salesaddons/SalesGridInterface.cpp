@@ -26,6 +26,7 @@
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
+#include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -38,6 +39,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "tbwoormviewer/CWoormInfo.h"
+#include "tbwoormviewer/DocumentDefaultReport.h"
 #include "tbwoormviewer/ReportRunner.h"
 
 namespace hubsaleshooks {
@@ -55,6 +57,18 @@ constexpr const char* kSaleDocTabManager = "CSaleDocTabManager";
 constexpr int kEmptiesTabPlace = 6021;
 constexpr const char* kSaleDocBodyEdit = "CSaleDocBodyEditRows";
 constexpr const char* kInvoiceReport = "Report.ERP.Sales.Documents.Invoice";
+constexpr const char* kInvoiceDocument = "Document.ERP.Sales.Documents.Invoice";
+
+// The report the user prints the document with: the default of the document whose reports it
+// has (the module's own layouts, once switched), otherwise that document's own report. Without a
+// window no user chose one: the default report of the sale invoice.
+std::string CopyReport(const erp::DSaleDoc& document) {
+    const std::string reports =
+        document.IsInUnattendedMode() ? kInvoiceDocument : document.GetReportsNamespace();
+    if (std::string chosen = AfxGetDocumentDefaultReport(reports); !chosen.empty()) return chosen;
+    if (document.IsInUnattendedMode()) return kInvoiceReport;
+    return "Report." + CTBNamespace(reports, CTBNamespace::DOCUMENT).ToUnparsedString();
+}
 
 // Letters, digits, blanks, '-' and '_' only: a text never names another folder or a hidden
 // file.
@@ -269,7 +283,7 @@ void SalesGridInterface::DoPrintReportPDF(erp::DSaleDoc* document) {
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) return;
     CWoormInfo info;
-    info.AddReport(kInvoiceReport);
+    info.AddReport(CopyReport(*document));
     info.SetPDFOutputPreview(true);
     info.SetPDFFile(file.string());
     if (!document->PrepareReport(&info)) return;

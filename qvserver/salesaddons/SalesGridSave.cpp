@@ -1,5 +1,6 @@
 #include "qvserver/salesaddons/SalesGridSave.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "erp/core/HostEnums.h"
@@ -22,6 +23,7 @@
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 #include "qvserver/salesaddons/UpdateMngVuoti.h"
 #include "tbgeneric/ReleaseAssert.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
@@ -43,6 +45,11 @@ constexpr const char* kSeparator =
 constexpr const char* kNotPosted = "Il movimento dei vuoti non è stato registrato correttamente";
 constexpr const char* kNotUpdated = "Il movimento dei vuoti non è stato aggiornato correttamente";
 constexpr const char* kNotDeleted = "Il movimento dei vuoti non è stato cancellato correttamente";
+// The line calculations count packs in 32 bits; a count at the end of that range is one that
+// did not fit (the count from a quantity stops there), and is refused rather than wrapped.
+constexpr double kMostPacks = 2147483646.0;
+constexpr const char* kTooManyPacks =
+    "Riga %d, colonna Packs: %s colli superano il massimo di 2147483646 che una riga può contenere";
 constexpr std::initializer_list<DWORD> kStampTypes{erp::enums::SaleDocInvoice,
                                                    erp::enums::SaleDocAccompanyingInvoice,
                                                    erp::enums::SaleDocCreditNote};
@@ -92,9 +99,24 @@ void SalesGridSave::ShowStockMessage(const DataStr& text, bool refuse) {
     AfxTBMessageBox(text.GetString(), refuse ? MB_ICONSTOP : MB_ICONEXCLAMATION);
 }
 
+bool SalesGridSave::PacksInRange() {
+    const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || std::fabs(static_cast<double>(line->Packs)) <= kMostPacks) continue;
+        m_Grid.m_pServerDocument->GetMessages()->Add(
+            cwsprintf(kTooManyPacks, i + 1, line->Packs.FormatData().c_str()),
+            CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    return true;
+}
+
 bool SalesGridSave::OnBeforeOkTransaction() {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !m_Grid.GetHeader()) return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
+    if (!PacksInRange()) return false;
     if (m_Grid.m_nFromFulfilment) RefreshFromFulfilment();
     m_Grid.RicalcolaAccisa(0);
     if (const CDocInvocationInfo* invocation = m_Grid.m_pServerDocument->GetDocInvocationInfo())
@@ -238,21 +260,30 @@ bool SalesGridSave::ExtraEditPostings() {
         kNotUpdated);
 }
 
-bool SalesGridSave::OnExtraDeleteTransaction() {
-    UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
-    if (!operation || !m_Grid.m_pTRCalicoreDefault) return true;
+bool SalesGridSave::DeletesEmpties() {
+    if (!m_Grid.GetUpdateMngVuoti() || !m_Grid.m_pTRCalicoreDefault) return false;
     // The deleting batch writes its choice just before it runs.
     m_Grid.m_pTRCalicoreDefault->FindRecord();
     const TCalicoreDefault* params = m_Grid.GetParameters();
-    if (!params) return true;
-    // A deleting batch runs without a window and says with the parameter whether the
-    // empties go too.
-    const bool deleteEmpties =
-        !m_Grid.m_pServerDocument->IsInUnattendedMode() || params->IsDeleteVuoti;
-    if (!deleteEmpties) return true;
+    return params && (!m_Grid.m_pServerDocument->IsInUnattendedMode() || params->IsDeleteVuoti);
+}
+
+void SalesGridSave::OnOkDelete() {
+    const TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
+    if (!pTestaVuoti || !DeletesEmpties()) return;
+    m_Grid.m_Stock.MarkEntriesToDelete({static_cast<long>(pTestaVuoti->Delivery_Id),
+                                        static_cast<long>(pTestaVuoti->Return_Id),
+                                        static_cast<long>(pTestaVuoti->OneWay_Id)});
+}
+
+bool SalesGridSave::OnExtraDeleteTransaction() {
+    UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
+    if (!operation || !DeletesEmpties()) return true;
     return InExtraTransaction(
         [this, operation] {
-            return InSavepoint([operation] { return operation->ExtraCancella(); });
+            return InSavepoint([this, operation] {
+                return operation->ExtraCancella() && m_Grid.m_Stock.DeleteEntriesWrittenDown();
+            });
         },
         kNotDeleted);
 }

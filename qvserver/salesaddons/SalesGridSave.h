@@ -24,6 +24,11 @@
 //     leaves the mark and the moves: the next run saves the document again, which completes
 //     the postings (DuePostings::CompleteAll).
 //  6. A printed sale invoice gets its PDF copy once the save is committed.
+//
+// A deletion writes down, in its own transaction (OnOkDelete), the inventory entries of the
+// document that its extra step is to delete; the step deletes them and the rows go with its
+// commit. A program killed in between, or an entry that refuses, leaves the rows: the next
+// run deletes the entries, which gives the customer's stock back.
 #include <functional>
 
 #include "qvserver/components/GridLineCalculations.h"
@@ -47,6 +52,8 @@ public:
     bool OnExtraNewTransaction();
     bool OnExtraEditTransaction();
     bool OnExtraDeleteTransaction();
+    // Inside the deletion's transaction: the entries the extra step is to delete written down.
+    void OnOkDelete();
 
     // The host's flags, as the stand-in host has them: a document is issued by its save (its
     // number is final then), and it moves goods when it carries an inventory reason.
@@ -60,12 +67,18 @@ public:
     bool InSavepoint(const std::function<bool()>& step);
 
 private:
+    // Every line's packs within what the calculations hold; otherwise the line named in the
+    // document's messages.
+    bool PacksInRange();
     void RefreshFromFulfilment();
     void ShowStockMessage(const DataStr& text, bool refuse);
     void ClearUnissuedNumber();
     // The extra step's own transaction around `step`; `failure` is said when it fails.
     bool InExtraTransaction(const std::function<bool()>& step, const char* failure);
     bool ExtraEditPostings();
+    // Whether the deletion deletes the empties entries: always with a window, without one as
+    // the deleting batch's parameter says.
+    bool DeletesEmpties();
 
     CDSalesGrigliaVuoti& m_Grid;
 };

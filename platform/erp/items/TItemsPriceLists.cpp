@@ -9,6 +9,8 @@ TItemsPriceLists::TItemsPriceLists(bool init)
     Item.SetUpperCase();
     PriceList.SetUpperCase();
     UoM.SetUpperCase();
+    // The moment of the change: its time of day counts.
+    ChangedAt.SetFullDate();
     BindRecord();
     if (init) Init();
 }

@@ -12,6 +12,11 @@ public:
         return DataEnum(enums::SaleDocReturnFromCustomer);
     }
     std::string GetIDSDocumentName() const override { return "Return from customer"; }
+
+    // The reaction to a changed inventory reason in the header: the document and its client
+    // documents hear of it as of the user's change of the reason field, whether the user typed
+    // it or code proposed it.
+    void DoEntryRsnChanged(bool fromUser = true);
 };
 
 }  // namespace erp

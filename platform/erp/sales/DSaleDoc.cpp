@@ -6,6 +6,7 @@
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
+#include "erp/sales/CollectedDocuments.h"
 #include "erp/sales/DBTSaleDoc.h"
 #include "erp/sales/DBTSaleDocCrossReferences.h"
 #include "erp/sales/DBTSaleDocDetail.h"
@@ -183,6 +184,7 @@ bool DSaleDoc::OnOkTransaction() {
     if (DBTSaleDocPymtSched* schedule = GetPymtSchedDBT(); schedule && schedule->GetSize() == 0)
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
+    if (!CollectedDocuments(*this).Collect()) return false;
     TSaleDoc* header = GetHeader();
     if (!header) return true;
     if (m_bIssuing) header->Issued = true;
@@ -194,7 +196,9 @@ bool DSaleDoc::OnOkTransaction() {
 }
 
 bool DSaleDoc::OnOkDelete() {
-    return CInvoiceDoc::OnOkDelete() && SaleDocGoodsPosting(this).Remove();
+    if (!CInvoiceDoc::OnOkDelete()) return false;
+    CollectedDocuments(*this).Release();
+    return SaleDocGoodsPosting(this).Remove();
 }
 
 std::string DSaleDoc::ComposeMessageError(const std::string& message) const {

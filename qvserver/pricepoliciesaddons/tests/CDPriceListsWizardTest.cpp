@@ -181,8 +181,16 @@ TEST_F(CDPriceListsWizardTest, ExciseItemsRecordTheOptionAndLoseTheExciseWhenPri
         wizard->RoundingStep = 1.0;
         wizard->RoundingKind = c.rounding;
         OptionOf(wizard)->GetIncludesExcise() = c.includesExcise;
+        const std::string started = std::get<std::string>(DataDate::Now().GetDbValue());
         ASSERT_TRUE(wizard->BatchStart());
         EXPECT_EQ(wizard->GetUpdated(), 2) << wizard->GetMessages()->ToString();
+        // The moment of the change: the application date at the time of day it was made.
+        const auto changed = std::get<std::string>(
+            company.GetConnection().Query("SELECT ChangedAt FROM ERP_ItemsPriceLists WHERE Item = "
+                                          "'BEER' AND PriceList = 'L1'")[0][0]);
+        const auto applicationDate = std::get<std::string>(AfxGetApplicationDate().GetDbValue());
+        EXPECT_EQ(changed.substr(0, 10), applicationDate.substr(0, 10));
+        EXPECT_GE(changed.substr(11), started.substr(11)) << changed;
         const Row beer = PriceOf("BEER");
         EXPECT_DOUBLE_EQ(std::get<double>(beer[0]), c.beerPrice);
         EXPECT_EQ(std::get<long long>(beer[1]), c.includesExcise ? 1 : 0);

@@ -220,4 +220,30 @@ TEST_F(SalesGridUiTest, DocumentsWithAWindowPrintTheModulesOwnReports) {
     }
 }
 
+// The copy is printed with the report the document prints: the module's own layout of the
+// invoice in its window, the host's default invoice report without one.
+TEST_F(SalesGridUiTest, TheCopyIsPrintedWithTheDocumentsOwnReport) {
+    SetParameter("PDFFolder", DbValue(folder.string()));
+    const struct {
+        bool window;
+        const char* report;
+    } cases[] = {{true, "Report.Calicore.QVServer.Documents.Invoice"},
+                 {false, "Report.ERP.Sales.Documents.Invoice"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        auto* invoice = dynamic_cast<erp::DSaleDoc*>(
+            c.window ? manager().RunDocument(kInvoices, "Default") : OpenBackGround(kInvoices));
+        ASSERT_NE(invoice, nullptr);
+        invoice->GetHeader()->DocumentDate = DataDate(12, 3, 2025);
+        invoice->GetHeader()->DocNo = "7";
+        CReportRunner::Get().ClearRuns();
+        GridOf(invoice)->DoPrintReportPDF(invoice);
+        const auto runs = CReportRunner::Get().GetRuns();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs.back().reportNamespace, c.report);
+        EXPECT_TRUE(runs.back().pdfOutput);
+        manager().CloseAllDocuments();
+    }
+}
+
 }  // namespace

@@ -1,0 +1,92 @@
+#include "erp/sales/CollectedDocuments.h"
+
+#include <set>
+#include <string>
+
+#include "erp/core/HostEnums.h"
+#include "erp/sales/DBTSaleDocCrossReferences.h"
+#include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TCrossReferences.h"
+#include "erp/sales/TSaleDoc.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tboledb/SqlConnection.h"
+
+namespace erp {
+
+namespace {
+using Origin = std::pair<DWORD, long>;
+
+std::set<Origin> OriginsOf(const DBTSaleDocCrossReferences& references, bool stored) {
+    std::set<Origin> origins;
+    const int size = stored ? references.GetOldSize() : references.GetSize();
+    for (int i = 0; i < size; ++i) {
+        const auto* reference = dynamic_cast<const TCrossReferences*>(
+            stored ? references.GetOldRow(i) : references.GetRow(i));
+        if (reference && !reference->OriginDocId.IsEmpty())
+            origins.insert(
+                {reference->OriginDocType.GetValue(), static_cast<long>(reference->OriginDocId)});
+    }
+    return origins;
+}
+}  // namespace
+
+CollectedDocuments::CollectedDocuments(DSaleDoc& document)
+    : m_Document(document), m_pReferences(document.GetCrossReferencesDBT()) {}
+
+bool CollectedDocuments::IsCollectable(DWORD originType) {
+    return originType == enums::CrossReferenceDeliveryNote ||
+           originType == enums::CrossReferenceReturnFromCustomer;
+}
+
+bool CollectedDocuments::IsCollectedElsewhere(DWORD originType, long originId) {
+    const TSaleDoc* header = m_Document.GetHeader();
+    SqlConnection* connection = m_Document.GetTBContext()->GetConnection();
+    if (!header || !connection) return false;
+    return !connection
+                ->Query(std::string("SELECT 1 FROM ") + TCrossReferences::GetStaticName() +
+                            " WHERE OriginDocType = ? AND OriginDocId = ? AND NOT "
+                            "(DerivedDocType = ? AND DerivedDocId = ?)",
+                        {static_cast<long long>(originType), static_cast<long long>(originId),
+                         static_cast<long long>(
+                             DBTSaleDocCrossReferences::TypeOf(header->DocumentType).GetValue()),
+                         static_cast<long long>(static_cast<long>(header->SaleDocId))})
+                .empty();
+}
+
+void CollectedDocuments::SetInvoiced(long originId, bool invoiced) {
+    SqlConnection* connection = m_Document.GetTBContext()->GetConnection();
+    if (!connection) return;
+    connection->Execute(std::string("UPDATE ") + TSaleDoc::GetStaticName() +
+                            " SET Invoiced = ? WHERE SaleDocId = ? AND Invoiced <> ?",
+                        {static_cast<long long>(invoiced), static_cast<long long>(originId),
+                         static_cast<long long>(invoiced)});
+}
+
+bool CollectedDocuments::Collect() {
+    if (!m_pReferences) return true;
+    const std::set<Origin> stored = OriginsOf(*m_pReferences, true);
+    const std::set<Origin> now = OriginsOf(*m_pReferences, false);
+    for (const auto& [type, id] : now) {
+        if (!IsCollectable(type)) continue;
+        if (!stored.count({type, id}) && IsCollectedElsewhere(type, id)) {
+            m_Document.GetMessages()->Add(
+                "Il documento " + std::to_string(id) +
+                    " è già riepilogato in un altro documento: non può essere fatturato due volte",
+                CDiagnostic::TYPE_ERROR);
+            return false;
+        }
+        SetInvoiced(id, true);
+    }
+    for (const auto& [type, id] : stored)
+        if (IsCollectable(type) && !now.count({type, id})) SetInvoiced(id, false);
+    return true;
+}
+
+void CollectedDocuments::Release() {
+    if (!m_pReferences) return;
+    for (const auto& [type, id] : OriginsOf(*m_pReferences, false))
+        if (IsCollectable(type)) SetInvoiced(id, false);
+}
+
+}  // namespace erp

@@ -1,0 +1,223 @@
+// The sales empties road through calicore on a fresh company seeded by "calicore demo --seed"
+// (BAR01, BIRRA66 in cases of a CASSA12 crate each, the sale reason VEN, the empties yard
+// VUOTI): a delivery note deleted while the deletion of its entries fails or the program is
+// killed, notes collected into an invoice once, and the messages a save adds. Checks read the
+// stored data.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "testing/CalicoreScenario.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using StoredRows = std::vector<std::vector<DbValue>>;
+
+constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
+constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
+
+class SalesEmptiesRoadScenarioTest : public CalicoreScenario {
+protected:
+    SalesEmptiesRoadScenarioTest() : CalicoreScenario("sales-empties-road-") {}
+
+    void SetUp() override {
+        CalicoreScenario::SetUp();
+        const ProgramRun seed = On("demo --seed");
+        ASSERT_EQ(seed.exitCode, 0) << seed.output;
+    }
+    // A command on the company, on 10 March 2026.
+    ProgramRun On(const std::string& arguments) const {
+        return Calicore(arguments + " --db " + Db() + " --date 2026-03-10");
+    }
+    ProgramRun With(const std::string& command, const std::string& json) const {
+        const auto file = folder / "step.json";
+        std::ofstream(file) << json;
+        return On(command + " --json '" + file.string() + "'");
+    }
+    void Step(const std::string& command, const std::string& json) const {
+        const ProgramRun run = With(command, json);
+        ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.output;
+    }
+    static std::string NoteOf(int packs) {
+        return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+                   "lines": [{"Item": "BIRRA66", "Packs": )" +
+               std::to_string(packs) + "}]}";
+    }
+    void Note(int packs) const { Step(std::string("doc ") + kDeliveryNotes, NoteOf(packs)); }
+    ProgramRun DeleteNote(long long id) const {
+        return On(std::string("doc ") + kDeliveryNotes + " --key SaleDocId=" + std::to_string(id) +
+                  " --delete");
+    }
+    // BAR01's crates at the empties yard in March 2026.
+    double Balance() const {
+        const auto rows = Query(
+            "SELECT InventoryQty + DeliveredQty - ReturnedQty FROM ERP_ItemsStorageQty WHERE "
+            "FiscalYear = 2026 AND FiscalPeriod = 3 AND Item = 'CASSA12' AND Specificator = "
+            "'BAR01' AND Storage = 'VUOTI'");
+        return rows.empty() ? 0.0 : std::get<double>(rows[0][0]);
+    }
+    long long Number(const std::string& sql) const { return std::get<long long>(Query(sql)[0][0]); }
+    long long Entries() const { return Count("ERP_InventoryEntries"); }
+};
+
+// The entries' deletion refused: the note goes, its entry stays written down, and the next
+// command (once the entries can go) deletes it, which gives the customer's crates back.
+TEST_F(SalesEmptiesRoadScenarioTest, ANoteWhoseEntriesCannotGoHasThemDeletedByTheNextCommand) {
+    ASSERT_NO_FATAL_FAILURE(Note(5));
+    ASSERT_EQ(Entries(), 1);
+    ASSERT_EQ(Balance(), 5.0);
+    Query(
+        "CREATE TRIGGER refuse_entries BEFORE DELETE ON ERP_InventoryEntries "
+        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    const ProgramRun deleted = DeleteNote(1);
+    EXPECT_NE(deleted.exitCode, 0) << deleted.output;
+    EXPECT_THAT(deleted.output, HasSubstr("Il movimento dei vuoti non è stato cancellato"));
+    EXPECT_EQ(Count("ERP_SaleDoc"), 0);
+    EXPECT_EQ(Entries(), 1);
+
+    const ProgramRun stillRefused = On("init");
+    EXPECT_THAT(stillRefused.output, HasSubstr("still to delete"));
+    EXPECT_EQ(Entries(), 1) << "nothing is lost while the entry refuses";
+
+    Query("DROP TRIGGER refuse_entries");
+    const ProgramRun next = On("init");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_THAT(next.output, Not(HasSubstr("still to delete")));
+    EXPECT_EQ(Entries(), 0);
+    EXPECT_EQ(Balance(), 0.0);
+    EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
+}
+
+// Killed at each commit of the deletion: the next command leaves either the note with its entry
+// and the customer's crates, or neither.
+TEST_F(SalesEmptiesRoadScenarioTest, ANoteDeletionKilledAtEachCommitIsCompletedByTheNextCommand) {
+    for (const char* kill : {"commit:1", "commit:2", "commit:3"}) {
+        SCOPED_TRACE(kill);
+        ASSERT_NO_FATAL_FAILURE(Note(5));
+        const long long id = Number("SELECT MAX(SaleDocId) FROM ERP_SaleDoc");
+        setenv("CALICORE_TEST_KILL", kill, 1);
+        DeleteNote(id);
+        unsetenv("CALICORE_TEST_KILL");
+
+        const ProgramRun next = On("init");
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_THAT(next.output, Not(HasSubstr("still")));
+        const long long notes = Count("ERP_SaleDoc");
+        EXPECT_EQ(Entries(), notes) << "one delivery entry for each note, none for a deleted one";
+        EXPECT_EQ(Balance(), 5.0 * static_cast<double>(notes));
+        EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
+    }
+}
+
+// A note collected into an invoice is invoiced while the invoice holds it: changed, it keeps its
+// grid and says so; the loading form no longer offers it; the invoice deleted gives it back,
+// and a new invoice carries its manual crates once.
+TEST_F(SalesEmptiesRoadScenarioTest, ANoteIsCollectedOnceAndGivenBackWithItsInvoice) {
+    ASSERT_NO_FATAL_FAILURE(Note(5));
+    ASSERT_NO_FATAL_FAILURE(
+        Step(std::string("doc ") + kDeliveryNotes + " --key SaleDocId=1",
+             R"({"grid": "Vuoti", "lines": [{"Vuoto": "CASSA6", "ManualDeliveredQty": 4}]})"));
+    const std::string invoice =
+        R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+            "load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": [1]},
+            "answers": ["ok", "ok"]})";
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices, invoice));
+    const long long first = Number("SELECT MAX(SaleDocId) FROM ERP_SaleDoc");
+    EXPECT_EQ(Query("SELECT Invoiced FROM ERP_SaleDoc WHERE SaleDocId = 1"), (StoredRows{{1LL}}));
+
+    // Changed, the note keeps its rows and their marks, and says why.
+    const ProgramRun changed = With(std::string("doc ") + kDeliveryNotes + " --key SaleDocId=1",
+                                    R"({"lines": [{"row": 1, "Packs": 7}]})");
+    ASSERT_EQ(changed.exitCode, 0) << changed.output;
+    EXPECT_THAT(changed.output, HasSubstr("Il Documento è già riepilogato in fattura"));
+    EXPECT_THAT(changed.output, HasSubstr("LA GRIGLIA VUOTI NON VERRA' AGGIORNATA"));
+    EXPECT_EQ(Query("SELECT Empty, Invoiced FROM QV_SaleEmptyMovDetail WHERE Document_Id = 1 "
+                    "ORDER BY Empty"),
+              (StoredRows{{"CASSA12", 1LL}, {"CASSA6", 1LL}}));
+
+    // Not offered again while the invoice holds it.
+    const ProgramRun again = With(std::string("doc ") + kInvoices, invoice);
+    EXPECT_NE(again.exitCode, 0);
+    EXPECT_THAT(again.output, HasSubstr("does not offer the document 1"));
+
+    // The invoice deleted gives the note back; collected again, its crates come once.
+    const ProgramRun deleted = On(std::string("doc ") + kInvoices +
+                                  " --key SaleDocId=" + std::to_string(first) + " --delete");
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.output;
+    EXPECT_EQ(Query("SELECT Invoiced FROM ERP_SaleDoc WHERE SaleDocId = 1"), (StoredRows{{0LL}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_SaleEmptyMovDetail WHERE Document_Id = 1 AND "
+                    "Invoiced = 1"),
+              (StoredRows{{0LL}}));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices, invoice));
+    const long long second = Number("SELECT MAX(SaleDocId) FROM ERP_SaleDoc");
+    EXPECT_EQ(Query("SELECT Empty, TotalDeliveredQty, IsAutomatic FROM QV_SaleEmptyMovDetail "
+                    "WHERE Document_Id = " +
+                    std::to_string(second) + " ORDER BY Empty"),
+              (StoredRows{{"CASSA12", 7.0, 1LL}, {"CASSA6", 4.0, 0LL}}));
+    EXPECT_EQ(Query("SELECT Invoiced FROM ERP_SaleDoc WHERE SaleDocId = 1"), (StoredRows{{1LL}}));
+}
+
+// A new empties return proposes the return-on-sale reason of the parameters, and what hangs on
+// the reason follows it as if the user had chosen it: RESC is to be invoiced, so is the return.
+TEST_F(SalesEmptiesRoadScenarioTest, TheProposedReasonOfANewEmptiesReturnActsAsAChosenOne) {
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Inventory.Documents.InventoryReasons --key Reason=RESC",
+                                 R"({"header": {"ERP_InventoryReasons_Invoiceable": true}})"));
+    ASSERT_NO_FATAL_FAILURE(Step("doc Calicore.QVServer.Documents.ReturnsFromCustomer",
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}})"));
+    EXPECT_EQ(Query("SELECT InventoryReason, ToBeInvoiced FROM ERP_SaleDoc"),
+              (StoredRows{{"RESC", 1LL}}));
+}
+
+// Counts around what the line calculations hold (packs in 32 bits) and up to what the input takes:
+// each is stored with the line, its grid and its entry agreeing, or refused with the field named
+// and nothing stored.
+TEST_F(SalesEmptiesRoadScenarioTest, PackCountsAreStoredWholeOrRefused) {
+    const struct {
+        const char* packs;
+        bool stored;
+    } cases[] = {{"2147483646", true},
+                 {"2147483647", false},
+                 {"2147483648", false},
+                 {"4294967297", false},
+                 {"1000000000000", false}};
+    const auto dump = [this] {
+        return Query(
+            "SELECT (SELECT COUNT(*) FROM ERP_SaleDoc), (SELECT COUNT(*) FROM ERP_SaleDocDetail), "
+            "(SELECT COUNT(*) FROM QV_SaleEmptyMovDetail), (SELECT COUNT(*) FROM "
+            "ERP_InventoryEntries), (SELECT TOTAL(DeliveredQty) FROM ERP_ItemsStorageQty)");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.packs);
+        const StoredRows before = dump();
+        const ProgramRun run = With(
+            std::string("doc ") + kDeliveryNotes,
+            R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+                     "lines": [{"Item": "BIRRA66", "Packs": )" +
+                std::string(c.packs) + "}]}");
+        if (!c.stored) {
+            EXPECT_NE(run.exitCode, 0) << run.output;
+            EXPECT_THAT(run.output, HasSubstr("Packs"));
+            EXPECT_EQ(dump(), before);
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const double packs = std::stod(c.packs);
+        const std::string id = std::to_string(Number("SELECT MAX(SaleDocId) FROM ERP_SaleDoc"));
+        EXPECT_EQ(Query("SELECT Packs FROM ERP_SaleDocDetail WHERE SaleDocId = " + id),
+                  (StoredRows{{packs}}));
+        EXPECT_EQ(
+            Query("SELECT TotalDeliveredQty FROM QV_SaleEmptyMovDetail WHERE Document_Id = " + id),
+            (StoredRows{{packs}}));
+        EXPECT_EQ(Query("SELECT d.Qty FROM ERP_InventoryEntriesDetail d JOIN QV_SaleEmptyMov m ON "
+                        "m.Delivery_Id = d.EntryId WHERE m.Document_Id = " +
+                        id),
+                  (StoredRows{{packs}}));
+    }
+}
+
+}  // namespace
