@@ -9,6 +9,7 @@
 #include "host/FormControls.h"
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
+#include "host/MessageKeeper.h"
 #include "host/RecordKey.h"
 #include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
@@ -212,6 +213,7 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     m_Warnings.clear();
     m_Failure.clear();
     m_Messages = Json::array();
+    m_KeptMessages.clear();
 
     const size_t logMark = ApplicationContext::Get().GetLog().size();
     const OpenDocuments opened(m_Manager);
@@ -531,7 +533,8 @@ void DocumentRun::PressBeforeSave(const std::vector<DocumentDescription::Command
 
 void DocumentRun::KeepMessages() {
     m_Messages = Json::array();
-    for (const auto& message : m_pDocument->GetMessages()->GetMessages())
+    for (const auto& message :
+         MessageKeeper::Merged(m_KeptMessages, m_pDocument->GetMessages()->GetMessages()))
         m_Messages.push_back({{"type", LevelName(message.type)}, {"text", message.text}});
 }
 
@@ -627,10 +630,20 @@ void DocumentRun::ChooseOperations(const DocumentDescription& description) {
     }
 }
 
+// The keeper holds what the save's steps said before the document, back in browse mode, clears
+// its information lines.
+MessageKeeper& DocumentRun::AttachKeeper() {
+    auto* keeper = new MessageKeeper(m_pDocument);
+    m_pDocument->GetClientDocs()->Add(keeper);
+    return *keeper;
+}
+
 void DocumentRun::Save() {
+    const MessageKeeper& keeper = AttachKeeper();
     const Mark mark = GetMark();
     const bool pressed = m_pDocument->GetMasterFrame()->GetToolBar()->Press(ID_EXTDOC_SAVE);
     CCommandBus::Get().Pump();
+    m_KeptMessages = keeper.Kept();
     if (!pressed) throw HostError("the document cannot be saved now" + ReasonsSince(mark));
     if (m_pDocument->GetFormMode() != CUiDocument::BROWSE || !m_pDocument->HasRecord())
         throw HostError("the save was refused" + ReasonsSince(mark));
@@ -639,9 +652,11 @@ void DocumentRun::Save() {
 }
 
 void DocumentRun::Delete() {
+    const MessageKeeper& keeper = AttachKeeper();
     const Mark mark = GetMark();
     const bool pressed = m_pDocument->GetMasterFrame()->GetToolBar()->Press(ID_EXTDOC_DELETE);
     CCommandBus::Get().Pump();
+    m_KeptMessages = keeper.Kept();
     if (!pressed) throw HostError("the document cannot be deleted now" + ReasonsSince(mark));
     if (m_pDocument->HasRecord()) throw HostError("the deletion was refused" + ReasonsSince(mark));
     if (m_pDocument->GetFailedExtraSteps() > 0)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/DocumentDescription.h"
+#include "tbgeneric/CMessages.h"
 #include "tbgenlib/WinDefs.h"
 
 class CAbstractFormDoc;
@@ -25,6 +26,7 @@ class CTbCommandManager;
 class DataObj;
 class FormControls;
 class MessageBoxAnswers;
+class MessageKeeper;
 class RecordKey;
 
 class DocumentRun {
@@ -97,6 +99,7 @@ private:
     void EnterLine(CBodyEdit& grid, const DocumentDescription::Line& line,
                    const std::string& where);
     void Save();
+    MessageKeeper& AttachKeeper();
     // The user's ticks of the save's follow-up operations; an unknown tag is an error.
     void ChooseOperations(const DocumentDescription& description);
     void Delete();
@@ -136,6 +139,8 @@ private:
     CBodyEdit* m_pGrid = nullptr;
     const ChartPicture* m_pPicture = nullptr;
     std::vector<std::string> m_Warnings;
+    // What the document's messages held when the steps of its last save or deletion were done.
+    std::vector<CMessages::Message> m_KeptMessages;
     std::string m_Failure;
     nlohmann::ordered_json m_Messages;
 };

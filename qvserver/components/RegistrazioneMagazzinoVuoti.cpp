@@ -104,6 +104,12 @@ void RegistrazioneMagazzinoVuoti::PreparaAmbiente() {
     m_IdMovimento.Clear();
 }
 
+bool RegistrazioneMagazzinoVuoti::RemoveEntry(erp::ADMTransactionsInventoryObj& background) {
+    // Only an entry that is there and refuses fails: one deleted by hand already is gone.
+    if (!background.ADMFetchDocument()) return !IsEntryStored(background.GetHeader()->EntryId);
+    return background.ADMDeleteDocument();
+}
+
 bool RegistrazioneMagazzinoVuoti::DeleteEntry(CAbstractFormDoc* caller, const DataLng& id) {
     CTbCommandManager* manager = AfxGetTbCmdManager();
     if (!manager) return false;
@@ -114,8 +120,7 @@ bool RegistrazioneMagazzinoVuoti::DeleteEntry(CAbstractFormDoc* caller, const Da
     bool deleted = false;
     try {
         background->GetHeader()->EntryId = id;
-        deleted =
-            background->ADMFetchDocument() ? background->ADMDeleteDocument() : !IsEntryStored(id);
+        deleted = RemoveEntry(*background);
     } catch (...) {
         manager->CloseADMDocument(background);
         throw;

@@ -70,6 +70,8 @@ public:
     // The inventory entry of `id` deleted without a window by the entries document, which takes
     // its moves out of the stock; one already gone counts as deleted.
     static bool DeleteEntry(CAbstractFormDoc* caller, const DataLng& id);
+    // The same on an entries document already open, whose header holds the entry's id.
+    static bool RemoveEntry(erp::ADMTransactionsInventoryObj& background);
     // The same steps on a background document already open.
     bool RegistraMovMagPrimario();
     bool AggiornaMovMagPrimario();

@@ -176,7 +176,8 @@ std::string DuePostings::DeleteEntries(long documentId) {
     for (const auto& row : rows) {
         const long entry = static_cast<long>(std::get<long long>(row[1]));
         if (!IsAnothers(entry, std::get<std::string>(row[2])) &&
-            !hubparts::RegistrazioneMagazzinoVuoti::DeleteEntry(m_pDocument, DataLng(entry)))
+            !hubparts::RegistrazioneMagazzinoVuoti::DeleteEntry(
+                dynamic_cast<CAbstractFormDoc*>(m_pDocument), DataLng(entry)))
             return "its inventory entry " + std::to_string(entry) + " cannot be deleted";
         m_Connection.Execute("DELETE FROM " + Table() + " WHERE Document_Id = ? AND Line = ?",
                              {id, std::get<long long>(row[0])});

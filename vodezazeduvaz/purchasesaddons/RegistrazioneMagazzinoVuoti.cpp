@@ -12,6 +12,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
 #include "qvserver/components/EmptiesKindColumns.h"
+#include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
@@ -53,29 +54,12 @@ bool WithInventoryEntries(CAbstractFormDoc* caller,
     }
 }
 
-bool EntryExists(const DataLng& id) {
-    SqlConnection* connection = AfxGetDefaultSqlConnection();
-    return !connection ||
-           !connection
-                ->Query(std::string("SELECT 1 FROM ") + erp::TInventoryEntries::GetStaticName() +
-                            " WHERE EntryId = ?",
-                        {static_cast<long long>(static_cast<long>(id))})
-                .empty();
-}
-
-// The entry whose id the header holds is gone: one deleted by hand already is, only one that
-// is there and refuses fails.
-bool RemoveEntry(erp::ADMTransactionsInventoryObj& adm) {
-    if (!adm.ADMFetchDocument()) return !EntryExists(adm.GetHeader()->EntryId);
-    return adm.ADMDeleteDocument();
-}
-
 }  // namespace
 
 bool RegistrazioneMagazzinoVuoti::DeleteEntry(CAbstractFormDoc* caller, const DataLng& id) {
     return WithInventoryEntries(caller, [&](erp::ADMTransactionsInventoryObj& adm) {
         adm.GetHeader()->EntryId = id;
-        return RemoveEntry(adm);
+        return hubparts::RegistrazioneMagazzinoVuoti::RemoveEntry(adm);
     });
 }
 
@@ -267,7 +251,7 @@ bool RegistrazioneMagazzinoVuoti::Delete(erp::ADMTransactionsInventoryObj& adm,
     adm.GetHeader()->EntryId = *columns.id;
     adm.GetReasonRecord()->Reason = *columns.reason;
     // An entry that is still there keeps its link: it still moves the stock.
-    if (!RemoveEntry(adm)) return false;
+    if (!hubparts::RegistrazioneMagazzinoVuoti::RemoveEntry(adm)) return false;
     if (oldRecord) {
         columns.id->Clear();
         columns.date->Clear();

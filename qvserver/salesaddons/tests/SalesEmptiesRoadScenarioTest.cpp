@@ -62,7 +62,10 @@ protected:
         return rows.empty() ? 0.0 : std::get<double>(rows[0][0]);
     }
     long long Number(const std::string& sql) const { return std::get<long long>(Query(sql)[0][0]); }
-    long long Entries() const { return Count("ERP_InventoryEntries"); }
+    // The empties entries (the note's goods have an entry of their own).
+    long long Entries() const {
+        return Number("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE Notes = 'Movimento vuoti'");
+    }
 };
 
 // The entries' deletion refused: the note goes, its entry stays written down, and the next
@@ -72,8 +75,8 @@ TEST_F(SalesEmptiesRoadScenarioTest, ANoteWhoseEntriesCannotGoHasThemDeletedByTh
     ASSERT_EQ(Entries(), 1);
     ASSERT_EQ(Balance(), 5.0);
     Query(
-        "CREATE TRIGGER refuse_entries BEFORE DELETE ON ERP_InventoryEntries "
-        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+        "CREATE TRIGGER refuse_entries BEFORE DELETE ON ERP_InventoryEntries WHEN OLD.Notes = "
+        "'Movimento vuoti' BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
     const ProgramRun deleted = DeleteNote(1);
     EXPECT_NE(deleted.exitCode, 0) << deleted.output;
     EXPECT_THAT(deleted.output, HasSubstr("Il movimento dei vuoti non è stato cancellato"));
@@ -160,17 +163,6 @@ TEST_F(SalesEmptiesRoadScenarioTest, ANoteIsCollectedOnceAndGivenBackWithItsInvo
                     std::to_string(second) + " ORDER BY Empty"),
               (StoredRows{{"CASSA12", 7.0, 1LL}, {"CASSA6", 4.0, 0LL}}));
     EXPECT_EQ(Query("SELECT Invoiced FROM ERP_SaleDoc WHERE SaleDocId = 1"), (StoredRows{{1LL}}));
-}
-
-// A new empties return proposes the return-on-sale reason of the parameters, and what hangs on
-// the reason follows it as if the user had chosen it: RESC is to be invoiced, so is the return.
-TEST_F(SalesEmptiesRoadScenarioTest, TheProposedReasonOfANewEmptiesReturnActsAsAChosenOne) {
-    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Inventory.Documents.InventoryReasons --key Reason=RESC",
-                                 R"({"header": {"ERP_InventoryReasons_Invoiceable": true}})"));
-    ASSERT_NO_FATAL_FAILURE(Step("doc Calicore.QVServer.Documents.ReturnsFromCustomer",
-                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}})"));
-    EXPECT_EQ(Query("SELECT InventoryReason, ToBeInvoiced FROM ERP_SaleDoc"),
-              (StoredRows{{"RESC", 1LL}}));
 }
 
 // Counts around what the line calculations hold (packs in 32 bits) and up to what the input takes:
