@@ -19,12 +19,25 @@
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbgenlib/WinDefs.h"
+#include "tbges/CClientDoc.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
 #include "testing/TestRecords.h"
 
 namespace {
+
+// Counts the changes of the header's inventory reason it hears of, as a library's client
+// document would react to them.
+class ReasonListener : public CClientDoc {
+public:
+    ReasonListener() {
+        BeginMessageMap().Control(EN_VALUE_CHANGED, erp::ids::SaleDocInventoryReason,
+                                  [this] { ++heard; });
+    }
+    int heard = 0;
+};
 
 constexpr const char* kDeliveryNotes = "Calicore.QVServer.Documents.DeliveryNotes";
 constexpr const char* kAccInvoice = "Calicore.QVServer.Documents.AccInvoice";
@@ -157,6 +170,22 @@ TEST_F(SaleDocVuotiTest, NoProposalWithoutAWindowOrWithoutAReasonInTheParameters
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(document->NewRecord());
     EXPECT_TRUE(document->GetHeader()->InventoryReason.IsEmpty());
+}
+
+// The proposed reason counts as a chosen one: the document's client documents hear of it as of
+// the user's change of the reason.
+TEST_F(SaleDocVuotiTest, TheProposedReasonIsAnnouncedAsAChangedReason) {
+    Parameters("RESOV");
+    auto* document = dynamic_cast<hubforms::DReturnsCustVuoti*>(Run(kReturns));
+    ASSERT_NE(document, nullptr);
+    auto* listener = new ReasonListener;
+    document->GetClientDocs()->Add(listener);
+    ASSERT_TRUE(document->NewRecord());
+    EXPECT_EQ(listener->heard, 1);
+    document->GetHeader()->CustSupp = "C1";
+    ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
+    ASSERT_TRUE(document->EditRecord());
+    EXPECT_EQ(listener->heard, 1) << "a stored return keeps its reason unannounced";
 }
 
 }  // namespace
