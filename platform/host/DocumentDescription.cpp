@@ -1,5 +1,7 @@
 #include "host/DocumentDescription.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "host/HostError.h"
@@ -53,8 +55,12 @@ DocumentDescription::Line LineOf(const Json& object, const std::string& where) {
     Json columns = Json::object();
     for (const auto& [name, value] : object.items()) {
         if (name == "row") {
-            if (!value.is_number_integer() || value.get<long long>() < 1)
-                throw HostError("\"row\" of " + where + " must be a row number from 1");
+            // A grid holds at most as many rows as a whole number counts: a larger number
+            // names none of them, never the row it would wrap to.
+            if (!value.is_number_integer() || value.get<long long>() < 1 ||
+                value.get<long long>() > std::numeric_limits<int>::max())
+                throw HostError("\"row\" of " + where + " must be a row number from 1 to " +
+                                std::to_string(std::numeric_limits<int>::max()));
             line.row = static_cast<int>(value.get<long long>());
         } else if (name == "delete") {
             if (!value.is_boolean())

@@ -309,6 +309,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
         case Action::Show:
             break;
         case Action::Batch: {
+            if (m_pPicture) m_pPicture->RequireChart(*m_pControls);
             const Mark mark = GetMark();
             StopAtRow* stop = nullptr;
             if (description.GetStopAtRow() > 0) {
@@ -344,7 +345,11 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             break;
         }
     }
-    KeepMessages();
+    // A run's messages are those of all its steps, kept as each ended.
+    if (action == Action::Batch)
+        KeepNewMessages();
+    else
+        KeepMessages();
     const Json stored = ReadBack();
     result["header"] = stored["header"];
     result["lines"] = stored["lines"];
@@ -502,13 +507,26 @@ void DocumentRun::RunCommands(const std::vector<DocumentDescription::Command>& c
                                                                              : command.press.empty()
                                                                                  ? "typing"
                                                                                  : command.press));
+        const Mark step = GetMark();
         if (command.click)
             ClickChart(*command.click);
         else if (command.press.empty())
             EnterPage(command.typed);
         else
             PressCommand(command.press);
-        if (IsOpen(m_Manager, m_pDocument)) KeepMessages();
+        const bool open = IsOpen(m_Manager, m_pDocument);
+        if (!open) {
+            // Its error boxes alone tell whether the step that closed the window failed.
+            const auto& boxes = m_pAnswers->GetBoxes();
+            for (size_t i = step.boxes; i < boxes.size(); ++i)
+                if (boxes[i].error) return;
+            continue;
+        }
+        // Each step's messages join the run's: the next step may clear the list.
+        KeepNewMessages();
+        // A step that failed ends the run: the later ones would work on what it left undone.
+        if (m_pDocument->WasBatchRefused() || m_pDocument->IsBatchStopped() || ErrorsSince(step))
+            return;
     }
 }
 
@@ -536,6 +554,14 @@ void DocumentRun::KeepMessages() {
     for (const auto& message :
          MessageKeeper::Merged(m_KeptMessages, m_pDocument->GetMessages()->GetMessages()))
         m_Messages.push_back({{"type", LevelName(message.type)}, {"text", message.text}});
+    m_MessagesKept = GetMark();
+}
+
+void DocumentRun::KeepNewMessages() {
+    const auto& messages = m_pDocument->GetMessages()->GetMessages();
+    for (size_t i = FirstMessageSince(m_MessagesKept); i < messages.size(); ++i)
+        m_Messages.push_back({{"type", LevelName(messages[i].type)}, {"text", messages[i].text}});
+    m_MessagesKept = GetMark();
 }
 
 void DocumentRun::PressCommand(const std::string& command) {
@@ -700,13 +726,21 @@ Json DocumentRun::ReadWindow(FormControls& controls, CBodyEdit* grid) {
     return {{"document", nullptr}, {"header", header}, {"lines", GridRows(grid)}, {"grids", grids}};
 }
 
+size_t DocumentRun::FirstMessageSince(const Mark& mark) const {
+    const CMessages& list = *m_pDocument->GetMessages();
+    const size_t size = list.GetMessages().size();
+    // A procedure clears its list at each step: only what was added since counts.
+    const size_t added = list.GetAddedCount();
+    return added < mark.messages ? 0 : size - std::min(size, added - mark.messages);
+}
+
 bool DocumentRun::ErrorsSince(const Mark& mark) const {
     const auto& boxes = m_pAnswers->GetBoxes();
     for (size_t i = mark.boxes; i < boxes.size(); ++i)
         if (boxes[i].error) return true;
     if (!m_pDocument) return false;
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
-    for (size_t i = mark.messages; i < messages.size(); ++i)
+    for (size_t i = FirstMessageSince(mark); i < messages.size(); ++i)
         if (messages[i].type == CMessages::MSG_ERROR) return true;
     return false;
 }
@@ -722,7 +756,7 @@ Json DocumentRun::MasterRecord() const {
 }
 
 DocumentRun::Mark DocumentRun::GetMark() const {
-    return {m_pAnswers->GetBoxes().size(), m_pDocument->GetMessages()->GetMessages().size()};
+    return {m_pAnswers->GetBoxes().size(), m_pDocument->GetMessages()->GetAddedCount()};
 }
 
 std::string DocumentRun::ReasonsSince(const Mark& mark) const {
@@ -735,7 +769,7 @@ std::string DocumentRun::ReasonsSince(const Mark& mark) const {
     for (size_t i = mark.boxes; i < boxes.size(); ++i) add(boxes[i].text);
     if (!m_pDocument) return reasons;
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
-    for (size_t i = mark.messages; i < messages.size(); ++i) add(messages[i].text);
+    for (size_t i = FirstMessageSince(mark); i < messages.size(); ++i) add(messages[i].text);
     return reasons;
 }
 

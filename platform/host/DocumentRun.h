@@ -78,6 +78,7 @@ private:
     enum class Action { New, Edit, Delete, Show, Batch };
     struct Mark {
         size_t boxes;
+        // Messages ever added to the document's list (CMessages::GetAddedCount).
         size_t messages;
     };
 
@@ -110,6 +111,8 @@ private:
     void PressCommand(const std::string& command);
     // Takes the document's messages as they are now, for the result.
     void KeepMessages();
+    // Adds to them the messages added since they were last taken.
+    void KeepNewMessages();
     nlohmann::ordered_json ReadBack() const;
     // The fields and grids of a window: {"document": null, "header", "lines" (of `grid`, or the
     // first grid), "grids"}.
@@ -125,6 +128,8 @@ private:
     static void CheckValue(const CParsedCtrl& control, const DataObj& current,
                            const std::string& text, const std::string& what);
     Mark GetMark() const;
+    // The position in the document's message list of the first message added since the mark.
+    size_t FirstMessageSince(const Mark& mark) const;
     // The boxes shown and the messages added since the mark (the boxes alone once the
     // document has closed).
     std::string ReasonsSince(const Mark& mark) const;
@@ -143,4 +148,5 @@ private:
     std::vector<CMessages::Message> m_KeptMessages;
     std::string m_Failure;
     nlohmann::ordered_json m_Messages;
+    Mark m_MessagesKept{0, 0};
 };

@@ -1,6 +1,7 @@
 #include "host/RecordKey.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "host/TypedText.h"
@@ -45,13 +46,21 @@ std::optional<RecordKey> RecordKey::Parse(const std::string& text) {
 
 void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNamespace) const {
     SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
+    std::vector<std::pair<const DataObj*, std::unique_ptr<DataObj>>> typed;
     for (const auto& [name, value] : m_Pairs) {
         DataObj* column = record ? record->GetDataObjFromColumnName(name) : nullptr;
         if (!column) throw BadKey("the document has no column \"" + name + "\"");
         if (!ParseTypedText(*column, value))
             throw BadKey("--key " + name + ": \"" + value + "\" is not a valid " +
                          TypeNameOf(*column));
+        typed.emplace_back(column, column->Clone());
     }
-    if (!document.BrowseRecord())
-        throw HostError("no record of " + documentNamespace + " with " + m_Text);
+    const auto notFound = [&] {
+        return HostError("no record of " + documentNamespace + " with " + m_Text);
+    };
+    if (!document.BrowseRecord()) throw notFound();
+    // The document finds its record by the columns its query reads (its id first): a record
+    // found so must still hold every other value named, or it is not the record meant.
+    for (const auto& [column, value] : typed)
+        if (!column->IsEqual(*value)) throw notFound();
 }

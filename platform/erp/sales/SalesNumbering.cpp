@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "erp/core/TCompanyFiscalYears.h"
 #include "erp/sales/TUSalesNumbering.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataLng.h"
@@ -17,6 +18,33 @@
 namespace erp {
 
 namespace {
+// A document is numbered within the fiscal year of its date: a date that none of the
+// company's fiscal years holds would start a numbering of its own, from 1 again, in a year the
+// company does not keep. A company that keeps no fiscal year numbers by calendar year.
+void RequireFiscalYear(const DataDate& date, CBaseDocument* document) {
+    if (date.IsEmpty()) return;
+    TCompanyFiscalYears year;
+    SqlTable table(&year, document ? document->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    DataLng years;
+    DataLng holding;
+    table.SelectSqlFun("COUNT(*)", years);
+    table.SelectSqlFun(
+        cwsprintf("COALESCE(SUM(CASE WHEN %s <= ? AND %s >= ? THEN 1 ELSE 0 END), 0)",
+                  table.GetColumnName(year.FromDate).c_str(),
+                  table.GetColumnName(year.ToDate).c_str()),
+        holding);
+    table.AddParam("From", date);
+    table.AddParam("To", date);
+    table.SetParamValue("From", date);
+    table.SetParamValue("To", date);
+    table.Query();
+    if (years == 0 || holding > 0) return;
+    throw std::runtime_error("The date " + date.FormatData() +
+                             " is in no fiscal year of the company: the document cannot be "
+                             "numbered in it");
+}
+
 // The next number of `kind` in `year`, or 0 when the counter has reached the highest number
 // its column holds (taking it then throws: a number is never wrapped to a negative one).
 std::int32_t Next(DWORD kind, int year, CBaseDocument* document, bool take,
@@ -55,6 +83,7 @@ std::int32_t SalesNumbering::Peek(DWORD kind, const DataDate& date, CBaseDocumen
 }
 
 std::int32_t SalesNumbering::Take(DWORD kind, const DataDate& date, CBaseDocument* document) {
+    RequireFiscalYear(date, document);
     return Next(kind, FiscalYearOf(date), document, true);
 }
 
@@ -84,6 +113,7 @@ bool SalesNumbering::IsNumberUsed(const SqlRecord& header, const DataObj& id, co
     DataObj* numberColumn = column(number);
     DataObj* dateColumn = column(date);
     DataObj* typeColumn = type ? column(*type) : nullptr;
+    RequireFiscalYear(date, document);
     if (!idColumn || !numberColumn || !dateColumn || (type && !typeColumn)) return false;
     const int year = FiscalYearOf(date);
 

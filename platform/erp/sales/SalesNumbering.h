@@ -27,14 +27,16 @@ public:
     // has reached the highest number it can give.
     static std::int32_t Peek(DWORD kind, const DataDate& date, CBaseDocument* document);
     // Takes that number; the caller's transaction keeps it or gives it back. Throws
-    // std::runtime_error, refusing the save, past the highest number.
+    // std::runtime_error, refusing the save, past the highest number, and for a date that
+    // none of the company's fiscal years holds (when it keeps any).
     static std::int32_t Take(DWORD kind, const DataDate& date, CBaseDocument* document);
     // Takes the next id of `kind`: above both the last one taken and the highest `idColumn`
     // of `header`'s table (rows written by other means keep their ids).
     static std::int32_t TakeId(DWORD kind, const SqlRecord& header, const DataObj& idColumn,
                                CBaseDocument* document);
     // Whether another row of `header`'s table (its id differs) of the same type (when given)
-    // has the number in the fiscal year of the date.
+    // has the number in the fiscal year of the date. Throws std::runtime_error for a date
+    // that none of the company's fiscal years holds, as Take does.
     static bool IsNumberUsed(const SqlRecord& header, const DataObj& id, const DataObj* type,
                              const DataObj& number, const DataDate& date, CBaseDocument* document);
     // The fiscal year a document dated `date` is numbered in (0 for the empty date).

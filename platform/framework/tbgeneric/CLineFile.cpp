@@ -1,10 +1,6 @@
 #include "tbgeneric/CLineFile.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "tbgeneric/Utf8Text.h"
@@ -24,42 +20,33 @@ bool CLineFile::Open(const fs::path& path, unsigned flags) {
     if ((flags & (modeCreate | modeWrite)) != (modeCreate | modeWrite))
         return Fail("a line file is only created for writing");
     if (path.filename().empty()) return Fail("no file name");
-    // One aside name per process and file: two writers of one name do not share it.
-    m_Aside = path;
-    m_Aside += ".part-" + std::to_string(::getpid());
-    m_Stream.open(m_Aside, std::ios::binary | std::ios::trunc);
-    if (!m_Stream.is_open()) return Fail(std::strerror(errno));
+    std::string error;
+    if (!m_File.Open(path, error)) return Fail(error);
     return true;
 }
 
 bool CLineFile::WriteString(std::string_view text) {
-    if (!m_Stream.is_open() || !m_Error.empty()) return false;
+    if (!m_File.IsOpen() || !m_Error.empty()) return false;
+    std::string error;
     // Plain ASCII, most of any file, is its own ISO-8859-1 and goes as it is.
     const bool ascii = std::all_of(text.begin(), text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        m_Stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    } else {
+    const bool written = ascii ? m_File.Write(text.data(), text.size(), error) : [&] {
         const std::string bytes = Utf8Text::ToLatin1(text);
-        m_Stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    if (!m_Stream) return Fail(std::strerror(errno));
-    return true;
+        return m_File.Write(bytes.data(), bytes.size(), error);
+    }();
+    return written || Fail(error);
 }
 
 bool CLineFile::Close() {
-    if (!m_Stream.is_open()) return m_Error.empty() ? Fail("the file is not open") : false;
-    m_Stream.flush();
-    m_Stream.close();
-    if (m_Stream.fail()) return Fail(std::strerror(errno));
+    if (!m_File.IsOpen()) return m_Error.empty() ? Fail("the file is not open") : false;
     if (!m_Error.empty()) {
         Abort();
         return false;
     }
+    std::string reason;
+    if (!m_File.Commit(reason)) return Fail(reason);
     std::error_code error;
-    fs::rename(m_Aside, m_Path, error);
-    if (error) return Fail(error.message());
-    m_Aside.clear();
     m_nLength = fs::file_size(m_Path, error);
     if (error) return Fail(error.message());
     WrittenFiles::Get().Add(m_Path, m_nLength);
@@ -67,11 +54,7 @@ bool CLineFile::Close() {
 }
 
 void CLineFile::Abort() {
-    if (m_Stream.is_open()) m_Stream.close();
-    if (m_Aside.empty()) return;
-    std::error_code ignored;
-    fs::remove(m_Aside, ignored);
-    m_Aside.clear();
+    m_File.Abort();
 }
 
 bool CLineFile::Fail(const std::string& reason) {

@@ -1,15 +1,16 @@
 #pragma once
 // A text file of lines, written whole or not at all: the lines go to a file aside in the same
-// folder, which takes the file's name only when it is closed without error, so a failure
-// leaves no partial file and an earlier file of that name as it was. Lines are written
+// folder (AsideFile), which takes the file's name only when it is closed without error, so a
+// failure leaves no partial file and an earlier file of that name as it was. Lines are written
 // exactly as given (the caller ends them; no line-ending translation) in ISO-8859-1, one
 // byte a character, a character it cannot hold written "?". The file is kept open only
 // between Open and Close.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
+
+#include "tbgeneric/AsideFile.h"
 
 class CLineFile {
 public:
@@ -28,7 +29,7 @@ public:
     // False, with the reason in GetError, when the file cannot be written there.
     bool Open(const std::filesystem::path& path,
               unsigned flags = modeCreate | modeWrite | typeText);
-    bool IsOpen() const { return m_Stream.is_open(); }
+    bool IsOpen() const { return m_File.IsOpen(); }
     // False once anything failed; later writes are ignored.
     bool WriteString(std::string_view text);
     // Puts the file in place. False, with the reason, when anything failed: the file is then
@@ -46,8 +47,7 @@ private:
     bool Fail(const std::string& reason);
 
     std::filesystem::path m_Path;
-    std::filesystem::path m_Aside;
-    std::ofstream m_Stream;
+    AsideFile m_File;
     std::string m_Error;
     std::uintmax_t m_nLength = 0;
 };

@@ -1,9 +1,13 @@
 #include "tbgeneric/CMessages.h"
 
-void CMessages::Add(const std::string& text, MessageType type) { m_Messages.push_back({text, type}); }
+void CMessages::Add(const std::string& text, MessageType type) {
+    m_Messages.push_back({text, type});
+    ++m_nAdded;
+}
 
 void CMessages::Append(const CMessages& other) {
     m_Messages.insert(m_Messages.end(), other.m_Messages.begin(), other.m_Messages.end());
+    m_nAdded += other.m_Messages.size();
 }
 
 bool CMessages::Any(MessageType type) const {

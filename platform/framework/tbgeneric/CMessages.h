@@ -21,6 +21,9 @@ public:
     bool WarningFound() const { return Any(MSG_WARNING); }
     bool HintFound() const { return Any(MSG_HINT); }
     const std::vector<Message>& GetMessages() const { return m_Messages; }
+    // How many messages were ever added, cleared ones included: whoever shows the list while
+    // its owner clears it now and then (a procedure at each of its steps) sees which are new.
+    size_t GetAddedCount() const { return m_nAdded; }
     // Every message on its own line, errors first.
     std::string ToString() const;
 
@@ -28,4 +31,5 @@ private:
     bool Any(MessageType type) const;
 
     std::vector<Message> m_Messages;
+    size_t m_nAdded = 0;
 };

@@ -23,6 +23,7 @@
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
+#include "tboledb/SqlException.h"
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlTable.h"
 
@@ -585,6 +586,21 @@ void CAbstractFormDoc::Escape() {
 
 // The save road.
 
+bool CAbstractFormDoc::IsStoredAsRead() {
+    if (!m_pMaster || m_pMaster->IsStoredAsRead()) return true;
+    Fail(m_pMaster->GetError());
+    return false;
+}
+
+void CAbstractFormDoc::FailOnDatabase(const SqlException& e) {
+    // Two users who each add a row of the same key (the next line of one document) reach the
+    // database's unique key only when the second saves: his rows were read before the first's.
+    if (e.IsKeyCollision())
+        Fail(std::string(DBTObject::kChangedByAnotherUser) + " (" + e.GetReason() + ")");
+    else
+        Fail(ExceptionText(e));
+}
+
 bool CAbstractFormDoc::SaveInTransaction(bool newRecord) {
     {
         HandlerGuard guard(this, "CAbstractFormDoc::OnBeforeOkTransaction");
@@ -638,7 +654,9 @@ bool CAbstractFormDoc::SaveRecord() {
     }
     bool saved = false;
     try {
-        saved = SaveInTransaction(newRecord);
+        saved = (newRecord || IsStoredAsRead()) && SaveInTransaction(newRecord);
+    } catch (const SqlException& e) {
+        FailOnDatabase(e);
     } catch (const std::exception& e) {
         Fail(ExceptionText(e));
     }
@@ -674,12 +692,15 @@ bool CAbstractFormDoc::DeleteRecord() {
     }
     bool deleted = false;
     try {
-        {
+        if (IsStoredAsRead()) {
             HandlerGuard own(this, "CAbstractFormDoc::OnOkDelete");
             deleted = OnOkDelete();
         }
         deleted = deleted && AllClients("CClientDoc::OnOkDelete", &CClientDoc::OnOkDelete);
         if (deleted) m_pMaster->DeleteData();
+    } catch (const SqlException& e) {
+        FailOnDatabase(e);
+        deleted = false;
     } catch (const std::exception& e) {
         Fail(ExceptionText(e));
         deleted = false;

@@ -26,6 +26,7 @@ class CDocTemplate;
 class DBTMaster;
 class DBTObject;
 class HotKeyLink;
+class SqlException;
 class SqlRecord;
 class SqlTable;
 class CWoormInfo;
@@ -196,6 +197,11 @@ private:
     bool AllClients(const char* event, bool (CClientDoc::*handler)());
     void EachClient(const char* event, void (CClientDoc::*handler)());
     bool SaveInTransaction(bool newRecord);
+    // Inside the transaction, before any hook writes: the rows read are still those stored
+    // (otherwise the document fails with the reason).
+    bool IsStoredAsRead();
+    // A database error of the save or deletion, in the user's words where it has them.
+    void FailOnDatabase(const SqlException& e);
     bool FindByFindableColumns();
     void RunExtraSteps(bool (CClientDoc::*step)());
     void PrepareAuxData();

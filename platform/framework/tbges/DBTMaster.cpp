@@ -73,6 +73,17 @@ void DBTMaster::DeleteData() {
     if (!IsReadOnly()) Delete(*m_pOldRecord);
 }
 
+bool DBTMaster::IsStoredAsRead() {
+    SetError("");
+    if (!DBTObject::IsStoredAsRead()) return false;
+    for (const auto& s : m_Slaves) {
+        if (s->IsStoredAsRead()) continue;
+        SetError(s->GetError());
+        return false;
+    }
+    return true;
+}
+
 void DBTMaster::KeepState() {
     DBTObject::KeepState();
     for (const auto& s : m_Slaves) s->KeepState();

@@ -32,6 +32,8 @@ public:
     bool PrepareData(bool newRecord) override;
     void StoreData(bool newRecord) override;
     void DeleteData() override;
+    // The master's row and every slave's.
+    bool IsStoredAsRead() override;
     void KeepState() override;
     void RestoreState() override;
     void DropState() override;

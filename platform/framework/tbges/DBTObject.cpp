@@ -80,6 +80,17 @@ void DBTObject::DropState() {
     m_pKept.reset();
 }
 
+bool DBTObject::IsStoredAsRead(const SqlRecord& read) {
+    if (m_pTable->IsStoredAsRead(read)) return true;
+    SetError(read.GetTableName() + ": " + kChangedByAnotherUser);
+    return false;
+}
+
+bool DBTObject::IsStoredAsRead() {
+    if (IsReadOnly() || !m_bLoaded) return true;
+    return IsStoredAsRead(*m_pOldRecord);
+}
+
 void DBTObject::ClearReadOnly(SqlRecord& record) {
     for (const auto& c : record.GetColumns()) c.obj->SetReadOnly(false);
 }

@@ -23,6 +23,10 @@ public:
     DBTObject(const DBTObject&) = delete;
     DBTObject& operator=(const DBTObject&) = delete;
 
+    // Why a save or deletion is refused when another user committed a change to its rows
+    // after they were read.
+    static constexpr const char* kChangedByAnotherUser = "changed by another user: read it again";
+
     const std::string& GetName() const { return m_Name; }
     CAbstractFormDoc* GetDocument() const { return m_pDocument; }
     // The block's record (of a buffered block: the prototype its grid columns are bound to).
@@ -71,6 +75,11 @@ public:
     virtual bool PrepareData(bool newRecord) = 0;
     virtual void StoreData(bool newRecord) = 0;
     virtual void DeleteData() = 0;
+    // Inside the save's (or deletion's) transaction, before anything is written: whether the
+    // stored rows the block writes back or deletes are still those it read. False, with the
+    // error set, when another user changed or deleted one since: writing the block then would
+    // undo what the other user committed.
+    virtual bool IsStoredAsRead();
     // The data before the save's key step, put back when the save fails (nothing when none
     // was kept) and dropped when it succeeds.
     virtual void KeepState();
@@ -85,6 +94,9 @@ protected:
     // Runs the query; the table is on the first row, or at its end.
     void Query();
     static void ClearReadOnly(SqlRecord& record);
+    // Whether the stored row `read` came from still holds what the block's query read; sets
+    // the error when not.
+    bool IsStoredAsRead(const SqlRecord& read);
     // Writes on the document's updatable session; database errors throw SqlException.
     void Insert(SqlRecord& record) const;
     void Update(SqlRecord& record) const;

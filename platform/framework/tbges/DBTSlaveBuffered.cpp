@@ -184,6 +184,13 @@ void DBTSlaveBuffered::DeleteData() {
     for (const auto& old : m_OldRows) Delete(*writer, *old);
 }
 
+bool DBTSlaveBuffered::IsStoredAsRead() {
+    if (IsReadOnly() || !m_bLoaded) return true;
+    for (const auto& old : m_OldRows)
+        if (!DBTObject::IsStoredAsRead(*old)) return false;
+    return true;
+}
+
 void DBTSlaveBuffered::KeepState() {
     DBTSlave::KeepState();
     Rows kept;

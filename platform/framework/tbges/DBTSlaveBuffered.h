@@ -59,6 +59,8 @@ public:
     bool PrepareData(bool newRecord) override;
     void StoreData(bool newRecord) override;
     void DeleteData() override;
+    // Every row read.
+    bool IsStoredAsRead() override;
     void KeepState() override;
     void RestoreState() override;
     void DropState() override;

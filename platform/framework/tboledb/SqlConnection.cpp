@@ -325,7 +325,10 @@ void SqlConnection::Rollback() {
     Level done = std::move(m_Levels.back());
     m_Levels.pop_back();
     try {
-        if (m_Levels.empty()) {
+        if (sqlite3_get_autocommit(m_pDb)) {
+            // The database rolled the transaction back itself (a commit that failed on a full
+            // disk or an I/O error): there is nothing left to undo.
+        } else if (m_Levels.empty()) {
             ExecuteScript("ROLLBACK");
         } else {
             const std::string name = "tb" + std::to_string(m_Levels.size());

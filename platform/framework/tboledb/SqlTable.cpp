@@ -318,15 +318,19 @@ void SqlTable::MovePrev() {
     LoadCurrentBackwards();
 }
 
-bool SqlTable::Refetch(Row& row) {
-    if (m_pJoined) return true;  // joined rows are read as captured
+SqlStatement& SqlTable::RefetchStatement() {
     if (!m_pRefetch) {
         std::vector<std::string> columns;
         for (const auto& s : m_Select) columns.push_back(s.expression);
         m_pRefetch = m_pConnection->Prepare("SELECT " + Join(columns, ", ") + " FROM " +
                                             QuotedTable(*m_pRecord) + " WHERE rowid = ?");
     }
-    auto rows = m_pRefetch->Run({row.rowId});
+    return *m_pRefetch;
+}
+
+bool SqlTable::Refetch(Row& row) {
+    if (m_pJoined) return true;  // joined rows are read as captured
+    auto rows = RefetchStatement().Run({row.rowId});
     if (rows.empty()) return false;
     row.values = std::move(rows.front());
     row.mark = m_pConnection->GetChangeCounter();
@@ -365,6 +369,27 @@ void SqlTable::LoadCurrentBackwards() {
         else
             --m_nCurrent;
     }
+}
+
+bool SqlTable::IsStoredAsRead(const SqlRecord& read) {
+    if (read.GetRowId() == 0 || m_pJoined || !CapturesRowIds() || m_Select.empty()) return true;
+    if (!m_pConnection || !m_pConnection->IsValid()) return true;
+    const auto rows = RefetchStatement().Run({read.GetRowId()});
+    if (rows.empty()) return false;
+    if (!m_pStoredCopy || m_pStoredCopy->GetSize() != m_pRecord->GetSize())
+        m_pStoredCopy = m_pRecord->Clone();
+    if (!m_pStoredCopy || read.GetSize() != m_pRecord->GetSize()) return true;
+    const std::vector<DbValue>& stored = rows.front();
+    // Both sides pass through the column's own reading of a stored value, so a value the
+    // column reads in its own form (a date, an upper-case code) compares as the column holds it.
+    for (size_t i = 0; i < m_Select.size() && i < stored.size(); ++i) {
+        const int column = m_pRecord->GetIndexFromDataObj(m_Select[i].target);
+        if (column < 0 || m_pRecord->GetAt(column).local) continue;
+        DataObj& copy = *m_pStoredCopy->GetAt(column).obj;
+        copy.SetDbValue(stored[i]);
+        if (!(copy.GetDbValue() == read.GetAt(column).obj->GetDbValue())) return false;
+    }
+    return true;
 }
 
 void SqlTable::RequireTable(const char* operation) const {

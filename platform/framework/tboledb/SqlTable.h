@@ -104,6 +104,13 @@ public:
     void Update();
     void Delete();
 
+    // Whether the stored row `read` was read from (its rowid) still holds, in every column of
+    // the table's own record that this query reads, what the query read into `read`: false
+    // when another writer changed or deleted it since. A record of no stored row, and a query
+    // that reads no rows by identity (a join, a grouping, a view), are taken as they stand.
+    // One read of the row by its identity, prepared once.
+    bool IsStoredAsRead(const SqlRecord& read);
+
 private:
     struct SelectItem {
         std::string expression;
@@ -138,6 +145,7 @@ private:
     // The same, walking back to the first row still there.
     void LoadCurrentBackwards();
     bool Refetch(Row& row);
+    SqlStatement& RefetchStatement();
     // Whether the row's values are still those stored: nothing was written since they were
     // read but this table's own writes, which kept them.
     bool IsCurrent(const Row& row) const;
@@ -177,6 +185,8 @@ private:
     int m_nMaxRows = 0;
     std::shared_ptr<SqlStatement> m_pSelect;
     std::shared_ptr<SqlStatement> m_pRefetch;
+    // A record of the layout of m_pRecord that takes the stored values IsStoredAsRead compares.
+    std::unique_ptr<SqlRecord> m_pStoredCopy;
     // For each column of the record, the select item that reads it, or -1.
     std::vector<int> m_SelectOfColumn;
     std::vector<size_t> m_StoredColumns;

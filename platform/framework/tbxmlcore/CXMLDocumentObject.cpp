@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tbgeneric/AsideFile.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbxmlcore/XmlTree.h"
 
@@ -179,27 +180,13 @@ bool CXMLDocumentObject::SaveXMLFile(const std::string& path, bool indent) {
         return false;
     }
     const std::string xml = GetXML(indent);
-    fs::path partial = path;
-    partial += cwsprintf(".%ld.part", static_cast<long>(getpid()));
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(xml.data(), static_cast<std::streamsize>(xml.size())) ||
-            !out.flush()) {
-            m_LastError = path + ": " + std::strerror(errno);
-            out.close();
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(partial, path, error);
-    if (error) {
-        m_LastError = path + ": " + error.message();
-        fs::remove(partial, error);
-        return false;
-    }
-    return true;
+    AsideFile file;
+    std::string error;
+    if (file.Open(fs::path(path), error) && file.Write(xml.data(), xml.size(), error) &&
+        file.Commit(error))
+        return true;
+    m_LastError = path + ": " + error;
+    return false;
 }
 
 CXMLNode CXMLDocumentObject::GetRoot() const {

@@ -105,5 +105,16 @@ TEST_F(CopiaBudgetScenarioTest, TheCategoryRangeNarrowsTheListAndMissingYearsAre
     EXPECT_EQ(Count("QV_CustomerBudget WHERE FiscalYear = 2027"), 0);
 }
 
+TEST_F(CopiaBudgetScenarioTest, AStepThatFailsEndsTheRunWithItsMessage) {
+    // The list step refuses without the new year; the copy button after it is never pressed.
+    const ProgramRun run = Copy(R"({"header": {"OldFiscalYear": 2025, "NewFiscalYear": null},
+        "commands": ["Start", 41000]})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(R"("text": "Dati essenziali Mancanti.)"));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Non ci sono clienti selezionati.")));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("OPERAZIONE CONCLUSA.")));
+    EXPECT_EQ(Count("QV_CustomerBudget WHERE FiscalYear <> 2025"), 0);
+}
+
 }  // namespace
 }  // namespace pactbatchtests

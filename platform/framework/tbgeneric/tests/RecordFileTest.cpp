@@ -1,6 +1,8 @@
 // The record files of the customs: their field formats and the line file they are written
 // with.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -122,6 +124,28 @@ TEST_F(LineFileTest, AFailureLeavesNoPartialFileAndAnEarlierFileAsItWas) {
     EXPECT_FALSE(missing.WriteString("x"));
     EXPECT_FALSE(missing.Close());
     EXPECT_EQ(Entries(), 1u);
+}
+
+// A writer killed between its open and its close leaves its aside file: the next writer of
+// the file removes it, and never one of a process still running.
+TEST_F(LineFileTest, AnAsideFileOfAWriterNoLongerRunningGoesWithTheNextWrite) {
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const fs::path path = dir / "out.txt";
+    const fs::path left = dir / ("out.txt.part-" + std::to_string(ended) + "-1");
+    const fs::path running = dir / ("out.txt.part-" + std::to_string(getpid()) + "-999999");
+    const fs::path other = dir / ("other.txt.part-" + std::to_string(ended) + "-1");
+    for (const fs::path& aside : {left, running, other}) std::ofstream(aside) << "half";
+    CLineFile file;
+    ASSERT_TRUE(file.Open(path));
+    EXPECT_TRUE(file.WriteString("whole\r\n"));
+    ASSERT_TRUE(file.Close()) << file.GetError();
+    EXPECT_EQ(Read(path), "whole\r\n");
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other)) << "another file's aside files are its own writer's";
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// A file written beside the one it replaces and put in place whole. The aside file is created
+// exclusively, under a name no other writer of the same file uses ("NAME.part-PID-N"), and is
+// synced before it takes the file's name, so that a crash never leaves the file half written.
+// A writer killed before that leaves its aside file behind: the next writer of the same file
+// removes the aside files of processes no longer running.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+class AsideFile {
+public:
+    AsideFile() = default;
+    // Still open: dropped.
+    ~AsideFile();
+    AsideFile(const AsideFile&) = delete;
+    AsideFile& operator=(const AsideFile&) = delete;
+
+    // False, with the reason, when the aside file cannot be created beside `path`.
+    bool Open(const std::filesystem::path& path, std::string& error);
+    bool IsOpen() const { return m_nFd >= 0; }
+    // False, with the reason, when not all of `data` is written.
+    bool Write(const char* data, std::size_t size, std::string& error);
+    // Syncs the aside file and gives it the file's name. False, with the reason, when any of
+    // it fails: the aside file is removed and an earlier file of the name stays as it was.
+    bool Commit(std::string& error);
+    // Removes the aside file.
+    void Abort();
+
+    // The aside files of `path` left by processes that no longer run, removed.
+    static void RemoveLeftOver(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path m_Path;
+    std::filesystem::path m_Aside;
+    int m_nFd = -1;
+};
