@@ -9,6 +9,7 @@
 #include "dezudareduvurodo/batchdocuments/DBTGenericDiscount.h"
 #include "dezudareduvurodo/batchdocuments/TradeBatchesIds.h"
 #include "dezudareduvurodo/components/DiscountString.h"
+#include "dezudareduvurodo/components/PlanLineRules.h"
 #include "dezudareduvurodo/dbl/TItemSuppAdminDiscounts.h"
 #include "dezudareduvurodo/dbl/TItemSuppCommDiscounts.h"
 #include "dezudareduvurodo/dbl/TItemSuppDiscounts.h"
@@ -448,6 +449,12 @@ bool BDWizardCreaCommPlan::EseguiDezudAreduvurodo() {
         Refuse(_TB("Mancano dati essenziali per il Piano commerciale."), CDiagnostic::TYPE_ERROR);
         return false;
     }
+    for (int i = 0; i < m_pEditor->GetSize(); ++i)
+        if (const std::string refused = tradeparts::PlanLineRules::Check(*m_pEditor->GetDetail(i));
+            !refused.empty()) {
+            Refuse(cwsprintf("Riga %d: ", i + 1) + refused, CDiagnostic::TYPE_ERROR);
+            return false;
+        }
     if (!ModifyDiscountLines()) {
         ShowMessages();
         return false;

@@ -1,6 +1,7 @@
 #include "dezudareduvurodo/components/DBTDiscountRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "dezudareduvurodo/components/DiscountString.h"
@@ -42,7 +43,9 @@ void DBTDiscountRows::LoadFromString(const std::string& discounts) {
         row->DiscountType = DataEnum(amount ? tradetables::DiscountTypeAmount
                                             : tradetables::DiscountTypePercentage);
         // What is not a number counts as 0, as the value's own text conversion reads it.
-        row->DiscountValue = std::strtod(token.c_str(), nullptr);
+        // ... and what is no finite number as no discount.
+        const double value = std::strtod(token.c_str(), nullptr);
+        row->DiscountValue = std::isfinite(value) ? value : 0.0;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "dezudareduvurodo/components/DBTPlanLines.h"
 
 #include "dezudareduvurodo/components/DBTPlanPrevious.h"
+#include "dezudareduvurodo/components/PlanLineRules.h"
 #include "dezudareduvurodo/dbl/TDiscountLines.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
@@ -44,6 +45,17 @@ DataObj* DBTPlanLines::OnCheckPrimaryKey(int, SqlRecord* record) {
     if (line->DiscountValue.IsEmpty()) {
         SetError(kMissingValue, &line->DiscountValue);
         return &line->DiscountValue;
+    }
+    if (const std::string value = PlanLineRules::CheckValue(line->DiscountType.GetValue(),
+                                                            line->DiscountValue.GetValue());
+        !value.empty()) {
+        SetError(value, &line->DiscountValue);
+        return &line->DiscountValue;
+    }
+    if (const std::string dates = PlanLineRules::CheckDates(line->Startingdate, line->Endingdate);
+        !dates.empty()) {
+        SetError(dates, &line->Endingdate);
+        return &line->Endingdate;
     }
     return nullptr;
 }

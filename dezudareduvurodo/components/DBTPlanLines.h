@@ -1,7 +1,8 @@
 #pragma once
 // The lines of one kind of a supplier's plan for one fiscal year, as a tab edits them: numbered
 // 1 to n in grid order after every insertion and deletion, read back in that order, each line
-// needing a start date and a value. The plan year is fixed when the block is made.
+// needing a start date and a value a discount may have, and ending no earlier than it starts. The
+// plan year is fixed when the block is made.
 #include <string>
 
 #include "tbgeneric/Export.h"

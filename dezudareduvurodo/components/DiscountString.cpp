@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "dezudareduvurodo/components/TradeParts.h"
@@ -30,15 +31,38 @@ void DiscountString::AppendToken(std::string& discounts, DWORD type, double valu
     discounts += FormatValue(value);
 }
 
-double DiscountString::ReadValue(std::string text, char marker) {
+bool DiscountString::ParseValue(std::string text, char marker, double& value) {
     std::erase(text, marker);
     std::replace(text.begin(), text.end(), ',', '.');
     const std::string number = Trim(text);
-    double value = 0.0;
+    value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) return false;
     // Text that is no number takes nothing off.
-    if (error != std::errc() || end != number.data() + number.size()) return 0.0;
-    return value;
+    if (error != std::errc() || end != number.data() + number.size()) {
+        value = 0.0;
+        return true;
+    }
+    return std::isfinite(value);
+}
+
+double DiscountString::ReadValue(const std::string& text, char marker) {
+    double value = 0.0;
+    // A value no arithmetic can carry ("nan", "inf", past the range) takes nothing off.
+    return ParseValue(text, marker, value) ? value : 0.0;
+}
+
+std::string DiscountString::FindNonFinite(const std::string& discounts) {
+    size_t start = 0;
+    while (start <= discounts.size()) {
+        const size_t end = std::min(discounts.find('+', start), discounts.size());
+        const std::string token = discounts.substr(start, end - start);
+        start = end + 1;
+        double value = 0.0;
+        if (!token.empty() && !ParseValue(token, token.front() == 'e' ? 'e' : '%', value))
+            return token;
+    }
+    return "";
 }
 
 double DiscountString::AmountOff(const std::string& discounts, double amount, bool cascade) {

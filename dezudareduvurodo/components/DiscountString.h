@@ -18,10 +18,15 @@ public:
     // The value as a token writes it.
     static std::string FormatValue(double value);
     // What the string takes off `amount` (amount minus the net left).
+    // A token that is not finite counts as no discount.
     static double AmountOff(const std::string& discounts, double amount, bool cascade);
+    // The first token whose value is not finite ("nan", "inf", out of range), empty when none.
+    static std::string FindNonFinite(const std::string& discounts);
 
 private:
-    static double ReadValue(std::string text, char marker);
+    // False for a value that is not finite; text that is no number reads as 0.
+    static bool ParseValue(std::string text, char marker, double& value);
+    static double ReadValue(const std::string& text, char marker);
 };
 
 }  // namespace tradeparts

@@ -1,6 +1,11 @@
 #include "dezudareduvurodo/components/FunctionsByName.h"
 
+#include <cmath>
+#include <string>
+
+#include "dezudareduvurodo/components/DiscountString.h"
 #include "dezudareduvurodo/components/TradeParts.h"
+#include "tbges/CApplicationErrorException.h"
 #include "tbwoormviewer/FunctionExport.h"
 
 namespace tradeparts {
@@ -22,9 +27,16 @@ void RunSuppCommercialDiscounts(CFunctionCall& call) {
     call.Result<DataStr>() =
         SuppCommercialDiscounts(call.Param<DataDate>(0), call.Param<DataStr>(1));
 }
+// A value that is no finite number answers nothing a caller could use: refused.
 void RunCalculateDiscountAmount(CFunctionCall& call) {
-    call.Result<DataMon>() = CalculateDiscountAmount(call.Param<DataStr>(0), call.Param<DataMon>(1),
-                                                     call.Param<DataBool>(2));
+    const DataStr& discounts = call.Param<DataStr>(0);
+    if (const std::string token = DiscountString::FindNonFinite(discounts.GetString());
+        !token.empty())
+        throw CApplicationErrorException("discounts: \"" + token + "\" non è un numero");
+    if (!std::isfinite(call.Param<DataMon>(1).GetValue()))
+        throw CApplicationErrorException("amount: l'importo non è un numero");
+    call.Result<DataMon>() =
+        CalculateDiscountAmount(discounts, call.Param<DataMon>(1), call.Param<DataBool>(2));
 }
 void RunCalculateLastCost(CFunctionCall& call) {
     call.Result<DataMon>() =

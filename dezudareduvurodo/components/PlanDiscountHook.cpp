@@ -14,6 +14,7 @@
 #include "dezudareduvurodo/dbl/TSuppCommDiscounts.h"
 #include "erp/items/TRItemSuppliers.h"
 #include "erp/sales/CCurrencyManager.h"
+#include "erp/sales/CInvoiceDoc.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataQty.h"
@@ -66,14 +67,18 @@ bool PlanDiscountHook::OnAttachData() {
 }
 
 bool PlanDiscountHook::OnBeforeOkTransaction() {
-    // The host's save takes every line's amount again from its unit value; a line whose price
-    // the plan set keeps the amount of that price.
+    // The host's save takes every line's amount again from its unit value. A line the plan
+    // priced is priced again by the road that priced it: the empties hooks answer with the net
+    // value, this hook's discounts, then the excise, which an intra-EU supplier's line keeps
+    // out of its amount. With no one to answer, the amount is the plan's price.
     if (const DBTSlaveBuffered* lines = GetLines()) {
         for (int i = 0; i < lines->GetSize(); ++i) {
-            const Line line = Describe(lines->GetRow(i));
-            if (line.plan && line.price && line.amount && !line.price->IsEmpty())
-                *line.amount =
-                    erp::CCurrencyManager::RoundOff(line.price->GetValue() * QuantityOf(line));
+            SqlRecord* record = lines->GetRow(i);
+            const Line line = Describe(record);
+            if (!line.plan || !line.price || !line.amount || line.price->IsEmpty()) continue;
+            if (GetServerDoc()->FireAction("OnCalculateCustomAccisa", record) > 0) continue;
+            *line.amount =
+                erp::CCurrencyManager::RoundOff(line.price->GetValue() * QuantityOf(line));
         }
     }
     CalculateTotalAdmin();
@@ -181,6 +186,12 @@ void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
     *line.netGoods = net;
     if (line.price) *line.price = net;
     if (line.amount) *line.amount = erp::CCurrencyManager::RoundOff(net * QuantityOf(line));
+    // The document's totals follow the amount: a line whose excise stays out of its amount
+    // (an intra-EU supplier's) is not priced again after this.
+    if (auto* document = dynamic_cast<erp::CInvoiceDoc*>(GetServerDoc())) {
+        for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
+        document->UpdateCalculations(1);
+    }
 }
 
 // The administrative row ----------------------------------------------------------------------

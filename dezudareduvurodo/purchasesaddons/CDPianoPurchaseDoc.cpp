@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "dezudareduvurodo/components/PlanDiscountControls.h"
@@ -36,6 +37,7 @@
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 
@@ -238,29 +240,90 @@ void CDPianoPurchaseDoc::WriteFiscalCosts(bool newDocument) {
         const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(line);
         const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(line);
         if (!plan || !values) return;
-        if (fiscalData.FindRecord(date, line->Item, DataStr("-"), false) != TableReader::FOUND)
+        if (line->Item.IsEmpty()) continue;
+        const DataMon net = CalculateNet(values, plan->CommDiscountAmount);
+        // The month's row is made when the document is the item's first cost data of it.
+        if (fiscalData.FindRecord(date, line->Item, DataStr(kEveryStorage), false) !=
+                TableReader::FOUND &&
+            !PrepareFiscalRow(fiscalData, date, line->Item))
             continue;
         erp::TItemsFiscalData* row = fiscalData.GetRecord();
         auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
         if (newDocument && moved.insert(line->Item.GetString()).second)
             costs->NextLastCostNet = costs->LastCostNet;
-        costs->LastCostNet = CalculateNet(values, plan->CommDiscountAmount);
+        costs->LastCostNet = net;
         costs->AverageCostNet = CalulateAverageCostNet(row);
-        fiscalData.UpdateRecord(false);
+        if (!fiscalData.UpdateRecord(false))
+            throw std::runtime_error("I costi dell'articolo " + line->Item.GetString() +
+                                     " non sono stati scritti");
         if (itemSuppliers.FindRecord(line->Item, line->Supplier, false) != TableReader::FOUND)
             continue;
         AddOnFieldsOf<tradetables::TItemSuppliersAddOn>(itemSuppliers.GetRecord())->LastCostNet =
-            costs->LastCostNet;
+            net;
         itemSuppliers.UpdateRecord(false);
     }
+}
+
+bool CDPianoPurchaseDoc::PrepareFiscalRow(erp::TUItemsFiscalData& fiscalData, const DataDate& date,
+                                          const DataStr& item) {
+    const CompanyInfo* info = AfxGetCompanyInfo();
+    if (date.IsEmpty() || !info) return false;
+    const DataInt year(info->GetFiscalYear(date));
+    const DataInt period(info->GetFiscalPeriodNo(date));
+    // The year's opening and the costs so far stand in the item's latest month before this one.
+    erp::TItemsFiscalData earlier;
+    SqlTable table(&earlier);
+    table.Open(false, false, true);
+    table.SelectAll();
+    table.AddFilterParam(earlier.FiscalYear, "P1");
+    table.AddFilterParam(earlier.Item, "P2");
+    table.AddFilterParam(earlier.Storage, "P3");
+    table.AddFilterParam(earlier.FiscalPeriod, "P4", "<");
+    table.AddSortColumn(earlier.FiscalPeriod, true);
+    table.SetParamValue("P1", year);
+    table.SetParamValue("P2", item);
+    table.SetParamValue("P3", DataStr(kEveryStorage));
+    table.SetParamValue("P4", period);
+    table.Query();
+    const bool found = !table.IsEOF();
+    table.Close();
+    erp::TItemsFiscalData* row = fiscalData.GetRecord();
+    auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
+    if (!row || !costs) return false;
+    if (found) {
+        row->LastCost = earlier.LastCost;
+        row->StandardCost = earlier.StandardCost;
+        row->OpeningQty = earlier.OpeningQty;
+        row->OpeningValue = earlier.OpeningValue;
+        if (const auto* before = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&earlier)) {
+            costs->LastCostNet = before->LastCostNet;
+            costs->NextLastCostNet = before->NextLastCostNet;
+            costs->AverageCostNet = before->AverageCostNet;
+            costs->InBookInvValueNet = before->InBookInvValueNet;
+        }
+    }
+    row->FiscalYear = year;
+    row->FiscalPeriod = period;
+    row->Item = item;
+    row->Storage = kEveryStorage;
+    return true;
 }
 
 DataMon CDPianoPurchaseDoc::CalulateAverageCostNet(erp::TItemsFiscalData* row) {
     if (!TB_ASSERT(row, "CDPianoPurchaseDoc::CalulateAverageCostNet")) return DataMon();
     erp::TRCompanyFiscalYears years(m_pDocument);
-    if (years.FindRecord(row->FiscalYear) != TableReader::FOUND) return DataMon();
-    const DataDate first = years.GetRecord()->FromDate;
-    const DataDate last = years.GetRecord()->ToDate;
+    DataDate first;
+    DataDate last;
+    if (years.FindRecord(row->FiscalYear) == TableReader::FOUND) {
+        first = years.GetRecord()->FromDate;
+        last = years.GetRecord()->ToDate;
+    } else {
+        // A company that keeps no row for the year has it from its fiscal calendar.
+        const CompanyInfo* info = AfxGetCompanyInfo();
+        first = info->GetFiscalPeriodOpeningDate(row->FiscalYear, 1);
+        last = info->GetFiscalPeriodClosingDate(row->FiscalYear, FiscalCalendar::PeriodsPerYear);
+    }
+    if (first.IsEmpty() || last.IsEmpty()) return DataMon();
 
     erp::TPurchaseDocDetail line;
     const auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(&line);

@@ -13,6 +13,7 @@ class TPurchaseDocDetailAddOn;
 namespace erp {
 class DPurchaseDoc;
 class TItemsFiscalData;
+class TUItemsFiscalData;
 class TPurchaseDocDetail;
 }  // namespace erp
 
@@ -57,6 +58,13 @@ private:
     // The inventory lots of a bill of lading's lines take the lines' net costs.
     void UpdateLotCosts();
     void WriteFiscalCosts(bool newDocument);
+    // The updater's record made the item's row of the month of `date`, for every storage, with
+    // the opening and costs of its latest earlier month of the fiscal year; false when no
+    // fiscal period holds the date.
+    bool PrepareFiscalRow(erp::TUItemsFiscalData& fiscalData, const DataDate& date,
+                          const DataStr& item);
+
+    static constexpr const char* kEveryStorage = "-";
 
     erp::DPurchaseDoc* m_pDocument = nullptr;
     DBTPurchaseAdminDiscounts* m_pAdminDiscounts = nullptr;

@@ -14,6 +14,7 @@
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsGoodsData.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
+#include "erp/purchases/CPackCountEdit.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DCreditNotes.h"
@@ -223,7 +224,7 @@ void CDPurchaseDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
                             IDC_LINE_PACKS_UOM, &line->PacksUoM, RUNTIME_CLASS(CStrEdit));
         // The host keeps the packs as a quantity: a whole number is typed all the same.
         bodyEdit->AddColumn("NoOfPacks", SourceStrings::Load(kPurchaseSource, "Nr.Colli"), 0,
-                            IDC_LINE_NO_OF_PACKS, &line->Packs, RUNTIME_CLASS(CQuantityEdit));
+                            IDC_LINE_NO_OF_PACKS, &line->Packs, RUNTIME_CLASS(erp::CPackCountEdit));
         AddNewColumn(bodyEdit);
         return;
     }

@@ -116,18 +116,30 @@ TEST_F(NetCostsTest, TheAverageCountsTheYearsBillsOfEverySupplierOverTheOpeningS
     EXPECT_DOUBLE_EQ(SupplierCost("S2"), 15);
 }
 
-// The supplier's cost follows the item's fiscal data: without a fiscal-data row of the
-// document's period there is no new cost, and the supplier's row keeps the one it had.
-TEST_F(NetCostsTest, WithoutFiscalDataTheSuppliersCostStaysAsItWas) {
+// A document of a month the item has no fiscal-data row of makes that row, as the inventory
+// closing would, from the item's latest earlier month of the year; the supplier's cost is the
+// line's own.
+TEST_F(NetCostsTest, WithoutFiscalDataTheMonthsRowIsMadeAndTheSupplierTakesTheLinesCost) {
     Sql("UPDATE ERP_ItemSuppliers SET LastCostNet = 7 WHERE Item = 'A1' AND Supplier = 'S1'");
     erp::DPurchaseDoc* document = Open();
     CostLine(document, 2, 10, "e1");
     ASSERT_TRUE(document->SaveRecord());
-    EXPECT_DOUBLE_EQ(SupplierCost("S1"), 7);
+    EXPECT_DOUBLE_EQ(SupplierCost("S1"), 9);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_ItemsFiscalData"),
-              (std::vector<std::vector<DbValue>>{{0LL}}));
+              (std::vector<std::vector<DbValue>>{{1LL}}));
+    EXPECT_DOUBLE_EQ(FiscalCosts()[0], 9);
+    EXPECT_DOUBLE_EQ(FiscalCosts()[1], 0);
     EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(),
                 ::testing::Not(::testing::Contains(::testing::HasSubstr("non aggiornati"))));
+
+    // April after March: the last cost of March moves back in April's new row.
+    document = Open(kBillOfLading, "2026-04-10");
+    CostLine(document, 1, 12, "");
+    ASSERT_TRUE(document->SaveRecord());
+    EXPECT_EQ(Query("SELECT FiscalPeriod, LastCostNet, NextLastCostNet FROM ERP_ItemsFiscalData "
+                    "ORDER BY FiscalPeriod"),
+              (std::vector<std::vector<DbValue>>{{3LL, 9.0, 0.0}, {4LL, 12.0, 9.0}}));
+    EXPECT_DOUBLE_EQ(SupplierCost("S1"), 12);
 }
 
 TEST_F(NetCostsTest, AnInvoiceCostsTheItemButLeavesTheLotsAlone) {

@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "testing/CalicoreScenario.h"
 
@@ -23,15 +27,12 @@ protected:
         Ok(Doc(
             "ERP.CustomersSuppliers.Documents.Suppliers",
             R"({"header": {"ERP_CustSupp_CustSupp": "S1", "QV_SuppCommPlan_IsCreditNote": true}})"));
+        // Bought from S1, which alone makes the item one the plan wizard lists.
         Ok(Doc("ERP.Items.Documents.Items",
-               R"({"header": {"ERP_Item_Item": "A1", "ERP_Item_Description": "Birra",
-                              "ERP_Item_HasSuppliers": true}})"));
-        // The host keeps an item's suppliers in a document this host does not have.
-        SqlConnection company;
-        company.Open(Db(), false);
-        company.Execute(
-            "INSERT INTO ERP_ItemSuppliers (Item, Supplier, Disabled) VALUES ('A1', "
-            "'S1', 0)");
+               R"({"header": {"ERP_Item_Item": "A1", "ERP_Item_Description": "Birra"}})"));
+        Ok(Doc(
+            "ERP.Items.Documents.ItemsSuppliers",
+            R"({"header": {"ERP_ItemSuppliers_Item": "A1", "ERP_ItemSuppliers_Supplier": "S1"}})"));
         // Invoice 10% + 10%, administrative 5 off, commercial 2%, with the plan wizard.
         for (const auto& [kind, lines] :
              {std::pair{"InvoiceDiscount", R"({"Descrizione": "a", "DiscountValue": 10,
@@ -140,6 +141,114 @@ TEST_F(PurchasePlanScenarioTest, AStringEditedInThePopUpIsStoredWithTheLine) {
                     "FROM ERP_PurchaseDocDetail"),
               (Rows{{"e2.500", 2.5, 92.5, 185.0}}));
     EXPECT_EQ(Query("SELECT CreditNoteDiscount FROM QV_PurchaseAdminDiscounts"), (Rows{{10.0}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The item's net costs follow a bill dated in a month the item has no cost data of: its row of
+// the month is made, and the supplier's last net cost is the line's own.
+TEST_F(PurchasePlanScenarioTest, ABillInAMonthWithoutCostDataMovesTheNetCosts) {
+    EXPECT_EQ(Query("SELECT HasSuppliers FROM ERP_Item WHERE Item = 'A1'"), (Rows{{1LL}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_ItemsFiscalData"), (Rows{{0LL}}));
+    Ok(Doc("ERP.Purchases.Documents.BillOfLading",
+           R"({"header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_DocumentDate":
+                          "2026-07-10"},
+               "lines": [{"Item": "A1", "Qty": 2, "UnitValue": 100}]})"));
+    // 100 less 20, less 5: 75, less the commercial 2 %: 73.50.
+    EXPECT_EQ(Query("SELECT FiscalYear, FiscalPeriod, Item, Storage, ROUND(LastCostNet, 6), "
+                    "NextLastCostNet, ROUND(AverageCostNet, 6) FROM ERP_ItemsFiscalData"),
+              (Rows{{2026LL, 7LL, "A1", "-", 73.5, 0.0, 73.5}}));
+    EXPECT_EQ(Query("SELECT ROUND(LastCostNet, 6) FROM ERP_ItemSuppliers"), (Rows{{73.5}}));
+    // A later bill of the same month moves the last cost back once and averages both.
+    Ok(Doc("ERP.Purchases.Documents.BillOfLading",
+           R"({"header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_DocumentDate":
+                          "2026-07-20"},
+               "lines": [{"Item": "A1", "Qty": 2, "UnitValue": 50}]})"));
+    // 50 less 10, less 5: 35, less 0.70.
+    EXPECT_EQ(Query("SELECT COUNT(*), ROUND(MAX(LastCostNet), 6), ROUND(MAX(NextLastCostNet), 6), "
+                    "ROUND(MAX(AverageCostNet), 6) FROM ERP_ItemsFiscalData"),
+              (Rows{{1LL, 34.3, 73.5, 53.9}}));
+    EXPECT_EQ(Query("SELECT ROUND(LastCostNet, 6) FROM ERP_ItemSuppliers"), (Rows{{34.3}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every row of every table, in its stored order.
+std::vector<Rows> Dump(const std::function<Rows(const std::string&)>& query) {
+    std::vector<Rows> dump;
+    for (const auto& table :
+         query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+        dump.push_back(query("SELECT * FROM \"" + std::get<std::string>(table.front()) + "\""));
+    return dump;
+}
+
+// Values no purchase line or plan may hold: refused, with the field named, and nothing stored.
+TEST_F(PurchasePlanScenarioTest, BadValuesAreRefusedAndLeaveTheCompanyAsItWas) {
+    Ok(Doc("ERP.Items.Documents.Items",
+           R"({"header": {"ERP_Item_Item": "A2", "ERP_Item_Description": "Gin"}})"));
+    const auto planLine = [](const std::string& line) {
+        return std::string(R"(doc:{"header": {"ERP_ItemSuppliers_Item": "A2",
+            "ERP_ItemSuppliers_Supplier": "S1"}, "grid": "ItemSuppDiscounts", "lines": [)") +
+               line + "]}";
+    };
+    const struct {
+        const char* what;
+        std::string input;
+        const char* field;
+    } cases[] = {
+        {"unknown item", R"(bill:{"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+            "lines": [{"Item": "NOITEM", "Qty": 1, "UnitValue": 10}]})",
+         "Item"},
+        {"packs past a whole count", R"(bill:{"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+            "lines": [{"Item": "A1", "Packs": 3000000000, "UnitValue": 10}]})",
+         "Packs"},
+        {"negative packs past a whole count",
+         R"(invoice:{"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+            "lines": [{"Item": "A1", "NoOfPacks": -2147483648, "UnitValue": 10}]})",
+         "NoOfPacks"},
+        {"nan", "call:%nan", "discounts"},
+        {"inf", "call:e2+%inf", "discounts"},
+        {"150 %", planLine(R"({"DiscountValue": 150, "Startingdate": "2026-01-01"})"),
+         "DiscountValue"},
+        {"-5 %", planLine(R"({"DiscountValue": -5, "Startingdate": "2026-01-01"})"),
+         "DiscountValue"},
+        {"negative amount", planLine(R"({"DiscountType": 459800576, "DiscountValue": -1,
+                                         "Startingdate": "2026-01-01"})"),
+         "DiscountValue"},
+        {"ends before it starts", planLine(R"({"DiscountValue": 5, "Startingdate": "2026-03-01",
+                                               "Endingdate": "2026-02-28"})"),
+         "Endingdate"},
+        {"150 % in the wizard", R"(wizard:{"pages": [{"header": {"Supplier": "S1",
+            "InvoiceDiscount": true}}, {}, {}, {"grid": "WizardCommPlan", "lines": [
+            {"Descrizione": "x", "DiscountValue": 150, "Startingdate": "2026-01-01"}]}]})",
+         "DiscountValue"},
+    };
+    const auto query = [this](const std::string& sql) { return Query(sql); };
+    const std::vector<Rows> before = Dump(query);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string kind = c.input.substr(0, c.input.find(':'));
+        const std::string body = c.input.substr(kind.size() + 1);
+        CalicoreRun run;
+        if (kind == "bill")
+            run = Doc("ERP.Purchases.Documents.BillOfLading", body);
+        else if (kind == "invoice")
+            run = Doc("ERP.Purchases.Documents.Invoice", body);
+        else if (kind == "doc")
+            run = Doc("ERP.Items.Documents.ItemsSuppliers", body);
+        else if (kind == "wizard")
+            run = Run("Calicore.DezudAreduvurodo.BatchDocuments.WizardCreaCommPlan", body);
+        else
+            run = Calicore("call --db " + Db() + " __CommercialPlan_CalculateDiscountAmount '" +
+                           body + "' 100 1");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, ::testing::HasSubstr(c.field));
+    }
+    EXPECT_EQ(Dump(query), before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ IMPLEMENT_DYNCREATE(TAccountingTemplates, SqlRecord)
 TAccountingTemplates::TAccountingTemplates(bool init)
     : SqlRecord(GetStaticName(), nullptr, TABLE_TYPE, false) {
     Template.SetUpperCase();
+    SecondAccount.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -15,6 +16,7 @@ void TAccountingTemplates::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "Template", Template);
     BindDataObj(index++, "Description", Description);
+    BindDataObj(index++, "SecondAccount", SecondAccount);
     EndBindData(index);
 }
 

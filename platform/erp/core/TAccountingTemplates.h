@@ -16,6 +16,9 @@ public:
 
     DataStr Template;
     DataStr Description;
+    // The account of the template's second line, credited right after the supplier's (the
+    // excise owed on an intra-EU purchase, which a library moves onto it after the save).
+    DataStr SecondAccount;
 };
 
 }  // namespace erp

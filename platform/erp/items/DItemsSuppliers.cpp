@@ -1,8 +1,13 @@
 #include "erp/items/DItemsSuppliers.h"
 
+#include <string>
+
 #include "erp/core/HKLCustSupp.h"
 #include "erp/items/HKLItems.h"
+#include "erp/items/TItem.h"
 #include "tbgenlib/ParsedControls.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlSession.h"
 
 namespace erp {
 
@@ -17,6 +22,16 @@ bool DItemsSuppliers::OnAttachData() {
     auto* suppliers = new HKLCustSupp;
     suppliers->SetSelCustSupp(1);
     m_pHKLSuppliers = dynamic_cast<HKLCustSupp*>(AttachHotLink(suppliers, "Suppliers"));
+    return true;
+}
+
+bool DItemsSuppliers::OnOkTransaction() {
+    const TItemSuppliers* pair = GetItemSuppliers();
+    if (!pair || pair->Item.IsEmpty()) return true;
+    GetUpdatableSqlSession()->GetSqlConnection()->Execute(
+        std::string("UPDATE ") + TItem::GetStaticName() +
+            " SET HasSuppliers = 1 WHERE Item = ? AND HasSuppliers = 0",
+        {pair->Item.GetDbValue()});
     return true;
 }
 

@@ -2,8 +2,9 @@
 // The item-supplier document ("ERP.Items.Documents.ItemsSuppliers"): one item bought from one
 // supplier. Its view holds the tab manager "CSuppItemDataTabManager", whose tab
 // "CLastSuppOperationTabDialog" (the last operation with the supplier) libraries extend, and
-// to which they add their own tabs. The command kItemSuppliersNotice posted on an item
-// document reaches the open item-supplier documents of that item.
+// to which they add their own tabs. Storing a pair marks its item as bought from suppliers. The
+// command kItemSuppliersNotice posted on an item document reaches the open item-supplier documents
+// of that item.
 #include "erp/items/DBTItemSuppliers.h"
 #include "tbgenlib/CMasterFormView.h"
 #include "tbgenlib/CTabDialog.h"
@@ -37,6 +38,9 @@ public:
 
 protected:
     bool OnAttachData() override;
+    // The pair stored, its item is bought from suppliers: the item's "has suppliers" flag is
+    // set with it, in the save.
+    bool OnOkTransaction() override;
 
 private:
     HKLItems* m_pHKLItems = nullptr;

@@ -1,6 +1,9 @@
 #include "erp/purchases/CPurchaseDocDetailBodyEdit.h"
 
+#include "erp/items/HKLItems.h"
+#include "erp/purchases/CPackCountEdit.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
+#include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/PurchasesControlIds.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -23,7 +26,9 @@ void CPurchaseDocDetailBodyEdit::Customize() {
     AddColumn("Line", "Line", 0, IDC_PD_LINE, &line->Line, RUNTIME_CLASS(CIntStatic));
     AddColumn("LineType", "Line type", 0, IDC_PD_LINE_TYPE, &line->LineType,
               RUNTIME_CLASS(CEnumCombo));
-    AddColumn("Item", "Item", 0, IDC_PD_ITEM, &line->Item, RUNTIME_CLASS(CStrEdit));
+    auto* document = dynamic_cast<DPurchaseDoc*>(lines->GetDocument());
+    AddColumn("Item", "Item", 0, IDC_PD_ITEM, &line->Item, RUNTIME_CLASS(CStrEdit),
+              document ? document->GetHKLItems() : nullptr);
     AddColumn("Description", "Description", 0, IDC_PD_DESCRIPTION, &line->Description,
               RUNTIME_CLASS(CStrEdit));
     AddColumn("UoM", "UoM", 0, IDC_PD_UOM, &line->UoM, RUNTIME_CLASS(CStrEdit));
@@ -49,7 +54,7 @@ void CBoLDetailBodyEdit::Customize() {
     TPurchaseDocDetail* line = lines->GetPrototype();
     AddColumn("PacksUoM", "Packs UoM", 0, IDC_PD_PACKS_UOM, &line->PacksUoM,
               RUNTIME_CLASS(CStrEdit));
-    AddColumn("Packs", "Packs", 0, IDC_PD_PACKS, &line->Packs, RUNTIME_CLASS(CQuantityEdit));
+    AddColumn("Packs", "Packs", 0, IDC_PD_PACKS, &line->Packs, RUNTIME_CLASS(CPackCountEdit));
 }
 
 }  // namespace erp

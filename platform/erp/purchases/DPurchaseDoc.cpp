@@ -4,6 +4,7 @@
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/GoodsWeights.h"
+#include "erp/items/HKLItems.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
 #include "erp/purchases/DBTPurchaseDoc.h"
@@ -51,6 +52,7 @@ bool DPurchaseDoc::OnAttachData() {
     m_pAccTplLink = dynamic_cast<HKLAccountingTemplatesByTaxSign*>(
         AttachHotLink(new HKLAccountingTemplatesByTaxSign));
     m_pAccTplLink->MustExistData(true);
+    m_pHKLItems = dynamic_cast<HKLItems*>(AttachHotLink(new HKLItems));
     AddButton(purchases_ids::IDC_PD_RECALCULATION, "Purchases", "Ricalcolo");
     GetUpdateManager()->AttachDocumentObject(new UpdateMngPurchaseDoc(this));
     // Known from the start, so that a choice can name it before the first save.

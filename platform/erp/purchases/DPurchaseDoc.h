@@ -24,6 +24,7 @@ class DBTPurchaseDocDetail;
 class DBTPurchaseDocSlave;
 class HKLAccountingTemplatesByTaxSign;
 class HKLCustSupp;
+class HKLItems;
 class TPurchaseDocShipping;
 class TPurchaseDocSummary;
 
@@ -47,6 +48,8 @@ public:
     DBTPurchaseDocDetail* GetLinesDBT() const;
     HKLCustSupp* GetSupplierLink() const { return m_pSupplierLink; }
     HKLAccountingTemplatesByTaxSign* GetAccTplLink() const { return m_pAccTplLink; }
+    // The lines' items: a code the company does not keep is refused as it is typed.
+    HKLItems* GetHKLItems() const { return m_pHKLItems; }
     TPurchaseDocSummary* GetSummary() const;
     TPurchaseDocShipping* GetShipping() const;
     // The stored value of the document type (enumeration 150) of this kind of document.
@@ -103,6 +106,7 @@ private:
 
     HKLCustSupp* m_pSupplierLink = nullptr;
     HKLAccountingTemplatesByTaxSign* m_pAccTplLink = nullptr;
+    HKLItems* m_pHKLItems = nullptr;
     DBTPurchaseDocSlave* m_pSummary = nullptr;
     DBTPurchaseDocSlave* m_pShipping = nullptr;
     LoadedPurchaseDocument m_LoadedDocument;

@@ -14,6 +14,7 @@
 #include "erp/accounting/TJournalEntriesTax.h"
 #include "erp/accounting/TPyblsRcvbls.h"
 #include "erp/core/BackgroundDocument.h"
+#include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/EntryDocumentFields.h"
@@ -219,6 +220,17 @@ bool PurchaseDocPosting::PostJournalEntry() {
     supplier->Amount = payable;
     supplier->FiscalAmount = payable;
     supplier->OpenAmount = payable;
+    // The template's second line follows the supplier's on its side, empty until an amount
+    // owed elsewhere (the intra-EU excise) is moved onto it.
+    const DataStr second = SecondAccountOf(purchase.AccTpl);
+    if (!second.IsEmpty()) {
+        TJournalEntriesTax* owed = entry->AddLine();
+        if (!owed) return Fail(kJournalLinesRefused);
+        owed->Account = second;
+        owed->IsCredit = !credit;
+        owed->Amount = 0.0;
+        owed->FiscalAmount = 0.0;
+    }
 
     std::vector<std::string> order;
     std::map<std::string, double> byAccount;
@@ -250,6 +262,14 @@ bool PurchaseDocPosting::PostJournalEntry() {
         return Fail("The journal entry of the document cannot be saved: " + entry.Messages());
     purchase.JournalEntryId = header->JournalEntryId;
     return true;
+}
+
+DataStr PurchaseDocPosting::SecondAccountOf(const DataStr& accTpl) {
+    HKLAccountingTemplatesByTaxSign* templates = m_pDocument->GetAccTplLink();
+    if (accTpl.IsEmpty() || !templates) return DataStr();
+    DataStr code = accTpl;
+    if (templates->FindRecord(&code) != TableReader::FOUND) return DataStr();
+    return templates->GetRecord()->SecondAccount;
 }
 
 bool PurchaseDocPosting::PostPayables() {

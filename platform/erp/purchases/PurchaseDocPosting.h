@@ -5,13 +5,15 @@
 // from the document as it is saved, in place, and its id kept on the header; what the
 // document no longer posts is deleted, as on the document's deletion.
 //
-// The journal entry: first the supplier's line (kind 97:1) owing the payable total, then one
+// The journal entry: first the supplier's line (kind 97:1) owing the payable total; when the
+// template names a second account, that account's line on the supplier's side at 0; then one
 // ledger line per account of the lines (in the order the accounts first appear; a line takes
 // its account, its offset account, or its item's), then the stamp charges. On an invoice the
 // supplier is credited and the accounts debited; a credit note the other way round.
 #include <string>
 
 class DataLng;
+class DataStr;
 
 namespace erp {
 
@@ -33,6 +35,8 @@ private:
     bool RemoveJournalEntry(DataLng& id);
     bool RemovePayables(DataLng& id);
     bool Fail(const std::string& text);
+    // The second account of the template `accTpl`, empty when it names none.
+    DataStr SecondAccountOf(const DataStr& accTpl);
 
     DPurchaseDoc* m_pDocument;
 };

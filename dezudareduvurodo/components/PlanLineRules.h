@@ -1,0 +1,38 @@
+#pragma once
+// What a plan line must hold to be stored: a discount is a finite number, a percentage lies
+// between 0 and 100 and an amount is not negative, so that no discount makes a negative price;
+// and a line does not end before it starts. Each refusal names the field it is about.
+#include <string>
+
+#include "tbgeneric/Export.h"
+#include "tbgeneric/Types.h"
+
+class DataDate;
+
+namespace tradetables {
+class TDiscountLines;
+}
+
+namespace tradeparts {
+
+class TB_EXPORT PlanLineRules {
+public:
+    static constexpr const char* kNotANumber =
+        "DiscountValue: il valore dello sconto non è un numero";
+    static constexpr const char* kPercentageOutOfRange =
+        "DiscountValue: una percentuale di sconto va da 0 a 100";
+    static constexpr const char* kNegativeAmount =
+        "DiscountValue: un importo di sconto non può essere negativo";
+    static constexpr const char* kEndsBeforeStart =
+        "Endingdate: la fine validità precede l'inizio validità";
+
+    // Empty when a discount of `type` (enumeration 7016: item 0 an amount, any other a
+    // percentage) may be `value`; else the refusal.
+    static std::string CheckValue(DWORD type, double value);
+    // Empty when a line valid from `start` to `end` (empty: open) may be stored.
+    static std::string CheckDates(const DataDate& start, const DataDate& end);
+    // Both checks on a plan line.
+    static std::string Check(const tradetables::TDiscountLines& line);
+};
+
+}  // namespace tradeparts
