@@ -19,6 +19,9 @@
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
 
+class CLineFile;
+class SqlConnection;
+
 namespace erp {
 class HKLCompanyFiscalYears;
 class TCompany;
@@ -129,7 +132,8 @@ private:
     void AggiungiMessaggio(const std::string& text);
     void Rifiuta(const std::string& text);
     void Esegui();
-    bool ScriviFile();
+    bool ScriviFile(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
+    void MettiAlPosto(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
     void LeggiTabelle();
     void ApriRegistri();
     void LeggiRighePeriodo();

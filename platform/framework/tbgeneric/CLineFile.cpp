@@ -48,6 +48,10 @@ bool CLineFile::WriteString(std::string_view text) {
 }
 
 bool CLineFile::Close() {
+    return Finish() && PutInPlace();
+}
+
+bool CLineFile::Finish() {
     if (!m_Stream.is_open()) return m_Error.empty() ? Fail("the file is not open") : false;
     m_Stream.flush();
     m_Stream.close();
@@ -56,9 +60,18 @@ bool CLineFile::Close() {
         Abort();
         return false;
     }
+    return true;
+}
+
+bool CLineFile::PutInPlace() {
+    if (m_Stream.is_open() || m_Aside.empty())
+        return m_Error.empty() ? Fail("the file is not finished") : false;
     std::error_code error;
     fs::rename(m_Aside, m_Path, error);
-    if (error) return Fail(error.message());
+    if (error) {
+        if (m_Error.empty()) m_Error = m_Path.string() + ": " + error.message();
+        return false;
+    }
     m_Aside.clear();
     m_nLength = fs::file_size(m_Path, error);
     if (error) return Fail(error.message());

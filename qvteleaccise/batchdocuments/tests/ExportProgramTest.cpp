@@ -20,7 +20,8 @@ protected:
         std::string out;
         std::string err;
     };
-    Result Run(const std::string& json, const std::string& date = "2026-03-05") {
+    Result Run(const std::string& json, const std::string& date = "2026-03-05",
+               const std::string& environment = "") {
         const fs::path dir = company.GetFolder();
         std::string arguments = std::string("run ") + kNamespace + " --db '" +
                                 company.GetDatabasePath().string() + "' --date " + date;
@@ -28,12 +29,18 @@ protected:
             std::ofstream(dir / "run.json") << json;
             arguments += " --json '" + (dir / "run.json").string() + "'";
         }
-        const std::string command = std::string("'") + CALICORE_PROGRAM + "' " + arguments +
+        const std::string command = environment + " '" + CALICORE_PROGRAM + "' " + arguments +
                                     " > '" + (dir / "out.txt").string() + "' 2> '" +
                                     (dir / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "out.txt"),
                 ReadFile(dir / "err.txt")};
+    }
+    // The next program to open the company, which completes what an earlier one left due.
+    void NextStart() {
+        const std::string command = std::string("'") + CALICORE_PROGRAM + "' init --db '" +
+                                    company.GetDatabasePath().string() + "' > /dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
     }
     // `calicore doc` of the document named, with `json` as its description.
     Result Doc(const std::string& document, const std::string& json, const std::string& key = "") {
@@ -205,6 +212,37 @@ TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {
     const Result failed = Run("");
     EXPECT_EQ(failed.exit, 1) << failed.out;
     EXPECT_EQ(Numbers(), before);
+}
+
+// The register numbers and the customs file are stored together: a run killed before its
+// commit, or whose commit fails, leaves neither; one killed after it leaves both, and what it
+// still owed is finished by the next program.
+TEST_F(ExportProgramTest, AKilledOrFailedCommitLeavesBothTheFileAndTheNumbersOrNeither) {
+    Giornata();
+    const long long before = Numbers();
+    for (const char* point : {"commit:1", "commitfail:1"}) {
+        SCOPED_TRACE(point);
+        const Result stopped = Run("", "2026-03-05", std::string("CALICORE_TEST_KILL=") + point);
+        EXPECT_NE(stopped.exit, 0);
+        EXPECT_EQ(Numbers(), before);
+        // At most the file aside, never the file itself.
+        for (const std::string& name : Files())
+            EXPECT_EQ(name.rfind("UA010305.C01.part-", 0), 0u) << name;
+        NextStart();
+        EXPECT_TRUE(Files().empty());
+        EXPECT_EQ(Numbers(), before);
+    }
+    // Killed once the numbers are committed and the file put in place, before it is forgotten
+    // as due: both are there, and the next program forgets it.
+    const Result killed = Run("", "2026-03-05", "CALICORE_TEST_KILL=commit:2");
+    EXPECT_NE(killed.exit, 0);
+    EXPECT_EQ(Files(), std::vector<std::string>{"UA010305.C01"});
+    EXPECT_EQ(ReadFile(folder / "UA010305.C01"), Golden());
+    EXPECT_GT(Numbers(), before);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM QV_CustomsFileDue"), 1);
+    NextStart();
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM QV_CustomsFileDue"), 0);
+    EXPECT_EQ(Files(), std::vector<std::string>{"UA010305.C01"});
 }
 
 }  // namespace exportdoganatest
