@@ -1,6 +1,7 @@
 #include "host/EadCommand.h"
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
@@ -178,5 +179,17 @@ void EadCommand::Export(const Options& options) {
                     {"DocId", options.docId},
                     {"file", written.back().path.string()},
                     {"size", written.back().size}};
+    // What the file could not hold as it stands (letters written "?"), record and field named.
+    Json warnings = Json::array();
+    for (const auto& box : answers.GetBoxes()) {
+        std::istringstream lines(box.text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("Record ", 0) == 0) warnings.push_back(line);
+    }
+    if (!warnings.empty()) {
+        printed["warnings"] = warnings;
+        for (const auto& warning : warnings)
+            m_Err << "calicore ead export: warning: " << warning.get<std::string>() << '\n';
+    }
     m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }

@@ -408,3 +408,51 @@ TEST_F(EadProgramTest, ImportsOfOneMessageAtOnceStoreItOnce) {
 }
 
 }  // namespace eadtest
+
+namespace eadtest {
+
+// The report of receipt writes every value whole or not at all, and says which letters it
+// could not hold.
+TEST_F(EadProgramTest, TheReportOfReceiptCutsNothingAndWarnsOfLettersItCannotHold) {
+    Company();
+    const fs::path exportFolder = dir / "out";
+    Parameters(
+        R"("QV_TeleAcciseDefault_OfficeCode": "UF1234", "QV_TeleAcciseDefault_CodeUA": "UA01",
+        "QV_TeleAcciseDefault_BranchProgressive": "1", "QV_TeleAcciseDefault_DutyRepository":
+        "IT00DEP00001", "QV_TeleAcciseDefault_PathFile": ")" +
+        exportFolder.string() + "\"");
+    // The customs' code list of outcomes, which the company loads.
+    Query("INSERT INTO DAA_T023 VALUES ('1', 'Esito')");
+    const Result imported = Import(
+        Write("lodz.xml", ReplaceAll(Ie801({.destinationType = "5"}), "Birreria Rossi", "Łódź €")));
+    ASSERT_EQ(imported.exit, 0) << imported.err;
+    const fs::path outcome =
+        Write("outcome.json", R"({"header": {"DAA_NotaRicevimento_EsitoRicezione": "1"}})");
+    ASSERT_EQ(Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() +
+                  "' --key DocId=1 --json '" + outcome.string() + "'")
+                  .exit,
+              0);
+    const std::string exportArgs =
+        "ead export --db '" + db.string() + "' --date 2026-12-14 --id 1 --overwrite";
+    const Result exported = Run(exportArgs);
+    ASSERT_EQ(exported.exit, 0) << exported.err;
+    EXPECT_NE(exported.err.find("warning: Record J, campo DenominazioneDestinatario"),
+              std::string::npos)
+        << exported.err;
+    EXPECT_EQ(nlohmann::json::parse(exported.out)["warnings"].size(), 1u);
+    const fs::path file = exportFolder / "DAA" / "UA011213.C01";
+    const std::string written = Read(file);
+    EXPECT_NE(written.find("\t?\xF3"
+                           "d? ?\t"),
+              std::string::npos)
+        << written;
+
+    // A tax warehouse number wider than its field of 18: no file, the field named.
+    Parameters(R"("QV_TeleAcciseDefault_DutyRepository": "IT00DEP000012345678")");
+    const Result refused = Run(exportArgs);
+    EXPECT_EQ(refused.exit, 1);
+    EXPECT_NE(refused.err.find("campo DutyRepository"), std::string::npos) << refused.err;
+    EXPECT_EQ(Read(file), written);
+}
+
+}  // namespace eadtest
