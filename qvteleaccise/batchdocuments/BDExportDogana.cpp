@@ -26,6 +26,7 @@
 #include "tbgeneric/CLineFile.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgeneric/Utf8Text.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
@@ -196,12 +197,34 @@ bool BDExportDogana::VerificaImpostazioni() {
            !p.AnhydrousUM.IsEmpty() && !p.HydrateUM.IsEmpty() && !p.BranchProgressive.IsEmpty();
 }
 
+// The header's fixed-width fields take the settings whole: one that does not fit is not cut.
+std::string BDExportDogana::CampiTroppoLunghi() const {
+    const struct {
+        const char* campo;
+        std::string valore;
+        std::size_t larghezza;
+    } campi[] = {{"OfficeCode", m_pDefault->OfficeCode.GetString(), 8},
+                 {"BranchProgressive", m_pDefault->BranchProgressive.GetString(), 3},
+                 {"VATNumber", m_pCompany ? m_pCompany->VATNumber.GetString() : std::string(), 16}};
+    for (const auto& c : campi)
+        if (Utf8Text::Length(c.valore) > c.larghezza)
+            return cwsprintf(_TB("Il campo %s '%s' supera i %d caratteri della testata del "
+                                 "file.\n")
+                                 .c_str(),
+                             c.campo, c.valore.c_str(), static_cast<int>(c.larghezza));
+    return {};
+}
+
 void BDExportDogana::OnBatchExecute() {
     m_FileScritti.clear();
     // The list tells whoever started this run how it went; the form keeps the history.
     GetMessages()->ClearMessages();
     if (!VerificaImpostazioni()) {
         Rifiuta(_TB("Verificare le Impostazioni del modulo.\n"));
+        return;
+    }
+    if (const std::string troppo = CampiTroppoLunghi(); !troppo.empty()) {
+        Rifiuta(troppo);
         return;
     }
     if ((m_Rettifica || m_Inserimento) && m_Note.IsEmpty()) {

@@ -188,6 +188,9 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
         R"({"header": {"Rettifica": true}})",
         R"({"header": {"NomeFlusso": "../UA010305.C01"}})",
         R"({"header": {"NomeFlusso": "sub/UA010305.C01"}})",
+        // A line break would split the file's header record; "." is the folder itself.
+        R"({"header": {"NomeFlusso": "UA01\n0305.C01"}})",
+        R"({"header": {"NomeFlusso": "."}})",
     };
     for (const std::string& json : cases) {
         const Result refused = Run(json);
@@ -195,12 +198,32 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
         EXPECT_TRUE(Files().empty()) << json;
         EXPECT_EQ(Numbers(), before) << json;
     }
+    // An office code wider than the header's field is not cut.
+    Parametri({{"QV_TeleAcciseDefault_OfficeCode", "ITUF12345"}});
+    const Result wide = Run("");
+    EXPECT_EQ(wide.exit, 1);
+    EXPECT_NE(wide.err.find("OfficeCode 'ITUF12345'"), std::string::npos) << wide.err;
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(Numbers(), before);
+    Parametri({{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"}});
+
+    // Letters the file cannot hold go in as "?", and the run says where.
+    const Result lettere = Run(R"({"header": {"Note": "Łódź"}})");
+    ASSERT_EQ(lettere.exit, 0) << lettere.err << lettere.out;
+    EXPECT_NE(lettere.out.find("Record C, campo 28: 'Łódź'"), std::string::npos) << lettere.out;
+    EXPECT_NE(ReadFile(folder / "UA010305.C01")
+                  .find("\t?\xF3"
+                        "d?\t"),
+              std::string::npos);
+    fs::remove(folder / "UA010305.C01");
+    const long long numbered = Numbers();
+
     Parametri({{"QV_TeleAcciseDefault_PathFile", ""}});
     const Result missing = Run("");
     EXPECT_EQ(missing.exit, 1);
     EXPECT_NE(missing.err.find("Verificare le Impostazioni del modulo."), std::string::npos)
         << missing.err;
-    EXPECT_EQ(Numbers(), before);
+    EXPECT_EQ(Numbers(), numbered);
 }
 
 TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {

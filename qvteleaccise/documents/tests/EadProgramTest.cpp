@@ -453,6 +453,23 @@ TEST_F(EadProgramTest, TheReportOfReceiptCutsNothingAndWarnsOfLettersItCannotHol
     EXPECT_EQ(refused.exit, 1);
     EXPECT_NE(refused.err.find("campo DutyRepository"), std::string::npos) << refused.err;
     EXPECT_EQ(Read(file), written);
+
+    // A unit code holding a line break names no file: the report is refused.
+    Parameters(R"("QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001",
+        "QV_TeleAcciseDefault_CodeUA": "U\nA")");
+    ASSERT_EQ(Import(Write("second.xml",
+                           WithArc(Ie801({.destinationType = "5"}), "26ITAAA00000000000003")))
+                  .exit,
+              0);
+    ASSERT_EQ(Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() +
+                  "' --key DocId=2 --json '" + outcome.string() + "'")
+                  .exit,
+              0);
+    const Result unnamed = Run("ead export --db '" + db.string() + "' --date 2026-12-14 --id 2");
+    EXPECT_EQ(unnamed.exit, 1);
+    EXPECT_NE(unnamed.err.find("non è valido"), std::string::npos) << unnamed.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder / "DAA"), fs::directory_iterator()),
+              1);
 }
 
 }  // namespace eadtest
