@@ -187,6 +187,20 @@ Json DocumentRun::Delete(const std::string& documentNamespace, const RecordKey& 
     return Drive(documentNamespace, Action::Delete, &key, description);
 }
 
+Json DocumentRun::Import(const std::string& documentNamespace, UINT importCommand,
+                         const std::string& file, const DocumentDescription& description) {
+    m_nImportCommand = importCommand;
+    m_ImportFile = file;
+    struct Forget {
+        DocumentRun& run;
+        ~Forget() {
+            run.m_nImportCommand = 0;
+            run.m_ImportFile.clear();
+        }
+    } forget{*this};
+    return Drive(documentNamespace, Action::Import, nullptr, description);
+}
+
 Json DocumentRun::Show(const std::string& documentNamespace, const RecordKey& key) {
     return Drive(documentNamespace, Action::Show, &key, DocumentDescription());
 }
@@ -208,7 +222,9 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
             run.m_pAnswers = nullptr;
         }
     } forget{*this};
-    MessageBoxAnswers answers(description.GetAnswers(), description.GetFiles());
+    std::vector<std::string> files = description.GetFiles();
+    if (action == Action::Import) files.insert(files.begin(), m_ImportFile);
+    MessageBoxAnswers answers(description.GetAnswers(), files);
     m_pAnswers = &answers;
     m_Warnings.clear();
     m_Failure.clear();
@@ -308,6 +324,9 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
         }
         case Action::Show:
             break;
+        case Action::Import:
+            RunImport(description);
+            break;
         case Action::Batch: {
             if (m_pPicture) m_pPicture->RequireChart(*m_pControls);
             const Mark mark = GetMark();
@@ -363,6 +382,38 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             result["toolbar"] = ToolBarButtons(*bar);
     }
     if (action != Action::Batch) result["record"] = MasterRecord();
+}
+
+void DocumentRun::RunImport(const DocumentDescription& description) {
+    Press(ID_EXTDOC_NEW, "start a new record");
+    if (m_pDocument->GetFormMode() != CUiDocument::NEW)
+        throw HostError("the document did not start a new record");
+    const Mark mark = GetMark();
+    CBaseFrame& frame = *m_pDocument->GetMasterFrame();
+    CTBToolBar* bar = frame.GetToolBar()->HasButton(m_nImportCommand) ? frame.GetToolBar()
+                                                                      : frame.GetAuxToolBar();
+    const bool pressed = bar && bar->Press(m_nImportCommand);
+    CCommandBus::Get().Pump();
+    if (!pressed) throw HostError("the document offers no import now" + ReasonsSince(mark));
+    const DocumentDescription::Page& page = description.GetPage();
+    const bool typed = !page.header.empty() || !page.lines.empty() ||
+                       !description.GetCommands().empty() || !description.GetLoads().empty();
+    if (m_pDocument->GetFormMode() == CUiDocument::BROWSE && m_pDocument->HasRecord()) {
+        if (!typed) return;
+        Press(ID_EXTDOC_EDIT, "edit the record");
+        if (m_pDocument->GetFormMode() != CUiDocument::EDIT)
+            throw HostError("the document did not go into edit mode");
+    } else if (m_pDocument->GetFormMode() != CUiDocument::NEW ||
+               m_pDocument->IsCommandEnabled(m_nImportCommand)) {
+        // Still offered: the import refused the file and filled nothing to complete.
+        throw HostError("the import of " + m_ImportFile + " was refused" + ReasonsSince(mark));
+    } else if (!typed) {
+        throw HostError("the import of " + m_ImportFile + " was refused" + ReasonsSince(mark) +
+                        " (type what is missing with --json, then it is saved)");
+    }
+    EnterPageAndLoads(description);
+    PressBeforeSave(description.GetCommands());
+    Save();
 }
 
 void DocumentRun::Press(UINT command, const char* what) {

@@ -48,6 +48,13 @@ public:
     // "lines"} as it was, "boxes", "messages"}. Throws HostError when the deletion is refused.
     nlohmann::ordered_json Delete(const std::string& documentNamespace, const RecordKey& key,
                                   const DocumentDescription& description);
+    // A new record filled by the document's own import: New, the import's toolbar command with
+    // `file` for its file dialog, then the description typed and Save when the import left
+    // the record to complete (its save refused, the import command no longer offered), or
+    // Edit, the description typed and Save when the import saved it and the description types
+    // something. As Run; throws HostError with the reasons when the import refused the file.
+    nlohmann::ordered_json Import(const std::string& documentNamespace, UINT importCommand,
+                                  const std::string& file, const DocumentDescription& description);
     // The stored record of the key, as Run prints it.
     nlohmann::ordered_json Show(const std::string& documentNamespace, const RecordKey& key);
     // A batch procedure or wizard: its fields and grids typed, its pages typed with Next
@@ -75,7 +82,7 @@ public:
     static nlohmann::ordered_json ToJson(const DataObj& value);
 
 private:
-    enum class Action { New, Edit, Delete, Show, Batch };
+    enum class Action { New, Edit, Delete, Show, Batch, Import };
     struct Mark {
         size_t boxes;
         // Messages ever added to the document's list (CMessages::GetAddedCount).
@@ -87,6 +94,7 @@ private:
     void Act(Action action, const RecordKey* key, const std::string& documentNamespace,
              const DocumentDescription& description, nlohmann::ordered_json& result);
     void Press(UINT command, const char* what);
+    void RunImport(const DocumentDescription& description);
     void EnterPage(const DocumentDescription::Page& page);
     // The window's page with the description's loads between its header and its lines.
     void EnterPageAndLoads(const DocumentDescription& description);
@@ -143,6 +151,8 @@ private:
     FormControls* m_pControls = nullptr;
     CBodyEdit* m_pGrid = nullptr;
     const ChartPicture* m_pPicture = nullptr;
+    UINT m_nImportCommand = 0;
+    std::string m_ImportFile;
     std::vector<std::string> m_Warnings;
     // What the document's messages held when the steps of its last save or deletion were done.
     std::vector<CMessages::Message> m_KeptMessages;

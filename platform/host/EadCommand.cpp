@@ -1,9 +1,11 @@
 #include "host/EadCommand.h"
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
+#include "host/DocumentDescription.h"
 #include "host/DocumentRun.h"
 #include "host/HostError.h"
 #include "host/LibraryLoader.h"
@@ -19,6 +21,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlRecord.h"
+#include "tboledb/SqlTransaction.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -72,13 +75,6 @@ std::string Reasons(const MessageBoxAnswers& answers, CAbstractFormDoc& document
     return reasons;
 }
 
-long StoredDocId(CAbstractFormDoc& document) {
-    const SqlRecord* head = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
-    const DataObj* docId = head ? head->GetDataObjFromColumnName("DocId") : nullptr;
-    if (!docId) throw HostError("the e-AD has no DocId");
-    return static_cast<long>(std::get<long long>(docId->GetDbValue()));
-}
-
 RecordKey DocIdKey(long docId) {
     return *RecordKey::Parse("DocId=" + std::to_string(docId));
 }
@@ -98,9 +94,10 @@ std::optional<EadCommand::Options> EadCommand::Parse(const std::vector<std::stri
     const bool import = args[1] == "import";
     if (!import && args[1] != "export") return std::nullopt;
     const auto options =
-        import ? CommandOptions::Parse(args, 2, {"--db", "--file", "--date", "--manifest"})
-               : CommandOptions::Parse(args, 2, {"--db", "--id", "--date", "--manifest"},
-                                       {"--overwrite"});
+        import
+            ? CommandOptions::Parse(args, 2, {"--db", "--file", "--json", "--date", "--manifest"})
+            : CommandOptions::Parse(args, 2, {"--db", "--id", "--date", "--manifest"},
+                                    {"--overwrite"});
     if (!options || options->Get("--db").empty()) return std::nullopt;
     const std::string date = options->Get("--date");
     if (!date.empty() && DataDate::Parse(date).IsEmpty()) return std::nullopt;
@@ -111,6 +108,7 @@ std::optional<EadCommand::Options> EadCommand::Parse(const std::vector<std::stri
     parsed.manifest = options->Get("--manifest");
     if (import) {
         parsed.file = options->Get("--file");
+        parsed.json = options->Get("--json");
         if (parsed.file.empty()) return std::nullopt;
         return parsed;
     }
@@ -135,25 +133,25 @@ bool EadCommand::Run(const Options& options) {
 }
 
 void EadCommand::Import(const Options& options) {
+    // Read before the company opens: a bad description changes nothing.
+    const DocumentDescription description =
+        options.json.empty() ? DocumentDescription() : DocumentDescription::Read(options.json);
     CompanySession company(options.database, options.manifest);
     if (!options.date.empty()) AfxSetApplicationDate(DataDate::Parse(options.date));
     CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
+    DocumentRun run(manager);
     long docId = 0;
     {
-        MessageBoxAnswers answers({}, {options.file});
-        EadDocument document(manager);
-        if (!document.Press(ID_EXTDOC_NEW) || document->GetFormMode() != CUiDocument::NEW)
-            throw HostError("the e-AD document did not start a new record" +
-                            Reasons(answers, *document));
-        if (!document.Press(kImportCommand))
-            throw HostError("the e-AD document offers no import now");
-        if (document->GetFormMode() != CUiDocument::BROWSE || !document->HasRecord())
-            throw HostError("the import of " + options.file +
-                            " was refused:" + Reasons(answers, *document));
-        docId = StoredDocId(*document);
+        // The import's save and what is typed after it are stored together or not at all.
+        SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+        if (!transaction.IsOpen()) throw HostError("cannot start a transaction");
+        const Json imported = run.Import(kEadNamespace, kImportCommand, options.file, description);
+        const Json& id = imported["record"]["DocId"];
+        if (!id.is_number_integer()) throw HostError("the e-AD has no DocId");
+        docId = id.get<long>();
+        transaction.Commit();
     }
     // The stored e-AD, read back as "calicore show" prints it.
-    DocumentRun run(manager);
     const Json shown = run.Show(kEadNamespace, DocIdKey(docId));
     m_Out << shown.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
@@ -181,5 +179,17 @@ void EadCommand::Export(const Options& options) {
                     {"DocId", options.docId},
                     {"file", written.back().path.string()},
                     {"size", written.back().size}};
+    // What the file could not hold as it stands (letters written "?"), record and field named.
+    Json warnings = Json::array();
+    for (const auto& box : answers.GetBoxes()) {
+        std::istringstream lines(box.text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("Record ", 0) == 0) warnings.push_back(line);
+    }
+    if (!warnings.empty()) {
+        printed["warnings"] = warnings;
+        for (const auto& warning : warnings)
+            m_Err << "calicore ead export: warning: " << warning.get<std::string>() << '\n';
+    }
     m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }

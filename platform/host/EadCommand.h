@@ -19,6 +19,7 @@ public:
         Action action = Action::Import;
         std::filesystem::path database;
         std::string file;                // import: the IE801 message
+        std::filesystem::path json;      // import: fields typed after it, before its save
         std::string date;                // the application date; empty: today
         std::filesystem::path manifest;  // empty for the build's own
         long docId = 0;                  // export: the e-AD

@@ -14,6 +14,12 @@ void TestKillPoints::Install(SqlConnection& connection) {
         connection.CreateFunction("calicore_test_kill", [] { std::raise(SIGKILL); });
         return;
     }
+    // Its N-th commit fails, as on a full disk: the transaction is rolled back.
+    if (point.rfind("commitfail:", 0) == 0) {
+        const long nth = std::strtol(point.c_str() + 11, nullptr, 10);
+        connection.SetCommitFault([nth, count = 0L]() mutable { return ++count == nth; });
+        return;
+    }
     if (point.rfind("commit:", 0) != 0) return;
     const long nth = std::strtol(point.c_str() + 7, nullptr, 10);
     connection.SetCommitFault([nth, count = 0L]() mutable {

@@ -1,5 +1,6 @@
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "erp/core/HKLCompanyFiscalYears.h"
@@ -11,6 +12,7 @@
 #include "erp/purchases/TRPurchaseDocShipping.h"
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
 #include "qvteleaccise/batchdocuments/ExciseBatchesIds.h"
+#include "qvteleaccise/batchdocuments/FileDoganaDovuti.h"
 #include "qvteleaccise/dbl/HKLPeriodi.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/dbl/TCausaliMovimentazione.h"
@@ -24,6 +26,7 @@
 #include "tbgeneric/CLineFile.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgeneric/Utf8Text.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
@@ -194,6 +197,24 @@ bool BDExportDogana::VerificaImpostazioni() {
            !p.AnhydrousUM.IsEmpty() && !p.HydrateUM.IsEmpty() && !p.BranchProgressive.IsEmpty();
 }
 
+// The header's fixed-width fields take the settings whole: one that does not fit is not cut.
+std::string BDExportDogana::CampiTroppoLunghi() const {
+    const struct {
+        const char* campo;
+        std::string valore;
+        std::size_t larghezza;
+    } campi[] = {{"OfficeCode", m_pDefault->OfficeCode.GetString(), 8},
+                 {"BranchProgressive", m_pDefault->BranchProgressive.GetString(), 3},
+                 {"VATNumber", m_pCompany ? m_pCompany->VATNumber.GetString() : std::string(), 16}};
+    for (const auto& c : campi)
+        if (Utf8Text::Length(c.valore) > c.larghezza)
+            return cwsprintf(_TB("Il campo %s '%s' supera i %d caratteri della testata del "
+                                 "file.\n")
+                                 .c_str(),
+                             c.campo, c.valore.c_str(), static_cast<int>(c.larghezza));
+    return {};
+}
+
 void BDExportDogana::OnBatchExecute() {
     m_FileScritti.clear();
     // The list tells whoever started this run how it went; the form keeps the history.
@@ -202,12 +223,20 @@ void BDExportDogana::OnBatchExecute() {
         Rifiuta(_TB("Verificare le Impostazioni del modulo.\n"));
         return;
     }
+    if (const std::string troppo = CampiTroppoLunghi(); !troppo.empty()) {
+        Rifiuta(troppo);
+        return;
+    }
     if ((m_Rettifica || m_Inserimento) && m_Note.IsEmpty()) {
         Rifiuta(_TB("In caso di Rettifica inserire le Note (obbligatorie).\n"));
         return;
     }
     const std::string& nome = m_NomeFlusso.GetString();
-    if (nome.empty() || nome.find('/') != std::string::npos ||
+    // A name stays one file of the folder, and one line of the file's header.
+    const bool controllo = std::any_of(nome.begin(), nome.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    if (nome.empty() || nome == "." || controllo || nome.find('/') != std::string::npos ||
         nome.find('\\') != std::string::npos || nome.find("..") != std::string::npos) {
         Rifiuta(cwsprintf(_TB("Nome del flusso non valido: %s\n").c_str(), nome.c_str()));
         return;
@@ -220,7 +249,8 @@ void BDExportDogana::OnBatchExecute() {
     }
     m_nAnno = m_ExportDate.Year();
 
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    SqlConnection& connection = *AfxGetDefaultSqlConnection();
+    SqlTransaction transaction(connection);
     if (!transaction.IsOpen()) {
         Rifiuta(_TB("Impossibile aprire una nuova transazione.\n"));
         return;
@@ -234,12 +264,22 @@ void BDExportDogana::OnBatchExecute() {
         Rifiuta(testo + "\n");
         m_bFallito = true;
     }
-    if (m_bFallito || !ScriviFile()) {
+    // Written aside and noted in the transaction: the numbers and the files go together.
+    std::vector<std::unique_ptr<CLineFile>> files;
+    if (m_bFallito || !ScriviFile(connection, files)) {
         transaction.Rollback();
         m_FileCompleti.clear();
         return;
     }
-    transaction.Commit();
+    try {
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        // Nothing is stored: the files written aside go with the transaction.
+        Rifiuta(std::string(e.what()).substr(0, 256) + "\n");
+        m_FileCompleti.clear();
+        return;
+    }
+    MettiAlPosto(connection, files);
     AggiungiMessaggio(_TB("Fine Esportazione dati. ") + m_InizioEsecuzione.FormatData() + "\n");
     AggiungiMessaggio(cwsprintf(_TB("Dimensione file %s: %s Byte\n").c_str(),
                                 m_NomeCorrente.c_str(), std::to_string(m_nDimensioneFile).c_str()));
@@ -273,37 +313,52 @@ void BDExportDogana::Esegui() {
     SalvaProtocolli();
 }
 
-// Every file of the run is written aside first and put in place only when all were written,
-// so that a failure leaves the folder as it was.
-bool BDExportDogana::ScriviFile() {
-    std::vector<std::unique_ptr<CLineFile>> files;
+// Every file of the run is written aside first, and noted as due in the run's transaction;
+// a failure leaves the folder as it was.
+bool BDExportDogana::ScriviFile(SqlConnection& connection,
+                                std::vector<std::unique_ptr<CLineFile>>& files) {
     for (const FileCompleto& completo : m_FileCompleti) {
         auto file = std::make_unique<CLineFile>();
         const fs::path path = fs::path(m_Cartella) / completo.nome;
         bool scritto = file->Open(path);
         for (const std::string& parte : completo.parti)
             scritto = scritto && file->WriteString(parte);
+        scritto = scritto && file->Finish();
         if (!scritto) {
             const std::string reason = file->GetError();
             AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
             Rifiuta(reason + "\n");
             return false;
         }
+        FileDoganaDovuti::Annota(connection, file->GetAsidePath(), path);
         files.push_back(std::move(file));
     }
+    return true;
+}
+
+// The numbers are stored: each file goes in place. One that cannot stays aside, still due, and
+// the run says so; the next program to open the company puts it in place.
+void BDExportDogana::MettiAlPosto(SqlConnection& connection,
+                                  std::vector<std::unique_ptr<CLineFile>>& files) {
+    std::vector<fs::path> posti;
     for (auto& file : files) {
-        if (!file->Close()) {
-            Rifiuta(file->GetError() + "\n");
-            for (const std::string& written : m_FileScritti) {
-                std::error_code ignored;
-                fs::remove(written, ignored);
-            }
-            m_FileScritti.clear();
-            return false;
+        const fs::path aside = file->GetAsidePath();
+        if (!file->PutInPlace()) {
+            file->Release();
+            Rifiuta(cwsprintf(
+                _TB("Il file %s è esportato ma resta da mettere al suo posto: %s\n").c_str(),
+                file->GetPath().string().c_str(), file->GetError().c_str()));
+            continue;
         }
+        posti.push_back(aside);
         m_FileScritti.push_back(file->GetPath().string());
     }
-    return true;
+    if (const std::string failure = FileDoganaDovuti::Dimentica(connection, posti);
+        !failure.empty())
+        ApplicationContext::Get().Log(
+            "calicore: warning: the customs files put in place are "
+            "still noted as due: " +
+            failure);
 }
 
 void BDExportDogana::LeggiTabelle() {

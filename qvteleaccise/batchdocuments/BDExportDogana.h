@@ -19,6 +19,9 @@
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
 
+class CLineFile;
+class SqlConnection;
+
 namespace erp {
 class HKLCompanyFiscalYears;
 class TCompany;
@@ -127,9 +130,13 @@ private:
     // The run.
     bool VerificaImpostazioni();
     void AggiungiMessaggio(const std::string& text);
+    void AvvisaLettere(Kind kind, std::string_view lines);
     void Rifiuta(const std::string& text);
     void Esegui();
-    bool ScriviFile();
+    // Empty, or the message naming a setting wider than its field of the file's header.
+    std::string CampiTroppoLunghi() const;
+    bool ScriviFile(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
+    void MettiAlPosto(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
     void LeggiTabelle();
     void ApriRegistri();
     void LeggiRighePeriodo();

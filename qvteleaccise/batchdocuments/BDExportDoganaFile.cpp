@@ -1,4 +1,5 @@
 // The customs file: its name, its header and A record, and the split past the size limit.
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgeneric/Utf8Text.h"
+#include "tbges/CDiagnostic.h"
 
 namespace excisebatches {
 
@@ -56,16 +58,53 @@ long BDExportDogana::RecordDiTipo(Kind kind) const {
     }
 }
 
+// A letter outside ISO-8859-1 goes into the file as "?": the run says where.
+void BDExportDogana::AvvisaLettere(Kind kind, std::string_view lines) {
+    const bool ascii = std::all_of(lines.begin(), lines.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return;
+    static constexpr char kLettere[KIND_COUNT] = {'C', 'E', 'G', 'R'};
+    std::size_t inizio = 0;
+    while (inizio < lines.size()) {
+        std::size_t fine = lines.find("\r\n", inizio);
+        if (fine == std::string_view::npos) fine = lines.size();
+        const std::string_view riga = lines.substr(inizio, fine - inizio);
+        int campo = 1;
+        std::size_t da = 0;
+        while (da <= riga.size()) {
+            std::size_t a = riga.find('\t', da);
+            if (a == std::string_view::npos) a = riga.size();
+            const std::string_view testo = riga.substr(da, a - da);
+            const std::string latin1 = Utf8Text::ToLatin1(testo);
+            if (std::count(latin1.begin(), latin1.end(), '?') !=
+                std::count(testo.begin(), testo.end(), '?')) {
+                const std::string avviso = cwsprintf(
+                    _TB("Record %c, campo %d: '%s' contiene caratteri che il file non può "
+                        "contenere, scritti come '?'.")
+                        .c_str(),
+                    kLettere[kind], campo, std::string(testo).c_str());
+                AggiungiMessaggio(avviso + "\n");
+                GetMessages()->Add(avviso, CDiagnostic::TYPE_WARNING);
+            }
+            ++campo;
+            da = a + 1;
+        }
+        inizio = fine + 2;
+    }
+}
+
 void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica) {
     std::string& righe = m_Righe[kind];
     const std::size_t inizio = righe.size();
     record.AppendTo(righe);
+    AvvisaLettere(kind, std::string_view(righe).substr(inizio));
     ContaRecord(kind, Utf8Text::Length(std::string_view(righe).substr(inizio)), 1, rettifica);
 }
 
 void BDExportDogana::Write_FileRecords(Kind kind, std::string& lines,
                                        const std::vector<std::size_t>& ends, bool rettifica) {
     if (ends.empty()) return;
+    AvvisaLettere(kind, lines);
     std::string& righe = m_Righe[kind];
     // One byte a character in the file.
     const std::uintmax_t byte = Utf8Text::Length(lines);

@@ -15,6 +15,7 @@
 #include "qvteleaccise/dbl/TCustSuppAccise.h"
 #include "qvteleaccise/dbl/TDAAElettronico.h"
 #include "qvteleaccise/dbl/TDAATabelle.h"
+#include "qvteleaccise/dbl/TFileDoganaDovuti.h"
 #include "qvteleaccise/dbl/TInventoryEntriesAddOn.h"
 #include "qvteleaccise/dbl/TPeriodi.h"
 #include "qvteleaccise/dbl/TProtocolliRegistro.h"
@@ -77,6 +78,7 @@ std::vector<CatalogEntryDecl> CatalogEntries() {
         CatalogTable<TDAACertificati>(),
         CatalogTable<TDAANotaRicevimento>(),
         CatalogTable<TDAAMotiviInsoddisfazione>(),
+        CatalogTable<TFileDoganaDovuti>(),
     };
 }
 

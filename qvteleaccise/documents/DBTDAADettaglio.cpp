@@ -112,7 +112,7 @@ bool DBTDAADettaglio::PrepareData(bool newRecord) {
 void DBTDAADettaglio::OnDisableControlsForEdit() {
     const std::string outcome = Outcome();
     const bool clean = IsCleanOutcome(outcome);
-    const bool refusal = outcome == "4" || outcome == "5";
+    const bool refusal = IsRefusalOutcome(outcome);
     for (int i = 0; i < GetSize(); ++i) {
         TDAADettaglio* line = GetDettaglio(i);
         if (clean) {
@@ -131,19 +131,37 @@ void DBTDAADettaglio::OnDisableControlsForAddNew() {
     Lock(line->QtaRifiutata, false);
 }
 
+bool DBTDAADettaglio::IsRefusalOutcome(const std::string& outcome) {
+    return outcome == "4" || outcome == "5";
+}
+
 void DBTDAADettaglio::ApplyOutcome(const std::string& outcome) {
     const bool clean = IsCleanOutcome(outcome);
+    const bool refusal = IsRefusalOutcome(outcome);
     for (int i = 0; i < GetSize(); ++i) {
         TDAADettaglio* line = GetDettaglio(i);
         for (DataObj* field : std::initializer_list<DataObj*>{
                  &line->IndicatoreCalo, &line->CaloRilevato, &line->QtaRifiutata}) {
-            if (clean)
+            if (clean || (field == &line->QtaRifiutata && !refusal))
                 Lock(*field, true);
             else
                 field->SetReadOnly(false);
         }
     }
     GetDocument()->UpdateDataView();
+}
+
+void DBTDAADettaglio::ClearOutsideOutcome(const std::string& outcome) {
+    const bool clean = IsCleanOutcome(outcome);
+    const bool refusal = IsRefusalOutcome(outcome);
+    for (int i = 0; i < GetSize(); ++i) {
+        TDAADettaglio* line = GetDettaglio(i);
+        if (clean) {
+            line->IndicatoreCalo.Clear();
+            line->CaloRilevato.Clear();
+        }
+        if (!refusal) line->QtaRifiutata.Clear();
+    }
 }
 
 }  // namespace exciseforms

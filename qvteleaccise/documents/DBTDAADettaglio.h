@@ -24,9 +24,14 @@ public:
 
     // Outcomes under which nothing was short or in excess.
     static bool IsCleanOutcome(const std::string& outcome);
+    // Outcomes under which a quantity is refused ("4" in part, "5" whole).
+    static bool IsRefusalOutcome(const std::string& outcome);
     // The outcome changed: every line's shortage indicator, shortage and refused quantity are
-    // cleared and locked for a clean outcome, open to typing for any other.
+    // cleared and locked for a clean outcome, open to typing for any other; the refused
+    // quantity is cleared and locked too unless the outcome refuses one.
     void ApplyOutcome(const std::string& outcome);
+    // What the outcome does not take is cleared (at the save, whatever order it was typed in).
+    void ClearOutsideOutcome(const std::string& outcome);
 
     void OnDefineQuery() override;
     void OnPrepareQuery() override;

@@ -32,6 +32,22 @@ long DBTDAAElettronico::NextDocId() const {
     return table.IsEOF() ? 1 : static_cast<long>(last.DocId) + 1;
 }
 
+bool DBTDAAElettronico::ArcStoredElsewhere() const {
+    const TDAAElettronico* daa = GetDAA();
+    if (Trim(daa->ARC.GetString()).empty()) return false;
+    TDAAElettronico found;
+    SqlTable table(&found, GetDocument()->GetReadOnlySqlSession());
+    table.Open();
+    table.Select(found.DocId);
+    table.AddFilterKey(found.ARC, "P1", daa->ARC);
+    // A new e-AD's number is provisional: any stored e-AD with the code is another one.
+    if (GetDocument()->GetFormMode() != CUiDocument::NEW)
+        table.AddFilterKey(found.DocId, "P2", daa->DocId, "<>");
+    table.SetMaxRows(1);
+    table.Query();
+    return !table.IsEOF();
+}
+
 bool DBTDAAElettronico::FindData(bool prepareOld) {
     TDAAElettronico* daa = GetDAA();
     if (GetDocument()->GetFormMode() == CUiDocument::FIND && daa->DocId.IsEmpty() &&

@@ -17,6 +17,9 @@ public:
 
     // The highest DocId stored plus one, 1 for the first e-AD.
     long NextDocId() const;
+    // Whether another stored e-AD has this head's ARC (an empty ARC is no one's). Asked inside
+    // the save's transaction, under its write lock, so two saves of one ARC never both pass.
+    bool ArcStoredElsewhere() const;
 
     // In find mode the user types the administrative reference code or the invoice number
     // (a head has no other field to search by): the e-AD found by them is read, the first by

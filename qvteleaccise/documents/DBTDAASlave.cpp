@@ -9,8 +9,8 @@ using namespace excisetables;
 IMPLEMENT_DYNAMIC(DBTDAAOneRow, DBTSlave)
 
 DBTDAAOneRow::DBTDAAOneRow(const CRuntimeClass* recordClass, CAbstractFormDoc* document,
-                           const std::string& name, const char* contentColumn)
-    : DBTSlave(recordClass, document, name), m_ContentColumn(contentColumn) {}
+                           const std::string& name)
+    : DBTSlave(recordClass, document, name) {}
 
 DataObj* DBTDAAOneRow::Column(const char* name) const {
     return GetRecord()->GetDataObjFromColumnName(name);
@@ -31,24 +31,24 @@ void DBTDAAOneRow::OnPreparePrimaryKey() {
         Column("DocId")->Assign(head->DocId);
 }
 
+// A row holds data while any of its stored fields does: an imported consignee whose id the
+// parameters could not give, or a place of delivery typed without its id, is kept.
 bool DBTDAAOneRow::IsEmptyData() {
-    const DataObj* content = Column(m_ContentColumn);
-    return !content || content->IsEmpty();
+    for (const SqlRecord::Column& column : GetRecord()->GetColumns())
+        if (!column.local && column.name != "DocId" && !column.obj->IsEmpty()) return false;
+    return true;
 }
 
-#define EXCISEFORMS_ONE_ROW_IMPL(cls, record, name, content) \
-    IMPLEMENT_DYNAMIC(cls, DBTDAAOneRow)                     \
-    cls::cls(CAbstractFormDoc* document)                     \
-        : DBTDAAOneRow(RUNTIME_CLASS(record), document, name, content) {}
+#define EXCISEFORMS_ONE_ROW_IMPL(cls, record, name) \
+    IMPLEMENT_DYNAMIC(cls, DBTDAAOneRow)            \
+    cls::cls(CAbstractFormDoc* document) : DBTDAAOneRow(RUNTIME_CLASS(record), document, name) {}
 
-EXCISEFORMS_ONE_ROW_IMPL(DBTDAASpedizione, TDAASpedizione, "DAASpedizione", "CodiceAccisa")
-EXCISEFORMS_ONE_ROW_IMPL(DBTDAADestinazione, TDAADestinazione, "DAADestinazione",
-                         "IdentificativoDestinatario")
-EXCISEFORMS_ONE_ROW_IMPL(DBTDAAGaranzie, TDAAGaranzie, "DAAGaranzie", "CodiceTipoGaranti")
-EXCISEFORMS_ONE_ROW_IMPL(DBTDAATrasporto, TDAATrasporto, "DAATrasporto", "ModoTrasporto")
-EXCISEFORMS_ONE_ROW_IMPL(DBTDAANotaRicevimento, TDAANotaRicevimento, "DAANotaRicevimento",
-                         "EsitoRicezione")
-EXCISEFORMS_ONE_ROW_IMPL(DBTDAAVino, TDAAVino, "DAAVino", "CategoriaVino")
+EXCISEFORMS_ONE_ROW_IMPL(DBTDAASpedizione, TDAASpedizione, "DAASpedizione")
+EXCISEFORMS_ONE_ROW_IMPL(DBTDAADestinazione, TDAADestinazione, "DAADestinazione")
+EXCISEFORMS_ONE_ROW_IMPL(DBTDAAGaranzie, TDAAGaranzie, "DAAGaranzie")
+EXCISEFORMS_ONE_ROW_IMPL(DBTDAATrasporto, TDAATrasporto, "DAATrasporto")
+EXCISEFORMS_ONE_ROW_IMPL(DBTDAANotaRicevimento, TDAANotaRicevimento, "DAANotaRicevimento")
+EXCISEFORMS_ONE_ROW_IMPL(DBTDAAVino, TDAAVino, "DAAVino")
 
 #undef EXCISEFORMS_ONE_ROW_IMPL
 

@@ -1,6 +1,6 @@
 #pragma once
-// The one-row blocks of an e-AD: each keyed by the head's DocId, and stored only while the
-// column that identifies its content is filled.
+// The one-row blocks of an e-AD: each keyed by the head's DocId, and stored while any of its
+// fields holds something.
 #include "qvteleaccise/dbl/TDAAElettronico.h"
 #include "tbgeneric/Export.h"
 #include "tbges/DBTSlave.h"
@@ -17,13 +17,9 @@ public:
     bool IsEmptyData() override;
 
 protected:
-    // `contentColumn`: the column whose emptiness makes the row empty.
     DBTDAAOneRow(const CRuntimeClass* recordClass, CAbstractFormDoc* document,
-                 const std::string& name, const char* contentColumn);
+                 const std::string& name);
     DataObj* Column(const char* name) const;
-
-private:
-    const char* m_ContentColumn;
 };
 
 #define EXCISEFORMS_ONE_ROW(cls, record)                             \

@@ -20,7 +20,8 @@ IMPLEMENT_DYNCREATE(DDAAElettronico, CAbstractFormDoc)
 DDAAElettronico::DDAAElettronico() {
     BeginMessageMap()
         .Command(ID_DAA_IMPORTA, [this] { OnImportazione(); })
-        .CommandState(ID_DAA_IMPORTA, [this] { return GetFormMode() == NEW; })
+        // One message a new e-AD: once filled, it is completed and saved, not imported again.
+        .CommandState(ID_DAA_IMPORTA, [this] { return GetFormMode() == NEW && !m_bImported; })
         .Command(ID_DAA_ESPORTA, [this] { OnEsportazione(); })
         .CommandState(ID_DAA_ESPORTA, [this] { return GetFormMode() == BROWSE; })
         .Control(BEN_ROW_CHANGED, IDC_DAA_DETTAGLIO_BODY, [this] { OnDettaglioBodyChanged(); })
@@ -181,6 +182,7 @@ TDAAMotiviInsoddisfazione* DDAAElettronico::GetMotiviInsoddisfazione(int row) co
 bool DDAAElettronico::OnPrepareAuxData() {
     TDAAElettronico* daa = GetDAA();
     if (GetFormMode() == NEW && daa) {
+        m_bImported = false;
         daa->DocId = static_cast<std::int32_t>(GetDBTDAA()->NextDocId());
         CompilaNomeFile();
     }
@@ -255,16 +257,25 @@ void DDAAElettronico::OnMotiviBodyChanged() {
 
 // Save checks, in order; the first that fails refuses the save.
 
-bool DDAAElettronico::Refuse(const std::string& message) {
+bool DDAAElettronico::Refuse(const std::string& message, const char* field) {
     // An import shows its refusals once, at its end.
-    if (m_pMessage || IsInUnattendedMode())
+    const std::string campo = cwsprintf(_TB("Campo da compilare: %s").c_str(), field);
+    if (m_pMessage || IsInUnattendedMode()) {
         GetMessages()->Add(message, CDiagnostic::TYPE_ERROR);
-    else
+        GetMessages()->Add(campo, CDiagnostic::TYPE_ERROR);
+    } else {
         AfxTBMessageBox(message, MB_OK);
+        GetMessages()->Add(campo, CDiagnostic::TYPE_INFO);
+    }
     return false;
 }
 
 bool DDAAElettronico::OnOkTransaction() {
+    // Under the save's write lock: of two saves of one ARC, the second finds the first.
+    if (GetDBTDAA()->ArcStoredElsewhere())
+        return Refuse(_TB("DAA elettronico già inserito in anagrafica."), "DAA_Testa_ARC");
+    const std::string esito = GetNotaRicevimento()->EsitoRicezione.GetString();
+    GetDBTDettaglio()->ClearOutsideOutcome(esito);
     bool rifiutata = false, indicatore = false, calo = false;
     const DBTDAADettaglio* righe = GetDBTDettaglio();
     for (int i = 0; i < righe->GetSize(); ++i) {
@@ -273,25 +284,28 @@ bool DDAAElettronico::OnOkTransaction() {
         indicatore = indicatore || !riga->IndicatoreCalo.IsEmpty();
         calo = calo || !riga->CaloRilevato.IsEmpty();
     }
-    const std::string esito = GetNotaRicevimento()->EsitoRicezione.GetString();
     if ((esito == "3" || esito == "4" || esito == "23") && !indicatore)
         return Refuse(
-            _TB("L'Indicatore Calo/Eccedenza è obbligatorio in base all'esito della ricezione"));
+            _TB("L'Indicatore Calo/Eccedenza è obbligatorio in base all'esito della ricezione"),
+            "IndicatoreCalo");
     if ((esito == "4" || esito == "5") && !rifiutata)
         return Refuse(
-            _TB("La Qta rifiutata/accettata è obbligatoria in base all'esito della ricezione"));
+            _TB("La Qta rifiutata/accettata è obbligatoria in base all'esito della ricezione"),
+            "QtaRifiutata");
     if (indicatore && !calo)
-        return Refuse(
-            _TB("La Qta Calo/Eccedenza è obbligatoria in base all'esito della ricezione"));
+        return Refuse(_TB("La Qta Calo/Eccedenza è obbligatoria in base all'esito della ricezione"),
+                      "CaloRilevato");
     const TDAADestinazione* destinazione = GetDestinazione();
     if (!destinazione->IndirizzoDestinazione.IsEmpty() &&
         destinazione->NrCivicoDestinazione.IsEmpty())
-        return Refuse(_TB("Destinazione: Se è compilato l'indirizzo è obbligatorio il Nr.Civico"));
+        return Refuse(_TB("Destinazione: Se è compilato l'indirizzo è obbligatorio il Nr.Civico"),
+                      "DAA_Destinazione_NrCivicoDestinazione");
     const TDAANotaRicevimento* nota = GetNotaRicevimento();
     if (!nota->InfoAggiuntive.IsEmpty() && nota->LinguaAggiuntive.IsEmpty())
         return Refuse(
             _TB("Nota di Ricevimento: Se è compilata l'informazione aggiuntiva è obbligatoria la "
-                "Lingua"));
+                "Lingua"),
+            "DAA_NotaRicevimento_LinguaAggiuntive");
     return true;
 }
 

@@ -171,13 +171,16 @@ private:
     void CreateHotLinks();
     template <class Link>
     Link* NewHotLink();
-    bool Refuse(const std::string& message);
+    // `field`: the control or grid column to complete, named to a user who completes an
+    // import from the program.
+    bool Refuse(const std::string& message, const char* field);
     void RefreshDescriptions();
     void OnDettaglioBodyChanged();
     void OnMotiviBodyChanged();
 
     // The import's fills, each from the loaded message.
     bool FillDAA();
+    bool CheckParametriImportazione();
     void FillDAUImportazione();
     void FillDAASpedizione();
     void FillDAADestinazione();
@@ -197,6 +200,10 @@ private:
     void FillChild(const CXMLNode& child, const std::vector<Field>& fields);
     void FillEach(const char* element, const std::vector<Field>& fields);
     void Assign(DataObj& column, const std::string& text, const char* element);
+    void BadValue(const std::string& text, const char* element, const std::string& why);
+    void CheckWidth(const DataObj& column, const char* element, int width);
+    std::string ImportedValueProblem(const DataObj& column, const std::string& text) const;
+    static std::string StoredValueProblem(const DataObj& column);
 
     // The export's records: each Set_ fills the working fields, its Write_ appends them to
     // the line under construction, and Write_FileFineRecord ends the line and writes it.
@@ -219,6 +226,12 @@ private:
     void WriteFields();
     bool EsitoSenzaRighe() const;
     bool ShowExportFailure(const std::string& message);
+    // A field of the file: a text as it goes in (letters the file cannot hold warned about),
+    // and the fixed-width forms, whose too-wide values stop the export.
+    std::string Campo(const std::string& text, const char* record, const char* field);
+    std::string Zero(const std::string& text, int width, const char* record, const char* field);
+    std::string Blank(const std::string& text, int width, const char* record, const char* field);
+    void TroppoLungo(const std::string& text, int width, const char* record, const char* field);
 
     std::unique_ptr<excisetables::TRTeleAcciseDefault> m_pTRDefault;
     std::unique_ptr<erp::TRCompany> m_pTRCompany;
@@ -254,6 +267,8 @@ private:
     const IE801Message* m_pMessage = nullptr;
     std::string m_FilePath;
     std::vector<std::string> m_BadValues;
+    // The new e-AD holds a whole message: what is left is to complete it and save.
+    bool m_bImported = false;
 
     // While an export runs: the file, the line under construction and its working fields.
     std::unique_ptr<CLineFile> m_pFile;
@@ -263,6 +278,8 @@ private:
     int m_nRecord = 1;
     int m_nRecordK = 0;
     int m_nMotivi = 0;
+    std::vector<std::string> m_Troppo;  // values wider than their field: no file
+    std::vector<std::string> m_Avvisi;  // letters written "?"
 };
 
 }  // namespace exciseforms

@@ -1,4 +1,5 @@
 // The e-AD's export of the report of receipt (IE818) for the customs' telematic service.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -37,9 +38,13 @@ std::string Testo(const std::string& text) {
 }
 
 // A name taken into the path must stay a name: the file is written in the export folder.
+// A control character would also split the file's header line.
 bool IsPlainName(const std::string& name) {
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
+    const bool controllo = std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    return !controllo && name != "." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
 }
 
 // Characters 3 to 8 of the office code (fewer when it is shorter).
@@ -70,6 +75,39 @@ std::string DDAAElettronico::ConvertDateToString(const DataDate& date) {
     return FixedWidthFields::Date(date);
 }
 
+// A value is written whole or the file is not written: a cut number or code would tell the
+// customs something else. Letters the file cannot hold are written "?", with a warning.
+std::string DDAAElettronico::Campo(const std::string& text, const char* record, const char* field) {
+    const std::string latin1 = Utf8Text::ToLatin1(text);
+    if (std::count(latin1.begin(), latin1.end(), '?') != std::count(text.begin(), text.end(), '?'))
+        m_Avvisi.push_back(cwsprintf(
+            _TB("Record %s, campo %s: '%s' contiene caratteri che il file non può contenere, "
+                "scritti come '?'.")
+                .c_str(),
+            record, field, text.c_str()));
+    return Testo(text);
+}
+
+std::string DDAAElettronico::Zero(const std::string& text, int width, const char* record,
+                                  const char* field) {
+    TroppoLungo(text, width, record, field);
+    return ConvertiStringaInZero(text, width);
+}
+
+std::string DDAAElettronico::Blank(const std::string& text, int width, const char* record,
+                                   const char* field) {
+    TroppoLungo(text, width, record, field);
+    return ConvertiStringaInLunghezza(Campo(text, record, field), width);
+}
+
+void DDAAElettronico::TroppoLungo(const std::string& text, int width, const char* record,
+                                  const char* field) {
+    if (static_cast<int>(Utf8Text::Length(text)) <= width) return;
+    m_Troppo.push_back(cwsprintf(
+        _TB("Record %s, campo %s: il valore '%s' supera i %d caratteri del campo.").c_str(), record,
+        field, Utf8Text::Left(text, 40).c_str(), width));
+}
+
 // The road.
 
 void DDAAElettronico::OnEsportazione() {
@@ -97,6 +135,13 @@ void DDAAElettronico::OnEsportazione() {
         CompletoRecord();
     }
     const std::unique_ptr<CLineFile> file = std::move(m_pFile);
+    if (!m_Troppo.empty()) {
+        file->Abort();
+        for (const std::string& troppo : m_Troppo)
+            GetMessages()->Add(troppo, CDiagnostic::TYPE_ERROR);
+        GetMessages()->Show();
+        return;
+    }
     if (!file->Close()) {
         ShowExportFailure(file->GetError());
         return;
@@ -104,6 +149,8 @@ void DDAAElettronico::OnEsportazione() {
     GetMessages()->Add(
         cwsprintf(_TB("Fine esportazione del %s").c_str(), esportazione.FormatData().c_str()),
         CDiagnostic::TYPE_INFO);
+    for (const std::string& avviso : m_Avvisi)
+        GetMessages()->Add(avviso, CDiagnostic::TYPE_WARNING);
     GetMessages()->Add(cwsprintf(_TB("Dimensione file %s: %s Byte").c_str(),
                                  GetDAA()->NomeFile.GetString().c_str(),
                                  std::to_string(file->GetLength()).c_str()),
@@ -183,6 +230,8 @@ void DDAAElettronico::ResetExport() {
     m_nRecord = 1;
     m_nRecordK = 0;
     m_nMotivi = 0;
+    m_Troppo.clear();
+    m_Avvisi.clear();
 }
 
 bool DDAAElettronico::EsitoSenzaRighe() const {
@@ -219,16 +268,18 @@ void DDAAElettronico::Set_FileIdoc() {
     const int righe = EsitoSenzaRighe() || GetDBTDettaglio()->GetSize() == 0
                           ? 2
                           : GetDBTDettaglio()->GetSize() + 1;
-    m_Fields = {m_pDefault->CodeUA.GetString(),
+    const std::string ufficio = m_pDefault->OfficeCode.GetString();
+    TroppoLungo(ufficio, 8, "testata", "OfficeCode");
+    m_Fields = {Campo(m_pDefault->CodeUA.GetString(), "testata", "CodeUA"),
                 ClonaLettere(" ", 12),
-                GetDAA()->NomeFile.GetString(),
+                Campo(GetDAA()->NomeFile.GetString(), "testata", "NomeFile"),
                 ClonaLettere(" ", 12),
-                UfficioRidotto(m_pDefault->OfficeCode.GetString()),
+                UfficioRidotto(ufficio),
                 ClonaLettere(" ", 4),
-                ConvertiStringaInLunghezza(m_pCompany->VATNumber.GetString(), 16),
-                ConvertiStringaInZero(m_pDefault->BranchProgressive.GetString(), 3),
+                Blank(m_pCompany->VATNumber.GetString(), 16, "testata", "VATNumber"),
+                Zero(m_pDefault->BranchProgressive.GetString(), 3, "testata", "BranchProgressive"),
                 " ",
-                ConvertiStringaInZero(std::to_string(righe), 5)};
+                Zero(std::to_string(righe), 5, "testata", "righe")};
 }
 
 // The file header has no separators.
@@ -239,10 +290,11 @@ void DDAAElettronico::Write_FileIdoc() {
 }
 
 void DDAAElettronico::Set_FileRecord_ParteComune(const char* type) {
-    m_Fields = {"IE818" + ConvertiStringaInLunghezza(m_pDefault->DutyRepository.GetString(), 18) +
-                    ConvertiStringaInLunghezza(GetDAA()->ARC.GetString(), 21) +
+    m_Fields = {"IE818" +
+                    Blank(m_pDefault->DutyRepository.GetString(), 18, type, "DutyRepository") +
+                    Blank(GetDAA()->ARC.GetString(), 21, type, "ARC") +
                     ConvertDateToString(AfxGetApplicationDate()) + type,
-                ConvertiStringaInZero(std::to_string(m_nRecord), 4)};
+                Zero(std::to_string(m_nRecord), 4, type, "numero record")};
 }
 
 void DDAAElettronico::Write_FileRecord_ParteComune() {
@@ -256,31 +308,35 @@ void DDAAElettronico::Set_FileRecord_J() {
     // The place of delivery is not reported for these destination types.
     const std::string tipo = daa->TipoDestinazione.GetString();
     const bool senzaLuogo = tipo == "8" || tipo == "6";
-    const auto luogo = [senzaLuogo](const DataStr& column) {
-        return senzaLuogo ? std::string() : Testo(column.GetString());
+    const auto testo = [this](const DataStr& column, const char* field) {
+        return Campo(column.GetString(), "J", field);
     };
-    m_Fields = {"0001",
-                ConvertiStringaInZero(std::to_string(m_nRecordK), 3),
-                ConvertiStringaInZero(daa->NumeroProgressivo.GetString(), 2),
-                ConvertiStringaInLunghezza(d->IdentificativoDestinatario.GetString(), 18),
-                Testo(d->DenominazioneDestinatario.GetString()),
-                Testo(d->IndirizzoDestinatario.GetString()),
-                Testo(d->NrCivicoDestinatario.GetString()),
-                Testo(d->CodicePostaleDestinatario.GetString()),
-                Testo(d->CittaDestinatario.GetString()),
-                Testo(d->LinguaDestinatario.GetString()),
-                ConvertiStringaInLunghezza(d->IdentificativoDestinazione.GetString(), 18),
-                luogo(d->DenominazioneDestinazione),
-                luogo(d->IndirizzoDestinazione),
-                luogo(d->NrCivicoDestinazione),
-                luogo(d->CodicePostaleDestinazione),
-                luogo(d->CittaDestinazione),
-                luogo(d->LinguaDestinazione),
-                ConvertiStringaInLunghezza(d->UfficioDestinazione.GetString(), 8),
-                ConvertDateToString(nota->DataArrivo),
-                Testo(nota->EsitoRicezione.GetString()),
-                Testo(nota->InfoAggiuntive.GetString()),
-                Testo(nota->LinguaAggiuntive.GetString())};
+    const auto luogo = [&](const DataStr& column, const char* field) {
+        return senzaLuogo ? std::string() : testo(column, field);
+    };
+    m_Fields = {
+        "0001",
+        Zero(std::to_string(m_nRecordK), 3, "J", "numero record K"),
+        Zero(daa->NumeroProgressivo.GetString(), 2, "J", "NumeroProgressivo"),
+        Blank(d->IdentificativoDestinatario.GetString(), 18, "J", "IdentificativoDestinatario"),
+        testo(d->DenominazioneDestinatario, "DenominazioneDestinatario"),
+        testo(d->IndirizzoDestinatario, "IndirizzoDestinatario"),
+        testo(d->NrCivicoDestinatario, "NrCivicoDestinatario"),
+        testo(d->CodicePostaleDestinatario, "CodicePostaleDestinatario"),
+        testo(d->CittaDestinatario, "CittaDestinatario"),
+        testo(d->LinguaDestinatario, "LinguaDestinatario"),
+        Blank(d->IdentificativoDestinazione.GetString(), 18, "J", "IdentificativoDestinazione"),
+        luogo(d->DenominazioneDestinazione, "DenominazioneDestinazione"),
+        luogo(d->IndirizzoDestinazione, "IndirizzoDestinazione"),
+        luogo(d->NrCivicoDestinazione, "NrCivicoDestinazione"),
+        luogo(d->CodicePostaleDestinazione, "CodicePostaleDestinazione"),
+        luogo(d->CittaDestinazione, "CittaDestinazione"),
+        luogo(d->LinguaDestinazione, "LinguaDestinazione"),
+        Blank(d->UfficioDestinazione.GetString(), 8, "J", "UfficioDestinazione"),
+        ConvertDateToString(nota->DataArrivo),
+        testo(nota->EsitoRicezione, "EsitoRicezione"),
+        testo(nota->InfoAggiuntive, "InfoAggiuntive"),
+        testo(nota->LinguaAggiuntive, "LinguaAggiuntive")};
 }
 
 void DDAAElettronico::Write_FileRecord_J() {
@@ -288,12 +344,13 @@ void DDAAElettronico::Write_FileRecord_J() {
 }
 
 void DDAAElettronico::Set_FileRecord_Nota(const TDAADettaglio& line) {
-    m_Fields = {ConvertiStringaInZero(std::to_string(static_cast<int>(line.Progressivo)), 3),
-                Testo(line.IndicatoreCalo.GetString()),
+    const char* record = m_nRecord == 1 ? "J" : "K";
+    m_Fields = {Zero(std::to_string(static_cast<int>(line.Progressivo)), 3, record, "Progressivo"),
+                Campo(line.IndicatoreCalo.GetString(), record, "IndicatoreCalo"),
                 Quantita(line.CaloRilevato),
-                ConvertiStringaInLunghezza(line.CPA.GetString(), 4),
+                Blank(line.CPA.GetString(), 4, record, "CPA"),
                 Quantita(line.QtaRifiutata),
-                ConvertiStringaInZero(std::to_string(m_nMotivi), 3)};
+                Zero(std::to_string(m_nMotivi), 3, record, "numero motivi")};
 }
 
 void DDAAElettronico::Write_FileRecord_Nota(const TDAADettaglio& line) {
@@ -308,11 +365,13 @@ void DDAAElettronico::Write_FileRecord_Nota_Vuota() {
 void DDAAElettronico::Set_FileRecord_Q(const TDAAMotiviInsoddisfazione& reason, int number) {
     const std::string codice = reason.CodiceMotivo.GetString();
     const bool conInfo = !reason.InfoAggiuntive.IsEmpty();
-    m_Fields = {"Q", ConvertiStringaInZero(std::to_string(number), 3), Testo(codice),
+    m_Fields = {"Q", Zero(std::to_string(number), 3, "Q", "numero motivo"),
+                Campo(codice, "Q", "CodiceMotivo"),
                 DBTDAAMotiviInsoddisfazione::TakesNoInfo(codice)
                     ? std::string()
-                    : Testo(reason.InfoAggiuntive.GetString()),
-                conInfo ? Testo(reason.LinguaAggiuntive.GetString()) : std::string()};
+                    : Campo(reason.InfoAggiuntive.GetString(), "Q", "InfoAggiuntive"),
+                conInfo ? Campo(reason.LinguaAggiuntive.GetString(), "Q", "LinguaAggiuntive")
+                        : std::string()};
 }
 
 void DDAAElettronico::Write_FileRecord_Q(const TDAAMotiviInsoddisfazione&) {

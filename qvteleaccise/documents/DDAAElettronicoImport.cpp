@@ -1,8 +1,12 @@
 // The e-AD's import of the consignor's IE801 message.
 #include "qvteleaccise/documents/DDAAElettronico.h"
 #include "qvteleaccise/documents/IE801Message.h"
+#include "tbgeneric/DataDbl.h"
+#include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgeneric/Utf8Text.h"
 #include "tbgenlib/CTBFileDialog.h"
 #include "tbges/CDiagnostic.h"
 #include "tbxmlcore/CXMLNode.h"
@@ -12,6 +16,18 @@ namespace exciseforms {
 using namespace excisetables;
 
 namespace {
+// The widths of the report of receipt's fields that imported values go to.
+constexpr int kLarghezzaARC = 21;
+constexpr int kLarghezzaNumeroProgressivo = 2;
+constexpr int kLarghezzaIdentificativo = 18;
+constexpr int kLarghezzaUfficio = 8;
+constexpr int kLarghezzaCPA = 4;
+constexpr int kCifreRiferimento = 3;
+constexpr int kMassimoRiferimento = 999;
+constexpr int kMassimoRighe = 1000;
+// No text of an IE801 message is longer.
+constexpr int kMaxTestoImportato = 350;
+
 // The Windows open-file flags the dialog is asked with: overwrite prompt, hide read-only,
 // multiple selection (the dialog here gives one path, which is what the import uses).
 constexpr DWORD kOpenFlags = 0x206;
@@ -48,7 +64,10 @@ void DDAAElettronico::OnImportazione() {
     }
     ImportScope scope(m_pMessage, message);
     m_BadValues.clear();
-    if (!FillDAA()) {
+    // The parameters and the company as they are now, not as the window found them.
+    m_pTRDefault->FindRecord();
+    m_pTRCompany->FindRecord();
+    if (!FillDAA() || !CheckParametriImportazione()) {
         GetMessages()->Show();
         return;
     }
@@ -65,7 +84,32 @@ void DDAAElettronico::OnImportazione() {
         GetMessages()->Show();
         return;
     }
+    // Filled whole: a save the checks refuse leaves it to be completed by the user.
+    m_bImported = true;
     if (!SaveRecord()) GetMessages()->Show();
+}
+
+// The values the destination type takes from the parameters and the company: an import
+// without them would store a consignee without its id, or no office.
+bool DDAAElettronico::CheckParametriImportazione() {
+    const std::string tipo = GetDAA()->TipoDestinazione.GetString();
+    const auto manca = [this, &tipo](const char* what) {
+        GetMessages()->Add(
+            cwsprintf(_TB("Il tipo di destinazione '%s' richiede %s: impostarlo prima di "
+                          "importare il DAA elettronico.")
+                          .c_str(),
+                      tipo.c_str(), what),
+            CDiagnostic::TYPE_ERROR);
+        return false;
+    };
+    const bool deposito = tipo == "1" || tipo == "2" || tipo == "3" || tipo == "4";
+    if (deposito && Trim(m_pDefault->DutyRepository.GetString()).empty())
+        return manca(_TB("il deposito fiscale (DutyRepository) nei parametri").c_str());
+    if (tipo == "6" && Trim(m_pCompany->VATNumber.GetString()).empty())
+        return manca(_TB("la Partita IVA nei dati aziendali").c_str());
+    if (tipo != "8" && Trim(m_pDefault->OfficeCode.GetString()).empty())
+        return manca(_TB("il codice ufficio (OfficeCode) nei parametri").c_str());
+    return true;
 }
 
 // True when the code may not be imported: empty, or an e-AD with it is stored already.
@@ -87,10 +131,61 @@ bool DDAAElettronico::NotValidARC(const std::string& arc) {
 // Filling.
 
 void DDAAElettronico::Assign(DataObj& column, const std::string& text, const char* element) {
-    if (column.AssignFromXMLString(text)) return;
+    const std::string problem = ImportedValueProblem(column, text);
+    if (problem.empty() && column.AssignFromXMLString(text)) {
+        const std::string stored = StoredValueProblem(column);
+        if (stored.empty()) return;
+        BadValue(text, element, stored);
+        return;
+    }
+    BadValue(text, element, problem);
+}
+
+void DDAAElettronico::BadValue(const std::string& text, const char* element,
+                               const std::string& why) {
+    // A value that long is not repeated whole in the message.
+    const std::string shown = Utf8Text::Left(text, 40) + (Utf8Text::Length(text) > 40 ? "..." : "");
     m_BadValues.push_back(
         cwsprintf(_TB("Il file %s: il valore '%s' dell'elemento %s non è valido").c_str(),
-                  m_FilePath.c_str(), text.c_str(), element));
+                  m_FilePath.c_str(), shown.c_str(), element) +
+        (why.empty() ? std::string() : " (" + why + ")"));
+}
+
+// What a user could not type into the field either: a reference code with control characters,
+// a text longer than any field of the message, a number out of range or below zero.
+std::string DDAAElettronico::ImportedValueProblem(const DataObj& column,
+                                                  const std::string& text) const {
+    if (column.GetDataType() != DataType::String) return {};
+    // The reference code is searched and written as typed: free texts keep theirs, which the
+    // files write as blanks.
+    if (&column == &GetDAA()->ARC)
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                return _TB("contiene caratteri di controllo");
+    if (Utf8Text::Length(text) > kMaxTestoImportato)
+        return cwsprintf(_TB("più di %d caratteri").c_str(), kMaxTestoImportato);
+    return {};
+}
+
+std::string DDAAElettronico::StoredValueProblem(const DataObj& column) {
+    if (const auto* number = dynamic_cast<const DataDbl*>(&column)) {
+        if (!DataDbl::IsStorable(number->GetValue())) return _TB("fuori dai limiti");
+        if (number->GetValue() < 0) return _TB("negativo");
+    }
+    if (const auto* integer = dynamic_cast<const DataLng*>(&column); integer && *integer < 0)
+        return _TB("negativo");
+    if (const auto* integer = dynamic_cast<const DataInt*>(&column); integer && *integer < 0)
+        return _TB("negativo");
+    return {};
+}
+
+// What the report of receipt writes in a field of fixed width must fit it whole.
+void DDAAElettronico::CheckWidth(const DataObj& column, const char* element, int width) {
+    const std::string text = column.IsEmpty() ? std::string() : column.FormatData();
+    if (static_cast<int>(Utf8Text::Length(text)) <= width) return;
+    BadValue(text, element,
+             cwsprintf(_TB("il rapporto di ricezione ne scrive al massimo %d caratteri").c_str(),
+                       width));
 }
 
 // The element's direct children named in `fields`, in document order: a repeated child
@@ -123,6 +218,7 @@ bool DDAAElettronico::FillDAA() {
                 arcFound = true;
                 if (NotValidARC(child.GetText())) return false;
                 Assign(daa->ARC, Trim(child.GetText()), "AdministrativeReferenceCode");
+                CheckWidth(daa->ARC, "AdministrativeReferenceCode", kLarghezzaARC);
             } else if (m_pMessage->Is(child, "DateAndTimeOfValidationOfEad")) {
                 Assign(daa->DataOraConvalidaDAA, child.GetText(), "DateAndTimeOfValidationOfEad");
             }
@@ -140,6 +236,7 @@ bool DDAAElettronico::FillDAA() {
                            {"DateAndTimeOfUpdateValidation", &daa->DataOraAggiornamento},
                            {"DestinationTypeCode", &daa->TipoDestinazione},
                            {"TransportArrangement", &daa->ResponsabileTrasporto}});
+    CheckWidth(daa->NumeroProgressivo, "SequenceNumber", kLarghezzaNumeroProgressivo);
     // A journey time is a unit letter and two digits ("H12").
     for (const CXMLNode& header : m_pMessage->Elements("HeaderEad"))
         for (const CXMLNode& child : header.GetChilds()) {
@@ -211,6 +308,10 @@ void DDAAElettronico::FillDAADestinazione() {
               {"SerialNumberOfCertificateOfExemption", &d->NrCertificatoEsenzione}});
     FillEach("DispatchImportOffice", {{"ReferenceNumber", &d->UfficioDestinazione}});
     if (tipo != "8") d->UfficioDestinazione = m_pDefault ? m_pDefault->OfficeCode : DataStr();
+    CheckWidth(d->IdentificativoDestinatario, "ConsigneeTrader/Traderid", kLarghezzaIdentificativo);
+    CheckWidth(d->IdentificativoDestinazione, "DeliveryPlaceTrader/Traderid",
+               kLarghezzaIdentificativo);
+    CheckWidth(d->UfficioDestinazione, "DispatchImportOffice/ReferenceNumber", kLarghezzaUfficio);
 }
 
 // The first two guarantors of the message; a further one has no columns.
@@ -274,7 +375,17 @@ void DDAAElettronico::FillDAATrasportoDettaglio() {
 // A body line keeps the message's reference as its Progressivo; its packages point at it.
 void DDAAElettronico::FillDAADettaglio() {
     DBTDAADettaglio* grid = GetDBTDettaglio();
-    for (const CXMLNode& body : m_pMessage->Elements("BodyEad")) {
+    const CXMLNodeChildsList bodies = m_pMessage->Elements("BodyEad");
+    // The report of receipt numbers the lines after the first with three digits.
+    if (bodies.GetSize() > kMassimoRighe) {
+        m_BadValues.push_back(cwsprintf(
+            _TB("Il file %s ha %d righe (BodyEad): il rapporto di ricezione ne può riportare al "
+                "massimo %d.")
+                .c_str(),
+            m_FilePath.c_str(), static_cast<int>(bodies.GetSize()), kMassimoRighe));
+        return;
+    }
+    for (const CXMLNode& body : bodies) {
         auto* line = dynamic_cast<TDAADettaglio*>(grid->AddRecord());
         const std::vector<Field> fields = {
             {"BodyRecordUniqueReference", &line->Progressivo},
@@ -299,6 +410,12 @@ void DDAAElettronico::FillDAADettaglio() {
             else
                 FillChild(child, fields);
         }
+        if (line->Progressivo > kMassimoRiferimento)
+            BadValue(
+                line->Progressivo.FormatData(), "BodyRecordUniqueReference",
+                cwsprintf(_TB("il rapporto di ricezione ne scrive al massimo %d cifre").c_str(),
+                          kCifreRiferimento));
+        CheckWidth(line->CPA, "ExciseProductCode", kLarghezzaCPA);
         line->SetStorable(true);
     }
 }

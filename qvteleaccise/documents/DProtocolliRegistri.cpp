@@ -1,9 +1,13 @@
 #include "qvteleaccise/documents/DProtocolliRegistri.h"
 
 #include "erp/core/HKLCompanyFiscalYears.h"
+#include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/documents/MasterFormsIds.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CCommandMap.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tboledb/SqlConnection.h"
 
 namespace exciseforms {
 
@@ -23,6 +27,24 @@ DBTProtocolliRegistro* DProtocolliRegistri::GetDBTProtocolliRegistro() const {
 TRegistri* DProtocolliRegistri::GetRegistri() const {
     DBTRegistri* master = GetDBTRegistri();
     return master ? master->GetRegistri() : nullptr;
+}
+
+bool DProtocolliRegistri::OnOkDelete() {
+    const excisetables::TRegistri* registro = GetRegistri();
+    SqlConnection* connection = AfxGetDefaultSqlConnection();
+    if (!registro || !connection) return true;
+    const auto rows = connection->Query(std::string("SELECT COUNT(*) FROM ") +
+                                            excisetables::TCausaliAccise::GetStaticName() +
+                                            " WHERE RegisterType = ?",
+                                        {registro->RegisterType.GetString()});
+    const long long causali = rows.empty() ? 0 : std::get<long long>(rows[0][0]);
+    if (causali == 0) return true;
+    AfxTBMessageBox(cwsprintf(_TB("Il registro %s è usato da %lld causali di magazzino: non può "
+                                  "essere eliminato.")
+                                  .c_str(),
+                              registro->RegisterType.GetString().c_str(), causali),
+                    MB_OK | MB_ICONSTOP);
+    return false;
 }
 
 bool DProtocolliRegistri::OnAttachData() {

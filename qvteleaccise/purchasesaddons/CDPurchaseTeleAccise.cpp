@@ -317,6 +317,11 @@ bool CDPurchaseTeleAccise::OnBeforeOkTransaction() {
     return true;
 }
 
+bool CDPurchaseTeleAccise::OnOkTransaction() {
+    ProposePayment();
+    return true;
+}
+
 void CDPurchaseTeleAccise::ShowGuaranteeMessages() {
     if (m_pMessages->IsEmpty()) return;
     // Without a window the warning goes to the document's own list, never lost unseen.

@@ -47,6 +47,9 @@ public:
     ~CDPurchaseTeleAccise() override;
 
     bool OnBeforeOkTransaction() override;
+    // The payment's data proposed again once the save gave the document its number: typed
+    // after the reason, or given at the save, it is the discharge number.
+    bool OnOkTransaction() override;
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
 

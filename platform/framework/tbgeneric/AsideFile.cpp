@@ -78,6 +78,13 @@ bool AsideFile::Write(const char* data, std::size_t size, std::string& error) {
 }
 
 bool AsideFile::Commit(std::string& error) {
+    if (!Finish(error)) return false;
+    if (PutInPlace(error)) return true;
+    Abort();
+    return false;
+}
+
+bool AsideFile::Finish(std::string& error) {
     if (m_nFd < 0) {
         error = "the file is not open";
         return false;
@@ -87,15 +94,20 @@ bool AsideFile::Commit(std::string& error) {
     const bool closed = ::close(m_nFd) == 0;
     if (synced && !closed) error = std::strerror(errno);
     m_nFd = -1;
-    if (!synced || !closed) {
-        Abort();
+    if (synced && closed) return true;
+    Abort();
+    return false;
+}
+
+bool AsideFile::PutInPlace(std::string& error) {
+    if (m_nFd >= 0 || m_Aside.empty()) {
+        error = "the file is not finished";
         return false;
     }
     std::error_code renamed;
     fs::rename(m_Aside, m_Path, renamed);
     if (renamed) {
         error = renamed.message();
-        Abort();
         return false;
     }
     m_Aside.clear();

@@ -24,6 +24,16 @@ public:
     // Syncs the aside file and gives it the file's name. False, with the reason, when any of
     // it fails: the aside file is removed and an earlier file of the name stays as it was.
     bool Commit(std::string& error);
+    // Syncs and closes the aside file, which stays aside (GetAsidePath) until PutInPlace, or
+    // until Abort or the destructor removes it. False, with the reason, when it fails: the
+    // aside file is then removed.
+    bool Finish(std::string& error);
+    // Gives the finished aside file the file's name. False, with the reason, when it cannot:
+    // the file then stays aside.
+    bool PutInPlace(std::string& error);
+    // The finished aside file is no longer this object's: it stays where it is.
+    void Release() { m_Aside.clear(); }
+    const std::filesystem::path& GetAsidePath() const { return m_Aside; }
     // Removes the aside file.
     void Abort();
 

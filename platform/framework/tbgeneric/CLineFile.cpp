@@ -39,13 +39,25 @@ bool CLineFile::WriteString(std::string_view text) {
 }
 
 bool CLineFile::Close() {
+    return Finish() && PutInPlace();
+}
+
+bool CLineFile::Finish() {
     if (!m_File.IsOpen()) return m_Error.empty() ? Fail("the file is not open") : false;
     if (!m_Error.empty()) {
         Abort();
         return false;
     }
     std::string reason;
-    if (!m_File.Commit(reason)) return Fail(reason);
+    return m_File.Finish(reason) || Fail(reason);
+}
+
+bool CLineFile::PutInPlace() {
+    std::string reason;
+    if (!m_File.PutInPlace(reason)) {
+        if (m_Error.empty()) m_Error = m_Path.string() + ": " + reason;
+        return false;
+    }
     std::error_code error;
     m_nLength = fs::file_size(m_Path, error);
     if (error) return Fail(error.message());

@@ -33,8 +33,17 @@ public:
     // False once anything failed; later writes are ignored.
     bool WriteString(std::string_view text);
     // Puts the file in place. False, with the reason, when anything failed: the file is then
-    // not written and an earlier one is left as it was.
+    // not written and an earlier one is left as it was. Finish and PutInPlace in one.
     bool Close();
+    // Closes the file written aside, which stays there (GetAsidePath) until PutInPlace, or
+    // until Abort or the destructor drops it. False, with the reason, when anything failed.
+    bool Finish();
+    // Renames the finished file into its place. False, with the reason, when it cannot: the
+    // file then stays aside.
+    bool PutInPlace();
+    // The finished file aside is no longer this object's: the destructor leaves it there.
+    void Release() { m_File.Release(); }
+    const std::filesystem::path& GetAsidePath() const { return m_File.GetAsidePath(); }
     // Drops what was written.
     void Abort();
 

@@ -20,7 +20,8 @@ protected:
         std::string out;
         std::string err;
     };
-    Result Run(const std::string& json, const std::string& date = "2026-03-05") {
+    Result Run(const std::string& json, const std::string& date = "2026-03-05",
+               const std::string& environment = "") {
         const fs::path dir = company.GetFolder();
         std::string arguments = std::string("run ") + kNamespace + " --db '" +
                                 company.GetDatabasePath().string() + "' --date " + date;
@@ -28,12 +29,18 @@ protected:
             std::ofstream(dir / "run.json") << json;
             arguments += " --json '" + (dir / "run.json").string() + "'";
         }
-        const std::string command = std::string("'") + CALICORE_PROGRAM + "' " + arguments +
+        const std::string command = environment + " '" + CALICORE_PROGRAM + "' " + arguments +
                                     " > '" + (dir / "out.txt").string() + "' 2> '" +
                                     (dir / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "out.txt"),
                 ReadFile(dir / "err.txt")};
+    }
+    // The next program to open the company, which completes what an earlier one left due.
+    void NextStart() {
+        const std::string command = std::string("'") + CALICORE_PROGRAM + "' init --db '" +
+                                    company.GetDatabasePath().string() + "' > /dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
     }
     // `calicore doc` of the document named, with `json` as its description.
     Result Doc(const std::string& document, const std::string& json, const std::string& key = "") {
@@ -181,6 +188,9 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
         R"({"header": {"Rettifica": true}})",
         R"({"header": {"NomeFlusso": "../UA010305.C01"}})",
         R"({"header": {"NomeFlusso": "sub/UA010305.C01"}})",
+        // A line break would split the file's header record; "." is the folder itself.
+        R"({"header": {"NomeFlusso": "UA01\n0305.C01"}})",
+        R"({"header": {"NomeFlusso": "."}})",
     };
     for (const std::string& json : cases) {
         const Result refused = Run(json);
@@ -188,12 +198,32 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
         EXPECT_TRUE(Files().empty()) << json;
         EXPECT_EQ(Numbers(), before) << json;
     }
+    // An office code wider than the header's field is not cut.
+    Parametri({{"QV_TeleAcciseDefault_OfficeCode", "ITUF12345"}});
+    const Result wide = Run("");
+    EXPECT_EQ(wide.exit, 1);
+    EXPECT_NE(wide.err.find("OfficeCode 'ITUF12345'"), std::string::npos) << wide.err;
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(Numbers(), before);
+    Parametri({{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"}});
+
+    // Letters the file cannot hold go in as "?", and the run says where.
+    const Result lettere = Run(R"({"header": {"Note": "Łódź"}})");
+    ASSERT_EQ(lettere.exit, 0) << lettere.err << lettere.out;
+    EXPECT_NE(lettere.out.find("Record C, campo 28: 'Łódź'"), std::string::npos) << lettere.out;
+    EXPECT_NE(ReadFile(folder / "UA010305.C01")
+                  .find("\t?\xF3"
+                        "d?\t"),
+              std::string::npos);
+    fs::remove(folder / "UA010305.C01");
+    const long long numbered = Numbers();
+
     Parametri({{"QV_TeleAcciseDefault_PathFile", ""}});
     const Result missing = Run("");
     EXPECT_EQ(missing.exit, 1);
     EXPECT_NE(missing.err.find("Verificare le Impostazioni del modulo."), std::string::npos)
         << missing.err;
-    EXPECT_EQ(Numbers(), before);
+    EXPECT_EQ(Numbers(), numbered);
 }
 
 TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {
@@ -205,6 +235,37 @@ TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {
     const Result failed = Run("");
     EXPECT_EQ(failed.exit, 1) << failed.out;
     EXPECT_EQ(Numbers(), before);
+}
+
+// The register numbers and the customs file are stored together: a run killed before its
+// commit, or whose commit fails, leaves neither; one killed after it leaves both, and what it
+// still owed is finished by the next program.
+TEST_F(ExportProgramTest, AKilledOrFailedCommitLeavesBothTheFileAndTheNumbersOrNeither) {
+    Giornata();
+    const long long before = Numbers();
+    for (const char* point : {"commit:1", "commitfail:1"}) {
+        SCOPED_TRACE(point);
+        const Result stopped = Run("", "2026-03-05", std::string("CALICORE_TEST_KILL=") + point);
+        EXPECT_NE(stopped.exit, 0);
+        EXPECT_EQ(Numbers(), before);
+        // At most the file aside, never the file itself.
+        for (const std::string& name : Files())
+            EXPECT_EQ(name.rfind("UA010305.C01.part-", 0), 0u) << name;
+        NextStart();
+        EXPECT_TRUE(Files().empty());
+        EXPECT_EQ(Numbers(), before);
+    }
+    // Killed once the numbers are committed and the file put in place, before it is forgotten
+    // as due: both are there, and the next program forgets it.
+    const Result killed = Run("", "2026-03-05", "CALICORE_TEST_KILL=commit:2");
+    EXPECT_NE(killed.exit, 0);
+    EXPECT_EQ(Files(), std::vector<std::string>{"UA010305.C01"});
+    EXPECT_EQ(ReadFile(folder / "UA010305.C01"), Golden());
+    EXPECT_GT(Numbers(), before);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM QV_CustomsFileDue"), 1);
+    NextStart();
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM QV_CustomsFileDue"), 0);
+    EXPECT_EQ(Files(), std::vector<std::string>{"UA010305.C01"});
 }
 
 }  // namespace exportdoganatest

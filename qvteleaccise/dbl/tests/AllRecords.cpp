@@ -5,6 +5,7 @@
 #include "qvteleaccise/dbl/TCustSuppAccise.h"
 #include "qvteleaccise/dbl/TDAAElettronico.h"
 #include "qvteleaccise/dbl/TDAATabelle.h"
+#include "qvteleaccise/dbl/TFileDoganaDovuti.h"
 #include "qvteleaccise/dbl/TPeriodi.h"
 #include "qvteleaccise/dbl/TProtocolliRegistro.h"
 #include "qvteleaccise/dbl/TRavvedimenti.h"
@@ -61,6 +62,7 @@ std::vector<const CRuntimeClass*> AllRecords() {
         RUNTIME_CLASS(TDAACertificati),
         RUNTIME_CLASS(TDAANotaRicevimento),
         RUNTIME_CLASS(TDAAMotiviInsoddisfazione),
+        RUNTIME_CLASS(TFileDoganaDovuti),
     };
 }
 

@@ -47,6 +47,8 @@ Names ExpectedTables() {
                           "Trasporto", "TrasportoDettaglio", "Dettaglio", "Imballaggi", "Vino",
                           "Trattamenti", "Certificati", "NotaRicevimento", "MotiviInsoddisfazione"})
         tables.push_back(std::string("DAA_") + t);
+    // The customs files committed and still to be put in place.
+    tables.push_back("QV_CustomsFileDue");
     return tables;
 }
 
@@ -66,9 +68,9 @@ protected:
     }
 };
 
-TEST_F(ExciseInterfaceTest, EntersItsFortyFiveTablesInOrderAtRelease9) {
+TEST_F(ExciseInterfaceTest, EntersItsFortySixTablesInOrderAtRelease9) {
     const Names expected = ExpectedTables();
-    ASSERT_EQ(expected.size(), 45u);
+    ASSERT_EQ(expected.size(), 46u);
     EXPECT_EQ(CatalogTables(db()), expected);
     EXPECT_EQ(AddOn().AOI_DatabaseRelease(), 9);
     // Each entry is its record class, as the catalog lists it.

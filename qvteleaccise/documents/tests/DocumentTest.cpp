@@ -78,7 +78,8 @@ TEST_F(DocumentTest, TheShortageFieldsFollowTheOutcomeOfTheReceipt) {
         ASSERT_TRUE(Press(document, ID_EXTDOC_ESCAPE));
     }
 
-    // Changing the outcome: a clean one clears and locks the three fields, any other opens them.
+    // Changing the outcome: a clean one clears and locks the three fields, any other opens the
+    // shortage; the refused quantity stays only under an outcome that refuses.
     Rows("UPDATE DAA_Dettaglio SET IndicatoreCalo = 'S', CaloRilevato = 1.5, QtaRifiutata = 2");
     Rows("DELETE FROM DAA_NotaRicevimento");
     Rows("INSERT INTO DAA_NotaRicevimento (DocId, EsitoRicezione) VALUES (1, '4')");
@@ -87,8 +88,10 @@ TEST_F(DocumentTest, TheShortageFieldsFollowTheOutcomeOfTheReceipt) {
     ASSERT_TRUE(Type(document, exciseforms::IDD_DAA_NOTA_RICEVIMENTO,
                      exciseforms::IDC_DAA_ESITO_RICEZIONE, "3"));
     const excisetables::TDAADettaglio* line = document->GetDettaglio(0);
-    EXPECT_FALSE(line->QtaRifiutata.IsReadOnly());
-    EXPECT_FALSE(line->QtaRifiutata.IsEmpty());
+    EXPECT_TRUE(line->QtaRifiutata.IsReadOnly());
+    EXPECT_TRUE(line->QtaRifiutata.IsEmpty());
+    EXPECT_FALSE(line->CaloRilevato.IsReadOnly());
+    EXPECT_FALSE(line->CaloRilevato.IsEmpty());
     ASSERT_TRUE(Type(document, exciseforms::IDD_DAA_NOTA_RICEVIMENTO,
                      exciseforms::IDC_DAA_ESITO_RICEZIONE, "21"));
     for (const DataObj* field : {static_cast<const DataObj*>(&line->IndicatoreCalo),

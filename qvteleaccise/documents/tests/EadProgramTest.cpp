@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "Ie801Messages.h"
 #include "tboledb/SqlConnection.h"
@@ -32,9 +33,51 @@ protected:
 
     using Result = ProgramOutcome;
     Result Run(const std::string& arguments) const { return RunCalicoreApart(arguments, dir); }
-    Result Import(const fs::path& file) const {
+    Result Import(const fs::path& file, const std::string& more = "") const {
         return Run("ead import --db '" + db.string() + "' --file '" + file.string() +
-                   "' --date 2026-12-13");
+                   "' --date 2026-12-13" + more);
+    }
+    // The excise parameters entered (or changed) through their document.
+    void Parameters(const std::string& header) const {
+        const bool stored = !Query("SELECT 1 FROM QV_TeleAcciseDefault").empty();
+        const fs::path json = Write("parameters.json", "{\"header\": {" + header + "}}");
+        const Result done =
+            Run("doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault --db '" + db.string() + "'" +
+                (stored ? " --key Default_Id=CHIAVE" : "") + " --json '" + json.string() + "'");
+        ASSERT_EQ(done.exit, 0) << done.err;
+    }
+    void Company() const {
+        const fs::path company =
+            Write("company.json", R"({"header": {"ERP_Company_CompanyName": "Bevande Srl",
+                                        "ERP_Company_VATNumber": "01234567890"}})");
+        const Result entered = Run("doc ERP.Company.Documents.Company --db '" + db.string() +
+                                   "' --json '" + company.string() + "'");
+        ASSERT_EQ(entered.exit, 0) << entered.err;
+    }
+    // A message of `count` body lines numbered from 1.
+    static std::string Lines(int count) {
+        std::string bodies;
+        for (int line = 1; line <= count; ++line)
+            bodies += "<ie:BodyEad><ie:BodyRecordUniqueReference>" + std::to_string(line) +
+                      "</ie:BodyRecordUniqueReference><ie:ExciseProductCode>B000"
+                      "</ie:ExciseProductCode><ie:Quantity>1</ie:Quantity></ie:BodyEad>";
+        const std::string message = WithArc(Ie801(), "26ITAAA00000000000098");
+        const size_t from = message.find("<ie:BodyEad>");
+        const std::string end = "</ie:BodyEad>";
+        const size_t to = message.rfind(end) + end.size();
+        return message.substr(0, from) + bodies + message.substr(to);
+    }
+    static std::string Attributes(int count) {
+        std::string attributes;
+        for (int i = 0; i < count; ++i) attributes += " a" + std::to_string(i) + "=\"1\"";
+        return attributes;
+    }
+    static std::string WithArc(std::string message, const std::string& arc) {
+        return ReplaceAll(std::move(message), kArc, arc);
+    }
+    std::string Text(const std::string& sql) const {
+        const auto rows = Query(sql);
+        return rows.empty() ? std::string("<none>") : std::get<std::string>(rows[0][0]);
     }
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -67,13 +110,10 @@ protected:
 };
 
 TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {
-    // The company's VAT number, which a consignee of destination type "6" takes.
-    const fs::path company =
-        Write("company.json", R"({"header": {"ERP_Company_CompanyName": "Bevande Srl",
-                                        "ERP_Company_VATNumber": "01234567890"}})");
-    const Result entered = Run("doc ERP.Company.Documents.Company --db '" + db.string() +
-                               "' --json '" + company.string() + "'");
-    ASSERT_EQ(entered.exit, 0) << entered.err;
+    // The company's VAT number, which a consignee of destination type "6" takes, and the
+    // office every type but "8" is received at.
+    Company();
+    Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
 
     const Result imported = Import(Write("good.xml", Ie801({.prefix = "emcs"})));
     ASSERT_EQ(imported.exit, 0) << imported.err;
@@ -91,25 +131,59 @@ TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {
     EXPECT_EQ(std::get<std::string>(consignee[0][0]), "01234567890");
     const long long stored = DaaRows();
 
+    // A message not stored yet, so that only its own fault refuses it.
+    constexpr const char* kFresh = "26ITAAA00000000000099";
+    const std::string fresh = WithArc(Ie801(), kFresh);
     struct Case {
         const char* what;
-        std::string text;  // empty: no file
+        std::string text;  // empty: no file, or an empty one
         const char* reason;
     } bad[] = {
         {"the same message again", Ie801(), "DAA elettronico già inserito in anagrafica."},
         {"malformed", "<ie:IE801 xmlns:ie=\"urn:x\"><ie:Body>", "line"},
         {"a document type", "<!DOCTYPE r><r/>", "document type declarations are not accepted"},
         {"another namespace", "<r xmlns=\"urn:a\"><Ead xmlns=\"urn:b\"/></r>",
-         "no element of an IE801 message"},
+         "the root element is not an IE801"},
         {"above 10 MiB", "<r>" + std::string(10 * 1024 * 1024, ' ') + "</r>",
          "larger than 10485760 bytes"},
         {"missing", "", "the file does not exist"},
+        {"empty", std::string(), "the file is empty"},
+        {"a quantity out of range",
+         ReplaceAll(fresh, "<ie:Quantity>10</ie:Quantity>", "<ie:Quantity>1e308</ie:Quantity>"),
+         "Quantity"},
+        {"a negative quantity",
+         ReplaceAll(fresh, "<ie:Quantity>10</ie:Quantity>", "<ie:Quantity>-5</ie:Quantity>"),
+         "negativo"},
+        {"a negative package count",
+         ReplaceAll(fresh, "<ie:NumberOfPackages>2</ie:NumberOfPackages>",
+                    "<ie:NumberOfPackages>-1</ie:NumberOfPackages>"),
+         "negativo"},
+        {"a sequence number of 20 digits",
+         ReplaceAll(fresh, "<ie:SequenceNumber>1</ie:SequenceNumber>",
+                    "<ie:SequenceNumber>12345678901234567890</ie:SequenceNumber>"),
+         "SequenceNumber"},
+        {"an ARC of 100,000 characters", WithArc(Ie801(), std::string(100000, 'A')),
+         "AdministrativeReferenceCode"},
+        {"an ARC holding a TAB", WithArc(Ie801(), "26ITAAA0000\t000000009"),
+         "caratteri di controllo"},
+        {"a body reference of four digits", WithArc(Ie801({.secondBodyReference = "1000"}), kFresh),
+         "BodyRecordUniqueReference"},
+        {"a thousand lines numbered to 1000", Lines(1000), "BodyRecordUniqueReference"},
+        {"more lines than the report can count", Lines(1001), "al massimo 1000"},
+        {"a root in another namespace",
+         ReplaceAll(fresh, kIe801Namespace, "urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE815:V3.01"),
+         "the root element is not an IE801"},
+        {"a root in no namespace",
+         ReplaceAll(ReplaceAll(fresh, " xmlns:ie=\"", " x=\""), "ie:", ""), "no namespace"},
+        {"an element of 100,000 attributes",
+         ReplaceAll(fresh, "<ie:Header>", "<ie:Header" + Attributes(100000) + ">"),
+         "more than 64 attributes"},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.what);
         const fs::path file = dir / "bad.xml";
         fs::remove(file);
-        if (!c.text.empty()) Write("bad.xml", c.text);
+        if (!c.text.empty() || std::string(c.what) == "empty") Write("bad.xml", c.text);
         const Result refused = Import(file);
         EXPECT_EQ(refused.exit, 1);
         EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;
@@ -184,7 +258,7 @@ TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfRecei
     EXPECT_EQ(json["file"], file.string());
     const std::string written = Read(file);
     EXPECT_EQ(json["size"], written.size());
-    const std::string fixed = "IE818IT00DEP00001      26ITAAA0000000000000020261214";
+    const std::string fixed = "IE818IT00DEP00001      26ITAAA0000000000000120261214";
     EXPECT_EQ(written.substr(0, written.find("\r\n")),
               "UA01            UA011213.C01            1234    01234567890     001 00003");
     EXPECT_NE(written.find(fixed + "J\t0001\t0001\t001\t01\t"), std::string::npos) << written;
@@ -204,6 +278,198 @@ TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfRecei
     const Result replaced = Run(exportArgs + " --id 1 --overwrite");
     EXPECT_EQ(replaced.exit, 0) << replaced.err;
     EXPECT_EQ(Read(file), written);
+}
+
+}  // namespace eadtest
+
+namespace eadtest {
+
+// A destination type that takes the consignee's id from the parameters: refused while they
+// lack it, saying which; once entered, every party of the message is stored.
+TEST_F(EadProgramTest, AnImportNeedingAParameterIsRefusedUntilItIsEnteredThenKeepsEveryParty) {
+    Company();
+    const fs::path file = Write("type1.xml", Ie801({.destinationType = "1"}));
+    const Result noOffice = Import(file);
+    EXPECT_EQ(noOffice.exit, 1);
+    EXPECT_NE(noOffice.err.find("DutyRepository"), std::string::npos) << noOffice.err;
+    Parameters(R"("QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001")");
+    const Result noDeposit = Import(file);
+    EXPECT_EQ(noDeposit.exit, 1);
+    EXPECT_NE(noDeposit.err.find("OfficeCode"), std::string::npos) << noDeposit.err;
+    EXPECT_EQ(DaaRows(), 0);
+
+    Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
+    const Result imported = Import(file);
+    ASSERT_EQ(imported.exit, 0) << imported.err;
+    EXPECT_EQ(Query("SELECT IdentificativoDestinatario, DenominazioneDestinatario, "
+                    "CittaDestinatario, IdentificativoDestinazione, DenominazioneDestinazione, "
+                    "NrCivicoDestinazione, UfficioDestinazione FROM DAA_Destinazione"),
+              (std::vector<std::vector<DbValue>>{
+                  {std::string("IT00DEP00001"), std::string("Birreria Rossi"),
+                   std::string("Milano"), std::string("IT00DEP00001"), std::string("Magazzino Po"),
+                   std::string("7"), std::string("UF1234")}}));
+
+    // A one-row block without its identifying field keeps what else it holds.
+    std::string noIds =
+        ReplaceAll(WithArc(Ie801({.destinationType = "5"}), "26ITAAA00000000000002"),
+                   "<ie:Traderid>IT00CONS</ie:Traderid>", "");
+    noIds = ReplaceAll(noIds, "<ie:TraderExciseNumber>DE00CONSIGNOR</ie:TraderExciseNumber>", "");
+    noIds = ReplaceAll(noIds, "<ie:TransportModeCode>3</ie:TransportModeCode>", "");
+    ASSERT_EQ(Import(Write("noids.xml", noIds)).exit, 0);
+    EXPECT_EQ(Text("SELECT DenominazioneDestinatario FROM DAA_Destinazione WHERE DocId = 2"),
+              "Birreria Rossi");
+    EXPECT_EQ(Text("SELECT DenominazioneSpeditore FROM DAA_Spedizione WHERE DocId = 2"),
+              "Brauerei Huber");
+    EXPECT_EQ(Text("SELECT DenominazioneAzienda FROM DAA_Trasporto WHERE DocId = 2"),
+              "Trasporti Srl");
+}
+
+// Real messages often give an address without its number: the save check refuses them,
+// naming the field, and the same import with --json types it before the save.
+TEST_F(EadProgramTest, AMessageTheSaveRefusesIsCompletedWithJsonTypedBeforeItsSave) {
+    Company();
+    Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
+    const fs::path file = Write(
+        "nonumber.xml",
+        ReplaceAll(Ie801({.destinationType = "5"}), "<ie:StreetNumber>7</ie:StreetNumber>", ""));
+    const Result refused = Import(file);
+    EXPECT_EQ(refused.exit, 1);
+    for (const char* reason :
+         {"obbligatorio il Nr.Civico", "DAA_Destinazione_NrCivicoDestinazione", "--json"})
+        EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
+    EXPECT_EQ(DaaRows(), 0);
+
+    // A description the save still refuses stores nothing either.
+    const fs::path wrong = Write("wrong.json", R"({"header": {
+        "DAA_NotaRicevimento_InfoAggiuntive": "rotto", "DAA_Destinazione_NrCivicoDestinazione": "7"}})");
+    const Result still = Import(file, " --json '" + wrong.string() + "'");
+    EXPECT_EQ(still.exit, 1);
+    EXPECT_NE(still.err.find("DAA_NotaRicevimento_LinguaAggiuntive"), std::string::npos)
+        << still.err;
+    EXPECT_EQ(DaaRows(), 0);
+
+    const fs::path typed =
+        Write("typed.json", R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "7"}})");
+    const Result completed = Import(file, " --json '" + typed.string() + "'");
+    ASSERT_EQ(completed.exit, 0) << completed.err;
+    EXPECT_EQ(
+        nlohmann::json::parse(completed.out)["header"]["DAA_Destinazione_NrCivicoDestinazione"],
+        "7");
+    EXPECT_EQ(Text("SELECT NrCivicoDestinazione FROM DAA_Destinazione"), "7");
+    EXPECT_EQ(Text("SELECT ARC FROM DAA_Testa"), kArc);
+
+    // An ARC typed by hand that another e-AD holds is refused at the save.
+    const fs::path copy =
+        Write("copy.json", std::string(R"({"header": {"DAA_Testa_ARC": ")") + kArc + R"("}})");
+    const long long stored = DaaRows();
+    const Result twice = Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" +
+                             db.string() + "' --json '" + copy.string() + "'");
+    EXPECT_EQ(twice.exit, 1);
+    EXPECT_NE(twice.err.find("DAA elettronico già inserito in anagrafica."), std::string::npos)
+        << twice.err;
+    EXPECT_EQ(DaaRows(), stored);
+}
+
+// Imports of one message at once: the ARC is stored once, whoever comes second is refused.
+TEST_F(EadProgramTest, ImportsOfOneMessageAtOnceStoreItOnce) {
+    Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
+    for (int round = 0; round < 3; ++round) {
+        const std::string arc = "26ITAAA0000000000010" + std::to_string(round);
+        const fs::path file = Write("same" + std::to_string(round) + ".xml",
+                                    WithArc(Ie801({.destinationType = "5"}), arc));
+        std::vector<Result> results(4);
+        std::vector<std::thread> imports;
+        for (size_t i = 0; i < results.size(); ++i) {
+            const fs::path folder = dir / ("p" + std::to_string(i));
+            fs::create_directories(folder);
+            imports.emplace_back([&, i, folder] {
+                results[i] = RunCalicoreApart("ead import --db '" + db.string() + "' --file '" +
+                                                  file.string() + "' --date 2026-12-13",
+                                              folder);
+            });
+        }
+        for (std::thread& import : imports) import.join();
+        int stored = 0;
+        for (const Result& result : results) {
+            if (result.exit == 0) {
+                ++stored;
+                continue;
+            }
+            EXPECT_EQ(result.exit, 1);
+            EXPECT_NE(result.err.find("DAA elettronico già inserito in anagrafica."),
+                      std::string::npos)
+                << result.err;
+        }
+        EXPECT_EQ(stored, 1);
+        EXPECT_EQ(std::get<long long>(
+                      Query("SELECT COUNT(*) FROM DAA_Testa WHERE ARC = '" + arc + "'")[0][0]),
+                  1);
+    }
+}
+
+}  // namespace eadtest
+
+namespace eadtest {
+
+// The report of receipt writes every value whole or not at all, and says which letters it
+// could not hold.
+TEST_F(EadProgramTest, TheReportOfReceiptCutsNothingAndWarnsOfLettersItCannotHold) {
+    Company();
+    const fs::path exportFolder = dir / "out";
+    Parameters(
+        R"("QV_TeleAcciseDefault_OfficeCode": "UF1234", "QV_TeleAcciseDefault_CodeUA": "UA01",
+        "QV_TeleAcciseDefault_BranchProgressive": "1", "QV_TeleAcciseDefault_DutyRepository":
+        "IT00DEP00001", "QV_TeleAcciseDefault_PathFile": ")" +
+        exportFolder.string() + "\"");
+    // The customs' code list of outcomes, which the company loads.
+    Query("INSERT INTO DAA_T023 VALUES ('1', 'Esito')");
+    const Result imported = Import(
+        Write("lodz.xml", ReplaceAll(Ie801({.destinationType = "5"}), "Birreria Rossi", "Łódź €")));
+    ASSERT_EQ(imported.exit, 0) << imported.err;
+    const fs::path outcome =
+        Write("outcome.json", R"({"header": {"DAA_NotaRicevimento_EsitoRicezione": "1"}})");
+    ASSERT_EQ(Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() +
+                  "' --key DocId=1 --json '" + outcome.string() + "'")
+                  .exit,
+              0);
+    const std::string exportArgs =
+        "ead export --db '" + db.string() + "' --date 2026-12-14 --id 1 --overwrite";
+    const Result exported = Run(exportArgs);
+    ASSERT_EQ(exported.exit, 0) << exported.err;
+    EXPECT_NE(exported.err.find("warning: Record J, campo DenominazioneDestinatario"),
+              std::string::npos)
+        << exported.err;
+    EXPECT_EQ(nlohmann::json::parse(exported.out)["warnings"].size(), 1u);
+    const fs::path file = exportFolder / "DAA" / "UA011213.C01";
+    const std::string written = Read(file);
+    EXPECT_NE(written.find("\t?\xF3"
+                           "d? ?\t"),
+              std::string::npos)
+        << written;
+
+    // A tax warehouse number wider than its field of 18: no file, the field named.
+    Parameters(R"("QV_TeleAcciseDefault_DutyRepository": "IT00DEP000012345678")");
+    const Result refused = Run(exportArgs);
+    EXPECT_EQ(refused.exit, 1);
+    EXPECT_NE(refused.err.find("campo DutyRepository"), std::string::npos) << refused.err;
+    EXPECT_EQ(Read(file), written);
+
+    // A unit code holding a line break names no file: the report is refused.
+    Parameters(R"("QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001",
+        "QV_TeleAcciseDefault_CodeUA": "U\nA")");
+    ASSERT_EQ(Import(Write("second.xml",
+                           WithArc(Ie801({.destinationType = "5"}), "26ITAAA00000000000003")))
+                  .exit,
+              0);
+    ASSERT_EQ(Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() +
+                  "' --key DocId=2 --json '" + outcome.string() + "'")
+                  .exit,
+              0);
+    const Result unnamed = Run("ead export --db '" + db.string() + "' --date 2026-12-14 --id 2");
+    EXPECT_EQ(unnamed.exit, 1);
+    EXPECT_NE(unnamed.err.find("non è valido"), std::string::npos) << unnamed.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder / "DAA"), fs::directory_iterator()),
+              1);
 }
 
 }  // namespace eadtest

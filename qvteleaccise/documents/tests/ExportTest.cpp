@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // The file header and the fixed part of the records of the fixture's company and e-AD.
 constexpr const char* kIdoc =
     "UA01            UA011213.C01            1234    01234567890     001 ";
-constexpr const char* kFixed = "IE818IT00DEP00001      26ITAAA0000000000000020261213";
+constexpr const char* kFixed = "IE818IT00DEP00001      26ITAAA0000000000000120261213";
 // The consignee and the place of delivery of the message (destination type "5").
 constexpr const char* kConsignee =
     "IT00CONS          \tBirreria Rossi\tVia Roma\t1\t20100\tMilano\tit\t";
@@ -259,13 +259,13 @@ TEST_F(ExportTest, EachExportStartsFromEmptyWorkingFields) {
             {{"1", "3", "", ""}});
     Export(document, {{"Fine esportazione del", IDOK}});
     MessageBoxScript script;
-    Import(document, Write("second.xml", NoLines("27ITBBB000000000000009")), script);
+    Import(document, Write("second.xml", NoLines("27ITBBB00000000000009")), script);
     ASSERT_EQ(document->GetFormMode(), CUiDocument::BROWSE);
     Receive(document, "2", {});
     // Both are of one day: one name, which the user is asked to replace.
     Export(document, {{"Il file selezionato esiste già", IDYES}, {"Fine esportazione del", IDOK}});
     const std::string expected = std::string(kIdoc) + "00002\r\n" +
-                                 "IE818IT00DEP00001      27ITBBB0000000000000020261213" +
+                                 "IE818IT00DEP00001      27ITBBB0000000000000920261213" +
                                  "J\t0001\t0001\t000\t01\t" + kConsignee + kDeliveryPlace +
                                  "20261212\t2\t\t\t" + kEmptyNoteAndReasons + "\r\n";
     EXPECT_EQ(Read(File()), expected);

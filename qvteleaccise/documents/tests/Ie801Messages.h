@@ -7,7 +7,7 @@
 namespace eadtest {
 
 constexpr const char* kIe801Namespace = "urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE801:V3.01";
-constexpr const char* kArc = "26ITAAA000000000000001";
+constexpr const char* kArc = "26ITAAA00000000000001";
 
 struct MessageForm {
     std::string prefix = "ie";  // empty: the default namespace

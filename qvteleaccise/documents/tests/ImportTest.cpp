@@ -266,7 +266,13 @@ TEST_F(ImportTest, BadFilesAreRefusedWithTheirReasonAndStoreNothing) {
          ReplaceAll(ReplaceAll(Ie801(), "<ie:IE801 xmlns:ie=",
                                "<other:IE801 xmlns:other=\"urn:other\" xmlns:ie="),
                     "</ie:IE801>", "</other:IE801>"),
-         "no element of an IE801 message in the namespace of its root element (urn:other)"},
+         "the root element is not an IE801 message in the namespace of one (IE801, urn:other)"},
+        // A root of the message's name in a namespace of it, whatever its phase or version,
+        // holding none of its elements there.
+        {"no element of the message",
+         "<ie:IE801 xmlns:ie=\"urn:publicid:-:EC:DGTAXUD:EMCS:PHASE4:IE801:V4.00\"><x:Ead "
+         "xmlns:x=\"urn:other\"/></ie:IE801>",
+         "no element of an IE801 message in the namespace of its root element"},
         {"above 10 MiB", big, "larger than 10485760 bytes"},
         {"missing", "", "the file does not exist"},
     };

@@ -124,6 +124,25 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
     ExpectRefused(Excise("ProtocolliRegistri", R"({"header": {"QV_Register_RegisterType": "R2"},
         "lines": [{"AnnoFiscale": "2026"}]})"),
                   Snapshot(), "Tipo Registro Fiscale");
+    // A register an excise reason books in is not deleted, nor its yearly counters; once no
+    // reason names it, it is.
+    done =
+        Doc("ERP.Inventory.Documents.InventoryReasons",
+            R"({"header": {"ERP_InventoryReasons_Reason": "CAR", "QV_InlandDutyReason_UseRegister":
+               true, "QV_InlandDutyReason_RegisterCharge": true,
+               "QV_InlandDutyReason_RegisterType": "R1"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    const auto withReason = Snapshot();
+    const Outcome inUse = Calicore(
+        "doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri --key RegisterType=R1 --delete");
+    ExpectRefused(inUse, withReason, "Il registro R1 è usato da 1 causali");
+    done = Doc("ERP.Inventory.Documents.InventoryReasons",
+               R"({"header": {"QV_InlandDutyReason_RegisterType": ""}})", "Reason=CAR");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    done = Calicore(
+        "doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri --key RegisterType=R1 --delete");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    EXPECT_TRUE(Query("SELECT * FROM QV_RegisterProtocol WHERE RegisterType = 'R1'").empty());
 
     // The reason twins.
     for (const auto& [name, table] : {std::pair{"CausaliMovimentazione", "QV_MovementReason"},

@@ -103,4 +103,30 @@ TEST_F(PurchaseProgramTest, ABillOverTheGuaranteeIsStoredWithAWarning) {
     EXPECT_EQ(Count("ERP_PurchaseDoc WHERE Reason = 'CAR'"), 2);
 }
 
+// The reason typed before the bill has its number, which the save gives: the discharge number
+// is the bill's number all the same, so the discharge record goes into the customs file.
+TEST_F(PurchaseProgramTest, TheDischargeNumberIsTheNumberTheSaveGivesTheBill) {
+    Masters();
+    Enter(
+        "Calicore.VodezAzeduvaz.Documents.DocumentiVerbali",
+        R"({"header": {"QV_VerbalDocument_Doc": "DAS", "QV_VerbalDocument_Description": "DAS"}})");
+    Enter("ERP.Inventory.Documents.InventoryReasons",
+          R"({"header": {"ERP_InventoryReasons_Reason": "SCA",
+              "QV_InlandDutyReason_UseRegister": true,
+              "QV_InlandDutyReason_RegisterCharge": true,
+              "QV_InlandDutyReason_RegisterType": "D",
+              "QV_InlandDutyReason_DischargeDoc": "DAS"}})");
+    const auto run = Doc("ERP.Purchases.Documents.BillOfLading",
+                         R"({"header": {"ERP_PurchaseDoc_Supplier": "F1",
+                             "ERP_PurchaseDoc_Reason": "SCA"},
+                             "lines": [{"Item": "GRAPPA", "UoM": "LA", "Qty": 1,
+                                        "UnitValue": 10}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto number = Query("SELECT DocNo FROM ERP_PurchaseDoc WHERE Reason = 'SCA'");
+    ASSERT_EQ(number.size(), 1u);
+    ASSERT_NE(std::get<std::string>(number[0][0]), "");
+    EXPECT_EQ(Query("SELECT DischargeDoc, DischargeNo FROM QV_InlandDutyPayment"),
+              (std::vector<std::vector<DbValue>>{{"DAS", number[0][0]}}));
+}
+
 }  // namespace
