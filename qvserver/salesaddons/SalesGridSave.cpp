@@ -247,7 +247,8 @@ bool SalesGridSave::OnExtraEditTransaction() {
 
 bool SalesGridSave::ExtraEditPostings() {
     UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
-    if (!operation) return true;
+    // Left out of a save made again for another module's sake: the postings stay as they are.
+    if (!operation || operation->IsSkippedForThisSave()) return true;
     return InExtraTransaction(
         [this, operation] {
             if (operation->IsChecked()) return operation->ExtraAggiorna();

@@ -19,6 +19,7 @@
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TFreeLoanMovBranch.h"
 #include "rizezudu/dbl/TFreeLoanMoviments.h"
+#include "rizezudu/dbl/TRBranchPlants.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/SourceStrings.h"
@@ -28,6 +29,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CUpdateManager.h"
+#include "tbges/SkippedOperations.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 #include "tboledb/SqlTransaction.h"
@@ -239,6 +241,11 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
         Rifiuta(_TB("Selezionare il tipo di ricostruzione...\nMovimenti o Contratti o entrambi"));
         return;
     }
+    // A range that holds no day would delete nothing, rebuild nothing and say it was done.
+    if (m_DataFine.IsEmpty() || (!m_DataInizio.IsEmpty() && m_DataInizio > m_DataFine)) {
+        Rifiuta(_TB("Date incorrette (data di fine maggiore della data di inizio)"));
+        return;
+    }
     // Without the three reasons every movement of the range would go and none come back.
     if (!m_bParametri) {
         Rifiuta(_TB("Attenzione!! Default non caricati"));
@@ -303,14 +310,16 @@ bool BDRicostruzioneRizezudu::RicostruisciContratti() {
         ddt->SetExecuteTotal(0);
         ddt->SetWarningOnEmptyValue(0);
         if (salvato) {
-            // The operations the libraries offer on this note, all unticked but the contract.
+            // The operations the libraries offer on this note are left out of this save but
+            // the contract: skipped, not unticked, so that no module takes back what it
+            // posted for the note.
             CUpdateManager* operazioni = documento->GetUpdateManager();
             operazioni->Prepare();
             // The manager gives its tags in capitals.
             for (const std::string& tag : operazioni->GetTags())
                 if (!EqualNoCase(tag, kContrattoRizezudu) && !EqualNoCase(tag, kIssueTag) &&
                     !EqualNoCase(tag, kGoodsPostingTag))
-                    operazioni->SetUserChoice(tag, false);
+                    SkipOperationForNextSave(*operazioni, tag);
             salvato = ddt->ADMSaveDocument();
         }
         for (DataObj* importo : importi) importo->SetValueLocked(false);
@@ -470,6 +479,12 @@ bool BDRicostruzioneRizezudu::RicostruisciSede(ADMMovimentiRizezuduObj& impianti
         _TB("cliente ") + sede.cliente.GetString() + _TB(" sede ") + sede.filiale.GetString();
     impianti.SedeRizezudu = sede.filiale;
     const DataStr chiave(sede.cliente.GetString() + sede.filiale.GetString());
+    // Another customer's or branch's plants under the same key would take these goods.
+    lendtables::TRBranchPlants titolare(this);
+    if (titolare.IsKeyOfAnother(chiave, sede.cliente, sede.filiale)) {
+        Rifiuta(lendtables::TRBranchPlants::ForeignKeyMessage(chiave) + _TB(": ") + riferimento);
+        return false;
+    }
     lendtables::TBranchPlants* testa = impianti.GetHeader();
     testa->Customer = sede.cliente;
     testa->Branch = sede.filiale;

@@ -253,7 +253,6 @@ bool BDWCChartManager::DeleteTableContents() {
 }
 
 bool BDWCChartManager::FillArraySelectTechnician() {
-    if (!DeleteTableContents()) return false;
     std::map<MonthKey, MonthHours> months;
     {
         TBranchInterventions intervention;
@@ -284,6 +283,8 @@ bool BDWCChartManager::FillArraySelectTechnician() {
         }
         table.Close();
     }
+    // Without interventions the last run's rows stay: there is nothing to show instead.
+    if (months.empty() || !DeleteTableContents()) return false;
     // Every technician with hours gets a row for every month the range touches.
     std::map<std::string, std::string> technicians;
     for (const auto& [key, month] : months) technicians.emplace(std::get<0>(key), month.technician);

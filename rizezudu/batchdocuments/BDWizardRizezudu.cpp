@@ -135,6 +135,9 @@ bool BDWizardRizezudu::RiempiListaRizezudu() {
     table.SelectAll();
     table.AddFilterKey(movimento.IsRendered, "R", DataBool(false));
     table.AddFilterKey(movimento.CustomerBranch, "B", m_CustomerBranch);
+    // The key alone may be another customer's branch's too.
+    table.AddFilterKey(movimento.Customer, "C", m_Cliente);
+    table.AddFilterKey(movimento.Branch, "S", m_Sede);
     const std::string azione = table.GetColumnName(movimento.FreeLoanAction);
     table.SetFilter("(" + azione + " = ? OR " + azione + " = ?)");
     table.AddParam("A1", movimento.FreeLoanAction);
@@ -177,6 +180,14 @@ bool BDWizardRizezudu::EseguiDDT() {
         Rifiuta(_TB("Attenzione!! Default non caricati"));
         return false;
     }
+    // A reason the company lacks would issue a note that moves no goods.
+    erp::TRInventoryReasons causali(this);
+    for (const DataStr* causale :
+         {&parametri.GetRecord()->SellReason, &parametri.GetRecord()->ReturnReason})
+        if (causali.FindRecord(*causale) != TableReader::FOUND) {
+            Rifiuta(_TB("Causale di magazzino inesistente: ") + causale->GetString());
+            return false;
+        }
     SqlTransaction transaction(*AfxGetDefaultSqlConnection());
     if (!transaction.IsOpen()) {
         Rifiuta(_TB("Impossibile aprire una nuova transazione."));

@@ -2,6 +2,7 @@
 
 #include "rizezudu/documents/DContratti.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -25,10 +26,11 @@ void DBTContracts::OnDefineQuery() {
 }
 
 // A search finds the contract by the number typed (and its date, when typed too); a number
-// given again in a later year finds the latest contract.
+// given again in a later year finds the latest contract. A contract named by its number
+// alone, to be browsed, is found the same way.
 void DBTContracts::OnPrepareQuery() {
     TContracts* contract = GetContracts();
-    if (GetDocument()->GetFormMode() == CAbstractFormDoc::FIND && contract->Contract_Id.IsEmpty() &&
+    if (GetDocument()->GetFormMode() != CAbstractFormDoc::NEW && contract->Contract_Id.IsEmpty() &&
         !contract->ContractNo.IsEmpty())
         contract->Contract_Id = IdOfNumber(*contract);
     m_pTable->SetParamValue("Contract_Id", contract->Contract_Id);
@@ -54,9 +56,31 @@ void DBTContracts::OnPreparePrimaryKey() {
 }
 
 bool DBTContracts::OnCheckPrimaryKey() {
-    if (!GetContracts()->Contract_Id.IsEmpty()) return true;
-    SetError(_TB("Il contratto non ha un identificativo"), &GetContracts()->Contract_Id);
+    TContracts* contract = GetContracts();
+    if (contract->Contract_Id.IsEmpty()) {
+        SetError(_TB("Il contratto non ha un identificativo"), &contract->Contract_Id);
+        return false;
+    }
+    // A delivery note has at most one contract: the hooks and the report find it by the note.
+    const std::string other = OtherContractOfNote(*contract);
+    if (other.empty()) return true;
+    SetError(cwsprintf(_TB("Il DDT %s ha già il contratto %s").c_str(),
+                       contract->DocNo.GetString().c_str(), other.c_str()),
+             &contract->DocNo);
     return false;
+}
+
+std::string DBTContracts::OtherContractOfNote(const TContracts& contract) const {
+    if (contract.Doc_Id.IsEmpty()) return {};
+    TContracts found;
+    SqlTable table(&found, GetDocument()->GetReadOnlySqlSession());
+    table.Open();
+    table.Select(found.ContractNo);
+    table.AddFilterKey(found.Doc_Id, "Doc_Id", contract.Doc_Id);
+    table.AddFilterKey(found.Contract_Id, "Contract_Id", contract.Contract_Id, "<>");
+    table.SetMaxRows(1);
+    table.Query();
+    return table.IsEOF() ? std::string() : found.ContractNo.GetString();
 }
 
 }  // namespace lendforms

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "rizezudu/dbl/TContracts.h"
 #include "tbgeneric/Export.h"
 #include "tbges/DBTMaster.h"
@@ -20,6 +22,8 @@ public:
 
 private:
     DataLng IdOfNumber(const lendtables::TContracts& typed) const;
+    // The number of another contract of the same delivery note; empty when there is none.
+    std::string OtherContractOfNote(const lendtables::TContracts& contract) const;
 };
 
 }  // namespace lendforms

@@ -1,6 +1,8 @@
 #include "rizezudu/documents/DBTInterventions.h"
 
 #include "rizezudu/dbl/TRInterventions.h"
+#include "rizezudu/dbl/TRTechnicians.h"
+#include "tbgeneric/SourceStrings.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendforms {
@@ -18,6 +20,17 @@ lendtables::TInterventions* DBTInterventions::GetInterventions() const {
 void DBTInterventions::OnDefineQuery() {
     erp::DBTCodeMaster::OnDefineQuery();
     m_pTable->AddSortColumn(GetCode());
+}
+
+bool DBTInterventions::OnCheckPrimaryKey() {
+    if (!erp::DBTCodeMaster::OnCheckPrimaryKey()) return false;
+    lendtables::TInterventions* type = GetInterventions();
+    lendtables::TRTechnicians technicians(GetDocument());
+    if (type->Technician.IsEmpty() ||
+        technicians.FindRecord(type->Technician) == TableReader::FOUND)
+        return true;
+    SetError(_TB("Tecnico inesistente: ") + type->Technician.GetString(), &type->Technician);
+    return false;
 }
 
 bool DBTInterventions::IsCodeStored(const DataStr& code) {

@@ -12,6 +12,8 @@ public:
     explicit DBTInterventions(CAbstractFormDoc* document);
     lendtables::TInterventions* GetInterventions() const;
     void OnDefineQuery() override;
+    // The preferred technician, when given, must be one of the technicians.
+    bool OnCheckPrimaryKey() override;
 
 protected:
     DataStr& GetCode() const override { return GetInterventions()->Intervention; }

@@ -135,7 +135,10 @@ bool CDMovimentiMagazzino::InTransaction(bool (CDMovimentiMagazzino::*work)(),
 // A posting that cannot be written refuses the entry's save: the entry never stands without
 // the goods it moved.
 bool CDMovimentiMagazzino::OnOkTransaction() {
-    if (!m_pServerDoc || m_pServerDoc->IsInUnattendedMode() || !IsRizezudu()) return true;
+    if (!m_pServerDoc) return true;
+    if (m_pServerDoc->GetFormMode() == CUiDocument::NEW)
+        ForgetGoneEntry(m_pServerDoc, m_pServerDoc->GetHeader()->EntryId);
+    if (m_pServerDoc->IsInUnattendedMode() || !IsRizezudu()) return true;
     if (m_pServerDoc->GetFormMode() == CUiDocument::NEW)
         return InTransaction(&CDMovimentiMagazzino::PostMovimentoRizezudu, kMsgNotPosted);
     return InTransaction(&CDMovimentiMagazzino::UpdateMovimentoRizezudu, kMsgNotUpdated);
@@ -178,9 +181,12 @@ bool CDMovimentiMagazzino::DeleteMovimentoRizezudu() {
     LoanPlants plants(m_pServerDoc);
     if (!plants.IsStarted()) return false;
     const DataStr key = BranchKey();
-    if (!plants.IsStored(key)) return true;
     const erp::TInventoryEntries* entry = m_pServerDoc->GetHeader();
-    if (plants.Open(key, entry->CustSupp, DataStr()) != LoanPlants::Branch::Stored) return false;
+    const lendtables::TFreeLoanMovBranch* row = GetFreeLoanMovBranch();
+    const DataStr branch = row ? row->MovimenBranch : DataStr();
+    // Another branch's plants under the same key hold nothing of this entry.
+    if (!plants.IsStoredFor(key, entry->CustSupp, branch)) return true;
+    if (plants.Open(key, entry->CustSupp, branch) != LoanPlants::Branch::Stored) return false;
     plants.RemoveMovements(entry->EntryId);
     plants.RemoveInterventions(entry->EntryId);
     return plants.Save();

@@ -13,6 +13,7 @@
 #include "rizezudu/documents/NextInterventionDate.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
@@ -65,6 +66,22 @@ int DeleteElsewhere(CAbstractFormDoc* caller, const DataStr& customerBranch, con
     return deleted;
 }
 
+// Every row of `record`'s table that names the entry no longer names one.
+template <class Record>
+void ForgetEntry(CAbstractFormDoc* caller, const DataLng& entryId) {
+    Record record;
+    SqlTable table(&record, caller ? caller->GetUpdatableSqlSession() : nullptr);
+    table.Open(true);
+    table.SelectAll();
+    table.AddFilterKey(record.EntryId, "P1", entryId);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        table.Edit();
+        record.EntryId.Clear();
+        table.Update();
+    }
+}
+
 }  // namespace
 
 LoanPlants::LoanPlants(CAbstractFormDoc* caller) : m_pCaller(caller) {
@@ -84,9 +101,24 @@ bool LoanPlants::IsStored(const DataStr& customerBranch) const {
     return reader.FindRecord(customerBranch) != TableReader::NOT_FOUND;
 }
 
+bool LoanPlants::IsStoredFor(const DataStr& customerBranch, const DataStr& customer,
+                             const DataStr& branch) const {
+    lendtables::TRBranchPlants reader(m_pCaller);
+    if (reader.FindRecord(customerBranch) != TableReader::FOUND) return false;
+    return reader.GetRecord()->Customer == customer && reader.GetRecord()->Branch == branch;
+}
+
 LoanPlants::Branch LoanPlants::Open(const DataStr& customerBranch, const DataStr& customer,
                                     const DataStr& branch) {
     if (!m_pPlants) return Branch::NotOpened;
+    lendtables::TRBranchPlants owner(m_pCaller);
+    if (owner.IsKeyOfAnother(customerBranch, customer, branch)) {
+        if (m_pCaller)
+            m_pCaller->GetMessages()->Add(
+                lendtables::TRBranchPlants::ForeignKeyMessage(customerBranch),
+                CDiagnostic::TYPE_ERROR);
+        return Branch::NotOpened;
+    }
     if (IsStored(customerBranch)) {
         m_pPlants->GetHeader()->CustomerBranch = customerBranch;
         return m_pPlants->ADMEditDocument() ? Branch::Stored : Branch::NotOpened;
@@ -209,6 +241,12 @@ bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBran
         DeleteElsewhere<TFreeLoanMoviments>(caller, customerBranch, entryId, false) > 0;
     DeleteElsewhere<TBranchInterventions>(caller, customerBranch, entryId, true);
     return moved;
+}
+
+void ForgetGoneEntry(CAbstractFormDoc* caller, const DataLng& entryId) {
+    if (entryId.IsEmpty()) return;
+    ForgetEntry<TFreeLoanMoviments>(caller, entryId);
+    ForgetEntry<TBranchInterventions>(caller, entryId);
 }
 
 }  // namespace lendstockhooks

@@ -35,7 +35,12 @@ public:
 
     // True when the branch already has its plants header.
     bool IsStored(const DataStr& customerBranch) const;
-    // The branch loaded for change, or a new one with its header filled in.
+    // True when the plants header of the key is that customer's and branch's.
+    bool IsStoredFor(const DataStr& customerBranch, const DataStr& customer,
+                     const DataStr& branch) const;
+    // The branch loaded for change, or a new one with its header filled in. A key that
+    // another customer's or branch's plants or goods hold is not opened: the caller's messages
+    // say so.
     Branch Open(const DataStr& customerBranch, const DataStr& customer, const DataStr& branch);
     bool Save();
 
@@ -68,5 +73,11 @@ private:
 // the caller's open transaction.
 TB_EXPORT bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
                                      const DataLng& entryId);
+
+// A new entry takes the id of an entry deleted while its loan rows were kept (the host gives
+// the highest id plus one): the rows that still name the id name the gone entry, never the new
+// one. They forget it, so that no posting or removal of the new entry takes them for its own.
+// Writes join the caller's open transaction.
+TB_EXPORT void ForgetGoneEntry(CAbstractFormDoc* caller, const DataLng& entryId);
 
 }  // namespace lendstockhooks

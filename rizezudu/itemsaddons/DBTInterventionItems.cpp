@@ -2,6 +2,7 @@
 
 #include "erp/items/TItem.h"
 #include "rizezudu/dbl/TInterventionItems.h"
+#include "rizezudu/dbl/TRInterventions.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tboledb/SqlTable.h"
@@ -56,7 +57,14 @@ DataObj* DBTInterventionItems::OnCheckPrimaryKey(int, SqlRecord* record) {
         error = "L' intervento è obbligatorio";
     else if (row->Interval <= 0)
         error = "L' intervallo dell'intervento è obbligatorio";
-    if (!error) return nullptr;
+    if (!error) {
+        // The type must be one of the intervention types: its interventions are scheduled by it.
+        lendtables::TRInterventions types(GetDocument());
+        if (types.FindRecord(row->Intervention) == TableReader::FOUND) return nullptr;
+        SetError(_TB("Intervento inesistente: ") + row->Intervention.GetString(),
+                 &row->Intervention);
+        return &row->Intervention;
+    }
     SetError(_TB(error), &row->Item);
     return &row->Item;
 }

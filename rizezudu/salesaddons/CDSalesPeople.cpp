@@ -3,6 +3,7 @@
 #include "erp/core/DSalesPeople.h"
 #include "erp/core/TSalesPeople.h"
 #include "rizezudu/dbl/HKLTecniciRizezudu.h"
+#include "rizezudu/dbl/TRTechnicians.h"
 #include "rizezudu/dbl/TSalesPeopleAddon.h"
 #include "rizezudu/salesaddons/LendSalesHooksIds.h"
 #include "tbgeneric/SourceStrings.h"
@@ -45,6 +46,14 @@ void CDSalesPeople::OnBuildDataControlLinks(CAbstractFormView* view) {
 }
 
 bool CDSalesPeople::OnOkTransaction() {
+    const TSalesPeopleAddon* addon = GetAddon();
+    if (addon && !addon->QV_Technician.IsEmpty()) {
+        lendtables::TRTechnicians technicians(m_pServerDocument);
+        if (technicians.FindRecord(addon->QV_Technician) != TableReader::FOUND) {
+            AfxTBMessageBox(_TB("Tecnico inesistente: ") + addon->QV_Technician.GetString(), 0x10);
+            return false;
+        }
+    }
     if (!CheckTecnico()) return true;
     AfxTBMessageBox(_TB("Il Tecnico inserito è già stato assegnato ad un altro Agente.\n"
                         "Modificare per proseguire."),

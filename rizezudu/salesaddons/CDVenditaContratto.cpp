@@ -193,7 +193,8 @@ bool CDVenditaContratto::OnExtraEditTransaction() {
     if (!m_pOperation) return false;
     if (m_pOperation->IsTicked())
         return m_pOperation->Run(&LoanUpdateMngObject::ExtraAggiorna, kMsgContractNotUpdated);
-    if (IsRizezudu()) return true;
+    // Still a loan note, or left out of a save made again for another module's sake.
+    if (IsRizezudu() || m_pOperation->IsSkippedForThisSave()) return true;
     return lendstockhooks::InLoanTransaction(
         m_pServerDoc, [this] { return DeleteContrattoRizezudu(); },
         m_pServerDoc->ComposeMessageError(_TB(kMsgContractNotUpdated)));

@@ -22,6 +22,7 @@
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TFreeLoanMovBranch.h"
 #include "rizezudu/dbl/TFreeLoanMoviments.h"
+#include "rizezudu/dbl/TRBranchPlants.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
 #include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 #include "rizezudu/inventoryaddons/LoanPlants.h"
@@ -30,6 +31,8 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CCommandMap.h"
+#include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CUpdateManager.h"
@@ -146,11 +149,63 @@ bool CDVenditaRizezudu::OnExtraNewTransaction() {
         lendstockhooks::kMsgNotPosted);
 }
 
+// A branch key that another customer's or branch's plants or goods hold is refused before
+// anything is stored: the goods would land on the other branch's plants.
+bool CDVenditaRizezudu::OnBeforeOkTransaction() {
+    if (!m_pOperation || !m_pOperation->IsTicked() || !IsRizezudu()) return true;
+    const TSaleDoc& header = *m_pServerDoc->GetHeader();
+    const DataStr& branch = m_pServerDoc->GetShipping()->Branch;
+    const DataStr key(header.CustSupp.GetString() + branch.GetString());
+    lendtables::TRBranchPlants owner(m_pServerDoc);
+    if (!owner.IsKeyOfAnother(key, header.CustSupp, branch)) return true;
+    AfxTBMessageBox(lendtables::TRBranchPlants::ForeignKeyMessage(key), MB_OK | MB_ICONSTOP);
+    return false;
+}
+
 bool CDVenditaRizezudu::OnExtraEditTransaction() {
     if (!m_pOperation) return false;
-    return m_pOperation->Run(
-        m_pOperation->IsTicked() ? &LoanUpdateMngObject::ExtraAggiorna : nullptr,
-        lendstockhooks::kMsgNotUpdated);
+    // Unticked on a note that still carries lent goods, or left out of a save made again for
+    // another module's sake: what the note posted stays.
+    if (m_pOperation->IsTicked() || m_pOperation->IsSkippedForThisSave() || IsRizezudu() ||
+        !HasStoredLoanRows())
+        return m_pOperation->Run(
+            m_pOperation->IsTicked() ? &LoanUpdateMngObject::ExtraAggiorna : nullptr,
+            lendstockhooks::kMsgNotUpdated);
+    return lendstockhooks::InLoanTransaction(
+        m_pServerDoc, [this] { return ForgetMovimentoRizezudu(); },
+        m_pServerDoc->ComposeMessageError(_TB(lendstockhooks::kMsgNotUpdated)));
+}
+
+bool CDVenditaRizezudu::HasStoredLoanRows() const {
+    const TSaleDoc* old = m_pServerDoc->GetOldHeader();
+    if (!old || old->SaleDocId.IsEmpty()) return false;
+    for (const DataLng& entry : {old->InvEntryId, old->ReturnInvEntryId}) {
+        if (entry.IsEmpty()) continue;
+        TFreeLoanMoviments movement;
+        SqlTable movements(&movement, m_pServerDoc->GetReadOnlySqlSession());
+        movements.Open();
+        movements.Select(movement.EntryId);
+        movements.AddFilterKey(movement.EntryId, "P1", entry);
+        movements.Query();
+        if (!movements.IsEOF()) return true;
+        TBranchInterventions intervention;
+        SqlTable interventions(&intervention, m_pServerDoc->GetReadOnlySqlSession());
+        interventions.Open();
+        interventions.Select(intervention.EntryId);
+        interventions.AddFilterKey(intervention.EntryId, "P1", entry);
+        interventions.Query();
+        if (!interventions.IsEOF()) return true;
+    }
+    return false;
+}
+
+bool CDVenditaRizezudu::ForgetMovimentoRizezudu() {
+    if (!DeleteMovimentoRizezudu()) return false;
+    const TSaleDoc& old = *m_pServerDoc->GetOldHeader();
+    const DataStr key(old.CustSupp.GetString() + m_pServerDoc->GetShipping()->Branch.GetString());
+    for (const DataLng& entry : {old.InvEntryId, old.ReturnInvEntryId})
+        lendstockhooks::DeleteAtOtherBranches(m_pServerDoc, key, entry);
+    return true;
 }
 
 bool CDVenditaRizezudu::OnExtraDeleteTransaction() {
@@ -161,11 +216,15 @@ bool CDVenditaRizezudu::OnExtraDeleteTransaction() {
                              lendstockhooks::kMsgNotDeleted);
 }
 
+// Every entry the note posts moves goods for its branch: the return entry of a return too.
 void CDVenditaRizezudu::WriteEntryBranch(const TSaleDoc& header) {
-    lendtables::TUFreeLoanMovBranch updater(m_pServerDoc);
-    if (updater.FindRecord(header.InvEntryId, false) != TableReader::FOUND) return;
-    updater.GetRecord()->MovimenBranch = m_pServerDoc->GetShipping()->Branch;
-    updater.UpdateRecord();
+    for (const DataLng& entry : {header.InvEntryId, header.ReturnInvEntryId}) {
+        if (entry.IsEmpty()) continue;
+        lendtables::TUFreeLoanMovBranch updater(m_pServerDoc);
+        if (updater.FindRecord(entry, false) != TableReader::FOUND) continue;
+        updater.GetRecord()->MovimenBranch = m_pServerDoc->GetShipping()->Branch;
+        updater.UpdateRecord();
+    }
 }
 
 bool CDVenditaRizezudu::PostMovimentoRizezudu() {
@@ -218,7 +277,8 @@ bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
     const TSaleDoc& header = old && !old->SaleDocId.IsEmpty() ? *old : *m_pServerDoc->GetHeader();
     const DataStr& branch = m_pServerDoc->GetShipping()->Branch;
     const DataStr key(header.CustSupp.GetString() + branch.GetString());
-    if (!plants.IsStored(key)) return true;
+    // Another branch's plants under the same key hold nothing of this note.
+    if (!plants.IsStoredFor(key, header.CustSupp, branch)) return true;
     if (plants.Open(key, header.CustSupp, branch) != LoanPlants::Branch::Stored) return false;
     const bool returns = IsReturnDocument(header);
     RemoveMovimentiRizezudu(plants, returns ? header.ReturnInvEntryId : header.InvEntryId, returns,

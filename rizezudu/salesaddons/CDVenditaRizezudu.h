@@ -35,6 +35,7 @@ public:
 
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
+    bool OnBeforeOkTransaction() override;
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override;
@@ -49,6 +50,9 @@ public:
     bool PostMovimentoRizezudu();
     bool UpdateMovimentoRizezudu();
     bool DeleteMovimentoRizezudu();
+    // A note edited so that it carries no lent good any more takes back what its loan posting
+    // wrote, as its deletion does, at whichever branch it stands.
+    bool ForgetMovimentoRizezudu();
 
     // Recomputed each time the operations are prepared.
     bool m_bRizezudu = false;
@@ -58,6 +62,8 @@ private:
 
     void SetReturnFlag();
     void WriteEntryBranch(const erp::TSaleDoc& header);
+    // Movements or interventions name an inventory entry the stored note posted.
+    bool HasStoredLoanRows() const;
     void AddMovimentiRizezudu(lendstockhooks::LoanPlants& plants, const erp::TSaleDoc& header,
                               bool newPosting);
     void RemoveMovimentiRizezudu(lendstockhooks::LoanPlants& plants, const DataLng& entryId,

@@ -4,6 +4,7 @@
 
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CUpdateMngObject.h"
+#include "tbges/SkippedOperations.h"
 
 CUpdateManager::CUpdateManager() = default;
 
@@ -85,6 +86,10 @@ void CUpdateManager::ForEach(void (CUpdateMngObject::*step)()) {
 }
 
 void CUpdateManager::Prepare() {
+    for (const auto& object : m_Objects) {
+        object->m_bSkipped = object->m_bSkipNext;
+        object->m_bSkipNext = false;
+    }
     ForEach(&CUpdateMngObject::SetOperations);
     for (const auto& [tag, checked] : m_UserChoices) {
         Operation* op = HasOperation(tag) ? &At(tag) : nullptr;
@@ -93,5 +98,19 @@ void CUpdateManager::Prepare() {
         ForEach(&CUpdateMngObject::ChangeStatus);
     }
     m_UserChoices.clear();
+    for (const auto& object : m_Objects)
+        if (object->m_bSkipped) SetProperties(object->GetDocumentTag(), false, false);
     ForEach(&CUpdateMngObject::UpdateStatus);
+}
+
+void SkipOperationForNextSave(CUpdateManager& manager, const std::string& tag) {
+    for (const auto& object : manager.GetObjects())
+        if (EqualNoCase(object->GetDocumentTag(), tag)) object->m_bSkipNext = true;
+}
+
+bool IsOperationSkipped(const CUpdateManager& manager, const std::string& tag) {
+    for (const auto& object : manager.GetObjects())
+        if (EqualNoCase(object->GetDocumentTag(), tag) && object->IsSkippedForThisSave())
+            return true;
+    return false;
 }

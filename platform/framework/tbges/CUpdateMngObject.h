@@ -25,8 +25,14 @@ public:
     virtual void UpdateStatus() {}
 
     CUpdateManager* GetUpdateManager() const { return m_pManager; }
+    // Left out of this save by a caller that saves the document again for its own module's
+    // sake (SkippedOperations.h): unticked, yet what the operation stored before stays.
+    bool IsSkippedForThisSave() const { return m_bSkipped; }
 
 private:
     friend class CUpdateManager;
+    friend void SkipOperationForNextSave(CUpdateManager&, const std::string&);
     CUpdateManager* m_pManager = nullptr;
+    bool m_bSkipNext = false;
+    bool m_bSkipped = false;
 };

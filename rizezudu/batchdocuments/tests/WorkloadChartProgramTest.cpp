@@ -151,7 +151,7 @@ TEST_F(WorkloadChartProgramTest, ARefusedOrEmptyRunWritesNoPicture) {
         {R"({"header": {"ToDate": "2026-03-05", "FromDate": "2026-03-20"}})",
          "Date incorrette (data di fine maggiore della data di inizio)"},
         {R"({"header": {"FromDate": "2027-01-01", "ToDate": "2027-01-31"}})",
-         "Nessun dato estratto."},
+         "Nessun dato estratto"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -189,7 +189,7 @@ TEST_F(WorkloadChartProgramTest, AnErrorBoxFailsTheRunWithoutAPictureToo) {
         {R"({"header": {"FromDate": null}})", 1, "Impostare le date di selezione"},
         {R"({"header": {"SelectionTechnician": true}})", 1, "Impostare i Tecnici di selezione"},
         {R"({"header": {"FromDate": "2027-01-01", "ToDate": "2027-01-31"}})", 1,
-         "Nessun dato estratto."},
+         "Nessun dato estratto"},
         {R"({"header": {"FromDate": "2026-03-20", "ToDate": "2026-03-05"},
              "commands": [{"header": {"FromDate": "2026-03-01"}}, "Start"]})",
          0, "Date incorrette (data di fine maggione della data di inizio)"},

@@ -306,7 +306,7 @@ TEST_F(WorkloadChartTest, RefusedRunsAndEmptyRangesDrawNothing) {
         BoxRecorder boxes;
         Run(chart, "2027-04-01", "2027-04-30");
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_EQ(boxes.boxes[0].text, "Nessun dato estratto.");
+        EXPECT_EQ(boxes.boxes[0].text, "Nessun dato estratto");
         EXPECT_EQ(boxes.boxes[0].flags, MB_ICONSTOP);
         EXPECT_FALSE(chart->GetTabManager()->IsDialogEnabled(lendbatches::IDD_WCCHART_CHART));
         EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_SimHoursTechnicians"), (Table{{0LL}}));

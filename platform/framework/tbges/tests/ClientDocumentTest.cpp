@@ -1,6 +1,7 @@
 // Client documents: attach order, the order of their events and notifications, named events,
 // posted commands, message boxes and the update manager's operations.
 #include "DocumentFixture.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CCommandBus.h"
@@ -9,7 +10,10 @@
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbges/ADMObj.h"
 #include "tbges/CEventManager.h"
+#include "tbges/CUpdateManager.h"
+#include "tbges/CUpdateMngObject.h"
 #include "tbges/HotKeyLink.h"
+#include "tbges/SkippedOperations.h"
 #include "tboledb/SqlTable.h"
 
 using namespace ordertest;
@@ -209,6 +213,42 @@ TEST_F(ClientDocumentTest, TheUpdateManagerPreparesItsOperationsBeforeEachSaveWi
     TheScript().log.clear();
     ASSERT_TRUE(order->SaveRecord());
     EXPECT_EQ(TheScript().log.at(1), "post final ticked") << "a choice holds for one save";
+}
+
+// A caller that saves the order again for its own sake leaves "Post" out of that save: even
+// a user's tick gives way, and the mark says why it is unticked until the next save.
+TEST_F(ClientDocumentTest, AnOperationSkippedForOneSaveIsUntickedAndSaysSoForThatSaveOnly) {
+    DOrder* order = Open("BackGround");
+    Fill(order, "N1", {{"CRATE", 1}});
+    ASSERT_TRUE(order->SaveRecord());
+    CUpdateManager* operations = order->GetUpdateManager();
+    EXPECT_FALSE(IsOperationSkipped(*operations, "Post"));
+    TheScript().answers["first before save"] = [](CAbstractFormDoc* document) {
+        const CUpdateManager* m = document->GetUpdateManager();
+        bool skipped = false;
+        for (const auto& object : m->GetObjects())
+            if (EqualNoCase(object->GetDocumentTag(), "Post"))
+                skipped = object->IsSkippedForThisSave();
+        Log(std::string(m->IsChecked("Post") ? "ticked" : "unticked") +
+            (m->IsEnabled("Post") ? " enabled" : " disabled") + (skipped ? " skipped" : ""));
+        return true;
+    };
+    ASSERT_TRUE(order->EditRecord());
+    operations->SetUserChoice("Post", true);
+    SkipOperationForNextSave(*operations, "post");
+    SkipOperationForNextSave(*operations, "no such operation");
+    TheScript().log.clear();
+    ASSERT_TRUE(order->SaveRecord());
+    EXPECT_THAT(TheScript().log, ::testing::Contains("post final unticked"));
+    EXPECT_THAT(TheScript().log, ::testing::Contains("unticked disabled skipped"));
+    EXPECT_TRUE(IsOperationSkipped(*operations, "POST")) << "said while the save's steps run";
+    EXPECT_FALSE(operations->HasOperation("no such operation"));
+
+    ASSERT_TRUE(order->EditRecord());
+    TheScript().log.clear();
+    ASSERT_TRUE(order->SaveRecord());
+    EXPECT_THAT(TheScript().log, ::testing::Contains("ticked enabled"));
+    EXPECT_FALSE(IsOperationSkipped(*operations, "Post"));
 }
 
 TEST_F(ClientDocumentTest, ACodeTypedIntoALinkedControlMustBeFoundByItsLookup) {
