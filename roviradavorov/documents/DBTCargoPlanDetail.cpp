@@ -39,11 +39,28 @@ void DBTCargoPlanDetail::OnPrepareQuery() {
     m_pTable->SetParamValue("P1", plan ? plan->CargoPlan_Id : DataLng());
 }
 
+// A line is an order line loaded: without its order or its position it loads nothing, and
+// the wizard would never see the order line as planned.
 DataObj* DBTCargoPlanDetail::OnCheckPrimaryKey(int, SqlRecord* record) {
     auto* line = dynamic_cast<TCargoPlanDetail*>(record);
-    if (!line || !line->Line.IsEmpty()) return nullptr;
-    SetError(_TB("Il Campo Line è obbligatorio"), &line->Line);
-    return &line->Line;
+    if (!line) return nullptr;
+    if (line->Line.IsEmpty()) {
+        SetError(_TB("Il Campo Line è obbligatorio"), &line->Line);
+        return &line->Line;
+    }
+    if (line->SaleOrd_Id.IsEmpty()) {
+        SetError(cwsprintf(_TB("Riga %d: il Campo SaleOrdNo è obbligatorio").c_str(),
+                           static_cast<int>(line->Line)),
+                 &line->SaleOrdNo);
+        return &line->SaleOrdNo;
+    }
+    if (line->Position.IsEmpty()) {
+        SetError(cwsprintf(_TB("Riga %d: il Campo Position è obbligatorio").c_str(),
+                           static_cast<int>(line->Line)),
+                 &line->Position);
+        return &line->Position;
+    }
+    return nullptr;
 }
 
 void DBTCargoPlanDetail::OnPreparePrimaryKey(int row, SqlRecord* record) {

@@ -10,11 +10,15 @@
 #include "roviradavorov/dbl/HKLDrivers.h"
 #include "roviradavorov/dbl/HKLVehicles.h"
 #include "roviradavorov/dbl/TItemsCompUoMAddOn.h"
+#include "roviradavorov/dbl/TUDrivers.h"
+#include "roviradavorov/dbl/TUVehicles.h"
 #include "roviradavorov/documents/DocumentsIds.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CCommandMap.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tboledb/SqlTable.h"
 
 namespace haulforms {
 
@@ -45,8 +49,9 @@ bool DCargoPlan::OnAttachData() {
         dynamic_cast<erp::HKLSaleOrdDetails*>(AttachHotLink(new erp::HKLSaleOrdDetails));
     m_pHKLItems =
         dynamic_cast<erp::HKLItemsByGoodType*>(AttachHotLink(new erp::HKLItemsByGoodType));
-    for (HotKeyLink* lookup : {static_cast<HotKeyLink*>(m_pHKLSaleOrders),
-                               static_cast<HotKeyLink*>(m_pHKLSaleOrdDetails)}) {
+    // A plan is for a vehicle and a driver the company has.
+    for (HotKeyLink* lookup : std::initializer_list<HotKeyLink*>{
+             m_pHKLVehicles, m_pHKLDrivers, m_pHKLSaleOrders, m_pHKLSaleOrdDetails}) {
         lookup->MustExistData(true);
         lookup->EnableAddOnFly(false);
     }
@@ -100,6 +105,67 @@ bool DCargoPlan::OnPrepareAuxData() {
         m_pHKLSaleOrdDetails->SetSelIDOrdCustomer(line->SaleOrd_Id);
     UpdateDataView();
     return true;
+}
+
+// What a plan names must be there, whoever filled it (the window's lookups already refuse an
+// unknown code; an automation caller goes past them), and an order line is carried by one plan
+// only: the wizard offers only the order lines no plan carries.
+bool DCargoPlan::OnBeforeOkTransaction() {
+    const TCargoPlan* plan = GetHeader();
+    DBTCargoPlanDetail* lines = GetDBTCargoPlanDetail();
+    if (!plan || !lines) return true;
+    if (!plan->Vehicle.IsEmpty() &&
+        haultables::TUVehicles(this).FindRecord(plan->Vehicle, false) != TableReader::FOUND)
+        return Refuse(cwsprintf(_TB("Vehicle: l'automezzo %s non esiste").c_str(),
+                                plan->Vehicle.GetString().c_str()));
+    if (!plan->Driver.IsEmpty() &&
+        haultables::TUDrivers(this).FindRecord(plan->Driver, false) != TableReader::FOUND)
+        return Refuse(cwsprintf(_TB("Driver: l'autista %s non esiste").c_str(),
+                                plan->Driver.GetString().c_str()));
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        const TCargoPlanDetail* line = lines->GetDetail(i);
+        if (line->SaleOrd_Id.IsEmpty() || line->Position.IsEmpty()) continue;
+        if (ChargedLine(line))
+            return Refuse(cwsprintf(_TB("Riga %d: riga %d dell'ordine %s già caricata").c_str(),
+                                    i + 1, static_cast<int>(line->Position),
+                                    line->SaleOrdNo.GetString().c_str()));
+        const std::string other = PlanCarrying(*line);
+        if (!other.empty())
+            return Refuse(cwsprintf(_TB("Riga %d: riga %d dell'ordine %s già caricata nel piano "
+                                        "di carico %s")
+                                        .c_str(),
+                                    i + 1, static_cast<int>(line->Position),
+                                    line->SaleOrdNo.GetString().c_str(), other.c_str()));
+    }
+    return true;
+}
+
+bool DCargoPlan::Refuse(const std::string& text) {
+    GetMessages()->Add(text, CMessages::MSG_ERROR);
+    return false;
+}
+
+// The number of another plan that carries the order line, empty when none does.
+std::string DCargoPlan::PlanCarrying(const TCargoPlanDetail& line) {
+    const TCargoPlan* plan = GetHeader();
+    TCargoPlanDetail stored;
+    SqlTable details(&stored, GetReadOnlySqlSession());
+    details.Open();
+    details.Select(stored.CargoPlan_Id);
+    details.AddFilterKey(stored.SaleOrd_Id, "P1", line.SaleOrd_Id);
+    details.AddFilterKey(stored.Position, "P2", line.Position);
+    details.AddFilterKey(stored.CargoPlan_Id, "P3", plan->CargoPlan_Id, "<>");
+    details.Query();
+    if (details.IsEOF()) return {};
+    TCargoPlan other;
+    SqlTable plans(&other, GetReadOnlySqlSession());
+    plans.Open();
+    plans.Select(other.CargoPlanNo);
+    plans.AddFilterKey(other.CargoPlan_Id, "P1", stored.CargoPlan_Id);
+    plans.Query();
+    return plans.IsEOF() || other.CargoPlanNo.IsEmpty()
+               ? std::to_string(static_cast<long>(stored.CargoPlan_Id))
+               : other.CargoPlanNo.GetString();
 }
 
 // Totals agree with the lines whatever changed them (an automation caller included).

@@ -4,6 +4,8 @@
 // sale-order line loaded. Lines are entered by order number, then by the order line's
 // position; the rest fills itself. The wizard drives it without a window through
 // ADMCargoPlanObj.
+#include <string>
+
 #include "roviradavorov/components/ADMCargoPlanObj.h"
 #include "roviradavorov/documents/DBTCargoPlan.h"
 #include "roviradavorov/documents/DBTCargoPlanDetail.h"
@@ -58,9 +60,13 @@ public:
 protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
+    bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
 
 private:
+    bool Refuse(const std::string& text);
+    std::string PlanCarrying(const haultables::TCargoPlanDetail& line);
+
     haultables::HKLVehicles* m_pHKLVehicles = nullptr;
     haultables::HKLDrivers* m_pHKLDrivers = nullptr;
     erp::HKLSaleOrdersToFulfill* m_pHKLSaleOrders = nullptr;

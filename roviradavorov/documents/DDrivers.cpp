@@ -1,13 +1,12 @@
 #include "roviradavorov/documents/DDrivers.h"
 
 #include "roviradavorov/dbl/HKLVehicles.h"
-#include "roviradavorov/dbl/TUVehicles.h"
+#include "roviradavorov/documents/FleetPairing.h"
 #include "tbgeneric/SourceStrings.h"
 
 namespace haulforms {
 
 using haultables::TDrivers;
-using haultables::TUVehicles;
 
 IMPLEMENT_DYNCREATE(DDrivers, CAbstractFormDoc)
 
@@ -35,31 +34,18 @@ bool DDrivers::OnPrepareAuxData() {
 bool DDrivers::OnOkTransaction() {
     TDrivers* driver = GetDrivers();
     if (!driver) return true;
+    FleetPairing fleet(this);
     const auto* old = dynamic_cast<const TDrivers*>(GetMaster()->GetOldRecord());
-    if (old && !old->Vehicle.IsEmpty() && !(old->Vehicle == driver->Vehicle))
-        ReleaseVehicle(old->Vehicle, driver->Driver);
-    if (driver->Vehicle.IsEmpty()) return true;
-    TUVehicles vehicles(this);
-    if (vehicles.FindRecord(driver->Vehicle, false) != TableReader::FOUND) return true;
-    vehicles.GetRecord()->DriverVendor = driver->Driver;
-    vehicles.UpdateRecord();
+    if (old && !(old->Vehicle == driver->Vehicle))
+        fleet.ReleaseVehicle(old->Vehicle, driver->Driver);
+    fleet.VehicleTakes(driver->Vehicle, driver->Driver);
     return true;
 }
 
 bool DDrivers::OnOkDelete() {
-    if (const TDrivers* driver = GetDrivers()) ReleaseVehicle(driver->Vehicle, driver->Driver);
+    if (const TDrivers* driver = GetDrivers())
+        FleetPairing(this).ReleaseVehicle(driver->Vehicle, driver->Driver);
     return true;
-}
-
-// A vehicle that names another driver by now keeps him.
-void DDrivers::ReleaseVehicle(const DataStr& vehicle, const DataStr& driver) {
-    if (vehicle.IsEmpty()) return;
-    TUVehicles vehicles(this);
-    if (vehicles.FindRecord(vehicle, false) != TableReader::FOUND) return;
-    DataStr& named = vehicles.GetRecord()->DriverVendor;
-    if (!(named == driver)) return;
-    named.Clear();
-    vehicles.UpdateRecord();
 }
 
 }  // namespace haulforms

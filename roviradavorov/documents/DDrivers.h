@@ -26,9 +26,6 @@ protected:
     bool OnOkDelete() override;
 
 private:
-    // Clears the DriverVendor of `vehicle` when it names `driver`.
-    void ReleaseVehicle(const DataStr& vehicle, const DataStr& driver);
-
     haultables::HKLVehicles* m_pHKLVehicles = nullptr;
 };
 

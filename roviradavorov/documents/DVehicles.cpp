@@ -6,12 +6,15 @@
 #include "roviradavorov/dbl/HKLDrivers.h"
 #include "roviradavorov/dbl/HKLExpirations.h"
 #include "roviradavorov/dbl/HKLTurns.h"
+#include "roviradavorov/dbl/TCargoPlan.h"
 #include "roviradavorov/dbl/TStoragesAddOn.h"
-#include "roviradavorov/dbl/TUDrivers.h"
 #include "roviradavorov/documents/DocumentsIds.h"
+#include "roviradavorov/documents/FleetPairing.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CCommandMap.h"
 #include "tbgenlib/CNamespaceEdit.h"
+#include "tboledb/SqlTable.h"
 
 namespace haulforms {
 
@@ -110,17 +113,28 @@ void DVehicles::DescribeExpiration(TVehicleExpirations& row) {
     row.DecriSupplier = m_pHKLSuppliers->GetRecord()->CompanyName;
 }
 
-// A picture name is a name inside the company's pictures folder.
+// A picture name is a name inside the company's pictures folder. A capacity below zero would
+// make every load of the vehicle "over capacity".
 bool DVehicles::OnBeforeOkTransaction() {
     const TVehicles* vehicle = GetVehicles();
-    if (!vehicle || CNamespaceEdit::IsNameInsideFolder(vehicle->Image.GetString())) return true;
-    GetMessages()->Add(
-        _TB("Il nome del file Immagine deve essere un nome nella cartella delle immagini: ") +
-            vehicle->Image.GetString(),
-        CMessages::MSG_ERROR);
+    if (!vehicle) return true;
+    if (!CNamespaceEdit::IsNameInsideFolder(vehicle->Image.GetString()))
+        return Refuse(
+            _TB("Il nome del file Immagine deve essere un nome nella cartella delle immagini: ") +
+            vehicle->Image.GetString());
+    if (static_cast<double>(vehicle->GrossWeight) < 0)
+        return Refuse(_TB("GrossWeight: la capacità non può essere negativa"));
+    if (static_cast<double>(vehicle->GrossVolume) < 0)
+        return Refuse(_TB("GrossVolume: il cubaggio non può essere negativo"));
+    return true;
+}
+
+bool DVehicles::Refuse(const std::string& text) {
+    GetMessages()->Add(text, CMessages::MSG_ERROR);
     return false;
 }
 
+// The storage names the vehicle back, and so does the driver.
 bool DVehicles::OnOkTransaction() {
     const TVehicles* vehicle = GetVehicles();
     if (!vehicle) return true;
@@ -128,22 +142,39 @@ bool DVehicles::OnOkTransaction() {
     if (old && !old->Storage.IsEmpty() && !(old->Storage == vehicle->Storage))
         DeleteVehicleStorage(old->Storage);
     if (!vehicle->Storage.IsEmpty()) SetVehicleStorage(vehicle->Storage);
+    FleetPairing fleet(this);
+    if (old && !(old->DriverVendor == vehicle->DriverVendor))
+        fleet.ReleaseDriver(old->DriverVendor, vehicle->Vehicle);
+    fleet.DriverTakes(vehicle->DriverVendor, vehicle->Vehicle);
     return true;
 }
 
+// A vehicle the cargo plans name stays: the plans would name a vehicle nobody can look up.
 bool DVehicles::OnOkDelete() {
     const TVehicles* vehicle = GetVehicles();
     if (!vehicle) return true;
+    const long plans = CargoPlansOf(vehicle->Vehicle);
+    if (plans > 0)
+        return Refuse(cwsprintf(_TB("L'automezzo %s è usato da %ld piani di carico: non può "
+                                    "essere cancellato")
+                                    .c_str(),
+                                vehicle->Vehicle.GetString().c_str(), plans));
     if (!vehicle->Storage.IsEmpty()) DeleteVehicleStorage(vehicle->Storage);
-    if (vehicle->DriverVendor.IsEmpty()) return true;
-    haultables::TUDrivers drivers(this);
-    if (drivers.FindRecord(vehicle->DriverVendor, false) != TableReader::FOUND) return true;
     // A driver who drives another vehicle by now keeps it.
-    DataStr& driven = drivers.GetRecord()->Vehicle;
-    if (!(driven == vehicle->Vehicle)) return true;
-    driven.Clear();
-    drivers.UpdateRecord();
+    FleetPairing(this).ReleaseDriver(vehicle->DriverVendor, vehicle->Vehicle);
     return true;
+}
+
+long DVehicles::CargoPlansOf(const DataStr& code) {
+    haultables::TCargoPlan plan;
+    SqlTable plans(&plan, GetReadOnlySqlSession());
+    plans.Open();
+    plans.Select(plan.CargoPlan_Id);
+    plans.AddFilterKey(plan.Vehicle, "P1", code);
+    plans.Query();
+    long count = 0;
+    for (; !plans.IsEOF(); plans.MoveNext()) ++count;
+    return count;
 }
 
 void DVehicles::SetVehicleStorage(const DataStr& storage) {

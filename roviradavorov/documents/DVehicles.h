@@ -64,6 +64,8 @@ protected:
     bool OnOkDelete() override;
 
 private:
+    bool Refuse(const std::string& text);
+    long CargoPlansOf(const DataStr& vehicle);
     void DescribeExpiration(haultables::TVehicleExpirations& row);
 
     haultables::HKLTurns* m_pHKLTurns = nullptr;

@@ -169,11 +169,15 @@ void BDCopiaBudget::OnBatchExecute() {
         table.AddSortColumn(customer.CustSupp);
         table.Query();
         erp::TRCustSuppCustomerOptions options(this);
+        const erp::TCustSuppCustomerOptions noOptions;
         for (; !table.IsEOF(); table.MoveNext()) {
-            // Customers without their options are never listed.
-            if (options.FindRecord(customer.CustSuppType, customer.CustSupp) != TableReader::FOUND)
-                continue;
-            const erp::TCustSuppCustomerOptions& option = *options.GetRecord();
+            // A customer entered without its options (they are written when one of their
+            // fields is first typed) has no category nor salesperson: listed unless one of
+            // those ranges is asked for.
+            const bool hasOptions =
+                options.FindRecord(customer.CustSuppType, customer.CustSupp) == TableReader::FOUND;
+            const erp::TCustSuppCustomerOptions& option =
+                hasOptions ? *options.GetRecord() : noOptions;
             if (CategoriaSel && !InRange(option.Category, FromCategoria, ToCategoria)) continue;
             if (AgenteSel && !InRange(option.Salesperson, FromAgente, ToAgente)) continue;
             const std::string code = customer.CustSupp.GetString();

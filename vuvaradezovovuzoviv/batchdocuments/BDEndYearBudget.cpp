@@ -43,6 +43,7 @@
 #include "vuvaradezovovuzoviv/batchdocuments/SelectDeselectToolBar.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
+#include "vuvaradezovovuzoviv/dbl/TBudgetControl.h"
 #include "vuvaradezovovuzoviv/dbl/TRVuvaradEzovovuzovivDefault.h"
 #include "vuvaradezovovuzoviv/dbl/TUBudgetControl.h"
 
@@ -261,9 +262,12 @@ double BDEndYearBudget::LineValue(const TSaleDocDetail& line) const {
 }
 
 // The lines of the customer's invoices, accompanying invoices, credit notes and receipts of the
-// period, read in one query; each line carries its document's type.
+// period, read in one query; each line carries its document's type. The credit notes the
+// budgets themselves made (dated when made, often in the next year) are no sales: counting
+// them would lower the next year's totals by last year's rebate.
 void BDEndYearBudget::AccumulaDocumenti(const std::string& customer) {
     const TSaleDoc header;
+    const pacttables::TBudgetControl control;
     TSaleDocDetail line;
     SqlTable lines(&line, GetReadOnlySqlSession());
     lines.Open();
@@ -271,11 +275,13 @@ void BDEndYearBudget::AccumulaDocumenti(const std::string& customer) {
     const auto column = [&header](const DataObj& obj) { return header.GetColumnName(&obj); };
     lines.SetFilter(cwsprintf(
         R"(%s IN (SELECT "%s" FROM "%s" WHERE "%s" = ? AND "%s" = ? AND "%s" >= ? AND "%s" <= ? )"
-        R"(AND "%s" IN (?, ?, ?, ?)))",
+        R"(AND "%s" IN (?, ?, ?, ?) AND "%s" NOT IN (SELECT "%s" FROM "%s")))",
         lines.GetColumnName(line.SaleDocId).c_str(), column(header.SaleDocId).c_str(),
         TSaleDoc::GetStaticName(), column(header.CustSuppType).c_str(),
         column(header.CustSupp).c_str(), column(header.DocumentDate).c_str(),
-        column(header.DocumentDate).c_str(), column(header.DocumentType).c_str()));
+        column(header.DocumentDate).c_str(), column(header.DocumentType).c_str(),
+        column(header.SaleDocId).c_str(), control.GetColumnName(&control.Document_Id).c_str(),
+        pacttables::TBudgetControl::GetStaticName()));
     lines.AddParam("P1", DataEnum(erp::enums::CustSuppCustomer));
     lines.AddParam("P2", DataStr(customer));
     lines.AddParam("P3", StartDate);
@@ -558,6 +564,25 @@ bool BDEndYearBudget::CreditNote(const CustomerBudgetArrayElem& element, bool la
     return true;
 }
 
+// A credit note needs its line's item, its payment term and its template (which gives its tax
+// journal): without them it would be stored half made, so the run is refused, naming what the
+// parameters lack, before any note is made.
+bool BDEndYearBudget::CheckCreditNoteDefaults() {
+    std::string missing;
+    const std::pair<const DataStr*, const char*> needed[] = {
+        {&Item, "l'articolo"},
+        {&PymtTerm, "le condizioni di pagamento"},
+        {&Template, "il modello"}};
+    for (const auto& [value, name] : needed)
+        if (value->IsEmpty()) missing += (missing.empty() ? "" : ", ") + _TB(name);
+    if (missing.empty()) return true;
+    Refuse(cwsprintf(_TB("Impossibile generare le note di credito: nei Parametri Accordi "
+                         "Contrattuali mancano %s.")
+                         .c_str(),
+                     missing.c_str()));
+    return false;
+}
+
 bool BDEndYearBudget::EseguiDocumento() {
     CTBContext* context = GetTBContext();
     if (!context->StartTransaction()) {
@@ -569,7 +594,16 @@ bool BDEndYearBudget::EseguiDocumento() {
     std::string customer;
     int made = 0;
     try {
-        for (const CustomerBudgetArrayElem& element : AccumulaClienti()) {
+        const std::vector<CustomerBudgetArrayElem> customers = AccumulaClienti();
+        const bool anyNote =
+            std::any_of(customers.begin(), customers.end(), [](const CustomerBudgetArrayElem& e) {
+                return std::fabs(e.amount) >= DataMon::Epsilon;
+            });
+        if (anyNote && !CheckCreditNoteDefaults()) {
+            context->Rollback();
+            return false;
+        }
+        for (const CustomerBudgetArrayElem& element : customers) {
             customer = element.customer;
             // Nothing to credit: a credit note without lines is no credit note.
             if (std::fabs(element.amount) < DataMon::Epsilon) {

@@ -119,6 +119,7 @@ private:
     const ItemFacts& FactsOf(const std::string& code);
     bool CheckSelections();
     void Refuse(const std::string& text);
+    bool CheckCreditNoteDefaults();
     std::vector<Customer> EseguiQueryClientiBudget();
     void CaricaAmbiti(const std::string& customer);
     void AccumulaDocumenti(const std::string& customer);

@@ -1,8 +1,13 @@
 #include "erp/sales/DSalesOrder.h"
 
+#include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DBTSalesOrder.h"
+#include "erp/sales/HKLSaleAreas.h"
+#include "erp/sales/SalesControlIds.h"
+#include "erp/sales/TSalesOrder.h"
+#include "tbgenlib/CCommandMap.h"
 
 namespace erp {
 
@@ -10,7 +15,10 @@ IMPLEMENT_DYNCREATE(DSalesOrder, CQuotaOrderDoc)
 
 DSalesOrder::DSalesOrder()
     : CQuotaOrderDoc(enums::ReferenceSaleOrder, ids::SalesOrderDate, ids::SalesOrderLineColumns,
-                     ids::SalesOrderLines) {}
+                     ids::SalesOrderLines) {
+    BeginMessageMap().Control(EN_VALUE_CHANGED, ids::SalesOrderCustomer,
+                              [this] { OnCustomerChanged(); });
+}
 
 DSalesOrder::~DSalesOrder() = default;
 
@@ -18,7 +26,24 @@ bool DSalesOrder::OnAttachData() {
     Attach(new DBTSalesOrder(this));
     GetMaster()->Attach(new DBTSaleOrdDetails(this));
     AttachLookups();
+    m_pHKLBranches = dynamic_cast<HKLCustSuppBranches*>(AttachHotLink(new HKLCustSuppBranches));
+    m_pHKLAreas = dynamic_cast<HKLSaleAreas*>(AttachHotLink(new HKLSaleAreas));
+    for (HotKeyLink* lookup : std::initializer_list<HotKeyLink*>{m_pHKLBranches, m_pHKLAreas}) {
+        lookup->MustExistData(true);
+        lookup->EnableAddOnFly(false);
+    }
     return true;
+}
+
+bool DSalesOrder::OnPrepareAuxData() {
+    OnCustomerChanged();
+    return CQuotaOrderDoc::OnPrepareAuxData();
+}
+
+void DSalesOrder::OnCustomerChanged() {
+    const TSalesOrder* header = GetHeader();
+    if (header && m_pHKLBranches)
+        m_pHKLBranches->SetCustSupp(DataEnum(enums::CustSuppCustomer), header->CustSupp);
 }
 
 bool DSalesOrder::OnInitDocument() {

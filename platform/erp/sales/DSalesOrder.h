@@ -4,6 +4,8 @@
 namespace erp {
 
 class DBTSaleOrdDetails;
+class HKLCustSuppBranches;
+class HKLSaleAreas;
 class TSalesOrder;
 class TSaleOrdDetails;
 
@@ -17,6 +19,9 @@ public:
 
     TSalesOrder* GetHeader() const;
     DBTSaleOrdDetails* GetLinesDBT() const;
+    // The ship-to branch is one of the order's customer's; the area one the company keeps.
+    HKLCustSuppBranches* GetHKLBranches() const { return m_pHKLBranches; }
+    HKLSaleAreas* GetHKLAreas() const { return m_pHKLAreas; }
 
     // The line's item changed: it is priced for the customer and date, and calculated.
     bool DoItemChanged(TSaleOrdDetails* line, HotKeyLink* itemLookup = nullptr);
@@ -27,11 +32,19 @@ public:
 protected:
     bool OnAttachData() override;
     bool OnInitDocument() override;
+    bool OnPrepareAuxData() override;
     bool OnOkTransaction() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;
     bool GetHeaderColumns(HeaderColumns& columns) const override;
+
+private:
+    // The branch lookup looks among the branches of the customer typed.
+    void OnCustomerChanged();
+
+    HKLCustSuppBranches* m_pHKLBranches = nullptr;
+    HKLSaleAreas* m_pHKLAreas = nullptr;
 };
 
 }  // namespace erp

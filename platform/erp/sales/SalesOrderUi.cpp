@@ -1,9 +1,11 @@
 #include "erp/sales/SalesOrderUi.h"
 
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLCustSuppBranches.h"
 #include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSalesOrder.h"
+#include "erp/sales/HKLSaleAreas.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesLineColumns.h"
 #include "erp/sales/TSalesOrder.h"
@@ -44,8 +46,9 @@ void CSalesOrderView::BuildDataControlLinks() {
     AddLink(ids::SalesOrderTaxableAmount, table + "TaxableAmount", header, &header->TaxableAmount,
             RUNTIME_CLASS(CMoneyStatic));
     AddLink(ids::SalesOrderShipToBranch, table + "ShipToBranch", header, &header->ShipToBranch,
-            RUNTIME_CLASS(CStrEdit));
-    AddLink(ids::SalesOrderArea, table + "Area", header, &header->Area, RUNTIME_CLASS(CStrEdit));
+            RUNTIME_CLASS(CStrEdit), document->GetHKLBranches());
+    AddLink(ids::SalesOrderArea, table + "Area", header, &header->Area, RUNTIME_CLASS(CStrEdit),
+            document->GetHKLAreas());
     AddTabManager(ids::SalesOrderTabManager, RUNTIME_CLASS(CSaleOrdTabManager),
                   "CSaleOrdTabManager");
 }

@@ -66,6 +66,7 @@ protected:
                             "VE_Vehicles_GrossVolume": 10}})"},
             {"ERP.Sales.Documents.SaleAreas",
              R"({"header": {"ERP_SaleAreas_Area": "a1", "ERP_SaleAreas_Description": "Centro"}})"},
+            {"ERP.Sales.Documents.SaleAreas", R"({"header": {"ERP_SaleAreas_Area": "a2"}})"},
             {"ERP.Sales.Documents.SaleOrder", R"({
                 "header": {"ERP_SalesOrder_CustSupp": "C1", "ERP_SalesOrder_Area": "A1"},
                 "lines": [{"Item": "BEER", "Qty": 120, "PacksUoM": "CT", "Packs": 10},

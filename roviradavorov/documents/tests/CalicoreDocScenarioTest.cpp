@@ -128,13 +128,17 @@ TEST_F(CalicoreDocScenarioTest, ACargoPlanLoadsAWeighedOrderLineAndPlansAreNumbe
     const std::string plan = R"({
         "header": {"CP_CargoPlan_DeliveryDate": "2026-12-20"},
         "lines": [{"NROrdine": "1", "Position": 1}]})";
-    for (int i = 0; i < 2; ++i) {
-        const ProgramRun run = Doc("Calicore.RovirAdAvorov.Documents.CargoPlan", plan);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-    }
+    ProgramRun run = Doc("Calicore.RovirAdAvorov.Documents.CargoPlan", plan);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The order line is on a plan already: a second plan cannot carry it too.
+    run = Doc("Calicore.RovirAdAvorov.Documents.CargoPlan", plan);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    run = Doc("Calicore.RovirAdAvorov.Documents.CargoPlan",
+              R"({"header": {"CP_CargoPlan_DeliveryDate": "2026-12-21"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Query("SELECT CargoPlan_Id, CargoPlanNo, TotGrossWeight FROM CP_CargoPlan "
                     "ORDER BY CargoPlan_Id"),
-              (Rows{{1LL, Year() + "00001", 125.0}, {2LL, Year() + "00002", 125.0}}));
+              (Rows{{1LL, Year() + "00001", 125.0}, {2LL, Year() + "00002", 0.0}}));
     EXPECT_EQ(Query("SELECT CargoPlan_Id, Line, Item, Qty, PacksUoM, NoOfPacks, GrossWeight, "
                     "GrossVolume, Location FROM CP_CargoPlanDetail WHERE CargoPlan_Id = 1"),
               (Rows{{1LL, 1LL, std::string("BEER"), 120.0, std::string("CT"), 10.0, 125.0, 0.2,

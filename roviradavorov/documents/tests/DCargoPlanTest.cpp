@@ -195,10 +195,16 @@ TEST_F(DCargoPlanTest, LinesAreRenumberedAndTotalsFollowAnInsertionAndADeletion)
     EXPECT_EQ(Lines(plan), (std::vector<int>{1, 2, 3}));
     EXPECT_DOUBLE_EQ(plan->GetHeader()->TotGrossWeight, 60);
     EXPECT_DOUBLE_EQ(plan->GetHeader()->TotGrossVolume, 0.6);
+    // The inserted row loads nothing yet: it is refused until it names its order line.
+    EXPECT_FALSE(plan->SaveRecord());
+    EXPECT_THAT(plan->GetMessages()->ToString(),
+                ::testing::HasSubstr("Riga 1: il Campo SaleOrdNo è obbligatorio"));
+    ASSERT_TRUE(grid->SetCellValue(0, IDC_CPD_SALE_ORD_NO, number));
+    ASSERT_TRUE(grid->SetCellValue(0, IDC_CPD_POSITION, "1"));
     ASSERT_TRUE(plan->SaveRecord()) << plan->GetMessages()->ToString();
     EXPECT_EQ(Query("SELECT Line, Position FROM CP_CargoPlanDetail ORDER BY Line"),
-              (std::vector<std::vector<DbValue>>{{1LL, 0LL}, {2LL, 2LL}, {3LL, 3LL}}));
-    EXPECT_DOUBLE_EQ(std::get<double>(Query("SELECT TotGrossWeight FROM CP_CargoPlan")[0][0]), 60);
+              (std::vector<std::vector<DbValue>>{{1LL, 1LL}, {2LL, 2LL}, {3LL, 3LL}}));
+    EXPECT_DOUBLE_EQ(std::get<double>(Query("SELECT TotGrossWeight FROM CP_CargoPlan")[0][0]), 70);
 }
 
 TEST_F(DCargoPlanTest, APlanIsMadeWithoutAWindowThroughItsAutomationInterface) {
@@ -219,6 +225,9 @@ TEST_F(DCargoPlanTest, APlanIsMadeWithoutAWindowThroughItsAutomationInterface) {
         ASSERT_NE(line, nullptr);
         line->CargoPlan_Id = header->CargoPlan_Id;
         line->Line = i + 1;
+        line->SaleOrdNo = "7";
+        line->SaleOrd_Id = 7;
+        line->Position = i + 1;
         line->Item = i ? "WATER" : "BEER";
         line->GrossWeight = 100 * (i + 1);
         line->GrossVolume = 0.5;

@@ -85,6 +85,9 @@ protected:
         company.GetConnection().Execute(
             "INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 1)");
         company.GetConnection().Execute("UPDATE QV_CustomerBudget SET DiscountValue = 1");
+        company.GetConnection().Execute("INSERT INTO ERP_PaymentTerms (Payment) VALUES ('RB30')");
+        company.GetConnection().Execute(
+            "INSERT INTO ERP_AccountingTemplates (Template) VALUES ('NC')");
         auto* wizard =
             dynamic_cast<pactbatches::BDEndYearBudget*>(AfxGetTbCmdManager()->RunDocument(
                 "Calicore.VuvaradEzovovuzoviv.BatchDocuments.EndYearBudget", "BackGround"));
@@ -95,6 +98,8 @@ protected:
         wizard->GeneraDoc = true;
         wizard->Printer = true;
         wizard->Item = "FRIGO";
+        wizard->PymtTerm = "RB30";
+        wizard->Template = "NC";
         CReportRunner::Get().ClearRuns();
         ASSERT_TRUE(wizard->Esegui()) << wizard->GetMessages()->GetMessages().front().text;
     }

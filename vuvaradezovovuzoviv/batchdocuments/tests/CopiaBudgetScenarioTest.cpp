@@ -23,7 +23,7 @@ protected:
                         R"("}})");
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
-        // C001 and C002 in categories A and B; C003 has no options.
+        // C001 and C002 in categories A and B; C003 has no options row.
         for (const auto& [code, category] :
              std::vector<std::pair<const char*, const char*>>{{"C001", "A"}, {"C002", "B"}}) {
             std::ofstream(folder / "doc.json")
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(CopiaBudgetScenarioTest, ListsTheCustomersToCopyAndCopiesTheTickedOnes) {
-    // C002 already has this year's rows; C003 has no options.
+    // C002 already has this year's rows; C003, without options, is listed but not ticked.
     Query(
         "INSERT INTO QV_CustomerBudget (Line, FiscalYear, Customer, HigherQuota) VALUES "
         "(1, 2026, 'C002', 10)");
@@ -76,6 +76,8 @@ TEST_F(CopiaBudgetScenarioTest, TheCategoryRangeNarrowsTheListAndMissingYearsAre
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr(R"("Cliente": "C002")"));
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr(R"("Cliente": "C001")")));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr(R"("Cliente": "C003")")))
+        << "a customer without options is in no category";
 
     // The toolbar's button ticks every customer listed and shows its other image; pressed
     // again, it unticks them.
@@ -87,6 +89,9 @@ TEST_F(CopiaBudgetScenarioTest, TheCategoryRangeNarrowsTheListAndMissingYearsAre
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(Squeezed(run.output),
                     HasSubstr(std::string(R"("Sel.":)") + ticked + R"(,"Cliente":"C002")"));
+        // A customer entered without ever typing an option is listed all the same.
+        EXPECT_THAT(Squeezed(run.output),
+                    HasSubstr(std::string(R"("Sel.":)") + ticked + R"(,"Cliente":"C003")"));
         EXPECT_THAT(
             Squeezed(run.output),
             HasSubstr(

@@ -74,6 +74,21 @@ protected:
                    R"({"pages": [{"header": {"year": 2026}}, )" + list + ", " + execute + "]}",
                    "2026-12-31");
     }
+    // The credit notes' item, payment terms and template, kept in the module's parameters.
+    void Defaults() {
+        for (const auto& [ns, json] : std::vector<std::pair<const char*, const char*>>{
+                 {"ERP.Accounting.Documents.PaymentTerms",
+                  R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
+                 {"ERP.Accounting.Documents.AccountingTemplates",
+                  R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
+                 {"Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+                  R"({"header": {"QV_AgreementsDefault_ItemBudget": "FRIGO",
+                      "QV_AgreementsDefault_PymtTermBudget": "RB30",
+                      "QV_AgreementsDefault_TemplateBudget": "NC"}})"}}) {
+            const ProgramRun entered = Doc(ns, json);
+            ASSERT_EQ(entered.exitCode, 0) << entered.output;
+        }
+    }
     Rows Listed() {
         return Query(
             "SELECT Customer, HigherQuota, TotQuantity, TotTaxableAmount, Budget FROM "
@@ -249,6 +264,62 @@ TEST_F(EndYearBudgetScenarioTest, TheValueCountedFollowsTheOptions) {
     run = Run(kBudgetNs, R"({"pages": [{"header": {"NoAccisa": true}}]})", "2026-12-31");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("cannot be changed"));
+}
+
+// The credit note of a year's budget is made in January of the next: it is no sale of that
+// year, so the next year's computation does not count it against the customer.
+TEST_F(EndYearBudgetScenarioTest, TheNextYearDoesNotCountTheBudgetsOwnCreditNote) {
+    ASSERT_NO_FATAL_FAILURE(Defaults());
+    const std::string row = R"([{"Massimale": 1000, "ScontoValore": 0.1}])";
+    ASSERT_NO_FATAL_FAILURE(Budget("C001", row));
+    ASSERT_NO_FATAL_FAILURE(
+        Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 1000, "UnitValue": 1}])"));
+    ProgramRun run = Run(kBudgetNs, R"({"pages": [{"header": {"year": 2026}},
+        {"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true}]},
+        {"header": {"GeneraDoc": true}}]})",
+                         "2027-01-15");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT d.DocumentDate, l.Item, l.Qty, l.UnitValue FROM ERP_SaleDoc d JOIN "
+                    "ERP_SaleDocDetail l ON l.SaleDocId = d.SaleDocId JOIN QV_BudgetControl c "
+                    "ON c.Document_Id = d.SaleDocId WHERE c.FiscalYear = 2026"),
+              (Rows{{"2027-01-15 00:00:00", "FRIGO", 1.0, 100.0}}));
+
+    ASSERT_NO_FATAL_FAILURE(Budget("C001", row, "2027-03-02"));
+    ASSERT_NO_FATAL_FAILURE(Sale(
+        kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 1000, "UnitValue": 1}])", "2027-03-02"));
+    run = Run(kBudgetNs, R"({"pages": [{"header": {"year": 2027}}, {}, {}]})", "2027-12-31");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Customer, FiscalYear, TotQuantity, TotTaxableAmount, Budget FROM "
+                    "QV_CustomerBudget WHERE FiscalYear = 2027"),
+              (Rows{{"C001", 2027LL, 1000.0, 1000.0, 100.0}}))
+        << "the threshold is reached with the year's own 1000";
+}
+
+// A credit note cannot be made without the item, payment terms and template the parameters
+// give it: the run is refused, naming what is missing, and stores no credit note.
+TEST_F(EndYearBudgetScenarioTest, CreditNotesAreRefusedWhileTheParametersLackWhatTheyNeed) {
+    ASSERT_NO_FATAL_FAILURE(Rows3("C001"));
+    ASSERT_NO_FATAL_FAILURE(
+        Sale(kInvoiceNs, "C001", R"([{"Item": "FRIGO", "Qty": 2500, "UnitValue": 1}])"));
+    const struct {
+        const char* execute;
+        const char* missing;
+    } cases[] = {
+        {R"({"header": {"GeneraDoc": true}})",
+         "mancano l'articolo, le condizioni di pagamento, il modello."},
+        {R"({"header": {"GeneraDoc": true, "Item": "FRIGO"}})",
+         "mancano le condizioni di pagamento, il modello."},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run =
+            Wizard(R"({"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true}]})", c.execute);
+        // Never "done": 3 when leaving the first page stored the list's totals, 1 when they
+        // were stored already.
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.missing));
+        EXPECT_EQ(Count("QV_BudgetControl"), 0);
+        EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
+    }
 }
 
 }  // namespace

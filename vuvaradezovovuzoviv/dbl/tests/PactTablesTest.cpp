@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tbgenlib/EnumItems.h"
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/CBaseApp.h"
 #include "tbges/CLoadedAddOns.h"
@@ -151,6 +152,10 @@ TEST_F(PactTablesTest, AnEmptyKeyFindsNothingWithoutAQuery) {
     EXPECT_EQ(parameters.FindRecord(), TableReader::NOT_FOUND);
     // A movement line starts neither accruing nor consuming.
     EXPECT_EQ(TAdvMaterialDetail().AdvStatus, DataEnum(kAdvStatusNone));
+    // The statuses and category types are the ones the combos offer.
+    EXPECT_EQ(EnumItems::Items(7011).size(), 3u);
+    EXPECT_EQ(EnumItems::GetText(DataEnum(kAdvStatusNone)), "Non classificato");
+    EXPECT_EQ(EnumItems::Items(7012).size(), 2u);
 }
 
 TEST_F(PactTablesTest, AdvItemsFindsOnlyAdvertisingMaterialByEachSelectionType) {
