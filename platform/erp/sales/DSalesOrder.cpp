@@ -1,8 +1,10 @@
 #include "erp/sales/DSalesOrder.h"
 
 #include "erp/core/HostEnums.h"
+#include "erp/items/GoodsWeights.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DBTSalesOrder.h"
+#include "tbgenlib/CCommandBus.h"
 
 namespace erp {
 
@@ -10,7 +12,12 @@ IMPLEMENT_DYNCREATE(DSalesOrder, CQuotaOrderDoc)
 
 DSalesOrder::DSalesOrder()
     : CQuotaOrderDoc(enums::ReferenceSaleOrder, ids::SalesOrderDate, ids::SalesOrderLineColumns,
-                     ids::SalesOrderLines) {}
+                     ids::SalesOrderLines) {
+    // Whoever follows the ship-to branch (the storage of its empties) hears of a change, as
+    // on the sales documents.
+    BeginMessageMap().Control(EN_VALUE_CHANGED, ids::SalesOrderShipToBranch,
+                              [this] { AfxSendCommand(this, ids::SaleDocBranchChanged); });
+}
 
 DSalesOrder::~DSalesOrder() = default;
 
@@ -52,9 +59,23 @@ bool DSalesOrder::GetHeaderColumns(HeaderColumns& columns) const {
     return true;
 }
 
+// The lines are weighed as they are saved, as a delivery note's are: before the libraries'
+// checks, which may weigh them again from their own units.
+bool DSalesOrder::OnBeforeOkTransaction() {
+    if (DBTSaleOrdDetails* lines = GetLinesDBT())
+        for (int i = 0; i < lines->GetSize(); ++i)
+            if (TSaleOrdDetails* line = lines->GetLine(i))
+                WeighSavedLine(this, *line, enums::SaleLineGoods);
+    return true;
+}
+
 bool DSalesOrder::OnOkTransaction() {
     CalculateTotalsGoods();
     return true;
+}
+
+void DSalesOrder::CalculatePesiVolumi(TSaleOrdDetails& line) {
+    WeighLine(this, line, enums::SaleLineGoods);
 }
 
 void DSalesOrder::CalculateTotalsGoods() {
