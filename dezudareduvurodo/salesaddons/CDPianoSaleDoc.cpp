@@ -9,6 +9,9 @@
 #include "dezudareduvurodo/salesaddons/DBTSaleAdminDiscounts.h"
 #include "dezudareduvurodo/salesaddons/DBTSaleDocDiscounts.h"
 #include "dezudareduvurodo/salesaddons/SalesHooksIds.h"
+#include "erp/core/HostEnums.h"
+#include "erp/core/TCustSupp.h"
+#include "erp/core/TRCustSupp.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DReturnToSupplier.h"
 #include "erp/sales/TSaleDoc.h"
@@ -17,6 +20,9 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/ParsedControls.h"
+#include "tbges/TableReader.h"
+#include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 
 namespace tradesaleshooks {
 
@@ -98,7 +104,9 @@ tradeparts::PlanDiscountHook::Line CDPianoSaleDoc::Describe(SqlRecord* record) c
     line.plan = AddOnFieldsOf<tradetables::TPianoSaleDocDetailAddOn>(sale);
     if (auto* values = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(sale)) {
         line.netGoods = &values->NetGoods;
-        line.price = &values->SalePrice;
+        // An intra-EU supplier's amounts bear no excise: the plan's price is the net value,
+        // and the price with excise (SalePrice) stays the return's own.
+        line.price = IsIntraEUSupplier() ? &values->NetGoods : &values->SalePrice;
     }
     line.item = &sale->Item;
     line.itemText = &sale->Description;
@@ -109,6 +117,22 @@ tradeparts::PlanDiscountHook::Line CDPianoSaleDoc::Describe(SqlRecord* record) c
     // back: the loading form fills that reference.
     line.hasOrigin = !sale->PurchaseDocId.IsEmpty();
     return line;
+}
+
+bool CDPianoSaleDoc::IsIntraEUSupplier() const {
+    const DataStr supplier = GetSupplier();
+    if (supplier.IsEmpty()) return false;
+    if (supplier == m_CheckedSupplier) return m_bIntraEU;
+    m_CheckedSupplier = supplier;
+    m_bIntraEU = false;
+    cratestables::TRVodezAzeduvazDefault parameters(GetServerDoc());
+    if (parameters.FindRecord() == TableReader::FOUND && parameters.GetRecord()->DisableInlandDuty)
+        return false;
+    erp::TRCustSupp suppliers(GetServerDoc());
+    m_bIntraEU = suppliers.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) ==
+                     TableReader::FOUND &&
+                 suppliers.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
+    return m_bIntraEU;
 }
 
 DataStr CDPianoSaleDoc::GetSupplier() const {

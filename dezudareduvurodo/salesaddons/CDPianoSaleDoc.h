@@ -3,6 +3,7 @@
 // the return's administrative row (tradeparts::PlanDiscountHook), on the supplier the goods
 // go back to.
 #include "dezudareduvurodo/components/PlanDiscountHook.h"
+#include "tbgeneric/DataStr.h"
 
 namespace erp {
 class DReturnToSupplier;
@@ -35,7 +36,13 @@ protected:
     const CRuntimeClass* GetPopupClass() const override;
 
 private:
+    // The supplier is inside the European Union while the purchase parameters keep the excise:
+    // the return's amounts bear no excise. Read once per supplier.
+    bool IsIntraEUSupplier() const;
+
     erp::DReturnToSupplier* m_pDocument = nullptr;
+    mutable DataStr m_CheckedSupplier;
+    mutable bool m_bIntraEU = false;
     DBTSaleAdminDiscounts* m_pAdminDiscounts = nullptr;
 };
 

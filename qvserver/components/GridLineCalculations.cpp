@@ -16,6 +16,7 @@
 #include "qvserver/components/GridLineDocument.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineColumns.h"
+#include "qvserver/components/LineProfitability.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -213,7 +214,9 @@ void GridLineCalculations::DoCodicePedana(GridLine& line) {
 void GridLineCalculations::Profit(GridLine& line, DataMon& price) {
     const GridLineExtras& extras = *line.extras;
     if (extras.absProfit && extras.percProfit)
-        m_Grid.CalcolaRedditivita(*line.item, price, *extras.absProfit, *extras.percProfit);
+        // The line's price is one of its unit: the cost is compared in that unit.
+        LineProfitability(m_Grid.GetServerDocument(), m_Grid.GetParameters())
+            .Calculate(*line.item, price, *extras.absProfit, *extras.percProfit, *line.uom);
 }
 
 void GridLineCalculations::DoItem(GridLine& line) {

@@ -1,5 +1,8 @@
 #include "qvserver/components/LineProfitability.h"
 
+#include <optional>
+
+#include "erp/items/ConversionsUoM.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsFiscalData.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -20,17 +23,26 @@ LineProfitability::LineProfitability(CAbstractFormDoc* document,
     : m_pDocument(document), m_pParameters(parameters) {}
 
 void LineProfitability::Calculate(const DataStr& item, const DataMon& price, DataMon& absProfit,
-                                  DataPerc& percProfit) {
+                                  DataPerc& percProfit, const DataStr& uom) {
     if (!m_pParameters || !m_pParameters->IsProfit) return;
     const double value = price.GetValue();
     if (m_pParameters->IsAbsolutProfit) {
-        const double cost = price.IsEmpty() ? 0 : Cost(item);
+        const double cost = price.IsEmpty() ? 0 : CostIn(item, uom);
         absProfit = IsNoCost(cost) ? 0.0 : value - cost;
     }
     if (m_pParameters->IsPercentProfit) {
-        const double cost = price.IsEmpty() ? 0 : Cost(item);
+        const double cost = price.IsEmpty() ? 0 : CostIn(item, uom);
         percProfit = IsNoCost(cost) ? 0.0 : value * 100 / cost - 100;
     }
+}
+
+double LineProfitability::CostIn(const DataStr& item, const DataStr& uom) {
+    const double cost = Cost(item);
+    if (uom.IsEmpty() || IsNoCost(cost)) return cost;
+    erp::ConversionsUoM conversions(m_pDocument);
+    if (!conversions.LoadProporzioni(item)) return cost;
+    const std::optional<double> baseUnits = conversions.GetBaseFactor(uom);
+    return baseUnits ? cost * *baseUnits : cost;
 }
 
 // The last enabled basis that finds its row wins.

@@ -57,6 +57,11 @@ DataStr CDQuotaGrigliaVuoti::HeaderCustSupp() const {
     return header ? header->CustSupp : DataStr();
 }
 
+DataStr CDQuotaGrigliaVuoti::ShippingBranch() const {
+    const erp::TCustQuotas* header = GetHeader();
+    return header ? header->ShipToBranch : DataStr();
+}
+
 DataStr CDQuotaGrigliaVuoti::RitornaCustomer() {
     const erp::TCustQuotas* header = GetHeader();
     if (!header) return {};

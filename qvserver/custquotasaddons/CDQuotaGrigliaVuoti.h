@@ -30,6 +30,7 @@ protected:
     DataStr HeaderPriceList() const override;
     DataEnum HeaderCustSuppType() const override;
     DataStr HeaderCustSupp() const override;
+    DataStr ShippingBranch() const override;
 
 private:
     erp::TCustQuotas* GetHeader() const;

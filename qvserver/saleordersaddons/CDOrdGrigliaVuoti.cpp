@@ -75,6 +75,11 @@ DataStr CDOrdGrigliaVuoti::HeaderCustSupp() const {
     return header ? header->CustSupp : DataStr();
 }
 
+DataStr CDOrdGrigliaVuoti::ShippingBranch() const {
+    const erp::TSalesOrder* header = GetHeader();
+    return header ? header->ShipToBranch : DataStr();
+}
+
 DataStr CDOrdGrigliaVuoti::RitornaCustomer() {
     return HeaderCustSupp();
 }

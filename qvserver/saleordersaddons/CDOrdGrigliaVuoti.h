@@ -40,6 +40,7 @@ protected:
     DataStr HeaderCustSupp() const override;
     // The order line's excise as the quotation line it came from has it.
     void CopyExciseFromSource(hubparts::GridLine& line) override;
+    DataStr ShippingBranch() const override;
 
 private:
     erp::TSalesOrder* GetHeader() const;

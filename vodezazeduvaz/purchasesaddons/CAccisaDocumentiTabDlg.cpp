@@ -30,7 +30,8 @@ std::string PaymentLinkName(const SqlRecord& record, const DataObj& column) {
 }  // namespace
 
 CAccisaDocumentiTabDlg::CAccisaDocumentiTabDlg()
-    : CTabDialog("AccisaDocumenti", IDD_ACCISA_DOCUMENTI) {}
+    : CTabDialog("AccisaDocumenti", IDD_ACCISA_DOCUMENTI),
+      m_CorrectionsNotice(kCorrectionsNotice) {}
 
 void CAccisaDocumentiTabDlg::BuildDataControlLinks() {
     auto* document = dynamic_cast<CAbstractFormDoc*>(GetUiDocument());
@@ -50,6 +51,8 @@ void CAccisaDocumentiTabDlg::BuildDataControlLinks() {
     if (lines)
         AddLink(IDC_ACCISA_GRID, lines, RUNTIME_CLASS(CAccisaDocumentiBodyEdit), nullptr,
                 "AccisaDocumenti", "");
+    AddLink(IDC_ACCISA_CORRECTIONS_NOTICE, "AccisaCorrezioni", nullptr, &m_CorrectionsNotice,
+            RUNTIME_CLASS(CStrStatic));
     cratestables::TVersamentoAccisa* rec = payment ? payment->GetVersamento() : nullptr;
     if (!rec) return;
     const auto field = [this, rec](UINT id, DataObj& column, const CRuntimeClass* controlClass,

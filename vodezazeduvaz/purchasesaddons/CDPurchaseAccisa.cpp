@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "erp/accounting/ADMJournalEntriesTaxObj.h"
 #include "erp/accounting/ADMPayablesReceivablesObj.h"
@@ -326,8 +327,50 @@ void CDPurchaseAccisa::AggiornaTeleAccise() {
 }
 
 void CDPurchaseAccisa::AggiornaAccisaEU() {
+    // What the tab shows, and what the rebuild gave from the lines the document was read with:
+    // where the two differ, the user typed a correction.
+    const auto shown = LinesByItem();
+    m_pDBTAccisaDocumenti->RemoveAll();
+    BuildLines(BuildMode::Rebuild, true);
+    const auto built = LinesByItem();
     m_pDBTAccisaDocumenti->RemoveAll();
     BuildLines(BuildMode::Rebuild);
+    KeepCorrections(shown, built);
+}
+
+std::map<std::string, TAccisaDocumenti> CDPurchaseAccisa::LinesByItem() const {
+    std::map<std::string, TAccisaDocumenti> lines;
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i)
+        if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i))
+            lines.emplace(ToUpper(row->Item.GetString()), *row);
+    return lines;
+}
+
+namespace {
+// The columns of an excise line the tab lets the user correct.
+std::vector<DataObj*> CorrectableColumns(TAccisaDocumenti& line) {
+    return {&line.Nomenclature, &line.Qty,          &line.GrPlato,      &line.TotHL,
+            &line.AnhydrousLT,  &line.RegisterLine, &line.DischargeLine};
+}
+}  // namespace
+
+void CDPurchaseAccisa::KeepCorrections(const std::map<std::string, TAccisaDocumenti>& shown,
+                                       const std::map<std::string, TAccisaDocumenti>& built) {
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i) {
+        TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i);
+        if (!row) continue;
+        const std::string item = ToUpper(row->Item.GetString());
+        const auto typed = shown.find(item);
+        const auto before = built.find(item);
+        if (typed == shown.end() || before == built.end()) continue;
+        TAccisaDocumenti typedLine = typed->second;
+        TAccisaDocumenti builtLine = before->second;
+        const std::vector<DataObj*> target = CorrectableColumns(*row);
+        const std::vector<DataObj*> corrected = CorrectableColumns(typedLine);
+        const std::vector<DataObj*> rebuilt = CorrectableColumns(builtLine);
+        for (size_t c = 0; c < target.size(); ++c)
+            if (!corrected[c]->IsEqual(*rebuilt[c])) target[c]->Assign(*corrected[c]);
+    }
 }
 
 void CDPurchaseAccisa::AggiungiAccise() {
@@ -347,6 +390,10 @@ const TAccisaArticolo* CDPurchaseAccisa::ExciseOfItem(const DataStr& item) {
 }
 
 void CDPurchaseAccisa::BuildLines(BuildMode mode) {
+    BuildLines(mode, false);
+}
+
+void CDPurchaseAccisa::BuildLines(BuildMode mode, bool stored) {
     erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     if (!lines) return;
     // The first excise line of each item, as ItemFound answers, kept as lines are added.
@@ -354,8 +401,10 @@ void CDPurchaseAccisa::BuildLines(BuildMode mode) {
     for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i)
         if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i))
             firstOfItem.emplace(ToUpper(row->Item.GetString()), i);
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+    const int count = stored ? lines->GetOldSize() : lines->GetSize();
+    for (int i = 0; i < count; ++i) {
+        const auto* line = dynamic_cast<const erp::TPurchaseDocDetail*>(stored ? lines->GetOldRow(i)
+                                                                               : lines->GetRow(i));
         const TAccisaArticolo* excise = line ? ExciseOfItem(line->Item) : nullptr;
         if (!excise) continue;
         if (mode == BuildMode::AddToUnregistered && IsRegisterLine(line->Item)) continue;

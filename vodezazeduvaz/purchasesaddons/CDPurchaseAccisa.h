@@ -9,7 +9,9 @@
 // takes the excise's accounting template, and after the save the excise is moved inside the
 // document's journal entry and payables: the supplier owes the goods, the excise is owed apart.
 // A bill of lading re-saves its own inventory entry after each save.
+#include <map>
 #include <memory>
+#include <string>
 
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"
@@ -18,6 +20,7 @@
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
 #include "tbges/CDiagnostic.h"
+#include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 
 namespace erp {
 class DPurchaseDoc;
@@ -26,7 +29,6 @@ class TPurchaseDocDetail;
 namespace cratestables {
 class HKLDocumentiVerbali;
 class TAccisaArticolo;
-class TAccisaDocumenti;
 class TRAccisaArticolo;
 class TRVodezAzeduvazDefault;
 class TVodezAzeduvazDefault;
@@ -64,7 +66,8 @@ public:
 
     // The excise lines built again from the document lines (registered lines kept).
     void AggiornaTeleAccise();
-    // Every line removed, then one per excisable item.
+    // Every line removed, then one per excisable item. A value the user corrected (one that
+    // differs from what the lines the document was read with give) stays as typed.
     void AggiornaAccisaEU();
     // The lines of items not yet in the register added or increased.
     void AggiungiAccise();
@@ -107,6 +110,12 @@ public:
 private:
     enum class BuildMode { Rebuild, AddToUnregistered };
     void BuildLines(BuildMode mode);
+    // From the document's lines as they stand, or as they were read (`stored`).
+    void BuildLines(BuildMode mode, bool stored);
+    // Copies of the excise lines, by item.
+    std::map<std::string, cratestables::TAccisaDocumenti> LinesByItem() const;
+    void KeepCorrections(const std::map<std::string, cratestables::TAccisaDocumenti>& shown,
+                         const std::map<std::string, cratestables::TAccisaDocumenti>& built);
     // `found`: the excise line of the item to add to, -1 for a new one.
     void IncludeLine(const erp::TPurchaseDocDetail& line,
                      const cratestables::TAccisaArticolo& excise, int found);

@@ -56,10 +56,14 @@ constexpr const char* kReturnNoticeFrame =
     "================================================================";
 constexpr const char* kReturnGridKeptNotice = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
 constexpr UINT kReturnReferenceTab = 6021;
-// The host's quantity and packs controls of the return's lines: each grid column and its twin
-// on the line's detail form.
-constexpr UINT kReturnQuantityControls[] = {16044, 16293, 16025, 16274};
-constexpr UINT kReturnPacksControls[] = {16707, 16038, 16026};
+// The host's quantity and packs controls of the return's lines, by what they hold: each grid
+// column and its twin on the line's detail form.
+constexpr UINT kReturnQuantityControls[] = {erp::ids::SaleLineQty, erp::ids::SaleLineUoM,
+                                            erp::ids::SaleDocLineDetail.qty,
+                                            erp::ids::SaleDocLineDetail.uom};
+constexpr UINT kReturnPacksControls[] = {erp::ids::SaleLinePacks, erp::ids::SaleLinePacksUoM,
+                                         erp::ids::SaleDocLineDetail.packs,
+                                         erp::ids::SaleDocLineDetail.packsUoM};
 // The unit value and discount of the lines, their twins, and the excise columns.
 constexpr UINT kReturnValueControls[] = {erp::ids::SaleLineUnitValue,
                                          erp::ids::SaleLineDiscount,

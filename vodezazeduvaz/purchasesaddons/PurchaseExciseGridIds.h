@@ -14,6 +14,8 @@ inline constexpr UINT IDC_ACCISA_VERBAL_DESCRI = 42398;
 inline constexpr UINT IDC_ACCISA_DISCHARGE_DOC = 42415;
 inline constexpr UINT IDC_ACCISA_DISCHARGE_DESCRI = 42416;
 inline constexpr UINT IDC_ACCISA_DISCHARGE_NO = 42417;
+// The notice on corrections (the stand-in's own id).
+inline constexpr UINT IDC_ACCISA_CORRECTIONS_NOTICE = 42418;
 
 inline constexpr UINT IDC_ACCISA_UOM = 42403;
 inline constexpr UINT IDC_ACCISA_QTY = 42404;

@@ -2,7 +2,10 @@
 // and the return stores its administrative row.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "testing/CalicoreScenario.h"
 
@@ -44,6 +47,38 @@ TEST_F(ReturnToSupplierScenarioTest, AReturnStoresItsLinesStringsAndItsAdministr
     EXPECT_EQ(Query("SELECT NetGoods, SalePrice FROM ERP_SaleDocDetail"), (Rows{{9.5, 9.5}}));
     EXPECT_EQ(Query("SELECT IsInvoice, IsCreditNote FROM QV_SaleAdminDiscounts"),
               (Rows{{0LL, 1LL}}));
+}
+
+// The excise is in the amounts of a return to a national supplier, not in those of a return
+// to a supplier inside the Union (whose excise is settled apart): the plan keeps each so.
+TEST_F(ReturnToSupplierScenarioTest, AReturnToAnIntraEUSupplierBearsNoExciseInItsAmount) {
+    Ok(Doc("Calicore.QVServer.Documents.CalicoreDefault", "{}"));
+    Ok(Doc("ERP.CustomersSuppliers.Documents.Suppliers",
+           R"({"header": {"ERP_CustSupp_CustSupp": "S1"}})"));
+    Ok(Doc(
+        "ERP.CustomersSuppliers.Documents.Suppliers",
+        R"({"header": {"ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_NationalityClass": 7733249}})"));
+    Ok(Doc("ERP.Items.Documents.Items",
+           R"({"header": {"ERP_Item_Item": "A1", "ERP_Item_Description": "Birra",
+                          "QV_InlandDutyItems_IsInlandDuty": true,
+                          "QV_InlandDutyItems_InlandDutyAmount": "2,64"}})"));
+    for (const char* supplier : {"S1", "EU"}) {
+        const std::filesystem::path file = folder / "return.json";
+        std::ofstream(file) << R"({"header": {"ERP_SaleDoc_CustSupp": ")" << supplier
+                            << R"("}, "lines": [{"Item": "A1", "Qty": 5, "UnitValue": 10}]})";
+        Ok(Calicore("doc ERP.Sales.Documents.ReturnToSupplier --db " + Db() +
+                    " --date 2026-03-10 --json '" + file.string() + "'"));
+    }
+    const Rows lines = Query(
+        "SELECT d.CustSupp, l.SalePrice, l.TaxableAmount FROM ERP_SaleDocDetail l JOIN ERP_SaleDoc "
+        "d ON d.SaleDocId = l.SaleDocId ORDER BY l.SaleDocId");
+    ASSERT_EQ(lines.size(), 2u);
+    // Both bear the excise in their price; only the national supplier's amount includes it.
+    const double price = std::get<double>(lines[0][1]);
+    EXPECT_GT(price, 10.0);
+    EXPECT_EQ(lines[0][0], DbValue("S1"));
+    EXPECT_NEAR(std::get<double>(lines[0][2]), price * 5, 0.005);
+    EXPECT_EQ(lines[1], (std::vector<DbValue>{"EU", price, 50.0}));
 }
 
 }  // namespace

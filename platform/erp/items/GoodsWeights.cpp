@@ -24,4 +24,9 @@ std::optional<GoodsWeights> WeightsOf(CBaseDocument* document, const DataStr& it
                         perUnit.GrossVolume * units};
 }
 
+bool HasGoodsData(CBaseDocument* document, const DataStr& item) {
+    TRItemsGoodsData goods(document);
+    return !item.IsEmpty() && goods.FindRecord(item) == TableReader::FOUND;
+}
+
 }  // namespace erp

@@ -36,4 +36,30 @@ void WeighLine(CBaseDocument* document, Line& line, DWORD goods) {
     line.GrossVolume = weights->volume;
 }
 
+// The weights and volume of the goods lines among the rows of `lines` (a block whose rows are
+// Line records); with `storedOnly`, of the rows a save stores.
+template <class Line, class Lines>
+GoodsWeights GoodsTotals(const Lines& lines, DWORD goods, bool storedOnly = false) {
+    GoodsWeights totals;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const auto* line = dynamic_cast<const Line*>(lines.GetRow(i));
+        if (!line || line->LineType.GetValue() != goods || (storedOnly && !line->IsStorable()))
+            continue;
+        totals.net += line->NetWeight;
+        totals.gross += line->GrossWeight;
+        totals.volume += line->GrossVolume;
+    }
+    return totals;
+}
+
+// True when the item has goods data (weights and volume per base unit).
+bool HasGoodsData(CBaseDocument* document, const DataStr& item);
+
+// As WeighLine, at a save: a line whose item has no goods data keeps the weights it carries
+// (typed, or weighed by a library from its own units).
+template <class Line>
+void WeighSavedLine(CBaseDocument* document, Line& line, DWORD goods) {
+    if (HasGoodsData(document, line.Item)) WeighLine(document, line, goods);
+}
+
 }  // namespace erp

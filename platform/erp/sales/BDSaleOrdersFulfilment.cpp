@@ -138,6 +138,8 @@ bool BDSaleOrdersFulfilment::FulfilOrder(long orderId) {
         TSaleDocDetail* line = m_pNote->AddaLine();
         if (!line) return false;
         CopyLineColumns(source, *line);
+        // And what the libraries keep on the line (pallets, excise), each set from its own.
+        line->ModifyAddOnFieldsValue(source);
         m_pNote->CalculateLine(line);
         FireAction(kLineFulfilledEvent, &source);
     }

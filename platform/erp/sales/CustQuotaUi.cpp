@@ -43,6 +43,8 @@ void CCustQuotaView::BuildDataControlLinks() {
             RUNTIME_CLASS(CStrEdit), document->GetHKLCustSupp());
     AddLink(ids::CustQuotaTaxableAmount, table + "TaxableAmount", header, &header->TaxableAmount,
             RUNTIME_CLASS(CMoneyStatic));
+    AddLink(ids::CustQuotaShipToBranch, table + "ShipToBranch", header, &header->ShipToBranch,
+            RUNTIME_CLASS(CStrEdit));
     AddTabManager(ids::CustQuotaTabManager, RUNTIME_CLASS(CCustQuotaTabManager),
                   "CCustQuotaTabManager");
 }

@@ -1,8 +1,10 @@
 #include "erp/sales/DCustQuota.h"
 
 #include "erp/core/HostEnums.h"
+#include "erp/items/GoodsWeights.h"
 #include "erp/sales/DBTCustQuotas.h"
 #include "erp/sales/DBTCustQuotasDetail.h"
+#include "tbgenlib/CCommandBus.h"
 
 namespace erp {
 
@@ -10,7 +12,11 @@ IMPLEMENT_DYNCREATE(DCustQuota, CQuotaOrderDoc)
 
 DCustQuota::DCustQuota()
     : CQuotaOrderDoc(enums::ReferenceCustQuota, ids::CustQuotaDate, ids::CustQuotaLineColumns,
-                     ids::CustQuotaLines) {}
+                     ids::CustQuotaLines) {
+    // Whoever follows the ship-to branch hears of a change, as on the sales documents.
+    BeginMessageMap().Control(EN_VALUE_CHANGED, ids::CustQuotaShipToBranch,
+                              [this] { AfxSendCommand(this, ids::SaleDocBranchChanged); });
+}
 
 DCustQuota::~DCustQuota() = default;
 
@@ -50,6 +56,30 @@ bool DCustQuota::GetHeaderColumns(HeaderColumns& columns) const {
     if (!header) return false;
     columns = {&header->QuotationDate, &header->QuotationNo, &header->CustSupp,
                &header->TaxableAmount};
+    return true;
+}
+
+// The lines are weighed as they are saved, as a delivery note's are: before the libraries'
+// checks, which may weigh them again from their own units.
+bool DCustQuota::OnBeforeOkTransaction() {
+    if (DBTCustQuotasDetail* lines = GetLinesDBT())
+        for (int i = 0; i < lines->GetSize(); ++i)
+            if (auto* line = dynamic_cast<TCustQuotasDetail*>(lines->GetRow(i)))
+                WeighSavedLine(this, *line, enums::SaleLineGoods);
+    return true;
+}
+
+// The header keeps the weights of the lines saved.
+bool DCustQuota::OnOkTransaction() {
+    if (!CQuotaOrderDoc::OnOkTransaction()) return false;
+    TCustQuotas* header = GetHeader();
+    const DBTCustQuotasDetail* lines = GetLinesDBT();
+    if (!header || !lines) return true;
+    const GoodsWeights totals =
+        GoodsTotals<TCustQuotasDetail>(*lines, enums::SaleLineGoods, /*storedOnly=*/true);
+    header->TotalNetWeight = totals.net;
+    header->TotalGrossWeight = totals.gross;
+    header->TotalGrossVolume = totals.volume;
     return true;
 }
 

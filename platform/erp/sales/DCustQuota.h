@@ -3,6 +3,11 @@
 
 namespace erp {
 
+namespace ids {
+// The quotation's ship-to branch (the stand-in's own id).
+inline constexpr UINT CustQuotaShipToBranch = 10012;
+}  // namespace ids
+
 class DBTCustQuotasDetail;
 class TCustQuotas;
 class TCustQuotasDetail;
@@ -25,6 +30,8 @@ public:
 protected:
     bool OnAttachData() override;
     bool OnInitDocument() override;
+    bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;

@@ -190,6 +190,9 @@ bool DSaleDoc::OnOkTransaction() {
     if (!header) return true;
     if (m_bIssuing) header->Issued = true;
     if (!header->Issued || !GetUpdateManager()->IsChecked(kSaleDocGoodsPostingTag)) return true;
+    // The entries' hooks value their lines from the stored sales lines: these lines, not the
+    // ones of the previous save (nor none, on a new document).
+    if (DBTSaleDocDetail* lines = GetLinesDBT()) lines->StoreAhead(GetFormMode() == NEW);
     const bool posted = SaleDocGoodsPosting(this).Post();
     header->PostedToInventory =
         !header->InvEntryId.IsEmpty() || !header->ReturnInvEntryId.IsEmpty();

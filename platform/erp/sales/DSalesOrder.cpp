@@ -2,11 +2,13 @@
 
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
+#include "erp/items/GoodsWeights.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DBTSalesOrder.h"
 #include "erp/sales/HKLSaleAreas.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSalesOrder.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CCommandMap.h"
 
 namespace erp {
@@ -16,8 +18,12 @@ IMPLEMENT_DYNCREATE(DSalesOrder, CQuotaOrderDoc)
 DSalesOrder::DSalesOrder()
     : CQuotaOrderDoc(enums::ReferenceSaleOrder, ids::SalesOrderDate, ids::SalesOrderLineColumns,
                      ids::SalesOrderLines) {
-    BeginMessageMap().Control(EN_VALUE_CHANGED, ids::SalesOrderCustomer,
-                              [this] { OnCustomerChanged(); });
+    // Whoever follows the ship-to branch (the storage of its empties) hears of a change, as
+    // on the sales documents.
+    BeginMessageMap()
+        .Control(EN_VALUE_CHANGED, ids::SalesOrderCustomer, [this] { OnCustomerChanged(); })
+        .Control(EN_VALUE_CHANGED, ids::SalesOrderShipToBranch,
+                 [this] { AfxSendCommand(this, ids::SaleDocBranchChanged); });
 }
 
 DSalesOrder::~DSalesOrder() = default;
@@ -77,9 +83,23 @@ bool DSalesOrder::GetHeaderColumns(HeaderColumns& columns) const {
     return true;
 }
 
+// The lines are weighed as they are saved, as a delivery note's are: before the libraries'
+// checks, which may weigh them again from their own units.
+bool DSalesOrder::OnBeforeOkTransaction() {
+    if (DBTSaleOrdDetails* lines = GetLinesDBT())
+        for (int i = 0; i < lines->GetSize(); ++i)
+            if (TSaleOrdDetails* line = lines->GetLine(i))
+                WeighSavedLine(this, *line, enums::SaleLineGoods);
+    return true;
+}
+
 bool DSalesOrder::OnOkTransaction() {
     CalculateTotalsGoods();
     return true;
+}
+
+void DSalesOrder::CalculatePesiVolumi(TSaleOrdDetails& line) {
+    WeighLine(this, line, enums::SaleLineGoods);
 }
 
 void DSalesOrder::CalculateTotalsGoods() {

@@ -26,6 +26,8 @@ public:
     // The line's item changed: it is priced for the customer and date, and calculated.
     bool DoItemChanged(TSaleOrdDetails* line, HotKeyLink* itemLookup = nullptr);
     bool CalculateLine(TSaleOrdDetails* line);
+    // The line's weights and volume from its item's goods data (0 for a line not of goods).
+    void CalculatePesiVolumi(TSaleOrdDetails& line);
     // The order's totals: the amounts and the weights and volume of its storable lines.
     void CalculateTotalsGoods();
 
@@ -33,6 +35,7 @@ protected:
     bool OnAttachData() override;
     bool OnInitDocument() override;
     bool OnPrepareAuxData() override;
+    bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;

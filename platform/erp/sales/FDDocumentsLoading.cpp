@@ -268,6 +268,8 @@ bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {
             return false;
         }
         CopyLineColumns(source, *line);
+        // And what the libraries keep on the line (pallets, excise), each set from its own.
+        line->ModifyAddOnFieldsValue(source);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = source.Line;
         target->CalculateLine(line);
@@ -293,6 +295,8 @@ bool FDDocumentsLoading::LoadOrderLines(long sourceId) {
         auto* line = dynamic_cast<TSaleOrdDetails*>(target->GetLinesDBT()->AddRecord());
         if (!line) return false;
         CopyLineColumns(source, *line);
+        // And what the libraries keep on the line (pallets, excise), each set from its own.
+        line->ModifyAddOnFieldsValue(source);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = quotas ? quotaLine.Line : orderLine.Line;
         if (quotas) {

@@ -8,6 +8,7 @@ TCustQuotas::TCustQuotas(bool init) : SqlRecord(GetStaticName(), nullptr, TABLE_
     CustSupp.SetUpperCase();
     PriceList.SetUpperCase();
     Contact.SetUpperCase();
+    ShipToBranch.SetUpperCase();
     BindRecord();
     if (init) Init();
 }
@@ -24,6 +25,10 @@ void TCustQuotas::BindRecord() {
     BindDataObj(index++, "SaleOrdNo", SaleOrdNo);
     BindDataObj(index++, "Contact", Contact);
     BindDataObj(index++, "ToContact", ToContact);
+    BindDataObj(index++, "ShipToBranch", ShipToBranch);
+    BindDataObj(index++, "TotalNetWeight", TotalNetWeight);
+    BindDataObj(index++, "TotalGrossWeight", TotalGrossWeight);
+    BindDataObj(index++, "TotalGrossVolume", TotalGrossVolume);
     EndBindData(index);
 }
 

@@ -5,6 +5,7 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataMon.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tboledb/SqlRecord.h"
 
@@ -32,6 +33,12 @@ public:
     // A quotation made out to a contact not yet a customer names it here.
     DataStr Contact;
     DataBool ToContact;
+    // The customer's branch the goods would go to.
+    DataStr ShipToBranch;
+    // The lines' weights and volume.
+    DataQty TotalNetWeight;
+    DataQty TotalGrossWeight;
+    DataQty TotalGrossVolume;
 };
 
 }  // namespace erp

@@ -31,6 +31,9 @@ void TCustQuotasDetail::BindRecord() {
     BindDataObj(index++, "Packs", Packs);
     BindDataObj(index++, "ReferenceDocId", ReferenceDocId);
     BindDataObj(index++, "ReferenceLine", ReferenceLine);
+    BindDataObj(index++, "NetWeight", NetWeight);
+    BindDataObj(index++, "GrossWeight", GrossWeight);
+    BindDataObj(index++, "GrossVolume", GrossVolume);
     EndBindData(index);
 }
 

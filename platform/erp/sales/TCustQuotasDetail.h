@@ -36,6 +36,10 @@ public:
     DataQty Packs;
     DataLng ReferenceDocId;
     DataInt ReferenceLine;
+    // Weights and volume of the line's goods.
+    DataQty NetWeight;
+    DataQty GrossWeight;
+    DataQty GrossVolume;
 };
 
 }  // namespace erp

@@ -170,5 +170,8 @@ void SqlRecord::ModifyAddOnFieldsValue(const SqlRecord& other) {
 SqlAddOnFieldsColumn* SqlRecord::GetAddOnFields(const CRuntimeClass* setClass) const {
     for (const auto& set : m_AddOnFields)
         if (set->GetRuntimeClass() == setClass) return set.get();
+    // A set asked for by a base class that several records' sets share.
+    for (const auto& set : m_AddOnFields)
+        if (set->GetRuntimeClass()->IsDerivedFrom(setClass)) return set.get();
     return nullptr;
 }

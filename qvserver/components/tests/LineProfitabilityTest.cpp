@@ -2,6 +2,7 @@
 
 #include "Untouched.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "qvserver/components/LineProfitability.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -127,6 +128,44 @@ TEST_F(LineProfitabilityTest, WithoutParametersNothingIsWritten) {
     profitability.Calculate("BEER", DataMon(12), absolute, percent);
     EXPECT_DOUBLE_EQ(absolute, kUntouched);
     EXPECT_DOUBLE_EQ(percent, kUntouched);
+}
+
+// The price of a line is one of the line's unit; the cost, kept per base unit, is compared in
+// it: water at 3.00 a case of 6 bottles against 0.40 a bottle.
+TEST_F(LineProfitabilityTest, APriceIsComparedWithTheCostOfTheSameUnit) {
+    erp::TItem water;
+    water.Item = "WATER";
+    water.BaseUoM = "BT";
+    water.BasePrice = 0.4;
+    Insert(water);
+    erp::TItemsComparableUoM crate;
+    crate.Item = "WATER";
+    crate.ComparableUoM = "CT";
+    crate.ComparableQty = 1;
+    crate.BaseUoMQty = 6;
+    Insert(crate);
+    Switches base;
+    base.basePrice = true;
+    const hubtables::TCalicoreDefault parameters = Parameters(base);
+    struct Case {
+        const char* uom;
+        double price;
+        double absolute;
+        double percent;
+    };
+    const Case cases[] = {{"CT", 3.0, 0.6, 25},
+                          {"BT", 0.5, 0.1, 25},
+                          {"", 0.5, 0.1, 25},
+                          // A unit the item does not have: the cost of its base unit.
+                          {"PL", 0.5, 0.1, 25}};
+    for (const Case& c : cases) {
+        LineProfitability profitability(nullptr, &parameters);
+        DataMon absolute(kUntouched);
+        DataPerc percent(kUntouched);
+        profitability.Calculate("WATER", DataMon(c.price), absolute, percent, c.uom);
+        EXPECT_NEAR(absolute, c.absolute, 1e-9) << c.uom;
+        EXPECT_NEAR(percent, c.percent, 1e-9) << c.uom;
+    }
 }
 
 }  // namespace

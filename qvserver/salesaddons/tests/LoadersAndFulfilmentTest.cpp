@@ -21,6 +21,7 @@
 #include "erp/sales/FDSaleOrderLoading.h"
 #include "erp/sales/TSaleOrdDetails.h"
 #include "erp/sales/TSalesOrder.h"
+#include "qvserver/dbl/TSaleOrdDetailsAddOn.h"
 #include "qvserver/salesaddons/CDDocumentsLoaders.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(DocumentsLoadersTest, EachFormAndTargetSendTheirCommandOrNone) {
 class SaleOrdersFulfilmentHookTest : public SalesGridFixture {
 protected:
     // An open order of C1 shipped to `branch`: 48 BEER in PZ, as 2 packs of no unit given.
-    void Order(const char* branch) {
+    void Order(const char* branch, double inlandDuty = 0, double transport = 0) {
         erp::TSalesOrder order;
         order.SaleOrdId = 1;
         order.OrderNo = "1";
@@ -66,6 +67,9 @@ protected:
         line.UoM = "PZ";
         line.Qty = 48;
         line.Packs = 2;
+        auto* extras = AddOnFieldsOf<hubtables::TSaleOrdDetailsAddOn>(&line);
+        extras->InlandDuty = inlandDuty;
+        extras->Transport = transport;
         Insert(line);
     }
     long Fulfil() {
@@ -116,6 +120,19 @@ TEST_F(SaleOrdersFulfilmentHookTest, TheEmptiesGoToTheStorageOfTheBranchShippedT
                   (std::vector<std::vector<DbValue>>{{c.storage}}));
         manager().CloseAllDocuments();
     }
+}
+
+// The note's line carries the order line's excise.
+TEST_F(SaleOrdersFulfilmentHookTest, TheNoteMadeCarriesTheOrderLinesExtraColumns) {
+    SetParameter("IsInlandDuty", "1");
+    // The item's excise fills only what the order line leaves empty.
+    emptiestest::Excise("BEER");
+    Order("", 0.4, 0.1);
+    const long note = Fulfil();
+    EXPECT_EQ(Query("SELECT InlandDuty, Transport FROM ERP_SaleDocDetail "
+                    "WHERE SaleDocId = " +
+                    std::to_string(note)),
+              (std::vector<std::vector<DbValue>>{{0.4, 0.1}}));
 }
 
 }  // namespace

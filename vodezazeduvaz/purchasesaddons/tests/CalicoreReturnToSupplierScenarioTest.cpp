@@ -2,6 +2,8 @@
 // and checked on the stored rows.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,33 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, BadInputStoresNothing) {
     for (const char* table :
          {"ERP_SaleDoc", "ERP_SaleDocDetail", "QV_PurchaseEmptyMov", "QV_PurchaseEmptyMovDetail"})
         EXPECT_EQ(Count(table), 0) << table;
+}
+
+// The quantity typed is the quantity stored and prices the line; the goods entry carries the
+// price of the lines as they are saved, on the new return and after a change of quantity.
+TEST_F(CalicoreReturnToSupplierScenarioTest, ATypedQuantityIsStoredAndItsEntryValuedFromIt) {
+    ASSERT_NO_FATAL_FAILURE(Reasons({"RESF"}));
+    ASSERT_EQ(
+        Doc(kParameters, R"({"header": {"QV_PurchaseDefault_PacksUoMMoviment": true}})").exitCode,
+        0);
+    ProgramRun run = Doc(kReturn, Return(R"(, "ERP_SaleDoc_InventoryReason": "RESF")",
+                                         R"({"Item": "BEER", "UoM": "CT", "Qty": 5,
+                                             "UnitValue": 10, "DiscountFormula": "1,8"})"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto lineAndEntry = [this] {
+        return Query(
+            "SELECT l.Qty, l.SalePrice, l.TaxableAmount, e.Qty, e.UnitValue, e.LineAmount FROM "
+            "ERP_SaleDocDetail l JOIN ERP_SaleDoc h ON h.SaleDocId = l.SaleDocId JOIN "
+            "ERP_InventoryEntriesDetail e ON e.EntryId = h.InvEntryId AND e.SaleDocLine = l.Line");
+    };
+    EXPECT_EQ(lineAndEntry(), (Rows{{5.0, 9.82, 49.1, 5.0, 9.82, 49.1}}));
+
+    const std::filesystem::path file = folder / "change.json";
+    std::ofstream(file) << R"({"grid": "41969", "lines": [{"row": 1, "Qty": 6}]})";
+    run = Calicore("doc " + std::string(kReturn) + " --db " + Db() + " --key SaleDocId=1 --json '" +
+                   file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(lineAndEntry(), (Rows{{6.0, 9.82, 58.92, 6.0, 9.82, 58.92}}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The purchase documents' excise lines: built again from the document lines before each
 // save, one per excisable item, and kept as they are once entered in the excise register.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "erp/core/TAccountingTemplates.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
+#include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDocDetail.h"
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbges/AddOnInterfaceObj.h"
 #include "tbges/CClientDoc.h"
@@ -127,6 +130,35 @@ TEST_F(PurchaseExciseLinesTest, UnattendedARegisteredLineStaysWithoutAWord) {
     EXPECT_DOUBLE_EQ(Lines(excise)[0]->Qty.GetValue(), 5);
     EXPECT_TRUE(boxes.GetShown().empty());
     EXPECT_TRUE(excise->GetRegisterMessages().GetMessages().empty());
+}
+
+// A correction typed in the tab stays through the rebuild of this and later saves; what the
+// user did not correct follows the document's lines.
+TEST_F(PurchaseExciseLinesTest, ACorrectionTypedInTheTabStaysThroughTheRebuild) {
+    erp::DPurchaseDoc* document = OpenBackGround(kInvoices);
+    ASSERT_NO_FATAL_FAILURE(Fill(document, {{"BEER", "CT", 10}}));
+    ASSERT_TRUE(document->ADMSaveDocument());
+    const DataLng id = document->GetHeader()->PurchaseDocId;
+    const auto edit = [&](const std::function<void(erp::DPurchaseDoc&)>& change) {
+        erp::DPurchaseDoc* again = OpenBackGround(kInvoices);
+        ASSERT_NE(again, nullptr);
+        again->GetHeader()->PurchaseDocId = id;
+        ASSERT_TRUE(again->ADMEditDocument());
+        change(*again);
+        ASSERT_TRUE(again->ADMSaveDocument()) << again->GetMessages()->ToString();
+    };
+    const auto stored = [this] {
+        return Query("SELECT Nomenclature, Qty, TotHL FROM QV_InlandDutyDoc");
+    };
+    ASSERT_EQ(stored(), (std::vector<std::vector<DbValue>>{{"2203", 10.0, 40.0}}));
+    edit([](erp::DPurchaseDoc& again) {
+        TAccisaDocumenti* line = Lines(ExciseOf(&again)).at(0);
+        line->Nomenclature = "2203 00";
+        line->TotHL = 41;
+    });
+    EXPECT_EQ(stored(), (std::vector<std::vector<DbValue>>{{"2203 00", 10.0, 41.0}}));
+    edit([](erp::DPurchaseDoc& again) { again.GetLinesDBT()->GetLine(0)->Qty = 20; });
+    EXPECT_EQ(stored(), (std::vector<std::vector<DbValue>>{{"2203 00", 20.0, 41.0}}));
 }
 
 // The excise service DUTY carries an intra-EU supplier's excise into the document's totals.

@@ -43,6 +43,12 @@ TEST_F(PurchaseExciseTabTest, TheGridShowsTheExciseColumnsAndAnExportedLineStays
               (std::vector<std::string>{"Articolo", "Nomenclatura", "UnMis", "Quantita", "GrPlato",
                                         "Ettogradi", "AliquotaIF", "Accisa Dovuta", "LT Anidri",
                                         "LT Idrati", "Riga registro", "Riga scarico"}));
+    // Under the grid the tab says what becomes of a correction at the next save.
+    CWnd* notice = body->GetParentForm()
+                       ? body->GetParentForm()->GetDlgItem(IDC_ACCISA_CORRECTIONS_NOTICE)
+                       : nullptr;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetWindowText(), CAccisaDocumentiTabDlg::kCorrectionsNotice);
     ASSERT_TRUE(document->NewRecord());
     auto* excise =
         dynamic_cast<CDPurchaseAccisa*>(document->GetClientDoc(RUNTIME_CLASS(CDPurchaseAccisa)));

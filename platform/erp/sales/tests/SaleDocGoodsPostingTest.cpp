@@ -101,4 +101,32 @@ TEST_F(SaleDocGoodsPostingTest, AnEntryThatCannotBeSavedRefusesTheNote) {
     EXPECT_EQ(Count("ERP_SaleDoc") + Count("ERP_InventoryEntries"), 0);
 }
 
+// The lines are written ahead of the posting: a refused edit leaves the stored lines as they
+// were, and the next save stores each line once, with its new values.
+TEST_F(SaleDocGoodsPostingTest, ARefusedEditKeepsTheStoredLinesAndTheNextSaveStoresThemOnce) {
+    DSaleDoc* note = Note("VEN", "");
+    const auto lines = [this] {
+        return Rows("SELECT Line, Item, Qty FROM ERP_SaleDocDetail ORDER BY Line");
+    };
+    const Table stored{{1LL, "BEER", 4.0}, {2LL, "WINE", 2.0}};
+    ASSERT_EQ(lines(), stored);
+    const auto breakReason = [this](long long action) {
+        Rows("UPDATE ERP_InventoryReasons SET Phase2IssuedAction = ? WHERE Reason = 'VEN'",
+             {action});
+    };
+    Rows("UPDATE ERP_InventoryReasons SET StoragePhase1 = '' WHERE Reason = 'VEN'");
+    breakReason(static_cast<long long>(DataEnum::MakeValue(96, 1)));
+    ASSERT_TRUE(note->ADMEditDocument());
+    note->GetLinesDBT()->GetDetail(0)->Qty = 6;
+    EXPECT_FALSE(note->SaveRecord());
+    EXPECT_EQ(lines(), stored);
+
+    Rows("UPDATE ERP_InventoryReasons SET StoragePhase1 = 'SEDE' WHERE Reason = 'VEN'");
+    breakReason(0);
+    ASSERT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
+    EXPECT_EQ(lines(), (Table{{1LL, "BEER", 6.0}, {2LL, "WINE", 2.0}}));
+    EXPECT_EQ(Rows("SELECT Item, Qty FROM ERP_InventoryEntriesDetail ORDER BY Line"),
+              (Table{{"BEER", 6.0}, {"WINE", 2.0}}));
+}
+
 }  // namespace

@@ -1,0 +1,104 @@
+// Orders and quotations typed through calicore on a demo company carry what a delivery note of
+// the same lines carries: the excise columns and the amount with excise, the weights, the
+// storage of the ship-to branch; and a load keeps the lines' extra columns.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "testing/CalicoreScenario.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+constexpr long long kOrderGridRows = 6684673;
+
+class OrderLinesScenarioTest : public CalicoreScenario {
+protected:
+    OrderLinesScenarioTest() : CalicoreScenario("order-lines-") {}
+
+    void SetUp() override {
+        CalicoreScenario::SetUp();
+        ASSERT_EQ(Calicore("demo --seed --db " + Db() + " --date 2026-03-10").exitCode, 0);
+        // The beer bears an excise of 0.50 a bottle; the branch B1 of BAR01 keeps its
+        // empties at SEDE.
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_IsInlandDuty": true,
+                            "QV_SaleDefault_IsBranchStorage": true}})");
+        Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
+             R"({"header": {"QV_InlandDutyItems_IsInlandDuty": true,
+                            "QV_InlandDutyItems_InlandDutyAmount": "0,5"}})");
+        Step("doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+             R"({"lines": [{"row": 1, "Storage": "SEDE"}]})");
+    }
+    void Step(const std::string& command, const std::string& json) const {
+        const auto file = folder / "step.json";
+        std::ofstream(file) << json;
+        const CalicoreRun run = Calicore(command + " --db " + Db() + " --date 2026-03-10 --json '" +
+                                         file.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.output;
+    }
+    // Quantity, amount, excise and price with excise, weights of the lines of `table`.
+    Rows Lines(const std::string& table, const std::string& where = "1") const {
+        return Query(
+            "SELECT Qty, TaxableAmount, InlandDuty, SalePrice, NetWeight, GrossWeight, "
+            "GrossVolume FROM " +
+            table + " WHERE " + where + " ORDER BY rowid");
+    }
+};
+
+TEST_F(OrderLinesScenarioTest, AnOrderCarriesWhatADeliveryNoteOfItsLinesCarries) {
+    const std::string line = R"("lines": [{"Item": "BIRRA66", "Packs": 100}])";
+    Step("doc ERP.Sales.Documents.DeliveryNotes",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}, )" + line + "}");
+    Step("doc ERP.Sales.Documents.SaleOrder",
+         R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01", "ERP_SalesOrder_ShipToBranch": "B1"},
+             )" +
+             line + "}");
+    const Rows note = Lines("ERP_SaleDocDetail");
+    ASSERT_EQ(note.size(), 1u);
+    // The excise is in the amount, and the goods are weighed.
+    ASSERT_GT(std::get<double>(note[0][1]), 0.0);
+    EXPECT_EQ(note[0][2], DbValue(0.5));
+    EXPECT_GT(std::get<double>(note[0][4]), 0.0);
+    EXPECT_EQ(Lines("ERP_SaleOrdDetails"), note);
+    EXPECT_EQ(
+        Query("SELECT TotalNetWeight, TotalGrossWeight, TotalGrossVolume FROM ERP_SalesOrder"),
+        Query("SELECT NetWeight, GrossWeight, GrossVolume FROM ERP_SaleDocShipping"));
+    EXPECT_EQ(Query("SELECT StoragePhase1 FROM QV_SaleEmptyMov WHERE DocType = " +
+                    std::to_string(kOrderGridRows)),
+              (Rows{{"SEDE"}}));
+
+    // Another order loaded from this one keeps the lines' excise and amounts.
+    Step("run ERP.Sales.LoadingForms.SaleOrderLoading",
+         R"({"header": {"Customer": "BAR01"}, "lines": [{"row": 1, "Selected": true}]})");
+    EXPECT_EQ(Lines("ERP_SaleOrdDetails", "SaleOrdId = 2"), note);
+}
+
+TEST_F(OrderLinesScenarioTest, AQuotationHasTheLinesColumnsAndPassesThemToAnOrder) {
+    Step("doc ERP.Sales.Documents.DeliveryNotes",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+             "lines": [{"Item": "BIRRA66", "Packs": 100}]})");
+    // A column of the empties grid's, typed on the quotation's line.
+    Step("doc ERP.Sales.Documents.CustQuota",
+         R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"},
+             "lines": [{"Item": "BIRRA66", "Packs": 100, "Trasporto": "0,1"}]})");
+    const Rows note = Lines("ERP_SaleDocDetail");
+    ASSERT_EQ(note.size(), 1u);
+    const Rows quoted =
+        Query("SELECT Qty, TaxableAmount, InlandDuty, Transport FROM ERP_CustQuotasDetail");
+    ASSERT_EQ(quoted.size(), 1u);
+    EXPECT_EQ(quoted[0][0], note[0][0]);
+    EXPECT_EQ(quoted[0][2], DbValue(0.5));
+    EXPECT_EQ(quoted[0][3], DbValue(0.1));
+    // The transport raises the amount with excise above the note's.
+    EXPECT_GT(std::get<double>(quoted[0][1]), std::get<double>(note[0][1]));
+
+    Step("run ERP.Sales.LoadingForms.CustQuotaLoading",
+         R"({"header": {"Customer": "BAR01"}, "lines": [{"row": 1, "Selected": true}]})");
+    EXPECT_EQ(Query("SELECT Qty, TaxableAmount, InlandDuty, Transport FROM ERP_SaleOrdDetails"),
+              quoted);
+}
+
+}  // namespace
