@@ -46,7 +46,8 @@ void CVuotiVenditeWoormFunction::LoadFiscalYears() {
         table.Open(false);
         table.SelectAll();
         table.Query();
-        for (; !table.IsEOF(); table.MoveNext()) m_FiscalYears.emplace_back(rec.FromDate, rec.ToDate);
+        for (; !table.IsEOF(); table.MoveNext())
+            m_FiscalYears.emplace_back(rec.FromDate, rec.ToDate);
     } catch (const SqlException&) {
         m_FiscalYears.clear();
     }
@@ -204,9 +205,10 @@ DataQty CVuotiVenditeWoormFunction::OnHandToDateForStorage(DataDate& date, DataI
         m_OnHandQty = 0.0;
         m_bLastFailed = true;
         m_LastError = date.IsEmpty() ? std::string("No date to value the stock at")
-                                     : cwsprintf("The date %s lies outside every fiscal year of "
-                                                 "the company: its stock cannot be valued",
-                                                 date.FormatData().c_str());
+                                     : cwsprintf(
+                                           "The date %s lies outside every fiscal year of "
+                                           "the company: its stock cannot be valued",
+                                           date.FormatData().c_str());
         return m_OnHandQty;
     }
     const DataDate opening = AfxGetCompanyInfo()->GetFiscalPeriodOpeningDate(year, period);

@@ -3,6 +3,7 @@
 // contract report reads the contract through the functions called by name.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 #include "rizezudu/salesaddons/CDVenditaContratto.h"
 #include "rizezudu/salesaddons/FunctionsByName.h"
@@ -188,9 +189,8 @@ TEST_F(CDVenditaContrattoTest, TheFunctionsByNameAnswerTheNotesContract) {
     EXPECT_TRUE(call(without, number, rendered));
     EXPECT_EQ(number, "untouched");
     EXPECT_TRUE(rendered);
-    static_assert(
-        std::is_same_v<decltype(__CDVenditaContratto_RitornaContractID(0, 0)), long>,
-        "the contract id is a long");
+    static_assert(std::is_same_v<decltype(__CDVenditaContratto_RitornaContractID(0, 0)), long>,
+                  "the contract id is a long");
     EXPECT_EQ(__CDVenditaContratto_RitornaContractID(0, without->GetContextHandle()), 0);
 
     EXPECT_TRUE(call(with, number, rendered));

@@ -161,7 +161,8 @@ TEST_F(CalicoreAgreementsScenarioTest, AMovementFollowsItsDocumentsAdvertisingLi
 
     // The second invoice, its advertising line replaced by beer with the operation unticked.
     run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Item": "BIRRA"}],
-        "operations": {"AdvertisingMaterial": false}})", "--key DocNo=2");
+        "operations": {"AdvertisingMaterial": false}})",
+              "--key DocNo=2");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count("QV_AdvMaterial"), 0);
     EXPECT_EQ(Count("QV_AdvMaterialDetail"), 0);
