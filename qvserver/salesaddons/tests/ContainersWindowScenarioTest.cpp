@@ -36,9 +36,11 @@ TEST_F(ContainersWindowScenarioTest, TheContainersWindowAndItsBalancesAreInTheOu
     run = Note(R"({"commands": ["28137"]})", "--key DocNo=1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string shown = Squeezed(run.output);
-    EXPECT_THAT(shown, HasSubstr(R"("windows":[{"document":"Document.ERP.Sales.Documents.)"));
-    EXPECT_THAT(shown, HasSubstr("CASSA12"));
-    EXPECT_THAT(shown, HasSubstr("5.0"));
+    EXPECT_THAT(shown, HasSubstr(R"("windows":[{"document":"Document.ERP.Sales.Documents.)"
+                                 R"(DeliveryNotes","title":"StorageVuoti")"));
+    EXPECT_THAT(shown, HasSubstr(R"("StorageVuoti":[{"Vuoto":"CASSA12","Descrizione":)"
+                                 R"("Cratefor12bottles","Inventario":0.0,"Consegnato":5.0,)"
+                                 R"("Reso":0.0,"Qta.Saldo":5.0}])"));
 }
 
 }  // namespace
