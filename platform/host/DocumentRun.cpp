@@ -30,6 +30,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlRecord.h"
+#include "tbwoormviewer/ReportRunner.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -220,6 +221,7 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
             run.m_pControls = nullptr;
             run.m_pGrid = nullptr;
             run.m_pAnswers = nullptr;
+            run.m_Opened = nullptr;
         }
     } forget{*this};
     std::vector<std::string> files = description.GetFiles();
@@ -232,7 +234,9 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     m_KeptMessages.clear();
 
     const size_t logMark = ApplicationContext::Get().GetLog().size();
+    const size_t reportMark = CReportRunner::Get().GetRuns().size();
     const OpenDocuments opened(m_Manager);
+    m_Opened = [&opened] { return opened.Opened(); };
     CAbstractFormDoc* document = m_Manager.RunDocument(documentNamespace, "Default");
     if (!document) {
         std::string reason;
@@ -264,22 +268,14 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     if (action == Action::Batch) {
         // What the run left open for the user, such as a document it started.
         Json left = Json::array();
-        Json windows = Json::array();
-        for (const CAbstractFormDoc* open : opened.Opened()) {
-            if (open == m_pDocument) continue;
-            left.push_back(open->GetNamespace().ToString());
-            // What a document the run opened with its window shows (a bar's detail).
-            if (CAbstractFormView* shown = open->GetFirstView()) {
-                FormControls fields(*shown);
-                const Json window = ReadWindow(fields, nullptr);
-                windows.push_back({{"document", open->GetNamespace().ToString()},
-                                   {"header", window["header"]},
-                                   {"grids", window["grids"]}});
-            }
-        }
+        for (const CAbstractFormDoc* open : opened.Opened())
+            if (open != m_pDocument) left.push_back(open->GetNamespace().ToString());
         result["opened"] = left;
-        if (!windows.empty()) result["windows"] = windows;
     }
+    // What each window the run opened shows (a bar's detail, the customer's containers), and
+    // what each report it ran printed.
+    if (Json windows = OpenedWindows(); !windows.empty()) result["windows"] = windows;
+    if (Json reports = ReportRuns(reportMark); !reports.empty()) result["reports"] = reports;
     CollectWarnings();
     return result;
 }
@@ -438,6 +434,11 @@ void DocumentRun::EnterHeader(const DocumentDescription::Fields& fields) {
     for (const auto& [key, value] : fields) {
         const std::string what = "the field " + Quoted(key);
         CWnd* found = m_pControls->Find(key);
+        // A field of a window the document or a command opened.
+        for (CAbstractFormView* view : OtherViews()) {
+            if (found) break;
+            found = FormControls(*view).Find(key);
+        }
         if (!found)
             throw HostError("unknown field " + Quoted(key) +
                             ": the document has no control of that name or id");
@@ -455,9 +456,10 @@ void DocumentRun::EnterLines(const DocumentDescription::Page& page) {
         name.empty() ? m_pControls->FirstGrid() : dynamic_cast<CBodyEdit*>(m_pControls->Find(name));
     // The grid read back with the record: one of the document's own window.
     if (grid) m_pGrid = grid;
-    // A grid of another window of the document, such as a pop-up it opened: it may close.
-    for (CAbstractFormView* view : m_pDocument->GetViews()) {
-        if (grid || name.empty() || view == m_pDocument->GetFirstView()) continue;
+    // A grid of another window, such as a pop-up the document opened or the document a
+    // command opened: it may close.
+    for (CAbstractFormView* view : OtherViews()) {
+        if (grid || name.empty()) continue;
         grid = dynamic_cast<CBodyEdit*>(FormControls(*view).Find(name));
     }
     if (!grid)
@@ -636,9 +638,9 @@ void DocumentRun::PressCommand(const std::string& command) {
         }
     }
     auto* button = dynamic_cast<CPushButton*>(m_pControls->Find(command));
-    // A button of another window of the document, such as a view it opened.
-    for (CAbstractFormView* view : m_pDocument->GetViews()) {
-        if (button || view == m_pDocument->GetFirstView()) continue;
+    // A button of another window, such as a view the document opened.
+    for (CAbstractFormView* view : OtherViews()) {
+        if (button) continue;
         button = dynamic_cast<CPushButton*>(FormControls(*view).Find(command));
     }
     if (!button)
@@ -783,6 +785,52 @@ size_t DocumentRun::FirstMessageSince(const Mark& mark) const {
     // A procedure clears its list at each step: only what was added since counts.
     const size_t added = list.GetAddedCount();
     return added < mark.messages ? 0 : size - std::min(size, added - mark.messages);
+}
+
+std::vector<CAbstractFormView*> DocumentRun::OtherViews() const {
+    std::vector<CAbstractFormView*> views;
+    if (!m_pDocument) return views;
+    for (CAbstractFormView* view : m_pDocument->GetViews())
+        if (view != m_pDocument->GetFirstView()) views.push_back(view);
+    if (!m_Opened) return views;
+    for (CAbstractFormDoc* open : m_Opened()) {
+        if (open == m_pDocument) continue;
+        for (CAbstractFormView* view : open->GetViews()) views.push_back(view);
+    }
+    return views;
+}
+
+Json DocumentRun::OpenedWindows() const {
+    Json windows = Json::array();
+    for (CAbstractFormView* view : OtherViews()) {
+        const auto* owner = view->GetDocumentAs<CAbstractFormDoc>();
+        FormControls fields(*view);
+        const Json window = ReadWindow(fields, nullptr);
+        windows.push_back(
+            {{"document", owner ? Json(owner->GetNamespace().ToString()) : Json(nullptr)},
+             {"title", view->GetFrame() ? view->GetFrame()->GetTitle() : std::string()},
+             {"header", window["header"]},
+             {"grids", window["grids"]}});
+    }
+    return windows;
+}
+
+Json DocumentRun::ReportRuns(size_t from) {
+    Json reports = Json::array();
+    const std::vector<ReportRun> runs = CReportRunner::Get().GetRuns();
+    for (size_t i = from; i < runs.size(); ++i) {
+        const ReportRun& run = runs[i];
+        Json params = Json::object();
+        for (const CDataObjDescription& param : run.params)
+            params[param.GetName()] = ToJson(param.GetValue());
+        Json report = {{"report", run.reportNamespace},
+                       {"caller", run.callerClass},
+                       {"params", params},
+                       {"output", run.output}};
+        if (!run.pdfFile.empty()) report["pdf"] = run.pdfFile;
+        reports.push_back(report);
+    }
+    return reports;
 }
 
 bool DocumentRun::ErrorsSince(const Mark& mark) const {

@@ -9,6 +9,7 @@
 // The document runs with its window, which here is the user-interface model and no screen:
 // without one it would have no controls to type into, and its message boxes would take their
 // defaults without asking.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tbgenlib/WinDefs.h"
 
 class CAbstractFormDoc;
+class CAbstractFormView;
 class ChartPicture;
 class CBodyEdit;
 class CParsedCtrl;
@@ -128,6 +130,13 @@ private:
     void ClickChart(const DocumentDescription::ChartClick& click);
     // The stored columns of the master record: its id and what the window does not show.
     nlohmann::ordered_json MasterRecord() const;
+    // The windows besides the document's own: those it opened (a pop-up, the customer's
+    // containers), then those of the documents the run opened (the plants a button shows).
+    std::vector<CAbstractFormView*> OtherViews() const;
+    // What each of them shows: [{"document", "title", "header", "grids"}].
+    nlohmann::ordered_json OpenedWindows() const;
+    // The reports run since the mark: [{"report", "caller", "params", "output"[, "pdf"]}].
+    static nlohmann::ordered_json ReportRuns(size_t from);
 
     void Type(CParsedCtrl& control, const DocumentDescription::Value& value,
               const std::string& what);
@@ -150,6 +159,8 @@ private:
     MessageBoxAnswers* m_pAnswers = nullptr;
     FormControls* m_pControls = nullptr;
     CBodyEdit* m_pGrid = nullptr;
+    // The documents opened since the run began, while it runs.
+    std::function<std::vector<CAbstractFormDoc*>()> m_Opened;
     const ChartPicture* m_pPicture = nullptr;
     UINT m_nImportCommand = 0;
     std::string m_ImportFile;

@@ -1,6 +1,7 @@
 #include "CVuotiVenditeWoormFunction.h"
 
 #include "erp/core/HostEnums.h"
+#include "erp/core/TCompanyFiscalYears.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CompanyInfo.h"
@@ -33,7 +34,33 @@ bool CVuotiVenditeWoormFunction::OpenTables() {
     if (!m_pConversions) m_pConversions = std::make_unique<erp::ConversionsUoM>();
     const bool header = OpenTableHeaderForStorage();
     const bool detail = OpenTableDetail();
+    LoadFiscalYears();
     return header && detail;
+}
+
+void CVuotiVenditeWoormFunction::LoadFiscalYears() {
+    m_FiscalYears.clear();
+    erp::TCompanyFiscalYears rec;
+    SqlTable table(&rec, AfxGetDefaultSqlSession());
+    try {
+        table.Open(false);
+        table.SelectAll();
+        table.Query();
+        for (; !table.IsEOF(); table.MoveNext())
+            m_FiscalYears.emplace_back(rec.FromDate, rec.ToDate);
+    } catch (const SqlException&) {
+        m_FiscalYears.clear();
+    }
+}
+
+// The stock rows of a fiscal year start from what its opening carried: a date past every
+// fiscal year has none, and its figure would be a plain 0.
+bool CVuotiVenditeWoormFunction::InFiscalYears(const DataDate& date) const {
+    if (date.IsEmpty()) return false;
+    if (m_FiscalYears.empty()) return true;
+    for (const auto& [from, to] : m_FiscalYears)
+        if (!(date < from) && !(to < date)) return true;
+    return false;
 }
 
 bool CVuotiVenditeWoormFunction::OpenTableHeaderForStorage() {
@@ -174,7 +201,16 @@ DataQty CVuotiVenditeWoormFunction::OnHandToDateForStorage(DataDate& date, DataI
     m_Specificator = specificator;
     DataInt year;
     DataInt period;
-    AfxGetCompanyInfo()->SetFiscalDataFromDate(date, year, period);
+    if (!AfxGetCompanyInfo()->SetFiscalDataFromDate(date, year, period) || !InFiscalYears(date)) {
+        m_OnHandQty = 0.0;
+        m_bLastFailed = true;
+        m_LastError = date.IsEmpty() ? std::string("No date to value the stock at")
+                                     : cwsprintf(
+                                           "The date %s lies outside every fiscal year of "
+                                           "the company: its stock cannot be valued",
+                                           date.FormatData().c_str());
+        return m_OnHandQty;
+    }
     const DataDate opening = AfxGetCompanyInfo()->GetFiscalPeriodOpeningDate(year, period);
     ReadEntriesStorage(&item, opening, date, &year, &period);
     return m_OnHandQty;

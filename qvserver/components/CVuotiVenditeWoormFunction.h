@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -61,6 +63,8 @@ private:
     void ApplyAction(const erp::TInventoryReasons& reason, int selector, bool adds);
     bool MatchesPhase(const DataStr& storage, const DataEnum& specificatorType,
                       const DataStr& specificator) const;
+    void LoadFiscalYears();
+    bool InFiscalYears(const DataDate& date) const;
 
     DataQty m_OnHandQty;
     DataQty m_LineQty;
@@ -75,6 +79,8 @@ private:
     std::unique_ptr<erp::TRItems> m_pTRItems;
     std::unique_ptr<erp::TRItemsStorageQty> m_pTRItemsStorageQty;
     std::unique_ptr<erp::ConversionsUoM> m_pConversions;
+    // First and last day of each fiscal year the company has entered; none: calendar years.
+    std::vector<std::pair<DataDate, DataDate>> m_FiscalYears;
     bool m_bLastFailed = false;
     std::string m_LastError;
 };

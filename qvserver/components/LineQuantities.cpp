@@ -145,12 +145,12 @@ void LineQuantities::PreparaLinePerGestioneVuoti(const DataEnum& lineType, const
 }
 
 void LineQuantities::CalculatePesiVolumi(const DataStr& item, const DataStr& lineUoM,
-                                         const DataQty& quantity, const DataStr& /*packingUoM*/,
+                                         const DataQty& quantity, const DataStr& packingUoM,
                                          DataInt& packs) {
-    // The host's conversion counts the packs from the line's unit: by its packs per unit,
-    // otherwise in the item's packs unit.
+    // The host's conversion counts the packs the line's pallet holds; without one, from the
+    // line's unit: by its packs per unit, otherwise in the item's packs unit.
     erp::ConversionsUoM conversions(m_pDocument);
-    packs = ToPacks(conversions.CalculateNoOfPacks(item, lineUoM, quantity));
+    packs = ToPacks(conversions.CalculateNoOfPacks(item, lineUoM, quantity, packingUoM));
 }
 
 void LineQuantities::LoadExcise(const DataStr& item, DataMon& inlandDuty, DataMon& markState,

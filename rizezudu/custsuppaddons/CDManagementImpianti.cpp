@@ -1,5 +1,7 @@
 #include "rizezudu/custsuppaddons/CDManagementImpianti.h"
 
+#include <optional>
+
 #include "erp/core/DCustomers.h"
 #include "erp/core/TCustSupp.h"
 #include "rizezudu/components/ADMMovimentiRizezuduObj.h"
@@ -20,8 +22,9 @@ IMPLEMENT_DYNCREATE(CDManagementImpianti, CClientDoc)
 namespace {
 constexpr const char* kPlantsNamespace = "Calicore.Rizezudu.Documents.ImpiantiSede";
 
-// The first of the customer's branches with plants; empty when it has none.
-DataStr FirstPlantsBranch(CAbstractFormDoc* plants, const DataStr& customer) {
+// The first of the customer's branches with plants (empty for goods lent to the customer
+// without a branch); none when he has no plants at all.
+std::optional<DataStr> FirstPlantsBranch(CAbstractFormDoc* plants, const DataStr& customer) {
     lendtables::TBranchPlants row;
     SqlTable table(&row, plants->GetUpdatableSqlSession());
     table.Open();
@@ -30,7 +33,8 @@ DataStr FirstPlantsBranch(CAbstractFormDoc* plants, const DataStr& customer) {
     table.AddSortColumn(row.Customer);
     table.AddSortColumn(row.Branch);
     table.Query();
-    return table.IsEOF() ? DataStr() : row.Branch;
+    if (table.IsEOF()) return std::nullopt;
+    return row.Branch;
 }
 }  // namespace
 
@@ -52,14 +56,14 @@ CAbstractFormDoc* CDManagementImpianti::OnButtonClicked() {
     auto* adm = dynamic_cast<lendparts::ADMMovimentiRizezuduObj*>(plants);
     lendtables::TBranchPlants* header = adm ? adm->GetHeader() : nullptr;
     if (!header) return plants;
-    const DataStr branch = FirstPlantsBranch(plants, customer->CustSupp);
+    const std::optional<DataStr> branch = FirstPlantsBranch(plants, customer->CustSupp);
     // A branch with plants is shown as stored; a customer without any opens on a new record
     // of the customer, ready for its first plants.
-    if (branch.IsEmpty()) plants->NewRecord();
+    if (!branch) plants->NewRecord();
     header->Customer = customer->CustSupp;
-    header->Branch = branch;
+    header->Branch = branch.value_or(DataStr());
     header->CustomerBranch = header->Customer.GetString() + header->Branch.GetString();
-    if (!branch.IsEmpty()) plants->BrowseRecord();
+    if (branch) plants->BrowseRecord();
     plants->UpdateDataView();
     return plants;
 }

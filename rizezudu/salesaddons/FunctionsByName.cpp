@@ -92,7 +92,7 @@ TB_EXPORT bool __CDVenditaContratto_RitornaContratto(TbWindow window, TbHandle d
                                 IsRendered, IsDisabled, Notes);
 }
 
-TB_EXPORT int __CDVenditaContratto_RitornaContractID(TbWindow window, TbHandle document) noexcept {
-    return TbCallByNameOn<int>("__CDVenditaContratto_RitornaContractID", window, document);
+TB_EXPORT long __CDVenditaContratto_RitornaContractID(TbWindow window, TbHandle document) noexcept {
+    return TbCallByNameOn<long>("__CDVenditaContratto_RitornaContractID", window, document);
 }
 }

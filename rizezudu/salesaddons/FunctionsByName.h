@@ -16,5 +16,5 @@ TB_EXPORT bool __CDVenditaContratto_RitornaContratto(TbWindow window, TbHandle d
                                                      double* TotContract, bool* IsRendered,
                                                      bool* IsDisabled, TbString* Notes) noexcept;
 // The contract's id; 0 when the note has none.
-TB_EXPORT int __CDVenditaContratto_RitornaContractID(TbWindow window, TbHandle document) noexcept;
+TB_EXPORT long __CDVenditaContratto_RitornaContractID(TbWindow window, TbHandle document) noexcept;
 }

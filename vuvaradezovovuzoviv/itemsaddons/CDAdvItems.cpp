@@ -37,6 +37,8 @@ bool CDAdvItems::OnAttachData() {
     m_pHKLCategory = new pacttables::HKLAdvCategory;
     AttachHotLink(m_pHKLCategory);
     m_pHKLCategory->SetSelectionCategoryType(pacttables::HKLAdvCategory::ALL);
+    // A category that does not exist would accrue nothing on every invoice, without a word.
+    m_pHKLCategory->MustExistData(true);
     m_pDBT = new DBTAdvertisingItems(m_pMasterDoc);
     return AttachDBTSlave(m_pDBT);
 }

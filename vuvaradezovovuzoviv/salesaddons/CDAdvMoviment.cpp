@@ -224,7 +224,8 @@ bool CDAdvMoviment::DeleteAdvMaterial() {
 
 // The steps after the document's save.
 
-bool CDAdvMoviment::RunExtra(Step step, const char* failure, bool deleting) {
+bool CDAdvMoviment::RunExtra(Step step, const char* failure, Extra extra) {
+    const bool deleting = extra == Extra::DELETING;
     if (!m_pOperation) return false;
     if (!m_pMasterDoc) return true;
     CTBContext* context = m_pMasterDoc->GetTBContext();
@@ -245,7 +246,10 @@ bool CDAdvMoviment::RunExtra(Step step, const char* failure, bool deleting) {
             pacttables::TUBudgetControlByID control(m_pMasterDoc);
             if (control.FindRecord(id) == TableReader::FOUND) done = control.DeleteRecord();
         }
-        if (done && m_pMasterDoc->GetUpdateManager()->IsChecked(kTagAdvertising))
+        // An edit or a deletion runs whether ticked or not: a movement never outlives the
+        // advertising lines or the document it was made for.
+        if (done && (extra != Extra::POSTING ||
+                     m_pMasterDoc->GetUpdateManager()->IsChecked(kTagAdvertising)))
             done = (m_pOperation->*step)();
     } catch (const std::exception& error) {
         done = false;
@@ -261,15 +265,15 @@ bool CDAdvMoviment::RunExtra(Step step, const char* failure, bool deleting) {
 }
 
 bool CDAdvMoviment::OnExtraNewTransaction() {
-    return RunExtra(&UpdateMngAdvertising::ExtraRegistra, kNotPosted, false);
+    return RunExtra(&UpdateMngAdvertising::ExtraRegistra, kNotPosted, Extra::POSTING);
 }
 
 bool CDAdvMoviment::OnExtraEditTransaction() {
-    return RunExtra(&UpdateMngAdvertising::ExtraAggiorna, kNotUpdated, false);
+    return RunExtra(&UpdateMngAdvertising::ExtraAggiorna, kNotUpdated, Extra::UPDATING);
 }
 
 bool CDAdvMoviment::OnExtraDeleteTransaction() {
-    return RunExtra(&UpdateMngAdvertising::ExtraCancella, kNotDeleted, true);
+    return RunExtra(&UpdateMngAdvertising::ExtraCancella, kNotDeleted, Extra::DELETING);
 }
 
 // The toolbar button.

@@ -53,7 +53,8 @@ public:
 
 private:
     using Step = bool (UpdateMngAdvertising::*)();
-    bool RunExtra(Step step, const char* failure, bool deleting);
+    enum class Extra { POSTING, UPDATING, DELETING };
+    bool RunExtra(Step step, const char* failure, Extra extra);
     bool SaveMovement(pactparts::ADMAdvMovimentObj* adm);
     void AddAdvMaterialHead(pactparts::ADMAdvMovimentObj* adm) const;
     void AddAdvMaterialDetail(pactparts::ADMAdvMovimentObj* adm) const;

@@ -59,7 +59,10 @@ bool UpdateMngAdvertising::ExtraRegistra() {
 }
 
 bool UpdateMngAdvertising::ExtraAggiorna() {
-    if (!IsInMode(CUiDocument::EDIT) || !CreateAdvMaterial()) return true;
+    if (!IsInMode(CUiDocument::EDIT)) return true;
+    // Without an advertising line left the movement would credit what was not sold.
+    if (!m_pOwner->IsAdvertising()) return m_pOwner->DeleteAdvMaterial();
+    if (!m_bTicked) return true;
     return m_pOwner->UpdateAdvMaterial();
 }
 

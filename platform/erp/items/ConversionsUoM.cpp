@@ -86,4 +86,15 @@ double ConversionsUoM::CalculateNoOfPacks(const DataStr& item, const DataStr& uo
     return WholePacks(packs);
 }
 
+double ConversionsUoM::CalculateNoOfPacks(const DataStr& item, const DataStr& uom, double qty,
+                                          const DataStr& packingUoM) {
+    if (!(IsLoaded() && m_Item == item) && !LoadProporzioni(item)) return 0;
+    const Unit* packing = packingUoM.IsEmpty() ? nullptr : Find(packingUoM);
+    DataQty inPacking(qty);
+    if (!packing || std::fabs(packing->packsQty) < DataQty::Epsilon ||
+        !ConvertQuantity(uom, packingUoM, inPacking))
+        return CalculateNoOfPacks(item, uom, qty);
+    return WholePacks(inPacking.GetValue() * packing->packsQty);
+}
+
 }  // namespace erp

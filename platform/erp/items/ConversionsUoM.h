@@ -42,6 +42,11 @@ public:
     // when it has one, otherwise by converting to the item's packs unit. 0 when neither
     // is possible. The sign follows the quantity.
     double CalculateNoOfPacks(const DataStr& item, const DataStr& uom, double qty);
+    // As above, the goods packed in `packingUoM` (a pallet unit of the item): the packs that
+    // unit holds (its Q3) count them, once the quantity is converted into it. Without a
+    // packing unit, or one without Q3 or factor, as above.
+    double CalculateNoOfPacks(const DataStr& item, const DataStr& uom, double qty,
+                              const DataStr& packingUoM);
 
     // The rounding CalculateNoOfPacks applies.
     static double WholePacks(double packs);

@@ -195,6 +195,12 @@ void Result(CFunctionCall& call, int& value) {
     value = static_cast<int>(IntegerOf(result));
 }
 
+void Result(CFunctionCall& call, long& value) {
+    DataObj& result = call.GetReturnValue();
+    if (!IsIntegral(result.GetDataType())) RefuseValue(call, "an integer");
+    value = static_cast<long>(IntegerOf(result));
+}
+
 void Result(CFunctionCall& call, unsigned& value) {
     DataObj& result = call.GetReturnValue();
     if (!IsIntegral(result.GetDataType())) RefuseValue(call, "an unsigned integer");

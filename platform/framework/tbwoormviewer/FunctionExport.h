@@ -71,6 +71,7 @@ void Out(CFunctionCall& call, int index, TbString* value);
 
 void Result(CFunctionCall& call, bool& value);
 void Result(CFunctionCall& call, int& value);
+void Result(CFunctionCall& call, long& value);
 void Result(CFunctionCall& call, unsigned& value);
 void Result(CFunctionCall& call, double& value);
 void Result(CFunctionCall& call, TbString& value);

@@ -206,14 +206,27 @@ TEST_F(LineQuantitiesTest, OnlyAGoodsLineIsPreparedForTheEmpties) {
     EXPECT_EQ(serviceUoM.GetString(), "KEEP");
 }
 
-TEST_F(LineQuantitiesTest, PacksForWeightsAndVolumesComeFromTheHostConversion) {
-    DataInt packs;
-    lines.CalculatePesiVolumi("BEER", "PAL", DataQty(2.05), "PAL", packs);
-    EXPECT_EQ(static_cast<int>(packs), 123);
-    lines.CalculatePesiVolumi("BEER", "PZ", DataQty(25), "PAL", packs);
-    EXPECT_EQ(static_cast<int>(packs), 2);
-    lines.CalculatePesiVolumi("NOITEM", "PZ", DataQty(25), "PAL", packs);
-    EXPECT_EQ(static_cast<int>(packs), 0);
+// The packs are those the line's pallet unit holds; a pallet unit without packs or without a
+// factor leaves them to the line's unit and the item's packs unit.
+TEST_F(LineQuantitiesTest, PacksForWeightsAndVolumesFollowThePackingUnit) {
+    const struct {
+        const char* item;
+        const char* uom;
+        double qty;
+        const char* packing;
+        int packs;
+    } cases[] = {
+        {"BEER", "PAL", 2.05, "PAL", 123}, {"BEER", "PZ", 25, "PAL", 2},
+        {"BEER", "PZ", 48, "BOX", 8},      {"BEER", "PZ", 25, "BOX", 5},
+        {"BEER", "CT", 3, "BOX", 12},      {"BEER", "PZ", 48, "", 2},
+        {"BEER", "PZ", 48, "NOPK", 2},     {"BEER", "PZ", 48, "NONE", 2},
+        {"NOITEM", "PZ", 25, "PAL", 0},
+    };
+    for (const auto& c : cases) {
+        DataInt packs;
+        lines.CalculatePesiVolumi(c.item, c.uom, DataQty(c.qty), c.packing, packs);
+        EXPECT_EQ(static_cast<int>(packs), c.packs) << c.qty << " " << c.uom << " in " << c.packing;
+    }
 }
 
 TEST_F(LineQuantitiesTest, ExciseChargesOnlyOfAnItemSubjectToExcise) {

@@ -3,6 +3,7 @@
 // contract report reads the contract through the functions called by name.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 #include "rizezudu/salesaddons/CDVenditaContratto.h"
 #include "rizezudu/salesaddons/FunctionsByName.h"
@@ -188,13 +189,15 @@ TEST_F(CDVenditaContrattoTest, TheFunctionsByNameAnswerTheNotesContract) {
     EXPECT_TRUE(call(without, number, rendered));
     EXPECT_EQ(number, "untouched");
     EXPECT_TRUE(rendered);
+    static_assert(std::is_same_v<decltype(__CDVenditaContratto_RitornaContractID(0, 0)), long>,
+                  "the contract id is a long");
     EXPECT_EQ(__CDVenditaContratto_RitornaContractID(0, without->GetContextHandle()), 0);
 
     EXPECT_TRUE(call(with, number, rendered));
     EXPECT_EQ(number, std::get<std::string>(Query("SELECT ContractNo FROM QV_Contracts")[0][0]));
     EXPECT_FALSE(rendered);
     EXPECT_EQ(__CDVenditaContratto_RitornaContractID(0, with->GetContextHandle()),
-              static_cast<int>(Hook(with)->RitornaContractID()));
+              static_cast<long>(Hook(with)->RitornaContractID()));
     EXPECT_GT(__CDVenditaContratto_RitornaContractID(0, with->GetContextHandle()), 0);
 
     // No document, and a document without the contract hook.

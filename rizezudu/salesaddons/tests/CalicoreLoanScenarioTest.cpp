@@ -18,7 +18,8 @@ using Rows = std::vector<std::vector<DbValue>>;
 class CalicoreLoanScenarioTest : public CalicoreScenario {
 protected:
     CalicoreLoanScenarioTest() : CalicoreScenario("lendsales-scenario-") {}
-    void Masters() {
+    // `printContract`: the loan notes print their contract at their save.
+    void Masters(bool printContract = false) {
         // The empties module's one-off rebuild, which every sales document waits for.
         ProgramRun run =
             Calicore("run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti --db " + Db());
@@ -37,11 +38,14 @@ protected:
                           R"(", "ERP_InventoryReasons_Description": "loan"}})");
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
-        run = Doc("Calicore.Rizezudu.Documents.RizezuduDefault", R"({
+        run = Doc("Calicore.Rizezudu.Documents.RizezuduDefault",
+                  std::string(R"({
             "header": {"QV_FreeLoanDefault_DeliveryReason": "CONS",
                        "QV_FreeLoanDefault_ReturnReason": "RESO",
                        "QV_FreeLoanDefault_InventoryReason": "INV",
-                       "QV_FreeLoanDefault_SellReason": "VEND"}})");
+                       "QV_FreeLoanDefault_SellReason": "VEND",
+                       "QV_FreeLoanDefault_PrintContract": )") +
+                      (printContract ? "true" : "false") + "}}");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 };
@@ -166,6 +170,41 @@ TEST_F(CalicoreLoanScenarioTest, ASalespersonTakesATechnicianNoOtherHas) {
     EXPECT_THAT(run.output, HasSubstr("già stato assegnato ad un altro Agente"));
     EXPECT_EQ(Query("SELECT Salesperson, QV_Technician FROM ERP_SalesPeople"),
               (Rows{{"A1", "T1"}}));
+}
+
+// Goods lent to a customer without branches are kept under his code alone: the customer's
+// "Manager Impianti" shows them, and the contract the note prints is in the note's output.
+TEST_F(CalicoreLoanScenarioTest, ThePlantsButtonAndTheContractPrintShowInTheOutput) {
+    ASSERT_NO_FATAL_FAILURE(Masters(true));
+    ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers", R"({
+        "header": {"ERP_CustSupp_CustSupp": "C002", "ERP_CustSupp_CompanyName": "Bar Sport"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "C002", "ERP_SaleDoc_InventoryReason": "CONS"},
+        "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-9"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string number =
+        std::get<std::string>(Query("SELECT ContractNo FROM QV_Contracts")[0][0]);
+    const std::string printed = Squeezed(run.output);
+    EXPECT_THAT(printed, HasSubstr(R"("reports":[{"report":"Report.Calicore.Rizezudu.)"
+                                   R"(ContrattoRizezudu","caller":"DDN")"));
+    EXPECT_THAT(printed, HasSubstr("\"ContractNo:" + number + "\""));
+    EXPECT_EQ(Query("SELECT CustomerBranch, Customer, Branch FROM QV_BranchPlants"),
+              (Rows{{"C002", "C002", ""}}));
+
+    const std::filesystem::path file = folder / "button.json";
+    std::ofstream(file) << R"({"commands": ["Manager Impianti"]})";
+    run = Calicore("doc ERP.CustomersSuppliers.Documents.Customers --db " + Db() +
+                   " --key CustSupp=C002 --json '" + file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string shown = Squeezed(run.output);
+    EXPECT_THAT(shown, HasSubstr(R"("windows":[{"document":"Document.Calicore.Rizezudu.)"
+                                 R"(Documents.ImpiantiSede")"));
+    EXPECT_THAT(shown,
+                HasSubstr(R"("QV_BranchPlants_Customer":"C002","QV_BranchPlants_Branch":"")"));
+    EXPECT_THAT(shown, HasSubstr(R"("ImpiantiSede":[{"Azione":459735040,"Articolo":"FRIGO")"));
+    EXPECT_THAT(shown, HasSubstr(R"("IdNumber":"F-9")"));
+    EXPECT_EQ(Count("QV_BranchPlants"), 1) << "the window shows the plants, it adds none";
 }
 
 }  // namespace

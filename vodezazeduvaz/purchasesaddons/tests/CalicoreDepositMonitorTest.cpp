@@ -1,6 +1,8 @@
 // The supplier deposit monitor opened from a bill of lading entered with "calicore doc".
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "PurchaseScenario.h"
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 class CalicoreDepositMonitorTest : public PurchaseScenario {};
 
 TEST_F(CalicoreDepositMonitorTest, TheDepositButtonOfTheEmptiesTabOpensTheMonitorBesideTheBill) {
-    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_EmptyStorage": "VUOTI")"));
     ASSERT_NO_FATAL_FAILURE(Rebuilt());
     const ProgramRun run = Doc(kBillOfLading, R"({
         "header": {"ERP_PurchaseDoc_Supplier": "S1"},
@@ -17,6 +19,24 @@ TEST_F(CalicoreDepositMonitorTest, TheDepositButtonOfTheEmptiesTabOpensTheMonito
         "commands": ["28292", "28292"]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 1);
+    // One window, the second press brought it forward; the program prints what it shows.
+    std::string shown = Squeezed(run.output);
+    const std::string title = R"("title":"DepositoVuotiAcquisti")";
+    const size_t first = shown.find(title);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(shown.find(title, first + 1), std::string::npos) << run.output;
+
+    const std::filesystem::path file = folder / "monitor.json";
+    std::ofstream(file) << R"({"commands": ["28292"]})";
+    const ProgramRun again = Calicore(std::string("doc ") + kBillOfLading + " --db " + Db() +
+                                      " --key PurchaseDocId=1 --json '" + file.string() + "'");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    shown = Squeezed(again.output);
+    ASSERT_NE(shown.find(title), std::string::npos) << again.output;
+    // The crate the bill received is listed from the empties storage.
+    EXPECT_THAT(
+        shown.substr(shown.find(title)),
+        ::testing::HasSubstr(R"("DepositoVodezAzeduvaz":[{"Item":"CRATE","Description":"Cassa")"));
 }
 
 }  // namespace

@@ -84,6 +84,26 @@ TEST_F(AdvertisingTabScenarioTest, UntickingAdvertisingClearsTheCategoryAndLocks
     EXPECT_EQ(Flags("FRIGO"), (Rows{{0LL, 1LL, 0LL, ""}}));
 }
 
+// The category is looked up among those of the item's category type, and must be found.
+TEST_F(AdvertisingTabScenarioTest, AnUnknownCategoryIsRefused) {
+    ProgramRun run = Doc("Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory", R"({
+        "header": {"QV_AdvCategory_Category": "FR"}, "lines": [{"Fino A": 100, "Matura": 10}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const struct {
+        const char* header;
+        int exitCode;
+    } cases[] = {{R"("QV_AdvItems_Category": "ZZ")", 1},
+                 {R"("QV_AdvItems_CatType": 459538433, "QV_AdvItems_Category": "FR")", 1},
+                 {R"("QV_AdvItems_Category": "fr")", 0}};
+    for (const auto& c : cases) {
+        run = Doc(kItemsNs, std::string(R"({"header": {"ERP_Item_Item": "FRIGO",
+                                          "QV_AdvItems_IsAdvertising": true, )") +
+                                c.header + "}}");
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.header << run.output;
+    }
+    EXPECT_EQ(Query("SELECT Item, UPPER(Category) FROM QV_AdvItems"), (Rows{{"FRIGO", "FR"}}));
+}
+
 TEST_F(AdvertisingTabScenarioTest, EveryItemSavesItsRowAndANewOneAccrues) {
     const ProgramRun run = Doc(kItemsNs, R"({"header": {"ERP_Item_Item": "BIRRA"}})");
     ASSERT_EQ(run.exitCode, 0) << run.output;

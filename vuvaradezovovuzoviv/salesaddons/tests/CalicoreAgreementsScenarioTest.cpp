@@ -137,7 +137,47 @@ TEST_F(CalicoreAgreementsScenarioTest, ACreditNoteConsumesEveryLineAndFreesItsBu
               "--key DocNo=1 --delete");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count("QV_BudgetControl"), 0);
-    EXPECT_EQ(Count("QV_AdvMaterial"), 1) << "the unticked deletion leaves the movement";
+    for (const char* table : {"QV_AdvMaterial", "QV_AdvMaterialDetail", "QV_AdvDocument"})
+        EXPECT_EQ(Count(table), 0) << table << ": a movement never outlives its document";
+}
+
+// Once no advertising line is left, the movement goes, ticked or not; deleting the document
+// afterwards leaves nothing behind.
+TEST_F(CalicoreAgreementsScenarioTest, AMovementFollowsItsDocumentsAdvertisingLines) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}, {"Item": "BIRRA", "Qty": 10}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(Count("QV_AdvMaterial"), 2);
+
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "delete": true}]})", "--key DocNo=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Document_Id FROM QV_AdvMaterial"), (Rows{{2LL}}));
+    EXPECT_EQ(Query("SELECT DISTINCT Document_Id FROM QV_AdvMaterialDetail"), (Rows{{2LL}}));
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 0LL, 0LL}, {2LL, kInvoice, "2", 1LL, 2LL}}));
+
+    // The second invoice, its advertising line replaced by beer with the operation unticked.
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Item": "BIRRA"}],
+        "operations": {"AdvertisingMaterial": false}})",
+              "--key DocNo=2");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_AdvMaterial"), 0);
+    EXPECT_EQ(Count("QV_AdvMaterialDetail"), 0);
+
+    // A document deleted while its movement stands takes the movement with it.
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kInvoiceNs, "{}", "--key DocNo=1 --delete");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kInvoiceNs, "{}", "--key DocNo=3 --delete");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_AdvMaterial"), 0);
+    EXPECT_EQ(Count("QV_AdvMaterialDetail"), 0);
+    EXPECT_EQ(Link(), (Rows{{2LL, kInvoice, "2", 0LL, 0LL}}));
 }
 
 TEST_F(CalicoreAgreementsScenarioTest, AnUntickedSaveMakesNoMovementUntilAnEditTicksIt) {
