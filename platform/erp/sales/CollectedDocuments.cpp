@@ -8,7 +8,6 @@
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TCrossReferences.h"
 #include "erp/sales/TSaleDoc.h"
-#include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tboledb/SqlConnection.h"
 
@@ -34,9 +33,12 @@ std::set<Origin> OriginsOf(const DBTSaleDocCrossReferences& references, bool sto
 CollectedDocuments::CollectedDocuments(DSaleDoc& document)
     : m_Document(document), m_pReferences(document.GetCrossReferencesDBT()) {}
 
-bool CollectedDocuments::IsCollectable(DWORD originType) {
-    return originType == enums::CrossReferenceDeliveryNote ||
-           originType == enums::CrossReferenceReturnFromCustomer;
+bool CollectedDocuments::IsCollectable(DWORD originType) const {
+    // A credit note credits returns; a note loaded into it is not invoiced by it.
+    const TSaleDoc* header = m_Document.GetHeader();
+    const bool creditNote = header && header->DocumentType.GetValue() == enums::SaleDocCreditNote;
+    return originType == enums::CrossReferenceReturnFromCustomer ||
+           (originType == enums::CrossReferenceDeliveryNote && !creditNote);
 }
 
 bool CollectedDocuments::IsCollectedElsewhere(DWORD originType, long originId) {
@@ -67,26 +69,22 @@ bool CollectedDocuments::Collect() {
     if (!m_pReferences) return true;
     const std::set<Origin> stored = OriginsOf(*m_pReferences, true);
     const std::set<Origin> now = OriginsOf(*m_pReferences, false);
-    for (const auto& [type, id] : now) {
-        if (!IsCollectable(type)) continue;
-        if (!stored.count({type, id}) && IsCollectedElsewhere(type, id)) {
-            m_Document.GetMessages()->Add(
-                "Il documento " + std::to_string(id) +
-                    " è già riepilogato in un altro documento: non può essere fatturato due volte",
-                CDiagnostic::TYPE_ERROR);
-            return false;
-        }
-        SetInvoiced(id, true);
-    }
+    for (const auto& [type, id] : now)
+        if (IsCollectable(type)) SetInvoiced(id, true);
     for (const auto& [type, id] : stored)
-        if (IsCollectable(type) && !now.count({type, id})) SetInvoiced(id, false);
+        if (IsCollectable(type) && !now.count({type, id})) GiveBack(type, id);
     return true;
 }
 
 void CollectedDocuments::Release() {
     if (!m_pReferences) return;
     for (const auto& [type, id] : OriginsOf(*m_pReferences, false))
-        if (IsCollectable(type)) SetInvoiced(id, false);
+        if (IsCollectable(type)) GiveBack(type, id);
+}
+
+// Still invoiced while another stored document collects it.
+void CollectedDocuments::GiveBack(DWORD originType, long originId) {
+    if (!IsCollectedElsewhere(originType, originId)) SetInvoiced(originId, false);
 }
 
 }  // namespace erp

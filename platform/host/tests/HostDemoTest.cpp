@@ -60,9 +60,10 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
     EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmpty WHERE IsEmpty = 1 AND DepositValue > 0"), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_ItemsComparableUoM WHERE Empty = 'CASSA12'"), 2)
         << "the beer's case and the return item's";
-    // Delivered 5, 2 back, the invoice moves nothing, the note changed to 6, the return gone.
+    // Delivered 5, 2 back, the invoice moves nothing, the note changed to 6 once invoiced keeps
+    // its empties, the return gone.
     EXPECT_THAT(Balances(first.out),
-                ElementsAre("CASSA12 5", "CASSA12 3", "CASSA12 3", "CASSA12 4", "CASSA12 6"))
+                ElementsAre("CASSA12 5", "CASSA12 3", "CASSA12 3", "CASSA12 3", "CASSA12 5"))
         << first.out;
     EXPECT_THAT(first.out, HasSubstr("invoice collecting delivery note 1"));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 3)
@@ -86,7 +87,7 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
     EXPECT_THAT(second.out, HasSubstr("present  item BIRRA66"));
     EXPECT_THAT(second.out, Not(HasSubstr("stored   ")));
     EXPECT_THAT(Balances(second.out),
-                ElementsAre("CASSA12 11", "CASSA12 9", "CASSA12 9", "CASSA12 10", "CASSA12 12"))
+                ElementsAre("CASSA12 10", "CASSA12 8", "CASSA12 8", "CASSA12 8", "CASSA12 10"))
         << "the road again, on the balance the first run left";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc"), 6);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 6) << "five and the lent good";

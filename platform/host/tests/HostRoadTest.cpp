@@ -128,12 +128,14 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
     const ProgramRun change = Calicore({"doc", kDeliveryNotes, "--key", noteKey},
                                        {{"lines", {{{"row", 1}, {"Packs", 6}}}}});
     ASSERT_EQ(change.exitCode, 0) << change.err;
-    EXPECT_EQ(Balance(), 4);
+    // The invoice collected the note: it keeps its empties, and says so.
+    EXPECT_EQ(Balance(), 3);
+    EXPECT_THAT(change.out, HasSubstr("LA GRIGLIA VUOTI NON VERRA' AGGIORNATA"));
 
     const ProgramRun removal =
         Calicore({"doc", kReturns, "--key", "SaleDocId=" + std::to_string(back), "--delete"});
     ASSERT_EQ(removal.exitCode, 0) << removal.err;
-    EXPECT_EQ(Balance(), 6);
+    EXPECT_EQ(Balance(), 5);
 
     const ProgramRun shown = Calicore({"show", kDeliveryNotes, "--key", noteKey});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;

@@ -121,6 +121,15 @@ TEST_F(SalesEmptiesRoadScenarioTest, ANoteDeletionKilledAtEachCommitIsCompletedB
 // grid and says so; the loading form no longer offers it; the invoice deleted gives it back,
 // and a new invoice carries its manual crates once.
 TEST_F(SalesEmptiesRoadScenarioTest, ANoteIsCollectedOnceAndGivenBackWithItsInvoice) {
+    // Invoices charge the deposit of their crates (CASSA12 3.00, CASSA6 2.00) on a CAUZ line.
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
+                                 R"({"header": {"ERP_Item_Item": "CAUZ", "ERP_Item_Description":
+                                     "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_AutomaticDeposit": true,
+                            "QV_SaleDefault_DepositItem": "CAUZ",
+                            "QV_SaleDefault_DisableMsgDeposit": true}})"));
     ASSERT_NO_FATAL_FAILURE(Note(5));
     ASSERT_NO_FATAL_FAILURE(
         Step(std::string("doc ") + kDeliveryNotes + " --key SaleDocId=1",
@@ -163,6 +172,11 @@ TEST_F(SalesEmptiesRoadScenarioTest, ANoteIsCollectedOnceAndGivenBackWithItsInvo
                     std::to_string(second) + " ORDER BY Empty"),
               (StoredRows{{"CASSA12", 7.0, 1LL}, {"CASSA6", 4.0, 0LL}}));
     EXPECT_EQ(Query("SELECT Invoiced FROM ERP_SaleDoc WHERE SaleDocId = 1"), (StoredRows{{1LL}}));
+    EXPECT_EQ(Query("SELECT TaxableAmount FROM ERP_SaleDocDetail WHERE Item = 'CAUZ' AND "
+                    "SaleDocId = " +
+                    std::to_string(second)),
+              (StoredRows{{29.0}}))
+        << "seven crates of 3.00 and four of 2.00, charged once";
 }
 
 // Counts around what the line calculations hold (packs in 32 bits) and up to what the input takes:
