@@ -137,8 +137,8 @@ TEST_F(LoanAmongModulesScenarioTest, AReturnIsRebuiltAtItsBranch) {
 }
 
 // BAR0's branch 1B1 and BAR01's branch B1 join to the same key BAR01B1: the second to lend
-// goods under it is refused, at a note, at an inventory entry and at the rebuild, and nothing
-// of it is stored.
+// goods under it is refused, at a note, at an inventory entry and at the movements' rebuild,
+// and nothing of it is stored.
 TEST_F(LoanAmongModulesScenarioTest, TwoBranchesWhoseCodesJoinToOneKeyStayApart) {
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.CustomersSuppliers.Documents.Customers", R"({
         "header": {"ERP_CustSupp_CustSupp": "BAR0", "ERP_CustSupp_CompanyName": "Bar Zero"},
@@ -159,6 +159,21 @@ TEST_F(LoanAmongModulesScenarioTest, TwoBranchesWhoseCodesJoinToOneKeyStayApart)
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr(refusal));
     EXPECT_EQ(Postings(), before);
+    // SPINA, counted at BAR0's 1B1 before it was lent, comes to the rebuild once it is.
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items", R"({
+        "header": {"ERP_Item_Item": "SPINA", "ERP_Item_Description": "Spina birra",
+                   "ERP_Item_BaseUoM": "PZ"}})"));
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Inventory.Documents.InventoryEntries", R"({
+        "header": {"ERP_InventoryEntries_Reason": "INVC", "ERP_InventoryEntries_CustSupp": "BAR0",
+                   "QV_FreeLoanMovBranch_MovimenBranch": "1B1"},
+        "lines": [{"Item": "SPINA", "Qty": 1}]})"));
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items --key Item=SPINA",
+                                 R"({"header": {"QV_FreeLoanItems_IsFreeLoan": true}})"));
+    const Stored counted = Postings();
+    run = With(std::string("run ") + kLoanRebuild, R"({"header": {"Movements": true}})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(refusal));
+    EXPECT_EQ(Postings(), counted);
     EXPECT_EQ(Rows("SELECT CustomerBranch, Customer, Branch FROM QV_BranchPlants"),
               (Stored{{"BAR01B1", "BAR01", "B1"}}));
 }
