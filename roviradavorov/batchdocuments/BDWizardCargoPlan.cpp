@@ -187,6 +187,8 @@ void BDWizardCargoPlan::InizializeSelections() {
         qty->Clear();
     m_DataConsegna = today;
     m_MattinaPomeriggio = DataEnum(7010, 0);
+    m_LegendaGiornoConsegna = _TB("Giorno di consegna corrispondente");
+    m_LegendaGiornoChiusura = _TB("Verificare il giorno di chiusura");
     DisableControlsForBatch();
     UpdateDataView();
 }

@@ -119,6 +119,9 @@ public:
     DataQty m_ReportedVolume;
     DataDate m_DataConsegna;
     DataEnum m_MattinaPomeriggio{7010, 0};
+    // The texts of the order grid's two legend pictures.
+    DataStr m_LegendaGiornoConsegna;
+    DataStr m_LegendaGiornoChiusura;
 
 protected:
     bool OnAttachData() override;

@@ -1,6 +1,7 @@
 #include "roviradavorov/batchdocuments/CWizardCargoPlanTabDlg.h"
 
 #include "roviradavorov/batchdocuments/BDWizardCargoPlan.h"
+#include "roviradavorov/batchdocuments/CLegendPicture.h"
 #include "roviradavorov/batchdocuments/CWizardCargoPlanBodyEdit.h"
 #include "roviradavorov/batchdocuments/WizardCargoPlanIds.h"
 #include "roviradavorov/dbl/HKLVehicles.h"
@@ -30,6 +31,19 @@ void CWizardCargoPlanTabDlg::BuildDataControlLinks() {
             RUNTIME_CLASS(CQuantityStatic));
     AddLink(IDC_CP_LOAD_VOLUME, "TotGrossVolume", nullptr, &d->m_TotGrossVolume,
             RUNTIME_CLASS(CQuantityStatic));
+    const struct {
+        UINT id;
+        const char* name;
+        DataStr* text;
+        UINT bitmap;
+    } legends[] = {{IDC_CP_LEGEND_DELIVERY_DAY, "LegendaGiornoConsegna",
+                    &d->m_LegendaGiornoConsegna, IDB_CP_LEGEND_DELIVERY_DAY},
+                   {IDC_CP_LEGEND_CLOSED, "LegendaGiornoChiusura", &d->m_LegendaGiornoChiusura,
+                    IDB_CP_LEGEND_CLOSED}};
+    for (const auto& legend : legends)
+        if (auto* picture = dynamic_cast<CLegendPicture*>(AddLink(
+                legend.id, legend.name, nullptr, legend.text, RUNTIME_CLASS(CLegendPicture))))
+            picture->SetBitmap(legend.bitmap);
 }
 
 }  // namespace haulbatches

@@ -71,6 +71,11 @@ inline constexpr UINT IDC_CP_LOAD_CAPACITY = 42121;
 inline constexpr UINT IDC_CP_LOAD_VOLUME_CAPACITY = 42122;
 inline constexpr UINT IDC_CP_LOAD_WEIGHT = 42123;
 inline constexpr UINT IDC_CP_LOAD_VOLUME = 42124;
+// The legend pictures under the order grid, and the bitmaps they show.
+inline constexpr UINT IDC_CP_LEGEND_DELIVERY_DAY = 42125;
+inline constexpr UINT IDC_CP_LEGEND_CLOSED = 42126;
+inline constexpr UINT IDB_CP_LEGEND_DELIVERY_DAY = 28258;
+inline constexpr UINT IDB_CP_LEGEND_CLOSED = 28259;
 // Page 4.
 inline constexpr UINT IDC_CP_ITEMS_GRID = 42130;
 inline constexpr UINT IDC_CP_IT_ORDNO = 42131;

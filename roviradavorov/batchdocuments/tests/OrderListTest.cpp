@@ -2,6 +2,7 @@
 // delivery data, and how the rows are coloured for the delivery date.
 #include "WizardFixture.h"
 
+#include "roviradavorov/batchdocuments/CLegendPicture.h"
 #include "roviradavorov/batchdocuments/CWizardCargoPlanView.h"
 
 #include "erp/sales/TSaleAreas.h"
@@ -253,6 +254,35 @@ TEST_F(OrderListTest, RowsAreColouredForTheDeliveryDayAndTheClosingDayWhichWins)
             }
         }
         manager().CloseDocument(wizard);
+    }
+}
+
+// Under the grid, each row colour has its legend: a swatch of the colour beside its meaning.
+TEST_F(OrderListTest, TheLegendPicturesShowTheRowColoursWithTheirMeaning) {
+    Customer("C1");
+    SaleOrder({"C1", {{1}}});
+    BDWizardCargoPlan* wizard = Open();
+    ToOrders(wizard);
+    const struct {
+        const char* name;
+        const char* text;
+        UINT bitmap;
+        COLORREF colour;
+    } legends[] = {
+        {"LegendaGiornoConsegna", "Giorno di consegna corrispondente", 28258, 0xFFFF80},
+        {"LegendaGiornoChiusura", "Verificare il giorno di chiusura", 28259, 0x7871BB},
+    };
+    for (const auto& legend : legends) {
+        auto* picture = ActivePage(wizard)->Find<haulbatches::CLegendPicture>(legend.name);
+        ASSERT_NE(picture, nullptr) << legend.name;
+        EXPECT_EQ(picture->GetWindowText(), legend.text);
+        EXPECT_EQ(picture->GetBitmap(), legend.bitmap);
+        // A 16x16 24-bit picture whose middle pixel (blue, green, red) is the row's colour.
+        const std::span<const unsigned char> data = picture->GetPicture();
+        ASSERT_EQ(data.size(), 54u + 16 * 16 * 3) << legend.name;
+        const std::size_t middle = 54 + (8 * 16 + 8) * 3;
+        const COLORREF colour = data[middle + 2] | (data[middle + 1] << 8) | (data[middle] << 16);
+        EXPECT_EQ(colour, legend.colour) << legend.name;
     }
 }
 

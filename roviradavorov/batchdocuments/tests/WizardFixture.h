@@ -29,6 +29,7 @@
 #include "roviradavorov/batchdocuments/WizardCargoPlanIds.h"
 #include "roviradavorov/dbl/TBranchesAddOn.h"
 #include "roviradavorov/dbl/TCustomerOptAddOn.h"
+#include "roviradavorov/dbl/TDrivers.h"
 #include "roviradavorov/dbl/TItemsCompUoMAddOn.h"
 #include "roviradavorov/dbl/TSalesOrderList.h"
 #include "roviradavorov/dbl/TVehicleTurns.h"
@@ -178,6 +179,13 @@ protected:
         vehicle.GrossVolume = volume;
         vehicle.DriverVendor = driver;
         Insert(vehicle);
+        // A plan names only a driver the company has.
+        if (*driver) {
+            haultables::TDrivers named;
+            named.Driver = driver;
+            named.Vehicle = code;
+            Insert(named);
+        }
         int line = 0;
         for (const char* turn : turns) {
             haultables::TVehicleTurns served;
