@@ -16,11 +16,6 @@ std::optional<ChartPicture> ChartPicture::Parse(const std::string& text) {
     return picture;
 }
 
-void ChartPicture::RequireChart(FormControls& controls) const {
-    if (!dynamic_cast<CMultiChartCtrl*>(controls.Find(m_Control)))
-        throw NoChart("--picture: the window has no chart \"" + m_Control + "\"");
-}
-
 std::string ChartPicture::Write(FormControls& controls) const {
     auto* chart = dynamic_cast<CMultiChartCtrl*>(controls.Find(m_Control));
     if (!chart) return "--picture: no chart \"" + m_Control + "\" was drawn in the window";

@@ -53,9 +53,13 @@ TEST_F(PlanParametersTest, OnlyTheRowOfKey1IsEverRead) {
     ASSERT_EQ(entered.exitCode, 0) << entered.err;
     EXPECT_EQ(Query(kStored), (Rows{{1LL, 0LL, 1LL, 0LL}, {2LL, 1LL, 1LL, 1LL}}));
 
-    // Asked for the stray row, the document still reads its own.
-    const ProgramRun shown =
+    // Asked for the stray row, the document reads its own, which is not the row named: none.
+    const ProgramRun stray =
         m_Company.Calicore({"show", kParameters, "--db", m_Company.Db(), "--key", "Default_Id=2"});
+    EXPECT_EQ(stray.exitCode, 1) << stray.out;
+    EXPECT_NE(stray.err.find("no record of"), std::string::npos) << stray.err;
+    const ProgramRun shown =
+        m_Company.Calicore({"show", kParameters, "--db", m_Company.Db(), "--key", "Default_Id=1"});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     EXPECT_NE(shown.out.find("\"Default_Id\": 1,"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("\"QV_SuppAgreementsDefault_InvoiceScalare\": false"),

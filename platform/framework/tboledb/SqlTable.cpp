@@ -1,5 +1,6 @@
 #include "tboledb/SqlTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tbgeneric/StrUtil.h"
@@ -372,24 +373,17 @@ void SqlTable::LoadCurrentBackwards() {
 }
 
 bool SqlTable::IsStoredAsRead(const SqlRecord& read) {
-    if (read.GetRowId() == 0 || m_pJoined || !CapturesRowIds() || m_Select.empty()) return true;
+    const long long rowId = read.GetRowId();
+    if (rowId == 0 || m_pJoined || !CapturesRowIds() || m_Select.empty()) return true;
     if (!m_pConnection || !m_pConnection->IsValid()) return true;
-    const auto rows = RefetchStatement().Run({read.GetRowId()});
-    if (rows.empty()) return false;
-    if (!m_pStoredCopy || m_pStoredCopy->GetSize() != m_pRecord->GetSize())
-        m_pStoredCopy = m_pRecord->Clone();
-    if (!m_pStoredCopy || read.GetSize() != m_pRecord->GetSize()) return true;
-    const std::vector<DbValue>& stored = rows.front();
-    // Both sides pass through the column's own reading of a stored value, so a value the
-    // column reads in its own form (a date, an upper-case code) compares as the column holds it.
-    for (size_t i = 0; i < m_Select.size() && i < stored.size(); ++i) {
-        const int column = m_pRecord->GetIndexFromDataObj(m_Select[i].target);
-        if (column < 0 || m_pRecord->GetAt(column).local) continue;
-        DataObj& copy = *m_pStoredCopy->GetAt(column).obj;
-        copy.SetDbValue(stored[i]);
-        if (!(copy.GetDbValue() == read.GetAt(column).obj->GetDbValue())) return false;
-    }
-    return true;
+    // What the query read, not what the record holds: a block may fill columns of a row just
+    // read (a time left empty taken as 8:00) that the row does not hold yet.
+    const auto wasRead = std::find_if(m_Rows.begin(), m_Rows.end(),
+                                      [rowId](const Row& row) { return row.rowId == rowId; });
+    // Read since by another query of this table: nothing to compare with.
+    if (wasRead == m_Rows.end()) return true;
+    const auto rows = RefetchStatement().Run({rowId});
+    return !rows.empty() && rows.front() == wasRead->values;
 }
 
 void SqlTable::RequireTable(const char* operation) const {

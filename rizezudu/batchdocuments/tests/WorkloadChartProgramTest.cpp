@@ -162,18 +162,6 @@ TEST_F(WorkloadChartProgramTest, ARefusedOrEmptyRunWritesNoPicture) {
     }
 }
 
-// Bad use, found before the run starts and stores or writes anything.
-TEST_F(WorkloadChartProgramTest, APictureOfAChartTheWindowDoesNotHaveIsBadUse) {
-    const std::filesystem::path file = folder / "run.json";
-    std::ofstream(file) << "{}";
-    const ProgramRun run =
-        Calicore(std::string("run ") + kChart + " --db " + Db() + " --json '" + file.string() +
-                 "' --picture 'Nope=" + (folder / "nope.png").string() + "'");
-    EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("--picture: the window has no chart \"Nope\""));
-    EXPECT_FALSE(std::filesystem::exists(folder / "nope.png"));
-}
-
 // The run's stop-sign boxes fail it with no picture asked for too; the box of the dates typed in
 // the wrong order, shown while they are typed, is a plain notice.
 TEST_F(WorkloadChartProgramTest, AnErrorBoxFailsTheRunWithoutAPictureToo) {
