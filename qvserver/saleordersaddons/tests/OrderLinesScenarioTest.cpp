@@ -13,6 +13,7 @@ namespace {
 
 using Rows = std::vector<std::vector<DbValue>>;
 constexpr long long kOrderGridRows = 6684673;
+constexpr long long kQuotationGridRows = 6684675;
 
 class OrderLinesScenarioTest : public CalicoreScenario {
 protected:
@@ -90,7 +91,7 @@ TEST_F(OrderLinesScenarioTest, AQuotationHasTheLinesColumnsAndPassesThemToAnOrde
              "lines": [{"Item": "BIRRA66", "Packs": 100}]})");
     // A column of the empties grid's, typed on the quotation's line.
     Step("doc ERP.Sales.Documents.CustQuota",
-         R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"},
+         R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01", "ERP_CustQuotas_ShipToBranch": "B1"},
              "lines": [{"Item": "BIRRA66", "Packs": 100, "Trasporto": "0,1"}]})");
     const Rows note = Lines("ERP_SaleDocDetail");
     ASSERT_EQ(note.size(), 1u);
@@ -102,6 +103,12 @@ TEST_F(OrderLinesScenarioTest, AQuotationHasTheLinesColumnsAndPassesThemToAnOrde
     EXPECT_EQ(quoted[0][3], DbValue(0.1));
     // The transport raises the amount with excise above the note's.
     EXPECT_GT(std::get<double>(quoted[0][1]), std::get<double>(note[0][1]));
+    EXPECT_EQ(
+        Query("SELECT TotalNetWeight, TotalGrossWeight, TotalGrossVolume FROM ERP_CustQuotas"),
+        (Rows{{792.0, 1200.0, 1.2}}));
+    EXPECT_EQ(Query("SELECT StoragePhase1 FROM QV_SaleEmptyMov WHERE DocType = " +
+                    std::to_string(kQuotationGridRows)),
+              (Rows{{"SEDE"}}));
 
     Step("run ERP.Sales.LoadingForms.CustQuotaLoading",
          R"({"header": {"Customer": "BAR01"}, "lines": [{"row": 1, "Selected": true}]})");
