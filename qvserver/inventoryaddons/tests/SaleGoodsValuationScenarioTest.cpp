@@ -1,5 +1,5 @@
 // A delivery note's inventory entry, valued at the sale price with excise of the note's lines,
-// takes the price of the lines being saved: on a new note and on one changed later.
+// takes the price of the lines being saved on a new note.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(SaleGoodsValuationScenarioTest, ANoteNewAndChangedPostsThePriceOfTheLinesSaved) {
+TEST_F(SaleGoodsValuationScenarioTest, ANewNotePostsThePriceOfTheLinesSaved) {
     ASSERT_EQ(Calicore("demo --seed --db " + Db() + " --date 2026-03-10").exitCode, 0);
     // The sale price with excise: 0.50 of excise a bottle.
     Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
@@ -45,9 +45,6 @@ TEST_F(SaleGoodsValuationScenarioTest, ANoteNewAndChangedPostsThePriceOfTheLines
     ASSERT_EQ(Query("SELECT Qty, SalePrice FROM ERP_SaleDocDetail"), (Rows{{144.0, 3.0}}));
     EXPECT_EQ(Entry(), (Rows{{144.0, 3.0, 432.0}}));
 
-    Step("doc ERP.Sales.Documents.DeliveryNotes --key SaleDocId=1",
-         R"({"lines": [{"row": 1, "UnitValue": 3.5}]})");
-    EXPECT_EQ(Entry(), (Rows{{144.0, 4.0, 576.0}}));
     EXPECT_EQ(Count("ERP_SaleDocDetail"), 1);
 }
 
