@@ -330,12 +330,19 @@ void CDPurchaseAccisa::AggiornaAccisaEU() {
     // What the tab shows, and what the rebuild gave from the lines the document was read with:
     // where the two differ, the user typed a correction.
     const auto shown = LinesByItem();
+    std::map<std::string, TAccisaDocumenti> read;
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetOldSize(); ++i)
+        if (const auto* row =
+                dynamic_cast<const TAccisaDocumenti*>(m_pDBTAccisaDocumenti->GetOldRow(i)))
+            read.emplace(ToUpper(row->Item.GetString()), *row);
     m_pDBTAccisaDocumenti->RemoveAll();
+    m_bComparing = true;
     BuildLines(BuildMode::Rebuild, true);
+    m_bComparing = false;
     const auto built = LinesByItem();
     m_pDBTAccisaDocumenti->RemoveAll();
     BuildLines(BuildMode::Rebuild);
-    KeepCorrections(shown, built);
+    KeepCorrections(shown, built, read);
 }
 
 std::map<std::string, TAccisaDocumenti> CDPurchaseAccisa::LinesByItem() const {
@@ -347,15 +354,17 @@ std::map<std::string, TAccisaDocumenti> CDPurchaseAccisa::LinesByItem() const {
 }
 
 namespace {
-// The columns of an excise line the tab lets the user correct.
+// The columns of an excise line the tab lets the user correct that the rebuild itself sets;
+// the anhydrous litres are the excise module's.
 std::vector<DataObj*> CorrectableColumns(TAccisaDocumenti& line) {
-    return {&line.Nomenclature, &line.Qty,          &line.GrPlato,      &line.TotHL,
-            &line.AnhydrousLT,  &line.RegisterLine, &line.DischargeLine};
+    return {&line.Nomenclature, &line.Qty,          &line.GrPlato,
+            &line.TotHL,        &line.RegisterLine, &line.DischargeLine};
 }
 }  // namespace
 
 void CDPurchaseAccisa::KeepCorrections(const std::map<std::string, TAccisaDocumenti>& shown,
-                                       const std::map<std::string, TAccisaDocumenti>& built) {
+                                       const std::map<std::string, TAccisaDocumenti>& built,
+                                       const std::map<std::string, TAccisaDocumenti>& read) {
     for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i) {
         TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i);
         if (!row) continue;
@@ -370,6 +379,10 @@ void CDPurchaseAccisa::KeepCorrections(const std::map<std::string, TAccisaDocume
         const std::vector<DataObj*> rebuilt = CorrectableColumns(builtLine);
         for (size_t c = 0; c < target.size(); ++c)
             if (!corrected[c]->IsEqual(*rebuilt[c])) target[c]->Assign(*corrected[c]);
+        // The module's litres, corrected since the document was read.
+        const auto stored = read.find(item);
+        if (stored != read.end() && !typedLine.AnhydrousLT.IsEqual(stored->second.AnhydrousLT))
+            row->AnhydrousLT = typedLine.AnhydrousLT;
     }
 }
 
@@ -442,7 +455,7 @@ void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
                                 row->Qty.GetValue());
         row->InlandDuty = row->TotHL.GetValue() * row->IFShare.GetValue();
     }
-    m_pDocument->FireAction("OnCalculateTeleAccise", row);
+    if (!m_bComparing) m_pDocument->FireAction("OnCalculateTeleAccise", row);
     row->SetStorable(true);
 }
 

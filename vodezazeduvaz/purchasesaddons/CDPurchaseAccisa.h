@@ -115,7 +115,8 @@ private:
     // Copies of the excise lines, by item.
     std::map<std::string, cratestables::TAccisaDocumenti> LinesByItem() const;
     void KeepCorrections(const std::map<std::string, cratestables::TAccisaDocumenti>& shown,
-                         const std::map<std::string, cratestables::TAccisaDocumenti>& built);
+                         const std::map<std::string, cratestables::TAccisaDocumenti>& built,
+                         const std::map<std::string, cratestables::TAccisaDocumenti>& read);
     // `found`: the excise line of the item to add to, -1 for a new one.
     void IncludeLine(const erp::TPurchaseDocDetail& line,
                      const cratestables::TAccisaArticolo& excise, int found);
@@ -138,6 +139,8 @@ private:
     DataMon m_ImportoFornitore;
     CDiagnostic m_Messages;
     std::unique_ptr<cratestables::TRAccisaArticolo> m_pExciseReader;
+    // The lines are built only to be compared: the excise module is not asked to finish them.
+    bool m_bComparing = false;
 };
 
 }  // namespace cratespurchaseshooks

@@ -190,9 +190,12 @@ bool DSaleDoc::OnOkTransaction() {
     if (!header) return true;
     if (m_bIssuing) header->Issued = true;
     if (!header->Issued || !GetUpdateManager()->IsChecked(kSaleDocGoodsPostingTag)) return true;
-    // The entries' hooks value their lines from the stored sales lines: these lines, not the
-    // ones of the previous save (nor none, on a new document).
-    if (DBTSaleDocDetail* lines = GetLinesDBT()) lines->StoreAhead(GetFormMode() == NEW);
+    // The entries' hooks value their lines from the stored sales lines: a new document's are
+    // written first, so that they find them. An edited document's stay as the previous save
+    // left them until the save's own write, because the libraries' steps that follow compare
+    // them with the lines being saved.
+    if (DBTSaleDocDetail* lines = GetLinesDBT(); lines && GetFormMode() == NEW)
+        lines->StoreAhead(true);
     const bool posted = SaleDocGoodsPosting(this).Post();
     header->PostedToInventory =
         !header->InvEntryId.IsEmpty() || !header->ReturnInvEntryId.IsEmpty();

@@ -83,12 +83,15 @@ bool DSalesOrder::GetHeaderColumns(HeaderColumns& columns) const {
     return true;
 }
 
-// The lines are weighed as they are saved, as a delivery note's are: before the libraries'
-// checks, which may weigh them again from their own units.
+// A line that carries no weights is weighed from its item's goods data as it is saved, before
+// the libraries' checks, which may weigh it again from their own units; weights a line carries
+// (typed, or a library's) stay.
 bool DSalesOrder::OnBeforeOkTransaction() {
     if (DBTSaleOrdDetails* lines = GetLinesDBT())
         for (int i = 0; i < lines->GetSize(); ++i)
-            if (TSaleOrdDetails* line = lines->GetLine(i))
+            if (TSaleOrdDetails* line = lines->GetLine(i); line && line->NetWeight.IsEmpty() &&
+                                                           line->GrossWeight.IsEmpty() &&
+                                                           line->GrossVolume.IsEmpty())
                 WeighSavedLine(this, *line, enums::SaleLineGoods);
     return true;
 }

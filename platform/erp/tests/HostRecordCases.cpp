@@ -150,7 +150,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TCustQuotasDetail), kSales,
          "CustQuotaId:Lng Line:Int SubId:Lng LineType:Enum=3538947 Item:Code Description:Str "
          "UoM:Code Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon "
-         "PacksUoM:Code Packs:Qty ReferenceDocId:Lng ReferenceLine:Int",
+         "PacksUoM:Code Packs:Qty ReferenceDocId:Lng ReferenceLine:Int NetWeight:Qty "
+         "GrossWeight:Qty GrossVolume:Qty",
          "CustQuotaId Line"},
         {RUNTIME_CLASS(TSaleDocPymtSched), kSales,
          "SaleDocId:Lng InstalmentNo:Int DueDate:Date Amount:Mon", "SaleDocId InstalmentNo"},
@@ -283,7 +284,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TCustQuotas), kSales,
          "CustQuotaId:Lng QuotationNo:Str QuotationDate:Date CustSuppType:Enum=3211264 "
          "CustSupp:Code TaxableAmount:Mon PriceList:Code SaleOrdNo:Str Contact:Code "
-         "ToContact:Bool",
+         "ToContact:Bool ShipToBranch:Code TotalNetWeight:Qty TotalGrossWeight:Qty "
+         "TotalGrossVolume:Qty",
          "CustQuotaId"},
     };
     return cases;

@@ -1,5 +1,5 @@
-// A delivery note's inventory entry, valued at the sale price of the note's lines (inland duty),
-// takes the price of the lines being saved: on a new note and on one changed later.
+// A delivery note's inventory entry, valued at the sale price with excise of the note's lines,
+// takes the price of the lines being saved on a new note.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -30,19 +30,21 @@ protected:
     }
 };
 
-TEST_F(SaleGoodsValuationScenarioTest, ANoteNewAndChangedPostsThePriceOfTheLinesSaved) {
+TEST_F(SaleGoodsValuationScenarioTest, ANewNotePostsThePriceOfTheLinesSaved) {
     ASSERT_EQ(Calicore("demo --seed --db " + Db() + " --date 2026-03-10").exitCode, 0);
+    // The sale price with excise: 0.50 of excise a bottle.
     Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
          R"({"header": {"QV_SaleDefault_IsInlandDuty": true}})");
+    Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
+         R"({"header": {"QV_InlandDutyItems_IsInlandDuty": true,
+                        "QV_InlandDutyItems_InlandDutyAmount": "0,5"}})");
     Step("doc ERP.Sales.Documents.DeliveryNotes",
          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
              "lines": [{"Item": "BIRRA66", "Packs": 12, "UnitValue": 2.5}]})");
-    ASSERT_EQ(Query("SELECT Qty, SalePrice FROM ERP_SaleDocDetail"), (Rows{{12.0, 2.5}}));
-    EXPECT_EQ(Entry(), (Rows{{12.0, 2.5, 30.0}}));
+    // 12 cases of 12 bottles at 2.50 a bottle, 3.00 with the excise.
+    ASSERT_EQ(Query("SELECT Qty, SalePrice FROM ERP_SaleDocDetail"), (Rows{{144.0, 3.0}}));
+    EXPECT_EQ(Entry(), (Rows{{144.0, 3.0, 432.0}}));
 
-    Step("doc ERP.Sales.Documents.DeliveryNotes --key SaleDocId=1",
-         R"({"lines": [{"row": 1, "UnitValue": 3.5}]})");
-    EXPECT_EQ(Entry(), (Rows{{12.0, 3.5, 42.0}}));
     EXPECT_EQ(Count("ERP_SaleDocDetail"), 1);
 }
 

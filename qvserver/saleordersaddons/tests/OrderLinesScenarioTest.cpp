@@ -13,6 +13,7 @@ namespace {
 
 using Rows = std::vector<std::vector<DbValue>>;
 constexpr long long kOrderGridRows = 6684673;
+constexpr long long kQuotationGridRows = 6684675;
 
 class OrderLinesScenarioTest : public CalicoreScenario {
 protected:
@@ -31,6 +32,13 @@ protected:
                             "QV_InlandDutyItems_InlandDutyAmount": "0,5"}})");
         Step("doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
              R"({"lines": [{"row": 1, "Storage": "SEDE"}]})");
+        // A bottle weighs 0.66 kg net, 1 kg gross, and takes a litre: the item's goods data,
+        // which the item document of the stand-in does not show.
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.Execute(
+            "UPDATE ERP_ItemsGoodsData SET NetWeight = 0.66, GrossWeight = 1, GrossVolume = 0.001 "
+            "WHERE Item = 'BIRRA66'");
     }
     void Step(const std::string& command, const std::string& json) const {
         const auto file = folder / "step.json";
@@ -58,10 +66,11 @@ TEST_F(OrderLinesScenarioTest, AnOrderCarriesWhatADeliveryNoteOfItsLinesCarries)
              line + "}");
     const Rows note = Lines("ERP_SaleDocDetail");
     ASSERT_EQ(note.size(), 1u);
-    // The excise is in the amount, and the goods are weighed.
+    // The excise is in the amount, and the goods are weighed: 1200 bottles.
     ASSERT_GT(std::get<double>(note[0][1]), 0.0);
     EXPECT_EQ(note[0][2], DbValue(0.5));
-    EXPECT_GT(std::get<double>(note[0][4]), 0.0);
+    EXPECT_EQ((std::vector<DbValue>{note[0][0], note[0][4], note[0][5], note[0][6]}),
+              (std::vector<DbValue>{1200.0, 792.0, 1200.0, 1.2}));
     EXPECT_EQ(Lines("ERP_SaleOrdDetails"), note);
     EXPECT_EQ(
         Query("SELECT TotalNetWeight, TotalGrossWeight, TotalGrossVolume FROM ERP_SalesOrder"),
@@ -82,7 +91,7 @@ TEST_F(OrderLinesScenarioTest, AQuotationHasTheLinesColumnsAndPassesThemToAnOrde
              "lines": [{"Item": "BIRRA66", "Packs": 100}]})");
     // A column of the empties grid's, typed on the quotation's line.
     Step("doc ERP.Sales.Documents.CustQuota",
-         R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"},
+         R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01", "ERP_CustQuotas_ShipToBranch": "B1"},
              "lines": [{"Item": "BIRRA66", "Packs": 100, "Trasporto": "0,1"}]})");
     const Rows note = Lines("ERP_SaleDocDetail");
     ASSERT_EQ(note.size(), 1u);
@@ -94,6 +103,12 @@ TEST_F(OrderLinesScenarioTest, AQuotationHasTheLinesColumnsAndPassesThemToAnOrde
     EXPECT_EQ(quoted[0][3], DbValue(0.1));
     // The transport raises the amount with excise above the note's.
     EXPECT_GT(std::get<double>(quoted[0][1]), std::get<double>(note[0][1]));
+    EXPECT_EQ(
+        Query("SELECT TotalNetWeight, TotalGrossWeight, TotalGrossVolume FROM ERP_CustQuotas"),
+        (Rows{{792.0, 1200.0, 1.2}}));
+    EXPECT_EQ(Query("SELECT StoragePhase1 FROM QV_SaleEmptyMov WHERE DocType = " +
+                    std::to_string(kQuotationGridRows)),
+              (Rows{{"SEDE"}}));
 
     Step("run ERP.Sales.LoadingForms.CustQuotaLoading",
          R"({"header": {"Customer": "BAR01"}, "lines": [{"row": 1, "Selected": true}]})");

@@ -70,10 +70,12 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, BadInputStoresNothing) {
 // price of the lines as they are saved, on the new return and after a change of quantity.
 TEST_F(CalicoreReturnToSupplierScenarioTest, ATypedQuantityIsStoredAndItsEntryValuedFromIt) {
     ASSERT_NO_FATAL_FAILURE(Reasons({"RESF"}));
-    ASSERT_EQ(
-        Doc(kParameters, R"({"header": {"QV_PurchaseDefault_PacksUoMMoviment": true}})").exitCode,
-        0);
-    ProgramRun run = Doc(kReturn, Return(R"(, "ERP_SaleDoc_InventoryReason": "RESF")",
+    const std::filesystem::path parameters = folder / "parameters.json";
+    std::ofstream(parameters) << R"({"header": {"QV_PurchaseDefault_PacksUoMMoviment": true}})";
+    ProgramRun run = Calicore("doc " + std::string(kParameters) + " --db " + Db() +
+                              " --key Default_Id=1 --json '" + parameters.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kReturn, Return(R"(, "ERP_SaleDoc_InventoryReason": "RESF")",
                                          R"({"Item": "BEER", "UoM": "CT", "Qty": 5,
                                              "UnitValue": 10, "DiscountFormula": "1,8"})"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
