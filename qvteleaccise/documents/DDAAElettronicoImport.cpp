@@ -55,6 +55,8 @@ void DDAAElettronico::OnImportazione() {
     // The path as chosen: file names differ by case on this system.
     m_FilePath = dialog.GetPathName();
     if (m_FilePath.empty()) return;
+    // The import shows its own reasons, not what an earlier save left in the list.
+    GetMessages()->ClearMessages();
 
     IE801Message message;
     if (!message.Load(m_FilePath)) {
