@@ -22,10 +22,10 @@ std::string TabellaDovuti() {
     return excisetables::TFileDoganaDovuti::GetStaticName();
 }
 
-// The name a line file gives the file it writes aside: the file's own name, ".part-" and the
-// writer's process id.
+// The name a line file gives the file it writes aside: the file's own name, ".part-", the
+// writer's process id and the writer's count of files.
 bool ProcessoFinito(const fs::path& aside) {
-    static const std::regex kAside(R"(.+\.part-([0-9]{1,9}))");
+    static const std::regex kAside(R"(.+\.part-([0-9]{1,9})(-[0-9]+)?)");
     std::smatch match;
     const std::string name = aside.filename().string();
     if (!std::regex_match(name, match, kAside)) return false;
