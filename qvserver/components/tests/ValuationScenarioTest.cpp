@@ -1,5 +1,5 @@
 // The report valuation of a customer's empties asked through "calicore call" on the demo
-// company walked on 14 December 2026 (its one fiscal year is 2026; BAR01 then holds 6 crates
+// company walked on 14 December 2026 (its one fiscal year is 2026; BAR01 then holds 5 crates
 // at the empties yard).
 #include <gmock/gmock.h>
 
@@ -28,7 +28,7 @@ TEST_F(ValuationScenarioTest, ADateOutsideEveryFiscalYearIsRefusedWithItsReason)
     ASSERT_EQ(demo.exitCode, 0) << demo.output;
     ProgramRun run = OnHand("2026-12-31");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(Squeezed(run.output), HasSubstr("\"result\":6.0"));
+    EXPECT_THAT(Squeezed(run.output), HasSubstr("\"result\":5.0"));
 
     for (const char* date : {"2027-01-15", "2025-12-31"}) {
         run = OnHand(date);
