@@ -5,11 +5,10 @@
 // the storage of the branch it ships to. Checks read the stored data.
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "testing/CalicoreScenario.h"
+#include "testing/SeededDemoScenario.h"
 
 namespace {
 
@@ -20,28 +19,10 @@ using StoredRows = std::vector<std::vector<DbValue>>;
 constexpr long long kEmptiesDeliveryNote = 3407873;
 constexpr long long kEmptiesInvoice = 3407874;
 
-class EmptiesBatchesScenarioTest : public CalicoreScenario {
+class EmptiesBatchesScenarioTest : public SeededDemoScenario {
 protected:
-    EmptiesBatchesScenarioTest() : CalicoreScenario("empties-batches-") {}
+    EmptiesBatchesScenarioTest() : SeededDemoScenario("empties-batches-") {}
 
-    void SetUp() override {
-        CalicoreScenario::SetUp();
-        const ProgramRun seed = On("demo --seed");
-        ASSERT_EQ(seed.exitCode, 0) << seed.output;
-    }
-    // A command on the company, on 10 March 2026.
-    ProgramRun On(const std::string& arguments) const {
-        return Calicore(arguments + " --db " + Db() + " --date 2026-03-10");
-    }
-    ProgramRun With(const std::string& command, const std::string& json) const {
-        const auto file = folder / "step.json";
-        std::ofstream(file) << json;
-        return On(command + " --json '" + file.string() + "'");
-    }
-    void Step(const std::string& command, const std::string& json) const {
-        const ProgramRun run = With(command, json);
-        ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.output;
-    }
     void Note(int packs) const {
         Step("doc ERP.Sales.Documents.DeliveryNotes",
              R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},

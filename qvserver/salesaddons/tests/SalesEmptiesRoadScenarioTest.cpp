@@ -6,11 +6,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "testing/CalicoreScenario.h"
+#include "testing/SeededDemoScenario.h"
 
 namespace {
 
@@ -21,28 +20,10 @@ using StoredRows = std::vector<std::vector<DbValue>>;
 constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
 
-class SalesEmptiesRoadScenarioTest : public CalicoreScenario {
+class SalesEmptiesRoadScenarioTest : public SeededDemoScenario {
 protected:
-    SalesEmptiesRoadScenarioTest() : CalicoreScenario("sales-empties-road-") {}
+    SalesEmptiesRoadScenarioTest() : SeededDemoScenario("sales-empties-road-") {}
 
-    void SetUp() override {
-        CalicoreScenario::SetUp();
-        const ProgramRun seed = On("demo --seed");
-        ASSERT_EQ(seed.exitCode, 0) << seed.output;
-    }
-    // A command on the company, on 10 March 2026.
-    ProgramRun On(const std::string& arguments) const {
-        return Calicore(arguments + " --db " + Db() + " --date 2026-03-10");
-    }
-    ProgramRun With(const std::string& command, const std::string& json) const {
-        const auto file = folder / "step.json";
-        std::ofstream(file) << json;
-        return On(command + " --json '" + file.string() + "'");
-    }
-    void Step(const std::string& command, const std::string& json) const {
-        const ProgramRun run = With(command, json);
-        ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.output;
-    }
     static std::string NoteOf(int packs) {
         return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
                    "lines": [{"Item": "BIRRA66", "Packs": )" +

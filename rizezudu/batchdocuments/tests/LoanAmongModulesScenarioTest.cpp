@@ -4,11 +4,10 @@
 // (sale), FRIGO lent with two SAN interventions in its plan. Checks read the stored data.
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "testing/CalicoreScenario.h"
+#include "testing/SeededDemoScenario.h"
 
 namespace loan_among_modules {
 
@@ -19,28 +18,10 @@ constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kLoanRebuild = "Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu";
 constexpr long long kLentDelivery = 459735040, kLentReturn = 459735041;
 
-class LoanAmongModulesScenarioTest : public CalicoreScenario {
+class LoanAmongModulesScenarioTest : public SeededDemoScenario {
 protected:
-    LoanAmongModulesScenarioTest() : CalicoreScenario("loan-among-modules-") {}
+    LoanAmongModulesScenarioTest() : SeededDemoScenario("loan-among-modules-") {}
 
-    void SetUp() override {
-        CalicoreScenario::SetUp();
-        const ProgramRun seed = On("demo --seed");
-        ASSERT_EQ(seed.exitCode, 0) << seed.output;
-    }
-    // A command on the company, on 10 March 2026.
-    ProgramRun On(const std::string& arguments) const {
-        return Calicore(arguments + " --db " + Db() + " --date 2026-03-10");
-    }
-    ProgramRun With(const std::string& command, const std::string& json) const {
-        const auto file = folder / "step.json";
-        std::ofstream(file) << json;
-        return On(command + " --json '" + file.string() + "'");
-    }
-    void Step(const std::string& command, const std::string& json) const {
-        const ProgramRun run = With(command, json);
-        ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.output;
-    }
     // A loan note to BAR01's branch B1 lending FRIGO `serial`, with `cases` of BIRRA66 besides.
     void LoanNote(const std::string& serial, int cases = 0) const {
         std::string lines = R"([{"Item": "FRIGO", "Qty": 1, "SerialNo": ")" + serial + "\"}";

@@ -1,0 +1,34 @@
+#pragma once
+// A scenario on a company seeded by "calicore demo --seed" (customer BAR01 with branch B1,
+// BIRRA66 in cases of a CASSA12 crate each, the sale reason VEN, the empties yard VUOTI), every
+// command run on 10 March 2026.
+#include <fstream>
+#include <string>
+
+#include "testing/CalicoreScenario.h"
+
+class SeededDemoScenario : public CalicoreScenario {
+protected:
+    using CalicoreScenario::CalicoreScenario;
+
+    void SetUp() override {
+        CalicoreScenario::SetUp();
+        const ProgramRun seed = On("demo --seed");
+        ASSERT_EQ(seed.exitCode, 0) << seed.output;
+    }
+    // A command on the company, on 10 March 2026.
+    ProgramRun On(const std::string& arguments) const {
+        return Calicore(arguments + " --db " + Db() + " --date 2026-03-10");
+    }
+    // A command given `json` as its description.
+    ProgramRun With(const std::string& command, const std::string& json) const {
+        const auto file = folder / "step.json";
+        std::ofstream(file) << json;
+        return On(command + " --json '" + file.string() + "'");
+    }
+    // A command that must succeed.
+    void Step(const std::string& command, const std::string& json) const {
+        const ProgramRun run = With(command, json);
+        ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.output;
+    }
+};
