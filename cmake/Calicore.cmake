@@ -156,6 +156,29 @@ ${body}});
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# The bitmaps res/ID.bmp of the current folder, built into a generated source as the library's
+# resources; its path goes to `out_var`, for the library's SOURCES.
+function(calicore_embed_bitmaps out_var name)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}Resources.cpp)
+  set(body "")
+  foreach(id IN LISTS ARGN)
+    set(file ${CMAKE_CURRENT_SOURCE_DIR}/res/${id}.bmp)
+    file(READ ${file} hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(APPEND body "const unsigned char kBitmap${id}[] = {${bytes}};\n"
+      "const LibraryBitmapRegistrar kRegistrar${id}(TB_LIBRARY_NAMESPACE, ${id}, kBitmap${id});\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  endforeach()
+  file(CONFIGURE OUTPUT ${out} CONTENT
+"// Generated from the bitmaps of res/: the library's resources.
+#include \"tbgenlib/LibraryBitmaps.h\"
+
+namespace {
+${body}}
+")
+  set(${out_var} ${out} PARENT_SCOPE)
+endfunction()
+
 function(_calicore_common target namespace)
   target_compile_definitions(${target} PRIVATE TB_LIBRARY_NAMESPACE="${namespace}")
 endfunction()
