@@ -43,6 +43,22 @@ protected:
     long long Count(const std::string& table) const {
         return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
     }
+    // Every row of every table, each led by its table's name, tables by name and rows in stored
+    // order: a refusal is seen to leave the company as it was.
+    std::vector<std::vector<DbValue>> Dump() const {
+        SqlConnection company;
+        company.Open(Db(), false);
+        std::vector<std::vector<DbValue>> all;
+        for (const auto& table :
+             company.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+            const std::string name = std::get<std::string>(table[0]);
+            for (auto row : company.Query("SELECT * FROM \"" + name + "\" ORDER BY rowid")) {
+                row.insert(row.begin(), name);
+                all.push_back(std::move(row));
+            }
+        }
+        return all;
+    }
     // The text without blanks and line breaks: printed JSON compared whatever its indentation.
     static std::string Squeezed(std::string text) {
         std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -177,15 +176,6 @@ TEST_F(PurchasePlanScenarioTest, ABillInAMonthWithoutCostDataMovesTheNetCosts) {
 
 namespace {
 
-// Every row of every table, in its stored order.
-std::vector<Rows> Dump(const std::function<Rows(const std::string&)>& query) {
-    std::vector<Rows> dump;
-    for (const auto& table :
-         query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
-        dump.push_back(query("SELECT * FROM \"" + std::get<std::string>(table.front()) + "\""));
-    return dump;
-}
-
 // Values no purchase line or plan may hold: refused, with the field named, and nothing stored.
 TEST_F(PurchasePlanScenarioTest, BadValuesAreRefusedAndLeaveTheCompanyAsItWas) {
     Ok(Doc("ERP.Items.Documents.Items",
@@ -227,8 +217,7 @@ TEST_F(PurchasePlanScenarioTest, BadValuesAreRefusedAndLeaveTheCompanyAsItWas) {
             {"Descrizione": "x", "DiscountValue": 150, "Startingdate": "2026-01-01"}]}]})",
          "DiscountValue"},
     };
-    const auto query = [this](const std::string& sql) { return Query(sql); };
-    const std::vector<Rows> before = Dump(query);
+    const auto before = Dump();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string kind = c.input.substr(0, c.input.find(':'));
@@ -248,7 +237,7 @@ TEST_F(PurchasePlanScenarioTest, BadValuesAreRefusedAndLeaveTheCompanyAsItWas) {
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_THAT(run.output, ::testing::HasSubstr(c.field));
     }
-    EXPECT_EQ(Dump(query), before);
+    EXPECT_EQ(Dump(), before);
 }
 
 }  // namespace

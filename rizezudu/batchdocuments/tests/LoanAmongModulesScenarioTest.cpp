@@ -40,18 +40,6 @@ protected:
     }
     Stored Rows(const std::string& sql) const { return Query(sql); }
     // Every row of every table.
-    Stored Dump() const {
-        Stored all;
-        for (const auto& table : Query("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                       "ORDER BY name")) {
-            const std::string name = std::get<std::string>(table[0]);
-            for (auto row : Query("SELECT * FROM \"" + name + "\"")) {
-                row.insert(row.begin(), name);
-                all.push_back(std::move(row));
-            }
-        }
-        return all;
-    }
     Stored Movements() const {
         return Query(
             "SELECT CustomerBranch, Customer, Branch, FreeLoanAction, Item, IdNumber FROM "

@@ -50,25 +50,6 @@ protected:
             "header": {"ERP_SalesOrder_CustSupp": "C1"},
             "lines": [{"Item": "BEER", "Qty": 12}, {"Item": "BEER", "Qty": 24}]})"));
     }
-    // Every row of every table, so a refusal is seen to leave the company as it was.
-    std::string Dump() const {
-        std::string dump;
-        for (const auto& table :
-             Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-            const std::string name = std::get<std::string>(table[0]);
-            dump += name + ":";
-            for (const auto& row : Query("SELECT * FROM \"" + name + "\" ORDER BY rowid"))
-                for (const DbValue& value : row) dump += DbText(value) + "|";
-            dump += "\n";
-        }
-        return dump;
-    }
-    static std::string DbText(const DbValue& value) {
-        if (const auto* text = std::get_if<std::string>(&value)) return *text;
-        if (const auto* whole = std::get_if<long long>(&value)) return std::to_string(*whole);
-        if (const auto* real = std::get_if<double>(&value)) return std::to_string(*real);
-        return "?";
-    }
 };
 
 TEST_F(FleetRefusalsScenarioTest, APlanNamesOnlyAVehicleAndADriverTheCompanyHas) {
@@ -149,7 +130,7 @@ TEST_F(FleetRefusalsScenarioTest, BadValuesAreRefusedNamingTheFieldAndStoreNothi
     ASSERT_NO_FATAL_FAILURE(Fleet());
     ASSERT_NO_FATAL_FAILURE(Enter(kPlanNs, R"({"header": {"CP_CargoPlan_Vehicle": "V1"},
             "lines": [{"NROrdine": "1", "Position": 1}]})"));
-    const std::string before = Dump();
+    const auto before = Dump();
     const auto day = [](int item) { return std::to_string(7009LL * 65536 + item); };
     const struct {
         const char* ns;
