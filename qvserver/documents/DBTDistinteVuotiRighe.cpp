@@ -1,6 +1,7 @@
 #include "qvserver/documents/DBTDistinteVuotiRighe.h"
 
 #include "qvserver/dbl/TDistinteVuoti.h"
+#include "qvserver/documents/DDistinteVuoti.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -11,11 +12,17 @@ namespace hubforms {
 
 using hubtables::TDistinteVuotiDetail;
 
+namespace {
+// A bill whose last line is deleted is still a bill, with both totals 0: its lines may be
+// removed down to none and saved so.
+constexpr bool kEmptyBillAllowed = true;
+}  // namespace
+
 IMPLEMENT_DYNAMIC(DBTDistinteVuotiRighe, DBTSlaveBuffered)
 
 DBTDistinteVuotiRighe::DBTDistinteVuotiRighe(CAbstractFormDoc* document)
-    : DBTSlaveBuffered(RUNTIME_CLASS(TDistinteVuotiDetail), document, "DistinteVuotiRighe", false,
-                       true) {}
+    : DBTSlaveBuffered(RUNTIME_CLASS(TDistinteVuotiDetail), document, "DistinteVuotiRighe",
+                       kEmptyBillAllowed, true) {}
 
 TDistinteVuotiDetail* DBTDistinteVuotiRighe::GetRiga(int row) const {
     return dynamic_cast<TDistinteVuotiDetail*>(GetRow(row));
@@ -93,8 +100,11 @@ void DBTDistinteVuotiRighe::OnAfterInsertRow(int row, SqlRecord*) {
     EnumerateRows(row);
 }
 
+// The deleted line's amounts leave the bill's totals with it.
 void DBTDistinteVuotiRighe::OnAfterDeleteRow(int row) {
     EnumerateRows(row);
+    if (auto* document = dynamic_cast<DDistinteVuoti*>(GetDocument()))
+        document->GeneraValoriDistinta();
 }
 
 void DBTDistinteVuotiRighe::EnumerateRows(int from) {

@@ -245,13 +245,7 @@ TEST_F(DDistinteVuotiTest, BadLinesRefuseTheSaveAndStoreNothing) {
     }
 }
 
-TEST_F(DDistinteVuotiTest, ABillNeedsALineACodeAndACodeNotStoredYet) {
-    ASSERT_TRUE(document->NewRecord());
-    ASSERT_TRUE(Type(hubforms::IDC_DISTINTA_BOM, "CRATE6"));
-    EXPECT_DOUBLE_EQ(Header()->MarketListValue, 0.0);
-    EXPECT_FALSE(document->SaveRecord());
-    document->Escape();
-
+TEST_F(DDistinteVuotiTest, ABillNeedsACodeNotStoredYet) {
     ASSERT_TRUE(document->NewRecord());
     AddLine("BOTTLE", "1");
     EXPECT_FALSE(document->SaveRecord());
@@ -264,6 +258,24 @@ TEST_F(DDistinteVuotiTest, ABillNeedsALineACodeAndACodeNotStoredYet) {
     EXPECT_FALSE(document->SaveRecord());
     EXPECT_NE(Error().find("already exists"), std::string::npos) << Error();
     EXPECT_EQ(StoredLines("CRATE6").size(), 2u);
+}
+
+// Deleting a line takes its amounts out of the totals; the last one goes too, and the bill
+// stays with both totals 0.
+TEST_F(DDistinteVuotiTest, LinesAreDeletedDownToAnEmptyBillWithTotalsZero) {
+    NewCrate();
+    AddLine("BOX", "1");
+    ASSERT_TRUE(document->SaveRecord()) << Error();
+    ASSERT_TRUE(document->EditRecord());
+    ASSERT_TRUE(grid->DeleteRow(0));
+    EXPECT_NEAR(Header()->MarketListValue, 0.12 + 1.5, 1e-9);
+    EXPECT_NEAR(Header()->DepositValue, 2.0, 1e-9);
+    while (document->GetDBTDistinteVuotiRighe()->GetSize() > 0) ASSERT_TRUE(grid->DeleteRow(0));
+    EXPECT_DOUBLE_EQ(Header()->MarketListValue, 0.0);
+    EXPECT_DOUBLE_EQ(Header()->DepositValue, 0.0);
+    ASSERT_TRUE(document->SaveRecord()) << Error();
+    EXPECT_TRUE(StoredLines("CRATE6").empty());
+    EXPECT_EQ(CountBills(), 1);
 }
 
 TEST_F(DDistinteVuotiTest, ThePackCodeIsABillContainerAndComponentsAreNot) {
