@@ -1,6 +1,9 @@
 #include "qvteleaccise/inventoryaddons/CDInventoryEntries.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "erp/inventory/DBTInventoryEntriesDetail.h"
 #include "erp/inventory/DInventoryEntries.h"
@@ -19,6 +22,7 @@
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CCommandMap.h"
 #include "tbgenlib/ParsedControls.h"
+#include "tbges/CDiagnostic.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TDocumentiVerbali.h"
 
@@ -30,6 +34,19 @@ namespace {
 
 bool IsClass(const CObject* object, const char* className) {
     return object && CompareNoCase(object->GetRuntimeClass()->m_lpszClassName, className) == 0;
+}
+
+// The last stamp of a range of whole stamps (a quantity of 12.9 still moves 12), or none when
+// it lies beyond what a stamp number holds: a wrapped number would name stamps never moved.
+std::optional<std::int32_t> LastStrip(const excisetables::TTAInvEntriesDetailAddOn& stamps,
+                                      const erp::TInventoryEntriesDetail& line) {
+    const double count = std::trunc(line.Qty.GetValue());
+    const double last =
+        static_cast<double>(static_cast<std::int32_t>(stamps.QV_FromStrip)) + count - 1;
+    if (last > std::numeric_limits<std::int32_t>::max() ||
+        last < std::numeric_limits<std::int32_t>::min())
+        return std::nullopt;
+    return static_cast<std::int32_t>(last);
 }
 
 }  // namespace
@@ -113,10 +130,33 @@ void CDInventoryEntries::OnFromStripChanged() {
         lines ? dynamic_cast<erp::TInventoryEntriesDetail*>(lines->GetCurrentRow()) : nullptr;
     auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;
     if (!stamps) return;
-    // A range of whole stamps: a quantity of 12.9 still moves 12 stamps.
-    const auto count = static_cast<long>(std::trunc(line->Qty.GetValue()));
-    stamps->QV_ToStrip = static_cast<std::int32_t>(stamps->QV_FromStrip + count - 1);
+    // A range that cannot end on a stamp number is refused by the save, which names it.
+    const std::optional<std::int32_t> last = LastStrip(*stamps, *line);
+    if (last)
+        stamps->QV_ToStrip = *last;
+    else
+        stamps->QV_ToStrip.Clear();
     m_pMasterDoc->UpdateDataView();
+}
+
+bool CDInventoryEntries::OnBeforeOkTransaction() {
+    erp::DBTInventoryEntriesDetail* lines = m_pMasterDoc ? m_pMasterDoc->GetLinesDBT() : nullptr;
+    if (!lines) return true;
+    for (int row = 0; row < lines->GetSize(); ++row) {
+        auto* line = dynamic_cast<erp::TInventoryEntriesDetail*>(lines->GetRow(row));
+        auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;
+        if (!stamps || stamps->QV_FromStrip.IsEmpty() || LastStrip(*stamps, *line)) continue;
+        m_pMasterDoc->Message(
+            cwsprintf(_TB("Riga %d, colonna \"da contrassegno\": %d contrassegni dal numero %d "
+                          "vanno oltre l'ultimo numero di contrassegno (%d)")
+                          .c_str(),
+                      row + 1, static_cast<int>(std::trunc(line->Qty.GetValue())),
+                      static_cast<int>(static_cast<std::int32_t>(stamps->QV_FromStrip)),
+                      std::numeric_limits<std::int32_t>::max()),
+            CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    return true;
 }
 
 void CDInventoryEntries::OnDocNoKillFocus() {

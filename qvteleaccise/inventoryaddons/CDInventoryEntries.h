@@ -25,6 +25,8 @@ public:
 
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
+    // A line whose range of stamps runs past the last stamp number stops the save.
+    bool OnBeforeOkTransaction() override;
     void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
     void OnBuildDataControlLinks(CAbstractFormView* view) override;
     using CClientDoc::OnBuildDataControlLinks;

@@ -265,4 +265,32 @@ TEST_F(ReasonsProgramTest, TheReasonsExciseDataAreStoredWithItAndARefusedSaveSto
     EXPECT_EQ(Count("QV_InlandDutyReason"), 1);
 }
 
+// The last stamp of a line is a 32-bit stamp number: a range that would run past the last one
+// is refused with its line and column named, and nothing is stored; one that ends on it is kept
+// whole.
+TEST_F(ReasonsProgramTest, AStampRangePastTheLastStampNumberIsRefused) {
+    ASSERT_EQ(Calicore("demo --seed --db " + Db()).exitCode, 0);
+    const auto entry = [this](const char* first) {
+        return Doc("ERP.Inventory.Documents.InventoryEntries",
+                   std::string(R"({"header": {"ERP_InventoryEntries_Reason": "VEN",
+                       "ERP_InventoryEntries_StoragePhase1": "SEDE"},
+                       "lines": [{"Item": "BIRRA66", "Qty": 12, "da contrassegno": )") +
+                       first + "}]}");
+    };
+    const auto before = Dump();
+    auto run = entry("2147483640");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(
+        run.output.find("Riga 1, colonna \"da contrassegno\": 12 contrassegni dal numero "
+                        "2147483640 vanno oltre l'ultimo numero di contrassegno (2147483647)"),
+        std::string::npos)
+        << run.output;
+    EXPECT_EQ(Dump(), before);
+
+    run = entry("2147483636");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT QV_FromStrip, QV_ToStrip FROM ERP_InventoryEntriesDetail"),
+              (std::vector<std::vector<DbValue>>{{2147483636LL, 2147483647LL}}));
+}
+
 }  // namespace
