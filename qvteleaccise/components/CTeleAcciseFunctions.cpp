@@ -8,6 +8,7 @@
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/items/ConversionsUoM.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
+#include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CompanyInfo.h"
@@ -35,6 +36,18 @@ double RegisterSign(const excisetables::TCausaliAccise& reason) {
 void FilterReason(SqlTable& table, excisetables::TCausaliAccise& reason, const DataStr& type) {
     table.AddFilterKey(reason.UseRegister, "P2", DataBool(true));
     table.AddFilterKey(reason.RegisterType, "P3", type);
+}
+
+// A line counted as 0 changes the figure: whoever reads it must know the figure is short.
+void WarnNotConverted(const cratestables::TAccisaDocumenti& line, const DataStr& registerType,
+                      const DataStr& unitOfMeasure) {
+    ApplicationContext::Get().Log(cwsprintf(
+        "calicore: warning: the stock of register %s in %s counts line %d of excise document %d "
+        "(%s %s of %s) as 0: its unit does not convert to %s",
+        registerType.GetString().c_str(), unitOfMeasure.GetString().c_str(),
+        static_cast<int>(line.Line), static_cast<int>(line.Document_Id),
+        line.Qty.FormatData().c_str(), line.UoM.GetString().c_str(), line.Item.GetString().c_str(),
+        unitOfMeasure.GetString().c_str()));
 }
 
 // From the first day of the date's fiscal year to the date, both included.
@@ -95,7 +108,10 @@ DataQty CTeleAcciseFunctions::OnRitornaGiacenzaAllaData(const DataDate& date,
                 conversions = std::make_unique<erp::ConversionsUoM>();
                 conversions->LoadProporzioni(line.Item);
             }
-            if (!conversions->ConvertQuantity(line.UoM, unitOfMeasure, qty)) qty = 0;
+            if (!conversions->ConvertQuantity(line.UoM, unitOfMeasure, qty)) {
+                WarnNotConverted(line, registerType, unitOfMeasure);
+                qty = 0;
+            }
         }
         result += sign * qty.GetValue();
     }
