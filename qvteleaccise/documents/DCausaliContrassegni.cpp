@@ -18,6 +18,8 @@ const CausaliTwin kCausaliContrassegni = {
     RUNTIME_CLASS(excisetables::HKLCausaliContrassegni),
     [](CAbstractFormDoc* document) -> DBTMaster* { return new DBTCausaliContrassegni(document); },
     kCausaliContrassegniIds,
+    "tax-stamp reason",
+    {"StripReason", nullptr},
 };
 }  // namespace
 

@@ -14,6 +14,8 @@ public:
 
 protected:
     bool OnAttachData() override;
+    // An expiry type that vehicles' expiry rows name stays.
+    bool OnOkDelete() override;
 };
 
 }  // namespace haulforms
