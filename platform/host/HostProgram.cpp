@@ -5,6 +5,7 @@
 #include "host/DemoCommand.h"
 #include "host/DocCommand.h"
 #include "host/EadCommand.h"
+#include "host/FindCommand.h"
 #include "host/InitCommand.h"
 #include "host/RunCommand.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -33,6 +34,10 @@ int HostProgram::Dispatch(const std::vector<std::string>& args) {
     if (const auto doc = DocCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
         return DocCommand(m_Out, m_Err).Run(*doc);
+    }
+    if (const auto find = FindCommand::Parse(args)) {
+        ApplicationContext::Get().SetEcho(true);
+        return FindCommand(m_Out, m_Err).Run(*find);
     }
     if (const auto run = RunCommand::Parse(args)) {
         ApplicationContext::Get().SetEcho(true);
@@ -67,6 +72,7 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "       calicore doc NAMESPACE --db FILE --key COLUMN=VALUE [--json FILE]\n"
           "       calicore doc NAMESPACE --db FILE --key COLUMN=VALUE --delete [--json FILE]\n"
           "       calicore show NAMESPACE --db FILE --key COLUMN=VALUE\n"
+          "       calicore find NAMESPACE --db FILE --key COLUMN=VALUE\n"
           "       calicore run NAMESPACE --db FILE [--json FILE] [--picture CONTROL=FILE]\n"
           "       calicore demo --db FILE [--seed] [--manifest FILE]\n"
           "       calicore call --db FILE [--manifest FILE] [--doc NAMESPACE [--key "
@@ -86,6 +92,8 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "        and print the stored document as JSON. With --key, change the stored record\n"
           "        whose COLUMN is VALUE (or delete it, with --delete).\n"
           "  show  print the stored record whose COLUMN is VALUE as doc prints it.\n"
+          "  find  list the stored records whose COLUMN holds VALUE as the document's find\n"
+          "        mode finds them (text as a prefix), by a column the find mode searches.\n"
           "  run   run the batch procedure or wizard NAMESPACE: type its fields, grids and\n"
           "        pages, press its commands (Start without any), print its messages and what\n"
           "        it changed.\n"

@@ -44,23 +44,72 @@ std::optional<RecordKey> RecordKey::Parse(const std::string& text) {
     return key;
 }
 
-void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNamespace) const {
+RecordKey::Typed RecordKey::Type(CAbstractFormDoc& document) const {
     SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
-    std::vector<std::pair<const DataObj*, std::unique_ptr<DataObj>>> typed;
+    Typed typed;
     for (const auto& [name, value] : m_Pairs) {
         DataObj* column = record ? record->GetDataObjFromColumnName(name) : nullptr;
         if (!column) throw BadKey("the document has no column \"" + name + "\"");
         if (!ParseTypedText(*column, value))
             throw BadKey("--key " + name + ": \"" + value + "\" is not a valid " +
                          TypeNameOf(*column));
-        typed.emplace_back(column, column->Clone());
+        typed.push_back({column, record->GetColumnName(column), column->Clone()});
     }
+    return typed;
+}
+
+bool RecordKey::Holds(const SqlRecord& record, const Typed& typed) {
+    for (const TypedColumn& column : typed) {
+        const DataObj* held = record.GetDataObjFromColumnName(column.name);
+        if (!held || !held->IsEqual(*column.value)) return false;
+    }
+    return true;
+}
+
+void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNamespace) const {
+    const Typed typed = Type(document);
     const auto notFound = [&] {
         return HostError("no record of " + documentNamespace + " with " + m_Text);
     };
-    if (!document.BrowseRecord()) throw notFound();
     // The document finds its record by the columns its query reads (its id first): a record
     // found so must still hold every other value named, or it is not the record meant.
-    for (const auto& [column, value] : typed)
-        if (!column->IsEqual(*value)) throw notFound();
+    SqlRecord* record = document.GetMaster()->GetRecord();
+    if (document.BrowseRecord() && Holds(*record, typed)) return;
+    std::vector<std::unique_ptr<SqlRecord>> found;
+    try {
+        found = Find(document);
+    } catch (const BadKey&) {
+        throw notFound();
+    }
+    std::erase_if(found, [&typed](const auto& match) { return !Holds(*match, typed); });
+    if (found.empty()) throw notFound();
+    if (found.size() > 1) {
+        std::string names;
+        for (const auto& match : found) names += (names.empty() ? "" : ", ") + NameOf(*match);
+        throw HostError(std::to_string(found.size()) + " records of " + documentNamespace +
+                        " hold " + m_Text + ": " + names + "; name one of them");
+    }
+    record->Assign(*found.front());
+    if (!document.BrowseRecord()) throw notFound();
+}
+
+std::vector<std::unique_ptr<SqlRecord>> RecordKey::Find(CAbstractFormDoc& document) const {
+    SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
+    if (!record || !document.EnterFindMode()) throw BadKey("the document cannot find records now");
+    std::string findable;
+    for (const auto& column : record->GetColumns())
+        if (!column.local && column.obj && column.obj->IsFindable())
+            findable += (findable.empty() ? "" : ", ") + column.name;
+    const Typed typed = Type(document);
+    for (const TypedColumn& column : typed)
+        if (!column.column->IsFindable())
+            throw BadKey("the document does not find records by \"" + column.name + "\"" +
+                         (findable.empty() ? "" : "; it finds them by " + findable));
+    return document.FindMatches();
+}
+
+std::string RecordKey::NameOf(const SqlRecord& record) {
+    for (const auto& column : record.GetColumns())
+        if (!column.local && column.obj) return column.name + "=" + column.obj->FormatData();
+    return "";
 }

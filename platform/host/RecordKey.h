@@ -2,6 +2,7 @@
 // "--key COLUMN=VALUE": the stored record a command works on, by a column of the document's
 // master record (its id, or any column its browse query reads, such as a sales document's
 // number) and the value typed for it; "COLUMN=VALUE&COLUMN=VALUE" for a record of two keys.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "host/HostError.h"
 
 class CAbstractFormDoc;
+class DataObj;
+class SqlRecord;
 
 class RecordKey {
 public:
@@ -23,12 +26,34 @@ public:
     static std::optional<RecordKey> Parse(const std::string& text);
 
     // Shows the record in browse mode. Throws BadKey for a column the master record does not
-    // have or a value not of its type, HostError when no record has the key.
+    // have or a value not of its type, HostError when no record has the key. Columns the
+    // document's browse does not read (a correction's period) find the record as the find
+    // mode does, when they are findable: one record must hold every value named (several
+    // are listed in the error).
     void Browse(CAbstractFormDoc& document, const std::string& documentNamespace) const;
+
+    // The find mode: the values typed into the findable columns named, every stored record
+    // that holds them (text as a prefix, or the user's own '%' pattern). Throws BadKey for a
+    // column the master record does not have, that the find mode does not search (naming those
+    // it does) or a value not of its type.
+    std::vector<std::unique_ptr<SqlRecord>> Find(CAbstractFormDoc& document) const;
+
+    // "IdReformation=1": a record by its first column, as the user names it with --key.
+    static std::string NameOf(const SqlRecord& record);
 
     const std::string& GetText() const { return m_Text; }
 
 private:
+    struct TypedColumn {
+        const DataObj* column;  // of the document's master record
+        std::string name;
+        std::unique_ptr<DataObj> value;
+    };
+    using Typed = std::vector<TypedColumn>;
+    // The values typed into the master record's columns; throws BadKey as Browse.
+    Typed Type(CAbstractFormDoc& document) const;
+    static bool Holds(const SqlRecord& record, const Typed& typed);
+
     // Column and value typed, in order.
     std::vector<std::pair<std::string, std::string>> m_Pairs;
     std::string m_Text;

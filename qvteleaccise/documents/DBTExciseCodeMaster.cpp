@@ -30,6 +30,12 @@ void DBTExciseCodeMaster::OnDefineQuery() {
     m_pTable->AddSortColumn(GetCode());
 }
 
+void DBTExciseCodeMaster::OnEnableControlsForFind() {
+    GetCode().SetFindable();
+    if (DataObj* description = GetRecord()->GetDataObjFromColumnName("Description"))
+        description->SetFindable();
+}
+
 bool DBTExciseCodeMaster::IsCodeStored(const DataStr& code) {
     std::unique_ptr<CObject> object(m_pLookupClass->CreateObject());
     auto* lookup = dynamic_cast<HotKeyLink*>(object.get());

@@ -16,7 +16,8 @@ public:
                         const CRuntimeClass* lookupClass);
 
     void OnDefineQuery() override;
-    void OnEnableControlsForFind() override {}
+    // The user finds a code by the code itself or by its description.
+    void OnEnableControlsForFind() override;
 
 protected:
     DataStr& GetCode() const override;

@@ -43,6 +43,15 @@ void DBTRavvedimenti::OnPrepareQuery() {
     m_pTable->SetParamValue("P1", GetRavvedimenti()->IdReformation);
 }
 
+void DBTRavvedimenti::OnEnableControlsForFind() {
+    TRavvedimenti* record = GetRavvedimenti();
+    for (DataObj* column :
+         {static_cast<DataObj*>(&record->FiscalYear), static_cast<DataObj*>(&record->Period),
+          static_cast<DataObj*>(&record->ReformationDate),
+          static_cast<DataObj*>(&record->ReferenceDate)})
+        column->SetFindable();
+}
+
 void DBTRavvedimenti::OnDisableControlsForEdit() {
     LockRectificationDate();
 }

@@ -19,7 +19,8 @@ public:
 
     void OnDefineQuery() override;
     void OnPrepareQuery() override;
-    void OnEnableControlsForFind() override {}
+    // A correction is found by its year, period and dates: its number is no one's to know.
+    void OnEnableControlsForFind() override;
     void OnDisableControlsForEdit() override;
     void OnDisableControlsForAddNew() override;
     bool OnCheckPrimaryKey() override;

@@ -26,6 +26,12 @@ void DBTFleetMaster::OnDefineQuery() {
     m_pTable->AddSortColumn(GetCode());
 }
 
+void DBTFleetMaster::OnEnableControlsForFind() {
+    GetCode().SetFindable();
+    if (DataObj* description = GetRecord()->GetDataObjFromColumnName("Description"))
+        description->SetFindable();
+}
+
 bool DBTFleetMaster::IsCodeStored(const DataStr& code) {
     const std::unique_ptr<SqlRecord> stored = GetRecord()->Clone();
     auto* column = dynamic_cast<DataStr*>(stored->GetDataObjFromColumnName(m_CodeColumn));

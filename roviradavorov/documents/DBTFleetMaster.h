@@ -17,6 +17,8 @@ public:
                    const std::string& name, const std::string& what, std::string codeColumn);
 
     void OnDefineQuery() override;
+    // The user finds a record by its code or by its description.
+    void OnEnableControlsForFind() override;
 
 protected:
     DataStr& GetCode() const override;

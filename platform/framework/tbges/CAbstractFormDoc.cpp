@@ -538,11 +538,22 @@ bool CAbstractFormDoc::RunFind() {
 }
 
 // The first record, in the table's order, whose findable columns hold what the user typed
-// into them: text as a prefix (or the user's own '%' pattern), any other value as it is.
-// The client documents narrow the query as they narrow any find.
+// into them.
 bool CAbstractFormDoc::FindByFindableColumns() {
     SqlRecord* record = m_pMaster ? m_pMaster->GetRecord() : nullptr;
     if (!record) return false;
+    const std::vector<std::unique_ptr<SqlRecord>> found = FindMatches(1);
+    if (found.empty()) return false;
+    record->Assign(*found.front());
+    return true;
+}
+
+// Text as a prefix (or the user's own '%' pattern), any other value as it is. The client
+// documents narrow the query as they narrow any find.
+std::vector<std::unique_ptr<SqlRecord>> CAbstractFormDoc::FindMatches(size_t limit) {
+    std::vector<std::unique_ptr<SqlRecord>> matches;
+    SqlRecord* record = m_pMaster ? m_pMaster->GetRecord() : nullptr;
+    if (m_nFormMode != FIND || !record) return matches;
     const std::unique_ptr<SqlRecord> found = record->Clone();
     SqlTable table(found.get(), GetReadOnlySqlSession());
     table.Open();
@@ -566,12 +577,12 @@ bool CAbstractFormDoc::FindByFindableColumns() {
             table.SetParamValue(param, *column.obj);
         ++typed;
     }
-    if (typed == 0) return false;
+    if (typed == 0) return matches;
     PrepareFindQuery(&table);
     table.Query();
-    if (table.IsEOF()) return false;
-    record->Assign(*found);
-    return true;
+    for (; !table.IsEOF() && (limit == 0 || matches.size() < limit); table.MoveNext())
+        matches.push_back(found->Clone());
+    return matches;
 }
 
 void CAbstractFormDoc::Escape() {

@@ -94,6 +94,9 @@ public:
     bool EnterFindMode();
     // ...and the record of that key is browsed; without one the document stays in find mode.
     bool RunFind();
+    // In find mode, every stored record (at most `limit`, 0: all) whose findable columns hold
+    // what was typed into them, in the table's order; none when nothing findable was typed.
+    std::vector<std::unique_ptr<SqlRecord>> FindMatches(size_t limit = 0);
 
     // The batch flag: the document is a batch procedure, or is driven by one. A batch's
     // controls take typing while it does not run; its run is BatchStart.

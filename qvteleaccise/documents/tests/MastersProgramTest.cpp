@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgramApart.h"
@@ -192,6 +194,157 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
         Snapshot(), "Periodo");
     ExpectRefused(Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Period": "M99"}})"),
                   Snapshot(), "M99");
+}
+
+// A movement reason (as movement or as discharge), a tax-stamp reason and a period that stored
+// data name stay, with the reason and nothing changed; once nothing names them they go.
+TEST_F(MastersProgramTest, ReasonsAndPeriodsInUseAreNotDeleted) {
+    for (const auto& [name, table, code] :
+         {std::tuple{"CausaliMovimentazione", "QV_MovementReason", "MV"},
+          {"CausaliMovimentazione", "QV_MovementReason", "SC"},
+          {"CausaliContrassegni", "QV_StripReason", "ST"}}) {
+        const Outcome done = Excise(
+            name, std::string(R"({"header": {")") + table + R"(_Reason": ")" + code + R"("}})");
+        ASSERT_EQ(done.exit, 0) << done.err;
+    }
+    Outcome done = Doc("ERP.Inventory.Documents.InventoryReasons",
+                       R"({"header": {"ERP_InventoryReasons_Reason": "CAR",
+                           "QV_InlandDutyReason_MovementReason": "MV",
+                           "QV_InlandDutyReason_DischargeReason": "SC",
+                           "QV_InlandDutyReason_StripReason": "ST"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    done = Excise("Periodi", R"({"header": {"QV_Period_Period": "M01"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    done = Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Period": "M01"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+
+    const auto releaseReason = [this](const char* column) {
+        return Doc("ERP.Inventory.Documents.InventoryReasons",
+                   std::string(R"({"header": {"QV_InlandDutyReason_)") + column + R"(": null}})",
+                   "Reason=CAR");
+    };
+    const struct {
+        const char* document;
+        const char* key;
+        const char* reason;
+        std::function<Outcome()> release;
+        const char* table;
+    } cases[] = {
+        {"CausaliMovimentazione", "Reason=MV",
+         "movement reason MV is in use and cannot be deleted: 1 excise data of inventory "
+         "reasons name it",
+         [&] { return releaseReason("MovementReason"); }, "QV_MovementReason"},
+        {"CausaliMovimentazione", "Reason=SC", "movement reason SC is in use",
+         [&] { return releaseReason("DischargeReason"); }, "QV_MovementReason"},
+        {"CausaliContrassegni", "Reason=ST", "tax-stamp reason ST is in use",
+         [&] { return releaseReason("StripReason"); }, "QV_StripReason"},
+        {"Periodi", "Period=M01",
+         "period M01 is in use and cannot be deleted: 1 corrections name it",
+         [&] {
+             return Calicore(
+                 "doc Calicore.QVTeleAccise.Documents.Ravvedimenti --key IdReformation=1 --delete");
+         },
+         "QV_Period"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string remove = std::string("doc Calicore.QVTeleAccise.Documents.") +
+                                   c.document + " --key " + c.key + " --delete";
+        const auto before = Snapshot();
+        const auto reasons = Query("SELECT * FROM QV_InlandDutyReason");
+        ExpectRefused(Calicore(remove), before, c.reason);
+        EXPECT_EQ(Query("SELECT * FROM QV_InlandDutyReason"), reasons);
+        done = c.release();
+        ASSERT_EQ(done.exit, 0) << done.err;
+        const size_t stored = Query(std::string("SELECT * FROM ") + c.table).size();
+        done = Calicore(remove);
+        ASSERT_EQ(done.exit, 0) << done.err;
+        EXPECT_EQ(Query(std::string("SELECT * FROM ") + c.table).size(), stored - 1);
+    }
+}
+
+// Corrections are found by their year, period and dates, the excise codes by their
+// description: `calicore find` lists what the find mode finds, and `--key` names a record by
+// such columns when one record holds them.
+TEST_F(MastersProgramTest, ACorrectionIsFoundByItsPeriodAndACodeByItsDescription) {
+    for (const char* period : {"M01", "M02"}) {
+        const Outcome done =
+            Excise("Periodi", std::string(R"({"header": {"QV_Period_Period": ")") + period +
+                                  R"(", "QV_Period_Description": "Mese"}})");
+        ASSERT_EQ(done.exit, 0) << done.err;
+    }
+    for (const auto& [period, date] :
+         {std::pair{"M01", "2026-01-20"}, {"M02", "2026-02-10"}, {"M02", "2026-03-05"}}) {
+        const Outcome done = Excise(
+            "Ravvedimenti", std::string(R"({"header": {"QV_Reformation_Period": ")") + period +
+                                R"(", "QV_Reformation_ReformationDate": ")" + date + R"("}})");
+        ASSERT_EQ(done.exit, 0) << done.err;
+    }
+    const auto ids = [](const Outcome& found) {
+        std::vector<long long> numbers;
+        const auto printed = nlohmann::json::parse(found.out);
+        for (const auto& match : printed["matches"])
+            numbers.push_back(match["IdReformation"].get<long long>());
+        return numbers;
+    };
+    const std::string ravvedimenti = "Calicore.QVTeleAccise.Documents.Ravvedimenti";
+    Outcome found = Calicore("find " + ravvedimenti + " --key Period=M02");
+    ASSERT_EQ(found.exit, 0) << found.err;
+    EXPECT_EQ(ids(found), (std::vector<long long>{2, 3}));
+    found = Calicore("find " + ravvedimenti + " --key 'Period=m02&ReformationDate=2026-03-05'");
+    ASSERT_EQ(found.exit, 0) << found.err;
+    EXPECT_EQ(ids(found), (std::vector<long long>{3}));
+    found = Calicore("find " + ravvedimenti + " --key FiscalYear=2026");
+    ASSERT_EQ(found.exit, 0) << found.err;
+    EXPECT_EQ(ids(found), (std::vector<long long>{1, 2, 3}));
+
+    found = Calicore("show " + ravvedimenti + " --key Period=M01");
+    ASSERT_EQ(found.exit, 0) << found.err;
+    EXPECT_EQ(nlohmann::json::parse(found.out)["record"]["IdReformation"], 1);
+    const auto before = Snapshot();
+    ExpectRefused(
+        Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Notes": "x"}})", "Period=M02"),
+        before,
+        "2 records of " + ravvedimenti + " hold Period=M02: IdReformation=2, IdReformation=3");
+    Outcome done = Excise("Ravvedimenti", R"({"header": {"QV_Reformation_Notes": "marzo"}})",
+                          "'Period=M02&ReformationDate=2026-03-05'");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(Query("SELECT IdReformation FROM QV_Reformation WHERE Notes = 'marzo'"),
+              (std::vector<std::vector<DbValue>>{{3LL}}));
+
+    // What the find mode does not search, or finds nowhere.
+    found = Calicore("find " + ravvedimenti + " --key Notes=marzo");
+    EXPECT_EQ(found.exit, 2) << found.err;
+    EXPECT_NE(found.err.find("it finds them by ReferenceDate, FiscalYear, Period, ReformationDate"),
+              std::string::npos)
+        << found.err;
+    found = Calicore("find " + ravvedimenti + " --key Period=M09");
+    EXPECT_EQ(found.exit, 1) << found.err;
+
+    // The excise codes by their description (a prefix, whatever the case).
+    for (const auto& [name, table] : {std::pair{"CausaliMovimentazione", "QV_MovementReason"},
+                                      {"CausaliContrassegni", "QV_StripReason"},
+                                      {"Periodi", "QV_Period"}}) {
+        SCOPED_TRACE(name);
+        if (std::string(table) != "QV_Period") {
+            done = Excise(name, std::string(R"({"header": {")") + table + R"(_Reason": "R1", ")" +
+                                    table + R"(_Description": "Mese"}})");
+            ASSERT_EQ(done.exit, 0) << done.err;
+        }
+        found = Calicore(std::string("find Calicore.QVTeleAccise.Documents.") + name +
+                         " --key Description=mes");
+        ASSERT_EQ(found.exit, 0) << found.err;
+        EXPECT_FALSE(nlohmann::json::parse(found.out)["matches"].empty());
+    }
+    done = Excise("ProtocolliRegistri", R"({"header": {"QV_Register_RegisterType": "R1",
+        "QV_Register_RegisterRef": "RF", "QV_Register_Description": "Birra"},
+        "lines": [{"AnnoFiscale": "2026"}]})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    found = Calicore(
+        "find Calicore.QVTeleAccise.Documents.ProtocolliRegistri --key "
+        "Description=birra");
+    ASSERT_EQ(found.exit, 0) << found.err;
+    EXPECT_EQ(nlohmann::json::parse(found.out)["matches"][0]["RegisterType"], "R1");
 }
 
 }  // namespace masterstest

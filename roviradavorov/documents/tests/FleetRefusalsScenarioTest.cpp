@@ -10,6 +10,7 @@
 #include "testing/CalicoreScenario.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -18,6 +19,9 @@ using Rows = std::vector<std::vector<DbValue>>;
 constexpr const char* kPlanNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
 constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
 constexpr const char* kDriversNs = "Calicore.RovirAdAvorov.Documents.Drivers";
+constexpr const char* kTurnsNs = "Calicore.RovirAdAvorov.Documents.Turns";
+constexpr const char* kExpirationsNs = "Calicore.RovirAdAvorov.Documents.Expirations";
+constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
 
 class FleetRefusalsScenarioTest : public CalicoreScenario {
 protected:
@@ -91,6 +95,95 @@ TEST_F(FleetRefusalsScenarioTest, AVehicleStillNamedByAPlanIsNotDeleted) {
     EXPECT_EQ(Query("SELECT Vehicle FROM VE_Vehicles"), (Rows{{"V1"}}));
     EXPECT_EQ(Query("SELECT Driver, Vehicle FROM VE_Drivers ORDER BY Driver"),
               (Rows{{"D1", ""}, {"D2", ""}}));
+}
+
+// A turn that a customer's branch or a vehicle serves, and an expiry type that a vehicle's
+// expiry row names, stay with the reason and the company as it was; once nothing names them
+// they go.
+TEST_F(FleetRefusalsScenarioTest, ATurnOrAnExpiryTypeInUseIsNotDeleted) {
+    for (const char* turn : {"NORD", "SUD"})
+        ASSERT_NO_FATAL_FAILURE(Enter(
+            kTurnsNs, std::string(R"({"header": {"CP_Turns_VehicleTurn": ")") + turn + R"("}})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Enter(kExpirationsNs, R"({"header": {"VE_Expirations_Expiration": "REV"}})"));
+    ASSERT_NO_FATAL_FAILURE(Enter(kCustomersNs, R"({"header": {"ERP_CustSupp_CustSupp": "C1"},
+        "grid": "CustSuppBranches", "lines": [{"Branch": "B1", "VehicleTurn": "NORD"}]})"));
+    ASSERT_NO_FATAL_FAILURE(Enter(kVehiclesNs, R"({"header": {"VE_Vehicles_Vehicle": "V1"},
+        "grid": "VehicleTurns", "lines": [{"VehicleTurn": "SUD"}]})"));
+    ProgramRun run = Change(kVehiclesNs, "Vehicle=V1", R"({"grid": "VehicleExpiration",
+        "lines": [{"Tipo Scadenza": "REV", "Data Scadenza": "2026-06-30"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const struct {
+        const char* ns;
+        const char* key;
+        const char* reason;
+        const char* releasedIn;
+        const char* releasedKey;
+        const char* release;
+        const char* table;
+    } cases[] = {
+        {kTurnsNs, "VehicleTurn=NORD",
+         "turn NORD is in use and cannot be deleted: 1 customer branches name it", kCustomersNs,
+         "CustSupp=C1",
+         R"({"grid": "CustSuppBranches", "lines": [{"row": 1, "VehicleTurn": null}]})", "CP_Turns"},
+        {kTurnsNs, "VehicleTurn=SUD",
+         "turn SUD is in use and cannot be deleted: 1 vehicles name it", kVehiclesNs, "Vehicle=V1",
+         R"({"grid": "VehicleTurns", "lines": [{"row": 1, "delete": true}]})", "CP_Turns"},
+        {kExpirationsNs, "Expiration=REV",
+         "expiry type REV is in use and cannot be deleted: 1 expiry rows of vehicles name it",
+         kVehiclesNs, "Vehicle=V1",
+         R"({"grid": "VehicleExpiration", "lines": [{"row": 1, "delete": true}]})",
+         "VE_Expirations"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto before = Dump();
+        run = Calicore("doc " + std::string(c.ns) + " --db " + Db() + " --key " + c.key +
+                       " --delete");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.reason));
+        EXPECT_EQ(Dump(), before);
+        run = Change(c.releasedIn, c.releasedKey, c.release);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const long long stored = Count(c.table);
+        run = Calicore("doc " + std::string(c.ns) + " --db " + Db() + " --key " + c.key +
+                       " --delete");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Count(c.table), stored - 1);
+    }
+}
+
+// The fleet's code tables are found by their description as well as by their code.
+TEST_F(FleetRefusalsScenarioTest, DriversExpiryTypesAndTurnsAreFoundByTheirDescription) {
+    const struct {
+        const char* ns;
+        const char* table;
+        const char* code;
+    } documents[] = {{kDriversNs, "VE_Drivers", "Driver"},
+                     {kExpirationsNs, "VE_Expirations", "Expiration"},
+                     {kTurnsNs, "CP_Turns", "VehicleTurn"}};
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.ns);
+        const std::string field = std::string(d.table) + "_";
+        for (const auto& [code, description] :
+             {std::pair{"A1", "Giro lungo"}, {"A2", "Giro corto"}, {"B1", "Altro"}})
+            ASSERT_NO_FATAL_FAILURE(Enter(d.ns, R"({"header": {")" + field + d.code + R"(": ")" +
+                                                    code + R"(", ")" + field +
+                                                    R"(Description": ")" + description + R"("}})"));
+        ProgramRun run =
+            Calicore("find " + std::string(d.ns) + " --db " + Db() + " --key 'Description=giro'");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(Squeezed(run.output),
+                    HasSubstr(std::string(R"("matches":[{")") + d.code + R"(":"A1")"));
+        EXPECT_THAT(run.output, HasSubstr("A2"));
+        EXPECT_THAT(run.output, Not(HasSubstr("B1")));
+        run =
+            Calicore("show " + std::string(d.ns) + " --db " + Db() + " --key 'Description=Altro'");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(Squeezed(run.output),
+                    HasSubstr(std::string(R"("record":{")") + d.code + R"(":"B1")"));
+    }
 }
 
 // Whichever side is set, the vehicle names its driver and the driver his vehicle, and the
