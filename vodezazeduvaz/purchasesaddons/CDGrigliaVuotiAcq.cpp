@@ -309,7 +309,7 @@ void CDGrigliaVuotiAcq::CaricaDatiAccisa(GridLine& line) {
 }
 
 void CDGrigliaVuotiAcq::RicalcolaAccisaRighe(
-    std::vector<GridLine>& lines, bool intraEU,
+    std::vector<GridLine>& lines, bool intraEU, bool skipPlainLines,
     const std::function<void(GridLine&, hubparts::GridLineExtras&)>& copyExcise) {
     auto* document = dynamic_cast<erp::CInvoiceDoc*>(m_pServerDocument);
     if (!document) return;
@@ -323,6 +323,7 @@ void CDGrigliaVuotiAcq::RicalcolaAccisaRighe(
             erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
         document->FireAction("OnCalculateCustomNetGoods", line.record);
         if (!HasExcise(*line.item)) {
+            if (skipPlainLines) continue;
             *extras.priceWithExcise = *extras.netGoods;
             const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
             RefreshAmount(line, *extras.netGoods * quantity, false);

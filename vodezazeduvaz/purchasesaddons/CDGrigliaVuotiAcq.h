@@ -70,6 +70,9 @@ class UpdateMngVuoti;
 
 class TB_EXPORT CDGrigliaVuotiAcq : public CClientDoc {
     DECLARE_DYNAMIC(CDGrigliaVuotiAcq)
+    // The line calculations read the grid's master data and rebuild it.
+    friend class PurchaseLineCalculations;
+
 public:
     // The kind of document the current one was loaded from.
     enum SeldocumentType {
@@ -243,8 +246,9 @@ protected:
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
     // Every priced line's net goods, price with excise and amount, the totals once at the end.
     // `copyExcise` gives a line with excise the components of the line it came from.
+    // `skipPlainLines` leaves the lines without excise their price and amount.
     void RicalcolaAccisaRighe(
-        std::vector<hubparts::GridLine>& lines, bool intraEU,
+        std::vector<hubparts::GridLine>& lines, bool intraEU, bool skipPlainLines,
         const std::function<void(hubparts::GridLine&, hubparts::GridLineExtras&)>& copyExcise);
     // Credit notes (and returns to suppliers) take containers back.
     virtual bool IsReturnDocument() const;
