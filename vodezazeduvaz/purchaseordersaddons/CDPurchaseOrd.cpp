@@ -151,8 +151,7 @@ bool CDPurchaseOrd::GeneraRigheVuoti() {
     if (!header || !lines || !GetParameters() || !GetDBTRighe()) return true;
     lines->Reload(false);
     const DataStr supplier = header->Supplier;
-    m_Comparable.clear();
-    m_Associated.clear();
+    ForgetUnits();
     CancellaRigheVuoti(supplier);
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseOrdDetails* record = lines->GetLine(i);

@@ -263,6 +263,9 @@ protected:
         m_Comparable.clear();
         m_Associated.clear();
     }
+    // Whether the item bears excise, as the last excise pass read it; none for an item the pass
+    // did not read.
+    std::optional<bool> ExciseOfLastPass(const DataStr& item) const;
     // The extra columns of a document's lines, titled from `source`'s strings.
     void AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
                         const char* source);
@@ -306,6 +309,16 @@ protected:
     // How many base units one `unit` of the item holds: 1 for its base unit or a unit not its.
     // An excise pass takes the units the last rebuild read.
     double UnitFactor(const DataStr& item, const DataStr& unit);
+
+    bool m_bRigheGenerate = false;
+    SeldocumentType m_SelDocumentType = SelImportazioneBolle;
+    bool m_bGridOfSave = false;
+    DataStr m_Supplier;
+    DataInt m_FiscalYear;
+    DataInt m_FiscalPeriod;
+    DataStr m_EmptyStorage;
+
+private:
     // The base units of the comparable units the last rebuild read.
     std::map<std::pair<std::string, std::string>, double> m_UnitQty;
     // Whether each item bears excise, as the last excise pass read it.
@@ -318,22 +331,12 @@ protected:
     cratestables::TRAccisaArticolo& ReaderAccisa();
     erp::TRItems& ReaderItems();
     erp::TRItemsComparableUoM& ReaderUnits();
-
-    bool m_bRigheGenerate = false;
-    SeldocumentType m_SelDocumentType = SelImportazioneBolle;
     // What one rebuild read of the units and associations.
     std::map<std::pair<std::string, std::string>, bool> m_Comparable;
     std::map<std::string, std::string> m_Associated;
-    bool m_bGridOfSave = false;
     // What one excise pass read of the master data.
     std::map<std::string, bool> m_Excise;
     bool m_bKeepExcise = false;
-    DataStr m_Supplier;
-    DataInt m_FiscalYear;
-    DataInt m_FiscalPeriod;
-    DataStr m_EmptyStorage;
-
-private:
     // `step` in a transaction of its own; `failure` told when it does not go through.
     bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);
 

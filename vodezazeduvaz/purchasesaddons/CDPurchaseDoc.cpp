@@ -455,9 +455,7 @@ bool CDPurchaseDoc::IsOpenedByInvoice() const {
 
 std::optional<bool> CDPurchaseDoc::ExciseOfSave(const DataStr& item) const {
     if (!m_bExciseOfSave) return std::nullopt;
-    const auto known = m_ExcisePassed.find(item.GetString());
-    if (known == m_ExcisePassed.end()) return std::nullopt;
-    return known->second;
+    return ExciseOfLastPass(item);
 }
 
 void CDPurchaseDoc::OnGoInBrowseMode() {
