@@ -5,11 +5,16 @@
 #   calicore_test(Name SOURCES ... LINKS ... [PRECOMPILE header...])
 #   calicore_build_settings(Target LIBRARY|PLATFORM|TEST|PROGRAM [PRECOMPILE header...])
 #
-# Libraries that the host loads are written to the manifest in declaration order, which is
-# their dependency order. NO_ADDON marks a library that exports no _TaskBuilderAddOn_ (a
-# resource library): it is in the manifest all the same, and the loader runs only its start-up.
+#   calicore_write_manifest(LOAD_ORDER library...)
+#
+# Libraries that the host loads are written to the manifest: the platform's in declaration
+# order, then the system's in the load order the top CMakeLists.txt gives, which is also the
+# order their client documents attach to a host document; each library comes after those it
+# links. NO_ADDON marks a library that exports no _TaskBuilderAddOn_ (a resource library): it is
+# in the manifest all the same, and the loader runs only its start-up.
 
 set_property(GLOBAL PROPERTY CALICORE_MANIFEST "")
+set_property(GLOBAL PROPERTY CALICORE_SYSTEM_LIBRARIES "")
 
 # --- Build time -----------------------------------------------------------------------------
 # Most of a unit's time goes into parsing the standard headers (and, in tests, GoogleTest and
@@ -184,7 +189,8 @@ function(_calicore_common target namespace)
 endfunction()
 
 function(_calicore_add_to_manifest target namespace)
-  set_property(GLOBAL APPEND PROPERTY CALICORE_MANIFEST
+  set_property(GLOBAL APPEND PROPERTY CALICORE_MANIFEST ${target})
+  set_property(GLOBAL PROPERTY CALICORE_MANIFEST_LINE_${target}
     "${target}\t$<TARGET_FILE_NAME:${target}>\t${namespace}")
 endfunction()
 
@@ -207,12 +213,9 @@ endfunction()
 
 function(calicore_library name)
   cmake_parse_arguments(A "NO_ADDON" "NAMESPACE;SQL_REVISION" "SOURCES;LINKS;SQL" ${ARGN})
-  # The manifest follows declaration order, so a library comes after those it links.
-  foreach(dep IN LISTS A_LINKS)
-    if(NOT TARGET ${dep})
-      message(FATAL_ERROR "${name} links ${dep}: declare ${dep} first")
-    endif()
-  endforeach()
+  # What it links is checked against the load order once every library is declared.
+  set_property(GLOBAL APPEND PROPERTY CALICORE_SYSTEM_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY CALICORE_LINKS_${name} "${A_LINKS}")
   add_library(${name} SHARED ${A_SOURCES})
   _calicore_common(${name} ${A_NAMESPACE})
   calicore_build_settings(${name} LIBRARY)
@@ -238,7 +241,36 @@ function(calicore_test name)
 endfunction()
 
 function(calicore_write_manifest)
-  get_property(lines GLOBAL PROPERTY CALICORE_MANIFEST)
+  cmake_parse_arguments(A "" "" "LOAD_ORDER" ${ARGN})
+  get_property(declared GLOBAL PROPERTY CALICORE_MANIFEST)
+  get_property(system GLOBAL PROPERTY CALICORE_SYSTEM_LIBRARIES)
+  set(order "")
+  foreach(library IN LISTS declared)
+    if(NOT library IN_LIST system)
+      list(APPEND order ${library})
+    elseif(NOT library IN_LIST A_LOAD_ORDER)
+      message(FATAL_ERROR "${library} is missing from the load order")
+    endif()
+  endforeach()
+  foreach(library IN LISTS A_LOAD_ORDER)
+    if(NOT library IN_LIST system)
+      message(FATAL_ERROR "${library} of the load order is no library of the system")
+    endif()
+    get_property(links GLOBAL PROPERTY CALICORE_LINKS_${library})
+    foreach(dep IN LISTS links)
+      if(NOT TARGET ${dep})
+        message(FATAL_ERROR "${library} links ${dep}, which is declared nowhere")
+      elseif(dep IN_LIST declared AND NOT dep IN_LIST order)
+        message(FATAL_ERROR "${library} links ${dep}: load ${dep} first")
+      endif()
+    endforeach()
+    list(APPEND order ${library})
+  endforeach()
+  set(lines "")
+  foreach(library IN LISTS order)
+    get_property(line GLOBAL PROPERTY CALICORE_MANIFEST_LINE_${library})
+    list(APPEND lines "${line}")
+  endforeach()
   list(JOIN lines "\n" content)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/lib/calicore.manifest CONTENT "${content}\n")
 endfunction()

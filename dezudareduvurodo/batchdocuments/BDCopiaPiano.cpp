@@ -18,10 +18,11 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 
 namespace tradebatches {
 
@@ -128,12 +129,13 @@ void BDCopiaPiano::OnBatchExecute() {
     } else {
         m_TargetYear = AfxGetCompanyInfo()->GetFiscalYear(DaData);
         m_SourceYear = AfxGetCompanyInfo()->GetFiscalYear(PlanDate);
-        SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+        CTransactionScope transaction(*GetTBContext());
         if (!transaction.IsOpen())
             GetMessages()->Add(_TB("Impossibile aprire una nuova transazione."),
                                CDiagnostic::TYPE_ERROR);
-        else if (CopyAll())
-            transaction.Commit();
+        else if (CopyAll() && !transaction.Commit())
+            GetMessages()->Add(_TB("Copia annullata, nessuna riga copiata."),
+                               CDiagnostic::TYPE_ERROR);
     }
     GetMessages()->Add(_TB("OPERAZIONE CONCLUSA.\n"), CDiagnostic::TYPE_INFO);
     ShowMessagesOf(*this);

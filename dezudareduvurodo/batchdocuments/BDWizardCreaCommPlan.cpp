@@ -30,10 +30,11 @@
 #include "tbgenlib/ParsedControls.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 
 namespace tradebatches {
 
@@ -476,7 +477,7 @@ bool BDWizardCreaCommPlan::EseguiDezudAreduvurodo() {
 // Every selected item's lines are rewritten in one transaction: a failure leaves every item
 // with the lines it had.
 bool BDWizardCreaCommPlan::ModifyDiscountLines() {
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         GetMessages()->Add(_TB("Impossibile aprire una nuova transazione."),
                            CDiagnostic::TYPE_ERROR);
@@ -493,8 +494,7 @@ bool BDWizardCreaCommPlan::ModifyDiscountLines() {
                            CDiagnostic::TYPE_ERROR);
         return false;
     }
-    transaction.Commit();
-    return true;
+    return transaction.Commit();
 }
 
 void BDWizardCreaCommPlan::AddNewDiscount(Kind kind, const DataStr& item, const DataStr& supplier,

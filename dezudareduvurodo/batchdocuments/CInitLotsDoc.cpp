@@ -23,10 +23,11 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 
 namespace tradebatches {
 
@@ -113,7 +114,7 @@ void CInitLotsDoc::OnGeneraLotti() {
                             "attualmente presenti in anagrafica.\nContinuare?"),
                         MB_YESNO | MB_ICONQUESTION, IDNO) != IDYES)
         return;
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         Refuse(_TB("Impossibile aprire una nuova transazione."));
         return;
@@ -124,7 +125,10 @@ void CInitLotsDoc::OnGeneraLotti() {
         Refuse(_TB("Generazione Lotti non eseguita, i lotti restano com'erano: ") + e.what());
         return;
     }
-    transaction.Commit();
+    if (!transaction.Commit()) {
+        Refuse(_TB("Generazione lotti non registrata."));
+        return;
+    }
     AfxTBMessageBox(_TB("Generazione Lotti Terminata!"), MB_OK);
     m_pGrid->RemoveAll();
     m_GeneraLotti = true;

@@ -20,11 +20,12 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 
 namespace tradebatches {
 
@@ -89,7 +90,7 @@ void CModScontoCommDoc::OnBatchExecute() {
         return;
     }
     int counter = 0;
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         Tell(_TB("Impossibile aprire una nuova transazione."), true);
         return;
@@ -123,7 +124,10 @@ void CModScontoCommDoc::OnBatchExecute() {
         Tell(_TB("Rivalorizzazione annullata, nessun documento modificato: ") + e.what(), true);
         return;
     }
-    transaction.Commit();
+    if (!transaction.Commit()) {
+        Tell(_TB("Rivalorizzazione non registrata."), true);
+        return;
+    }
     const std::string done = _TB("Rivalorizzazione terminata. ");
     if (counter == 0)
         Tell(done + _TB("Nessun documento modificato"), false);

@@ -85,7 +85,7 @@ void BDRicostruzioneVuoti::OnBatchExecute() {
         return;
     }
 
-    SingleUserMode singleUser(GetTBContext()->GetConnection());
+    SingleUserMode singleUser(*GetTBContext());
     if (!singleUser.IsOn()) {
         messages->Add(singleUser.GetRefusal(), CDiagnostic::TYPE_ERROR);
         messages->Show();
@@ -108,7 +108,12 @@ void BDRicostruzioneVuoti::OnBatchExecute() {
         parameters.Default_Id = hubtables::TCalicoreDefault::kFormRowId;
     parameters.RicostruzioneVuoti = true;
     m_pTUDefault->UpdateRecord(false);
-    singleUser.Commit();
+    if (!singleUser.Commit()) {
+        messages->Add(_TB("La ricostruzione non è stata completata: nessuna modifica registrata."),
+                      CDiagnostic::TYPE_ERROR);
+        messages->Show();
+        return;
+    }
 
     messages->Add(_TB("La ricostruzione è terminata."), CDiagnostic::TYPE_INFO);
     if (!messages->IsEmpty()) messages->Show();

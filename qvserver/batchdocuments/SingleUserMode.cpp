@@ -1,30 +1,33 @@
 #include "qvserver/batchdocuments/SingleUserMode.h"
 
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlConnection.h"
 
 namespace hubbatches {
 
-SingleUserMode::SingleUserMode(SqlConnection* connection) : m_pConnection(connection) {
-    if (!m_pConnection || !m_pConnection->IsValid()) {
+SingleUserMode::SingleUserMode(CTBContext& context) {
+    const SqlConnection* connection = context.GetConnection();
+    if (!connection || !connection->IsValid()) {
         m_Refusal = "Database non disponibile.";
         return;
     }
-    if (m_pConnection->IsInTransaction()) {
+    if (connection->IsInTransaction()) {
         m_Refusal = "Il database è in uso da un'altra operazione.";
         return;
     }
-    m_bOn = m_pConnection->BeginTransaction();
-    if (!m_bOn) m_Refusal = "Il database è in uso da un altro utente.";
+    m_pTransaction = std::make_unique<CTransactionScope>(context);
+    if (!m_pTransaction->IsOpen()) m_Refusal = "Il database è in uso da un altro utente.";
 }
 
-SingleUserMode::~SingleUserMode() {
-    if (m_bOn) m_pConnection->Rollback();
+SingleUserMode::~SingleUserMode() = default;
+
+bool SingleUserMode::IsOn() const {
+    return m_pTransaction && m_pTransaction->IsOpen();
 }
 
-void SingleUserMode::Commit() {
-    if (!m_bOn) return;
-    m_bOn = false;
-    m_pConnection->Commit();
+bool SingleUserMode::Commit() {
+    return m_pTransaction && m_pTransaction->Commit();
 }
 
 }  // namespace hubbatches

@@ -5,30 +5,33 @@
 // and cannot write until the run ends, and the run's writes land together or not at all.
 // Refused while this process has other work open on the connection, or while another
 // process holds the lock past the busy timeout.
+#include <memory>
 #include <string>
 
 #include "tbgeneric/Export.h"
 
-class SqlConnection;
+class CTBContext;
+class CTransactionScope;
 
 namespace hubbatches {
 
 class TB_EXPORT SingleUserMode {
 public:
-    explicit SingleUserMode(SqlConnection* connection);
+    // A transaction of the procedure's own context.
+    explicit SingleUserMode(CTBContext& context);
     ~SingleUserMode();
     SingleUserMode(const SingleUserMode&) = delete;
     SingleUserMode& operator=(const SingleUserMode&) = delete;
 
-    bool IsOn() const { return m_bOn; }
+    bool IsOn() const;
     // Why the switch was refused; empty when it is on.
     const std::string& GetRefusal() const { return m_Refusal; }
-    // Keeps the run's writes and gives the database back to the other users.
-    void Commit();
+    // Keeps the run's writes and gives the database back to the other users; false when the
+    // commit failed (nothing kept).
+    bool Commit();
 
 private:
-    SqlConnection* m_pConnection;
-    bool m_bOn = false;
+    std::unique_ptr<CTransactionScope> m_pTransaction;
     std::string m_Refusal;
 };
 

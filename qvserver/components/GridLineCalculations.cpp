@@ -197,11 +197,8 @@ void GridLineCalculations::DoCodicePedana(GridLine& line) {
         CCmdTarget* target = document->GetMasterFrame();
         AfxPostCommand(target ? target : document, ID_PEDANE_MESSAGE);
     } else {
-        *extras.palletNo = 1.0;
-        // A pallet unit that holds no pack gives no count: the line keeps its one pallet.
-        if (*line.packs > 1 && *extras.palletAuto && std::fabs(packsPerPallet) >= DataQty::Epsilon)
-            *extras.palletNo =
-                LineQuantities::PalletsForPacks(WholePacks(*line.packs), packsPerPallet);
+        *extras.palletNo = LineQuantities::PalletsOfChosenUnit(WholePacks(*line.packs),
+                                                               *extras.palletAuto, packsPerPallet);
     }
     DoNrPedane(line);
     m_Document.RecalculateLine(line);

@@ -1,5 +1,6 @@
 #include "qvserver/components/GridLineKind.h"
 
+#include "erp/purchases/PurchaseOrderIds.h"
 #include "erp/purchases/PurchasesControlIds.h"
 #include "erp/sales/SalesControlIds.h"
 #include "qvserver/components/CDGrigliaVuoti.h"
@@ -35,6 +36,45 @@ const GridLineKind& PurchaseDocLineKind() {
                                    .updatesWeights = true,
                                    .asksTypicalPrice = false,
                                    .storesExcisedLine = false};
+    return kind;
+}
+
+// A return's lines sit in the host's sales window; only their packs derive the base quantity.
+const GridLineKind& PurchaseReturnLineKind() {
+    static const GridLineKind kind{.className = "CDReturnSupp",
+                                   .tabManagerId = erp::ids::SaleDocTabManager,
+                                   .bodyEditId = erp::ids::SaleDocLines,
+                                   .quantityControlId = kPurchasePalletNoControl,
+                                   .palletsWithoutContainer = false,
+                                   .baseQuantityWithPallets = true,
+                                   .keepsTypedExcise = false,
+                                   .recalculatesLot = false,
+                                   .updatesWeights = true,
+                                   .asksTypicalPrice = false,
+                                   .storesExcisedLine = false,
+                                   .baseQuantityFromPacksOnly = true,
+                                   .itemDefaultsBeforeQuantity = true};
+    return kind;
+}
+
+// An order moves no stock: its lines are priced again whatever their packs, and its excise
+// pass prices only the lines that bear excise.
+const GridLineKind& PurchaseOrderLineKind() {
+    static const GridLineKind kind{.className = "CDPurchaseOrd",
+                                   .tabManagerId = erp::purchase_order_ids::IDC_PO_TAB_MANAGER,
+                                   .bodyEditId = erp::purchase_order_ids::IDC_PO_LINES,
+                                   .quantityControlId = kPurchasePalletNoControl,
+                                   .palletsWithoutContainer = false,
+                                   .baseQuantityWithPallets = true,
+                                   .keepsTypedExcise = false,
+                                   .recalculatesLot = false,
+                                   .updatesWeights = true,
+                                   .asksTypicalPrice = false,
+                                   .storesExcisedLine = false,
+                                   .recalculatesWithoutPacks = true,
+                                   .palletsRebuildThroughPacksOnly = true,
+                                   .recalculatesUnknownPalletUnit = true,
+                                   .excisePassSkipsPlainLines = true};
     return kind;
 }
 

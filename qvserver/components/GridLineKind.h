@@ -35,11 +35,31 @@ struct GridLineKind {
     bool asksTypicalPrice;
     // A line that gets its amount with excise is one the save stores.
     bool storesExcisedLine;
+
+    // Where the purchase-side documents part ways, each as its users know it.
+    // Only a change of the packs derives the base quantity: a change of the quantity prices the
+    // line and rebuilds the grid as it stands (a return to a supplier).
+    bool baseQuantityFromPacksOnly = false;
+    // A new item's pallet and packs defaults come before its base quantity (a return).
+    bool itemDefaultsBeforeQuantity = false;
+    // The line is priced again after a change of packs even where no quantity followed them
+    // (an order).
+    bool recalculatesWithoutPacks = false;
+    // A change of pallets leaves the grid to the change of packs it caused (an order).
+    bool palletsRebuildThroughPacksOnly = false;
+    // A pallet unit the item does not know still recalculates the line (an order).
+    bool recalculatesUnknownPalletUnit = false;
+    // The excise pass leaves the lines without excise their price and amount (an order).
+    bool excisePassSkipsPlainLines = false;
 };
 
 // The host's sales documents' lines (delivery notes, invoices, returns, credit notes).
 TB_EXPORT const GridLineKind& SaleDocLineKind();
 // The host's purchase documents' lines (bills of lading, purchase invoices, credit notes).
 TB_EXPORT const GridLineKind& PurchaseDocLineKind();
+// The lines of a return to a supplier (a sales document of the host on the purchase side).
+TB_EXPORT const GridLineKind& PurchaseReturnLineKind();
+// The host's purchase orders' lines.
+TB_EXPORT const GridLineKind& PurchaseOrderLineKind();
 
 }  // namespace hubparts

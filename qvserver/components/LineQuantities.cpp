@@ -39,6 +39,11 @@ double LineQuantities::PalletsForPacks(double packs, double packsPerPallet) {
     return whole + 0.0;
 }
 
+double LineQuantities::PalletsOfChosenUnit(int packs, bool palletAuto, double packsPerPallet) {
+    if (packs <= 1 || !palletAuto || std::fabs(packsPerPallet) < DataQty::Epsilon) return 1.0;
+    return PalletsForPacks(packs, packsPerPallet);
+}
+
 int LineQuantities::PacksOnPallets(double pallets, double packsPerPallet) {
     const double packs = pallets * packsPerPallet;
     // 2.05 × 60 is 122.99999999999999 in binary: nudged, it truncates to the 123 it means.

@@ -27,6 +27,9 @@ public:
     // Whole pallets that `packs` fill at `packsPerPallet` a pallet, rounded up; 0 when a
     // pallet holds no pack.
     static double PalletsForPacks(double packs, double packsPerPallet);
+    // The pallets of a line whose pallet unit was just chosen: one, or with automatic pallets
+    // as many as more than one pack fill; a unit that holds no pack keeps the one pallet.
+    static double PalletsOfChosenUnit(int packs, bool palletAuto, double packsPerPallet);
     // Whole packs on `pallets` pallets of `packsPerPallet`, the fraction of a pack dropped.
     static int PacksOnPallets(double pallets, double packsPerPallet);
 

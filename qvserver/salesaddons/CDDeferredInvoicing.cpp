@@ -18,6 +18,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/FrameCommand.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
@@ -226,9 +227,9 @@ void CDDeferredInvoicing::OnAfterBatchExecute() {
     if (!m_pBatch || !m_pBatch->RemoveProducedData || ids.empty() ||
         m_pBatch->GetProducedIds().empty())
         return;
-    CTBContext* context = m_pBatch->GetTBContext();
     CDiagnostic* messages = m_pBatch->GetMessages();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*m_pBatch->GetTBContext());
+    if (!transaction.IsOpen()) {
         messages->Add("Impossibile aprire una nuova transazione.\nDocumento non movimentato",
                       CDiagnostic::TYPE_ERROR);
         return;
@@ -238,11 +239,11 @@ void CDDeferredInvoicing::OnAfterBatchExecute() {
         for (const long id : ids) RemoveGrid(id);
         m_pTestaTable->Close();
         m_pRigheTable->Close();
-        if (context->Commit()) return;
+        if (transaction.Commit()) return;
     } catch (const SqlException& e) {
         m_pTestaTable->Close();
         m_pRigheTable->Close();
-        if (context->IsInTransaction()) context->Rollback();
+        transaction.Rollback();
         messages->Add(e.what(), CDiagnostic::TYPE_ERROR);
     }
     messages->Add("Griglie vuoti delle fatture generate non rimosse", CDiagnostic::TYPE_ERROR);

@@ -16,6 +16,7 @@
 #include "tbges/DBTMaster.h"
 #include "tbges/DueWork.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlTransaction.h"
 
 namespace hubsaleshooks {
 
@@ -49,20 +50,17 @@ std::string SaveAgain(long documentId, const char* documentNamespace) {
 // the stock its interrupted save moved is taken back, its postings having gone with it. Empty
 // when done, otherwise the reason.
 std::string Forget(DuePostings& due, SqlConnection& connection, long documentId, bool gone) {
-    if (!connection.BeginTransaction()) return "no transaction can be started";
+    SqlTransaction transaction(connection);
+    if (!transaction.IsOpen()) return "no transaction can be started";
     try {
-        if (std::string failure = due.DeleteEntries(documentId); !failure.empty()) {
-            connection.Rollback();
-            return failure;
-        }
+        if (std::string failure = due.DeleteEntries(documentId); !failure.empty()) return failure;
         if (gone) {
             due.TakeBack(documentId);
             due.Clear(documentId);
         }
-        connection.Commit();
+        transaction.Commit();
         return "";
     } catch (const std::exception& e) {
-        connection.Rollback();
         return e.what();
     }
 }

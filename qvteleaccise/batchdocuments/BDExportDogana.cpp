@@ -28,9 +28,10 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgeneric/Utf8Text.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 
@@ -249,12 +250,12 @@ void BDExportDogana::OnBatchExecute() {
     }
     m_nAnno = m_ExportDate.Year();
 
-    SqlConnection& connection = *AfxGetDefaultSqlConnection();
-    SqlTransaction transaction(connection);
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         Rifiuta(_TB("Impossibile aprire una nuova transazione.\n"));
         return;
     }
+    SqlConnection& connection = *GetTBContext()->GetConnection();
     m_bFallito = false;
     try {
         Esegui();
@@ -271,11 +272,9 @@ void BDExportDogana::OnBatchExecute() {
         m_FileCompleti.clear();
         return;
     }
-    try {
-        transaction.Commit();
-    } catch (const std::exception& e) {
+    if (!transaction.Commit()) {
         // Nothing is stored: the files written aside go with the transaction.
-        Rifiuta(std::string(e.what()).substr(0, 256) + "\n");
+        Rifiuta(_TB("Esportazione non registrata.\n"));
         m_FileCompleti.clear();
         return;
     }

@@ -12,6 +12,7 @@
 #include "qvteleaccise/dbl/TTeleAcciseDefault.h"
 #include "tbges/DueWork.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlTransaction.h"
 
 namespace excisebatches {
 
@@ -61,15 +62,15 @@ void FileDoganaDovuti::Annota(SqlConnection& connection, const fs::path& aside,
 std::string FileDoganaDovuti::Dimentica(SqlConnection& connection,
                                         const std::vector<fs::path>& asides) {
     if (asides.empty()) return {};
-    if (!connection.BeginTransaction()) return "no transaction can be started";
+    SqlTransaction transaction(connection);
+    if (!transaction.IsOpen()) return "no transaction can be started";
     try {
         for (const fs::path& aside : asides)
             connection.Execute("DELETE FROM " + TabellaDovuti() + " WHERE AsidePath = ?",
                                {aside.string()});
-        connection.Commit();
+        transaction.Commit();
         return {};
     } catch (const std::exception& e) {
-        connection.Rollback();
         return e.what();
     }
 }

@@ -8,9 +8,10 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 
 namespace lendbatches {
 
@@ -31,7 +32,7 @@ bool BDRicostruzioneId::OnAttachData() {
 void BDRicostruzioneId::OnBatchExecute() {
     GetMessages()->ClearMessages();
     m_Modificati = 0;
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         const std::string text = _TB("Impossibile aprire una nuova transazione.");
         AfxTBMessageBox(text, MB_OK | MB_ICONSTOP);
@@ -58,7 +59,10 @@ void BDRicostruzioneId::OnBatchExecute() {
         m_Modificati = 0;
         return;
     }
-    transaction.Commit();
+    if (!transaction.Commit()) {
+        m_Modificati = 0;
+        return;
+    }
     AfxTBMessageBox(_TB("Esecuzione Completata!!"), MB_OK);
 }
 

@@ -27,12 +27,13 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/SkippedOperations.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 
 namespace lendbatches {
 
@@ -251,7 +252,7 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
         Rifiuta(_TB("Attenzione!! Default non caricati"));
         return;
     }
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         Rifiuta(_TB("Impossibile aprire una nuova transazione."));
         return;
@@ -268,7 +269,10 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
         Rifiuta(_TB("Errore nella ricostruzione dei movimenti: ") + e.what());
         return;
     }
-    transaction.Commit();
+    if (!transaction.Commit()) {
+        Rifiuta(_TB("Ricostruzione non registrata."));
+        return;
+    }
     GetMessages()->Add(_TB("Ricostruzione completata."), CDiagnostic::TYPE_INFO);
 }
 

@@ -23,6 +23,7 @@
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CBaseApp.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbmultichart/CMultiChartCtrl.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
@@ -199,8 +200,8 @@ void BDWCChartManager::OnBatchExecute() {
 }
 
 bool BDWCChartManager::Run() {
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         const std::string text = _TB("Impossibile aprire una nuova transazione.");
         GetMessages()->Add(text, CMessages::MSG_ERROR);
         Message(text, MB_ICONSTOP);
@@ -209,7 +210,7 @@ bool BDWCChartManager::Run() {
     bool loaded = false;
     try {
         if (!FillArraySelectTechnician()) {
-            context->Rollback();
+            transaction.Rollback();
             Message(_TB("Nessun dato estratto"), MB_ICONSTOP);
             return false;
         }
@@ -217,14 +218,14 @@ bool BDWCChartManager::Run() {
         m_nDisplayLevel = CTechniciansArrayElem::DAILY;
         loaded = LoadArrayData();
     } catch (const std::exception& e) {
-        context->Rollback();
+        transaction.Rollback();
         UpdateProcessStatus("", "", true);
         GetMessages()->Add(e.what(), CMessages::MSG_ERROR);
         Message(e.what(), MB_ICONSTOP);
         return false;
     }
     // The table keeps this run's rows, also when they hold no hours.
-    if (!context->Commit()) {
+    if (!transaction.Commit()) {
         UpdateProcessStatus("", "", true);
         ClearSeries();
         return false;

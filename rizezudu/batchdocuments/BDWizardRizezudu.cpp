@@ -33,10 +33,11 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
-#include "tboledb/SqlTransaction.h"
 
 namespace lendbatches {
 
@@ -188,7 +189,7 @@ bool BDWizardRizezudu::EseguiDDT() {
             Rifiuta(_TB("Causale di magazzino inesistente: ") + causale->GetString());
             return false;
         }
-    SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+    CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         Rifiuta(_TB("Impossibile aprire una nuova transazione."));
         return false;
@@ -212,7 +213,10 @@ bool BDWizardRizezudu::EseguiDDT() {
         m_NumeroDDT.Clear();
         return false;
     }
-    transaction.Commit();
+    if (!transaction.Commit()) {
+        Rifiuta(_TB("DDT non registrato."));
+        return false;
+    }
     AfxTBMessageBox(_TB("DDT registrato correttamente!!.."), MB_OK);
     GetMessages()->Add(_TB("DDT registrato correttamente!!..") + " " + m_NumeroDDT.GetString(),
                        CDiagnostic::TYPE_INFO);

@@ -4,13 +4,14 @@
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 
 namespace lendstockhooks {
 
 bool InLoanTransaction(CAbstractFormDoc* document, const std::function<bool()>& work,
                        const std::string& failure) {
-    CTBContext* context = document->GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*document->GetTBContext());
+    if (!transaction.IsOpen()) {
         document->Message(
             _TB("Impossibile aprire una nuova transazione.\nDocumento non movimentato"),
             CDiagnostic::TYPE_WARNING);
@@ -20,11 +21,11 @@ bool InLoanTransaction(CAbstractFormDoc* document, const std::function<bool()>& 
     try {
         done = work();
     } catch (...) {
-        context->Rollback();
+        transaction.Rollback();
         throw;
     }
-    if (done) return context->Commit();
-    context->Rollback();
+    if (done) return transaction.Commit();
+    transaction.Rollback();
     CDiagnostic* messages = document->GetMessages();
     messages->Add(std::string(74, '_'), CDiagnostic::TYPE_WARNING);
     messages->Add(failure, CDiagnostic::TYPE_WARNING);

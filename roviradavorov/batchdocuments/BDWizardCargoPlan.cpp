@@ -28,6 +28,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/FrameCommand.h"
 #include "tboledb/SqlTable.h"
 
@@ -319,8 +320,8 @@ void BDWizardCargoPlan::ClearLists() {
 // The order list.
 
 bool BDWizardCargoPlan::RiempiListaOrdini() {
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         Message(_TB("Impossibile aprire una nuova transazione."), 2);
         return false;
     }
@@ -329,12 +330,12 @@ bool BDWizardCargoPlan::RiempiListaOrdini() {
     try {
         added = OrderListFill(*this).Run();
     } catch (...) {
-        context->Rollback();
+        transaction.Rollback();
         throw;
     }
     if (added == 0) AfxTBMessageBox(_TB("NON esistono Ordini da Elaborare!!.."));
     UpdateDataView();
-    context->Commit();
+    transaction.Commit();
     return added > 0;
 }
 
@@ -558,8 +559,8 @@ bool BDWizardCargoPlan::EseguiRovirAdAvorov() {
         GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
         return false;
     }
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         GetMessages()->Add(_TB("Impossibile aprire una nuova transazione."),
                            CDiagnostic::TYPE_ERROR);
         return false;
@@ -567,7 +568,7 @@ bool BDWizardCargoPlan::EseguiRovirAdAvorov() {
     auto* plan = dynamic_cast<haulparts::ADMCargoPlanObj*>(AfxGetTbCmdManager()->RunADMDocument(
         haulparts::ADMCargoPlanObj::admADMCargoPlanObj, "BackGround", kCargoPlanNamespace));
     if (!plan) {
-        context->Rollback();
+        transaction.Rollback();
         GetMessages()->Add(_TB("Impossibile aprire il documento Piano di Carico."),
                            CDiagnostic::TYPE_ERROR);
         return false;
@@ -575,8 +576,8 @@ bool BDWizardCargoPlan::EseguiRovirAdAvorov() {
     CDiagnostic* planMessages = plan->GetDocument()->GetMessages();
     planMessages->StartSession();
     // Every plan of the run is stored, or none.
-    const bool stored = GeneratePlans(*plan) && context->Commit();
-    if (!stored && context->IsInTransaction()) context->Rollback();
+    const bool stored = GeneratePlans(*plan) && transaction.Commit();
+    if (!stored) transaction.Rollback();
     planMessages->EndSession();
     GetMessages()->Copy(*planMessages);
     AfxGetTbCmdManager()->CloseDocument(plan->GetDocument());

@@ -48,16 +48,17 @@ IMPLEMENT_DYNCREATE(CDPurchaseOrd, CDGrigliaVuotiAcq)
 CDPurchaseOrd::CDPurchaseOrd() {
     CCommandMap& map = BeginMessageMap();
     map.Control(EN_VALUE_CHANGED, IDC_PO_SUPPLIER, [this] { OnSupplierChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_PO_ITEM, [this] { OnItemChanged(); })
-        .Control(EN_VALUE_CHANGED, 11590, [this] { OnItemChanged(); });
+        .Control(EN_VALUE_CHANGED, IDC_PO_ITEM, [this] { m_Lines.OnItemChanged(); })
+        .Control(EN_VALUE_CHANGED, 11590, [this] { m_Lines.OnItemChanged(); });
     for (const UINT id : kOrderQuantityControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
+        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnQuantityChanged(); });
     for (const UINT id : kOrderValueControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
+        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnUnitValueChanged(); });
     MapGridRowControls(map);
-    map.Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
+    map.Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { m_Lines.OnCodicePedanaChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { m_Lines.OnNrPedaneChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ,
+                 [this] { m_Lines.OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_PO_LINES, [this] { RicalcoloVuoti(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnGridRowChanged(); })
         .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
@@ -150,8 +151,7 @@ bool CDPurchaseOrd::GeneraRigheVuoti() {
     if (!header || !lines || !GetParameters() || !GetDBTRighe()) return true;
     lines->Reload(false);
     const DataStr supplier = header->Supplier;
-    m_Comparable.clear();
-    m_Associated.clear();
+    ForgetUnits();
     CancellaRigheVuoti(supplier);
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseOrdDetails* record = lines->GetLine(i);
@@ -175,10 +175,10 @@ void CDPurchaseOrd::RicalcoloPerImportazioneOrdineCliente() {
     m_SelDocumentType = SelImportazioneOrdineCliente;
     RicalcoloVuoti();
     RiportaVuotiManuali(SelImportazioneOrdineCliente);
-    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    if (params && params->PalletManagement) m_Lines.RicalcolaQtaPallet();
     CalcolaTotaliVuoti();
     OnPrepareAuxData();
-    RicalcolaAccisa(1);
+    m_Lines.RicalcolaAccisa(true);
     if (GetRowCount() > 0 && !(params && params->DisableImportMsg)) OnImportMessage();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
@@ -189,130 +189,46 @@ bool CDPurchaseOrd::OnBeforeOkTransaction() {
     return CDGrigliaVuotiAcq::OnBeforeOkTransaction();
 }
 
-// Line calculations.
+// The order's side of the line calculations.
 
-void CDPurchaseOrd::RecalculateOrderLine(GridLine& line) {
+std::vector<GridLine> CDPurchaseOrd::Lines() {
+    std::vector<GridLine> all;
+    erp::DPurchaseOrder* order = GetPurchaseOrder();
+    erp::DBTPurchaseOrdDetails* lines = order ? order->GetLinesDBT() : nullptr;
+    if (!lines) return all;
+    lines->Reload(false);
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (erp::TPurchaseOrdDetails* record = lines->GetLine(i))
+            all.push_back(MakeOrderGridLine(*record));
+    return all;
+}
+
+void CDPurchaseOrd::RecalculateLine(GridLine& line) {
     erp::DPurchaseOrder* order = GetPurchaseOrder();
     if (!order) return;
     order->CalculateDiscount(line.record);
     order->CalculateBase(line.record);
     order->CalculateValues(line.record);
     order->InvalidateCalculations(0);
-}
-
-void CDPurchaseOrd::CalcolaQtaVuoti(GridLine& line) {
-    erp::DPurchaseOrder* order = GetPurchaseOrder();
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!order || !params) return;
-    if (params->PacksUoMMoviment || params->PalletManagement) {
-        const DataInt packs(hubparts::WholePacks(*line.packs));
-        hubparts::LineQuantities(order).DoBaseQuantity(
-            *line.item, *line.packsUoM, packs, *line.uom, *line.qty,
-            line.extras && *line.extras->packsAuto ? 1 : 0);
-    }
-    RecalculateOrderLine(line);
     order->UpdateCalculations(0);
-    m_bRigheGenerate = GeneraRigheVuoti();
-    order->UpdateDataView();
 }
 
-void CDPurchaseOrd::DoQuantity(GridLine& line) {
-    if (!line.extras) return;
-    const DataInt packs(hubparts::WholePacks(*line.packs));
-    hubparts::LineQuantities(m_pServerDocument)
-        .DoQuantity(*line.item, packs, *line.extras->pallet, *line.extras->palletAuto,
-                    *line.extras->palletNo);
-}
-
-void CDPurchaseOrd::DoNrPedane(GridLine& line) {
-    if (!line.extras) return;
-    DataInt packs(hubparts::WholePacks(*line.packs));
-    if (hubparts::LineQuantities(m_pServerDocument)
-            .DoNrPedane(*line.item, *line.extras->pallet, *line.extras->palletAuto,
-                        *line.extras->palletNo, packs)) {
-        *line.packs = static_cast<int>(packs);
-        CalcolaQtaVuoti(line);
-    }
-    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
-}
-
-// A pallet unit without its container is said once, whether the association or its
-// container is missing.
-void CDPurchaseOrd::DoCodicePedana(GridLine& line) {
+void CDPurchaseOrd::UpdateWeights(GridLine& line) {
     erp::DPurchaseOrder* order = GetPurchaseOrder();
-    if (!line.extras || !order) return;
-    const hubparts::GridLineExtras& extras = *line.extras;
-    erp::TRItemsComparableUoM units(order);
-    if (units.FindRecord(*line.item, *extras.pallet) == TableReader::FOUND) {
-        const double packsPerPallet = units.GetRecord()->PacksQty;
-        auto* record = dynamic_cast<erp::TPurchaseOrdDetails*>(line.record);
-        const DataStr supplier =
-            record && !record->Supplier.IsEmpty() ? record->Supplier : RitornaSupplier();
-        const DataStr empty = AssociatedEmpty(*line.item, supplier, *extras.pallet);
-        if (empty.IsEmpty() || NotVuoto(empty, RitornaSupplier())) {
-            CCmdTarget* target = order->GetMasterFrame();
-            AfxPostCommand(target ? target : static_cast<CCmdTarget*>(order),
-                           ID_PEDANE_ACQ_MESSAGE);
-        } else {
-            *extras.palletNo = 1.0;
-            if (hubparts::WholePacks(*line.packs) >= 2 && *extras.palletAuto &&
-                std::fabs(packsPerPallet) >= DataQty::Epsilon)
-                *extras.palletNo = hubparts::LineQuantities::PalletsForPacks(
-                    hubparts::WholePacks(*line.packs), packsPerPallet);
-        }
-    }
-    DoNrPedane(line);
-    RecalculateOrderLine(line);
     auto* record = dynamic_cast<erp::TPurchaseOrdDetails*>(line.record);
-    if (record && static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
-        order->CalculatePesiVolumi(*record);
-        order->CalculateTotalsGoods();
-    }
-    order->UpdateCalculations(0);
-    order->UpdateDataView();
+    if (!order || !record) return;
+    order->CalculatePesiVolumi(*record);
+    order->CalculateTotalsGoods();
 }
 
-void CDPurchaseOrd::RicalcolaQtaPallet() {
-    erp::DPurchaseOrder* order = GetPurchaseOrder();
-    erp::DBTPurchaseOrdDetails* lines = order ? order->GetLinesDBT() : nullptr;
-    if (!lines) return;
-    for (int i = 0; i < lines->GetSize(); ++i)
-        if (erp::TPurchaseOrdDetails* record = lines->GetLine(i)) {
-            GridLine line = MakeOrderGridLine(*record);
-            DoQuantity(line);
-        }
-}
-
-// Lines without excise get their net goods only; an intra-EU supplier's lines keep their
-// amounts, the pass goes on with the next line.
-void CDPurchaseOrd::RicalcolaAccisa(int /*fromSource*/) {
-    erp::DPurchaseOrder* order = GetPurchaseOrder();
-    erp::DBTPurchaseOrdDetails* lines = order ? order->GetLinesDBT() : nullptr;
-    if (!lines) return;
-    const bool intraEU = IsIntraEU(RitornaSupplier());
-    m_Excise.clear();
-    m_bKeepExcise = true;
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        erp::TPurchaseOrdDetails* record = lines->GetLine(i);
-        if (!record) continue;
-        GridLine line = MakeOrderGridLine(*record);
-        if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) continue;
-        *line.extras->netGoods =
-            erp::DiscountFormula::Apply(*line.unitValue, line.discountFormula->GetString());
-        order->FireAction("OnCalculateCustomNetGoods", record);
-        if (!HasExcise(*line.item)) continue;
-        const DataMon amount = DoCalcoloAccisa(line);
-        if (!intraEU) *line.amount = erp::CCurrencyDoc::RoundOff(amount);
-    }
-    m_bKeepExcise = false;
-    m_Excise.clear();
-    order->InvalidateCalculations(0);
-    order->UpdateCalculations(0);
-}
-
-void CDPurchaseOrd::PreparaLinePerGestioneVuoti(GridLine& line) {
+void CDPurchaseOrd::PrepareLine(GridLine& line) {
     auto* record = dynamic_cast<erp::TPurchaseOrdDetails*>(line.record);
     if (record && GetPurchaseOrder()) GetPurchaseOrder()->CalculatePesiVolumi(*record);
+}
+
+DataStr CDPurchaseOrd::PalletSupplier(const GridLine& line) {
+    auto* record = dynamic_cast<erp::TPurchaseOrdDetails*>(line.record);
+    return record && !record->Supplier.IsEmpty() ? record->Supplier : RitornaSupplier();
 }
 
 void CDPurchaseOrd::ReCalculateLine() {
@@ -350,47 +266,6 @@ void CDPurchaseOrd::OnCaricaDatiAccisa(erp::TPurchaseOrdDetails* record) {
 void CDPurchaseOrd::OnSupplierChanged() {
     m_Supplier = RitornaSupplier();
     DoSupplierChanged();
-}
-
-void CDPurchaseOrd::OnItemChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    CaricaDatiAccisa(line);
-    CalcolaQtaVuoti(line);
-    DoUnitValue(line);
-}
-
-void CDPurchaseOrd::OnQuantityChanged() {
-    GridLine line;
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!params || !CurrentLine(line)) return;
-    if (params->PalletManagement) DoQuantity(line);
-    CalcolaQtaVuoti(line);
-    DoUnitValue(line);
-}
-
-void CDPurchaseOrd::OnUnitValueChanged() {
-    GridLine line;
-    if (CurrentLine(line)) DoUnitValue(line);
-}
-
-void CDPurchaseOrd::OnCodicePedanaChanged() {
-    GridLine line;
-    if (CurrentLine(line)) DoCodicePedana(line);
-}
-
-void CDPurchaseOrd::OnNrPedaneChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    DoNrPedane(line);
-    DoUnitValue(line);
-}
-
-void CDPurchaseOrd::OnPedaneAutoChanged() {
-    GridLine line;
-    if (!CurrentLine(line) || !line.extras || !*line.extras->palletAuto) return;
-    DoQuantity(line);
-    CalcolaQtaVuoti(line);
 }
 
 void CDPurchaseOrd::OnQuantityVuotiChanged() {

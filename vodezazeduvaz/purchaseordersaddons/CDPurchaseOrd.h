@@ -3,9 +3,14 @@
 // lines, the lines' packs, pallets and net goods, the extra columns and the empties tab. An
 // order moves no stock: its save posts nothing, adds no deposit line, stamp charge or storage
 // row, and its rebuild never refuses.
+#include <vector>
 #include "qvserver/components/GridLine.h"
 #include "tbgeneric/Export.h"
+
+#include "qvserver/components/GridLineKind.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseLineCalculations.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseLineDocument.h"
 
 class CBodyEdit;
 
@@ -17,7 +22,8 @@ class TPurchaseOrdDetails;
 
 namespace cratespurchaseordershooks {
 
-class TB_EXPORT CDPurchaseOrd : public cratespurchaseshooks::CDGrigliaVuotiAcq {
+class TB_EXPORT CDPurchaseOrd : public cratespurchaseshooks::CDGrigliaVuotiAcq,
+                                public cratespurchaseshooks::PurchaseLineDocument {
     DECLARE_DYNCREATE(CDPurchaseOrd)
 public:
     // The document type of an order's grid (102:15).
@@ -35,21 +41,21 @@ public:
     DataStr RitornaDocNumber() override;
 
     // Always true: an order's grid always follows its lines.
-    bool GeneraRigheVuoti();
+    bool GeneraRigheVuoti() override;
     void RicalcoloVuoti();
     // After sale orders were loaded into the order.
     void RicalcoloPerImportazioneOrdineCliente();
 
     // Line calculations; a line without the extra columns is left alone.
-    void CalcolaQtaVuoti(hubparts::GridLine& line);
-    void DoQuantity(hubparts::GridLine& line);
-    void DoNrPedane(hubparts::GridLine& line);
-    void DoCodicePedana(hubparts::GridLine& line);
-    // Every line's pallets from its packs.
-    void RicalcolaQtaPallet();
-    // Every line's net goods; the argument is not used (an order copies no source's excise).
-    void RicalcolaAccisa(int fromSource);
-    void PreparaLinePerGestioneVuoti(hubparts::GridLine& line);
+    cratespurchaseshooks::PurchaseLineCalculations& LineCalculations() { return m_Lines; }
+    // The order's side of them.
+    bool CurrentLine(hubparts::GridLine& line) const override;
+    std::vector<hubparts::GridLine> Lines() override;
+    void RecalculateLine(hubparts::GridLine& line) override;
+    void UpdateWeights(hubparts::GridLine& line) override;
+    // The order's weights of the line.
+    void PrepareLine(hubparts::GridLine& line) override;
+    DataStr PalletSupplier(const hubparts::GridLine& line) override;
     // Every priced line's values and the order's totals again.
     void ReCalculateLine();
 
@@ -63,16 +69,11 @@ public:
     void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
 
 private:
-    bool CurrentLine(hubparts::GridLine& line) const;
-    void RecalculateOrderLine(hubparts::GridLine& line);
     void OnSupplierChanged();
-    void OnItemChanged();
-    void OnQuantityChanged();
-    void OnUnitValueChanged();
-    void OnCodicePedanaChanged();
-    void OnNrPedaneChanged();
-    void OnPedaneAutoChanged();
     void OnQuantityVuotiChanged();
+
+    cratespurchaseshooks::PurchaseLineCalculations m_Lines{*this, hubparts::PurchaseOrderLineKind(),
+                                                           *this};
 };
 
 }  // namespace cratespurchaseordershooks

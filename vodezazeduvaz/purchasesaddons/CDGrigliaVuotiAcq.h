@@ -70,6 +70,9 @@ class UpdateMngVuoti;
 
 class TB_EXPORT CDGrigliaVuotiAcq : public CClientDoc {
     DECLARE_DYNAMIC(CDGrigliaVuotiAcq)
+    // The line calculations read the grid's master data and rebuild it.
+    friend class PurchaseLineCalculations;
+
 public:
     // The kind of document the current one was loaded from.
     enum SeldocumentType {
@@ -243,8 +246,9 @@ protected:
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
     // Every priced line's net goods, price with excise and amount, the totals once at the end.
     // `copyExcise` gives a line with excise the components of the line it came from.
+    // `skipPlainLines` leaves the lines without excise their price and amount.
     void RicalcolaAccisaRighe(
-        std::vector<hubparts::GridLine>& lines, bool intraEU,
+        std::vector<hubparts::GridLine>& lines, bool intraEU, bool skipPlainLines,
         const std::function<void(hubparts::GridLine&, hubparts::GridLineExtras&)>& copyExcise);
     // Credit notes (and returns to suppliers) take containers back.
     virtual bool IsReturnDocument() const;
@@ -259,6 +263,9 @@ protected:
         m_Comparable.clear();
         m_Associated.clear();
     }
+    // Whether the item bears excise, as the last excise pass read it; none for an item the pass
+    // did not read.
+    std::optional<bool> ExciseOfLastPass(const DataStr& item) const;
     // The extra columns of a document's lines, titled from `source`'s strings.
     void AddLineColumns(CBodyEdit* bodyEdit, const hubparts::GridLineExtras& extras,
                         const char* source);
@@ -302,6 +309,16 @@ protected:
     // How many base units one `unit` of the item holds: 1 for its base unit or a unit not its.
     // An excise pass takes the units the last rebuild read.
     double UnitFactor(const DataStr& item, const DataStr& unit);
+
+    bool m_bRigheGenerate = false;
+    SeldocumentType m_SelDocumentType = SelImportazioneBolle;
+    bool m_bGridOfSave = false;
+    DataStr m_Supplier;
+    DataInt m_FiscalYear;
+    DataInt m_FiscalPeriod;
+    DataStr m_EmptyStorage;
+
+private:
     // The base units of the comparable units the last rebuild read.
     std::map<std::pair<std::string, std::string>, double> m_UnitQty;
     // Whether each item bears excise, as the last excise pass read it.
@@ -314,22 +331,12 @@ protected:
     cratestables::TRAccisaArticolo& ReaderAccisa();
     erp::TRItems& ReaderItems();
     erp::TRItemsComparableUoM& ReaderUnits();
-
-    bool m_bRigheGenerate = false;
-    SeldocumentType m_SelDocumentType = SelImportazioneBolle;
     // What one rebuild read of the units and associations.
     std::map<std::pair<std::string, std::string>, bool> m_Comparable;
     std::map<std::string, std::string> m_Associated;
-    bool m_bGridOfSave = false;
     // What one excise pass read of the master data.
     std::map<std::string, bool> m_Excise;
     bool m_bKeepExcise = false;
-    DataStr m_Supplier;
-    DataInt m_FiscalYear;
-    DataInt m_FiscalPeriod;
-    DataStr m_EmptyStorage;
-
-private:
     // `step` in a transaction of its own; `failure` told when it does not go through.
     bool InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure);
 

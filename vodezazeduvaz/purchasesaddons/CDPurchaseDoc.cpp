@@ -95,17 +95,18 @@ IMPLEMENT_DYNCREATE(CDPurchaseDoc, CDGrigliaVuotiAcq)
 CDPurchaseDoc::CDPurchaseDoc() {
     CCommandMap& map = BeginMessageMap();
     map.Control(EN_VALUE_CHANGED, IDC_PD_SUPPLIER, [this] { OnSupplierChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM, [this] { OnItemChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM_DETAIL, [this] { OnItemChanged(); });
+        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM, [this] { m_Lines.OnItemChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_PD_ITEM_DETAIL, [this] { m_Lines.OnItemChanged(); });
     for (const UINT id : kQuantityControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
+        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnQuantityChanged(); });
     for (const UINT id : kValueControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
+        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnUnitValueChanged(); });
     MapGridRowControls(map);
     MapMovementCommands(map);
-    map.Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
+    map.Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { m_Lines.OnCodicePedanaChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { m_Lines.OnNrPedaneChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ,
+                 [this] { m_Lines.OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_PD_LINES, [this] { RicalcoloVuoti(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnGridRowChanged(); })
         .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
@@ -295,10 +296,10 @@ void CDPurchaseDoc::RicalcoloPerImportazione(SeldocumentType kind) {
     RicalcoloVuoti();
     RiportaVuotiManuali(kind);
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    if (params && params->PalletManagement) m_Lines.RicalcolaQtaPallet();
     CalcolaTotaliVuoti();
     OnPrepareAuxData();
-    RicalcolaAccisa(true);
+    m_Lines.RicalcolaAccisa(true);
 }
 
 void CDPurchaseDoc::RicalcoloPerImportazioneOrdine() {
@@ -319,11 +320,11 @@ void CDPurchaseDoc::RicalcoloPerImportazioneFattureAcq() {
         RicalcoloVuoti();
         RiportaVuotiManuali(SelImportazioneFattureAcq);
         const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-        if (params && params->PalletManagement) RicalcolaQtaPallet();
+        if (params && params->PalletManagement) m_Lines.RicalcolaQtaPallet();
         CalcolaTotaliVuoti();
         OnPrepareAuxData();
     }
-    RicalcolaAccisa(true);
+    m_Lines.RicalcolaAccisa(true);
     ImportNotice();
 }
 
@@ -338,10 +339,10 @@ void CDPurchaseDoc::RicalcoloPerEvasioneMultipla() {
         RiportaVuotiManuali(SelImportazioneBolle, row->sourceId, row->sourceType);
     }
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    if (params && params->PalletManagement) m_Lines.RicalcolaQtaPallet();
     CalcolaTotaliVuoti();
     OnPrepareAuxData();
-    RicalcolaAccisa(true);
+    m_Lines.RicalcolaAccisa(true);
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
     if (GetRowCount() > 0 && params && !params->DisableImportMsg && m_pServerDocument) {
         CCmdTarget* frame = m_pServerDocument->GetMasterFrame();
@@ -349,18 +350,6 @@ void CDPurchaseDoc::RicalcoloPerEvasioneMultipla() {
                        ID_IMPORT_ACQ_MESSAGE);
     }
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
-}
-
-void CDPurchaseDoc::RicalcolaQtaPallet() {
-    erp::DPurchaseDoc* document = GetPurchaseDoc();
-    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
-    for (int i = 0; lines && i < lines->GetSize(); ++i) {
-        erp::TPurchaseDocDetail* record = lines->GetLine(i);
-        if (!record) continue;
-        GridLine line = hubparts::MakePurchaseGridLine(*record);
-        DoQuantity(line);
-        CalcolaQtaVuoti(line);
-    }
 }
 
 void CDPurchaseDoc::ImportNotice() {
@@ -402,7 +391,7 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     GridOfSaveBuilt();
     if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading))) {
-        RicalcolaAccisa(false);
+        m_Lines.RicalcolaAccisa(false);
         m_bExciseOfSave = true;
     }
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
@@ -466,9 +455,7 @@ bool CDPurchaseDoc::IsOpenedByInvoice() const {
 
 std::optional<bool> CDPurchaseDoc::ExciseOfSave(const DataStr& item) const {
     if (!m_bExciseOfSave) return std::nullopt;
-    const auto known = m_ExcisePassed.find(item.GetString());
-    if (known == m_ExcisePassed.end()) return std::nullopt;
-    return known->second;
+    return ExciseOfLastPass(item);
 }
 
 void CDPurchaseDoc::OnGoInBrowseMode() {
@@ -487,84 +474,45 @@ void CDPurchaseDoc::CheckTabbedActive() {
         tabs->Activate(IDD_PD_LINES_TAB);
 }
 
-// Line calculations.
+// The document's side of the line calculations.
 
-void CDPurchaseDoc::CalcolaQtaVuoti(GridLine& line) {
+std::vector<GridLine> CDPurchaseDoc::Lines() {
+    std::vector<GridLine> all;
     erp::DPurchaseDoc* document = GetPurchaseDoc();
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!document || !params) return;
-    const hubparts::GridLineKind& kind = hubparts::PurchaseDocLineKind();
-    if (params->PacksUoMMoviment || (kind.baseQuantityWithPallets && params->PalletManagement)) {
-        const DataInt packs(hubparts::WholePacks(*line.packs));
-        hubparts::LineQuantities(document).DoBaseQuantity(
-            *line.item, *line.packsUoM, packs, *line.uom, *line.qty,
-            line.extras && *line.extras->packsAuto ? 1 : 0);
-        document->CalculateValues(line.record);
-        document->InvalidateCalculations(0);
-        document->UpdateCalculations(0);
-    }
-    m_bRigheGenerate = GeneraRigheVuoti();
-    document->UpdateDataView();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return all;
+    lines->Reload(false);
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (erp::TPurchaseDocDetail* record = lines->GetLine(i))
+            all.push_back(hubparts::MakePurchaseGridLine(*record));
+    return all;
 }
 
-void CDPurchaseDoc::DoQuantity(GridLine& line) {
-    if (!line.extras) return;
-    const DataInt packs(hubparts::WholePacks(*line.packs));
-    hubparts::LineQuantities(m_pServerDocument)
-        .DoQuantity(*line.item, packs, *line.extras->pallet, *line.extras->palletAuto,
-                    *line.extras->palletNo);
-}
-
-void CDPurchaseDoc::DoNrPedane(GridLine& line) {
-    if (!line.extras) return;
-    DataInt packs(hubparts::WholePacks(*line.packs));
-    if (hubparts::LineQuantities(m_pServerDocument)
-            .DoNrPedane(*line.item, *line.extras->pallet, *line.extras->palletAuto,
-                        *line.extras->palletNo, packs)) {
-        *line.packs = static_cast<int>(packs);
-        CalcolaQtaVuoti(line);
-    }
-    m_bRigheGenerate = GeneraRigheVuoti();
-    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
-}
-
-void CDPurchaseDoc::DoCodicePedana(GridLine& line) {
+void CDPurchaseDoc::RecalculateLine(GridLine& line) {
     erp::DPurchaseDoc* document = GetPurchaseDoc();
-    if (!line.extras || !document) return;
-    const hubparts::GridLineExtras& extras = *line.extras;
-    erp::TRItemsComparableUoM units(document);
-    if (units.FindRecord(*line.item, *extras.pallet) != TableReader::FOUND) {
-        document->UpdateDataView();
-        return;
-    }
-    const double packsPerPallet = units.GetRecord()->PacksQty;
-    const DataStr supplier = document->GetHeader()->Supplier;
-    const DataStr empty = AssociatedEmpty(*line.item, supplier, *extras.pallet);
-    if (empty.IsEmpty() || NotVuoto(empty, supplier)) {
-        CCmdTarget* target = document->GetMasterFrame();
-        AfxPostCommand(target ? target : static_cast<CCmdTarget*>(document), ID_PEDANE_ACQ_MESSAGE);
-    } else {
-        *extras.palletNo = 1.0;
-        // A pallet unit without packs per pallet never divides: the line keeps its one pallet.
-        if (hubparts::WholePacks(*line.packs) >= 2 && *extras.palletAuto &&
-            std::fabs(packsPerPallet) >= DataQty::Epsilon)
-            *extras.palletNo = hubparts::LineQuantities::PalletsForPacks(
-                hubparts::WholePacks(*line.packs), packsPerPallet);
-    }
-    DoNrPedane(line);
+    if (!document) return;
     document->CalculateValues(line.record);
     document->InvalidateCalculations(0);
     document->UpdateCalculations(0);
-    // A goods line's weights follow its new quantity, and the document's goods totals with it.
-    auto* shipping = dynamic_cast<erp::CDPurchaseDocShipping*>(
-        document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocShipping)));
+}
+
+// A goods line's weights follow its new quantity, and the document's goods totals with it.
+void CDPurchaseDoc::UpdateWeights(GridLine& line) {
+    erp::DPurchaseDoc* document = GetPurchaseDoc();
+    auto* shipping = document ? dynamic_cast<erp::CDPurchaseDocShipping*>(document->GetClientDoc(
+                                    RUNTIME_CLASS(erp::CDPurchaseDocShipping)))
+                              : nullptr;
     auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
-    if (hubparts::PurchaseDocLineKind().updatesWeights && shipping && record &&
-        static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
-        shipping->CalculatePesiVolumi(*record);
-        shipping->CalculateTotalsGoods();
-    }
-    document->UpdateDataView();
+    if (!shipping || !record) return;
+    shipping->CalculatePesiVolumi(*record);
+    shipping->CalculateTotalsGoods();
+}
+
+// A goods line is counted in the packs of the item's goods data.
+void CDPurchaseDoc::PrepareLine(GridLine& line) {
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    if (goods.FindRecord(*line.item) == TableReader::FOUND && line.packsUoM->IsEmpty())
+        *line.packsUoM = goods.GetRecord()->PacksUoM;
 }
 
 DataStr CDPurchaseDoc::LineSupplier(const GridLine& line) {
@@ -572,63 +520,27 @@ DataStr CDPurchaseDoc::LineSupplier(const GridLine& line) {
     return record ? record->Supplier : DataStr();
 }
 
-void CDPurchaseDoc::DoItem(GridLine& line) {
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (line.extras && params) {
-        const hubparts::GridLineExtras& extras = *line.extras;
-        CaricaDatiAccisa(line);
-        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty) {
-            for (DataObj* column :
-                 {static_cast<DataObj*>(extras.pallet), static_cast<DataObj*>(extras.palletNo),
-                  static_cast<DataObj*>(extras.palletAuto)})
-                column->SetReadOnly(true);
-        } else {
-            if (GetHKLItemPallets())
-                GetHKLItemPallets()->FindRecord(extras.pallet, false, false, false);
-            if (extras.pallet->IsEmpty()) *extras.palletNo = 0.0;
-            *extras.palletAuto = true;
-        }
-    }
-    // A goods line is counted in the packs of the item's goods data.
-    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
-        erp::TRItemsGoodsData goods(m_pServerDocument);
-        if (goods.FindRecord(*line.item) == TableReader::FOUND && line.packsUoM->IsEmpty())
-            *line.packsUoM = goods.GetRecord()->PacksUoM;
-    }
-    DoUnitValue(line);
+DataStr CDPurchaseDoc::PalletSupplier(const GridLine& line) {
+    const DataStr supplier = LineSupplier(line);
+    return supplier.IsEmpty() ? RitornaSupplier() : supplier;
 }
 
-void CDPurchaseDoc::RicalcolaAccisa(bool fromSource) {
-    erp::DPurchaseDoc* document = GetPurchaseDoc();
-    if (!document || !document->GetLinesDBT()) return;
-    erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
-    lines->Reload(false);
-    std::vector<GridLine> priced;
-    for (int i = 0; i < lines->GetSize(); ++i)
-        if (erp::TPurchaseDocDetail* record = lines->GetLine(i))
-            priced.push_back(hubparts::MakePurchaseGridLine(*record));
-    RicalcolaAccisaRighe(priced, IsIntraEU(RitornaSupplier()),
-                         [this, fromSource](GridLine& line, hubparts::GridLineExtras& extras) {
-                             auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
-                             if (fromSource && record) CopyExciseFromSource(*record, extras);
-                         });
-}
-
-// The line was loaded from an invoice's or a bill of lading's line, else from a purchase order's:
-// it takes that line's excise; nothing from a source that is gone or carries no excise columns.
-void CDPurchaseDoc::CopyExciseFromSource(erp::TPurchaseDocDetail& record,
-                                         hubparts::GridLineExtras& extras) {
+// Nothing from a source that is gone or carries no excise columns.
+void CDPurchaseDoc::CopyExciseFromSource(GridLine& line, hubparts::GridLineExtras& extras) {
+    auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
+    if (!record) return;
     const cratestables::TPurchaseLineAddOn* from = nullptr;
     erp::TRPurchaseDocDetail documentLine(m_pServerDocument);
     erp::TRPurchaseOrdDetailsForPosition orderLine(m_pServerDocument);
-    const bool fromInvoice = !record.SourceInvoiceId.IsEmpty();
-    if (fromInvoice || !record.SourceDocId.IsEmpty()) {
-        if (documentLine.FindRecord(fromInvoice ? record.SourceInvoiceId : record.SourceDocId,
-                                    fromInvoice ? record.SourceInvoiceLine : record.SourceLine) ==
+    const bool fromInvoice = !record->SourceInvoiceId.IsEmpty();
+    if (fromInvoice || !record->SourceDocId.IsEmpty()) {
+        if (documentLine.FindRecord(fromInvoice ? record->SourceInvoiceId : record->SourceDocId,
+                                    fromInvoice ? record->SourceInvoiceLine : record->SourceLine) ==
             TableReader::FOUND)
             from = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(documentLine.GetRecord());
-    } else if (!record.SourceOrderId.IsEmpty()) {
-        if (orderLine.FindRecord(record.SourceOrderId, record.SourcePosition) == TableReader::FOUND)
+    } else if (!record->SourceOrderId.IsEmpty()) {
+        if (orderLine.FindRecord(record->SourceOrderId, record->SourcePosition) ==
+            TableReader::FOUND)
             from = AddOnFieldsOf<cratestables::TPurchaseOrdDetailsAddOn>(orderLine.GetRecord());
     }
     if (!from) return;
@@ -662,52 +574,6 @@ void CDPurchaseDoc::OnPurchasePrice(erp::TPurchaseDocDetail* record) {
 void CDPurchaseDoc::OnSupplierChanged() {
     m_Supplier = RitornaSupplier();
     DoSupplierChanged();
-}
-
-void CDPurchaseDoc::OnItemChanged() {
-    GridLine line;
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!params || !CurrentLine(line)) return;
-    PalletDefaultsOfItem(line);
-    CaricaDatiAccisa(line);
-    CalcolaQtaVuoti(line);
-    DoItem(line);
-}
-
-void CDPurchaseDoc::OnQuantityChanged() {
-    GridLine line;
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!params || !CurrentLine(line)) return;
-    if (params->PalletManagement) DoQuantity(line);
-    CalcolaQtaVuoti(line);
-    DoUnitValue(line);
-}
-
-void CDPurchaseDoc::OnUnitValueChanged() {
-    GridLine line;
-    if (CurrentLine(line)) DoUnitValue(line);
-}
-
-void CDPurchaseDoc::OnCodicePedanaChanged() {
-    GridLine line;
-    if (CurrentLine(line)) DoCodicePedana(line);
-}
-
-void CDPurchaseDoc::OnNrPedaneChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    DoNrPedane(line);
-    DoUnitValue(line);
-    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
-}
-
-// The pallets become automatic again: they follow the packs as a change of them would.
-void CDPurchaseDoc::OnPedaneAutoChanged() {
-    GridLine line;
-    if (!CurrentLine(line) || !line.extras || !*line.extras->palletAuto) return;
-    const hubparts::GridLineKind& kind = hubparts::PurchaseDocLineKind();
-    hubparts::NotifyPalletsChanged(m_pServerDocument, kind.tabManagerId, kind.bodyEditId,
-                                   kind.quantityControlId);
 }
 
 }  // namespace cratespurchaseshooks

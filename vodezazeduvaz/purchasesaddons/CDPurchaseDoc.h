@@ -7,12 +7,16 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <memory>
 #include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridLineKind.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/PurchaseDeposits.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseLineCalculations.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseLineDocument.h"
 
 class CBodyEdit;
 
@@ -24,7 +28,7 @@ class TPurchaseDocDetail;
 
 namespace cratespurchaseshooks {
 
-class TB_EXPORT CDPurchaseDoc : public CDGrigliaVuotiAcq {
+class TB_EXPORT CDPurchaseDoc : public CDGrigliaVuotiAcq, public PurchaseLineDocument {
     DECLARE_DYNCREATE(CDPurchaseDoc)
 public:
     static constexpr const char* kSummarisedNotice = "Il Documento è già riepilogato in fattura";
@@ -44,7 +48,7 @@ public:
                                const erp::TInventoryReasons& reason) override;
 
     // False, the grid untouched, when the document is summarised into an invoice.
-    bool GeneraRigheVuoti();
+    bool GeneraRigheVuoti() override;
     void RicalcoloVuoti();
     // After the host's loaders: the grid, the pallets and the excise in line with the loaded
     // lines, the manual rows of the loaded documents carried over.
@@ -57,14 +61,18 @@ public:
     bool AlmenoUnVuoto() override;
 
     // Line calculations; a line without the extra columns is left alone.
-    void CalcolaQtaVuoti(hubparts::GridLine& line);
-    void DoQuantity(hubparts::GridLine& line);
-    void DoNrPedane(hubparts::GridLine& line);
-    void DoCodicePedana(hubparts::GridLine& line);
-    void DoItem(hubparts::GridLine& line);
-    // Every line's net goods, purchase price and amount; with `fromSource` the excise of the
-    // lines they were loaded from first.
-    void RicalcolaAccisa(bool fromSource);
+    PurchaseLineCalculations& LineCalculations() { return m_Lines; }
+    // The document's side of them.
+    bool CurrentLine(hubparts::GridLine& line) const override;
+    std::vector<hubparts::GridLine> Lines() override;
+    void RecalculateLine(hubparts::GridLine& line) override;
+    void UpdateWeights(hubparts::GridLine& line) override;
+    // The packs unit of the item's goods data, where the line has none yet.
+    void PrepareLine(hubparts::GridLine& line) override;
+    DataStr PalletSupplier(const hubparts::GridLine& line) override;
+    // The line was loaded from an invoice's or a bill of lading's line, else from a purchase
+    // order's: it takes that line's excise.
+    void CopyExciseFromSource(hubparts::GridLine& line, hubparts::GridLineExtras& extras) override;
     // Whether the item bears excise, as the excise pass of the bill of lading's save under way
     // read it; none outside that save or for an item the pass did not read.
     std::optional<bool> ExciseOfSave(const DataStr& item) const;
@@ -99,23 +107,14 @@ protected:
     bool SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) override;
 
 private:
-    bool CurrentLine(hubparts::GridLine& line) const;
     void RicalcoloPerImportazione(SeldocumentType kind);
-    // Every line's packs, pallets and empties quantities worked out again.
-    void RicalcolaQtaPallet();
     void ImportNotice();
-    void CopyExciseFromSource(erp::TPurchaseDocDetail& record, hubparts::GridLineExtras& extras);
     void CheckTabbedActive();
     bool IsOpenedByInvoice() const;
     void OnSupplierChanged();
-    void OnItemChanged();
-    void OnQuantityChanged();
-    void OnUnitValueChanged();
-    void OnCodicePedanaChanged();
-    void OnNrPedaneChanged();
-    void OnPedaneAutoChanged();
 
     PurchaseDeposits m_Deposits{*this};
+    PurchaseLineCalculations m_Lines{*this, hubparts::PurchaseDocLineKind(), *this};
     bool m_bExciseOfSave = false;
 };
 

@@ -80,18 +80,19 @@ IMPLEMENT_DYNCREATE(CDReturnSupp, CDGrigliaVuotiAcq)
 CDReturnSupp::CDReturnSupp() {
     CCommandMap& map = BeginMessageMap();
     for (const UINT id : kReturnQuantityControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
+        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnQuantityChanged(); });
     for (const UINT id : kReturnPacksControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnNrColliChanged(); });
+        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnPacksChanged(); });
     for (const UINT id : kReturnValueControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
+        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnUnitValueChanged(); });
     for (const UINT id : {erp::ids::SaleLineItem, erp::ids::SaleDocLineDetail.item})
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
+        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnItemChanged(); });
     map.Control(EN_VALUE_CHANGED, erp::ids::SaleDocCustomer, [this] { OnSupplierChanged(); })
         .Control(BEN_ROW_CHANGED, erp::ids::SaleDocLines, [this] { RicalcoloVuoti(); })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { OnCodicePedanaChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { OnNrPedaneChanged(); })
-        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ, [this] { OnPedaneAutoChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_ACQ, [this] { m_Lines.OnCodicePedanaChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { m_Lines.OnNrPedaneChanged(); })
+        .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ,
+                 [this] { m_Lines.OnPedaneAutoChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnLineVuotiChanged(); });
     map.Command(ID_RICALCOLO_RETURN_SUPP, [this] { RicalcoloPerReturnSupp(); });
     MapGridRowControls(map);
@@ -219,6 +220,17 @@ GridLine CDReturnSupp::LineOf(erp::TSaleDocDetail& record) const {
                                   AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(&record));
 }
 
+std::vector<GridLine> CDReturnSupp::Lines() {
+    std::vector<GridLine> all;
+    erp::DReturnToSupplier* document = GetReturn();
+    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    if (!lines) return all;
+    lines->Reload(false);
+    for (int i = 0; i < lines->GetSize(); ++i)
+        if (erp::TSaleDocDetail* record = lines->GetDetail(i)) all.push_back(LineOf(*record));
+    return all;
+}
+
 // The host's own recalculation of the line and of the document's totals.
 void CDReturnSupp::RecalculateLine(GridLine& line) {
     erp::DReturnToSupplier* document = GetReturn();
@@ -229,90 +241,25 @@ void CDReturnSupp::RecalculateLine(GridLine& line) {
     document->UpdateCalculations(0);
 }
 
-void CDReturnSupp::CalcolaQtaVuotiReturnSupp(GridLine& line) {
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (params && line.extras && (params->PacksUoMMoviment || params->PalletManagement)) {
-        const DataInt packs(hubparts::WholePacks(*line.packs));
-        hubparts::LineQuantities(m_pServerDocument)
-            .DoBaseQuantity(*line.item, *line.packsUoM, packs, *line.uom, *line.qty,
-                            *line.extras->packsAuto ? 1 : 0);
-        RecalculateLine(line);
-    }
-    m_bRigheGenerate = GeneraRigheVuoti();
-    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
-}
-
-void CDReturnSupp::DoQuantity(GridLine& line) {
-    if (!line.extras) return;
-    const DataInt packs(hubparts::WholePacks(*line.packs));
-    hubparts::LineQuantities(m_pServerDocument)
-        .DoQuantity(*line.item, packs, *line.extras->pallet, *line.extras->palletAuto,
-                    *line.extras->palletNo);
-}
-
-void CDReturnSupp::RicalcolaQtaPallet() {
+// A line whose unit the host cannot count in packs keeps the packs it has.
+void CDReturnSupp::UpdateWeights(GridLine& line) {
     erp::DReturnToSupplier* document = GetReturn();
-    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
-    if (!lines) return;
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        erp::TSaleDocDetail* record = lines->GetDetail(i);
-        if (!record) continue;
-        GridLine line = LineOf(*record);
-        DoQuantity(line);
-        CalcolaQtaVuotiReturnSupp(line);
-    }
+    auto* shipping = document ? dynamic_cast<erp::CDSaleDocShipping*>(
+                                    document->GetClientDoc(RUNTIME_CLASS(erp::CDSaleDocShipping)))
+                              : nullptr;
+    if (!shipping || !line.extras) return;
+    DataInt packs(0);
+    hubparts::LineQuantities(document).CalculatePesiVolumi(*line.item, *line.uom, *line.qty,
+                                                           *line.extras->pallet, packs);
+    if (static_cast<int>(packs) != 0) *line.packs = static_cast<int>(packs);
+    shipping->CalculateTotalsGoods();
 }
 
-void CDReturnSupp::DoNrPedane(GridLine& line) {
-    if (line.extras) {
-        DataInt packs(hubparts::WholePacks(*line.packs));
-        if (hubparts::LineQuantities(m_pServerDocument)
-                .DoNrPedane(*line.item, *line.extras->pallet, *line.extras->palletAuto,
-                            *line.extras->palletNo, packs)) {
-            *line.packs = static_cast<int>(packs);
-            CalcolaQtaVuotiReturnSupp(line);
-        }
-    }
-    m_bRigheGenerate = GeneraRigheVuoti();
-    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
-}
-
-void CDReturnSupp::DoCodicePedana(GridLine& line) {
-    erp::DReturnToSupplier* document = GetReturn();
-    if (!line.extras || !document) return;
-    const hubparts::GridLineExtras& extras = *line.extras;
-    erp::TRItemsComparableUoM& units = ReaderUnits();
-    if (units.FindRecord(*line.item, *extras.pallet) != TableReader::FOUND) {
-        document->UpdateDataView();
-        return;
-    }
-    const double packsPerPallet = units.GetRecord()->PacksQty;
-    const DataStr supplier = LineSupplier(line);
-    const DataStr empty = AssociatedEmpty(*line.item, supplier, *extras.pallet);
-    if (empty.IsEmpty() || NotVuoto(empty, supplier)) {
-        CCmdTarget* target = document->GetMasterFrame();
-        AfxPostCommand(target ? target : static_cast<CCmdTarget*>(document), ID_PEDANE_ACQ_MESSAGE);
-    } else {
-        *extras.palletNo = 1.0;
-        // A pallet unit without packs per pallet never divides: the line keeps its one pallet.
-        if (hubparts::WholePacks(*line.packs) > 1 && *extras.palletAuto &&
-            std::fabs(packsPerPallet) >= DataQty::Epsilon)
-            *extras.palletNo = hubparts::LineQuantities::PalletsForPacks(
-                hubparts::WholePacks(*line.packs), packsPerPallet);
-    }
-    DoNrPedane(line);
+void CDReturnSupp::PrepareLine(GridLine& line) {
+    erp::TRItemsGoodsData goods(m_pServerDocument);
+    if (goods.FindRecord(*line.item) != TableReader::FOUND) return;
+    *line.packsUoM = goods.GetRecord()->PacksUoM;
     RecalculateLine(line);
-    auto* shipping = dynamic_cast<erp::CDSaleDocShipping*>(
-        document->GetClientDoc(RUNTIME_CLASS(erp::CDSaleDocShipping)));
-    if (shipping && static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
-        // A line whose unit the host cannot count in packs keeps the packs it has.
-        DataInt packs(0);
-        hubparts::LineQuantities(document).CalculatePesiVolumi(*line.item, *line.uom, *line.qty,
-                                                               *extras.pallet, packs);
-        if (static_cast<int>(packs) != 0) *line.packs = static_cast<int>(packs);
-        shipping->CalculateTotalsGoods();
-    }
-    document->UpdateDataView();
 }
 
 DataStr CDReturnSupp::LineSupplier(const GridLine& line) {
@@ -321,50 +268,22 @@ DataStr CDReturnSupp::LineSupplier(const GridLine& line) {
     return record && !record->Customer.IsEmpty() ? record->Customer : RitornaSupplier();
 }
 
-void CDReturnSupp::DoItem(GridLine& line) {
-    if (line.extras) {
-        const hubparts::GridLineExtras& extras = *line.extras;
-        if (GetHKLItemPallets())
-            GetHKLItemPallets()->FindRecord(extras.pallet, false, false, false);
-        if (extras.pallet->IsEmpty()) *extras.palletNo = 0.0;
-        *extras.palletAuto = true;
-    }
-    // A goods line is counted in the packs the item's goods data give purchases.
-    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
-        erp::TRItemsGoodsData goods(m_pServerDocument);
-        if (goods.FindRecord(*line.item) == TableReader::FOUND) {
-            *line.packsUoM = goods.GetRecord()->PacksUoM;
-            RecalculateLine(line);
-        }
-    }
-    DoUnitValue(line);
+DataStr CDReturnSupp::PalletSupplier(const GridLine& line) {
+    return LineSupplier(line);
 }
 
-void CDReturnSupp::RicalcolaAccisa() {
-    erp::DReturnToSupplier* document = GetReturn();
-    erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
-    if (!lines) return;
-    lines->Reload(false);
-    std::vector<GridLine> priced;
-    for (int i = 0; i < lines->GetSize(); ++i)
-        if (erp::TSaleDocDetail* record = lines->GetDetail(i)) priced.push_back(LineOf(*record));
+void CDReturnSupp::CopyExciseFromSource(GridLine& line, hubparts::GridLineExtras& extras) {
+    auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
+    if (!record || record->PurchaseDocId.IsEmpty()) return;
     erp::TRPurchaseDocDetail source(m_pServerDocument);
-    RicalcolaAccisaRighe(
-        priced, IsIntraEU(RitornaSupplier()),
-        [&source](GridLine& line, hubparts::GridLineExtras& extras) {
-            auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
-            if (!record || record->PurchaseDocId.IsEmpty() ||
-                source.FindRecord(record->PurchaseDocId, record->PurchaseDocLine) !=
-                    TableReader::FOUND)
-                return;
-            const auto* from =
-                AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(source.GetRecord());
-            if (!from) return;
-            *extras.inlandDuty = from->InlandDuty;
-            *extras.markState = from->MarkState;
-            *extras.conai = from->Conai;
-            *extras.transport = from->Transport;
-        });
+    if (source.FindRecord(record->PurchaseDocId, record->PurchaseDocLine) != TableReader::FOUND)
+        return;
+    const auto* from = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(source.GetRecord());
+    if (!from) return;
+    *extras.inlandDuty = from->InlandDuty;
+    *extras.markState = from->MarkState;
+    *extras.conai = from->Conai;
+    *extras.transport = from->Transport;
 }
 
 void CDReturnSupp::OnCalculateCustomAccisa(erp::TSaleDocDetail* record) {
@@ -377,51 +296,6 @@ void CDReturnSupp::OnCaricaDatiAccisa(erp::TSaleDocDetail* record) {
     if (!record) return;
     GridLine line = LineOf(*record);
     CaricaDatiAccisa(line);
-}
-
-void CDReturnSupp::OnItemChanged() {
-    GridLine line;
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (!params || !CurrentLine(line)) return;
-    PalletDefaultsOfItem(line);
-    CaricaDatiAccisa(line);
-    DoItem(line);
-    CalcolaQtaVuotiReturnSupp(line);
-}
-
-void CDReturnSupp::OnUnitValueChanged() {
-    GridLine line;
-    if (CurrentLine(line)) DoUnitValue(line);
-}
-
-void CDReturnSupp::OnQuantityChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (params && params->PalletManagement) DoQuantity(line);
-    DoUnitValue(line);
-    m_bRigheGenerate = GeneraRigheVuoti();
-}
-
-void CDReturnSupp::OnNrColliChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    const TVodezAzeduvazDefault* params = GetParameters();
-    if (params && params->PalletManagement) DoQuantity(line);
-    CalcolaQtaVuotiReturnSupp(line);
-}
-
-void CDReturnSupp::OnCodicePedanaChanged() {
-    GridLine line;
-    if (CurrentLine(line)) DoCodicePedana(line);
-}
-
-void CDReturnSupp::OnNrPedaneChanged() {
-    GridLine line;
-    if (!CurrentLine(line)) return;
-    DoNrPedane(line);
-    DoUnitValue(line);
-    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
 // Rebuild.

@@ -6,10 +6,14 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridLineKind.h"
 #include "tbgeneric/Export.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseLineCalculations.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseLineDocument.h"
 
 class CBodyEdit;
 
@@ -22,7 +26,7 @@ class TSaleDocDetail;
 
 namespace cratespurchaseshooks {
 
-class TB_EXPORT CDReturnSupp : public CDGrigliaVuotiAcq {
+class TB_EXPORT CDReturnSupp : public CDGrigliaVuotiAcq, public PurchaseLineDocument {
     DECLARE_DYNCREATE(CDReturnSupp)
 public:
     static constexpr const char* kSummarisedNotice =
@@ -43,7 +47,7 @@ public:
                                const erp::TInventoryReasons& reason) override;
 
     // False, the grid untouched, when the return is summarised.
-    bool GeneraRigheVuoti();
+    bool GeneraRigheVuoti() override;
     void RicalcoloVuoti();
     // Something to post: grid rows, on a return that moves the stock or whose goods stand
     // posted.
@@ -58,22 +62,19 @@ public:
     void CheckTabbedActive();
 
     // Line calculations; a line without the extra columns is left alone.
-    // The base quantity from the packs, then the grid rebuilt.
-    void CalcolaQtaVuotiReturnSupp(hubparts::GridLine& line);
-    // The pallets from the packs.
-    void DoQuantity(hubparts::GridLine& line);
-    void RicalcolaQtaPallet();
-    // The packs from the pallets (whole packs), then the quantity and the grid.
-    void DoNrPedane(hubparts::GridLine& line);
-    // A pallet unit chosen: one pallet, or as many as the packs fill; a unit that stands for
-    // no container of the supplier is reported.
-    void DoCodicePedana(hubparts::GridLine& line);
+    PurchaseLineCalculations& LineCalculations() { return m_Lines; }
+    // The return's side of them.
+    bool CurrentLine(hubparts::GridLine& line) const override;
+    std::vector<hubparts::GridLine> Lines() override;
     hubparts::GridLine LineOf(erp::TSaleDocDetail& record) const;
-    // The item's pallet defaults and packs unit, then the line priced.
-    void DoItem(hubparts::GridLine& line);
-    // Every line's net goods, price with excise and amount; a line with excise takes the
-    // components of the purchase line it sends back.
-    void RicalcolaAccisa();
+    void RecalculateLine(hubparts::GridLine& line) override;
+    // The line's packs as the host counts them on its pallet unit, and the return's goods totals.
+    void UpdateWeights(hubparts::GridLine& line) override;
+    // The packs unit the item's goods data give purchases, the line priced again.
+    void PrepareLine(hubparts::GridLine& line) override;
+    DataStr PalletSupplier(const hubparts::GridLine& line) override;
+    // A return bears the excise of the purchase line it sends back.
+    void CopyExciseFromSource(hubparts::GridLine& line, hubparts::GridLineExtras& extras) override;
     // The host's calculation of every priced line, each followed by the whole document's.
     // Offered to other libraries; the return itself never calls it.
     void ReCalculateLine();
@@ -107,19 +108,11 @@ protected:
 
 private:
     void OnSupplierChanged();
-    bool CurrentLine(hubparts::GridLine& line) const;
-    void RecalculateLine(hubparts::GridLine& line);
     void CopyPalletFromSource(const erp::TSaleDocDetail& record,
                               const hubparts::GridLineExtras& extras);
-    void OnItemChanged();
-    void OnQuantityChanged();
-    void OnUnitValueChanged();
-    void OnNrColliChanged();
-    void OnCodicePedanaChanged();
-    void OnNrPedaneChanged();
-    void OnPedaneAutoChanged();
 
     const erp::LoadedDocument* m_pLoadedBill = nullptr;
+    PurchaseLineCalculations m_Lines{*this, hubparts::PurchaseReturnLineKind(), *this};
 };
 
 }  // namespace cratespurchaseshooks

@@ -20,10 +20,10 @@ void CDReturnSupp::RicalcoloPerReturnSupp() {
     }
     m_pLoadedBill = nullptr;
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (params && params->PalletManagement) RicalcolaQtaPallet();
+    if (params && params->PalletManagement) m_Lines.RicalcolaQtaPallet();
     CalcolaTotaliVuoti();
     OnPrepareAuxData();
-    RicalcolaAccisa();
+    m_Lines.RicalcolaAccisa(true);
     if (GetRowCount() == 0) return;
     if (params && !params->DisableImportMsg) OnImportMessage();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();

@@ -10,6 +10,7 @@
 #include "tbges/DBTMaster.h"
 #include "tbges/DueWork.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlTransaction.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TVuotiAcqDaRegistrare.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
@@ -72,21 +73,18 @@ std::string SaveAgain(const DueDocument& document, long id) {
 // loses them where a document stored under the same id still owes its own postings.
 std::string ForgetEntries(PurchaseDuePostings& due, SqlConnection& connection,
                           const PurchaseDuePostings::Mark& mark, bool stored) {
-    if (!connection.BeginTransaction()) return "no transaction can be started";
+    SqlTransaction transaction(connection);
+    if (!transaction.IsOpen()) return "no transaction can be started";
     try {
-        if (const std::string failure = PurchaseDuePostings::DeleteEntries(mark);
-            !failure.empty()) {
-            connection.Rollback();
+        if (const std::string failure = PurchaseDuePostings::DeleteEntries(mark); !failure.empty())
             return failure;
-        }
         if (stored)
             due.Set({mark.documentId, mark.docType}, true);
         else
             due.Clear(mark.documentId, mark.docType);
-        connection.Commit();
+        transaction.Commit();
         return "";
     } catch (const std::exception& e) {
-        connection.Rollback();
         return e.what();
     }
 }
@@ -157,15 +155,12 @@ bool PurchaseDuePostings::Settle(long documentId, DWORD docType) {
     const std::optional<Mark> mark = Find(documentId, docType);
     if (!mark) return true;
     if (HasEntries(*mark)) {
-        if (!m_Connection.BeginTransaction()) return false;
+        SqlTransaction transaction(m_Connection);
+        if (!transaction.IsOpen()) return false;
         try {
-            if (!DeleteEntries(*mark).empty()) {
-                m_Connection.Rollback();
-                return false;
-            }
-            m_Connection.Commit();
+            if (!DeleteEntries(*mark).empty()) return false;
+            transaction.Commit();
         } catch (const std::exception&) {
-            m_Connection.Rollback();
             return false;
         }
     }

@@ -16,6 +16,7 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/batchdocuments/DBTCopiaBudget.h"
@@ -261,8 +262,8 @@ bool BDCopiaBudget::CopyCustomerBudget(const std::string& customer) {
 // One transaction: the copy stores every ticked customer's rows, or none.
 void BDCopiaBudget::OnCopiaBudget() {
     GetMessages()->ClearMessages();
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         Error(_TB("Impossibile aprire una nuova transazione."));
         return;
     }
@@ -275,14 +276,14 @@ void BDCopiaBudget::OnCopiaBudget() {
             CopyCustomerBudget(row->CustSupp.GetString());
         }
     } catch (const std::exception& error) {
-        context->Rollback();
+        transaction.Rollback();
         Error(cwsprintf(_TB("Errore leggendo la tabella {0-%s}").c_str(), "QV_CustomerBudget") +
               " " + error.what());
         return;
     }
     if (!ticked)
         GetMessages()->Add(_TB("Non ci sono clienti selezionati.\n"), CDiagnostic::TYPE_WARNING);
-    if (!context->Commit()) {
+    if (!transaction.Commit()) {
         Error(_TB("Impossibile aprire una nuova transazione."));
         return;
     }

@@ -34,6 +34,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "tbwoormviewer/CWoormInfo.h"
@@ -426,8 +427,8 @@ bool BDEndYearBudget::CalcolaBudget() {
     GetMessages()->ClearMessages();
     m_bEseguito = false;
     if (!CheckSelections()) return false;
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         Message(_TB(kNoTransaction), CDiagnostic::TYPE_WARNING);
         return false;
     }
@@ -446,14 +447,14 @@ bool BDEndYearBudget::CalcolaBudget() {
             VerificaSoglie(customer);
         }
     } catch (const std::exception& error) {
-        context->Rollback();
+        transaction.Rollback();
         m_pList->RemoveAll();
         GetMessages()->Add(error.what(), CDiagnostic::TYPE_ERROR);
         return false;
     }
     SetBitmapSelDesel();
     UpdateDataView();
-    return context->Commit();
+    return transaction.Commit();
 }
 
 // The credit notes.
@@ -584,8 +585,8 @@ bool BDEndYearBudget::CheckCreditNoteDefaults() {
 }
 
 bool BDEndYearBudget::EseguiDocumento() {
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         Message(_TB(kNoTransaction), CDiagnostic::TYPE_WARNING);
         GetMessages()->Add(_TB(kNoTransaction), CDiagnostic::TYPE_ERROR);
         return false;
@@ -600,7 +601,7 @@ bool BDEndYearBudget::EseguiDocumento() {
                 return std::fabs(e.amount) >= DataMon::Epsilon;
             });
         if (anyNote && !CheckCreditNoteDefaults()) {
-            context->Rollback();
+            transaction.Rollback();
             return false;
         }
         for (const CustomerBudgetArrayElem& element : customers) {
@@ -618,8 +619,8 @@ bool BDEndYearBudget::EseguiDocumento() {
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (failure.empty()) return context->Commit();
-    context->Rollback();
+    if (failure.empty()) return transaction.Commit();
+    transaction.Rollback();
     GetMessages()->Add(cwsprintf(_TB("Cliente %s: %s").c_str(), customer.c_str(), failure.c_str()),
                        CDiagnostic::TYPE_ERROR);
     return false;

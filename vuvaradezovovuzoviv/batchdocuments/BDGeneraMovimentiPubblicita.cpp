@@ -15,6 +15,7 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
 #include "vuvaradezovovuzoviv/components/ADMAdvMovimentObj.h"
@@ -201,8 +202,8 @@ bool BDGeneraMovimentiPubblicita::Genera(const TSaleDoc& header, std::string& fa
 void BDGeneraMovimentiPubblicita::OnBatchExecute() {
     GetMessages()->ClearMessages();
     if (!CheckSelections()) return;
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         const std::string text = _TB("Impossibile aprire una nuova transazione.");
         Message(text, CDiagnostic::TYPE_WARNING);
         GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
@@ -244,7 +245,7 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
         failure = error.what();
     }
     if (!failure.empty()) {
-        context->Rollback();
+        transaction.Rollback();
         TotaleMovimentiCreati = created;
         TotaleMovimentiGiaPresenti = present;
         GetMessages()->Add(
@@ -255,7 +256,7 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
     }
     AfxTBMessageBox(_TB("Elaborazione terminata!"), 0);
     UpdateDataView();
-    context->Commit();
+    transaction.Commit();
 }
 
 }  // namespace pactbatches

@@ -15,6 +15,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlaveBuffered.h"
@@ -228,8 +229,8 @@ bool CDAdvMoviment::RunExtra(Step step, const char* failure, Extra extra) {
     const bool deleting = extra == Extra::DELETING;
     if (!m_pOperation) return false;
     if (!m_pMasterDoc) return true;
-    CTBContext* context = m_pMasterDoc->GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*m_pMasterDoc->GetTBContext());
+    if (!transaction.IsOpen()) {
         m_pMasterDoc->Message(
             _TB("Impossibile aprire una nuova transazione.\nDocumento non movimentato"),
             CDiagnostic::TYPE_WARNING);
@@ -255,8 +256,8 @@ bool CDAdvMoviment::RunExtra(Step step, const char* failure, Extra extra) {
         done = false;
         reason = error.what();
     }
-    if (done) return context->Commit();
-    context->Rollback();
+    if (done) return transaction.Commit();
+    transaction.Rollback();
     CDiagnostic* messages = m_pMasterDoc->GetMessages();
     messages->Add(std::string(74, '_'), CDiagnostic::TYPE_WARNING);
     messages->Add(m_pMasterDoc->ComposeMessageError(_TB(failure)), CDiagnostic::TYPE_WARNING);

@@ -10,6 +10,7 @@
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 
@@ -116,8 +117,8 @@ void BDInventoryClosing::OnBatchExecute() {
         GetMessages()->Add("Indicare l'esercizio da chiudere", CDiagnostic::TYPE_ERROR);
         return;
     }
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         GetMessages()->Add("Impossibile aprire una nuova transazione.", CDiagnostic::TYPE_ERROR);
         return;
     }
@@ -134,13 +135,13 @@ void BDInventoryClosing::OnBatchExecute() {
         }
         ++m_nClosed;
     }
-    if (done && context->Commit()) {
+    if (done && transaction.Commit()) {
         GetMessages()->Add(std::to_string(m_nClosed) + " articoli chiusi nell'esercizio " +
                                std::to_string(static_cast<int>(FiscalYear)),
                            CDiagnostic::TYPE_INFO);
         return;
     }
-    if (context->IsInTransaction()) context->Rollback();
+    transaction.Rollback();
     m_nClosed = 0;
     GetMessages()->Add("Chiusura di magazzino non eseguita", CDiagnostic::TYPE_ERROR);
 }

@@ -17,6 +17,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -63,20 +64,20 @@ void BDDeferredInvoicing::OnBatchExecute() {
     m_ProducedIds.clear();
     m_nCollected = 0;
     m_bFailed = false;
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         GetMessages()->Add("Impossibile aprire una nuova transazione.\nFatturazione non eseguita",
                            CDiagnostic::TYPE_ERROR);
         return;
     }
     const bool done = CollectAll();
-    if (done && context->Commit()) {
+    if (done && transaction.Commit()) {
         GetMessages()->Add(std::to_string(m_ProducedIds.size()) + " fatture generate da " +
                                std::to_string(m_nCollected) + " documenti",
                            CDiagnostic::TYPE_INFO);
         return;
     }
-    if (context->IsInTransaction()) context->Rollback();
+    transaction.Rollback();
     // Nothing of the run is stored: no invoice was made.
     m_ProducedIds.clear();
     m_nCollected = 0;

@@ -16,6 +16,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -61,8 +62,8 @@ void BDSaleOrdersFulfilment::OnBatchExecute() {
         Refuse("Nessun ordine selezionato");
         return;
     }
-    CTBContext* context = GetTBContext();
-    if (!context->StartTransaction()) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
         Refuse("Impossibile aprire una nuova transazione.\nEvasione non eseguita");
         return;
     }
@@ -71,8 +72,8 @@ void BDSaleOrdersFulfilment::OnBatchExecute() {
         AfxGetTbCmdManager()->CloseDocument(m_pNote->GetDocument());
         m_pNote = nullptr;
     }
-    if (done && context->Commit()) return;
-    if (context->IsInTransaction()) context->Rollback();
+    if (done && transaction.Commit()) return;
+    transaction.Rollback();
     m_nProducedId = 0;
     Refuse("Evasione ordini non eseguita");
 }

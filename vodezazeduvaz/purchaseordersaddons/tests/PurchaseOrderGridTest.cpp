@@ -170,7 +170,7 @@ TEST_F(PurchaseOrderGridTest, ChoosingAPalletUnitCountsThePallets) {
         erp::TPurchaseOrdDetails* line = OneLine(c.packs, c.pallet, c.before);
         ASSERT_NE(line, nullptr);
         hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
-        grid()->DoCodicePedana(view);
+        grid()->LineCalculations().DoCodicePedana(view);
         CCommandBus::Get().Pump();
         EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, c.after);
         EXPECT_EQ(Warnings("non è legata ad un vuoto"), c.warnings);
@@ -213,9 +213,9 @@ TEST_F(PurchaseOrderGridTest, EachPalletStepRunsTheOrdersOwnCalculations) {
         line->Qty = 24;
         hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
         if (c.step == Step::Count)
-            grid()->DoNrPedane(view);
+            grid()->LineCalculations().DoNrPedane(view);
         else
-            grid()->DoCodicePedana(view);
+            grid()->LineCalculations().DoCodicePedana(view);
         EXPECT_DOUBLE_EQ(line->Packs, c.packs);
         EXPECT_DOUBLE_EQ(line->Qty, c.qty);
         EXPECT_DOUBLE_EQ(line->LineAmount, c.amount);
@@ -232,7 +232,7 @@ TEST_F(PurchaseOrderGridTest, TypedPalletsGiveTheGridTheCasesCratesAndThePallets
     ASSERT_NE(line, nullptr);
     AddOn(line).IsPacksAuto = true;
     hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
-    grid()->DoNrPedane(view);
+    grid()->LineCalculations().DoNrPedane(view);
     ASSERT_EQ(grid()->GetRowCount(), 2);
     for (int i = 0; i < 2; ++i) {
         const cratestables::TGrigliaVuotiAcqDetail* row = grid()->GetGrigliaVuotiAcqDetail(i);
@@ -293,7 +293,7 @@ TEST_F(PurchaseOrderGridTest, TheOrdersExcisePassPricesOnlyTheExciseLines) {
             hubparts::GridLine view = cratespurchaseordershooks::MakeOrderGridLine(*line);
             grid()->CaricaDatiAccisa(view);
         }
-        grid()->RicalcolaAccisa(fromSource);
+        grid()->LineCalculations().RicalcolaAccisa(fromSource != 0);
         // 9 + (0.30 + 0.05 + 0.01 + 0.02) a bottle, for 2 bottles.
         EXPECT_NEAR(beer->LineAmount, 18.76, 1e-9);
         EXPECT_NEAR(AddOn(beer).PurchasePrice, 9.38, 1e-9);
@@ -343,7 +343,7 @@ TEST_F(PurchaseOrderGridTest, TheOrdersExcisePassSkipsNotesReferencesAndDescript
         lines[i]->UnitValue = 9;
         AddOn(lines[i]).NetGoods = 99;
     }
-    grid()->RicalcolaAccisa(0);
+    grid()->LineCalculations().RicalcolaAccisa(false);
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(DataEnum(cases[i].lineType).GetItemValue());
         EXPECT_DOUBLE_EQ(AddOn(lines[i]).NetGoods, cases[i].priced ? 9 : 99);

@@ -48,7 +48,7 @@ TEST_F(LineCalculationsTest, PacksGiveTheQuantityInTheLinesUnit) {
         ASSERT_NE(line, nullptr);
         AddOn(line).IsPacksAuto = true;
         GridLine view = hubparts::MakePurchaseGridLine(*line);
-        grid()->CalcolaQtaVuoti(view);
+        grid()->LineCalculations().CalcolaQtaVuoti(view);
         EXPECT_DOUBLE_EQ(line->Qty, c.qty);
         manager().CloseAllDocuments();
     }
@@ -59,7 +59,7 @@ TEST_F(LineCalculationsTest, TheGridFollowsAChangeOfPacksAtOnce) {
     ASSERT_NE(line, nullptr);
     AddOn(line).IsPacksAuto = true;
     GridLine view = hubparts::MakePurchaseGridLine(*line);
-    grid()->CalcolaQtaVuoti(view);
+    grid()->LineCalculations().CalcolaQtaVuoti(view);
     ASSERT_EQ(grid()->GetRowCount(), 1);
     EXPECT_DOUBLE_EQ(grid()->GetGrigliaVuotiAcqDetail(0)->DeliveredQty, 2);
 }
@@ -95,7 +95,7 @@ TEST_F(LineCalculationsTest, ChoosingAPalletUnitCountsThePalletsTheLineFills) {
         ASSERT_NE(line, nullptr);
         AddOn(line).IsPalletAuto = true;
         GridLine view = hubparts::MakePurchaseGridLine(*line);
-        grid()->DoCodicePedana(view);
+        grid()->LineCalculations().DoCodicePedana(view);
         EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, c.pallets);
         manager().CloseAllDocuments();
     }
@@ -106,7 +106,7 @@ TEST_F(LineCalculationsTest, APalletUnitWithoutAContainerIsReportedAndKeepsTheCo
     ASSERT_NE(line, nullptr);
     AddOn(line).IsPalletAuto = true;
     GridLine view = hubparts::MakePurchaseGridLine(*line);
-    grid()->DoCodicePedana(view);
+    grid()->LineCalculations().DoCodicePedana(view);
     EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, 7);
 }
 
@@ -123,7 +123,7 @@ TEST_F(LineCalculationsTest, TypedPalletsGiveWholePacks) {
         ASSERT_NE(line, nullptr);
         AddOn(line).IsPalletAuto = true;
         GridLine view = hubparts::MakePurchaseGridLine(*line);
-        grid()->DoNrPedane(view);
+        grid()->LineCalculations().DoNrPedane(view);
         EXPECT_DOUBLE_EQ(line->Packs, c.packs);
         manager().CloseAllDocuments();
     }
@@ -190,7 +190,7 @@ TEST_F(LineCalculationsTest, AnIntraEUSupplierKeepsEachExciseLinesAmountAndTheOt
         GridLine view = hubparts::MakePurchaseGridLine(*line);
         grid()->CaricaDatiAccisa(view);
     }
-    grid()->RicalcolaAccisa(false);
+    grid()->LineCalculations().RicalcolaAccisa(false);
     for (erp::TPurchaseDocDetail* line : {first, second}) {
         EXPECT_DOUBLE_EQ(line->LineAmount, 1);
         EXPECT_NEAR(AddOn(line).PurchasePrice, 9.38, 1e-9);
@@ -232,7 +232,7 @@ TEST_F(LineCalculationsTest, ALoadedLineTakesTheExciseOfTheLineItWasLoadedFrom) 
     gone->SourceDocId = 44;
     gone->SourceLine = 1;
     AddOn(gone).InlandDuty = 0.10;
-    grid()->RicalcolaAccisa(true);
+    grid()->LineCalculations().RicalcolaAccisa(true);
     EXPECT_DOUBLE_EQ(AddOn(fromBill).InlandDuty, 0.50);
     EXPECT_DOUBLE_EQ(AddOn(fromOrder).InlandDuty, 0.70);
     EXPECT_DOUBLE_EQ(AddOn(gone).InlandDuty, 0.10);
@@ -256,7 +256,7 @@ TEST_F(LineCalculationsTest, PalletsChosenOnAGoodsLineWeighItAndTheDocumentsGood
     AddOn(line).IsPalletAuto = true;
     AddOn(line).IsPacksAuto = true;
     GridLine view = hubparts::MakePurchaseGridLine(*line);
-    grid()->DoCodicePedana(view);
+    grid()->LineCalculations().DoCodicePedana(view);
     EXPECT_DOUBLE_EQ(AddOn(line).PalletNo, 2);
     EXPECT_DOUBLE_EQ(line->Qty, 240);
     EXPECT_DOUBLE_EQ(line->GrossWeight, 288);
@@ -305,7 +305,7 @@ TEST_F(LineCalculationsTest, TheDocumentsExcisePassSkipsNotesReferencesAndDescri
         AddOn(line).NetGoods = 99;
         lines.push_back(line);
     }
-    grid()->RicalcolaAccisa(false);
+    grid()->LineCalculations().RicalcolaAccisa(false);
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(DataEnum(cases[i].lineType).GetItemValue());
         EXPECT_DOUBLE_EQ(AddOn(lines[i]).NetGoods, cases[i].priced ? 9 : 99);

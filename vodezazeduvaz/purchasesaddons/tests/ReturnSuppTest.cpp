@@ -229,7 +229,7 @@ TEST_F(ReturnSuppTest, APalletUnitCountsThePalletsAndWholePalletsThePacks) {
         addOn->Pallet = "P4";
         addOn->IsPalletAuto = c.automatic;
         GridLine view = LineView(document, *line);
-        GridOf(document)->DoCodicePedana(view);
+        GridOf(document)->LineCalculations().DoCodicePedana(view);
         EXPECT_DOUBLE_EQ(addOn->PalletNo, c.pallets);
         EXPECT_DOUBLE_EQ(line->Packs, c.packsAfter);
         manager().CloseAllDocuments();
@@ -243,7 +243,7 @@ TEST_F(ReturnSuppTest, TypedPalletsGiveWholePacks) {
     erp::TSaleDocDetail* line = document->GetLinesDBT()->GetDetail(0);
     AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->IsPalletAuto = true;
     GridLine view = LineView(document, *line);
-    GridOf(document)->DoNrPedane(view);
+    GridOf(document)->LineCalculations().DoNrPedane(view);
     EXPECT_DOUBLE_EQ(line->Packs, 7);
 }
 
@@ -252,7 +252,7 @@ TEST_F(ReturnSuppTest, APalletUnitWithoutAContainerIsReportedOnceAndKeepsTheCoun
     ASSERT_NE(document, nullptr);
     erp::TSaleDocDetail* line = document->GetLinesDBT()->GetDetail(0);
     GridLine view = LineView(document, *line);
-    GridOf(document)->DoCodicePedana(view);
+    GridOf(document)->LineCalculations().DoCodicePedana(view);
     CCommandBus::Get().Pump();
     EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->PalletNo, 7);
     const std::string messages = document->GetMessages()->ToString();
@@ -374,7 +374,7 @@ TEST_F(ReturnSuppTest, ALinesPriceFollowsItsExciseAndItsSupplier) {
         auto* addOn = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line);
         addOn->SalePrice = 99;
         document->FireAction("OnCaricaDatiAccisa", line);
-        GridOf(document)->RicalcolaAccisa();
+        GridOf(document)->LineCalculations().RicalcolaAccisa(true);
         EXPECT_NEAR(addOn->SalePrice, c.salePrice, 1e-9);
         EXPECT_NEAR(line->TaxableAmount, c.amount, 1e-9);
         // The event prices the line as the recalculation does.
@@ -400,7 +400,7 @@ TEST_F(ReturnSuppTest, ALineSentBackTakesTheExciseOfThePurchaseLine) {
     line->PurchaseDocId = 7;
     line->PurchaseDocLine = 1;
     line->UnitValue = 9;
-    GridOf(document)->RicalcolaAccisa();
+    GridOf(document)->LineCalculations().RicalcolaAccisa(true);
     // 9 + 0.50 a bottle, the other components as they were (none).
     EXPECT_NEAR(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->SalePrice, 9.5, 1e-9);
     EXPECT_NEAR(line->TaxableAmount, 19, 1e-9);
@@ -423,7 +423,7 @@ TEST_F(ReturnSuppTest, TheReturnsExcisePassSkipsNotesReferencesAndDescriptiveLin
         AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->NetGoods = 99;
         lines.push_back(line);
     }
-    GridOf(document)->RicalcolaAccisa();
+    GridOf(document)->LineCalculations().RicalcolaAccisa(true);
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(DataEnum(cases[i].lineType).GetItemValue());
         EXPECT_DOUBLE_EQ(AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(lines[i])->NetGoods,

@@ -1,0 +1,208 @@
+#include "vodezazeduvaz/purchasesaddons/PurchaseLineCalculations.h"
+
+#include "erp/core/HostEnums.h"
+#include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TRItemsComparableUoM.h"
+#include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridLineKind.h"
+#include "qvserver/components/LineQuantities.h"
+#include "qvserver/components/PalletsNotice.h"
+#include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CCommandBus.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
+#include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseLineDocument.h"
+#include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
+
+namespace cratespurchaseshooks {
+
+using hubparts::GridLine;
+
+PurchaseLineCalculations::PurchaseLineCalculations(CDGrigliaVuotiAcq& grid,
+                                                   const hubparts::GridLineKind& kind,
+                                                   PurchaseLineDocument& document)
+    : m_Grid(grid), m_Kind(kind), m_Document(document) {}
+
+void PurchaseLineCalculations::Rebuild() {
+    m_Grid.m_bRigheGenerate = m_Document.GeneraRigheVuoti();
+}
+
+void PurchaseLineCalculations::RefreshView() {
+    if (CAbstractFormDoc* document = m_Grid.GetServerDocument()) document->UpdateDataView();
+}
+
+// Quantities, packs and pallets.
+
+void PurchaseLineCalculations::CalcolaQtaVuoti(GridLine& line) {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params || !m_Grid.GetServerDocument()) return;
+    if (params->PacksUoMMoviment || (m_Kind.baseQuantityWithPallets && params->PalletManagement)) {
+        const DataInt packs(hubparts::WholePacks(*line.packs));
+        hubparts::LineQuantities(m_Grid.GetServerDocument())
+            .DoBaseQuantity(*line.item, *line.packsUoM, packs, *line.uom, *line.qty,
+                            line.extras && *line.extras->packsAuto ? 1 : 0);
+        if (!m_Kind.recalculatesWithoutPacks) m_Document.RecalculateLine(line);
+    }
+    if (m_Kind.recalculatesWithoutPacks) m_Document.RecalculateLine(line);
+    Rebuild();
+    RefreshView();
+}
+
+void PurchaseLineCalculations::DoQuantity(GridLine& line) {
+    if (!line.extras) return;
+    const DataInt packs(hubparts::WholePacks(*line.packs));
+    hubparts::LineQuantities(m_Grid.GetServerDocument())
+        .DoQuantity(*line.item, packs, *line.extras->pallet, *line.extras->palletAuto,
+                    *line.extras->palletNo);
+}
+
+void PurchaseLineCalculations::DoNrPedane(GridLine& line) {
+    if (!line.extras) return;
+    DataInt packs(hubparts::WholePacks(*line.packs));
+    if (hubparts::LineQuantities(m_Grid.GetServerDocument())
+            .DoNrPedane(*line.item, *line.extras->pallet, *line.extras->palletAuto,
+                        *line.extras->palletNo, packs)) {
+        *line.packs = static_cast<int>(packs);
+        CalcolaQtaVuoti(line);
+    }
+    if (!m_Kind.palletsRebuildThroughPacksOnly) Rebuild();
+    RefreshView();
+}
+
+void PurchaseLineCalculations::DoCodicePedana(GridLine& line) {
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    if (!line.extras || !document) return;
+    const hubparts::GridLineExtras& extras = *line.extras;
+    erp::TRItemsComparableUoM& units = m_Grid.ReaderUnits();
+    if (units.FindRecord(*line.item, *extras.pallet) == TableReader::FOUND) {
+        const double packsPerPallet = units.GetRecord()->PacksQty;
+        const DataStr supplier = m_Document.PalletSupplier(line);
+        const DataStr empty = m_Grid.AssociatedEmpty(*line.item, supplier, *extras.pallet);
+        if (empty.IsEmpty() || m_Grid.NotVuoto(empty, supplier)) {
+            CCmdTarget* target = document->GetMasterFrame();
+            AfxPostCommand(target ? target : static_cast<CCmdTarget*>(document),
+                           ID_PEDANE_ACQ_MESSAGE);
+        } else {
+            *extras.palletNo = hubparts::LineQuantities::PalletsOfChosenUnit(
+                hubparts::WholePacks(*line.packs), *extras.palletAuto, packsPerPallet);
+        }
+    } else if (!m_Kind.recalculatesUnknownPalletUnit) {
+        RefreshView();
+        return;
+    }
+    DoNrPedane(line);
+    m_Document.RecalculateLine(line);
+    if (m_Kind.updatesWeights && static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods)
+        m_Document.UpdateWeights(line);
+    RefreshView();
+}
+
+// The item and the prices with excise.
+
+void PurchaseLineCalculations::DoItem(GridLine& line) {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (line.extras && params) {
+        const hubparts::GridLineExtras& extras = *line.extras;
+        m_Grid.CaricaDatiAccisa(line);
+        // The generic return item moves no pallet of its own.
+        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty) {
+            for (DataObj* column :
+                 {static_cast<DataObj*>(extras.pallet), static_cast<DataObj*>(extras.palletNo),
+                  static_cast<DataObj*>(extras.palletAuto)})
+                column->SetReadOnly(true);
+        } else {
+            if (m_Grid.GetHKLItemPallets())
+                m_Grid.GetHKLItemPallets()->FindRecord(extras.pallet, false, false, false);
+            if (extras.pallet->IsEmpty()) *extras.palletNo = 0.0;
+            *extras.palletAuto = true;
+        }
+    }
+    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods)
+        m_Document.PrepareLine(line);
+    m_Grid.DoUnitValue(line);
+}
+
+void PurchaseLineCalculations::RicalcolaQtaPallet() {
+    for (GridLine& line : m_Document.Lines()) {
+        DoQuantity(line);
+        CalcolaQtaVuoti(line);
+    }
+}
+
+void PurchaseLineCalculations::RicalcolaAccisa(bool fromSource) {
+    std::vector<GridLine> lines = m_Document.Lines();
+    m_Grid.RicalcolaAccisaRighe(
+        lines, m_Grid.IsIntraEU(m_Grid.RitornaSupplier()), m_Kind.excisePassSkipsPlainLines,
+        [this, fromSource](GridLine& line, hubparts::GridLineExtras& extras) {
+            if (fromSource) m_Document.CopyExciseFromSource(line, extras);
+        });
+}
+
+// Handlers.
+
+void PurchaseLineCalculations::OnItemChanged() {
+    GridLine line;
+    if (!m_Grid.GetParameters() || !m_Document.CurrentLine(line)) return;
+    m_Grid.PalletDefaultsOfItem(line);
+    m_Grid.CaricaDatiAccisa(line);
+    if (m_Kind.itemDefaultsBeforeQuantity) {
+        DoItem(line);
+        CalcolaQtaVuoti(line);
+        return;
+    }
+    CalcolaQtaVuoti(line);
+    DoItem(line);
+}
+
+void PurchaseLineCalculations::OnQuantityChanged() {
+    GridLine line;
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params || !m_Document.CurrentLine(line)) return;
+    if (params->PalletManagement) DoQuantity(line);
+    if (m_Kind.baseQuantityFromPacksOnly) {
+        m_Grid.DoUnitValue(line);
+        Rebuild();
+        return;
+    }
+    CalcolaQtaVuoti(line);
+    m_Grid.DoUnitValue(line);
+}
+
+void PurchaseLineCalculations::OnPacksChanged() {
+    GridLine line;
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params || !m_Document.CurrentLine(line)) return;
+    if (params->PalletManagement) DoQuantity(line);
+    CalcolaQtaVuoti(line);
+}
+
+void PurchaseLineCalculations::OnUnitValueChanged() {
+    GridLine line;
+    if (m_Document.CurrentLine(line)) m_Grid.DoUnitValue(line);
+}
+
+void PurchaseLineCalculations::OnCodicePedanaChanged() {
+    GridLine line;
+    if (m_Document.CurrentLine(line)) DoCodicePedana(line);
+}
+
+void PurchaseLineCalculations::OnNrPedaneChanged() {
+    GridLine line;
+    if (!m_Document.CurrentLine(line)) return;
+    DoNrPedane(line);
+    m_Grid.DoUnitValue(line);
+    RefreshView();
+}
+
+// The pallets become automatic again: the count is passed on as if typed, and its own handler
+// works the packs out again from it.
+void PurchaseLineCalculations::OnPedaneAutoChanged() {
+    GridLine line;
+    if (!m_Document.CurrentLine(line) || !line.extras || !*line.extras->palletAuto) return;
+    hubparts::NotifyPalletsChanged(m_Grid.GetServerDocument(), m_Kind.tabManagerId,
+                                   m_Kind.bodyEditId, m_Kind.quantityControlId);
+}
+
+}  // namespace cratespurchaseshooks

@@ -1,0 +1,63 @@
+#pragma once
+// The calculations the purchase empties grids run on a document's lines as the user edits them:
+// packs, pallets and the base quantity, the item's pallet defaults and excise, and the prices
+// with excise of every line. One home for bills of lading, invoices, credit notes, returns to
+// suppliers and orders: where they differ, their line kind says how; what only a document can
+// do, its PurchaseLineDocument does.
+#include "tbgeneric/Export.h"
+
+namespace hubparts {
+struct GridLine;
+struct GridLineKind;
+}  // namespace hubparts
+
+namespace cratespurchaseshooks {
+
+class CDGrigliaVuotiAcq;
+class PurchaseLineDocument;
+
+class TB_EXPORT PurchaseLineCalculations {
+public:
+    PurchaseLineCalculations(CDGrigliaVuotiAcq& grid, const hubparts::GridLineKind& kind,
+                             PurchaseLineDocument& document);
+    PurchaseLineCalculations(const PurchaseLineCalculations&) = delete;
+    PurchaseLineCalculations& operator=(const PurchaseLineCalculations&) = delete;
+
+    const hubparts::GridLineKind& Kind() const { return m_Kind; }
+
+    // The base quantity from the packs, the line priced by the host, then the grid rebuilt.
+    void CalcolaQtaVuoti(hubparts::GridLine& line);
+    // The pallets from the packs.
+    void DoQuantity(hubparts::GridLine& line);
+    // The packs from the pallets (whole packs), then the quantity and the grid.
+    void DoNrPedane(hubparts::GridLine& line);
+    // A pallet unit chosen: one pallet, or as many as the packs fill; a unit that stands for no
+    // container of the supplier is reported.
+    void DoCodicePedana(hubparts::GridLine& line);
+    // The item's excise, pallet defaults and packs unit, then the line priced.
+    void DoItem(hubparts::GridLine& line);
+    // Every line's pallets from its packs, and its quantity from them.
+    void RicalcolaQtaPallet();
+    // Every line's net goods, price with excise and amount; with `fromSource` a line with excise
+    // first takes the excise of the line it was loaded from.
+    void RicalcolaAccisa(bool fromSource);
+
+    // Handlers of the line controls, on the current line.
+    void OnItemChanged();
+    void OnQuantityChanged();
+    void OnPacksChanged();
+    void OnUnitValueChanged();
+    void OnCodicePedanaChanged();
+    void OnNrPedaneChanged();
+    void OnPedaneAutoChanged();
+
+private:
+    void Rebuild();
+    void RefreshView();
+
+    CDGrigliaVuotiAcq& m_Grid;
+    const hubparts::GridLineKind& m_Kind;
+    PurchaseLineDocument& m_Document;
+};
+
+}  // namespace cratespurchaseshooks
