@@ -63,7 +63,7 @@ public:
     void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
 
 private:
-    bool CurrentLine(hubparts::GridLine& line) const;
+    bool CurrentLine(hubparts::GridLine& line) const override;
     void RecalculateOrderLine(hubparts::GridLine& line);
     void OnSupplierChanged();
     void OnItemChanged();

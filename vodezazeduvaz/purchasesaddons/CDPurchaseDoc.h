@@ -99,7 +99,7 @@ protected:
     bool SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) override;
 
 private:
-    bool CurrentLine(hubparts::GridLine& line) const;
+    bool CurrentLine(hubparts::GridLine& line) const override;
     void RicalcoloPerImportazione(SeldocumentType kind);
     // Every line's packs, pallets and empties quantities worked out again.
     void RicalcolaQtaPallet();

@@ -107,7 +107,7 @@ protected:
 
 private:
     void OnSupplierChanged();
-    bool CurrentLine(hubparts::GridLine& line) const;
+    bool CurrentLine(hubparts::GridLine& line) const override;
     void RecalculateLine(hubparts::GridLine& line);
     void CopyPalletFromSource(const erp::TSaleDocDetail& record,
                               const hubparts::GridLineExtras& extras);
