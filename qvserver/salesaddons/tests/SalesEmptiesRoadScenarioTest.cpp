@@ -231,9 +231,13 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
     ASSERT_NO_FATAL_FAILURE(
         Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
              R"({"header": {"QV_SaleDefault_PalletManagement": true}})"));
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
+                                 R"({"header": {"ERP_Item_Item": "PEDANA", "ERP_Item_BaseUoM": "NR",
+                                     "QV_SaleEmpty_IsEmpty": true, "QV_SaleEmpty_IsPallet": true}})"));
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
                                  R"({"grid": "ComparableUoM",
-                 "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200, "PacksQty": 100}]})"));
+                                     "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200,
+                                                "PacksQty": 100, "Empty": "PEDANA"}]})"));
     const struct {
         const char* pallets;
         double packs;  // 0: refused
@@ -248,7 +252,8 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
                 std::string(c.pallets) + "}]}");
         if (c.packs == 0) {
             EXPECT_EQ(run.exitCode, 1) << run.output;
-            EXPECT_THAT(run.output, HasSubstr("Nr.Pedane"));
+            EXPECT_THAT(run.output, HasSubstr("column \"Nr.Pedane\" refused"));
+            EXPECT_THAT(run.output, HasSubstr("colli che una riga può contenere"));
             EXPECT_EQ(Dump(), before);
             continue;
         }

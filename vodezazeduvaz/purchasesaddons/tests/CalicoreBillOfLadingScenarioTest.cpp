@@ -52,11 +52,26 @@ TEST_F(CalicoreBillOfLadingScenarioTest, WhileTheEmptiesWereNeverRebuiltTheBillI
 TEST_F(CalicoreBillOfLadingScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRefused) {
     ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_PalletManagement": true)"));
     ASSERT_NO_FATAL_FAILURE(Rebuilt());
-    const std::filesystem::path unit = folder / "unit.json";
-    std::ofstream(unit) << R"({"grid": "ComparableUoM",
-        "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200, "PacksQty": 100}]})";
-    ProgramRun run = Calicore("doc ERP.Items.Documents.Items --db " + Db() +
-                              " --key Item=BEER --json '" + unit.string() + "'");
+    // A pallet container PALLET of S1, and BEER's pallets PAL of 100 cases on it.
+    ProgramRun run = Doc("ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PALLET",
+        "ERP_Item_Description": "Pedana", "ERP_Item_HasSuppliers": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+        "PALLET", "ERP_ItemSuppliers_Supplier": "S1", "QV_PurchaseEmpty_IsEmpty": true,
+        "QV_PurchaseEmpty_IsPallet": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto edit = [this](const std::string& ns, const std::string& key,
+                             const std::string& json) {
+        const std::filesystem::path file = folder / "edit.json";
+        std::ofstream(file) << json;
+        return Calicore("doc " + ns + " --db " + Db() + " --key '" + key + "' --json '" +
+                        file.string() + "'");
+    };
+    run = edit("ERP.Items.Documents.Items", "Item=BEER", R"({"grid": "ComparableUoM",
+        "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200, "PacksQty": 100}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = edit("ERP.Items.Documents.ItemsSuppliers", "Item=BEER&Supplier=S1",
+               R"({"grid": "42346", "lines": [{"UoM": "PAL", "Vuoto": "PALLET"}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const struct {
         const char* pallets;
@@ -72,7 +87,8 @@ TEST_F(CalicoreBillOfLadingScenarioTest, PalletCountsWhosePacksALineCannotHoldAr
                                      c.pallets + "}]}");
         if (c.packs == 0) {
             EXPECT_EQ(run.exitCode, 1) << run.output;
-            EXPECT_THAT(run.output, ::testing::HasSubstr("Nr.Pedane"));
+            EXPECT_THAT(run.output, ::testing::HasSubstr("column \"Nr.Pedane\" refused"));
+            EXPECT_THAT(run.output, ::testing::HasSubstr("colli che una riga può contenere"));
             EXPECT_EQ(Dump(), before);
             continue;
         }
