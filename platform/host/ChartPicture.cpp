@@ -16,6 +16,11 @@ std::optional<ChartPicture> ChartPicture::Parse(const std::string& text) {
     return picture;
 }
 
+void ChartPicture::RequireChart(const FormControls& controls) const {
+    if (!controls.Declares(m_Control, RUNTIME_CLASS(CMultiChartCtrl)))
+        throw NoChart("--picture: the window has no chart control \"" + m_Control + "\"");
+}
+
 std::string ChartPicture::Write(FormControls& controls) const {
     auto* chart = dynamic_cast<CMultiChartCtrl*>(controls.Find(m_Control));
     if (!chart) return "--picture: no chart \"" + m_Control + "\" was drawn in the window";

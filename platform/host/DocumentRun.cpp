@@ -324,6 +324,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             RunImport(description);
             break;
         case Action::Batch: {
+            if (m_pPicture) m_pPicture->RequireChart(*m_pControls);
             const Mark mark = GetMark();
             StopAtRow* stop = nullptr;
             if (description.GetStopAtRow() > 0) {

@@ -1,11 +1,13 @@
 #include "host/FormControls.h"
 
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CTabManager.h"
 
 std::optional<UINT> FormControls::IdOf(const std::string& key) {
@@ -29,6 +31,34 @@ CWnd* FormControls::Find(const std::string& key) {
     if (CWnd* found = FindShown(key)) return found;
     OpenAllTabs();
     return FindShown(key);
+}
+
+bool FormControls::Declares(const std::string& key, const CRuntimeClass* controlClass) const {
+    const auto id = IdOf(key);
+    const auto named = [&key, &id](const std::string& name, UINT controlId) {
+        return EqualNoCase(name, key) || (id && controlId == *id);
+    };
+    for (CWnd* control : GetAll())
+        if (named(control->GetName(), control->GetDlgCtrlID()) &&
+            control->GetRuntimeClass()->IsDerivedFrom(controlClass))
+            return true;
+    for (CWnd* control : GetAll()) {
+        const auto* manager = dynamic_cast<CTabManager*>(control);
+        for (int i = 0; manager && i < manager->GetDialogCount(); ++i) {
+            const UINT tab = manager->GetDialogId(i);
+            const CRuntimeClass* tabClass = manager->GetDialogClass(tab);
+            if (manager->GetDialog(tab) || !tabClass) continue;
+            // The class alone says what its template places: made, never built nor shown.
+            const std::unique_ptr<CObject> made(tabClass->CreateObject());
+            const auto* form = dynamic_cast<const CParsedForm*>(made.get());
+            if (!form) continue;
+            for (const auto& placed : form->GetTemplateControls())
+                if (named(placed.name, placed.id) && placed.controlClass &&
+                    placed.controlClass->IsDerivedFrom(controlClass))
+                    return true;
+        }
+    }
+    return false;
 }
 
 CBodyEdit* FormControls::FirstGrid() {

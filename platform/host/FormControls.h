@@ -11,6 +11,7 @@ class CParsedForm;
 class CTabManager;
 class CWnd;
 class ColumnInfo;
+struct CRuntimeClass;
 
 class FormControls {
 public:
@@ -19,6 +20,10 @@ public:
     // A control, grid or tab manager of the view or of its tabs. When none of the tabs shown
     // so far holds it, the other tabs are opened. Null when the window has none.
     CWnd* Find(const std::string& key);
+    // Whether the window has, or is to have, a control of `controlClass` (or a class derived
+    // from it) of that name or id: among the controls built, or placed by the template of a
+    // tab not built yet (such as a tab enabled only by a run). Opens nothing.
+    bool Declares(const std::string& key, const CRuntimeClass* controlClass) const;
     // The first grid, in the order of the view's controls and of its tabs.
     CBodyEdit* FirstGrid();
     // Opens every enabled tab not yet shown; each tab manager then shows the tab it showed.

@@ -53,6 +53,9 @@ int RunCommand::Run(const Options& options) {
             return 3;
         }
         return 0;
+    } catch (const ChartPicture::NoChart& e) {
+        m_Err << "calicore run: " << HostError::Describe(e) << '\n';
+        return 2;
     } catch (const std::exception& e) {
         m_Err << "calicore run: " << HostError::Describe(e) << '\n';
         return 1;

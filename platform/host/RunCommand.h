@@ -25,8 +25,8 @@ public:
     RunCommand(std::ostream& out, std::ostream& err) : m_Out(out), m_Err(err) {}
 
     // The exit code: 0 done; 1 the run failed, was stopped or refused what was typed (the
-    // reason on the error stream). The procedures run as one unit, so a failed run stores
-    // nothing.
+    // reason on the error stream); 2 --picture names no chart of the window (nothing run). The
+    // procedures run as one unit, so a failed run stores nothing.
     int Run(const Options& options);
 
 private:

@@ -37,6 +37,9 @@ public:
     bool OnOkEdit() override { return true; }
     bool OnBeforeOkTransaction() override;
     bool OnPrepareAuxData() override;
+    bool OnValueTyped(CParsedCtrl*, DataObj* value) override {
+        return m_Lines.TakesTypedValue(value);
+    }
     void Customize() override;
     void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
     void OnDisableControlsForEdit() override;

@@ -55,6 +55,12 @@ bool GridLineCalculations::CurrentLine(GridLine& line) const {
     return lines && m_Document.LineOf(lines->GetCurrentRow(), line);
 }
 
+bool GridLineCalculations::TakesTypedValue(const DataObj* typed) const {
+    GridLine line;
+    return !CurrentLine(line) ||
+           LineQuantities(m_Grid.GetServerDocument()).TakesTypedPallets(line, typed);
+}
+
 void GridLineCalculations::Rebuild(const GridLine& line) {
     m_Grid.m_bRigheGenerate = m_Grid.RebuildForLine(line.record);
 }

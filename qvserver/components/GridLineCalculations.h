@@ -11,6 +11,7 @@
 #include "tbgenlib/WinDefs.h"
 
 class DataMon;
+class DataObj;
 
 namespace hubparts {
 
@@ -37,6 +38,9 @@ public:
     const GridLineKind& Kind() const { return m_Kind; }
     // The line the user is on; false when there is none.
     bool CurrentLine(GridLine& line) const;
+    // A value typed into the current line, before its handlers run (CClientDoc::OnValueTyped):
+    // false for a pallet count whose packs the line cannot hold.
+    bool TakesTypedValue(const DataObj* typed) const;
 
     // The base quantity from the packs, then the grid rebuilt.
     void CalcolaQtaVuoti(GridLine& line);

@@ -9,6 +9,8 @@
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsGoodsData.h"
 #include "qvserver/components/EmptiesLookups.h"
+#include "qvserver/components/GridLine.h"
+#include "tbgeneric/CMessages.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
@@ -18,6 +20,9 @@ namespace {
 bool IsSet(const DataQty& quantity) {
     return !quantity.IsEmpty();
 }
+
+// The grids' column of the pallet count, as the user sees it.
+constexpr const char* kPalletsColumn = "Nr.Pedane";
 
 // A pack count out of the column's range is held at its end rather than wrapped.
 int ToPacks(double packs) {
@@ -44,11 +49,14 @@ double LineQuantities::PalletsOfChosenUnit(int packs, bool palletAuto, double pa
     return PalletsForPacks(packs, packsPerPallet);
 }
 
-int LineQuantities::PacksOnPallets(double pallets, double packsPerPallet) {
+std::optional<int> LineQuantities::PacksOnPallets(double pallets, double packsPerPallet) {
     const double packs = pallets * packsPerPallet;
     // 2.05 × 60 is 122.99999999999999 in binary: nudged, it truncates to the 123 it means.
     const double nudged = packs < 0 ? packs - DataQty::Epsilon : packs + DataQty::Epsilon;
-    return ToPacks(std::trunc(nudged));
+    const double whole = std::trunc(nudged);
+    if (!std::isfinite(whole) || std::fabs(whole) > static_cast<double>(INT_MAX))
+        return std::nullopt;
+    return static_cast<int>(whole);
 }
 
 double LineQuantities::PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM,
@@ -130,8 +138,33 @@ bool LineQuantities::DoNrPedane(const DataStr& item, const DataStr& palletUoM,
     if (units.FindRecord(item, palletUoM) != TableReader::FOUND) return false;
     const DataQty& packsPerPallet = units.GetRecord()->PacksQty;
     // Without packs per pallet the pallets say nothing of the packs: they stay as typed.
-    if (palletAuto && IsSet(packsPerPallet)) packs = PacksOnPallets(pallets, packsPerPallet);
+    if (!palletAuto || !IsSet(packsPerPallet)) return true;
+    const std::optional<int> onPallets = PacksOnPallets(pallets, packsPerPallet);
+    if (!onPallets) return TakesPallets(item, palletUoM, palletAuto, pallets);
+    packs = *onPallets;
     return true;
+}
+
+bool LineQuantities::TakesPallets(const DataStr& item, const DataStr& palletUoM,
+                                  const DataBool& palletAuto, const DataQty& pallets) {
+    if (!palletAuto || palletUoM.IsEmpty()) return true;
+    erp::TRItemsComparableUoM units(m_pDocument);
+    if (units.FindRecord(item, palletUoM) != TableReader::FOUND) return true;
+    const DataQty& packsPerPallet = units.GetRecord()->PacksQty;
+    if (!IsSet(packsPerPallet) || PacksOnPallets(pallets, packsPerPallet)) return true;
+    if (m_pDocument)
+        m_pDocument->GetMessages()->Add(
+            std::string(kPalletsColumn) + ": " + pallets.FormatData() + " pedane da " +
+                packsPerPallet.FormatData() + " colli superano il massimo di " +
+                std::to_string(INT_MAX) + " colli che una riga può contenere",
+            CMessages::MSG_ERROR);
+    return false;
+}
+
+bool LineQuantities::TakesTypedPallets(const GridLine& line, const DataObj* typed) {
+    if (!typed || !line.extras || line.extras->palletNo != typed || !line.item) return true;
+    return TakesPallets(*line.item, *line.extras->pallet, *line.extras->palletAuto,
+                        *line.extras->palletNo);
 }
 
 void LineQuantities::PreparaLinePerGestioneVuoti(const DataEnum& lineType, const DataStr& item,

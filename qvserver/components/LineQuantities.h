@@ -4,6 +4,8 @@
 // pallets a number of packs fills and the packs on a number of pallets. Pallet and pack
 // arithmetic counts a remainder within the quantity epsilon as none, and a pallet unit
 // without packs per pallet never divides.
+#include <optional>
+
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
@@ -17,6 +19,7 @@ class CAbstractFormDoc;
 namespace hubparts {
 
 class EmptiesLookups;
+struct GridLine;
 
 class TB_EXPORT LineQuantities {
 public:
@@ -30,8 +33,9 @@ public:
     // The pallets of a line whose pallet unit was just chosen: one, or with automatic pallets
     // as many as more than one pack fill; a unit that holds no pack keeps the one pallet.
     static double PalletsOfChosenUnit(int packs, bool palletAuto, double packsPerPallet);
-    // Whole packs on `pallets` pallets of `packsPerPallet`, the fraction of a pack dropped.
-    static int PacksOnPallets(double pallets, double packsPerPallet);
+    // Whole packs on `pallets` pallets of `packsPerPallet`, the fraction of a pack dropped;
+    // empty when they pass what a line's pack count holds (2,147,483,647 either way).
+    static std::optional<int> PacksOnPallets(double pallets, double packsPerPallet);
 
     // The number of to-units in one from-unit of the item.
     double PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM, const DataStr& toUoM);
@@ -41,9 +45,19 @@ public:
     bool DoQuantity(const DataStr& item, const DataInt& packs, const DataStr& palletUoM,
                     const DataBool& palletAuto, DataQty& pallets);
     // True when the pallet unit is one of the item's (the packs then follow the pallets
-    // when the pallets are automatic).
+    // when the pallets are automatic). False, and the packs unchanged, also when the packs
+    // would pass what a line holds (TakesPallets says why).
     bool DoNrPedane(const DataStr& item, const DataStr& palletUoM, const DataBool& palletAuto,
                     const DataQty& pallets, DataInt& packs);
+    // Whether a line whose packs follow its pallets can take `pallets` pallets of the unit:
+    // false, with the reason (the column named) among the document's messages, when their
+    // packs would pass what a line's pack count holds. A count is never capped instead: the
+    // line's packs would no longer be those of its pallets.
+    bool TakesPallets(const DataStr& item, const DataStr& palletUoM, const DataBool& palletAuto,
+                      const DataQty& pallets);
+    // For a client document's OnValueTyped: TakesPallets when `typed` is the pallet count of
+    // the line, true for any other value.
+    bool TakesTypedPallets(const GridLine& line, const DataObj* typed);
     void PreparaLinePerGestioneVuoti(const DataEnum& lineType, const DataStr& item,
                                      DataQty& quantity, DataInt& packs, DataStr& packsUoM);
     void CalculatePesiVolumi(const DataStr& item, const DataStr& lineUoM, const DataQty& quantity,

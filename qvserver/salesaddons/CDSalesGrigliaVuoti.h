@@ -84,6 +84,9 @@ public:
     bool OnBeforeOkTransaction() override { return m_Save.OnBeforeOkTransaction(); }
     bool OnOkTransaction() override { return m_Save.OnOkTransaction(); }
     bool OnPrepareAuxData() override;
+    bool OnValueTyped(CParsedCtrl*, DataObj* value) override {
+        return m_Lines.TakesTypedValue(value);
+    }
     bool OnExtraNewTransaction() override { return m_Save.OnExtraNewTransaction(); }
     bool OnExtraEditTransaction() override { return m_Save.OnExtraEditTransaction(); }
     bool OnExtraDeleteTransaction() override { return m_Save.OnExtraDeleteTransaction(); }

@@ -55,6 +55,8 @@ public:
     void ApplyHeaderReason();
     void RefreshRows();
 
+    bool TakesTypedValue(const DataObj* typed) const { return m_Shared.TakesTypedValue(typed); }
+
     void OnItemChanged();
     void OnInvRsnChanged();
     void OnQuantityChanged() { m_Shared.OnQuantityChanged(); }

@@ -1,7 +1,5 @@
 #include "rizezudu/batchdocuments/CWCChartManagerDlg.h"
 
-#include <memory>
-
 #include "rizezudu/batchdocuments/BDWCChartManager.h"
 #include "rizezudu/batchdocuments/CManagerResizableMultiChartControl.h"
 #include "rizezudu/batchdocuments/LendBatchesIds.h"
@@ -14,6 +12,8 @@ namespace lendbatches {
 IMPLEMENT_DYNCREATE(CWCChartManagerDlg, CTabDialog)
 
 CWCChartManagerDlg::CWCChartManagerDlg() : CTabDialog("WCChart", IDD_WCCHART_CHART) {
+    DeclareTemplateControl(IDC_WCCHART_CHART, "Chart",
+                           RUNTIME_CLASS(CManagerResizableMultiChartControl));
     CCommandMap& map = BeginMessageMap();
     for (int code = MCN_LBUTTONDOWN; code <= MCN_CORNERHEADERCLICK; ++code)
         map.Control(code, IDC_WCCHART_CHART, [this, code] { OnChartClick(code); });
@@ -28,8 +28,8 @@ void CWCChartManagerDlg::BuildDataControlLinks() {
     if (!d) return;
     AddLink(IDC_WCCHART_GRID_STEP, "GridStep", nullptr, &d->GetGridStep(),
             RUNTIME_CLASS(CDoubleEdit));
-    m_pChart = static_cast<CManagerResizableMultiChartControl*>(SubclassDlgItem(
-        IDC_WCCHART_CHART, std::make_unique<CManagerResizableMultiChartControl>(), "Chart"));
+    m_pChart = dynamic_cast<CManagerResizableMultiChartControl*>(
+        SubclassTemplateControl(IDC_WCCHART_CHART));
 }
 
 void CWCChartManagerDlg::OnActivate() {

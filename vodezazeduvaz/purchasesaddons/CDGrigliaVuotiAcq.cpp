@@ -224,6 +224,12 @@ void CDGrigliaVuotiAcq::ReloadRows() {
     if (m_pDBTRighe && m_pDBTRighe->GetMaster()) m_pDBTRighe->Reload(false);
 }
 
+bool CDGrigliaVuotiAcq::OnValueTyped(CParsedCtrl*, DataObj* value) {
+    hubparts::GridLine line;
+    return !CurrentLine(line) ||
+           hubparts::LineQuantities(m_pServerDocument).TakesTypedPallets(line, value);
+}
+
 bool CDGrigliaVuotiAcq::OnPrepareAuxData() {
     ReloadRows();
     TVodezAzeduvazDefault* params = GetParameters();

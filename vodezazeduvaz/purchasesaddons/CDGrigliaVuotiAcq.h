@@ -181,6 +181,8 @@ public:
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
     void OnGoInBrowseMode() override;
+    // A pallet count typed into the current line whose packs the line cannot hold is refused.
+    bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
 
     // Rebuild of the rows (the derived grids call these in this order).
     static bool CanDoRigheVuoti(int locked) { return locked == 0; }
@@ -229,6 +231,8 @@ public:
                             const DataDate& targetDate);
 
 protected:
+    // The line the user is on, as each document reads its own lines; false when none.
+    virtual bool CurrentLine(hubparts::GridLine& /*line*/) const { return false; }
     // The postings and "Movimenti Vuoti" made and handed to the host document's update manager.
     void AttachPostings();
     // In the save's transaction: with "Movimenti Vuoti" ticked, a document not `ready` to move

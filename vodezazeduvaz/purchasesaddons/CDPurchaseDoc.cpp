@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "erp/core/CPackCountEdit.h"
 #include "erp/core/DiscountFormula.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
@@ -14,7 +15,6 @@
 #include "erp/items/TRItemsComparableUoM.h"
 #include "erp/items/TRItemsGoodsData.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
-#include "erp/purchases/CPackCountEdit.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DCreditNotes.h"

@@ -1,7 +1,7 @@
 #include "erp/purchases/CPurchaseDocDetailBodyEdit.h"
 
+#include "erp/core/CPackCountEdit.h"
 #include "erp/items/HKLItems.h"
-#include "erp/purchases/CPackCountEdit.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/PurchasesControlIds.h"

@@ -1,5 +1,6 @@
 #include "erp/purchases/CPurchaseOrderBodyEditRows.h"
 
+#include "erp/core/CPackCountEdit.h"
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/PurchaseOrderIds.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
@@ -32,7 +33,7 @@ void CPurchaseOrderBodyEditRows::Customize() {
               RUNTIME_CLASS(CStrEdit));
     AddColumn("PacksUoM", "Packs UoM", 0, IDC_PO_PACKS_UOM, &line->PacksUoM,
               RUNTIME_CLASS(CStrEdit));
-    AddColumn("Packs", "Packs", 0, IDC_PO_PACKS, &line->Packs, RUNTIME_CLASS(CQuantityEdit));
+    AddColumn("Packs", "Packs", 0, IDC_PO_PACKS, &line->Packs, RUNTIME_CLASS(CPackCountEdit));
     AddColumn("LineAmount", "Amount", 0, IDC_PO_AMOUNT, &line->LineAmount,
               RUNTIME_CLASS(CMoneyStatic));
 }

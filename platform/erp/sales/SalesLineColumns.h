@@ -1,6 +1,7 @@
 #pragma once
 // The columns that the lines grids of sales documents, sale orders and quotations share, each
 // grid with its own control ids; the columns are named after the line record's members.
+#include "erp/core/CPackCountEdit.h"
 #include "erp/sales/SalesControlIds.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/ParsedControls.h"
@@ -30,7 +31,8 @@ void AddSalesLineColumns(CBodyEdit& grid, TLine& line, const ids::LineColumnIds&
                    RUNTIME_CLASS(CMoneyStatic));
     grid.AddColumn("TaxableAmount", "Amount", 0, id.amount, &line.TaxableAmount,
                    RUNTIME_CLASS(CMoneyStatic));
-    grid.AddColumn("Packs", "Packs", 0, id.packs, &line.Packs, RUNTIME_CLASS(CQuantityEdit))
+    // Nor a count past what the lines' arithmetic holds.
+    grid.AddColumn("Packs", "Packs", 0, id.packs, &line.Packs, RUNTIME_CLASS(CPackCountEdit))
         ->GetParsedCtrl()
         ->SetCtrlMinValue(0);
     grid.AddColumn("PacksUoM", "Packs UoM", 0, id.packsUoM, &line.PacksUoM,

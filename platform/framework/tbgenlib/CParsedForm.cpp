@@ -68,6 +68,21 @@ CWnd* CParsedForm::SubclassDlgItem(UINT id, std::unique_ptr<CWnd> control,
     return Adopt(control.release(), id, name);
 }
 
+void CParsedForm::DeclareTemplateControl(UINT id, const std::string& name,
+                                         const CRuntimeClass* controlClass) {
+    m_Template.push_back({id, name, controlClass});
+}
+
+CWnd* CParsedForm::SubclassTemplateControl(UINT id) {
+    for (const TemplateControl& control : m_Template) {
+        if (control.id != id) continue;
+        auto* made = CreateOf<CWnd>(control.controlClass);
+        if (!TB_ASSERT(made, "CParsedForm::SubclassTemplateControl")) return nullptr;
+        return Adopt(made, id, control.name);
+    }
+    return nullptr;
+}
+
 CWnd* CParsedForm::GetDlgItem(UINT id) const {
     for (const auto& c : m_Controls)
         if (c->GetDlgCtrlID() == id) return c.get();

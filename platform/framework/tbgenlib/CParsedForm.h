@@ -41,6 +41,15 @@ public:
     // id and name.
     CWnd* SubclassDlgItem(UINT id, std::unique_ptr<CWnd> control, const std::string& name = "");
 
+    // A control of its own class that the form's template places (as a dialog resource does):
+    // known from the form's class alone, before the form is built or shown.
+    struct TemplateControl {
+        UINT id;
+        std::string name;
+        const CRuntimeClass* controlClass;
+    };
+    const std::vector<TemplateControl>& GetTemplateControls() const { return m_Template; }
+
     // Among the form's own controls.
     CWnd* GetDlgItem(UINT id) const;
     CWnd* GetControl(const std::string& name) const;
@@ -75,6 +84,12 @@ public:
 protected:
     // The document's hook for this kind of form.
     virtual void OnLinksBuilt() {}
+    // In the form's constructor: a control its template places.
+    void DeclareTemplateControl(UINT id, const std::string& name,
+                                const CRuntimeClass* controlClass);
+    // The template's control of `id`, made of its class and taken over; null when the
+    // template places none.
+    CWnd* SubclassTemplateControl(UINT id);
 
 private:
     CWnd* Adopt(CWnd* control, UINT id, const std::string& name);
@@ -84,4 +99,5 @@ private:
     CUiDocument* m_pDocument = nullptr;
     CParsedForm* m_pParentForm = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_Controls;
+    std::vector<TemplateControl> m_Template;
 };

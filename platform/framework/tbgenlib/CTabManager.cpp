@@ -55,6 +55,11 @@ UINT CTabManager::GetActiveDialogId() const {
     return m_nActive < 0 ? 0 : m_Tabs[static_cast<size_t>(m_nActive)].id;
 }
 
+const CRuntimeClass* CTabManager::GetDialogClass(UINT dialogId) const {
+    const int index = Index(dialogId);
+    return index < 0 ? nullptr : m_Tabs[static_cast<size_t>(index)].dialogClass;
+}
+
 CTabDialog* CTabManager::GetDialog(UINT dialogId) const {
     const int index = Index(dialogId);
     return index < 0 ? nullptr : m_Tabs[static_cast<size_t>(index)].dialog.get();

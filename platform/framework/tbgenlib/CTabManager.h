@@ -31,6 +31,8 @@ public:
     UINT GetActiveDialogId() const;
     // Null until the tab has been activated once.
     CTabDialog* GetDialog(UINT dialogId) const;
+    // The class of the tab's dialog, whether built or not; null for a tab it does not have.
+    const CRuntimeClass* GetDialogClass(UINT dialogId) const;
     std::vector<CTabDialog*> GetBuiltDialogs() const;
     void EnableDialog(UINT dialogId, bool enable = true);
     bool IsDialogEnabled(UINT dialogId) const;

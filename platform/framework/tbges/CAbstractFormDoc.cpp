@@ -364,6 +364,15 @@ void CAbstractFormDoc::OnDblClick(CBodyEdit* /*bodyEdit*/, UINT columnId) {
 }
 
 bool CAbstractFormDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
+    if (!IsFoundByLookup(control, value)) return false;
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnValueTyped");
+        if (!m_ClientDocs.GetAt(i)->OnValueTyped(control, value)) return false;
+    }
+    return true;
+}
+
+bool CAbstractFormDoc::IsFoundByLookup(CParsedCtrl* control, DataObj* value) {
     auto* hotLink = dynamic_cast<HotKeyLink*>(control ? control->GetHotLink() : nullptr);
     if (!hotLink || !hotLink->IsMustExistData() || !value || value->IsEmpty()) return true;
     HandlerGuard guard(this, "HotKeyLink::FindRecord");

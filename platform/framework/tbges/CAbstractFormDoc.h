@@ -165,7 +165,8 @@ public:
     void OnCustomizeTabManager(CTabManager* manager) override;
     void OnCustomizeBodyEdit(CBodyEdit* bodyEdit) override;
     void OnDblClick(CBodyEdit* bodyEdit, UINT columnId) override;
-    // A typed code that its control's lookup must find.
+    // A typed code that its control's lookup must find, then a value each client document
+    // takes (CClientDoc::OnValueTyped).
     bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
 
 protected:
@@ -215,6 +216,9 @@ private:
                                     const std::string& title);
     void ApplyButtons(CBaseFrame* frame);
     void Fail(const std::string& text);
+    // False, with the reason in the messages, when the control's lookup must find the code
+    // typed and does not.
+    bool IsFoundByLookup(CParsedCtrl* control, DataObj* value);
 
     std::unique_ptr<DBTMaster> m_pMaster;
     std::vector<std::unique_ptr<HotKeyLink>> m_HotLinks;

@@ -14,6 +14,8 @@ class CAbstractFormDoc;
 class CAbstractFormView;
 class CBodyEdit;
 class CEventManager;
+class CParsedCtrl;
+class DataObj;
 class CTabDialog;
 class CWoormInfo;
 class DBTSlave;
@@ -64,6 +66,10 @@ public:
     virtual void CustomizeBodyEdit(CBodyEdit* /*bodyEdit*/) {}
     // A cell of one of the document's grids double-clicked, in the column of that control id.
     virtual bool OnDblClick(UINT /*columnId*/) { return false; }
+    // A value typed into a control or a grid's cell, already in its data object: false
+    // refuses it (the reason among the document's messages) and the value typed before comes
+    // back, before any value-changed handler runs.
+    virtual bool OnValueTyped(CParsedCtrl* /*control*/, DataObj* /*value*/) { return true; }
     virtual void OnBuildDataControlLinks(CAbstractFormView* /*view*/) {}
     virtual void OnBuildDataControlLinks(CTabDialog* /*tabDialog*/) {}
     virtual void OnDisableControlsAlways() {}

@@ -185,8 +185,6 @@ private:
     int m_nMaxRows = 0;
     std::shared_ptr<SqlStatement> m_pSelect;
     std::shared_ptr<SqlStatement> m_pRefetch;
-    // A record of the layout of m_pRecord that takes the stored values IsStoredAsRead compares.
-    std::unique_ptr<SqlRecord> m_pStoredCopy;
     // For each column of the record, the select item that reads it, or -1.
     std::vector<int> m_SelectOfColumn;
     std::vector<size_t> m_StoredColumns;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "erp/core/HostEnums.h"
@@ -118,14 +119,25 @@ TEST_F(LineQuantitiesTest, PalletsAndPacksCountAroundTheEpsilon) {
         EXPECT_DOUBLE_EQ(LineQuantities::PalletsForPacks(p.packs, p.perPallet), p.pallets)
             << p.packs << " / " << p.perPallet;
 
+    // Packs a line's count cannot hold are no count: never capped at its end.
     struct Packs {
         double pallets;
         double perPallet;
-        int packs;
+        std::optional<int> packs;
     };
     const Packs packs[] = {
-        {2.5, 60, 150},    {2.51, 60, 150}, {2.05, 60, 123},        {2, 60, 120},
-        {-2.05, 60, -123}, {2.05, 0, 0},    {1e12, 60, 2147483647},
+        {2.5, 60, 150},
+        {2.51, 60, 150},
+        {2.05, 60, 123},
+        {2, 60, 120},
+        {-2.05, 60, -123},
+        {2.05, 0, 0},
+        {21474836, 100, 2147483600},
+        {21474836.47, 100, 2147483647},
+        {21474836.48, 100, std::nullopt},
+        {-21474836.47, 100, -2147483647},
+        {-21474837, 100, std::nullopt},
+        {1e12, 60, std::nullopt},
     };
     for (const Packs& p : packs)
         EXPECT_EQ(LineQuantities::PacksOnPallets(p.pallets, p.perPallet), p.packs)
@@ -164,6 +176,8 @@ TEST_F(LineQuantitiesTest, PacksFollowAutomaticPallets) {
         {"PAL", true, 2.5, true, 150},
         {"PAL", true, 2.51, true, 150},
         {"PAL", true, 2.05, true, 123},
+        // More packs than a line holds: refused, the packs as they were.
+        {"PAL", true, 1e12, false, 9},
         // Found, but nothing to compute: the packs stay.
         {"PAL", false, 2.5, true, 9},
         {"NOPK", true, 2.5, true, 9},

@@ -207,4 +207,61 @@ TEST_F(SalesEmptiesRoadScenarioTest, PackCountsAreStoredWholeOrRefused) {
     }
 }
 
+// A customer return types its packs into the same column: a count past what the lines'
+// arithmetic holds is refused as it is typed, the column named, nothing stored.
+TEST_F(SalesEmptiesRoadScenarioTest, AReturnsPackCountBeyondWhatALineHoldsIsRefused) {
+    for (const char* packs : {"2147483648", "4294967297", "1000000000000"}) {
+        SCOPED_TRACE(packs);
+        const auto before = Dump();
+        const ProgramRun run = With("doc ERP.Sales.Documents.ReturnsFromCustomer",
+                                    R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                                   "ERP_SaleDoc_InventoryReason": "RESC"},
+                                        "lines": [{"Item": "BIRRA66", "Packs": )" +
+                                        std::string(packs) + "}]}");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("column \"Packs\" refused"));
+        EXPECT_EQ(Dump(), before);
+    }
+}
+
+// Under pallet management the packs follow automatic pallets of 100 cases: a pallet count whose
+// packs a line cannot hold is refused as it is typed, its column named and nothing stored, never
+// kept with fewer packs than its pallets carry.
+TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRefused) {
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_PalletManagement": true}})"));
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
+                                 R"({"header": {"ERP_Item_Item": "PEDANA", "ERP_Item_BaseUoM": "NR",
+                                     "QV_SaleEmpty_IsEmpty": true, "QV_SaleEmpty_IsPallet": true}})"));
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
+                                 R"({"grid": "ComparableUoM",
+                                     "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200,
+                                                "PacksQty": 100, "Empty": "PEDANA"}]})"));
+    const struct {
+        const char* pallets;
+        double packs;  // 0: refused
+    } cases[] = {{"3", 300}, {"21474836", 2147483600}, {"21474837", 0}, {"1000000000000", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pallets);
+        const auto before = Dump();
+        const ProgramRun run = With(
+            std::string("doc ") + kDeliveryNotes,
+            R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+                "lines": [{"Item": "BIRRA66", "Pedana": "PAL", "PedaneAuto": true, "Nr.Pedane": )" +
+                std::string(c.pallets) + "}]}");
+        if (c.packs == 0) {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_THAT(run.output, HasSubstr("column \"Nr.Pedane\" refused"));
+            EXPECT_THAT(run.output, HasSubstr("colli che una riga può contenere"));
+            EXPECT_EQ(Dump(), before);
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Query("SELECT Packs, PalletNo FROM ERP_SaleDocDetail WHERE SaleDocId = "
+                        "(SELECT MAX(SaleDocId) FROM ERP_SaleDoc)"),
+                  (StoredRows{{c.packs, std::stod(c.pallets)}}));
+    }
+}
+
 }  // namespace

@@ -162,6 +162,34 @@ TEST_F(WorkloadChartProgramTest, ARefusedOrEmptyRunWritesNoPicture) {
     }
 }
 
+// A picture of a control that is no chart of the window is bad use, found before the run stores
+// its work table; the chart's own name is known before the run shows its tab.
+TEST_F(WorkloadChartProgramTest, APictureOfAChartTheWindowDoesNotHaveIsBadUse) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    const std::filesystem::path file = folder / "run.json";
+    std::ofstream(file) << R"({"header": {"FromDate": "2026-03-01", "ToDate": "2026-03-31"}})";
+    const auto run = [&](const std::string& control) {
+        return Calicore(std::string("run ") + kChart + " --db " + Db() + " --json '" +
+                        file.string() + "' --picture '" + control + "=" +
+                        (folder / "chart.png").string() + "'");
+    };
+    const auto before = Dump();
+    for (const char* control : {"Nope", "FromDate", "41731", "GridStep"}) {
+        SCOPED_TRACE(control);
+        const ProgramRun refused = run(control);
+        EXPECT_EQ(refused.exitCode, 2) << refused.output;
+        EXPECT_THAT(refused.output, HasSubstr(std::string("--picture: the window has no chart "
+                                                          "control \"") +
+                                              control + "\""));
+        EXPECT_FALSE(std::filesystem::exists(folder / "chart.png"));
+        EXPECT_EQ(Dump(), before);
+    }
+    const ProgramRun drawn = run("chart");
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+    EXPECT_TRUE(PngPicture(folder / "chart.png").IsValid());
+    EXPECT_EQ(Count("QV_SimHoursTechnicians"), 2);
+}
+
 // The run's stop-sign boxes fail it with no picture asked for too; the box of the dates typed in
 // the wrong order, shown while they are typed, is a plain notice.
 TEST_F(WorkloadChartProgramTest, AnErrorBoxFailsTheRunWithoutAPictureToo) {

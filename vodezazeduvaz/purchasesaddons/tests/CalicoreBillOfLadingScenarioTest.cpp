@@ -2,6 +2,8 @@
 // checked on the stored rows.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,59 @@ TEST_F(CalicoreBillOfLadingScenarioTest, WhileTheEmptiesWereNeverRebuiltTheBillI
          {"ERP_PurchaseDoc", "ERP_PurchaseDocDetail", "QV_PurchaseEmptyMov",
           "QV_PurchaseEmptyMovDetail", "ERP_ItemsStorageQty", "ERP_InventoryEntries"})
         EXPECT_EQ(Count(table), 0) << table;
+}
+
+// Packs follow automatic pallets of 100 cases: a pallet count whose packs a line cannot hold
+// (2,147,483,647) is refused as it is typed, with its column named and nothing stored, never
+// kept with fewer packs than its pallets carry.
+TEST_F(CalicoreBillOfLadingScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRefused) {
+    ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_PalletManagement": true)"));
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    // A pallet container PALLET of S1, and BEER's pallets PAL of 100 cases on it.
+    ProgramRun run = Doc("ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PALLET",
+        "ERP_Item_Description": "Pedana", "ERP_Item_HasSuppliers": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc("ERP.Items.Documents.ItemsSuppliers", R"({"header": {"ERP_ItemSuppliers_Item":
+        "PALLET", "ERP_ItemSuppliers_Supplier": "S1", "QV_PurchaseEmpty_IsEmpty": true,
+        "QV_PurchaseEmpty_IsPallet": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto edit = [this](const std::string& ns, const std::string& key,
+                             const std::string& json) {
+        const std::filesystem::path file = folder / "edit.json";
+        std::ofstream(file) << json;
+        return Calicore("doc " + ns + " --db " + Db() + " --key '" + key + "' --json '" +
+                        file.string() + "'");
+    };
+    run = edit("ERP.Items.Documents.Items", "Item=BEER", R"({"grid": "ComparableUoM",
+        "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200, "PacksQty": 100}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = edit("ERP.Items.Documents.ItemsSuppliers", "Item=BEER&Supplier=S1",
+               R"({"grid": "42346", "lines": [{"UoM": "PAL", "Vuoto": "PALLET"}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const struct {
+        const char* pallets;
+        double packs;  // 0: refused
+    } cases[] = {{"3", 300},      {"21474836", 2147483600}, {"21474836.47", 2147483647},
+                 {"21474837", 0}, {"-21474837", 0},         {"1000000000000", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pallets);
+        const auto before = Dump();
+        run = Doc(kBillOfLading, std::string(R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+            "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10,
+                "Pedana": "PAL", "PedaneAuto": true, "Nr.Pedane": )") +
+                                     c.pallets + "}]}");
+        if (c.packs == 0) {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_THAT(run.output, ::testing::HasSubstr("column \"Nr.Pedane\" refused"));
+            EXPECT_THAT(run.output, ::testing::HasSubstr("colli che una riga può contenere"));
+            EXPECT_EQ(Dump(), before);
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Query("SELECT Packs, PalletNo FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = "
+                        "(SELECT MAX(PurchaseDocId) FROM ERP_PurchaseDoc)"),
+                  (Rows{{c.packs, std::stod(c.pallets)}}));
+    }
 }
 
 }  // namespace

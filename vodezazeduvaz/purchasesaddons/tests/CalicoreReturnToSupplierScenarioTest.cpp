@@ -66,6 +66,35 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, BadInputStoresNothing) {
         EXPECT_EQ(Count(table), 0) << table;
 }
 
+// A pack count past what the lines' arithmetic holds is refused as it is typed, as on bills and
+// invoices, with the column named and nothing stored; the largest it holds is stored whole.
+TEST_F(CalicoreReturnToSupplierScenarioTest, PackCountsBeyondWhatALineHoldsAreRefused) {
+    const struct {
+        const char* packs;
+        bool stored;
+    } cases[] = {{"2147483647", true},
+                 {"2147483648", false},
+                 {"4294967297", false},
+                 {"1000000000000", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.packs);
+        const auto before = Dump();
+        const ProgramRun run = Doc(
+            kReturn,
+            Return("", std::string(R"({"Item": "BEER", "UoM": "CT", "Packs": )") + c.packs + "}"));
+        if (!c.stored) {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_THAT(run.output, HasSubstr("column \"Packs\" refused"));
+            EXPECT_EQ(Dump(), before);
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Query("SELECT Packs FROM ERP_SaleDocDetail WHERE SaleDocId = "
+                        "(SELECT MAX(SaleDocId) FROM ERP_SaleDoc)"),
+                  (Rows{{std::stod(c.packs)}}));
+    }
+}
+
 // The quantity typed is the quantity stored and prices the line; the goods entry carries the
 // price of the lines as they are saved, on the new return and after a change of quantity.
 TEST_F(CalicoreReturnToSupplierScenarioTest, ATypedQuantityIsStoredAndItsEntryValuedFromIt) {
@@ -76,7 +105,7 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, ATypedQuantityIsStoredAndItsEntryVa
                               " --key Default_Id=1 --json '" + parameters.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     run = Doc(kReturn, Return(R"(, "ERP_SaleDoc_InventoryReason": "RESF")",
-                                         R"({"Item": "BEER", "UoM": "CT", "Qty": 5,
+                              R"({"Item": "BEER", "UoM": "CT", "Qty": 5,
                                              "UnitValue": 10, "DiscountFormula": "1,8"})"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto lineAndEntry = [this] {

@@ -1,4 +1,4 @@
-#include "erp/purchases/CPackCountEdit.h"
+#include "erp/core/CPackCountEdit.h"
 
 #include <climits>
 #include <cmath>
