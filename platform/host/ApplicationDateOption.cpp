@@ -1,19 +1,12 @@
 #include "host/ApplicationDateOption.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
 
 namespace {
-
-// The options of "call" end at its function's name; the other commands have options only.
-size_t OptionsEnd(const std::vector<std::string>& args) {
-    if (args.empty() || args[0] != "call") return args.size();
-    size_t at = 1;
-    while (at < args.size() && args[at].rfind("--", 0) == 0) at += 2;
-    return std::min(at, args.size());
-}
 
 bool ParseIsoDate(const std::string& text, DataDate& date) {
     int year = 0, month = 0, day = 0, read = 0;
@@ -27,8 +20,15 @@ bool ParseIsoDate(const std::string& text, DataDate& date) {
 
 }  // namespace
 
+size_t ApplicationDateOption::CommonOptionsEnd(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] != "call") return args.size();
+    size_t at = 1;
+    while (at < args.size() && args[at].rfind("--", 0) == 0) at += 2;
+    return std::min(at, args.size());
+}
+
 bool ApplicationDateOption::Take(std::vector<std::string>& args, std::string& error) {
-    size_t end = OptionsEnd(args);
+    size_t end = CommonOptionsEnd(args);
     bool taken = false;
     for (size_t i = 1; i < end;) {
         if (args[i] != "--date") {

@@ -10,4 +10,7 @@ public:
     // function's name) and sets the application date. False, with the reason in `error`, when
     // the value is not a date of that form or the option is given twice.
     static bool Take(std::vector<std::string>& args, std::string& error);
+    // Where the options every command takes end: for "call", at its function's name (its
+    // arguments may look like options); for the others, at the end.
+    static size_t CommonOptionsEnd(const std::vector<std::string>& args);
 };

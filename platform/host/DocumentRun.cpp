@@ -163,6 +163,9 @@ Json DocumentRun::ToJson(const DataObj& value) {
             break;
         case DataType::Date:
             if (value.IsEmpty()) return nullptr;
+            // A time of day is its hours; the date it is kept on means nothing.
+            if (const auto* date = dynamic_cast<const DataDate*>(&value); date && date->IsATime())
+                return date->FormatData();
             if (text && text->size() > 10 && text->compare(10, std::string::npos, " 00:00:00") == 0)
                 return text->substr(0, 10);
             break;

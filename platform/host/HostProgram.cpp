@@ -8,6 +8,7 @@
 #include "host/FindCommand.h"
 #include "host/InitCommand.h"
 #include "host/RunCommand.h"
+#include "host/UserOption.h"
 #include "tbgeneric/ApplicationContext.h"
 
 int HostProgram::Run(const std::vector<std::string>& args) {
@@ -16,9 +17,10 @@ int HostProgram::Run(const std::vector<std::string>& args) {
         return kDone;
     }
     std::vector<std::string> command = args;
-    std::string dateError;
-    if (!ApplicationDateOption::Take(command, dateError)) {
-        m_Err << "calicore: " << dateError << '\n';
+    std::string optionError;
+    if (!ApplicationDateOption::Take(command, optionError) ||
+        !UserOption::Take(command, optionError)) {
+        m_Err << "calicore: " << optionError << '\n';
         PrintUsage(m_Err);
         return kBadUsage;
     }
@@ -81,7 +83,8 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "       calicore ead import --db FILE --file IE801.xml [--date DATE] [--manifest FILE]\n"
           "       calicore ead export --db FILE --id DOCID [--date DATE] [--overwrite]\n"
           "  Every command also takes --date YYYY-MM-DD, the application date (today when\n"
-          "  absent), and --manifest FILE.\n"
+          "  absent), --user NAME, the user it works for (whose own defaults the documents\n"
+          "  read; the login name when absent), and --manifest FILE.\n"
           "\n"
           "  init  open the company database FILE (created when missing), load the libraries\n"
           "        of the manifest, register them and bring every module to its database\n"

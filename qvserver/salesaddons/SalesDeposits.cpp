@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "erp/core/HostEnums.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TRItems.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DDN.h"
 #include "erp/sales/DReturnsFromCustomer.h"
@@ -168,10 +170,16 @@ bool SalesDeposits::MessaggioCauzioni() {
 }
 
 DataStr SalesDeposits::RecuperaOffSetCauzioni() {
-    // The host's items keep no sales offset account: the customer's is the only one.
+    // The customer's deposit offset first, else the deposit item's own sales offset.
     hubtables::TRCustomerInfo reader(m_Grid.m_pServerDocument);
-    if (reader.FindRecord(m_Grid.RitornaCustomer()) != TableReader::FOUND) return {};
-    return reader.GetRecord()->DepositOffset;
+    if (reader.FindRecord(m_Grid.RitornaCustomer()) == TableReader::FOUND &&
+        !reader.GetRecord()->DepositOffset.IsEmpty())
+        return reader.GetRecord()->DepositOffset;
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!params || params->DepositItem.IsEmpty()) return {};
+    erp::TRItems item(m_Grid.m_pServerDocument);
+    if (item.FindRecord(params->DepositItem) != TableReader::FOUND) return {};
+    return item.GetRecord()->SaleOffset;
 }
 
 bool SalesDeposits::IsBolloDovuto(double amount) {

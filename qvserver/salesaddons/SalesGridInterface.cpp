@@ -26,7 +26,6 @@
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TRFreeLoanDefault.h"
-#include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -38,6 +37,7 @@
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlTable.h"
+#include "tbwoormviewer/CFormManager.h"
 #include "tbwoormviewer/CWoormInfo.h"
 #include "tbwoormviewer/DocumentDefaultReport.h"
 #include "tbwoormviewer/ReportRunner.h"
@@ -59,15 +59,14 @@ constexpr const char* kSaleDocBodyEdit = "CSaleDocBodyEditRows";
 constexpr const char* kInvoiceReport = "Report.ERP.Sales.Documents.Invoice";
 constexpr const char* kInvoiceDocument = "Document.ERP.Sales.Documents.Invoice";
 
-// The report the user prints the document with: the default of the document whose reports it
-// has (the module's own layouts, once switched), otherwise that document's own report. Without a
-// window no user chose one: the default report of the sale invoice.
+// The report the user prints the document with, as its form manager holds it (the module's own
+// layouts, once switched). Without a window no user chose one: the default report of the sale
+// invoice.
 std::string CopyReport(const erp::DSaleDoc& document) {
-    const std::string reports =
-        document.IsInUnattendedMode() ? kInvoiceDocument : document.GetReportsNamespace();
-    if (std::string chosen = AfxGetDocumentDefaultReport(reports); !chosen.empty()) return chosen;
-    if (document.IsInUnattendedMode()) return kInvoiceReport;
-    return "Report." + CTBNamespace(reports, CTBNamespace::DOCUMENT).ToUnparsedString();
+    if (!document.IsInUnattendedMode()) return CFormManager(document).GetReportName();
+    if (std::string chosen = AfxGetDocumentDefaultReport(kInvoiceDocument); !chosen.empty())
+        return chosen;
+    return kInvoiceReport;
 }
 
 // Letters, digits, blanks, '-' and '_' only: a text never names another folder or a hidden

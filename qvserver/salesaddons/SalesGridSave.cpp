@@ -8,12 +8,15 @@
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsGoodsData.h"
+#include "erp/sales/CUserDefaultInfo.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/DSaleInvoice.h"
+#include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TUserDefaultSales.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -25,6 +28,7 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbgenlib/WinDefs.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CDocInvocationInfo.h"
@@ -99,6 +103,20 @@ void SalesGridSave::ShowStockMessage(const DataStr& text, bool refuse) {
     AfxTBMessageBox(text.GetString(), refuse ? MB_ICONSTOP : MB_ICONEXCLAMATION);
 }
 
+void SalesGridSave::TakeUserDefaults(const TCalicoreDefault& params) {
+    erp::TSaleDoc* header = m_Grid.GetHeader();
+    // Without a return-on-sale reason no document is one: a document without reason is not.
+    if (!header || params.ReturnOnSaleReason.IsEmpty() ||
+        !(header->InventoryReason == params.ReturnOnSaleReason))
+        return;
+    const erp::TUserDefaultSales* defaults = erp::AfxGetUserDefaultInfo()->GetUserDefaultSales();
+    if (!defaults ||
+        header->ReturnInventoryReason.GetString() == defaults->ReturnInventoryReason.GetString())
+        return;
+    header->ReturnInventoryReason = defaults->ReturnInventoryReason;
+    m_Grid.m_pServerDocument->OnCmdMsg(erp::ids::SaleDocReturnInventoryReason, EN_VALUE_CHANGED);
+}
+
 bool SalesGridSave::PacksInRange() {
     const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
@@ -138,6 +156,7 @@ bool SalesGridSave::OnBeforeOkTransaction() {
     }
     m_Grid.ControlloSpeseIncasso();
     m_Grid.ControlloMagazzinoVuoti();
+    TakeUserDefaults(*params);
 
     if (params->PostBookInvReturn) {
         const DataStr text = m_Grid.ControllaGiacenze();

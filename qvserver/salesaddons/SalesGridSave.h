@@ -9,7 +9,8 @@
 //     takes the manual empties of the documents it collects (SalesCarryOver), and the grid is
 //     rebuilt once more; then the deposit line, its stamp duty and the collection charges
 //     (SalesDeposits), the customer's stock rows and the returns above his stock
-//     (CustomerEmptiesStock), which refuse the save when the parameters say so.
+//     (CustomerEmptiesStock), which refuse the save when the parameters say so; a document
+//     of the return-on-sale reason takes the current user's own second inventory reason.
 //  3. The save (OnOkTransaction, same transaction): the carried rows are marked invoiced,
 //     and with "Movimenti Vuoti" ticked the document's rows go into the customer's stock
 //     provisionally. The moves are written down with the mark that the document owes its
@@ -34,6 +35,10 @@
 #include "qvserver/components/GridLineCalculations.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
+
+namespace hubtables {
+class TCalicoreDefault;
+}
 
 namespace hubsaleshooks {
 
@@ -72,6 +77,9 @@ private:
     bool PacksInRange();
     void RefreshFromFulfilment();
     void ShowStockMessage(const DataStr& text, bool refuse);
+    // A document of the return-on-sale reason takes its second inventory reason from the
+    // current user's sales defaults (when he has them), and the document is told of the change.
+    void TakeUserDefaults(const hubtables::TCalicoreDefault& params);
     void ClearUnissuedNumber();
     // The extra step's own transaction around `step`; `failure` is said when it fails.
     bool InExtraTransaction(const std::function<bool()>& step, const char* failure);

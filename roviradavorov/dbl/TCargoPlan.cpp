@@ -7,8 +7,9 @@ namespace haultables {
 IMPLEMENT_DYNCREATE(TCargoPlan, SqlRecord)
 
 TCargoPlan::TCargoPlan(bool init) : SqlRecord(GetStaticName()) {
-    // A plain date would drop the time on every read and copy.
-    CargoTime.SetFullDate();
+    // The hour the plan was made: a time of day, which a plain date would drop on every read
+    // and copy.
+    CargoTime.SetAsTime();
     BindRecord();
     if (init) Init();
 }

@@ -96,6 +96,8 @@ void DItemsView::BuildDataControlLinks() {
             RUNTIME_CLASS(CEnumCombo));
     AddLink(items_ids::IDC_PURCHASE_OFFSET, "ERP_Item_PurchaseOffset", item, &item->PurchaseOffset,
             RUNTIME_CLASS(CStrEdit));
+    AddLink(items_ids::IDC_SALE_OFFSET, "ERP_Item_SaleOffset", item, &item->SaleOffset,
+            RUNTIME_CLASS(CStrEdit));
     AddTabManager(items_ids::IDC_ITEMS_TABS, RUNTIME_CLASS(CItemsTabManager), "CItemsTabManager");
 }
 

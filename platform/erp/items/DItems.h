@@ -25,6 +25,8 @@ constexpr UINT IDC_COMMODITY_CTG = 10208, IDC_PRODUCER = 10209;
 constexpr UINT IDC_SALE_TYPE = 10170;
 // The account its purchases are posted to.
 constexpr UINT IDC_PURCHASE_OFFSET = 10171;
+// The account its sales are posted to.
+constexpr UINT IDC_SALE_OFFSET = 10173;
 constexpr UINT IDC_ITEMS_TABS = 10210;
 constexpr UINT IDD_UNITS_OF_MEASURE = 10211;
 // Extensions of the units tab place their own controls by this one.

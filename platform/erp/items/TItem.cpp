@@ -12,6 +12,7 @@ TItem::TItem(bool init)
     BaseUoM.SetUpperCase();
     TaxCode.SetUpperCase();
     PurchaseOffset.SetUpperCase();
+    SaleOffset.SetUpperCase();
     HomogeneousCtg.SetUpperCase();
     CommodityCtg.SetUpperCase();
     Producer.SetUpperCase();
@@ -34,6 +35,7 @@ void TItem::BindRecord() {
     BindDataObj(index++, "Producer", Producer);
     BindDataObj(index++, "SaleType", SaleType);
     BindDataObj(index++, "PurchaseOffset", PurchaseOffset);
+    BindDataObj(index++, "SaleOffset", SaleOffset);
     EndBindData(index);
 }
 

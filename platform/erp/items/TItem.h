@@ -38,6 +38,8 @@ public:
     DataEnum SaleType;
     // The ledger account its purchases are posted to.
     DataStr PurchaseOffset;
+    // The ledger account its sales are posted to.
+    DataStr SaleOffset;
 };
 
 }  // namespace erp

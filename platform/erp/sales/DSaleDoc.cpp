@@ -56,8 +56,9 @@ bool DSaleDoc::OnAttachData() {
     m_pHKLInventoryReasons =
         dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
     GetUpdateManager()->AttachDocumentObject(new UpdateMngSaleDoc(this));
-    // Known from the start, so that a choice can name it before the first save.
+    // Known from the start, so that a choice can name them before the first save.
     GetUpdateManager()->SetCaption(kSaleDocIssueTag, "Emissione");
+    GetUpdateManager()->SetCaption(kSaleDocPrintTag, "Stampa");
     return true;
 }
 

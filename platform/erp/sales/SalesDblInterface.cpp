@@ -5,6 +5,7 @@
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/sales/BDSalesDocDeleting.h"
+#include "erp/sales/CDSaleDocPrint.h"
 #include "erp/sales/CDSaleDocShipping.h"
 #include "erp/sales/CDeleteSaleDocWizardView.h"
 #include "erp/sales/CReturnToSupplierView.h"
@@ -23,6 +24,8 @@
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/DSaleInvoice.h"
 #include "erp/sales/DSalesOrder.h"
+#include "erp/sales/DUserDefaultSales.h"
+#include "erp/sales/DUserDefaultSalesView.h"
 #include "erp/sales/SaleDocUi.h"
 #include "erp/sales/SalesBatchTemplates.h"
 #include "erp/sales/SalesOrderUi.h"
@@ -39,6 +42,7 @@
 #include "erp/sales/TSaleOrdShipping.h"
 #include "erp/sales/TSalesNumbering.h"
 #include "erp/sales/TSalesOrder.h"
+#include "erp/sales/TUserDefaultSales.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/CBaseApp.h"
@@ -65,7 +69,8 @@ public:
         return RegisterHostTables<TSaleDocDetail, TSaleOrdDetails, TCustQuotasDetail,
                                   TSaleDocPymtSched, TSaleDoc, TSaleDocShipping, TSaleDocSummary,
                                   TCrossReferences, TSalesNumbering, TSalesOrder, TCustQuotas,
-                                  TSaleAreas, TSaleOrdShipping>(connection, text, library);
+                                  TSaleAreas, TSaleOrdShipping, TUserDefaultSales>(connection, text,
+                                                                                   library);
     }
     // Each document with a window ("Default") and without one ("BackGround").
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
@@ -103,12 +108,15 @@ public:
         RegisterSalesBatchTemplates(this);
         RegisterHostTemplates(this, RUNTIME_CLASS(DSaleAreas), RUNTIME_CLASS(DSaleAreasView),
                               kSaleAreasNamespace, "Sales");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DUserDefaultSales),
+                              RUNTIME_CLASS(DUserDefaultSalesView), kUserDefaultSalesNamespace,
+                              "Sales");
         RegisterHostTemplates(this, RUNTIME_CLASS(DItemsCustomers),
                               RUNTIME_CLASS(DItemsCustomersView), kItemsCustomersNamespace,
                               "Items");
     }
-    // The shipping data of the goods come with every sales document, before any library's
-    // client documents, which may rely on it.
+    // The shipping data of the goods and the print at the save come with every sales document,
+    // before any library's client documents, which may rely on them.
     void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
                               const CTBNamespace& library) override {
         if (!document || !clientDocs || !document->HasClientDocToAttach(RUNTIME_CLASS(DSaleDoc)))
@@ -116,6 +124,9 @@ public:
         auto* shipping = new CDSaleDocShipping;
         shipping->Init("CDSaleDocShipping", library);
         clientDocs->Add(shipping, true);
+        auto* print = new CDSaleDocPrint;
+        print->Init("CDSaleDocPrint", library);
+        clientDocs->Add(print, true);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

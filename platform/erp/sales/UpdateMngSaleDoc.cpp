@@ -20,6 +20,8 @@ void UpdateMngSaleDoc::SetOperations() {
     manager->SetCaption(kSaleDocGoodsPostingTag, "Movimenti di magazzino");
     manager->SetProperties(kSaleDocGoodsPostingTag, true,
                            !flags || m_pDocument->GetGoodsPostingFlag());
+    manager->SetCaption(kSaleDocPrintTag, "Stampa");
+    manager->SetProperties(kSaleDocPrintTag, true, false);
     UpdateStatus();
 }
 

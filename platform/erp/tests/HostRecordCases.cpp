@@ -49,6 +49,7 @@
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
 #include "erp/sales/TSaleAreas.h"
+#include "erp/sales/TUserDefaultSales.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
@@ -80,7 +81,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
         {RUNTIME_CLASS(TItem), kItems,
          "Item:Code Description:Str BaseUoM:Code BasePrice:Mon Disabled:Bool IsGood:Bool=1 "
          "TaxCode:Code HasSuppliers:Bool HomogeneousCtg:Code CommodityCtg:Code Producer:Code "
-         "SaleType:Enum=3670020 PurchaseOffset:Code",
+         "SaleType:Enum=3670020 PurchaseOffset:Code SaleOffset:Code",
          "Item"},
         {RUNTIME_CLASS(TCommodityCtg), kItems, "Category:Code Description:Str", "Category"},
         {RUNTIME_CLASS(TProducers), kItems, "Producer:Code Description:Str", "Producer"},
@@ -279,6 +280,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "TotalGrossWeight:Qty TotalGrossVolume:Qty ShipToBranch:Code Area:Code",
          "SaleOrdId"},
         {RUNTIME_CLASS(TSaleAreas), kSales, "Area:Code Description:Str", "Area"},
+        {RUNTIME_CLASS(TUserDefaultSales), kSales, "User:Str ReturnInventoryReason:Code", "User"},
         {RUNTIME_CLASS(TSaleOrdShipping), kSales, "SaleOrdId:Lng Carrier:Code Notes:Str",
          "SaleOrdId"},
         {RUNTIME_CLASS(TCustQuotas), kSales,

@@ -35,7 +35,9 @@ void CivilFromDays(long long z, int& y, int& m, int& d) {
 
 }  // namespace
 
-DataDate::DataDate() { Clear(); }
+DataDate::DataDate() {
+    Clear();
+}
 
 DataDate::DataDate(int day, int month, int year, int hour, int minute, int second)
     : m_Year(year), m_Month(month), m_Day(day), m_Hour(hour), m_Minute(minute), m_Second(second) {
@@ -56,8 +58,19 @@ DataDate& DataDate::operator=(const DataDate& other) {
     m_Hour = m_bFullDate ? other.m_Hour : 0;
     m_Minute = m_bFullDate ? other.m_Minute : 0;
     m_Second = m_bFullDate ? other.m_Second : 0;
+    if (m_bTime) KeepTimeOfDay();
     SetModified();
     return *this;
+}
+
+void DataDate::KeepTimeOfDay() {
+    if (IsEmpty()) {
+        m_Hour = m_Minute = m_Second = 0;
+        return;
+    }
+    m_Day = kTimeDay;
+    m_Month = kTimeMonth;
+    m_Year = kTimeYear;
 }
 
 DataDate DataDate::Today() {
@@ -104,7 +117,23 @@ DataDate DataDate::Parse(const std::string& text) {
     return DataDate();
 }
 
-bool DataDate::IsEmpty() const { return m_Year == 1799 && m_Month == 12 && m_Day == 31; }
+DataDate DataDate::ParseTime(const std::string& text) {
+    const std::string t = Trim(text);
+    int h = 0, mi = 0, s = 0, end = -1, endSeconds = -1;
+    const int fields = std::sscanf(t.c_str(), "%2d:%2d%n:%2d%n", &h, &mi, &end, &s, &endSeconds);
+    const bool whole = (fields == 2 && end == static_cast<int>(t.size())) ||
+                       (fields == 3 && endSeconds == static_cast<int>(t.size()));
+    // Digits only: "+1:05" or " 9:05" is no time a user typed.
+    const bool digits = !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+    if (!whole || !digits || !IsValidTime(h, mi, fields == 3 ? s : 0)) return DataDate();
+    DataDate time(kTimeDay, kTimeMonth, kTimeYear, h, mi, fields == 3 ? s : 0);
+    time.SetAsTime();
+    return time;
+}
+
+bool DataDate::IsEmpty() const {
+    return m_Year == 1799 && m_Month == 12 && m_Day == 31;
+}
 
 void DataDate::Clear() {
     m_Year = 1799;
@@ -115,6 +144,7 @@ void DataDate::Clear() {
 
 std::string DataDate::FormatData() const {
     if (IsEmpty()) return {};
+    if (m_bTime) return cwsprintf("%02d:%02d:%02d", m_Hour, m_Minute, m_Second);
     if (m_bFullDate)
         return cwsprintf("%02d/%02d/%04d %02d:%02d:%02d", m_Day, m_Month, m_Year, m_Hour, m_Minute,
                          m_Second);
@@ -125,7 +155,8 @@ DbValue DataDate::GetDbValue() const {
     // Written by hand: every stored date passes here, on every read and write.
     std::string out = "0000-00-00 00:00:00";
     const auto put = [&out](size_t at, int value, int digits) {
-        for (int i = digits - 1; i >= 0; --i, value /= 10) out[at + static_cast<size_t>(i)] = char('0' + value % 10);
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            out[at + static_cast<size_t>(i)] = char('0' + value % 10);
     };
     put(0, m_Year, 4);
     put(5, m_Month, 2);
@@ -158,8 +189,10 @@ bool ReadStored(const std::string& text, int& y, int& mo, int& d, int& h, int& m
 void DataDate::SetDbValue(const DbValue& value) {
     const auto* text = std::get_if<std::string>(&value);
     int y, mo, d, h, mi, s;
-    if (text && ReadStored(*text, y, mo, d, h, mi, s)) *this = DataDate(d, mo, y, h, mi, s);
-    else *this = text ? Parse(*text) : DataDate();
+    if (text && ReadStored(*text, y, mo, d, h, mi, s))
+        *this = DataDate(d, mo, y, h, mi, s);
+    else
+        *this = text ? Parse(*text) : DataDate();
 }
 
 int DataDate::Compare(const DataObj& other) const {
@@ -172,6 +205,13 @@ int DataDate::Compare(const DataObj& other) const {
 void DataDate::SetFullDate(bool full) {
     m_bFullDate = full;
     if (!full) m_Hour = m_Minute = m_Second = 0;
+}
+
+void DataDate::SetAsTime(bool asTime) {
+    m_bTime = asTime;
+    if (!asTime) return;
+    m_bFullDate = true;
+    KeepTimeOfDay();
 }
 
 void DataDate::SetDate(int day, int month, int year) {
@@ -198,7 +238,9 @@ int DataDate::DayOfWeek() const {
     return static_cast<int>(((n + 4) % 7 + 7) % 7);
 }
 
-long long DataDate::DayNumber() const { return DaysFromCivil(m_Year, m_Month, m_Day); }
+long long DataDate::DayNumber() const {
+    return DaysFromCivil(m_Year, m_Month, m_Day);
+}
 
 DataDate DataDate::AddDays(long long days) const {
     int y, m, d;

@@ -30,6 +30,14 @@ public:
     // A full date shows and keeps its time; a plain date keeps midnight.
     void SetFullDate(bool full = true);
     bool IsFullDate() const { return m_bFullDate; }
+    // A time of day: it shows and keeps the time alone ("HH:MM:SS"), on the date the host
+    // databases keep times on (kTimeDay), so that two times compare as the hours they name;
+    // whatever date a value assigned to it carries is dropped.
+    void SetAsTime(bool asTime = true);
+    bool IsATime() const { return m_bTime; }
+    static constexpr int kTimeDay = 30, kTimeMonth = 12, kTimeYear = 1899;
+    // "HH:MM" or "HH:MM:SS" as a time of day; an empty date otherwise.
+    static DataDate ParseTime(const std::string& text);
     void SetDate(int day, int month, int year);
     void SetTime(int hour, int minute, int second);
 
@@ -56,6 +64,10 @@ public:
     bool operator>=(const DataDate& o) const { return Compare(o) >= 0; }
 
 private:
+    // A time of day keeps its hours on the date times are kept on; the empty date stays empty.
+    void KeepTimeOfDay();
+
     int m_Year, m_Month, m_Day, m_Hour, m_Minute, m_Second;
     bool m_bFullDate = false;
+    bool m_bTime = false;
 };

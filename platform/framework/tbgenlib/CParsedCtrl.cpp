@@ -150,7 +150,10 @@ bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
             return true;
         }
         case DataType::Date: {
-            const DataDate date = DataDate::Parse(text);
+            // A time of day is typed as the hours alone; a full date typed into it gives its time.
+            const auto* target = dynamic_cast<const DataDate*>(&obj);
+            DataDate date = target && target->IsATime() ? DataDate::ParseTime(text) : DataDate();
+            if (date.IsEmpty()) date = DataDate::Parse(text);
             if (date.IsEmpty()) return false;
             obj.Assign(date);
             return true;

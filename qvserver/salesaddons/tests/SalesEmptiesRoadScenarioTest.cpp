@@ -1,12 +1,16 @@
 // The sales empties road through calicore on a fresh company seeded by "calicore demo --seed"
 // (BAR01, BIRRA66 in cases of a CASSA12 crate each, the sale reason VEN, the empties yard
 // VUOTI): a delivery note deleted while the deletion of its entries fails or the program is
-// killed, notes collected into an invoice once, and the messages a save adds. Checks read the
-// stored data.
+// killed, notes collected into an invoice once, the messages a save adds, and the PDF copy of
+// an invoice printed at its save. Checks read the stored data.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/SeededDemoScenario.h"
@@ -261,6 +265,140 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
         EXPECT_EQ(Query("SELECT Packs, PalletNo FROM ERP_SaleDocDetail WHERE SaleDocId = "
                         "(SELECT MAX(SaleDocId) FROM ERP_SaleDoc)"),
                   (StoredRows{{c.packs, std::stod(c.pallets)}}));
+    }
+}
+
+// An invoice printed at its save ("Stampa" among the save's operations) is printed with the
+// module's own layout of the invoice, and leaves one PDF copy of that report in the folder of
+// its year under the parameters' folder; saved without the print it leaves none.
+TEST_F(SalesEmptiesRoadScenarioTest, AnInvoicePrintedAtItsSaveLeavesOneCopyOfItsOwnReport) {
+    namespace fs = std::filesystem;
+    const fs::path copies = folder / "copie";
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_PDFFolder": ")" + copies.string() + R"("}})"));
+    const std::string invoice =
+        R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+            "lines": [{"Item": "BIRRA66", "Packs": 2}]})";
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices, invoice));
+    EXPECT_FALSE(fs::exists(copies)) << "not printed, not copied";
+    const auto files = [&copies] {
+        std::vector<fs::path> found;
+        if (fs::exists(copies / "Anno 2026"))
+            for (const auto& entry : fs::directory_iterator(copies / "Anno 2026"))
+                found.push_back(entry.path());
+        return found;
+    };
+    const auto text = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    constexpr const char* kOwnReport = "Report.Calicore.QVServer.Documents.Invoice";
+
+    // The stored invoice, printed when saved again.
+    const ProgramRun printed = With(std::string("doc ") + kInvoices + " --key SaleDocId=1",
+                                    R"({"operations": {"Stampa": true}})");
+    ASSERT_EQ(printed.exitCode, 0) << printed.output;
+    ASSERT_EQ(files().size(), 1u);
+    const fs::path copy = files()[0];
+    EXPECT_EQ(copy.extension(), ".pdf");
+    EXPECT_THAT(copy.filename().string(), HasSubstr("1"));
+    const std::string pdf = text(copy);
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_THAT(pdf, HasSubstr(kOwnReport));
+    EXPECT_THAT(pdf, HasSubstr("Vuoto CASSA12: consegnati 2"));
+    const std::string output = Squeezed(printed.output);
+    EXPECT_THAT(output, HasSubstr(Squeezed(std::string(R"("report": ")") + kOwnReport)));
+    EXPECT_THAT(output, HasSubstr(Squeezed(R"("pdf": ")" + copy.string() + "\"")));
+
+    // A new invoice printed at its save: one copy more, of its own number.
+    const ProgramRun second =
+        With(std::string("doc ") + kInvoices,
+             invoice.substr(0, invoice.size() - 1) + R"(, "operations": {"Stampa": true}})");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(files().size(), 2u);
+    std::string::size_type from = 0;
+    int copiesListed = 0;
+    while ((from = second.output.find("\"pdf\"", from)) != std::string::npos)
+        ++copiesListed, ++from;
+    EXPECT_EQ(copiesListed, 1) << second.output;
+}
+
+// The deposit line's offset account: the customer's deposit offset when he has one, else the
+// deposit item's sales offset; an invoice changed takes it again.
+TEST_F(SalesEmptiesRoadScenarioTest, TheDepositLineTakesTheCustomersOffsetElseTheItemsSalesOffset) {
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
+                                 R"({"header": {"ERP_Item_Item": "CAUZ", "ERP_Item_Description":
+                                     "Cauzioni", "ERP_Item_BaseUoM": "NR",
+                                     "ERP_Item_SaleOffset": "4020"}})"));
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_AutomaticDeposit": true,
+                            "QV_SaleDefault_DepositItem": "CAUZ",
+                            "QV_SaleDefault_DisableMsgDeposit": true}})"));
+    // The chart of accounts has no document of this host's.
+    Query(
+        "INSERT INTO ERP_ChartOfAccounts (Account, Description, AccountType) VALUES "
+        "('4010', 'Cauzioni clienti', 3080194)");
+    const std::string invoice =
+        R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}, "lines": [{"Item": "BIRRA66", "Packs": 2}]})";
+    const auto offsets = [this] {
+        return Query(
+            "SELECT SaleDocId, OffsetAccount FROM ERP_SaleDocDetail WHERE Item = 'CAUZ' "
+            "ORDER BY SaleDocId");
+    };
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices, invoice));
+    EXPECT_EQ(offsets(), (StoredRows{{1LL, "4020"}})) << "the customer has none: the item's";
+
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+             R"({"header": {"QV_CustomerInfo_DepositOffset": "4010"}})"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices + " --key SaleDocId=1",
+                                 R"({"lines": [{"row": 1, "Packs": 3}]})"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices, invoice));
+    EXPECT_EQ(offsets(), (StoredRows{{1LL, "4010"}, {2LL, "4010"}})) << "the customer's wins";
+}
+
+// A document of the return-on-sale reason (RESC) takes its second inventory reason from the
+// sales defaults of the user it is entered for (--user): each user his own; a user without
+// defaults, or a document of another reason, keeps what was typed.
+TEST_F(SalesEmptiesRoadScenarioTest, AReturnOnSaleTakesTheSecondReasonOfTheUserWhoEntersIt) {
+    for (const char* reason : {"RESA", "RESB"})
+        ASSERT_NO_FATAL_FAILURE(
+            Step("doc ERP.Inventory.Documents.InventoryReasons",
+                 std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason +
+                     R"(", "ERP_InventoryReasons_Description": "resa"}})"));
+    for (const auto& [user, reason] : {std::pair{"anna", "RESA"}, std::pair{"bruno", "resb"}})
+        ASSERT_NO_FATAL_FAILURE(
+            Step("doc ERP.Sales.Documents.UserDefaultSales",
+                 std::string(R"({"header": {"ERP_UserDefaultSales_User": ")") + user +
+                     R"(", "ERP_UserDefaultSales_ReturnInventoryReason": ")" + reason + R"("}})"));
+    const auto returnFor = [this](const char* user, const char* reason) {
+        return With(std::string("doc ERP.Sales.Documents.ReturnsFromCustomer --user ") + user,
+                    std::string(R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                             "ERP_SaleDoc_InventoryReason": ")") +
+                        reason + R"("}, "lines": [{"Item": "BIRRA66", "Packs": 1}]})");
+    };
+    const struct {
+        const char* user;
+        const char* reason;
+        const char* second;
+    } cases[] = {{"anna", "RESC", "RESA"},
+                 {"bruno", "RESC", "RESB"},
+                 {"carla", "RESC", ""},
+                 {"anna", "VEN", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.reason);
+        const ProgramRun run = returnFor(c.user, c.reason);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Query("SELECT ReturnInventoryReason FROM ERP_SaleDoc WHERE SaleDocId = (SELECT "
+                        "MAX(SaleDocId) FROM ERP_SaleDoc)"),
+                  (StoredRows{{c.second}}));
+    }
+    // A user's name is a name: empty or with a control character it is bad use.
+    for (const char* bad : {"''", "\"$(printf 'an\\001na')\""}) {
+        const ProgramRun refused = On(std::string("init --user ") + bad);
+        EXPECT_EQ(refused.exitCode, 2) << bad << refused.output;
     }
 }
 

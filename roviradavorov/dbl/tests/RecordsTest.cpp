@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "HaulTablesFixture.h"
 #include "roviradavorov/dbl/TCargoPlan.h"
@@ -103,7 +105,7 @@ TEST(HaulRecordsTest, NewRecordsStartWithTheirEnumerationsDefaultItems) {
     for (const TCargoPlan* p : {&plan, static_cast<const TCargoPlan*>(&row)}) {
         EXPECT_EQ(p->PartOfDay.GetValue(), DataEnum::MakeValue(7010, 0));
         EXPECT_TRUE(p->CargoTime.IsEmpty());
-        EXPECT_TRUE(p->CargoTime.IsFullDate());
+        EXPECT_TRUE(p->CargoTime.IsATime());
     }
     // A driver started again after edits is back to licence item 2.
     TDrivers edited;
@@ -214,8 +216,9 @@ TEST_F(HaulStoredRecordsTest, APlanKeepsItsTimeOfDayThroughStoreReadAndCopy) {
     plan.CargoTime = DataDate(3, 5, 2024, 14, 35, 10);
     plan.Description = "not stored";
     InsertRecord(plan);
+    // The hour alone: the date it came with is no part of a time of day.
     EXPECT_EQ(Texts("SELECT CargoTime FROM CP_CargoPlan"),
-              std::vector<std::string>{"2024-05-03 14:35:10"});
+              std::vector<std::string>{"1899-12-30 14:35:10"});
 
     TCargoPlan read;
     SqlTable table(&read);
@@ -229,7 +232,22 @@ TEST_F(HaulStoredRecordsTest, APlanKeepsItsTimeOfDayThroughStoreReadAndCopy) {
     TSalesOrderList row;
     row.Assign(read);
     EXPECT_EQ(row.CargoTime.Minute(), 35);
+    EXPECT_EQ(row.CargoTime.FormatData(), "14:35:10");
     EXPECT_EQ(row.CargoPlanNo.GetString(), "24/00001");
+
+    // Midnight is a time, not the empty date; a time stored with a date is read as its hour.
+    for (const auto& [stored, shown] : {std::pair{"1899-12-30 00:00:00", "00:00:00"},
+                                        std::pair{"2024-05-03 09:05:00", "09:05:00"}}) {
+        db().Execute(std::string("UPDATE CP_CargoPlan SET CargoTime = '") + stored + "'");
+        TCargoPlan again;
+        SqlTable reread(&again);
+        reread.Open();
+        reread.SelectAll();
+        reread.Query();
+        ASSERT_FALSE(reread.IsEOF());
+        EXPECT_FALSE(again.CargoTime.IsEmpty()) << stored;
+        EXPECT_EQ(again.CargoTime.FormatData(), shown);
+    }
 }
 
 }  // namespace

@@ -121,6 +121,37 @@ TEST_F(CalicoreDocScenarioTest, TheFleetIsEnteredAndLinkedThroughItsDocuments) {
               (Rows{{std::string("D1"), std::string("")}, {std::string("D2"), std::string("V1")}}));
 }
 
+// The plan keeps the hour it was saved at, as a time of day: stored on the day times are kept
+// on, shown as its hours.
+TEST_F(CalicoreDocScenarioTest, ACargoPlanKeepsTheTimeOfDayItWasSavedAt) {
+    const auto seconds = [](const DataDate& time) {
+        return time.Hour() * 3600 + time.Minute() * 60 + time.Second();
+    };
+    const int before = seconds(DataDate::Now());
+    const ProgramRun run = Doc("Calicore.RovirAdAvorov.Documents.CargoPlan",
+                               R"({"header": {"CP_CargoPlan_DeliveryDate": "2026-12-20"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const int after = seconds(DataDate::Now());
+    const Rows stored = Query("SELECT CargoTime FROM CP_CargoPlan");
+    ASSERT_EQ(stored.size(), 1u);
+    const std::string text = std::get<std::string>(stored[0][0]);
+    ASSERT_EQ(text.substr(0, 11), "1899-12-30 ") << text;
+    DataDate time;
+    time.SetAsTime();
+    time.SetDbValue(text);
+    // A run across midnight cannot be told from a wrong hour; the time is then only checked as
+    // a time.
+    if (before <= after) {
+        EXPECT_GE(seconds(time), before) << text;
+        EXPECT_LE(seconds(time), after) << text;
+    }
+    EXPECT_NE(run.out.find("\"CP_CargoPlan_CargoTime\": \"" + text.substr(11) + "\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"CargoTime\": \"" + text.substr(11) + "\""), std::string::npos)
+        << run.out;
+}
+
 TEST_F(CalicoreDocScenarioTest, ACargoPlanLoadsAWeighedOrderLineAndPlansAreNumberedInTurn) {
     EnterOrder();
     EXPECT_EQ(Query("SELECT NetWeight, GrossWeight, GrossVolume FROM ERP_SaleOrdDetails"),

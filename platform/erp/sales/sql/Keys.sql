@@ -17,3 +17,4 @@ CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_CustQuotas ON ERP_CustQuotas (CustQuota
 CREATE INDEX IF NOT EXISTS IX_ERP_CustQuotas_Number ON ERP_CustQuotas (QuotationNo, QuotationDate);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SaleAreas ON ERP_SaleAreas (Area);
 CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_SaleOrdShipping ON ERP_SaleOrdShipping (SaleOrdId);
+CREATE UNIQUE INDEX IF NOT EXISTS PK_ERP_UserDefaultSales ON ERP_UserDefaultSales ("User");

@@ -87,6 +87,46 @@ TEST(DataDateTest, APlainDateKeepsMidnightAndAFullDateItsTime) {
     EXPECT_EQ(Stored(full), "2024-03-15 10:30:45");
 }
 
+TEST(DataDateTest, ATimeOfDayKeepsTheHoursAloneAndMidnightIsNoEmptyDate) {
+    DataDate time;
+    time.SetAsTime();
+    EXPECT_TRUE(time.IsEmpty());
+    EXPECT_EQ(time.FormatData(), "");
+    time = FullDate(15, 3, 2024, 10, 30, 45);
+    EXPECT_EQ(Stored(time), "1899-12-30 10:30:45");
+    EXPECT_EQ(time.FormatData(), "10:30:45");
+    time.SetDbValue(std::string("2024-03-15 00:00:00"));
+    EXPECT_FALSE(time.IsEmpty());
+    EXPECT_EQ(Stored(time), "1899-12-30 00:00:00");
+    time = DataDate();
+    EXPECT_TRUE(time.IsEmpty());
+    const DataDate copy = [] {
+        DataDate t;
+        t.SetAsTime();
+        t = DataDate::ParseTime("9:05");
+        return t;
+    }();
+    EXPECT_TRUE(copy.IsATime());
+    EXPECT_EQ(copy.FormatData(), "09:05:00");
+
+    const struct {
+        const char* text;
+        const char* stored;  // empty: no time
+    } cases[] = {{"14:35", "1899-12-30 14:35:00"},
+                 {"14:35:10", "1899-12-30 14:35:10"},
+                 {"00:00", "1899-12-30 00:00:00"},
+                 {"24:00", ""},
+                 {"10:60", ""},
+                 {"14:35:10x", ""},
+                 {"-1:05", ""},
+                 {"2024-03-15", ""},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        const DataDate parsed = DataDate::ParseTime(c.text);
+        EXPECT_EQ(parsed.IsEmpty() ? std::string() : Stored(parsed), c.stored) << c.text;
+    }
+}
+
 struct Ymd {
     int day, month, year;
 };
