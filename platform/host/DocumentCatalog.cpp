@@ -72,8 +72,11 @@ private:
 };
 
 std::string KindOf(CAbstractFormDoc& document) {
+    // Opened from the record it loads into (`load` of calicore doc), never on its own.
+    if (document.GetNamespace().ToString().find(".LoadingForms.") != std::string::npos)
+        return "loading form";
     if (dynamic_cast<CWizardFormView*>(document.GetFirstView())) return "wizard";
-    const CBaseFrame* frame = document.GetMasterFrame();
+    CBaseFrame* frame = document.GetMasterFrame();
     if (frame && frame->GetToolBar() && frame->GetToolBar()->HasButton(ID_EXTDOC_BATCH_START))
         return "batch";
     return "document";
@@ -88,7 +91,12 @@ void DescribeData(const CParsedCtrl& control, const DataObj& data, Json& into) {
         for (const DataEnum& item : EnumItems::Items(value->GetTagValue()))
             items.push_back({{"text", EnumItems::GetText(item)}, {"value", item.GetValue()}});
         into["tag"] = value->GetTagValue();
-        if (!items.empty()) into["items"] = items;
+        // The items of a host enumeration are not known here: their values count up from the
+        // tag's first.
+        if (items.empty())
+            into["firstValue"] = DataEnum::MakeValue(value->GetTagValue(), 0);
+        else
+            into["items"] = items;
     }
     if (const auto* combo = dynamic_cast<const CXmlCombo*>(&control)) {
         const std::vector<std::string> codes = combo->GetListItems();
@@ -170,7 +178,7 @@ private:
     }
 };
 
-Json ToolbarCommands(const CBaseFrame& frame) {
+Json ToolbarCommands(CBaseFrame& frame) {
     Json commands = Json::array();
     for (const CTBToolBar* bar : {frame.GetToolBar(), frame.GetAuxToolBar()}) {
         if (!bar) continue;
@@ -197,6 +205,15 @@ Json KeyColumns(const CAbstractFormDoc& document) {
 
 }  // namespace
 
+namespace {
+// The document's own title, or the last part of its namespace when it has none.
+std::string TitleOf(const CAbstractFormDoc& document) {
+    if (!document.GetTitle().empty()) return document.GetTitle();
+    const std::string name = document.GetNamespace().ToString();
+    return name.substr(name.rfind('.') + 1);
+}
+}  // namespace
+
 std::vector<std::string> DocumentCatalog::Namespaces() {
     std::vector<std::string> namespaces;
     for (const auto& docTemplate : AfxGetBaseApp()->GetTemplates()) {
@@ -215,7 +232,7 @@ Json DocumentCatalog::List() {
         const OpenedDocument opened(m_Manager, name);
         Json entry = {{"namespace", name}};
         if (CAbstractFormDoc* document = opened.Get()) {
-            entry["title"] = document->GetTitle();
+            entry["title"] = TitleOf(*document);
             entry["kind"] = KindOf(*document);
         } else {
             const auto log = ApplicationContext::Get().GetLog();
@@ -254,7 +271,7 @@ Json DocumentCatalog::Describe(const std::string& documentNamespace) {
         if (!read) reader.ReadTabs(*wizard->GetPages());
     }
     Json described = {{"document", document->GetNamespace().ToString()},
-                      {"title", document->GetTitle()},
+                      {"title", TitleOf(*document)},
                       {"kind", KindOf(*document)}};
     described["fields"] = reader.fields;
     described["grids"] = reader.grids;

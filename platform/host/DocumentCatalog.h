@@ -19,7 +19,8 @@ public:
     // once, in the order registered.
     static std::vector<std::string> Namespaces();
 
-    // [{"namespace", "title", "kind"}], kind "document", "batch" or "wizard": each document
+    // [{"namespace", "title", "kind"}], kind "document", "batch", "wizard" or "loading form"
+    // (opened from a record, by `load`): each document
     // opened with its window, read, and closed unchanged. One that cannot be opened on this
     // company is listed with its "error".
     nlohmann::ordered_json List();

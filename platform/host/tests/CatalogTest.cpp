@@ -72,7 +72,7 @@ TEST_F(CatalogTest, ListsEveryRegisteredDocumentAndDescribesEachAsDocAndRunTakeI
     std::set<std::string> namespaces;
     for (const Json& entry : listed) {
         EXPECT_FALSE(entry.contains("error")) << entry.dump();
-        EXPECT_THAT((std::set<std::string>{"document", "batch", "wizard"}),
+        EXPECT_THAT((std::set<std::string>{"document", "batch", "wizard", "loading form"}),
                     ::testing::Contains(entry.value("kind", "")))
             << entry.dump();
         namespaces.insert(entry["namespace"].get<std::string>());
