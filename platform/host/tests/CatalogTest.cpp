@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -37,7 +38,10 @@ protected:
         delete s_pFolder;
         s_pFolder = nullptr;
     }
-    static ProgramRun Run(Words args, const std::string& description = "") {
+    // The output goes through files of `outputs` (the suite's folder by default): runs at once
+    // each take a folder of their own.
+    static ProgramRun Run(Words args, const std::string& description = "",
+                          const TempFolder* outputs = nullptr) {
         args.insert(args.end(), {"--db", (s_pFolder->Path() / "company.db").string()});
         if (!description.empty()) {
             const auto json = s_pFolder->Path() / ("in-" + std::to_string(++s_nFiles) + ".json");
@@ -45,7 +49,7 @@ protected:
             args.insert(args.end(), {"--json", json.string()});
         }
         return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore", args,
-                              s_pFolder->Path());
+                              (outputs ? outputs : s_pFolder)->Path());
     }
 
     static TempFolder* s_pFolder;
@@ -68,9 +72,12 @@ std::set<std::string> Registered() {
 TEST_F(CatalogTest, ListsEveryRegisteredDocumentAndDescribesEachAsDocAndRunTakeIt) {
     const ProgramRun list = Run({"list"});
     ASSERT_EQ(list.exitCode, 0) << list.err;
-    const Json listed = Json::parse(list.out);
+    const Json listed = Json::parse(list.out, nullptr, false);
+    ASSERT_TRUE(listed.is_array()) << list.out;
     std::set<std::string> namespaces;
+    std::map<std::string, Json> kinds;
     for (const Json& entry : listed) {
+        kinds[entry["namespace"].get<std::string>()] = entry["kind"];
         EXPECT_FALSE(entry.contains("error")) << entry.dump();
         EXPECT_THAT((std::set<std::string>{"document", "batch", "wizard", "loading form"}),
                     ::testing::Contains(entry.value("kind", "")))
@@ -87,7 +94,8 @@ TEST_F(CatalogTest, ListsEveryRegisteredDocumentAndDescribesEachAsDocAndRunTakeI
         std::vector<std::future<std::pair<std::string, ProgramRun>>> batch;
         for (size_t i = from; i < std::min(from + 4, all.size()); ++i)
             batch.push_back(std::async(std::launch::async, [ns = all[i]] {
-                return std::pair{ns, Run({"describe", ns})};
+                const TempFolder outputs;
+                return std::pair{ns, Run({"describe", ns}, "", &outputs)};
             }));
         for (auto& running : batch) {
             const auto [ns, run] = running.get();
@@ -98,7 +106,9 @@ TEST_F(CatalogTest, ListsEveryRegisteredDocumentAndDescribesEachAsDocAndRunTakeI
             for (const char* key : {"title", "kind", "fields", "grids", "pages", "commands",
                                     "buttons", "operations", "key"})
                 EXPECT_TRUE(one.contains(key)) << key;
-            EXPECT_FALSE(one["fields"].empty() && one["grids"].empty()) << "nothing to type";
+            EXPECT_FALSE(one["fields"].empty() && one["grids"].empty() && one["commands"].empty())
+                << "nothing to type or press";
+            EXPECT_EQ(one["kind"], kinds.at(ns));
         }
     }
 }
@@ -122,12 +132,14 @@ TEST_F(CatalogTest, DescribesFieldsWithTheirItemsAndLookupsGridsPagesAndCommands
     EXPECT_EQ(find(lines["columns"], "Item")["lookup"]["table"], "ERP_Item");
     EXPECT_FALSE(note["commands"].empty());
     EXPECT_THAT(note["key"].dump(), HasSubstr("\"SaleDocId\""));
-    // An enumeration lists its items with the values stored.
-    bool items = false;
-    for (const Json& field : note["fields"])
-        items = items || (field["type"] == "enumeration" && field.contains("items") &&
-                          field["items"][0].contains("value"));
-    EXPECT_TRUE(items) << run.out;
+    // An enumeration lists its items with the values stored; one whose items are the host's
+    // gives the value its items count up from.
+    EXPECT_EQ(find(lines["columns"], "LineType")["firstValue"], 54 * 65536);
+    const ProgramRun customers = Run({"describe", "ERP.CustomersSuppliers.Documents.Customers"});
+    ASSERT_EQ(customers.exitCode, 0) << customers.err;
+    const Json budget = find(Json::parse(customers.out)["grids"], "CustomerBudget");
+    EXPECT_EQ(find(budget["columns"], "TipoCalcolo")["items"][1],
+              (Json{{"text", "Articolo"}, {"value", 459669505}}));
 
     const ProgramRun wizard = Run({"describe", "Calicore.Rizezudu.BatchDocuments.WizardRizezudu"});
     ASSERT_EQ(wizard.exitCode, 0) << wizard.err;

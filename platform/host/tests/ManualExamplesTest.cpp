@@ -119,8 +119,8 @@ TEST_P(ManualExamplesTest, EveryExampleRunsAsWrittenOnTheDemoCompany) {
     const std::filesystem::path bin =
         std::filesystem::canonical(TestLibraries::LibDir() / ".." / "bin");
     const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
-    const ProgramRun demo =
-        ProgramRun::Of(bin / "calicore", {"demo", "--db", "company.db"}, folder.Path());
+    const ProgramRun demo = ProgramRun::Of(
+        bin / "calicore", {"demo", "--db", (folder.Path() / "company.db").string()}, folder.Path());
     ASSERT_EQ(demo.exitCode, 0) << demo.err;
 
     int index = 0;
@@ -128,10 +128,10 @@ TEST_P(ManualExamplesTest, EveryExampleRunsAsWrittenOnTheDemoCompany) {
         SCOPED_TRACE(GetParam() + std::string(":") + std::to_string(example.line) + "\n" +
                      example.script);
         const auto script = folder.Path() / ("example-" + std::to_string(++index) + ".sh");
-        std::ofstream(script) << "export PATH='" << path << "'\nset -eo pipefail\n"
+        std::ofstream(script) << "cd '" << folder.Path().string() << "'\nexport PATH='" << path
+                              << "'\nset -eo pipefail\n"
                               << example.script;
-        const ProgramRun run =
-            ProgramRun::Of("/bin/bash", {script.filename().string()}, folder.Path());
+        const ProgramRun run = ProgramRun::Of("/bin/bash", {script.string()}, folder.Path());
         ASSERT_EQ(run.exitCode, example.exitCode) << run.err << run.out;
         if (example.shownOutput.empty()) continue;
         const Json shown = Json::parse(example.shownOutput, nullptr, false);
