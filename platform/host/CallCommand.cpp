@@ -1,5 +1,6 @@
 #include "host/CallCommand.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -134,15 +135,23 @@ Json Outputs(CFunctionCall& call, const CFunctionDescription& function) {
 
 }  // namespace
 
-std::optional<CallCommand::Options> CallCommand::Parse(const std::vector<std::string>& args) {
+std::optional<CallCommand::Options> CallCommand::Parse(const std::vector<std::string>& args,
+                                                       std::string* problem) {
     if (args.empty() || args[0] != "call") return std::nullopt;
+    const auto refuse = [&](const std::string& why) {
+        return CommandOptions::Refuse<Options>(problem, "call: " + why);
+    };
     size_t at = 1;
     while (at < args.size() && args[at].rfind("--", 0) == 0) at += 2;
-    if (at >= args.size() || args[at].empty()) return std::nullopt;
-    const std::vector<std::string> head(args.begin(), args.begin() + static_cast<long>(at));
-    const auto options =
-        CommandOptions::Parse(head, 1, {"--db", "--manifest", "--doc", "--key", "--state"});
-    if (!options || options->Get("--db").empty()) return std::nullopt;
+    const std::vector<std::string> head(
+        args.begin(), args.begin() + static_cast<long>(std::min(at, args.size())));
+    std::string wrong;
+    const auto options = CommandOptions::Parse(
+        head, 1, {"--db", "--manifest", "--doc", "--key", "--state"}, {}, &wrong);
+    if (!options) return refuse(wrong);
+    if (at >= args.size() || args[at].empty())
+        return refuse("the FUNCTION to call follows the options");
+    if (options->Get("--db").empty()) return refuse("--db FILE is missing");
     Options parsed{args[at],
                    std::vector<std::string>(args.begin() + static_cast<long>(at) + 1, args.end()),
                    options->Get("--db"),
@@ -152,8 +161,9 @@ std::optional<CallCommand::Options> CallCommand::Parse(const std::vector<std::st
                    options->Get("--state")};
     if (!parsed.documentKey.empty() &&
         (parsed.documentNamespace.empty() || parsed.documentKey.find('=') == std::string::npos))
-        return std::nullopt;
-    if (!parsed.documentNamespace.empty() && !parsed.stateFunction.empty()) return std::nullopt;
+        return refuse("--key takes COLUMN=VALUE, with --doc NAMESPACE");
+    if (!parsed.documentNamespace.empty() && !parsed.stateFunction.empty())
+        return refuse("--doc and --state cannot be given together");
     return parsed;
 }
 

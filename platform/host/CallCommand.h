@@ -25,7 +25,9 @@ public:
 
     // Empty when the arguments are not a well-formed call command. The options come before
     // the function: whatever follows its name is an argument.
-    static std::optional<Options> Parse(const std::vector<std::string>& args);
+    // `problem`, when given, says what is wrong with the command's line.
+    static std::optional<Options> Parse(const std::vector<std::string>& args,
+                                        std::string* problem = nullptr);
 
     CallCommand(std::ostream& out, std::ostream& err) : m_Out(out), m_Err(err) {}
 

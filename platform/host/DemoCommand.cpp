@@ -9,10 +9,14 @@
 #include "host/HostError.h"
 #include "tboledb/SqlTransaction.h"
 
-std::optional<DemoCommand::Options> DemoCommand::Parse(const std::vector<std::string>& args) {
+std::optional<DemoCommand::Options> DemoCommand::Parse(const std::vector<std::string>& args,
+                                                       std::string* problem) {
     if (args.empty() || args[0] != "demo") return std::nullopt;
-    const auto options = CommandOptions::Parse(args, 1, {"--db", "--manifest"}, {"--seed"});
-    if (!options || options->Get("--db").empty()) return std::nullopt;
+    std::string wrong;
+    const auto options = CommandOptions::Parse(args, 1, {"--db", "--manifest"}, {"--seed"}, &wrong);
+    if (!options) return CommandOptions::Refuse<Options>(problem, "demo: " + wrong);
+    if (options->Get("--db").empty())
+        return CommandOptions::Refuse<Options>(problem, "demo: --db FILE is missing");
     return Options{options->Get("--db"), options->Get("--manifest"), options->Has("--seed")};
 }
 

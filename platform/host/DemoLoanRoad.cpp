@@ -1,5 +1,6 @@
 #include "host/DemoLoanRoad.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -37,6 +38,22 @@ std::string Text(const DbValue& value) {
     if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
     if (const auto* real = std::get_if<double>(&value)) return std::to_string(*real);
     return {};
+}
+
+// A serial number no movement of the company names yet: a demo run again lends another
+// fridge, as no two goods out on loan share a serial number.
+std::string NextSerialNumber(SqlConnection& db) {
+    long long last = 0;
+    for (const auto& row :
+         db.Query("SELECT IdNumber FROM QV_FreeLoanMoviments WHERE IdNumber LIKE 'FR-%'")) {
+        const std::string serial = Text(row[0]);
+        const auto digits = serial.find_first_not_of("0123456789", 3);
+        if (serial.size() > 3 && serial.size() < 15 && digits == std::string::npos)
+            last = std::max(last, std::stoll(serial.substr(3)));
+    }
+    char serial[24];
+    std::snprintf(serial, sizeof serial, "FR-%04lld", last + 1);
+    return serial;
 }
 
 std::string Clock(const DbValue& seconds) {
@@ -123,12 +140,12 @@ void DemoLoanRoad::Walk() {
     const std::string title = std::string("loan delivery note: ") + kLoanItem + " lent to " +
                               customer + " branch " + kLoanBranch;
     DocumentRun run(*m_Company.GetLoader().GetCommandManager());
-    const Json description = {
-        {"header",
-         {{"ERP_SaleDoc_CustSupp", customer},
-          {"ERP_SaleDoc_InventoryReason", kDeliveryReason},
-          {"ERP_SaleDocShipping_Branch", kLoanBranch}}},
-        {"lines", {{{"Item", kLoanItem}, {"Qty", 1}, {"SerialNo", "FR-0001"}}}}};
+    const std::string serial = NextSerialNumber(m_Company.GetConnection());
+    const Json description = {{"header",
+                               {{"ERP_SaleDoc_CustSupp", customer},
+                                {"ERP_SaleDoc_InventoryReason", kDeliveryReason},
+                                {"ERP_SaleDocShipping_Branch", kLoanBranch}}},
+                              {"lines", {{{"Item", kLoanItem}, {"Qty", 1}, {"SerialNo", serial}}}}};
     try {
         run.Run("ERP.Sales.Documents.DeliveryNotes",
                 DocumentDescription::Parse(description.dump()));

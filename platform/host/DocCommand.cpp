@@ -19,30 +19,37 @@ std::string StoredRecordName(const nlohmann::ordered_json& printed) {
 }
 }  // namespace
 
-std::optional<DocCommand::Options> DocCommand::Parse(const std::vector<std::string>& args) {
-    if (args.size() < 2 || (args[0] != "doc" && args[0] != "show") || args[1].empty() ||
-        args[1][0] == '-')
-        return std::nullopt;
+std::optional<DocCommand::Options> DocCommand::Parse(const std::vector<std::string>& args,
+                                                     std::string* problem) {
+    if (args.empty() || (args[0] != "doc" && args[0] != "show")) return std::nullopt;
+    const auto refuse = [&](const std::string& why) {
+        return CommandOptions::Refuse<Options>(problem, args[0] + ": " + why);
+    };
+    if (args.size() < 2 || args[1].empty() || args[1][0] == '-')
+        return refuse("the NAMESPACE of a document comes first (calicore list lists them)");
     const bool show = args[0] == "show";
+    std::string wrong;
     const auto options =
-        show ? CommandOptions::Parse(args, 2, {"--db", "--key", "--manifest"})
+        show ? CommandOptions::Parse(args, 2, {"--db", "--key", "--manifest"}, {}, &wrong)
              : CommandOptions::Parse(args, 2, {"--db", "--json", "--key", "--manifest"},
-                                     {"--delete"});
-    if (!options || options->Get("--db").empty()) return std::nullopt;
+                                     {"--delete"}, &wrong);
+    if (!options) return refuse(wrong);
+    if (options->Get("--db").empty()) return refuse("--db FILE is missing");
     Options parsed{Action::New,           args[1],
                    options->Get("--db"),  options->Get("--json"),
                    options->Get("--key"), options->Get("--manifest")};
-    if (!parsed.key.empty() && !RecordKey::Parse(parsed.key)) return std::nullopt;
+    if (!parsed.key.empty() && !RecordKey::Parse(parsed.key))
+        return refuse("--key takes COLUMN=VALUE");
     if (show) {
-        if (parsed.key.empty()) return std::nullopt;
+        if (parsed.key.empty()) return refuse("--key COLUMN=VALUE names the record to show");
         parsed.action = Action::Show;
     } else if (options->Has("--delete")) {
-        if (parsed.key.empty()) return std::nullopt;
+        if (parsed.key.empty()) return refuse("--delete needs --key COLUMN=VALUE");
         parsed.action = Action::Delete;
     } else if (!parsed.key.empty()) {
         parsed.action = Action::Edit;
     } else if (parsed.json.empty()) {
-        return std::nullopt;
+        return refuse("a new record needs --json FILE (or --key to change a stored one)");
     }
     return parsed;
 }

@@ -29,7 +29,9 @@ public:
     static constexpr int kStoredButIncomplete = HostProgram::kStoredButIncomplete;
 
     // Empty when the arguments are not a well-formed doc or show command.
-    static std::optional<Options> Parse(const std::vector<std::string>& args);
+    // `problem`, when given, says what is wrong with a doc or show command.
+    static std::optional<Options> Parse(const std::vector<std::string>& args,
+                                        std::string* problem = nullptr);
 
     DocCommand(std::ostream& out, std::ostream& err) : m_Out(out), m_Err(err) {}
 

@@ -7,6 +7,7 @@
 #include "host/HostError.h"
 #include "host/InputFile.h"
 #include "host/MessageBoxAnswers.h"
+#include "host/NearbyNames.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -231,6 +232,7 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                 for (const auto& [pageKey, pageValue] : value[i].items())
                     if (!ReadPageKey(pageKey, pageValue, page, pageHeaderSeen, where))
                         throw HostError("unknown key \"" + pageKey + "\"" + where +
+                                        NearbyNames::Hint(pageKey, {"header", "lines", "grid"}) +
                                         " (expected header, lines, grid)");
                 description.m_Pages.push_back(std::move(page));
             }
@@ -252,8 +254,10 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
                             continue;
                         }
                         if (!ReadPageKey(stepKey, stepValue, step.typed, stepHeaderSeen, where))
-                            throw HostError("unknown key \"" + stepKey + "\"" + where +
-                                            " (expected header, lines, grid, or click alone)");
+                            throw HostError(
+                                "unknown key \"" + stepKey + "\"" + where +
+                                NearbyNames::Hint(stepKey, {"header", "lines", "grid", "click"}) +
+                                " (expected header, lines, grid, or click alone)");
                     }
                 } else if (step.press.empty()) {
                     throw HostError("the command " + command.dump() +
@@ -286,9 +290,12 @@ DocumentDescription DocumentDescription::Parse(const std::string& text) {
         } else if (key == "load") {
             description.m_Loads = LoadsOf(value);
         } else {
-            throw HostError("unknown key \"" + key +
-                            "\" (expected header, lines, grid, answers, files, pages, commands, "
-                            "operations, stop, load)");
+            throw HostError(
+                "unknown key \"" + key + "\"" +
+                NearbyNames::Hint(key, {"header", "lines", "grid", "answers", "files", "pages",
+                                        "commands", "operations", "stop", "load"}) +
+                " (expected header, lines, grid, answers, files, pages, commands, "
+                "operations, stop, load)");
         }
     }
     return description;

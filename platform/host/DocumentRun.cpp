@@ -6,10 +6,12 @@
 
 #include "host/ChartClickCommand.h"
 #include "host/ChartPicture.h"
+#include "host/DocumentCatalog.h"
 #include "host/FormControls.h"
 #include "host/HostError.h"
 #include "host/MessageBoxAnswers.h"
 #include "host/MessageKeeper.h"
+#include "host/NearbyNames.h"
 #include "host/RecordKey.h"
 #include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
@@ -26,6 +28,7 @@
 #include "tbgenlib/CWizardFormView.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CBaseApp.h"
 #include "tbges/CClientDocArray.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
@@ -103,6 +106,12 @@ const char* LevelName(CMessages::MessageType type) {
 // Decimals beyond the type's precision are noise of the arithmetic.
 double Rounded(double value, double scale) {
     return std::round(value * scale) / scale;
+}
+
+std::vector<std::string> ColumnNames(const CBodyEdit& grid) {
+    std::vector<std::string> names;
+    for (const auto& column : grid.GetColumns()) names.push_back(column->GetName());
+    return names;
 }
 
 bool IsOpen(const CTbCommandManager& manager, const CAbstractFormDoc* document) {
@@ -246,8 +255,13 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
         const auto log = ApplicationContext::Get().GetLog();
         for (size_t i = logMark; i < log.size(); ++i)
             reason += (reason.empty() ? "" : "; ") + log[i];
+        const bool registered = AfxGetBaseApp()->FindTemplate(documentNamespace) != nullptr;
         throw HostError("cannot open the document " + documentNamespace +
-                        (reason.empty() ? "" : ": " + reason));
+                        (reason.empty() ? "" : ": " + reason) +
+                        (registered
+                             ? std::string()
+                             : NearbyNames::Hint(documentNamespace, DocumentCatalog::Namespaces()) +
+                                   " (calicore list lists them)"));
     }
     m_pDocument = document;
     CAbstractFormView* view = document->GetFirstView();
@@ -371,10 +385,11 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
     const Json stored = ReadBack();
     result["header"] = stored["header"];
     result["lines"] = stored["lines"];
-    // A batch or wizard shows what each of its grids holds when the run ends, and the buttons
-    // the user is left with.
+    // Every grid of the window: a record's others besides its lines (its empties, a
+    // customer's branches); a batch's as the run leaves them.
+    result["grids"] = stored["grids"];
+    // A batch or wizard shows the buttons the user is left with.
     if (action == Action::Batch) {
-        result["grids"] = stored["grids"];
         if (Json buttons = WindowButtons(*m_pControls); !buttons.empty())
             result["buttons"] = buttons;
         if (const CTBToolBar* bar = m_pDocument->GetMasterFrame()->GetAuxToolBar())
@@ -444,7 +459,8 @@ void DocumentRun::EnterHeader(const DocumentDescription::Fields& fields) {
         }
         if (!found)
             throw HostError("unknown field " + Quoted(key) +
-                            ": the document has no control of that name or id");
+                            ": the document has no control of that name or id" +
+                            NearbyNames::Hint(key, Names(ControlKind::Field), Namespace()));
         auto* control = dynamic_cast<CParsedCtrl*>(found);
         if (!control || !control->GetCtrlData())
             throw HostError(Quoted(key) + " is not a field that takes a value");
@@ -466,8 +482,10 @@ void DocumentRun::EnterLines(const DocumentDescription::Page& page) {
         grid = dynamic_cast<CBodyEdit*>(FormControls(*view).Find(name));
     }
     if (!grid)
-        throw HostError(name.empty() ? std::string("the document has no grid for the lines")
-                                     : "unknown grid " + Quoted(name));
+        throw HostError(name.empty()
+                            ? std::string("the document has no grid for the lines")
+                            : "unknown grid " + Quoted(name) +
+                                  NearbyNames::Hint(name, Names(ControlKind::Grid), Namespace()));
     int number = 0;
     for (const auto& line : page.lines) EnterLine(*grid, line, "line " + std::to_string(++number));
 }
@@ -505,7 +523,8 @@ void DocumentRun::EnterLine(CBodyEdit& grid, const DocumentDescription::Line& li
     const ColumnInfo* clicked = FormControls::FindColumn(grid, line.doubleClick);
     if (!clicked)
         throw HostError(where + ": unknown column " + Quoted(line.doubleClick) +
-                        " to double-click");
+                        " to double-click" +
+                        NearbyNames::Hint(line.doubleClick, ColumnNames(grid), Namespace()));
     grid.DoubleClickCell(row, clicked->GetCtrlID());
     CCommandBus::Get().Pump();
 }
@@ -646,9 +665,16 @@ void DocumentRun::PressCommand(const std::string& command) {
         if (button) continue;
         button = dynamic_cast<CPushButton*>(FormControls(*view).Find(command));
     }
-    if (!button)
+    if (!button) {
+        std::vector<std::string> names = Names(ControlKind::Button);
+        for (CTBToolBar* bar : {frame->GetToolBar(), frame->GetAuxToolBar()})
+            for (const auto& known : bar ? bar->GetButtons() : std::vector<CTBToolBar::Button>())
+                for (const std::string& name : {known.text, known.name, known.image})
+                    names.push_back(name);
         throw HostError("unknown command " + Quoted(command) +
-                        ": no toolbar button or push button of that name or id");
+                        ": no toolbar button or push button of that name or id" +
+                        NearbyNames::Hint(command, names, Namespace()));
+    }
     const Mark mark = GetMark();
     // A button on no data (a command of the window) is pressed whenever it is shown enabled.
     const bool clicked = (!button->GetCtrlData() || button->IsEditable()) && button->Click();
@@ -680,7 +706,8 @@ void DocumentRun::TypeCell(CBodyEdit& grid, int row, const std::string& column,
     const ColumnInfo* info = FormControls::FindColumn(grid, column);
     if (!info)
         throw HostError(what + ": unknown column: the grid " + Quoted(FormControls::KeyOf(grid)) +
-                        " has no column of that name or id");
+                        " has no column of that name or id" +
+                        NearbyNames::Hint(column, ColumnNames(grid), Namespace()));
     if (!grid.IsCellEditable(row, *info))
         throw HostError(what + " cannot be changed now (it is read-only or hidden)");
     CheckValue(*info->GetParsedCtrl(), *grid.GetCellData(row, *info), value.text, what);
@@ -707,7 +734,8 @@ void DocumentRun::ChooseOperations(const DocumentDescription& description) {
     CUpdateManager* operations = m_pDocument->GetUpdateManager();
     for (const auto& [tag, ticked] : description.GetOperations()) {
         if (!operations->HasOperation(tag))
-            throw HostError("the document has no operation \"" + tag + "\"");
+            throw HostError("the document has no operation \"" + tag + "\"" +
+                            NearbyNames::Hint(tag, operations->GetTags(), Namespace()));
         operations->SetUserChoice(tag, ticked);
     }
 }
@@ -788,6 +816,33 @@ size_t DocumentRun::FirstMessageSince(const Mark& mark) const {
     // A procedure clears its list at each step: only what was added since counts.
     const size_t added = list.GetAddedCount();
     return added < mark.messages ? 0 : size - std::min(size, added - mark.messages);
+}
+
+void DocumentRun::AddNames(FormControls& controls, ControlKind kind,
+                           std::vector<std::string>& names) {
+    controls.OpenAllTabs();
+    for (CWnd* control : controls.GetAll()) {
+        const auto* field = dynamic_cast<CParsedCtrl*>(control);
+        const bool wanted = kind == ControlKind::Grid ? dynamic_cast<CBodyEdit*>(control) != nullptr
+                            : kind == ControlKind::Button
+                                ? dynamic_cast<CPushButton*>(control) != nullptr
+                                : field && field->GetCtrlData();
+        if (wanted) names.push_back(FormControls::KeyOf(*control));
+    }
+}
+
+std::vector<std::string> DocumentRun::Names(ControlKind kind) const {
+    std::vector<std::string> names;
+    AddNames(*m_pControls, kind, names);
+    for (CAbstractFormView* view : OtherViews()) {
+        FormControls controls(*view);
+        AddNames(controls, kind, names);
+    }
+    return names;
+}
+
+std::string DocumentRun::Namespace() const {
+    return m_pDocument ? m_pDocument->GetNamespace().ToString() : std::string();
 }
 
 std::vector<CAbstractFormView*> DocumentRun::OtherViews() const {

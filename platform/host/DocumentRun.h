@@ -133,6 +133,12 @@ private:
     // The windows besides the document's own: those it opened (a pop-up, the customer's
     // containers), then those of the documents the run opened (the plants a button shows).
     std::vector<CAbstractFormView*> OtherViews() const;
+    // The names of the fields, grids or push buttons of the document's windows, for an
+    // unknown name's nearby ones; and the document's namespace, for "calicore describe".
+    enum class ControlKind { Field, Grid, Button };
+    std::vector<std::string> Names(ControlKind kind) const;
+    static void AddNames(FormControls& controls, ControlKind kind, std::vector<std::string>& names);
+    std::string Namespace() const;
     // What each of them shows: [{"document", "title", "header", "grids"}].
     nlohmann::ordered_json OpenedWindows() const;
     // The reports run since the mark: [{"report", "caller", "params", "output"[, "pdf"]}].

@@ -89,18 +89,26 @@ bool ParseDocId(const std::string& text, long& docId) {
 }
 }  // namespace
 
-std::optional<EadCommand::Options> EadCommand::Parse(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args[0] != "ead") return std::nullopt;
-    const bool import = args[1] == "import";
-    if (!import && args[1] != "export") return std::nullopt;
+std::optional<EadCommand::Options> EadCommand::Parse(const std::vector<std::string>& args,
+                                                     std::string* problem) {
+    if (args.empty() || args[0] != "ead") return std::nullopt;
+    const auto refuse = [&](const std::string& why) {
+        return CommandOptions::Refuse<Options>(problem, "ead: " + why);
+    };
+    const bool import = args.size() > 1 && args[1] == "import";
+    if (!import && (args.size() < 2 || args[1] != "export"))
+        return refuse("import or export comes first");
+    std::string wrong;
     const auto options =
-        import
-            ? CommandOptions::Parse(args, 2, {"--db", "--file", "--json", "--date", "--manifest"})
-            : CommandOptions::Parse(args, 2, {"--db", "--id", "--date", "--manifest"},
-                                    {"--overwrite"});
-    if (!options || options->Get("--db").empty()) return std::nullopt;
+        import ? CommandOptions::Parse(
+                     args, 2, {"--db", "--file", "--json", "--date", "--manifest"}, {}, &wrong)
+               : CommandOptions::Parse(args, 2, {"--db", "--id", "--date", "--manifest"},
+                                       {"--overwrite"}, &wrong);
+    if (!options) return refuse(wrong);
+    if (options->Get("--db").empty()) return refuse("--db FILE is missing");
     const std::string date = options->Get("--date");
-    if (!date.empty() && DataDate::Parse(date).IsEmpty()) return std::nullopt;
+    if (!date.empty() && DataDate::Parse(date).IsEmpty())
+        return refuse("--date takes a date YYYY-MM-DD");
     Options parsed;
     parsed.action = import ? Action::Import : Action::Export;
     parsed.database = options->Get("--db");
@@ -109,10 +117,11 @@ std::optional<EadCommand::Options> EadCommand::Parse(const std::vector<std::stri
     if (import) {
         parsed.file = options->Get("--file");
         parsed.json = options->Get("--json");
-        if (parsed.file.empty()) return std::nullopt;
+        if (parsed.file.empty()) return refuse("--file IE801.xml is missing");
         return parsed;
     }
-    if (!ParseDocId(options->Get("--id"), parsed.docId)) return std::nullopt;
+    if (!ParseDocId(options->Get("--id"), parsed.docId))
+        return refuse("--id takes the DocId of an e-AD, a whole number from 1");
     parsed.overwrite = options->Has("--overwrite");
     return parsed;
 }

@@ -13,15 +13,23 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlRecord.h"
 
-std::optional<FindCommand::Options> FindCommand::Parse(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args[0] != "find" || args[1].empty() || args[1][0] == '-')
-        return std::nullopt;
-    const auto options = CommandOptions::Parse(args, 2, {"--db", "--key", "--manifest"});
-    if (!options || options->Get("--db").empty() || options->Get("--key").empty())
-        return std::nullopt;
+std::optional<FindCommand::Options> FindCommand::Parse(const std::vector<std::string>& args,
+                                                       std::string* problem) {
+    if (args.empty() || args[0] != "find") return std::nullopt;
+    const auto refuse = [&](const std::string& why) {
+        return CommandOptions::Refuse<Options>(problem, "find: " + why);
+    };
+    if (args.size() < 2 || args[1].empty() || args[1][0] == '-')
+        return refuse("the NAMESPACE of a document comes first (calicore list lists them)");
+    std::string wrong;
+    const auto options =
+        CommandOptions::Parse(args, 2, {"--db", "--key", "--manifest"}, {}, &wrong);
+    if (!options) return refuse(wrong);
+    if (options->Get("--db").empty()) return refuse("--db FILE is missing");
+    if (options->Get("--key").empty()) return refuse("--key COLUMN=VALUE says what to find");
     Options parsed{args[1], options->Get("--db"), options->Get("--key"),
                    options->Get("--manifest")};
-    if (!RecordKey::Parse(parsed.key)) return std::nullopt;
+    if (!RecordKey::Parse(parsed.key)) return refuse("--key takes COLUMN=VALUE");
     return parsed;
 }
 

@@ -18,8 +18,10 @@ public:
         std::filesystem::path manifest;  // empty for the build's own
     };
 
-    // Empty when the arguments are not a well-formed find command.
-    static std::optional<Options> Parse(const std::vector<std::string>& args);
+    // Empty when the arguments are not a find command, or not a well-formed one (then
+    // `problem` says what is wrong).
+    static std::optional<Options> Parse(const std::vector<std::string>& args,
+                                        std::string* problem = nullptr);
 
     FindCommand(std::ostream& out, std::ostream& err) : m_Out(out), m_Err(err) {}
 

@@ -2,12 +2,14 @@
 
 #include "host/ApplicationDateOption.h"
 #include "host/CallCommand.h"
+#include "host/CatalogCommand.h"
 #include "host/DemoCommand.h"
 #include "host/DocCommand.h"
 #include "host/EadCommand.h"
 #include "host/FindCommand.h"
 #include "host/InitCommand.h"
 #include "host/RunCommand.h"
+#include "host/TerminalSafeBuffer.h"
 #include "host/UserOption.h"
 #include "tbgeneric/ApplicationContext.h"
 
@@ -28,35 +30,45 @@ int HostProgram::Run(const std::vector<std::string>& args) {
 }
 
 int HostProgram::Dispatch(const std::vector<std::string>& args) {
-    // Warnings and failed release assertions of the libraries reach the user.
-    if (const auto init = InitCommand::Parse(args)) {
+    // Warnings and failed release assertions of the libraries reach the user. The command
+    // named says what is wrong with its line.
+    std::string problem;
+    if (const auto init = InitCommand::Parse(args, &problem)) {
         ApplicationContext::Get().SetEcho(true);
         return InitCommand(m_Out, m_Err).Run(*init) ? kDone : kFailed;
     }
-    if (const auto doc = DocCommand::Parse(args)) {
+    if (const auto doc = DocCommand::Parse(args, &problem)) {
         ApplicationContext::Get().SetEcho(true);
         return DocCommand(m_Out, m_Err).Run(*doc);
     }
-    if (const auto find = FindCommand::Parse(args)) {
+    if (const auto find = FindCommand::Parse(args, &problem)) {
         ApplicationContext::Get().SetEcho(true);
         return FindCommand(m_Out, m_Err).Run(*find);
     }
-    if (const auto run = RunCommand::Parse(args)) {
+    if (const auto run = RunCommand::Parse(args, &problem)) {
         ApplicationContext::Get().SetEcho(true);
         return AfterStoring("run", RunCommand(m_Out, m_Err).Run(*run));
     }
-    if (const auto demo = DemoCommand::Parse(args)) {
+    if (const auto demo = DemoCommand::Parse(args, &problem)) {
         ApplicationContext::Get().SetEcho(true);
         return AfterStoring("demo", DemoCommand(m_Out, m_Err).Run(*demo) ? kDone : kFailed);
     }
-    if (const auto ead = EadCommand::Parse(args)) {
+    if (const auto ead = EadCommand::Parse(args, &problem)) {
         ApplicationContext::Get().SetEcho(true);
         return AfterStoring("ead", EadCommand(m_Out, m_Err).Run(*ead) ? kDone : kFailed);
     }
-    if (const auto call = CallCommand::Parse(args)) {
+    if (const auto catalog = CatalogCommand::Parse(args, &problem)) {
+        ApplicationContext::Get().SetEcho(true);
+        return CatalogCommand(m_Out, m_Err).Run(*catalog);
+    }
+    if (const auto call = CallCommand::Parse(args, &problem)) {
         ApplicationContext::Get().SetEcho(true);
         return CallCommand(m_Out, m_Err).Run(*call);
     }
+    if (!problem.empty())
+        m_Err << "calicore " << problem << '\n';
+    else if (!args.empty())
+        m_Err << "calicore: unknown command \"" << TerminalSafeBuffer::Escape(args[0]) << "\"\n";
     PrintUsage(m_Err);
     return kBadUsage;
 }
@@ -77,6 +89,8 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "       calicore find NAMESPACE --db FILE --key COLUMN=VALUE\n"
           "       calicore run NAMESPACE --db FILE [--json FILE] [--picture CONTROL=FILE]\n"
           "       calicore demo --db FILE [--seed] [--manifest FILE]\n"
+          "       calicore list --db FILE\n"
+          "       calicore describe NAMESPACE --db FILE\n"
           "       calicore call --db FILE [--manifest FILE] [--doc NAMESPACE [--key "
           "COLUMN=VALUE]]\n"
           "                     [--state CREATE_FUNCTION] FUNCTION [ARG...]\n"
@@ -103,6 +117,11 @@ void HostProgram::PrintUsage(std::ostream& to) const {
           "  demo  open the company as init does, seed a small company and walk the main road\n"
           "        of the empties, printing the customer's balance after each step; with\n"
           "        --seed, only seed.\n"
+          "  list  print every document, batch and wizard the loaded libraries registered, as\n"
+          "        JSON: its namespace, title and kind.\n"
+          "  describe  print what the document NAMESPACE takes, as JSON: its fields (type,\n"
+          "        enumeration items and their stored values, lookups), grids and columns,\n"
+          "        tabs or pages, commands and buttons, operations, the columns of --key.\n"
           "  call  open the company as init does and run FUNCTION, exported by name by a\n"
           "        loaded library, with the ARGs typed by its declaration; on the document\n"
           "        NAMESPACE (showing the record whose COLUMN is VALUE) or on a state object\n"

@@ -25,10 +25,14 @@ void PrintTable(std::ostream& out, const std::vector<Row>& rows) {
 }
 }  // namespace
 
-std::optional<InitCommand::Options> InitCommand::Parse(const std::vector<std::string>& args) {
+std::optional<InitCommand::Options> InitCommand::Parse(const std::vector<std::string>& args,
+                                                       std::string* problem) {
     if (args.empty() || args[0] != "init") return std::nullopt;
-    const auto options = CommandOptions::Parse(args, 1, {"--db", "--manifest"});
-    if (!options || options->Get("--db").empty()) return std::nullopt;
+    std::string wrong;
+    const auto options = CommandOptions::Parse(args, 1, {"--db", "--manifest"}, {}, &wrong);
+    if (!options) return CommandOptions::Refuse<Options>(problem, "init: " + wrong);
+    if (options->Get("--db").empty())
+        return CommandOptions::Refuse<Options>(problem, "init: --db FILE is missing");
     return Options{options->Get("--db"), options->Get("--manifest")};
 }
 

@@ -10,14 +10,22 @@
 #include "host/LibraryLoader.h"
 #include "tbgeneric/WrittenFiles.h"
 
-std::optional<RunCommand::Options> RunCommand::Parse(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args[0] != "run" || args[1].empty() || args[1][0] == '-')
-        return std::nullopt;
+std::optional<RunCommand::Options> RunCommand::Parse(const std::vector<std::string>& args,
+                                                     std::string* problem) {
+    if (args.empty() || args[0] != "run") return std::nullopt;
+    const auto refuse = [&](const std::string& why) {
+        return CommandOptions::Refuse<Options>(problem, "run: " + why);
+    };
+    if (args.size() < 2 || args[1].empty() || args[1][0] == '-')
+        return refuse("the NAMESPACE of a batch or wizard comes first (calicore list lists them)");
+    std::string wrong;
     const auto options =
-        CommandOptions::Parse(args, 2, {"--db", "--json", "--manifest", "--picture"});
-    if (!options || options->Get("--db").empty()) return std::nullopt;
+        CommandOptions::Parse(args, 2, {"--db", "--json", "--manifest", "--picture"}, {}, &wrong);
+    if (!options) return refuse(wrong);
+    if (options->Get("--db").empty()) return refuse("--db FILE is missing");
     const std::string picture = options->Get("--picture");
-    if (!picture.empty() && !ChartPicture::Parse(picture)) return std::nullopt;
+    if (!picture.empty() && !ChartPicture::Parse(picture))
+        return refuse("--picture takes CONTROL=FILE");
     return Options{args[1], options->Get("--db"), options->Get("--json"),
                    options->Get("--manifest"), picture};
 }

@@ -20,7 +20,9 @@ public:
     };
 
     // Empty when the arguments are not a well-formed run command.
-    static std::optional<Options> Parse(const std::vector<std::string>& args);
+    // `problem`, when given, says what is wrong with a run command.
+    static std::optional<Options> Parse(const std::vector<std::string>& args,
+                                        std::string* problem = nullptr);
 
     RunCommand(std::ostream& out, std::ostream& err) : m_Out(out), m_Err(err) {}
 

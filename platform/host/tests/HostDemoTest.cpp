@@ -93,6 +93,12 @@ TEST_F(HostDemoTest, SeedsACompanyAndWalksTheRoadWithTheBalanceAfterEachStepEach
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_Item"), 6) << "five and the lent good";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_CustSupp"), 3)
         << "two customers, the plan's supplier";
+    // A second fridge goes out on loan, never the first one's serial number again.
+    EXPECT_THAT(second.out, HasSubstr("FRIGO FR-0002"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_FreeLoanMoviments"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM (SELECT IdNumber FROM QV_FreeLoanMoviments "
+                    "GROUP BY IdNumber HAVING COUNT(*) > 1)"),
+              0);
 }
 
 TEST_F(HostDemoTest, DemosStartedTogetherOnANewFileWaitForEachOtherAndSeedOnce) {

@@ -157,26 +157,35 @@ TEST_F(HostProgramTest, InitFailsWithAMessageAndNoCrash) {
 }
 
 TEST_F(HostProgramTest, BadArgumentsPrintUsageAndChangeNothing) {
-    const Words cases[] = {
-        {},
-        {"bogus"},
-        {"init"},
-        {"init", "--db"},
-        {"init", "--db", Db(), "--bogus", "y"},
-        {"init", "--db", Db(), "--db", Db()},
-        {"init", "--manifest", TestManifest()},
-        {"doc"},
-        {"doc", "--db", Db(), "--json", "x.json"},
-        {"doc", "ERP.Items.Documents.Items", "--db", Db()},
-        {"doc", "ERP.Items.Documents.Items", "--json", "x.json"},
-        {"demo"},
-        {"demo", "--db", Db(), "--json", "x.json"},
+    // Each names what was wrong with the line.
+    const struct {
+        Words args;
+        const char* says;
+    } cases[] = {
+        {{}, "usage:"},
+        {{"bogus"}, "calicore: unknown command \"bogus\""},
+        {{"init"}, "calicore init: --db FILE is missing"},
+        {{"init", "--db"}, "calicore init: --db needs a value"},
+        {{"init", "--db", Db(), "--bogus", "y"}, "unknown option \"--bogus\""},
+        {{"init", "--db", Db(), "--dbb", Db()}, "unknown option \"--dbb\" (nearby: \"--db\")"},
+        {{"init", "--db", Db(), "--db", Db()}, "--db is given twice"},
+        {{"init", "--manifest", TestManifest()}, "--db FILE is missing"},
+        {{"doc"}, "calicore doc: the NAMESPACE of a document comes first"},
+        {{"doc", "--db", Db(), "--json", "x.json"}, "the NAMESPACE of a document comes first"},
+        {{"doc", "ERP.Items.Documents.Items", "--db", Db()}, "a new record needs --json FILE"},
+        {{"doc", "ERP.Items.Documents.Items", "--json", "x.json"}, "--db FILE is missing"},
+        {{"demo"}, "calicore demo: --db FILE is missing"},
+        {{"demo", "--db", Db(), "--json", "x.json"}, "unknown option \"--json\""},
+        {{"list", "--db", Db(), "--key", "x"}, "calicore list: unknown option \"--key\""},
+        {{"describe", "--db", Db()}, "calicore describe: the NAMESPACE of a document"},
+        {{"ead", "import", "--db", Db()}, "--file IE801.xml is missing"},
     };
-    for (const Words& args : cases) {
+    for (const auto& [args, says] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
         const ProgramRun run = Calicore(args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_THAT(run.err, HasSubstr("usage: calicore init --db FILE"));
+        EXPECT_THAT(run.err, HasSubstr(says));
         EXPECT_FALSE(std::filesystem::exists(Db()));
     }
 }

@@ -1,0 +1,287 @@
+#include "host/DocumentCatalog.h"
+
+#include <algorithm>
+
+#include "host/FormControls.h"
+#include "host/HostError.h"
+#include "host/NearbyNames.h"
+#include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBaseFrame.h"
+#include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CTBToolBar.h"
+#include "tbgenlib/CTabManager.h"
+#include "tbgenlib/CWizardFormView.h"
+#include "tbgenlib/EnumItems.h"
+#include "tbgenlib/ParsedControls.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CBaseApp.h"
+#include "tbges/CTbCommandManager.h"
+#include "tbges/CUpdateManager.h"
+#include "tbges/DBTMaster.h"
+#include "tbges/HotKeyLink.h"
+#include "tboledb/SqlRecord.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const char* KindOfData(WORD type) {
+    switch (type) {
+        case DataType::String:
+            return "text";
+        case DataType::Integer:
+        case DataType::Long:
+            return "whole number";
+        case DataType::Enum:
+            return "enumeration";
+        case DataType::Double:
+            return "number";
+        case DataType::Money:
+            return "money";
+        case DataType::Quantity:
+            return "quantity";
+        case DataType::Percent:
+            return "percent";
+        case DataType::Date:
+            return "date";
+        case DataType::Bool:
+            return "true or false";
+        default:
+            return "value";
+    }
+}
+
+// The document, opened with its window, closed whatever happens; null when it does not open.
+class OpenedDocument {
+public:
+    OpenedDocument(CTbCommandManager& manager, const std::string& documentNamespace)
+        : m_Manager(manager), m_pDocument(manager.RunDocument(documentNamespace, "Default")) {}
+    ~OpenedDocument() {
+        if (m_pDocument) m_Manager.CloseDocument(m_pDocument);
+    }
+    OpenedDocument(const OpenedDocument&) = delete;
+    OpenedDocument& operator=(const OpenedDocument&) = delete;
+
+    CAbstractFormDoc* Get() const { return m_pDocument; }
+
+private:
+    CTbCommandManager& m_Manager;
+    CAbstractFormDoc* m_pDocument;
+};
+
+std::string KindOf(CAbstractFormDoc& document) {
+    // Opened from the record it loads into (`load` of calicore doc), never on its own.
+    if (document.GetNamespace().ToString().find(".LoadingForms.") != std::string::npos)
+        return "loading form";
+    if (dynamic_cast<CWizardFormView*>(document.GetFirstView())) return "wizard";
+    CBaseFrame* frame = document.GetMasterFrame();
+    if (frame && frame->GetToolBar() && frame->GetToolBar()->HasButton(ID_EXTDOC_BATCH_START))
+        return "batch";
+    return "document";
+}
+
+// What a field or a column takes: its type, the items of its enumeration, the table its code
+// must exist in.
+void DescribeData(const CParsedCtrl& control, const DataObj& data, Json& into) {
+    into["type"] = KindOfData(data.GetDataType());
+    if (const auto* value = dynamic_cast<const DataEnum*>(&data)) {
+        Json items = Json::array();
+        for (const DataEnum& item : EnumItems::Items(value->GetTagValue()))
+            items.push_back({{"text", EnumItems::GetText(item)}, {"value", item.GetValue()}});
+        into["tag"] = value->GetTagValue();
+        // The items of a host enumeration are not known here: their values count up from the
+        // tag's first.
+        if (items.empty())
+            into["firstValue"] = DataEnum::MakeValue(value->GetTagValue(), 0);
+        else
+            into["items"] = items;
+    }
+    if (const auto* combo = dynamic_cast<const CXmlCombo*>(&control)) {
+        const std::vector<std::string> codes = combo->GetListItems();
+        if (!codes.empty()) into["items"] = codes;
+    }
+    if (const auto* link = dynamic_cast<const HotKeyLink*>(control.GetHotLink())) {
+        const SqlRecord* record = link->GetAttachedRecord();
+        into["lookup"] = {{"table", record ? record->GetTableName() : std::string()},
+                          {"mustExist", link->IsMustExistData()}};
+    }
+    if (control.GetCtrlMaxLen() > 0) into["maxLength"] = control.GetCtrlMaxLen();
+}
+
+class FormReader {
+public:
+    void Read(const CParsedForm& form, const std::string& page) {
+        for (const auto& owned : form.GetControls()) {
+            CWnd* control = owned.get();
+            if (auto* grid = dynamic_cast<CBodyEdit*>(control)) {
+                ReadGrid(*grid, page);
+            } else if (auto* button = dynamic_cast<CPushButton*>(control)) {
+                buttons.push_back({{"name", FormControls::KeyOf(*button)},
+                                   {"id", button->GetDlgCtrlID()},
+                                   {"text", button->GetWindowText()}});
+            } else if (auto* field = dynamic_cast<CParsedCtrl*>(control)) {
+                if (const DataObj* data = field->GetCtrlData()) ReadField(*field, *data, page);
+            }
+            if (auto* tabs = dynamic_cast<CTabManager*>(control)) ReadTabs(*tabs);
+        }
+    }
+    void ReadTabs(const CTabManager& tabs) {
+        for (int i = 0; i < tabs.GetDialogCount(); ++i) {
+            const CTabDialog* dialog = tabs.GetDialog(tabs.GetDialogId(i));
+            const std::string name = dialog && !dialog->GetFormName().empty()
+                                         ? dialog->GetFormName()
+                                         : std::to_string(tabs.GetDialogId(i));
+            pages.push_back({{"name", name},
+                             {"id", tabs.GetDialogId(i)},
+                             {"tabs", FormControls::KeyOf(tabs)},
+                             {"enabled", tabs.IsDialogEnabled(tabs.GetDialogId(i))}});
+            if (dialog) Read(*dialog, name);
+        }
+    }
+
+    Json fields = Json::array();
+    Json grids = Json::array();
+    Json pages = Json::array();
+    Json buttons = Json::array();
+
+private:
+    void ReadField(const CParsedCtrl& field, const DataObj& data, const std::string& page) {
+        const std::string name = FormControls::KeyOf(field);
+        if (std::any_of(fields.begin(), fields.end(),
+                        [&name](const Json& known) { return known["name"] == name; }))
+            return;
+        Json described = {{"name", name}, {"id", field.GetDlgCtrlID()}};
+        DescribeData(field, data, described);
+        if (!page.empty()) described["page"] = page;
+        if (!field.IsEditClass()) described["readOnly"] = true;
+        fields.push_back(described);
+    }
+    void ReadGrid(const CBodyEdit& grid, const std::string& page) {
+        Json columns = Json::array();
+        for (const auto& column : grid.GetColumns()) {
+            Json described = {{"name", column->GetName()},
+                              {"id", column->GetCtrlID()},
+                              {"title", column->GetTitle()}};
+            const CParsedCtrl* control = column->GetParsedCtrl();
+            if (control && column->GetDataObj())
+                DescribeData(*control, *column->GetDataObj(), described);
+            if (column->IsReadOnly()) described["readOnly"] = true;
+            if (!column->IsVisible()) described["hidden"] = true;
+            columns.push_back(described);
+        }
+        Json described = {{"name", FormControls::KeyOf(grid)}, {"id", grid.GetDlgCtrlID()}};
+        if (!page.empty()) described["page"] = page;
+        described["columns"] = columns;
+        grids.push_back(described);
+    }
+};
+
+Json ToolbarCommands(CBaseFrame& frame) {
+    Json commands = Json::array();
+    for (const CTBToolBar* bar : {frame.GetToolBar(), frame.GetAuxToolBar()}) {
+        if (!bar) continue;
+        for (const auto& button : bar->GetButtons()) {
+            if (button.id == 0) continue;
+            Json command = {{"id", button.id}, {"text", button.text}, {"image", button.image}};
+            if (!button.name.empty()) command["name"] = button.name;
+            commands.push_back(command);
+        }
+    }
+    return commands;
+}
+
+Json KeyColumns(const CAbstractFormDoc& document) {
+    Json columns = Json::array();
+    const SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
+    if (!record) return columns;
+    for (const auto& column : record->GetColumns())
+        if (!column.local && column.obj)
+            columns.push_back(
+                {{"name", column.name}, {"type", KindOfData(column.obj->GetDataType())}});
+    return columns;
+}
+
+}  // namespace
+
+namespace {
+// The document's own title, or the last part of its namespace when it has none.
+std::string TitleOf(const CAbstractFormDoc& document) {
+    if (!document.GetTitle().empty()) return document.GetTitle();
+    const std::string name = document.GetNamespace().ToString();
+    return name.substr(name.rfind('.') + 1);
+}
+}  // namespace
+
+std::vector<std::string> DocumentCatalog::Namespaces() {
+    std::vector<std::string> namespaces;
+    for (const auto& docTemplate : AfxGetBaseApp()->GetTemplates()) {
+        if (docTemplate->GetNamespace().GetType() != CTBNamespace::DOCUMENT) continue;
+        const std::string name = docTemplate->GetNamespace().ToString();
+        if (std::find(namespaces.begin(), namespaces.end(), name) == namespaces.end())
+            namespaces.push_back(name);
+    }
+    return namespaces;
+}
+
+Json DocumentCatalog::List() {
+    Json listed = Json::array();
+    for (const std::string& name : Namespaces()) {
+        const size_t logMark = ApplicationContext::Get().GetLog().size();
+        const OpenedDocument opened(m_Manager, name);
+        Json entry = {{"namespace", name}};
+        if (CAbstractFormDoc* document = opened.Get()) {
+            entry["title"] = TitleOf(*document);
+            entry["kind"] = KindOf(*document);
+        } else {
+            const auto log = ApplicationContext::Get().GetLog();
+            entry["error"] = logMark < log.size() ? log.back() : "it does not open";
+        }
+        listed.push_back(entry);
+    }
+    return listed;
+}
+
+Json DocumentCatalog::Describe(const std::string& documentNamespace) {
+    if (!AfxGetBaseApp()->FindTemplate(documentNamespace))
+        throw HostError("unknown document " + documentNamespace +
+                        NearbyNames::Hint(documentNamespace, Namespaces()) +
+                        " (calicore list lists them)");
+    const size_t logMark = ApplicationContext::Get().GetLog().size();
+    const OpenedDocument opened(m_Manager, documentNamespace);
+    CAbstractFormDoc* document = opened.Get();
+    if (!document) {
+        const auto log = ApplicationContext::Get().GetLog();
+        throw HostError("cannot open the document " + documentNamespace +
+                        (logMark < log.size() ? ": " + log.back() : std::string()));
+    }
+    CAbstractFormView* view = document->GetFirstView();
+    CBaseFrame* frame = document->GetMasterFrame();
+    if (!view || !frame) throw HostError("the document " + documentNamespace + " has no window");
+    FormControls(*view).OpenAllTabs();
+    FormReader reader;
+    reader.Read(*view, "");
+    // A wizard's pages are a tab manager of the view's own, not one of its controls.
+    if (const auto* wizard = dynamic_cast<CWizardFormView*>(view); wizard && wizard->GetPages()) {
+        const auto& controls = view->GetControls();
+        const bool read = std::any_of(controls.begin(), controls.end(), [wizard](const auto& c) {
+            return c.get() == wizard->GetPages();
+        });
+        if (!read) reader.ReadTabs(*wizard->GetPages());
+    }
+    Json described = {{"document", document->GetNamespace().ToString()},
+                      {"title", TitleOf(*document)},
+                      {"kind", KindOf(*document)}};
+    described["fields"] = reader.fields;
+    described["grids"] = reader.grids;
+    described["pages"] = reader.pages;
+    described["commands"] = ToolbarCommands(*frame);
+    described["buttons"] = reader.buttons;
+    Json operations = Json::array();
+    for (const std::string& tag : document->GetUpdateManager()->GetTags())
+        operations.push_back(tag);
+    described["operations"] = operations;
+    described["key"] = KeyColumns(*document);
+    return described;
+}

@@ -1,0 +1,155 @@
+// Every example of the manuals run as written, in order, on a fresh company made by
+// "calicore demo", so that a manual never drifts from the program: each `sh` block is one
+// shell script run with "set -e" in the company's folder, with the build's calicore on the
+// PATH. A block exits 0 unless the line before it says otherwise (<!-- exit 1 -->); a `json`
+// block right after it shows the shape of what its last command prints (every key it names,
+// "..." aside, with a value of the same kind; of an array, its first element).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TempFolder.h"
+#include "TestLibraries.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Example {
+    int line = 0;  // of its opening fence
+    std::string script;
+    int exitCode = 0;
+    std::string shownOutput;  // the json block that follows it, when there is one
+};
+
+// The examples of a markdown file, in order.
+std::vector<Example> ExamplesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<Example> examples;
+    std::string line, previous;
+    int number = 0;
+    static const std::regex exitMark(R"(<!--\s*exit\s+(\d+)\s*-->)");
+    bool afterExample = false;
+    while (std::getline(in, line)) {
+        ++number;
+        const bool sh = line == "```sh";
+        const bool json = line == "```json";
+        if (sh || json) {
+            std::string body, inner;
+            while (std::getline(in, inner) && inner.rfind("```", 0) != 0) {
+                ++number;
+                body += inner + "\n";
+            }
+            ++number;
+            if (sh) {
+                Example example;
+                example.line = number;
+                example.script = body;
+                std::smatch mark;
+                if (std::regex_search(previous, mark, exitMark))
+                    example.exitCode = std::stoi(mark[1]);
+                examples.push_back(example);
+                afterExample = true;
+            } else if (afterExample && !examples.empty()) {
+                examples.back().shownOutput = body;
+                afterExample = false;
+            }
+            previous.clear();
+            continue;
+        }
+        if (!line.empty()) {
+            afterExample = false;
+            previous = line;
+        }
+    }
+    return examples;
+}
+
+const char* KindOf(const Json& value) {
+    if (value.is_object()) return "object";
+    if (value.is_array()) return "array";
+    if (value.is_number()) return "number";
+    if (value.is_string()) return "text";
+    if (value.is_boolean()) return "true or false";
+    return "null";
+}
+
+// Empty when `printed` has the shape `shown` shows; otherwise where it differs.
+std::string ShapeDiffers(const Json& shown, const Json& printed, const std::string& where) {
+    if (shown.is_null() || printed.is_null()) return "";
+    if (std::string(KindOf(shown)) != KindOf(printed))
+        return where + ": shown " + KindOf(shown) + ", printed " + KindOf(printed);
+    if (shown.is_object()) {
+        for (const auto& [key, value] : shown.items()) {
+            if (key == "...") continue;
+            if (!printed.contains(key)) return where + "." + key + ": not printed";
+            std::string differs = ShapeDiffers(value, printed[key], where + "." + key);
+            if (!differs.empty()) return differs;
+        }
+    }
+    if (shown.is_array() && !shown.empty() && !printed.empty())
+        return ShapeDiffers(shown[0], printed[0], where + "[0]");
+    return "";
+}
+
+// The last JSON document of what a script printed: each starts with "{" alone on its line.
+Json LastDocument(const std::string& out) {
+    size_t at = out.rfind("\n{\n");
+    at = at == std::string::npos ? 0 : at + 1;
+    return Json::parse(out.substr(at), nullptr, false);
+}
+
+class ManualExamplesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ManualExamplesTest, EveryExampleRunsAsWrittenOnTheDemoCompany) {
+    const std::filesystem::path manual = std::filesystem::path(CALICORE_SOURCE_ROOT) / GetParam();
+    const std::vector<Example> examples = ExamplesOf(manual);
+    ASSERT_FALSE(examples.empty()) << manual;
+
+    TempFolder folder;
+    const std::filesystem::path bin =
+        std::filesystem::canonical(TestLibraries::LibDir() / ".." / "bin");
+    const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+    const ProgramRun demo = ProgramRun::Of(
+        bin / "calicore", {"demo", "--db", (folder.Path() / "company.db").string()}, folder.Path());
+    ASSERT_EQ(demo.exitCode, 0) << demo.err;
+
+    int index = 0;
+    for (const Example& example : examples) {
+        SCOPED_TRACE(GetParam() + std::string(":") + std::to_string(example.line) + "\n" +
+                     example.script);
+        const auto script = folder.Path() / ("example-" + std::to_string(++index) + ".sh");
+        std::ofstream(script) << "cd '" << folder.Path().string() << "'\nexport PATH='" << path
+                              << "'\nset -eo pipefail\n"
+                              << example.script;
+        const ProgramRun run = ProgramRun::Of("/bin/bash", {script.string()}, folder.Path());
+        ASSERT_EQ(run.exitCode, example.exitCode) << run.err << run.out;
+        if (example.shownOutput.empty()) continue;
+        const Json shown = Json::parse(example.shownOutput, nullptr, false);
+        ASSERT_FALSE(shown.is_discarded()) << "the output shown is no JSON";
+        const Json printed = LastDocument(run.out);
+        ASSERT_FALSE(printed.is_discarded()) << run.out;
+        EXPECT_EQ(ShapeDiffers(shown, printed, "output"), "") << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Manuals, ManualExamplesTest,
+                         ::testing::Values("README.md", "platform/host/README.md",
+                                           "docs/manual.md"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+}  // namespace
