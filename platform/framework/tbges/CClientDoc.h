@@ -16,6 +16,7 @@ class CBodyEdit;
 class CEventManager;
 class CTabDialog;
 class CWoormInfo;
+class DBTObject;
 class DBTSlave;
 class HotKeyLink;
 class SqlRecord;
@@ -82,6 +83,10 @@ public:
     virtual bool OnBeforeBatchExecute() { return true; }
     virtual void OnDuringBatchExecute(SqlRecord* /*record*/) {}
     virtual void OnAfterBatchExecute() {}
+    // Narrow the query of one of the document's blocks (`dbt`, on its `table`): its filters
+    // and parameters when the block defines its query, their values before each read.
+    virtual void OnModifyDBTDefineQuery(DBTObject* /*dbt*/, SqlTable* /*table*/) {}
+    virtual void OnModifyDBTPrepareQuery(DBTObject* /*dbt*/, SqlTable* /*table*/) {}
     // Narrow the query of the document's browser, respectively of its find.
     virtual void OnPrepareBrowser(SqlTable* /*table*/) {}
     virtual void OnPrepareFindQuery(SqlTable* /*table*/) {}

@@ -36,12 +36,14 @@ void DBTObject::Define() {
     if (m_bDefined) return;
     m_pTable->Open();
     OnDefineQuery();
+    if (m_pDocument) m_pDocument->ModifyDBTDefineQuery(this, m_pTable.get());
     m_bDefined = true;
 }
 
 void DBTObject::Query() {
     Define();
     OnPrepareQuery();
+    if (m_pDocument) m_pDocument->ModifyDBTPrepareQuery(this, m_pTable.get());
     m_pTable->Query();
 }
 
