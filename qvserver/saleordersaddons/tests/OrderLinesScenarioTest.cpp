@@ -144,30 +144,30 @@ TEST_F(OrderLinesScenarioTest, PalletsOfAQuotationLineAreCarriedToTheOrderLoaded
          R"({"header": {"QV_SaleDefault_PalletManagement": true}})");
     Step("doc ERP.Items.Documents.Items",
          R"({"header": {"ERP_Item_Item": "PEDANA", "ERP_Item_Description": "Pallet",
-                        "ERP_Item_BaseUoM": "NR", "QV_SaleEmpty_IsEmpty": true}})");
-    // 40 cases to a pallet.
+                        "ERP_Item_BaseUoM": "NR", "QV_SaleEmpty_IsEmpty": true,
+                        "QV_SaleEmpty_IsPallet": true}})");
+    // 40 cases to a pallet, which goes on the container PEDANA.
     Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
          R"({"lines": [{"ComparableUoM": "PAL", "ComparableQty": 1, "BaseUoMQty": 480,
-                        "PacksQty": 40}]})");
-    // The pallet unit's container: a column of the item's units no window shows.
-    SqlConnection company;
-    company.Open(Db(), false);
-    company.Execute(
-        "UPDATE ERP_ItemsComparableUoM SET Empty = 'PEDANA' WHERE Item = 'BIRRA66' AND "
-        "ComparableUoM = 'PAL'");
+                        "PacksQty": 40, "Empty": "PEDANA"}]})");
+    ASSERT_EQ(Query("SELECT Empty, IsPallet FROM ERP_ItemsComparableUoM WHERE ComparableUoM = "
+                    "'PAL'"),
+              (Rows{{"PEDANA", 1LL}}));
 
     Step("doc ERP.Sales.Documents.CustQuota",
          R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"},
              "lines": [{"Item": "BIRRA66", "Packs": 100, "Pedana": "PAL"}]})");
     const std::string grid =
         "SELECT Empty, DeliveredQty FROM QV_SaleEmptyMovDetail WHERE DocType = ";
-    const Rows containers{{"CASSA12", 100.0}, {"PEDANA", 3.0}};
-    EXPECT_EQ(Query("SELECT Pallet, PalletNo FROM ERP_CustQuotasDetail"), (Rows{{"PAL", 3.0}}));
+    // 100 cases take 3 pallets, which the line then fills: 120 cases.
+    const Rows line{{120.0, "PAL", 3.0}};
+    const Rows containers{{"CASSA12", 120.0}, {"PEDANA", 3.0}};
+    EXPECT_EQ(Query("SELECT Packs, Pallet, PalletNo FROM ERP_CustQuotasDetail"), line);
     EXPECT_EQ(Query(grid + std::to_string(kQuotationGridRows) + " ORDER BY Empty"), containers);
 
     Step("run ERP.Sales.LoadingForms.CustQuotaLoading",
          R"({"header": {"Customer": "BAR01"}, "lines": [{"row": 1, "Selected": true}]})");
-    EXPECT_EQ(Query("SELECT Pallet, PalletNo FROM ERP_SaleOrdDetails"), (Rows{{"PAL", 3.0}}));
+    EXPECT_EQ(Query("SELECT Packs, Pallet, PalletNo FROM ERP_SaleOrdDetails"), line);
     EXPECT_EQ(Query(grid + std::to_string(kOrderGridRows) + " ORDER BY Empty"), containers);
 }
 
