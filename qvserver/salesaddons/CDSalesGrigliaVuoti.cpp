@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "erp/sales/DBTSaleDoc.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DReturnsFromCustomer.h"
@@ -298,6 +299,15 @@ void CDSalesGrigliaVuoti::OnSedeChanged() {
 void CDSalesGrigliaVuoti::OnGoInBrowseMode() {
     CDGrigliaVuoti::OnGoInBrowseMode();
     m_Interface.CheckTabbedActive();
+}
+
+void CDSalesGrigliaVuoti::OnModifyDBTDefineQuery(DBTObject* dbt, SqlTable* table) {
+    if (dbt && dbt->IsKindOf(RUNTIME_CLASS(erp::DBTSaleDoc)))
+        m_Interface.DeclareBrowseFilters(table);
+}
+
+void CDSalesGrigliaVuoti::OnModifyDBTPrepareQuery(DBTObject* dbt, SqlTable* table) {
+    if (dbt && dbt->IsKindOf(RUNTIME_CLASS(erp::DBTSaleDoc))) m_Interface.SetBrowseFilters(table);
 }
 
 bool CDSalesGrigliaVuoti::OnOkDelete() {

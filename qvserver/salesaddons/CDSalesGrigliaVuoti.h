@@ -35,6 +35,7 @@ class TSaleDocDetailAddOn;
 }
 class CBodyEdit;
 class CWoormInfo;
+class DBTObject;
 class SqlTable;
 
 namespace hubsaleshooks {
@@ -105,7 +106,10 @@ public:
     void OnGoInBrowseMode() override;
     // Leaves the empties tab for the lines tab.
     void CheckTabbedActive() { m_Interface.CheckTabbedActive(); }
-    // The empties-only delivery note and return list only their own documents.
+    // The empties-only delivery note and return list, find and read only their own
+    // documents: the host's header block is narrowed as the browser and the find are.
+    void OnModifyDBTDefineQuery(DBTObject* dbt, SqlTable* table) override;
+    void OnModifyDBTPrepareQuery(DBTObject* dbt, SqlTable* table) override;
     void OnPrepareBrowser(SqlTable* table) override { m_Interface.ApplyBrowseFilters(table); }
     void OnPrepareFindQuery(SqlTable* table) override { m_Interface.ApplyBrowseFilters(table); }
     // The sale invoice's report gets the earliest date of the documents it was made from.

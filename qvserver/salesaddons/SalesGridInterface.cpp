@@ -222,32 +222,64 @@ void SalesGridInterface::CheckTabbedActive() {
                                                 erp::ids::SaleDocLinesTab);
 }
 
-void SalesGridInterface::ApplyBrowseFilters(SqlTable* table) {
+SalesGridInterface::EmptiesOnly SalesGridInterface::EmptiesOnlyKind() const {
+    if (IsKindOfNamed(m_Grid.m_pServerDocument, "DReturnsCustVuoti")) return EmptiesOnly::Return;
+    if (IsKindOfNamed(m_Grid.m_pServerDocument, "DDNVuoti")) return EmptiesOnly::DeliveryNote;
+    return EmptiesOnly::None;
+}
+
+std::vector<std::pair<const char*, const DataStr*>> SalesGridInterface::ExcludedLoanReasons()
+    const {
+    std::vector<std::pair<const char*, const DataStr*>> reasons;
+    for (const auto& reason :
+         {std::pair{"P200", &m_LoanDeliveryReason}, std::pair{"P201", &m_LoanReturnReason},
+          std::pair{"P202", &m_LoanSellReason}, std::pair{"P203", &m_LoanInventoryReason}})
+        if (!reason.second->IsEmpty()) reasons.emplace_back(reason);
+    return reasons;
+}
+
+void SalesGridInterface::DeclareBrowseFilters(SqlTable* table) {
     auto* rec = table ? dynamic_cast<erp::TSaleDoc*>(table->GetRecord()) : nullptr;
     if (!rec) return;
-    if (IsKindOfNamed(m_Grid.m_pServerDocument, "DReturnsCustVuoti")) {
-        const TCalicoreDefault* params = m_Grid.GetParameters();
-        table->AddParam("P100", rec->InventoryReason, 1);
-        table->AddFilterColumn(rec->InventoryReason);
-        table->SetParamValue("P100", params ? params->ReturnOnSaleReason : DataStr());
-        return;
+    switch (EmptiesOnlyKind()) {
+        case EmptiesOnly::None:
+            return;
+        case EmptiesOnly::Return:
+            table->AddParam("P100", rec->InventoryReason, 1);
+            table->AddFilterColumn(rec->InventoryReason);
+            return;
+        case EmptiesOnly::DeliveryNote:
+            table->AddParam("P100", rec->Invoiced, 1);
+            table->AddFilterColumn(rec->Invoiced);
+            for (const auto& [name, reason] : ExcludedLoanReasons()) {
+                table->AddParam(name, rec->InventoryReason, 1);
+                table->AddFilterColumn(rec->InventoryReason, "<>");
+            }
+            return;
     }
-    if (!IsKindOfNamed(m_Grid.m_pServerDocument, "DDNVuoti")) return;
-    table->AddParam("P100", rec->Invoiced, 1);
-    table->AddFilterColumn(rec->Invoiced);
-    table->SetParamValue("P100", DataBool(false));
-    // A loan reason left empty in the loan parameters excludes nothing: compared as it is,
-    // it would hide every document made without a reason.
-    const std::pair<const char*, const DataStr*> reasons[] = {{"P200", &m_LoanDeliveryReason},
-                                                              {"P201", &m_LoanReturnReason},
-                                                              {"P202", &m_LoanSellReason},
-                                                              {"P203", &m_LoanInventoryReason}};
-    for (const auto& [name, reason] : reasons) {
-        if (reason->IsEmpty()) continue;
-        table->AddParam(name, rec->InventoryReason, 1);
-        table->AddFilterColumn(rec->InventoryReason, "<>");
-        table->SetParamValue(name, *reason);
+}
+
+void SalesGridInterface::SetBrowseFilters(SqlTable* table) {
+    if (!table || !dynamic_cast<erp::TSaleDoc*>(table->GetRecord())) return;
+    switch (EmptiesOnlyKind()) {
+        case EmptiesOnly::None:
+            return;
+        case EmptiesOnly::Return: {
+            const TCalicoreDefault* params = m_Grid.GetParameters();
+            table->SetParamValue("P100", params ? params->ReturnOnSaleReason : DataStr());
+            return;
+        }
+        case EmptiesOnly::DeliveryNote:
+            table->SetParamValue("P100", DataBool(false));
+            for (const auto& [name, reason] : ExcludedLoanReasons())
+                table->SetParamValue(name, *reason);
+            return;
     }
+}
+
+void SalesGridInterface::ApplyBrowseFilters(SqlTable* table) {
+    DeclareBrowseFilters(table);
+    SetBrowseFilters(table);
 }
 
 bool SalesGridInterface::OnRunReport(CWoormInfo* info) {

@@ -5,6 +5,8 @@
 // posted inventory entries opened from the grid.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataLng.h"
@@ -37,8 +39,10 @@ public:
     void OnBuildDataControlLinks(CAbstractFormView* view);
     void OnDisableControlsForEdit();
     void CheckTabbedActive();
-    // Declares, binds and sets the filters of the empties-only documents on a query of the
-    // sales documents.
+    // The filters of the empties-only documents on a query of the sales documents: declared
+    // and bound once, their values set before each read; Apply does both.
+    void DeclareBrowseFilters(SqlTable* table);
+    void SetBrowseFilters(SqlTable* table);
     void ApplyBrowseFilters(SqlTable* table);
     bool OnRunReport(CWoormInfo* info);
     static std::filesystem::path PercorsoCopiaPDF(const DataStr& folder, const DataDate& date,
@@ -56,6 +60,12 @@ public:
     const DataStr& LoanInventoryReason() const { return m_LoanInventoryReason; }
 
 private:
+    enum class EmptiesOnly { None, DeliveryNote, Return };
+    EmptiesOnly EmptiesOnlyKind() const;
+    // The loan reasons a delivery note of empties must not have, with their parameters'
+    // names: a reason left empty in the loan parameters excludes nothing (compared as it is,
+    // it would hide every document made without a reason).
+    std::vector<std::pair<const char*, const DataStr*>> ExcludedLoanReasons() const;
     void OpenMovMag(const DataLng& entryId, const char* missing);
 
     CDSalesGrigliaVuoti& m_Grid;

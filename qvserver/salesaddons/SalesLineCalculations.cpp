@@ -8,12 +8,14 @@
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DReturnsFromCustomer.h"
 #include "erp/sales/DSaleDoc.h"
+#include "erp/sales/TRSaleOrdDetails.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
+#include "qvserver/dbl/TSaleOrdDetailsAddOn.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tboledb/SqlTable.h"
@@ -84,8 +86,28 @@ void SalesLineCalculations::UpdateWeights(GridLine& view, bool totalsAlways) {
     shipping->CalculateTotalsGoods();
 }
 
+namespace {
+void CopySaleLineExcise(const hubtables::TSaleLineAddOn& from, GridLine& view) {
+    *view.extras->inlandDuty = from.InlandDuty;
+    *view.extras->markState = from.MarkState;
+    *view.extras->conai = from.Conai;
+    *view.extras->transport = from.Transport;
+}
+}  // namespace
+
+// A line copied from another sales document takes that line's excise; one that delivers a
+// sale-order line, and comes from no sales document, the order line's.
 void SalesLineCalculations::CopyExciseFromSource(GridLine& view) {
-    if (!view.extras || view.refDocId->IsEmpty()) return;
+    if (!view.extras) return;
+    const auto* line = dynamic_cast<const erp::TSaleDocDetail*>(view.record);
+    if (view.refDocId->IsEmpty() && line && !line->SaleOrdId.IsEmpty()) {
+        erp::TRSaleOrdDetails reader(m_Grid.m_pServerDocument);
+        if (reader.FindRecord(line->SaleOrdId, line->SaleOrdLine) != TableReader::FOUND) return;
+        if (const auto* from = AddOnFieldsOf<hubtables::TSaleOrdDetailsAddOn>(reader.GetRecord()))
+            CopySaleLineExcise(*from, view);
+        return;
+    }
+    if (view.refDocId->IsEmpty()) return;
     erp::TSaleDocDetail source;
     SqlTable table(&source, m_Grid.m_pServerDocument
                                 ? m_Grid.m_pServerDocument->GetReadOnlySqlSession()
@@ -99,10 +121,7 @@ void SalesLineCalculations::CopyExciseFromSource(GridLine& view) {
     table.Query();
     const TSaleDocDetailAddOn* from = m_Grid.AddOnOf(&source);
     if (table.IsEOF() || !from) return;
-    *view.extras->inlandDuty = from->InlandDuty;
-    *view.extras->markState = from->MarkState;
-    *view.extras->conai = from->Conai;
-    *view.extras->transport = from->Transport;
+    CopySaleLineExcise(*from, view);
 }
 
 // The members the grid hands over to.

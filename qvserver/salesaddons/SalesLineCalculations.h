@@ -29,7 +29,8 @@ public:
     bool LineOf(SqlRecord* record, hubparts::GridLine& line) const override;
     DataStr HeaderPriceList() const override;
     void RecalculateLine(hubparts::GridLine& line) override;
-    // The excise columns of the sales line the line was made from.
+    // The excise columns of the sales line the line was made from, else of the sale-order
+    // line it delivers.
     void CopyExciseFromSource(hubparts::GridLine& line) override;
     // Through the host's shipping client document.
     void UpdateWeights(hubparts::GridLine& line, bool totalsAlways) override;

@@ -141,6 +141,8 @@ bool BDSaleOrdersFulfilment::FulfilOrder(long orderId) {
         CopyLineColumns(source, *line);
         // And what the libraries keep on the line (pallets, excise), each set from its own.
         line->ModifyAddOnFieldsValue(source);
+        line->SaleOrdId = source.SaleOrdId;
+        line->SaleOrdLine = source.Line;
         m_pNote->CalculateLine(line);
         FireAction(kLineFulfilledEvent, &source);
     }

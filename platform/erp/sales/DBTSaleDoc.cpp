@@ -42,6 +42,10 @@ void DBTSaleDoc::OnPrepareQuery() {
     m_pTable->SetParamValue("P4", m_pSaleDoc->GetDocTypeFromParam());
 }
 
+void DBTSaleDoc::StoreHeaderAgain() {
+    if (!IsReadOnly()) Update(*GetRecord());
+}
+
 void DBTSaleDoc::OnPreparePrimaryKey() {
     TSaleDoc* rec = GetSaleDoc();
     rec->DocumentType = m_pSaleDoc->GetDocTypeFromParam();

@@ -23,6 +23,8 @@ public:
     void OnDisableControlsAlways() override;
     void OnDisableControlsForAddNew() override;
     void OnDisableControlsForEdit() override;
+    // Writes the header row again, within the save, once the save has written the blocks.
+    void StoreHeaderAgain();
 
 private:
     DSaleDoc* m_pSaleDoc;

@@ -1,7 +1,5 @@
 #include "erp/sales/DBTSaleDocDetail.h"
 
-#include <memory>
-
 #include "erp/sales/TSaleDoc.h"
 #include "tboledb/SqlTable.h"
 
@@ -51,47 +49,6 @@ void DBTSaleDocDetail::OnPreparePrimaryKey(int row, SqlRecord* record) {
     line->Line = StoredLineNumber(row);
     line->DocumentType = header->DocumentType;
     line->Customer = header->CustSupp;
-}
-
-void DBTSaleDocDetail::StoreAhead(bool newRecord) {
-    if (IsReadOnly() || !m_StoredAhead.empty()) return;
-    if (!m_bOldRowIdsKept) {
-        m_OldRowIds.clear();
-        for (int i = 0; i < GetOldSize(); ++i) m_OldRowIds.push_back(GetOldRow(i)->GetRowId());
-        m_bOldRowIdsKept = true;
-    }
-    DBTSalesLines::StoreData(newRecord);
-    for (int i = 0; i < GetSize(); ++i)
-        if (const long long id = GetRow(i)->GetRowId(); id != 0 && GetRow(i)->IsStorable())
-            m_StoredAhead.push_back(id);
-}
-
-void DBTSaleDocDetail::StoreData(bool newRecord) {
-    if (!m_StoredAhead.empty()) {
-        const auto writer = NewWriter();
-        const std::unique_ptr<SqlRecord> written = GetRecord()->Clone();
-        for (const long long id : m_StoredAhead) {
-            written->SetRowId(id);
-            Delete(*writer, *written);
-        }
-        m_StoredAhead.clear();
-    }
-    DBTSalesLines::StoreData(newRecord);
-}
-
-void DBTSaleDocDetail::KeepState() {
-    DBTSalesLines::KeepState();
-    m_StoredAhead.clear();
-    m_bOldRowIdsKept = false;
-}
-
-void DBTSaleDocDetail::RestoreState() {
-    DBTSalesLines::RestoreState();
-    m_StoredAhead.clear();
-    if (!m_bOldRowIdsKept) return;
-    for (int i = 0; i < GetOldSize() && i < static_cast<int>(m_OldRowIds.size()); ++i)
-        GetOldRow(i)->SetRowId(m_OldRowIds[i]);
-    m_bOldRowIdsKept = false;
 }
 
 }  // namespace erp

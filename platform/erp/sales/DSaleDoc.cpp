@@ -190,16 +190,18 @@ bool DSaleDoc::OnOkTransaction() {
     TSaleDoc* header = GetHeader();
     if (!header) return true;
     if (m_bIssuing) header->Issued = true;
-    if (!header->Issued || !GetUpdateManager()->IsChecked(kSaleDocGoodsPostingTag)) return true;
-    // The entries' hooks value their lines from the stored sales lines: a new document's are
-    // written first, so that they find them. An edited document's stay as the previous save
-    // left them until the save's own write, because the libraries' steps that follow compare
-    // them with the lines being saved.
-    if (DBTSaleDocDetail* lines = GetLinesDBT(); lines && GetFormMode() == NEW)
-        lines->StoreAhead(true);
+    return true;
+}
+
+bool DSaleDoc::OnAfterStoreData() {
+    TSaleDoc* header = GetHeader();
+    if (!header || !header->Issued || !GetUpdateManager()->IsChecked(kSaleDocGoodsPostingTag))
+        return true;
     const bool posted = SaleDocGoodsPosting(this).Post();
     header->PostedToInventory =
         !header->InvEntryId.IsEmpty() || !header->ReturnInvEntryId.IsEmpty();
+    // The header was written before its entries were: it learns their ids now.
+    if (auto* master = dynamic_cast<DBTSaleDoc*>(GetMaster())) master->StoreHeaderAgain();
     return posted;
 }
 

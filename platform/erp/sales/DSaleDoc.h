@@ -72,6 +72,9 @@ protected:
     bool OnInitDocument() override;
     bool OnPrepareAuxData() override;
     bool OnOkTransaction() override;
+    // The goods are posted once the lines are stored: the entries' hooks value each entry
+    // line from the stored sales line it comes from.
+    bool OnAfterStoreData() override;
     bool OnOkDelete() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;

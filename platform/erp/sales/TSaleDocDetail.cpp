@@ -48,6 +48,8 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "FinalDiscountShare", FinalDiscountShare);
     BindDataObj(index++, "PurchaseDocId", PurchaseDocId);
     BindDataObj(index++, "PurchaseDocLine", PurchaseDocLine);
+    BindDataObj(index++, "SaleOrdId", SaleOrdId);
+    BindDataObj(index++, "SaleOrdLine", SaleOrdLine);
     EndBindData(index);
 }
 

@@ -64,6 +64,9 @@ public:
     // The purchase document line a return to a supplier sends back (none: 0).
     DataLng PurchaseDocId;
     DataInt PurchaseDocLine;
+    // The sale-order line the line delivers, by order id and line number (none: 0).
+    DataLng SaleOrdId;
+    DataInt SaleOrdLine;
 };
 
 }  // namespace erp

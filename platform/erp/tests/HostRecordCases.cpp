@@ -140,7 +140,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
          "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
          "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str SaleType:Enum=3670020 "
-         "FinalDiscountShare:Mon PurchaseDocId:Lng PurchaseDocLine:Int",
+         "FinalDiscountShare:Mon PurchaseDocId:Lng PurchaseDocLine:Int SaleOrdId:Lng "
+         "SaleOrdLine:Int",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "

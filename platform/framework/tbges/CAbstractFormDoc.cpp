@@ -108,6 +108,20 @@ void CAbstractFormDoc::EachClient(const char* event, void (CClientDoc::*handler)
     }
 }
 
+void CAbstractFormDoc::ModifyDBTDefineQuery(DBTObject* dbt, SqlTable* table) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnModifyDBTDefineQuery");
+        m_ClientDocs.GetAt(i)->OnModifyDBTDefineQuery(dbt, table);
+    }
+}
+
+void CAbstractFormDoc::ModifyDBTPrepareQuery(DBTObject* dbt, SqlTable* table) {
+    for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        HandlerGuard guard(this, "CClientDoc::OnModifyDBTPrepareQuery");
+        m_ClientDocs.GetAt(i)->OnModifyDBTPrepareQuery(dbt, table);
+    }
+}
+
 void CAbstractFormDoc::PrepareBrowser(SqlTable* table) {
     for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
         HandlerGuard guard(this, "CClientDoc::OnPrepareBrowser");
@@ -645,7 +659,8 @@ bool CAbstractFormDoc::SaveInTransaction(bool newRecord) {
     }
     if (!AllClients("CClientDoc::OnOkTransaction", &CClientDoc::OnOkTransaction)) return false;
     if (m_pMaster) m_pMaster->StoreData(newRecord);
-    return true;
+    HandlerGuard guard(this, "CAbstractFormDoc::OnAfterStoreData");
+    return OnAfterStoreData();
 }
 
 void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)()) {

@@ -6,9 +6,9 @@
 // The save road of a new or edited record: the update manager prepares its operations; one
 // transaction (a savepoint inside a caller's) holds the before-save checks (the document's,
 // then the client documents'), the keys and their checks, OnOkNewRecord or OnOkEdit,
-// OnOkTransaction and the writes; after it commits, the client documents' extra steps run,
-// each opening its own transaction; then the document reads the record again in browse mode.
-// A refusal or an error rolls everything back, and the document keeps the user's edits
+// OnOkTransaction, the writes and OnAfterStoreData; after it commits, the client documents' extra
+// steps run, each opening its own transaction; then the document reads the record again in browse
+// mode. A refusal or an error rolls everything back, and the document keeps the user's edits
 // without the keys and numbers the save assigned.
 #include <memory>
 #include <string>
@@ -111,6 +111,10 @@ public:
     // Whether the last BatchStart was refused before it ran (a client document's
     // OnBeforeBatchExecute): the caller of a start pressed from the toolbar learns it here.
     bool WasBatchRefused() const { return m_bBatchRefused; }
+    // The client documents narrow a block's query when it is defined, respectively before
+    // each read.
+    void ModifyDBTDefineQuery(DBTObject* dbt, SqlTable* table);
+    void ModifyDBTPrepareQuery(DBTObject* dbt, SqlTable* table);
     // The client documents narrow the browser's, respectively the find's, query.
     void PrepareBrowser(SqlTable* table);
     void PrepareFindQuery(SqlTable* table);
@@ -176,6 +180,9 @@ protected:
     virtual bool OnPrepareAuxData() { return true; }
     virtual bool OnBeforeOkTransaction() { return true; }
     virtual bool OnOkTransaction() { return true; }
+    // After the blocks are written, in the same transaction: work that must read the rows as
+    // this save stores them (goods posted from the stored lines); false refuses the save.
+    virtual bool OnAfterStoreData() { return true; }
     virtual bool OnOkDelete() { return true; }
     virtual void OnBatchExecute() {}
     // After the run and its client documents' OnAfterBatchExecute: what the batch finishes

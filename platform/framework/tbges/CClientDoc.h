@@ -18,6 +18,7 @@ class CParsedCtrl;
 class DataObj;
 class CTabDialog;
 class CWoormInfo;
+class DBTObject;
 class DBTSlave;
 class HotKeyLink;
 class SqlRecord;
@@ -88,6 +89,10 @@ public:
     virtual bool OnBeforeBatchExecute() { return true; }
     virtual void OnDuringBatchExecute(SqlRecord* /*record*/) {}
     virtual void OnAfterBatchExecute() {}
+    // Narrow the query of one of the document's blocks (`dbt`, on its `table`): its filters
+    // and parameters when the block defines its query, their values before each read.
+    virtual void OnModifyDBTDefineQuery(DBTObject* /*dbt*/, SqlTable* /*table*/) {}
+    virtual void OnModifyDBTPrepareQuery(DBTObject* /*dbt*/, SqlTable* /*table*/) {}
     // Narrow the query of the document's browser, respectively of its find.
     virtual void OnPrepareBrowser(SqlTable* /*table*/) {}
     virtual void OnPrepareFindQuery(SqlTable* /*table*/) {}

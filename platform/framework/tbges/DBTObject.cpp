@@ -36,12 +36,14 @@ void DBTObject::Define() {
     if (m_bDefined) return;
     m_pTable->Open();
     OnDefineQuery();
+    if (m_pDocument) m_pDocument->ModifyDBTDefineQuery(this, m_pTable.get());
     m_bDefined = true;
 }
 
 void DBTObject::Query() {
     Define();
     OnPrepareQuery();
+    if (m_pDocument) m_pDocument->ModifyDBTPrepareQuery(this, m_pTable.get());
     m_pTable->Query();
 }
 
@@ -69,10 +71,15 @@ void DBTObject::InitData() {
 
 void DBTObject::KeepState() {
     m_pKept = m_pRecord->Clone();
+    m_nKeptOldRowId = m_pOldRecord->GetRowId();
 }
 
+// A save rolled back after its writes leaves the row read where it was: the old record names
+// it again, so that the next save replaces it.
 void DBTObject::RestoreState() {
-    if (m_pKept) m_pRecord->Assign(*m_pKept);
+    if (!m_pKept) return;
+    m_pRecord->Assign(*m_pKept);
+    m_pOldRecord->SetRowId(m_nKeptOldRowId);
     m_pKept.reset();
 }
 

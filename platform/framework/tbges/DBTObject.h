@@ -121,4 +121,5 @@ private:
     std::string m_Error;
     DataObj* m_pErrorColumn = nullptr;
     std::unique_ptr<SqlRecord> m_pKept;
+    long long m_nKeptOldRowId = 0;
 };

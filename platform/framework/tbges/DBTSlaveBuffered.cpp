@@ -197,6 +197,8 @@ void DBTSlaveBuffered::KeepState() {
     kept.reserve(m_Rows.size());
     for (const auto& row : m_Rows) kept.push_back(CopyOf(*row));
     m_KeptRows = std::move(kept);
+    m_KeptOldRowIds.clear();
+    for (const auto& old : m_OldRows) m_KeptOldRowIds.push_back(old->GetRowId());
     m_nKeptCurrent = m_nCurrent;
     m_bKept = true;
 }
@@ -211,6 +213,9 @@ void DBTSlaveBuffered::RestoreState() {
     m_Rows.resize(same);
     for (size_t i = same; i < m_KeptRows.size(); ++i) m_Rows.push_back(std::move(m_KeptRows[i]));
     m_KeptRows.clear();
+    // The rows read name their stored rows again, which the write rolled back had deleted.
+    for (size_t i = 0; i < m_OldRows.size() && i < m_KeptOldRowIds.size(); ++i)
+        m_OldRows[i]->SetRowId(m_KeptOldRowIds[i]);
     m_nCurrent = m_nKeptCurrent;
     m_bKept = false;
 }

@@ -97,6 +97,7 @@ private:
     Rows m_OldRows;
     int m_nCurrent = -1;
     Rows m_KeptRows;
+    std::vector<long long> m_KeptOldRowIds;
     int m_nKeptCurrent = -1;
     bool m_bKept = false;
     unsigned long long m_nRowsVersion = 0;

@@ -116,4 +116,59 @@ TEST_F(OrderLinesScenarioTest, AQuotationHasTheLinesColumnsAndPassesThemToAnOrde
               quoted);
 }
 
+// A delivery note made from an order names the order line it delivers and carries its excise
+// and amount, the excise typed on the order as it stands there.
+TEST_F(OrderLinesScenarioTest, ANoteMadeFromAnOrderCarriesTheOrderLinesExcise) {
+    Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+         R"({"header": {"QV_SaleDefault_EditInlandDuty": true}})");
+    Step("doc ERP.Sales.Documents.SaleOrder",
+         R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
+             "lines": [{"Item": "BIRRA66", "Packs": 10, "Accisa": "0,7"}]})");
+    const Rows order =
+        Query("SELECT Qty, TaxableAmount, InlandDuty, SalePrice FROM ERP_SaleOrdDetails");
+    ASSERT_EQ(order.size(), 1u);
+    ASSERT_EQ(order[0][2], DbValue(0.7));
+    Step("run ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
+         R"({"header": {"Customer": "BAR01", "InventoryReason": "VEN"},
+             "lines": [{"row": 1, "Selected": true}]})");
+    EXPECT_EQ(Query("SELECT Qty, TaxableAmount, InlandDuty, SalePrice FROM ERP_SaleDocDetail"),
+              order);
+    EXPECT_EQ(Query("SELECT SaleOrdId, SaleOrdLine FROM ERP_SaleDocDetail"),
+              Query("SELECT SaleOrdId, Line FROM ERP_SaleOrdDetails"));
+}
+
+// A quotation line on pallets counts its pallets and their container in its grid; the order
+// loaded from the quotation keeps the line's pallets and the pallet container's row.
+TEST_F(OrderLinesScenarioTest, PalletsOfAQuotationLineAreCarriedToTheOrderLoadedFromIt) {
+    Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+         R"({"header": {"QV_SaleDefault_PalletManagement": true}})");
+    Step("doc ERP.Items.Documents.Items",
+         R"({"header": {"ERP_Item_Item": "PEDANA", "ERP_Item_Description": "Pallet",
+                        "ERP_Item_BaseUoM": "NR", "QV_SaleEmpty_IsEmpty": true,
+                        "QV_SaleEmpty_IsPallet": true}})");
+    // 40 cases to a pallet, which goes on the container PEDANA.
+    Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
+         R"({"lines": [{"ComparableUoM": "PAL", "ComparableQty": 1, "BaseUoMQty": 480,
+                        "PacksQty": 40, "Empty": "PEDANA"}]})");
+    ASSERT_EQ(Query("SELECT Empty, IsPallet FROM ERP_ItemsComparableUoM WHERE ComparableUoM = "
+                    "'PAL'"),
+              (Rows{{"PEDANA", 1LL}}));
+
+    Step("doc ERP.Sales.Documents.CustQuota",
+         R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"},
+             "lines": [{"Item": "BIRRA66", "Packs": 100, "Pedana": "PAL"}]})");
+    const std::string grid =
+        "SELECT Empty, DeliveredQty FROM QV_SaleEmptyMovDetail WHERE DocType = ";
+    // 100 cases take 3 pallets, which the line then fills: 120 cases.
+    const Rows line{{120.0, "PAL", 3.0}};
+    const Rows containers{{"CASSA12", 120.0}, {"PEDANA", 3.0}};
+    EXPECT_EQ(Query("SELECT Packs, Pallet, PalletNo FROM ERP_CustQuotasDetail"), line);
+    EXPECT_EQ(Query(grid + std::to_string(kQuotationGridRows) + " ORDER BY Empty"), containers);
+
+    Step("run ERP.Sales.LoadingForms.CustQuotaLoading",
+         R"({"header": {"Customer": "BAR01"}, "lines": [{"row": 1, "Selected": true}]})");
+    EXPECT_EQ(Query("SELECT Packs, Pallet, PalletNo FROM ERP_SaleOrdDetails"), line);
+    EXPECT_EQ(Query(grid + std::to_string(kOrderGridRows) + " ORDER BY Empty"), containers);
+}
+
 }  // namespace

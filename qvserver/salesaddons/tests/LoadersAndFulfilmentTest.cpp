@@ -23,6 +23,8 @@
 #include "erp/sales/TSalesOrder.h"
 #include "qvserver/dbl/TSaleOrdDetailsAddOn.h"
 #include "qvserver/salesaddons/CDDocumentsLoaders.h"
+#include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
+#include "tbgenlib/CCommandBus.h"
 
 namespace {
 
@@ -133,6 +135,31 @@ TEST_F(SaleOrdersFulfilmentHookTest, TheNoteMadeCarriesTheOrderLinesExtraColumns
                     "WHERE SaleDocId = " +
                     std::to_string(note)),
               (std::vector<std::vector<DbValue>>{{0.4, 0.1}}));
+}
+
+// The note's line names the order line it delivers; the recalculation after an order import
+// takes the excise of that order line again, over what the line was given since.
+TEST_F(SaleOrdersFulfilmentHookTest, TheNoteLineNamesItsOrderLineAndTakesItsExciseAgain) {
+    SetParameter("IsInlandDuty", "1");
+    emptiestest::Excise("BEER");
+    Order("", 0.4, 0.1);
+    const long note = Fulfil();
+    ASSERT_EQ(Query("SELECT SaleOrdId, SaleOrdLine FROM ERP_SaleDocDetail WHERE SaleDocId = " +
+                    std::to_string(note)),
+              (std::vector<std::vector<DbValue>>{{1LL, 1LL}}));
+    manager().CloseAllDocuments();
+
+    erp::DSaleDoc* document = OpenBackGround();
+    ASSERT_NE(document, nullptr);
+    document->GetHeader()->SaleDocId = static_cast<std::int32_t>(note);
+    ASSERT_TRUE(document->ADMEditDocument());
+    hubtables::TSaleDocDetailAddOn* line = AddOnOf(document->GetLinesDBT()->GetDetail(0));
+    ASSERT_NE(line, nullptr);
+    line->InlandDuty = 0.9;
+    line->Transport = 0.0;
+    EXPECT_TRUE(AfxSendCommand(document, hubsaleshooks::ID_RICALCOLO_IMPORT_ORDINE));
+    EXPECT_DOUBLE_EQ(line->InlandDuty, 0.4);
+    EXPECT_DOUBLE_EQ(line->Transport, 0.1);
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, PackCountsBeyondWhatALineHoldsAreRe
 }
 
 // The quantity typed is the quantity stored and prices the line; the goods entry carries the
-// price of the lines as they are saved, on the new return and after a change of quantity.
+// price of the lines as they are saved, on the new return and after a change of quantity or
+// of price.
 TEST_F(CalicoreReturnToSupplierScenarioTest, ATypedQuantityIsStoredAndItsEntryValuedFromIt) {
     ASSERT_NO_FATAL_FAILURE(Reasons({"RESF"}));
     const std::filesystem::path parameters = folder / "parameters.json";
@@ -122,6 +123,13 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, ATypedQuantityIsStoredAndItsEntryVa
                    file.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(lineAndEntry(), (Rows{{6.0, 9.82, 58.92, 6.0, 9.82, 58.92}}));
+
+    // A new price: the entry takes it, not the price the previous save stored.
+    std::ofstream(file) << R"({"grid": "41969", "lines": [{"row": 1, "UnitValue": 12}]})";
+    run = Calicore("doc " + std::string(kReturn) + " --db " + Db() + " --key SaleDocId=1 --json '" +
+                   file.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(lineAndEntry(), (Rows{{6.0, 11.784, 70.7, 6.0, 11.784, 70.7}}));
 }
 
 }  // namespace

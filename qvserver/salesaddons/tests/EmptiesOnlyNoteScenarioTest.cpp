@@ -1,0 +1,64 @@
+// The empties-only delivery note reads only the delivery notes it may work on: neither one an
+// invoice has summarised nor one of the loan module's reasons, whether browsed by id or by
+// number; the host's delivery note reads them all.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <string>
+
+#include "testing/CalicoreScenario.h"
+
+namespace {
+
+class EmptiesOnlyNoteScenarioTest : public CalicoreScenario {
+protected:
+    EmptiesOnlyNoteScenarioTest() : CalicoreScenario("empties-only-note-") {}
+
+    ProgramRun On(const std::string& arguments) const {
+        return Calicore(arguments + " --db " + Db() + " --date 2026-03-10");
+    }
+
+    static constexpr const char* kEmptiesOnly = "Calicore.QVServer.Documents.DeliveryNotes";
+    static constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
+
+    long long NoteOf(const std::string& where) const {
+        const auto rows = Query(
+            "SELECT SaleDocId FROM ERP_SaleDoc WHERE DocumentType = 3407873 "
+            "AND " +
+            where);
+        return rows.size() == 1 ? std::get<long long>(rows[0][0]) : 0;
+    }
+};
+
+TEST_F(EmptiesOnlyNoteScenarioTest, ASummarisedNoteOrOneOfALoanReasonIsNotRead) {
+    // The demo's road: a note of VEN that its invoice summarised, a note lending a fridge.
+    ASSERT_EQ(On("demo").exitCode, 0);
+    std::ofstream(folder / "note.json")
+        << R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02", "ERP_SaleDoc_InventoryReason": "VEN"},
+               "lines": [{"Item": "BIRRA66", "Packs": 2}]})";
+    ASSERT_EQ(On(std::string("doc ") + kNotes + " --json '" + (folder / "note.json").string() + "'")
+                  .exitCode,
+              0);
+    const long long summarised = NoteOf("Invoiced = 1");
+    const long long lent = NoteOf("InventoryReason = 'CONSC'");
+    const long long open = NoteOf("Invoiced = 0 AND InventoryReason = 'VEN'");
+    ASSERT_NE(summarised * lent * open, 0);
+
+    const auto show = [this](const char* ns, const std::string& key) {
+        return On(std::string("show ") + ns + " --key " + key);
+    };
+    const std::string byNumber =
+        "DocNo=" + std::get<std::string>(Query("SELECT DocNo FROM ERP_SaleDoc WHERE SaleDocId = " +
+                                               std::to_string(summarised))[0][0]);
+    for (const std::string& key : {"SaleDocId=" + std::to_string(summarised),
+                                   "SaleDocId=" + std::to_string(lent), byNumber}) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(show(kEmptiesOnly, key).exitCode, 0);
+        EXPECT_EQ(show(kNotes, key).exitCode, 0);
+    }
+    const ProgramRun shown = show(kEmptiesOnly, "SaleDocId=" + std::to_string(open));
+    EXPECT_EQ(shown.exitCode, 0) << shown.output;
+    EXPECT_THAT(shown.output, ::testing::HasSubstr("\"SaleDocId\": " + std::to_string(open)));
+}
+
+}  // namespace
