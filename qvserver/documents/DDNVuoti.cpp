@@ -13,6 +13,8 @@ std::string DDNVuoti::GetIDSDocumentName() const {
 
 bool DDNVuoti::OnInitDocument() {
     for (const UINT id : RemovedSaleDocButtons) DeleteButton(id);
+    // Containers alone are what this document is for: no goods line is no oversight.
+    m_nWarnWithoutLines = 0;
     return erp::DSaleDoc::OnInitDocument();
 }
 

@@ -19,6 +19,7 @@
 #include "erp/sales/SalesNumbering.h"
 #include "erp/sales/UpdateMngSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/CMessages.h"
 #include "tbgenlib/CCommandBus.h"
 
 namespace erp {
@@ -187,6 +188,9 @@ bool DSaleDoc::OnOkTransaction() {
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
     if (!CollectedDocuments(*this).Collect()) return false;
+    if (const DBTSaleDocDetail* lines = GetLinesDBT();
+        m_nWarnWithoutLines != 0 && lines && lines->GetSize() == 0)
+        GetMessages()->Add("Il documento non ha righe.", CMessages::MSG_WARNING);
     TSaleDoc* header = GetHeader();
     if (!header) return true;
     if (m_bIssuing) header->Issued = true;

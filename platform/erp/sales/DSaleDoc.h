@@ -81,6 +81,10 @@ protected:
     DBTSlaveBuffered* GetInvoiceLines() const override;
     void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
+    // Not 0: the save warns of a document without a line, which is mostly one whose goods were
+    // forgotten. Documents that carry containers alone set it to 0 as they initialise.
+    int m_nWarnWithoutLines = 1;
+
 private:
     // A new document shows the number it would take with its type and date.
     void ShowProvisionalNumber();

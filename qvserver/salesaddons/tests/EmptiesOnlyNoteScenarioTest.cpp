@@ -20,6 +20,7 @@ protected:
 
     static constexpr const char* kEmptiesOnly = "Calicore.QVServer.Documents.DeliveryNotes";
     static constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
+    static constexpr const char* kEmptiesOnlyAccInvoice = "Calicore.QVServer.Documents.AccInvoice";
 
     long long NoteOf(const std::string& where) const {
         const auto rows = Query(
@@ -59,6 +60,31 @@ TEST_F(EmptiesOnlyNoteScenarioTest, ASummarisedNoteOrOneOfALoanReasonIsNotRead) 
     const ProgramRun shown = show(kEmptiesOnly, "SaleDocId=" + std::to_string(open));
     EXPECT_EQ(shown.exitCode, 0) << shown.output;
     EXPECT_THAT(shown.output, ::testing::HasSubstr("\"SaleDocId\": " + std::to_string(open)));
+}
+
+// Crates alone are what the empties-only documents are for: saved without a line they say
+// nothing, where the host's note warns that it has none (and still stores it).
+TEST_F(EmptiesOnlyNoteScenarioTest, OnlyTheHostsNoteWarnsThatItHasNoLine) {
+    ASSERT_EQ(On("demo --seed").exitCode, 0);
+    std::ofstream(folder / "crates.json")
+        << R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+               "commands": [{"grid": "Vuoti",
+                             "lines": [{"Vuoto": "CASSA12", "ManualDeliveredQty": 2}]}]})";
+    const std::string json = " --json '" + (folder / "crates.json").string() + "'";
+    const struct {
+        const char* ns;
+        bool warned;
+    } cases[] = {{kNotes, true}, {kEmptiesOnly, false}, {kEmptiesOnlyAccInvoice, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ns);
+        const long long before =
+            std::get<long long>(Query("SELECT COUNT(*) FROM ERP_SaleDoc")[0][0]);
+        const ProgramRun run = On(std::string("doc ") + c.ns + json);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("Il documento non ha righe.") != std::string::npos, c.warned)
+            << run.output;
+        EXPECT_EQ(std::get<long long>(Query("SELECT COUNT(*) FROM ERP_SaleDoc")[0][0]), before + 1);
+    }
 }
 
 }  // namespace
