@@ -66,8 +66,7 @@ TEST_F(EmptiesOnlyNoteScenarioTest, ASummarisedNoteOrOneOfALoanReasonIsNotRead) 
 // nothing, where the host's note warns that it has none (and still stores it).
 TEST_F(EmptiesOnlyNoteScenarioTest, OnlyTheHostsNoteWarnsThatItHasNoLine) {
     ASSERT_EQ(On("demo --seed").exitCode, 0);
-    std::ofstream(folder / "crates.json")
-        << R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+    std::ofstream(folder / "crates.json") << R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
                "commands": [{"grid": "Vuoti",
                              "lines": [{"Vuoto": "CASSA12", "ManualDeliveredQty": 2}]}]})";
     const std::string json = " --json '" + (folder / "crates.json").string() + "'";
