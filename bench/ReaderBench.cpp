@@ -1,6 +1,7 @@
 // What a reader and an updater cost over the same work written on raw sqlite3 statements.
 // Each pair runs on a fresh company database of its own, the two sides alternating round by
-// round; the summary at the end gives the median of the rounds' platform time over raw time.
+// round; the summary at the end gives the median of the rounds' platform time over raw time,
+// and the run fails when one passes 1.2.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -229,9 +230,11 @@ void Insert(benchmark::State& state) {
     Results()["Insert10k"] = rounds.Result();
 }
 
-// The CPU ratio leaves out the waits on the disk, which are the same on both sides.
-void PrintRatios(const std::vector<std::string>& pairs) {
-    constexpr double kTarget = 1.5;
+// Prints each pair's ratios; true when one passes the limit. The CPU ratio, shown beside,
+// leaves out the waits on the disk, which are the same on both sides.
+bool PrintRatios(const std::vector<std::string>& pairs) {
+    constexpr double kTarget = 1.2;
+    bool over = false;
     std::printf("\n%-10s %12s %12s %10s %10s   (target: platform / raw <= %.2f)\n", "",
                 "platform ms", "raw ms", "real", "cpu", kTarget);
     for (const std::string& pair : pairs) {
@@ -239,9 +242,11 @@ void PrintRatios(const std::vector<std::string>& pairs) {
         if (found == Results().end()) continue;
         const PairResult& r = found->second;
         std::printf("%-10s %12.2f %12.2f %9.2fx %9.2fx%s\n", pair.c_str(), r.a * 1000, r.b * 1000,
-                    r.ratio, r.cpuRatio,
-                    std::max(r.ratio, r.cpuRatio) > kTarget ? "   over target" : "");
+                    r.ratio, r.cpuRatio, r.ratio > kTarget ? "   over target" : "");
+        over = over || r.ratio > kTarget;
     }
+    std::fflush(stdout);
+    return over;
 }
 
 }  // namespace
@@ -253,6 +258,5 @@ int main(int argc, char** argv) {
     };
     for (const auto& [name, fn] : runs) RegisterRounds(name, fn, kRounds);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    PrintRatios({"Lookup10k", "Insert10k"});
-    return 0;
+    return PrintRatios({"Lookup10k", "Insert10k"}) ? 1 : 0;
 }

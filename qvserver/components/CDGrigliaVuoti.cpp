@@ -21,8 +21,8 @@
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineExcisePrice.h"
 #include "qvserver/components/LineProfitability.h"
-#include "qvserver/components/PalletsNotice.h"
 #include "qvserver/components/LineQuantities.h"
+#include "qvserver/components/PalletsNotice.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/HKLVuoti.h"
@@ -41,6 +41,7 @@
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tboledb/SqlRecord.h"
 
 namespace hubparts {
 
@@ -636,8 +637,14 @@ void CDGrigliaVuoti::DoItem(const DataStr& item, DataMon& inlandDuty, DataMon& m
     pallets.SetReadOnly(returnItem);
     palletAuto.SetReadOnly(returnItem);
     if (!returnItem) {
-        if (m_pHKLItemPallets) m_pHKLItemPallets->FindRecord(&palletUoM, false, false, false);
-        if (palletUoM.IsEmpty()) pallets = 0.0;
+        // No unit has an empty code: the lookup is left as one that found nothing, without
+        // asking the database on every line of a document that carries no pallets.
+        if (palletUoM.IsEmpty()) {
+            if (m_pHKLItemPallets) m_pHKLItemPallets->GetAttachedRecord()->Init();
+            pallets = 0.0;
+        } else if (m_pHKLItemPallets) {
+            m_pHKLItemPallets->FindRecord(&palletUoM, false, false, false);
+        }
         palletAuto = true;
     }
     LineQuantities(m_pServerDocument, &FreshLookups())

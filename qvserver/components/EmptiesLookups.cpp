@@ -15,6 +15,7 @@
 #include "qvserver/dbl/TRVuotiCustomer.h"
 #include "qvserver/dbl/TVuoti.h"
 #include "qvserver/dbl/TVuotiCustomer.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tboledb/SqlConnection.h"
@@ -69,12 +70,20 @@ bool EmptiesLookups::Refresh(bool otherPrograms) {
     long long version = -1;
     if (connection && connection->IsValid()) {
         version = m_nDataVersion;
-        if (otherPrograms || version == -1) {
+        // Asked once a command of the user: the rebuilds an edit runs (a line added, its item,
+        // its quantity) would otherwise each take SQLite's locks again to ask.
+        const unsigned long long command = CCommandBus::Get().GetCommandSerial();
+        if (version == -1 || (otherPrograms && (command == 0 || command != m_nVersionCommand))) {
             if (!m_pDataVersion) m_pDataVersion = connection->Prepare("PRAGMA data_version");
             const auto rows = m_pDataVersion->Run({});
             if (!rows.empty() && !rows[0].empty())
                 if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
+            m_nVersionCommand = command;
         }
+        // Nothing written nor undone since the last look: no table read has changed.
+        const long long mark = connection->GetChangeMark();
+        if (version != -1 && version == m_nDataVersion && mark == m_nChangeMark) return false;
+        m_nChangeMark = mark;
         // The tables read: another table's rows may change as they like.
         changes = 0;
         for (const char* table :

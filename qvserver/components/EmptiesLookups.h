@@ -83,7 +83,8 @@ public:
     EmptiesLookups& operator=(const EmptiesLookups&) = delete;
 
     // Drops what was read when a row of its tables has changed since; true when it did. Other
-    // programs' commits are looked for only with `otherPrograms` (a query of its own).
+    // programs' commits are looked for only with `otherPrograms` (a query of its own), once a
+    // command of the user.
     bool Refresh(bool otherPrograms = true);
     // Grows each time what was read is dropped: what was worked out of it is stale then.
     unsigned long Generation() const { return m_nGeneration; }
@@ -133,6 +134,8 @@ private:
     std::map<std::string, Excise> m_Excise;
     long long m_nChanges = -1;
     long long m_nDataVersion = -1;
+    unsigned long long m_nVersionCommand = 0;
+    long long m_nChangeMark = -1;
     unsigned long m_nGeneration = 0;
     std::shared_ptr<SqlStatement> m_pDataVersion;
 };

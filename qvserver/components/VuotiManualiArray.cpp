@@ -15,11 +15,14 @@ bool VuotiManualiArray::LessThen(const VuotiManualiArrayElem& a, const VuotiManu
 }
 
 void VuotiManualiArray::Sort() {
+    const auto less = [](const std::unique_ptr<VuotiManualiArrayElem>& a,
+                         const std::unique_ptr<VuotiManualiArrayElem>& b) {
+        return LessThen(*a, *b);
+    };
+    // Sorted again for each row a rebuild fills: after the first, there is nothing to move.
+    if (std::is_sorted(m_Elems.begin(), m_Elems.end(), less)) return;
     // Stable: elements equal on all three keys keep the order they were saved in.
-    std::stable_sort(
-        m_Elems.begin(), m_Elems.end(),
-        [](const std::unique_ptr<VuotiManualiArrayElem>& a,
-           const std::unique_ptr<VuotiManualiArrayElem>& b) { return LessThen(*a, *b); });
+    std::stable_sort(m_Elems.begin(), m_Elems.end(), less);
 }
 
 }  // namespace hubparts

@@ -1,11 +1,11 @@
 #include "erp/sales/CInvoiceDoc.h"
 
+#include "erp/core/DiscountFormula.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItemCustomers.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsPriceLists.h"
-#include "erp/core/DiscountFormula.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/HotKeyLink.h"
 #include "tboledb/SqlRecord.h"
@@ -41,15 +41,32 @@ bool CInvoiceDoc::CalculateValues(SqlRecord* line) {
 
 InvoiceTotals CInvoiceDoc::CalculateTotalAmount() {
     InvoiceTotals totals;
-    if (DBTSlaveBuffered* lines = GetInvoiceLines())
-        for (int i = 0; i < lines->GetSize(); ++i) {
-            SqlRecord* line = lines->GetRow(i);
-            InvoiceLineColumns c;
-            if (!line->IsStorable() || !GetLineColumns(line, c) || !IsPricedLine(*c.LineType))
-                continue;
-            totals.GoodsAmount += RoundOff(*c.Qty * *c.UnitValue);
-            totals.TaxableAmount += *c.TaxableAmount;
+    DBTSlaveBuffered* lines = GetInvoiceLines();
+    const int size = lines ? lines->GetSize() : 0;
+    m_TotalsLines.resize(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i) {
+        SqlRecord* line = lines->GetRow(i);
+        TotalsLine& kept = m_TotalsLines[static_cast<size_t>(i)];
+        // The columns of a record depend on its class alone.
+        if (kept.record != line || !line || kept.recordClass != line->GetRuntimeClass()) {
+            kept = TotalsLine();
+            kept.record = line;
+            kept.recordClass = line ? line->GetRuntimeClass() : nullptr;
+            kept.hasColumns = GetLineColumns(line, kept.columns);
         }
+        const InvoiceLineColumns& c = kept.columns;
+        if (!kept.hasColumns || !line->IsStorable() || !IsPricedLine(*c.LineType)) continue;
+        const double qty = *c.Qty;
+        const double unitValue = *c.UnitValue;
+        if (!kept.goodsKnown || qty != kept.qty || unitValue != kept.unitValue) {
+            kept.goods = RoundOff(qty * unitValue);
+            kept.qty = qty;
+            kept.unitValue = unitValue;
+            kept.goodsKnown = true;
+        }
+        totals.GoodsAmount += kept.goods;
+        totals.TaxableAmount += *c.TaxableAmount;
+    }
     totals.GoodsAmount = RoundOff(totals.GoodsAmount);
     totals.TaxableAmount = RoundOff(totals.TaxableAmount);
     totals.DiscountAmount = RoundOff(totals.GoodsAmount - totals.TaxableAmount);

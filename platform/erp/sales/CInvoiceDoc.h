@@ -3,6 +3,7 @@
 // net price and amount from its quantity, unit value and discount formula, the document's
 // totals, and the price of an item for a customer.
 #include <memory>
+#include <vector>
 
 #include "erp/sales/CCurrencyDoc.h"
 #include "tbgeneric/DataDate.h"
@@ -93,6 +94,20 @@ private:
     std::unique_ptr<TRItemCustomers> m_pTRItemCustomers;
     std::unique_ptr<TRItemsPriceLists> m_pTRItemsPriceLists;
     bool m_bTotalsValid = false;
+    // What each line gave the last totals: the totals run at every edit of a line, and a line
+    // whose record, quantity and unit value stay needs neither its columns looked up nor its
+    // goods amount rounded again.
+    struct TotalsLine {
+        const SqlRecord* record = nullptr;
+        const CRuntimeClass* recordClass = nullptr;
+        bool hasColumns = false;
+        InvoiceLineColumns columns;
+        bool goodsKnown = false;
+        double qty = 0;
+        double unitValue = 0;
+        double goods = 0;
+    };
+    std::vector<TotalsLine> m_TotalsLines;
 };
 
 }  // namespace erp

@@ -17,6 +17,13 @@ CCommandBus& CCommandBus::Get() {
 
 bool CCommandBus::Send(CCmdTarget* target, UINT id, int code) {
     if (!target) return false;
+    struct Depth {
+        CCommandBus& bus;
+        explicit Depth(CCommandBus& b) : bus(b) {
+            if (bus.m_nDepth++ == 0) ++bus.m_nSerial;
+        }
+        ~Depth() { --bus.m_nDepth; }
+    } depth(*this);
     CUiDocument* document = target->GetUiDocument();
     CHandlerScope scope(document);
     try {
@@ -37,6 +44,13 @@ void CCommandBus::Post(CCmdTarget* target, UINT id, int code) {
 
 void CCommandBus::Pump() {
     if (m_bPumping) return;
+    // What one pump runs is one command of the user.
+    ++m_nDepth;
+    if (m_nDepth == 1) ++m_nSerial;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{m_nDepth};
     struct Pumping {
         bool& flag;
         explicit Pumping(bool& f) : flag(f) { flag = true; }

@@ -24,6 +24,10 @@ public:
     // Drops the commands of every target of a document (the document, its frames, views).
     void ForgetDocument(const CUiDocument* document);
     size_t GetPendingCount() const { return m_Queue.size(); }
+    // Tells one command of the user from the next: a number of the outermost command running,
+    // new for each, 0 when none runs. What a command's handlers ask the database many times
+    // over (has another program committed?) can be asked once a command.
+    unsigned long long GetCommandSerial() const { return m_nDepth > 0 ? m_nSerial : 0; }
 
 private:
     struct Posted {
@@ -34,6 +38,8 @@ private:
 
     std::deque<Posted> m_Queue;
     bool m_bPumping = false;
+    int m_nDepth = 0;
+    unsigned long long m_nSerial = 0;
 };
 
 bool AfxSendCommand(CCmdTarget* target, UINT id, int code = BN_CLICKED);

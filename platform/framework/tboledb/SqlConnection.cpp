@@ -56,15 +56,15 @@ void SqlConnection::Open(const std::string& path, bool create) {
     sqlite3_update_hook(
         m_pDb,
         [](void* self, int, const char*, const char* table, sqlite3_int64) {
-            auto* connection = static_cast<SqlConnection*>(self);
-            ++connection->m_TableChanges[table];
-            ++connection->m_nToldChanges;
+            static_cast<SqlConnection*>(self)->NoteTableChange(table);
         },
         this);
-    // Checked as each statement ends: two statements' gaps (a table emptied at once, rows told
-    // of a statement that then aborted) could otherwise cancel out between two reads.
+    // Checked as each statement starts, which notes the gap the one before left: two
+    // statements' gaps (a table emptied at once, rows told of a statement that then aborted)
+    // could otherwise cancel out between two reads. Unlike a check as each statement ends, it
+    // does not make SQLite time every statement.
     sqlite3_trace_v2(
-        m_pDb, SQLITE_TRACE_PROFILE,
+        m_pDb, SQLITE_TRACE_STMT,
         [](unsigned, void* self, void*, void*) {
             static_cast<SqlConnection*>(self)->NoteUntoldChanges();
             return 0;
@@ -219,6 +219,18 @@ long long SqlConnection::GetChangeCounter() const {
 
 bool SqlConnection::NoCaseLess::operator()(const std::string& a, const std::string& b) const {
     return CompareNoCase(a, b) < 0;
+}
+
+void SqlConnection::NoteTableChange(const char* table) {
+    ++m_nToldChanges;
+    // A statement writes its rows to one table: the table of the row before is the likely one.
+    if (m_pLastChanged && m_LastChangedName == table) {
+        ++*m_pLastChanged;
+        return;
+    }
+    m_LastChangedName = table;
+    m_pLastChanged = &m_TableChanges[m_LastChangedName];
+    ++*m_pLastChanged;
 }
 
 void SqlConnection::NoteUntoldChanges() const {

@@ -53,6 +53,10 @@ public:
     // it cannot tell, and with every rollback of its work: what was read of the table may be
     // kept while this stays (another connection's commits are not counted).
     long long GetTableChangeCounter(const std::string& table) const;
+    // Grows with every row this connection changes and with every rollback of its work: while
+    // it stays, what any table holds for this connection stays too. Cheaper to ask than the
+    // counters of many tables.
+    long long GetChangeMark() const { return GetChangeCounter() + m_nRollbacks; }
 
     // False when the write lock could not be taken in time (or the connection is closed).
     bool BeginTransaction();
@@ -130,6 +134,10 @@ private:
         bool operator()(const std::string& a, const std::string& b) const;
     };
     std::map<std::string, long long, NoCaseLess> m_TableChanges;
+    // The counter of the table changed last (a map's entries stay where they are).
+    std::string m_LastChangedName;
+    long long* m_pLastChanged = nullptr;
+    void NoteTableChange(const char* table);
     long long m_nToldChanges = 0;
     long long m_nRollbacks = 0;
     // Changes SQLite counts but does not tell the table of (a table emptied at once).
