@@ -49,7 +49,6 @@
 #include "erp/sales/TCustQuotas.h"
 #include "erp/sales/TCustQuotasDetail.h"
 #include "erp/sales/TSaleAreas.h"
-#include "erp/sales/TUserDefaultSales.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
@@ -59,6 +58,7 @@
 #include "erp/sales/TSaleOrdShipping.h"
 #include "erp/sales/TSalesNumbering.h"
 #include "erp/sales/TSalesOrder.h"
+#include "erp/sales/TUserDefaultSales.h"
 
 namespace {
 constexpr const char* kCore = "Library.ERP.Core.Dbl";
