@@ -18,6 +18,7 @@
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/EmptiesGridRows.h"
+#include "qvserver/components/EmptiesLedger.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -231,6 +232,7 @@ bool CDGrigliaVuotiAcq::OnValueTyped(CParsedCtrl*, DataObj* value) {
 }
 
 bool CDGrigliaVuotiAcq::OnPrepareAuxData() {
+    ForgetLedger();
     ReloadRows();
     TVodezAzeduvazDefault* params = GetParameters();
     TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();

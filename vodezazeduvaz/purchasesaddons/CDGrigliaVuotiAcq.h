@@ -5,6 +5,7 @@
 // and the document's keys, and rebuilds the rows from the document lines with the members
 // below. What the user typed on the rows survives every rebuild and travels with a document
 // loaded from another.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,9 +29,14 @@
 class CAbstractFormDoc;
 class CBodyEdit;
 class CCommandMap;
+class DBTSlaveBuffered;
+class SqlRecord;
+class SqlStatement;
 class SqlTable;
 
 namespace hubparts {
+class EmptiesLedger;
+struct GridInclude;
 struct GridLine;
 struct GridLineExtras;
 }  // namespace hubparts
@@ -211,6 +217,15 @@ public:
     void IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier);
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();
+    // The rebuild of the rows through the lines' ledger: only `edited` (and the lines added
+    // since) worked out again, or every line with `everyLine`; the ledger starts again when the
+    // parameters, the supplier or the master data it was worked out of change. `lineOf` gives
+    // the view of a document line.
+    void RebuildThroughLedger(DBTSlaveBuffered& lines,
+                              const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
+                              const DataStr& supplier, SqlRecord* edited, bool everyLine);
+    // The lines' ledger forgets everything: the record was read again or prepared new.
+    void ForgetLedger();
 
     // Row edits.
     void DoVuotoChanged(cratestables::TGrigliaVuotiAcqDetail* row);
@@ -377,6 +392,27 @@ private:
     const cratestables::TAnagraficaVuotiAcq* FindVuoto(const DataStr& code,
                                                        const DataStr& supplier);
     bool IsBill(const DataStr& code, const DataStr& supplier);
+    // The pallet columns of a line of the returned-empties item cannot be changed.
+    void LockReturnPallets(hubparts::GridLine& line);
+    // The codes a document line brings, each with its quantity: its unit's container and its
+    // pallets' (the returned-empties item's pallet columns locked).
+    std::vector<std::pair<DataStr, DataQty>> LineCodes(hubparts::GridLine& line,
+                                                       const DataStr& supplier);
+    // What one document line (one code of it) brings to the rows, without touching them.
+    void IncludesOfLine(hubparts::GridLine& line, const DataStr& supplier,
+                        std::vector<hubparts::GridInclude>& includes);
+    void IncludesOfCode(const DataStr& item, const DataStr& code, const DataQty& quantity,
+                        const DataStr& supplier, std::vector<hubparts::GridInclude>& includes);
+    // The rows without their master data read again: what the user typed kept, the rows gone.
+    void RemoveRows(const DataStr& supplier);
+    // What was read of the master data dropped when one of its tables changed since; true
+    // when it did.
+    bool ForgetChangedMasterData();
+    // The ledger's lines as the document's are now; false when the lines were not only added.
+    bool SyncLedgerLines(DBTSlaveBuffered& lines);
+    void SyncLedgerLine(DBTSlaveBuffered& lines, std::size_t index,
+                        const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
+                        const DataStr& supplier, bool everyLine);
 
     DBTGrigliaVuotiAcq* m_pDBTTesta = nullptr;
     DBTGrigliaVuotiAcqDetail* m_pDBTRighe = nullptr;
@@ -403,6 +439,17 @@ private:
     std::unique_ptr<erp::TRItemsComparableUoM> m_pReaderUnits;
     std::unique_ptr<ItemBaseUnitReader> m_pBaseUnits;
     std::unique_ptr<ComparableContainerReader> m_pComparableContainers;
+    // What each document line brings to the rows, kept through the document's edit.
+    std::unique_ptr<hubparts::EmptiesLedger> m_pLedger;
+    std::string m_LedgerKey;
+    unsigned long long m_nLedgerRowsVersion = 0;
+    // Where the master data read stand: their tables' changes and the database's version.
+    long long m_nMasterChanges = -1;
+    long long m_nMasterDataVersion = -1;
+    long long m_nMasterChangeMark = -1;
+    unsigned long long m_nMasterCommand = 0;
+    unsigned long m_nMasterGeneration = 0;
+    std::shared_ptr<SqlStatement> m_pDataVersion;
 };
 
 }  // namespace cratespurchaseshooks

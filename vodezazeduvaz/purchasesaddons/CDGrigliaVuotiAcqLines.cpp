@@ -20,6 +20,7 @@
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/EmptiesGridRows.h"
+#include "qvserver/components/GridInclude.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -133,14 +134,12 @@ DataStr CDGrigliaVuotiAcq::AssociatedEmpty(const DataStr& item, const DataStr& s
     return DataStr(empty);
 }
 
-void CDGrigliaVuotiAcq::IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier) {
+std::vector<std::pair<DataStr, DataQty>> CDGrigliaVuotiAcq::LineCodes(hubparts::GridLine& line,
+                                                                      const DataStr& supplier) {
+    std::vector<std::pair<DataStr, DataQty>> codes;
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    if (!params) return;
-    if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
-        for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
-                                static_cast<DataObj*>(line.extras->palletNo),
-                                static_cast<DataObj*>(line.extras->palletAuto)})
-            column->SetReadOnly(true);
+    if (!params) return codes;
+    LockReturnPallets(line);
     DataStr empty;
     DataQty quantity;
     // The packs' unit wins whenever it is one of the item's, even without a container.
@@ -151,14 +150,37 @@ void CDGrigliaVuotiAcq::IncludiRigaVuoti(hubparts::GridLine& line, const DataStr
         quantity = *line.qty;
         empty = ComparableContainer(*line.item, supplier, *line.uom);
     }
-    if (empty.IsEmpty()) return;
-    IncludiVuoto(*line.item, empty, quantity, supplier);
+    if (empty.IsEmpty()) return codes;
+    codes.emplace_back(empty, quantity);
     // Each pallet brings the container of its own association, and only that.
     if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
         line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
-        return;
+        return codes;
     const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
-    if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
+    if (!pallet.IsEmpty()) codes.emplace_back(pallet, *line.extras->palletNo);
+    return codes;
+}
+
+void CDGrigliaVuotiAcq::LockReturnPallets(hubparts::GridLine& line) {
+    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
+    if (!params || params->ReturnEmpty.IsEmpty() || !line.extras ||
+        !(*line.item == params->ReturnEmpty))
+        return;
+    for (DataObj* column :
+         {static_cast<DataObj*>(line.extras->pallet), static_cast<DataObj*>(line.extras->palletNo),
+          static_cast<DataObj*>(line.extras->palletAuto)})
+        column->SetReadOnly(true);
+}
+
+void CDGrigliaVuotiAcq::IncludiRigaVuoti(hubparts::GridLine& line, const DataStr& supplier) {
+    for (const auto& [code, quantity] : LineCodes(line, supplier))
+        IncludiVuoto(*line.item, code, quantity, supplier);
+}
+
+void CDGrigliaVuotiAcq::IncludesOfLine(hubparts::GridLine& line, const DataStr& supplier,
+                                       std::vector<hubparts::GridInclude>& includes) {
+    for (const auto& [code, quantity] : LineCodes(line, supplier))
+        IncludesOfCode(*line.item, code, quantity, supplier, includes);
 }
 
 void CDGrigliaVuotiAcq::AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,

@@ -19,6 +19,7 @@
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/EmptiesGridRows.h"
+#include "qvserver/components/GridInclude.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -70,10 +71,14 @@ using hubparts::VuotiManualiArrayElem;
 // Rebuild of the rows.
 
 void CDGrigliaVuotiAcq::CancellaRigheVuoti(const DataStr& supplier) {
-    m_VuotiManuali.RemoveAll();
     // A rebuild reads the master data afresh.
     m_Bills.clear();
     m_Vuoti.clear();
+    RemoveRows(supplier);
+}
+
+void CDGrigliaVuotiAcq::RemoveRows(const DataStr& supplier) {
+    m_VuotiManuali.RemoveAll();
     if (!m_pDBTRighe) return;
     for (int i = m_pDBTRighe->GetSize() - 1; i >= 0; --i) {
         TGrigliaVuotiAcqDetail* row = m_pDBTRighe->GetGrigliaVuotiAcqDetail(i);
@@ -185,6 +190,28 @@ bool CDGrigliaVuotiAcq::NotVuoto(const DataStr& code, const DataStr& supplier) {
 
 void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
                                      const DataQty& quantity, const DataStr& supplier) {
+    std::vector<hubparts::GridInclude> includes;
+    IncludesOfCode(item, code, quantity, supplier, includes);
+    if (includes.empty()) return;
+    for (const hubparts::GridInclude& include : includes) {
+        TGrigliaVuotiAcqDetail* row = CaricaVuoto(include.empty);
+        if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) continue;
+        row->Supplier = supplier;
+        row->Empty = include.empty;
+        row->Description = include.description;
+        hubparts::AddToSide(*row, include.quantity, include.returned);
+        row->DepositValue = include.depositValue;
+        row->MarketListValue = include.marketListValue;
+        row->IsOneWay = include.isOneWay;
+        row->IsDeposit = include.isDeposit;
+        CompleteIncludedRow(row);
+    }
+    ReloadRows();
+}
+
+void CDGrigliaVuotiAcq::IncludesOfCode(const DataStr& item, const DataStr& code,
+                                       const DataQty& quantity, const DataStr& supplier,
+                                       std::vector<hubparts::GridInclude>& includes) {
     const TVodezAzeduvazDefault* params = GetParameters();
     if (!params || code.IsEmpty()) return;
     const bool isBill = IsBill(code, supplier);
@@ -194,41 +221,38 @@ void CDGrigliaVuotiAcq::IncludiVuoto(const DataStr& item, const DataStr& code,
     const bool returned =
         IsReturnDocument() || (!params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty);
 
-    if (isBill) {
-        EseguiQueryDistinteRighe(code, supplier);
-        const cratestables::TDistinteVodezAzeduvazRighe& billLine = *m_pRecDistinte;
-        for (; !m_pTableDistinte->IsEOF(); m_pTableDistinte->MoveNext()) {
-            TGrigliaVuotiAcqDetail* row = CaricaVuoto(billLine.Empty);
-            if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) continue;
-            row->Supplier = supplier;
-            row->Empty = billLine.Empty;
-            // A container the supplier does not keep has no description of its own.
-            const TAnagraficaVuotiAcq* container = FindVuoto(billLine.Empty, supplier);
-            row->Description = container ? container->Description : DataStr();
-            hubparts::AddToSide(*row, quantity * billLine.Qty, returned);
-            row->DepositValue = billLine.DepositValue;
-            row->MarketListValue = billLine.MarketListValue;
-            row->IsOneWay = billLine.IsOneWay;
-            row->IsDeposit = billLine.IsDeposit;
-            CompleteIncludedRow(row);
-        }
-        m_pTableDistinte->Close();
-    } else {
-        TGrigliaVuotiAcqDetail* row = CaricaVuoto(code);
-        if (!TB_ASSERT(row, "CDGrigliaVuotiAcq")) return;
-        // Kept by the rebuild until the next one.
+    if (!isBill) {
+        // Kept by the rebuild until the master data change.
         const TAnagraficaVuotiAcq& container = *FindVuoto(code, supplier);
-        row->Supplier = supplier;
-        row->Empty = container.Empty;
-        row->Description = container.Description;
-        hubparts::AddToSide(*row, quantity, returned);
-        row->DepositValue = container.DepositValue;
-        row->MarketListValue = container.MarketListValue;
-        row->IsOneWay = container.IsOneWay;
-        row->IsDeposit = container.IsDeposit;
-        CompleteIncludedRow(row);
+        hubparts::GridInclude include;
+        include.empty = container.Empty;
+        include.description = container.Description;
+        include.quantity = quantity;
+        include.returned = returned;
+        include.depositValue = container.DepositValue;
+        include.marketListValue = container.MarketListValue;
+        include.isOneWay = container.IsOneWay;
+        include.isDeposit = container.IsDeposit;
+        includes.push_back(std::move(include));
+        return;
     }
-    ReloadRows();
+    EseguiQueryDistinteRighe(code, supplier);
+    const cratestables::TDistinteVodezAzeduvazRighe& billLine = *m_pRecDistinte;
+    for (; !m_pTableDistinte->IsEOF(); m_pTableDistinte->MoveNext()) {
+        hubparts::GridInclude include;
+        include.empty = billLine.Empty;
+        // A container the supplier does not keep has no description of its own.
+        const TAnagraficaVuotiAcq* container = FindVuoto(billLine.Empty, supplier);
+        include.description = container ? container->Description : DataStr();
+        include.quantity = quantity * billLine.Qty;
+        include.returned = returned;
+        include.depositValue = billLine.DepositValue;
+        include.marketListValue = billLine.MarketListValue;
+        include.isOneWay = billLine.IsOneWay;
+        include.isDeposit = billLine.IsDeposit;
+        includes.push_back(std::move(include));
+    }
+    m_pTableDistinte->Close();
 }
 
 TGrigliaVuotiAcqDetail* CDGrigliaVuotiAcq::CaricaVuoto(const DataStr& code) {

@@ -107,7 +107,7 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_NO_ACQ, [this] { m_Lines.OnNrPedaneChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_LINE_PALLET_AUTO_ACQ,
                  [this] { m_Lines.OnPedaneAutoChanged(); })
-        .Control(BEN_ROW_CHANGED, IDC_PD_LINES, [this] { RicalcoloVuoti(); })
+        .Control(BEN_ROW_CHANGED, IDC_PD_LINES, [this] { OnLinesRowChanged(); })
         .Control(BEN_ROW_CHANGED, IDC_GRIGLIA_VUOTI_ACQ, [this] { OnGridRowChanged(); })
         .Command(ID_IMPORT_ACQ_MESSAGE, [this] { OnImportMessage(); })
         .Command(ID_RICALCOLO_ORDINE, [this] { RicalcoloPerImportazioneOrdine(); })
@@ -259,6 +259,10 @@ void CDPurchaseDoc::OnDisableControlsForEdit() {
 // Rebuild.
 
 bool CDPurchaseDoc::GeneraRigheVuoti() {
+    return RebuildAfterLine(nullptr);
+}
+
+bool CDPurchaseDoc::RebuildAfterLine(SqlRecord* edited) {
     erp::DPurchaseDoc* document = GetPurchaseDoc();
     const erp::TPurchaseDoc* header = GetHeader();
     const TVodezAzeduvazDefault* params = GetParameters();
@@ -269,23 +273,33 @@ bool CDPurchaseDoc::GeneraRigheVuoti() {
     // The look-ups of every line on one snapshot, outside a transaction too.
     const SqlReadSnapshot snapshot(m_pServerDocument->GetTBContext()->GetConnection());
     lines->Reload(false);
-    const DataStr supplier = header->Supplier;
-    ForgetUnits();
-    CancellaRigheVuoti(supplier);
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        erp::TPurchaseDocDetail* record = lines->GetLine(i);
-        if (!record || !record->IsStorable()) continue;
-        GridLine line = hubparts::MakePurchaseGridLine(*record);
-        IncludiRigaVuoti(line, supplier);
-    }
-    RiportaRigheManuali();
-    CalcolaTotaliVuoti();
+    RebuildThroughLedger(
+        *lines,
+        [](SqlRecord* record, GridLine& line) {
+            auto* detail = dynamic_cast<erp::TPurchaseDocDetail*>(record);
+            if (!detail) return false;
+            line = hubparts::MakePurchaseGridLine(*detail);
+            return true;
+        },
+        header->Supplier, edited, edited == nullptr);
     return true;
 }
 
 void CDPurchaseDoc::RicalcoloVuoti() {
     DoSupplierChanged();
     m_bRigheGenerate = GeneraRigheVuoti();
+    if (m_bRigheGenerate) CalcolaTotaliVuoti();
+}
+
+// The line left may have changed without a handler of ours (its unit typed): it is worked out
+// again, with the lines added since; the first change of row works out every line.
+void CDPurchaseDoc::OnLinesRowChanged() {
+    SqlRecord* left = m_pLineLeft;
+    const erp::DPurchaseDoc* document = GetPurchaseDoc();
+    erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    m_pLineLeft = lines ? lines->GetCurrentRow() : nullptr;
+    DoSupplierChanged();
+    m_bRigheGenerate = RebuildAfterLine(left);
     if (m_bRigheGenerate) CalcolaTotaliVuoti();
 }
 

@@ -49,7 +49,11 @@ public:
 
     // False, the grid untouched, when the document is summarised into an invoice.
     bool GeneraRigheVuoti() override;
+    // Only `edited` (and the lines added since) worked out again; every line without it.
+    bool RebuildAfterLine(SqlRecord* edited) override;
     void RicalcoloVuoti();
+    // A change of row of the document's lines.
+    void OnLinesRowChanged();
     // After the host's loaders: the grid, the pallets and the excise in line with the loaded
     // lines, the manual rows of the loaded documents carried over.
     void RicalcoloPerImportazioneOrdine();
@@ -116,6 +120,8 @@ private:
     PurchaseDeposits m_Deposits{*this};
     PurchaseLineCalculations m_Lines{*this, hubparts::PurchaseDocLineKind(), *this};
     bool m_bExciseOfSave = false;
+    // The line current after the last change of row; only compared, never read.
+    SqlRecord* m_pLineLeft = nullptr;
 };
 
 }  // namespace cratespurchaseshooks

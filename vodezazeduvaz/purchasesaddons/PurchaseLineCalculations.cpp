@@ -25,8 +25,8 @@ PurchaseLineCalculations::PurchaseLineCalculations(CDGrigliaVuotiAcq& grid,
                                                    PurchaseLineDocument& document)
     : m_Grid(grid), m_Kind(kind), m_Document(document) {}
 
-void PurchaseLineCalculations::Rebuild() {
-    m_Grid.m_bRigheGenerate = m_Document.GeneraRigheVuoti();
+void PurchaseLineCalculations::Rebuild(const GridLine& line) {
+    m_Grid.m_bRigheGenerate = m_Document.RebuildAfterLine(line.record);
 }
 
 void PurchaseLineCalculations::RefreshView() {
@@ -46,7 +46,7 @@ void PurchaseLineCalculations::CalcolaQtaVuoti(GridLine& line) {
         if (!m_Kind.recalculatesWithoutPacks) m_Document.RecalculateLine(line);
     }
     if (m_Kind.recalculatesWithoutPacks) m_Document.RecalculateLine(line);
-    Rebuild();
+    Rebuild(line);
     RefreshView();
 }
 
@@ -67,7 +67,7 @@ void PurchaseLineCalculations::DoNrPedane(GridLine& line) {
         *line.packs = static_cast<int>(packs);
         CalcolaQtaVuoti(line);
     }
-    if (!m_Kind.palletsRebuildThroughPacksOnly) Rebuild();
+    if (!m_Kind.palletsRebuildThroughPacksOnly) Rebuild(line);
     RefreshView();
 }
 
@@ -163,7 +163,7 @@ void PurchaseLineCalculations::OnQuantityChanged() {
     if (params->PalletManagement) DoQuantity(line);
     if (m_Kind.baseQuantityFromPacksOnly) {
         m_Grid.DoUnitValue(line);
-        Rebuild();
+        Rebuild(line);
         return;
     }
     CalcolaQtaVuoti(line);

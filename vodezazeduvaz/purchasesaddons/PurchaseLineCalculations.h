@@ -52,7 +52,8 @@ public:
     void OnPedaneAutoChanged();
 
 private:
-    void Rebuild();
+    // After `line` changed.
+    void Rebuild(const hubparts::GridLine& line);
     void RefreshView();
 
     CDGrigliaVuotiAcq& m_Grid;

@@ -7,6 +7,8 @@
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 
+class SqlRecord;
+
 namespace hubparts {
 struct GridLine;
 struct GridLineExtras;
@@ -24,6 +26,9 @@ public:
     virtual std::vector<hubparts::GridLine> Lines() = 0;
     // The grid rebuilt from the lines; false when the document keeps its grid.
     virtual bool GeneraRigheVuoti() = 0;
+    // The same after only `edited` changed (and lines were added): a document that keeps what
+    // each line brought works out that line alone.
+    virtual bool RebuildAfterLine(SqlRecord* /*edited*/) { return GeneraRigheVuoti(); }
     // The host's own calculation of the line, and of the document's totals after it.
     virtual void RecalculateLine(hubparts::GridLine& line) = 0;
     // A goods line's packs, weights and volume after its pallets changed, and the document's
