@@ -90,31 +90,50 @@ benchmark::internal::Benchmark* RegisterRounds(const std::string& name, F&& run,
         ->Iterations(rounds);
 }
 
+// The console's report that also remembers whether a benchmark ended with an error, so that a
+// side that failed fails the program instead of reporting a ratio of nothing.
+class ErrorNotingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) m_bError = m_bError || run.error_occurred;
+        benchmark::ConsoleReporter::ReportRuns(runs);
+    }
+    bool ErrorOccurred() const { return m_bError; }
+
+private:
+    bool m_bError = false;
+};
+
 // Runs the registered benchmarks with the command line's options; false when the command line
-// has an option that is not Google Benchmark's.
+// has an option that is not Google Benchmark's or a benchmark ended with an error.
 inline bool RunRegisteredRounds(int& argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorNotingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return true;
+    return !reporter.ErrorOccurred();
 }
 
 // Prints side A's ratio to side B at each size measured, and the growth of A's time per unit
-// from the smaller size to the larger; true when a ratio passes `limit` or the growth passes
-// `growthLimit`. Sizes filtered out of the run are left out.
+// from the smaller size to the larger; true when a ratio passes its size's limit (one not above
+// 0 shows the ratio alone) or the growth passes `growthLimit`. Sizes filtered out of the run
+// are left out.
 inline bool ReportSizes(const std::map<int, PairResult>& results, int small, int large,
                         const char* sizeText, const char* ratioText, const char* unitText,
-                        double limit, double growthLimit) {
+                        double smallLimit, double largeLimit, double growthLimit) {
     bool over = false;
     std::map<int, double> perUnit;
     for (const int size : {small, large}) {
         const auto found = results.find(size);
         if (found == results.end()) continue;
         const PairResult& pair = found->second;
-        std::printf("%s %d %s: %.2fx, CPU %.2fx (limit %.1fx)\n", sizeText, size, ratioText,
-                    pair.ratio, pair.cpuRatio, limit);
-        over = over || pair.ratio > limit;
+        const double limit = size == small ? smallLimit : largeLimit;
+        std::printf("%s %d %s: %.2fx, CPU %.2fx", sizeText, size, ratioText, pair.ratio,
+                    pair.cpuRatio);
+        if (limit > 0) std::printf(" (limit %.1fx)", limit);
+        std::printf("\n");
+        over = over || (limit > 0 && pair.ratio > limit);
         perUnit[size] = pair.a / size;
     }
     if (perUnit.size() == 2) {
@@ -125,6 +144,13 @@ inline bool ReportSizes(const std::map<int, PairResult>& results, int small, int
     }
     std::fflush(stdout);
     return over;
+}
+
+inline bool ReportSizes(const std::map<int, PairResult>& results, int small, int large,
+                        const char* sizeText, const char* ratioText, const char* unitText,
+                        double limit, double growthLimit) {
+    return ReportSizes(results, small, large, sizeText, ratioText, unitText, limit, limit,
+                       growthLimit);
 }
 
 // The iterations of a benchmark whose two sides time themselves (`side(true)` for side A,

@@ -207,26 +207,9 @@ void BM_EnterBillOfLading(benchmark::State& state) {
 int main(int argc, char** argv) {
     RegisterRounds("BM_EnterBillOfLading", BM_EnterBillOfLading, kRounds)->Arg(kSmall)->Arg(kLarge);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    bool over = false;
-    if (const auto small = Results().find(kSmall); small != Results().end()) {
-        std::printf(
-            "Bill of lading of %d lines, with the purchase hooks / plain: %.2fx, CPU %.2fx "
-            "(limit %.1fx)\n",
-            kSmall, small->second.ratio, small->second.cpuRatio, kSmallLimit);
-        over = small->second.ratio > kSmallLimit;
-    }
-    std::map<int, PairResult> large = Results();
-    large.erase(kSmall);
-    over =
-        ReportSizes(large, kSmall, kLarge, "Bill of lading of",
-                    "lines, with the purchase hooks / plain", "line", kLargeLimit, kGrowthLimit) ||
-        over;
-    if (Results().count(kSmall) && Results().count(kLarge)) {
-        const double growth = (Results()[kLarge].a / kLarge) / (Results()[kSmall].a / kSmall);
-        std::printf("Time per line with the hooks, %d / %d: %.2fx (limit %.1fx)\n", kLarge, kSmall,
-                    growth, kGrowthLimit);
-        over = over || growth > kGrowthLimit;
-    }
+    const bool over = ReportSizes(Results(), kSmall, kLarge, "Bill of lading of",
+                                  "lines, with the purchase hooks / plain", "line", kSmallLimit,
+                                  kLargeLimit, kGrowthLimit);
     std::fflush(stdout);
     return over ? 1 : 0;
 }

@@ -174,19 +174,9 @@ int main(int argc, char** argv) {
     RegisterRounds("BM_EnterDeliveryNote", BM_EnterDeliveryNote, kRounds)->Arg(kSmall)->Arg(kLarge);
     if (!RunRegisteredRounds(argc, argv)) return 1;
     // The ratio's limit holds at 1,000 lines; at 100 the ratio is shown alone.
-    std::map<int, PairResult> large = Results();
-    large.erase(kSmall);
-    if (const auto small = Results().find(kSmall); small != Results().end())
-        std::printf("Delivery note of %d lines, with the sales hooks / plain: %.2fx, CPU %.2fx\n",
-                    kSmall, small->second.ratio, small->second.cpuRatio);
-    bool over = ReportSizes(large, kSmall, kLarge, "Delivery note of",
-                            "lines, with the sales hooks / plain", "line", kLimit, kGrowthLimit);
-    if (Results().count(kSmall) && Results().count(kLarge)) {
-        const double growth = (Results()[kLarge].a / kLarge) / (Results()[kSmall].a / kSmall);
-        std::printf("Time per line with the hooks, %d / %d: %.2fx (limit %.1fx)\n", kLarge, kSmall,
-                    growth, kGrowthLimit);
-        over = over || growth > kGrowthLimit;
-    }
+    const bool over =
+        ReportSizes(Results(), kSmall, kLarge, "Delivery note of",
+                    "lines, with the sales hooks / plain", "line", 0, kLimit, kGrowthLimit);
     std::fflush(stdout);
     return over ? 1 : 0;
 }
