@@ -2,6 +2,8 @@
 // What the empties grids do alike to their rows, whatever the record (a sales document's row,
 // a purchase document's): a contribution on its side, the user's typed values kept across a
 // rebuild and put back, the header's totals, the columns a rebuild owns, the rows' colours.
+#include "qvserver/components/EmptiesLedger.h"
+#include "qvserver/components/GridInclude.h"
 #include "qvserver/components/VuotiManualiArray.h"
 #include "qvserver/components/VuotiManualiArrayElem.h"
 #include "tbgeneric/DataQty.h"
@@ -27,6 +29,62 @@ void AddToSide(Row& row, double quantity, bool returned) {
         row.DeliveredQty = row.DeliveredQty - row.ReturnedQty;
         row.ReturnedQty = 0.0;
     }
+}
+
+// One line's contribution on its container's row, with the container's (or the bill line's)
+// values.
+template <class Row>
+void AddInclude(Row& row, const GridInclude& include) {
+    row.Empty = include.empty;
+    row.Description = include.description;
+    AddToSide(row, include.quantity, include.returned);
+    row.DepositValue = include.depositValue;
+    row.MarketListValue = include.marketListValue;
+    row.IsOneWay = include.isOneWay;
+    row.IsDeposit = include.isDeposit;
+}
+
+// A row as the lines built it: the quantities added up, the last include's container.
+template <class Row>
+void TakeBuiltRow(Row& row, const EmptiesLedger::Row& built) {
+    const GridInclude& last = *built.last;
+    row.Empty = last.empty;
+    row.Description = last.description;
+    row.DeliveredQty = built.DeliveredQty;
+    row.ReturnedQty = built.ReturnedQty;
+    row.DepositValue = last.depositValue;
+    row.MarketListValue = last.marketListValue;
+    row.IsOneWay = last.isOneWay;
+    row.IsDeposit = last.isDeposit;
+}
+
+// The values a container (or a party's own row of it) gives a grid row.
+template <class Row, class Values>
+void TakeContainerValues(Row& row, const Values& values) {
+    row.DepositValue = values.depositValue;
+    row.MarketListValue = values.marketListValue;
+    row.IsOneWay = values.isOneWay;
+    row.IsDeposit = values.isDeposit;
+}
+
+// What was kept of the row's container and kind, where `alsoMatches` accepts it too; null when
+// nothing was.
+template <class Row, class Match>
+VuotiManualiArrayElem* FindKept(VuotiManualiArray& kept, const Row& row, Match alsoMatches) {
+    kept.Sort();
+    for (int i = 0; i < kept.GetSize(); ++i) {
+        VuotiManualiArrayElem* elem = kept.GetAt(i);
+        if (!(elem->GetEmpty() == row.Empty) ||
+            static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row.IsAutomatic))
+            continue;
+        if (alsoMatches(*elem)) return elem;
+    }
+    return nullptr;
+}
+
+template <class Row>
+VuotiManualiArrayElem* FindKept(VuotiManualiArray& kept, const Row& row) {
+    return FindKept(kept, row, [](const VuotiManualiArrayElem&) { return true; });
 }
 
 // Another row of the same container and kind joins what was kept: the typed quantities add up,

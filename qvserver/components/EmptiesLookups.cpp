@@ -22,7 +22,15 @@
 #include "tboledb/SqlStatement.h"
 #include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
+#include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TDistinteVodezAzeduvaz.h"
+#include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
+#include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
+#include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TRDistinteVodezAzeduvaz.h"
 
 namespace hubparts {
 
@@ -36,8 +44,17 @@ struct EmptiesLookups::Readers {
           goods(document),
           excise(document),
           billLine(true),
-          billLines(&billLine, document ? document->GetUpdatableSqlSession() : nullptr) {}
-    ~Readers() { billLines.Close(); }
+          billLines(&billLine, document ? document->GetUpdatableSqlSession() : nullptr),
+          supplierContainers(document),
+          supplierBills(document),
+          associations(document),
+          supplierBillLine(true),
+          supplierBillLines(&supplierBillLine,
+                            document ? document->GetUpdatableSqlSession() : nullptr) {}
+    ~Readers() {
+        billLines.Close();
+        supplierBillLines.Close();
+    }
 
     hubtables::TRVuoti containers;
     hubtables::TRDistinteVuoti bills;
@@ -49,6 +66,12 @@ struct EmptiesLookups::Readers {
     hubtables::TDistinteVuotiDetail billLine;
     SqlTable billLines;
     bool billLinesDefined = false;
+    cratestables::TRAnagraficaVuotiAcq supplierContainers;
+    cratestables::TRDistinteVodezAzeduvaz supplierBills;
+    cratestables::TRAssociazioneVuotiAcq associations;
+    cratestables::TDistinteVodezAzeduvazRighe supplierBillLine;
+    SqlTable supplierBillLines;
+    bool supplierBillLinesDefined = false;
 };
 
 EmptiesLookups::EmptiesLookups(CAbstractFormDoc* document) : m_pDocument(document) {}
@@ -91,7 +114,11 @@ bool EmptiesLookups::Refresh(bool otherPrograms) {
               hubtables::TDistinteVuotiDetail::GetStaticName(),
               erp::TItemsComparableUoM::GetStaticName(), hubtables::TVuotiCustomer::GetStaticName(),
               erp::TItem::GetStaticName(), erp::TItemsGoodsData::GetStaticName(),
-              cratestables::TAccisaArticolo::GetStaticName()})
+              cratestables::TAccisaArticolo::GetStaticName(),
+              cratestables::TAnagraficaVuotiAcq::GetStaticName(),
+              cratestables::TDistinteVodezAzeduvaz::GetStaticName(),
+              cratestables::TDistinteVodezAzeduvazRighe::GetStaticName(),
+              cratestables::TAssociazioneVuotiAcq::GetStaticName()})
             changes += connection->GetTableChangeCounter(table);
     }
     if (version != -1 && version == m_nDataVersion && changes == m_nChanges) return false;
@@ -104,6 +131,9 @@ bool EmptiesLookups::Refresh(bool otherPrograms) {
     m_Items.clear();
     m_Goods.clear();
     m_Excise.clear();
+    m_SupplierContainers.clear();
+    m_SupplierBills.clear();
+    m_Associations.clear();
     ++m_nGeneration;
     return true;
 }
@@ -207,6 +237,12 @@ const EmptiesLookups::Goods& EmptiesLookups::FindGoods(const DataStr& item) {
         goods.hasPallet = true;
         goods.palletIssueUoM = addOn->PalletIssueUoM;
     }
+    if (const auto* receipt = goods.found
+                                  ? AddOnFieldsOf<cratestables::TPurchaseAddOnItemsGoodsData>(&row)
+                                  : nullptr) {
+        goods.hasReceiptPallet = true;
+        goods.palletReceiptUoM = receipt->PalletReceiptUoM;
+    }
     return goods;
 }
 
@@ -241,6 +277,67 @@ const EmptiesLookups::CustomerValues& EmptiesLookups::FindCustomerValues(const D
     values.isOneWay = own.IsOneWay;
     values.isDeposit = own.IsDeposit;
     return values;
+}
+
+const EmptiesLookups::Container& EmptiesLookups::FindSupplierContainer(const DataStr& code,
+                                                                       const DataStr& supplier) {
+    const auto [found, added] =
+        m_SupplierContainers.try_emplace({code.GetString(), supplier.GetString()});
+    Container& container = found->second;
+    if (!added) return container;
+    cratestables::TRAnagraficaVuotiAcq& reader = GetReaders().supplierContainers;
+    container.found = reader.FindRecord(code, supplier) == TableReader::FOUND;
+    if (!container.found) return container;
+    const cratestables::TAnagraficaVuotiAcq& row = *reader.GetRecord();
+    container.empty = row.Empty;
+    container.description = row.Description;
+    container.depositValue = row.DepositValue;
+    container.marketListValue = row.MarketListValue;
+    container.isOneWay = row.IsOneWay;
+    container.isDeposit = row.IsDeposit;
+    return container;
+}
+
+const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindSupplierBill(
+    const DataStr& code, const DataStr& supplier) {
+    const auto [found, added] =
+        m_SupplierBills.try_emplace({code.GetString(), supplier.GetString()});
+    Bill& bill = found->second;
+    if (!added) return bill.found ? &bill.lines : nullptr;
+    Readers& readers = GetReaders();
+    bill.found = readers.supplierBills.FindRecord(code, supplier) == TableReader::FOUND;
+    if (!bill.found) return nullptr;
+    SqlTable& table = readers.supplierBillLines;
+    cratestables::TDistinteVodezAzeduvazRighe& line = readers.supplierBillLine;
+    if (!table.IsOpen()) table.Open();
+    if (!readers.supplierBillLinesDefined) {
+        table.SelectAll();
+        table.AddFilterParam(line.EmptyBOM, "P1");
+        table.AddFilterParam(line.Supplier, "P13");
+        table.AddSortColumn(line.EmptyBOM);
+        table.AddSortColumn(line.Line);
+        readers.supplierBillLinesDefined = true;
+    }
+    table.SetParamValue("P1", code);
+    table.SetParamValue("P13", supplier);
+    table.Query();
+    for (table.MoveFirst(); !table.IsEOF(); table.MoveNext())
+        bill.lines.push_back({line.Empty, line.Qty, line.DepositValue, line.MarketListValue,
+                              line.IsOneWay, line.IsDeposit});
+    table.Close();
+    return &bill.lines;
+}
+
+const DataStr& EmptiesLookups::FindSupplierAssociation(const DataStr& item, const DataStr& supplier,
+                                                       const DataStr& uom) {
+    const auto [found, added] =
+        m_Associations.try_emplace({item.GetString(), supplier.GetString(), uom.GetString()});
+    DataStr& empty = found->second;
+    if (!added) return empty;
+    cratestables::TRAssociazioneVuotiAcq& reader = GetReaders().associations;
+    if (reader.FindRecord(item, supplier, uom) == TableReader::FOUND)
+        empty = reader.GetRecord()->Empty;
+    return empty;
 }
 
 }  // namespace hubparts

@@ -1,7 +1,8 @@
 #pragma once
 // The master data the empties grids read for the document's lines: the container a unit of an
 // item stands for, the containers and bills of containers, the customer's own container values,
-// and the items' base units, units, goods data and excise that the line calculations read. Each is
+// and the items' base units, units, goods data and excise that the line calculations read. The
+// purchase side reads the supplier's containers, bills and unit associations beside them. Each is
 // read once and kept until a row of the tables read changes (a write of this program) or another
 // program commits, so that entering a line reads nothing its document has read already, and saving
 // one document after another reads each item once.
@@ -61,6 +62,9 @@ public:
         // The pallet the item is issued on, where the container hooks add it.
         bool hasPallet = false;
         DataStr palletIssueUoM;
+        // The pallet the item is received on, where the purchase hooks add it.
+        bool hasReceiptPallet = false;
+        DataStr palletReceiptUoM;
     };
     // A unit of an item and the quantities it stands for.
     struct UnitQuantities {
@@ -104,6 +108,14 @@ public:
     const Goods& FindGoods(const DataStr& item);
     const Excise& FindExcise(const DataStr& item);
 
+    // The supplier's container of that code; one it does not keep has the empty values.
+    const Container& FindSupplierContainer(const DataStr& code, const DataStr& supplier);
+    // The supplier's bill of containers, its lines in their order; null when the code is none.
+    const std::vector<BillLine>* FindSupplierBill(const DataStr& code, const DataStr& supplier);
+    // The container the supplier associates with a unit of the item; empty when none.
+    const DataStr& FindSupplierAssociation(const DataStr& item, const DataStr& supplier,
+                                           const DataStr& uom);
+
 private:
     struct Bill {
         bool found = false;
@@ -132,6 +144,9 @@ private:
     std::map<std::string, Item> m_Items;
     std::map<std::string, Goods> m_Goods;
     std::map<std::string, Excise> m_Excise;
+    std::map<std::pair<std::string, std::string>, Container> m_SupplierContainers;
+    std::map<std::pair<std::string, std::string>, Bill> m_SupplierBills;
+    std::map<std::tuple<std::string, std::string, std::string>, DataStr> m_Associations;
     long long m_nChanges = -1;
     long long m_nDataVersion = -1;
     unsigned long long m_nVersionCommand = 0;

@@ -28,6 +28,7 @@
 #include "vodezazeduvaz/purchaseordersaddons/OrderGridLine.h"
 #include "vodezazeduvaz/purchaseordersaddons/PurchaseOrdersIds.h"
 #include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridRebuild.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
 namespace cratespurchaseordershooks {
@@ -151,16 +152,15 @@ bool CDPurchaseOrd::GeneraRigheVuoti() {
     if (!header || !lines || !GetParameters() || !GetDBTRighe()) return true;
     lines->Reload(false);
     const DataStr supplier = header->Supplier;
-    ForgetUnits();
-    CancellaRigheVuoti(supplier);
+    PurchaseGridRebuild& rebuild = Rebuild();
+    rebuild.Start(supplier);
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TPurchaseOrdDetails* record = lines->GetLine(i);
         if (!record || !record->IsStorable()) continue;
         GridLine line = MakeOrderGridLine(*record);
-        IncludiRigaVuoti(line, supplier);
+        rebuild.IncludeLine(line, supplier);
     }
-    RiportaRigheManuali();
-    CalcolaTotaliVuoti();
+    rebuild.Finish();
     return true;
 }
 

@@ -1,24 +1,11 @@
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 
-#include <initializer_list>
-#include "erp/core/DiscountFormula.h"
-#include "erp/core/HostEnums.h"
-#include "erp/core/TCustSupp.h"
-#include "erp/core/TRCustSupp.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TInventoryEntries.h"
-#include "erp/items/TItem.h"
-#include "erp/items/TItemsComparableUoM.h"
-#include "erp/items/TItemsGoodsData.h"
-#include "erp/items/TRItems.h"
-#include "erp/items/TRItemsComparableUoM.h"
-#include "erp/items/TRItemsGoodsData.h"
 #include "erp/purchases/DCreditNotes.h"
-#include "erp/purchases/DPurchaseDoc.h"
-#include "erp/sales/CInvoiceDoc.h"
 #include "qvserver/components/EmptiesGridRows.h"
-#include "qvserver/components/EmptiesLedger.h"
+#include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -35,37 +22,29 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlConnection.h"
-#include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
-#include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
-#include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
-#include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
-#include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TPurchaseLineAddOn.h"
-#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
-#include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
-#include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
-#include "vodezazeduvaz/dbl/TRDistinteVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
-#include "vodezazeduvaz/purchasesaddons/ComparableContainerReader.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
-#include "vodezazeduvaz/purchasesaddons/ItemBaseUnitReader.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseExcisePricing.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridBalances.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridCarryOver.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridPostings.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridRebuild.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 #include "vodezazeduvaz/purchasesaddons/RegistrazioneMagazzinoVuoti.h"
+#include "vodezazeduvaz/purchasesaddons/UpdateMngVuoti.h"
 
 namespace cratespurchaseshooks {
 
-using cratestables::TAnagraficaVuotiAcq;
 using cratestables::TGrigliaVuotiAcq;
 using cratestables::TGrigliaVuotiAcqDetail;
 using cratestables::TVodezAzeduvazDefault;
-using hubparts::GridLine;
-using hubparts::VuotiManualiArrayElem;
 
 namespace {
 constexpr const char* kPurchaseRebuildGuard =
@@ -75,46 +54,164 @@ constexpr const char* kPurchaseRebuildGuard =
 
 IMPLEMENT_DYNAMIC(CDGrigliaVuotiAcq, CClientDoc)
 
-CDGrigliaVuotiAcq::CDGrigliaVuotiAcq() {
+CDGrigliaVuotiAcq::CDGrigliaVuotiAcq()
+    : m_pRebuild(std::make_unique<PurchaseGridRebuild>(*this)),
+      m_pPricing(std::make_unique<PurchaseExcisePricing>(*this)),
+      m_pPostings(std::make_unique<PurchaseGridPostings>(*this)) {
     SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
 }
 
-// The table before its record; the data blocks and lookups belong to the host document.
-CDGrigliaVuotiAcq::~CDGrigliaVuotiAcq() {
-    m_pTableDistinte.reset();
-    m_pRecDistinte.reset();
+// The data blocks and lookups belong to the host document.
+CDGrigliaVuotiAcq::~CDGrigliaVuotiAcq() = default;
+
+hubparts::EmptiesLookups& CDGrigliaVuotiAcq::Lookups() {
+    if (!m_pLookups) m_pLookups = std::make_unique<hubparts::EmptiesLookups>(m_pServerDocument);
+    return *m_pLookups;
 }
 
-namespace {
-template <class Reader>
-Reader& ReaderOf(std::unique_ptr<Reader>& reader, CAbstractFormDoc* document) {
-    if (!reader) reader = std::make_unique<Reader>(document);
-    return *reader;
-}
-}  // namespace
-
-cratestables::TRAnagraficaVuotiAcq& CDGrigliaVuotiAcq::ReaderVuoti() {
-    return ReaderOf(m_pReaderVuoti, m_pServerDocument);
+hubparts::EmptiesLookups& CDGrigliaVuotiAcq::MasterData() {
+    // Another program's commits are looked for once a command of the user.
+    Lookups().Refresh();
+    return Lookups();
 }
 
-cratestables::TRDistinteVodezAzeduvaz& CDGrigliaVuotiAcq::ReaderDistinte() {
-    return ReaderOf(m_pReaderDistinte, m_pServerDocument);
+PurchaseExcisePricing& CDGrigliaVuotiAcq::Pricing() {
+    return *m_pPricing;
 }
 
-cratestables::TRAssociazioneVuotiAcq& CDGrigliaVuotiAcq::ReaderAssociazioni() {
-    return ReaderOf(m_pReaderAssociazioni, m_pServerDocument);
+const PurchaseExcisePricing& CDGrigliaVuotiAcq::Pricing() const {
+    return *m_pPricing;
 }
 
-cratestables::TRAccisaArticolo& CDGrigliaVuotiAcq::ReaderAccisa() {
-    return ReaderOf(m_pReaderAccisa, m_pServerDocument);
+PurchaseGridRebuild& CDGrigliaVuotiAcq::Rebuild() {
+    return *m_pRebuild;
 }
 
-erp::TRItems& CDGrigliaVuotiAcq::ReaderItems() {
-    return ReaderOf(m_pReaderItems, m_pServerDocument);
+// The grid's operations, each on the part that does it.
+
+RegistrazioneMagazzinoVuoti* CDGrigliaVuotiAcq::GetRegistrazioneVuoti() const {
+    return m_pPostings->GetRegistrazioneVuoti();
 }
 
-erp::TRItemsComparableUoM& CDGrigliaVuotiAcq::ReaderUnits() {
-    return ReaderOf(m_pReaderUnits, m_pServerDocument);
+UpdateMngVuoti* CDGrigliaVuotiAcq::GetUpdateMngVuoti() const {
+    return m_pPostings->GetUpdateMngVuoti();
+}
+
+void CDGrigliaVuotiAcq::AttachPostings() {
+    m_pPostings->Attach();
+}
+
+void CDGrigliaVuotiAcq::PostingsInSave(bool ready, DataStr& number) {
+    m_pPostings->InSave(ready, number);
+}
+
+bool CDGrigliaVuotiAcq::OnOkDelete() {
+    m_pPostings->OnOkDelete();
+    return CClientDoc::OnOkDelete();
+}
+
+bool CDGrigliaVuotiAcq::OnExtraNewTransaction() {
+    return m_pPostings->OnExtraNewTransaction();
+}
+
+bool CDGrigliaVuotiAcq::OnExtraEditTransaction() {
+    return m_pPostings->OnExtraEditTransaction();
+}
+
+bool CDGrigliaVuotiAcq::OnExtraDeleteTransaction() {
+    return m_pPostings->OnExtraDeleteTransaction();
+}
+
+void CDGrigliaVuotiAcq::ReportExtraFailure(const char* failure) {
+    m_pServerDocument->GetMessages()->Add(SourceStrings::Load("CDGrigliaVuotiAcq", failure),
+                                          CDiagnostic::TYPE_WARNING);
+}
+
+DataMon CDGrigliaVuotiAcq::DoCalcoloAccisa(hubparts::GridLine& line) {
+    return m_pPricing->DoCalcoloAccisa(line);
+}
+
+void CDGrigliaVuotiAcq::DoUnitValue(hubparts::GridLine& line) {
+    m_pPricing->DoUnitValue(line);
+}
+
+void CDGrigliaVuotiAcq::CaricaDatiAccisa(hubparts::GridLine& line) {
+    m_pPricing->CaricaDatiAccisa(line);
+}
+
+void CDGrigliaVuotiAcq::CalcolaTotaliVuoti() {
+    m_pRebuild->Totals();
+}
+
+void CDGrigliaVuotiAcq::RebuildThroughLedger(
+    DBTSlaveBuffered& lines, const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
+    const DataStr& supplier, SqlRecord* edited, bool everyLine) {
+    m_pRebuild->ThroughLedger(lines, lineOf, supplier, edited, everyLine);
+}
+
+void CDGrigliaVuotiAcq::ForgetLedger() {
+    m_pRebuild->ForgetLedger();
+}
+
+void CDGrigliaVuotiAcq::DoVuotoChanged(TGrigliaVuotiAcqDetail* row) {
+    m_pRebuild->ContainerChanged(row);
+}
+
+void CDGrigliaVuotiAcq::DoQuantityVuotiChanged(TGrigliaVuotiAcqDetail* row) {
+    m_pRebuild->QuantityChanged(row);
+}
+
+void CDGrigliaVuotiAcq::DoValoreCauzionaleChanged(TGrigliaVuotiAcqDetail* row) {
+    m_pRebuild->DepositValueChanged(row);
+}
+
+void CDGrigliaVuotiAcq::DoValoreMercurialeChanged(TGrigliaVuotiAcqDetail* row) {
+    m_pRebuild->MarketValueChanged(row);
+}
+
+void CDGrigliaVuotiAcq::RiportaVuotiManuali(SeldocumentType kind) {
+    DataLng sourceId;
+    DataEnum sourceType;
+    if (SourceOf(kind, sourceId, sourceType)) RiportaVuotiManuali(kind, sourceId, sourceType);
+}
+
+void CDGrigliaVuotiAcq::RiportaVuotiManuali(SeldocumentType kind, const DataLng& sourceId,
+                                            const DataEnum& sourceType) {
+    PurchaseGridCarryOver(*this).CarryOver(kind, sourceId, sourceType);
+}
+
+DataBool CDGrigliaVuotiAcq::RapportoVuotiAcq(DataInt row, DataStr& container, DataQty& delivered,
+                                             DataQty& returned, DataQty& balance,
+                                             DataMon& depositValue, DataMon& marketListValue) {
+    return PurchaseGridBalances(*this).RapportoVuotiAcq(row, container, delivered, returned,
+                                                        balance, depositValue, marketListValue);
+}
+
+DataBool CDGrigliaVuotiAcq::RapportoVuotiPlusAcq(DataInt row, DataStr& container,
+                                                 DataStr& description, DataQty& delivered,
+                                                 DataQty& returned, DataQty& balance,
+                                                 DataMon& depositValue, DataMon& marketListValue) {
+    return PurchaseGridBalances(*this).RapportoVuotiPlusAcq(
+        row, container, description, delivered, returned, balance, depositValue, marketListValue);
+}
+
+DataBool CDGrigliaVuotiAcq::RapportoVuotiInDepositoAcq(DataInt row, DataStr& container,
+                                                       DataStr& description, DataQty& initial,
+                                                       DataQty& received, DataQty& issued,
+                                                       DataQty& balance) {
+    return PurchaseGridBalances(*this).RapportoVuotiInDepositoAcq(
+        row, container, description, initial, received, issued, balance);
+}
+
+DataBool CDGrigliaVuotiAcq::RapportoVuotiConStoricoAcq(DataInt row, DataStr& container,
+                                                       DataStr& description, DataQty& initial,
+                                                       DataQty& received, DataQty& issued,
+                                                       DataQty& docDelivered, DataQty& docReturned,
+                                                       DataQty& balance, DataMon& depositValue,
+                                                       DataMon& marketListValue) {
+    return PurchaseGridBalances(*this).RapportoVuotiConStoricoAcq(
+        row, container, description, initial, received, issued, docDelivered, docReturned, balance,
+        depositValue, marketListValue);
 }
 
 // Accessors.
@@ -185,9 +282,6 @@ void CDGrigliaVuotiAcq::SetGeneratedReadOnly(TGrigliaVuotiAcqDetail& row, bool r
 
 bool CDGrigliaVuotiAcq::OnAttachData() {
     CAbstractFormDoc* document = m_pServerDocument;
-    m_pRecDistinte = std::make_unique<cratestables::TDistinteVodezAzeduvazRighe>(true);
-    m_pTableDistinte = std::make_unique<SqlTable>(
-        m_pRecDistinte.get(), document ? document->GetUpdatableSqlSession() : nullptr);
     m_pDBTTesta = new DBTGrigliaVuotiAcq(document);
     m_pDBTRighe = new DBTGrigliaVuotiAcqDetail(document);
 
@@ -277,7 +371,7 @@ void CDGrigliaVuotiAcq::ShowRebuildGuard(bool refusingSave) {
 
 bool CDGrigliaVuotiAcq::OnBeforeOkTransaction() {
     // What an earlier, rolled back attempt marked is no longer this save's.
-    m_DueMark.reset();
+    m_pPostings->ForgetMark();
     if (IsRicostruzioneDone()) return true;
     ShowRebuildGuard(true);
     return false;
@@ -387,6 +481,11 @@ bool CDGrigliaVuotiAcq::CercaVuotiPerdere() {
     if (allOneWay) header->l_ContextDelivery = false;
     if (!params->ContextOneWay) header->l_ContextOneWay = false;
     return header->l_ContextOneWay;
+}
+
+void CDGrigliaVuotiAcq::AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,
+                                       const char* source) {
+    if (addOn) AddLineColumns(bodyEdit, hubparts::ExtrasOf(*addOn), source);
 }
 
 // The extra columns of a document's lines: packs and pallets, net goods, excise and the price

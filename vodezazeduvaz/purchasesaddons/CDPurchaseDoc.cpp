@@ -63,6 +63,7 @@
 #include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseExcisePricing.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 #include "vodezazeduvaz/purchasesaddons/UpdateMngVuoti.h"
 
@@ -469,7 +470,7 @@ bool CDPurchaseDoc::IsOpenedByInvoice() const {
 
 std::optional<bool> CDPurchaseDoc::ExciseOfSave(const DataStr& item) const {
     if (!m_bExciseOfSave) return std::nullopt;
-    return ExciseOfLastPass(item);
+    return Pricing().ExciseOfLastPass(item);
 }
 
 void CDPurchaseDoc::OnGoInBrowseMode() {

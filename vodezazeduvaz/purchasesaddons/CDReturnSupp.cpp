@@ -43,6 +43,7 @@
 #include "vodezazeduvaz/purchasesaddons/CAccisaReturnEventMng.h"
 #include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridRebuild.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
 namespace cratespurchaseshooks {
@@ -310,45 +311,19 @@ bool CDReturnSupp::GeneraRigheVuoti() {
     if (!lines) return false;
     lines->Reload(false);
     const DataStr supplier = header->CustSupp;
-    ForgetUnits();
-    CancellaRigheVuoti(supplier);
+    PurchaseGridRebuild& rebuild = Rebuild();
+    rebuild.Start(supplier);
     for (int i = 0; i < lines->GetSize(); ++i) {
         erp::TSaleDocDetail* record = lines->GetDetail(i);
         if (!TB_ASSERT(record, "pDocLine")) continue;
         if (!record->IsStorable()) continue;
         GridLine line = LineOf(*record);
-        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty && line.extras)
-            for (DataObj* column : {static_cast<DataObj*>(line.extras->pallet),
-                                    static_cast<DataObj*>(line.extras->palletNo),
-                                    static_cast<DataObj*>(line.extras->palletAuto)})
-                column->SetReadOnly(true);
         if (line.extras) CopyPalletFromSource(*record, *line.extras);
         // A step's container and quantity go together: the base unit replaces the packs'
         // result only with a container of its own, so bottles are never counted as crates.
-        DataStr empty;
-        DataQty quantity;
-        if (params->PacksUoMMoviment && IsComparableUnit(*line.item, *line.packsUoM)) {
-            empty = AssociatedEmpty(*line.item, supplier, *line.packsUoM);
-            quantity = *line.packs;
-        }
-        if (params->BaseUoMMoviment && IsComparableUnit(*line.item, *line.uom)) {
-            const DataStr baseEmpty = AssociatedEmpty(*line.item, supplier, *line.uom);
-            if (!baseEmpty.IsEmpty()) {
-                empty = baseEmpty;
-                quantity = *line.qty;
-            }
-        }
-        if (empty.IsEmpty()) continue;
-        IncludiVuoto(*line.item, empty, quantity, supplier);
-        // Each pallet brings the container of its own association, and only that.
-        if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
-            line.extras->palletNo->IsEmpty() || !IsComparableUnit(*line.item, *line.extras->pallet))
-            continue;
-        const DataStr pallet = AssociatedEmpty(*line.item, supplier, *line.extras->pallet);
-        if (!pallet.IsEmpty()) IncludiVuoto(*line.item, pallet, *line.extras->palletNo, supplier);
+        rebuild.IncludeLine(line, supplier, {.baseUnitNeedsContainer = true});
     }
-    RiportaRigheManuali();
-    CalcolaTotaliVuoti();
+    rebuild.Finish();
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItemsComparableUoM.h"
+#include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
@@ -13,6 +14,7 @@
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseExcisePricing.h"
 #include "vodezazeduvaz/purchasesaddons/PurchaseLineDocument.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 
@@ -75,12 +77,13 @@ void PurchaseLineCalculations::DoCodicePedana(GridLine& line) {
     CAbstractFormDoc* document = m_Grid.GetServerDocument();
     if (!line.extras || !document) return;
     const hubparts::GridLineExtras& extras = *line.extras;
-    erp::TRItemsComparableUoM& units = m_Grid.ReaderUnits();
-    if (units.FindRecord(*line.item, *extras.pallet) == TableReader::FOUND) {
-        const double packsPerPallet = units.GetRecord()->PacksQty;
+    hubparts::EmptiesLookups& lookups = m_Grid.MasterData();
+    if (const hubparts::EmptiesLookups::UnitQuantities* units =
+            lookups.FindUnitQuantities(*line.item, *extras.pallet)) {
+        const double packsPerPallet = units->packsQty;
         const DataStr supplier = m_Document.PalletSupplier(line);
-        const DataStr empty = m_Grid.AssociatedEmpty(*line.item, supplier, *extras.pallet);
-        if (empty.IsEmpty() || m_Grid.NotVuoto(empty, supplier)) {
+        const DataStr empty = lookups.FindSupplierAssociation(*line.item, supplier, *extras.pallet);
+        if (empty.IsEmpty() || !lookups.FindSupplierContainer(empty, supplier).found) {
             CCmdTarget* target = document->GetMasterFrame();
             AfxPostCommand(target ? target : static_cast<CCmdTarget*>(document),
                            ID_PEDANE_ACQ_MESSAGE);
@@ -133,8 +136,9 @@ void PurchaseLineCalculations::RicalcolaQtaPallet() {
 
 void PurchaseLineCalculations::RicalcolaAccisa(bool fromSource) {
     std::vector<GridLine> lines = m_Document.Lines();
-    m_Grid.RicalcolaAccisaRighe(
-        lines, m_Grid.IsIntraEU(m_Grid.RitornaSupplier()), m_Kind.excisePassSkipsPlainLines,
+    m_Grid.Pricing().RicalcolaAccisaRighe(
+        lines, m_Grid.Pricing().IsIntraEU(m_Grid.RitornaSupplier()),
+        m_Kind.excisePassSkipsPlainLines,
         [this, fromSource](GridLine& line, hubparts::GridLineExtras& extras) {
             if (fromSource) m_Document.CopyExciseFromSource(line, extras);
         });
@@ -145,7 +149,7 @@ void PurchaseLineCalculations::RicalcolaAccisa(bool fromSource) {
 void PurchaseLineCalculations::OnItemChanged() {
     GridLine line;
     if (!m_Grid.GetParameters() || !m_Document.CurrentLine(line)) return;
-    m_Grid.PalletDefaultsOfItem(line);
+    m_Grid.Pricing().PalletDefaultsOfItem(line);
     m_Grid.CaricaDatiAccisa(line);
     if (m_Kind.itemDefaultsBeforeQuantity) {
         DoItem(line);

@@ -1,5 +1,7 @@
-// The supplier empties balances the reports read row by row. Nothing is kept between calls:
-// each call reads the database again, so row n names the same row on every call.
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridBalances.h"
+
+#include <vector>
+
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "tbgeneric/StrUtil.h"
@@ -12,7 +14,7 @@
 
 namespace cratespurchaseshooks {
 
-struct CDGrigliaVuotiAcq::BalanceGridRow {
+struct PurchaseGridBalances::BalanceGridRow {
     DataStr empty;
     DataQty delivered;
     DataQty returned;
@@ -20,7 +22,7 @@ struct CDGrigliaVuotiAcq::BalanceGridRow {
     DataMon marketListValue;
 };
 
-struct CDGrigliaVuotiAcq::StorageRow {
+struct PurchaseGridBalances::StorageRow {
     DataStr item;
     DataQty initial;
     DataQty received;
@@ -47,10 +49,11 @@ private:
 
 }  // namespace
 
-bool CDGrigliaVuotiAcq::FindBalanceGridRow(int row, BalanceGridRow& out) {
+bool PurchaseGridBalances::FindBalanceGridRow(int row, BalanceGridRow& out) {
     cratestables::TGrigliaVuotiAcqDetail rec;
-    OpenBalanceTable table(
-        &rec, m_pServerDocument ? m_pServerDocument->GetReadOnlySqlSession() : nullptr);
+    OpenBalanceTable table(&rec, m_Grid.GetServerDocument()
+                                     ? m_Grid.GetServerDocument()->GetReadOnlySqlSession()
+                                     : nullptr);
     table->Select(rec.Empty);
     table->Select(rec.Document_Id);
     table->Select(rec.DocType);
@@ -71,8 +74,8 @@ bool CDGrigliaVuotiAcq::FindBalanceGridRow(int row, BalanceGridRow& out) {
     table->AddSortColumn(rec.Empty);
     table->AddSortColumn(rec.DepositValue);
     table->AddSortColumn(rec.MarketListValue);
-    table->SetParamValue("P1", RitornaDocument_Id());
-    table->SetParamValue("P2", RitornaDocType());
+    table->SetParamValue("P1", m_Grid.RitornaDocument_Id());
+    table->SetParamValue("P2", m_Grid.RitornaDocType());
     table->Query();
     table->MoveFirst();
     for (int i = 1; i < row && !table->IsEOF(); ++i) table->MoveNext();
@@ -82,11 +85,12 @@ bool CDGrigliaVuotiAcq::FindBalanceGridRow(int row, BalanceGridRow& out) {
     return true;
 }
 
-std::vector<CDGrigliaVuotiAcq::StorageRow> CDGrigliaVuotiAcq::ReadStorageRows(const DataStr* item,
-                                                                              bool supplierType) {
+std::vector<PurchaseGridBalances::StorageRow> PurchaseGridBalances::ReadStorageRows(
+    const DataStr* item, bool supplierType) {
     erp::TItemsStorageQty rec;
-    OpenBalanceTable table(
-        &rec, m_pServerDocument ? m_pServerDocument->GetReadOnlySqlSession() : nullptr);
+    OpenBalanceTable table(&rec, m_Grid.GetServerDocument()
+                                     ? m_Grid.GetServerDocument()->GetReadOnlySqlSession()
+                                     : nullptr);
     table->SelectAll();
     table->AddFilterParam(rec.Storage, "P1");
     table->AddFilterParam(rec.FiscalYear, "P2");
@@ -95,10 +99,10 @@ std::vector<CDGrigliaVuotiAcq::StorageRow> CDGrigliaVuotiAcq::ReadStorageRows(co
     if (supplierType) table->AddFilterParam(rec.SpecificatorType, "P5");
     if (item) table->AddFilterParam(rec.Item, "P6");
     table->AddSortColumn(rec.Item);
-    table->SetParamValue("P1", m_EmptyStorage);
-    table->SetParamValue("P2", m_FiscalYear);
-    table->SetParamValue("P3", m_FiscalPeriod);
-    table->SetParamValue("P4", RitornaSupplier());
+    table->SetParamValue("P1", m_Grid.GetEmptyStorage());
+    table->SetParamValue("P2", m_Grid.GetFiscalYear());
+    table->SetParamValue("P3", m_Grid.GetFiscalPeriod());
+    table->SetParamValue("P4", m_Grid.RitornaSupplier());
     if (supplierType) table->SetParamValue("P5", DataEnum(erp::enums::SpecificatorSupplier));
     if (item) table->SetParamValue("P6", *item);
     table->Query();
@@ -108,12 +112,12 @@ std::vector<CDGrigliaVuotiAcq::StorageRow> CDGrigliaVuotiAcq::ReadStorageRows(co
     return rows;
 }
 
-bool CDGrigliaVuotiAcq::FindContainerRow(int row, StorageRow& out, DataStr& description) {
+bool PurchaseGridBalances::FindContainerRow(int row, StorageRow& out, DataStr& description) {
     const int wanted = row < 1 ? 1 : row;
-    const DataStr supplier = RitornaSupplier();
+    const DataStr supplier = m_Grid.RitornaSupplier();
     int seen = 0;
     for (const StorageRow& stored : ReadStorageRows(nullptr, false)) {
-        cratestables::TRAnagraficaVuotiAcq reader(m_pServerDocument);
+        cratestables::TRAnagraficaVuotiAcq reader(m_Grid.GetServerDocument());
         if (reader.FindRecord(stored.item, supplier) != TableReader::FOUND) continue;
         if (++seen < wanted) continue;
         out = stored;
@@ -123,9 +127,9 @@ bool CDGrigliaVuotiAcq::FindContainerRow(int row, StorageRow& out, DataStr& desc
     return false;
 }
 
-bool CDGrigliaVuotiAcq::GridBalanceRow(int row, bool supplierType, DataStr& container,
-                                       DataQty& delivered, DataQty& returned, DataQty& balance,
-                                       DataMon& depositValue, DataMon& marketListValue) {
+bool PurchaseGridBalances::GridBalanceRow(int row, bool supplierType, DataStr& container,
+                                          DataQty& delivered, DataQty& returned, DataQty& balance,
+                                          DataMon& depositValue, DataMon& marketListValue) {
     BalanceGridRow grid;
     if (!FindBalanceGridRow(row, grid)) return false;
     container = grid.empty;
@@ -138,32 +142,33 @@ bool CDGrigliaVuotiAcq::GridBalanceRow(int row, bool supplierType, DataStr& cont
     return true;
 }
 
-DataBool CDGrigliaVuotiAcq::RapportoVuotiAcq(DataInt row, DataStr& container, DataQty& delivered,
-                                             DataQty& returned, DataQty& balance,
-                                             DataMon& depositValue, DataMon& marketListValue) {
+DataBool PurchaseGridBalances::RapportoVuotiAcq(DataInt row, DataStr& container, DataQty& delivered,
+                                                DataQty& returned, DataQty& balance,
+                                                DataMon& depositValue, DataMon& marketListValue) {
     return GridBalanceRow(row, true, container, delivered, returned, balance, depositValue,
                           marketListValue);
 }
 
-DataBool CDGrigliaVuotiAcq::RapportoVuotiPlusAcq(DataInt row, DataStr& container,
-                                                 DataStr& description, DataQty& delivered,
-                                                 DataQty& returned, DataQty& balance,
-                                                 DataMon& depositValue, DataMon& marketListValue) {
+DataBool PurchaseGridBalances::RapportoVuotiPlusAcq(DataInt row, DataStr& container,
+                                                    DataStr& description, DataQty& delivered,
+                                                    DataQty& returned, DataQty& balance,
+                                                    DataMon& depositValue,
+                                                    DataMon& marketListValue) {
     // Any specificator type of the supplier's code gives the balance here.
     if (!GridBalanceRow(row, false, container, delivered, returned, balance, depositValue,
                         marketListValue))
         return false;
     // A container the supplier's master lacks gives the reader's empty description.
-    cratestables::TRAnagraficaVuotiAcq reader(m_pServerDocument);
-    reader.FindRecord(container, RitornaSupplier());
+    cratestables::TRAnagraficaVuotiAcq reader(m_Grid.GetServerDocument());
+    reader.FindRecord(container, m_Grid.RitornaSupplier());
     description = reader.GetRecord()->Description;
     return true;
 }
 
-DataBool CDGrigliaVuotiAcq::RapportoVuotiInDepositoAcq(DataInt row, DataStr& container,
-                                                       DataStr& description, DataQty& initial,
-                                                       DataQty& received, DataQty& issued,
-                                                       DataQty& balance) {
+DataBool PurchaseGridBalances::RapportoVuotiInDepositoAcq(DataInt row, DataStr& container,
+                                                          DataStr& description, DataQty& initial,
+                                                          DataQty& received, DataQty& issued,
+                                                          DataQty& balance) {
     StorageRow stored;
     DataStr found;
     if (!FindContainerRow(row, stored, found)) return false;
@@ -176,32 +181,31 @@ DataBool CDGrigliaVuotiAcq::RapportoVuotiInDepositoAcq(DataInt row, DataStr& con
     return true;
 }
 
-DataBool CDGrigliaVuotiAcq::RapportoVuotiConStoricoAcq(DataInt row, DataStr& container,
-                                                       DataStr& description, DataQty& initial,
-                                                       DataQty& received, DataQty& issued,
-                                                       DataQty& docDelivered, DataQty& docReturned,
-                                                       DataQty& balance, DataMon& depositValue,
-                                                       DataMon& marketListValue) {
+DataBool PurchaseGridBalances::RapportoVuotiConStoricoAcq(
+    DataInt row, DataStr& container, DataStr& description, DataQty& initial, DataQty& received,
+    DataQty& issued, DataQty& docDelivered, DataQty& docReturned, DataQty& balance,
+    DataMon& depositValue, DataMon& marketListValue) {
     StorageRow stored;
     DataStr found;
     if (!FindContainerRow(row, stored, found)) return false;
-    cratestables::TRAnagraficaVuotiAcq reader(m_pServerDocument);
-    reader.FindRecord(stored.item, RitornaSupplier());
+    cratestables::TRAnagraficaVuotiAcq reader(m_Grid.GetServerDocument());
+    reader.FindRecord(stored.item, m_Grid.RitornaSupplier());
     description = found;
     depositValue = reader.GetRecord()->DepositValue;
     marketListValue = reader.GetRecord()->MarketListValue;
     cratestables::TGrigliaVuotiAcqDetail rec;
-    OpenBalanceTable table(
-        &rec, m_pServerDocument ? m_pServerDocument->GetUpdatableSqlSession() : nullptr);
+    OpenBalanceTable table(&rec, m_Grid.GetServerDocument()
+                                     ? m_Grid.GetServerDocument()->GetUpdatableSqlSession()
+                                     : nullptr);
     table->SelectAll();
     table->AddFilterParam(rec.Document_Id, "P1");
     table->AddFilterParam(rec.Empty, "P2");
     table->AddFilterParam(rec.DocType, "P3");
     // The last row's values win: make "last" the highest line.
     table->AddSortColumn(rec.Line);
-    table->SetParamValue("P1", RitornaDocument_Id());
+    table->SetParamValue("P1", m_Grid.RitornaDocument_Id());
     table->SetParamValue("P2", stored.item);
-    table->SetParamValue("P3", RitornaDocType());
+    table->SetParamValue("P3", m_Grid.RitornaDocType());
     table->Query();
     container = stored.item;
     initial = stored.initial;

@@ -1,9 +1,6 @@
-// The empties postings of the purchase-side grids: made on attach, run after the host's save
-// and deletion, each follow-up step in a transaction of its own.
-#include <utility>
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridPostings.h"
 
 #include "qvserver/components/GridLineCalculations.h"
-#include "tbgeneric/SourceStrings.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
@@ -18,23 +15,25 @@
 namespace cratespurchaseshooks {
 
 namespace {
-constexpr const char* kPostingsSource = "CDGrigliaVuotiAcq";
-
 bool HasLinkedEntries(const cratestables::TGrigliaVuotiAcq& header) {
     return !header.Delivery_Id.IsEmpty() || !header.Return_Id.IsEmpty() ||
            !header.OneWay_Id.IsEmpty();
 }
 }  // namespace
 
-PurchaseDuePostings CDGrigliaVuotiAcq::DuePostings() const {
-    return PurchaseDuePostings(*m_pServerDocument->GetTBContext()->GetConnection());
+PurchaseGridPostings::PurchaseGridPostings(CDGrigliaVuotiAcq& grid) : m_Grid(grid) {}
+
+PurchaseGridPostings::~PurchaseGridPostings() = default;
+
+PurchaseDuePostings PurchaseGridPostings::DuePostings() const {
+    return PurchaseDuePostings(*m_Grid.GetServerDocument()->GetTBContext()->GetConnection());
 }
 
-void CDGrigliaVuotiAcq::MarkPostingsDue(bool withEntries) {
-    const cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
+void PurchaseGridPostings::MarkPostingsDue(bool withEntries) {
+    const cratestables::TGrigliaVuotiAcq* header = m_Grid.GetGrigliaVuotiAcq();
     if (!header) return;
-    PurchaseDuePostings::Mark mark{static_cast<long>(RitornaDocument_Id()),
-                                   static_cast<DWORD>(RitornaDocType())};
+    PurchaseDuePostings::Mark mark{static_cast<long>(m_Grid.RitornaDocument_Id()),
+                                   static_cast<DWORD>(m_Grid.RitornaDocType())};
     if (withEntries) {
         mark.deliveryId = static_cast<long>(header->Delivery_Id);
         mark.returnId = static_cast<long>(header->Return_Id);
@@ -44,78 +43,73 @@ void CDGrigliaVuotiAcq::MarkPostingsDue(bool withEntries) {
     m_DueMark = {mark.documentId, mark.docType};
 }
 
-void CDGrigliaVuotiAcq::AttachPostings() {
-    if (!m_pServerDocument || m_pRegistrazioneVuoti) return;
-    m_pRegistrazioneVuoti = std::make_unique<RegistrazioneMagazzinoVuoti>(*this);
-    m_pUpdateMngVuoti = new UpdateMngVuoti(*this);
-    m_pServerDocument->GetUpdateManager()->AttachObject(m_pUpdateMngVuoti, "");
+void PurchaseGridPostings::Attach() {
+    if (!m_Grid.GetServerDocument() || m_pRegistrazioneVuoti) return;
+    m_pRegistrazioneVuoti = std::make_unique<RegistrazioneMagazzinoVuoti>(m_Grid);
+    m_pUpdateMngVuoti = new UpdateMngVuoti(m_Grid);
+    m_Grid.GetServerDocument()->GetUpdateManager()->AttachObject(m_pUpdateMngVuoti, "");
 }
 
-void CDGrigliaVuotiAcq::PostingsInSave(bool ready, DataStr& number) {
+void PurchaseGridPostings::InSave(bool ready, DataStr& number) {
     if (!m_pUpdateMngVuoti) return;
     const bool ticked = m_pUpdateMngVuoti->IsChecked();
     if (ticked && !ready) {
         number.Clear();
         return;
     }
-    if (ticked) m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_pServerDocument);
+    if (ticked) m_pRegistrazioneVuoti->SetDocumentoGestoreMessaggio(m_Grid.GetServerDocument());
     // Owed from the commit on: the postings that follow (unticked, the deletion of the entries
     // of a grid left without containers) clear the mark in their own transaction, the next run
     // completes them when they do not.
-    const cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
-    if (header && (HasLinkedEntries(*header) || (ticked && GetRowCount() > 0)))
+    const cratestables::TGrigliaVuotiAcq* header = m_Grid.GetGrigliaVuotiAcq();
+    if (header && (HasLinkedEntries(*header) || (ticked && m_Grid.GetRowCount() > 0)))
         MarkPostingsDue(false);
 }
 
-bool CDGrigliaVuotiAcq::DeletesEntries() const {
-    const cratestables::TVodezAzeduvazDefault* params = GetParameters();
-    return m_pUpdateMngVuoti &&
-           !(m_pServerDocument->IsInUnattendedMode() && !(params && params->IsDeleteVuoti));
+bool PurchaseGridPostings::DeletesEntries() const {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    return m_pUpdateMngVuoti && !(m_Grid.GetServerDocument()->IsInUnattendedMode() &&
+                                  !(params && params->IsDeleteVuoti));
 }
 
-bool CDGrigliaVuotiAcq::OnOkDelete() {
+void PurchaseGridPostings::OnOkDelete() {
     m_DueMark.reset();
-    const cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
+    const cratestables::TGrigliaVuotiAcq* header = m_Grid.GetGrigliaVuotiAcq();
     if (DeletesEntries() && header && HasLinkedEntries(*header)) MarkPostingsDue(true);
-    return CClientDoc::OnOkDelete();
 }
 
-void CDGrigliaVuotiAcq::ReportExtraFailure(const char* failure) {
-    m_pServerDocument->GetMessages()->Add(SourceStrings::Load(kPostingsSource, failure),
-                                          CDiagnostic::TYPE_WARNING);
-}
-
-bool CDGrigliaVuotiAcq::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure) {
+bool PurchaseGridPostings::InExtraTransaction(bool (UpdateMngVuoti::*step)(), const char* failure) {
     if (!m_pUpdateMngVuoti) return true;
-    CTransactionScope transaction(*m_pServerDocument->GetTBContext());
+    CTransactionScope transaction(*m_Grid.GetServerDocument()->GetTBContext());
     if (!transaction.IsOpen()) {
-        m_pServerDocument->Message(hubparts::GridLineCalculations::kNoTransaction);
+        m_Grid.GetServerDocument()->Message(hubparts::GridLineCalculations::kNoTransaction);
         return false;
     }
     if ((m_pUpdateMngVuoti->*step)()) {
         // Whatever the document owed is done, a mark an earlier run left included.
-        const auto [id, type] = m_DueMark.value_or(std::make_pair(
-            static_cast<long>(RitornaDocument_Id()), static_cast<DWORD>(RitornaDocType())));
+        const auto [id, type] =
+            m_DueMark.value_or(std::make_pair(static_cast<long>(m_Grid.RitornaDocument_Id()),
+                                              static_cast<DWORD>(m_Grid.RitornaDocType())));
         m_DueMark.reset();
         // Entries a deleted document left under the same id that cannot go yet stay owed; the
         // document's own postings stand.
         const bool settled = DuePostings().Settle(id, type);
-        if (!settled) ReportExtraFailure(failure);
+        if (!settled) m_Grid.ReportExtraFailure(failure);
         return transaction.Commit() && settled;
     }
     m_DueMark.reset();
     transaction.Rollback();
-    ReportExtraFailure(failure);
+    m_Grid.ReportExtraFailure(failure);
     return false;
 }
 
-bool CDGrigliaVuotiAcq::OnExtraNewTransaction() {
+bool PurchaseGridPostings::OnExtraNewTransaction() {
     if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked()) return true;
     return InExtraTransaction(&UpdateMngVuoti::ExtraRegistra,
                               "Il movimento dei vuoti non è stato registrato correttamente");
 }
 
-bool CDGrigliaVuotiAcq::OnExtraEditTransaction() {
+bool PurchaseGridPostings::OnExtraEditTransaction() {
     if (m_pUpdateMngVuoti && !m_pUpdateMngVuoti->IsChecked())
         return InExtraTransaction(&UpdateMngVuoti::ExtraSenzaVuoti,
                                   "Il movimento dei vuoti non è stato cancellato correttamente");
@@ -125,7 +119,7 @@ bool CDGrigliaVuotiAcq::OnExtraEditTransaction() {
 
 // The host's batch deletion keeps the entries unless the parameters say otherwise; an
 // interactive deletion always deletes them.
-bool CDGrigliaVuotiAcq::OnExtraDeleteTransaction() {
+bool PurchaseGridPostings::OnExtraDeleteTransaction() {
     if (m_pUpdateMngVuoti && !DeletesEntries()) return true;
     return InExtraTransaction(&UpdateMngVuoti::ExtraCancella,
                               "Il movimento dei vuoti non è stato cancellato correttamente");

@@ -1,0 +1,71 @@
+#include "qvserver/components/EmptiesLedgerWalk.h"
+
+#include <utility>
+
+#include "qvserver/components/GridInclude.h"
+#include "qvserver/components/GridLine.h"
+#include "tbges/DBTSlaveBuffered.h"
+
+namespace hubparts {
+
+void EmptiesLedgerWalk::Forget() {
+    m_Ledger.Clear();
+    m_Key.clear();
+}
+
+bool EmptiesLedgerWalk::SyncLines(DBTSlaveBuffered& lines) {
+    const std::size_t size = static_cast<std::size_t>(lines.GetSize());
+    const unsigned long long version = lines.GetRowsVersion();
+    if (version == m_nRowsVersion && m_Ledger.GetSize() == size) return true;
+    // Lines added after the others and nothing else (each addition is one change of the
+    // rows): the new ones alone.
+    bool appended =
+        m_Ledger.GetSize() <= size && version - m_nRowsVersion == size - m_Ledger.GetSize();
+    m_nRowsVersion = version;
+    for (std::size_t i = 0; appended && i < m_Ledger.GetSize(); ++i)
+        appended = m_Ledger.GetRecord(i) == lines.GetRow(static_cast<int>(i));
+    if (appended) {
+        for (std::size_t i = m_Ledger.GetSize(); i < size; ++i)
+            m_Ledger.AppendLine(lines.GetRow(static_cast<int>(i)));
+        return true;
+    }
+    // Lines removed, inserted, moved or put back as they were: every line is looked at again.
+    std::vector<SqlRecord*> records(size);
+    for (std::size_t i = 0; i < size; ++i) records[i] = lines.GetRow(static_cast<int>(i));
+    m_Ledger.SetLines(records);
+    return false;
+}
+
+void EmptiesLedgerWalk::SyncLine(DBTSlaveBuffered& lines, std::size_t index, const Lines& walked) {
+    SqlRecord* record = lines.GetRow(static_cast<int>(index));
+    GridLine line;
+    if (!record || !walked.lineOf(record, line)) return;
+    const bool storable = record->IsStorable();
+    walked.look(line, storable);
+    EmptiesLedger::LineInputs inputs = EmptiesLedger::LineInputs::Of(line, storable);
+    if (m_Ledger.IsUpToDate(index, inputs)) return;
+    std::vector<GridInclude> includes;
+    if (storable) walked.includesOf(line, includes);
+    m_Ledger.SetLine(index, std::move(inputs), std::move(includes));
+}
+
+void EmptiesLedgerWalk::Walk(DBTSlaveBuffered& lines, const std::string& key, SqlRecord* edited,
+                             bool everyLine, const Lines& walked) {
+    if (key != m_Key) {
+        m_Ledger.Clear();
+        m_Key = key;
+        m_nRowsVersion = lines.GetRowsVersion() + 1;
+    }
+    const std::size_t known = m_Ledger.GetSize();
+    if (!SyncLines(lines)) everyLine = true;
+    if (everyLine) {
+        for (std::size_t i = 0; i < m_Ledger.GetSize(); ++i) SyncLine(lines, i, walked);
+        return;
+    }
+    for (std::size_t i = known; i < m_Ledger.GetSize(); ++i) SyncLine(lines, i, walked);
+    const long index = edited ? m_Ledger.IndexOf(edited) : -1;
+    if (index >= 0 && static_cast<std::size_t>(index) < known)
+        SyncLine(lines, static_cast<std::size_t>(index), walked);
+}
+
+}  // namespace hubparts

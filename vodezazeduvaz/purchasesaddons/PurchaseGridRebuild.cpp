@@ -1,0 +1,337 @@
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridRebuild.h"
+
+#include <memory>
+#include <string>
+
+#include "qvserver/components/EmptiesGridRows.h"
+#include "qvserver/components/EmptiesLookups.h"
+#include "qvserver/components/GridInclude.h"
+#include "qvserver/components/GridLine.h"
+#include "tbgeneric/ReleaseAssert.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/DBTSlaveBuffered.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+
+namespace cratespurchaseshooks {
+
+using cratestables::TGrigliaVuotiAcqDetail;
+using hubparts::EmptiesLookups;
+using hubparts::GridInclude;
+using hubparts::GridLine;
+using hubparts::VuotiManualiArrayElem;
+
+// What a line brings.
+
+void PurchaseGridRebuild::LockReturnPallets(GridLine& line) {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params || params->ReturnEmpty.IsEmpty() || !line.extras ||
+        !(*line.item == params->ReturnEmpty))
+        return;
+    for (DataObj* column :
+         {static_cast<DataObj*>(line.extras->pallet), static_cast<DataObj*>(line.extras->palletNo),
+          static_cast<DataObj*>(line.extras->palletAuto)})
+        column->SetReadOnly(true);
+}
+
+std::vector<std::pair<DataStr, DataQty>> PurchaseGridRebuild::LineCodes(GridLine& line,
+                                                                        const DataStr& supplier,
+                                                                        const LineRules& rules) {
+    std::vector<std::pair<DataStr, DataQty>> codes;
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params) return codes;
+    LockReturnPallets(line);
+    EmptiesLookups& lookups = m_Grid.Lookups();
+    const auto comparable = [&lookups, &line](const DataStr& unit) {
+        return !line.item->IsEmpty() && !unit.IsEmpty() &&
+               lookups.FindUnitQuantities(*line.item, unit) != nullptr;
+    };
+    const auto associated = [&lookups, &line, &supplier](const DataStr& unit) {
+        return lookups.FindSupplierAssociation(*line.item, supplier, unit);
+    };
+    DataStr empty;
+    DataQty quantity;
+    const bool packs = params->PacksUoMMoviment && comparable(*line.packsUoM);
+    if (packs) {
+        quantity = *line.packs;
+        empty = associated(*line.packsUoM);
+    }
+    if (params->BaseUoMMoviment && (rules.baseUnitNeedsContainer || !packs) &&
+        comparable(*line.uom)) {
+        const DataStr base = associated(*line.uom);
+        if (!rules.baseUnitNeedsContainer || !base.IsEmpty()) {
+            quantity = *line.qty;
+            empty = base;
+        }
+    }
+    if (empty.IsEmpty()) return codes;
+    codes.emplace_back(empty, quantity);
+    // Each pallet brings the container of its own association, and only that.
+    if (!params->PalletManagement || !line.extras || line.extras->pallet->IsEmpty() ||
+        line.extras->palletNo->IsEmpty() || !comparable(*line.extras->pallet))
+        return codes;
+    const DataStr pallet = associated(*line.extras->pallet);
+    if (!pallet.IsEmpty()) codes.emplace_back(pallet, *line.extras->palletNo);
+    return codes;
+}
+
+void PurchaseGridRebuild::IncludesOfCode(const DataStr& item, const DataStr& code,
+                                         const DataQty& quantity, const DataStr& supplier,
+                                         std::vector<GridInclude>& includes) {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params || code.IsEmpty()) return;
+    EmptiesLookups& lookups = m_Grid.Lookups();
+    const std::vector<EmptiesLookups::BillLine>* bill = lookups.FindSupplierBill(code, supplier);
+    const EmptiesLookups::Container* container =
+        bill ? nullptr : &lookups.FindSupplierContainer(code, supplier);
+    if (!bill && !container->found) return;
+    // An empty ReturnEmpty names no item: lines without item are no returns for it.
+    const bool returned = m_Grid.IsReturnDocument() ||
+                          (!params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty);
+    const auto add = [&includes, returned](const DataStr& empty, const DataStr& description,
+                                           double each, const DataMon& deposit,
+                                           const DataMon& market, const DataBool& oneWay,
+                                           const DataBool& isDeposit) {
+        GridInclude& include = includes.emplace_back();
+        include.empty = empty;
+        include.description = description;
+        include.quantity = each;
+        include.returned = returned;
+        include.depositValue = deposit;
+        include.marketListValue = market;
+        include.isOneWay = oneWay;
+        include.isDeposit = isDeposit;
+    };
+    if (!bill) {
+        add(container->empty, container->description, quantity, container->depositValue,
+            container->marketListValue, container->isOneWay, container->isDeposit);
+        return;
+    }
+    // A container the supplier does not keep has no description of its own.
+    for (const EmptiesLookups::BillLine& line : *bill)
+        add(line.empty, lookups.FindSupplierContainer(line.empty, supplier).description,
+            quantity * line.qty, line.depositValue, line.marketListValue, line.isOneWay,
+            line.isDeposit);
+}
+
+// The rebuild of every line one by one.
+
+void PurchaseGridRebuild::Start(const DataStr& supplier) {
+    // What an earlier rebuild read of the master data is read again when it changed since.
+    m_Grid.MasterData();
+    RemoveRows(supplier);
+}
+
+void PurchaseGridRebuild::IncludeLine(GridLine& line, const DataStr& supplier) {
+    IncludeLine(line, supplier, LineRules{});
+}
+
+void PurchaseGridRebuild::IncludeLine(GridLine& line, const DataStr& supplier,
+                                      const LineRules& rules) {
+    for (const auto& [code, quantity] : LineCodes(line, supplier, rules))
+        IncludeCode(*line.item, code, quantity, supplier);
+}
+
+void PurchaseGridRebuild::IncludeCode(const DataStr& item, const DataStr& code,
+                                      const DataQty& quantity, const DataStr& supplier) {
+    std::vector<GridInclude> includes;
+    IncludesOfCode(item, code, quantity, supplier, includes);
+    if (includes.empty()) return;
+    for (const GridInclude& include : includes) {
+        TGrigliaVuotiAcqDetail* row = AutomaticRow(include.empty);
+        if (!TB_ASSERT(row, "PurchaseGridRebuild::IncludeCode")) continue;
+        row->Supplier = supplier;
+        hubparts::AddInclude(*row, include);
+        CompleteIncludedRow(row);
+    }
+    m_Grid.ReloadRows();
+}
+
+void PurchaseGridRebuild::Finish() {
+    RestoreManualRows();
+    Totals();
+}
+
+// The rebuild through the ledger.
+
+void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
+                                        const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
+                                        const DataStr& supplier, SqlRecord* edited,
+                                        bool everyLine) {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params) return;
+    EmptiesLookups& lookups = m_Grid.MasterData();
+    // What the includes were worked out under; a change starts the ledger again.
+    const std::string key =
+        std::to_string(lookups.Generation()) + '|' + (params->PacksUoMMoviment ? "P" : "-") +
+        (params->BaseUoMMoviment ? "B" : "-") + (params->PalletManagement ? "M" : "-") +
+        (m_Grid.IsReturnDocument() ? "R" : "-") + '|' + params->ReturnEmpty.GetString() + '|' +
+        supplier.GetString();
+    m_Walk.Walk(lines, key, edited, everyLine,
+                {lineOf,
+                 [this](GridLine& line, bool storable) {
+                     if (storable) LockReturnPallets(line);
+                 },
+                 [this, &supplier](GridLine& line, std::vector<GridInclude>& includes) {
+                     for (const auto& [code, quantity] : LineCodes(line, supplier, LineRules{}))
+                         IncludesOfCode(*line.item, code, quantity, supplier, includes);
+                 }});
+
+    // The rows as the rebuild line by line leaves them: what the user typed kept, the
+    // automatic rows in the order their container first appears, then the manual ones.
+    RemoveRows(supplier);
+    for (const hubparts::EmptiesLedger::Row& built : m_Walk.GetLedger().Rows()) {
+        TGrigliaVuotiAcqDetail* row = AutomaticRow(built.last->empty);
+        if (!TB_ASSERT(row, "PurchaseGridRebuild::ThroughLedger")) continue;
+        row->Supplier = supplier;
+        hubparts::TakeBuiltRow(*row, built);
+        CompleteIncludedRow(row);
+        m_Grid.ReloadRows();
+    }
+    Finish();
+}
+
+// The rows.
+
+void PurchaseGridRebuild::RemoveRows(const DataStr& supplier) {
+    m_VuotiManuali.RemoveAll();
+    DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
+    if (!rows) return;
+    for (int i = rows->GetSize() - 1; i >= 0; --i) {
+        TGrigliaVuotiAcqDetail* row = rows->GetGrigliaVuotiAcqDetail(i);
+        if (!TB_ASSERT(row, "PurchaseGridRebuild::RemoveRows")) continue;
+        if (row->Supplier.IsEmpty()) row->Supplier = supplier;
+        KeepManualValues(row);
+        rows->DeleteRecord(i);
+    }
+}
+
+void PurchaseGridRebuild::KeepManualValues(TGrigliaVuotiAcqDetail* row) {
+    if (VuotiManualiArrayElem* kept = hubparts::FindKept(m_VuotiManuali, *row)) {
+        hubparts::MergeManualValues(*kept, *row);
+        return;
+    }
+    auto elem = std::make_unique<VuotiManualiArrayElem>(
+        row->IsAutomatic, row->Empty, DataLng(0), DataInt(0), row->ManualReturnedQty,
+        row->ManualDeliveredQty, row->ReturnDate, row->DepositValue, row->MarketListValue,
+        row->Notes);
+    elem->SetSupplier(row->Supplier);
+    m_VuotiManuali.Add(std::move(elem));
+}
+
+void PurchaseGridRebuild::RestoreManualValues(TGrigliaVuotiAcqDetail* row) {
+    m_VuotiManuali.Sort();
+    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
+        const VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
+        if (!(elem->GetEmpty() == row->Empty) ||
+            static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic))
+            continue;
+        hubparts::RestoreManualValues(*row, *elem);
+    }
+}
+
+void PurchaseGridRebuild::RestoreManualRows() {
+    DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
+    if (!rows) return;
+    hubparts::ReAddManualRows<TGrigliaVuotiAcqDetail>(
+        m_VuotiManuali, *rows,
+        [](TGrigliaVuotiAcqDetail& row, const VuotiManualiArrayElem& elem) {
+            row.Supplier = elem.GetSupplier();
+            row.Empty = elem.GetEmpty();
+        },
+        [this](TGrigliaVuotiAcqDetail* row) { ContainerChanged(row); },
+        [this](TGrigliaVuotiAcqDetail* row) { QuantityChanged(row); });
+}
+
+TGrigliaVuotiAcqDetail* PurchaseGridRebuild::AutomaticRow(const DataStr& code) {
+    DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
+    if (!rows) return nullptr;
+    int found = -1;
+    int insertAt = -1;
+    for (int i = 0; i < rows->GetSize(); ++i) {
+        TGrigliaVuotiAcqDetail* row = rows->GetGrigliaVuotiAcqDetail(i);
+        if (!TB_ASSERT(row, "PurchaseGridRebuild::AutomaticRow")) continue;
+        if (row->Empty == code) {
+            if (row->IsAutomatic) found = i;
+        } else {
+            insertAt = i + 1;
+        }
+    }
+    if (found >= 0) return rows->GetGrigliaVuotiAcqDetail(found);
+    const int position = insertAt >= 0 ? insertAt : rows->GetSize();
+    auto* row = dynamic_cast<TGrigliaVuotiAcqDetail*>(rows->InsertRecord(position));
+    if (row) row->IsAutomatic = true;
+    return row;
+}
+
+double PurchaseGridRebuild::NetQuantity(const TGrigliaVuotiAcqDetail* row) const {
+    const double delivered = row->TotalDeliveredQty;
+    const double returned = row->TotalReturnedQty;
+    return m_Grid.IsReturnDocument() ? returned - delivered : delivered - returned;
+}
+
+void PurchaseGridRebuild::CompleteIncludedRow(TGrigliaVuotiAcqDetail* row) {
+    // The supplier's own values win, then what the user typed comes back.
+    const EmptiesLookups::Container& master =
+        m_Grid.Lookups().FindSupplierContainer(row->Empty, row->Supplier);
+    if (master.found) hubparts::TakeContainerValues(*row, master);
+    RestoreManualValues(row);
+    hubparts::CompleteRowAmounts(*row, m_Grid.IsReturnDocument());
+}
+
+void PurchaseGridRebuild::Totals() {
+    hubparts::EmptiesTotals totals;
+    for (int i = 0; i < m_Grid.GetRowCount(); ++i) {
+        const TGrigliaVuotiAcqDetail* row = m_Grid.GetGrigliaVuotiAcqDetail(i);
+        if (TB_ASSERT(row, "PurchaseGridRebuild::Totals")) totals.Add(*row);
+    }
+    if (cratestables::TGrigliaVuotiAcq* header = m_Grid.GetGrigliaVuotiAcq())
+        totals.WriteTo(*header);
+    if (CAbstractFormDoc* document = m_Grid.GetServerDocument()) document->UpdateDataView();
+}
+
+// Row edits.
+
+void PurchaseGridRebuild::ContainerChanged(TGrigliaVuotiAcqDetail* row) {
+    if (!row) return;
+    row->DeliveredQty = 0.0;
+    row->ReturnedQty = 0.0;
+    row->MarketListValue = 0.0;
+    row->DepositValue = 0.0;
+    row->MarketListTaxAmount = 0.0;
+    row->DepositTaxAmount = 0.0;
+    const EmptiesLookups::Container& master =
+        m_Grid.MasterData().FindSupplierContainer(row->Empty, row->Supplier);
+    if (!master.found) return;
+    // A row whose container the user chose is the user's.
+    row->IsAutomatic = false;
+    row->Description = master.description;
+    hubparts::TakeContainerValues(*row, master);
+    row->SetStorable(true);
+}
+
+void PurchaseGridRebuild::QuantityChanged(TGrigliaVuotiAcqDetail* row) {
+    if (!row) return;
+    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
+    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+    DepositValueChanged(row);
+    MarketValueChanged(row);
+    Totals();
+}
+
+void PurchaseGridRebuild::DepositValueChanged(TGrigliaVuotiAcqDetail* row) {
+    if (!row) return;
+    row->DepositTaxAmount = row->DepositValue * NetQuantity(row);
+    row->SetStorable(true);
+}
+
+void PurchaseGridRebuild::MarketValueChanged(TGrigliaVuotiAcqDetail* row) {
+    if (!row) return;
+    row->MarketListTaxAmount = row->MarketListValue * NetQuantity(row);
+    row->SetStorable(true);
+}
+
+}  // namespace cratespurchaseshooks

@@ -1,0 +1,97 @@
+#pragma once
+// The rows of a purchase empties grid built from the document's lines: what each line brings
+// (its unit's container, or each container of a bill, and its pallets'), the rows added up by
+// container, what the user typed on them kept across every rebuild, and the edits of a row.
+// Bills and invoices rebuild through the lines' ledger, so a typed line works out only what it
+// brings; returns and orders add up every line.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "qvserver/components/EmptiesLedgerWalk.h"
+#include "qvserver/components/VuotiManualiArray.h"
+#include "tbgeneric/DataQty.h"
+#include "tbgeneric/DataStr.h"
+#include "tbgeneric/Export.h"
+
+class DBTSlaveBuffered;
+class SqlRecord;
+
+namespace hubparts {
+struct GridInclude;
+struct GridLine;
+}  // namespace hubparts
+namespace cratestables {
+class TGrigliaVuotiAcqDetail;
+}  // namespace cratestables
+
+namespace cratespurchaseshooks {
+
+class CDGrigliaVuotiAcq;
+
+class TB_EXPORT PurchaseGridRebuild {
+public:
+    // Where documents differ in the codes a line brings.
+    struct LineRules {
+        // The base unit's container replaces the packs' only when it has one of its own (bottles
+        // never counted as crates); otherwise the packs' unit wins whenever it is one of the
+        // item's, even without a container.
+        bool baseUnitNeedsContainer = false;
+    };
+
+    explicit PurchaseGridRebuild(CDGrigliaVuotiAcq& grid) : m_Grid(grid) {}
+    PurchaseGridRebuild(const PurchaseGridRebuild&) = delete;
+    PurchaseGridRebuild& operator=(const PurchaseGridRebuild&) = delete;
+
+    // A rebuild of every line one by one: the rows gone (what the user typed kept), then each
+    // line included, then the typed rows back and the totals.
+    void Start(const DataStr& supplier);
+    void IncludeLine(hubparts::GridLine& line, const DataStr& supplier);
+    void IncludeLine(hubparts::GridLine& line, const DataStr& supplier, const LineRules& rules);
+    // One contribution of a document line: `code` is a container or a bill of the supplier.
+    void IncludeCode(const DataStr& item, const DataStr& code, const DataQty& quantity,
+                     const DataStr& supplier);
+    void Finish();
+    // The rebuild through the lines' ledger: only `edited` (and the lines added since) worked out
+    // again, or every line with `everyLine`; the ledger starts again when the parameters, the
+    // supplier or the master data it was worked out of change.
+    void ThroughLedger(DBTSlaveBuffered& lines,
+                       const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
+                       const DataStr& supplier, SqlRecord* edited, bool everyLine);
+    // The lines' ledger forgets everything: the record was read again or prepared new.
+    void ForgetLedger() { m_Walk.Forget(); }
+
+    // The rows typed by hand back at the end, after a rebuild.
+    void RestoreManualRows();
+    void Totals();
+    // Row edits.
+    void ContainerChanged(cratestables::TGrigliaVuotiAcqDetail* row);
+    void QuantityChanged(cratestables::TGrigliaVuotiAcqDetail* row);
+    void DepositValueChanged(cratestables::TGrigliaVuotiAcqDetail* row);
+    void MarketValueChanged(cratestables::TGrigliaVuotiAcqDetail* row);
+
+private:
+    // The codes a document line brings, each with its quantity: its unit's container and its
+    // pallets' (the returned-empties item's pallet columns locked).
+    std::vector<std::pair<DataStr, DataQty>> LineCodes(hubparts::GridLine& line,
+                                                       const DataStr& supplier,
+                                                       const LineRules& rules);
+    void IncludesOfCode(const DataStr& item, const DataStr& code, const DataQty& quantity,
+                        const DataStr& supplier, std::vector<hubparts::GridInclude>& includes);
+    // The pallet columns of a line of the returned-empties item cannot be changed.
+    void LockReturnPallets(hubparts::GridLine& line);
+    // The rows without their master data read again: what the user typed kept, the rows gone.
+    void RemoveRows(const DataStr& supplier);
+    void KeepManualValues(cratestables::TGrigliaVuotiAcqDetail* row);
+    void RestoreManualValues(cratestables::TGrigliaVuotiAcqDetail* row);
+    cratestables::TGrigliaVuotiAcqDetail* AutomaticRow(const DataStr& code);
+    void CompleteIncludedRow(cratestables::TGrigliaVuotiAcqDetail* row);
+    double NetQuantity(const cratestables::TGrigliaVuotiAcqDetail* row) const;
+
+    CDGrigliaVuotiAcq& m_Grid;
+    hubparts::VuotiManualiArray m_VuotiManuali;
+    // What each document line brings to the rows, kept through the document's edit.
+    hubparts::EmptiesLedgerWalk m_Walk;
+};
+
+}  // namespace cratespurchaseshooks
