@@ -1,4 +1,5 @@
 #include "vodezazeduvaz/purchaseordersaddons/CDPurchaseOrd.h"
+#include "tboledb/SqlReadSnapshot.h"
 
 #include <cmath>
 
@@ -19,6 +20,7 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
@@ -150,6 +152,8 @@ bool CDPurchaseOrd::GeneraRigheVuoti() {
     const erp::TPurchaseOrder* header = GetHeader();
     erp::DBTPurchaseOrdDetails* lines = order ? order->GetLinesDBT() : nullptr;
     if (!header || !lines || !GetParameters() || !GetDBTRighe()) return true;
+    // The look-ups of every line on one snapshot, outside a transaction too.
+    const SqlReadSnapshot snapshot(m_pServerDocument->GetTBContext()->GetConnection());
     lines->Reload(false);
     const DataStr supplier = header->Supplier;
     PurchaseGridRebuild& rebuild = Rebuild();

@@ -1,4 +1,5 @@
 #include "vodezazeduvaz/purchasesaddons/CDReturnSupp.h"
+#include "tboledb/SqlReadSnapshot.h"
 
 #include <cmath>
 #include <string>
@@ -32,6 +33,7 @@
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CTBContext.h"
 #include "vodezazeduvaz/dbl/HKLItemPalletsAcq.h"
 #include "vodezazeduvaz/dbl/HKLVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TAssociazioneVuotiAcq.h"
@@ -309,6 +311,8 @@ bool CDReturnSupp::GeneraRigheVuoti() {
     if (header->Invoiced) return false;
     erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
     if (!lines) return false;
+    // The look-ups of every line on one snapshot, outside a transaction too.
+    const SqlReadSnapshot snapshot(m_pServerDocument->GetTBContext()->GetConnection());
     lines->Reload(false);
     const DataStr supplier = header->CustSupp;
     PurchaseGridRebuild& rebuild = Rebuild();
