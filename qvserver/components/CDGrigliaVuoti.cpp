@@ -16,6 +16,7 @@
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/components/EmptiesLedger.h"
+#include "qvserver/components/EmptiesLedgerWalk.h"
 #include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridInclude.h"
 #include "qvserver/components/GridLine.h"
@@ -264,14 +265,12 @@ void CDGrigliaVuoti::KeepManualValues() {
 void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
     const TCalicoreDefault* params = GetParameters();
     if (!params || !row) return;
-    m_VuotiManuali.Sort();
-    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
-        VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
-        if (!(elem->GetEmpty() == row->Empty) ||
-            static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic))
-            continue;
-        if (params->IsEmptyDivision && elem->GetDocIdRef() != row->DocIdRef) continue;
-        MergeManualValues(*elem, *row);
+    const bool byReference = params->IsEmptyDivision;
+    if (VuotiManualiArrayElem* kept =
+            FindKept(m_VuotiManuali, *row, [byReference, row](const VuotiManualiArrayElem& elem) {
+                return !byReference || elem.GetDocIdRef() == row->DocIdRef;
+            })) {
+        MergeManualValues(*kept, *row);
         return;
     }
     m_VuotiManuali.Add(std::make_unique<VuotiManualiArrayElem>(
@@ -280,14 +279,8 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
         row->Notes));
 }
 
-void CDGrigliaVuoti::AddQuantity(TGrigliaVuotiDetail* row, double quantity, bool returned) {
-    AddToSide(*row, quantity, returned);
-}
-
 double CDGrigliaVuoti::NetQuantity(const TGrigliaVuotiDetail* row) const {
-    const double delivered = row->TotalDeliveredQty;
-    const double returned = row->TotalReturnedQty;
-    return IsCreditNote() ? returned - delivered : delivered - returned;
+    return NetQuantityOf(*row, IsCreditNote());
 }
 
 void CDGrigliaVuoti::CompleteIncludedRow(TGrigliaVuotiDetail* row) {
@@ -308,42 +301,23 @@ void CDGrigliaVuoti::ContainerIncludes(const DataStr& item, const DataStr& code,
     // An empty ReturnEmpty names no item: lines without item are not returns for it.
     const bool returned = IsCreditNote() || IsReturnDocument() ||
                           (!params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty);
-    const auto add = [&](const DataStr& empty, const DataStr& description, double each,
-                         const DataMon& deposit, const DataMon& market, const DataBool& oneWay,
-                         const DataBool& isDeposit) {
-        GridInclude& include = includes.emplace_back();
-        include.empty = empty;
-        include.description = description;
-        include.quantity = each;
-        include.returned = returned;
+    const auto add = [&](const auto& values, const DataStr& description, double each) {
+        GridInclude& include = AppendInclude(includes, values, description, each, returned);
         include.refDocId = refDocId;
         include.refLine = refLine;
-        include.depositValue = deposit;
-        include.marketListValue = market;
-        include.isOneWay = oneWay;
-        include.isDeposit = isDeposit;
     };
     if (bill)
         for (const EmptiesLookups::BillLine& line : *bill)
-            add(line.empty, Lookups().FindContainer(line.empty).description, quantity * line.qty,
-                line.depositValue, line.marketListValue, line.isOneWay, line.isDeposit);
-    if (container.found)
-        add(container.empty, container.description, quantity, container.depositValue,
-            container.marketListValue, container.isOneWay, container.isDeposit);
+            add(line, Lookups().FindContainer(line.empty).description, quantity * line.qty);
+    if (container.found) add(container, container.description, quantity);
 }
 
 void CDGrigliaVuoti::ApplyInclude(const GridInclude& include) {
     TGrigliaVuotiDetail* row = CaricaVuoto(include.empty, include.refDocId, include.refLine);
     if (!TB_ASSERT(row, "CDGrigliaVuoti::IncludiVuoto")) return;
-    row->Empty = include.empty;
-    row->Description = include.description;
     if (row->DocIdRef.IsEmpty()) row->DocIdRef = include.refDocId;
     if (row->LineRef.IsEmpty()) row->LineRef = include.refLine;
-    AddQuantity(row, include.quantity, include.returned);
-    row->DepositValue = include.depositValue;
-    row->MarketListValue = include.marketListValue;
-    row->IsOneWay = include.isOneWay;
-    row->IsDeposit = include.isDeposit;
+    AddInclude(*row, include);
     CompleteIncludedRow(row);
 }
 
@@ -354,23 +328,10 @@ TGrigliaVuotiDetail* CDGrigliaVuoti::CaricaVuoto(DataStr code, DataLng refDocId,
     // being rebuilt carry no document id yet, so the document's own id decides.
     const bool otherDocument = params->IsEmptyDivision && !refDocId.IsEmpty() &&
                                !refLine.IsEmpty() && refDocId != RitornaDocument_Id();
-    int found = -1;
-    int insertAt = -1;
-    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
-        TGrigliaVuotiDetail* pLineVuotiCurrent = m_pDBTRigheVuoti->GetDetailVuoti(i);
-        if (!TB_ASSERT(pLineVuotiCurrent, "CDGrigliaVuoti::CaricaVuoto")) continue;
-        const bool referenceMatch = !otherDocument || pLineVuotiCurrent->DocIdRef == refDocId;
-        if (pLineVuotiCurrent->Empty == code) {
-            if (pLineVuotiCurrent->IsAutomatic && referenceMatch) found = i;
-        } else {
-            insertAt = i + 1;
-        }
-    }
-    if (found >= 0) return m_pDBTRigheVuoti->GetDetailVuoti(found);
-    const int position = insertAt >= 0 ? insertAt : m_pDBTRigheVuoti->GetSize();
-    auto* row = dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->InsertRecord(position));
-    if (row) row->IsAutomatic = true;
-    return row;
+    return AutomaticRowOf<TGrigliaVuotiDetail>(
+        *m_pDBTRigheVuoti, code, [otherDocument, &refDocId](const TGrigliaVuotiDetail& row) {
+            return !otherDocument || row.DocIdRef == refDocId;
+        });
 }
 
 void CDGrigliaVuoti::CaricaInfoTipicheVuoto(TGrigliaVuotiDetail* row, DataStr code) {
@@ -380,10 +341,7 @@ void CDGrigliaVuoti::CaricaInfoTipicheVuoto(TGrigliaVuotiDetail* row, DataStr co
     const EmptiesLookups::CustomerValues& own = Lookups().FindCustomerValues(customer, code, true);
     if (own.found) {
         row->Customer = customer;
-        row->DepositValue = own.depositValue;
-        row->MarketListValue = own.marketListValue;
-        row->IsOneWay = own.isOneWay;
-        row->IsDeposit = own.isDeposit;
+        TakeContainerValues(*row, own);
         EnsureItemCustomer(customer, code);
     }
     if (Lookups().FindCustomerValues(customer, code, false).found)
@@ -462,8 +420,7 @@ void CDGrigliaVuoti::DoQuantityVuotiChanged(TGrigliaVuotiDetail* row) {
     const TCalicoreDefault* params = GetParameters();
     TGrigliaVuoti* testa = GetTestaVuoti();
     if (!params || !testa || !row) return;
-    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
-    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+    AddUpTotals(*row);
     if (!row->TotalReturnedQty.IsEmpty() && params->ContextReturn) {
         if (!testa->ReturnReason.IsEmpty()) testa->l_ContextReturn = true;
         if (!row->ManualReturnedQty.IsEmpty() && row->ReturnDate.IsEmpty())
@@ -475,15 +432,11 @@ void CDGrigliaVuoti::DoQuantityVuotiChanged(TGrigliaVuotiDetail* row) {
 }
 
 void CDGrigliaVuoti::DoValoreCauzionaleChanged(TGrigliaVuotiDetail* row) {
-    if (!row) return;
-    row->DepositTaxAmount = row->DepositValue * NetQuantity(row);
-    row->SetStorable(true);
+    if (row) DepositAmountOf(*row, NetQuantity(row));
 }
 
 void CDGrigliaVuoti::DoValoreMercurialeChanged(TGrigliaVuotiDetail* row) {
-    if (!row) return;
-    row->MarketListTaxAmount = row->MarketListValue * NetQuantity(row);
-    row->SetStorable(true);
+    if (row) MarketListAmountOf(*row, NetQuantity(row));
 }
 
 void CDGrigliaVuoti::DoVuotoChanged(TGrigliaVuotiDetail* row) {
@@ -495,15 +448,12 @@ void CDGrigliaVuoti::DoVuotoChanged(TGrigliaVuotiDetail* row) {
              &row->MarketListValue, &row->DepositValue, &row->MarketListTaxAmount,
              &row->DepositTaxAmount})
         column->Clear();
-    if (ContainersReader().FindRecord(row->Empty) != TableReader::FOUND) return;
-    const hubtables::TVuoti& container = *ContainersReader().GetRecord();
+    const EmptiesLookups::Container& container = Lookups().FindContainer(row->Empty);
+    if (!container.found) return;
     // A row whose container the user chose is the user's.
     row->IsAutomatic = false;
-    row->Description = container.Description;
-    row->DepositValue = container.DepositValue;
-    row->MarketListValue = container.MarketListValue;
-    row->IsOneWay = container.IsOneWay;
-    row->IsDeposit = container.IsDeposit;
+    row->Description = container.description;
+    TakeContainerValues(*row, container);
     CaricaInfoTipicheVuoto(row, row->Empty);
     row->SetStorable(true);
 }
@@ -860,48 +810,8 @@ EmptiesLookups& CDGrigliaVuoti::FreshLookups() {
 }
 
 void CDGrigliaVuoti::ForgetLedger() {
-    if (m_pLedger) m_pLedger->Clear();
-    m_LedgerKey.clear();
+    if (m_pLedgerWalk) m_pLedgerWalk->Forget();
     m_BuiltRowsKey.clear();
-}
-
-bool CDGrigliaVuoti::SyncLedgerLines(DBTSlaveBuffered& lines) {
-    EmptiesLedger& ledger = *m_pLedger;
-    const std::size_t size = static_cast<std::size_t>(lines.GetSize());
-    const unsigned long long version = lines.GetRowsVersion();
-    if (version == m_nLedgerRowsVersion && ledger.GetSize() == size) return true;
-    // Lines added after the others and nothing else (each addition is one change of the
-    // rows): the new ones alone.
-    bool appended =
-        ledger.GetSize() <= size && version - m_nLedgerRowsVersion == size - ledger.GetSize();
-    m_nLedgerRowsVersion = version;
-    for (std::size_t i = 0; appended && i < ledger.GetSize(); ++i)
-        appended = ledger.GetRecord(i) == lines.GetRow(static_cast<int>(i));
-    if (appended) {
-        for (std::size_t i = ledger.GetSize(); i < size; ++i)
-            ledger.AppendLine(lines.GetRow(static_cast<int>(i)));
-        return true;
-    }
-    // Lines removed, inserted, moved or put back as they were: every line is looked at again.
-    std::vector<SqlRecord*> records(size);
-    for (std::size_t i = 0; i < size; ++i) records[i] = lines.GetRow(static_cast<int>(i));
-    ledger.SetLines(records);
-    return false;
-}
-
-void CDGrigliaVuoti::SyncLedgerLine(DBTSlaveBuffered& lines, std::size_t index,
-                                    const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
-                                    bool palletsWithoutContainer) {
-    SqlRecord* record = lines.GetRow(static_cast<int>(index));
-    GridLine line;
-    if (!record || !lineOf(record, line)) return;
-    LockReturnPallets(line);
-    // A row the save will not store is no line of the document.
-    EmptiesLedger::LineInputs inputs = EmptiesLedger::LineInputs::Of(line, record->IsStorable());
-    if (m_pLedger->IsUpToDate(index, inputs)) return;
-    std::vector<GridInclude> includes;
-    if (inputs.storable) IncludesOf(line, palletsWithoutContainer, includes);
-    m_pLedger->SetLine(index, std::move(inputs), std::move(includes));
 }
 
 void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
@@ -909,7 +819,7 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
                                           bool palletsWithoutContainer, SqlRecord* edited,
                                           bool everyLine) {
     const TCalicoreDefault& params = *GetParameters();
-    if (!m_pLedger) m_pLedger = std::make_unique<EmptiesLedger>();
+    if (!m_pLedgerWalk) m_pLedgerWalk = std::make_unique<EmptiesLedgerWalk>();
     Lookups().Refresh();
     // What the includes were worked out under; a change starts the ledger again.
     const std::string key =
@@ -917,28 +827,18 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
         (params.BaseUoMMoviment ? "B" : "-") + (params.PalletManagement ? "M" : "-") +
         (IsCreditNote() ? "C" : "-") + (IsReturnDocument() ? "R" : "-") +
         (palletsWithoutContainer ? "W" : "-") + '|' + params.ReturnEmpty.GetString();
-    if (key != m_LedgerKey) {
-        m_pLedger->Clear();
-        m_LedgerKey = key;
-        m_nLedgerRowsVersion = lines.GetRowsVersion() + 1;
-    }
-    const std::size_t known = m_pLedger->GetSize();
-    if (!SyncLedgerLines(lines)) everyLine = true;
-    if (everyLine) {
-        for (std::size_t i = 0; i < m_pLedger->GetSize(); ++i)
-            SyncLedgerLine(lines, i, lineOf, palletsWithoutContainer);
-    } else {
-        for (std::size_t i = known; i < m_pLedger->GetSize(); ++i)
-            SyncLedgerLine(lines, i, lineOf, palletsWithoutContainer);
-        const long index = edited ? m_pLedger->IndexOf(edited) : -1;
-        if (index >= 0 && static_cast<std::size_t>(index) < known)
-            SyncLedgerLine(lines, static_cast<std::size_t>(index), lineOf, palletsWithoutContainer);
-    }
+    m_pLedgerWalk->Walk(
+        lines, key, edited, everyLine,
+        {lineOf, [this](GridLine& line, bool) { LockReturnPallets(line); },
+         [this, palletsWithoutContainer](GridLine& line, std::vector<GridInclude>& includes) {
+             IncludesOf(line, palletsWithoutContainer, includes);
+         }});
+    EmptiesLedger& ledger = m_pLedgerWalk->GetLedger();
 
     // Nothing changed in the lines, nor in the rows since they were written: they stay.
     const std::string builtKey =
         std::to_string(Lookups().Generation()) + '|' + RitornaCustomer().GetString();
-    if (!m_pLedger->TakeChanged() && AreRowsAsBuilt(builtKey)) {
+    if (!ledger.TakeChanged() && AreRowsAsBuilt(builtKey)) {
         CalcolaTotaliVuoti();
         return;
     }
@@ -948,7 +848,7 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     // The automatic rows are written over the rows there are, as new ones.
     KeepManualValues();
     ReloadRows();
-    const std::vector<EmptiesLedger::Row> rows = m_pLedger->Rows();
+    const std::vector<EmptiesLedger::Row> rows = ledger.Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const EmptiesLedger::Row& built = rows[i];
         const int position = static_cast<int>(i);
@@ -960,18 +860,10 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
             row = dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->AddRecord());
         }
         if (!TB_ASSERT(row, "CDGrigliaVuoti::RebuildThroughLedger")) continue;
-        const GridInclude& last = *built.last;
         row->IsAutomatic = true;
-        row->Empty = last.empty;
-        row->Description = last.description;
+        TakeBuiltRow(*row, built);
         row->DocIdRef = built.DocIdRef;
         row->LineRef = built.LineRef;
-        row->DeliveredQty = built.DeliveredQty;
-        row->ReturnedQty = built.ReturnedQty;
-        row->DepositValue = last.depositValue;
-        row->MarketListValue = last.marketListValue;
-        row->IsOneWay = last.isOneWay;
-        row->IsDeposit = last.isDeposit;
         CompleteIncludedRow(row);
     }
     for (int i = m_pDBTRigheVuoti->GetUpperBound(); i >= static_cast<int>(rows.size()); --i)

@@ -50,7 +50,7 @@ namespace hubparts {
 
 class DBTRigheVuoti;
 class CRapportoVuoti;
-class EmptiesLedger;
+class EmptiesLedgerWalk;
 class EmptiesLookups;
 class GridLineCalculations;
 class DBTTestaVuoti;
@@ -283,21 +283,15 @@ private:
     hubtables::TGrigliaVuotiDetail* CurrentGridRow() const;
     // Only rows attached to the document are read with it.
     void ReloadRows();
-    void AddQuantity(hubtables::TGrigliaVuotiDetail* row, double quantity, bool returned);
     // The includes of a container code that is a bill, a container or both (else none).
     void ContainerIncludes(const DataStr& item, const DataStr& code, double quantity,
                            const DataLng& refDocId, const DataInt& refLine,
                            std::vector<GridInclude>& includes);
     // One include on its row, as the rebuild line by line adds it.
     void ApplyInclude(const GridInclude& include);
-    // The ledger brought up to the lines: false when it must be worked out from every line.
-    bool SyncLedgerLines(DBTSlaveBuffered& lines);
     // Whether the rows are still as the ledger last wrote them, and the key of that.
     bool AreRowsAsBuilt(const std::string& key) const;
     void MarkRowsBuilt(const std::string& key);
-    void SyncLedgerLine(DBTSlaveBuffered& lines, std::size_t index,
-                        const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
-                        bool palletsWithoutContainer);
     void CompleteIncludedRow(hubtables::TGrigliaVuotiDetail* row);
     double NetQuantity(const hubtables::TGrigliaVuotiDetail* row) const;
     // The host's item-customer row of the customer for the container, written inside the
@@ -313,11 +307,9 @@ private:
     // (customer, container) pairs whose item-customer row the next save writes.
     std::vector<std::pair<std::string, std::string>> m_PendingItemCustomers;
     std::unique_ptr<EmptiesLookups> m_pLookups;
-    std::unique_ptr<EmptiesLedger> m_pLedger;
-    // What the ledger was worked out under: the lines' order it knows, the parameters and
-    // document kind its includes depend on, and the master data's generation.
-    unsigned long long m_nLedgerRowsVersion = 0;
-    std::string m_LedgerKey;
+    // What each line brings, kept up to the lines under the parameters and document kind its
+    // includes depend on, and the master data's generation.
+    std::unique_ptr<EmptiesLedgerWalk> m_pLedgerWalk;
     // What the rows were last written from the ledger under: the rows' set, the customer and
     // the master data's generation. Rows changed since carry a changed column; the header's
     // totals are worked out from the rows each time.

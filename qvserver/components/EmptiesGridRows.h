@@ -134,15 +134,61 @@ void ReAddManualRows(VuotiManualiArray& kept, DBTSlaveBuffered& rows, Prepare pr
     }
 }
 
-// The totals and amounts of a row from its quantities; `returns` on a document that takes
-// containers back, whose net quantity is returned less delivered.
+// The automatic row of the container `code` that `matches` accepts; else a new automatic row
+// after the last row of another container (first when there is none).
+template <class Row, class Match>
+Row* AutomaticRowOf(DBTSlaveBuffered& rows, const DataStr& code, Match matches) {
+    int found = -1;
+    int insertAt = -1;
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        Row* row = dynamic_cast<Row*>(rows.GetRow(i));
+        if (!TB_ASSERT(row, "AutomaticRowOf")) continue;
+        if (row->Empty == code) {
+            if (row->IsAutomatic && matches(*row)) found = i;
+        } else {
+            insertAt = i + 1;
+        }
+    }
+    if (found >= 0) return dynamic_cast<Row*>(rows.GetRow(found));
+    auto* row = dynamic_cast<Row*>(rows.InsertRecord(insertAt >= 0 ? insertAt : rows.GetSize()));
+    if (row) row->IsAutomatic = true;
+    return row;
+}
+
+// A row's totals: what the lines brought and what the user typed.
 template <class Row>
-void CompleteRowAmounts(Row& row, bool returns) {
-    row.TotalReturnedQty = row.ReturnedQty + row.ManualReturnedQty;
+void AddUpTotals(Row& row) {
     row.TotalDeliveredQty = row.DeliveredQty + row.ManualDeliveredQty;
+    row.TotalReturnedQty = row.ReturnedQty + row.ManualReturnedQty;
+}
+
+// A row's net quantity; `returns` on a document that takes containers back, whose net quantity
+// is returned less delivered.
+template <class Row>
+double NetQuantityOf(const Row& row, bool returns) {
     const double delivered = row.TotalDeliveredQty;
     const double returned = row.TotalReturnedQty;
-    const double net = returns ? returned - delivered : delivered - returned;
+    return returns ? returned - delivered : delivered - returned;
+}
+
+// The deposit and the market-list amount of a row from its value and net quantity.
+template <class Row>
+void DepositAmountOf(Row& row, double net) {
+    row.DepositTaxAmount = row.DepositValue * net;
+    row.SetStorable(true);
+}
+
+template <class Row>
+void MarketListAmountOf(Row& row, double net) {
+    row.MarketListTaxAmount = row.MarketListValue * net;
+    row.SetStorable(true);
+}
+
+// The totals and amounts of a row from its quantities.
+template <class Row>
+void CompleteRowAmounts(Row& row, bool returns) {
+    AddUpTotals(row);
+    const double net = NetQuantityOf(row, returns);
     row.DepositTaxAmount = row.DepositValue * net;
     row.MarketListTaxAmount = row.MarketListValue * net;
     row.SetStorable(true);

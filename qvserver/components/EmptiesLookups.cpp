@@ -74,6 +74,31 @@ struct EmptiesLookups::Readers {
     bool supplierBillLinesDefined = false;
 };
 
+namespace {
+
+// A container's row, of the customers' or the suppliers' master.
+template <class Record>
+void TakeContainerRow(EmptiesLookups::Container& container, const Record& row) {
+    container.empty = row.Empty;
+    container.description = row.Description;
+    container.depositValue = row.DepositValue;
+    container.marketListValue = row.MarketListValue;
+    container.isOneWay = row.IsOneWay;
+    container.isDeposit = row.IsDeposit;
+}
+
+// The lines of the bill the table was queried for, in the order it reads them.
+template <class Line>
+void ReadBillLines(SqlTable& table, const Line& line,
+                   std::vector<EmptiesLookups::BillLine>& lines) {
+    for (table.MoveFirst(); !table.IsEOF(); table.MoveNext())
+        lines.push_back({line.Empty, line.Qty, line.DepositValue, line.MarketListValue,
+                         line.IsOneWay, line.IsDeposit});
+    table.Close();
+}
+
+}  // namespace
+
 EmptiesLookups::EmptiesLookups(CAbstractFormDoc* document) : m_pDocument(document) {}
 
 EmptiesLookups::~EmptiesLookups() = default;
@@ -145,13 +170,7 @@ const EmptiesLookups::Container& EmptiesLookups::FindContainer(const DataStr& co
     hubtables::TRVuoti& reader = GetReaders().containers;
     container.found = reader.FindRecord(code) == TableReader::FOUND;
     // Not found, the record is at its defaults: a bill's line shows them.
-    const hubtables::TVuoti& row = *reader.GetRecord();
-    container.empty = row.Empty;
-    container.description = row.Description;
-    container.depositValue = row.DepositValue;
-    container.marketListValue = row.MarketListValue;
-    container.isOneWay = row.IsOneWay;
-    container.isDeposit = row.IsDeposit;
+    TakeContainerRow(container, *reader.GetRecord());
     return container;
 }
 
@@ -173,10 +192,7 @@ const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindBill(const Data
             }
             table.SetParamValue("P1", code);
             table.Query();
-            for (table.MoveFirst(); !table.IsEOF(); table.MoveNext())
-                bill.lines.push_back({line.Empty, line.Qty, line.DepositValue, line.MarketListValue,
-                                      line.IsOneWay, line.IsDeposit});
-            table.Close();
+            ReadBillLines(table, line, bill.lines);
         }
     }
     return bill.found ? &bill.lines : nullptr;
@@ -287,14 +303,7 @@ const EmptiesLookups::Container& EmptiesLookups::FindSupplierContainer(const Dat
     if (!added) return container;
     cratestables::TRAnagraficaVuotiAcq& reader = GetReaders().supplierContainers;
     container.found = reader.FindRecord(code, supplier) == TableReader::FOUND;
-    if (!container.found) return container;
-    const cratestables::TAnagraficaVuotiAcq& row = *reader.GetRecord();
-    container.empty = row.Empty;
-    container.description = row.Description;
-    container.depositValue = row.DepositValue;
-    container.marketListValue = row.MarketListValue;
-    container.isOneWay = row.IsOneWay;
-    container.isDeposit = row.IsDeposit;
+    if (container.found) TakeContainerRow(container, *reader.GetRecord());
     return container;
 }
 
@@ -321,10 +330,7 @@ const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindSupplierBill(
     table.SetParamValue("P1", code);
     table.SetParamValue("P13", supplier);
     table.Query();
-    for (table.MoveFirst(); !table.IsEOF(); table.MoveNext())
-        bill.lines.push_back({line.Empty, line.Qty, line.DepositValue, line.MarketListValue,
-                              line.IsOneWay, line.IsDeposit});
-    table.Close();
+    ReadBillLines(table, line, bill.lines);
     return &bill.lines;
 }
 

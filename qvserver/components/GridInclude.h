@@ -1,6 +1,8 @@
 #pragma once
 // What one document line brings to one container row of the empties grid: the quantity on its
 // side, the references, and the values of the container (or of the bill's line) it came by.
+#include <vector>
+
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
@@ -34,5 +36,22 @@ struct GridInclude {
                isDeposit.GetDbValue() == other.isDeposit.GetDbValue();
     }
 };
+
+// `quantity` of a container, on its side, with the values of the container or of the bill's line
+// it came by.
+template <class Values>
+GridInclude& AppendInclude(std::vector<GridInclude>& includes, const Values& values,
+                           const DataStr& description, double quantity, bool returned) {
+    GridInclude& include = includes.emplace_back();
+    include.empty = values.empty;
+    include.description = description;
+    include.quantity = quantity;
+    include.returned = returned;
+    include.depositValue = values.depositValue;
+    include.marketListValue = values.marketListValue;
+    include.isOneWay = values.isOneWay;
+    include.isDeposit = values.isDeposit;
+    return include;
+}
 
 }  // namespace hubparts

@@ -547,8 +547,7 @@ void CDGrigliaVuotiAcq::OnQuantityVuotiChanged() {
     const TVodezAzeduvazDefault* params = GetParameters();
     cratestables::TGrigliaVuotiAcq* header = GetGrigliaVuotiAcq();
     if (!row || !params || !header) return;
-    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
-    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+    hubparts::AddUpTotals(*row);
     if (!row->TotalReturnedQty.IsEmpty() && params->ContextReturn) {
         if (!header->ReturnReason.IsEmpty()) header->l_ContextReturn = true;
         if (!row->ManualReturnedQty.IsEmpty()) row->ReturnDate = AfxGetApplicationDate();

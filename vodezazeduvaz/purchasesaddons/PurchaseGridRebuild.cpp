@@ -91,30 +91,15 @@ void PurchaseGridRebuild::IncludesOfCode(const DataStr& item, const DataStr& cod
     // An empty ReturnEmpty names no item: lines without item are no returns for it.
     const bool returned = m_Grid.IsReturnDocument() ||
                           (!params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty);
-    const auto add = [&includes, returned](const DataStr& empty, const DataStr& description,
-                                           double each, const DataMon& deposit,
-                                           const DataMon& market, const DataBool& oneWay,
-                                           const DataBool& isDeposit) {
-        GridInclude& include = includes.emplace_back();
-        include.empty = empty;
-        include.description = description;
-        include.quantity = each;
-        include.returned = returned;
-        include.depositValue = deposit;
-        include.marketListValue = market;
-        include.isOneWay = oneWay;
-        include.isDeposit = isDeposit;
-    };
     if (!bill) {
-        add(container->empty, container->description, quantity, container->depositValue,
-            container->marketListValue, container->isOneWay, container->isDeposit);
+        hubparts::AppendInclude(includes, *container, container->description, quantity, returned);
         return;
     }
     // A container the supplier does not keep has no description of its own.
     for (const EmptiesLookups::BillLine& line : *bill)
-        add(line.empty, lookups.FindSupplierContainer(line.empty, supplier).description,
-            quantity * line.qty, line.depositValue, line.marketListValue, line.isOneWay,
-            line.isDeposit);
+        hubparts::AppendInclude(includes, line,
+                                lookups.FindSupplierContainer(line.empty, supplier).description,
+                                quantity * line.qty, returned);
 }
 
 // The rebuild of every line one by one.
@@ -249,28 +234,12 @@ void PurchaseGridRebuild::RestoreManualRows() {
 TGrigliaVuotiAcqDetail* PurchaseGridRebuild::AutomaticRow(const DataStr& code) {
     DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
     if (!rows) return nullptr;
-    int found = -1;
-    int insertAt = -1;
-    for (int i = 0; i < rows->GetSize(); ++i) {
-        TGrigliaVuotiAcqDetail* row = rows->GetGrigliaVuotiAcqDetail(i);
-        if (!TB_ASSERT(row, "PurchaseGridRebuild::AutomaticRow")) continue;
-        if (row->Empty == code) {
-            if (row->IsAutomatic) found = i;
-        } else {
-            insertAt = i + 1;
-        }
-    }
-    if (found >= 0) return rows->GetGrigliaVuotiAcqDetail(found);
-    const int position = insertAt >= 0 ? insertAt : rows->GetSize();
-    auto* row = dynamic_cast<TGrigliaVuotiAcqDetail*>(rows->InsertRecord(position));
-    if (row) row->IsAutomatic = true;
-    return row;
+    return hubparts::AutomaticRowOf<TGrigliaVuotiAcqDetail>(
+        *rows, code, [](const TGrigliaVuotiAcqDetail&) { return true; });
 }
 
 double PurchaseGridRebuild::NetQuantity(const TGrigliaVuotiAcqDetail* row) const {
-    const double delivered = row->TotalDeliveredQty;
-    const double returned = row->TotalReturnedQty;
-    return m_Grid.IsReturnDocument() ? returned - delivered : delivered - returned;
+    return hubparts::NetQuantityOf(*row, m_Grid.IsReturnDocument());
 }
 
 void PurchaseGridRebuild::CompleteIncludedRow(TGrigliaVuotiAcqDetail* row) {
@@ -315,23 +284,18 @@ void PurchaseGridRebuild::ContainerChanged(TGrigliaVuotiAcqDetail* row) {
 
 void PurchaseGridRebuild::QuantityChanged(TGrigliaVuotiAcqDetail* row) {
     if (!row) return;
-    row->TotalDeliveredQty = row->DeliveredQty + row->ManualDeliveredQty;
-    row->TotalReturnedQty = row->ReturnedQty + row->ManualReturnedQty;
+    hubparts::AddUpTotals(*row);
     DepositValueChanged(row);
     MarketValueChanged(row);
     Totals();
 }
 
 void PurchaseGridRebuild::DepositValueChanged(TGrigliaVuotiAcqDetail* row) {
-    if (!row) return;
-    row->DepositTaxAmount = row->DepositValue * NetQuantity(row);
-    row->SetStorable(true);
+    if (row) hubparts::DepositAmountOf(*row, NetQuantity(row));
 }
 
 void PurchaseGridRebuild::MarketValueChanged(TGrigliaVuotiAcqDetail* row) {
-    if (!row) return;
-    row->MarketListTaxAmount = row->MarketListValue * NetQuantity(row);
-    row->SetStorable(true);
+    if (row) hubparts::MarketListAmountOf(*row, NetQuantity(row));
 }
 
 }  // namespace cratespurchaseshooks
