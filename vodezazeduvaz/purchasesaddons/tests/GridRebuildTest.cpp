@@ -99,6 +99,32 @@ TEST_F(GridRebuildTest, ByTheLinesUnitOnlyAnAssociatedUnitOfTheItemBringsAContai
     EXPECT_DOUBLE_EQ(RowOf(grid, "KEG")->DeliveredQty, 3);
 }
 
+// The master data are kept through a document's edit, not past a change of them: a container's
+// description, a unit and an association written after one rebuild are read by the next (the
+// row's values stay: the rebuild keeps them as the user may have typed them).
+TEST_F(GridRebuildTest, MasterDataChangedAfterARebuildAreReadByTheNext) {
+    Grid* grid = Rebuilt({{"BEER", "PZ", 24, "CT", 2}, {"BEER", "BT", 10, "BT", 10}});
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(GridRows(grid).size(), 1u);
+    ASSERT_NE(RowOf(grid, "CRATE"), nullptr);
+    EXPECT_EQ(RowOf(grid, "CRATE")->Description, DataStr("Container CRATE"));
+
+    company.GetConnection().Execute(
+        "UPDATE QV_PurchaseEmpty SET Description = ? WHERE Empty = ? AND Supplier = ?",
+        {DbValue(std::string("Crate of 12")), DbValue(std::string("CRATE")),
+         DbValue(std::string("S1"))});
+    grid->GeneraRigheVuoti();
+    ASSERT_NE(RowOf(grid, "CRATE"), nullptr);
+    EXPECT_EQ(RowOf(grid, "CRATE")->Description, DataStr("Crate of 12"));
+    EXPECT_EQ(RowOf(grid, "BOTTLE"), nullptr);
+
+    purchasegrid::Unit("BEER", "BT", 1);
+    purchasegrid::Association("BEER", "BT", "BOTTLE");
+    grid->GeneraRigheVuoti();
+    ASSERT_NE(RowOf(grid, "BOTTLE"), nullptr);
+    EXPECT_DOUBLE_EQ(RowOf(grid, "BOTTLE")->DeliveredQty, 10.0);
+}
+
 TEST_F(GridRebuildTest, ABillsContainerTheSupplierDoesNotKeepHasNoDescription) {
     Bill("ODD", {{"CRATE", 1}, {"LOST", 1}});
     purchasegrid::Unit("BEER", "ODD", 13);
