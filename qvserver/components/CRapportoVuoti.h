@@ -1,6 +1,5 @@
 #pragma once
-#include <vector>
-
+#include "qvserver/components/EmptiesBalanceSource.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
@@ -43,27 +42,8 @@ public:
     DataStr GetEmptyStorage() const;
 
 private:
-    struct GridRow {
-        DataStr empty;
-        DataQty delivered;
-        DataQty returned;
-        DataMon depositValue;
-        DataMon marketListValue;
-    };
-    struct Holding {
-        DataStr item;
-        DataQty inventory;
-        DataQty delivered;
-        DataQty returned;
-        double Balance() const;
-    };
-
-    bool FindGridRow(int row, GridRow& out) const;
-    // The customer's holding rows in the empties storage, by item; of one item when given.
-    std::vector<Holding> ReadHoldings(const DataStr* item) const;
-    // The n-th holding row (1-based, below 1 the first) among those that are containers.
-    bool FindHolding(int row, Holding& out) const;
-    double BalanceOf(const DataStr& container) const;
+    // What the shared balances read for this document, as the database says now.
+    EmptiesBalanceSource Source() const;
 
     DataStr m_Customer;
     DataLng m_DocumentId;

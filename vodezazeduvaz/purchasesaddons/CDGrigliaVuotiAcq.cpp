@@ -183,24 +183,24 @@ void CDGrigliaVuotiAcq::RiportaVuotiManuali(SeldocumentType kind, const DataLng&
 DataBool CDGrigliaVuotiAcq::RapportoVuotiAcq(DataInt row, DataStr& container, DataQty& delivered,
                                              DataQty& returned, DataQty& balance,
                                              DataMon& depositValue, DataMon& marketListValue) {
-    return PurchaseGridBalances(*this).RapportoVuotiAcq(row, container, delivered, returned,
-                                                        balance, depositValue, marketListValue);
+    return PurchaseGridBalances(*this).GridRow(row, container, delivered, returned, balance,
+                                               depositValue, marketListValue);
 }
 
 DataBool CDGrigliaVuotiAcq::RapportoVuotiPlusAcq(DataInt row, DataStr& container,
                                                  DataStr& description, DataQty& delivered,
                                                  DataQty& returned, DataQty& balance,
                                                  DataMon& depositValue, DataMon& marketListValue) {
-    return PurchaseGridBalances(*this).RapportoVuotiPlusAcq(
-        row, container, description, delivered, returned, balance, depositValue, marketListValue);
+    return PurchaseGridBalances(*this).GridRowPlus(row, container, description, delivered, returned,
+                                                   balance, depositValue, marketListValue);
 }
 
 DataBool CDGrigliaVuotiAcq::RapportoVuotiInDepositoAcq(DataInt row, DataStr& container,
                                                        DataStr& description, DataQty& initial,
                                                        DataQty& received, DataQty& issued,
                                                        DataQty& balance) {
-    return PurchaseGridBalances(*this).RapportoVuotiInDepositoAcq(
-        row, container, description, initial, received, issued, balance);
+    return PurchaseGridBalances(*this).HoldingRow(row, container, description, initial, received,
+                                                  issued, balance);
 }
 
 DataBool CDGrigliaVuotiAcq::RapportoVuotiConStoricoAcq(DataInt row, DataStr& container,
@@ -209,7 +209,7 @@ DataBool CDGrigliaVuotiAcq::RapportoVuotiConStoricoAcq(DataInt row, DataStr& con
                                                        DataQty& docDelivered, DataQty& docReturned,
                                                        DataQty& balance, DataMon& depositValue,
                                                        DataMon& marketListValue) {
-    return PurchaseGridBalances(*this).RapportoVuotiConStoricoAcq(
+    return PurchaseGridBalances(*this).HoldingRowWithHistory(
         row, container, description, initial, received, issued, docDelivered, docReturned, balance,
         depositValue, marketListValue);
 }
