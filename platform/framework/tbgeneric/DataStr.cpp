@@ -25,7 +25,12 @@ DataStr& DataStr::operator=(const DataStr& other) {
 }
 
 DataStr& DataStr::operator=(const std::string& text) {
-    m_Value = IsUpperCase() ? ToUpper(text) : text;
+    // Copied over the text held, not through a new copy: a record filled row after row
+    // reuses its storage.
+    if (IsUpperCase())
+        m_Value = ToUpper(text);
+    else
+        m_Value = text;
     SetModified();
     return *this;
 }

@@ -123,6 +123,7 @@ void SqlConnection::Close() {
     EndReadSnapshot();
     m_Reads.clear();
     m_SpareRead = Reads::node_type();
+    m_bPendingRead = false;
     m_Writes.clear();
     m_Statements.clear();
     sqlite3_close_v2(m_pDb);
@@ -211,6 +212,10 @@ void SqlConnection::RunRead(SqlStatement& statement, const std::vector<DbValue>&
     if (changes != m_nReadsMark || m_Reads.size() > kMaxReads) {
         ForgetReads();
         m_nReadsMark = changes;
+    } else if (m_bPendingRead) {
+        m_bPendingRead = false;
+        auto kept = m_Reads.insert(std::move(m_SpareRead));
+        if (!kept.inserted) m_SpareRead = std::move(kept.node);
     }
     const auto found = m_Reads.find(ReadProbe(&statement, &params));
     if (found != m_Reads.end()) {
@@ -226,10 +231,11 @@ void SqlConnection::RunRead(SqlStatement& statement, const std::vector<DbValue>&
     m_SpareRead.key().first = &statement;
     m_SpareRead.key().second = params;
     m_SpareRead.mapped() = rows;
-    m_Reads.insert(std::move(m_SpareRead));
+    m_bPendingRead = true;
 }
 
 void SqlConnection::ForgetReads() {
+    m_bPendingRead = false;
     if (m_SpareRead.empty() && !m_Reads.empty()) m_SpareRead = m_Reads.extract(m_Reads.begin());
     m_Reads.clear();
 }

@@ -144,6 +144,10 @@ private:
     // One entry of the reads forgotten, kept to hold the next one: a transaction that writes
     // between its look-ups (each write forgets them all) then allocates nothing to keep them.
     Reads::node_type m_SpareRead;
+    // The spare holds the last read, not yet among the reads: it joins them when another read
+    // comes before a write, so that a look-up followed by its write (an updater's) costs no
+    // entry made and dropped.
+    bool m_bPendingRead = false;
     void ForgetReads();
     long long m_nReadsMark = -1;
     bool m_bReadSnapshot = false;
