@@ -152,8 +152,17 @@ std::string DataDate::FormatData() const {
 }
 
 DbValue DataDate::GetDbValue() const {
+    DbValue stored = std::string();
+    CopyDbValueTo(stored);
+    return stored;
+}
+
+void DataDate::CopyDbValueTo(DbValue& into) const {
     // Written by hand: every stored date passes here, on every read and write.
-    std::string out = "0000-00-00 00:00:00";
+    auto* text = std::get_if<std::string>(&into);
+    if (!text) text = &into.emplace<std::string>();
+    std::string& out = *text;
+    out.assign("0000-00-00 00:00:00");
     const auto put = [&out](size_t at, int value, int digits) {
         for (int i = digits - 1; i >= 0; --i, value /= 10)
             out[at + static_cast<size_t>(i)] = char('0' + value % 10);
@@ -164,7 +173,6 @@ DbValue DataDate::GetDbValue() const {
     put(11, m_Hour, 2);
     put(14, m_Minute, 2);
     put(17, m_Second, 2);
-    return out;
 }
 
 namespace {

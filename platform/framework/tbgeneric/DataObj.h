@@ -36,6 +36,9 @@ public:
 
     virtual DbValue GetDbValue() const = 0;
     virtual void SetDbValue(const DbValue& value) = 0;
+    // The stored form written over `into`, reusing the text it holds: a writer that stores
+    // many rows then allocates nothing for each.
+    virtual void CopyDbValueTo(DbValue& into) const { into = GetDbValue(); }
     // Copies the value of another data object; across types through the stored form.
     virtual void Assign(const DataObj& other);
     // Equality with the type's own rule: epsilons for numbers, no case for text.

@@ -1,5 +1,6 @@
 #include "tbgeneric/DataStr.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -24,21 +25,46 @@ DataStr& DataStr::operator=(const DataStr& other) {
 }
 
 DataStr& DataStr::operator=(const std::string& text) {
-    m_Value = IsUpperCase() ? ToUpper(text) : text;
+    // Copied over the text held, not through a new copy: a record filled row after row
+    // reuses its storage.
+    if (IsUpperCase())
+        m_Value = ToUpper(text);
+    else
+        m_Value = text;
     SetModified();
     return *this;
 }
 
 void DataStr::SetDbValue(const DbValue& value) {
-    if (const auto* s = std::get_if<std::string>(&value)) *this = *s;
-    else if (const auto* i = std::get_if<long long>(&value)) *this = std::to_string(*i);
-    else *this = DoubleText(std::get<double>(value));
+    if (const auto* s = std::get_if<std::string>(&value)) {
+        // Copied over the text held, so that a reader going from row to row reuses its
+        // storage; a code is stored in upper case already, and then kept as it is.
+        m_Value = *s;
+        if (IsUpperCase() && std::any_of(m_Value.begin(), m_Value.end(),
+                                         [](char c) { return c >= 'a' && c <= 'z'; }))
+            m_Value = ToUpper(m_Value);
+        SetModified();
+    } else if (const auto* i = std::get_if<long long>(&value))
+        *this = std::to_string(*i);
+    else
+        *this = DoubleText(std::get<double>(value));
+}
+
+void DataStr::CopyDbValueTo(DbValue& into) const {
+    if (auto* text = std::get_if<std::string>(&into))
+        *text = m_Value;
+    else
+        into = m_Value;
 }
 
 int DataStr::Compare(const DataObj& other) const {
     return CompareNoCase(m_Value, other.FormatData());
 }
 
-bool DataStr::operator==(const std::string& text) const { return EqualNoCase(m_Value, text); }
+bool DataStr::operator==(const std::string& text) const {
+    return EqualNoCase(m_Value, text);
+}
 
-void DataStr::OnUpperCase() { m_Value = ToUpper(m_Value); }
+void DataStr::OnUpperCase() {
+    m_Value = ToUpper(m_Value);
+}

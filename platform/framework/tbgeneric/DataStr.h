@@ -19,6 +19,7 @@ public:
     std::string FormatData() const override { return m_Value; }
     DbValue GetDbValue() const override { return m_Value; }
     void SetDbValue(const DbValue& value) override;
+    void CopyDbValueTo(DbValue& into) const override;
     int Compare(const DataObj& other) const override;
     std::unique_ptr<DataObj> Clone() const override { return std::make_unique<DataStr>(*this); }
 

@@ -122,6 +122,8 @@ void SqlConnection::Close() {
     while (IsInTransaction()) Rollback();
     EndReadSnapshot();
     m_Reads.clear();
+    m_SpareRead = Reads::node_type();
+    m_bPendingRead = false;
     m_Writes.clear();
     m_Statements.clear();
     sqlite3_close_v2(m_pDb);
@@ -146,7 +148,7 @@ void SqlConnection::ExecuteScript(const std::string& sql) {
     if (!m_pDb) throw SqlException("the database connection is not open");
     // A savepoint taken or released changes no row; anything else (a rollback, the end of the
     // transaction, a schema change) may change what a read gives.
-    if (sql.rfind("SAVEPOINT ", 0) != 0 && sql.rfind("RELEASE ", 0) != 0) m_Reads.clear();
+    if (sql.rfind("SAVEPOINT ", 0) != 0 && sql.rfind("RELEASE ", 0) != 0) ForgetReads();
     char* error = nullptr;
     const int rc = sqlite3_exec(m_pDb, sql.c_str(), nullptr, nullptr, &error);
     if (rc == SQLITE_OK) return;
@@ -182,31 +184,60 @@ std::vector<std::string> SqlConnection::SplitStatements(const std::string& scrip
 std::vector<std::vector<DbValue>> SqlConnection::Query(const std::string& sql,
                                                        const std::vector<DbValue>& params) {
     // Any statement may come this way (a pragma, a schema change): what was read goes.
-    m_Reads.clear();
+    ForgetReads();
     return Prepare(sql)->Run(params);
 }
 
 int SqlConnection::Execute(const std::string& sql, const std::vector<DbValue>& params) {
     // A write commits on its own, as it would without the snapshot.
     EndReadSnapshot();
-    m_Reads.clear();
+    ForgetReads();
     return Prepare(sql)->Execute(params);
 }
 
 std::vector<std::vector<DbValue>> SqlConnection::RunRead(SqlStatement& statement,
                                                          const std::vector<DbValue>& params) {
-    if (!IsInTransaction() && !m_bReadSnapshot) return statement.Run(params);
+    std::vector<std::vector<DbValue>> rows;
+    RunRead(statement, params, rows);
+    return rows;
+}
+
+void SqlConnection::RunRead(SqlStatement& statement, const std::vector<DbValue>& params,
+                            std::vector<std::vector<DbValue>>& rows) {
+    if (!IsInTransaction() && !m_bReadSnapshot) {
+        statement.RunInto(params, rows);
+        return;
+    }
     const long long changes = GetChangeCounter();
     if (changes != m_nReadsMark || m_Reads.size() > kMaxReads) {
-        m_Reads.clear();
+        ForgetReads();
         m_nReadsMark = changes;
+    } else if (m_bPendingRead) {
+        m_bPendingRead = false;
+        auto kept = m_Reads.insert(std::move(m_SpareRead));
+        if (!kept.inserted) m_SpareRead = std::move(kept.node);
     }
-    auto key = std::make_pair(static_cast<const SqlStatement*>(&statement), params);
-    const auto found = m_Reads.find(key);
-    if (found != m_Reads.end()) return found->second;
-    auto rows = statement.Run(params);
-    if (rows.size() <= kMaxKeptRows) m_Reads.emplace(std::move(key), rows);
-    return rows;
+    const auto found = m_Reads.find(ReadProbe(&statement, &params));
+    if (found != m_Reads.end()) {
+        rows = found->second;
+        return;
+    }
+    statement.RunInto(params, rows);
+    if (rows.size() > kMaxKeptRows) return;
+    if (m_SpareRead.empty()) {
+        m_Reads.emplace(ReadKey(&statement, params), rows);
+        return;
+    }
+    m_SpareRead.key().first = &statement;
+    m_SpareRead.key().second = params;
+    m_SpareRead.mapped() = rows;
+    m_bPendingRead = true;
+}
+
+void SqlConnection::ForgetReads() {
+    m_bPendingRead = false;
+    if (m_SpareRead.empty() && !m_Reads.empty()) m_SpareRead = m_Reads.extract(m_Reads.begin());
+    m_Reads.clear();
 }
 
 long long SqlConnection::GetLastInsertRowId() const {

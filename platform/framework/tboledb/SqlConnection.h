@@ -83,6 +83,9 @@ public:
     // snapshot ends, so that looking the same code up for each line costs one read.
     std::vector<std::vector<DbValue>> RunRead(SqlStatement& statement,
                                               const std::vector<DbValue>& params);
+    // The same read into `rows`, which keeps the storage of what it held (SqlStatement::RunInto).
+    void RunRead(SqlStatement& statement, const std::vector<DbValue>& params,
+                 std::vector<std::vector<DbValue>>& rows);
 
     // A read snapshot outside any transaction (SqlReadSnapshot); false when one is open
     // already, or a transaction is. A transaction begun meanwhile ends it first.
@@ -123,9 +126,29 @@ private:
     std::unique_ptr<SqlSession> m_pSession;
     std::map<std::tuple<const CRuntimeClass*, std::string, size_t>, RecordWrites> m_Writes;
     std::function<bool()> m_CommitFault;
-    std::map<std::pair<const SqlStatement*, std::vector<DbValue>>,
-             std::vector<std::vector<DbValue>>>
-        m_Reads;
+    // The reads kept, by statement and values; looked up without copying the values.
+    using ReadKey = std::pair<const SqlStatement*, std::vector<DbValue>>;
+    using ReadProbe = std::pair<const SqlStatement*, const std::vector<DbValue>*>;
+    struct ReadKeyLess {
+        using is_transparent = void;
+        bool operator()(const ReadKey& a, const ReadKey& b) const { return a < b; }
+        bool operator()(const ReadKey& a, const ReadProbe& b) const {
+            return a.first != b.first ? a.first < b.first : a.second < *b.second;
+        }
+        bool operator()(const ReadProbe& a, const ReadKey& b) const {
+            return a.first != b.first ? a.first < b.first : *a.second < b.second;
+        }
+    };
+    using Reads = std::map<ReadKey, std::vector<std::vector<DbValue>>, ReadKeyLess>;
+    Reads m_Reads;
+    // One entry of the reads forgotten, kept to hold the next one: a transaction that writes
+    // between its look-ups (each write forgets them all) then allocates nothing to keep them.
+    Reads::node_type m_SpareRead;
+    // The spare holds the last read, not yet among the reads: it joins them when another read
+    // comes before a write, so that a look-up followed by its write (an updater's) costs no
+    // entry made and dropped.
+    bool m_bPendingRead = false;
+    void ForgetReads();
     long long m_nReadsMark = -1;
     bool m_bReadSnapshot = false;
     std::vector<std::unique_ptr<std::function<void()>>> m_Functions;

@@ -15,17 +15,31 @@ bool SqlRowView::IsNull(int column) const {
 }
 
 DbValue SqlRowView::GetValue(int column) const {
-    switch (sqlite3_column_type(m_pStmt, column)) {
+    DbValue value;
+    ReadValue(column, value);
+    return value;
+}
+
+void SqlRowView::ReadValue(int column, DbValue& into) const {
+    // The column's value is asked once, not through a sqlite3_column_* call for its type,
+    // its text and its length: each such call looks the column up again. The connection
+    // serves one thread, so the unprotected value is read safely.
+    sqlite3_value* value = sqlite3_column_value(m_pStmt, column);
+    switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
-            return static_cast<long long>(sqlite3_column_int64(m_pStmt, column));
+            into = static_cast<long long>(sqlite3_value_int64(value));
+            return;
         case SQLITE_FLOAT:
-            return sqlite3_column_double(m_pStmt, column);
-        case SQLITE_NULL:
-            return std::string();
+            into = sqlite3_value_double(value);
+            return;
         default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_pStmt, column));
-            return std::string(text ? text : "",
-                               static_cast<size_t>(sqlite3_column_bytes(m_pStmt, column)));
+            // NULL reads as empty text.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const size_t size = text ? static_cast<size_t>(sqlite3_value_bytes(value)) : 0;
+            if (auto* held = std::get_if<std::string>(&into))
+                held->assign(text ? text : "", size);
+            else
+                into.emplace<std::string>(text ? text : "", size);
         }
     }
 }

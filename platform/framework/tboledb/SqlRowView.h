@@ -14,6 +14,8 @@ public:
     bool IsNull(int column) const;
     // The column's stored value, as SqlStatement::Run gives it: NULL is an empty text.
     DbValue GetValue(int column) const;
+    // The same written over `into`, reusing the text it holds.
+    void ReadValue(int column, DbValue& into) const;
     long long GetInt64(int column) const;
     // Sets `into` from the column, as a query's walk loads its record.
     void Read(int column, DataObj& into) const;

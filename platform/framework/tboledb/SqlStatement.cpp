@@ -8,14 +8,12 @@
 #include "tboledb/SqlRowView.h"
 
 namespace {
-// Resets the statement however the run ends.
+// Resets the statement however the run ends. Its bindings stay: each run binds its values
+// again before it steps (Bind).
 class ResetGuard {
 public:
     explicit ResetGuard(sqlite3_stmt* stmt) : m_pStmt(stmt) {}
-    ~ResetGuard() {
-        sqlite3_reset(m_pStmt);
-        sqlite3_clear_bindings(m_pStmt);
-    }
+    ~ResetGuard() { sqlite3_reset(m_pStmt); }
 
 private:
     sqlite3_stmt* m_pStmt;
@@ -34,6 +32,7 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : m_pDb(db), m_S
         sqlite3_finalize(m_pStmt);
         throw SqlException(message, rc);
     }
+    m_nParams = sqlite3_bind_parameter_count(m_pStmt);
 }
 
 SqlStatement::~SqlStatement() {
@@ -49,6 +48,9 @@ void SqlStatement::Fail(int rc) {
 }
 
 void SqlStatement::Bind(const std::vector<DbValue>& params) {
+    // The texts of the run before are bound without a copy and are gone by now: a run that
+    // binds fewer values must not step on them.
+    if (static_cast<int>(params.size()) < m_nParams) sqlite3_clear_bindings(m_pStmt);
     int i = 1;
     for (const DbValue& v : params) {
         int rc;
@@ -72,20 +74,32 @@ void SqlStatement::Bind(const std::vector<DbValue>& params) {
 }
 
 std::vector<std::vector<DbValue>> SqlStatement::Run(const std::vector<DbValue>& params) {
+    std::vector<std::vector<DbValue>> rows;
+    RunInto(params, rows);
+    return rows;
+}
+
+void SqlStatement::RunInto(const std::vector<DbValue>& params,
+                           std::vector<std::vector<DbValue>>& rows) {
     RequireIdle();
     ResetGuard guard(m_pStmt);
     Bind(params);
-    std::vector<std::vector<DbValue>> rows;
-    const int columns = sqlite3_column_count(m_pStmt);
-    for (;;) {
+    const SqlRowView view(m_pStmt);
+    const size_t columns = static_cast<size_t>(sqlite3_column_count(m_pStmt));
+    size_t count = 0;
+    for (;; ++count) {
         const int rc = sqlite3_step(m_pStmt);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) Fail(rc);
-        std::vector<DbValue>& row = rows.emplace_back();
-        row.reserve(static_cast<size_t>(columns));
-        for (int c = 0; c < columns; ++c) row.push_back(ReadColumn(m_pStmt, c));
+        if (rc != SQLITE_ROW) {
+            rows.resize(count);
+            Fail(rc);
+        }
+        if (count == rows.size()) rows.emplace_back();
+        std::vector<DbValue>& row = rows[count];
+        row.resize(columns);
+        for (size_t c = 0; c < columns; ++c) view.ReadValue(static_cast<int>(c), row[c]);
     }
-    return rows;
+    rows.resize(count);
 }
 
 std::vector<std::pair<long long, std::vector<DbValue>>> SqlStatement::RunWithRowIds(

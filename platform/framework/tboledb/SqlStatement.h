@@ -24,6 +24,9 @@ public:
 
     // Binds the values (1-based in order), runs the statement to its end and returns its rows.
     std::vector<std::vector<DbValue>> Run(const std::vector<DbValue>& params);
+    // The same read into `rows`, which keeps the storage of the rows and texts it held: a
+    // look-up run again and again allocates nothing once its rows have been read.
+    void RunInto(const std::vector<DbValue>& params, std::vector<std::vector<DbValue>>& rows);
     // The same for a query whose first column is the row's id: each row's id apart from the
     // values of its other columns.
     std::vector<std::pair<long long, std::vector<DbValue>>> RunWithRowIds(
@@ -44,5 +47,6 @@ private:
     sqlite3* m_pDb;
     sqlite3_stmt* m_pStmt = nullptr;
     std::string m_Sql;
+    int m_nParams = 0;
     bool m_bWalking = false;
 };

@@ -145,17 +145,18 @@ std::string SqlTable::WhereSql() const {
 }
 
 void SqlTable::AddParam(const std::string& name, const DataObj& prototype, int) {
-    m_Params.push_back({name, prototype.GetDbValue()});
+    m_Params.push_back({name});
+    m_ParamValues.push_back(prototype.GetDbValue());
 }
 
-SqlTable::Param& SqlTable::FindParam(const std::string& name) {
-    for (Param& p : m_Params)
-        if (EqualNoCase(p.name, name)) return p;
+DbValue& SqlTable::FindParam(const std::string& name) {
+    for (size_t i = 0; i < m_Params.size(); ++i)
+        if (EqualNoCase(m_Params[i].name, name)) return m_ParamValues[i];
     throw SqlException("unknown query parameter " + name + " on " + m_pRecord->GetTableName());
 }
 
 void SqlTable::SetParamValue(const std::string& name, const DataObj& value) {
-    FindParam(name).value = value.GetDbValue();
+    value.CopyDbValueTo(FindParam(name));
 }
 
 void SqlTable::AddFilterParam(DataObj& column, const std::string& name, const std::string& op) {
@@ -172,7 +173,7 @@ void SqlTable::AddFilterKey(DataObj& column, const std::string& name, const Data
 void SqlTable::SetParamLike(const std::string& name, const DataObj& value) {
     std::string pattern = value.FormatData();
     if (pattern.find('%') == std::string::npos) pattern += '%';
-    FindParam(name).value = pattern;
+    FindParam(name) = pattern;
 }
 
 void SqlTable::AddSortColumn(DataObj& column, bool descending) {
@@ -203,6 +204,7 @@ void SqlTable::ClearQuery() {
     m_Filters.clear();
     m_BranchStarts.clear();
     m_Params.clear();
+    m_ParamValues.clear();
     m_Sorts.clear();
     m_GroupBy.clear();
     m_bHasFunctions = false;
@@ -223,8 +225,9 @@ void SqlTable::AddSelectKeyword(int keyword, int value) {
 std::string SqlTable::GetSelectSql() {
     if (m_Select.empty()) SelectAll();
     std::vector<std::string> columns;
-    if (CapturesRowIds()) columns.push_back(m_pJoined ? "X.rowid" : "rowid");
     for (const auto& s : m_Select) columns.push_back(s.expression);
+    // The row id comes last, so that a row read is the walk's row once it is taken off.
+    if (CapturesRowIds()) columns.push_back(m_pJoined ? "X.rowid" : "rowid");
     std::string sql = "SELECT " + Join(columns, ", ") + " FROM " + QuotedTable(*m_pRecord);
     if (m_pJoined) sql += ", " + QuotedTable(*m_pJoined);
     sql += WhereSql();
@@ -237,28 +240,25 @@ std::string SqlTable::GetSelectSql() {
     return sql;
 }
 
-std::vector<DbValue> SqlTable::ParamValues() const {
-    std::vector<DbValue> params;
-    params.reserve(m_Params.size());
-    for (const Param& p : m_Params) params.push_back(p.value);
-    return params;
-}
-
 void SqlTable::Query() {
     if (!m_bOpen) Open();
     if (!m_pSelect) m_pSelect = m_pConnection->Prepare(GetSelectSql());
-    auto rows = m_pConnection->RunRead(*m_pSelect, ParamValues());
-    m_Rows.clear();
-    m_Rows.reserve(rows.size());
+    // Read into the rows of the query before, in place: a reader looking up key after key
+    // allocates nothing for each.
+    m_pConnection->RunRead(*m_pSelect, m_ParamValues, m_ReadRows);
     const bool rowIds = CapturesRowIds();
     m_nChangeMark = m_pConnection->GetChangeCounter();
-    for (auto& values : rows) {
-        long long rowId = 0;
+    m_Rows.resize(m_ReadRows.size());
+    for (size_t i = 0; i < m_ReadRows.size(); ++i) {
+        Row& row = m_Rows[i];
+        // Swapped, not copied: the storage the row held takes the next query's read.
+        row.values.swap(m_ReadRows[i]);
+        row.rowId = 0;
         if (rowIds) {
-            rowId = std::get<long long>(values.front());
-            values.erase(values.begin());
+            row.rowId = std::get<long long>(row.values.back());
+            row.values.pop_back();
         }
-        m_Rows.push_back({rowId, std::move(values), m_nChangeMark});
+        row.mark = m_nChangeMark;
     }
     m_Mode = Mode::None;
     MoveFirst();
@@ -267,16 +267,18 @@ void SqlTable::Query() {
 void SqlTable::ForEachRow(const std::function<bool()>& onRow) {
     if (!m_bOpen) Open();
     if (!m_pSelect) m_pSelect = m_pConnection->Prepare(GetSelectSql());
-    const std::vector<DbValue> params = ParamValues();
+    // A copy: `onRow` may set this table's parameters while the walk still reads its own.
+    const std::vector<DbValue> params = m_ParamValues;
     m_Rows.clear();
     m_nCurrent = 0;
     m_Mode = Mode::None;
-    const int first = CapturesRowIds() ? 1 : 0;
+    const bool rowIds = CapturesRowIds();
+    const int rowIdColumn = static_cast<int>(m_Select.size());
     bool stopped = false;
     m_pSelect->ForEachRow(params, [&](const SqlRowView& row) {
         for (size_t i = 0; i < m_Select.size(); ++i)
-            row.Read(first + static_cast<int>(i), *m_Select[i].target);
-        m_pRecord->SetRowId(first ? row.GetInt64(0) : 0);
+            row.Read(static_cast<int>(i), *m_Select[i].target);
+        m_pRecord->SetRowId(rowIds ? row.GetInt64(rowIdColumn) : 0);
         stopped = !onRow();
         return !stopped;
     });
@@ -421,19 +423,17 @@ void SqlTable::PrepareWrites() {
     m_pUpdate = writes.update;
 }
 
-std::vector<DbValue> SqlTable::StoredValues() const {
-    std::vector<DbValue> values;
-    values.reserve(m_StoredColumns.size() + 1);
-    for (size_t i : m_StoredColumns) {
-        const auto& column = m_pRecord->GetAt(static_cast<int>(i));
-        values.push_back(column.obj->GetDbValue());
+void SqlTable::ReadStoredValues() {
+    m_Values.resize(m_StoredColumns.size());
+    for (size_t k = 0; k < m_StoredColumns.size(); ++k) {
+        const auto& column = m_pRecord->GetAt(static_cast<int>(m_StoredColumns[k]));
+        column.obj->CopyDbValueTo(m_Values[k]);
         // An amount or quantity run to infinity (or NaN) is a fault, never a stored value.
-        if (const auto* number = std::get_if<double>(&values.back());
+        if (const auto* number = std::get_if<double>(&m_Values[k]);
             number && !std::isfinite(*number))
             throw SqlException(m_pRecord->GetTableName() + "." + column.name +
                                ": a number that is not finite cannot be stored");
     }
-    return values;
 }
 
 void SqlTable::AddNew(bool initRecord) {
@@ -487,7 +487,7 @@ SqlStatement& SqlTable::UpdateOf(const std::vector<size_t>& changed) {
     return *statement;
 }
 
-void SqlTable::KeepCurrent(long long before, Row* row, std::vector<DbValue>& written,
+void SqlTable::KeepCurrent(long long before, Row* row, const std::vector<DbValue>& written,
                            const std::vector<size_t>* changed) {
     const long long after = m_pConnection->GetChangeCounter();
     if (after != before + 1) return;
@@ -498,7 +498,7 @@ void SqlTable::KeepCurrent(long long before, Row* row, std::vector<DbValue>& wri
         if (k >= m_StoredColumns.size() || k >= written.size()) return;
         const int j = m_SelectOfColumn[m_StoredColumns[k]];
         if (j >= 0 && static_cast<size_t>(j) < row->values.size())
-            row->values[static_cast<size_t>(j)] = std::move(written[k]);
+            row->values[static_cast<size_t>(j)] = written[k];
     };
     if (changed) {
         for (size_t k : *changed) keep(k);
@@ -511,7 +511,8 @@ void SqlTable::KeepCurrent(long long before, Row* row, std::vector<DbValue>& wri
 void SqlTable::Update() {
     RequireTable("update");
     PrepareWrites();
-    std::vector<DbValue> values = StoredValues();
+    ReadStoredValues();
+    std::vector<DbValue>& values = m_Values;
     const long long before = m_pConnection->GetChangeCounter();
     const bool walkCurrent = CapturesRowIds() && before == m_nChangeMark;
     if (m_Mode == Mode::Insert) {
@@ -528,7 +529,9 @@ void SqlTable::Update() {
         const bool whole = changed.empty() || changed.size() == values.size();
         if (whole) {
             values.push_back(m_pRecord->GetRowId());
-            if (m_pUpdate->Execute(values) == 0)
+            const int updated = m_pUpdate->Execute(values);
+            values.pop_back();
+            if (updated == 0)
                 throw SqlException("the row of " + m_pRecord->GetTableName() + " no longer exists");
         } else {
             std::vector<DbValue> written;

@@ -116,9 +116,10 @@ private:
         std::string expression;
         DataObj* target;
     };
+    // A parameter's value is kept apart (m_ParamValues, in the same order), so that a query
+    // binds the values as they stand.
     struct Param {
         std::string name;
-        DbValue value;
     };
     struct Row {
         long long rowId;
@@ -131,8 +132,7 @@ private:
     SqlRecord* OwnerOf(const DataObj& column) const;
     void AddFilter(const std::string& condition);
     std::string WhereSql() const;
-    Param& FindParam(const std::string& name);
-    std::vector<DbValue> ParamValues() const;
+    DbValue& FindParam(const std::string& name);
     bool CapturesRowIds() const;
     void Changed() {
         m_pSelect.reset();
@@ -159,15 +159,16 @@ private:
     // After a write of this table's own begun at change counter `before`: when it changed one
     // row and nothing else was written since the walk was read, the walk stays current and
     // `row` (the row written, if the walk holds it) takes the values `written` (the stored
-    // columns', moved from): all of them, or only those at the positions `changed` when the
-    // others are known to equal the row's.
-    void KeepCurrent(long long before, Row* row, std::vector<DbValue>& written,
+    // columns'): all of them, or only those at the positions `changed` when the others are
+    // known to equal the row's.
+    void KeepCurrent(long long before, Row* row, const std::vector<DbValue>& written,
                      const std::vector<size_t>* changed = nullptr);
     void RequireTable(const char* operation) const;
     // The write statements and their columns, built on the first write (kept by the
     // connection for the record's layout): a record's columns are fixed once bound.
     void PrepareWrites();
-    std::vector<DbValue> StoredValues() const;
+    // The stored columns' values, read into m_Values.
+    void ReadStoredValues();
 
     SqlRecord* m_pRecord;
     SqlRecord* m_pJoined = nullptr;
@@ -179,6 +180,7 @@ private:
     // Where each branch after the first begins among the filters.
     std::vector<size_t> m_BranchStarts;
     std::vector<Param> m_Params;
+    std::vector<DbValue> m_ParamValues;
     std::vector<std::string> m_Sorts;
     std::vector<std::string> m_GroupBy;
     bool m_bHasFunctions = false;
@@ -194,6 +196,10 @@ private:
     std::map<std::vector<size_t>, std::shared_ptr<SqlStatement>> m_PartialUpdates;
 
     std::vector<Row> m_Rows;
+    // Kept from query to query and write to write, so that their storage is reused: the rows
+    // a query reads (its row ids first) and the values a write stores.
+    std::vector<std::vector<DbValue>> m_ReadRows;
+    std::vector<DbValue> m_Values;
     size_t m_nCurrent = 0;
     bool m_bBOF = false;
     // The change counter up to which every row of the walk is current.
