@@ -117,6 +117,8 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Command(ID_RICALCOLO_EVASIONE_MULTIPLA, [this] { RicalcoloPerEvasioneMultipla(); });
 }
 
+CDPurchaseDoc::~CDPurchaseDoc() = default;
+
 // Host document.
 
 erp::DPurchaseDoc* CDPurchaseDoc::GetPurchaseDoc() const {
@@ -525,9 +527,9 @@ void CDPurchaseDoc::UpdateWeights(GridLine& line) {
 
 // A goods line is counted in the packs of the item's goods data.
 void CDPurchaseDoc::PrepareLine(GridLine& line) {
-    erp::TRItemsGoodsData goods(m_pServerDocument);
-    if (goods.FindRecord(*line.item) == TableReader::FOUND && line.packsUoM->IsEmpty())
-        *line.packsUoM = goods.GetRecord()->PacksUoM;
+    if (!m_pItemsGoods) m_pItemsGoods = std::make_unique<erp::TRItemsGoodsData>(m_pServerDocument);
+    if (m_pItemsGoods->FindRecord(*line.item) == TableReader::FOUND && line.packsUoM->IsEmpty())
+        *line.packsUoM = m_pItemsGoods->GetRecord()->PacksUoM;
 }
 
 DataStr CDPurchaseDoc::LineSupplier(const GridLine& line) {

@@ -22,6 +22,7 @@ class CBodyEdit;
 
 namespace erp {
 class DPurchaseDoc;
+class TRItemsGoodsData;
 class TPurchaseDoc;
 class TPurchaseDocDetail;
 }  // namespace erp
@@ -35,6 +36,7 @@ public:
     static constexpr const char* kGridKeptNotice = "LA GRIGLIA VUOTI NON VERRA' AGGIORNATA";
 
     CDPurchaseDoc();
+    ~CDPurchaseDoc() override;
 
     erp::DPurchaseDoc* GetPurchaseDoc() const;
     erp::TPurchaseDoc* GetHeader() const;
@@ -122,6 +124,8 @@ private:
     bool m_bExciseOfSave = false;
     // The line current after the last change of row; only compared, never read.
     SqlRecord* m_pLineLeft = nullptr;
+    // Made once: every line typed reads its item's packs unit.
+    std::unique_ptr<erp::TRItemsGoodsData> m_pItemsGoods;
 };
 
 }  // namespace cratespurchaseshooks

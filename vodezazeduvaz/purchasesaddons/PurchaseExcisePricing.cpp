@@ -89,7 +89,8 @@ void PurchaseExcisePricing::DoUnitValue(GridLine& line) {
 void PurchaseExcisePricing::CaricaDatiAccisa(GridLine& line) {
     if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) return;
     const hubparts::GridLineExtras& extras = *line.extras;
-    hubparts::LineQuantities(m_Grid.GetServerDocument())
+    // Read through the look-ups: each item typed asks for its excise twice a line.
+    hubparts::LineQuantities(m_Grid.GetServerDocument(), &m_Grid.MasterData())
         .LoadExcise(*line.item, *extras.inlandDuty, *extras.markState, *extras.conai,
                     *extras.transport);
 }

@@ -167,8 +167,15 @@ void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
 
     // The rows as the rebuild line by line leaves them: what the user typed kept, the
     // automatic rows in the order their container first appears, then the manual ones.
+    const std::vector<hubparts::EmptiesLedger::Row> ledgerRows = m_Walk.GetLedger().Rows();
+    DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
+    // An edit of one line that leaves every row as the last rebuild wrote it writes nothing.
+    if (!everyLine && rows && m_Written.Same(key, ledgerRows, *rows)) {
+        Totals();
+        return;
+    }
     RemoveRows(supplier);
-    for (const hubparts::EmptiesLedger::Row& built : m_Walk.GetLedger().Rows()) {
+    for (const hubparts::EmptiesLedger::Row& built : ledgerRows) {
         TGrigliaVuotiAcqDetail* row = AutomaticRow(built.last->empty);
         if (!TB_ASSERT(row, "PurchaseGridRebuild::ThroughLedger")) continue;
         row->Supplier = supplier;
@@ -177,6 +184,7 @@ void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
         m_Grid.ReloadRows();
     }
     Finish();
+    if (rows) m_Written.Remember(key, ledgerRows, *rows);
 }
 
 // The rows.

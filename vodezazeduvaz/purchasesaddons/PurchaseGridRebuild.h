@@ -13,6 +13,7 @@
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
+#include "vodezazeduvaz/purchasesaddons/WrittenEmptiesRows.h"
 
 class DBTSlaveBuffered;
 class SqlRecord;
@@ -59,7 +60,10 @@ public:
                        const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
                        const DataStr& supplier, SqlRecord* edited, bool everyLine);
     // The lines' ledger forgets everything: the record was read again or prepared new.
-    void ForgetLedger() { m_Walk.Forget(); }
+    void ForgetLedger() {
+        m_Walk.Forget();
+        m_Written.Forget();
+    }
 
     // The rows typed by hand back at the end, after a rebuild.
     void RestoreManualRows();
@@ -92,6 +96,8 @@ private:
     hubparts::VuotiManualiArray m_VuotiManuali;
     // What each document line brings to the rows, kept through the document's edit.
     hubparts::EmptiesLedgerWalk m_Walk;
+    // What the last rebuild through the ledger wrote, and from what.
+    WrittenEmptiesRows m_Written;
 };
 
 }  // namespace cratespurchaseshooks

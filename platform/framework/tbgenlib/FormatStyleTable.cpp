@@ -1,9 +1,30 @@
 #include "tbgenlib/FormatStyleTable.h"
 
 #include <dlfcn.h>
+#include <link.h>
+
+#include <cstddef>
 
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
+
+namespace {
+
+// How many libraries the process has unloaded so far: while it stays, every library found
+// loaded is still loaded, at the same place.
+unsigned long long UnloadCount() {
+    unsigned long long unloads = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t size, void* data) {
+            if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof(info->dlpi_subs))
+                *static_cast<unsigned long long*>(data) = info->dlpi_subs;
+            return 1;
+        },
+        &unloads);
+    return unloads;
+}
+
+}  // namespace
 
 struct FormatStyleTable::Entry {
     // The loaded file that holds an address, and where it is loaded; empty when none holds it.
@@ -27,6 +48,10 @@ struct FormatStyleTable::Entry {
     // at the same place.
     const void* classAddress = nullptr;
     Module module;
+    // The unload count when the module was last found in place: asking the loader which file
+    // holds an address searches its symbols, and styles are looked up for every value shown.
+    unsigned long long checkedAtUnloads = 0;
+    bool checked = false;
 };
 
 FormatStyleTable::FormatStyleTable() = default;
@@ -38,8 +63,14 @@ FormatStyleTable::~FormatStyleTable() {
 
 bool FormatStyleTable::IsAlive(Entry& entry) const {
     if (!entry.formatter) return false;
-    if (!entry.module.IsKnown() || Entry::Module::Of(entry.classAddress) == entry.module)
+    if (!entry.module.IsKnown()) return true;
+    const unsigned long long unloads = UnloadCount();
+    if (entry.checked && entry.checkedAtUnloads == unloads) return true;
+    if (Entry::Module::Of(entry.classAddress) == entry.module) {
+        entry.checked = true;
+        entry.checkedAtUnloads = unloads;
         return true;
+    }
     // Its destructor went with its library.
     entry.formatter.release();
     return false;
@@ -66,6 +97,7 @@ int FormatStyleTable::AddFormatter(Formatter* formatter) {
     entry.formatter.reset(formatter);
     entry.classAddress = formatter->GetRuntimeClass();
     entry.module = Entry::Module::Of(entry.classAddress);
+    entry.checked = false;
     return index;
 }
 

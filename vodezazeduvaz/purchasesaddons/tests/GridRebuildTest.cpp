@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "PurchaseGridFixture.h"
+#include "tboledb/SqlRecord.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
+#include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
 
 namespace {
 
@@ -331,6 +333,59 @@ TEST_F(GridRebuildTest, AutomaticRowsKeepTheirContainerAndValuesManualRowsAreTyp
     EXPECT_FALSE(automatic->ManualDeliveredQty.IsReadOnly());
     EXPECT_FALSE(manual->Empty.IsReadOnly());
     EXPECT_FALSE(manual->DepositValue.IsReadOnly());
+}
+
+// Every value of every row of the grid, as shown.
+std::vector<std::vector<DbValue>> ShownRows(cratespurchaseshooks::CDPurchaseDoc* grid) {
+    std::vector<std::vector<DbValue>> rows;
+    for (int i = 0; i < grid->GetRowCount(); ++i) {
+        const cratestables::TGrigliaVuotiAcqDetail* row = grid->GetGrigliaVuotiAcqDetail(i);
+        std::vector<DbValue> values{static_cast<long long>(row->IsStorable())};
+        for (const SqlRecord::Column& column : row->GetColumns())
+            values.push_back(column.obj->GetDbValue());
+        rows.push_back(std::move(values));
+    }
+    return rows;
+}
+
+// A rebuild after one line's edit may leave the rows alone when it would write them again as
+// they stand; whatever was changed in between, they are what a rebuild of every line makes.
+TEST_F(GridRebuildTest, AnEditOfOneLineLeavesTheRowsAsARebuildOfEveryLineDoes) {
+    erp::DPurchaseDoc* document = OpenBackGround();
+    ASSERT_NE(document, nullptr);
+    Fill(document, {{"BEER", "PZ", 24, "CT", 2}});
+    Grid* grid = GridOf(document);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->RebuildAfterLine(nullptr));
+    const auto edited = [&](const char* what, SqlRecord* line) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(grid->RebuildAfterLine(line));
+        const std::vector<std::vector<DbValue>> afterTheLine = ShownRows(grid);
+        ASSERT_TRUE(grid->RebuildAfterLine(nullptr));
+        EXPECT_EQ(afterTheLine, ShownRows(grid));
+        EXPECT_FALSE(afterTheLine.empty());
+    };
+    erp::TPurchaseDocDetail* first = document->GetLinesDBT()->GetLine(0);
+    edited("nothing changed", first);
+    edited("nothing changed again", first);
+    // Typed on the automatic row, whose totals follow only through a rebuild.
+    grid->GetGrigliaVuotiAcqDetail(0)->ManualReturnedQty = 4;
+    edited("a quantity typed on the automatic row", first);
+    EXPECT_DOUBLE_EQ(grid->GetGrigliaVuotiAcqDetail(0)->TotalReturnedQty, 4);
+    auto* manual = dynamic_cast<Row*>(grid->GetDBTRighe()->AddRecord());
+    ASSERT_NE(manual, nullptr);
+    manual->Supplier = "S1";
+    manual->Empty = "KEG";
+    grid->DoVuotoChanged(manual);
+    manual->ManualDeliveredQty = 2;
+    edited("a row typed by hand", first);
+    edited("nothing changed after the row typed", first);
+    first->Packs = 3;
+    edited("the line's packs", first);
+    edited("a line added", AddLine(document, {"BEER", "PZ", 72, "MIX", 1}));
+    ASSERT_NE(RowOf(grid, "KEG"), nullptr);
+    EXPECT_DOUBLE_EQ(RowOf(grid, "KEG")->DeliveredQty, 1);
+    EXPECT_DOUBLE_EQ(RowOf(grid, "CRATE")->DeliveredQty, 9);
 }
 
 }  // namespace
