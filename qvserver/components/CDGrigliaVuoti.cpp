@@ -858,15 +858,24 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     KeepManualValues();
     ReloadRows();
     const std::vector<EmptiesLedger::Row> rows = ledger.Rows();
-    std::vector<BuiltRow> written(rows.size());
+    // What each row is written from is kept in place: a rebuild allocates nothing for it.
+    const std::size_t keptRows = keepSame ? m_BuiltRows.size() : 0;
+    m_BuiltRows.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const EmptiesLedger::Row& built = rows[i];
-        written[i] = {*built.last, built.DeliveredQty, built.ReturnedQty, built.DocIdRef,
-                      built.LineRef};
+        BuiltRow& source = m_BuiltRows[i];
         const int position = static_cast<int>(i);
-        if (keepSame && i < m_BuiltRows.size() && written[i] == m_BuiltRows[i] &&
-            !IsRowChanged(position))
+        if (i < keptRows && source.last == *built.last &&
+            source.deliveredQty.GetDbValue() == built.DeliveredQty.GetDbValue() &&
+            source.returnedQty.GetDbValue() == built.ReturnedQty.GetDbValue() &&
+            source.docIdRef.GetDbValue() == built.DocIdRef.GetDbValue() &&
+            source.lineRef.GetDbValue() == built.LineRef.GetDbValue() && !IsRowChanged(position))
             continue;
+        source.last = *built.last;
+        source.deliveredQty = built.DeliveredQty;
+        source.returnedQty = built.ReturnedQty;
+        source.docIdRef = built.DocIdRef;
+        source.lineRef = built.LineRef;
         TGrigliaVuotiDetail* row = m_pDBTRigheVuoti->GetDetailVuoti(position);
         if (row) {
             row->Init();
@@ -888,7 +897,6 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     m_pDBTRigheVuoti->SetCurrentRow(m_pDBTRigheVuoti->GetUpperBound());
     CalcolaTotaliVuoti();
     MarkRowsBuilt(writtenKey);
-    m_BuiltRows = std::move(written);
 }
 
 bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {

@@ -326,13 +326,6 @@ private:
         DataQty returnedQty;
         DataLng docIdRef;
         DataInt lineRef;
-        bool operator==(const BuiltRow& other) const {
-            return last == other.last &&
-                   deliveredQty.GetDbValue() == other.deliveredQty.GetDbValue() &&
-                   returnedQty.GetDbValue() == other.returnedQty.GetDbValue() &&
-                   docIdRef.GetDbValue() == other.docIdRef.GetDbValue() &&
-                   lineRef.GetDbValue() == other.lineRef.GetDbValue();
-        }
     };
     std::vector<BuiltRow> m_BuiltRows;
 };
