@@ -836,12 +836,21 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     EmptiesLedger& ledger = m_pLedgerWalk->GetLedger();
 
     // Nothing changed in the lines, nor in the rows since they were written: they stay.
-    const std::string builtKey =
-        std::to_string(Lookups().Generation()) + '|' + RitornaCustomer().GetString();
-    if (!ledger.TakeChanged() && AreRowsAsBuilt(builtKey)) {
+    const std::string writtenKey =
+        std::to_string(Lookups().Generation()) + '|' + RitornaCustomer().GetString() + '|' + key;
+    if (!ledger.TakeChanged() && AreRowsAsBuilt(writtenKey)) {
         CalcolaTotaliVuoti();
         return;
     }
+
+    // Rows written last time under the same master data and parameters, none added, removed
+    // or changed since, and no manual row: each automatic row is written from what the
+    // ledger gives it and from itself, so one given the same stays as it is. A save writes
+    // every row again, which writes the customer's values of each container as it goes.
+    const bool keepSame =
+        writtenKey == m_BuiltRowsKey && m_pDBTRigheVuoti->GetRowsVersion() == m_nBuiltRowsVersion &&
+        static_cast<std::size_t>(m_pDBTRigheVuoti->GetSize()) == m_BuiltRows.size() &&
+        !(m_pServerDocument && m_pServerDocument->GetTBContext()->IsInTransaction());
 
     // The rows as the rebuild line by line leaves them: what the user typed kept, the
     // automatic rows in the order their container first appears, then the manual ones.
@@ -849,9 +858,24 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     KeepManualValues();
     ReloadRows();
     const std::vector<EmptiesLedger::Row> rows = ledger.Rows();
+    // What each row is written from is kept in place: a rebuild allocates nothing for it.
+    const std::size_t keptRows = keepSame ? m_BuiltRows.size() : 0;
+    m_BuiltRows.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const EmptiesLedger::Row& built = rows[i];
+        BuiltRow& source = m_BuiltRows[i];
         const int position = static_cast<int>(i);
+        if (i < keptRows && source.last == *built.last &&
+            source.deliveredQty.GetDbValue() == built.DeliveredQty.GetDbValue() &&
+            source.returnedQty.GetDbValue() == built.ReturnedQty.GetDbValue() &&
+            source.docIdRef.GetDbValue() == built.DocIdRef.GetDbValue() &&
+            source.lineRef.GetDbValue() == built.LineRef.GetDbValue() && !IsRowChanged(position))
+            continue;
+        source.last = *built.last;
+        source.deliveredQty = built.DeliveredQty;
+        source.returnedQty = built.ReturnedQty;
+        source.docIdRef = built.DocIdRef;
+        source.lineRef = built.LineRef;
         TGrigliaVuotiDetail* row = m_pDBTRigheVuoti->GetDetailVuoti(position);
         if (row) {
             row->Init();
@@ -872,18 +896,23 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     // On the last row, as adding the rows one by one leaves the grid.
     m_pDBTRigheVuoti->SetCurrentRow(m_pDBTRigheVuoti->GetUpperBound());
     CalcolaTotaliVuoti();
-    MarkRowsBuilt(builtKey);
+    MarkRowsBuilt(writtenKey);
 }
 
 bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {
     if (key != m_BuiltRowsKey || m_pDBTRigheVuoti->GetRowsVersion() != m_nBuiltRowsVersion)
         return false;
-    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
-        const SqlRecord* row = m_pDBTRigheVuoti->GetRow(i);
-        for (int c = 0; c < row->GetSize(); ++c)
-            if (row->GetAt(c).obj->IsModified()) return false;
-    }
+    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i)
+        if (IsRowChanged(i)) return false;
     return true;
+}
+
+bool CDGrigliaVuoti::IsRowChanged(int row) const {
+    const SqlRecord* record = m_pDBTRigheVuoti->GetRow(row);
+    if (!record) return true;
+    for (int c = 0; c < record->GetSize(); ++c)
+        if (record->GetAt(c).obj->IsModified()) return true;
+    return false;
 }
 
 void CDGrigliaVuoti::MarkRowsBuilt(const std::string& key) {

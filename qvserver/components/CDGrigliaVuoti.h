@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "qvserver/components/GridInclude.h"
 #include "qvserver/components/VuotiManualiArray.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
@@ -291,6 +292,8 @@ private:
     void ApplyInclude(const GridInclude& include);
     // Whether the rows are still as the ledger last wrote them, and the key of that.
     bool AreRowsAsBuilt(const std::string& key) const;
+    // Whether the row carries a column changed since the rows were last written.
+    bool IsRowChanged(int row) const;
     void MarkRowsBuilt(const std::string& key);
     void CompleteIncludedRow(hubtables::TGrigliaVuotiDetail* row);
     double NetQuantity(const hubtables::TGrigliaVuotiDetail* row) const;
@@ -315,6 +318,16 @@ private:
     // totals are worked out from the rows each time.
     unsigned long long m_nBuiltRowsVersion = 0;
     std::string m_BuiltRowsKey;
+    // What each automatic row was last written from, in the rows' order: a row the ledger
+    // gives as it gave it, and nobody changed since, is left as it is.
+    struct BuiltRow {
+        GridInclude last;
+        DataQty deliveredQty;
+        DataQty returnedQty;
+        DataLng docIdRef;
+        DataInt lineRef;
+    };
+    std::vector<BuiltRow> m_BuiltRows;
 };
 
 }  // namespace hubparts

@@ -17,13 +17,15 @@ bool EmptiesLedgerWalk::SyncLines(DBTSlaveBuffered& lines) {
     const std::size_t size = static_cast<std::size_t>(lines.GetSize());
     const unsigned long long version = lines.GetRowsVersion();
     if (version == m_nRowsVersion && m_Ledger.GetSize() == size) return true;
-    // Lines added after the others and nothing else (each addition is one change of the
-    // rows): the new ones alone.
-    bool appended =
-        m_Ledger.GetSize() <= size && version - m_nRowsVersion == size - m_Ledger.GetSize();
+    // Lines added after the others and nothing else: the new ones alone.
+    const std::size_t known = m_Ledger.GetSize();
+    const unsigned long long additions = lines.GetRowsAppended();
+    bool appended = known <= size && version - m_nRowsVersion == size - known &&
+                    additions - m_nRowsAppended == size - known;
     m_nRowsVersion = version;
-    for (std::size_t i = 0; appended && i < m_Ledger.GetSize(); ++i)
-        appended = m_Ledger.GetRecord(i) == lines.GetRow(static_cast<int>(i));
+    m_nRowsAppended = additions;
+    if (appended && known > 0)
+        appended = m_Ledger.GetRecord(known - 1) == lines.GetRow(static_cast<int>(known - 1));
     if (appended) {
         for (std::size_t i = m_Ledger.GetSize(); i < size; ++i)
             m_Ledger.AppendLine(lines.GetRow(static_cast<int>(i)));

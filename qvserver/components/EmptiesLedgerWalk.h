@@ -49,6 +49,8 @@ private:
     EmptiesLedger m_Ledger;
     std::string m_Key;
     unsigned long long m_nRowsVersion = 0;
+    // The lines' count of additions after the others when last looked at.
+    unsigned long long m_nRowsAppended = 0;
 };
 
 }  // namespace hubparts

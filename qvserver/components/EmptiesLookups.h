@@ -103,6 +103,9 @@ public:
                                              bool active);
     // False when there is no such item.
     bool FindBaseUoM(const DataStr& item, DataStr& baseUoM);
+    // Whether the item was looked up since the master data last changed: its look-ups then
+    // ask nothing of the database.
+    bool KnowsItem(const DataStr& item) const { return m_Items.count(item.GetString()) > 0; }
     // Null when the item has no such unit.
     const UnitQuantities* FindUnitQuantities(const DataStr& item, const DataStr& uom);
     const Goods& FindGoods(const DataStr& item);

@@ -1,6 +1,7 @@
 #include "qvserver/components/GridLineCalculations.h"
 
 #include <cmath>
+#include <optional>
 
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItemCustomers.h"
@@ -27,6 +28,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/DBTSlaveBuffered.h"
+#include "tboledb/SqlReadSnapshot.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 
@@ -88,6 +90,12 @@ void GridLineCalculations::WithTotalsOnce(const std::function<void()>& handler) 
     if (--m_nTotalsDeferred > 0 || !m_bTotalsDue) return;
     m_bTotalsDue = false;
     RefreshTotals();
+}
+
+SqlConnection* GridLineCalculations::Connection() const {
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    return document && document->GetTBContext() ? document->GetTBContext()->GetConnection()
+                                                : nullptr;
 }
 
 void GridLineCalculations::PostToView(UINT command) {
@@ -309,6 +317,10 @@ void GridLineCalculations::OnItemChanged() {
     GridLine line;
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !CurrentLine(line)) return;
+    // An item not looked up yet is read table after table: on one snapshot, SQLite's locks
+    // are taken once for all of them.
+    std::optional<SqlReadSnapshot> reads;
+    if (!m_Grid.Lookups().KnowsItem(*line.item)) reads.emplace(Connection());
     WithTotalsOnce([&] {
         m_Grid.DefaultPallet(*line.item, line.extras ? line.extras->pallet : nullptr);
         if (params->IsInlandDuty) CaricaDatiAccisa(line);

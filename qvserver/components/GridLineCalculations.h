@@ -12,6 +12,7 @@
 
 class DataMon;
 class DataObj;
+class SqlConnection;
 
 namespace hubparts {
 
@@ -90,6 +91,7 @@ private:
     void Profit(GridLine& line, DataMon& price);
     void NotifyPallets(unsigned targetId);
     void PostToView(UINT command);
+    SqlConnection* Connection() const;
     // Runs an edit's handler, whose steps may each recalculate the line: the document's
     // totals are summed once, after the last.
     void WithTotalsOnce(const std::function<void()>& handler);

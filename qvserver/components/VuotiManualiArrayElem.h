@@ -21,16 +21,16 @@ public:
                           const DataDate& returnDate, const DataMon& depositValue,
                           const DataMon& marketListValue, const DataStr& notes);
 
-    DataBool GetIsAutomatic() const { return m_IsAutomatic; }
-    DataStr GetEmpty() const { return m_Empty; }
-    DataLng GetDocIdRef() const { return m_DocIdRef; }
-    DataInt GetLineRef() const { return m_LineRef; }
-    DataQty GetManualReturnedQty() const { return m_ManualReturnedQty; }
-    DataQty GetManualDeliveredQty() const { return m_ManualDeliveredQty; }
-    DataMon GetDepositValue() const { return m_DepositValue; }
-    DataMon GetMarketListValue() const { return m_MarketListValue; }
-    DataStr GetNotes() const { return m_Notes; }
-    DataDate GetReturnDate() const { return m_ReturnDate; }
+    const DataBool& GetIsAutomatic() const { return m_IsAutomatic; }
+    const DataStr& GetEmpty() const { return m_Empty; }
+    const DataLng& GetDocIdRef() const { return m_DocIdRef; }
+    const DataInt& GetLineRef() const { return m_LineRef; }
+    const DataQty& GetManualReturnedQty() const { return m_ManualReturnedQty; }
+    const DataQty& GetManualDeliveredQty() const { return m_ManualDeliveredQty; }
+    const DataMon& GetDepositValue() const { return m_DepositValue; }
+    const DataMon& GetMarketListValue() const { return m_MarketListValue; }
+    const DataStr& GetNotes() const { return m_Notes; }
+    const DataDate& GetReturnDate() const { return m_ReturnDate; }
 
     // Merging another row of the same container keeps the references.
     void SetManualReturnedQty(const DataQty& qty) { m_ManualReturnedQty = qty; }
@@ -40,7 +40,7 @@ public:
     void SetNotes(const DataStr& notes) { m_Notes = notes; }
     void SetReturnDate(const DataDate& date) { m_ReturnDate = date; }
     // The supplier of a purchase-side row; no part of the row's identity.
-    DataStr GetSupplier() const { return m_Supplier; }
+    const DataStr& GetSupplier() const { return m_Supplier; }
     void SetSupplier(const DataStr& supplier) { m_Supplier = supplier; }
 
 private:

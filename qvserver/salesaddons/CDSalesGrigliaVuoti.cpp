@@ -86,7 +86,11 @@ CDSalesGrigliaVuoti::~CDSalesGrigliaVuoti() = default;
 // Host document.
 
 erp::DSaleDoc* CDSalesGrigliaVuoti::GetSaleDoc() const {
-    return dynamic_cast<erp::DSaleDoc*>(m_pServerDocument);
+    if (m_pCastFrom != m_pServerDocument || !m_pServerDocument) {
+        m_pCastFrom = m_pServerDocument;
+        m_pCastSaleDoc = dynamic_cast<erp::DSaleDoc*>(m_pServerDocument);
+    }
+    return m_pCastSaleDoc;
 }
 
 erp::TSaleDoc* CDSalesGrigliaVuoti::GetHeader() const {

@@ -304,6 +304,9 @@ private:
     int Rebuild(RebuildKind kind, SqlRecord* edited);
 
     CAbstractFormDoc* m_pSaleDocument = nullptr;
+    // The host document as a sales document, asked for at every step of a line's edit.
+    mutable const CAbstractFormDoc* m_pCastFrom = nullptr;
+    mutable erp::DSaleDoc* m_pCastSaleDoc = nullptr;
     int m_nFromFulfilment = 0;
     bool m_bImporting = false;
     SalesLineCalculations m_Lines{*this};

@@ -64,6 +64,7 @@ SqlRecord* DBTSlaveBuffered::InsertRecord(int row) {
     if (!record) record = NewRecord();
     record->Init();
     SqlRecord* added = record.get();
+    if (row == GetSize()) ++m_nRowsAppended;
     m_Rows.insert(m_Rows.begin() + row, std::move(record));
     ++m_nRowsVersion;
     m_nCurrent = row;

@@ -30,6 +30,9 @@ public:
     // Grows whenever rows are added, removed, read again or put in another order, so that
     // whoever keeps something for each row knows when to look at them again.
     unsigned long long GetRowsVersion() const { return m_nRowsVersion; }
+    // The changes of the rows that were a row added after the others: as many as the version
+    // grew by since a look, and the rows then known are where they were.
+    unsigned long long GetRowsAppended() const { return m_nRowsAppended; }
     // The rows as read from the database.
     int GetOldSize() const { return static_cast<int>(m_OldRows.size()); }
     SqlRecord* GetOldRow(int row) const;
@@ -101,6 +104,7 @@ private:
     int m_nKeptCurrent = -1;
     bool m_bKept = false;
     unsigned long long m_nRowsVersion = 0;
+    unsigned long long m_nRowsAppended = 0;
     // The copies of a state dropped after a save, never shown to anyone: the rows read again
     // next, the copies kept by the next save and new rows are made in them instead of in
     // records built anew. No more than one state's copies are kept: each save's replace them.
