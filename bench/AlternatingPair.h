@@ -176,6 +176,27 @@ void RunSelfTimedRounds(benchmark::State& state, Side&& side, PairResult& result
     state.counters["ratio"] = result.ratio;
 }
 
+// Registers `name` at two sizes, each round running `side(size, true)` against
+// `side(size, false)` as RunSelfTimedRounds does; each size's summed-up rounds land in `results`,
+// which must outlive the run, and the size is shown as the counter "lines".
+template <class Side>
+void RegisterSizedRounds(const std::string& name, int rounds, int small, int large, Side side,
+                         std::map<int, PairResult>& results) {
+    RegisterRounds(
+        name,
+        [side, &results](benchmark::State& state) {
+            const int size = static_cast<int>(state.range(0));
+            PairResult result;
+            RunSelfTimedRounds(
+                state, [&](bool withHooks) { return side(size, withHooks); }, result, "hooks");
+            results[size] = result;
+            state.counters["lines"] = size;
+        },
+        rounds)
+        ->Arg(small)
+        ->Arg(large);
+}
+
 // Prints side A's ratio to side B against `limit`; the program's exit code: 1 when the ratio
 // passes the limit, 0 otherwise or when the benchmark was filtered out of the run.
 inline int ReportRatio(const PairResult& result, const char* ratioText, double limit) {

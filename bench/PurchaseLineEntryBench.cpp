@@ -188,26 +188,13 @@ AlternatingPair::Times EnterBill(int lines, bool withHooks) {
     return times;
 }
 
-std::map<int, PairResult>& Results() {
-    static std::map<int, PairResult> results;
-    return results;
-}
-
-void BM_EnterBillOfLading(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
-    PairResult result;
-    RunSelfTimedRounds(
-        state, [lines](bool withHooks) { return EnterBill(lines, withHooks); }, result, "hooks");
-    Results()[lines] = result;
-    state.counters["lines"] = lines;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    RegisterRounds("BM_EnterBillOfLading", BM_EnterBillOfLading, kRounds)->Arg(kSmall)->Arg(kLarge);
+    std::map<int, PairResult> results;
+    RegisterSizedRounds("BM_EnterBillOfLading", kRounds, kSmall, kLarge, EnterBill, results);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    const bool over = ReportSizes(Results(), kSmall, kLarge, "Bill of lading of",
+    const bool over = ReportSizes(results, kSmall, kLarge, "Bill of lading of",
                                   "lines, with the purchase hooks / plain", "line", kSmallLimit,
                                   kLargeLimit, kGrowthLimit);
     std::fflush(stdout);

@@ -154,28 +154,15 @@ AlternatingPair::Times EnterNote(int lines, bool withHooks) {
     return times;
 }
 
-std::map<int, PairResult>& Results() {
-    static std::map<int, PairResult> results;
-    return results;
-}
-
-void BM_EnterDeliveryNote(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
-    PairResult result;
-    RunSelfTimedRounds(
-        state, [lines](bool withHooks) { return EnterNote(lines, withHooks); }, result, "hooks");
-    Results()[lines] = result;
-    state.counters["lines"] = lines;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    RegisterRounds("BM_EnterDeliveryNote", BM_EnterDeliveryNote, kRounds)->Arg(kSmall)->Arg(kLarge);
+    std::map<int, PairResult> results;
+    RegisterSizedRounds("BM_EnterDeliveryNote", kRounds, kSmall, kLarge, EnterNote, results);
     if (!RunRegisteredRounds(argc, argv)) return 1;
     // The ratio's limit holds at 1,000 lines; at 100 the ratio is shown alone.
     const bool over =
-        ReportSizes(Results(), kSmall, kLarge, "Delivery note of",
+        ReportSizes(results, kSmall, kLarge, "Delivery note of",
                     "lines, with the sales hooks / plain", "line", 0, kLimit, kGrowthLimit);
     std::fflush(stdout);
     return over ? 1 : 0;
