@@ -24,6 +24,7 @@
 #include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
 #include "tboledb/SqlException.h"
+#include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlTable.h"
 
@@ -406,6 +407,10 @@ bool CAbstractFormDoc::OnCmdMsg(UINT id, int code) {
         CloseViews();
         return true;
     }
+    // Every read of one command of the user on one snapshot of the company: the document and
+    // its client documents read table after table, and outside a transaction each read would
+    // take and drop SQLite's locks again. A save or any write ends the snapshot first.
+    const SqlReadSnapshot reads(GetTBContext()->GetConnection());
     bool handled = false;
     const auto route = [&](bool after) {
         for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {

@@ -31,7 +31,10 @@ SqlSession* AfxGetDefaultSqlSession() {
     return g_pDefaultConnection ? g_pDefaultConnection->GetDefaultSession() : nullptr;
 }
 
-SqlConnection::SqlConnection() : m_pSession(std::make_unique<SqlSession>(this)) {}
+SqlConnection::SqlConnection()
+    : m_pSession(std::make_unique<SqlSession>(this)),
+      m_pBeforeWrite(std::make_shared<const std::function<void()>>([this] { EndReadSnapshot(); })) {
+}
 
 SqlConnection::~SqlConnection() {
     Close();
@@ -140,12 +143,15 @@ std::shared_ptr<SqlStatement> SqlConnection::Prepare(const std::string& sql) {
     auto it = m_Statements.find(sql);
     if (it != m_Statements.end()) return it->second;
     auto stmt = std::make_shared<SqlStatement>(m_pDb, sql);
+    if (!stmt->IsReadOnly()) stmt->SetBeforeWrite(m_pBeforeWrite);
     m_Statements.emplace(sql, stmt);
     return stmt;
 }
 
 void SqlConnection::ExecuteScript(const std::string& sql) {
     if (!m_pDb) throw SqlException("the database connection is not open");
+    // A script may write: it runs outside the snapshot, as it would without one.
+    EndReadSnapshot();
     // A savepoint taken or released changes no row; anything else (a rollback, the end of the
     // transaction, a schema change) may change what a read gives.
     if (sql.rfind("SAVEPOINT ", 0) != 0 && sql.rfind("RELEASE ", 0) != 0) ForgetReads();
@@ -282,11 +288,13 @@ long long SqlConnection::GetTableChangeCounter(const std::string& table) const {
 bool SqlConnection::BeginReadSnapshot() {
     if (!m_pDb || m_bReadSnapshot || !m_Levels.empty() || !sqlite3_get_autocommit(m_pDb))
         return false;
+    // Prepared once: every command of the user begins and ends a snapshot.
     try {
-        ExecuteScript("BEGIN");
+        Prepare("BEGIN")->Execute({});
     } catch (const SqlException&) {
         return false;
     }
+    ForgetReads();
     m_bReadSnapshot = true;
     return true;
 }
@@ -294,9 +302,9 @@ bool SqlConnection::BeginReadSnapshot() {
 void SqlConnection::EndReadSnapshot() {
     if (!m_bReadSnapshot) return;
     m_bReadSnapshot = false;
-    // A write made meanwhile outside a transaction of its own is kept, as it would have been.
+    ForgetReads();
     try {
-        ExecuteScript("COMMIT");
+        Prepare("COMMIT")->Execute({});
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("the reads could not be ended: " + e.m_strError);
         ++m_nRollbacks;

@@ -88,7 +88,8 @@ public:
                  std::vector<std::vector<DbValue>>& rows);
 
     // A read snapshot outside any transaction (SqlReadSnapshot); false when one is open
-    // already, or a transaction is. A transaction begun meanwhile ends it first.
+    // already, or a transaction is. A transaction begun meanwhile ends it first, and so does
+    // any statement or script that writes: no write waits inside a snapshot for its end.
     bool BeginReadSnapshot();
     void EndReadSnapshot();
 
@@ -151,6 +152,8 @@ private:
     void ForgetReads();
     long long m_nReadsMark = -1;
     bool m_bReadSnapshot = false;
+    // Given to the statements that write; they outlive the connection only as dead handles.
+    std::shared_ptr<const std::function<void()>> m_pBeforeWrite;
     std::vector<std::unique_ptr<std::function<void()>>> m_Functions;
     // The rows changed by table (without regard to case), as SQLite tells them one by one.
     struct NoCaseLess {

@@ -33,6 +33,7 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : m_pDb(db), m_S
         throw SqlException(message, rc);
     }
     m_nParams = sqlite3_bind_parameter_count(m_pStmt);
+    m_bReadOnly = sqlite3_stmt_readonly(m_pStmt) != 0;
 }
 
 SqlStatement::~SqlStatement() {
@@ -81,7 +82,7 @@ std::vector<std::vector<DbValue>> SqlStatement::Run(const std::vector<DbValue>& 
 
 void SqlStatement::RunInto(const std::vector<DbValue>& params,
                            std::vector<std::vector<DbValue>>& rows) {
-    RequireIdle();
+    BeforeRun();
     ResetGuard guard(m_pStmt);
     Bind(params);
     const SqlRowView view(m_pStmt);
@@ -104,7 +105,7 @@ void SqlStatement::RunInto(const std::vector<DbValue>& params,
 
 std::vector<std::pair<long long, std::vector<DbValue>>> SqlStatement::RunWithRowIds(
     const std::vector<DbValue>& params) {
-    RequireIdle();
+    BeforeRun();
     ResetGuard guard(m_pStmt);
     Bind(params);
     std::vector<std::pair<long long, std::vector<DbValue>>> rows;
@@ -122,7 +123,7 @@ std::vector<std::pair<long long, std::vector<DbValue>>> SqlStatement::RunWithRow
 }
 
 int SqlStatement::Execute(const std::vector<DbValue>& params) {
-    RequireIdle();
+    BeforeRun();
     ResetGuard guard(m_pStmt);
     Bind(params);
     int rc;
@@ -132,15 +133,17 @@ int SqlStatement::Execute(const std::vector<DbValue>& params) {
     return sqlite3_changes(m_pDb);
 }
 
-void SqlStatement::RequireIdle() const {
+void SqlStatement::BeforeRun() const {
     if (m_bWalking)
         throw SqlException("the statement is run again inside its own walk, in: " + m_Sql,
                            SQLITE_MISUSE);
+    if (m_bReadOnly) return;
+    if (const auto beforeWrite = m_BeforeWrite.lock()) (*beforeWrite)();
 }
 
 void SqlStatement::ForEachRow(const std::vector<DbValue>& params,
                               const std::function<bool(const SqlRowView&)>& onRow) {
-    RequireIdle();
+    BeforeRun();
     ResetGuard guard(m_pStmt);
     Bind(params);
     struct Walking {

@@ -2,6 +2,7 @@
 // A prepared statement of the backend. Always stepped to its end and reset, so no
 // unfinished read holds the database.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,15 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     const std::string& GetSql() const { return m_Sql; }
+    // Whether running the statement leaves the database as it was (a read, a pragma that
+    // reads, BEGIN or COMMIT).
+    bool IsReadOnly() const { return m_bReadOnly; }
+    // Called before each run of a statement that writes, for as long as its owner lives: the
+    // connection ends a read snapshot there, so that no write waits inside one.
+    using BeforeWrite = std::function<void()>;
+    void SetBeforeWrite(std::weak_ptr<const BeforeWrite> beforeWrite) {
+        m_BeforeWrite = std::move(beforeWrite);
+    }
     int GetColumnCount() const;
 
     // Binds the values (1-based in order), runs the statement to its end and returns its rows.
@@ -42,11 +52,13 @@ public:
 private:
     void Bind(const std::vector<DbValue>& params);
     void Fail(int rc);
-    void RequireIdle() const;
+    void BeforeRun() const;
 
     sqlite3* m_pDb;
     sqlite3_stmt* m_pStmt = nullptr;
     std::string m_Sql;
     int m_nParams = 0;
     bool m_bWalking = false;
+    bool m_bReadOnly = false;
+    std::weak_ptr<const BeforeWrite> m_BeforeWrite;
 };

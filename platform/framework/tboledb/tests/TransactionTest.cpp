@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlReadSnapshot.h"
+#include "tboledb/SqlStatement.h"
 #include "tboledb/SqlTransaction.h"
 #include "testing/TestCompany.h"
 
@@ -99,6 +102,37 @@ TEST_F(TransactionTest, AReadSnapshotSeesOneStateOfTheCompanyUntilItEndsOrATrans
         db().Commit();
     }
     EXPECT_EQ(sum(), 31);
+}
+
+// Writes that do not pass through Execute (a table's prepared insert, a schema script) end the
+// snapshot too: another program sees them at once, and none waits in an open read for its end.
+TEST_F(TransactionTest, AnyWriteEndsTheReadSnapshotAndIsCommittedAtOnce) {
+    SqlConnection other;
+    other.Open(db().GetPath(), false);
+    const auto othersCount = [&] {
+        return std::get<long long>(other.Query("SELECT COUNT(*) FROM T")[0][0]);
+    };
+    const auto insert = db().Prepare("INSERT INTO T (V) VALUES (?)");
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } writes[] = {
+        {"a prepared statement", [&] { insert->Execute({1LL}); }},
+        {"a script", [&] { db().ExecuteScript("INSERT INTO T (V) VALUES (2)"); }},
+    };
+    long long expected = 0;
+    for (const auto& write : writes) {
+        const SqlReadSnapshot snapshot(&db());
+        EXPECT_EQ(std::get<long long>(db().Query("SELECT COUNT(*) FROM T")[0][0]), expected);
+        write.write();
+        ++expected;
+        EXPECT_EQ(othersCount(), expected) << write.name << " is committed before the scope ends";
+        // The snapshot is over: another program's commit is read at once.
+        other.Execute("INSERT INTO T (V) VALUES (9)");
+        ++expected;
+        EXPECT_EQ(std::get<long long>(db().Query("SELECT COUNT(*) FROM T")[0][0]), expected)
+            << write.name;
+    }
 }
 
 TEST_F(TransactionTest, ScopeRollsBackWhenNotCommitted) {
