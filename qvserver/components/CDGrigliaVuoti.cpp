@@ -260,16 +260,27 @@ void CDGrigliaVuoti::KeepManualValues() {
         TGrigliaVuotiDetail* pLine = m_pDBTRigheVuoti->GetDetailVuoti(i);
         if (TB_ASSERT(pLine, "CDGrigliaVuoti::CancellaRigheVuoti")) RiempiArrayVuotiManuali(pLine);
     }
+    // Kept in the order the rows' values are given back in, sorted once.
+    m_VuotiManuali.Sort();
 }
 
+// The row joins the kept values it would find first were they sorted: the least in their order
+// among those of its container and kind (of its document where the rows are divided by
+// document), the one kept first among equals. Sorting them for each row would find the same.
 void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
     const TCalicoreDefault* params = GetParameters();
     if (!params || !row) return;
     const bool byReference = params->IsEmptyDivision;
-    if (VuotiManualiArrayElem* kept =
-            FindKept(m_VuotiManuali, *row, [byReference, row](const VuotiManualiArrayElem& elem) {
-                return !byReference || elem.GetDocIdRef() == row->DocIdRef;
-            })) {
+    VuotiManualiArrayElem* kept = nullptr;
+    for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
+        VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
+        if (!(elem->GetEmpty() == row->Empty) ||
+            static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic) ||
+            (byReference && !(elem->GetDocIdRef() == row->DocIdRef)))
+            continue;
+        if (!kept || VuotiManualiArray::LessThen(*elem, *kept)) kept = elem;
+    }
+    if (kept) {
         MergeManualValues(*kept, *row);
         return;
     }
@@ -818,15 +829,11 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
                                           const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
                                           bool palletsWithoutContainer, SqlRecord* edited,
                                           bool everyLine) {
-    const TCalicoreDefault& params = *GetParameters();
     if (!m_pLedgerWalk) m_pLedgerWalk = std::make_unique<EmptiesLedgerWalk>();
     Lookups().Refresh();
     // What the includes were worked out under; a change starts the ledger again.
-    const std::string key =
-        std::to_string(Lookups().Generation()) + '|' + (params.PacksUoMMoviment ? "P" : "-") +
-        (params.BaseUoMMoviment ? "B" : "-") + (params.PalletManagement ? "M" : "-") +
-        (IsCreditNote() ? "C" : "-") + (IsReturnDocument() ? "R" : "-") +
-        (palletsWithoutContainer ? "W" : "-") + '|' + params.ReturnEmpty.GetString();
+    const LedgerKeys& keys = LedgerKeysNow(palletsWithoutContainer);
+    const std::string& key = keys.ledger;
     m_pLedgerWalk->Walk(
         lines, key, edited, everyLine,
         {lineOf, [this](GridLine& line, bool) { LockReturnPallets(line); },
@@ -836,8 +843,7 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     EmptiesLedger& ledger = m_pLedgerWalk->GetLedger();
 
     // Nothing changed in the lines, nor in the rows since they were written: they stay.
-    const std::string writtenKey =
-        std::to_string(Lookups().Generation()) + '|' + RitornaCustomer().GetString() + '|' + key;
+    const std::string& writtenKey = keys.written;
     if (!ledger.TakeChanged() && AreRowsAsBuilt(writtenKey)) {
         CalcolaTotaliVuoti();
         return;
@@ -897,6 +903,30 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     m_pDBTRigheVuoti->SetCurrentRow(m_pDBTRigheVuoti->GetUpperBound());
     CalcolaTotaliVuoti();
     MarkRowsBuilt(writtenKey);
+}
+
+// Built again only when what they are made of changes: an edit rebuilds the rows several
+// times, under the same keys each time.
+const CDGrigliaVuoti::LedgerKeys& CDGrigliaVuoti::LedgerKeysNow(bool palletsWithoutContainer) {
+    const TCalicoreDefault& params = *GetParameters();
+    const unsigned long generation = Lookups().Generation();
+    const std::string flags = {
+        params.PacksUoMMoviment ? 'P' : '-', params.BaseUoMMoviment ? 'B' : '-',
+        params.PalletManagement ? 'M' : '-', IsCreditNote() ? 'C' : '-',
+        IsReturnDocument() ? 'R' : '-',      palletsWithoutContainer ? 'W' : '-'};
+    const DataStr customer = RitornaCustomer();
+    LedgerKeys& keys = m_LedgerKeys;
+    if (keys.built && keys.generation == generation && keys.flags == flags &&
+        keys.returnEmpty == params.ReturnEmpty.GetString() && keys.customer == customer.GetString())
+        return keys;
+    keys.built = true;
+    keys.generation = generation;
+    keys.flags = flags;
+    keys.returnEmpty = params.ReturnEmpty.GetString();
+    keys.customer = customer.GetString();
+    keys.ledger = std::to_string(generation) + '|' + flags + '|' + keys.returnEmpty;
+    keys.written = std::to_string(generation) + '|' + keys.customer + '|' + keys.ledger;
+    return keys;
 }
 
 bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {

@@ -290,6 +290,19 @@ private:
                            std::vector<GridInclude>& includes);
     // One include on its row, as the rebuild line by line adds it.
     void ApplyInclude(const GridInclude& include);
+    // What the ledger's includes were worked out under (`ledger`: the master data's generation,
+    // the parameters and document kind they depend on), and what the rows were written under
+    // besides (`written`: the customer).
+    struct LedgerKeys {
+        bool built = false;
+        unsigned long generation = 0;
+        std::string flags;
+        std::string returnEmpty;
+        std::string customer;
+        std::string ledger;
+        std::string written;
+    };
+    const LedgerKeys& LedgerKeysNow(bool palletsWithoutContainer);
     // Whether the rows are still as the ledger last wrote them, and the key of that.
     bool AreRowsAsBuilt(const std::string& key) const;
     // Whether the row carries a column changed since the rows were last written.
@@ -328,6 +341,7 @@ private:
         DataInt lineRef;
     };
     std::vector<BuiltRow> m_BuiltRows;
+    LedgerKeys m_LedgerKeys;
 };
 
 }  // namespace hubparts

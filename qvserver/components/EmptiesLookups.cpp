@@ -3,9 +3,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
-#include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
-#include "erp/items/TRItemsGoodsData.h"
 #include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TDistinteVuoti.h"
@@ -34,14 +32,58 @@
 
 namespace hubparts {
 
+// The few columns the lines need of an item's row, read without the others: the host's item
+// tables carry many columns, each other library's besides its own, that a whole row would read.
+// The record is made as a reader makes it, its extra column sets with it.
+class EmptiesLookups::ItemColumns {
+public:
+    ItemColumns(const CRuntimeClass* recordClass, CAbstractFormDoc* document) {
+        CObject* object = recordClass->CreateObject();
+        m_pRecord.reset(dynamic_cast<SqlRecord*>(object));
+        if (!m_pRecord) delete object;
+        if (m_pRecord)
+            m_pTable = std::make_unique<SqlTable>(
+                m_pRecord.get(), document ? document->GetReadOnlySqlSession() : nullptr);
+    }
+    ItemColumns(const ItemColumns&) = delete;
+    ItemColumns& operator=(const ItemColumns&) = delete;
+
+    SqlRecord* GetRecord() const { return m_pRecord.get(); }
+    // On the first search, the columns read and the item's column the row is found by.
+    template <class Define>
+    bool Find(const DataStr& item, Define define) {
+        if (!m_pTable) return false;
+        if (!m_bDefined) {
+            m_pTable->Open();
+            define(*m_pTable);
+            m_bDefined = true;
+        }
+        // As the readers: an empty key finds nothing, and a row not found is at its defaults.
+        bool found = false;
+        if (!item.IsEmpty()) {
+            m_pTable->SetParamValue("P1", item);
+            m_pTable->Query();
+            found = !m_pTable->IsEOF();
+        }
+        if (!found) m_pRecord->Init();
+        return found;
+    }
+    void Close() {
+        if (m_pTable) m_pTable->Close();
+    }
+
+private:
+    std::unique_ptr<SqlRecord> m_pRecord;
+    std::unique_ptr<SqlTable> m_pTable;
+    bool m_bDefined = false;
+};
+
 struct EmptiesLookups::Readers {
     explicit Readers(CAbstractFormDoc* document)
         : containers(document),
           bills(document),
           customers(document),
           units(document),
-          items(document),
-          goods(document),
           excise(document),
           billLine(true),
           billLines(&billLine, document ? document->GetUpdatableSqlSession() : nullptr),
@@ -50,18 +92,20 @@ struct EmptiesLookups::Readers {
           associations(document),
           supplierBillLine(true),
           supplierBillLines(&supplierBillLine,
-                            document ? document->GetUpdatableSqlSession() : nullptr) {}
+                            document ? document->GetUpdatableSqlSession() : nullptr),
+          itemBaseUoM(RUNTIME_CLASS(erp::TItem), document),
+          goodsColumns(RUNTIME_CLASS(erp::TItemsGoodsData), document) {}
     ~Readers() {
         billLines.Close();
         supplierBillLines.Close();
+        itemBaseUoM.Close();
+        goodsColumns.Close();
     }
 
     hubtables::TRVuoti containers;
     hubtables::TRDistinteVuoti bills;
     hubtables::TRVuotiCustomer customers;
     erp::TRItemsComparableUoM units;
-    erp::TRItems items;
-    erp::TRItemsGoodsData goods;
     cratestables::TRAccisaArticolo excise;
     hubtables::TDistinteVuotiDetail billLine;
     SqlTable billLines;
@@ -72,6 +116,8 @@ struct EmptiesLookups::Readers {
     cratestables::TDistinteVodezAzeduvazRighe supplierBillLine;
     SqlTable supplierBillLines;
     bool supplierBillLinesDefined = false;
+    ItemColumns itemBaseUoM;
+    ItemColumns goodsColumns;
 };
 
 namespace {
@@ -229,9 +275,13 @@ bool EmptiesLookups::FindBaseUoM(const DataStr& item, DataStr& baseUoM) {
     const auto [found, added] = m_Items.try_emplace(item.GetString());
     Item& entry = found->second;
     if (added) {
-        erp::TRItems& reader = GetReaders().items;
-        entry.found = reader.FindRecord(item) == TableReader::FOUND;
-        if (entry.found) entry.baseUoM = reader.GetRecord()->BaseUoM;
+        ItemColumns& reader = GetReaders().itemBaseUoM;
+        auto* row = dynamic_cast<erp::TItem*>(reader.GetRecord());
+        entry.found = row && reader.Find(item, [row](SqlTable& table) {
+            table.Select(row->BaseUoM);
+            table.AddFilterParam(row->Item, "P1");
+        });
+        if (entry.found) entry.baseUoM = row->BaseUoM;
     }
     if (!entry.found) return false;
     baseUoM = entry.baseUoM;
@@ -242,10 +292,20 @@ const EmptiesLookups::Goods& EmptiesLookups::FindGoods(const DataStr& item) {
     const auto [found, added] = m_Goods.try_emplace(item.GetString());
     Goods& goods = found->second;
     if (!added) return goods;
-    erp::TRItemsGoodsData& reader = GetReaders().goods;
-    goods.found = reader.FindRecord(item) == TableReader::FOUND;
+    ItemColumns& reader = GetReaders().goodsColumns;
+    auto* record = dynamic_cast<erp::TItemsGoodsData*>(reader.GetRecord());
+    if (!record) return goods;
+    goods.found = reader.Find(item, [record](SqlTable& table) {
+        table.Select(record->PacksUoM);
+        table.Select(record->LotManaged);
+        if (auto* addOn = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(record))
+            table.Select(addOn->PalletIssueUoM);
+        if (auto* receipt = AddOnFieldsOf<cratestables::TPurchaseAddOnItemsGoodsData>(record))
+            table.Select(receipt->PalletReceiptUoM);
+        table.AddFilterParam(record->Item, "P1");
+    });
     // Not found, the record is at its defaults, which the lines take.
-    const erp::TItemsGoodsData& row = *reader.GetRecord();
+    const erp::TItemsGoodsData& row = *record;
     goods.packsUoM = row.PacksUoM;
     goods.lotManaged = row.LotManaged;
     if (const auto* addOn =

@@ -134,6 +134,7 @@ private:
         DataStr baseUoM;
     };
     const Unit& FindUnit(const DataStr& item, const DataStr& uom);
+    class ItemColumns;
     struct Readers;
 
     Readers& GetReaders();

@@ -5,8 +5,10 @@
 #include "SalesGridFixture.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/items/TItemsGoodsData.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSaleDocShipping.h"
+#include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -339,6 +341,24 @@ TEST_F(CDSalesGrigliaVuotiTest, ThePalletUnitGivesWholePallets) {
         EXPECT_DOUBLE_EQ(AddOnOf(line)->PalletNo, c.pallets);
         manager().CloseAllDocuments();
     }
+}
+
+// The goods data are read a few columns at a time: the pallet column another library adds
+// among them.
+TEST_F(CDSalesGrigliaVuotiTest, ATypedItemTakesItsPalletIssueUnit) {
+    SetParameter("PalletManagement", "1");
+    erp::TItemsGoodsData goods;
+    goods.Item = "BEER";
+    goods.PacksUoM = "CT";
+    auto* addOn = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(&goods);
+    ASSERT_NE(addOn, nullptr);
+    addOn->PalletIssueUoM = "PAL";
+    InsertRecord(goods);
+    NewDocument({{"BEER", "CT", 100, "CT", 100}}, kDeliveryNotes, "Default");
+    document->GetLinesDBT()->SetCurrentRow(0);
+    AfxSendCommand(document->GetFirstView(), erp::ids::SaleLineItem, EN_VALUE_CHANGED);
+    CCommandBus::Get().Pump();
+    EXPECT_EQ(AddOnOf(LineAt(0))->Pallet, "PAL");
 }
 
 TEST_F(CDSalesGrigliaVuotiTest, APalletUnitWithoutContainerIsReported) {
