@@ -93,6 +93,14 @@ TEST_F(LineDiscountsTest, AnItemTakesThePlanValidOnTheDocumentsDateOfItsFiscalYe
     Plan("QV_SuppCommDiscounts", "", 1, 1, 9);
     ItemSupplier("A2", "S1");
     ItemSupplier("A3", "S1", true);
+    // Items whose own lines the supplier does not grant: a disabled row, no row at all.
+    for (const char* item : {"A3", "A9"})
+        for (const char* table :
+             {"QV_ItemSuppDiscounts", "QV_ItemSuppAdminDiscounts", "QV_ItemSuppCommDiscounts"})
+            Plan(table, item, 1, 1, 11);
+    // Every commercial line of the item has ended: the supplier's own lines apply.
+    ItemSupplier("A4", "S1");
+    Plan("QV_ItemSuppCommDiscounts", "A4", 1, 1, 12, "2026-01-01", "2026-02-01");
     const struct {
         const char* name;
         const char* item;
@@ -105,6 +113,7 @@ TEST_F(LineDiscountsTest, AnItemTakesThePlanValidOnTheDocumentsDateOfItsFiscalYe
         {"no item-level commercial line", "A2", "2026-03-10", "", "", "%9.000"},
         {"a disabled item-supplier row", "A3", "2026-03-10", "", "", "%9.000"},
         {"no item-supplier row", "A9", "2026-03-10", "", "", "%9.000"},
+        {"only ended item-level commercial lines", "A4", "2026-03-10", "", "", "%9.000"},
         // Entered late for the past year: that year's plan.
         {"a document of last year", "A1", "2025-06-01", "%5.000", "", ""},
     };
