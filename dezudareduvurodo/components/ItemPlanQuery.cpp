@@ -15,6 +15,7 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataStr.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
@@ -57,13 +58,43 @@ ItemPlanQuery::ItemPlanQuery(CAbstractFormDoc* document) : m_pDocument(document)
 
 ItemPlanQuery::~ItemPlanQuery() = default;
 
+// Another connection's commit moves the database's data version; this connection's own writes
+// and rollbacks move its tables' change counters.
+void ItemPlanQuery::Refresh(SqlConnection& connection) {
+    long long version = m_nDataVersion;
+    // Asked once a command of the user: each line typed is one, and the lines typed before
+    // need not take SQLite's locks again to ask.
+    const unsigned long long command = CCommandBus::Get().GetCommandSerial();
+    if (version == -1 || command == 0 || command != m_nVersionCommand) {
+        if (!m_pDataVersion) m_pDataVersion = connection.Prepare("PRAGMA data_version");
+        const auto rows = m_pDataVersion->Run({});
+        version = -1;
+        if (!rows.empty() && !rows[0].empty())
+            if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
+        m_nVersionCommand = command;
+    }
+    const long long mark = connection.GetChangeMark();
+    if (version != -1 && version == m_nDataVersion && mark == m_nChangeMark) return;
+    m_nChangeMark = mark;
+    long long changes = 0;
+    for (const char* table :
+         {tradetables::TItemSuppDiscounts::GetStaticName(),
+          tradetables::TItemSuppAdminDiscounts::GetStaticName(),
+          tradetables::TItemSuppCommDiscounts::GetStaticName(),
+          tradetables::TSuppCommDiscounts::GetStaticName(), erp::TItemSuppliers::GetStaticName()})
+        changes += connection.GetTableChangeCounter(table);
+    if (version != -1 && version == m_nDataVersion && changes == m_nChanges) return;
+    m_nDataVersion = version;
+    m_nChanges = changes;
+    m_Known.clear();
+}
+
 ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& supplier,
                                            const DataStr& item) {
     SqlConnection* connection = m_pDocument && m_pDocument->GetTBContext()
                                     ? m_pDocument->GetTBContext()->GetConnection()
                                     : AfxGetDefaultSqlConnection();
     if (!connection || !connection->IsValid()) return {};
-    if (!m_pStatement) m_pStatement = connection->Prepare(PlanSql());
     // Plan lines run from day to day: a date that carries a time is its day, so a line that
     // ends that day still applies.
     DataDate date(when);
@@ -74,7 +105,23 @@ ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& 
     date.CopyDbValueTo(m_Params[2]);
     DataBool(false).CopyDbValueTo(m_Params[3]);
     DataInt(AfxGetCompanyInfo()->GetFiscalYear(date, 0)).CopyDbValueTo(m_Params[4]);
-    connection->RunRead(*m_pStatement, m_Params, m_Rows);
+    Refresh(*connection);
+    const auto known = m_Known.find(m_Params);
+    if (known != m_Known.end()) return known->second;
+    // Without an item or a supplier there is nothing to keep: no user types such a line twice.
+    const bool keyed = !item.IsEmpty() && !supplier.IsEmpty();
+    Strings strings = Read(*connection, date, keyed);
+    if (!keyed) return strings;
+    // Bounded: a document of more items than this reads the rest again.
+    if (m_Known.size() >= kMaxKnown) m_Known.clear();
+    m_Known.emplace(m_Params, strings);
+    return strings;
+}
+
+ItemPlanQuery::Strings ItemPlanQuery::Read(SqlConnection& connection, const DataDate& date,
+                                           bool keyed) {
+    if (!m_pStatement) m_pStatement = connection.Prepare(PlanSql());
+    connection.RunRead(*m_pStatement, m_Params, m_Rows);
     // Each kind in line order, the item-supplier row by its row id (the first is the one a
     // reader finds): sorted here, a handful of rows, rather than by a sorter of the query's.
     m_Order.resize(m_Rows.size());
@@ -84,7 +131,7 @@ ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& 
     });
 
     // Without an item or a supplier there is no item-supplier row to look for.
-    bool disabled = item.IsEmpty() || supplier.IsEmpty();
+    bool disabled = !keyed;
     bool itemRowSeen = false;
     std::string supplierLines;
     Strings strings;

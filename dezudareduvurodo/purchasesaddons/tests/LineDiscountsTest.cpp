@@ -6,7 +6,9 @@
 
 #include "PurchasePlanFixture.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/ColumnInfo.h"
+#include "tboledb/SqlConnection.h"
 
 namespace purchaseplantest {
 namespace {
@@ -238,6 +240,37 @@ TEST_F(LineDiscountsTest, TheSettlementBoxesStayOppositeAndTheTotalIsStoredOnce)
     EXPECT_FALSE(admin->IsInvoice);
     EXPECT_DOUBLE_EQ(admin->CreditNoteDiscount, 8);
     EXPECT_DOUBLE_EQ(admin->SecondInvoiceDiscount, 0);
+}
+
+// What a line read of the plan is read again by the next line of the item once a row of the plan
+// or of the item's supplier changes, written by this program or by another.
+TEST_F(LineDiscountsTest, APlanChangedWhileTypingIsReadByTheNextLineOfTheItem) {
+    Sql("INSERT INTO ERP_Item (Item, Description, BaseUoM) VALUES ('A1', 'Birra', 'BT')");
+    Plan("QV_ItemSuppDiscounts", "A1", 1, 1, 10);
+    erp::DPurchaseDoc* document = Open();
+    CBodyEdit* grid = LinesGrid(document);
+    ASSERT_NE(grid, nullptr);
+    // A line typed in the grid, each edit one command of the user.
+    const auto type = [&]() -> std::string {
+        const int row = grid->AddRow();
+        CCommandBus::Get().Pump();
+        EXPECT_TRUE(grid->SetCellValue(row, "Item", "A1"));
+        CCommandBus::Get().Pump();
+        erp::TPurchaseDocDetail* line = document->GetLinesDBT()->GetLine(row);
+        return line ? Plan(line)->InvoiceDiscount.GetString() : "no line";
+    };
+    EXPECT_EQ(type(), "%10.000");
+    EXPECT_EQ(type(), "%10.000");
+    company.GetConnection().Execute("UPDATE QV_ItemSuppDiscounts SET DiscountValue = 20");
+    EXPECT_EQ(type(), "%20.000");
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    other.Execute("UPDATE QV_ItemSuppDiscounts SET DiscountValue = 30");
+    EXPECT_EQ(type(), "%30.000");
+    other.Execute("UPDATE ERP_ItemSuppliers SET Disabled = 1 WHERE Item = 'A1'");
+    EXPECT_EQ(type(), "");
+    company.GetConnection().Execute("UPDATE ERP_ItemSuppliers SET Disabled = 0");
+    EXPECT_EQ(type(), "%30.000");
 }
 
 }  // namespace
