@@ -139,6 +139,7 @@ ItemPlanQuery::Strings ItemPlanQuery::Read(SqlConnection& connection, const Data
     DataDbl value;
     DataDate ending;
     DataBool flag;
+    const Formatter* style = m_Order.empty() ? nullptr : DiscountString::Style();
     for (const std::vector<DbValue>* sorted : m_Order) {
         const std::vector<DbValue>& row = *sorted;
         const long long kind = std::get<long long>(row[0]);
@@ -158,7 +159,7 @@ ItemPlanQuery::Strings ItemPlanQuery::Read(SqlConnection& connection, const Data
                             : kind == kAdminRows      ? strings.admin
                             : kind == kCommercialRows ? strings.commercial
                                                       : supplierLines;
-        DiscountString::AppendToken(into, type.GetValue(), value.GetValue());
+        DiscountString::AppendToken(into, type.GetValue(), value.GetValue(), style);
     }
     // An item the supplier does not supply takes no discounts of its own.
     if (disabled || !itemRowSeen) {
