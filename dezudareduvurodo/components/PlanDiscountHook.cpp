@@ -144,10 +144,11 @@ void PlanDiscountHook::FillStrings(const Line& line) {
     m_Item = *line.item;
     // One read for the item-supplier row and every kind of plan line.
     if (!m_pItemPlan) m_pItemPlan = std::make_unique<ItemPlanQuery>(GetServerDoc());
-    ItemPlanQuery::Strings strings = m_pItemPlan->Load(GetDocumentDate(), GetSupplier(), m_Item);
-    line.plan->InvoiceDiscount = std::move(strings.invoice);
-    line.plan->AdminDiscount = std::move(strings.admin);
-    line.plan->CommercialDiscount = std::move(strings.commercial);
+    const ItemPlanQuery::Strings strings =
+        m_pItemPlan->Load(GetDocumentDate(), GetSupplier(), m_Item);
+    line.plan->InvoiceDiscount = strings.invoice;
+    line.plan->AdminDiscount = strings.admin;
+    line.plan->CommercialDiscount = strings.commercial;
     m_StrDiscounts.Clear();
 }
 
