@@ -15,20 +15,31 @@
 
 namespace tradeparts {
 
+const Formatter* DiscountString::Style() {
+    return AfxGetFormatStyleTable()->GetFormatter(hubparts::szCalicoreDoubleFmt);
+}
+
 std::string DiscountString::FormatValue(double value) {
+    return FormatValue(value, Style());
+}
+
+std::string DiscountString::FormatValue(double value, const Formatter* style) {
     const DataDbl data(value);
-    if (const Formatter* style =
-            AfxGetFormatStyleTable()->GetFormatter(hubparts::szCalicoreDoubleFmt))
-        return style->FormatData(data);
+    if (style) return style->FormatData(data);
     // The components library registers the style when the host loads it; code run before
     // that writes the same text.
     return hubparts::CCalicoreDoubleFormatter().FormatData(data);
 }
 
 void DiscountString::AppendToken(std::string& discounts, DWORD type, double value) {
+    AppendToken(discounts, type, value, Style());
+}
+
+void DiscountString::AppendToken(std::string& discounts, DWORD type, double value,
+                                 const Formatter* style) {
     if (!discounts.empty()) discounts += '+';
     discounts += type == tradetables::DiscountTypeAmount ? 'e' : '%';
-    discounts += FormatValue(value);
+    discounts += FormatValue(value, style);
 }
 
 bool DiscountString::ParseValue(std::string text, char marker, double& value) {

@@ -8,6 +8,8 @@
 #include "tbgeneric/Export.h"
 #include "tbgeneric/Types.h"
 
+class Formatter;
+
 namespace tradeparts {
 
 class TB_EXPORT DiscountString {
@@ -15,8 +17,15 @@ public:
     // Appends the token of a plan line: `type` is the line's stored discount type
     // (enumeration 7016, item 0 an amount, anything else a percentage).
     static void AppendToken(std::string& discounts, DWORD type, double value);
+    // The same with the number format already looked up (Style()): a reader appending many
+    // tokens looks it up once.
+    static void AppendToken(std::string& discounts, DWORD type, double value,
+                            const Formatter* style);
     // The value as a token writes it.
     static std::string FormatValue(double value);
+    static std::string FormatValue(double value, const Formatter* style);
+    // The number format the tokens are written with, null before its library registers it.
+    static const Formatter* Style();
     // What the string takes off `amount` (amount minus the net left).
     // A token that is not finite counts as no discount.
     static double AmountOff(const std::string& discounts, double amount, bool cascade);

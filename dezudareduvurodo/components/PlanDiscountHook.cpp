@@ -2,7 +2,8 @@
 
 #include "dezudareduvurodo/components/DBTDiscountRows.h"
 #include "dezudareduvurodo/components/DiscountString.h"
-#include "dezudareduvurodo/components/PlanDiscounts.h"
+#include "dezudareduvurodo/components/ItemPlanQuery.h"
+#include "dezudareduvurodo/components/PlanLinesQuery.h"
 #include "dezudareduvurodo/dbl/TAdminDiscountTotals.h"
 #include "dezudareduvurodo/dbl/TItemSuppAdminDiscounts.h"
 #include "dezudareduvurodo/dbl/TItemSuppCommDiscounts.h"
@@ -141,18 +142,13 @@ void PlanDiscountHook::LoadCommercialDiscountFromSupplier() {
 
 void PlanDiscountHook::FillStrings(const Line& line) {
     m_Item = *line.item;
-    // The item-supplier row is read once for the three kinds.
-    const bool disabled = IsDisabled();
-    const auto load = [&](const CRuntimeClass* linesClass) {
-        m_StrDiscounts.Clear();
-        if (!disabled) LoadItem(linesClass);
-        return m_StrDiscounts;
-    };
-    line.plan->InvoiceDiscount = load(RUNTIME_CLASS(tradetables::TItemSuppDiscounts));
-    line.plan->AdminDiscount = load(RUNTIME_CLASS(tradetables::TItemSuppAdminDiscounts));
-    load(RUNTIME_CLASS(tradetables::TItemSuppCommDiscounts));
-    if (m_StrDiscounts.IsEmpty()) LoadCommercialDiscountFromSupplier();
-    line.plan->CommercialDiscount = m_StrDiscounts;
+    // One read for the item-supplier row and every kind of plan line.
+    if (!m_pItemPlan) m_pItemPlan = std::make_unique<ItemPlanQuery>(GetServerDoc());
+    const ItemPlanQuery::Strings strings =
+        m_pItemPlan->Load(GetDocumentDate(), GetSupplier(), m_Item);
+    line.plan->InvoiceDiscount = strings.invoice;
+    line.plan->AdminDiscount = strings.admin;
+    line.plan->CommercialDiscount = strings.commercial;
     m_StrDiscounts.Clear();
 }
 

@@ -41,6 +41,7 @@ class TRItemSuppliers;
 namespace tradeparts {
 
 class DBTDiscountRows;
+class ItemPlanQuery;
 class PlanLinesQuery;
 
 // The stored type of purchase or sale (enumeration 56, item 3) of lines the plan leaves alone.
@@ -182,6 +183,7 @@ private:
     // Prepared once for the document's lines.
     std::map<const CRuntimeClass*, std::unique_ptr<PlanLinesQuery>> m_PlanQueries;
     std::unique_ptr<erp::TRItemSuppliers> m_pItemSuppliers;
+    std::unique_ptr<ItemPlanQuery> m_pItemPlan;
 };
 
 }  // namespace tradeparts

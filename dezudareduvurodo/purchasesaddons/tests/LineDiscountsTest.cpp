@@ -6,7 +6,9 @@
 
 #include "PurchasePlanFixture.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/ColumnInfo.h"
+#include "tboledb/SqlConnection.h"
 
 namespace purchaseplantest {
 namespace {
@@ -93,6 +95,14 @@ TEST_F(LineDiscountsTest, AnItemTakesThePlanValidOnTheDocumentsDateOfItsFiscalYe
     Plan("QV_SuppCommDiscounts", "", 1, 1, 9);
     ItemSupplier("A2", "S1");
     ItemSupplier("A3", "S1", true);
+    // Items whose own lines the supplier does not grant: a disabled row, no row at all.
+    for (const char* item : {"A3", "A9"})
+        for (const char* table :
+             {"QV_ItemSuppDiscounts", "QV_ItemSuppAdminDiscounts", "QV_ItemSuppCommDiscounts"})
+            Plan(table, item, 1, 1, 11);
+    // Every commercial line of the item has ended: the supplier's own lines apply.
+    ItemSupplier("A4", "S1");
+    Plan("QV_ItemSuppCommDiscounts", "A4", 1, 1, 12, "2026-01-01", "2026-02-01");
     const struct {
         const char* name;
         const char* item;
@@ -105,6 +115,7 @@ TEST_F(LineDiscountsTest, AnItemTakesThePlanValidOnTheDocumentsDateOfItsFiscalYe
         {"no item-level commercial line", "A2", "2026-03-10", "", "", "%9.000"},
         {"a disabled item-supplier row", "A3", "2026-03-10", "", "", "%9.000"},
         {"no item-supplier row", "A9", "2026-03-10", "", "", "%9.000"},
+        {"only ended item-level commercial lines", "A4", "2026-03-10", "", "", "%9.000"},
         // Entered late for the past year: that year's plan.
         {"a document of last year", "A1", "2025-06-01", "%5.000", "", ""},
     };
@@ -229,6 +240,37 @@ TEST_F(LineDiscountsTest, TheSettlementBoxesStayOppositeAndTheTotalIsStoredOnce)
     EXPECT_FALSE(admin->IsInvoice);
     EXPECT_DOUBLE_EQ(admin->CreditNoteDiscount, 8);
     EXPECT_DOUBLE_EQ(admin->SecondInvoiceDiscount, 0);
+}
+
+// What a line read of the plan is read again by the next line of the item once a row of the plan
+// or of the item's supplier changes, written by this program or by another.
+TEST_F(LineDiscountsTest, APlanChangedWhileTypingIsReadByTheNextLineOfTheItem) {
+    Sql("INSERT INTO ERP_Item (Item, Description, BaseUoM) VALUES ('A1', 'Birra', 'BT')");
+    Plan("QV_ItemSuppDiscounts", "A1", 1, 1, 10);
+    erp::DPurchaseDoc* document = Open();
+    CBodyEdit* grid = LinesGrid(document);
+    ASSERT_NE(grid, nullptr);
+    // A line typed in the grid, each edit one command of the user.
+    const auto type = [&]() -> std::string {
+        const int row = grid->AddRow();
+        CCommandBus::Get().Pump();
+        EXPECT_TRUE(grid->SetCellValue(row, "Item", "A1"));
+        CCommandBus::Get().Pump();
+        erp::TPurchaseDocDetail* line = document->GetLinesDBT()->GetLine(row);
+        return line ? Plan(line)->InvoiceDiscount.GetString() : "no line";
+    };
+    EXPECT_EQ(type(), "%10.000");
+    EXPECT_EQ(type(), "%10.000");
+    company.GetConnection().Execute("UPDATE QV_ItemSuppDiscounts SET DiscountValue = 20");
+    EXPECT_EQ(type(), "%20.000");
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    other.Execute("UPDATE QV_ItemSuppDiscounts SET DiscountValue = 30");
+    EXPECT_EQ(type(), "%30.000");
+    other.Execute("UPDATE ERP_ItemSuppliers SET Disabled = 1 WHERE Item = 'A1'");
+    EXPECT_EQ(type(), "");
+    company.GetConnection().Execute("UPDATE ERP_ItemSuppliers SET Disabled = 0");
+    EXPECT_EQ(type(), "%30.000");
 }
 
 }  // namespace
