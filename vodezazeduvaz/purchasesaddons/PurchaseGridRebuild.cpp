@@ -165,17 +165,30 @@ void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
                          IncludesOfCode(*line.item, code, quantity, supplier, includes);
                  }});
 
-    // The rows as the rebuild line by line leaves them: what the user typed kept, the
-    // automatic rows in the order their container first appears, then the manual ones.
-    const std::vector<hubparts::EmptiesLedger::Row> ledgerRows = m_Walk.GetLedger().Rows();
     DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
-    // An edit of one line that leaves every row as the last rebuild wrote it writes nothing.
-    if (!everyLine && rows && m_Written.Same(key, ledgerRows, *rows)) {
+    const bool linesChanged = m_Walk.GetLedger().TakeChanged();
+    const bool asWritten = !everyLine && rows && m_Written.IsAsWritten(key, *rows);
+    // An edit of one line that leaves what the lines bring as it was, on rows as the last
+    // rebuild wrote them, writes nothing.
+    if (asWritten && !linesChanged) {
         Totals();
         return;
     }
-    RemoveRows(supplier);
-    for (const hubparts::EmptiesLedger::Row& built : ledgerRows) {
+    // The rows as the rebuild line by line leaves them: what the user typed kept, the
+    // automatic rows in the order their container first appears, then the manual ones.
+    const std::vector<hubparts::EmptiesLedger::Row> ledgerRows = m_Walk.GetLedger().Rows();
+    const int inPlace = everyLine || !rows ? -1 : RowsInPlace(ledgerRows);
+    if (inPlace < 0) RemoveRows(supplier);
+    for (std::size_t i = 0; i < ledgerRows.size(); ++i) {
+        const hubparts::EmptiesLedger::Row& built = ledgerRows[i];
+        if (static_cast<int>(i) < inPlace) {
+            TGrigliaVuotiAcqDetail* row = rows->GetGrigliaVuotiAcqDetail(static_cast<int>(i));
+            if (asWritten && HoldsBuilt(*row, built)) continue;
+            WriteInPlace(*row, static_cast<int>(i), built, supplier);
+            m_Grid.ReloadRows();
+            continue;
+        }
+        if (inPlace >= 0) m_VuotiManuali.RemoveAll();
         TGrigliaVuotiAcqDetail* row = AutomaticRow(built.last->empty);
         if (!TB_ASSERT(row, "PurchaseGridRebuild::ThroughLedger")) continue;
         row->Supplier = supplier;
@@ -183,8 +196,55 @@ void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
         CompleteIncludedRow(row);
         m_Grid.ReloadRows();
     }
+    // On the last row, as adding the rows one by one leaves the grid.
+    if (inPlace >= 0) rows->SetCurrentRow(rows->GetUpperBound());
     Finish();
-    if (rows) m_Written.Remember(key, ledgerRows, *rows);
+    if (rows) m_Written.Remember(key, *rows);
+}
+
+int PurchaseGridRebuild::RowsInPlace(const std::vector<hubparts::EmptiesLedger::Row>& built) {
+    DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
+    if (!rows || static_cast<std::size_t>(rows->GetSize()) > built.size()) return -1;
+    for (int i = 0; i < rows->GetSize(); ++i) {
+        const TGrigliaVuotiAcqDetail* row = rows->GetGrigliaVuotiAcqDetail(i);
+        if (!row || !row->IsAutomatic ||
+            !(row->Empty == built[static_cast<std::size_t>(i)].last->empty))
+            return -1;
+    }
+    return rows->GetSize();
+}
+
+bool PurchaseGridRebuild::HoldsBuilt(const TGrigliaVuotiAcqDetail& row,
+                                     const hubparts::EmptiesLedger::Row& built) {
+    const GridInclude& last = *built.last;
+    if (!(row.Empty.GetDbValue() == last.empty.GetDbValue()) ||
+        !(row.Description.GetDbValue() == last.description.GetDbValue()) ||
+        !(row.DeliveredQty.GetDbValue() == built.DeliveredQty.GetDbValue()) ||
+        !(row.ReturnedQty.GetDbValue() == built.ReturnedQty.GetDbValue()))
+        return false;
+    // The supplier's own values of the container win over the last line's.
+    const EmptiesLookups::Container& master =
+        m_Grid.Lookups().FindSupplierContainer(row.Empty, row.Supplier);
+    if (master.found) return true;
+    return row.IsOneWay.GetDbValue() == last.isOneWay.GetDbValue() &&
+           row.IsDeposit.GetDbValue() == last.isDeposit.GetDbValue();
+}
+
+void PurchaseGridRebuild::WriteInPlace(TGrigliaVuotiAcqDetail& row, int index,
+                                       const hubparts::EmptiesLedger::Row& built,
+                                       const DataStr& supplier) {
+    // What the user typed on the row is kept as a rebuild keeps it, then the row starts again
+    // as a new one would.
+    m_VuotiManuali.RemoveAll();
+    if (row.Supplier.IsEmpty()) row.Supplier = supplier;
+    KeepManualValues(&row);
+    row.Init();
+    row.IsAutomatic = true;
+    row.Line = index + 1;
+    row.SetStorable(true);
+    row.Supplier = supplier;
+    hubparts::TakeBuiltRow(row, built);
+    CompleteIncludedRow(&row);
 }
 
 // The rows.

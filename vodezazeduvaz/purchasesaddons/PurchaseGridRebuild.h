@@ -89,6 +89,17 @@ private:
     void KeepManualValues(cratestables::TGrigliaVuotiAcqDetail* row);
     void RestoreManualValues(cratestables::TGrigliaVuotiAcqDetail* row);
     cratestables::TGrigliaVuotiAcqDetail* AutomaticRow(const DataStr& code);
+    // How many of the rows there are a rebuild through the ledger writes over in place: all of
+    // them when each is the automatic row of the container the ledger's row at its place
+    // has; -1 when they are to be removed and built anew.
+    int RowsInPlace(const std::vector<hubparts::EmptiesLedger::Row>& built);
+    // Whether a row as the last rebuild wrote it would be written the same from `built`.
+    bool HoldsBuilt(const cratestables::TGrigliaVuotiAcqDetail& row,
+                    const hubparts::EmptiesLedger::Row& built);
+    // The row written again from `built` as a new row at `index` would be, with what the user
+    // typed on it.
+    void WriteInPlace(cratestables::TGrigliaVuotiAcqDetail& row, int index,
+                      const hubparts::EmptiesLedger::Row& built, const DataStr& supplier);
     void CompleteIncludedRow(cratestables::TGrigliaVuotiAcqDetail* row);
     double NetQuantity(const cratestables::TGrigliaVuotiAcqDetail* row) const;
 
