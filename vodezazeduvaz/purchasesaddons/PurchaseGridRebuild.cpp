@@ -142,28 +142,51 @@ void PurchaseGridRebuild::Finish() {
 
 // The rebuild through the ledger.
 
+std::string PurchaseGridRebuild::LedgerKey(const EmptiesLookups& lookups,
+                                           const cratestables::TVodezAzeduvazDefault& params,
+                                           const DataStr& supplier) const {
+    return std::to_string(lookups.Generation()) + '|' + (params.PacksUoMMoviment ? "P" : "-") +
+           (params.BaseUoMMoviment ? "B" : "-") + (params.PalletManagement ? "M" : "-") +
+           (m_Grid.IsReturnDocument() ? "R" : "-") + '|' + params.ReturnEmpty.GetString() + '|' +
+           supplier.GetString();
+}
+
+hubparts::EmptiesLedgerWalk::Lines PurchaseGridRebuild::Walked(
+    const std::function<bool(SqlRecord*, GridLine&)>& lineOf, const DataStr& supplier) {
+    return {lineOf,
+            [this](GridLine& line, bool storable) {
+                if (storable) LockReturnPallets(line);
+            },
+            [this, &supplier](GridLine& line, std::vector<GridInclude>& includes) {
+                for (const auto& [code, quantity] : LineCodes(line, supplier, LineRules{}))
+                    IncludesOfCode(*line.item, code, quantity, supplier, includes);
+            }};
+}
+
+bool PurchaseGridRebuild::IsUpToDate(DBTSlaveBuffered& lines,
+                                     const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
+                                     const DataStr& supplier, SqlRecord* edited) {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
+    if (!params || !rows) return false;
+    // The master data as last read: nothing is asked of the database for an edit that
+    // changed nothing any line brings.
+    const std::string key = LedgerKey(m_Grid.Lookups(), *params, supplier);
+    return m_Written.IsAsWritten(key, *rows) &&
+           m_Walk.IsUpToDate(lines, key, edited, Walked(lineOf, supplier),
+                             // Each unit a line brings is one of its item's.
+                             [](const GridLine& line) { return line.item->IsEmpty(); });
+}
+
 void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
                                         const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
                                         const DataStr& supplier, SqlRecord* edited,
                                         bool everyLine) {
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!params) return;
-    EmptiesLookups& lookups = m_Grid.MasterData();
     // What the includes were worked out under; a change starts the ledger again.
-    const std::string key =
-        std::to_string(lookups.Generation()) + '|' + (params->PacksUoMMoviment ? "P" : "-") +
-        (params->BaseUoMMoviment ? "B" : "-") + (params->PalletManagement ? "M" : "-") +
-        (m_Grid.IsReturnDocument() ? "R" : "-") + '|' + params->ReturnEmpty.GetString() + '|' +
-        supplier.GetString();
-    m_Walk.Walk(lines, key, edited, everyLine,
-                {lineOf,
-                 [this](GridLine& line, bool storable) {
-                     if (storable) LockReturnPallets(line);
-                 },
-                 [this, &supplier](GridLine& line, std::vector<GridInclude>& includes) {
-                     for (const auto& [code, quantity] : LineCodes(line, supplier, LineRules{}))
-                         IncludesOfCode(*line.item, code, quantity, supplier, includes);
-                 }});
+    const std::string key = LedgerKey(m_Grid.MasterData(), *params, supplier);
+    m_Walk.Walk(lines, key, edited, everyLine, Walked(lineOf, supplier));
 
     DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
     const bool linesChanged = m_Walk.GetLedger().TakeChanged();
