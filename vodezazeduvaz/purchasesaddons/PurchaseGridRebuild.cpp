@@ -245,12 +245,11 @@ bool PurchaseGridRebuild::HoldsBuilt(const TGrigliaVuotiAcqDetail& row,
         !(row.DeliveredQty.GetDbValue() == built.DeliveredQty.GetDbValue()) ||
         !(row.ReturnedQty.GetDbValue() == built.ReturnedQty.GetDbValue()))
         return false;
+    if (row.IsOneWay.GetDbValue() == last.isOneWay.GetDbValue() &&
+        row.IsDeposit.GetDbValue() == last.isDeposit.GetDbValue())
+        return true;
     // The supplier's own values of the container win over the last line's.
-    const EmptiesLookups::Container& master =
-        m_Grid.Lookups().FindSupplierContainer(row.Empty, row.Supplier);
-    if (master.found) return true;
-    return row.IsOneWay.GetDbValue() == last.isOneWay.GetDbValue() &&
-           row.IsDeposit.GetDbValue() == last.isDeposit.GetDbValue();
+    return m_Grid.Lookups().FindSupplierContainer(row.Empty, row.Supplier).found;
 }
 
 void PurchaseGridRebuild::WriteInPlace(TGrigliaVuotiAcqDetail& row, int index,
