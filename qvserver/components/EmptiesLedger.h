@@ -70,6 +70,8 @@ public:
 
     // The rows in the order their container first appears in the lines.
     std::vector<Row> Rows() const;
+    // Whether the rows may have changed since TakeChanged was last asked, without asking.
+    bool IsChanged() const { return m_bChanged; }
     // Whether the rows may have changed since this was last asked.
     bool TakeChanged() {
         const bool changed = m_bChanged;

@@ -70,4 +70,35 @@ void EmptiesLedgerWalk::Walk(DBTSlaveBuffered& lines, const std::string& key, Sq
         SyncLine(lines, static_cast<std::size_t>(index), walked);
 }
 
+bool EmptiesLedgerWalk::IsUpToDate(
+    DBTSlaveBuffered& lines, const std::string& key, SqlRecord* edited, const Lines& walked,
+    const std::function<bool(const GridLine&)>& bringsNothing) const {
+    if (key != m_Key || m_Ledger.IsChanged()) return false;
+    const std::size_t size = static_cast<std::size_t>(lines.GetSize());
+    const std::size_t known = m_Ledger.GetSize();
+    const unsigned long long version = lines.GetRowsVersion();
+    if (version != m_nRowsVersion || known != size) {
+        // Lines added after the others and nothing else, as SyncLines tells them.
+        if (known > size || version - m_nRowsVersion != size - known ||
+            lines.GetRowsAppended() - m_nRowsAppended != size - known)
+            return false;
+        if (known > 0 && m_Ledger.GetRecord(known - 1) != lines.GetRow(static_cast<int>(known - 1)))
+            return false;
+        for (std::size_t i = known; i < size; ++i) {
+            GridLine line;
+            SqlRecord* record = lines.GetRow(static_cast<int>(i));
+            if (record && walked.lineOf(record, line) && !bringsNothing(line)) return false;
+        }
+    }
+    const long index = edited ? m_Ledger.IndexOf(edited) : -1;
+    if (index < 0) return true;
+    SqlRecord* record = lines.GetRow(static_cast<int>(index));
+    GridLine line;
+    if (!record || !walked.lineOf(record, line)) return true;
+    const bool storable = record->IsStorable();
+    walked.look(line, storable);
+    return m_Ledger.IsUpToDate(static_cast<std::size_t>(index),
+                               EmptiesLedger::LineInputs::Of(line, storable));
+}
+
 }  // namespace hubparts

@@ -40,6 +40,13 @@ public:
     // `edited` and the lines added since worked out again, or every line with `everyLine`.
     void Walk(DBTSlaveBuffered& lines, const std::string& key, SqlRecord* edited, bool everyLine,
               const Lines& walked);
+    // Whether a walk under `key` after `edited` would leave the ledger as it stands, told
+    // without a look-up: no line changed since but `edited`, which has the inputs it was
+    // worked out of, and lines added after the others, each of which `bringsNothing` whatever
+    // the master data say.
+    bool IsUpToDate(DBTSlaveBuffered& lines, const std::string& key, SqlRecord* edited,
+                    const Lines& walked,
+                    const std::function<bool(const GridLine&)>& bringsNothing) const;
 
 private:
     // The ledger's lines as the document's are now; false when the lines were not only added.

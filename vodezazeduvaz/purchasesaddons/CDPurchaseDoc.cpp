@@ -10,10 +10,8 @@
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/TItemsComparableUoM.h"
-#include "erp/items/TItemsGoodsData.h"
 #include "erp/items/TRItems.h"
 #include "erp/items/TRItemsComparableUoM.h"
-#include "erp/items/TRItemsGoodsData.h"
 #include "erp/purchases/CDPurchaseDocShipping.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBillOfLading.h"
@@ -26,6 +24,7 @@
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/purchases/TRPurchaseDocDetail.h"
 #include "erp/purchases/TRPurchaseOrdDetailsForPosition.h"
+#include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/EntryDocumentFields.h"
 #include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineKind.h"
@@ -64,6 +63,7 @@
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
 #include "vodezazeduvaz/purchasesaddons/PurchaseExcisePricing.h"
+#include "vodezazeduvaz/purchasesaddons/PurchaseGridRebuild.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
 #include "vodezazeduvaz/purchasesaddons/UpdateMngVuoti.h"
 
@@ -273,18 +273,22 @@ bool CDPurchaseDoc::RebuildAfterLine(SqlRecord* edited) {
     if (!CanDoRigheVuoti(header->Invoiced ? 1 : 0)) return false;
     erp::DBTPurchaseDocDetail* lines = document->GetLinesDBT();
     if (!lines) return false;
+    lines->Reload(false);
+    const auto lineOf = [](SqlRecord* record, GridLine& line) {
+        auto* detail = dynamic_cast<erp::TPurchaseDocDetail*>(record);
+        if (!detail) return false;
+        line = hubparts::MakePurchaseGridLine(*detail);
+        return true;
+    };
+    // An edit that changed nothing any line brings (a line added without an item, a value
+    // typed again) reads nothing and writes nothing.
+    if (edited && Rebuild().IsUpToDate(*lines, lineOf, header->Supplier, edited)) {
+        CalcolaTotaliVuoti();
+        return true;
+    }
     // The look-ups of every line on one snapshot, outside a transaction too.
     const SqlReadSnapshot snapshot(m_pServerDocument->GetTBContext()->GetConnection());
-    lines->Reload(false);
-    RebuildThroughLedger(
-        *lines,
-        [](SqlRecord* record, GridLine& line) {
-            auto* detail = dynamic_cast<erp::TPurchaseDocDetail*>(record);
-            if (!detail) return false;
-            line = hubparts::MakePurchaseGridLine(*detail);
-            return true;
-        },
-        header->Supplier, edited, edited == nullptr);
+    RebuildThroughLedger(*lines, lineOf, header->Supplier, edited, edited == nullptr);
     return true;
 }
 
@@ -525,11 +529,10 @@ void CDPurchaseDoc::UpdateWeights(GridLine& line) {
     shipping->CalculateTotalsGoods();
 }
 
-// A goods line is counted in the packs of the item's goods data.
+// A goods line is counted in the packs of the item's goods data, read once an item.
 void CDPurchaseDoc::PrepareLine(GridLine& line) {
-    if (!m_pItemsGoods) m_pItemsGoods = std::make_unique<erp::TRItemsGoodsData>(m_pServerDocument);
-    if (m_pItemsGoods->FindRecord(*line.item) == TableReader::FOUND && line.packsUoM->IsEmpty())
-        *line.packsUoM = m_pItemsGoods->GetRecord()->PacksUoM;
+    const hubparts::EmptiesLookups::Goods& goods = MasterData().FindGoods(*line.item);
+    if (goods.found && line.packsUoM->IsEmpty()) *line.packsUoM = goods.packsUoM;
 }
 
 DataStr CDPurchaseDoc::LineSupplier(const GridLine& line) {

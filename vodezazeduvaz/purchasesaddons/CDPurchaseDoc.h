@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include <memory>
 #include "qvserver/components/GridLine.h"
 #include "qvserver/components/GridLineKind.h"
 #include "tbgeneric/Export.h"
@@ -22,7 +21,6 @@ class CBodyEdit;
 
 namespace erp {
 class DPurchaseDoc;
-class TRItemsGoodsData;
 class TPurchaseDoc;
 class TPurchaseDocDetail;
 }  // namespace erp
@@ -124,8 +122,6 @@ private:
     bool m_bExciseOfSave = false;
     // The line current after the last change of row; only compared, never read.
     SqlRecord* m_pLineLeft = nullptr;
-    // Made once: every line typed reads its item's packs unit.
-    std::unique_ptr<erp::TRItemsGoodsData> m_pItemsGoods;
 };
 
 }  // namespace cratespurchaseshooks

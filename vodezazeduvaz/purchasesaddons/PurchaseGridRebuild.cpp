@@ -142,40 +142,76 @@ void PurchaseGridRebuild::Finish() {
 
 // The rebuild through the ledger.
 
+std::string PurchaseGridRebuild::LedgerKey(const EmptiesLookups& lookups,
+                                           const cratestables::TVodezAzeduvazDefault& params,
+                                           const DataStr& supplier) const {
+    return std::to_string(lookups.Generation()) + '|' + (params.PacksUoMMoviment ? "P" : "-") +
+           (params.BaseUoMMoviment ? "B" : "-") + (params.PalletManagement ? "M" : "-") +
+           (m_Grid.IsReturnDocument() ? "R" : "-") + '|' + params.ReturnEmpty.GetString() + '|' +
+           supplier.GetString();
+}
+
+hubparts::EmptiesLedgerWalk::Lines PurchaseGridRebuild::Walked(
+    const std::function<bool(SqlRecord*, GridLine&)>& lineOf, const DataStr& supplier) {
+    return {lineOf,
+            [this](GridLine& line, bool storable) {
+                if (storable) LockReturnPallets(line);
+            },
+            [this, &supplier](GridLine& line, std::vector<GridInclude>& includes) {
+                for (const auto& [code, quantity] : LineCodes(line, supplier, LineRules{}))
+                    IncludesOfCode(*line.item, code, quantity, supplier, includes);
+            }};
+}
+
+bool PurchaseGridRebuild::IsUpToDate(DBTSlaveBuffered& lines,
+                                     const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
+                                     const DataStr& supplier, SqlRecord* edited) {
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
+    if (!params || !rows) return false;
+    // The master data as last read: nothing is asked of the database for an edit that
+    // changed nothing any line brings.
+    const std::string key = LedgerKey(m_Grid.Lookups(), *params, supplier);
+    return m_Written.IsAsWritten(key, *rows) &&
+           m_Walk.IsUpToDate(lines, key, edited, Walked(lineOf, supplier),
+                             // Each unit a line brings is one of its item's.
+                             [](const GridLine& line) { return line.item->IsEmpty(); });
+}
+
 void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
                                         const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
                                         const DataStr& supplier, SqlRecord* edited,
                                         bool everyLine) {
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!params) return;
-    EmptiesLookups& lookups = m_Grid.MasterData();
     // What the includes were worked out under; a change starts the ledger again.
-    const std::string key =
-        std::to_string(lookups.Generation()) + '|' + (params->PacksUoMMoviment ? "P" : "-") +
-        (params->BaseUoMMoviment ? "B" : "-") + (params->PalletManagement ? "M" : "-") +
-        (m_Grid.IsReturnDocument() ? "R" : "-") + '|' + params->ReturnEmpty.GetString() + '|' +
-        supplier.GetString();
-    m_Walk.Walk(lines, key, edited, everyLine,
-                {lineOf,
-                 [this](GridLine& line, bool storable) {
-                     if (storable) LockReturnPallets(line);
-                 },
-                 [this, &supplier](GridLine& line, std::vector<GridInclude>& includes) {
-                     for (const auto& [code, quantity] : LineCodes(line, supplier, LineRules{}))
-                         IncludesOfCode(*line.item, code, quantity, supplier, includes);
-                 }});
+    const std::string key = LedgerKey(m_Grid.MasterData(), *params, supplier);
+    m_Walk.Walk(lines, key, edited, everyLine, Walked(lineOf, supplier));
 
-    // The rows as the rebuild line by line leaves them: what the user typed kept, the
-    // automatic rows in the order their container first appears, then the manual ones.
-    const std::vector<hubparts::EmptiesLedger::Row> ledgerRows = m_Walk.GetLedger().Rows();
     DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
-    // An edit of one line that leaves every row as the last rebuild wrote it writes nothing.
-    if (!everyLine && rows && m_Written.Same(key, ledgerRows, *rows)) {
+    const bool linesChanged = m_Walk.GetLedger().TakeChanged();
+    const bool asWritten = !everyLine && rows && m_Written.IsAsWritten(key, *rows);
+    // An edit of one line that leaves what the lines bring as it was, on rows as the last
+    // rebuild wrote them, writes nothing.
+    if (asWritten && !linesChanged) {
         Totals();
         return;
     }
-    RemoveRows(supplier);
-    for (const hubparts::EmptiesLedger::Row& built : ledgerRows) {
+    // The rows as the rebuild line by line leaves them: what the user typed kept, the
+    // automatic rows in the order their container first appears, then the manual ones.
+    const std::vector<hubparts::EmptiesLedger::Row> ledgerRows = m_Walk.GetLedger().Rows();
+    const int inPlace = everyLine || !rows ? -1 : RowsInPlace(ledgerRows);
+    if (inPlace < 0) RemoveRows(supplier);
+    for (std::size_t i = 0; i < ledgerRows.size(); ++i) {
+        const hubparts::EmptiesLedger::Row& built = ledgerRows[i];
+        if (static_cast<int>(i) < inPlace) {
+            TGrigliaVuotiAcqDetail* row = rows->GetGrigliaVuotiAcqDetail(static_cast<int>(i));
+            if (asWritten && HoldsBuilt(*row, built)) continue;
+            WriteInPlace(*row, static_cast<int>(i), built, supplier);
+            m_Grid.ReloadRows();
+            continue;
+        }
+        if (inPlace >= 0) m_VuotiManuali.RemoveAll();
         TGrigliaVuotiAcqDetail* row = AutomaticRow(built.last->empty);
         if (!TB_ASSERT(row, "PurchaseGridRebuild::ThroughLedger")) continue;
         row->Supplier = supplier;
@@ -183,8 +219,54 @@ void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
         CompleteIncludedRow(row);
         m_Grid.ReloadRows();
     }
+    // On the last row, as adding the rows one by one leaves the grid.
+    if (inPlace >= 0) rows->SetCurrentRow(rows->GetUpperBound());
     Finish();
-    if (rows) m_Written.Remember(key, ledgerRows, *rows);
+    if (rows) m_Written.Remember(key, *rows);
+}
+
+int PurchaseGridRebuild::RowsInPlace(const std::vector<hubparts::EmptiesLedger::Row>& built) {
+    DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
+    if (!rows || static_cast<std::size_t>(rows->GetSize()) > built.size()) return -1;
+    for (int i = 0; i < rows->GetSize(); ++i) {
+        const TGrigliaVuotiAcqDetail* row = rows->GetGrigliaVuotiAcqDetail(i);
+        if (!row || !row->IsAutomatic ||
+            !(row->Empty == built[static_cast<std::size_t>(i)].last->empty))
+            return -1;
+    }
+    return rows->GetSize();
+}
+
+bool PurchaseGridRebuild::HoldsBuilt(const TGrigliaVuotiAcqDetail& row,
+                                     const hubparts::EmptiesLedger::Row& built) {
+    const GridInclude& last = *built.last;
+    if (!(row.Empty.GetDbValue() == last.empty.GetDbValue()) ||
+        !(row.Description.GetDbValue() == last.description.GetDbValue()) ||
+        !(row.DeliveredQty.GetDbValue() == built.DeliveredQty.GetDbValue()) ||
+        !(row.ReturnedQty.GetDbValue() == built.ReturnedQty.GetDbValue()))
+        return false;
+    if (row.IsOneWay.GetDbValue() == last.isOneWay.GetDbValue() &&
+        row.IsDeposit.GetDbValue() == last.isDeposit.GetDbValue())
+        return true;
+    // The supplier's own values of the container win over the last line's.
+    return m_Grid.Lookups().FindSupplierContainer(row.Empty, row.Supplier).found;
+}
+
+void PurchaseGridRebuild::WriteInPlace(TGrigliaVuotiAcqDetail& row, int index,
+                                       const hubparts::EmptiesLedger::Row& built,
+                                       const DataStr& supplier) {
+    // What the user typed on the row is kept as a rebuild keeps it, then the row starts again
+    // as a new one would.
+    m_VuotiManuali.RemoveAll();
+    if (row.Supplier.IsEmpty()) row.Supplier = supplier;
+    KeepManualValues(&row);
+    row.Init();
+    row.IsAutomatic = true;
+    row.Line = index + 1;
+    row.SetStorable(true);
+    row.Supplier = supplier;
+    hubparts::TakeBuiltRow(row, built);
+    CompleteIncludedRow(&row);
 }
 
 // The rows.

@@ -5,6 +5,7 @@
 // Bills and invoices rebuild through the lines' ledger, so a typed line works out only what it
 // brings; returns and orders add up every line.
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,12 @@ namespace hubparts {
 struct GridInclude;
 struct GridLine;
 }  // namespace hubparts
+namespace hubparts {
+class EmptiesLookups;
+}  // namespace hubparts
 namespace cratestables {
 class TGrigliaVuotiAcqDetail;
+class TVodezAzeduvazDefault;
 }  // namespace cratestables
 
 namespace cratespurchaseshooks {
@@ -59,6 +64,11 @@ public:
     void ThroughLedger(DBTSlaveBuffered& lines,
                        const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
                        const DataStr& supplier, SqlRecord* edited, bool everyLine);
+    // Whether a rebuild through the ledger after `edited` would write nothing, told without
+    // reading anything: no line changed what it brings, the rows are as last written.
+    bool IsUpToDate(DBTSlaveBuffered& lines,
+                    const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
+                    const DataStr& supplier, SqlRecord* edited);
     // The lines' ledger forgets everything: the record was read again or prepared new.
     void ForgetLedger() {
         m_Walk.Forget();
@@ -75,6 +85,12 @@ public:
     void MarketValueChanged(cratestables::TGrigliaVuotiAcqDetail* row);
 
 private:
+    std::string LedgerKey(const hubparts::EmptiesLookups& lookups,
+                          const cratestables::TVodezAzeduvazDefault& params,
+                          const DataStr& supplier) const;
+    hubparts::EmptiesLedgerWalk::Lines Walked(
+        const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
+        const DataStr& supplier);
     // The codes a document line brings, each with its quantity: its unit's container and its
     // pallets' (the returned-empties item's pallet columns locked).
     std::vector<std::pair<DataStr, DataQty>> LineCodes(hubparts::GridLine& line,
@@ -89,6 +105,17 @@ private:
     void KeepManualValues(cratestables::TGrigliaVuotiAcqDetail* row);
     void RestoreManualValues(cratestables::TGrigliaVuotiAcqDetail* row);
     cratestables::TGrigliaVuotiAcqDetail* AutomaticRow(const DataStr& code);
+    // How many of the rows there are a rebuild through the ledger writes over in place: all of
+    // them when each is the automatic row of the container the ledger's row at its place
+    // has; -1 when they are to be removed and built anew.
+    int RowsInPlace(const std::vector<hubparts::EmptiesLedger::Row>& built);
+    // Whether a row as the last rebuild wrote it would be written the same from `built`.
+    bool HoldsBuilt(const cratestables::TGrigliaVuotiAcqDetail& row,
+                    const hubparts::EmptiesLedger::Row& built);
+    // The row written again from `built` as a new row at `index` would be, with what the user
+    // typed on it.
+    void WriteInPlace(cratestables::TGrigliaVuotiAcqDetail& row, int index,
+                      const hubparts::EmptiesLedger::Row& built, const DataStr& supplier);
     void CompleteIncludedRow(cratestables::TGrigliaVuotiAcqDetail* row);
     double NetQuantity(const cratestables::TGrigliaVuotiAcqDetail* row) const;
 

@@ -116,9 +116,15 @@ void PurchaseLineCalculations::DoItem(GridLine& line) {
                   static_cast<DataObj*>(extras.palletAuto)})
                 column->SetReadOnly(true);
         } else {
-            if (m_Grid.GetHKLItemPallets())
-                m_Grid.GetHKLItemPallets()->FindRecord(extras.pallet, false, false, false);
-            if (extras.pallet->IsEmpty()) *extras.palletNo = 0.0;
+            cratestables::HKLItemPalletsAcq* pallets = m_Grid.GetHKLItemPallets();
+            // No unit has an empty code: the lookup is left as one that found nothing, without
+            // asking the database on every line of a document that carries no pallets.
+            if (extras.pallet->IsEmpty()) {
+                if (pallets) pallets->GetAttachedRecord()->Init();
+                *extras.palletNo = 0.0;
+            } else if (pallets) {
+                pallets->FindRecord(extras.pallet, false, false, false);
+            }
             *extras.palletAuto = true;
         }
     }

@@ -1,37 +1,36 @@
 #pragma once
-// What the empties grid's rows were when a rebuild last wrote them, and from what: the ledger's
-// rows under one key of master data and parameters. A rebuild after one line's edit that would
-// write the same rows from the same rows again (the line brought nothing new, the user changed
-// no row since) has nothing to do; a line typed costs no rows thrown away and made anew.
+// What the empties grid's rows were when a rebuild last wrote them: under which key of master
+// data and parameters, and which rows. A rebuild after one line's edit whose lines bring what
+// they brought, on rows the user left as they were written, has nothing to write; and a row
+// left as written, given what it was written from again, stays as it is.
 #include <string>
 #include <vector>
 
-#include "qvserver/components/EmptiesLedger.h"
-#include "tbgeneric/DbValue.h"
-
 class DBTSlaveBuffered;
+class SqlRecord;
 
 namespace cratespurchaseshooks {
 
 class WrittenEmptiesRows {
 public:
-    using Built = std::vector<hubparts::EmptiesLedger::Row>;
-
-    // Whether `rows` now hold what the last rebuild left, built from the same ledger rows
-    // under the same key.
-    bool Same(const std::string& key, const Built& built, const DBTSlaveBuffered& rows) const;
-    void Remember(const std::string& key, const Built& built, const DBTSlaveBuffered& rows);
+    // Whether `rows` hold what the last rebuild left under `key`: no row added, removed,
+    // stored, or changed by anyone since (each column's change is marked on it).
+    bool IsAsWritten(const std::string& key, const DBTSlaveBuffered& rows) const;
+    // The rows as they stand are what this rebuild wrote: their columns' marks cleared.
+    void Remember(const std::string& key, const DBTSlaveBuffered& rows);
     void Forget();
 
 private:
-    static std::vector<DbValue> ValuesOf(const Built& built);
-    static std::vector<DbValue> ValuesOf(const DBTSlaveBuffered& rows);
+    struct Row {
+        const SqlRecord* record = nullptr;
+        long long rowId = 0;
+        bool storable = false;
+    };
 
     bool m_bKnown = false;
     std::string m_Key;
     unsigned long long m_nRowsVersion = 0;
-    std::vector<DbValue> m_Built;
-    std::vector<DbValue> m_Rows;
+    std::vector<Row> m_Rows;
 };
 
 }  // namespace cratespurchaseshooks

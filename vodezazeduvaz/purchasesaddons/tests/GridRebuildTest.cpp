@@ -388,4 +388,47 @@ TEST_F(GridRebuildTest, AnEditOfOneLineLeavesTheRowsAsARebuildOfEveryLineDoes) {
     EXPECT_DOUBLE_EQ(RowOf(grid, "CRATE")->DeliveredQty, 9);
 }
 
+// Rows written over in place as a line changes keep what the user typed on them, and a line
+// added without an item leaves them as they are: each time as a rebuild of every line.
+TEST_F(GridRebuildTest, RowsWrittenOverInPlaceKeepWhatTheUserTypedOnThem) {
+    erp::DPurchaseDoc* document = OpenBackGround();
+    ASSERT_NE(document, nullptr);
+    Fill(document, {{"BEER", "PZ", 24, "CT", 2}, {"BEER", "PZ", 72, "MIX", 1}});
+    Grid* grid = GridOf(document);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->RebuildAfterLine(nullptr));
+    const auto edited = [&](const char* what, SqlRecord* line) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(grid->RebuildAfterLine(line));
+        const std::vector<std::vector<DbValue>> afterTheLine = ShownRows(grid);
+        ASSERT_TRUE(grid->RebuildAfterLine(nullptr));
+        EXPECT_EQ(afterTheLine, ShownRows(grid));
+    };
+    const auto crate = [&] {
+        for (Row* row : GridRows(grid))
+            if (row->Empty == DataStr("CRATE")) return row;
+        return static_cast<Row*>(nullptr);
+    };
+    ASSERT_NE(crate(), nullptr);
+    crate()->ManualReturnedQty = 4;
+    crate()->Notes = "rotte";
+    erp::TPurchaseDocDetail* first = document->GetLinesDBT()->GetLine(0);
+    first->Packs = 3;
+    edited("the packs of a line, on a row the user typed on", first);
+    erp::TPurchaseDocDetail* added = AddLine(document, {"", "", 0});
+    edited("a line added without an item", added);
+    added->Item = "BEER";
+    added->UoM = "PZ";
+    added->Qty = 12;
+    added->PacksUoM = "CT";
+    added->Packs = 1;
+    edited("the item of the line added", added);
+    ASSERT_EQ(GridRows(grid).size(), 2u);
+    EXPECT_DOUBLE_EQ(crate()->DeliveredQty, 10);
+    EXPECT_DOUBLE_EQ(crate()->ManualReturnedQty, 4);
+    EXPECT_DOUBLE_EQ(crate()->TotalReturnedQty, 4);
+    EXPECT_EQ(crate()->Notes, DataStr("rotte"));
+    EXPECT_DOUBLE_EQ(RowOf(grid, "KEG")->DeliveredQty, 1);
+}
+
 }  // namespace
