@@ -80,12 +80,24 @@ InvoiceTotals CInvoiceDoc::CalculateTotalAmount() {
     }
     m_pTotalledLines = lines;
     m_nTotalledRowsVersion = lines ? lines->GetRowsVersion() : 0;
+    m_nTotalledRowsAppended = lines ? lines->GetRowsAppended() : 0;
     return FinishTotals(goods, taxable);
 }
 
 InvoiceTotals CInvoiceDoc::UpdateLineCalculations(SqlRecord* line) {
     const int row = KeptRowOf(line);
     if (row < 0) return CalculateTotalAmount();
+    // The rows added at the end since are worked out as well: a hook prices the line the user
+    // has just added before the document adds up its lines again.
+    DBTSlaveBuffered* lines = GetInvoiceLines();
+    const auto size = static_cast<size_t>(lines->GetSize());
+    const size_t known = m_TotalsLines.size();
+    m_TotalsLines.resize(size);
+    m_LineShares.resize(size);
+    for (size_t added = known; added < size; ++added)
+        KeepLineShare(added, lines->GetRow(static_cast<int>(added)));
+    m_nTotalledRowsVersion = lines->GetRowsVersion();
+    m_nTotalledRowsAppended = lines->GetRowsAppended();
     KeepLineShare(static_cast<size_t>(row), line);
     double goods = 0;
     double taxable = 0;
@@ -99,14 +111,21 @@ InvoiceTotals CInvoiceDoc::UpdateLineCalculations(SqlRecord* line) {
 int CInvoiceDoc::KeptRowOf(const SqlRecord* line) const {
     const DBTSlaveBuffered* lines = GetInvoiceLines();
     if (!line || !lines || m_bUnnamedChanges || (m_pChangedLine && m_pChangedLine != line) ||
-        lines != m_pTotalledLines || lines->GetRowsVersion() != m_nTotalledRowsVersion ||
-        static_cast<size_t>(lines->GetSize()) != m_TotalsLines.size())
+        lines != m_pTotalledLines)
+        return -1;
+    // Rows added at the end leave the rows known where they were; any other change of the
+    // rows (removed, inserted, read again, put in another order) may have moved every one.
+    const unsigned long long appended = lines->GetRowsAppended() - m_nTotalledRowsAppended;
+    const size_t known = m_TotalsLines.size();
+    if (lines->GetRowsVersion() - m_nTotalledRowsVersion != appended ||
+        static_cast<size_t>(lines->GetSize()) != known + appended)
         return -1;
     // A hook works on the current line, or on the line it has just added at the end.
-    for (const int row : {lines->GetCurrentRowIdx(), lines->GetUpperBound()})
-        if (row >= 0 && lines->GetRow(row) == line &&
-            m_TotalsLines[static_cast<size_t>(row)].record == line)
-            return row;
+    for (const int row : {lines->GetCurrentRowIdx(), lines->GetUpperBound()}) {
+        if (row < 0 || lines->GetRow(row) != line) continue;
+        const auto at = static_cast<size_t>(row);
+        if (at >= known || m_TotalsLines[at].record == line) return row;
+    }
     return -1;
 }
 

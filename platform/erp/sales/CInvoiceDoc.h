@@ -78,9 +78,10 @@ public:
     // The totals again after `line` alone changed since they were last calculated: its share
     // is worked out again and the other lines' shares are taken as kept, so the cost does not
     // grow with the lines. The whole pass instead whenever the kept shares may not be the
-    // lines' (lines added, removed, read again or put in another order, another line or the
-    // whole document marked changed, the line not the record kept at its row). Totals and
-    // OnTotalsCalculated exactly as CalculateTotalAmount gives them.
+    // lines' (lines removed, inserted before others, read again or put in another order,
+    // another line or the whole document marked changed, the line not the record kept at its
+    // row); lines added at the end since are worked out with it. Totals and OnTotalsCalculated
+    // exactly as CalculateTotalAmount gives them.
     InvoiceTotals UpdateLineCalculations(SqlRecord* line);
 
     // Prices the line's item for the customer on the date: the customer's usual price and
@@ -138,6 +139,7 @@ private:
     bool m_bUnnamedChanges = true;
     const DBTSlaveBuffered* m_pTotalledLines = nullptr;
     unsigned long long m_nTotalledRowsVersion = 0;
+    unsigned long long m_nTotalledRowsAppended = 0;
 };
 
 }  // namespace erp

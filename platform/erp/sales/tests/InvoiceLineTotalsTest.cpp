@@ -40,6 +40,15 @@ protected:
         line->TotalAmount = line->TaxableAmount;
     }
 
+    // The totals of every line added up again equal `scoped`, to the last bit.
+    void ExpectTotalsOfAFullPass(const InvoiceTotals& scoped) {
+        document->InvalidateCalculations();
+        const InvoiceTotals full = document->CalculateTotalAmount();
+        EXPECT_EQ(scoped.GoodsAmount, full.GoodsAmount);
+        EXPECT_EQ(scoped.DiscountAmount, full.DiscountAmount);
+        EXPECT_EQ(scoped.TaxableAmount, full.TaxableAmount);
+    }
+
     int RowOf(const SqlRecord* record) const {
         for (int i = 0; i < lines->GetSize(); ++i)
             if (lines->GetRow(i) == record) return i;
@@ -127,35 +136,33 @@ TEST_F(InvoiceLineTotalsTest, TheTotalsOfOneLineChangedAreThoseOfEveryLineAddedU
         line->TaxableAmount = double(line->TaxableAmount) - 0.01;
         const InvoiceTotals scoped = document->UpdateLineCalculations(target);
         const double payable = document->GetSummary()->PayableAmount;
-
-        document->InvalidateCalculations();
-        const InvoiceTotals full = document->CalculateTotalAmount();
-        EXPECT_EQ(scoped.GoodsAmount, full.GoodsAmount);
-        EXPECT_EQ(scoped.DiscountAmount, full.DiscountAmount);
-        EXPECT_EQ(scoped.TaxableAmount, full.TaxableAmount);
+        ExpectTotalsOfAFullPass(scoped);
         EXPECT_EQ(payable, double(document->GetSummary()->PayableAmount));
     }
 }
 
 // Edits of one line after another, each totalled from that line alone, end where a pass over
-// every line ends; and a line a hook has just added at the end is worked out alone too.
+// every line ends; so do lines added at the end and priced before the document totals them.
 TEST_F(InvoiceLineTotalsTest, EditsOfOneLineAfterAnotherKeepTheTotalsOfAFullPass) {
     for (int i = 0; i < lines->GetSize(); ++i) {
         lines->SetCurrentRow(i);
         SetByHand(lines->GetRow(i), 1.1 * (i + 1), 0.37 * (i + 3));
-        document->UpdateLineCalculations(lines->GetRow(i));
+        ExpectTotalsOfAFullPass(document->UpdateLineCalculations(lines->GetRow(i)));
     }
-    SetByHand(document->AddaLine(), 2.2, 1.9);
-    document->CalculateTotalAmount();
+    for (int i = 0; i < 3; ++i) {
+        SqlRecord* added = document->AddaLine();
+        SetByHand(added, 2.2 + i, 1.9);
+        ExpectTotalsOfAFullPass(document->UpdateLineCalculations(added));
+    }
+    // Two lines added, the first of them priced while it is neither current nor last.
+    SqlRecord* first = document->AddaLine();
+    SetByHand(document->AddaLine(), 0.3, 7.7);
+    SetByHand(first, 1.7, 2.1);
+    ExpectTotalsOfAFullPass(document->UpdateLineCalculations(first));
     SqlRecord* last = lines->GetRow(lines->GetUpperBound());
     SetByHand(last, 12.5, 0.19);
     lines->SetCurrentRow(0);
-    const InvoiceTotals scoped = document->UpdateLineCalculations(last);
-    document->InvalidateCalculations();
-    const InvoiceTotals full = document->CalculateTotalAmount();
-    EXPECT_EQ(scoped.GoodsAmount, full.GoodsAmount);
-    EXPECT_EQ(scoped.DiscountAmount, full.DiscountAmount);
-    EXPECT_EQ(scoped.TaxableAmount, full.TaxableAmount);
+    ExpectTotalsOfAFullPass(document->UpdateLineCalculations(last));
 }
 
 }  // namespace
