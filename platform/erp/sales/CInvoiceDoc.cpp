@@ -39,10 +39,10 @@ bool CInvoiceDoc::CalculateValues(SqlRecord* line) {
     return DiscountFormula::IsValid(formula);
 }
 
-bool CInvoiceDoc::KeepLineShare(size_t row, SqlRecord* line) {
+// Inlined into the whole pass, which the document's own handlers run at every edit of a line.
+[[gnu::always_inline]] inline CInvoiceDoc::LineShare CInvoiceDoc::ShareOf(size_t row,
+                                                                          SqlRecord* line) {
     TotalsLine& kept = m_TotalsLines[row];
-    LineShare& share = m_LineShares[row];
-    share = LineShare();
     // The columns of a record depend on its class alone.
     if (kept.record != line || !line || kept.recordClass != line->GetRuntimeClass()) {
         kept = TotalsLine();
@@ -51,7 +51,7 @@ bool CInvoiceDoc::KeepLineShare(size_t row, SqlRecord* line) {
         kept.hasColumns = GetLineColumns(line, kept.columns);
     }
     const InvoiceLineColumns& c = kept.columns;
-    if (!kept.hasColumns || !line->IsStorable() || !IsPricedLine(*c.LineType)) return false;
+    if (!kept.hasColumns || !line->IsStorable() || !IsPricedLine(*c.LineType)) return {};
     const double qty = *c.Qty;
     const double unitValue = *c.UnitValue;
     if (!kept.goodsKnown || qty != kept.qty || unitValue != kept.unitValue) {
@@ -60,9 +60,7 @@ bool CInvoiceDoc::KeepLineShare(size_t row, SqlRecord* line) {
         kept.unitValue = unitValue;
         kept.goodsKnown = true;
     }
-    share.goods = kept.goods;
-    share.taxable = *c.TaxableAmount;
-    return true;
+    return {kept.goods, *c.TaxableAmount};
 }
 
 InvoiceTotals CInvoiceDoc::CalculateTotalAmount() {
@@ -74,9 +72,10 @@ InvoiceTotals CInvoiceDoc::CalculateTotalAmount() {
     double taxable = 0;
     for (int i = 0; i < size; ++i) {
         const auto row = static_cast<size_t>(i);
-        if (!KeepLineShare(row, lines->GetRow(i))) continue;
-        goods += m_LineShares[row].goods;
-        taxable += m_LineShares[row].taxable;
+        const LineShare share = ShareOf(row, lines->GetRow(i));
+        m_LineShares[row] = share;
+        goods += share.goods;
+        taxable += share.taxable;
     }
     m_pTotalledLines = lines;
     m_nTotalledRowsVersion = lines ? lines->GetRowsVersion() : 0;
@@ -95,10 +94,10 @@ InvoiceTotals CInvoiceDoc::UpdateLineCalculations(SqlRecord* line) {
     m_TotalsLines.resize(size);
     m_LineShares.resize(size);
     for (size_t added = known; added < size; ++added)
-        KeepLineShare(added, lines->GetRow(static_cast<int>(added)));
+        m_LineShares[added] = ShareOf(added, lines->GetRow(static_cast<int>(added)));
     m_nTotalledRowsVersion = lines->GetRowsVersion();
     m_nTotalledRowsAppended = lines->GetRowsAppended();
-    KeepLineShare(static_cast<size_t>(row), line);
+    m_LineShares[static_cast<size_t>(row)] = ShareOf(static_cast<size_t>(row), line);
     double goods = 0;
     double taxable = 0;
     for (const LineShare& share : m_LineShares) {

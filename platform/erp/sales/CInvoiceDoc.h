@@ -105,8 +105,8 @@ private:
         double goods = 0;
         double taxable = 0;
     };
-    // The share of the line at `row`, kept for the next totals.
-    bool KeepLineShare(size_t row, SqlRecord* line);
+    // The share of the line at `row`; what it needs of the line is kept for the next totals.
+    LineShare ShareOf(size_t row, SqlRecord* line);
     // The row of `line` among the lines last totalled, -1 when the kept shares may not be
     // those of the lines as they stand with `line` worked out again.
     int KeptRowOf(const SqlRecord* line) const;
@@ -131,8 +131,8 @@ private:
         double goods = 0;
     };
     std::vector<TotalsLine> m_TotalsLines;
-    // Each line's share in line order, summed as the whole pass sums them: adding the nothing
-    // of a line left out leaves a sum as it was, so the totals are the same to the last bit.
+    // Each line's share in line order, summed as the whole pass sums them, so the totals are
+    // the same to the last bit (the nothing of a line left out leaves a sum as it was).
     std::vector<LineShare> m_LineShares;
     // Since the last totals: the one line marked changed, or changes that name no line.
     const SqlRecord* m_pChangedLine = nullptr;
