@@ -185,8 +185,7 @@ void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
     // The document's totals follow the amount: a line whose excise stays out of its amount
     // (an intra-EU supplier's) is not priced again after this.
     if (auto* document = dynamic_cast<erp::CInvoiceDoc*>(GetServerDoc())) {
-        for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
-        document->UpdateCalculations(1);
+        document->UpdateLineCalculations(record);
     }
 }
 

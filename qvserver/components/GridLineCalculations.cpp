@@ -70,12 +70,15 @@ void GridLineCalculations::Rebuild(const GridLine& line) {
 void GridLineCalculations::RefreshTotals() {
     erp::CInvoiceDoc* document = m_Document.GetInvoiceDoc();
     if (!document) return;
-    document->InvalidateCalculations(0);
+    // The grid's handlers change the current line; one that changed another line has had it
+    // calculated, which the document notes, and the totals are then added up in full.
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    document->InvalidateLineCalculations(lines ? lines->GetCurrentRow() : nullptr);
     if (m_nTotalsDeferred > 0) {
         m_bTotalsDue = true;
         return;
     }
-    document->UpdateCalculations(0);
+    document->UpdateLineCalculations(lines ? lines->GetCurrentRow() : nullptr);
 }
 
 void GridLineCalculations::WithTotalsOnce(const std::function<void()>& handler) {
@@ -253,8 +256,7 @@ void GridLineCalculations::ApplyExcise(GridLine& line) {
     // A line with two amounts carries the amount with excise in both.
     if (line.totalAmount) *line.totalAmount = *line.amount;
     if (m_Kind.storesExcisedLine) line.record->SetStorable(true);
-    for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
-    document->UpdateCalculations(1);
+    document->UpdateLineCalculations(line.record);
 }
 
 void GridLineCalculations::DoUnitValue(GridLine& line, bool fromValueChange) {

@@ -84,8 +84,7 @@ void SalesDeposits::RewriteDepositLine(erp::TSaleDocDetail& line, double amount)
     line.DiscountFormula.Clear();
     document->CalculateValues(&line);
     document->CalculateTotalAmount();
-    document->InvalidateCalculations(0);
-    document->UpdateCalculations(0);
+    document->UpdateLineCalculations(&line);
     line.SetStorable(true);
 }
 

@@ -24,7 +24,7 @@ bool CInvoiceDoc::IsPricedLine(DWORD lineType) {
 bool CInvoiceDoc::CalculateValues(SqlRecord* line) {
     InvoiceLineColumns c;
     if (!line || !GetLineColumns(line, c)) return false;
-    m_bTotalsValid = false;
+    InvalidateLineCalculations(line);
     if (!IsPricedLine(*c.LineType)) {
         c.NetPrice->Clear();
         c.TaxableAmount->Clear();
@@ -39,40 +39,123 @@ bool CInvoiceDoc::CalculateValues(SqlRecord* line) {
     return DiscountFormula::IsValid(formula);
 }
 
+// Inlined into the whole pass, which the document's own handlers run at every edit of a line.
+[[gnu::always_inline]] inline CInvoiceDoc::LineShare CInvoiceDoc::ShareOf(size_t row,
+                                                                          SqlRecord* line) {
+    TotalsLine& kept = m_TotalsLines[row];
+    // The columns of a record depend on its class alone.
+    if (kept.record != line || !line || kept.recordClass != line->GetRuntimeClass()) {
+        kept = TotalsLine();
+        kept.record = line;
+        kept.recordClass = line ? line->GetRuntimeClass() : nullptr;
+        kept.hasColumns = GetLineColumns(line, kept.columns);
+    }
+    const InvoiceLineColumns& c = kept.columns;
+    if (!kept.hasColumns || !line->IsStorable() || !IsPricedLine(*c.LineType)) return {};
+    const double qty = *c.Qty;
+    const double unitValue = *c.UnitValue;
+    if (!kept.goodsKnown || qty != kept.qty || unitValue != kept.unitValue) {
+        kept.goods = RoundOff(qty * unitValue);
+        kept.qty = qty;
+        kept.unitValue = unitValue;
+        kept.goodsKnown = true;
+    }
+    return {kept.goods, *c.TaxableAmount};
+}
+
 InvoiceTotals CInvoiceDoc::CalculateTotalAmount() {
-    InvoiceTotals totals;
     DBTSlaveBuffered* lines = GetInvoiceLines();
     const int size = lines ? lines->GetSize() : 0;
     m_TotalsLines.resize(static_cast<size_t>(size));
+    m_LineShares.resize(static_cast<size_t>(size));
+    double goods = 0;
+    double taxable = 0;
     for (int i = 0; i < size; ++i) {
-        SqlRecord* line = lines->GetRow(i);
-        TotalsLine& kept = m_TotalsLines[static_cast<size_t>(i)];
-        // The columns of a record depend on its class alone.
-        if (kept.record != line || !line || kept.recordClass != line->GetRuntimeClass()) {
-            kept = TotalsLine();
-            kept.record = line;
-            kept.recordClass = line ? line->GetRuntimeClass() : nullptr;
-            kept.hasColumns = GetLineColumns(line, kept.columns);
-        }
-        const InvoiceLineColumns& c = kept.columns;
-        if (!kept.hasColumns || !line->IsStorable() || !IsPricedLine(*c.LineType)) continue;
-        const double qty = *c.Qty;
-        const double unitValue = *c.UnitValue;
-        if (!kept.goodsKnown || qty != kept.qty || unitValue != kept.unitValue) {
-            kept.goods = RoundOff(qty * unitValue);
-            kept.qty = qty;
-            kept.unitValue = unitValue;
-            kept.goodsKnown = true;
-        }
-        totals.GoodsAmount += kept.goods;
-        totals.TaxableAmount += *c.TaxableAmount;
+        const auto row = static_cast<size_t>(i);
+        const LineShare share = ShareOf(row, lines->GetRow(i));
+        m_LineShares[row] = share;
+        goods += share.goods;
+        taxable += share.taxable;
     }
-    totals.GoodsAmount = RoundOff(totals.GoodsAmount);
-    totals.TaxableAmount = RoundOff(totals.TaxableAmount);
+    m_pTotalledLines = lines;
+    m_nTotalledRowsVersion = lines ? lines->GetRowsVersion() : 0;
+    m_nTotalledRowsAppended = lines ? lines->GetRowsAppended() : 0;
+    return FinishTotals(goods, taxable);
+}
+
+InvoiceTotals CInvoiceDoc::UpdateLineCalculations(SqlRecord* line) {
+    const int row = KeptRowOf(line);
+    if (row < 0) return CalculateTotalAmount();
+    // The rows added at the end since are worked out as well: a hook prices the line the user
+    // has just added before the document adds up its lines again.
+    DBTSlaveBuffered* lines = GetInvoiceLines();
+    const auto size = static_cast<size_t>(lines->GetSize());
+    const size_t known = m_TotalsLines.size();
+    m_TotalsLines.resize(size);
+    m_LineShares.resize(size);
+    for (size_t added = known; added < size; ++added)
+        m_LineShares[added] = ShareOf(added, lines->GetRow(static_cast<int>(added)));
+    m_nTotalledRowsVersion = lines->GetRowsVersion();
+    m_nTotalledRowsAppended = lines->GetRowsAppended();
+    m_LineShares[static_cast<size_t>(row)] = ShareOf(static_cast<size_t>(row), line);
+    double goods = 0;
+    double taxable = 0;
+    for (const LineShare& share : m_LineShares) {
+        goods += share.goods;
+        taxable += share.taxable;
+    }
+    return FinishTotals(goods, taxable);
+}
+
+int CInvoiceDoc::KeptRowOf(const SqlRecord* line) const {
+    const DBTSlaveBuffered* lines = GetInvoiceLines();
+    if (!line || !lines || m_bUnnamedChanges || (m_pChangedLine && m_pChangedLine != line) ||
+        lines != m_pTotalledLines)
+        return -1;
+    // Rows added at the end leave the rows known where they were; any other change of the
+    // rows (removed, inserted, read again, put in another order) may have moved every one.
+    const unsigned long long appended = lines->GetRowsAppended() - m_nTotalledRowsAppended;
+    const size_t known = m_TotalsLines.size();
+    if (lines->GetRowsVersion() - m_nTotalledRowsVersion != appended ||
+        static_cast<size_t>(lines->GetSize()) != known + appended)
+        return -1;
+    // A hook works on the current line, or on the line it has just added at the end.
+    for (const int row : {lines->GetCurrentRowIdx(), lines->GetUpperBound()}) {
+        if (row < 0 || lines->GetRow(row) != line) continue;
+        const auto at = static_cast<size_t>(row);
+        if (at >= known || m_TotalsLines[at].record == line) return row;
+    }
+    return -1;
+}
+
+InvoiceTotals CInvoiceDoc::FinishTotals(double goods, double taxable) {
+    InvoiceTotals totals;
+    totals.GoodsAmount = RoundOff(goods);
+    totals.TaxableAmount = RoundOff(taxable);
     totals.DiscountAmount = RoundOff(totals.GoodsAmount - totals.TaxableAmount);
+    // What the document's own reaction to its totals changes is noticed by the next totals.
+    m_pChangedLine = nullptr;
+    m_bUnnamedChanges = false;
     OnTotalsCalculated(totals);
     m_bTotalsValid = true;
     return totals;
+}
+
+void CInvoiceDoc::InvalidateCalculations(int) {
+    m_bTotalsValid = false;
+    m_bUnnamedChanges = true;
+}
+
+void CInvoiceDoc::InvalidateLineCalculations(SqlRecord* line) {
+    m_bTotalsValid = false;
+    NoteChangedLine(line);
+}
+
+void CInvoiceDoc::NoteChangedLine(const SqlRecord* line) {
+    if (!line || (m_pChangedLine && m_pChangedLine != line))
+        m_bUnnamedChanges = true;
+    else
+        m_pChangedLine = line;
 }
 
 void CInvoiceDoc::UpdateCalculations(int) {

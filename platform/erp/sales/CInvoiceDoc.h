@@ -71,8 +71,18 @@ public:
     // keeps them (OnTotalsCalculated).
     InvoiceTotals CalculateTotalAmount();
     // The totals are calculated again at the next UpdateCalculations.
-    void InvalidateCalculations(int = 0) { m_bTotalsValid = false; }
+    void InvalidateCalculations(int = 0);
     void UpdateCalculations(int = 0);
+    // As InvalidateCalculations, naming the one line that changed.
+    void InvalidateLineCalculations(SqlRecord* line);
+    // The totals again after `line` alone changed since they were last calculated: its share
+    // is worked out again and the other lines' shares are taken as kept, so the cost does not
+    // grow with the lines. The whole pass instead whenever the kept shares may not be the
+    // lines' (lines removed, inserted before others, read again or put in another order,
+    // another line or the whole document marked changed, the line not the record kept at its
+    // row); lines added at the end since are worked out with it. Totals and OnTotalsCalculated
+    // exactly as CalculateTotalAmount gives them.
+    InvoiceTotals UpdateLineCalculations(SqlRecord* line);
 
     // Prices the line's item for the customer on the date: the customer's usual price and
     // discount of the item, else the price list's price and discount, else the item's base
@@ -90,6 +100,19 @@ protected:
     void CalculateCurrentLine();
 
 private:
+    // What a line adds to the totals; nothing for a line the totals leave out.
+    struct LineShare {
+        double goods = 0;
+        double taxable = 0;
+    };
+    // The share of the line at `row`; what it needs of the line is kept for the next totals.
+    LineShare ShareOf(size_t row, SqlRecord* line);
+    // The row of `line` among the lines last totalled, -1 when the kept shares may not be
+    // those of the lines as they stand with `line` worked out again.
+    int KeptRowOf(const SqlRecord* line) const;
+    void NoteChangedLine(const SqlRecord* line);
+    InvoiceTotals FinishTotals(double goods, double taxable);
+
     std::unique_ptr<TRItems> m_pTRItems;
     std::unique_ptr<TRItemCustomers> m_pTRItemCustomers;
     std::unique_ptr<TRItemsPriceLists> m_pTRItemsPriceLists;
@@ -108,6 +131,15 @@ private:
         double goods = 0;
     };
     std::vector<TotalsLine> m_TotalsLines;
+    // Each line's share in line order, summed as the whole pass sums them, so the totals are
+    // the same to the last bit (the nothing of a line left out leaves a sum as it was).
+    std::vector<LineShare> m_LineShares;
+    // Since the last totals: the one line marked changed, or changes that name no line.
+    const SqlRecord* m_pChangedLine = nullptr;
+    bool m_bUnnamedChanges = true;
+    const DBTSlaveBuffered* m_pTotalledLines = nullptr;
+    unsigned long long m_nTotalledRowsVersion = 0;
+    unsigned long long m_nTotalledRowsAppended = 0;
 };
 
 }  // namespace erp
