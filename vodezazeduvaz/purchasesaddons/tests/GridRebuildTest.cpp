@@ -348,6 +348,17 @@ std::vector<std::vector<DbValue>> ShownRows(cratespurchaseshooks::CDPurchaseDoc*
     return rows;
 }
 
+// The rows a rebuild after one line's edit leaves, which must be those a rebuild of every line
+// makes.
+std::vector<std::vector<DbValue>> RowsAfterAnEdit(cratespurchaseshooks::CDPurchaseDoc* grid,
+                                                  SqlRecord* line) {
+    EXPECT_TRUE(grid->RebuildAfterLine(line));
+    const std::vector<std::vector<DbValue>> afterTheLine = ShownRows(grid);
+    EXPECT_TRUE(grid->RebuildAfterLine(nullptr));
+    EXPECT_EQ(afterTheLine, ShownRows(grid));
+    return afterTheLine;
+}
+
 // A rebuild after one line's edit may leave the rows alone when it would write them again as
 // they stand; whatever was changed in between, they are what a rebuild of every line makes.
 TEST_F(GridRebuildTest, AnEditOfOneLineLeavesTheRowsAsARebuildOfEveryLineDoes) {
@@ -359,11 +370,7 @@ TEST_F(GridRebuildTest, AnEditOfOneLineLeavesTheRowsAsARebuildOfEveryLineDoes) {
     ASSERT_TRUE(grid->RebuildAfterLine(nullptr));
     const auto edited = [&](const char* what, SqlRecord* line) {
         SCOPED_TRACE(what);
-        ASSERT_TRUE(grid->RebuildAfterLine(line));
-        const std::vector<std::vector<DbValue>> afterTheLine = ShownRows(grid);
-        ASSERT_TRUE(grid->RebuildAfterLine(nullptr));
-        EXPECT_EQ(afterTheLine, ShownRows(grid));
-        EXPECT_FALSE(afterTheLine.empty());
+        EXPECT_FALSE(RowsAfterAnEdit(grid, line).empty());
     };
     erp::TPurchaseDocDetail* first = document->GetLinesDBT()->GetLine(0);
     edited("nothing changed", first);
@@ -399,10 +406,7 @@ TEST_F(GridRebuildTest, RowsWrittenOverInPlaceKeepWhatTheUserTypedOnThem) {
     ASSERT_TRUE(grid->RebuildAfterLine(nullptr));
     const auto edited = [&](const char* what, SqlRecord* line) {
         SCOPED_TRACE(what);
-        ASSERT_TRUE(grid->RebuildAfterLine(line));
-        const std::vector<std::vector<DbValue>> afterTheLine = ShownRows(grid);
-        ASSERT_TRUE(grid->RebuildAfterLine(nullptr));
-        EXPECT_EQ(afterTheLine, ShownRows(grid));
+        RowsAfterAnEdit(grid, line);
     };
     const auto crate = [&] {
         for (Row* row : GridRows(grid))
