@@ -15,7 +15,6 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataStr.h"
-#include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
@@ -54,40 +53,15 @@ std::string PlanSql() {
 
 }  // namespace
 
-ItemPlanQuery::ItemPlanQuery(CAbstractFormDoc* document) : m_pDocument(document) {}
+ItemPlanQuery::ItemPlanQuery(CAbstractFormDoc* document)
+    : m_pDocument(document),
+      m_Watch({tradetables::TItemSuppDiscounts::GetStaticName(),
+               tradetables::TItemSuppAdminDiscounts::GetStaticName(),
+               tradetables::TItemSuppCommDiscounts::GetStaticName(),
+               tradetables::TSuppCommDiscounts::GetStaticName(),
+               erp::TItemSuppliers::GetStaticName()}) {}
 
 ItemPlanQuery::~ItemPlanQuery() = default;
-
-// Another connection's commit moves the database's data version; this connection's own writes
-// and rollbacks move its tables' change counters.
-void ItemPlanQuery::Refresh(SqlConnection& connection) {
-    long long version = m_nDataVersion;
-    // Asked once a command of the user: each line typed is one, and the lines typed before
-    // need not take SQLite's locks again to ask.
-    const unsigned long long command = CCommandBus::Get().GetCommandSerial();
-    if (version == -1 || command == 0 || command != m_nVersionCommand) {
-        if (!m_pDataVersion) m_pDataVersion = connection.Prepare("PRAGMA data_version");
-        const auto rows = m_pDataVersion->Run({});
-        version = -1;
-        if (!rows.empty() && !rows[0].empty())
-            if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
-        m_nVersionCommand = command;
-    }
-    const long long mark = connection.GetChangeMark();
-    if (version != -1 && version == m_nDataVersion && mark == m_nChangeMark) return;
-    m_nChangeMark = mark;
-    long long changes = 0;
-    for (const char* table :
-         {tradetables::TItemSuppDiscounts::GetStaticName(),
-          tradetables::TItemSuppAdminDiscounts::GetStaticName(),
-          tradetables::TItemSuppCommDiscounts::GetStaticName(),
-          tradetables::TSuppCommDiscounts::GetStaticName(), erp::TItemSuppliers::GetStaticName()})
-        changes += connection.GetTableChangeCounter(table);
-    if (version != -1 && version == m_nDataVersion && changes == m_nChanges) return;
-    m_nDataVersion = version;
-    m_nChanges = changes;
-    m_Known.clear();
-}
 
 ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& supplier,
                                            const DataStr& item) {
@@ -105,7 +79,8 @@ ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& 
     date.CopyDbValueTo(m_Params[2]);
     DataBool(false).CopyDbValueTo(m_Params[3]);
     DataInt(AfxGetCompanyInfo()->GetFiscalYear(date, 0)).CopyDbValueTo(m_Params[4]);
-    Refresh(*connection);
+    // Each line typed is a command of its own: another program's commit is noticed at the next.
+    if (m_Watch.Changed(*connection)) m_Known.clear();
     const auto known = m_Known.find(m_Params);
     if (known != m_Known.end()) return known->second;
     // Without an item or a supplier there is nothing to keep: no user types such a line twice.

@@ -12,6 +12,7 @@
 
 #include "tbgeneric/DbValue.h"
 #include "tbgeneric/Export.h"
+#include "tbges/TablesWatch.h"
 
 class CAbstractFormDoc;
 class DataDate;
@@ -41,8 +42,6 @@ public:
     Strings Load(const DataDate& date, const DataStr& supplier, const DataStr& item);
 
 private:
-    // Forgets what was read when a table read has changed since.
-    void Refresh(SqlConnection& connection);
     // `keyed`: the line has an item and the document a supplier.
     Strings Read(SqlConnection& connection, const DataDate& date, bool keyed);
 
@@ -55,11 +54,7 @@ private:
     std::vector<const std::vector<DbValue>*> m_Order;
     // By the query's parameters.
     std::map<std::vector<DbValue>, Strings> m_Known;
-    long long m_nChanges = -1;
-    long long m_nDataVersion = -1;
-    unsigned long long m_nVersionCommand = 0;
-    long long m_nChangeMark = -1;
-    std::shared_ptr<SqlStatement> m_pDataVersion;
+    TablesWatch m_Watch;
 };
 
 }  // namespace tradeparts

@@ -13,11 +13,9 @@
 #include "qvserver/dbl/TRVuotiCustomer.h"
 #include "qvserver/dbl/TVuoti.h"
 #include "qvserver/dbl/TVuotiCustomer.h"
-#include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tboledb/SqlConnection.h"
-#include "tboledb/SqlStatement.h"
 #include "tboledb/SqlTable.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAnagraficaVuotiAcq.h"
@@ -145,7 +143,18 @@ void ReadBillLines(SqlTable& table, const Line& line,
 
 }  // namespace
 
-EmptiesLookups::EmptiesLookups(CAbstractFormDoc* document) : m_pDocument(document) {}
+EmptiesLookups::EmptiesLookups(CAbstractFormDoc* document)
+    : m_pDocument(document),
+      m_Watch({hubtables::TVuoti::GetStaticName(), hubtables::TDistinteVuoti::GetStaticName(),
+               hubtables::TDistinteVuotiDetail::GetStaticName(),
+               erp::TItemsComparableUoM::GetStaticName(),
+               hubtables::TVuotiCustomer::GetStaticName(), erp::TItem::GetStaticName(),
+               erp::TItemsGoodsData::GetStaticName(),
+               cratestables::TAccisaArticolo::GetStaticName(),
+               cratestables::TAnagraficaVuotiAcq::GetStaticName(),
+               cratestables::TDistinteVodezAzeduvaz::GetStaticName(),
+               cratestables::TDistinteVodezAzeduvazRighe::GetStaticName(),
+               cratestables::TAssociazioneVuotiAcq::GetStaticName()}) {}
 
 EmptiesLookups::~EmptiesLookups() = default;
 
@@ -154,47 +163,17 @@ EmptiesLookups::Readers& EmptiesLookups::GetReaders() {
     return *m_pReaders;
 }
 
-// Another connection's commit moves the database's data version; this connection's own writes
-// move its tables' change counters.
 bool EmptiesLookups::Refresh(bool otherPrograms) {
     SqlConnection* connection = m_pDocument && m_pDocument->GetTBContext()
                                     ? m_pDocument->GetTBContext()->GetConnection()
                                     : AfxGetDefaultSqlConnection();
-    long long changes = -1;
-    long long version = -1;
     if (connection && connection->IsValid()) {
-        version = m_nDataVersion;
         // Asked once a command of the user: the rebuilds an edit runs (a line added, its item,
         // its quantity) would otherwise each take SQLite's locks again to ask.
-        const unsigned long long command = CCommandBus::Get().GetCommandSerial();
-        if (version == -1 || (otherPrograms && (command == 0 || command != m_nVersionCommand))) {
-            if (!m_pDataVersion) m_pDataVersion = connection->Prepare("PRAGMA data_version");
-            const auto rows = m_pDataVersion->Run({});
-            if (!rows.empty() && !rows[0].empty())
-                if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
-            m_nVersionCommand = command;
-        }
-        // Nothing written nor undone since the last look: no table read has changed.
-        const long long mark = connection->GetChangeMark();
-        if (version != -1 && version == m_nDataVersion && mark == m_nChangeMark) return false;
-        m_nChangeMark = mark;
-        // The tables read: another table's rows may change as they like.
-        changes = 0;
-        for (const char* table :
-             {hubtables::TVuoti::GetStaticName(), hubtables::TDistinteVuoti::GetStaticName(),
-              hubtables::TDistinteVuotiDetail::GetStaticName(),
-              erp::TItemsComparableUoM::GetStaticName(), hubtables::TVuotiCustomer::GetStaticName(),
-              erp::TItem::GetStaticName(), erp::TItemsGoodsData::GetStaticName(),
-              cratestables::TAccisaArticolo::GetStaticName(),
-              cratestables::TAnagraficaVuotiAcq::GetStaticName(),
-              cratestables::TDistinteVodezAzeduvaz::GetStaticName(),
-              cratestables::TDistinteVodezAzeduvazRighe::GetStaticName(),
-              cratestables::TAssociazioneVuotiAcq::GetStaticName()})
-            changes += connection->GetTableChangeCounter(table);
+        if (!m_Watch.Changed(*connection, otherPrograms)) return false;
+    } else {
+        m_Watch.Reset();
     }
-    if (version != -1 && version == m_nDataVersion && changes == m_nChanges) return false;
-    m_nDataVersion = version;
-    m_nChanges = changes;
     m_Containers.clear();
     m_Bills.clear();
     m_Units.clear();

@@ -18,9 +18,9 @@
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
+#include "tbges/TablesWatch.h"
 
 class CAbstractFormDoc;
-class SqlStatement;
 
 namespace hubparts {
 
@@ -151,12 +151,9 @@ private:
     std::map<std::pair<std::string, std::string>, Container> m_SupplierContainers;
     std::map<std::pair<std::string, std::string>, Bill> m_SupplierBills;
     std::map<std::tuple<std::string, std::string, std::string>, DataStr> m_Associations;
-    long long m_nChanges = -1;
-    long long m_nDataVersion = -1;
-    unsigned long long m_nVersionCommand = 0;
-    long long m_nChangeMark = -1;
+    // The tables read: another table's rows may change as they like.
+    TablesWatch m_Watch;
     unsigned long m_nGeneration = 0;
-    std::shared_ptr<SqlStatement> m_pDataVersion;
 };
 
 }  // namespace hubparts
