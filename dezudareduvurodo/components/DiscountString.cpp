@@ -37,9 +37,13 @@ void DiscountString::AppendToken(std::string& discounts, DWORD type, double valu
 
 void DiscountString::AppendToken(std::string& discounts, DWORD type, double value,
                                  const Formatter* style) {
+    AppendFormatted(discounts, type, FormatValue(value, style));
+}
+
+void DiscountString::AppendFormatted(std::string& discounts, DWORD type, const std::string& value) {
     if (!discounts.empty()) discounts += '+';
     discounts += type == tradetables::DiscountTypeAmount ? 'e' : '%';
-    discounts += FormatValue(value, style);
+    discounts += value;
 }
 
 bool DiscountString::ParseValue(std::string text, char marker, double& value) {

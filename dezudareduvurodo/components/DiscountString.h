@@ -21,6 +21,8 @@ public:
     // tokens looks it up once.
     static void AppendToken(std::string& discounts, DWORD type, double value,
                             const Formatter* style);
+    // The same with the value already written (FormatValue).
+    static void AppendFormatted(std::string& discounts, DWORD type, const std::string& value);
     // The value as a token writes it.
     static std::string FormatValue(double value);
     static std::string FormatValue(double value, const Formatter* style);

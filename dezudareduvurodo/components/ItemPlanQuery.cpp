@@ -15,6 +15,7 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataStr.h"
+#include "tbgenlib/Formatter.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
@@ -38,17 +39,22 @@ std::string PlanBranch(PlanRowKind kind, const char* table, bool byItem) {
            "(\"FiscalYear\" = ?5)";
 }
 
-std::string PlanSql() {
+// The item's own lines and its item-supplier row.
+std::string ItemPlanSql() {
     return PlanBranch(kInvoiceRows, tradetables::TItemSuppDiscounts::GetStaticName(), true) +
            " UNION ALL " +
            PlanBranch(kAdminRows, tradetables::TItemSuppAdminDiscounts::GetStaticName(), true) +
            " UNION ALL " +
            PlanBranch(kCommercialRows, tradetables::TItemSuppCommDiscounts::GetStaticName(), true) +
-           " UNION ALL " +
-           PlanBranch(kSupplierRows, tradetables::TSuppCommDiscounts::GetStaticName(), false) +
            " UNION ALL SELECT " + std::to_string(kItemRow) + ", rowid, \"Disabled\", 0, '' FROM " +
            QuoteSqlName(erp::TItemSuppliers::GetStaticName()) +
            " WHERE (\"Item\" = ?1) AND (\"Supplier\" = ?2)";
+}
+
+// The supplier's own commercial lines: the same for every item, read only for one that has none
+// of its own.
+std::string SupplierPlanSql() {
+    return PlanBranch(kSupplierRows, tradetables::TSuppCommDiscounts::GetStaticName(), false);
 }
 
 }  // namespace
@@ -80,7 +86,10 @@ ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& 
     DataBool(false).CopyDbValueTo(m_Params[3]);
     DataInt(AfxGetCompanyInfo()->GetFiscalYear(date, 0)).CopyDbValueTo(m_Params[4]);
     // Each line typed is a command of its own: another program's commit is noticed at the next.
-    if (m_Watch.Changed(*connection)) m_Known.clear();
+    if (m_Watch.Changed(*connection)) {
+        m_Known.clear();
+        m_SupplierKnown.clear();
+    }
     const auto known = m_Known.find(m_Params);
     if (known != m_Known.end()) return known->second;
     // Without an item or a supplier there is nothing to keep: no user types such a line twice.
@@ -95,55 +104,93 @@ ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& 
 
 ItemPlanQuery::Strings ItemPlanQuery::Read(SqlConnection& connection, const DataDate& date,
                                            bool keyed) {
-    if (!m_pStatement) m_pStatement = connection.Prepare(PlanSql());
-    connection.RunRead(*m_pStatement, m_Params, m_Rows);
-    // Each kind in line order, the item-supplier row by its row id (the first is the one a
-    // reader finds): sorted here, a handful of rows, rather than by a sorter of the query's.
+    // Kept texts of another style would write tokens the style no longer writes.
+    const Formatter* style = DiscountString::Style();
+    if (style != m_pStyle || (style && (!m_pStyleKept || style->Compare(*m_pStyleKept) != 0))) {
+        m_Texts.clear();
+        m_SupplierKnown.clear();
+        m_pStyle = style;
+        m_pStyleKept = style ? style->Clone() : nullptr;
+    }
+    Strings strings;
+    // Without an item or a supplier there is no item-supplier row to look for.
+    if (keyed) strings = ReadItem(connection, date);
+    if (strings.commercial.empty()) strings.commercial = SupplierLines(connection, date);
+    return strings;
+}
+
+ItemPlanQuery::Strings ItemPlanQuery::ReadItem(SqlConnection& connection, const DataDate& date) {
+    if (!m_pItemStatement) m_pItemStatement = connection.Prepare(ItemPlanSql());
+    connection.RunRead(*m_pItemStatement, m_Params, m_Rows);
+    SortRows();
+    bool disabled = false;
+    bool itemRowSeen = false;
+    Strings strings;
+    for (const std::vector<DbValue>* sorted : m_Order) {
+        const std::vector<DbValue>& row = *sorted;
+        const long long kind = std::get<long long>(row[0]);
+        if (kind == kItemRow) {
+            // The first is the one a reader finds.
+            if (itemRowSeen) continue;
+            itemRowSeen = true;
+            DataBool flag;
+            flag.SetDbValue(row[2]);
+            disabled = bool(flag);
+            continue;
+        }
+        AppendLine(kind == kInvoiceRows ? strings.invoice
+                   : kind == kAdminRows ? strings.admin
+                                        : strings.commercial,
+                   row, date);
+    }
+    // An item the supplier does not supply takes no discounts of its own.
+    if (disabled || !itemRowSeen) return {};
+    return strings;
+}
+
+std::string ItemPlanQuery::SupplierLines(SqlConnection& connection, const DataDate& date) {
+    std::vector<DbValue> key(m_Params.begin() + 1, m_Params.end());
+    const auto known = m_SupplierKnown.find(key);
+    if (known != m_SupplierKnown.end()) return known->second;
+    if (!m_pSupplierStatement) m_pSupplierStatement = connection.Prepare(SupplierPlanSql());
+    connection.RunRead(*m_pSupplierStatement, m_Params, m_Rows);
+    SortRows();
+    std::string lines;
+    for (const std::vector<DbValue>* row : m_Order) AppendLine(lines, *row, date);
+    if (m_SupplierKnown.size() >= kMaxKnown) m_SupplierKnown.clear();
+    m_SupplierKnown.emplace(std::move(key), lines);
+    return lines;
+}
+
+void ItemPlanQuery::SortRows() {
+    // Each kind in line order, the item-supplier rows by row id: sorted here, a handful of
+    // rows, rather than by a sorter of the query's.
     m_Order.resize(m_Rows.size());
     for (size_t i = 0; i < m_Rows.size(); ++i) m_Order[i] = &m_Rows[i];
     std::sort(m_Order.begin(), m_Order.end(), [](const auto* left, const auto* right) {
         return std::tie((*left)[0], (*left)[1]) < std::tie((*right)[0], (*right)[1]);
     });
+}
 
-    // Without an item or a supplier there is no item-supplier row to look for.
-    bool disabled = !keyed;
-    bool itemRowSeen = false;
-    std::string supplierLines;
-    Strings strings;
+void ItemPlanQuery::AppendLine(std::string& discounts, const std::vector<DbValue>& row,
+                               const DataDate& date) {
+    // The end date is tested on the rows read (an empty end is none).
+    m_Ending.SetDbValue(row[4]);
+    if (!m_Ending.IsEmpty() && m_Ending.Compare(date) < 0) return;
     DataEnum type;
+    type.SetDbValue(row[2]);
     DataDbl value;
-    DataDate ending;
-    DataBool flag;
-    const Formatter* style = m_Order.empty() ? nullptr : DiscountString::Style();
-    for (const std::vector<DbValue>* sorted : m_Order) {
-        const std::vector<DbValue>& row = *sorted;
-        const long long kind = std::get<long long>(row[0]);
-        if (kind == kItemRow) {
-            if (itemRowSeen) continue;
-            itemRowSeen = true;
-            flag.SetDbValue(row[2]);
-            disabled = disabled || bool(flag);
-            continue;
-        }
-        // The end date is tested on the rows read (an empty end is none).
-        ending.SetDbValue(row[4]);
-        if (!ending.IsEmpty() && ending.Compare(date) < 0) continue;
-        type.SetDbValue(row[2]);
-        value.SetDbValue(row[3]);
-        std::string& into = kind == kInvoiceRows      ? strings.invoice
-                            : kind == kAdminRows      ? strings.admin
-                            : kind == kCommercialRows ? strings.commercial
-                                                      : supplierLines;
-        DiscountString::AppendToken(into, type.GetValue(), value.GetValue(), style);
+    value.SetDbValue(row[3]);
+    // Plans repeat a few values over many items: each is written once.
+    auto text = m_Texts.find(value.GetValue());
+    if (text == m_Texts.end()) {
+        if (m_Texts.size() >= kMaxKnown) m_Texts.clear();
+        text =
+            m_Texts
+                .emplace(value.GetValue(), DiscountString::FormatValue(value.GetValue(), m_pStyle))
+                .first;
     }
-    // An item the supplier does not supply takes no discounts of its own.
-    if (disabled || !itemRowSeen) {
-        strings.invoice.clear();
-        strings.admin.clear();
-        strings.commercial.clear();
-    }
-    if (strings.commercial.empty()) strings.commercial = std::move(supplierLines);
-    return strings;
+    DiscountString::AppendFormatted(discounts, type.GetValue(), text->second);
 }
 
 }  // namespace tradeparts

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tbgeneric/DataDate.h"
 #include "tbgeneric/DbValue.h"
 #include "tbgeneric/Export.h"
 #include "tbges/TablesWatch.h"
 
 class CAbstractFormDoc;
-class DataDate;
+class Formatter;
 class DataStr;
 class SqlConnection;
 class SqlStatement;
@@ -44,16 +45,31 @@ public:
 private:
     // `keyed`: the line has an item and the document a supplier.
     Strings Read(SqlConnection& connection, const DataDate& date, bool keyed);
+    // The item's strings, all empty when the supplier does not grant it its discounts.
+    Strings ReadItem(SqlConnection& connection, const DataDate& date);
+    // The supplier's commercial string, read once for the document's items that have none.
+    std::string SupplierLines(SqlConnection& connection, const DataDate& date);
+    void SortRows();
+    // The token of a plan line valid on the date.
+    void AppendLine(std::string& discounts, const std::vector<DbValue>& row, const DataDate& date);
 
     static constexpr size_t kMaxKnown = 4096;
 
     CAbstractFormDoc* m_pDocument;
-    std::shared_ptr<SqlStatement> m_pStatement;
+    std::shared_ptr<SqlStatement> m_pItemStatement;
+    std::shared_ptr<SqlStatement> m_pSupplierStatement;
     std::vector<DbValue> m_Params;
     std::vector<std::vector<DbValue>> m_Rows;
     std::vector<const std::vector<DbValue>*> m_Order;
     // By the query's parameters.
     std::map<std::vector<DbValue>, Strings> m_Known;
+    // By the query's parameters but the item.
+    std::map<std::vector<DbValue>, std::string> m_SupplierKnown;
+    // The text of each value, as the style written with (and a copy of its settings) writes it.
+    std::map<double, std::string> m_Texts;
+    const Formatter* m_pStyle = nullptr;
+    std::unique_ptr<Formatter> m_pStyleKept;
+    DataDate m_Ending;
     TablesWatch m_Watch;
 };
 

@@ -242,35 +242,44 @@ TEST_F(LineDiscountsTest, TheSettlementBoxesStayOppositeAndTheTotalIsStoredOnce)
     EXPECT_DOUBLE_EQ(admin->SecondInvoiceDiscount, 0);
 }
 
-// What a line read of the plan is read again by the next line of the item once a row of the plan
-// or of the item's supplier changes, written by this program or by another.
+// What a line read of the plan is read again by the next line of the item once a row of the plan,
+// of the supplier's own plan or of the item's supplier changes, written by this program or by
+// another.
 TEST_F(LineDiscountsTest, APlanChangedWhileTypingIsReadByTheNextLineOfTheItem) {
     Sql("INSERT INTO ERP_Item (Item, Description, BaseUoM) VALUES ('A1', 'Birra', 'BT')");
     Plan("QV_ItemSuppDiscounts", "A1", 1, 1, 10);
+    Plan("QV_SuppCommDiscounts", "", 1, 1, 3);
     erp::DPurchaseDoc* document = Open();
     CBodyEdit* grid = LinesGrid(document);
     ASSERT_NE(grid, nullptr);
-    // A line typed in the grid, each edit one command of the user.
+    // A line typed in the grid, each edit one command of the user: its invoice and commercial
+    // strings.
     const auto type = [&]() -> std::string {
         const int row = grid->AddRow();
         CCommandBus::Get().Pump();
         EXPECT_TRUE(grid->SetCellValue(row, "Item", "A1"));
         CCommandBus::Get().Pump();
         erp::TPurchaseDocDetail* line = document->GetLinesDBT()->GetLine(row);
-        return line ? Plan(line)->InvoiceDiscount.GetString() : "no line";
+        return line ? Plan(line)->InvoiceDiscount.GetString() + " " +
+                          Plan(line)->CommercialDiscount.GetString()
+                    : "no line";
     };
-    EXPECT_EQ(type(), "%10.000");
-    EXPECT_EQ(type(), "%10.000");
+    EXPECT_EQ(type(), "%10.000 %3.000");
+    EXPECT_EQ(type(), "%10.000 %3.000");
     company.GetConnection().Execute("UPDATE QV_ItemSuppDiscounts SET DiscountValue = 20");
-    EXPECT_EQ(type(), "%20.000");
+    EXPECT_EQ(type(), "%20.000 %3.000");
     SqlConnection other;
     other.Open(company.GetDatabasePath().string(), false);
     other.Execute("UPDATE QV_ItemSuppDiscounts SET DiscountValue = 30");
-    EXPECT_EQ(type(), "%30.000");
+    EXPECT_EQ(type(), "%30.000 %3.000");
+    other.Execute("UPDATE QV_SuppCommDiscounts SET DiscountValue = 4, DiscountType = 459800576");
+    EXPECT_EQ(type(), "%30.000 e4.000");
     other.Execute("UPDATE ERP_ItemSuppliers SET Disabled = 1 WHERE Item = 'A1'");
-    EXPECT_EQ(type(), "");
+    EXPECT_EQ(type(), " e4.000");
     company.GetConnection().Execute("UPDATE ERP_ItemSuppliers SET Disabled = 0");
-    EXPECT_EQ(type(), "%30.000");
+    EXPECT_EQ(type(), "%30.000 e4.000");
+    company.GetConnection().Execute("DELETE FROM QV_SuppCommDiscounts");
+    EXPECT_EQ(type(), "%30.000 ");
 }
 
 }  // namespace
