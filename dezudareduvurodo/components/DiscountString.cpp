@@ -80,16 +80,12 @@ std::string DiscountString::FindNonFinite(const std::string& discounts) {
     return "";
 }
 
-double DiscountString::AmountOff(const std::string& discounts, double amount, bool cascade) {
-    double net = amount;
-    const auto apply = [&](const std::string& token) {
+std::vector<DiscountString::Token> DiscountString::Parse(const std::string& discounts) {
+    std::vector<Token> tokens;
+    const auto read = [&](const std::string& token) {
         if (token.empty()) return;
-        if (token.front() == 'e') {
-            net -= ReadValue(token, 'e');
-            return;
-        }
-        const double percentage = ReadValue(token, '%');
-        net -= (cascade ? net : amount) * percentage / 100.0;
+        const bool amount = token.front() == 'e';
+        tokens.push_back({amount, ReadValue(token, amount ? 'e' : '%')});
     };
     std::string token;
     for (const char c : discounts) {
@@ -97,10 +93,25 @@ double DiscountString::AmountOff(const std::string& discounts, double amount, bo
             token += c;
             continue;
         }
-        apply(token);
+        read(token);
         token.clear();
     }
-    apply(token);
+    read(token);
+    return tokens;
+}
+
+double DiscountString::AmountOff(const std::string& discounts, double amount, bool cascade) {
+    return AmountOff(Parse(discounts), amount, cascade);
+}
+
+double DiscountString::AmountOff(const std::vector<Token>& tokens, double amount, bool cascade) {
+    double net = amount;
+    for (const Token& token : tokens) {
+        if (token.amount)
+            net -= token.value;
+        else
+            net -= (cascade ? net : amount) * token.value / 100.0;
+    }
     return amount - net;
 }
 

@@ -4,6 +4,7 @@
 // format "CalicoreDoubleFmt". "%10.000+e2.500" takes 10 percent off, then 2.50. A token
 // without a marker is a percentage; a value is read with ',' or '.' as its decimal point.
 #include <string>
+#include <vector>
 
 #include "tbgeneric/Export.h"
 #include "tbgeneric/Types.h"
@@ -28,9 +29,18 @@ public:
     static std::string FormatValue(double value, const Formatter* style);
     // The number format the tokens are written with, null before its library registers it.
     static const Formatter* Style();
+    // One token read: an amount taken off, or a percentage.
+    struct Token {
+        bool amount;
+        double value;
+    };
+    // The tokens in order; a token that is not finite reads as 0.
+    static std::vector<Token> Parse(const std::string& discounts);
     // What the string takes off `amount` (amount minus the net left).
     // A token that is not finite counts as no discount.
     static double AmountOff(const std::string& discounts, double amount, bool cascade);
+    // The same from its tokens, for a string applied again and again.
+    static double AmountOff(const std::vector<Token>& tokens, double amount, bool cascade);
     // The first token whose value is not finite ("nan", "inf", out of range), empty when none.
     static std::string FindNonFinite(const std::string& discounts);
 

@@ -62,6 +62,7 @@ bool PlanDiscountHook::OnAttachData() {
     m_InvoiceCascade = parameters.GetRecord()->InvoiceScalare;
     m_AdminCascade = parameters.GetRecord()->AdminScalare;
     m_CommCascade = parameters.GetRecord()->CommScalare;
+    m_pTotals = dynamic_cast<erp::CInvoiceDoc*>(GetServerDoc());
     Attach(CreateEventManager());
     m_pRows.reset(CreateRowsBlock());
     return AttachDBTSlave(CreateAdminBlock());
@@ -171,11 +172,11 @@ void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
     tradetables::TPianoLineAddOn& plan = *line.plan;
     // Kept unrounded: the line amount is the only value rounded.
     double net = line.netGoods->GetValue();
-    const double invoice = CalculateLineDiscount(plan.InvoiceDiscount, net, m_InvoiceCascade);
+    const double invoice = LineDiscount(0, plan.InvoiceDiscount, net, m_InvoiceCascade);
     net -= invoice;
-    const double admin = CalculateLineDiscount(plan.AdminDiscount, net, m_AdminCascade);
+    const double admin = LineDiscount(1, plan.AdminDiscount, net, m_AdminCascade);
     net -= admin;
-    const double commercial = CalculateLineDiscount(plan.CommercialDiscount, net, m_CommCascade);
+    const double commercial = LineDiscount(2, plan.CommercialDiscount, net, m_CommCascade);
     plan.InvoiceDiscountAmount = invoice;
     plan.AdminDiscountAmount = admin;
     plan.CommDiscountAmount = commercial;
@@ -184,9 +185,17 @@ void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
     if (line.amount) *line.amount = erp::CCurrencyManager::RoundOff(net * QuantityOf(line));
     // The document's totals follow the amount: a line whose excise stays out of its amount
     // (an intra-EU supplier's) is not priced again after this.
-    if (auto* document = dynamic_cast<erp::CInvoiceDoc*>(GetServerDoc())) {
-        document->UpdateLineCalculations(record);
+    if (m_pTotals) m_pTotals->UpdateLineCalculations(record);
+}
+
+double PlanDiscountHook::LineDiscount(int kind, const DataStr& discounts, double value,
+                                      bool cascade) {
+    ReadString& read = m_Read[kind];
+    if (discounts.GetString() != read.text) {
+        read.text = discounts.GetString();
+        read.tokens = DiscountString::Parse(read.text);
     }
+    return DiscountString::AmountOff(read.tokens, value, cascade);
 }
 
 // The administrative row ----------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dezudareduvurodo/components/DiscountString.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataStr.h"
@@ -35,8 +36,9 @@ class TPianoLineAddOn;
 }  // namespace tradetables
 
 namespace erp {
+class CInvoiceDoc;
 class TRItemSuppliers;
-}
+}  // namespace erp
 
 namespace tradeparts {
 
@@ -180,6 +182,18 @@ private:
     // Appends the lines of the plan table to the working string.
     void AppendPlan(const CRuntimeClass* linesClass, const DataStr& item);
 
+    // What a string of the line's kind takes off the value, the string read once for the edits
+    // of a line that apply it again and again.
+    double LineDiscount(int kind, const DataStr& discounts, double value, bool cascade);
+
+    // The last string of each kind read, and its tokens.
+    struct ReadString {
+        std::string text;
+        std::vector<DiscountString::Token> tokens;
+    };
+    ReadString m_Read[3];
+    // The host document as one whose totals follow a line's amount, if it is one.
+    erp::CInvoiceDoc* m_pTotals = nullptr;
     // Prepared once for the document's lines.
     std::map<const CRuntimeClass*, std::unique_ptr<PlanLinesQuery>> m_PlanQueries;
     std::unique_ptr<erp::TRItemSuppliers> m_pItemSuppliers;
