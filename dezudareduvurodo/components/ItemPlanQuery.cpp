@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <type_traits>
+#include <variant>
 
 #include "dezudareduvurodo/components/DiscountString.h"
 #include "dezudareduvurodo/dbl/TItemSuppAdminDiscounts.h"
@@ -90,7 +92,8 @@ ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& 
         m_Known.clear();
         m_SupplierKnown.clear();
     }
-    const auto known = m_Known.find(m_Params);
+    KeyOf(0, m_Key);
+    const auto known = m_Known.find(m_Key);
     if (known != m_Known.end()) return known->second;
     // Without an item or a supplier there is nothing to keep: no user types such a line twice.
     const bool keyed = !item.IsEmpty() && !supplier.IsEmpty();
@@ -98,7 +101,7 @@ ItemPlanQuery::Strings ItemPlanQuery::Load(const DataDate& when, const DataStr& 
     if (!keyed) return strings;
     // Bounded: a document of more items than this reads the rest again.
     if (m_Known.size() >= kMaxKnown) m_Known.clear();
-    m_Known.emplace(m_Params, strings);
+    m_Known.emplace(m_Key, strings);
     return strings;
 }
 
@@ -149,7 +152,8 @@ ItemPlanQuery::Strings ItemPlanQuery::ReadItem(SqlConnection& connection, const 
 }
 
 std::string ItemPlanQuery::SupplierLines(SqlConnection& connection, const DataDate& date) {
-    std::vector<DbValue> key(m_Params.begin() + 1, m_Params.end());
+    std::string key;
+    KeyOf(1, key);
     const auto known = m_SupplierKnown.find(key);
     if (known != m_SupplierKnown.end()) return known->second;
     if (!m_pSupplierStatement) m_pSupplierStatement = connection.Prepare(SupplierPlanSql());
@@ -160,6 +164,25 @@ std::string ItemPlanQuery::SupplierLines(SqlConnection& connection, const DataDa
     if (m_SupplierKnown.size() >= kMaxKnown) m_SupplierKnown.clear();
     m_SupplierKnown.emplace(std::move(key), lines);
     return lines;
+}
+
+void ItemPlanQuery::KeyOf(size_t first, std::string& key) const {
+    key.clear();
+    for (size_t i = first; i < m_Params.size(); ++i) {
+        // Each value with its kind and size, so no two lists of values give one key.
+        key += static_cast<char>('0' + m_Params[i].index());
+        std::visit(
+            [&key](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                    key += std::to_string(value.size());
+                    key += ':';
+                    key += value;
+                } else {
+                    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+                }
+            },
+            m_Params[i]);
+    }
 }
 
 void ItemPlanQuery::SortRows() {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tbgeneric/DataDate.h"
@@ -50,6 +51,8 @@ private:
     // The supplier's commercial string, read once for the document's items that have none.
     std::string SupplierLines(SqlConnection& connection, const DataDate& date);
     void SortRows();
+    // The key of the query's parameters from the `first` on.
+    void KeyOf(size_t first, std::string& key) const;
     // The token of a plan line valid on the date.
     void AppendLine(std::string& discounts, const std::vector<DbValue>& row, const DataDate& date);
 
@@ -62,9 +65,10 @@ private:
     std::vector<std::vector<DbValue>> m_Rows;
     std::vector<const std::vector<DbValue>*> m_Order;
     // By the query's parameters.
-    std::map<std::vector<DbValue>, Strings> m_Known;
+    std::unordered_map<std::string, Strings> m_Known;
+    std::string m_Key;
     // By the query's parameters but the item.
-    std::map<std::vector<DbValue>, std::string> m_SupplierKnown;
+    std::unordered_map<std::string, std::string> m_SupplierKnown;
     // The text of each value, as the style written with (and a copy of its settings) writes it.
     std::map<double, std::string> m_Texts;
     const Formatter* m_pStyle = nullptr;
