@@ -5,8 +5,9 @@
 // calculations), once with the host's sales library alone. Only one set of libraries can be
 // loaded at a time, so each side of a round runs on a fresh company of its own; the two sides
 // alternate round by round. The run fails when the median of the rounds' ratios (hooks / plain)
-// passes three at 1,000 lines, or when the hooks' time per line at 1,000 lines passes 1.5 times
-// that at 100: entering a line must cost the same however long the note already is.
+// passes two at 1,000 lines or three at 100, or when the hooks' time per line at 1,000 lines
+// passes 1.3 times that at 100: entering a line must cost the same however long the note
+// already is.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -37,8 +38,9 @@ namespace {
 
 using benchraw::RawDb;
 
-constexpr double kLimit = 3.0;
-constexpr double kGrowthLimit = 1.5;
+constexpr double kLargeLimit = 2.0;
+constexpr double kSmallLimit = 3.0;
+constexpr double kGrowthLimit = 1.3;
 constexpr int kSmall = 100;
 constexpr int kLarge = 1000;
 constexpr int kContainers = 5;
@@ -160,10 +162,9 @@ int main(int argc, char** argv) {
     std::map<int, PairResult> results;
     RegisterSizedRounds("BM_EnterDeliveryNote", kRounds, kSmall, kLarge, EnterNote, results);
     if (!RunRegisteredRounds(argc, argv)) return 1;
-    // The ratio's limit holds at 1,000 lines; at 100 the ratio is shown alone.
-    const bool over =
-        ReportSizes(results, kSmall, kLarge, "Delivery note of",
-                    "lines, with the sales hooks / plain", "line", 0, kLimit, kGrowthLimit);
+    const bool over = ReportSizes(results, kSmall, kLarge, "Delivery note of",
+                                  "lines, with the sales hooks / plain", "line", kSmallLimit,
+                                  kLargeLimit, kGrowthLimit);
     std::fflush(stdout);
     return over ? 1 : 0;
 }

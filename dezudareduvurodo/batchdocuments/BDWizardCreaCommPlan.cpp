@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <initializer_list>
+#include <utility>
 
 #include "dezudareduvurodo/batchdocuments/BatchChoices.h"
 #include "dezudareduvurodo/batchdocuments/DBTCommPlanDetail.h"
@@ -254,7 +256,11 @@ std::map<std::string, BDWizardCreaCommPlan::ItemPlan> BDWizardCreaCommPlan::Load
     if (table.IsOpen()) table.Close();
     table.Open(false);
     table.ClearQuery();
-    table.SelectAll();
+    // Only what the plans are made of: each line's other columns would be read for nothing.
+    for (DataObj* column : std::initializer_list<DataObj*>{&rec.Item, &rec.Line, &rec.DiscountType,
+                                                           &rec.DiscountValue, &rec.Description,
+                                                           &rec.Startingdate, &rec.Endingdate})
+        table.Select(*column);
     table.AddFilterParam(rec.Supplier, "P2");
     table.AddFilterParam(rec.IsDisabled, "P4");
     table.AddFilterParam(rec.FiscalYear, "P5");
@@ -264,38 +270,33 @@ std::map<std::string, BDWizardCreaCommPlan::ItemPlan> BDWizardCreaCommPlan::Load
     table.SetParamValue("P4", DataBool(false));
     table.SetParamValue("P5", DataInt(year));
     std::map<std::string, ItemPlan> plans;
-    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+    // Walked row by row: the lines of a large supplier are never all held at once.
+    table.ForEachRow([&] {
         ItemPlan& plan = plans[ToUpper(rec.Item.GetString())];
         tradeparts::DiscountString::AppendToken(plan.plan, rec.DiscountType.GetValue(),
                                                 rec.DiscountValue.GetValue());
-        if (!withDescriptions) continue;
+        if (!withDescriptions) return true;
         plan.otherDescription += rec.Description.FormatData() + "+" +
                                  rec.Startingdate.FormatData() + "+" + rec.Endingdate.FormatData();
         plan.lines.push_back({rec.Item, rec.Description, rec.Startingdate, rec.Endingdate});
-    }
+        return true;
+    });
     table.Close();
     return plans;
 }
 
 void BDWizardCreaCommPlan::CreateProgressivo() {
+    // Rows of one plan and one description share a number, the numbers following the order of
+    // each group's first row: one look-up a row, not a pass over the rows after it.
+    std::map<std::pair<std::string, std::string>, long> numbers;
     const int size = m_pItemsList->GetSize();
-    for (int i = 0; i < size; ++i) m_pItemsList->GetDetail(i)->Progressivo.Clear();
-    long counter = 1;
-    const auto planOf = [this](const TCommPlanDetail& row) -> const DataStr& {
-        return CopyDiscount ? row.OldCommercialPlan : row.CommercialPlan;
-    };
     for (int i = 0; i < size; ++i) {
         TCommPlanDetail& row = *m_pItemsList->GetDetail(i);
-        if (!row.Progressivo.IsEmpty()) continue;
-        row.Progressivo = counter;
-        for (int j = i + 1; j < size; ++j) {
-            TCommPlanDetail& other = *m_pItemsList->GetDetail(j);
-            if (other.Progressivo.IsEmpty() &&
-                planOf(other).GetString() == planOf(row).GetString() &&
-                other.OtherDescription.GetString() == row.OtherDescription.GetString())
-                other.Progressivo = counter;
-        }
-        ++counter;
+        const DataStr& plan = CopyDiscount ? row.OldCommercialPlan : row.CommercialPlan;
+        const long next = static_cast<long>(numbers.size()) + 1;
+        row.Progressivo =
+            numbers.try_emplace({plan.GetString(), row.OtherDescription.GetString()}, next)
+                .first->second;
     }
 }
 

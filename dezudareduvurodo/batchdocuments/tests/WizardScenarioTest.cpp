@@ -97,6 +97,17 @@ TEST_F(WizardScenarioTest, TheItemListGroupsEqualPlansWithTheirDescriptionsAndDa
     EXPECT_THAT(run.output, HasSubstr("Sono stati selezionati Piani commerciali differenti."));
 }
 
+// A group's number is that of its first row, however far down the list its other rows come.
+TEST_F(WizardScenarioTest, RowsOfOnePlanShareTheNumberOfTheFirst) {
+    ASSERT_NO_FATAL_FAILURE(WritePlan(kBasePlan, R"({"row": 2, "Sel": false})"));
+    const nlohmann::json list = ItemList();
+    ASSERT_EQ(list.size(), 3u) << list;
+    EXPECT_EQ(list[0]["Piano Commerciale"], list[2]["Piano Commerciale"]);
+    EXPECT_EQ(list[0]["Progressivo"], 1);
+    EXPECT_EQ(list[1]["Progressivo"], 2);
+    EXPECT_EQ(list[2]["Progressivo"], 1);
+}
+
 // A2's plan loaded into the editor and finished as it is: the items without plan selected with
 // it, A1 before it among them, receive the same lines with A2's descriptions and dates.
 TEST_F(WizardScenarioTest, AnItemWithoutPlanSelectedWithAGroupReceivesItsLines) {
