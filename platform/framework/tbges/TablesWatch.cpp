@@ -1,11 +1,9 @@
 #include "tbges/TablesWatch.h"
 
 #include <utility>
-#include <variant>
 
 #include "tbgenlib/CCommandBus.h"
 #include "tboledb/SqlConnection.h"
-#include "tboledb/SqlStatement.h"
 
 TablesWatch::TablesWatch(std::vector<std::string> tables) : m_Tables(std::move(tables)) {}
 
@@ -15,10 +13,7 @@ bool TablesWatch::Changed(SqlConnection& connection, bool otherPrograms) {
     long long version = m_nDataVersion;
     const unsigned long long command = CCommandBus::Get().GetCommandSerial();
     if (version == -1 || (otherPrograms && (command == 0 || command != m_nVersionCommand))) {
-        if (!m_pDataVersion) m_pDataVersion = connection.Prepare("PRAGMA data_version");
-        const auto rows = m_pDataVersion->Run({});
-        if (!rows.empty() && !rows[0].empty())
-            if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
+        version = connection.GetDataVersion();
         m_nVersionCommand = command;
     }
     // Nothing written nor undone since the last look: no table watched has changed.

@@ -3,12 +3,10 @@
 // of this connection touching one of the tables (their change counters), or another program's
 // commit (SQLite's data version, asked at most once a command of the user: the handlers of one
 // edit each asking would take SQLite's locks again and again).
-#include <memory>
 #include <string>
 #include <vector>
 
 class SqlConnection;
-class SqlStatement;
 
 class TablesWatch {
 public:
@@ -25,7 +23,6 @@ public:
 
 private:
     std::vector<std::string> m_Tables;
-    std::shared_ptr<SqlStatement> m_pDataVersion;
     long long m_nDataVersion = -1;
     unsigned long long m_nVersionCommand = 0;
     long long m_nChangeMark = -1;

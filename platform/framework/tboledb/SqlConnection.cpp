@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <variant>
 
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/StrUtil.h"
@@ -285,6 +286,16 @@ long long SqlConnection::GetTableChangeCounter(const std::string& table) const {
     return (found == m_TableChanges.end() ? 0 : found->second) + m_nUntoldChanges + m_nRollbacks;
 }
 
+long long SqlConnection::GetDataVersion() {
+    if (m_bReadSnapshot && m_nSnapshotDataVersion != -1) return m_nSnapshotDataVersion;
+    long long version = -1;
+    const auto rows = Prepare("PRAGMA data_version")->Run({});
+    if (!rows.empty() && !rows[0].empty())
+        if (const auto* value = std::get_if<long long>(&rows[0][0])) version = *value;
+    if (m_bReadSnapshot) m_nSnapshotDataVersion = version;
+    return version;
+}
+
 bool SqlConnection::BeginReadSnapshot() {
     if (!m_pDb || m_bReadSnapshot || !m_Levels.empty() || !sqlite3_get_autocommit(m_pDb))
         return false;
@@ -296,12 +307,14 @@ bool SqlConnection::BeginReadSnapshot() {
     }
     ForgetReads();
     m_bReadSnapshot = true;
+    m_nSnapshotDataVersion = -1;
     return true;
 }
 
 void SqlConnection::EndReadSnapshot() {
     if (!m_bReadSnapshot) return;
     m_bReadSnapshot = false;
+    m_nSnapshotDataVersion = -1;
     ForgetReads();
     try {
         Prepare("COMMIT")->Execute({});

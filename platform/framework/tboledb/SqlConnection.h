@@ -57,6 +57,10 @@ public:
     // it stays, what any table holds for this connection stays too. Cheaper to ask than the
     // counters of many tables.
     long long GetChangeMark() const { return GetChangeCounter() + m_nRollbacks; }
+    // SQLite's data version: changes when another connection commits. Within a read snapshot it
+    // cannot change, so it is asked of SQLite once a snapshot however many keepers of reads ask;
+    // -1 when it cannot be told.
+    long long GetDataVersion();
 
     // False when the write lock could not be taken in time (or the connection is closed).
     bool BeginTransaction();
@@ -152,6 +156,7 @@ private:
     void ForgetReads();
     long long m_nReadsMark = -1;
     bool m_bReadSnapshot = false;
+    long long m_nSnapshotDataVersion = -1;
     // Given to the statements that write; they outlive the connection only as dead handles.
     std::shared_ptr<const std::function<void()>> m_pBeforeWrite;
     std::vector<std::unique_ptr<std::function<void()>>> m_Functions;

@@ -135,6 +135,25 @@ TEST_F(TransactionTest, AnyWriteEndsTheReadSnapshotAndIsCommittedAtOnce) {
     }
 }
 
+// Another program's commit moves the data version at once outside a snapshot, and only once
+// the snapshot is over inside one: what was read in it stays what the snapshot saw.
+TEST_F(TransactionTest, TheDataVersionMovesWithAnotherProgramsCommitsOutsideASnapshot) {
+    SqlConnection other;
+    other.Open(db().GetPath(), false);
+    const long long first = db().GetDataVersion();
+    other.Execute("INSERT INTO T (V) VALUES (1)");
+    const long long second = db().GetDataVersion();
+    EXPECT_NE(second, first);
+    {
+        const SqlReadSnapshot snapshot(&db());
+        EXPECT_EQ(db().GetDataVersion(), second);
+        other.Execute("INSERT INTO T (V) VALUES (2)");
+        EXPECT_EQ(db().GetDataVersion(), second);
+        EXPECT_EQ(Values().size(), 1u);
+    }
+    EXPECT_NE(db().GetDataVersion(), second);
+}
+
 TEST_F(TransactionTest, ScopeRollsBackWhenNotCommitted) {
     {
         SqlTransaction tx(db());
