@@ -104,7 +104,9 @@ TGrigliaVuotiDetail* CDGrigliaVuoti::GetVuotiDetail(int nRow) const {
 }
 
 TCalicoreDefault* CDGrigliaVuoti::GetParameters() const {
-    return m_pTRCalicoreDefault ? m_pTRCalicoreDefault->GetRecord() : nullptr;
+    // The reader keeps one record for its life: every step of an edit asks for it.
+    if (!m_pParameters && m_pTRCalicoreDefault) m_pParameters = m_pTRCalicoreDefault->GetRecord();
+    return m_pParameters;
 }
 
 TGrigliaVuotiDetail* CDGrigliaVuoti::CurrentGridRow() const {
@@ -830,16 +832,22 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
                                           bool palletsWithoutContainer, SqlRecord* edited,
                                           bool everyLine) {
     if (!m_pLedgerWalk) m_pLedgerWalk = std::make_unique<EmptiesLedgerWalk>();
+    const EmptiesLedgerWalk::Lines& walked = WalkedLines(lineOf, palletsWithoutContainer);
+    // Only lines added at the end, none of which brings anything whatever the master data say
+    // (a line without item), and the rows as written: the rows stay, with nothing read. The
+    // next edit of a line looks for changes of the master data.
+    if (!edited && !everyLine &&
+        m_pLedgerWalk->IsUpToDate(lines, LedgerKeysNow(palletsWithoutContainer).ledger, nullptr,
+                                  walked,
+                                  [](const GridLine& line) { return line.item->IsEmpty(); }) &&
+        AreRowsAsBuilt(LedgerKeysNow(palletsWithoutContainer).written)) {
+        CalcolaTotaliVuoti();
+        return;
+    }
     Lookups().Refresh();
     // What the includes were worked out under; a change starts the ledger again.
     const LedgerKeys& keys = LedgerKeysNow(palletsWithoutContainer);
-    const std::string& key = keys.ledger;
-    m_pLedgerWalk->Walk(
-        lines, key, edited, everyLine,
-        {lineOf, [this](GridLine& line, bool) { LockReturnPallets(line); },
-         [this, palletsWithoutContainer](GridLine& line, std::vector<GridInclude>& includes) {
-             IncludesOf(line, palletsWithoutContainer, includes);
-         }});
+    m_pLedgerWalk->Walk(lines, keys.ledger, edited, everyLine, walked);
     EmptiesLedger& ledger = m_pLedgerWalk->GetLedger();
 
     // Nothing changed in the lines, nor in the rows since they were written: they stay.
@@ -903,6 +911,20 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     m_pDBTRigheVuoti->SetCurrentRow(m_pDBTRigheVuoti->GetUpperBound());
     CalcolaTotaliVuoti();
     MarkRowsBuilt(writtenKey);
+}
+
+const EmptiesLedgerWalk::Lines& CDGrigliaVuoti::WalkedLines(
+    const std::function<bool(SqlRecord*, GridLine&)>& lineOf, bool palletsWithoutContainer) {
+    WalkedLinesOf& kept = m_WalkedLines[palletsWithoutContainer ? 1 : 0];
+    if (!kept.made) {
+        kept.made = true;
+        kept.lines = {
+            lineOf, [this](GridLine& line, bool) { LockReturnPallets(line); },
+            [this, palletsWithoutContainer](GridLine& line, std::vector<GridInclude>& includes) {
+                IncludesOf(line, palletsWithoutContainer, includes);
+            }};
+    }
+    return kept.lines;
 }
 
 // Built again only when what they are made of changes: an edit rebuilds the rows several
