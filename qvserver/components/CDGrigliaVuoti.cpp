@@ -962,8 +962,8 @@ bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {
 bool CDGrigliaVuoti::IsRowChanged(int row) const {
     const SqlRecord* record = m_pDBTRigheVuoti->GetRow(row);
     if (!record) return true;
-    for (int c = 0; c < record->GetSize(); ++c)
-        if (record->GetAt(c).obj->IsModified()) return true;
+    for (const SqlRecord::Column& column : record->GetColumns())
+        if (column.obj->IsModified()) return true;
     return false;
 }
 
@@ -971,8 +971,8 @@ void CDGrigliaVuoti::MarkRowsBuilt(const std::string& key) {
     m_BuiltRowsKey = key;
     m_nBuiltRowsVersion = m_pDBTRigheVuoti->GetRowsVersion();
     for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
-        const SqlRecord* row = m_pDBTRigheVuoti->GetRow(i);
-        for (int c = 0; c < row->GetSize(); ++c) row->GetAt(c).obj->SetModified(false);
+        for (const SqlRecord::Column& column : m_pDBTRigheVuoti->GetRow(i)->GetColumns())
+            column.obj->SetModified(false);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The manual values of the grid rows, owned. Sorted automatic rows first, then by
 // reference document and container; rows equal on all three keep their order.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     static bool LessThen(const VuotiManualiArrayElem& a, const VuotiManualiArrayElem& b);
 
 private:
+    // Up to this many elements are sorted by insertion.
+    static constexpr std::size_t kSortedInPlace = 32;
     std::vector<std::unique_ptr<VuotiManualiArrayElem>> m_Elems;
 };
 
