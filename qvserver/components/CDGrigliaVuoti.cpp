@@ -276,9 +276,9 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
     VuotiManualiArrayElem* kept = nullptr;
     for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
         VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
-        if (!(elem->GetEmpty() == row->Empty) ||
-            static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic) ||
-            (byReference && !(elem->GetDocIdRef() == row->DocIdRef)))
+        if (static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic) ||
+            (byReference && !(elem->GetDocIdRef() == row->DocIdRef)) ||
+            !(elem->GetEmpty() == row->Empty))
             continue;
         if (!kept || VuotiManualiArray::LessThen(*elem, *kept)) kept = elem;
     }
@@ -286,10 +286,17 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
         MergeManualValues(*kept, *row);
         return;
     }
-    m_VuotiManuali.Add(std::make_unique<VuotiManualiArrayElem>(
-        row->IsAutomatic, row->Empty, row->DocIdRef, row->LineRef, row->ManualReturnedQty,
-        row->ManualDeliveredQty, row->ReturnDate, row->DepositValue, row->MarketListValue,
-        row->Notes));
+    std::unique_ptr<VuotiManualiArrayElem> elem = m_VuotiManuali.TakeSpare();
+    if (elem)
+        elem->SetValues(row->IsAutomatic, row->Empty, row->DocIdRef, row->LineRef,
+                        row->ManualReturnedQty, row->ManualDeliveredQty, row->ReturnDate,
+                        row->DepositValue, row->MarketListValue, row->Notes);
+    else
+        elem = std::make_unique<VuotiManualiArrayElem>(
+            row->IsAutomatic, row->Empty, row->DocIdRef, row->LineRef, row->ManualReturnedQty,
+            row->ManualDeliveredQty, row->ReturnDate, row->DepositValue, row->MarketListValue,
+            row->Notes);
+    m_VuotiManuali.Add(std::move(elem));
 }
 
 double CDGrigliaVuoti::NetQuantity(const TGrigliaVuotiDetail* row) const {
