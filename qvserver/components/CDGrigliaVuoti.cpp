@@ -843,13 +843,14 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     // Only lines added at the end, none of which brings anything whatever the master data say
     // (a line without item), and the rows as written: the rows stay, with nothing read. The
     // next edit of a line looks for changes of the master data.
-    if (!edited && !everyLine &&
-        m_pLedgerWalk->IsUpToDate(lines, LedgerKeysNow(palletsWithoutContainer).ledger, nullptr,
-                                  walked,
-                                  [](const GridLine& line) { return line.item->IsEmpty(); }) &&
-        AreRowsAsBuilt(LedgerKeysNow(palletsWithoutContainer).written)) {
-        CalcolaTotaliVuoti();
-        return;
+    if (!edited && !everyLine) {
+        const LedgerKeys& kept = LedgerKeysNow(palletsWithoutContainer);
+        if (m_pLedgerWalk->IsUpToDate(lines, kept.ledger, nullptr, walked,
+                                      [](const GridLine& line) { return line.item->IsEmpty(); }) &&
+            AreRowsAsBuilt(kept.written)) {
+            CalcolaTotaliVuoti();
+            return;
+        }
     }
     Lookups().Refresh();
     // What the includes were worked out under; a change starts the ledger again.
