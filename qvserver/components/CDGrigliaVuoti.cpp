@@ -104,7 +104,9 @@ TGrigliaVuotiDetail* CDGrigliaVuoti::GetVuotiDetail(int nRow) const {
 }
 
 TCalicoreDefault* CDGrigliaVuoti::GetParameters() const {
-    return m_pTRCalicoreDefault ? m_pTRCalicoreDefault->GetRecord() : nullptr;
+    // The reader keeps one record for its life: every step of an edit asks for it.
+    if (!m_pParameters && m_pTRCalicoreDefault) m_pParameters = m_pTRCalicoreDefault->GetRecord();
+    return m_pParameters;
 }
 
 TGrigliaVuotiDetail* CDGrigliaVuoti::CurrentGridRow() const {
@@ -274,9 +276,9 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
     VuotiManualiArrayElem* kept = nullptr;
     for (int i = 0; i < m_VuotiManuali.GetSize(); ++i) {
         VuotiManualiArrayElem* elem = m_VuotiManuali.GetAt(i);
-        if (!(elem->GetEmpty() == row->Empty) ||
-            static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic) ||
-            (byReference && !(elem->GetDocIdRef() == row->DocIdRef)))
+        if (static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic) ||
+            (byReference && !(elem->GetDocIdRef() == row->DocIdRef)) ||
+            !(elem->GetEmpty() == row->Empty))
             continue;
         if (!kept || VuotiManualiArray::LessThen(*elem, *kept)) kept = elem;
     }
@@ -284,10 +286,17 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
         MergeManualValues(*kept, *row);
         return;
     }
-    m_VuotiManuali.Add(std::make_unique<VuotiManualiArrayElem>(
-        row->IsAutomatic, row->Empty, row->DocIdRef, row->LineRef, row->ManualReturnedQty,
-        row->ManualDeliveredQty, row->ReturnDate, row->DepositValue, row->MarketListValue,
-        row->Notes));
+    std::unique_ptr<VuotiManualiArrayElem> elem = m_VuotiManuali.TakeSpare();
+    if (elem)
+        elem->SetValues(row->IsAutomatic, row->Empty, row->DocIdRef, row->LineRef,
+                        row->ManualReturnedQty, row->ManualDeliveredQty, row->ReturnDate,
+                        row->DepositValue, row->MarketListValue, row->Notes);
+    else
+        elem = std::make_unique<VuotiManualiArrayElem>(
+            row->IsAutomatic, row->Empty, row->DocIdRef, row->LineRef, row->ManualReturnedQty,
+            row->ManualDeliveredQty, row->ReturnDate, row->DepositValue, row->MarketListValue,
+            row->Notes);
+    m_VuotiManuali.Add(std::move(elem));
 }
 
 double CDGrigliaVuoti::NetQuantity(const TGrigliaVuotiDetail* row) const {
@@ -830,16 +839,23 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
                                           bool palletsWithoutContainer, SqlRecord* edited,
                                           bool everyLine) {
     if (!m_pLedgerWalk) m_pLedgerWalk = std::make_unique<EmptiesLedgerWalk>();
+    const EmptiesLedgerWalk::Lines& walked = WalkedLines(lineOf, palletsWithoutContainer);
+    // Only lines added at the end, none of which brings anything whatever the master data say
+    // (a line without item), and the rows as written: the rows stay, with nothing read. The
+    // next edit of a line looks for changes of the master data.
+    if (!edited && !everyLine) {
+        const LedgerKeys& kept = LedgerKeysNow(palletsWithoutContainer);
+        if (m_pLedgerWalk->IsUpToDate(lines, kept.ledger, nullptr, walked,
+                                      [](const GridLine& line) { return line.item->IsEmpty(); }) &&
+            AreRowsAsBuilt(kept.written)) {
+            CalcolaTotaliVuoti();
+            return;
+        }
+    }
     Lookups().Refresh();
     // What the includes were worked out under; a change starts the ledger again.
     const LedgerKeys& keys = LedgerKeysNow(palletsWithoutContainer);
-    const std::string& key = keys.ledger;
-    m_pLedgerWalk->Walk(
-        lines, key, edited, everyLine,
-        {lineOf, [this](GridLine& line, bool) { LockReturnPallets(line); },
-         [this, palletsWithoutContainer](GridLine& line, std::vector<GridInclude>& includes) {
-             IncludesOf(line, palletsWithoutContainer, includes);
-         }});
+    m_pLedgerWalk->Walk(lines, keys.ledger, edited, everyLine, walked);
     EmptiesLedger& ledger = m_pLedgerWalk->GetLedger();
 
     // Nothing changed in the lines, nor in the rows since they were written: they stay.
@@ -905,6 +921,20 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
     MarkRowsBuilt(writtenKey);
 }
 
+const EmptiesLedgerWalk::Lines& CDGrigliaVuoti::WalkedLines(
+    const std::function<bool(SqlRecord*, GridLine&)>& lineOf, bool palletsWithoutContainer) {
+    WalkedLinesOf& kept = m_WalkedLines[palletsWithoutContainer ? 1 : 0];
+    if (!kept.made) {
+        kept.made = true;
+        kept.lines = {
+            lineOf, [this](GridLine& line, bool) { LockReturnPallets(line); },
+            [this, palletsWithoutContainer](GridLine& line, std::vector<GridInclude>& includes) {
+                IncludesOf(line, palletsWithoutContainer, includes);
+            }};
+    }
+    return kept.lines;
+}
+
 // Built again only when what they are made of changes: an edit rebuilds the rows several
 // times, under the same keys each time.
 const CDGrigliaVuoti::LedgerKeys& CDGrigliaVuoti::LedgerKeysNow(bool palletsWithoutContainer) {
@@ -940,8 +970,8 @@ bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {
 bool CDGrigliaVuoti::IsRowChanged(int row) const {
     const SqlRecord* record = m_pDBTRigheVuoti->GetRow(row);
     if (!record) return true;
-    for (int c = 0; c < record->GetSize(); ++c)
-        if (record->GetAt(c).obj->IsModified()) return true;
+    for (const SqlRecord::Column& column : record->GetColumns())
+        if (column.obj->IsModified()) return true;
     return false;
 }
 
@@ -949,8 +979,8 @@ void CDGrigliaVuoti::MarkRowsBuilt(const std::string& key) {
     m_BuiltRowsKey = key;
     m_nBuiltRowsVersion = m_pDBTRigheVuoti->GetRowsVersion();
     for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
-        const SqlRecord* row = m_pDBTRigheVuoti->GetRow(i);
-        for (int c = 0; c < row->GetSize(); ++c) row->GetAt(c).obj->SetModified(false);
+        for (const SqlRecord::Column& column : m_pDBTRigheVuoti->GetRow(i)->GetColumns())
+            column.obj->SetModified(false);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "qvserver/components/EmptiesLedgerWalk.h"
 #include "qvserver/components/GridInclude.h"
 #include "qvserver/components/VuotiManualiArray.h"
 #include "tbgeneric/DataBool.h"
@@ -173,7 +174,7 @@ protected:
     // The rebuild of the rows through the lines' ledger: only `edited` (and the lines added
     // since) worked out again, or every line with `everyLine`; the ledger starts again when
     // the parameters or the master data it was worked out of change. `lineOf` gives the view
-    // of a document line.
+    // of a document line, the same at every call.
     void RebuildThroughLedger(DBTSlaveBuffered& lines,
                               const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
                               bool palletsWithoutContainer, SqlRecord* edited, bool everyLine);
@@ -256,6 +257,8 @@ protected:
     hubtables::HKLItemPallets* m_pHKLItemPallets = nullptr;
     erp::HKLCustSupp* m_pHKLCustSupp = nullptr;
     hubtables::TRCalicoreDefault* m_pTRCalicoreDefault = nullptr;
+    // Its record, once asked for.
+    mutable hubtables::TCalicoreDefault* m_pParameters = nullptr;
     VuotiManualiArray m_VuotiManuali;
     int m_bRigheGenerate = 0;
     // The derived grid's own: the base never reads or frees them.
@@ -303,6 +306,13 @@ private:
         std::string written;
     };
     const LedgerKeys& LedgerKeysNow(bool palletsWithoutContainer);
+    // How the ledger walks the lines, made once: a rebuild runs at every step of an edit.
+    struct WalkedLinesOf {
+        bool made = false;
+        EmptiesLedgerWalk::Lines lines;
+    };
+    const EmptiesLedgerWalk::Lines& WalkedLines(
+        const std::function<bool(SqlRecord*, GridLine&)>& lineOf, bool palletsWithoutContainer);
     // Whether the rows are still as the ledger last wrote them, and the key of that.
     bool AreRowsAsBuilt(const std::string& key) const;
     // Whether the row carries a column changed since the rows were last written.
@@ -342,6 +352,7 @@ private:
     };
     std::vector<BuiltRow> m_BuiltRows;
     LedgerKeys m_LedgerKeys;
+    WalkedLinesOf m_WalkedLines[2];
 };
 
 }  // namespace hubparts

@@ -25,7 +25,11 @@ TGrigliaVuotiDetail* DBTRigheVuoti::GetDetailVuoti() const {
 }
 
 TGrigliaVuotiDetail* DBTRigheVuoti::GetDetailVuoti(int nRow) const {
-    return dynamic_cast<TGrigliaVuotiDetail*>(GetRow(nRow));
+    SqlRecord* row = GetRow(nRow);
+    // The block makes its rows of the grid's record class: asked for at every step of a rebuild.
+    if (row && row->GetRuntimeClass() == RUNTIME_CLASS(TGrigliaVuotiDetail))
+        return static_cast<TGrigliaVuotiDetail*>(row);
+    return dynamic_cast<TGrigliaVuotiDetail*>(row);
 }
 
 erp::TSaleDoc* DBTRigheVuoti::GetHeaderDocVendita() const {

@@ -81,7 +81,8 @@ void GridLineCalculations::RefreshTotals() {
     document->UpdateLineCalculations(lines ? lines->GetCurrentRow() : nullptr);
 }
 
-void GridLineCalculations::WithTotalsOnce(const std::function<void()>& handler) {
+template <class Handler>
+void GridLineCalculations::WithTotalsOnce(const Handler& handler) {
     ++m_nTotalsDeferred;
     try {
         handler();
@@ -131,8 +132,10 @@ void GridLineCalculations::CalcolaQtaVuoti() {
     GridLine line;
     if (!CurrentLine(line)) return;
     const TCalicoreDefault* params = m_Grid.GetParameters();
+    // A line without a lot has none to choose again: its item is not looked up.
     if (m_Kind.recalculatesLot && params &&
-        (params->PacksUoMMoviment || params->PalletManagement) && IsLotManaged(line))
+        (params->PacksUoMMoviment || params->PalletManagement) && line.lot &&
+        !line.lot->IsEmpty() && IsLotManaged(line))
         ChooseLotAgain(line);
     CalcolaQtaVuoti(line);
 }

@@ -5,8 +5,6 @@
 // customer's typical price or discount asked after a change. One home for every kind of
 // document: where the kinds differ, their GridLineKind says how; what only a document can do,
 // its GridLineDocument does.
-#include <functional>
-
 #include "tbgeneric/Export.h"
 #include "tbgenlib/WinDefs.h"
 
@@ -94,7 +92,8 @@ private:
     SqlConnection* Connection() const;
     // Runs an edit's handler, whose steps may each recalculate the line: the document's
     // totals are summed once, after the last.
-    void WithTotalsOnce(const std::function<void()>& handler);
+    template <class Handler>
+    void WithTotalsOnce(const Handler& handler);
 
     CDGrigliaVuoti& m_Grid;
     const GridLineKind& m_Kind;

@@ -20,6 +20,12 @@ public:
                           const DataQty& manualReturnedQty, const DataQty& manualDeliveredQty,
                           const DataDate& returnDate, const DataMon& depositValue,
                           const DataMon& marketListValue, const DataStr& notes);
+    // The same values in an element kept for another rebuild; no supplier.
+    void SetValues(const DataBool& isAutomatic, const DataStr& empty, const DataLng& docIdRef,
+                   const DataInt& lineRef, const DataQty& manualReturnedQty,
+                   const DataQty& manualDeliveredQty, const DataDate& returnDate,
+                   const DataMon& depositValue, const DataMon& marketListValue,
+                   const DataStr& notes);
 
     const DataBool& GetIsAutomatic() const { return m_IsAutomatic; }
     const DataStr& GetEmpty() const { return m_Empty; }

@@ -89,18 +89,28 @@ erp::DSaleDoc* CDSalesGrigliaVuoti::GetSaleDoc() const {
     if (m_pCastFrom != m_pServerDocument || !m_pServerDocument) {
         m_pCastFrom = m_pServerDocument;
         m_pCastSaleDoc = dynamic_cast<erp::DSaleDoc*>(m_pServerDocument);
+        m_pCastLines = nullptr;
+        m_pCastHeader = nullptr;
     }
     return m_pCastSaleDoc;
 }
 
+// The document's header and lines blocks keep their records for the document's life; asked
+// for until the document has them.
 erp::TSaleDoc* CDSalesGrigliaVuoti::GetHeader() const {
     const erp::DSaleDoc* document = GetSaleDoc();
-    return document ? document->GetHeader() : nullptr;
+    if (!m_pCastHeader && document) m_pCastHeader = document->GetHeader();
+    return m_pCastHeader;
+}
+
+erp::DBTSaleDocDetail* CDSalesGrigliaVuoti::GetLinesDBT() const {
+    const erp::DSaleDoc* document = GetSaleDoc();
+    if (!m_pCastLines && document) m_pCastLines = document->GetLinesDBT();
+    return m_pCastLines;
 }
 
 erp::TSaleDocDetail* CDSalesGrigliaVuoti::GetCurrentLine() const {
-    const erp::DSaleDoc* document = GetSaleDoc();
-    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    const erp::DBTSaleDocDetail* lines = GetLinesDBT();
     return lines ? lines->GetCurrentDetail() : nullptr;
 }
 
@@ -151,7 +161,7 @@ int CDSalesGrigliaVuoti::Rebuild(RebuildKind kind, SqlRecord* edited) {
     const TCalicoreDefault* params = GetParameters();
     if (!header || !document || !params) return 0;
     if (!CanDoRigheVuoti(header->Invoiced ? 1 : 0)) return 0;
-    erp::DBTSaleDocDetail* lines = document->GetLinesDBT();
+    erp::DBTSaleDocDetail* lines = GetLinesDBT();
     if (!lines) return 0;
     // The look-ups of every line on one snapshot: each container and bill read once. An edited
     // line reads what its own look-ups miss alone.

@@ -24,6 +24,7 @@
 #include "tbgeneric/Export.h"
 
 namespace erp {
+class DBTSaleDocDetail;
 class DSaleDoc;
 class TInventoryReasons;
 class TSaleDoc;
@@ -294,6 +295,7 @@ private:
     erp::DSaleDoc* GetSaleDoc() const;
     erp::TSaleDoc* GetHeader() const;
     hubparts::SaleDocGridData Data() const { return hubparts::SaleDocGridData(GetSaleDoc()); }
+    erp::DBTSaleDocDetail* GetLinesDBT() const;
     erp::TSaleDocDetail* GetCurrentLine() const;
     static hubtables::TSaleDocDetailAddOn* AddOnOf(erp::TSaleDocDetail* line);
     bool IsEditMode() const;
@@ -307,6 +309,8 @@ private:
     // The host document as a sales document, asked for at every step of a line's edit.
     mutable const CAbstractFormDoc* m_pCastFrom = nullptr;
     mutable erp::DSaleDoc* m_pCastSaleDoc = nullptr;
+    mutable erp::DBTSaleDocDetail* m_pCastLines = nullptr;
+    mutable erp::TSaleDoc* m_pCastHeader = nullptr;
     int m_nFromFulfilment = 0;
     bool m_bImporting = false;
     SalesLineCalculations m_Lines{*this};

@@ -36,8 +36,7 @@ erp::CInvoiceDoc* SalesLineCalculations::GetInvoiceDoc() const {
 }
 
 DBTSlaveBuffered* SalesLineCalculations::GetLinesDBT() const {
-    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
-    return document ? document->GetLinesDBT() : nullptr;
+    return m_Grid.GetLinesDBT();
 }
 
 bool SalesLineCalculations::ViewOf(erp::TSaleDocDetail* line, GridLine& view) const {
@@ -68,11 +67,13 @@ void SalesLineCalculations::RecalculateLine(GridLine& line) {
 // volume, and the document's goods totals, through the host's shipping client document.
 // Without IsPalletWeight only the totals, and those only when `totalsAlways`.
 void SalesLineCalculations::UpdateWeights(GridLine& view, bool totalsAlways) {
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    // Nothing to do, as on every line typed without weights kept: nothing looked for.
+    if (!params || (!params->IsPalletWeight && !totalsAlways)) return;
     auto* shipping = dynamic_cast<erp::CDSaleDocShipping*>(
         m_Grid.m_pServerDocument->GetClientDoc(RUNTIME_CLASS(erp::CDSaleDocShipping)));
     auto* line = dynamic_cast<erp::TSaleDocDetail*>(view.record);
-    const TCalicoreDefault* params = m_Grid.GetParameters();
-    if (!shipping || !line || !view.extras || !params ||
+    if (!shipping || !line || !view.extras ||
         line->LineType.GetValue() != erp::enums::SaleLineGoods)
         return;
     if (params->IsPalletWeight) {

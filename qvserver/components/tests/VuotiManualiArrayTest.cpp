@@ -83,4 +83,27 @@ TEST(VuotiManualiArrayTest, SortingPutsAutomaticFirstThenReferenceThenContainerA
     EXPECT_EQ(array.GetSize(), 0);
 }
 
+// A few rows are sorted in place, many with a buffer: both give the order above, ties kept.
+TEST(VuotiManualiArrayTest, FewAndManyElementsSortAlikeAndKeepTies) {
+    for (const int size : {24, 40}) {
+        SCOPED_TRACE(size);
+        VuotiManualiArray array;
+        const char* empties[] = {"KEG", "CRATE", "keg"};
+        for (int i = size - 1; i >= 0; --i)
+            array.Add(Elem(i % 2 == 0, empties[i % 3], (i % 4) * 100, std::to_string(i).c_str()));
+        array.Sort();
+        ASSERT_EQ(array.GetSize(), size);
+        for (int i = 1; i < array.GetSize(); ++i) {
+            const VuotiManualiArrayElem& before = *array.GetAt(i - 1);
+            const VuotiManualiArrayElem& after = *array.GetAt(i);
+            EXPECT_FALSE(VuotiManualiArray::LessThen(after, before));
+            // Added from the highest number down: equal elements keep that order.
+            if (!VuotiManualiArray::LessThen(before, after)) {
+                EXPECT_GT(std::stoi(before.GetNotes().GetString()),
+                          std::stoi(after.GetNotes().GetString()));
+            }
+        }
+    }
+}
+
 }  // namespace
