@@ -122,7 +122,12 @@ CDPurchaseDoc::~CDPurchaseDoc() = default;
 // Host document.
 
 erp::DPurchaseDoc* CDPurchaseDoc::GetPurchaseDoc() const {
-    return dynamic_cast<erp::DPurchaseDoc*>(m_pServerDocument);
+    // Asked several times on every edit of a line.
+    if (m_pCastFrom != m_pServerDocument || !m_pCastFrom) {
+        m_pCastFrom = m_pServerDocument;
+        m_pPurchaseDoc = dynamic_cast<erp::DPurchaseDoc*>(m_pServerDocument);
+    }
+    return m_pPurchaseDoc;
 }
 
 erp::TPurchaseDoc* CDPurchaseDoc::GetHeader() const {
