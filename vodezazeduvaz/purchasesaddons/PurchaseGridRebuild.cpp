@@ -257,8 +257,9 @@ int PurchaseGridRebuild::RowsInPlace(const std::vector<hubparts::EmptiesLedger::
 bool PurchaseGridRebuild::HoldsBuilt(const TGrigliaVuotiAcqDetail& row,
                                      const hubparts::EmptiesLedger::Row& built) {
     const GridInclude& last = *built.last;
-    if (!(row.Empty.GetDbValue() == last.empty.GetDbValue()) ||
-        !(row.Description.GetDbValue() == last.description.GetDbValue()) ||
+    // The texts compared as they stand, without copying them into database values.
+    if (row.Empty.GetString() != last.empty.GetString() ||
+        row.Description.GetString() != last.description.GetString() ||
         !(row.DeliveredQty.GetDbValue() == built.DeliveredQty.GetDbValue()) ||
         !(row.ReturnedQty.GetDbValue() == built.ReturnedQty.GetDbValue()))
         return false;
