@@ -148,8 +148,9 @@ private:
     // it is while others are added, so what a find returned stays good until the next Refresh.
     template <class Value>
     using Cache = std::unordered_map<std::string, Value>;
-    // The entry of the key the parts make, added at its defaults when new; true when added.
+    // The key the parts make, built in m_Key.
     const std::string& KeyOf(std::initializer_list<const std::string*> parts) const;
+    // The entry of the key the parts make, added at its defaults when new; true when added.
     template <class Value>
     std::pair<Value*, bool> Entry(Cache<Value>& cache,
                                   std::initializer_list<const std::string*> parts);
