@@ -105,39 +105,45 @@ void EmptiesLedger::SetLine(std::size_t line, LineInputs inputs,
         return;
     }
     m_bChanged = true;
-    // Where each container the line brought or brings starts to change.
-    std::map<std::string, std::size_t, NoCaseLess> changed;
+    // Where each container the line brought or brings starts to change: a line brings one
+    // container or a few, so a short list serves.
+    std::vector<std::pair<ContainerMap::iterator, std::size_t>> changed;
+    const auto note = [&changed](ContainerMap::iterator container, std::size_t at) {
+        for (auto& [known, from] : changed)
+            if (known == container) {
+                from = std::min(from, at);
+                return;
+            }
+        changed.emplace_back(container, at);
+    };
     for (const GridInclude& include : entry.includes) {
-        Container& container = m_Containers[include.empty.GetString()];
-        auto& contributions = container.contributions;
+        const auto container = m_Containers.try_emplace(include.empty.GetString()).first;
+        auto& contributions = container->second.contributions;
         const auto first =
             std::lower_bound(contributions.begin(), contributions.end(), Contribution{line, 0});
         const auto last = std::find_if(first, contributions.end(),
                                        [line](const Contribution& c) { return c.line != line; });
         const auto at = static_cast<std::size_t>(first - contributions.begin());
         contributions.erase(first, last);
-        const auto [found, added] = changed.try_emplace(include.empty.GetString(), at);
-        if (!added) found->second = std::min(found->second, at);
+        note(container, at);
     }
     entry.includes = std::move(includes);
     entry.inputs = std::move(inputs);
     entry.set = true;
     for (std::size_t i = 0; i < entry.includes.size(); ++i) {
-        const std::string& code = entry.includes[i].empty.GetString();
-        auto& contributions = m_Containers[code].contributions;
+        const auto container = m_Containers.try_emplace(entry.includes[i].empty.GetString()).first;
+        auto& contributions = container->second.contributions;
         const Contribution contribution{line, i};
         const auto at = std::upper_bound(contributions.begin(), contributions.end(), contribution);
         const auto position = static_cast<std::size_t>(at - contributions.begin());
         contributions.insert(at, contribution);
-        const auto [found, added] = changed.try_emplace(code, position);
-        if (!added) found->second = std::min(found->second, position);
+        note(container, position);
     }
-    for (const auto& [code, from] : changed) {
-        const auto found = m_Containers.find(code);
-        if (found->second.contributions.empty())
-            m_Containers.erase(found);
+    for (const auto& [container, from] : changed) {
+        if (container->second.contributions.empty())
+            m_Containers.erase(container);
         else
-            Accumulate(found->second, from);
+            Accumulate(container->second, from);
     }
 }
 

@@ -113,7 +113,8 @@ private:
 
     std::vector<Line> m_Lines;
     std::unordered_map<const SqlRecord*, std::size_t> m_Index;
-    std::map<std::string, Container, NoCaseLess> m_Containers;
+    using ContainerMap = std::map<std::string, Container, NoCaseLess>;
+    ContainerMap m_Containers;
     bool m_bChanged = true;
 };
 

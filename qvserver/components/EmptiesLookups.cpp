@@ -158,6 +158,24 @@ EmptiesLookups::EmptiesLookups(CAbstractFormDoc* document)
 
 EmptiesLookups::~EmptiesLookups() = default;
 
+const std::string& EmptiesLookups::KeyOf(std::initializer_list<const std::string*> parts) const {
+    m_Key.clear();
+    for (const std::string* part : parts) {
+        const std::size_t size = part->size();
+        m_Key.append(reinterpret_cast<const char*>(&size), sizeof size);
+        m_Key.append(*part);
+    }
+    return m_Key;
+}
+
+template <class Value>
+std::pair<Value*, bool> EmptiesLookups::Entry(Cache<Value>& cache,
+                                              std::initializer_list<const std::string*> parts) {
+    const std::string& key = KeyOf(parts);
+    if (const auto found = cache.find(key); found != cache.end()) return {&found->second, false};
+    return {&cache.try_emplace(key).first->second, true};
+}
+
 EmptiesLookups::Readers& EmptiesLookups::GetReaders() {
     if (!m_pReaders) m_pReaders = std::make_unique<Readers>(m_pDocument);
     return *m_pReaders;
@@ -189,8 +207,8 @@ bool EmptiesLookups::Refresh(bool otherPrograms) {
 }
 
 const EmptiesLookups::Container& EmptiesLookups::FindContainer(const DataStr& code) {
-    const auto [found, added] = m_Containers.try_emplace(code.GetString());
-    Container& container = found->second;
+    const auto [entry, added] = Entry(m_Containers, {&code.GetString()});
+    Container& container = *entry;
     if (!added) return container;
     hubtables::TRVuoti& reader = GetReaders().containers;
     container.found = reader.FindRecord(code) == TableReader::FOUND;
@@ -200,8 +218,8 @@ const EmptiesLookups::Container& EmptiesLookups::FindContainer(const DataStr& co
 }
 
 const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindBill(const DataStr& code) {
-    const auto [found, added] = m_Bills.try_emplace(code.GetString());
-    Bill& bill = found->second;
+    const auto [entry, added] = Entry(m_Bills, {&code.GetString()});
+    Bill& bill = *entry;
     if (added) {
         Readers& readers = GetReaders();
         bill.found = readers.bills.FindRecord(code) == TableReader::FOUND;
@@ -224,8 +242,8 @@ const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindBill(const Data
 }
 
 const EmptiesLookups::Unit& EmptiesLookups::FindUnit(const DataStr& item, const DataStr& uom) {
-    const auto [found, added] = m_Units.try_emplace({item.GetString(), uom.GetString()});
-    Unit& unit = found->second;
+    const auto [entry, added] = Entry(m_Units, {&item.GetString(), &uom.GetString()});
+    Unit& unit = *entry;
     if (!added) return unit;
     erp::TRItemsComparableUoM& reader = GetReaders().units;
     unit.found = reader.FindRecord(item, uom) == TableReader::FOUND;
@@ -251,8 +269,8 @@ const EmptiesLookups::UnitQuantities* EmptiesLookups::FindUnitQuantities(const D
 }
 
 bool EmptiesLookups::FindBaseUoM(const DataStr& item, DataStr& baseUoM) {
-    const auto [found, added] = m_Items.try_emplace(item.GetString());
-    Item& entry = found->second;
+    const auto [known, added] = Entry(m_Items, {&item.GetString()});
+    Item& entry = *known;
     if (added) {
         ItemColumns& reader = GetReaders().itemBaseUoM;
         auto* row = dynamic_cast<erp::TItem*>(reader.GetRecord());
@@ -268,8 +286,8 @@ bool EmptiesLookups::FindBaseUoM(const DataStr& item, DataStr& baseUoM) {
 }
 
 const EmptiesLookups::Goods& EmptiesLookups::FindGoods(const DataStr& item) {
-    const auto [found, added] = m_Goods.try_emplace(item.GetString());
-    Goods& goods = found->second;
+    const auto [entry, added] = Entry(m_Goods, {&item.GetString()});
+    Goods& goods = *entry;
     if (!added) return goods;
     ItemColumns& reader = GetReaders().goodsColumns;
     auto* record = dynamic_cast<erp::TItemsGoodsData*>(reader.GetRecord());
@@ -302,8 +320,8 @@ const EmptiesLookups::Goods& EmptiesLookups::FindGoods(const DataStr& item) {
 }
 
 const EmptiesLookups::Excise& EmptiesLookups::FindExcise(const DataStr& item) {
-    const auto [found, added] = m_Excise.try_emplace(item.GetString());
-    Excise& excise = found->second;
+    const auto [entry, added] = Entry(m_Excise, {&item.GetString()});
+    Excise& excise = *entry;
     if (!added) return excise;
     cratestables::TRAccisaArticolo& reader = GetReaders().excise;
     excise.found = reader.FindRecord(item) == TableReader::FOUND;
@@ -319,9 +337,11 @@ const EmptiesLookups::Excise& EmptiesLookups::FindExcise(const DataStr& item) {
 const EmptiesLookups::CustomerValues& EmptiesLookups::FindCustomerValues(const DataStr& customer,
                                                                          const DataStr& code,
                                                                          bool active) {
-    const auto [found, added] =
-        m_Customers.try_emplace({customer.GetString(), code.GetString(), active});
-    CustomerValues& values = found->second;
+    static const std::string kActive = "1";
+    static const std::string kInactive = "0";
+    const auto [entry, added] = Entry(
+        m_Customers, {&customer.GetString(), &code.GetString(), active ? &kActive : &kInactive});
+    CustomerValues& values = *entry;
     if (!added) return values;
     hubtables::TRVuotiCustomer& reader = GetReaders().customers;
     values.found = reader.FindRecord(customer, code, DataBool(active)) == TableReader::FOUND;
@@ -336,9 +356,9 @@ const EmptiesLookups::CustomerValues& EmptiesLookups::FindCustomerValues(const D
 
 const EmptiesLookups::Container& EmptiesLookups::FindSupplierContainer(const DataStr& code,
                                                                        const DataStr& supplier) {
-    const auto [found, added] =
-        m_SupplierContainers.try_emplace({code.GetString(), supplier.GetString()});
-    Container& container = found->second;
+    const auto [entry, added] =
+        Entry(m_SupplierContainers, {&code.GetString(), &supplier.GetString()});
+    Container& container = *entry;
     if (!added) return container;
     cratestables::TRAnagraficaVuotiAcq& reader = GetReaders().supplierContainers;
     container.found = reader.FindRecord(code, supplier) == TableReader::FOUND;
@@ -348,9 +368,8 @@ const EmptiesLookups::Container& EmptiesLookups::FindSupplierContainer(const Dat
 
 const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindSupplierBill(
     const DataStr& code, const DataStr& supplier) {
-    const auto [found, added] =
-        m_SupplierBills.try_emplace({code.GetString(), supplier.GetString()});
-    Bill& bill = found->second;
+    const auto [entry, added] = Entry(m_SupplierBills, {&code.GetString(), &supplier.GetString()});
+    Bill& bill = *entry;
     if (!added) return bill.found ? &bill.lines : nullptr;
     Readers& readers = GetReaders();
     bill.found = readers.supplierBills.FindRecord(code, supplier) == TableReader::FOUND;
@@ -375,9 +394,9 @@ const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindSupplierBill(
 
 const DataStr& EmptiesLookups::FindSupplierAssociation(const DataStr& item, const DataStr& supplier,
                                                        const DataStr& uom) {
-    const auto [found, added] =
-        m_Associations.try_emplace({item.GetString(), supplier.GetString(), uom.GetString()});
-    DataStr& empty = found->second;
+    const auto [entry, added] =
+        Entry(m_Associations, {&item.GetString(), &supplier.GetString(), &uom.GetString()});
+    DataStr& empty = *entry;
     if (!added) return empty;
     cratestables::TRAssociazioneVuotiAcq& reader = GetReaders().associations;
     if (reader.FindRecord(item, supplier, uom) == TableReader::FOUND)

@@ -6,10 +6,10 @@
 // read once and kept until a row of the tables read changes (a write of this program) or another
 // program commits, so that entering a line reads nothing its document has read already, and saving
 // one document after another reads each item once.
-#include <map>
+#include <initializer_list>
 #include <memory>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -105,7 +105,9 @@ public:
     bool FindBaseUoM(const DataStr& item, DataStr& baseUoM);
     // Whether the item was looked up since the master data last changed: its look-ups then
     // ask nothing of the database.
-    bool KnowsItem(const DataStr& item) const { return m_Items.count(item.GetString()) > 0; }
+    bool KnowsItem(const DataStr& item) const {
+        return m_Items.count(KeyOf({&item.GetString()})) > 0;
+    }
     // Null when the item has no such unit.
     const UnitQuantities* FindUnitQuantities(const DataStr& item, const DataStr& uom);
     const Goods& FindGoods(const DataStr& item);
@@ -141,16 +143,29 @@ private:
 
     CAbstractFormDoc* m_pDocument;
     std::unique_ptr<Readers> m_pReaders;
-    std::map<std::string, Container> m_Containers;
-    std::map<std::string, Bill> m_Bills;
-    std::map<std::pair<std::string, std::string>, Unit> m_Units;
-    std::map<std::tuple<std::string, std::string, bool>, CustomerValues> m_Customers;
-    std::map<std::string, Item> m_Items;
-    std::map<std::string, Goods> m_Goods;
-    std::map<std::string, Excise> m_Excise;
-    std::map<std::pair<std::string, std::string>, Container> m_SupplierContainers;
-    std::map<std::pair<std::string, std::string>, Bill> m_SupplierBills;
-    std::map<std::tuple<std::string, std::string, std::string>, DataStr> m_Associations;
+    // Keyed by the codes of each look-up, each with its length before it so that no two keys
+    // run together; a hit builds the key in m_Key and allocates nothing. An entry stays where
+    // it is while others are added, so what a find returned stays good until the next Refresh.
+    template <class Value>
+    using Cache = std::unordered_map<std::string, Value>;
+    // The key the parts make, built in m_Key.
+    const std::string& KeyOf(std::initializer_list<const std::string*> parts) const;
+    // The entry of the key the parts make, added at its defaults when new; true when added.
+    template <class Value>
+    std::pair<Value*, bool> Entry(Cache<Value>& cache,
+                                  std::initializer_list<const std::string*> parts);
+
+    Cache<Container> m_Containers;
+    Cache<Bill> m_Bills;
+    Cache<Unit> m_Units;
+    Cache<CustomerValues> m_Customers;
+    Cache<Item> m_Items;
+    Cache<Goods> m_Goods;
+    Cache<Excise> m_Excise;
+    Cache<Container> m_SupplierContainers;
+    Cache<Bill> m_SupplierBills;
+    Cache<DataStr> m_Associations;
+    mutable std::string m_Key;
     // The tables read: another table's rows may change as they like.
     TablesWatch m_Watch;
     unsigned long m_nGeneration = 0;

@@ -233,7 +233,7 @@ int CDGrigliaVuotiAcq::GetRowCount() const {
 }
 
 TVodezAzeduvazDefault* CDGrigliaVuotiAcq::GetParameters() const {
-    return m_pDefaults ? m_pDefaults->GetRecord() : nullptr;
+    return m_pParameters;
 }
 
 TGrigliaVuotiAcqDetail* CDGrigliaVuotiAcq::GetCurrentRow() const {
@@ -287,6 +287,7 @@ bool CDGrigliaVuotiAcq::OnAttachData() {
 
     m_pDefaults = std::make_unique<cratestables::TRVodezAzeduvazDefault>(document);
     m_pDefaults->FindRecord();
+    m_pParameters = m_pDefaults->GetRecord();
     if (!IsRicostruzioneDone()) ShowRebuildGuard(false);
 
     const CompanyInfo* company = AfxGetCompanyInfo();

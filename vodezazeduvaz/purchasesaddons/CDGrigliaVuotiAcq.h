@@ -283,6 +283,8 @@ private:
     DBTGrigliaVuotiAcq* m_pDBTTesta = nullptr;
     DBTGrigliaVuotiAcqDetail* m_pDBTRighe = nullptr;
     std::unique_ptr<cratestables::TRVodezAzeduvazDefault> m_pDefaults;
+    // The reader's record, which stays the same object for the reader's life.
+    cratestables::TVodezAzeduvazDefault* m_pParameters = nullptr;
     erp::HKLInventoryReasons* m_pHKLCausaleConsegna = nullptr;
     erp::HKLInventoryReasons* m_pHKLCausaleReso = nullptr;
     cratestables::HKLVodezAzeduvaz* m_pHKLVuoti = nullptr;

@@ -1,6 +1,7 @@
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "erp/core/CPackCountEdit.h"
 #include "erp/core/DiscountFormula.h"
@@ -76,6 +77,14 @@ using namespace erp::purchases_ids;
 
 namespace {
 constexpr const char* kPurchaseSource = "CDPurchaseDoc";
+
+// The document's lines are of the host's line class itself: the exact type is told at once,
+// a class derived from it is searched for as a cast does.
+erp::TPurchaseDocDetail* AsPurchaseLine(SqlRecord* record) {
+    if (record && typeid(*record) == typeid(erp::TPurchaseDocDetail))
+        return static_cast<erp::TPurchaseDocDetail*>(record);
+    return dynamic_cast<erp::TPurchaseDocDetail*>(record);
+}
 constexpr const char* kNoticeFrame =
     "================================================================";
 
@@ -122,7 +131,12 @@ CDPurchaseDoc::~CDPurchaseDoc() = default;
 // Host document.
 
 erp::DPurchaseDoc* CDPurchaseDoc::GetPurchaseDoc() const {
-    return dynamic_cast<erp::DPurchaseDoc*>(m_pServerDocument);
+    // Asked several times on every edit of a line.
+    if (m_pCastFrom != m_pServerDocument || !m_pCastFrom) {
+        m_pCastFrom = m_pServerDocument;
+        m_pPurchaseDoc = dynamic_cast<erp::DPurchaseDoc*>(m_pServerDocument);
+    }
+    return m_pPurchaseDoc;
 }
 
 erp::TPurchaseDoc* CDPurchaseDoc::GetHeader() const {
@@ -188,8 +202,7 @@ bool CDPurchaseDoc::SourceOf(SeldocumentType kind, DataLng& id, DataEnum& type) 
 bool CDPurchaseDoc::CurrentLine(GridLine& line) const {
     const erp::DPurchaseDoc* document = GetPurchaseDoc();
     const erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
-    auto* current =
-        lines ? dynamic_cast<erp::TPurchaseDocDetail*>(lines->GetCurrentRow()) : nullptr;
+    erp::TPurchaseDocDetail* current = lines ? AsPurchaseLine(lines->GetCurrentRow()) : nullptr;
     if (!current) return false;
     line = hubparts::MakePurchaseGridLine(*current);
     return true;
@@ -275,7 +288,7 @@ bool CDPurchaseDoc::RebuildAfterLine(SqlRecord* edited) {
     if (!lines) return false;
     lines->Reload(false);
     const auto lineOf = [](SqlRecord* record, GridLine& line) {
-        auto* detail = dynamic_cast<erp::TPurchaseDocDetail*>(record);
+        erp::TPurchaseDocDetail* detail = AsPurchaseLine(record);
         if (!detail) return false;
         line = hubparts::MakePurchaseGridLine(*detail);
         return true;
@@ -536,7 +549,7 @@ void CDPurchaseDoc::PrepareLine(GridLine& line) {
 }
 
 DataStr CDPurchaseDoc::LineSupplier(const GridLine& line) {
-    auto* record = dynamic_cast<erp::TPurchaseDocDetail*>(line.record);
+    const erp::TPurchaseDocDetail* record = AsPurchaseLine(line.record);
     return record ? record->Supplier : DataStr();
 }
 

@@ -122,6 +122,9 @@ private:
     bool m_bExciseOfSave = false;
     // The line current after the last change of row; only compared, never read.
     SqlRecord* m_pLineLeft = nullptr;
+    // The host document as a purchase document, cast once for the document it was cast from.
+    mutable const CAbstractFormDoc* m_pCastFrom = nullptr;
+    mutable erp::DPurchaseDoc* m_pPurchaseDoc = nullptr;
 };
 
 }  // namespace cratespurchaseshooks

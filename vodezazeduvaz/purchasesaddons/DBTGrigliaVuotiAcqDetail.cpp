@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <typeinfo>
 
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -24,7 +25,12 @@ TGrigliaVuotiAcqDetail* DBTGrigliaVuotiAcqDetail::GetGrigliaVuotiAcqDetail() con
 }
 
 TGrigliaVuotiAcqDetail* DBTGrigliaVuotiAcqDetail::GetGrigliaVuotiAcqDetail(int row) const {
-    return dynamic_cast<TGrigliaVuotiAcqDetail*>(GetRow(row));
+    SqlRecord* record = GetRow(row);
+    // The rows are made of the block's own record class: asked on every row of every
+    // rebuild, the exact type spares the search through the class hierarchy.
+    if (record && typeid(*record) == typeid(TGrigliaVuotiAcqDetail))
+        return static_cast<TGrigliaVuotiAcqDetail*>(record);
+    return dynamic_cast<TGrigliaVuotiAcqDetail*>(record);
 }
 
 CDGrigliaVuotiAcq* DBTGrigliaVuotiAcqDetail::GetGrid() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/components/EmptiesLookups.h"
@@ -142,13 +143,23 @@ void PurchaseGridRebuild::Finish() {
 
 // The rebuild through the ledger.
 
-std::string PurchaseGridRebuild::LedgerKey(const EmptiesLookups& lookups,
-                                           const cratestables::TVodezAzeduvazDefault& params,
-                                           const DataStr& supplier) const {
-    return std::to_string(lookups.Generation()) + '|' + (params.PacksUoMMoviment ? "P" : "-") +
-           (params.BaseUoMMoviment ? "B" : "-") + (params.PalletManagement ? "M" : "-") +
-           (m_Grid.IsReturnDocument() ? "R" : "-") + '|' + params.ReturnEmpty.GetString() + '|' +
-           supplier.GetString();
+const std::string& PurchaseGridRebuild::LedgerKey(const EmptiesLookups& lookups,
+                                                  const cratestables::TVodezAzeduvazDefault& params,
+                                                  const DataStr& supplier) {
+    const char flags[] = {params.PacksUoMMoviment ? 'P' : '-', params.BaseUoMMoviment ? 'B' : '-',
+                          params.PalletManagement ? 'M' : '-',
+                          m_Grid.IsReturnDocument() ? 'R' : '-'};
+    const std::string_view flagsView(flags, sizeof flags);
+    if (m_bKeyMade && m_KeyParts.generation == lookups.Generation() &&
+        m_KeyParts.flags == flagsView && m_KeyParts.returnEmpty == params.ReturnEmpty.GetString() &&
+        m_KeyParts.supplier == supplier.GetString())
+        return m_Key;
+    m_KeyParts = {lookups.Generation(), std::string(flagsView), params.ReturnEmpty.GetString(),
+                  supplier.GetString()};
+    m_Key = std::to_string(m_KeyParts.generation) + '|' + m_KeyParts.flags + '|' +
+            m_KeyParts.returnEmpty + '|' + m_KeyParts.supplier;
+    m_bKeyMade = true;
+    return m_Key;
 }
 
 hubparts::EmptiesLedgerWalk::Lines PurchaseGridRebuild::Walked(
@@ -171,11 +182,17 @@ bool PurchaseGridRebuild::IsUpToDate(DBTSlaveBuffered& lines,
     if (!params || !rows) return false;
     // The master data as last read: nothing is asked of the database for an edit that
     // changed nothing any line brings.
-    const std::string key = LedgerKey(m_Grid.Lookups(), *params, supplier);
+    const std::string& key = LedgerKey(m_Grid.Lookups(), *params, supplier);
+    // Each unit a line brings is one of its item's, and a unit the line has not got yet looks
+    // nothing up. The returned-empties item is left to the walk, which locks its pallets.
+    const auto bringsNothing = [params](const GridLine& line) {
+        if (line.item->IsEmpty()) return true;
+        if (!params->ReturnEmpty.IsEmpty() && *line.item == params->ReturnEmpty) return false;
+        return (!params->PacksUoMMoviment || line.packsUoM->IsEmpty()) &&
+               (!params->BaseUoMMoviment || line.uom->IsEmpty());
+    };
     return m_Written.IsAsWritten(key, *rows) &&
-           m_Walk.IsUpToDate(lines, key, edited, Walked(lineOf, supplier),
-                             // Each unit a line brings is one of its item's.
-                             [](const GridLine& line) { return line.item->IsEmpty(); });
+           m_Walk.IsUpToDate(lines, key, edited, Walked(lineOf, supplier), bringsNothing);
 }
 
 void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
@@ -185,7 +202,7 @@ void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!params) return;
     // What the includes were worked out under; a change starts the ledger again.
-    const std::string key = LedgerKey(m_Grid.MasterData(), *params, supplier);
+    const std::string& key = LedgerKey(m_Grid.MasterData(), *params, supplier);
     m_Walk.Walk(lines, key, edited, everyLine, Walked(lineOf, supplier));
 
     DBTGrigliaVuotiAcqDetail* rows = m_Grid.GetDBTRighe();
@@ -240,8 +257,9 @@ int PurchaseGridRebuild::RowsInPlace(const std::vector<hubparts::EmptiesLedger::
 bool PurchaseGridRebuild::HoldsBuilt(const TGrigliaVuotiAcqDetail& row,
                                      const hubparts::EmptiesLedger::Row& built) {
     const GridInclude& last = *built.last;
-    if (!(row.Empty.GetDbValue() == last.empty.GetDbValue()) ||
-        !(row.Description.GetDbValue() == last.description.GetDbValue()) ||
+    // The texts compared as they stand, without copying them into database values.
+    if (row.Empty.GetString() != last.empty.GetString() ||
+        row.Description.GetString() != last.description.GetString() ||
         !(row.DeliveredQty.GetDbValue() == built.DeliveredQty.GetDbValue()) ||
         !(row.ReturnedQty.GetDbValue() == built.ReturnedQty.GetDbValue()))
         return false;

@@ -85,9 +85,9 @@ public:
     void MarketValueChanged(cratestables::TGrigliaVuotiAcqDetail* row);
 
 private:
-    std::string LedgerKey(const hubparts::EmptiesLookups& lookups,
-                          const cratestables::TVodezAzeduvazDefault& params,
-                          const DataStr& supplier) const;
+    const std::string& LedgerKey(const hubparts::EmptiesLookups& lookups,
+                                 const cratestables::TVodezAzeduvazDefault& params,
+                                 const DataStr& supplier);
     hubparts::EmptiesLedgerWalk::Lines Walked(
         const std::function<bool(SqlRecord*, hubparts::GridLine&)>& lineOf,
         const DataStr& supplier);
@@ -125,6 +125,17 @@ private:
     hubparts::EmptiesLedgerWalk m_Walk;
     // What the last rebuild through the ledger wrote, and from what.
     WrittenEmptiesRows m_Written;
+    // The ledger's key as last made, and what it was made of: asked on every edit of a line.
+    struct KeyParts {
+        unsigned long generation = 0;
+        std::string flags;
+        std::string returnEmpty;
+        std::string supplier;
+        bool operator==(const KeyParts&) const = default;
+    };
+    KeyParts m_KeyParts;
+    std::string m_Key;
+    bool m_bKeyMade = false;
 };
 
 }  // namespace cratespurchaseshooks

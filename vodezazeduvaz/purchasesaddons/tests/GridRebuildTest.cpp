@@ -390,9 +390,15 @@ TEST_F(GridRebuildTest, AnEditOfOneLineLeavesTheRowsAsARebuildOfEveryLineDoes) {
     first->Packs = 3;
     edited("the line's packs", first);
     edited("a line added", AddLine(document, {"BEER", "PZ", 72, "MIX", 1}));
+    // Its item typed before any unit: the line brings nothing yet, and then its packs.
+    erp::TPurchaseDocDetail* itemOnly = AddLine(document, {"BEER", "", 0});
+    edited("a line added with its item and no unit", itemOnly);
+    itemOnly->PacksUoM = "CT";
+    itemOnly->Packs = 2;
+    edited("the packs of the line typed after its item", itemOnly);
     ASSERT_NE(RowOf(grid, "KEG"), nullptr);
     EXPECT_DOUBLE_EQ(RowOf(grid, "KEG")->DeliveredQty, 1);
-    EXPECT_DOUBLE_EQ(RowOf(grid, "CRATE")->DeliveredQty, 9);
+    EXPECT_DOUBLE_EQ(RowOf(grid, "CRATE")->DeliveredQty, 11);
 }
 
 // Rows written over in place as a line changes keep what the user typed on them, and a line
