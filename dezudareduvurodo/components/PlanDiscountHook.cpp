@@ -1,5 +1,7 @@
 #include "dezudareduvurodo/components/PlanDiscountHook.h"
 
+#include <iterator>
+
 #include "dezudareduvurodo/components/DBTDiscountRows.h"
 #include "dezudareduvurodo/components/DiscountString.h"
 #include "dezudareduvurodo/components/ItemPlanQuery.h"
@@ -163,7 +165,13 @@ void PlanDiscountHook::DoItemChanged(SqlRecord* record) {
 
 double PlanDiscountHook::CalculateLineDiscount(const DataStr& discounts, double value,
                                                bool cascade) {
-    return DiscountString::AmountOff(discounts.GetString(), value, cascade);
+    const std::string& text = discounts.GetString();
+    for (const ReadString& read : m_Read)
+        if (read.text == text) return DiscountString::AmountOff(read.tokens, value, cascade);
+    ReadString& read = m_Read[m_nNextRead++ % std::size(m_Read)];
+    read.text = text;
+    read.tokens = DiscountString::Parse(text);
+    return DiscountString::AmountOff(read.tokens, value, cascade);
 }
 
 void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
@@ -172,11 +180,11 @@ void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
     tradetables::TPianoLineAddOn& plan = *line.plan;
     // Kept unrounded: the line amount is the only value rounded.
     double net = line.netGoods->GetValue();
-    const double invoice = LineDiscount(0, plan.InvoiceDiscount, net, m_InvoiceCascade);
+    const double invoice = CalculateLineDiscount(plan.InvoiceDiscount, net, m_InvoiceCascade);
     net -= invoice;
-    const double admin = LineDiscount(1, plan.AdminDiscount, net, m_AdminCascade);
+    const double admin = CalculateLineDiscount(plan.AdminDiscount, net, m_AdminCascade);
     net -= admin;
-    const double commercial = LineDiscount(2, plan.CommercialDiscount, net, m_CommCascade);
+    const double commercial = CalculateLineDiscount(plan.CommercialDiscount, net, m_CommCascade);
     plan.InvoiceDiscountAmount = invoice;
     plan.AdminDiscountAmount = admin;
     plan.CommDiscountAmount = commercial;
@@ -186,16 +194,6 @@ void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
     // The document's totals follow the amount: a line whose excise stays out of its amount
     // (an intra-EU supplier's) is not priced again after this.
     if (m_pTotals) m_pTotals->UpdateLineCalculations(record);
-}
-
-double PlanDiscountHook::LineDiscount(int kind, const DataStr& discounts, double value,
-                                      bool cascade) {
-    ReadString& read = m_Read[kind];
-    if (discounts.GetString() != read.text) {
-        read.text = discounts.GetString();
-        read.tokens = DiscountString::Parse(read.text);
-    }
-    return DiscountString::AmountOff(read.tokens, value, cascade);
 }
 
 // The administrative row ----------------------------------------------------------------------

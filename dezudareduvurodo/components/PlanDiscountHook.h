@@ -94,8 +94,9 @@ public:
     void DoItemChanged(SqlRecord* line);
     // The event handler: the line's amounts, net value, price and amount from its strings.
     void OnCalculateCustomNetGoods(SqlRecord* line);
-    // What the string takes off the value, in cascade or flat.
-    static double CalculateLineDiscount(const DataStr& discounts, double value, bool cascade);
+    // What the string takes off the value, in cascade or flat. A line's edits apply its three
+    // strings again and again: each is read into its tokens once.
+    double CalculateLineDiscount(const DataStr& discounts, double value, bool cascade);
     // The document's administrative total, under the settlement its row names.
     void CalculateTotalAdmin();
     // The settlement from the supplier's plan row, then the total.
@@ -182,16 +183,13 @@ private:
     // Appends the lines of the plan table to the working string.
     void AppendPlan(const CRuntimeClass* linesClass, const DataStr& item);
 
-    // What a string of the line's kind takes off the value, the string read once for the edits
-    // of a line that apply it again and again.
-    double LineDiscount(int kind, const DataStr& discounts, double value, bool cascade);
-
-    // The last string of each kind read, and its tokens.
+    // The last strings read (a line has three), and their tokens.
     struct ReadString {
         std::string text;
         std::vector<DiscountString::Token> tokens;
     };
     ReadString m_Read[3];
+    size_t m_nNextRead = 0;
     // The host document as one whose totals follow a line's amount, if it is one.
     erp::CInvoiceDoc* m_pTotals = nullptr;
     // Prepared once for the document's lines.
