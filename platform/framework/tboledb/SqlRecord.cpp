@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
@@ -12,30 +13,58 @@
 
 IMPLEMENT_DYNAMIC(SqlRecord, CObject)
 
+// What the records of a class were last bound with: the next record of the class reserves
+// as many columns, takes its names from here and shares the defaults when its constructor gave
+// the same values. A class whose columns changed since (extra sets registered) is checked and
+// kept again.
+struct SqlRecordLayout {
+    std::vector<const std::string*> names;
+    std::vector<DbValue> defaults;
+};
+
 namespace {
-// The number of columns each record class was last bound with, its names found unique: the
-// next record of the class reserves that many and skips the check. A class whose columns
-// changed since (extra sets registered) is checked again.
 class BoundLayouts {
 public:
-    size_t Known(const CRuntimeClass* recordClass) {
+    std::shared_ptr<const SqlRecordLayout> Known(const CRuntimeClass* recordClass) {
         const std::lock_guard lock(m_Mutex);
-        const auto found = m_Columns.find(recordClass);
-        return found == m_Columns.end() ? 0 : found->second;
+        const auto found = m_Layouts.find(recordClass);
+        return found == m_Layouts.end() ? nullptr : found->second;
     }
-    void Remember(const CRuntimeClass* recordClass, size_t columns) {
+    void Remember(const CRuntimeClass* recordClass, std::shared_ptr<const SqlRecordLayout> layout) {
         const std::lock_guard lock(m_Mutex);
-        m_Columns[recordClass] = columns;
+        m_Layouts[recordClass] = std::move(layout);
+    }
+    // The one copy of a column name; never freed, as records of every class point at it.
+    const std::string& Name(const std::string& name) {
+        const std::lock_guard lock(m_Mutex);
+        return *m_Names.insert(name).first;
     }
 
 private:
     std::mutex m_Mutex;
-    std::unordered_map<const CRuntimeClass*, size_t> m_Columns;
+    std::unordered_map<const CRuntimeClass*, std::shared_ptr<const SqlRecordLayout>> m_Layouts;
+    std::unordered_set<std::string> m_Names;
 };
 
 BoundLayouts& Layouts() {
     static BoundLayouts layouts;
     return layouts;
+}
+
+const std::vector<DbValue>& NoDefaults() {
+    static const std::vector<DbValue> none;
+    return none;
+}
+
+bool SameValues(const std::vector<SqlRecord::Column>& columns,
+                const std::vector<DbValue>& defaults) {
+    if (columns.size() != defaults.size()) return false;
+    DbValue value;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        columns[i].obj->CopyDbValueTo(value);
+        if (value != defaults[i]) return false;
+    }
+    return true;
 }
 }  // namespace
 IMPLEMENT_DYNAMIC(SqlRecordView, SqlRecord)
@@ -53,8 +82,14 @@ void SqlRecord::AddColumn(int index, const std::string& name, DataObj& obj, bool
     if (index != GetBindPosition()) TB_ASSERT(index == GetBindPosition(), "SqlRecord::BindDataObj");
     if (m_bBound && GetDataObjFromColumnName(name))
         TB_ASSERT(!GetDataObjFromColumnName(name), "SqlRecord::BindDataObj");
-    if (m_Columns.empty()) m_Columns.reserve(Layouts().Known(GetRuntimeClass()));
-    m_Columns.push_back({name, &obj, local, length, m_pBindingAddOn});
+    if (m_Columns.empty()) {
+        m_pLayout = Layouts().Known(GetRuntimeClass());
+        if (m_pLayout) m_Columns.reserve(m_pLayout->names.size());
+    }
+    const size_t at = m_Columns.size();
+    const bool known = m_pLayout && at < m_pLayout->names.size() && *m_pLayout->names[at] == name;
+    m_Columns.push_back({known ? *m_pLayout->names[at] : Layouts().Name(name), &obj, local, length,
+                         m_pBindingAddOn});
 }
 
 void SqlRecord::BindDataObj(int index, const std::string& name, DataObj& obj) {
@@ -82,13 +117,32 @@ void SqlRecord::EndBindData(int index) {
         }
     }
     m_bBound = true;
-    if (Layouts().Known(GetRuntimeClass()) != m_Columns.size()) {
-        TB_ASSERT(HasUniqueColumnNames(), "SqlRecord::BindDataObj");
-        Layouts().Remember(GetRuntimeClass(), m_Columns.size());
+    std::shared_ptr<const SqlRecordLayout> layout = std::move(m_pLayout);
+    if (layout && SameValues(m_Columns, layout->defaults) && SameNames(*layout)) {
+        m_pDefaults = std::shared_ptr<const std::vector<DbValue>>(layout, &layout->defaults);
+        return;
     }
-    m_Defaults.clear();
-    m_Defaults.reserve(m_Columns.size());
-    for (const Column& c : m_Columns) m_Defaults.push_back(c.obj->GetDbValue());
+    auto bound = std::make_shared<SqlRecordLayout>();
+    bound->names.reserve(m_Columns.size());
+    bound->defaults.reserve(m_Columns.size());
+    for (const Column& c : m_Columns) {
+        bound->names.push_back(&c.name);
+        bound->defaults.push_back(c.obj->GetDbValue());
+    }
+    if (!layout || !SameNames(*layout)) TB_ASSERT(HasUniqueColumnNames(), "SqlRecord::BindDataObj");
+    m_pDefaults = std::shared_ptr<const std::vector<DbValue>>(bound, &bound->defaults);
+    Layouts().Remember(GetRuntimeClass(), std::move(bound));
+}
+
+bool SqlRecord::SameNames(const SqlRecordLayout& layout) const {
+    if (layout.names.size() != m_Columns.size()) return false;
+    for (size_t i = 0; i < m_Columns.size(); ++i)
+        if (layout.names[i] != &m_Columns[i].name) return false;
+    return true;
+}
+
+const std::vector<DbValue>& SqlRecord::GetDefaults() const {
+    return m_pDefaults ? *m_pDefaults : NoDefaults();
 }
 
 bool SqlRecord::HasUniqueColumnNames() const {
@@ -104,8 +158,9 @@ bool SqlRecord::HasUniqueColumnNames() const {
 }
 
 void SqlRecord::Init() {
-    for (size_t i = 0; i < m_Columns.size() && i < m_Defaults.size(); ++i) {
-        m_Columns[i].obj->SetDbValue(m_Defaults[i]);
+    const std::vector<DbValue>& defaults = GetDefaults();
+    for (size_t i = 0; i < m_Columns.size() && i < defaults.size(); ++i) {
+        m_Columns[i].obj->SetDbValue(defaults[i]);
         m_Columns[i].obj->SetModified(false);
     }
     for (auto& set : m_AddOnFields) set->InitAddOnFields();

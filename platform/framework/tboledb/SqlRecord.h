@@ -10,6 +10,7 @@
 
 class SqlAddOnFieldsColumn;
 class SqlConnection;
+struct SqlRecordLayout;
 
 class SqlRecord : public CObject {
     DECLARE_DYNAMIC(SqlRecord)
@@ -17,7 +18,9 @@ public:
     enum RecordType { TABLE_TYPE = 1, VIEW_TYPE = 2 };
 
     struct Column {
-        std::string name;
+        // Kept once for the process: the thousands of line records of a long document share
+        // their names.
+        const std::string& name;
         DataObj* obj;
         bool local;
         int length;
@@ -83,11 +86,13 @@ public:
     void SetStorable(bool storable = true) { m_bStorable = storable; }
     bool IsStorable() const { return m_bStorable; }
     // Values the constructor gave, in column order (the schema's defaults).
-    const std::vector<DbValue>& GetDefaults() const { return m_Defaults; }
+    const std::vector<DbValue>& GetDefaults() const;
 
 private:
     // No two columns share a name (without regard to case).
     bool HasUniqueColumnNames() const;
+    // The columns are named as in `layout`, in the same order.
+    bool SameNames(const SqlRecordLayout& layout) const;
     friend class SqlAddOnFieldsColumn;
 
     void AddColumn(int index, const std::string& name, DataObj& obj, bool local, int length);
@@ -95,7 +100,10 @@ private:
     std::string m_TableName;
     int m_nType;
     std::vector<Column> m_Columns;
-    std::vector<DbValue> m_Defaults;
+    // Shared with the other records of the class whose constructor gave the same values.
+    std::shared_ptr<const std::vector<DbValue>> m_pDefaults;
+    // The names and defaults the class was last bound with, while this record binds.
+    std::shared_ptr<const SqlRecordLayout> m_pLayout;
     std::vector<std::unique_ptr<SqlAddOnFieldsColumn>> m_AddOnFields;
     SqlAddOnFieldsColumn* m_pBindingAddOn = nullptr;
     long long m_nRowId = 0;
