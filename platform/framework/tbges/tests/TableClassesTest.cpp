@@ -48,6 +48,28 @@ public:
 };
 IMPLEMENT_DYNCREATE(TContainer, SqlRecord)
 
+// A record whose constructor takes a value from its caller, as one made for a document's own
+// settings does.
+class TDeposit : public SqlRecord {
+    DECLARE_DYNCREATE(TDeposit)
+public:
+    explicit TDeposit(double deposit = 0) : SqlRecord("QT_Deposit"), Deposit(deposit) {
+        BindRecord();
+        Init();
+    }
+
+    DataStr Code;
+    DataQty Deposit;
+
+    void BindRecord() override {
+        int i = GetBindPosition();
+        BindDataObj(i++, "Code", Code);
+        BindDataObj(i++, "Deposit", Deposit);
+        EndBindData(i);
+    }
+};
+IMPLEMENT_DYNCREATE(TDeposit, SqlRecord)
+
 class TRContainer : public TableReader {
 public:
     TRContainer() : TableReader(RUNTIME_CLASS(TContainer)) {}
@@ -211,6 +233,21 @@ TEST_F(TableClassesTest, RecordBindsInTableOrderWithLocalsLastAndCodesUpperCase)
     EXPECT_DOUBLE_EQ(rec.Deposit.GetValue(), 0.1);
     TContainer unInitialised(false);
     EXPECT_EQ(unInitialised.GetSize(), rec.GetSize());
+}
+
+TEST_F(TableClassesTest, EachRecordGoesBackToTheValuesItsOwnConstructorGave) {
+    TDeposit first(0.1);
+    TDeposit second(0.25);
+    TDeposit third(0.1);
+    for (TDeposit* rec : {&first, &second, &third}) {
+        rec->Code = "X";
+        rec->Deposit = 9;
+        rec->Init();
+    }
+    EXPECT_DOUBLE_EQ(first.Deposit.GetValue(), 0.1);
+    EXPECT_DOUBLE_EQ(second.Deposit.GetValue(), 0.25);
+    EXPECT_DOUBLE_EQ(third.Deposit.GetValue(), 0.1);
+    EXPECT_TRUE(third.Code.IsEmpty());
 }
 
 TEST_F(TableClassesTest, ReaderFindsEachKeyAndLeavesDefaultsOtherwise) {
