@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <typeinfo>
 
 #include "tbgeneric/StrUtil.h"
 
@@ -57,8 +58,18 @@ void DataStr::CopyDbValueTo(DbValue& into) const {
         into = m_Value;
 }
 
+// Another text is compared where it stands: its shown form is a copy of it, made at every
+// comparison of the grids' sorts and row matches.
 int DataStr::Compare(const DataObj& other) const {
+    if (typeid(other) == typeid(DataStr))
+        return CompareNoCase(m_Value, static_cast<const DataStr&>(other).m_Value);
     return CompareNoCase(m_Value, other.FormatData());
+}
+
+bool DataStr::IsEqual(const DataObj& other) const {
+    if (typeid(other) == typeid(DataStr))
+        return EqualNoCase(m_Value, static_cast<const DataStr&>(other).m_Value);
+    return Compare(other) == 0;
 }
 
 bool DataStr::operator==(const std::string& text) const {

@@ -21,6 +21,7 @@ public:
     void SetDbValue(const DbValue& value) override;
     void CopyDbValueTo(DbValue& into) const override;
     int Compare(const DataObj& other) const override;
+    bool IsEqual(const DataObj& other) const override;
     std::unique_ptr<DataObj> Clone() const override { return std::make_unique<DataStr>(*this); }
 
     const std::string& GetString() const { return m_Value; }

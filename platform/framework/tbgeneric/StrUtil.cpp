@@ -33,6 +33,7 @@ std::string ToUpper(std::string_view text) {
 int CompareNoCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
         const char ca = Upper(a[i]);
         const char cb = Upper(b[i]);
         if (ca != cb)
