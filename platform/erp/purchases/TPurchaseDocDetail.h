@@ -21,6 +21,12 @@ public:
     static const char* GetStaticName() { return "ERP_PurchaseDocDetail"; }
     void BindRecord() override;
 
+    // First, side by side: the document adds them up for every line at each edit of one.
+    // Tag 54: goods, service, note... (a new line is goods).
+    DataEnum LineType{54, 3};
+    DataQty Qty;
+    DataMon UnitValue;
+    DataMon LineAmount;
     DataLng PurchaseDocId;
     DataInt Line;
     // Tag 150: the purchase document type.
@@ -31,19 +37,14 @@ public:
     // The tax code the line is charged with: its item's, taken when the line is made by code.
     DataStr TaxCode;
     DataStr UoM;
-    DataQty Qty;
     DataStr PacksUoM;
     DataQty Packs;
     // The date of the line's document (its header's), kept on the line for searches by date.
     DataDate DocumentDate;
     // Tag 56: the type of purchase of the line.
     DataEnum PurchaseType{56, 0};
-    DataMon UnitValue;
     // The unit value less the discounts.
     DataMon NetPrice;
-    DataMon LineAmount;
-    // Tag 54: goods, service, note... (a new line is goods).
-    DataEnum LineType{54, 3};
     DataStr DiscountFormula;
     // Where the line was loaded from, one reference per kind of source: a bill of lading's
     // line, a purchase order's position (SourceInvoiceId below: an invoice's line).

@@ -41,10 +41,14 @@ bool CInvoiceDoc::CalculateValues(SqlRecord* line) {
 
 // Inlined into the whole pass, which the document's own handlers run at every edit of a line.
 [[gnu::always_inline]] inline CInvoiceDoc::LineShare CInvoiceDoc::ShareOf(size_t row,
-                                                                          SqlRecord* line) {
+                                                                          SqlRecord* line,
+                                                                          bool sameRecords) {
     TotalsLine& kept = m_TotalsLines[row];
-    // The columns of a record depend on its class alone.
-    if (kept.record != line || !line || kept.recordClass != line->GetRuntimeClass()) {
+    // The columns of a record depend on its class alone. While the rows stay the objects they
+    // were, the class is not asked again: a long document's lines are not read beyond the
+    // columns the totals add up.
+    if (kept.record != line || !line ||
+        (!sameRecords && kept.recordClass != line->GetRuntimeClass())) {
         kept = TotalsLine();
         kept.record = line;
         kept.recordClass = line ? line->GetRuntimeClass() : nullptr;
@@ -66,13 +70,14 @@ bool CInvoiceDoc::CalculateValues(SqlRecord* line) {
 InvoiceTotals CInvoiceDoc::CalculateTotalAmount() {
     DBTSlaveBuffered* lines = GetInvoiceLines();
     const int size = lines ? lines->GetSize() : 0;
+    const bool sameRecords = OnlyAppendedSince(lines);
     m_TotalsLines.resize(static_cast<size_t>(size));
     m_LineShares.resize(static_cast<size_t>(size));
     double goods = 0;
     double taxable = 0;
     for (int i = 0; i < size; ++i) {
         const auto row = static_cast<size_t>(i);
-        const LineShare share = ShareOf(row, lines->GetRow(i));
+        const LineShare share = ShareOf(row, lines->GetRow(i), sameRecords);
         m_LineShares[row] = share;
         goods += share.goods;
         taxable += share.taxable;
@@ -94,10 +99,10 @@ InvoiceTotals CInvoiceDoc::UpdateLineCalculations(SqlRecord* line) {
     m_TotalsLines.resize(size);
     m_LineShares.resize(size);
     for (size_t added = known; added < size; ++added)
-        m_LineShares[added] = ShareOf(added, lines->GetRow(static_cast<int>(added)));
+        m_LineShares[added] = ShareOf(added, lines->GetRow(static_cast<int>(added)), true);
     m_nTotalledRowsVersion = lines->GetRowsVersion();
     m_nTotalledRowsAppended = lines->GetRowsAppended();
-    m_LineShares[static_cast<size_t>(row)] = ShareOf(static_cast<size_t>(row), line);
+    m_LineShares[static_cast<size_t>(row)] = ShareOf(static_cast<size_t>(row), line, true);
     double goods = 0;
     double taxable = 0;
     for (const LineShare& share : m_LineShares) {
@@ -107,18 +112,21 @@ InvoiceTotals CInvoiceDoc::UpdateLineCalculations(SqlRecord* line) {
     return FinishTotals(goods, taxable);
 }
 
-int CInvoiceDoc::KeptRowOf(const SqlRecord* line) const {
-    const DBTSlaveBuffered* lines = GetInvoiceLines();
-    if (!line || !lines || m_bUnnamedChanges || (m_pChangedLine && m_pChangedLine != line) ||
-        lines != m_pTotalledLines)
-        return -1;
+bool CInvoiceDoc::OnlyAppendedSince(const DBTSlaveBuffered* lines) const {
+    if (!lines || lines != m_pTotalledLines) return false;
     // Rows added at the end leave the rows known where they were; any other change of the
     // rows (removed, inserted, read again, put in another order) may have moved every one.
     const unsigned long long appended = lines->GetRowsAppended() - m_nTotalledRowsAppended;
-    const size_t known = m_TotalsLines.size();
-    if (lines->GetRowsVersion() - m_nTotalledRowsVersion != appended ||
-        static_cast<size_t>(lines->GetSize()) != known + appended)
+    return lines->GetRowsVersion() - m_nTotalledRowsVersion == appended &&
+           static_cast<size_t>(lines->GetSize()) == m_TotalsLines.size() + appended;
+}
+
+int CInvoiceDoc::KeptRowOf(const SqlRecord* line) const {
+    const DBTSlaveBuffered* lines = GetInvoiceLines();
+    if (!line || m_bUnnamedChanges || (m_pChangedLine && m_pChangedLine != line) ||
+        !OnlyAppendedSince(lines))
         return -1;
+    const size_t known = m_TotalsLines.size();
     // A hook works on the current line, or on the line it has just added at the end.
     for (const int row : {lines->GetCurrentRowIdx(), lines->GetUpperBound()}) {
         if (row < 0 || lines->GetRow(row) != line) continue;

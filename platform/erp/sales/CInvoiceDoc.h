@@ -106,7 +106,11 @@ private:
         double taxable = 0;
     };
     // The share of the line at `row`; what it needs of the line is kept for the next totals.
-    LineShare ShareOf(size_t row, SqlRecord* line);
+    // `sameRecords`: the rows are the objects they were at the last totals (see
+    // OnlyAppendedSince), so a row holding the record kept for it holds that very record.
+    LineShare ShareOf(size_t row, SqlRecord* line, bool sameRecords);
+    // Since the last totals, `lines` had rows added at the end and no other change of its rows.
+    bool OnlyAppendedSince(const DBTSlaveBuffered* lines) const;
     // The row of `line` among the lines last totalled, -1 when the kept shares may not be
     // those of the lines as they stand with `line` worked out again.
     int KeptRowOf(const SqlRecord* line) const;

@@ -22,6 +22,11 @@ public:
     static const char* GetStaticName() { return "ERP_SaleDocDetail"; }
     void BindRecord() override;
 
+    // First, side by side: the document adds them up for every line at each edit of one.
+    DataEnum LineType{enums::SaleLineGoods};
+    DataQty Qty;
+    DataMon UnitValue;
+    DataMon TaxableAmount;
     DataLng SaleDocId;
     DataInt Line;
     DataEnum DocumentType{enums::SaleDocDeliveryNote};
@@ -29,13 +34,9 @@ public:
     DataStr Item;
     DataStr Lot;
     DataStr UoM;
-    DataQty Qty;
-    DataMon UnitValue;
     DataStr DiscountFormula;
-    DataMon TaxableAmount;
     DataMon TotalAmount;
     DataMon NetPrice;
-    DataEnum LineType{enums::SaleLineGoods};
     DataStr Description;
     DataStr PacksUoM;
     DataQty Packs;
