@@ -70,8 +70,12 @@ hubparts::EmptiesLookups& CDGrigliaVuotiAcq::Lookups() {
 }
 
 hubparts::EmptiesLookups& CDGrigliaVuotiAcq::MasterData() {
-    // Another program's commits are looked for once a command of the user.
-    Lookups().Refresh();
+    // Another program's commits are looked for once a command of the user, within a line's
+    // edit only when a look-up must read.
+    if (m_nLineEdits > 0)
+        Lookups().RefreshOnRead();
+    else
+        Lookups().Refresh();
     return Lookups();
 }
 

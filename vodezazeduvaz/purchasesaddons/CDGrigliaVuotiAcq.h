@@ -176,6 +176,11 @@ public:
     // changed since read again.
     hubparts::EmptiesLookups& Lookups();
     hubparts::EmptiesLookups& MasterData();
+    // While a line's unit or quantity is typed, the master data as the line's item left them
+    // serve: only a look-up that must read asks whether another program committed since.
+    // Nested calls count; every save and every rebuild of all the lines asks.
+    void BeginLineEdit() { ++m_nLineEdits; }
+    void EndLineEdit() { --m_nLineEdits; }
     // The prices with excise of the document's lines.
     PurchaseExcisePricing& Pricing();
     const PurchaseExcisePricing& Pricing() const;
@@ -290,6 +295,7 @@ private:
     cratestables::HKLVodezAzeduvaz* m_pHKLVuoti = nullptr;
     cratestables::HKLItemPalletsAcq* m_pHKLItemPallets = nullptr;
     std::unique_ptr<hubparts::EmptiesLookups> m_pLookups;
+    int m_nLineEdits = 0;
     std::unique_ptr<PurchaseGridRebuild> m_pRebuild;
     std::unique_ptr<PurchaseExcisePricing> m_pPricing;
     std::unique_ptr<PurchaseGridPostings> m_pPostings;

@@ -22,6 +22,22 @@ namespace cratespurchaseshooks {
 
 using hubparts::GridLine;
 
+namespace {
+
+// A line's unit or quantity typed: see CDGrigliaVuotiAcq::BeginLineEdit.
+class PurchaseLineEdit {
+public:
+    explicit PurchaseLineEdit(CDGrigliaVuotiAcq& grid) : m_Grid(grid) { m_Grid.BeginLineEdit(); }
+    ~PurchaseLineEdit() { m_Grid.EndLineEdit(); }
+    PurchaseLineEdit(const PurchaseLineEdit&) = delete;
+    PurchaseLineEdit& operator=(const PurchaseLineEdit&) = delete;
+
+private:
+    CDGrigliaVuotiAcq& m_Grid;
+};
+
+}  // namespace
+
 PurchaseLineCalculations::PurchaseLineCalculations(CDGrigliaVuotiAcq& grid,
                                                    const hubparts::GridLineKind& kind,
                                                    PurchaseLineDocument& document)
@@ -167,6 +183,9 @@ void PurchaseLineCalculations::OnItemChanged() {
 }
 
 void PurchaseLineCalculations::OnQuantityChanged() {
+    // The item's command has asked for other programs' commits; its unit and quantity read only
+    // what is not known yet.
+    const PurchaseLineEdit edit(m_Grid);
     GridLine line;
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!params || !m_Document.CurrentLine(line)) return;

@@ -6,6 +6,7 @@
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tboledb/SqlConnection.h"
 #include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
 
 namespace {
@@ -79,6 +80,47 @@ TEST_F(LineCalculationsTest, AnItemChosenOnTheGridOrOnTheLineFormFillsTheLine) {
         EXPECT_EQ(grid()->GetRowCount(), 1);
         manager().CloseAllDocuments();
     }
+}
+
+// A line's packs typed after its item take the master data as the item's command read them;
+// another program's commit is seen by the next item typed, and the save stores it.
+TEST_F(LineCalculationsTest, AContainerChangedByAnotherProgramIsTakenByTheNextItemAndTheSave) {
+    using namespace erp::purchases_ids;
+    erp::TPurchaseDocDetail* first = OneLine({"BEER", "PZ", 0, "CT", 2});
+    ASSERT_NE(first, nullptr);
+    AddOn(first).IsPacksAuto = true;
+    const auto send = [&](int row, UINT control) {
+        document->GetLinesDBT()->SetCurrentRow(row);
+        ASSERT_TRUE(AfxSendCommand(document, control, EN_VALUE_CHANGED));
+    };
+    const auto rows = [&] {
+        std::vector<std::pair<std::string, double>> rows;
+        for (const Row* row : GridRows(grid()))
+            rows.emplace_back(row->Empty.GetString(), row->DeliveredQty.GetValue());
+        return rows;
+    };
+    send(0, IDC_PD_ITEM);
+    ASSERT_EQ(rows(), (std::vector<std::pair<std::string, double>>{{"CRATE", 2}}));
+
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    other.Execute("UPDATE QV_EmptyAssociation SET Empty = 'KEG' WHERE UoM = 'CT'");
+    first->Packs = 3.0;
+    send(0, IDC_PD_PACKS);
+    EXPECT_DOUBLE_EQ(first->Qty, 36);
+
+    erp::TPurchaseDocDetail* second = AddLine(document, {"BEER", "PZ", 0, "CT", 1});
+    AddOn(second).IsPacksAuto = true;
+    send(1, IDC_PD_ITEM);
+    EXPECT_EQ(rows(), (std::vector<std::pair<std::string, double>>{{"KEG", 4}}));
+
+    other.Execute("UPDATE QV_EmptyAssociation SET Empty = 'PALLET' WHERE UoM = 'CT'");
+    second->Packs = 2.0;
+    send(1, IDC_PD_PACKS);
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    EXPECT_EQ(company.GetConnection().Query(
+                  "SELECT Empty, DeliveredQty FROM QV_PurchaseEmptyMovDetail ORDER BY Line"),
+              (std::vector<std::vector<DbValue>>{{"PALLET", 5.0}}));
 }
 
 TEST_F(LineCalculationsTest, ChoosingAPalletUnitCountsThePalletsTheLineFills) {
