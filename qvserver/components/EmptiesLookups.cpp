@@ -189,39 +189,14 @@ EmptiesLookups::Readers& EmptiesLookups::GetReaders() {
     return *m_pReaders;
 }
 
-SqlConnection* EmptiesLookups::Connection() const {
+bool EmptiesLookups::Refresh(bool otherPrograms) {
     SqlConnection* connection = m_pDocument && m_pDocument->GetTBContext()
                                     ? m_pDocument->GetTBContext()->GetConnection()
                                     : AfxGetDefaultSqlConnection();
-    return connection && connection->IsValid() ? connection : nullptr;
-}
-
-bool EmptiesLookups::Refresh(bool otherPrograms) {
-    m_bAskOnRead = false;
-    return Drop(otherPrograms);
-}
-
-bool EmptiesLookups::RefreshOnRead() {
-    const bool dropped = Drop(false);
-    m_bAskOnRead = true;
-    return dropped;
-}
-
-void EmptiesLookups::BeforeRead() {
-    if (!m_bAskOnRead) return;
-    m_bAskOnRead = false;
-    // Dropped later: what the look-ups gave may still be in use.
-    SqlConnection* connection = Connection();
-    if (connection && m_Watch.Changed(*connection)) m_bStale = true;
-}
-
-bool EmptiesLookups::Drop(bool otherPrograms) {
-    const bool stale = m_bStale;
-    m_bStale = false;
-    if (SqlConnection* connection = Connection()) {
+    if (connection && connection->IsValid()) {
         // Asked once a command of the user: the rebuilds an edit runs (a line added, its item,
         // its quantity) would otherwise each take SQLite's locks again to ask.
-        if (!m_Watch.Changed(*connection, otherPrograms) && !stale) return false;
+        if (!m_Watch.Changed(*connection, otherPrograms)) return false;
     } else {
         m_Watch.Reset();
     }
@@ -243,7 +218,6 @@ const EmptiesLookups::Container& EmptiesLookups::FindContainer(const DataStr& co
     const auto [entry, added] = Entry(m_Containers, {&code.GetString()});
     Container& container = *entry;
     if (!added) return container;
-    BeforeRead();
     hubtables::TRVuoti& reader = GetReaders().containers;
     container.found = reader.FindRecord(code) == TableReader::FOUND;
     // Not found, the record is at its defaults: a bill's line shows them.
@@ -255,7 +229,6 @@ const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindBill(const Data
     const auto [entry, added] = Entry(m_Bills, {&code.GetString()});
     Bill& bill = *entry;
     if (added) {
-        BeforeRead();
         Readers& readers = GetReaders();
         bill.found = readers.bills.FindRecord(code) == TableReader::FOUND;
         if (bill.found) {
@@ -280,7 +253,6 @@ const EmptiesLookups::Unit& EmptiesLookups::FindUnit(const DataStr& item, const 
     const auto [entry, added] = Entry(m_Units, {&item.GetString(), &uom.GetString()});
     Unit& unit = *entry;
     if (!added) return unit;
-    BeforeRead();
     ItemColumns& reader = GetReaders().unitColumns;
     auto* record = dynamic_cast<erp::TItemsComparableUoM*>(reader.GetRecord());
     unit.found = record && reader.Find({&item, &uom}, [record](SqlTable& table) {
@@ -317,7 +289,6 @@ bool EmptiesLookups::FindBaseUoM(const DataStr& item, DataStr& baseUoM) {
     const auto [known, added] = Entry(m_Items, {&item.GetString()});
     Item& entry = *known;
     if (added) {
-        BeforeRead();
         ItemColumns& reader = GetReaders().itemBaseUoM;
         auto* row = dynamic_cast<erp::TItem*>(reader.GetRecord());
         entry.found = row && reader.Find(item, [row](SqlTable& table) {
@@ -335,7 +306,6 @@ const EmptiesLookups::Goods& EmptiesLookups::FindGoods(const DataStr& item) {
     const auto [entry, added] = Entry(m_Goods, {&item.GetString()});
     Goods& goods = *entry;
     if (!added) return goods;
-    BeforeRead();
     ItemColumns& reader = GetReaders().goodsColumns;
     auto* record = dynamic_cast<erp::TItemsGoodsData*>(reader.GetRecord());
     if (!record) return goods;
@@ -370,7 +340,6 @@ const EmptiesLookups::Excise& EmptiesLookups::FindExcise(const DataStr& item) {
     const auto [entry, added] = Entry(m_Excise, {&item.GetString()});
     Excise& excise = *entry;
     if (!added) return excise;
-    BeforeRead();
     ItemColumns& reader = GetReaders().exciseColumns;
     auto* record = dynamic_cast<cratestables::TAccisaArticolo*>(reader.GetRecord());
     // Only an item that charges the excise has it.
@@ -400,7 +369,6 @@ const EmptiesLookups::CustomerValues& EmptiesLookups::FindCustomerValues(const D
         m_Customers, {&customer.GetString(), &code.GetString(), active ? &kActive : &kInactive});
     CustomerValues& values = *entry;
     if (!added) return values;
-    BeforeRead();
     hubtables::TRVuotiCustomer& reader = GetReaders().customers;
     values.found = reader.FindRecord(customer, code, DataBool(active)) == TableReader::FOUND;
     if (!values.found) return values;
@@ -418,7 +386,6 @@ const EmptiesLookups::Container& EmptiesLookups::FindSupplierContainer(const Dat
         Entry(m_SupplierContainers, {&code.GetString(), &supplier.GetString()});
     Container& container = *entry;
     if (!added) return container;
-    BeforeRead();
     cratestables::TRAnagraficaVuotiAcq& reader = GetReaders().supplierContainers;
     container.found = reader.FindRecord(code, supplier) == TableReader::FOUND;
     if (container.found) TakeContainerRow(container, *reader.GetRecord());
@@ -430,7 +397,6 @@ const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindSupplierBill(
     const auto [entry, added] = Entry(m_SupplierBills, {&code.GetString(), &supplier.GetString()});
     Bill& bill = *entry;
     if (!added) return bill.found ? &bill.lines : nullptr;
-    BeforeRead();
     Readers& readers = GetReaders();
     bill.found = readers.supplierBills.FindRecord(code, supplier) == TableReader::FOUND;
     if (!bill.found) return nullptr;
@@ -458,7 +424,6 @@ const DataStr& EmptiesLookups::FindSupplierAssociation(const DataStr& item, cons
         Entry(m_Associations, {&item.GetString(), &supplier.GetString(), &uom.GetString()});
     DataStr& empty = *entry;
     if (!added) return empty;
-    BeforeRead();
     ItemColumns& reader = GetReaders().associationColumns;
     auto* record = dynamic_cast<cratestables::TAssociazioneVuotiAcq*>(reader.GetRecord());
     // Asked whatever the keys, as a reader of the association asks.

@@ -21,7 +21,6 @@
 #include "tbges/TablesWatch.h"
 
 class CAbstractFormDoc;
-class SqlConnection;
 
 namespace hubparts {
 
@@ -91,11 +90,6 @@ public:
     // programs' commits are looked for only with `otherPrograms` (a query of its own), once a
     // command of the user.
     bool Refresh(bool otherPrograms = true);
-    // As Refresh without asking for other programs' commits, which the first look-up that must
-    // read the database then asks for (it takes SQLite's locks then anyway): an edit whose
-    // look-ups are all known reads nothing. What that look-up finds changed is dropped at the
-    // next refresh; until then the look-ups give what they gave before it.
-    bool RefreshOnRead();
     // Grows each time what was read is dropped: what was worked out of it is stale then.
     unsigned long Generation() const { return m_nGeneration; }
 
@@ -146,11 +140,6 @@ private:
     struct Readers;
 
     Readers& GetReaders();
-    SqlConnection* Connection() const;
-    // Drops what was read when it may be stale; true when it did.
-    bool Drop(bool otherPrograms);
-    // Before a look-up reads the database.
-    void BeforeRead();
 
     CAbstractFormDoc* m_pDocument;
     std::unique_ptr<Readers> m_pReaders;
@@ -180,10 +169,6 @@ private:
     // The tables read: another table's rows may change as they like.
     TablesWatch m_Watch;
     unsigned long m_nGeneration = 0;
-    // Other programs' commits to be asked for by the next look-up that reads.
-    bool m_bAskOnRead = false;
-    // A look-up found the tables changed: what was read goes at the next refresh.
-    bool m_bStale = false;
 };
 
 }  // namespace hubparts

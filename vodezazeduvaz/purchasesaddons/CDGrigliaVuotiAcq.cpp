@@ -70,12 +70,9 @@ hubparts::EmptiesLookups& CDGrigliaVuotiAcq::Lookups() {
 }
 
 hubparts::EmptiesLookups& CDGrigliaVuotiAcq::MasterData() {
-    // Another program's commits are looked for once a command of the user, within a line's
-    // edit only when a look-up must read.
-    if (m_nLineEdits > 0)
-        Lookups().RefreshOnRead();
-    else
-        Lookups().Refresh();
+    // Another program's commits are looked for once a command of the user, but for a line's
+    // unit or quantity (the item's command has asked).
+    Lookups().Refresh(m_nLineEdits == 0);
     return Lookups();
 }
 

@@ -177,8 +177,8 @@ public:
     hubparts::EmptiesLookups& Lookups();
     hubparts::EmptiesLookups& MasterData();
     // While a line's unit or quantity is typed, the master data as the line's item left them
-    // serve: only a look-up that must read asks whether another program committed since.
-    // Nested calls count; every save and every rebuild of all the lines asks.
+    // serve: what another program committed since is read by the next item typed, and by
+    // every save and every rebuild of all the lines. Nested calls count.
     void BeginLineEdit() { ++m_nLineEdits; }
     void EndLineEdit() { --m_nLineEdits; }
     // The prices with excise of the document's lines.

@@ -183,8 +183,8 @@ void PurchaseLineCalculations::OnItemChanged() {
 }
 
 void PurchaseLineCalculations::OnQuantityChanged() {
-    // The item's command has asked for other programs' commits; its unit and quantity read only
-    // what is not known yet.
+    // The item's command has asked for other programs' commits: an edit whose look-ups are all
+    // known takes none of SQLite's locks.
     const PurchaseLineEdit edit(m_Grid);
     GridLine line;
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
