@@ -82,45 +82,61 @@ TEST_F(LineCalculationsTest, AnItemChosenOnTheGridOrOnTheLineFormFillsTheLine) {
     }
 }
 
-// A line's packs typed after its item take the master data as the item's command read them;
-// another program's commit is seen by the next item typed, and the save stores it.
-TEST_F(LineCalculationsTest, AContainerChangedByAnotherProgramIsTakenByTheNextItemAndTheSave) {
+// The packs typed on the line whose item was just typed take the master data as the item's
+// command read them; another program's commit is seen by the next item typed, by an edit of
+// another line, and by the save.
+TEST_F(LineCalculationsTest, AContainerChangedByAnotherProgramIsSeenByTheNextLineAndTheSave) {
     using namespace erp::purchases_ids;
+    using Rows = std::vector<std::pair<std::string, double>>;
     erp::TPurchaseDocDetail* first = OneLine({"BEER", "PZ", 0, "CT", 2});
     ASSERT_NE(first, nullptr);
-    AddOn(first).IsPacksAuto = true;
-    const auto send = [&](int row, UINT control) {
-        document->GetLinesDBT()->SetCurrentRow(row);
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    const auto containerOfCases = [&](const char* empty) {
+        other.Execute("UPDATE QV_EmptyAssociation SET Empty = ? WHERE UoM = 'CT'", {empty});
+    };
+    const auto send = [&](erp::TPurchaseDocDetail* line, UINT control) {
+        for (int i = 0; i < document->GetLinesDBT()->GetSize(); ++i)
+            if (document->GetLinesDBT()->GetRow(i) == line)
+                document->GetLinesDBT()->SetCurrentRow(i);
         ASSERT_TRUE(AfxSendCommand(document, control, EN_VALUE_CHANGED));
     };
+    const auto typed = [&](double packs) {
+        erp::TPurchaseDocDetail* line = AddLine(document, {"BEER", "PZ", 0, "CT", packs});
+        AddOn(line).IsPacksAuto = true;
+        send(line, IDC_PD_ITEM);
+        return line;
+    };
     const auto rows = [&] {
-        std::vector<std::pair<std::string, double>> rows;
+        Rows rows;
         for (const Row* row : GridRows(grid()))
             rows.emplace_back(row->Empty.GetString(), row->DeliveredQty.GetValue());
         return rows;
     };
-    send(0, IDC_PD_ITEM);
-    ASSERT_EQ(rows(), (std::vector<std::pair<std::string, double>>{{"CRATE", 2}}));
+    AddOn(first).IsPacksAuto = true;
+    send(first, IDC_PD_ITEM);
+    ASSERT_EQ(rows(), (Rows{{"CRATE", 2}}));
 
-    SqlConnection other;
-    other.Open(company.GetDatabasePath().string(), false);
-    other.Execute("UPDATE QV_EmptyAssociation SET Empty = 'KEG' WHERE UoM = 'CT'");
-    first->Packs = 3.0;
-    send(0, IDC_PD_PACKS);
-    EXPECT_DOUBLE_EQ(first->Qty, 36);
+    containerOfCases("KEG");
+    erp::TPurchaseDocDetail* second = typed(1);
+    EXPECT_EQ(rows(), (Rows{{"KEG", 3}}));
 
-    erp::TPurchaseDocDetail* second = AddLine(document, {"BEER", "PZ", 0, "CT", 1});
-    AddOn(second).IsPacksAuto = true;
-    send(1, IDC_PD_ITEM);
-    EXPECT_EQ(rows(), (std::vector<std::pair<std::string, double>>{{"KEG", 4}}));
-
-    other.Execute("UPDATE QV_EmptyAssociation SET Empty = 'PALLET' WHERE UoM = 'CT'");
+    containerOfCases("PALLET");
     second->Packs = 2.0;
-    send(1, IDC_PD_PACKS);
+    send(second, IDC_PD_PACKS);
+    EXPECT_DOUBLE_EQ(second->Qty, 24);
+    first->Packs = 3.0;
+    send(first, IDC_PD_PACKS);
+    EXPECT_EQ(rows(), (Rows{{"PALLET", 5}}));
+
+    erp::TPurchaseDocDetail* third = typed(1);
+    containerOfCases("BOTTLE");
+    third->Packs = 2.0;
+    send(third, IDC_PD_PACKS);
     ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
     EXPECT_EQ(company.GetConnection().Query(
                   "SELECT Empty, DeliveredQty FROM QV_PurchaseEmptyMovDetail ORDER BY Line"),
-              (std::vector<std::vector<DbValue>>{{"PALLET", 5.0}}));
+              (std::vector<std::vector<DbValue>>{{"BOTTLE", 7.0}}));
 }
 
 TEST_F(LineCalculationsTest, ChoosingAPalletUnitCountsThePalletsTheLineFills) {
