@@ -3,7 +3,6 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
-#include "erp/items/TRItemsComparableUoM.h"
 #include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TDistinteVuoti.h"
@@ -23,16 +22,14 @@
 #include "vodezazeduvaz/dbl/TDistinteVodezAzeduvaz.h"
 #include "vodezazeduvaz/dbl/TDistinteVodezAzeduvazRighe.h"
 #include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
-#include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TRAnagraficaVuotiAcq.h"
-#include "vodezazeduvaz/dbl/TRAssociazioneVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TRDistinteVodezAzeduvaz.h"
 
 namespace hubparts {
 
-// The few columns the lines need of an item's row, read without the others: the host's item
-// tables carry many columns, each other library's besides its own, that a whole row would read.
-// The record is made as a reader makes it, its extra column sets with it.
+// The few columns the lines need of a row keyed by an item, read without the others: the host's
+// item tables carry many columns, each other library's besides its own, that a whole row would
+// read. The record is made as a reader makes it, its extra column sets with it.
 class EmptiesLookups::ItemColumns {
 public:
     ItemColumns(const CRuntimeClass* recordClass, CAbstractFormDoc* document) {
@@ -47,24 +44,34 @@ public:
     ItemColumns& operator=(const ItemColumns&) = delete;
 
     SqlRecord* GetRecord() const { return m_pRecord.get(); }
-    // On the first search, the columns read and the item's column the row is found by.
+    // On the first search, the columns read and the key columns the row is found by, with the
+    // parameters "P1", "P2", ... in the order of `keys`. As the readers, a row not found is at
+    // its defaults; with `emptyFindsNothing` an empty key finds nothing without a query.
     template <class Define>
-    bool Find(const DataStr& item, Define define) {
+    bool Find(std::initializer_list<const DataStr*> keys, Define define,
+              bool emptyFindsNothing = true) {
         if (!m_pTable) return false;
         if (!m_bDefined) {
             m_pTable->Open();
             define(*m_pTable);
             m_bDefined = true;
         }
-        // As the readers: an empty key finds nothing, and a row not found is at its defaults.
+        bool empty = false;
+        for (const DataStr* key : keys) empty = empty || key->IsEmpty();
         bool found = false;
-        if (!item.IsEmpty()) {
-            m_pTable->SetParamValue("P1", item);
+        if (!empty || !emptyFindsNothing) {
+            static const char* const kParams[] = {"P1", "P2", "P3", "P4"};
+            std::size_t index = 0;
+            for (const DataStr* key : keys) m_pTable->SetParamValue(kParams[index++], *key);
             m_pTable->Query();
             found = !m_pTable->IsEOF();
         }
         if (!found) m_pRecord->Init();
         return found;
+    }
+    template <class Define>
+    bool Find(const DataStr& item, Define define) {
+        return Find({&item}, define);
     }
     void Close() {
         if (m_pTable) m_pTable->Close();
@@ -81,41 +88,42 @@ struct EmptiesLookups::Readers {
         : containers(document),
           bills(document),
           customers(document),
-          units(document),
-          excise(document),
           billLine(true),
           billLines(&billLine, document ? document->GetUpdatableSqlSession() : nullptr),
           supplierContainers(document),
           supplierBills(document),
-          associations(document),
           supplierBillLine(true),
           supplierBillLines(&supplierBillLine,
                             document ? document->GetUpdatableSqlSession() : nullptr),
           itemBaseUoM(RUNTIME_CLASS(erp::TItem), document),
-          goodsColumns(RUNTIME_CLASS(erp::TItemsGoodsData), document) {}
+          goodsColumns(RUNTIME_CLASS(erp::TItemsGoodsData), document),
+          unitColumns(RUNTIME_CLASS(erp::TItemsComparableUoM), document),
+          exciseColumns(RUNTIME_CLASS(cratestables::TAccisaArticolo), document),
+          associationColumns(RUNTIME_CLASS(cratestables::TAssociazioneVuotiAcq), document) {}
     ~Readers() {
         billLines.Close();
         supplierBillLines.Close();
-        itemBaseUoM.Close();
-        goodsColumns.Close();
+        for (ItemColumns* columns :
+             {&itemBaseUoM, &goodsColumns, &unitColumns, &exciseColumns, &associationColumns})
+            columns->Close();
     }
 
     hubtables::TRVuoti containers;
     hubtables::TRDistinteVuoti bills;
     hubtables::TRVuotiCustomer customers;
-    erp::TRItemsComparableUoM units;
-    cratestables::TRAccisaArticolo excise;
     hubtables::TDistinteVuotiDetail billLine;
     SqlTable billLines;
     bool billLinesDefined = false;
     cratestables::TRAnagraficaVuotiAcq supplierContainers;
     cratestables::TRDistinteVodezAzeduvaz supplierBills;
-    cratestables::TRAssociazioneVuotiAcq associations;
     cratestables::TDistinteVodezAzeduvazRighe supplierBillLine;
     SqlTable supplierBillLines;
     bool supplierBillLinesDefined = false;
     ItemColumns itemBaseUoM;
     ItemColumns goodsColumns;
+    ItemColumns unitColumns;
+    ItemColumns exciseColumns;
+    ItemColumns associationColumns;
 };
 
 namespace {
@@ -245,10 +253,19 @@ const EmptiesLookups::Unit& EmptiesLookups::FindUnit(const DataStr& item, const 
     const auto [entry, added] = Entry(m_Units, {&item.GetString(), &uom.GetString()});
     Unit& unit = *entry;
     if (!added) return unit;
-    erp::TRItemsComparableUoM& reader = GetReaders().units;
-    unit.found = reader.FindRecord(item, uom) == TableReader::FOUND;
+    ItemColumns& reader = GetReaders().unitColumns;
+    auto* record = dynamic_cast<erp::TItemsComparableUoM*>(reader.GetRecord());
+    unit.found = record && reader.Find({&item, &uom}, [record](SqlTable& table) {
+        table.Select(record->BaseUoMQty);
+        table.Select(record->PacksQty);
+        table.Select(record->ComparableQty);
+        if (auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(record))
+            table.Select(derivate->Empty);
+        table.AddFilterParam(record->Item, "P1");
+        table.AddFilterParam(record->ComparableUoM, "P2");
+    });
     if (!unit.found) return unit;
-    const erp::TItemsComparableUoM& row = *reader.GetRecord();
+    const erp::TItemsComparableUoM& row = *record;
     unit.quantities = {row.BaseUoMQty, row.PacksQty, row.ComparableQty};
     if (const auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&row))
         unit.container = derivate->Empty;
@@ -323,10 +340,19 @@ const EmptiesLookups::Excise& EmptiesLookups::FindExcise(const DataStr& item) {
     const auto [entry, added] = Entry(m_Excise, {&item.GetString()});
     Excise& excise = *entry;
     if (!added) return excise;
-    cratestables::TRAccisaArticolo& reader = GetReaders().excise;
-    excise.found = reader.FindRecord(item) == TableReader::FOUND;
+    ItemColumns& reader = GetReaders().exciseColumns;
+    auto* record = dynamic_cast<cratestables::TAccisaArticolo*>(reader.GetRecord());
+    // Only an item that charges the excise has it.
+    excise.found = record && reader.Find(item, [record](SqlTable& table) {
+        table.Select(record->InlandDutyAmount);
+        table.Select(record->MarkState);
+        table.Select(record->Conai);
+        table.Select(record->Transport);
+        table.AddFilterParam(record->Item, "P1");
+        table.AddFilterKey(record->IsInlandDuty, "P2", DataBool(true));
+    });
     if (!excise.found) return excise;
-    const cratestables::TAccisaArticolo& row = *reader.GetRecord();
+    const cratestables::TAccisaArticolo& row = *record;
     excise.inlandDuty = row.InlandDutyAmount;
     excise.markState = row.MarkState;
     excise.conai = row.Conai;
@@ -398,9 +424,19 @@ const DataStr& EmptiesLookups::FindSupplierAssociation(const DataStr& item, cons
         Entry(m_Associations, {&item.GetString(), &supplier.GetString(), &uom.GetString()});
     DataStr& empty = *entry;
     if (!added) return empty;
-    cratestables::TRAssociazioneVuotiAcq& reader = GetReaders().associations;
-    if (reader.FindRecord(item, supplier, uom) == TableReader::FOUND)
-        empty = reader.GetRecord()->Empty;
+    ItemColumns& reader = GetReaders().associationColumns;
+    auto* record = dynamic_cast<cratestables::TAssociazioneVuotiAcq*>(reader.GetRecord());
+    // Asked whatever the keys, as a reader of the association asks.
+    if (record && reader.Find(
+                      {&item, &supplier, &uom},
+                      [record](SqlTable& table) {
+                          table.Select(record->Empty);
+                          table.AddFilterParam(record->Item, "P1");
+                          table.AddFilterParam(record->Supplier, "P2");
+                          table.AddFilterParam(record->UoM, "P3");
+                      },
+                      false))
+        empty = record->Empty;
     return empty;
 }
 

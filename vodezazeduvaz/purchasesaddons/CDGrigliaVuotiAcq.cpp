@@ -70,8 +70,11 @@ hubparts::EmptiesLookups& CDGrigliaVuotiAcq::Lookups() {
 }
 
 hubparts::EmptiesLookups& CDGrigliaVuotiAcq::MasterData() {
-    // Another program's commits are looked for once a command of the user.
-    Lookups().Refresh();
+    // Another program's commits are looked for once a command of the user, but for the unit or
+    // quantity of the line whose item's command has just asked.
+    const bool ask = m_nLineEdits == 0;
+    if (ask) m_pItemLine = nullptr;
+    Lookups().Refresh(ask);
     return Lookups();
 }
 
@@ -150,6 +153,7 @@ void CDGrigliaVuotiAcq::RebuildThroughLedger(
 }
 
 void CDGrigliaVuotiAcq::ForgetLedger() {
+    m_pItemLine = nullptr;
     m_pRebuild->ForgetLedger();
 }
 

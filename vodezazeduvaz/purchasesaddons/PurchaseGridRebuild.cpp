@@ -191,8 +191,9 @@ bool PurchaseGridRebuild::IsUpToDate(DBTSlaveBuffered& lines,
         return (!params->PacksUoMMoviment || line.packsUoM->IsEmpty()) &&
                (!params->BaseUoMMoviment || line.uom->IsEmpty());
     };
-    return m_Written.IsAsWritten(key, *rows) &&
-           m_Walk.IsUpToDate(lines, key, edited, Walked(lineOf, supplier), bringsNothing);
+    // The edited line first: a unit or quantity typed fails there, before every row is looked at.
+    return m_Walk.IsUpToDate(lines, key, edited, Walked(lineOf, supplier), bringsNothing) &&
+           m_Written.IsAsWritten(key, *rows);
 }
 
 void PurchaseGridRebuild::ThroughLedger(DBTSlaveBuffered& lines,

@@ -22,6 +22,28 @@ namespace cratespurchaseshooks {
 
 using hubparts::GridLine;
 
+namespace {
+
+// A unit or quantity typed on `line`: see CDGrigliaVuotiAcq::BeginLineEdit.
+class PurchaseLineEdit {
+public:
+    PurchaseLineEdit(CDGrigliaVuotiAcq& grid, const SqlRecord* line)
+        : m_Grid(grid), m_bTrusted(grid.IsItemJustTyped(line)) {
+        if (m_bTrusted) m_Grid.BeginLineEdit();
+    }
+    ~PurchaseLineEdit() {
+        if (m_bTrusted) m_Grid.EndLineEdit();
+    }
+    PurchaseLineEdit(const PurchaseLineEdit&) = delete;
+    PurchaseLineEdit& operator=(const PurchaseLineEdit&) = delete;
+
+private:
+    CDGrigliaVuotiAcq& m_Grid;
+    const bool m_bTrusted;
+};
+
+}  // namespace
+
 PurchaseLineCalculations::PurchaseLineCalculations(CDGrigliaVuotiAcq& grid,
                                                    const hubparts::GridLineKind& kind,
                                                    PurchaseLineDocument& document)
@@ -155,21 +177,30 @@ void PurchaseLineCalculations::RicalcolaAccisa(bool fromSource) {
 void PurchaseLineCalculations::OnItemChanged() {
     GridLine line;
     if (!m_Grid.GetParameters() || !m_Document.CurrentLine(line)) return;
+    // Another program's commits asked for, whatever the line reads: its unit and quantity then
+    // trust what this command found.
+    m_Grid.MasterData();
+    const auto typed = [this, &line] { m_Grid.ItemTyped(line.record); };
     m_Grid.Pricing().PalletDefaultsOfItem(line);
     m_Grid.CaricaDatiAccisa(line);
     if (m_Kind.itemDefaultsBeforeQuantity) {
         DoItem(line);
         CalcolaQtaVuoti(line);
+        typed();
         return;
     }
     CalcolaQtaVuoti(line);
     DoItem(line);
+    typed();
 }
 
 void PurchaseLineCalculations::OnQuantityChanged() {
     GridLine line;
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!params || !m_Document.CurrentLine(line)) return;
+    // On the line whose item was just typed, whose command has asked for other programs'
+    // commits: an edit whose look-ups are all known takes none of SQLite's locks.
+    const PurchaseLineEdit edit(m_Grid, line.record);
     if (params->PalletManagement) DoQuantity(line);
     if (m_Kind.baseQuantityFromPacksOnly) {
         m_Grid.DoUnitValue(line);

@@ -6,6 +6,7 @@
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tboledb/SqlConnection.h"
 #include "vodezazeduvaz/dbl/TPurchaseOrdDetailsAddOn.h"
 
 namespace {
@@ -79,6 +80,63 @@ TEST_F(LineCalculationsTest, AnItemChosenOnTheGridOrOnTheLineFormFillsTheLine) {
         EXPECT_EQ(grid()->GetRowCount(), 1);
         manager().CloseAllDocuments();
     }
+}
+
+// The packs typed on the line whose item was just typed take the master data as the item's
+// command read them; another program's commit is seen by the next item typed, by an edit of
+// another line, and by the save.
+TEST_F(LineCalculationsTest, AContainerChangedByAnotherProgramIsSeenByTheNextLineAndTheSave) {
+    using namespace erp::purchases_ids;
+    using Rows = std::vector<std::pair<std::string, double>>;
+    erp::TPurchaseDocDetail* first = OneLine({"BEER", "PZ", 0, "CT", 2});
+    ASSERT_NE(first, nullptr);
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    const auto containerOfCases = [&](const char* empty) {
+        other.Execute("UPDATE QV_EmptyAssociation SET Empty = ? WHERE UoM = 'CT'", {empty});
+    };
+    const auto send = [&](erp::TPurchaseDocDetail* line, UINT control) {
+        for (int i = 0; i < document->GetLinesDBT()->GetSize(); ++i)
+            if (document->GetLinesDBT()->GetRow(i) == line)
+                document->GetLinesDBT()->SetCurrentRow(i);
+        ASSERT_TRUE(AfxSendCommand(document, control, EN_VALUE_CHANGED));
+    };
+    const auto typed = [&](double packs) {
+        erp::TPurchaseDocDetail* line = AddLine(document, {"BEER", "PZ", 0, "CT", packs});
+        AddOn(line).IsPacksAuto = true;
+        send(line, IDC_PD_ITEM);
+        return line;
+    };
+    const auto rows = [&] {
+        Rows rows;
+        for (const Row* row : GridRows(grid()))
+            rows.emplace_back(row->Empty.GetString(), row->DeliveredQty.GetValue());
+        return rows;
+    };
+    AddOn(first).IsPacksAuto = true;
+    send(first, IDC_PD_ITEM);
+    ASSERT_EQ(rows(), (Rows{{"CRATE", 2}}));
+
+    containerOfCases("KEG");
+    erp::TPurchaseDocDetail* second = typed(1);
+    EXPECT_EQ(rows(), (Rows{{"KEG", 3}}));
+
+    containerOfCases("PALLET");
+    second->Packs = 2.0;
+    send(second, IDC_PD_PACKS);
+    EXPECT_DOUBLE_EQ(second->Qty, 24);
+    first->Packs = 3.0;
+    send(first, IDC_PD_PACKS);
+    EXPECT_EQ(rows(), (Rows{{"PALLET", 5}}));
+
+    erp::TPurchaseDocDetail* third = typed(1);
+    containerOfCases("BOTTLE");
+    third->Packs = 2.0;
+    send(third, IDC_PD_PACKS);
+    ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
+    EXPECT_EQ(company.GetConnection().Query(
+                  "SELECT Empty, DeliveredQty FROM QV_PurchaseEmptyMovDetail ORDER BY Line"),
+              (std::vector<std::vector<DbValue>>{{"BOTTLE", 7.0}}));
 }
 
 TEST_F(LineCalculationsTest, ChoosingAPalletUnitCountsThePalletsTheLineFills) {
