@@ -1,6 +1,8 @@
 #include "qvteleaccise/batchdocuments/AlcoppRecord.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/FixedWidthFields.h"
@@ -25,10 +27,43 @@ std::string AlcoppRecord::PrefixDate(const DataDate& date) {
     return date.IsEmpty() ? std::string("00000000") : FixedWidthFields::Date(date);
 }
 
+std::string AlcoppRecord::Number(double value, int decimals) {
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000};
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(kScales)))
+        return FixedWidthFields::Quantity(value, decimals);
+    // A value that is a whole number of its last decimal, well inside double's exact integers,
+    // is that number to the digit: its digits are written at once instead of through the
+    // general conversion, which costs more than the rest of a record. Negative zero keeps
+    // its sign there.
+    const double scaled = value * kScales[decimals];
+    if (!(std::fabs(scaled) < 1e15) || scaled != std::trunc(scaled) ||
+        (scaled == 0 && std::signbit(value)))
+        return FixedWidthFields::Quantity(value, decimals);
+    auto whole = static_cast<long long>(std::fabs(scaled));
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    while (count <= decimals) digits[count++] = '0';
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count) + 2);
+    if (scaled < 0) text += '-';
+    for (int at = count - 1; at >= 0; --at) {
+        text += digits[at];
+        if (at == decimals && decimals > 0) text += '.';
+    }
+    return text;
+}
+
 void AlcoppRecord::Blank(std::size_t from, std::size_t to) {
+    char* const line = m_Line.data();
     for (std::size_t at = from; at < to; ++at) {
-        char& c = m_Line[at];
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+        // Every character that could break the line sorts at or below CR.
+        const char c = line[at];
+        if (static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\r' || c == '\n'))
+            line[at] = ' ';
     }
 }
 

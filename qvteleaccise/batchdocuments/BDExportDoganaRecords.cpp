@@ -53,7 +53,7 @@ constexpr WORD kSottoGaranzia = 1;         // item of 7017
 const char* const kZeroLitri = "0.00000";
 
 std::string Numero(double value, int decimals) {
-    return FixedWidthFields::Quantity(value, decimals);
+    return AlcoppRecord::Number(value, decimals);
 }
 
 bool ConNumeroDocumento(const std::string& documento) {
