@@ -31,15 +31,18 @@ std::string AlcoppRecord::Number(double value, int decimals) {
     static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000};
     if (decimals < 0 || decimals >= static_cast<int>(std::size(kScales)))
         return FixedWidthFields::Quantity(value, decimals);
-    // A value that is a whole number of its last decimal, well inside double's exact integers,
-    // is that number to the digit: its digits are written at once instead of through the
-    // general conversion, which costs more than the rest of a record. Negative zero keeps
-    // its sign there.
+    // The text rounds the value's exact decimal expansion to the last decimal. Well inside
+    // double's exact integers, the scaled value is within a sixteenth of the scaled expansion,
+    // so a scaled value within 0.4 of an integer rounds to that integer: its digits are
+    // written at once instead of through the general conversion, which costs more than the
+    // rest of a record. A value near a half, or one rounding to a negative zero, goes the
+    // general way.
     const double scaled = value * kScales[decimals];
-    if (!(std::fabs(scaled) < 1e15) || scaled != std::trunc(scaled) ||
-        (scaled == 0 && std::signbit(value)))
+    const double nearest = std::round(scaled);
+    if (!(std::fabs(scaled) < 1e15) || !(std::fabs(scaled - nearest) < 0.4) ||
+        (nearest == 0 && std::signbit(value)))
         return FixedWidthFields::Quantity(value, decimals);
-    auto whole = static_cast<long long>(std::fabs(scaled));
+    auto whole = static_cast<long long>(std::fabs(nearest));
     char digits[24];
     int count = 0;
     do {
@@ -49,7 +52,7 @@ std::string AlcoppRecord::Number(double value, int decimals) {
     while (count <= decimals) digits[count++] = '0';
     std::string text;
     text.reserve(static_cast<std::size_t>(count) + 2);
-    if (scaled < 0) text += '-';
+    if (nearest < 0) text += '-';
     for (int at = count - 1; at >= 0; --at) {
         text += digits[at];
         if (at == decimals && decimals > 0) text += '.';

@@ -41,7 +41,10 @@ TEST(AlcoppRecordTest, SetChangesOneFieldOfTheRecordAndStartBeginsItAgain) {
 // The number fields take a short way for the common amounts: whatever the value, the text is
 // the general conversion's to the character.
 TEST(AlcoppRecordTest, NumbersAreWrittenAsTheGeneralConversionWritesThem) {
-    const double values[] = {0.0,         -0.0,
+    const double values[] = {0.0,         0.15000000000000002,
+                             0.35,        -0.35,
+                             0.004999999, 0.0050000001,
+                             2.675,       -0.0,
                              1.0,         -1.0,
                              0.5,         2.5,
                              0.125,       -0.125,
