@@ -93,6 +93,8 @@ void AlcoppRecord::Set(int number, std::string_view value) {
     const std::size_t start = m_Starts[index];
     // The field ends at its TAB, just before the next field's start or the line's end.
     const std::size_t end = (index + 1 < m_Starts.size() ? m_Starts[index + 1] : m_Line.size()) - 1;
+    // A field set to what it holds (mostly an empty one emptied) stays as it is.
+    if (std::string_view(m_Line).substr(start, end - start) == value) return;
     m_Line.replace(start, end - start, value);
     Blank(start, start + value.size());
     const auto shift =
