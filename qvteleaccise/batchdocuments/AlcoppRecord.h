@@ -31,6 +31,9 @@ public:
     std::size_t GetFieldCount() const { return m_Starts.size(); }
 
     static std::string PrefixDate(const DataDate& date);
+    // A number field: `decimals` decimals (at most 5 are taken the short way), a full stop,
+    // no grouping, as FixedWidthFields::Quantity writes it.
+    static std::string Number(double value, int decimals);
 
 private:
     // Blanks the TABs, CRs and LFs of the line from `from` to `to`.

@@ -20,6 +20,7 @@
 #include "qvteleaccise/dbl/TPeriodi.h"
 #include "qvteleaccise/dbl/TRCustSuppAccise.h"
 #include "qvteleaccise/dbl/TRTeleAcciseDefault.h"
+#include "qvteleaccise/dbl/TRegistri.h"
 #include "qvteleaccise/dbl/TTeleAcciseDefault.h"
 #include "qvteleaccise/dbl/TUProtocolliRegistro.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -269,26 +270,26 @@ void BDExportDogana::OnBatchExecute() {
     std::vector<std::unique_ptr<CLineFile>> files;
     if (m_bFallito || !ScriviFile(connection, files)) {
         transaction.Rollback();
-        m_FileCompleti.clear();
+        LiberaFileCompleti();
         return;
     }
     if (!transaction.Commit()) {
         // Nothing is stored: the files written aside go with the transaction.
         Rifiuta(_TB("Esportazione non registrata.\n"));
-        m_FileCompleti.clear();
+        LiberaFileCompleti();
         return;
     }
     MettiAlPosto(connection, files);
     AggiungiMessaggio(_TB("Fine Esportazione dati. ") + m_InizioEsecuzione.FormatData() + "\n");
     AggiungiMessaggio(cwsprintf(_TB("Dimensione file %s: %s Byte\n").c_str(),
                                 m_NomeCorrente.c_str(), std::to_string(m_nDimensioneFile).c_str()));
-    m_FileCompleti.clear();
+    LiberaFileCompleti();
     DisableControlsForBatch();
 }
 
 void BDExportDogana::Esegui() {
     AzzeraFile();
-    m_FileCompleti.clear();
+    LiberaFileCompleti();
     m_NomeCorrente = m_NomeFlusso.GetString();
     m_Cartella = m_pDefault->PathFile.GetString();
     m_TeleAcciseArray.RemoveAll();

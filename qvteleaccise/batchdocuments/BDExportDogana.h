@@ -120,6 +120,16 @@ private:
         // The file's text in the order written: the header and A record, then each kind's lines.
         std::vector<std::string> parti;
     };
+    // A register's part of the file: its records' lines, where each line ends, and the excise
+    // of its lines, in the order of the walk.
+    struct ParteRegistro {
+        std::unique_ptr<excisetables::TRegistri> registro;
+        std::string righe;
+        std::vector<std::size_t> fine;
+        std::vector<TeleAcciseArrayElem> somme;
+
+        void Aggiungi(const AlcoppRecord& record);
+    };
 
     // Handlers.
     void OnNomeFlussoChanged();
@@ -221,6 +231,8 @@ private:
     std::string Set_FileTestata(long righe) const;
     std::string Set_FileRecord_A() const;
     void ChiudiFile();
+    // The files are written: their kinds' lines give their room back for the next run.
+    void LiberaFileCompleti();
     void NuovoFile();
     void AzzeraFile();
     long RecordDiTipo(Kind kind) const;
@@ -265,7 +277,11 @@ private:
     DataDate m_InizioEsecuzione;
     std::uintmax_t m_nDimensioneFile = 0;
     std::uintmax_t m_nDimensioneMassima = kDimensioneMassima;
+    // The run's lines are gathered in buffers kept from run to run with the room they took:
+    // memory taken anew and given back by each run costs more than the run's own work.
     std::string m_Righe[KIND_COUNT];
+    // The registers of the run, in the order of their references.
+    std::vector<ParteRegistro> m_Parti;
     std::uintmax_t m_nByte[KIND_COUNT] = {};
     long m_nRecordCRun = 0;
     long m_nRecordCRetRun = 0;

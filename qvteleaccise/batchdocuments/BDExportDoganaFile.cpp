@@ -187,6 +187,19 @@ void BDExportDogana::ChiudiFile() {
     m_FileCompleti.push_back(std::move(completo));
 }
 
+void BDExportDogana::LiberaFileCompleti() {
+    for (FileCompleto& completo : m_FileCompleti) {
+        if (completo.parti.size() != KIND_COUNT + 1) continue;
+        for (int kind = 0; kind < KIND_COUNT; ++kind) {
+            std::string& parte = completo.parti[kind + 1];
+            if (!m_Righe[kind].empty() || m_Righe[kind].capacity() >= parte.capacity()) continue;
+            parte.clear();
+            m_Righe[kind].swap(parte);
+        }
+    }
+    m_FileCompleti.clear();
+}
+
 void BDExportDogana::NuovoFile() {
     ChiudiFile();
     AggiungiMessaggio(cwsprintf(_TB("Dimensione file %s: %s Byte\n").c_str(),

@@ -53,7 +53,7 @@ constexpr WORD kSottoGaranzia = 1;         // item of 7017
 const char* const kZeroLitri = "0.00000";
 
 std::string Numero(double value, int decimals) {
-    return FixedWidthFields::Quantity(value, decimals);
+    return AlcoppRecord::Number(value, decimals);
 }
 
 bool ConNumeroDocumento(const std::string& documento) {
@@ -89,28 +89,16 @@ void FiltraDate(SqlTable& table, DataDate& column, const DataDate& from, const D
 }
 }  // namespace
 
-namespace {
-// A register's part of the file: its records' lines and the excise of its lines, in the
-// order of the walk.
-struct ParteRegistro {
-    excisetables::TRegistri registro;
-    std::string righe;
-    // Where each record's line ends in `righe`.
-    std::vector<std::size_t> fine;
-    std::vector<TeleAcciseArrayElem> somme;
-
-    void Aggiungi(const AlcoppRecord& record) {
-        record.AppendTo(righe);
-        fine.push_back(righe.size());
-    }
-};
-}  // namespace
+void BDExportDogana::ParteRegistro::Aggiungi(const AlcoppRecord& record) {
+    record.AppendTo(righe);
+    fine.push_back(righe.size());
+}
 
 // The registers take their parts of the file in the order of their references. The period's
 // lines are walked once for all of them: each line goes to the register of its reason's type
 // and is numbered there in the walk's order; the parts are written when the walk is over.
 void BDExportDogana::ApriRegistri() {
-    std::vector<ParteRegistro> parti;
+    std::size_t registri = 0;
     {
         excisetables::TRegistri registro;
         SqlTable table(&registro);
@@ -118,18 +106,30 @@ void BDExportDogana::ApriRegistri() {
         table.SelectAll();
         table.AddSortColumn(registro.RegisterRef);
         table.Query();
-        for (; !table.IsEOF(); table.MoveNext()) parti.push_back({registro, {}, {}, {}});
+        for (; !table.IsEOF(); table.MoveNext(), ++registri) {
+            if (registri == m_Parti.size()) m_Parti.emplace_back();
+            ParteRegistro& parte = m_Parti[registri];
+            if (parte.registro)
+                *parte.registro = registro;
+            else
+                parte.registro = std::make_unique<excisetables::TRegistri>(registro);
+            parte.righe.clear();
+            parte.fine.clear();
+            parte.somme.clear();
+        }
         table.Close();
     }
+    m_Parti.resize(registri);
     const std::string& deposito = m_pDefault->DutyRepository.GetString();
     // One record built again for each line, keeping the room of its fields.
     AlcoppRecord record(deposito, m_DataGiacenza, 'C');
     std::map<std::string, ParteRegistro*, MinoreSenzaMaiuscole> perTipo;
-    for (ParteRegistro& parte : parti) {
-        perTipo.emplace(parte.registro.RegisterType.GetString(), &parte);
-        if (!m_OnlyGiacenza || parte.registro.RegisterType == "X") continue;
+    for (ParteRegistro& parte : m_Parti) {
+        const excisetables::TRegistri& registro = *parte.registro;
+        perTipo.emplace(registro.RegisterType.GetString(), &parte);
+        if (!m_OnlyGiacenza || registro.RegisterType == "X") continue;
         record.Start(deposito, m_DataGiacenza, 'C');
-        if (Set_FileRecord_Giacenza(parte.registro, m_DataGiacenza, record)) parte.Aggiungi(record);
+        if (Set_FileRecord_Giacenza(registro, m_DataGiacenza, record)) parte.Aggiungi(record);
     }
 
     LeggiRighePeriodo();
@@ -142,7 +142,7 @@ void BDExportDogana::ApriRegistri() {
         const auto found = perTipo.find(causale->RegisterType.GetString());
         if (found == perTipo.end()) return true;
         ParteRegistro& parte = *found->second;
-        m_pRegistro = &parte.registro;
+        m_pRegistro = parte.registro.get();
         m_pCausale = causale;
         m_pArticolo = articolo;
         record.Start(deposito, corrente.PostingDate, 'C');
@@ -162,11 +162,11 @@ void BDExportDogana::ApriRegistri() {
     m_pRiga.reset();
     SalvaNumeri();
 
-    for (ParteRegistro& parte : parti) {
+    for (ParteRegistro& parte : m_Parti) {
         Write_FileRecords(KIND_C, parte.righe, parte.fine, m_Rettifica);
         for (const TeleAcciseArrayElem& somma : parte.somme)
             m_TeleAcciseArray.Somma(somma.tribute, somma.date, somma.amount);
-        OnDuringBatchExecute(&parte.registro);
+        OnDuringBatchExecute(parte.registro.get());
     }
 }
 
