@@ -1,5 +1,7 @@
 #include "erp/sales/CInvoiceDoc.h"
 
+#include <algorithm>
+
 #include "erp/core/DiscountFormula.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItem.h"
@@ -73,6 +75,7 @@ InvoiceTotals CInvoiceDoc::CalculateTotalAmount() {
     const bool sameRecords = OnlyAppendedSince(lines);
     m_TotalsLines.resize(static_cast<size_t>(size));
     m_LineShares.resize(static_cast<size_t>(size));
+    m_SharesUpTo.resize(static_cast<size_t>(size));
     double goods = 0;
     double taxable = 0;
     for (int i = 0; i < size; ++i) {
@@ -81,6 +84,7 @@ InvoiceTotals CInvoiceDoc::CalculateTotalAmount() {
         m_LineShares[row] = share;
         goods += share.goods;
         taxable += share.taxable;
+        m_SharesUpTo[row] = {goods, taxable};
     }
     m_pTotalledLines = lines;
     m_nTotalledRowsVersion = lines ? lines->GetRowsVersion() : 0;
@@ -98,18 +102,23 @@ InvoiceTotals CInvoiceDoc::UpdateLineCalculations(SqlRecord* line) {
     const size_t known = m_TotalsLines.size();
     m_TotalsLines.resize(size);
     m_LineShares.resize(size);
+    m_SharesUpTo.resize(size);
     for (size_t added = known; added < size; ++added)
         m_LineShares[added] = ShareOf(added, lines->GetRow(static_cast<int>(added)), true);
     m_nTotalledRowsVersion = lines->GetRowsVersion();
     m_nTotalledRowsAppended = lines->GetRowsAppended();
-    m_LineShares[static_cast<size_t>(row)] = ShareOf(static_cast<size_t>(row), line, true);
-    double goods = 0;
-    double taxable = 0;
-    for (const LineShare& share : m_LineShares) {
-        goods += share.goods;
-        taxable += share.taxable;
+    const auto changed = static_cast<size_t>(row);
+    m_LineShares[changed] = ShareOf(changed, line, true);
+    // The sums up to the lines before stay: the sums from the changed line on are added up
+    // again in the same order, so a line typed at the end of a long document adds one line.
+    const size_t from = std::min(changed, known);
+    LineShare sum = from > 0 ? m_SharesUpTo[from - 1] : LineShare();
+    for (size_t i = from; i < size; ++i) {
+        sum.goods += m_LineShares[i].goods;
+        sum.taxable += m_LineShares[i].taxable;
+        m_SharesUpTo[i] = sum;
     }
-    return FinishTotals(goods, taxable);
+    return FinishTotals(sum.goods, sum.taxable);
 }
 
 bool CInvoiceDoc::OnlyAppendedSince(const DBTSlaveBuffered* lines) const {

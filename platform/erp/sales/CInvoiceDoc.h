@@ -138,6 +138,8 @@ private:
     // Each line's share in line order, summed as the whole pass sums them, so the totals are
     // the same to the last bit (the nothing of a line left out leaves a sum as it was).
     std::vector<LineShare> m_LineShares;
+    // The shares added up in line order up to each line, as the whole pass leaves its sums.
+    std::vector<LineShare> m_SharesUpTo;
     // Since the last totals: the one line marked changed, or changes that name no line.
     const SqlRecord* m_pChangedLine = nullptr;
     bool m_bUnnamedChanges = true;
