@@ -180,18 +180,16 @@ void PurchaseLineCalculations::OnItemChanged() {
     // Another program's commits asked for, whatever the line reads: its unit and quantity then
     // trust what this command found.
     m_Grid.MasterData();
-    const auto typed = [this, &line] { m_Grid.ItemTyped(line.record); };
     m_Grid.Pricing().PalletDefaultsOfItem(line);
     m_Grid.CaricaDatiAccisa(line);
     if (m_Kind.itemDefaultsBeforeQuantity) {
         DoItem(line);
         CalcolaQtaVuoti(line);
-        typed();
-        return;
+    } else {
+        CalcolaQtaVuoti(line);
+        DoItem(line);
     }
-    CalcolaQtaVuoti(line);
-    DoItem(line);
-    typed();
+    m_Grid.ItemTyped(line.record);
 }
 
 void PurchaseLineCalculations::OnQuantityChanged() {
