@@ -102,6 +102,7 @@ bool CBodyEdit::SetCellValue(int row, UINT columnId, const std::string& text) {
     cell->Assign(*value);
     CParsedForm* form = GetParentForm();
     CUiDocument* document = form ? form->GetUiDocument() : nullptr;
+    const auto typing = document ? document->BeginTyping() : nullptr;
     if (document && !document->OnValueTyped(column->GetParsedCtrl(), cell)) {
         cell->Assign(*previous);
         return false;

@@ -187,6 +187,7 @@ bool CParsedCtrl::TypeValue(const DataObj& value) {
     m_pData->Assign(value);
     CParsedForm* form = GetParentForm();
     CUiDocument* document = form ? form->GetUiDocument() : nullptr;
+    const auto typing = document ? document->BeginTyping() : nullptr;
     if (document && !document->OnValueTyped(this, m_pData)) {
         m_pData->Assign(*previous);
         return false;

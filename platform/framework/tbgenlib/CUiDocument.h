@@ -57,6 +57,14 @@ public:
     // before its notification: false rejects it and the previous value comes back.
     virtual bool OnValueTyped(CParsedCtrl*, DataObj* /*value*/) { return true; }
 
+    // Held while a typed value is checked and its change notified: both are one action of the
+    // user, which a document may read on one state of the company.
+    class TypingScope {
+    public:
+        virtual ~TypingScope() = default;
+    };
+    virtual std::unique_ptr<TypingScope> BeginTyping() { return nullptr; }
+
 private:
     CWnd* m_pFocus = nullptr;
     // Expires with the control, whichever way its window goes.

@@ -387,6 +387,17 @@ bool CAbstractFormDoc::OnValueTyped(CParsedCtrl* control, DataObj* value) {
     return true;
 }
 
+std::unique_ptr<CUiDocument::TypingScope> CAbstractFormDoc::BeginTyping() {
+    class Reads : public TypingScope {
+    public:
+        explicit Reads(SqlConnection* connection) : m_Snapshot(connection) {}
+
+    private:
+        const SqlReadSnapshot m_Snapshot;
+    };
+    return std::make_unique<Reads>(GetTBContext()->GetConnection());
+}
+
 bool CAbstractFormDoc::IsFoundByLookup(CParsedCtrl* control, DataObj* value) {
     auto* hotLink = dynamic_cast<HotKeyLink*>(control ? control->GetHotLink() : nullptr);
     if (!hotLink || !hotLink->IsMustExistData() || !value || value->IsEmpty()) return true;

@@ -172,6 +172,8 @@ public:
     // A typed code that its control's lookup must find, then a value each client document
     // takes (CClientDoc::OnValueTyped).
     bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
+    // The lookup of a typed code and the handlers of its change read one snapshot.
+    std::unique_ptr<TypingScope> BeginTyping() override;
 
 protected:
     // The document's own hooks.

@@ -14,6 +14,7 @@
 #include "tbges/CUpdateMngObject.h"
 #include "tbges/HotKeyLink.h"
 #include "tbges/SkippedOperations.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
 using namespace ordertest;
@@ -82,8 +83,9 @@ TEST_F(ClientDocumentTest, ClientDocumentsSeeEveryEventInAttachOrder) {
     EXPECT_TRUE(order->GetFirstView()->Find<CParsedCtrl>("TT_Order_Customer")->SetUserValue("c1"));
     // Routing mode 0 before the document's own handler, mode 1 after it.
     EXPECT_THAT(TheScript().log,
-                ElementsAre("first aux", "second aux", "family aux", "first customer",
-                            "family customer", "document customer", "second customer"));
+                ElementsAre("first aux", "second aux", "family aux", "first typed", "second typed",
+                            "family typed", "first customer", "family customer",
+                            "document customer", "second customer"));
 
     TheScript().log.clear();
     ASSERT_TRUE(order->SaveRecord());
@@ -270,6 +272,31 @@ TEST_F(ClientDocumentTest, ACodeTypedIntoALinkedControlMustBeFoundByItsLookup) {
     EXPECT_EQ(lookup->GetRecord()->OrderId, 1) << "the lookup holds the row found";
     EXPECT_EQ(std::count(TheScript().log.begin(), TheScript().log.end(), "document customer"), 1);
     EXPECT_THAT(script.GetUnused(), IsEmpty());
+}
+
+TEST_F(ClientDocumentTest, ACodeTypedAndTheHandlersOfItsChangeReadOneStateOfTheCompany) {
+    company.GetConnection().ExecuteScript(
+        "INSERT INTO TT_Order (OrderId, Number, Customer, Notes, Total) VALUES (1, 'A', '', '', "
+        "0)");
+    DOrder* order = Open();
+    ASSERT_TRUE(order->NewRecord());
+    auto* customer = order->GetFirstView()->Find<CParsedCtrl>("TT_Order_Customer");
+    customer->ReattachHotKeyLink(order->AttachHotLink(new HKLOrders));
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    // Another program deletes the order once the lookup has found it, before the handlers run.
+    TheScript().answers["first typed"] = [&](CAbstractFormDoc*) {
+        other.Execute("DELETE FROM TT_Order WHERE Number = 'A'");
+        return true;
+    };
+    size_t seen = 0;
+    TheScript().answers["first customer"] = [&](CAbstractFormDoc*) {
+        seen = Count("TT_Order");
+        return true;
+    };
+    EXPECT_TRUE(customer->SetUserValue("a"));
+    EXPECT_EQ(seen, 1u) << "the handlers read the state the lookup found the code in";
+    EXPECT_EQ(Count("TT_Order"), 0u) << "the next action reads the other program's delete";
 }
 
 TEST_F(ClientDocumentTest, TheMessageListKeepsItsLevelsAndIsShownOnlyWhenAsked) {

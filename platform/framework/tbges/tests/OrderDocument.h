@@ -184,6 +184,7 @@ public:
     bool OnExtraNewTransaction() override { return Event("extra new"); }
     bool OnExtraEditTransaction() override { return Event("extra edit"); }
     bool OnExtraDeleteTransaction() override { return Event("extra delete"); }
+    bool OnValueTyped(CParsedCtrl*, DataObj*) override { return Event("typed"); }
     bool OnBeforeBatchExecute() override { return Event("before batch"); }
     void OnDuringBatchExecute(SqlRecord* record) override;
     void OnAfterBatchExecute() override { Event("after batch"); }
