@@ -12,6 +12,7 @@
 #include "qvserver/dbl/TRVuotiCustomer.h"
 #include "qvserver/dbl/TVuoti.h"
 #include "qvserver/dbl/TVuotiCustomer.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tboledb/SqlConnection.h"
@@ -51,23 +52,17 @@ public:
     bool Find(std::initializer_list<const DataStr*> keys, Define define,
               bool emptyFindsNothing = true) {
         if (!m_pTable) return false;
-        if (!m_bDefined) {
-            m_pTable->Open();
-            define(*m_pTable);
-            m_bDefined = true;
-        }
         bool empty = false;
         for (const DataStr* key : keys) empty = empty || key->IsEmpty();
-        bool found = false;
-        if (!empty || !emptyFindsNothing) {
-            static const char* const kParams[] = {"P1", "P2", "P3", "P4"};
-            std::size_t index = 0;
-            for (const DataStr* key : keys) m_pTable->SetParamValue(kParams[index++], *key);
-            m_pTable->Query();
-            found = !m_pTable->IsEOF();
-        }
+        const bool found = (!empty || !emptyFindsNothing) && Query(keys, define);
         if (!found) m_pRecord->Init();
         return found;
+    }
+    // Every row of the keys, each in the record in turn.
+    template <class Define, class Take>
+    void ForEach(std::initializer_list<const DataStr*> keys, Define define, Take take) {
+        if (!m_pTable || !Query(keys, define)) return;
+        for (; !m_pTable->IsEOF(); m_pTable->MoveNext()) take(*m_pRecord);
     }
     template <class Define>
     bool Find(const DataStr& item, Define define) {
@@ -78,6 +73,21 @@ public:
     }
 
 private:
+    // True when a row was found; the record holds the first.
+    template <class Define>
+    bool Query(std::initializer_list<const DataStr*> keys, Define define) {
+        if (!m_bDefined) {
+            m_pTable->Open();
+            define(*m_pTable);
+            m_bDefined = true;
+        }
+        static const char* const kParams[] = {"P1", "P2", "P3", "P4"};
+        std::size_t index = 0;
+        for (const DataStr* key : keys) m_pTable->SetParamValue(kParams[index++], *key);
+        m_pTable->Query();
+        return !m_pTable->IsEOF();
+    }
+
     std::unique_ptr<SqlRecord> m_pRecord;
     std::unique_ptr<SqlTable> m_pTable;
     bool m_bDefined = false;
@@ -98,13 +108,15 @@ struct EmptiesLookups::Readers {
           itemBaseUoM(RUNTIME_CLASS(erp::TItem), document),
           goodsColumns(RUNTIME_CLASS(erp::TItemsGoodsData), document),
           unitColumns(RUNTIME_CLASS(erp::TItemsComparableUoM), document),
+          itemUnits(RUNTIME_CLASS(erp::TItemsComparableUoM), document),
           exciseColumns(RUNTIME_CLASS(cratestables::TAccisaArticolo), document),
-          associationColumns(RUNTIME_CLASS(cratestables::TAssociazioneVuotiAcq), document) {}
+          associationColumns(RUNTIME_CLASS(cratestables::TAssociazioneVuotiAcq), document),
+          itemAssociations(RUNTIME_CLASS(cratestables::TAssociazioneVuotiAcq), document) {}
     ~Readers() {
         billLines.Close();
         supplierBillLines.Close();
-        for (ItemColumns* columns :
-             {&itemBaseUoM, &goodsColumns, &unitColumns, &exciseColumns, &associationColumns})
+        for (ItemColumns* columns : {&itemBaseUoM, &goodsColumns, &unitColumns, &itemUnits,
+                                     &exciseColumns, &associationColumns, &itemAssociations})
             columns->Close();
     }
 
@@ -122,8 +134,10 @@ struct EmptiesLookups::Readers {
     ItemColumns itemBaseUoM;
     ItemColumns goodsColumns;
     ItemColumns unitColumns;
+    ItemColumns itemUnits;
     ItemColumns exciseColumns;
     ItemColumns associationColumns;
+    ItemColumns itemAssociations;
 };
 
 namespace {
@@ -210,6 +224,8 @@ bool EmptiesLookups::Refresh(bool otherPrograms) {
     m_SupplierContainers.clear();
     m_SupplierBills.clear();
     m_Associations.clear();
+    m_ItemUnits.clear();
+    m_ItemAssociations.clear();
     ++m_nGeneration;
     return true;
 }
@@ -249,27 +265,77 @@ const std::vector<EmptiesLookups::BillLine>* EmptiesLookups::FindBill(const Data
     return bill.found ? &bill.lines : nullptr;
 }
 
+namespace {
+
+// The columns of a unit the lines use.
+void SelectUnitColumns(SqlTable& table, erp::TItemsComparableUoM& record) {
+    table.Select(record.BaseUoMQty);
+    table.Select(record.PacksQty);
+    table.Select(record.ComparableQty);
+    if (auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&record))
+        table.Select(derivate->Empty);
+}
+
+// The codes compare as the key columns do: the letters of the alphabet in either case.
+template <class Row>
+const Row* RowOfUnit(const std::vector<Row>& rows, const DataStr& uom) {
+    for (const Row& row : rows)
+        if (EqualNoCase(row.uom.GetString(), uom.GetString())) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+void EmptiesLookups::TakeUnitRow(Unit& unit, const erp::TItemsComparableUoM& row) {
+    unit.found = true;
+    unit.quantities = {row.BaseUoMQty, row.PacksQty, row.ComparableQty};
+    if (const auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&row))
+        unit.container = derivate->Empty;
+}
+
 const EmptiesLookups::Unit& EmptiesLookups::FindUnit(const DataStr& item, const DataStr& uom) {
     const auto [entry, added] = Entry(m_Units, {&item.GetString(), &uom.GetString()});
     Unit& unit = *entry;
     if (!added) return unit;
+    if (const auto known = m_ItemUnits.find(KeyOf({&item.GetString()}));
+        known != m_ItemUnits.end()) {
+        // As the query of one unit, an empty code finds none.
+        const UnitRow* row = uom.IsEmpty() ? nullptr : RowOfUnit(known->second, uom);
+        if (row) unit = row->unit;
+        return unit;
+    }
     ItemColumns& reader = GetReaders().unitColumns;
     auto* record = dynamic_cast<erp::TItemsComparableUoM*>(reader.GetRecord());
-    unit.found = record && reader.Find({&item, &uom}, [record](SqlTable& table) {
-        table.Select(record->BaseUoMQty);
-        table.Select(record->PacksQty);
-        table.Select(record->ComparableQty);
-        if (auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(record))
-            table.Select(derivate->Empty);
-        table.AddFilterParam(record->Item, "P1");
-        table.AddFilterParam(record->ComparableUoM, "P2");
-    });
-    if (!unit.found) return unit;
-    const erp::TItemsComparableUoM& row = *record;
-    unit.quantities = {row.BaseUoMQty, row.PacksQty, row.ComparableQty};
-    if (const auto* derivate = AddOnFieldsOf<hubtables::TAddOnUoMDerivate>(&row))
-        unit.container = derivate->Empty;
+    if (record && reader.Find({&item, &uom}, [record](SqlTable& table) {
+            SelectUnitColumns(table, *record);
+            table.AddFilterParam(record->Item, "P1");
+            table.AddFilterParam(record->ComparableUoM, "P2");
+        }))
+        TakeUnitRow(unit, *record);
     return unit;
+}
+
+void EmptiesLookups::ReadUnitsOf(const DataStr& item) {
+    if (item.IsEmpty()) return;
+    const auto [units, added] = Entry(m_ItemUnits, {&item.GetString()});
+    if (!added) return;
+    ItemColumns& reader = GetReaders().itemUnits;
+    auto* record = dynamic_cast<erp::TItemsComparableUoM*>(reader.GetRecord());
+    if (!record) return;
+    reader.ForEach(
+        {&item},
+        [record](SqlTable& table) {
+            table.Select(record->ComparableUoM);
+            SelectUnitColumns(table, *record);
+            table.AddFilterParam(record->Item, "P1");
+            // In the key's order, which the key's index gives without sorting.
+            table.AddSortColumn(record->ComparableUoM);
+        },
+        [list = units, record](const SqlRecord&) {
+            UnitRow row{record->ComparableUoM, {}};
+            TakeUnitRow(row.unit, *record);
+            list->push_back(std::move(row));
+        });
 }
 
 bool EmptiesLookups::UnitContainer(const DataStr& item, const DataStr& uom, DataStr& container) {
@@ -424,6 +490,12 @@ const DataStr& EmptiesLookups::FindSupplierAssociation(const DataStr& item, cons
         Entry(m_Associations, {&item.GetString(), &supplier.GetString(), &uom.GetString()});
     DataStr& empty = *entry;
     if (!added) return empty;
+    if (const auto known =
+            m_ItemAssociations.find(KeyOf({&item.GetString(), &supplier.GetString()}));
+        known != m_ItemAssociations.end()) {
+        if (const AssociationRow* row = RowOfUnit(known->second, uom)) empty = row->empty;
+        return empty;
+    }
     ItemColumns& reader = GetReaders().associationColumns;
     auto* record = dynamic_cast<cratestables::TAssociazioneVuotiAcq*>(reader.GetRecord());
     // Asked whatever the keys, as a reader of the association asks.
@@ -438,6 +510,28 @@ const DataStr& EmptiesLookups::FindSupplierAssociation(const DataStr& item, cons
                       false))
         empty = record->Empty;
     return empty;
+}
+
+void EmptiesLookups::ReadSupplierAssociationsOf(const DataStr& item, const DataStr& supplier) {
+    if (item.IsEmpty() || supplier.IsEmpty()) return;
+    const auto [associations, added] =
+        Entry(m_ItemAssociations, {&item.GetString(), &supplier.GetString()});
+    if (!added) return;
+    ItemColumns& reader = GetReaders().itemAssociations;
+    auto* record = dynamic_cast<cratestables::TAssociazioneVuotiAcq*>(reader.GetRecord());
+    if (!record) return;
+    reader.ForEach(
+        {&item, &supplier},
+        [record](SqlTable& table) {
+            table.Select(record->UoM);
+            table.Select(record->Empty);
+            table.AddFilterParam(record->Item, "P1");
+            table.AddFilterParam(record->Supplier, "P2");
+            table.AddSortColumn(record->UoM);
+        },
+        [list = associations, record](const SqlRecord&) {
+            list->push_back({record->UoM, record->Empty});
+        });
 }
 
 }  // namespace hubparts

@@ -21,6 +21,9 @@
 #include "tbges/TablesWatch.h"
 
 class CAbstractFormDoc;
+namespace erp {
+class TItemsComparableUoM;
+}
 
 namespace hubparts {
 
@@ -110,6 +113,9 @@ public:
     }
     // Null when the item has no such unit.
     const UnitQuantities* FindUnitQuantities(const DataStr& item, const DataStr& uom);
+    // Reads every unit of the item at once: a unit typed next on the item's line is then known
+    // without a read of its own.
+    void ReadUnitsOf(const DataStr& item);
     const Goods& FindGoods(const DataStr& item);
     const Excise& FindExcise(const DataStr& item);
 
@@ -120,6 +126,8 @@ public:
     // The container the supplier associates with a unit of the item; empty when none.
     const DataStr& FindSupplierAssociation(const DataStr& item, const DataStr& supplier,
                                            const DataStr& uom);
+    // Reads at once the containers the supplier associates with every unit of the item.
+    void ReadSupplierAssociationsOf(const DataStr& item, const DataStr& supplier);
 
 private:
     struct Bill {
@@ -135,7 +143,17 @@ private:
         bool found = false;
         DataStr baseUoM;
     };
+    // Each row of a unit's table read for a whole item, by the unit's code as stored.
+    struct UnitRow {
+        DataStr uom;
+        Unit unit;
+    };
+    struct AssociationRow {
+        DataStr uom;
+        DataStr empty;
+    };
     const Unit& FindUnit(const DataStr& item, const DataStr& uom);
+    static void TakeUnitRow(Unit& unit, const erp::TItemsComparableUoM& row);
     class ItemColumns;
     struct Readers;
 
@@ -165,6 +183,10 @@ private:
     Cache<Container> m_SupplierContainers;
     Cache<Bill> m_SupplierBills;
     Cache<DataStr> m_Associations;
+    // The items whose units, and the items and suppliers whose associations, were read whole:
+    // a unit not among them has none, without a query.
+    Cache<std::vector<UnitRow>> m_ItemUnits;
+    Cache<std::vector<AssociationRow>> m_ItemAssociations;
     mutable std::string m_Key;
     // The tables read: another table's rows may change as they like.
     TablesWatch m_Watch;

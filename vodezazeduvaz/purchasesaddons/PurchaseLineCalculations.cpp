@@ -176,10 +176,16 @@ void PurchaseLineCalculations::RicalcolaAccisa(bool fromSource) {
 
 void PurchaseLineCalculations::OnItemChanged() {
     GridLine line;
-    if (!m_Grid.GetParameters() || !m_Document.CurrentLine(line)) return;
+    const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
+    if (!params || !m_Document.CurrentLine(line)) return;
     // Another program's commits asked for, whatever the line reads: its unit and quantity then
-    // trust what this command found.
-    m_Grid.MasterData();
+    // trust what this command found. Every unit of the item and the container the supplier
+    // associates with each are read now, so that typing the unit reads nothing.
+    hubparts::EmptiesLookups& lookups = m_Grid.MasterData();
+    if (params->PacksUoMMoviment || params->BaseUoMMoviment) {
+        lookups.ReadUnitsOf(*line.item);
+        lookups.ReadSupplierAssociationsOf(*line.item, m_Grid.RitornaSupplier());
+    }
     m_Grid.Pricing().PalletDefaultsOfItem(line);
     m_Grid.CaricaDatiAccisa(line);
     if (m_Kind.itemDefaultsBeforeQuantity) {

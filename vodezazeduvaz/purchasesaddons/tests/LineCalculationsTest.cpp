@@ -139,6 +139,38 @@ TEST_F(LineCalculationsTest, AContainerChangedByAnotherProgramIsSeenByTheNextLin
               (std::vector<std::vector<DbValue>>{{"BOTTLE", 7.0}}));
 }
 
+// The item's command reads every unit of the item and its containers: the unit typed next on
+// its line is found as a read of that unit finds it, one stored in small letters too, and a
+// unit the item does not have moves no container.
+TEST_F(LineCalculationsTest, AUnitTypedAfterItsItemIsFoundAsItsOwnReadFindsIt) {
+    using namespace erp::purchases_ids;
+    using Rows = std::vector<std::pair<std::string, double>>;
+    const struct {
+        const char* packsUoM;
+        Rows rows;
+    } cases[] = {{"CT", {{"CRATE", 2}}},
+                 {"SX", {{"BOTTLE", 2}}},
+                 {"MIX", {{"CRATE", 12}, {"KEG", 2}}},
+                 {"XX", {}},
+                 {"", {}}};
+    purchasegrid::Unit("BEER", "sx", 6, 1);
+    purchasegrid::Association("BEER", "sx", "BOTTLE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.packsUoM);
+        erp::TPurchaseDocDetail* line = OneLine({"BEER", "PZ", 0, "", 2});
+        ASSERT_NE(line, nullptr);
+        document->GetLinesDBT()->SetCurrentRow(0);
+        ASSERT_TRUE(AfxSendCommand(document, IDC_PD_ITEM, EN_VALUE_CHANGED));
+        line->PacksUoM = c.packsUoM;
+        ASSERT_TRUE(AfxSendCommand(document, IDC_PD_PACKS_UOM, EN_VALUE_CHANGED));
+        Rows rows;
+        for (const Row* row : GridRows(grid()))
+            rows.emplace_back(row->Empty.GetString(), row->DeliveredQty.GetValue());
+        EXPECT_EQ(rows, c.rows);
+        manager().CloseAllDocuments();
+    }
+}
+
 TEST_F(LineCalculationsTest, ChoosingAPalletUnitCountsThePalletsTheLineFills) {
     purchasegrid::Unit("BEER", "P0", 120, 0);
     purchasegrid::Association("BEER", "P0", "PALLET");
