@@ -253,15 +253,23 @@ TEST_F(ClientDocumentTest, AnOperationSkippedForOneSaveIsUntickedAndSaysSoForTha
     EXPECT_FALSE(IsOperationSkipped(*operations, "Post"));
 }
 
-TEST_F(ClientDocumentTest, ACodeTypedIntoALinkedControlMustBeFoundByItsLookup) {
+// Order A stored, and a new order whose customer control must find the code typed among the
+// orders; null when the order cannot be made.
+CParsedCtrl* CustomerFoundAmongOrders(TestCompany& company, DOrder* order, HKLOrders* lookup) {
     company.GetConnection().ExecuteScript(
         "INSERT INTO TT_Order (OrderId, Number, Customer, Notes, Total) VALUES (1, 'A', '', '', "
         "0)");
-    DOrder* order = Open();
-    ASSERT_TRUE(order->NewRecord());
+    if (!order->NewRecord()) return nullptr;
     auto* customer = order->GetFirstView()->Find<CParsedCtrl>("TT_Order_Customer");
-    auto* lookup = static_cast<HKLOrders*>(order->AttachHotLink(new HKLOrders));
-    customer->ReattachHotKeyLink(lookup);
+    customer->ReattachHotKeyLink(order->AttachHotLink(lookup));
+    return customer;
+}
+
+TEST_F(ClientDocumentTest, ACodeTypedIntoALinkedControlMustBeFoundByItsLookup) {
+    DOrder* order = Open();
+    auto* lookup = new HKLOrders;
+    CParsedCtrl* customer = CustomerFoundAmongOrders(company, order, lookup);
+    ASSERT_NE(customer, nullptr);
     TheScript().log.clear();
 
     MessageBoxScript script;
@@ -275,13 +283,8 @@ TEST_F(ClientDocumentTest, ACodeTypedIntoALinkedControlMustBeFoundByItsLookup) {
 }
 
 TEST_F(ClientDocumentTest, ACodeTypedAndTheHandlersOfItsChangeReadOneStateOfTheCompany) {
-    company.GetConnection().ExecuteScript(
-        "INSERT INTO TT_Order (OrderId, Number, Customer, Notes, Total) VALUES (1, 'A', '', '', "
-        "0)");
-    DOrder* order = Open();
-    ASSERT_TRUE(order->NewRecord());
-    auto* customer = order->GetFirstView()->Find<CParsedCtrl>("TT_Order_Customer");
-    customer->ReattachHotKeyLink(order->AttachHotLink(new HKLOrders));
+    CParsedCtrl* customer = CustomerFoundAmongOrders(company, Open(), new HKLOrders);
+    ASSERT_NE(customer, nullptr);
     SqlConnection other;
     other.Open(company.GetDatabasePath().string(), false);
     // Another program deletes the order once the lookup has found it, before the handlers run.
