@@ -255,7 +255,7 @@ void CDGrigliaVuoti::CancellaRigheVuoti() {
 
 void CDGrigliaVuoti::KeepManualValues() {
     // A rebuild starts: the master data read for an earlier one may have changed since.
-    Lookups().Refresh();
+    MasterData();
     m_VuotiManuali.RemoveAll();
     if (!m_pDBTRigheVuoti) return;
     for (int i = m_pDBTRigheVuoti->GetUpperBound(); i >= 0; --i) {
@@ -461,7 +461,7 @@ void CDGrigliaVuoti::DoValoreMercurialeChanged(TGrigliaVuotiDetail* row) {
 
 void CDGrigliaVuoti::DoVuotoChanged(TGrigliaVuotiDetail* row) {
     if (!row) return;
-    Lookups().Refresh();
+    MasterData();
     for (DataObj* column : std::initializer_list<DataObj*>{
              &row->DeliveredQty, &row->ReturnedQty, &row->ManualDeliveredQty,
              &row->ManualReturnedQty, &row->TotalDeliveredQty, &row->TotalReturnedQty,
@@ -536,6 +536,7 @@ void CDGrigliaVuoti::BUTTONRicalcolo() {
 }
 
 void CDGrigliaVuoti::OnLinesRowChanged() {
+    m_TypedItem.Left();
     if (!m_pServerDocument || m_pServerDocument->GetFormMode() == CUiDocument::BROWSE) return;
     m_bRigheGenerate = RebuildForLine(nullptr);
     if (m_bRigheGenerate) CalcolaTotaliVuoti();
@@ -740,7 +741,7 @@ bool CDGrigliaVuoti::IsReturnEmptyItem(const DataStr& item) const {
 }
 
 bool CDGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container) {
-    Lookups().Refresh();
+    MasterData();
     return Lookups().UnitContainer(item, uom, container);
 }
 
@@ -823,6 +824,11 @@ EmptiesLookups& CDGrigliaVuoti::Lookups() {
     return *m_pLookups;
 }
 
+EmptiesLookups& CDGrigliaVuoti::MasterData() {
+    Lookups().Refresh(m_TypedItem.Ask());
+    return Lookups();
+}
+
 EmptiesLookups& CDGrigliaVuoti::FreshLookups() {
     // Another program's commits are looked for once an edit, as its rebuild starts.
     Lookups().Refresh(false);
@@ -830,6 +836,7 @@ EmptiesLookups& CDGrigliaVuoti::FreshLookups() {
 }
 
 void CDGrigliaVuoti::ForgetLedger() {
+    m_TypedItem.Left();
     if (m_pLedgerWalk) m_pLedgerWalk->Forget();
     m_BuiltRowsKey.clear();
 }
@@ -852,7 +859,7 @@ void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
             return;
         }
     }
-    Lookups().Refresh();
+    MasterData();
     // What the includes were worked out under; a change starts the ledger again.
     const LedgerKeys& keys = LedgerKeysNow(palletsWithoutContainer);
     m_pLedgerWalk->Walk(lines, keys.ledger, edited, everyLine, walked);

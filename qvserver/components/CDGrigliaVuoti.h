@@ -13,6 +13,7 @@
 
 #include "qvserver/components/EmptiesLedgerWalk.h"
 #include "qvserver/components/GridInclude.h"
+#include "qvserver/components/TypedItemLine.h"
 #include "qvserver/components/VuotiManualiArray.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
@@ -180,6 +181,12 @@ protected:
                               bool palletsWithoutContainer, SqlRecord* edited, bool everyLine);
     // The master data the rebuilds read, kept for the document's edit.
     EmptiesLookups& Lookups();
+    // The same, with another program's commits looked for once a command of the user, but for
+    // the unit or quantity of the line whose item's command has just asked.
+    EmptiesLookups& MasterData();
+    // The line whose item was just typed, whose unit and quantity trust the master data its
+    // item's command read.
+    TypedItemLine& TypedItem() { return m_TypedItem; }
     // The same, what this program changed since read again first.
     EmptiesLookups& FreshLookups();
     // The lines' ledger forgets everything: the record was read again or prepared new.
@@ -333,6 +340,7 @@ private:
     // (customer, container) pairs whose item-customer row the next save writes.
     std::vector<std::pair<std::string, std::string>> m_PendingItemCustomers;
     std::unique_ptr<EmptiesLookups> m_pLookups;
+    TypedItemLine m_TypedItem;
     // What each line brings, kept up to the lines under the parameters and document kind its
     // includes depend on, and the master data's generation.
     std::unique_ptr<EmptiesLedgerWalk> m_pLedgerWalk;

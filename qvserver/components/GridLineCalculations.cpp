@@ -326,18 +326,23 @@ void GridLineCalculations::OnItemChanged() {
     // are taken once for all of them.
     std::optional<SqlReadSnapshot> reads;
     if (!m_Grid.Lookups().KnowsItem(*line.item)) reads.emplace(Connection());
+    // Another program's commits asked for, whatever the line reads: its unit and quantity then
+    // trust what this command found.
+    m_Grid.MasterData();
     WithTotalsOnce([&] {
         m_Grid.DefaultPallet(*line.item, line.extras ? line.extras->pallet : nullptr);
         if (params->IsInlandDuty) CaricaDatiAccisa(line);
         CalcolaQtaVuoti();
         DoItem(line);
     });
+    m_Grid.TypedItem().ItemTyped(line.record);
 }
 
 void GridLineCalculations::OnQuantityChanged() {
     GridLine line;
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !CurrentLine(line)) return;
+    const TypedItemLine::Edit edit(m_Grid.TypedItem(), line.record);
     WithTotalsOnce([&] {
         if (params->PalletManagement) DoQuantity(line);
         CalcolaQtaVuoti();

@@ -72,9 +72,7 @@ hubparts::EmptiesLookups& CDGrigliaVuotiAcq::Lookups() {
 hubparts::EmptiesLookups& CDGrigliaVuotiAcq::MasterData() {
     // Another program's commits are looked for once a command of the user, but for the unit or
     // quantity of the line whose item's command has just asked.
-    const bool ask = m_nLineEdits == 0;
-    if (ask) m_pItemLine = nullptr;
-    Lookups().Refresh(ask);
+    Lookups().Refresh(m_TypedItem.Ask());
     return Lookups();
 }
 
@@ -153,7 +151,7 @@ void CDGrigliaVuotiAcq::RebuildThroughLedger(
 }
 
 void CDGrigliaVuotiAcq::ForgetLedger() {
-    m_pItemLine = nullptr;
+    m_TypedItem.Left();
     m_pRebuild->ForgetLedger();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "qvserver/components/TypedItemLine.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
@@ -176,17 +177,9 @@ public:
     // changed since read again.
     hubparts::EmptiesLookups& Lookups();
     hubparts::EmptiesLookups& MasterData();
-    // While the unit or quantity of the line whose item was just typed is typed, the master
-    // data as the item's command left them serve: what another program committed since is read
-    // by the next command on another line or item, and by every save and every rebuild of all
-    // the lines. Nested calls count.
-    void BeginLineEdit() { ++m_nLineEdits; }
-    void EndLineEdit() { --m_nLineEdits; }
-    // The line whose item's command has just asked for other programs' commits; null once
-    // anything else has asked, another line became current or the record was read again.
-    void ItemTyped(const SqlRecord* line) { m_pItemLine = line; }
-    bool IsItemJustTyped(const SqlRecord* line) const { return line && line == m_pItemLine; }
-    void ItemLineLeft() { m_pItemLine = nullptr; }
+    // The line whose item was just typed, whose unit and quantity trust the master data its
+    // item's command read.
+    hubparts::TypedItemLine& TypedItem() { return m_TypedItem; }
     // The prices with excise of the document's lines.
     PurchaseExcisePricing& Pricing();
     const PurchaseExcisePricing& Pricing() const;
@@ -301,8 +294,7 @@ private:
     cratestables::HKLVodezAzeduvaz* m_pHKLVuoti = nullptr;
     cratestables::HKLItemPalletsAcq* m_pHKLItemPallets = nullptr;
     std::unique_ptr<hubparts::EmptiesLookups> m_pLookups;
-    int m_nLineEdits = 0;
-    const SqlRecord* m_pItemLine = nullptr;
+    hubparts::TypedItemLine m_TypedItem;
     std::unique_ptr<PurchaseGridRebuild> m_pRebuild;
     std::unique_ptr<PurchaseExcisePricing> m_pPricing;
     std::unique_ptr<PurchaseGridPostings> m_pPostings;

@@ -314,7 +314,7 @@ void CDPurchaseDoc::RicalcoloVuoti() {
 // The line left may have changed without a handler of ours (its unit typed): it is worked out
 // again, with the lines added since; the first change of row works out every line.
 void CDPurchaseDoc::OnLinesRowChanged() {
-    ItemLineLeft();
+    TypedItem().Left();
     SqlRecord* left = m_pLineLeft;
     const erp::DPurchaseDoc* document = GetPurchaseDoc();
     erp::DBTPurchaseDocDetail* lines = document ? document->GetLinesDBT() : nullptr;

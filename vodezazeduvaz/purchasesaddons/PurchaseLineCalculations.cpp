@@ -8,6 +8,7 @@
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/PalletsNotice.h"
+#include "qvserver/components/TypedItemLine.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -21,28 +22,6 @@
 namespace cratespurchaseshooks {
 
 using hubparts::GridLine;
-
-namespace {
-
-// A unit or quantity typed on `line`: see CDGrigliaVuotiAcq::BeginLineEdit.
-class PurchaseLineEdit {
-public:
-    PurchaseLineEdit(CDGrigliaVuotiAcq& grid, const SqlRecord* line)
-        : m_Grid(grid), m_bTrusted(grid.IsItemJustTyped(line)) {
-        if (m_bTrusted) m_Grid.BeginLineEdit();
-    }
-    ~PurchaseLineEdit() {
-        if (m_bTrusted) m_Grid.EndLineEdit();
-    }
-    PurchaseLineEdit(const PurchaseLineEdit&) = delete;
-    PurchaseLineEdit& operator=(const PurchaseLineEdit&) = delete;
-
-private:
-    CDGrigliaVuotiAcq& m_Grid;
-    const bool m_bTrusted;
-};
-
-}  // namespace
 
 PurchaseLineCalculations::PurchaseLineCalculations(CDGrigliaVuotiAcq& grid,
                                                    const hubparts::GridLineKind& kind,
@@ -195,7 +174,7 @@ void PurchaseLineCalculations::OnItemChanged() {
         CalcolaQtaVuoti(line);
         DoItem(line);
     }
-    m_Grid.ItemTyped(line.record);
+    m_Grid.TypedItem().ItemTyped(line.record);
 }
 
 void PurchaseLineCalculations::OnQuantityChanged() {
@@ -204,7 +183,7 @@ void PurchaseLineCalculations::OnQuantityChanged() {
     if (!params || !m_Document.CurrentLine(line)) return;
     // On the line whose item was just typed, whose command has asked for other programs'
     // commits: an edit whose look-ups are all known takes none of SQLite's locks.
-    const PurchaseLineEdit edit(m_Grid, line.record);
+    const hubparts::TypedItemLine::Edit edit(m_Grid.TypedItem(), line.record);
     if (params->PalletManagement) DoQuantity(line);
     if (m_Kind.baseQuantityFromPacksOnly) {
         m_Grid.DoUnitValue(line);

@@ -216,7 +216,9 @@ TEST_F(LineEntryRebuildTest, EachEditOfPacksLeavesTheGridAsTheRebuildLineByLine)
     Run(Edits("PacksUoM", "Packs"));
 }
 
-// What a rebuild read is read again once its rows change, by this program or by another.
+// What a rebuild read is read again once its rows change: by this program, at the next edit; by
+// another program, at the next edit of another line or item (the unit and quantity typed on the
+// line whose item was just typed trust what its item's command read).
 TEST_F(LineEntryRebuildTest, AContainerChangedDuringTheEditIsReadAgainByTheNextEdit) {
     Note note = OpenNote();
     ASSERT_NE(note.grid, nullptr);
@@ -236,6 +238,9 @@ TEST_F(LineEntryRebuildTest, AContainerChangedDuringTheEditIsReadAgainByTheNextE
     other.Open(company.GetDatabasePath().string(), false);
     other.Execute("UPDATE QV_SaleEmpty SET Description = 'Cassa' WHERE Empty = 'CRATE'");
     ASSERT_TRUE(note.Change(1, "Qty", "2"));
+    ASSERT_NE(row("CRATE"), nullptr);
+    EXPECT_EQ(row("CRATE")->Description.GetString(), "Container CRATE");
+    ASSERT_TRUE(note.Change(0, "Qty", "4"));
     ASSERT_NE(row("CRATE"), nullptr);
     EXPECT_EQ(row("CRATE")->Description.GetString(), "Cassa");
     const std::vector<std::string> typed = Snapshot(*note.grid);
