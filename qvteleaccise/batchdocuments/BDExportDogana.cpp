@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/TCompany.h"
@@ -258,17 +259,25 @@ void BDExportDogana::OnBatchExecute() {
     }
     SqlConnection& connection = *GetTBContext()->GetConnection();
     m_bFallito = false;
+    std::vector<std::unique_ptr<CLineFile>> files;
+    // Joined before the files go, whichever way the run ends.
+    std::future<std::size_t> scrittura;
     try {
         Esegui();
+        // The files are written aside and synced while the numbers are written back: the
+        // numbers are stored only once every file lies synced aside.
+        scrittura = ScriviFile(files);
+        SalvaNumeri();
+        SalvaProtocolli();
     } catch (const std::exception& e) {
         const std::string testo = std::string(e.what()).substr(0, 256);
         AfxTBMessageBox(testo, MB_OK | MB_ICONSTOP);
         Rifiuta(testo + "\n");
         m_bFallito = true;
     }
+    if (scrittura.valid()) scrittura.wait();
     // Written aside and noted in the transaction: the numbers and the files go together.
-    std::vector<std::unique_ptr<CLineFile>> files;
-    if (m_bFallito || !ScriviFile(connection, files)) {
+    if (m_bFallito || !AnnotaFile(connection, scrittura, files)) {
         transaction.Rollback();
         LiberaFileCompleti();
         return;
@@ -310,29 +319,45 @@ void BDExportDogana::Esegui() {
     ApriMovimentiContrassegni();
     ApriRavvedimenti();
     ChiudiFile();
-    SalvaProtocolli();
 }
 
-// Every file of the run is written aside first, and noted as due in the run's transaction;
-// a failure leaves the folder as it was.
-bool BDExportDogana::ScriviFile(SqlConnection& connection,
-                                std::vector<std::unique_ptr<CLineFile>>& files) {
+// Every file of the run is written aside and synced, on a thread of its own; the index of the
+// first file that could not be, or the number of files. Nothing the run's thread changes
+// before AnnotaFile is read there.
+std::future<std::size_t> BDExportDogana::ScriviFile(
+    std::vector<std::unique_ptr<CLineFile>>& files) {
+    files.clear();
+    std::vector<fs::path> paths;
     for (const FileCompleto& completo : m_FileCompleti) {
-        auto file = std::make_unique<CLineFile>();
-        const fs::path path = fs::path(m_Cartella) / completo.nome;
-        bool scritto = file->Open(path);
-        for (const std::string& parte : completo.parti)
-            scritto = scritto && file->WriteString(parte);
-        scritto = scritto && file->Finish();
-        if (!scritto) {
-            const std::string reason = file->GetError();
-            AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
-            Rifiuta(reason + "\n");
-            return false;
-        }
-        FileDoganaDovuti::Annota(connection, file->GetAsidePath(), path);
-        files.push_back(std::move(file));
+        files.push_back(std::make_unique<CLineFile>());
+        paths.push_back(fs::path(m_Cartella) / completo.nome);
     }
+    return std::async(std::launch::async | std::launch::deferred,
+                      [&files, &completi = m_FileCompleti, paths = std::move(paths)] {
+                          for (std::size_t i = 0; i < files.size(); ++i) {
+                              CLineFile& file = *files[i];
+                              bool scritto = file.Open(paths[i]);
+                              for (const std::string& parte : completi[i].parti)
+                                  scritto = scritto && file.WriteString(parte);
+                              if (!scritto || !file.Finish()) return i;
+                          }
+                          return files.size();
+                      });
+}
+
+// The files written aside are noted as due in the run's transaction; a failure is said and
+// leaves the folder as it was.
+bool BDExportDogana::AnnotaFile(SqlConnection& connection, std::future<std::size_t>& scrittura,
+                                std::vector<std::unique_ptr<CLineFile>>& files) {
+    const std::size_t fallito = scrittura.get();
+    if (fallito < files.size()) {
+        const std::string reason = files[fallito]->GetError();
+        AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
+        Rifiuta(reason + "\n");
+        return false;
+    }
+    for (const auto& file : files)
+        FileDoganaDovuti::Annota(connection, file->GetAsidePath(), file->GetPath());
     return true;
 }
 
