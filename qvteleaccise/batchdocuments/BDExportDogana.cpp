@@ -262,17 +262,25 @@ void BDExportDogana::OnBatchExecute() {
     std::vector<std::unique_ptr<CLineFile>> files;
     // Joined before the files go, whichever way the run ends.
     std::future<std::size_t> scrittura;
+    // Set once the files' text is made (true) or the run failed (false); dropped unset, it
+    // ends the writer as well.
+    std::promise<bool> testo;
+    bool fatto = false;
     try {
+        // The first file is created aside while the run reads, and every file is written and
+        // synced while the numbers are written back: the numbers are stored only once every
+        // file lies synced aside.
+        scrittura = ScriviFile(files, testo.get_future());
         Esegui();
-        // The files are written aside and synced while the numbers are written back: the
-        // numbers are stored only once every file lies synced aside.
-        scrittura = ScriviFile(files);
+        fatto = true;
+        testo.set_value(true);
         SalvaNumeri();
         SalvaProtocolli();
     } catch (const std::exception& e) {
-        const std::string testo = std::string(e.what()).substr(0, 256);
-        AfxTBMessageBox(testo, MB_OK | MB_ICONSTOP);
-        Rifiuta(testo + "\n");
+        if (scrittura.valid() && !fatto) testo.set_value(false);
+        const std::string motivo = std::string(e.what()).substr(0, 256);
+        AfxTBMessageBox(motivo, MB_OK | MB_ICONSTOP);
+        Rifiuta(motivo + "\n");
         m_bFallito = true;
     }
     if (scrittura.valid()) scrittura.wait();
@@ -321,23 +329,32 @@ void BDExportDogana::Esegui() {
     ChiudiFile();
 }
 
-// Every file of the run is written aside and synced, on a thread of its own; the index of the
-// first file that could not be, or the number of files. Nothing the run's thread changes
-// before AnnotaFile is read there.
-std::future<std::size_t> BDExportDogana::ScriviFile(
-    std::vector<std::unique_ptr<CLineFile>>& files) {
+// Every file of the run is written aside and synced, on a thread of its own: the first file,
+// whose name the run takes as it starts, is created at once, the rest once `testo` says the
+// files' text is made. The index of the first file that could not be written, or the number
+// of files. Nothing the run's thread changes after it made the text is read there.
+std::future<std::size_t> BDExportDogana::ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files,
+                                                    std::future<bool> testo) {
     files.clear();
-    std::vector<fs::path> paths;
-    for (const FileCompleto& completo : m_FileCompleti) {
-        files.push_back(std::make_unique<CLineFile>());
-        paths.push_back(fs::path(m_Cartella) / completo.nome);
-    }
+    const fs::path primo = fs::path(m_pDefault->PathFile.GetString()) / m_NomeFlusso.GetString();
     return std::async(std::launch::async | std::launch::deferred,
-                      [&files, &completi = m_FileCompleti, paths = std::move(paths)] {
-                          for (std::size_t i = 0; i < files.size(); ++i) {
-                              CLineFile& file = *files[i];
-                              bool scritto = file.Open(paths[i]);
-                              for (const std::string& parte : completi[i].parti)
+                      [this, &files, primo, testo = std::move(testo)]() mutable -> std::size_t {
+                          auto aperto = std::make_unique<CLineFile>();
+                          // A failure is told with the file, once the run has made it.
+                          aperto->Open(primo);
+                          if (!testo.get()) return 0;
+                          for (std::size_t i = 0; i < m_FileCompleti.size(); ++i) {
+                              const FileCompleto& completo = m_FileCompleti[i];
+                              const fs::path path = fs::path(m_Cartella) / completo.nome;
+                              if (i == 0 && path == primo) {
+                                  files.push_back(std::move(aperto));
+                              } else {
+                                  files.push_back(std::make_unique<CLineFile>());
+                                  files.back()->Open(path);
+                              }
+                              CLineFile& file = *files.back();
+                              bool scritto = file.IsOpen();
+                              for (const std::string& parte : completo.parti)
                                   scritto = scritto && file.WriteString(parte);
                               if (!scritto || !file.Finish()) return i;
                           }

@@ -146,7 +146,8 @@ private:
     void Esegui();
     // Empty, or the message naming a setting wider than its field of the file's header.
     std::string CampiTroppoLunghi() const;
-    std::future<std::size_t> ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files);
+    std::future<std::size_t> ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files,
+                                        std::future<bool> testo);
     bool AnnotaFile(SqlConnection& connection, std::future<std::size_t>& scrittura,
                     std::vector<std::unique_ptr<CLineFile>>& files);
     void MettiAlPosto(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
