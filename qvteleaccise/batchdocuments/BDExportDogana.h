@@ -141,7 +141,7 @@ private:
     // The run.
     bool VerificaImpostazioni();
     void AggiungiMessaggio(const std::string& text);
-    void AvvisaLettere(Kind kind, std::string_view lines);
+    std::uintmax_t AvvisaLettere(Kind kind, std::string_view lines);
     void Rifiuta(const std::string& text);
     void Esegui();
     // Empty, or the message naming a setting wider than its field of the file's header.
