@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/TCompany.h"
@@ -260,32 +259,24 @@ void BDExportDogana::OnBatchExecute() {
     SqlConnection& connection = *GetTBContext()->GetConnection();
     m_bFallito = false;
     std::vector<std::unique_ptr<CLineFile>> files;
-    // Joined before the files go, whichever way the run ends.
-    std::future<std::size_t> scrittura;
-    // Set once the files' text is made (true) or the run failed (false); dropped unset, it
-    // ends the writer as well.
-    std::promise<bool> testo;
-    bool fatto = false;
+    bool scritti = false;
     try {
-        // The first file is created aside while the run reads, and every file is written and
-        // synced while the numbers are written back: the numbers are stored only once every
-        // file lies synced aside.
-        scrittura = ScriviFile(files, testo.get_future());
         Esegui();
-        fatto = true;
-        testo.set_value(true);
-        SalvaNumeri();
-        SalvaProtocolli();
+        // The files are written aside, the numbers next while the disk takes the files, and
+        // the files synced last: the numbers are stored only once every file lies synced aside.
+        scritti = ScriviFile(files);
+        if (scritti) {
+            SalvaNumeri();
+            SalvaProtocolli();
+        }
     } catch (const std::exception& e) {
-        if (scrittura.valid() && !fatto) testo.set_value(false);
-        const std::string motivo = std::string(e.what()).substr(0, 256);
-        AfxTBMessageBox(motivo, MB_OK | MB_ICONSTOP);
-        Rifiuta(motivo + "\n");
+        const std::string testo = std::string(e.what()).substr(0, 256);
+        AfxTBMessageBox(testo, MB_OK | MB_ICONSTOP);
+        Rifiuta(testo + "\n");
         m_bFallito = true;
     }
-    if (scrittura.valid()) scrittura.wait();
-    // Written aside and noted in the transaction: the numbers and the files go together.
-    if (m_bFallito || !AnnotaFile(connection, scrittura, files)) {
+    // Synced and noted in the transaction: the numbers and the files go together.
+    if (m_bFallito || !scritti || !AnnotaFile(connection, files)) {
         transaction.Rollback();
         LiberaFileCompleti();
         return;
@@ -329,53 +320,36 @@ void BDExportDogana::Esegui() {
     ChiudiFile();
 }
 
-// Every file of the run is written aside and synced, on a thread of its own: the first file,
-// whose name the run takes as it starts, is created at once, the rest once `testo` says the
-// files' text is made. The index of the first file that could not be written, or the number
-// of files. Nothing the run's thread changes after it made the text is read there.
-std::future<std::size_t> BDExportDogana::ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files,
-                                                    std::future<bool> testo) {
-    files.clear();
-    const fs::path primo = fs::path(m_pDefault->PathFile.GetString()) / m_NomeFlusso.GetString();
-    return std::async(std::launch::async | std::launch::deferred,
-                      [this, &files, primo, testo = std::move(testo)]() mutable -> std::size_t {
-                          auto aperto = std::make_unique<CLineFile>();
-                          // A failure is told with the file, once the run has made it.
-                          aperto->Open(primo);
-                          if (!testo.get()) return 0;
-                          for (std::size_t i = 0; i < m_FileCompleti.size(); ++i) {
-                              const FileCompleto& completo = m_FileCompleti[i];
-                              const fs::path path = fs::path(m_Cartella) / completo.nome;
-                              if (i == 0 && path == primo) {
-                                  files.push_back(std::move(aperto));
-                              } else {
-                                  files.push_back(std::make_unique<CLineFile>());
-                                  files.back()->Open(path);
-                              }
-                              CLineFile& file = *files.back();
-                              bool scritto = file.IsOpen();
-                              for (const std::string& parte : completo.parti)
-                                  scritto = scritto && file.WriteString(parte);
-                              if (!scritto || !file.Finish()) return i;
-                          }
-                          return files.size();
-                      });
+// Every file of the run is written aside, not yet synced; a failure is said and leaves the
+// folder as it was.
+bool BDExportDogana::ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files) {
+    for (const FileCompleto& completo : m_FileCompleti) {
+        files.push_back(std::make_unique<CLineFile>());
+        CLineFile& file = *files.back();
+        bool scritto = file.Open(fs::path(m_Cartella) / completo.nome);
+        for (const std::string& parte : completo.parti)
+            scritto = scritto && file.WriteString(parte);
+        if (!scritto) return FileNonScritto(file);
+    }
+    return true;
 }
 
-// The files written aside are noted as due in the run's transaction; a failure is said and
-// leaves the folder as it was.
-bool BDExportDogana::AnnotaFile(SqlConnection& connection, std::future<std::size_t>& scrittura,
+// The files written aside are synced and noted as due in the run's transaction; a failure is
+// said and leaves the folder as it was.
+bool BDExportDogana::AnnotaFile(SqlConnection& connection,
                                 std::vector<std::unique_ptr<CLineFile>>& files) {
-    const std::size_t fallito = scrittura.get();
-    if (fallito < files.size()) {
-        const std::string reason = files[fallito]->GetError();
-        AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
-        Rifiuta(reason + "\n");
-        return false;
-    }
+    for (const auto& file : files)
+        if (!file->Finish()) return FileNonScritto(*file);
     for (const auto& file : files)
         FileDoganaDovuti::Annota(connection, file->GetAsidePath(), file->GetPath());
     return true;
+}
+
+bool BDExportDogana::FileNonScritto(const CLineFile& file) {
+    const std::string reason = file.GetError();
+    AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
+    Rifiuta(reason + "\n");
+    return false;
 }
 
 // The numbers are stored: each file goes in place. One that cannot stays aside, still due, and

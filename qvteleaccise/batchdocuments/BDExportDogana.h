@@ -4,7 +4,6 @@
 // one unit: the line numbers it gives out and the files it writes land together when it
 // ends, or not at all when it fails; a run the user stops keeps what it wrote until then.
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -146,10 +145,10 @@ private:
     void Esegui();
     // Empty, or the message naming a setting wider than its field of the file's header.
     std::string CampiTroppoLunghi() const;
-    std::future<std::size_t> ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files,
-                                        std::future<bool> testo);
-    bool AnnotaFile(SqlConnection& connection, std::future<std::size_t>& scrittura,
-                    std::vector<std::unique_ptr<CLineFile>>& files);
+    bool ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files);
+    bool AnnotaFile(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
+    // Says why the file could not be written; false.
+    bool FileNonScritto(const CLineFile& file);
     void MettiAlPosto(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
     void LeggiTabelle();
     void ApriRegistri();
@@ -212,7 +211,7 @@ private:
     void PreparaDocumenti();
     // The head of a document; null when it is not in the purchase documents.
     const Testata* Documento(long documentId);
-    // The numbers given out in the walk, written back once the run's files are made.
+    // The numbers given out in the walk, written back once the run's files are written aside.
     void SalvaNumeri();
     void SalvaProtocolli();
     // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.
