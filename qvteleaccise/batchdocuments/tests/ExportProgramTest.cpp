@@ -237,8 +237,8 @@ TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {
     EXPECT_EQ(Numbers(), before);
 }
 
-// The files are written aside while the numbers are written back: numbers that cannot be
-// written take the files with them, even those already synced aside.
+// The files are written aside before the numbers are written back: numbers that cannot be
+// written take the files with them.
 TEST_F(ExportProgramTest, NumbersThatCannotBeWrittenLeaveNoFile) {
     Giornata();
     const long long before = Numbers();
