@@ -258,17 +258,25 @@ void BDExportDogana::OnBatchExecute() {
     }
     SqlConnection& connection = *GetTBContext()->GetConnection();
     m_bFallito = false;
+    std::vector<std::unique_ptr<CLineFile>> files;
+    bool scritti = false;
     try {
         Esegui();
+        // The files are written aside, the numbers next while the disk takes the files, and
+        // the files synced last: the numbers are stored only once every file lies synced aside.
+        scritti = ScriviFile(files);
+        if (scritti) {
+            SalvaNumeri();
+            SalvaProtocolli();
+        }
     } catch (const std::exception& e) {
         const std::string testo = std::string(e.what()).substr(0, 256);
         AfxTBMessageBox(testo, MB_OK | MB_ICONSTOP);
         Rifiuta(testo + "\n");
         m_bFallito = true;
     }
-    // Written aside and noted in the transaction: the numbers and the files go together.
-    std::vector<std::unique_ptr<CLineFile>> files;
-    if (m_bFallito || !ScriviFile(connection, files)) {
+    // Synced and noted in the transaction: the numbers and the files go together.
+    if (m_bFallito || !scritti || !AnnotaFile(connection, files)) {
         transaction.Rollback();
         LiberaFileCompleti();
         return;
@@ -310,30 +318,38 @@ void BDExportDogana::Esegui() {
     ApriMovimentiContrassegni();
     ApriRavvedimenti();
     ChiudiFile();
-    SalvaProtocolli();
 }
 
-// Every file of the run is written aside first, and noted as due in the run's transaction;
-// a failure leaves the folder as it was.
-bool BDExportDogana::ScriviFile(SqlConnection& connection,
-                                std::vector<std::unique_ptr<CLineFile>>& files) {
+// Every file of the run is written aside, not yet synced; a failure is said and leaves the
+// folder as it was.
+bool BDExportDogana::ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files) {
     for (const FileCompleto& completo : m_FileCompleti) {
-        auto file = std::make_unique<CLineFile>();
-        const fs::path path = fs::path(m_Cartella) / completo.nome;
-        bool scritto = file->Open(path);
+        files.push_back(std::make_unique<CLineFile>());
+        CLineFile& file = *files.back();
+        bool scritto = file.Open(fs::path(m_Cartella) / completo.nome);
         for (const std::string& parte : completo.parti)
-            scritto = scritto && file->WriteString(parte);
-        scritto = scritto && file->Finish();
-        if (!scritto) {
-            const std::string reason = file->GetError();
-            AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
-            Rifiuta(reason + "\n");
-            return false;
-        }
-        FileDoganaDovuti::Annota(connection, file->GetAsidePath(), path);
-        files.push_back(std::move(file));
+            scritto = scritto && file.WriteString(parte);
+        if (!scritto) return FileNonScritto(file);
     }
     return true;
+}
+
+// The files written aside are synced and noted as due in the run's transaction; a failure is
+// said and leaves the folder as it was.
+bool BDExportDogana::AnnotaFile(SqlConnection& connection,
+                                std::vector<std::unique_ptr<CLineFile>>& files) {
+    for (const auto& file : files)
+        if (!file->Finish()) return FileNonScritto(*file);
+    for (const auto& file : files)
+        FileDoganaDovuti::Annota(connection, file->GetAsidePath(), file->GetPath());
+    return true;
+}
+
+bool BDExportDogana::FileNonScritto(const CLineFile& file) {
+    const std::string reason = file.GetError();
+    AfxTBMessageBox(reason.substr(0, 256), MB_OK | MB_ICONSTOP);
+    Rifiuta(reason + "\n");
+    return false;
 }
 
 // The numbers are stored: each file goes in place. One that cannot stays aside, still due, and

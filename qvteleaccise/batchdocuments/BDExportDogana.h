@@ -140,12 +140,15 @@ private:
     // The run.
     bool VerificaImpostazioni();
     void AggiungiMessaggio(const std::string& text);
-    void AvvisaLettere(Kind kind, std::string_view lines);
+    std::uintmax_t AvvisaLettere(Kind kind, std::string_view lines);
     void Rifiuta(const std::string& text);
     void Esegui();
     // Empty, or the message naming a setting wider than its field of the file's header.
     std::string CampiTroppoLunghi() const;
-    bool ScriviFile(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
+    bool ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files);
+    bool AnnotaFile(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
+    // Says why the file could not be written; false.
+    bool FileNonScritto(const CLineFile& file);
     void MettiAlPosto(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
     void LeggiTabelle();
     void ApriRegistri();
@@ -208,7 +211,7 @@ private:
     void PreparaDocumenti();
     // The head of a document; null when it is not in the purchase documents.
     const Testata* Documento(long documentId);
-    // The numbers given out in the walk, written back when it is over.
+    // The numbers given out in the walk, written back once the run's files are written aside.
     void SalvaNumeri();
     void SalvaProtocolli();
     // Sums of the stock computation of a register at a date: anhydrous, hydrated litres, TotHL.

@@ -58,11 +58,12 @@ long BDExportDogana::RecordDiTipo(Kind kind) const {
     }
 }
 
-// A letter outside ISO-8859-1 goes into the file as "?": the run says where.
-void BDExportDogana::AvvisaLettere(Kind kind, std::string_view lines) {
+// A letter outside ISO-8859-1 goes into the file as "?": the run says where. The lines'
+// length in characters, one byte each in the file.
+std::uintmax_t BDExportDogana::AvvisaLettere(Kind kind, std::string_view lines) {
     const bool ascii = std::all_of(lines.begin(), lines.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return;
+    if (ascii) return lines.size();
     static constexpr char kLettere[KIND_COUNT] = {'C', 'E', 'G', 'R'};
     std::size_t inizio = 0;
     while (inizio < lines.size()) {
@@ -91,23 +92,21 @@ void BDExportDogana::AvvisaLettere(Kind kind, std::string_view lines) {
         }
         inizio = fine + 2;
     }
+    return Utf8Text::Length(lines);
 }
 
 void BDExportDogana::Write_FileRecord(Kind kind, const AlcoppRecord& record, bool rettifica) {
     std::string& righe = m_Righe[kind];
     const std::size_t inizio = righe.size();
     record.AppendTo(righe);
-    AvvisaLettere(kind, std::string_view(righe).substr(inizio));
-    ContaRecord(kind, Utf8Text::Length(std::string_view(righe).substr(inizio)), 1, rettifica);
+    ContaRecord(kind, AvvisaLettere(kind, std::string_view(righe).substr(inizio)), 1, rettifica);
 }
 
 void BDExportDogana::Write_FileRecords(Kind kind, std::string& lines,
                                        const std::vector<std::size_t>& ends, bool rettifica) {
     if (ends.empty()) return;
-    AvvisaLettere(kind, lines);
     std::string& righe = m_Righe[kind];
-    // One byte a character in the file.
-    const std::uintmax_t byte = Utf8Text::Length(lines);
+    const std::uintmax_t byte = AvvisaLettere(kind, lines);
     if (m_nByte[kind] + byte > m_nDimensioneMassima) {
         // The file is split between two of them.
         std::size_t inizio = 0;

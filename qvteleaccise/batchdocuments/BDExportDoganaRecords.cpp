@@ -160,7 +160,6 @@ void BDExportDogana::ApriRegistri() {
     m_pArticolo = nullptr;
     m_pRighe.reset();
     m_pRiga.reset();
-    SalvaNumeri();
 
     for (ParteRegistro& parte : m_Parti) {
         Write_FileRecords(KIND_C, parte.righe, parte.fine, m_Rettifica);

@@ -51,6 +51,7 @@ bool AsideFile::Open(const fs::path& path, std::string& error) {
     RemoveLeftOver(path);
     m_Aside = path;
     m_Aside += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(++s_nAsideCount);
+    m_nWritten = m_nStarted = 0;
     // Exclusive: never a file (or a link) someone else put at that name.
     m_nFd = ::open(m_Aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_nFd >= 0) return true;
@@ -64,6 +65,7 @@ bool AsideFile::Write(const char* data, std::size_t size, std::string& error) {
         error = "the file is not open";
         return false;
     }
+    m_nWritten += size;
     while (size > 0) {
         const ssize_t written = ::write(m_nFd, data, size);
         if (written < 0 && errno == EINTR) continue;
@@ -73,6 +75,13 @@ bool AsideFile::Write(const char* data, std::size_t size, std::string& error) {
         }
         data += written;
         size -= static_cast<std::size_t>(written);
+    }
+    // The disk starts on what is written while the writer goes on, so that the sync waits
+    // for less of it. Only a run large enough is worth the call.
+    if (m_nWritten - m_nStarted >= kStartWriteback) {
+        ::sync_file_range(m_nFd, static_cast<off_t>(m_nStarted),
+                          static_cast<off_t>(m_nWritten - m_nStarted), SYNC_FILE_RANGE_WRITE);
+        m_nStarted = m_nWritten;
     }
     return true;
 }

@@ -19,7 +19,8 @@ public:
     // False, with the reason, when the aside file cannot be created beside `path`.
     bool Open(const std::filesystem::path& path, std::string& error);
     bool IsOpen() const { return m_nFd >= 0; }
-    // False, with the reason, when not all of `data` is written.
+    // False, with the reason, when not all of `data` is written. Once enough is written, the
+    // disk is started on it, so that work done before Finish keeps Finish's sync short.
     bool Write(const char* data, std::size_t size, std::string& error);
     // Syncs the aside file and gives it the file's name. False, with the reason, when any of
     // it fails: the aside file is removed and an earlier file of the name stays as it was.
@@ -41,7 +42,12 @@ public:
     static void RemoveLeftOver(const std::filesystem::path& path);
 
 private:
+    // Written bytes not yet handed to the disk that are worth the call that starts it on them.
+    static constexpr std::size_t kStartWriteback = 64 * 1024;
     std::filesystem::path m_Path;
     std::filesystem::path m_Aside;
     int m_nFd = -1;
+    // Bytes written, and those the disk was asked to start on.
+    std::size_t m_nWritten = 0;
+    std::size_t m_nStarted = 0;
 };

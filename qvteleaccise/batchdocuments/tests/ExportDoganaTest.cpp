@@ -62,6 +62,26 @@ TEST_F(ExportDoganaTest, DailyRunWritesTheGoldenFileAndNumbersTheMovements) {
     EXPECT_EQ(Files(), std::vector<std::string>{"UA010305.C01"});
 }
 
+// A letter of ISO-8859-1 is one byte of the file, one outside it a "?" that the run warns of;
+// the size the run tells is the file's.
+TEST_F(ExportDoganaTest, LettersOutsideTheFileAreQuestionMarksAndEachLetterIsOneByte) {
+    Giornata();
+    BDExportDogana* document = Open();
+    ASSERT_NE(document, nullptr);
+    document->GetNote() = "Perché €";
+    Run(document);
+    const std::string file = ReadFile(folder / "UA010305.C01");
+    EXPECT_NE(file.find("\tPerch\xE9 ?\t"), std::string::npos) << file;
+    EXPECT_EQ(file.find("\xE2\x82\xAC"), std::string::npos);
+    EXPECT_NE(Messages(document).find("contiene caratteri che il file non può contenere"),
+              std::string::npos)
+        << Messages(document);
+    EXPECT_NE(Messages(document).find(
+                  "Dimensione file UA010305.C01: " + std::to_string(file.size()) + " Byte"),
+              std::string::npos)
+        << Messages(document);
+}
+
 TEST_F(ExportDoganaTest, CancellationRunMarksEveryRecordButStockAndCountsApart) {
     Giornata();
     BDExportDogana* document = Open();

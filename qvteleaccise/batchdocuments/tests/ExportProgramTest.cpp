@@ -237,6 +237,23 @@ TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {
     EXPECT_EQ(Numbers(), before);
 }
 
+// The files are written aside before the numbers are written back: numbers that cannot be
+// written take the files with them.
+TEST_F(ExportProgramTest, NumbersThatCannotBeWrittenLeaveNoFile) {
+    Giornata();
+    const long long before = Numbers();
+    company.GetConnection().Execute(
+        "CREATE TRIGGER NoNumbers BEFORE UPDATE OF RegisterLine ON QV_InlandDutyDoc BEGIN "
+        "SELECT RAISE(ABORT, 'numbers refused'); END");
+    const Result failed = Run("");
+    EXPECT_EQ(failed.exit, 1) << failed.out;
+    EXPECT_NE((failed.out + failed.err).find("numbers refused"), std::string::npos)
+        << failed.out << failed.err;
+    EXPECT_EQ(Numbers(), before);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM QV_CustomsFileDue"), 0);
+}
+
 // The register numbers and the customs file are stored together: a run killed before its
 // commit, or whose commit fails, leaves neither; one killed after it leaves both, and what it
 // still owed is finished by the next program.
