@@ -1,6 +1,8 @@
 #include "qvserver/components/EmptiesLedger.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "qvserver/components/EmptiesGridRows.h"
@@ -69,8 +71,67 @@ void EmptiesLedger::AppendLine(SqlRecord* record) {
     m_Lines.push_back(std::move(line));
 }
 
+namespace {
+constexpr unsigned char kLongCode = 0xFF;
+
+void AppendCode(std::string& codes, const std::string& code) {
+    if (code.size() < kLongCode) {
+        codes.push_back(static_cast<char>(code.size()));
+    } else {
+        codes.push_back(static_cast<char>(kLongCode));
+        const auto size = static_cast<std::uint32_t>(code.size());
+        codes.append(reinterpret_cast<const char*>(&size), sizeof size);
+    }
+    codes.append(code);
+}
+
+// Whether the code at `at` in `codes` is `code`; `at` moves past it.
+bool MatchCode(const std::string& codes, std::size_t& at, const std::string& code) {
+    if (at >= codes.size()) return false;
+    std::size_t size = static_cast<unsigned char>(codes[at++]);
+    if (size == kLongCode) {
+        std::uint32_t longSize = 0;
+        if (codes.size() - at < sizeof longSize) return false;
+        std::memcpy(&longSize, codes.data() + at, sizeof longSize);
+        at += sizeof longSize;
+        size = longSize;
+    }
+    if (size != code.size() || codes.size() - at < size || codes.compare(at, size, code) != 0)
+        return false;
+    at += size;
+    return true;
+}
+}  // namespace
+
+void EmptiesLedger::KeptInputs::Take(const LineInputs& inputs) {
+    codes.clear();
+    for (const std::string* code : {&inputs.item, &inputs.uom, &inputs.packsUoM, &inputs.pallet})
+        AppendCode(codes, *code);
+    qty = inputs.qty;
+    packs = inputs.packs;
+    palletNo = inputs.palletNo;
+    docId = inputs.docId;
+    refDocId = inputs.refDocId;
+    line = inputs.line;
+    refLine = inputs.refLine;
+    extras = inputs.extras;
+    storable = inputs.storable;
+    set = true;
+}
+
+bool EmptiesLedger::KeptInputs::Holds(const LineInputs& inputs) const {
+    if (!set || qty != inputs.qty || packs != inputs.packs || palletNo != inputs.palletNo ||
+        docId != inputs.docId || refDocId != inputs.refDocId || line != inputs.line ||
+        refLine != inputs.refLine || extras != inputs.extras || storable != inputs.storable)
+        return false;
+    std::size_t at = 0;
+    for (const std::string* code : {&inputs.item, &inputs.uom, &inputs.packsUoM, &inputs.pallet})
+        if (!MatchCode(codes, at, *code)) return false;
+    return at == codes.size();
+}
+
 bool EmptiesLedger::IsUpToDate(std::size_t line, const LineInputs& inputs) const {
-    return m_Lines[line].set && m_Lines[line].inputs == inputs;
+    return m_Lines[line].inputs.Holds(inputs);
 }
 
 namespace {
@@ -146,13 +207,12 @@ void EmptiesLedger::RebuildContainers() {
     for (auto& [code, container] : m_Containers) Accumulate(container, 0);
 }
 
-void EmptiesLedger::SetLine(std::size_t line, LineInputs inputs,
+void EmptiesLedger::SetLine(std::size_t line, const LineInputs& inputs,
                             std::vector<GridInclude> includes) {
     Line& entry = m_Lines[line];
-    entry.set = true;
     if (SameShares(entry.shares, includes)) {
         // Other inputs, the same containers: the rows stay as they are.
-        entry.inputs = std::move(inputs);
+        entry.inputs.Take(inputs);
         return;
     }
     m_bChanged = true;
@@ -181,7 +241,7 @@ void EmptiesLedger::SetLine(std::size_t line, LineInputs inputs,
     entry.shares.clear();
     entry.shares.reserve(includes.size());
     for (const GridInclude& include : includes) entry.shares.push_back(ShareFrom(include));
-    entry.inputs = std::move(inputs);
+    entry.inputs.Take(inputs);
     for (std::size_t i = 0; i < entry.shares.size(); ++i) {
         const auto container =
             m_Containers.try_emplace(entry.shares[i].values->empty.GetString()).first;

@@ -69,7 +69,7 @@ public:
     void AppendLine(SqlRecord* record);
     // Whether the line brings what it was set to with these inputs.
     bool IsUpToDate(std::size_t line, const LineInputs& inputs) const;
-    void SetLine(std::size_t line, LineInputs inputs, std::vector<GridInclude> includes);
+    void SetLine(std::size_t line, const LineInputs& inputs, std::vector<GridInclude> includes);
 
     // The rows in the order their container first appears in the lines.
     std::vector<Row> Rows() const;
@@ -93,10 +93,28 @@ private:
         int refLine = 0;
         bool returned = false;
     };
+    // A line's inputs as the ledger keeps them: the four codes in one text, each with its
+    // length before it (short codes fit the text itself, with nothing allocated).
+    struct KeptInputs {
+        std::string codes;
+        double qty = 0.0;
+        double packs = 0.0;
+        double palletNo = 0.0;
+        long docId = 0;
+        long refDocId = 0;
+        int line = 0;
+        int refLine = 0;
+        bool extras = false;
+        bool storable = false;
+        // Whether the line was set at all.
+        bool set = false;
+
+        void Take(const LineInputs& inputs);
+        bool Holds(const LineInputs& inputs) const;
+    };
     struct Line {
         SqlRecord* record = nullptr;
-        bool set = false;
-        LineInputs inputs;
+        KeptInputs inputs;
         std::vector<Share> shares;
     };
     // One share of a line, where the lines keep it.

@@ -119,4 +119,57 @@ TEST_F(EmptiesLedgerTest, ALineSetToWhatItBringsLeavesTheRowsUnchanged) {
     ExpectRow(m_Ledger.Rows()[0], "CRATE", 5, 0, 7, 1, "Cassa", 1.5);
 }
 
+// A line is up to date only with the very inputs it was set with: codes that would run
+// together, long codes, and each number told apart.
+TEST_F(EmptiesLedgerTest, ALineIsUpToDateOnlyWithTheInputsItWasSetWith) {
+    EmptiesLedger::LineInputs set;
+    set.item = "AB";
+    set.uom = "C";
+    set.packsUoM = "CS";
+    set.pallet = std::string(300, 'P');
+    set.qty = 24;
+    set.packs = 1;
+    set.palletNo = 0.5;
+    set.docId = 7;
+    set.refDocId = 8;
+    set.line = 2;
+    set.refLine = 3;
+    set.extras = true;
+    set.storable = true;
+    EXPECT_FALSE(m_Ledger.IsUpToDate(0, set));
+    m_Ledger.SetLine(0, set, {});
+    EXPECT_TRUE(m_Ledger.IsUpToDate(0, set));
+    EXPECT_FALSE(m_Ledger.IsUpToDate(1, set));
+    const std::vector<void (*)(EmptiesLedger::LineInputs&)> changes = {
+        [](EmptiesLedger::LineInputs& i) {
+            i.item = "A";
+            i.uom = "BC";
+        },
+        [](EmptiesLedger::LineInputs& i) { i.uom = "c"; },
+        [](EmptiesLedger::LineInputs& i) { i.packsUoM.clear(); },
+        [](EmptiesLedger::LineInputs& i) { i.pallet.back() = 'Q'; },
+        [](EmptiesLedger::LineInputs& i) { i.pallet += 'P'; },
+        [](EmptiesLedger::LineInputs& i) { i.pallet = "P"; },
+        [](EmptiesLedger::LineInputs& i) { i.qty = 48; },
+        [](EmptiesLedger::LineInputs& i) { i.packs = 2; },
+        [](EmptiesLedger::LineInputs& i) { i.palletNo = 0; },
+        [](EmptiesLedger::LineInputs& i) { i.docId = 0; },
+        [](EmptiesLedger::LineInputs& i) { i.refDocId = 0; },
+        [](EmptiesLedger::LineInputs& i) { i.line = 1; },
+        [](EmptiesLedger::LineInputs& i) { i.refLine = 0; },
+        [](EmptiesLedger::LineInputs& i) { i.extras = false; },
+        [](EmptiesLedger::LineInputs& i) { i.storable = false; },
+    };
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        EmptiesLedger::LineInputs other = set;
+        changes[c](other);
+        EXPECT_FALSE(m_Ledger.IsUpToDate(0, other)) << "change " << c;
+        m_Ledger.SetLine(0, other, {});
+        EXPECT_TRUE(m_Ledger.IsUpToDate(0, other)) << "change " << c;
+        EXPECT_FALSE(m_Ledger.IsUpToDate(0, set)) << "change " << c;
+        m_Ledger.SetLine(0, set, {});
+    }
+    EXPECT_TRUE(m_Ledger.IsUpToDate(0, set));
+}
+
 }  // namespace
