@@ -1,6 +1,8 @@
 #include "qvserver/components/EmptiesLedger.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "qvserver/components/EmptiesGridRows.h"
@@ -38,6 +40,7 @@ void EmptiesLedger::Clear() {
     m_Lines.clear();
     m_Index.clear();
     m_Containers.clear();
+    m_Values.clear();
 }
 
 long EmptiesLedger::IndexOf(const SqlRecord* record) const {
@@ -68,20 +71,129 @@ void EmptiesLedger::AppendLine(SqlRecord* record) {
     m_Lines.push_back(std::move(line));
 }
 
+namespace {
+constexpr unsigned char kLongCode = 0xFF;
+
+void AppendCode(std::string& codes, const std::string& code) {
+    if (code.size() < kLongCode) {
+        codes.push_back(static_cast<char>(code.size()));
+    } else {
+        codes.push_back(static_cast<char>(kLongCode));
+        const auto size = static_cast<std::uint32_t>(code.size());
+        codes.append(reinterpret_cast<const char*>(&size), sizeof size);
+    }
+    codes.append(code);
+}
+
+// Whether the code at `at` in `codes` is `code`; `at` moves past it.
+bool MatchCode(const std::string& codes, std::size_t& at, const std::string& code) {
+    if (at >= codes.size()) return false;
+    std::size_t size = static_cast<unsigned char>(codes[at++]);
+    if (size == kLongCode) {
+        std::uint32_t longSize = 0;
+        if (codes.size() - at < sizeof longSize) return false;
+        std::memcpy(&longSize, codes.data() + at, sizeof longSize);
+        at += sizeof longSize;
+        size = longSize;
+    }
+    if (size != code.size() || codes.size() - at < size || codes.compare(at, size, code) != 0)
+        return false;
+    at += size;
+    return true;
+}
+}  // namespace
+
+void EmptiesLedger::KeptInputs::Take(const LineInputs& inputs) {
+    codes.clear();
+    for (const std::string* code : {&inputs.item, &inputs.uom, &inputs.packsUoM, &inputs.pallet})
+        AppendCode(codes, *code);
+    qty = inputs.qty;
+    packs = inputs.packs;
+    palletNo = inputs.palletNo;
+    docId = inputs.docId;
+    refDocId = inputs.refDocId;
+    line = inputs.line;
+    refLine = inputs.refLine;
+    extras = inputs.extras;
+    storable = inputs.storable;
+    set = true;
+}
+
+bool EmptiesLedger::KeptInputs::Holds(const LineInputs& inputs) const {
+    if (!set || qty != inputs.qty || packs != inputs.packs || palletNo != inputs.palletNo ||
+        docId != inputs.docId || refDocId != inputs.refDocId || line != inputs.line ||
+        refLine != inputs.refLine || extras != inputs.extras || storable != inputs.storable)
+        return false;
+    std::size_t at = 0;
+    for (const std::string* code : {&inputs.item, &inputs.uom, &inputs.packsUoM, &inputs.pallet})
+        if (!MatchCode(codes, at, *code)) return false;
+    return at == codes.size();
+}
+
 bool EmptiesLedger::IsUpToDate(std::size_t line, const LineInputs& inputs) const {
-    return m_Lines[line].set && m_Lines[line].inputs == inputs;
+    return m_Lines[line].inputs.Holds(inputs);
+}
+
+namespace {
+// The container's values of two includes, to the last bit and letter; their quantities and
+// references aside.
+bool SameContainerValues(const GridInclude& a, const GridInclude& b) {
+    return a.empty.GetString() == b.empty.GetString() &&
+           a.description.GetString() == b.description.GetString() &&
+           a.depositValue.GetDbValue() == b.depositValue.GetDbValue() &&
+           a.marketListValue.GetDbValue() == b.marketListValue.GetDbValue() &&
+           a.isOneWay.GetDbValue() == b.isOneWay.GetDbValue() &&
+           a.isDeposit.GetDbValue() == b.isDeposit.GetDbValue();
+}
+}  // namespace
+
+const GridInclude* EmptiesLedger::ValuesOf(const GridInclude& include) {
+    auto& kept = m_Values[include.empty.GetString()];
+    for (const auto& values : kept)
+        if (SameContainerValues(*values, include)) return values.get();
+    auto values = std::make_unique<GridInclude>(include);
+    values->quantity = 0.0;
+    values->returned = false;
+    values->refDocId.Clear();
+    values->refLine.Clear();
+    kept.push_back(std::move(values));
+    return kept.back().get();
+}
+
+EmptiesLedger::Share EmptiesLedger::ShareFrom(const GridInclude& include) {
+    Share share;
+    share.values = ValuesOf(include);
+    share.quantity = include.quantity;
+    share.returned = include.returned;
+    share.refDocId = include.refDocId;
+    share.refLine = include.refLine;
+    return share;
+}
+
+bool EmptiesLedger::SameShares(const std::vector<Share>& shares,
+                               const std::vector<GridInclude>& includes) {
+    if (shares.size() != includes.size()) return false;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const Share& share = shares[i];
+        const GridInclude& include = includes[i];
+        if (share.quantity != include.quantity || share.returned != include.returned ||
+            share.refDocId != static_cast<std::int32_t>(include.refDocId) ||
+            share.refLine != static_cast<int>(include.refLine) ||
+            !SameContainerValues(*share.values, include))
+            return false;
+    }
+    return true;
 }
 
 void EmptiesLedger::Accumulate(Container& container, std::size_t from) const {
     container.running.resize(container.contributions.size());
     for (std::size_t i = from; i < container.contributions.size(); ++i) {
-        Row row = i > 0 ? container.running[i - 1] : Row();
-        const GridInclude& include = IncludeOf(container.contributions[i]);
-        row.last = &include;
+        Running row = i > 0 ? container.running[i - 1] : Running();
+        const Share& share = ShareOf(container.contributions[i]);
         // As the rebuild fills a row: the first references stay, the quantity goes on its side.
-        if (row.DocIdRef.IsEmpty()) row.DocIdRef = include.refDocId;
-        if (row.LineRef.IsEmpty()) row.LineRef = include.refLine;
-        AddToSide(row, include.quantity, include.returned);
+        if (row.docIdRef == 0) row.docIdRef = share.refDocId;
+        if (row.refLine == 0) row.refLine = share.refLine;
+        AddToSide(row, share.quantity, share.returned);
         container.running[i] = row;
     }
 }
@@ -89,19 +201,18 @@ void EmptiesLedger::Accumulate(Container& container, std::size_t from) const {
 void EmptiesLedger::RebuildContainers() {
     m_Containers.clear();
     for (std::size_t line = 0; line < m_Lines.size(); ++line)
-        for (std::size_t i = 0; i < m_Lines[line].includes.size(); ++i)
-            m_Containers[m_Lines[line].includes[i].empty.GetString()].contributions.push_back(
+        for (std::size_t i = 0; i < m_Lines[line].shares.size(); ++i)
+            m_Containers[m_Lines[line].shares[i].values->empty.GetString()].contributions.push_back(
                 {line, i});
     for (auto& [code, container] : m_Containers) Accumulate(container, 0);
 }
 
-void EmptiesLedger::SetLine(std::size_t line, LineInputs inputs,
+void EmptiesLedger::SetLine(std::size_t line, const LineInputs& inputs,
                             std::vector<GridInclude> includes) {
     Line& entry = m_Lines[line];
-    entry.set = true;
-    if (entry.includes == includes) {
+    if (SameShares(entry.shares, includes)) {
         // Other inputs, the same containers: the rows stay as they are.
-        entry.inputs = std::move(inputs);
+        entry.inputs.Take(inputs);
         return;
     }
     m_bChanged = true;
@@ -116,8 +227,8 @@ void EmptiesLedger::SetLine(std::size_t line, LineInputs inputs,
             }
         changed.emplace_back(container, at);
     };
-    for (const GridInclude& include : entry.includes) {
-        const auto container = m_Containers.try_emplace(include.empty.GetString()).first;
+    for (const Share& share : entry.shares) {
+        const auto container = m_Containers.try_emplace(share.values->empty.GetString()).first;
         auto& contributions = container->second.contributions;
         const auto first =
             std::lower_bound(contributions.begin(), contributions.end(), Contribution{line, 0});
@@ -127,11 +238,13 @@ void EmptiesLedger::SetLine(std::size_t line, LineInputs inputs,
         contributions.erase(first, last);
         note(container, at);
     }
-    entry.includes = std::move(includes);
-    entry.inputs = std::move(inputs);
-    entry.set = true;
-    for (std::size_t i = 0; i < entry.includes.size(); ++i) {
-        const auto container = m_Containers.try_emplace(entry.includes[i].empty.GetString()).first;
+    entry.shares.clear();
+    entry.shares.reserve(includes.size());
+    for (const GridInclude& include : includes) entry.shares.push_back(ShareFrom(include));
+    entry.inputs.Take(inputs);
+    for (std::size_t i = 0; i < entry.shares.size(); ++i) {
+        const auto container =
+            m_Containers.try_emplace(entry.shares[i].values->empty.GetString()).first;
         auto& contributions = container->second.contributions;
         const Contribution contribution{line, i};
         const auto at = std::upper_bound(contributions.begin(), contributions.end(), contribution);
@@ -156,7 +269,15 @@ std::vector<EmptiesLedger::Row> EmptiesLedger::Rows() const {
     });
     std::vector<Row> rows;
     rows.reserve(containers.size());
-    for (const Container* container : containers) rows.push_back(container->running.back());
+    for (const Container* container : containers) {
+        const Running& running = container->running.back();
+        Row& row = rows.emplace_back();
+        row.last = ShareOf(container->contributions.back()).values;
+        row.DeliveredQty = running.DeliveredQty;
+        row.ReturnedQty = running.ReturnedQty;
+        row.DocIdRef = running.docIdRef;
+        row.LineRef = running.refLine;
+    }
     return rows;
 }
 

@@ -7,7 +7,9 @@
 // container first appears, each with the quantities added up in the lines' order, the first
 // references and the last line's container values.
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,7 +46,8 @@ public:
         static LineInputs Of(const GridLine& line, bool storable);
     };
     // A container's row as the lines build it: the quantities and references added up in the
-    // lines' order, the last include's container, description and values.
+    // lines' order, the last include's container, description and values (`last` holds no
+    // quantity nor references of its own).
     struct Row {
         const GridInclude* last = nullptr;
         DataQty DeliveredQty;
@@ -66,7 +69,7 @@ public:
     void AppendLine(SqlRecord* record);
     // Whether the line brings what it was set to with these inputs.
     bool IsUpToDate(std::size_t line, const LineInputs& inputs) const;
-    void SetLine(std::size_t line, LineInputs inputs, std::vector<GridInclude> includes);
+    void SetLine(std::size_t line, const LineInputs& inputs, std::vector<GridInclude> includes);
 
     // The rows in the order their container first appears in the lines.
     std::vector<Row> Rows() const;
@@ -80,13 +83,41 @@ public:
     }
 
 private:
+    // What one line brings to one container, as the ledger keeps it: the container's values
+    // are kept once for every line bringing the same, so a long document's lines cost a few
+    // numbers each.
+    struct Share {
+        const GridInclude* values = nullptr;
+        double quantity = 0.0;
+        std::int32_t refDocId = 0;
+        int refLine = 0;
+        bool returned = false;
+    };
+    // A line's inputs as the ledger keeps them: the four codes in one text, each with its
+    // length before it (short codes fit the text itself, with nothing allocated).
+    struct KeptInputs {
+        std::string codes;
+        double qty = 0.0;
+        double packs = 0.0;
+        double palletNo = 0.0;
+        long docId = 0;
+        long refDocId = 0;
+        int line = 0;
+        int refLine = 0;
+        bool extras = false;
+        bool storable = false;
+        // Whether the line was set at all.
+        bool set = false;
+
+        void Take(const LineInputs& inputs);
+        bool Holds(const LineInputs& inputs) const;
+    };
     struct Line {
         SqlRecord* record = nullptr;
-        bool set = false;
-        LineInputs inputs;
-        std::vector<GridInclude> includes;
+        KeptInputs inputs;
+        std::vector<Share> shares;
     };
-    // One include of a line, where the lines keep it.
+    // One share of a line, where the lines keep it.
     struct Contribution {
         std::size_t line;
         std::size_t index;
@@ -94,19 +125,32 @@ private:
             return line != other.line ? line < other.line : index < other.index;
         }
     };
+    // A container's row after a contribution: its quantities and first references.
+    struct Running {
+        double DeliveredQty = 0.0;
+        double ReturnedQty = 0.0;
+        std::int32_t docIdRef = 0;
+        int refLine = 0;
+    };
     struct Container {
         std::vector<Contribution> contributions;
         // The row after each contribution, in the same order.
-        std::vector<Row> running;
+        std::vector<Running> running;
     };
     // Containers are told apart as the grid tells its rows apart: without regard to case.
     struct NoCaseLess {
         bool operator()(const std::string& a, const std::string& b) const;
     };
 
-    const GridInclude& IncludeOf(const Contribution& contribution) const {
-        return m_Lines[contribution.line].includes[contribution.index];
+    const Share& ShareOf(const Contribution& contribution) const {
+        return m_Lines[contribution.line].shares[contribution.index];
     }
+    // The include's container values, kept once: equal values give the same address.
+    const GridInclude* ValuesOf(const GridInclude& include);
+    Share ShareFrom(const GridInclude& include);
+    // Whether the line brings these includes now.
+    static bool SameShares(const std::vector<Share>& shares,
+                           const std::vector<GridInclude>& includes);
     // The running rows again from `from` on.
     void Accumulate(Container& container, std::size_t from) const;
     void RebuildContainers();
@@ -115,6 +159,9 @@ private:
     std::unordered_map<const SqlRecord*, std::size_t> m_Index;
     using ContainerMap = std::map<std::string, Container, NoCaseLess>;
     ContainerMap m_Containers;
+    // The container values the shares point to, by container code as written: the few values
+    // of each container once. Kept until the ledger is cleared, so the rows' `last` stay valid.
+    std::unordered_map<std::string, std::vector<std::unique_ptr<GridInclude>>> m_Values;
     bool m_bChanged = true;
 };
 

@@ -44,11 +44,11 @@ void EmptiesLedgerWalk::SyncLine(DBTSlaveBuffered& lines, std::size_t index, con
     if (!record || !walked.lineOf(record, line)) return;
     const bool storable = record->IsStorable();
     walked.look(line, storable);
-    EmptiesLedger::LineInputs inputs = EmptiesLedger::LineInputs::Of(line, storable);
+    const EmptiesLedger::LineInputs inputs = EmptiesLedger::LineInputs::Of(line, storable);
     if (m_Ledger.IsUpToDate(index, inputs)) return;
     std::vector<GridInclude> includes;
     if (storable) walked.includesOf(line, includes);
-    m_Ledger.SetLine(index, std::move(inputs), std::move(includes));
+    m_Ledger.SetLine(index, inputs, std::move(includes));
 }
 
 void EmptiesLedgerWalk::Walk(DBTSlaveBuffered& lines, const std::string& key, SqlRecord* edited,
