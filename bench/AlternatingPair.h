@@ -3,6 +3,7 @@
 // and right after it side B, so that a change of the machine's load falls on both alike. The
 // rounds are then summed up by their medians, the ratio by the median of the rounds' ratios.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -106,7 +107,16 @@ private:
 
 // Runs the registered benchmarks with the command line's options; false when the command line
 // has an option that is not Google Benchmark's or a benchmark ended with an error.
+// What the process keeps of the heap it frees: more than any side's documents need.
+constexpr int kKeptHeap = 64 << 20;
+
 inline bool RunRegisteredRounds(int& argc, char** argv) {
+    // Each side frees what it made when it ends, and glibc hands the top of the heap back to
+    // the system: the side that needs more memory than the other then faults its pages in
+    // again every round (some 20 us a page on a virtual machine), while the other finds its
+    // pages still mapped. The process keeps some of what it freed, so that every round after
+    // the first runs both sides on warm memory.
+    mallopt(M_TOP_PAD, kKeptHeap);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
     ErrorNotingReporter reporter;
