@@ -109,14 +109,18 @@ private:
 // has an option that is not Google Benchmark's or a benchmark ended with an error.
 // What the process keeps of the heap it frees: more than any side's documents need.
 constexpr int kKeptHeap = 64 << 20;
+constexpr int kLargestHeapBlock = 32 << 20;
 
 inline bool RunRegisteredRounds(int& argc, char** argv) {
     // Each side frees what it made when it ends, and glibc hands the top of the heap back to
     // the system: the side that needs more memory than the other then faults its pages in
     // again every round (some 20 us a page on a virtual machine), while the other finds its
     // pages still mapped. The process keeps some of what it freed, so that every round after
-    // the first runs both sides on warm memory.
+    // the first runs both sides on warm memory. Setting the pad stops glibc's sliding mapping
+    // threshold, which would otherwise have left every block above 128 KB mapped and unmapped
+    // anew each time: blocks up to where it slides to come from the heap.
     mallopt(M_TOP_PAD, kKeptHeap);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
     ErrorNotingReporter reporter;
