@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "AlternatingPair.h"
 #include "RawDb.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
@@ -112,7 +114,9 @@ public:
     int GetLines() const { return m_nLines; }
     // Every line without its number again, the protocols at their start, and no file of an
     // earlier round in the folder, as before a year's first export; the reset's own writes are
-    // checkpointed into the file here, so that no round pays for them.
+    // checkpointed into the file here, so that no round pays for them. What the file system
+    // still holds to write (the files removed, the writes of what ran before) is written out
+    // too: the export's syncs would otherwise wait for it.
     void ResetNumbers() {
         for (const auto& file : std::filesystem::directory_iterator(m_Folder))
             std::filesystem::remove(file.path());
@@ -125,6 +129,7 @@ public:
             "PRAGMA wal_checkpoint(TRUNCATE);"
             "INSERT INTO QV_RegisterProtocol (RegisterType, FiscalYear, ProtocolNo, "
             "RegisterLine) VALUES ('B', 2026, 'PB', 0), ('D', 2026, 'PD', 0);");
+        ::sync();
     }
 
 private:
