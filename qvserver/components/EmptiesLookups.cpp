@@ -316,12 +316,11 @@ const EmptiesLookups::Unit& EmptiesLookups::FindUnit(const DataStr& item, const 
 }
 
 void EmptiesLookups::ReadUnitsOf(const DataStr& item) {
-    if (item.IsEmpty()) return;
-    const auto [units, added] = Entry(m_ItemUnits, {&item.GetString()});
-    if (!added) return;
+    if (item.IsEmpty() || m_ItemUnits.count(KeyOf({&item.GetString()})) > 0) return;
     ItemColumns& reader = GetReaders().itemUnits;
     auto* record = dynamic_cast<erp::TItemsComparableUoM*>(reader.GetRecord());
     if (!record) return;
+    std::vector<UnitRow> units;
     reader.ForEach(
         {&item},
         [record](SqlTable& table) {
@@ -331,11 +330,13 @@ void EmptiesLookups::ReadUnitsOf(const DataStr& item) {
             // In the key's order, which the key's index gives without sorting.
             table.AddSortColumn(record->ComparableUoM);
         },
-        [list = units, record](const SqlRecord&) {
+        [&units, record](const SqlRecord&) {
             UnitRow row{record->ComparableUoM, {}};
             TakeUnitRow(row.unit, *record);
-            list->push_back(std::move(row));
+            units.push_back(std::move(row));
         });
+    // Kept once read whole only: after a read that failed, each unit is read on its own.
+    m_ItemUnits.emplace(KeyOf({&item.GetString()}), std::move(units));
 }
 
 bool EmptiesLookups::UnitContainer(const DataStr& item, const DataStr& uom, DataStr& container) {
@@ -513,13 +514,13 @@ const DataStr& EmptiesLookups::FindSupplierAssociation(const DataStr& item, cons
 }
 
 void EmptiesLookups::ReadSupplierAssociationsOf(const DataStr& item, const DataStr& supplier) {
-    if (item.IsEmpty() || supplier.IsEmpty()) return;
-    const auto [associations, added] =
-        Entry(m_ItemAssociations, {&item.GetString(), &supplier.GetString()});
-    if (!added) return;
+    if (item.IsEmpty() || supplier.IsEmpty() ||
+        m_ItemAssociations.count(KeyOf({&item.GetString(), &supplier.GetString()})) > 0)
+        return;
     ItemColumns& reader = GetReaders().itemAssociations;
     auto* record = dynamic_cast<cratestables::TAssociazioneVuotiAcq*>(reader.GetRecord());
     if (!record) return;
+    std::vector<AssociationRow> associations;
     reader.ForEach(
         {&item, &supplier},
         [record](SqlTable& table) {
@@ -529,9 +530,11 @@ void EmptiesLookups::ReadSupplierAssociationsOf(const DataStr& item, const DataS
             table.AddFilterParam(record->Supplier, "P2");
             table.AddSortColumn(record->UoM);
         },
-        [list = associations, record](const SqlRecord&) {
-            list->push_back({record->UoM, record->Empty});
+        [&associations, record](const SqlRecord&) {
+            associations.push_back({record->UoM, record->Empty});
         });
+    m_ItemAssociations.emplace(KeyOf({&item.GetString(), &supplier.GetString()}),
+                               std::move(associations));
 }
 
 }  // namespace hubparts
