@@ -107,23 +107,12 @@ void EmptiesLedger::KeptInputs::Take(const LineInputs& inputs) {
     codes.clear();
     for (const std::string* code : {&inputs.item, &inputs.uom, &inputs.packsUoM, &inputs.pallet})
         AppendCode(codes, *code);
-    qty = inputs.qty;
-    packs = inputs.packs;
-    palletNo = inputs.palletNo;
-    docId = inputs.docId;
-    refDocId = inputs.refDocId;
-    line = inputs.line;
-    refLine = inputs.refLine;
-    extras = inputs.extras;
-    storable = inputs.storable;
+    static_cast<LineFigures&>(*this) = inputs;
     set = true;
 }
 
 bool EmptiesLedger::KeptInputs::Holds(const LineInputs& inputs) const {
-    if (!set || qty != inputs.qty || packs != inputs.packs || palletNo != inputs.palletNo ||
-        docId != inputs.docId || refDocId != inputs.refDocId || line != inputs.line ||
-        refLine != inputs.refLine || extras != inputs.extras || storable != inputs.storable)
-        return false;
+    if (!set || !(static_cast<const LineFigures&>(*this) == inputs)) return false;
     std::size_t at = 0;
     for (const std::string* code : {&inputs.item, &inputs.uom, &inputs.packsUoM, &inputs.pallet})
         if (!MatchCode(codes, at, *code)) return false;

@@ -26,12 +26,8 @@ struct GridLine;
 
 class TB_EXPORT EmptiesLedger {
 public:
-    // The columns of a line what it brings depends on.
-    struct LineInputs {
-        std::string item;
-        std::string uom;
-        std::string packsUoM;
-        std::string pallet;
+    // The columns of a line what it brings depends on: its numbers, then its codes.
+    struct LineFigures {
         double qty = 0.0;
         double packs = 0.0;
         double palletNo = 0.0;
@@ -41,6 +37,13 @@ public:
         int refLine = 0;
         bool extras = false;
         bool storable = false;
+        bool operator==(const LineFigures&) const = default;
+    };
+    struct LineInputs : LineFigures {
+        std::string item;
+        std::string uom;
+        std::string packsUoM;
+        std::string pallet;
         bool operator==(const LineInputs&) const = default;
 
         static LineInputs Of(const GridLine& line, bool storable);
@@ -95,17 +98,8 @@ private:
     };
     // A line's inputs as the ledger keeps them: the four codes in one text, each with its
     // length before it (short codes fit the text itself, with nothing allocated).
-    struct KeptInputs {
+    struct KeptInputs : LineFigures {
         std::string codes;
-        double qty = 0.0;
-        double packs = 0.0;
-        double palletNo = 0.0;
-        long docId = 0;
-        long refDocId = 0;
-        int line = 0;
-        int refLine = 0;
-        bool extras = false;
-        bool storable = false;
         // Whether the line was set at all.
         bool set = false;
 
