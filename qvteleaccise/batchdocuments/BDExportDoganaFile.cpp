@@ -61,9 +61,7 @@ long BDExportDogana::RecordDiTipo(Kind kind) const {
 // A letter outside ISO-8859-1 goes into the file as "?": the run says where. The lines'
 // length in characters, one byte each in the file.
 std::uintmax_t BDExportDogana::AvvisaLettere(Kind kind, std::string_view lines) {
-    const bool ascii = std::all_of(lines.begin(), lines.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return lines.size();
+    if (Utf8Text::IsAscii(lines)) return lines.size();
     static constexpr char kLettere[KIND_COUNT] = {'C', 'E', 'G', 'R'};
     std::size_t inizio = 0;
     while (inizio < lines.size()) {

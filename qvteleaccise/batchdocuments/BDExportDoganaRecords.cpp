@@ -282,7 +282,9 @@ void BDExportDogana::SalvaNumeri() {
     for (const auto& [colonna, numeri] : colonne) {
         if (numeri->empty()) continue;
         SqlConnection& connection = *AfxGetDefaultSqlConnection();
-        const std::string set = "UPDATE " + tabella + " SET " + QuoteSqlName(colonna);
+        // OR FAIL: a statement of several rows needs no journal of its own to undo just
+        // itself, since a failure rolls the whole run back.
+        const std::string set = "UPDATE OR FAIL " + tabella + " SET " + QuoteSqlName(colonna);
         const std::shared_ptr<SqlStatement> update =
             connection.Prepare(set + " = ? WHERE rowid = ?");
         const std::shared_ptr<SqlStatement> updateRun =

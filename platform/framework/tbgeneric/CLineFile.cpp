@@ -1,6 +1,5 @@
 #include "tbgeneric/CLineFile.h"
 
-#include <algorithm>
 #include <system_error>
 
 #include "tbgeneric/Utf8Text.h"
@@ -29,12 +28,11 @@ bool CLineFile::WriteString(std::string_view text) {
     if (!m_File.IsOpen() || !m_Error.empty()) return false;
     std::string error;
     // Plain ASCII, most of any file, is its own ISO-8859-1 and goes as it is.
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const bool written = ascii ? m_File.Write(text.data(), text.size(), error) : [&] {
-        const std::string bytes = Utf8Text::ToLatin1(text);
-        return m_File.Write(bytes.data(), bytes.size(), error);
-    }();
+    const bool written =
+        Utf8Text::IsAscii(text) ? m_File.Write(text.data(), text.size(), error) : [&] {
+            const std::string bytes = Utf8Text::ToLatin1(text);
+            return m_File.Write(bytes.data(), bytes.size(), error);
+        }();
     return written || Fail(error);
 }
 

@@ -20,6 +20,7 @@ public:
     std::string FormatData() const override { return m_Value ? "Yes" : "No"; }
     DbValue GetDbValue() const override { return m_Value ? 1LL : 0LL; }
     void SetDbValue(const DbValue& value) override;
+    void SetDbInteger(long long value) override;
     std::unique_ptr<DataObj> Clone() const override { return std::make_unique<DataBool>(*this); }
 
     operator bool() const { return m_Value; }

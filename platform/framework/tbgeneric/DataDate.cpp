@@ -177,7 +177,7 @@ void DataDate::CopyDbValueTo(DbValue& into) const {
 
 namespace {
 // The stored form "YYYY-MM-DD HH:MM:SS", read without the general parser.
-bool ReadStored(const std::string& text, int& y, int& mo, int& d, int& h, int& mi, int& s) {
+bool ReadStored(std::string_view text, int& y, int& mo, int& d, int& h, int& mi, int& s) {
     static const char pattern[] = "dddd-dd-dd dd:dd:dd";
     if (text.size() != sizeof(pattern) - 1) return false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -196,11 +196,18 @@ bool ReadStored(const std::string& text, int& y, int& mo, int& d, int& h, int& m
 
 void DataDate::SetDbValue(const DbValue& value) {
     const auto* text = std::get_if<std::string>(&value);
+    if (text)
+        SetDbText(*text);
+    else
+        *this = DataDate();
+}
+
+void DataDate::SetDbText(std::string_view text) {
     int y, mo, d, h, mi, s;
-    if (text && ReadStored(*text, y, mo, d, h, mi, s))
+    if (ReadStored(text, y, mo, d, h, mi, s))
         *this = DataDate(d, mo, y, h, mi, s);
     else
-        *this = text ? Parse(*text) : DataDate();
+        *this = Parse(std::string(text));
 }
 
 int DataDate::Compare(const DataObj& other) const {

@@ -24,6 +24,7 @@ public:
     std::string FormatData() const override;
     DbValue GetDbValue() const override;
     void SetDbValue(const DbValue& value) override;
+    void SetDbText(std::string_view text) override;
     void CopyDbValueTo(DbValue& into) const override;
     int Compare(const DataObj& other) const override;
     std::unique_ptr<DataObj> Clone() const override { return std::make_unique<DataDate>(*this); }

@@ -21,6 +21,8 @@ public:
     std::string FormatData() const override;
     DbValue GetDbValue() const override { return m_Value; }
     void SetDbValue(const DbValue& value) override;
+    void SetDbInteger(long long value) override { *this = static_cast<double>(value); }
+    void SetDbReal(double value) override { *this = value; }
     int Compare(const DataObj& other) const override;
     std::unique_ptr<DataObj> Clone() const override { return std::make_unique<DataDbl>(*this); }
 

@@ -21,6 +21,7 @@ public:
     std::string FormatData() const override { return std::to_string(m_Value); }
     DbValue GetDbValue() const override { return static_cast<long long>(m_Value); }
     void SetDbValue(const DbValue& value) override;
+    void SetDbInteger(long long value) override;
     std::unique_ptr<DataObj> Clone() const override { return std::make_unique<DataInt>(*this); }
 
     operator int() const { return m_Value; }

@@ -24,6 +24,7 @@ public:
     std::string FormatData() const override;
     DbValue GetDbValue() const override { return static_cast<long long>(m_Value); }
     void SetDbValue(const DbValue& value) override;
+    void SetDbInteger(long long value) override;
     std::unique_ptr<DataObj> Clone() const override { return std::make_unique<DataLng>(*this); }
 
     // Also marks the value as a time (SetAsTime), for whatever shows it.

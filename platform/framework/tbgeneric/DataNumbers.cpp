@@ -46,8 +46,7 @@ double AsDouble(const DbValue& value) {
 
 // A stored number beyond 32 bits (a counter of 9999999999) is an error, never cut to another
 // number that looks valid.
-std::int32_t AsInt32(const DbValue& value) {
-    const long long number = AsInteger(value);
+std::int32_t AsInt32(long long number) {
     if (number < INT32_MIN || number > INT32_MAX)
         throw std::out_of_range("the stored number " + std::to_string(number) +
                                 " is outside the whole numbers a column of 32 bits holds");
@@ -56,11 +55,15 @@ std::int32_t AsInt32(const DbValue& value) {
 
 }  // namespace
 
-void DataLng::SetDbValue(const DbValue& value) { *this = AsInt32(value); }
-void DataInt::SetDbValue(const DbValue& value) { *this = AsInt32(value); }
-void DataBool::SetDbValue(const DbValue& value) { *this = AsInteger(value) != 0; }
-void DataEnum::SetDbValue(const DbValue& value) { *this = static_cast<DWORD>(AsInteger(value)); }
+void DataLng::SetDbValue(const DbValue& value) { SetDbInteger(AsInteger(value)); }
+void DataInt::SetDbValue(const DbValue& value) { SetDbInteger(AsInteger(value)); }
+void DataBool::SetDbValue(const DbValue& value) { SetDbInteger(AsInteger(value)); }
+void DataEnum::SetDbValue(const DbValue& value) { SetDbInteger(AsInteger(value)); }
 void DataDbl::SetDbValue(const DbValue& value) { *this = AsDouble(value); }
+void DataLng::SetDbInteger(long long value) { *this = AsInt32(value); }
+void DataInt::SetDbInteger(long long value) { *this = AsInt32(value); }
+void DataBool::SetDbInteger(long long value) { *this = value != 0; }
+void DataEnum::SetDbInteger(long long value) { *this = static_cast<DWORD>(value); }
 
 bool DataDbl::IsEmpty() const { return std::fabs(m_Value) < GetEpsilon(); }
 

@@ -2,6 +2,7 @@
 // A typed value bound to a column or a control.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "tbgeneric/DbValue.h"
 #include "tbgeneric/RuntimeClass.h"
@@ -36,6 +37,11 @@ public:
 
     virtual DbValue GetDbValue() const = 0;
     virtual void SetDbValue(const DbValue& value) = 0;
+    // SetDbValue of one kind of stored value, without building a DbValue: a reader loading
+    // many rows sets each field straight from its column.
+    virtual void SetDbInteger(long long value) { SetDbValue(value); }
+    virtual void SetDbReal(double value) { SetDbValue(value); }
+    virtual void SetDbText(std::string_view text) { SetDbValue(std::string(text)); }
     // The stored form written over `into`, reusing the text it holds: a writer that stores
     // many rows then allocates nothing for each.
     virtual void CopyDbValueTo(DbValue& into) const { into = GetDbValue(); }

@@ -36,16 +36,20 @@ DataStr& DataStr::operator=(const std::string& text) {
     return *this;
 }
 
+void DataStr::SetDbText(std::string_view text) {
+    // Copied over the text held, so that a reader going from row to row reuses its storage; a
+    // code is stored in upper case already, and then kept as it is.
+    m_Value.assign(text);
+    if (IsUpperCase() &&
+        std::any_of(m_Value.begin(), m_Value.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        m_Value = ToUpper(m_Value);
+    SetModified();
+}
+
 void DataStr::SetDbValue(const DbValue& value) {
-    if (const auto* s = std::get_if<std::string>(&value)) {
-        // Copied over the text held, so that a reader going from row to row reuses its
-        // storage; a code is stored in upper case already, and then kept as it is.
-        m_Value = *s;
-        if (IsUpperCase() && std::any_of(m_Value.begin(), m_Value.end(),
-                                         [](char c) { return c >= 'a' && c <= 'z'; }))
-            m_Value = ToUpper(m_Value);
-        SetModified();
-    } else if (const auto* i = std::get_if<long long>(&value))
+    if (const auto* s = std::get_if<std::string>(&value))
+        SetDbText(*s);
+    else if (const auto* i = std::get_if<long long>(&value))
         *this = std::to_string(*i);
     else
         *this = DoubleText(std::get<double>(value));

@@ -19,6 +19,7 @@ public:
     std::string FormatData() const override { return m_Value; }
     DbValue GetDbValue() const override { return m_Value; }
     void SetDbValue(const DbValue& value) override;
+    void SetDbText(std::string_view text) override;
     void CopyDbValueTo(DbValue& into) const override;
     int Compare(const DataObj& other) const override;
     bool IsEqual(const DataObj& other) const override;

@@ -1,5 +1,8 @@
 #include "tbgeneric/Utf8Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 constexpr char32_t kBroken = 0xFFFFFFFF;
 
@@ -41,6 +44,20 @@ std::size_t Utf8Text::Next(std::string_view text, std::size_t at, char32_t& code
         code = (code << 6) | (byte & 0x3F);
     }
     return size;
+}
+
+bool Utf8Text::IsAscii(std::string_view text) {
+    // Eight bytes at a time: a file's text is checked whole before it is written.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (word & kHighBits) return false;
+    }
+    for (; at < text.size(); ++at)
+        if (static_cast<unsigned char>(text[at]) >= 0x80) return false;
+    return true;
 }
 
 std::size_t Utf8Text::Length(std::string_view text) {

@@ -13,6 +13,8 @@ public:
     static std::string Left(std::string_view text, std::size_t count);
     // One byte a character; a character ISO-8859-1 cannot hold (or a broken sequence) is "?".
     static std::string ToLatin1(std::string_view text);
+    // Every byte below 0x80: text that is its own ISO-8859-1, one byte a character.
+    static bool IsAscii(std::string_view text);
 
 private:
     // The length in bytes of the character at `at` and its code point.

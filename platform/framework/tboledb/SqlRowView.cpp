@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <string_view>
 
 #include "tbgeneric/DataObj.h"
 
@@ -49,5 +50,20 @@ long long SqlRowView::GetInt64(int column) const {
 }
 
 void SqlRowView::Read(int column, DataObj& into) const {
-    into.SetDbValue(GetValue(column));
+    // Straight from the column, as ReadValue reads it, without a DbValue in between.
+    sqlite3_value* value = sqlite3_column_value(m_pStmt, column);
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            into.SetDbInteger(static_cast<long long>(sqlite3_value_int64(value)));
+            return;
+        case SQLITE_FLOAT:
+            into.SetDbReal(sqlite3_value_double(value));
+            return;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            into.SetDbText(
+                text ? std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(value)))
+                     : std::string_view());
+        }
+    }
 }

@@ -79,6 +79,17 @@ TEST_F(SqlTableTest, EveryTypeRoundTripsThroughItsStoredForm) {
     EXPECT_TRUE(read.IsEqual(written));
     EXPECT_EQ(read.Kind.GetTagValue(), 52);
     EXPECT_EQ(read.PostedAt.Hour(), 17);
+
+    // A walk sets each field straight from its column: the same values.
+    TSample walked;
+    SqlTable walk(&walked);
+    walk.ForEachRow([&] {
+        walked.l_Note = written.l_Note;
+        EXPECT_TRUE(walked.IsEqual(written));
+        EXPECT_EQ(walked.Code.GetString(), "AB-1");
+        EXPECT_EQ(walked.PostedAt.Hour(), 17);
+        return true;
+    });
 }
 
 TEST_F(SqlTableTest, ANumberThatIsNotFiniteOrAWholeNumberBeyond32BitsIsNeverStoredOrCut) {
@@ -109,6 +120,7 @@ TEST_F(SqlTableTest, ANumberThatIsNotFiniteOrAWholeNumberBeyond32BitsIsNeverStor
     TSample read;
     SqlTable reader(&read);
     EXPECT_THROW(reader.Query(), std::out_of_range) << "not cut to 1410065407";
+    EXPECT_THROW(reader.ForEachRow([] { return true; }), std::out_of_range) << "nor in a walk";
 }
 
 TEST_F(SqlTableTest, EmptyDateIsOneSortableLiteral) {
