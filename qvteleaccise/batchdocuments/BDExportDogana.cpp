@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 #include "erp/core/HKLCompanyFiscalYears.h"
 #include "erp/core/TCompany.h"
@@ -47,6 +48,13 @@ const char* const kGiorni[] = {"Domenica", "Lunedì",  "Martedì", "Mercoledì",
                                "Giovedì",  "Venerdì", "Sabato"};
 const char* const kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                              "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+// Syncs the files written aside: the first that cannot be synced, or null.
+const CLineFile* SincronizzaFile(const std::vector<std::unique_ptr<CLineFile>>& files) {
+    for (const auto& file : files)
+        if (!file->Finish()) return file.get();
+    return nullptr;
+}
 
 // Every row of a table, by its code; the first row of codes that differ only by case.
 template <class TMap, class TRecord, class TKey>
@@ -259,13 +267,17 @@ void BDExportDogana::OnBatchExecute() {
     SqlConnection& connection = *GetTBContext()->GetConnection();
     m_bFallito = false;
     std::vector<std::unique_ptr<CLineFile>> files;
+    // After the files: whatever way the run ends, it waits for their sync before they go.
+    std::future<const CLineFile*> sincronizzati;
     bool scritti = false;
     try {
         Esegui();
-        // The files are written aside, the numbers next while the disk takes the files, and
-        // the files synced last: the numbers are stored only once every file lies synced aside.
+        // The files are written aside and synced on a thread of their own while the numbers are
+        // written: the numbers are stored only once every file lies synced aside.
         scritti = ScriviFile(files);
         if (scritti) {
+            sincronizzati =
+                std::async(std::launch::async, [&files] { return SincronizzaFile(files); });
             SalvaNumeri();
             SalvaProtocolli();
         }
@@ -276,7 +288,7 @@ void BDExportDogana::OnBatchExecute() {
         m_bFallito = true;
     }
     // Synced and noted in the transaction: the numbers and the files go together.
-    if (m_bFallito || !scritti || !AnnotaFile(connection, files)) {
+    if (m_bFallito || !scritti || !AnnotaFile(connection, files, sincronizzati.get())) {
         transaction.Rollback();
         LiberaFileCompleti();
         return;
@@ -334,12 +346,12 @@ bool BDExportDogana::ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files) 
     return true;
 }
 
-// The files written aside are synced and noted as due in the run's transaction; a failure is
-// said and leaves the folder as it was.
+// The files synced aside are noted as due in the run's transaction; one that could not be
+// synced is said and leaves the folder as it was.
 bool BDExportDogana::AnnotaFile(SqlConnection& connection,
-                                std::vector<std::unique_ptr<CLineFile>>& files) {
-    for (const auto& file : files)
-        if (!file->Finish()) return FileNonScritto(*file);
+                                const std::vector<std::unique_ptr<CLineFile>>& files,
+                                const CLineFile* nonSincronizzato) {
+    if (nonSincronizzato) return FileNonScritto(*nonSincronizzato);
     for (const auto& file : files)
         FileDoganaDovuti::Annota(connection, file->GetAsidePath(), file->GetPath());
     return true;

@@ -146,7 +146,8 @@ private:
     // Empty, or the message naming a setting wider than its field of the file's header.
     std::string CampiTroppoLunghi() const;
     bool ScriviFile(std::vector<std::unique_ptr<CLineFile>>& files);
-    bool AnnotaFile(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
+    bool AnnotaFile(SqlConnection& connection, const std::vector<std::unique_ptr<CLineFile>>& files,
+                    const CLineFile* nonSincronizzato);
     // Says why the file could not be written; false.
     bool FileNonScritto(const CLineFile& file);
     void MettiAlPosto(SqlConnection& connection, std::vector<std::unique_ptr<CLineFile>>& files);
