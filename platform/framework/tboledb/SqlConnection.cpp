@@ -20,14 +20,6 @@ constexpr size_t kMaxReads = 4096;
 // Only look-ups (a row or a few) are kept: a walk over many rows is rarely read twice before
 // the next write, and keeping its copy would cost more than reading it again.
 constexpr size_t kMaxKeptRows = 4;
-
-// SQLite counts the memory it takes under a lock of the whole process at every allocation,
-// and nothing here reads the counts. It can be told so only before it starts: once, before the
-// first connection (a no-op when something in the process already started it).
-void LeaveOutMemoryCounts() {
-    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    static_cast<void>(configured);
-}
 }  // namespace
 
 SqlConnection* AfxGetDefaultSqlConnection() {
@@ -55,7 +47,6 @@ void SqlConnection::Open(const std::string& path, bool create) {
     // are not shared), so SQLite's own per-call locking is left out.
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    LeaveOutMemoryCounts();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -114,7 +105,6 @@ std::vector<std::string> SqlConnection::ReadTableNames(const std::string& path) 
         sqlite3_close(db);
         throw SqlException("cannot read database " + path + ": " + message, rc);
     };
-    LeaveOutMemoryCounts();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) fail(rc);
     sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
