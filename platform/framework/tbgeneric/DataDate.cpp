@@ -176,21 +176,24 @@ void DataDate::CopyDbValueTo(DbValue& into) const {
 }
 
 namespace {
-// The stored form "YYYY-MM-DD HH:MM:SS", read without the general parser.
+// The stored form "YYYY-MM-DD HH:MM:SS", read without the general parser: each row read sets
+// its dates from it.
 bool ReadStored(std::string_view text, int& y, int& mo, int& d, int& h, int& mi, int& s) {
-    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
-    if (text.size() != sizeof(pattern) - 1) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if ((pattern[i] == 'd') != digit || (!digit && text[i] != pattern[i])) return false;
-    }
-    const auto num = [&text](size_t at, size_t digits) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
+        text[13] != ':' || text[16] != ':')
+        return false;
+    bool digits = true;
+    const auto num = [&text, &digits](size_t at, size_t count) {
         int v = 0;
-        for (size_t i = 0; i < digits; ++i) v = v * 10 + (text[at + i] - '0');
+        for (size_t i = 0; i < count; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[at + i]) - '0';
+            digits = digits && digit <= 9;
+            v = v * 10 + static_cast<int>(digit);
+        }
         return v;
     };
     y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2), s = num(17, 2);
-    return true;
+    return digits;
 }
 }  // namespace
 

@@ -47,6 +47,20 @@ TEST(DataDateTest, ParsesBothFormsAndRejectsWhatIsNoDate) {
         EXPECT_EQ(Stored(DataDate::Parse(text)), stored) << text;
 }
 
+// A column's text is read the short way when it has the stored form; whatever it holds, the
+// date is the one the parser reads.
+TEST(DataDateTest, AColumnsTextReadsAsTheParserReadsIt) {
+    for (const char* text : {"2024-03-15 10:30:45", "1799-12-31 00:00:00", "2023-02-29 00:00:00",
+                             "2024-03-15 24:00:00", "2024-13-15 00:00:00", "2024-03-1a 10:30:45",
+                             "2024-03-15 10:3/:45", "-024-03-15 10:30:45", "2024-03-15T10:30:45",
+                             "2024-03-15", "15/03/2024 10:30", "", "tomorrow"}) {
+        DataDate read;
+        read.SetFullDate();
+        read.SetDbText(text);
+        EXPECT_EQ(Stored(read), Stored(DataDate::Parse(text))) << text;
+    }
+}
+
 // Dates and date-times share one column form, so the stored text sorts as the dates do,
 // and a plain date equals the same day at midnight.
 TEST(DataDateTest, StoredTextSortsAsTheDatesDo) {
