@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <iterator>
+#include <string>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/FixedWidthFields.h"

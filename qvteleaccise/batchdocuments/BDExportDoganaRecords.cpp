@@ -1,8 +1,11 @@
 // The rows of a run and the records they become.
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,7 +52,7 @@ namespace {
 constexpr DWORD kBollaDiCarico = 9830400;  // 150:0
 constexpr DWORD kNotaDiCredito = 9830402;  // 150:2
 constexpr WORD kSottoGaranzia = 1;         // item of 7017
-const char* const kZeroLitri = "0.00000";
+constexpr std::string_view kZeroLitri = "0.00000";
 
 std::string Numero(double value, int decimals) {
     return AlcoppRecord::Number(value, decimals);
