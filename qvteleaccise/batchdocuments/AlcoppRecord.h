@@ -22,6 +22,11 @@ public:
 
     AlcoppRecord& Add(std::string_view value);
     AlcoppRecord& AddEmpty(int count = 1);
+    // A field of Number(value, decimals).
+    AlcoppRecord& AddNumber(double value, int decimals);
+    AlcoppRecord& AddInteger(long long value);
+    // YYYYMMDD as FixedWidthFields::Date writes it; the empty date is an empty field.
+    AlcoppRecord& AddDate(const DataDate& date);
     std::string GetLine() const;
     // Appends the line to `text`, which a file's lines are gathered in.
     void AppendTo(std::string& text) const;
@@ -30,18 +35,51 @@ public:
     void Set(int number, std::string_view value);
     std::size_t GetFieldCount() const { return m_Starts.size(); }
 
-    static std::string PrefixDate(const DataDate& date);
     // A number field: `decimals` decimals (at most 5 are taken the short way), a full stop,
     // no grouping, as FixedWidthFields::Quantity writes it.
     static std::string Number(double value, int decimals);
 
 private:
-    // Blanks the TABs, CRs and LFs of the line from `from` to `to`.
-    void Blank(std::size_t from, std::size_t to);
+    // The most characters the short way writes a number or a date with.
+    static constexpr std::size_t kShortRoom = 24;
+    // Writes the short way's text of the number at `out` and returns its end; null when the
+    // value goes the general way.
+    static char* ShortNumber(double value, int decimals, char* out);
+    // Writes the date's eight digits at `out` and returns their end; null for a date whose
+    // parts do not fit them, which the general conversion writes.
+    static char* ShortDate(const DataDate& date, char* out);
+    // Room for `count` more characters after the line's end.
+    char* Room(std::size_t count) {
+        if (m_Line.size() - m_Size < count) Grow(count);
+        return m_Line.data() + m_Size;
+    }
+    void Grow(std::size_t count);
+    // Appends the characters, blanking those that would break the line.
+    void Write(std::string_view value);
+    // Ends at `end` a field written in the room.
+    AlcoppRecord& Close(char* end) {
+        *end = '\t';
+        m_Size = static_cast<std::size_t>(end + 1 - m_Line.data());
+        return *this;
+    }
+    static char Safe(char c) {
+        // Every character that could break the line sorts at or below CR.
+        return static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\r' || c == '\n') ? ' '
+                                                                                              : c;
+    }
+
     // The most fields a record has (a C record of a test-environment run).
     static constexpr std::size_t kFieldsReserved = 32;
-    // The line without its CR LF: the prefix, then each field and its TAB.
+    // The line without its CR LF in its first m_Size characters: the prefix, then each field
+    // and its TAB. The rest is room, so that a field is written without the string's own
+    // bookkeeping for each character.
     std::string m_Line;
+    std::size_t m_Size = 0;
+    // The prefix up to its kind letter, kept while the records of a walk share the tax
+    // warehouse and the date.
+    std::size_t m_DatedSize = 0;
+    std::string m_Repository;
+    int m_Year = 0, m_Month = 0, m_Day = 0;
     // Where each field begins in the line.
     std::vector<std::size_t> m_Starts;
 };

@@ -178,8 +178,8 @@ private:
     // The fields of a purchase-line record; the discharge record changes some of them.
     void CampiRiga(const cratestables::TAccisaDocumenti& riga, const std::string& protocollo,
                    long numero, AlcoppRecord& record);
-    // Fields 29 to 31 of a C record in a test-environment run.
-    void CampiProva(const std::string& documento, const std::string& numero, int riga,
+    // Fields 29 to 31 of a C record in a test-environment run, which the record holds empty.
+    void CampiProva(std::string_view documento, std::string_view numero, int riga,
                     AlcoppRecord& record);
     // The next line of the register's protocol for the export year, or 0 (reported) when the
     // register has no protocol for the year; `numero` is the movement's stored number, kept

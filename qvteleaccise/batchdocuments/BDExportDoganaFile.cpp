@@ -150,14 +150,14 @@ std::string BDExportDogana::Set_FileTestata(long righe) const {
 std::string BDExportDogana::Set_FileRecord_A() const {
     AlcoppRecord record(m_pDefault->DutyRepository.GetString(), DataDate(), 'A');
     record.Add(m_pCompany->VATNumber.GetString())
-        .Add(std::to_string(RecordDiTipo(KIND_C)))
+        .AddInteger(RecordDiTipo(KIND_C))
         .Add("0")
-        .Add(std::to_string(RecordDiTipo(KIND_E)))
+        .AddInteger(RecordDiTipo(KIND_E))
         .Add("0")
-        .Add(std::to_string(RecordDiTipo(KIND_G)))
-        .Add(std::to_string(RecordDiTipo(KIND_R)))
-        .Add(std::to_string(1 + RecordDiTipo(KIND_C) + RecordDiTipo(KIND_E) + RecordDiTipo(KIND_G) +
-                            RecordDiTipo(KIND_R)));
+        .AddInteger(RecordDiTipo(KIND_G))
+        .AddInteger(RecordDiTipo(KIND_R))
+        .AddInteger(1 + RecordDiTipo(KIND_C) + RecordDiTipo(KIND_E) + RecordDiTipo(KIND_G) +
+                    RecordDiTipo(KIND_R));
     return record.GetLine();
 }
 

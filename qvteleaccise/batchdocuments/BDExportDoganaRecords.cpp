@@ -1,8 +1,11 @@
 // The rows of a run and the records they become.
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,7 +35,6 @@
 #include "qvteleaccise/dbl/TTAInvEntriesDetailAddOn.h"
 #include "qvteleaccise/dbl/TTeleAcciseDefault.h"
 #include "qvteleaccise/dbl/TUProtocolliRegistro.h"
-#include "tbgeneric/FixedWidthFields.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
@@ -50,22 +52,23 @@ namespace {
 constexpr DWORD kBollaDiCarico = 9830400;  // 150:0
 constexpr DWORD kNotaDiCredito = 9830402;  // 150:2
 constexpr WORD kSottoGaranzia = 1;         // item of 7017
-const char* const kZeroLitri = "0.00000";
+constexpr std::string_view kZeroLitri = "0.00000";
 
 std::string Numero(double value, int decimals) {
     return AlcoppRecord::Number(value, decimals);
 }
 
-bool ConNumeroDocumento(const std::string& documento) {
+bool ConNumeroDocumento(std::string_view documento) {
     return documento == "DSC" || documento == "XAB" || documento == "DSN";
 }
 
-std::string PosizioneFiscale(const DataEnum& position) {
+std::string_view PosizioneFiscale(const DataEnum& position) {
+    static constexpr std::string_view kPosizioni[] = {"001", "002", "003", "004"};
     const WORD item = position.GetItemValue();
-    return item <= 3 ? "00" + std::to_string(item + 1) : std::string();
+    return item < std::size(kPosizioni) ? kPosizioni[item] : std::string_view();
 }
 
-std::string TipoDeposito(const DataEnum& storeType) {
+std::string_view TipoDeposito(const DataEnum& storeType) {
     switch (storeType.GetItemValue()) {
         case 0:
             return "S";
@@ -320,8 +323,7 @@ void BDExportDogana::ErroreProtocollo(const std::string& riferimento) {
 }
 
 BDExportDogana::Protocollo& BDExportDogana::LeggiProtocollo(const std::string& registro) {
-    const std::string chiave = DataStr(registro).GetString();
-    auto found = m_Protocolli.find(chiave);
+    const auto found = m_Protocolli.find(registro);
     if (found != m_Protocolli.end()) return found->second;
     Protocollo protocollo;
     if (m_pTUProtocollo->FindRecord(DataStr(registro), DataInt(m_nAnno)) == TableReader::FOUND) {
@@ -330,7 +332,7 @@ BDExportDogana::Protocollo& BDExportDogana::LeggiProtocollo(const std::string& r
         protocollo.numero = riga.ProtocolNo.GetString();
         protocollo.riga = protocollo.letta = riga.RegisterLine;
     }
-    return m_Protocolli.emplace(chiave, protocollo).first->second;
+    return m_Protocolli.emplace(registro, protocollo).first->second;
 }
 
 void BDExportDogana::SalvaProtocolli() {
@@ -363,14 +365,11 @@ double BDExportDogana::Litri(const cratestables::TAccisaDocumenti& riga, const D
     return riga.UoM == uom ? riga.Qty.GetValue() : litriUnita * riga.Qty.GetValue();
 }
 
-void BDExportDogana::CampiProva(const std::string& documento, const std::string& numero, int riga,
+void BDExportDogana::CampiProva(std::string_view documento, std::string_view numero, int riga,
                                 AlcoppRecord& record) {
     if (!m_AmbienteProva) return;
-    record.Set(29, "");
-    record.Set(30, "");
-    record.Set(31, "");
     if (documento != "ROR" && documento != "FBR" && documento != "NUL") return;
-    if (m_pTRDAA->FindRecord(DataStr(numero)) != TableReader::FOUND) return;
+    if (m_pTRDAA->FindRecord(DataStr(std::string(numero))) != TableReader::FOUND) return;
     const excisetables::TDAAElettronico& daa = *m_pTRDAA->GetRecord();
     record.Set(29, daa.NumeroProgressivo.IsEmpty() ? std::string("01")
                                                    : daa.NumeroProgressivo.GetString());
@@ -391,14 +390,14 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
     // The purchase document, its supplier and the branch the goods came from.
     const Testata* testa = Documento(riga.Document_Id);
     const bool documento = testa != nullptr;
-    const std::string numeroDoc = documento ? testa->DocNo.GetString() : std::string();
+    const std::string_view numeroDoc = documento ? testa->DocNo.GetString() : std::string_view();
 
     record.Add(m_Rettifica ? "C" : "I")
         .Add(registro.RegisterRef.GetString())
         .Add(p.OfficeCode.GetString())
-        .Add(std::to_string(m_nAnno))
+        .AddInteger(m_nAnno)
         .Add(protocollo)
-        .Add(std::to_string(numero))
+        .AddInteger(numero)
         .Add(!riga.Nomenclature.IsEmpty() ? riga.Nomenclature.GetString()
                                           : articolo.Nomenclature.GetString())
         .Add(kZeroLitri);
@@ -408,19 +407,25 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
     if (senzaLitri) {
         record.Add(kZeroLitri).Add(kZeroLitri);
     } else {
-        record.Add(Numero(Litri(riga, p.AnhydrousUM, riga.AnhydrousLT), 5))
-            .Add(Numero(Litri(riga, p.HydrateUM, riga.HydrateLT), 5));
+        record.AddNumber(Litri(riga, p.AnhydrousUM, riga.AnhydrousLT), 5)
+            .AddNumber(Litri(riga, p.HydrateUM, riga.HydrateLT), 5);
     }
     record.AddEmpty(2)
-        .Add(Numero(riga.TotHL, 5))
-        .Add(Numero(riga.GrPlato, 5))
-        .Add(TipoDeposito(articolo.StoreType))
-        .Add(deposito ? Numero(articolo.Hectoliters.GetValue() * 100.0, 3) : std::string())
-        .Add(deposito ? std::to_string(static_cast<long long>(riga.Qty.GetValue())) : std::string())
-        .Add(versamento.VerbalDoc.GetString())
-        .Add(numeroDoc)
-        .Add(documento ? FixedWidthFields::Date(testa->DocumentDate) : std::string())
-        .Add(ConNumeroDocumento(versamento.VerbalDoc) ? numeroDoc : std::string());
+        .AddNumber(riga.TotHL, 5)
+        .AddNumber(riga.GrPlato, 5)
+        .Add(TipoDeposito(articolo.StoreType));
+    if (deposito)
+        record.AddNumber(articolo.Hectoliters.GetValue() * 100.0, 3)
+            .AddInteger(static_cast<long long>(riga.Qty.GetValue()));
+    else
+        record.AddEmpty(2);
+    record.Add(versamento.VerbalDoc.GetString()).Add(numeroDoc);
+    if (documento)
+        record.AddDate(testa->DocumentDate);
+    else
+        record.AddEmpty();
+    record.Add(ConNumeroDocumento(versamento.VerbalDoc.GetString()) ? numeroDoc
+                                                                    : std::string_view());
 
     // The supplier, when the movement is with an outside party.
     std::string identificativo, codiceAccisa;
@@ -450,11 +455,11 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
                                        : "")
         .Add(causale.MovementReason.GetString())
         .Add(PosizioneFiscale(registro.FiscalPosition))
-        .Add(Numero(riga.InlandDuty, 2))
+        .AddNumber(riga.InlandDuty, 2)
         .Add(m_Note.GetString());
     if (m_AmbienteProva) {
         record.AddEmpty(3);
-        CampiProva(versamento.VerbalDoc, numeroDoc, riga.Line, record);
+        CampiProva(versamento.VerbalDoc.GetString(), numeroDoc, riga.Line, record);
     }
 }
 
@@ -513,6 +518,8 @@ bool BDExportDogana::Set_FileRecord_Scarico(const cratestables::TAccisaDocumenti
     record.Set(24, "S");
     record.Set(25, causale.DischargeReason.GetString());
     record.Set(27, "0.00");
+    // The charge's own test fields give way to the discharge's.
+    for (const int campo : {29, 30, 31}) record.Set(campo, "");
     CampiProva(documento, numeroScarico, riga.Line, record);
     return true;
 }
@@ -556,14 +563,14 @@ bool BDExportDogana::Set_FileRecord_Giacenza(const excisetables::TRegistri& regi
     record.Add("I")
         .Add(registro.RegisterRef.GetString())
         .Add(m_pDefault->OfficeCode.GetString())
-        .Add(std::to_string(m_nAnno))
+        .AddInteger(m_nAnno)
         .Add(protocollo)
         .AddEmpty(2)
         .Add(kZeroLitri)
-        .Add(Numero(anidri, 5))
-        .Add(Numero(idrati, 5))
+        .AddNumber(anidri, 5)
+        .AddNumber(idrati, 5)
         .AddEmpty(2)
-        .Add(Numero(ettogradi, 5))
+        .AddNumber(ettogradi, 5)
         .Add(kZeroLitri)
         .AddEmpty(9)
         .Add("G")
@@ -585,7 +592,7 @@ TeleAcciseArrayElem BDExportDogana::SommaAccisa(const cratestables::TAccisaDocum
 void BDExportDogana::Set_FileRecord_E(const TeleAcciseArrayElem& elem, AlcoppRecord& record) const {
     record.Add(m_Rettifica ? "C" : "I")
         .AddEmpty(5)
-        .Add(Numero(elem.amount, 2))
+        .AddNumber(elem.amount, 2)
         .Add(elem.tribute)
         .Add(m_Note.GetString());
 }
@@ -655,16 +662,16 @@ bool BDExportDogana::Set_FileRecord_G(const erp::TInventoryEntries&,
     }
     record.Add(m_Rettifica ? "C" : "I")
         .Add(m_pDefault->OfficeCode.GetString())
-        .Add(std::to_string(m_nAnno))
+        .AddInteger(m_nAnno)
         .Add(protocollo)
-        .Add(std::to_string(numero))
+        .AddInteger(numero)
         .Add(articolo.StripType.GetString())
         .Add(articolo.StripCut.GetString())
         .Add(contrassegni->QV_StripSeries.GetString())
-        .Add(std::to_string(static_cast<std::int32_t>(contrassegni->QV_FromStrip)))
-        .Add(std::to_string(static_cast<std::int32_t>(contrassegni->QV_ToStrip)))
+        .AddInteger(static_cast<std::int32_t>(contrassegni->QV_FromStrip))
+        .AddInteger(static_cast<std::int32_t>(contrassegni->QV_ToStrip))
         .Add(causale.StripReason.GetString())
-        .Add(Numero(riga.Qty, 0))
+        .AddNumber(riga.Qty, 0)
         .Add(m_Note.GetString());
     return true;
 }
@@ -698,15 +705,15 @@ void BDExportDogana::ApriRavvedimenti() {
 void BDExportDogana::Set_FileRecord_R(const excisetables::TRavvedimenti& r,
                                       AlcoppRecord& record) const {
     record.Add(m_Rettifica ? "C" : "I")
-        .Add(std::to_string(static_cast<int>(r.FiscalYear)))
+        .AddInteger(static_cast<int>(r.FiscalYear))
         .Add(cwsprintf("%02d%02d", r.ReferenceDate.Month(), r.ReferenceDate.Day()))
-        .Add(Numero(r.TributesAmount, 2))
-        .Add(Numero(r.LeastSanction, 2))
-        .Add(Numero(r.ReductionPerc, 2))
-        .Add(Numero(r.SanctionAmount, 2))
-        .Add(Numero(r.LegalRate, 2))
-        .Add(std::to_string(static_cast<int>(r.ArrearDays)))
-        .Add(Numero(r.InterestOnArrears, 2))
+        .AddNumber(r.TributesAmount, 2)
+        .AddNumber(r.LeastSanction, 2)
+        .AddNumber(r.ReductionPerc, 2)
+        .AddNumber(r.SanctionAmount, 2)
+        .AddNumber(r.LegalRate, 2)
+        .AddInteger(static_cast<int>(r.ArrearDays))
+        .AddNumber(r.InterestOnArrears, 2)
         .Add(r.TributeCharges.GetString())
         .Add(m_Rettifica ? m_Note.GetString() : r.Notes.GetString());
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/FixedWidthFields.h"
@@ -72,6 +73,83 @@ TEST(AlcoppRecordTest, NumbersAreWrittenAsTheGeneralConversionWritesThem) {
                 ASSERT_EQ(AlcoppRecord::Number(value, decimals),
                           FixedWidthFields::Quantity(value, decimals))
                     << value << " with " << decimals << " decimals";
+    }
+}
+
+// Numbers, integers and dates are written straight into the line: each field reads as its
+// text added whole would, whatever room the line had left.
+TEST(AlcoppRecordTest, FieldsWrittenInPlaceReadAsTheirTexts) {
+    const double numbers[] = {0.0,
+                              -0.0,
+                              0.5,
+                              -0.35,
+                              2.675,
+                              0.125,
+                              1.0 / 3.0,
+                              1234.5,
+                              -7.25,
+                              -1e-7,
+                              123456789012.34567,
+                              1e15,
+                              -1e16,
+                              1e300,
+                              std::numeric_limits<double>::infinity(),
+                              std::nan("")};
+    const long long integers[] = {0,
+                                  7,
+                                  -42,
+                                  2026,
+                                  std::numeric_limits<long long>::min(),
+                                  std::numeric_limits<long long>::max()};
+    const DataDate dates[] = {DataDate(), DataDate(5, 3, 2026), DataDate(1, 1, 1),
+                              DataDate(31, 12, 9999)};
+    AlcoppRecord straight("IT00DEP", DataDate(5, 3, 2026), 'C');
+    AlcoppRecord whole("IT00DEP", DataDate(5, 3, 2026), 'C');
+    for (int decimals = -1; decimals <= 6; ++decimals)
+        for (const double value : numbers) {
+            straight.AddNumber(value, decimals);
+            whole.Add(AlcoppRecord::Number(value, decimals));
+        }
+    for (const long long value : integers) {
+        straight.AddInteger(value);
+        whole.Add(std::to_string(value));
+    }
+    for (const DataDate& date : dates) {
+        straight.AddDate(date);
+        whole.Add(FixedWidthFields::Date(date));
+    }
+    EXPECT_EQ(straight.GetLine(), whole.GetLine());
+    EXPECT_EQ(straight.GetFieldCount(), whole.GetFieldCount());
+    straight.Set(2, "x");
+    whole.Set(2, "x");
+    EXPECT_EQ(straight.GetLine(), whole.GetLine());
+}
+
+// A record started again keeps the prefix it had only while the tax warehouse and the date
+// are those of the one before.
+TEST(AlcoppRecordTest, StartWritesThePrefixOfEachRecord) {
+    const struct {
+        const char* repository;
+        DataDate date;
+        char kind;
+        const char* line;
+    } cases[] = {
+        {"IT00DEP", DataDate(5, 3, 2026), 'C', "ALCOPPIT00DEP20260305C1\t\r\n"},
+        {"IT00DEP", DataDate(5, 3, 2026), 'G', "ALCOPPIT00DEP20260305G1\t\r\n"},
+        {"IT00DEP", DataDate(6, 3, 2026), 'G', "ALCOPPIT00DEP20260306G1\t\r\n"},
+        {"IT00DEP", DataDate(6, 4, 2026), 'G', "ALCOPPIT00DEP20260406G1\t\r\n"},
+        {"IT00DEP", DataDate(6, 4, 2027), 'G', "ALCOPPIT00DEP20270406G1\t\r\n"},
+        {"IT9\tX", DataDate(6, 4, 2027), 'G', "ALCOPPIT9 X20270406G1\t\r\n"},
+        {"IT9\tX", DataDate(), 'A', "ALCOPPIT9 X00000000A1\t\r\n"},
+        {"IT00DEP", DataDate(), 'A', "ALCOPPIT00DEP00000000A1\t\r\n"},
+        {"IT00DEP", DataDate(5, 3, 2026), 'C', "ALCOPPIT00DEP20260305C1\t\r\n"},
+    };
+    AlcoppRecord record("IT00DEP", DataDate(5, 3, 2026), 'C');
+    record.Add("a long first field that the next records do not have");
+    for (const auto& c : cases) {
+        record.Start(c.repository, c.date, c.kind);
+        record.Add("1");
+        EXPECT_EQ(record.GetLine(), c.line) << c.line;
     }
 }
 

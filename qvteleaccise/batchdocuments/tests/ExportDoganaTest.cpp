@@ -428,6 +428,32 @@ TEST_F(ExportDoganaTest, AMissingPurchaseDocumentLeavesItsFieldsEmptyAndTheRecor
         << file;
 }
 
+// A charge sent with an e-AD carries the e-AD's test fields; its discharge, sent with a
+// document of its own, carries none of them.
+TEST_F(ExportDoganaTest, ADischargeLeavesOutTheTestFieldsOfItsCharge) {
+    Giornata();
+    Rows("UPDATE QV_InlandDutyPayment SET VerbalDoc = 'ROR' WHERE Document_Id = 1");
+    Rows("UPDATE ERP_PurchaseDoc SET DocNo = 'ARC0001' WHERE PurchaseDocId = 1");
+    BDExportDogana* document = Open();
+    ASSERT_NE(document, nullptr);
+    Run(document);
+    const std::string file = ReadFile(folder / "UA010305.C01");
+    const auto line = [&](const std::string& number) {
+        const std::size_t at = file.find("\tP-B\t" + number + "\t");
+        if (at == std::string::npos) return std::string();
+        return file.substr(at, file.find("\r\n", at) + 2 - at);
+    };
+    EXPECT_EQ(line("11"),
+              "\tP-B\t11\t22030001\t0.00000\t5.00000\t100.00000\t\t\t600.00000\t12.00000\tS\t\t\t"
+              "ROR\tARC0001\t20260304\t\tIT111\tACC-SEDE\tC\tEST\t001\t45.50\t\t01\tDR9\t1\t\r\n")
+        << file;
+    EXPECT_EQ(
+        line("12"),
+        "\tP-B\t12\t22030001\t0.00000\t5.00000\t100.00000\t\t\t600.00000\t12.00000\tS\t\t\t"
+        "DSC\tSC9\t20260304\tSC9\tBVNSRL80A01H501Z\t01234567890\tS\tSCA\t001\t0.00\t\t\t\t\t\r\n")
+        << file;
+}
+
 // Lines stored one after the other and numbered one after the other, a kept number and
 // another register's line between them: each line keeps the number it was given.
 TEST_F(ExportDoganaTest, EachLineStoresItsOwnNumber) {
