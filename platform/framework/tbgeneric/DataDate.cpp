@@ -206,6 +206,12 @@ void DataDate::SetDbValue(const DbValue& value) {
 }
 
 void DataDate::SetDbText(std::string_view text) {
+    // The empty date, every date column's default, is what many rows hold.
+    if (text == EmptyStored) {
+        Clear();
+        SetModified();
+        return;
+    }
     int y, mo, d, h, mi, s;
     if (ReadStored(text, y, mo, d, h, mi, s))
         *this = DataDate(d, mo, y, h, mi, s);

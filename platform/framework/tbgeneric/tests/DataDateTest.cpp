@@ -56,6 +56,7 @@ TEST(DataDateTest, AColumnsTextReadsAsTheParserReadsIt) {
                              "2024-03-15", "15/03/2024 10:30", "", "tomorrow"}) {
         DataDate read;
         read.SetFullDate();
+        read.SetDbText("2025-07-01 08:15:00");
         read.SetDbText(text);
         EXPECT_EQ(Stored(read), Stored(DataDate::Parse(text))) << text;
     }
