@@ -54,14 +54,15 @@ PlanDiscountHook::PlanDiscountHook(const Settings& controls) : m_Settings(contro
         map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
     for (const UINT id : controls.lineTypes)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnPurchaseTypeChanged(); });
-    map.Control(EN_VALUE_CHANGED, controls.isInvoice, [this] { OnInvoiceChanged(); });
-    map.Control(EN_VALUE_CHANGED, controls.isCreditNote, [this] { OnCreditNoteChanged(); });
+    map.Control(EN_VALUE_CHANGED, controls.settlement.isInvoice, [this] { OnInvoiceChanged(); });
+    map.Control(EN_VALUE_CHANGED, controls.settlement.isCreditNote,
+                [this] { OnCreditNoteChanged(); });
     map.Command(controls.recalculation, [this] { OnRicalcolo(); });
     for (const UINT id : controls.linesLoaded)
         map.Command(id, [this] { RicalcoloPerImportazione(); });
-    for (const UINT id : controls.popupRows)
+    for (const UINT id : {controls.popupIds.type, controls.popupIds.value})
         map.Control(EN_VALUE_CHANGED, id, [this] { OnStrDiscountChanged(); });
-    map.Command(controls.updateDiscount, [this] { OnUpdateDiscount(); });
+    map.Command(controls.popupIds.updateDiscount, [this] { OnUpdateDiscount(); });
 }
 
 bool PlanDiscountHook::OnAttachData() {
@@ -90,11 +91,8 @@ void PlanDiscountHook::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
         if (!EqualNoCase(bodyEdit->GetRuntimeClass()->m_lpszClassName, grid.name)) continue;
         tradetables::TPianoLineAddOn* plan = Describe(lines->GetRecord()).plan;
         if (!plan) return;
-        AddPlanDiscountColumns(*bodyEdit, *plan,
-                               {m_Settings.invoiceColumn, m_Settings.adminColumn,
-                                m_Settings.commercialColumn, m_Settings.invoiceAmountColumn,
-                                m_Settings.adminAmountColumn, m_Settings.commAmountColumn},
-                               grid.amountControl, grid.formattedAmounts);
+        AddPlanDiscountColumns(*bodyEdit, *plan, m_Settings.columns, grid.amountControl,
+                               grid.formattedAmounts);
         return;
     }
 }
@@ -380,32 +378,32 @@ void PlanDiscountHook::RicalcoloPerImportazione() {
 
 bool PlanDiscountHook::OnDblClick(UINT columnId) {
     m_nEditedColumn = columnId;
-    if (columnId == m_Settings.invoiceColumn)
+    if (columnId == m_Settings.columns.invoice)
         DoModifyInvoiceDiscount();
-    else if (columnId == m_Settings.adminColumn)
+    else if (columnId == m_Settings.columns.admin)
         DoModifyAdminDiscount();
-    else if (columnId == m_Settings.commercialColumn)
+    else if (columnId == m_Settings.columns.commercial)
         DoModifyCommDiscount();
     return true;
 }
 
 void PlanDiscountHook::DoModifyInvoiceDiscount() {
-    DoModifyDiscount(m_Settings.invoiceColumn, "Scontistica in Fattura");
+    DoModifyDiscount(m_Settings.columns.invoice, "Scontistica in Fattura");
 }
 
 void PlanDiscountHook::DoModifyAdminDiscount() {
-    DoModifyDiscount(m_Settings.adminColumn, "Scontistica Amministrativa");
+    DoModifyDiscount(m_Settings.columns.admin, "Scontistica Amministrativa");
 }
 
 void PlanDiscountHook::DoModifyCommDiscount() {
-    DoModifyDiscount(m_Settings.commercialColumn, "Scontistica Commerciale");
+    DoModifyDiscount(m_Settings.columns.commercial, "Scontistica Commerciale");
 }
 
 DataStr* PlanDiscountHook::StringOfColumn(const Line& line, UINT column) const {
     if (!line.plan) return nullptr;
-    if (column == m_Settings.invoiceColumn) return &line.plan->InvoiceDiscount;
-    if (column == m_Settings.adminColumn) return &line.plan->AdminDiscount;
-    if (column == m_Settings.commercialColumn) return &line.plan->CommercialDiscount;
+    if (column == m_Settings.columns.invoice) return &line.plan->InvoiceDiscount;
+    if (column == m_Settings.columns.admin) return &line.plan->AdminDiscount;
+    if (column == m_Settings.columns.commercial) return &line.plan->CommercialDiscount;
     return nullptr;
 }
 
@@ -423,11 +421,11 @@ void PlanDiscountHook::DoModifyDiscount(UINT column, const char* title) {
     m_pRows->RemoveAll();
     if (discounts->IsEmpty()) {
         const bool disabled = IsDisabled();
-        if (column == m_Settings.invoiceColumn && !disabled)
+        if (column == m_Settings.columns.invoice && !disabled)
             LoadItem(RUNTIME_CLASS(tradetables::TItemSuppDiscounts));
-        else if (column == m_Settings.adminColumn && !disabled)
+        else if (column == m_Settings.columns.admin && !disabled)
             LoadItem(RUNTIME_CLASS(tradetables::TItemSuppAdminDiscounts));
-        else if (column == m_Settings.commercialColumn) {
+        else if (column == m_Settings.columns.commercial) {
             if (!disabled) LoadItem(RUNTIME_CLASS(tradetables::TItemSuppCommDiscounts));
             if (m_StrDiscounts.IsEmpty()) LoadCommercialDiscountFromSupplier();
         }
@@ -454,7 +452,7 @@ void PlanDiscountHook::OnBuildDataControlLinks(CAbstractFormView* view) {
     if (!view ||
         !EqualNoCase(view->GetRuntimeClass()->m_lpszClassName, GetPopupClass()->m_lpszClassName))
         return;
-    if (CWnd* title = view->FindControl(m_Settings.popupTitle)) title->SetWindowText(m_Title);
+    if (CWnd* title = view->FindControl(m_Settings.popupIds.title)) title->SetWindowText(m_Title);
 }
 
 // The pop-up's rows are discounts of the plan: a value the plan tabs would refuse is refused

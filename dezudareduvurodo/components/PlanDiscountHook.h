@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dezudareduvurodo/components/DiscountString.h"
+#include "dezudareduvurodo/components/PlanDiscountControls.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataStr.h"
@@ -71,28 +72,22 @@ public:
         UINT supplier;
         std::vector<UINT> items;
         std::vector<UINT> lineTypes;
-        UINT isInvoice;
-        UINT isCreditNote;
         UINT recalculation;
         // Sent when a procedure has loaded lines from other documents.
         std::vector<UINT> linesLoaded;
-        // The grid columns of the invoice, administrative and commercial strings, and of their
-        // amounts.
-        UINT invoiceColumn, adminColumn, commercialColumn;
-        UINT invoiceAmountColumn, adminAmountColumn, commAmountColumn;
-        std::vector<LinesGrid> linesGrids;
-        // The pop-up's view, its rows grid columns (type, value), its "Aggiorna Sconto" button
-        // and its title control.
-        const CRuntimeClass* popup;
-        std::vector<UINT> popupRows;
-        UINT updateDiscount;
-        UINT popupTitle;
-        // The administrative-discount tab: its dialog, for the tab manager of that name, with
-        // the host's placement argument.
+        // The administrative-discount tab: its controls, its dialog for the tab manager of that
+        // name, with the host's placement argument.
+        AdminDiscountIds settlement;
         UINT adminTab;
         const CRuntimeClass* adminTabClass;
         const char* tabManager;
         int tabPlacement;
+        // The columns of the strings and their amounts, on the grids that show them.
+        PlanDiscountColumnIds columns;
+        std::vector<LinesGrid> linesGrids;
+        // The pop-up's view and controls.
+        const CRuntimeClass* popup;
+        PopupIds popupIds;
     };
 
     // The supplier and the date of the document's header, null while it has none.

@@ -27,26 +27,18 @@ const tradeparts::PlanDiscountHook::Settings& OrderSettings() {
         .supplier = IDC_PO_SUPPLIER,
         .items = {IDC_PO_ITEM, IDC_PO_ITEM_DETAIL},
         .lineTypes = {IDC_PO_TYPE, IDC_PO_TYPE_DETAIL},
-        .isInvoice = IDC_IS_INVOICE,
-        .isCreditNote = IDC_IS_CREDIT_NOTE,
         .recalculation = IDC_PO_RECALCULATION,
         // Lines are loaded into an order from no other document.
         .linesLoaded = {},
-        .invoiceColumn = IDC_INVOICE_DISCOUNT,
-        .adminColumn = IDC_ADMIN_DISCOUNT,
-        .commercialColumn = IDC_COMMERCIAL_DISCOUNT,
-        .invoiceAmountColumn = IDC_INVOICE_DISCOUNT_AMOUNT,
-        .adminAmountColumn = IDC_ADMIN_DISCOUNT_AMOUNT,
-        .commAmountColumn = IDC_COMM_DISCOUNT_AMOUNT,
-        .linesGrids = {{"CPurchaseOrderBodyEditRows", nullptr, RUNTIME_CLASS(CMoneyStatic), true}},
-        .popup = RUNTIME_CLASS(CPurchaseOrdDiscountsView),
-        .popupRows = {IDC_POPUP_TYPE, IDC_POPUP_VALUE},
-        .updateDiscount = IDC_UPDATE_DISCOUNT,
-        .popupTitle = IDC_POPUP_TITLE,
+        .settlement = kAdminDiscountIds,
         .adminTab = IDD_ADMIN_DISCOUNT,
         .adminTabClass = RUNTIME_CLASS(CPurchaseOrdAdminDiscountTabDlg),
         .tabManager = "CPurchaseOrderTabManager",
-        .tabPlacement = 5416};
+        .tabPlacement = 5416,
+        .columns = kPlanColumns,
+        .linesGrids = {{"CPurchaseOrderBodyEditRows", nullptr, RUNTIME_CLASS(CMoneyStatic), true}},
+        .popup = RUNTIME_CLASS(CPurchaseOrdDiscountsView),
+        .popupIds = kPopupIds};
     return settings;
 }
 

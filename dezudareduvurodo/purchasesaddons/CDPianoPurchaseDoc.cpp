@@ -52,16 +52,14 @@ const tradeparts::PlanDiscountHook::Settings& PurchaseSettings() {
         .supplier = IDC_PD_SUPPLIER,
         .items = {IDC_PD_ITEM, IDC_PD_ITEM_DETAIL},
         .lineTypes = {IDC_PD_TYPE, IDC_PD_TYPE_DETAIL},
-        .isInvoice = IDC_IS_INVOICE,
-        .isCreditNote = IDC_IS_CREDIT_NOTE,
         .recalculation = IDC_RECALCULATION,
         .linesLoaded = {28290, 28293, 28294},
-        .invoiceColumn = IDC_INVOICE_DISCOUNT,
-        .adminColumn = IDC_ADMIN_DISCOUNT,
-        .commercialColumn = IDC_COMMERCIAL_DISCOUNT,
-        .invoiceAmountColumn = IDC_INVOICE_DISCOUNT_AMOUNT,
-        .adminAmountColumn = IDC_ADMIN_DISCOUNT_AMOUNT,
-        .commAmountColumn = IDC_COMM_DISCOUNT_AMOUNT,
+        .settlement = kAdminDiscountIds,
+        .adminTab = IDD_ADMIN_DISCOUNT,
+        .adminTabClass = RUNTIME_CLASS(CAdminDiscountTabDlg),
+        .tabManager = "CPurchaseDocTabManager",
+        .tabPlacement = 5574,
+        .columns = kPlanColumns,
         .linesGrids = {{"CBoLDetailBodyEdit", RUNTIME_CLASS(erp::DBillOfLading),
                         RUNTIME_CLASS(CNAMoneyStatic), false},
                        {"CPurchaseDocDetailBodyEdit", RUNTIME_CLASS(erp::DPurchaseInvoice),
@@ -69,13 +67,7 @@ const tradeparts::PlanDiscountHook::Settings& PurchaseSettings() {
                        {"CPurchaseDocDetailBodyEdit", RUNTIME_CLASS(erp::DCreditNotes),
                         RUNTIME_CLASS(CMoneyStatic), true}},
         .popup = RUNTIME_CLASS(CPurchaseDiscountsView),
-        .popupRows = {IDC_POPUP_TYPE, IDC_POPUP_VALUE},
-        .updateDiscount = IDC_UPDATE_DISCOUNT,
-        .popupTitle = IDC_POPUP_TITLE,
-        .adminTab = IDD_ADMIN_DISCOUNT,
-        .adminTabClass = RUNTIME_CLASS(CAdminDiscountTabDlg),
-        .tabManager = "CPurchaseDocTabManager",
-        .tabPlacement = 5574};
+        .popupIds = kPopupIds};
     return settings;
 }
 

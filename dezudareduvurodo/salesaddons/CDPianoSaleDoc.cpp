@@ -31,25 +31,17 @@ const tradeparts::PlanDiscountHook::Settings& ReturnSettings() {
         .supplier = IDC_SUPPLIER,
         .items = {IDC_ITEM, IDC_ITEM_DETAIL},
         .lineTypes = {IDC_SALE_TYPE, IDC_SALE_TYPE_DETAIL},
-        .isInvoice = IDC_IS_INVOICE,
-        .isCreditNote = IDC_IS_CREDIT_NOTE,
         .recalculation = IDC_RECALCULATION,
         .linesLoaded = {IDC_BILLS_LOADED},
-        .invoiceColumn = IDC_INVOICE_DISCOUNT,
-        .adminColumn = IDC_ADMIN_DISCOUNT,
-        .commercialColumn = IDC_COMMERCIAL_DISCOUNT,
-        .invoiceAmountColumn = IDC_INVOICE_DISCOUNT_AMOUNT,
-        .adminAmountColumn = IDC_ADMIN_DISCOUNT_AMOUNT,
-        .commAmountColumn = IDC_COMM_DISCOUNT_AMOUNT,
-        .linesGrids = {{"CSaleDocBodyEditRows", nullptr, RUNTIME_CLASS(CMoneyStatic), true}},
-        .popup = RUNTIME_CLASS(CSaleDocDiscountsView),
-        .popupRows = {IDC_POPUP_TYPE, IDC_POPUP_VALUE},
-        .updateDiscount = IDC_UPDATE_DISCOUNT,
-        .popupTitle = IDC_POPUP_TITLE,
+        .settlement = kAdminDiscountIds,
         .adminTab = IDD_ADMIN_DISCOUNT,
         .adminTabClass = RUNTIME_CLASS(CSaleDocAdminDiscountTabDlg),
         .tabManager = "CSaleDocTabManager",
-        .tabPlacement = 6021};
+        .tabPlacement = 6021,
+        .columns = kPlanColumns,
+        .linesGrids = {{"CSaleDocBodyEditRows", nullptr, RUNTIME_CLASS(CMoneyStatic), true}},
+        .popup = RUNTIME_CLASS(CSaleDocDiscountsView),
+        .popupIds = kPopupIds};
     return settings;
 }
 
