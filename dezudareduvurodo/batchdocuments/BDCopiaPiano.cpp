@@ -4,6 +4,7 @@
 
 #include "dezudareduvurodo/batchdocuments/BatchChoices.h"
 #include "dezudareduvurodo/batchdocuments/TradeBatchesIds.h"
+#include "dezudareduvurodo/components/PlanLineRules.h"
 #include "dezudareduvurodo/dbl/TItemDiscountLines.h"
 #include "dezudareduvurodo/dbl/TItemSuppAdminDiscounts.h"
 #include "dezudareduvurodo/dbl/TItemSuppCommDiscounts.h"
@@ -11,6 +12,7 @@
 #include "dezudareduvurodo/dbl/TSuppCommDiscounts.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
+#include "erp/core/TCompanyFiscalYears.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/items/TItemSuppliers.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -126,6 +128,8 @@ void BDCopiaPiano::OnBatchExecute() {
         (SuppSel && (FromSupp.IsEmpty() || ToSupp.IsEmpty()))) {
         // Nothing is copied: the run that asked for it has failed.
         GetMessages()->Add(_TB("Dati essenziali Mancanti.\n"), CDiagnostic::TYPE_ERROR);
+    } else if (const std::string refused = CheckNewDates(); !refused.empty()) {
+        GetMessages()->Add(refused, CDiagnostic::TYPE_ERROR);
     } else {
         m_TargetYear = AfxGetCompanyInfo()->GetFiscalYear(DaData);
         m_SourceYear = AfxGetCompanyInfo()->GetFiscalYear(PlanDate);
@@ -140,6 +144,36 @@ void BDCopiaPiano::OnBatchExecute() {
     GetMessages()->Add(_TB("OPERAZIONE CONCLUSA.\n"), CDiagnostic::TYPE_INFO);
     ShowMessagesOf(*this);
     UpdateDataView();
+}
+
+// Copied lines that end before they start would never apply, and lines in a year the company
+// does not keep would apply to no document, which cannot be dated in it.
+std::string BDCopiaPiano::CheckNewDates() const {
+    if (!tradeparts::PlanLineRules::CheckDates(DaData, AData).empty())
+        return _TB("AData: la nuova data fine validità precede la nuova data inizio validità");
+    if (!FiscalYearHolds(DaData))
+        return cwsprintf(
+            _TB("DaData: la data %s non cade in nessun esercizio dell'azienda").c_str(),
+            DaData.FormatData().c_str());
+    return "";
+}
+
+// A company that keeps no fiscal year works by calendar year: every date is in one.
+bool BDCopiaPiano::FiscalYearHolds(const DataDate& date) const {
+    erp::TCompanyFiscalYears year;
+    SqlTable table(&year, GetReadOnlySqlSession());
+    table.Open(false);
+    table.SelectAll();
+    bool kept = false;
+    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+        kept = true;
+        if (year.FromDate <= date && date <= year.ToDate) {
+            table.Close();
+            return true;
+        }
+    }
+    table.Close();
+    return !kept;
 }
 
 bool BDCopiaPiano::CopyAll() {

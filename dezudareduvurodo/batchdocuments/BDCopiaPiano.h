@@ -50,6 +50,9 @@ protected:
 private:
     void OnSuppSelChanged();
     void OnFromSuppChanged();
+    // Empty when the new validity period may be copied into; else the refusal.
+    std::string CheckNewDates() const;
+    bool FiscalYearHolds(const DataDate& date) const;
     // Both passes; false, with the reason in the messages, when the copy must be undone.
     bool CopyAll();
     void CopyItemSuppliers();

@@ -27,6 +27,12 @@ TB_EXPORT void AddPlanDiscountColumns(CBodyEdit& grid, tradetables::TPianoLineAd
                                       const PlanDiscountColumnIds& ids,
                                       const CRuntimeClass* amountControl, bool formatted);
 
+// The pop-up of one string: its rows grid's type and value columns, its "Aggiorna Sconto"
+// button and its title.
+struct PopupIds {
+    UINT type, value, updateDiscount, title;
+};
+
 struct AdminDiscountIds {
     UINT isInvoice, isCreditNote, creditNoteDiscount, secondInvoiceDiscount;
 };

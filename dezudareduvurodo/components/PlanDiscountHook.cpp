@@ -2,11 +2,15 @@
 
 #include <iterator>
 
+#include "dezudareduvurodo/components/DBTAdminDiscounts.h"
 #include "dezudareduvurodo/components/DBTDiscountRows.h"
 #include "dezudareduvurodo/components/DiscountString.h"
 #include "dezudareduvurodo/components/ItemPlanQuery.h"
+#include "dezudareduvurodo/components/PlanDiscountControls.h"
+#include "dezudareduvurodo/components/PlanLineRules.h"
 #include "dezudareduvurodo/components/PlanLinesQuery.h"
 #include "dezudareduvurodo/dbl/TAdminDiscountTotals.h"
+#include "dezudareduvurodo/dbl/TDiscountLines.h"
 #include "dezudareduvurodo/dbl/TItemSuppAdminDiscounts.h"
 #include "dezudareduvurodo/dbl/TItemSuppCommDiscounts.h"
 #include "dezudareduvurodo/dbl/TItemSuppDiscounts.h"
@@ -18,12 +22,14 @@
 #include "erp/items/TRItemSuppliers.h"
 #include "erp/sales/CCurrencyManager.h"
 #include "erp/sales/CInvoiceDoc.h"
+#include "tbgeneric/CMessages.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTSlaveBuffered.h"
@@ -40,7 +46,7 @@ bool TakesPlan(const PlanDiscountHook::Line& line) {
 
 }  // namespace
 
-PlanDiscountHook::PlanDiscountHook(const Controls& controls) : m_Controls(controls) {
+PlanDiscountHook::PlanDiscountHook(const Settings& controls) : m_Settings(controls) {
     SetMsgRoutingMode(ROUTE_AFTER_DOCUMENT);
     CCommandMap& map = BeginMessageMap();
     map.Control(EN_VALUE_CHANGED, controls.supplier, [this] { OnSupplierChanged(); });
@@ -48,14 +54,15 @@ PlanDiscountHook::PlanDiscountHook(const Controls& controls) : m_Controls(contro
         map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
     for (const UINT id : controls.lineTypes)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnPurchaseTypeChanged(); });
-    map.Control(EN_VALUE_CHANGED, controls.isInvoice, [this] { OnInvoiceChanged(); });
-    map.Control(EN_VALUE_CHANGED, controls.isCreditNote, [this] { OnCreditNoteChanged(); });
+    map.Control(EN_VALUE_CHANGED, controls.settlement.isInvoice, [this] { OnInvoiceChanged(); });
+    map.Control(EN_VALUE_CHANGED, controls.settlement.isCreditNote,
+                [this] { OnCreditNoteChanged(); });
     map.Command(controls.recalculation, [this] { OnRicalcolo(); });
     for (const UINT id : controls.linesLoaded)
         map.Command(id, [this] { RicalcoloPerImportazione(); });
-    for (const UINT id : controls.popupRows)
+    for (const UINT id : {controls.popupIds.type, controls.popupIds.value})
         map.Control(EN_VALUE_CHANGED, id, [this] { OnStrDiscountChanged(); });
-    map.Command(controls.updateDiscount, [this] { OnUpdateDiscount(); });
+    map.Command(controls.popupIds.updateDiscount, [this] { OnUpdateDiscount(); });
 }
 
 bool PlanDiscountHook::OnAttachData() {
@@ -67,7 +74,41 @@ bool PlanDiscountHook::OnAttachData() {
     m_pTotals = dynamic_cast<erp::CInvoiceDoc*>(GetServerDoc());
     Attach(CreateEventManager());
     m_pRows.reset(CreateRowsBlock());
-    return AttachDBTSlave(CreateAdminBlock());
+    m_pAdminBlock = CreateAdminBlock();
+    return AttachDBTSlave(m_pAdminBlock);
+}
+
+void PlanDiscountHook::Customize() {
+    AddTabDialog(m_Settings.adminTab, m_Settings.adminTabClass, m_Settings.tabManager, -1,
+                 m_Settings.tabPlacement);
+}
+
+void PlanDiscountHook::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
+    const DBTSlaveBuffered* lines = GetLines();
+    if (!bodyEdit || !lines) return;
+    for (const LinesGrid& grid : m_Settings.linesGrids) {
+        if (grid.documentClass && !GetServerDoc()->IsKindOf(grid.documentClass)) continue;
+        if (!EqualNoCase(bodyEdit->GetRuntimeClass()->m_lpszClassName, grid.name)) continue;
+        tradetables::TPianoLineAddOn* plan = Describe(lines->GetRecord()).plan;
+        if (!plan) return;
+        AddPlanDiscountColumns(*bodyEdit, *plan, m_Settings.columns, grid.amountControl,
+                               grid.formattedAmounts);
+        return;
+    }
+}
+
+DataStr PlanDiscountHook::GetSupplier() const {
+    const Header header = DescribeHeader();
+    return header.supplier ? *header.supplier : DataStr();
+}
+
+DataDate PlanDiscountHook::GetDocumentDate() const {
+    const Header header = DescribeHeader();
+    return header.date ? *header.date : DataDate();
+}
+
+tradetables::TAdminDiscountTotals* PlanDiscountHook::GetAdminRow() const {
+    return m_pAdminBlock ? m_pAdminBlock->GetAdminDiscounts() : nullptr;
 }
 
 bool PlanDiscountHook::OnBeforeOkTransaction() {
@@ -86,7 +127,40 @@ bool PlanDiscountHook::OnBeforeOkTransaction() {
         }
     }
     CalculateTotalAdmin();
+    return CheckLines();
+}
+
+// Whatever wrote a line's strings (the plan, the pop-up, a recalculation), a line is stored
+// only with discounts the plan's own lines may hold, and not priced below zero by them: one
+// negative price would make every later cost of the item negative.
+bool PlanDiscountHook::CheckLines() {
+    const DBTSlaveBuffered* lines = GetLines();
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        const std::string refused = CheckLine(Describe(lines->GetRow(i)));
+        if (refused.empty()) continue;
+        GetServerDoc()->GetMessages()->Add(cwsprintf(_TB("Riga %d: ").c_str(), i + 1) + refused,
+                                           CMessages::MSG_ERROR);
+        return false;
+    }
     return true;
+}
+
+std::string PlanDiscountHook::CheckLine(const Line& line) const {
+    if (!TakesPlan(line)) return "";
+    const tradetables::TPianoLineAddOn& plan = *line.plan;
+    for (const DataStr* discounts :
+         {&plan.InvoiceDiscount, &plan.AdminDiscount, &plan.CommercialDiscount})
+        if (std::string refused = PlanLineRules::CheckString(discounts->GetString());
+            !refused.empty())
+            return refused;
+    if (!line.netGoods) return "";
+    const double net = line.netGoods->GetValue();
+    const double before =
+        net + plan.InvoiceDiscountAmount.GetValue() + plan.AdminDiscountAmount.GetValue();
+    if (net > -DataMon::Epsilon || before <= -DataMon::Epsilon) return "";
+    return cwsprintf(
+        _TB("gli sconti portano il prezzo netto dell'articolo %s sotto zero (%s)").c_str(),
+        line.item ? line.item->GetString().c_str() : "", DataMon(net).FormatData().c_str());
 }
 
 SqlRecord* PlanDiscountHook::GetCurrentLine() const {
@@ -94,8 +168,9 @@ SqlRecord* PlanDiscountHook::GetCurrentLine() const {
     return lines ? lines->GetCurrentRow() : nullptr;
 }
 
+// A line without quantity is charged nothing, whatever its price.
 double PlanDiscountHook::QuantityOf(const Line& line) const {
-    return !line.qty || line.qty->IsEmpty() ? 1.0 : line.qty->GetValue();
+    return line.qty ? line.qty->GetValue() : 0.0;
 }
 
 // The plan ------------------------------------------------------------------------------------
@@ -303,32 +378,32 @@ void PlanDiscountHook::RicalcoloPerImportazione() {
 
 bool PlanDiscountHook::OnDblClick(UINT columnId) {
     m_nEditedColumn = columnId;
-    if (columnId == m_Controls.invoiceColumn)
+    if (columnId == m_Settings.columns.invoice)
         DoModifyInvoiceDiscount();
-    else if (columnId == m_Controls.adminColumn)
+    else if (columnId == m_Settings.columns.admin)
         DoModifyAdminDiscount();
-    else if (columnId == m_Controls.commercialColumn)
+    else if (columnId == m_Settings.columns.commercial)
         DoModifyCommDiscount();
     return true;
 }
 
 void PlanDiscountHook::DoModifyInvoiceDiscount() {
-    DoModifyDiscount(m_Controls.invoiceColumn, "Scontistica in Fattura");
+    DoModifyDiscount(m_Settings.columns.invoice, "Scontistica in Fattura");
 }
 
 void PlanDiscountHook::DoModifyAdminDiscount() {
-    DoModifyDiscount(m_Controls.adminColumn, "Scontistica Amministrativa");
+    DoModifyDiscount(m_Settings.columns.admin, "Scontistica Amministrativa");
 }
 
 void PlanDiscountHook::DoModifyCommDiscount() {
-    DoModifyDiscount(m_Controls.commercialColumn, "Scontistica Commerciale");
+    DoModifyDiscount(m_Settings.columns.commercial, "Scontistica Commerciale");
 }
 
 DataStr* PlanDiscountHook::StringOfColumn(const Line& line, UINT column) const {
     if (!line.plan) return nullptr;
-    if (column == m_Controls.invoiceColumn) return &line.plan->InvoiceDiscount;
-    if (column == m_Controls.adminColumn) return &line.plan->AdminDiscount;
-    if (column == m_Controls.commercialColumn) return &line.plan->CommercialDiscount;
+    if (column == m_Settings.columns.invoice) return &line.plan->InvoiceDiscount;
+    if (column == m_Settings.columns.admin) return &line.plan->AdminDiscount;
+    if (column == m_Settings.columns.commercial) return &line.plan->CommercialDiscount;
     return nullptr;
 }
 
@@ -346,11 +421,11 @@ void PlanDiscountHook::DoModifyDiscount(UINT column, const char* title) {
     m_pRows->RemoveAll();
     if (discounts->IsEmpty()) {
         const bool disabled = IsDisabled();
-        if (column == m_Controls.invoiceColumn && !disabled)
+        if (column == m_Settings.columns.invoice && !disabled)
             LoadItem(RUNTIME_CLASS(tradetables::TItemSuppDiscounts));
-        else if (column == m_Controls.adminColumn && !disabled)
+        else if (column == m_Settings.columns.admin && !disabled)
             LoadItem(RUNTIME_CLASS(tradetables::TItemSuppAdminDiscounts));
-        else if (column == m_Controls.commercialColumn) {
+        else if (column == m_Settings.columns.commercial) {
             if (!disabled) LoadItem(RUNTIME_CLASS(tradetables::TItemSuppCommDiscounts));
             if (m_StrDiscounts.IsEmpty()) LoadCommercialDiscountFromSupplier();
         }
@@ -377,7 +452,26 @@ void PlanDiscountHook::OnBuildDataControlLinks(CAbstractFormView* view) {
     if (!view ||
         !EqualNoCase(view->GetRuntimeClass()->m_lpszClassName, GetPopupClass()->m_lpszClassName))
         return;
-    if (CWnd* title = view->FindControl(m_Controls.popupTitle)) title->SetWindowText(m_Title);
+    if (CWnd* title = view->FindControl(m_Settings.popupIds.title)) title->SetWindowText(m_Title);
+}
+
+// The pop-up's rows are discounts of the plan: a value the plan tabs would refuse is refused
+// as it is typed, with its type or with its value.
+bool PlanDiscountHook::OnValueTyped(CParsedCtrl*, DataObj* value) {
+    for (int i = 0; m_pRows && i < m_pRows->GetSize(); ++i) {
+        const tradetables::TItemSuppDiscounts* row = m_pRows->GetLine(i);
+        if (value != &row->DiscountValue && value != &row->DiscountType) continue;
+        return RefuseRow(*row);
+    }
+    return true;
+}
+
+bool PlanDiscountHook::RefuseRow(const tradetables::TDiscountLines& row) {
+    const std::string refused =
+        PlanLineRules::CheckValue(row.DiscountType.GetValue(), row.DiscountValue.GetValue());
+    if (refused.empty()) return true;
+    GetServerDoc()->GetMessages()->Add(refused, CMessages::MSG_ERROR);
+    return false;
 }
 
 void PlanDiscountHook::OnStrDiscountChanged() {
@@ -389,6 +483,9 @@ void PlanDiscountHook::OnUpdateDiscount() {
     const Line line = Describe(record);
     DataStr* discounts = StringOfColumn(line, m_nEditedColumn);
     if (!TakesPlan(line) || !discounts) return;
+    // The line keeps its string while a row holds what the plan may not.
+    for (int i = 0; m_pRows && i < m_pRows->GetSize(); ++i)
+        if (!RefuseRow(*m_pRows->GetLine(i))) return;
     OnStrDiscountChanged();
     *discounts = m_StrDiscounts;
     GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);

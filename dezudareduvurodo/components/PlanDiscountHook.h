@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dezudareduvurodo/components/DiscountString.h"
+#include "dezudareduvurodo/components/PlanDiscountControls.h"
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataStr.h"
@@ -23,6 +24,7 @@
 #include "tbgeneric/Types.h"
 #include "tbges/CClientDoc.h"
 
+class CBodyEdit;
 class DataEnum;
 class DataLng;
 class DataMon;
@@ -32,6 +34,7 @@ class SqlRecord;
 
 namespace tradetables {
 class TAdminDiscountTotals;
+class TDiscountLines;
 class TPianoLineAddOn;
 }  // namespace tradetables
 
@@ -42,6 +45,7 @@ class TRItemSuppliers;
 
 namespace tradeparts {
 
+class DBTAdminDiscounts;
 class DBTDiscountRows;
 class ItemPlanQuery;
 class PlanLinesQuery;
@@ -52,23 +56,44 @@ constexpr DWORD kNoPlanLineType = 56u * 65536u + 3u;
 class TB_EXPORT PlanDiscountHook : public CClientDoc {
     DECLARE_DYNAMIC(PlanDiscountHook)
 public:
-    // The host's controls and commands a hook listens to.
-    struct Controls {
+    // A host grid of the document's lines that shows the plan's columns: the one of that class
+    // name, on a document of `documentClass` (null: on any); the amounts are shown by
+    // `amountControl`, in the "CalicoreDoubleFmt" format when `formattedAmounts`.
+    struct LinesGrid {
+        const char* name;
+        const CRuntimeClass* documentClass;
+        const CRuntimeClass* amountControl;
+        bool formattedAmounts;
+    };
+
+    // What is not the same on the hooks: the host's controls and commands a hook listens to,
+    // and what it adds to the document's windows.
+    struct Settings {
         UINT supplier;
         std::vector<UINT> items;
         std::vector<UINT> lineTypes;
-        UINT isInvoice;
-        UINT isCreditNote;
         UINT recalculation;
         // Sent when a procedure has loaded lines from other documents.
         std::vector<UINT> linesLoaded;
-        // The grid columns of the invoice, administrative and commercial strings.
-        UINT invoiceColumn, adminColumn, commercialColumn;
-        // The pop-up's rows grid columns (type, value) and its "Aggiorna Sconto" button.
-        std::vector<UINT> popupRows;
-        UINT updateDiscount;
-        // The pop-up's title control.
-        UINT popupTitle;
+        // The administrative-discount tab: its controls, its dialog for the tab manager of that
+        // name, with the host's placement argument.
+        AdminDiscountIds settlement;
+        UINT adminTab;
+        const CRuntimeClass* adminTabClass;
+        const char* tabManager;
+        int tabPlacement;
+        // The columns of the strings and their amounts, on the grids that show them.
+        PlanDiscountColumnIds columns;
+        std::vector<LinesGrid> linesGrids;
+        // The pop-up's view and controls.
+        const CRuntimeClass* popup;
+        PopupIds popupIds;
+    };
+
+    // The supplier and the date of the document's header, null while it has none.
+    struct Header {
+        const DataStr* supplier = nullptr;
+        const DataDate* date = nullptr;
     };
 
     // Where a line keeps what the plan reads and writes; `plan` or `net` is null when the line
@@ -87,7 +112,10 @@ public:
     };
 
     bool OnAttachData() override;
+    void Customize() override;
+    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
     bool OnBeforeOkTransaction() override;
+    bool OnValueTyped(CParsedCtrl* control, DataObj* value) override;
 
     // The line's three strings from the plan; nothing on a line without the plan's columns or
     // of the excluded type.
@@ -127,22 +155,24 @@ public:
     DBTDiscountRows* GetRowsBlock() const { return m_pRows.get(); }
 
 protected:
-    explicit PlanDiscountHook(const Controls& controls);
+    explicit PlanDiscountHook(const Settings& settings);
     ~PlanDiscountHook() override;
 
     virtual DBTSlaveBuffered* GetLines() const = 0;
     virtual Line Describe(SqlRecord* line) const = 0;
-    virtual DataStr GetSupplier() const = 0;
-    virtual DataDate GetDocumentDate() const = 0;
-    // The document's administrative row, null when its block holds none.
-    virtual tradetables::TAdminDiscountTotals* GetAdminRow() const = 0;
-    // The block of the administrative row, attached as the document's slave.
-    virtual DBTSlave* CreateAdminBlock() = 0;
+    virtual Header DescribeHeader() const = 0;
+    // The library's own block of the administrative row, attached as the document's slave.
+    virtual DBTAdminDiscounts* CreateAdminBlock() = 0;
     // The library's own event manager, mapping "OnCalculateCustomNetGoods" to this document.
     virtual CEventManager* CreateEventManager() = 0;
-    // The library's own pop-up rows block, and its pop-up view's class.
+    // The library's own pop-up rows block.
     virtual DBTDiscountRows* CreateRowsBlock() = 0;
-    virtual const CRuntimeClass* GetPopupClass() const = 0;
+
+    DataStr GetSupplier() const;
+    DataDate GetDocumentDate() const;
+    // The document's administrative row, null when its block holds none.
+    tradetables::TAdminDiscountTotals* GetAdminRow() const;
+    const CRuntimeClass* GetPopupClass() const { return m_Settings.popup; }
     // The pop-up open on the document, if any.
     CAbstractFormView* GetCurrentView() const;
 
@@ -173,11 +203,18 @@ protected:
     std::string m_Title;
 
 private:
+    // The save's refusal of the first line that cannot be stored, naming it.
+    bool CheckLines();
+    // Empty when the line may be stored; else why not.
+    std::string CheckLine(const Line& line) const;
+    // False, with the refusal in the messages, when a pop-up row holds what the plan may not.
+    bool RefuseRow(const tradetables::TDiscountLines& row);
     // Opens the pop-up on the string of `column` of the current line.
     void DoModifyDiscount(UINT column, const char* title);
     DataStr* StringOfColumn(const Line& line, UINT column) const;
 
-    Controls m_Controls;
+    Settings m_Settings;
+    DBTAdminDiscounts* m_pAdminBlock = nullptr;
     std::unique_ptr<DBTDiscountRows> m_pRows;
     void LoadItem(const CRuntimeClass* linesClass);
     // Appends the lines of the plan table to the working string.

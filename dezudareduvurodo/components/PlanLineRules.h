@@ -31,6 +31,9 @@ public:
     static std::string CheckValue(DWORD type, double value);
     // Empty when a line valid from `start` to `end` (empty: open) may be stored.
     static std::string CheckDates(const DataDate& start, const DataDate& end);
+    // Empty when every token of a discount string may be a plan line's discount; else the
+    // refusal of the first that may not, with the token.
+    static std::string CheckString(const std::string& discounts);
     // Both checks on a plan line.
     static std::string Check(const tradetables::TDiscountLines& line);
 };

@@ -17,21 +17,16 @@ public:
     CDPianoPurchaseOrd();
 
     bool OnAttachData() override;
-    void Customize() override;
-    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
 
     DBTPurchaseOrdAdminDiscounts* GetAdminBlock() const { return m_pAdminDiscounts; }
 
 protected:
     DBTSlaveBuffered* GetLines() const override;
     Line Describe(SqlRecord* line) const override;
-    DataStr GetSupplier() const override;
-    DataDate GetDocumentDate() const override;
-    tradetables::TAdminDiscountTotals* GetAdminRow() const override;
-    DBTSlave* CreateAdminBlock() override;
+    Header DescribeHeader() const override;
+    tradeparts::DBTAdminDiscounts* CreateAdminBlock() override;
     CEventManager* CreateEventManager() override;
     tradeparts::DBTDiscountRows* CreateRowsBlock() override;
-    const CRuntimeClass* GetPopupClass() const override;
 
 private:
     erp::DPurchaseOrder* m_pDocument = nullptr;

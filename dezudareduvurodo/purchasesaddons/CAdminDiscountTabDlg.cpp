@@ -33,10 +33,7 @@ tradetables::TPurchaseAdminDiscounts* CAdminDiscountTabDlg::GetAdminDiscounts() 
 void CAdminDiscountTabDlg::BuildDataControlLinks() {
     tradetables::TPurchaseAdminDiscounts* row = GetAdminDiscounts();
     if (!row) return;
-    tradeparts::LinkAdminDiscounts(
-        *this, *row,
-        {IDC_IS_INVOICE, IDC_IS_CREDIT_NOTE, IDC_CREDIT_NOTE_DISCOUNT, IDC_SECOND_INVOICE_DISCOUNT},
-        RUNTIME_CLASS(CNAMoneyStatic));
+    tradeparts::LinkAdminDiscounts(*this, *row, kAdminDiscountIds, RUNTIME_CLASS(CNAMoneyStatic));
 }
 
 }  // namespace tradepurchaseshooks

@@ -6,12 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "dezudareduvurodo/components/PlanDiscountControls.h"
 #include "dezudareduvurodo/dbl/TItemSuppliersAddOn.h"
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
 #include "dezudareduvurodo/dbl/TLotsAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
-#include "dezudareduvurodo/dbl/TPurchaseAdminDiscounts.h"
 #include "dezudareduvurodo/purchasesaddons/CAdminDiscountTabDlg.h"
 #include "dezudareduvurodo/purchasesaddons/CNetPriceEventMng.h"
 #include "dezudareduvurodo/purchasesaddons/CPurchaseDiscountsView.h"
@@ -25,14 +23,14 @@
 #include "erp/items/TUItemsFiscalData.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBillOfLading.h"
+#include "erp/purchases/DCreditNotes.h"
 #include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/DPurchaseInvoice.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/sales/CCurrencyManager.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/ReleaseAssert.h"
-#include "tbgeneric/StrUtil.h"
-#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CNAMoneyStatic.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CTBContext.h"
@@ -47,55 +45,42 @@ IMPLEMENT_DYNCREATE(CDPianoPurchaseDoc, tradeparts::PlanDiscountHook)
 
 namespace {
 
-const tradeparts::PlanDiscountHook::Controls& PurchaseControls() {
+const tradeparts::PlanDiscountHook::Settings& PurchaseSettings() {
     using namespace erp::purchases_ids;
-    static const tradeparts::PlanDiscountHook::Controls controls{IDC_PD_SUPPLIER,
-                                                                 {IDC_PD_ITEM, IDC_PD_ITEM_DETAIL},
-                                                                 {IDC_PD_TYPE, IDC_PD_TYPE_DETAIL},
-                                                                 IDC_IS_INVOICE,
-                                                                 IDC_IS_CREDIT_NOTE,
-                                                                 IDC_RECALCULATION,
-                                                                 {28290, 28293, 28294},
-                                                                 IDC_INVOICE_DISCOUNT,
-                                                                 IDC_ADMIN_DISCOUNT,
-                                                                 IDC_COMMERCIAL_DISCOUNT,
-                                                                 {IDC_POPUP_TYPE, IDC_POPUP_VALUE},
-                                                                 IDC_UPDATE_DISCOUNT,
-                                                                 IDC_POPUP_TITLE};
-    return controls;
+    // Bills of lading show their amounts plain, invoices and credit notes formatted.
+    static const tradeparts::PlanDiscountHook::Settings settings{
+        .supplier = IDC_PD_SUPPLIER,
+        .items = {IDC_PD_ITEM, IDC_PD_ITEM_DETAIL},
+        .lineTypes = {IDC_PD_TYPE, IDC_PD_TYPE_DETAIL},
+        .recalculation = IDC_RECALCULATION,
+        .linesLoaded = {28290, 28293, 28294},
+        .settlement = kAdminDiscountIds,
+        .adminTab = IDD_ADMIN_DISCOUNT,
+        .adminTabClass = RUNTIME_CLASS(CAdminDiscountTabDlg),
+        .tabManager = "CPurchaseDocTabManager",
+        .tabPlacement = 5574,
+        .columns = kPlanColumns,
+        .linesGrids = {{"CBoLDetailBodyEdit", RUNTIME_CLASS(erp::DBillOfLading),
+                        RUNTIME_CLASS(CNAMoneyStatic), false},
+                       {"CPurchaseDocDetailBodyEdit", RUNTIME_CLASS(erp::DPurchaseInvoice),
+                        RUNTIME_CLASS(CMoneyStatic), true},
+                       {"CPurchaseDocDetailBodyEdit", RUNTIME_CLASS(erp::DCreditNotes),
+                        RUNTIME_CLASS(CMoneyStatic), true}},
+        .popup = RUNTIME_CLASS(CPurchaseDiscountsView),
+        .popupIds = kPopupIds};
+    return settings;
 }
 
 }  // namespace
 
-CDPianoPurchaseDoc::CDPianoPurchaseDoc() : PlanDiscountHook(PurchaseControls()) {}
+CDPianoPurchaseDoc::CDPianoPurchaseDoc() : PlanDiscountHook(PurchaseSettings()) {}
 
 bool CDPianoPurchaseDoc::OnAttachData() {
     m_pDocument = dynamic_cast<erp::DPurchaseDoc*>(GetServerDoc());
     return PlanDiscountHook::OnAttachData();
 }
 
-void CDPianoPurchaseDoc::Customize() {
-    AddTabDialog(IDD_ADMIN_DISCOUNT, RUNTIME_CLASS(CAdminDiscountTabDlg), "CPurchaseDocTabManager",
-                 -1, 5574);
-}
-
-// Bills of lading show their amounts plain, invoices and credit notes formatted.
-void CDPianoPurchaseDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
-    if (!bodyEdit || !m_pDocument) return;
-    const bool bill = m_pDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading));
-    const char* grid = bill ? "CBoLDetailBodyEdit" : "CPurchaseDocDetailBodyEdit";
-    if (!EqualNoCase(bodyEdit->GetRuntimeClass()->m_lpszClassName, grid)) return;
-    auto* plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(
-        m_pDocument->GetLinesDBT()->GetPrototype());
-    if (!plan) return;
-    tradeparts::AddPlanDiscountColumns(
-        *bodyEdit, *plan,
-        {IDC_INVOICE_DISCOUNT, IDC_ADMIN_DISCOUNT, IDC_COMMERCIAL_DISCOUNT,
-         IDC_INVOICE_DISCOUNT_AMOUNT, IDC_ADMIN_DISCOUNT_AMOUNT, IDC_COMM_DISCOUNT_AMOUNT},
-        bill ? RUNTIME_CLASS(CNAMoneyStatic) : RUNTIME_CLASS(CMoneyStatic), !bill);
-}
-
-DBTSlave* CDPianoPurchaseDoc::CreateAdminBlock() {
+tradeparts::DBTAdminDiscounts* CDPianoPurchaseDoc::CreateAdminBlock() {
     m_pAdminDiscounts = new DBTPurchaseAdminDiscounts(GetServerDoc());
     return m_pAdminDiscounts;
 }
@@ -106,10 +91,6 @@ CEventManager* CDPianoPurchaseDoc::CreateEventManager() {
 
 tradeparts::DBTDiscountRows* CDPianoPurchaseDoc::CreateRowsBlock() {
     return new DBTPurchaseDiscounts(GetServerDoc(), this);
-}
-
-const CRuntimeClass* CDPianoPurchaseDoc::GetPopupClass() const {
-    return RUNTIME_CLASS(CPurchaseDiscountsView);
 }
 
 DBTSlaveBuffered* CDPianoPurchaseDoc::GetLines() const {
@@ -136,18 +117,10 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseDoc::Describe(SqlRecord* recor
     return line;
 }
 
-DataStr CDPianoPurchaseDoc::GetSupplier() const {
+tradeparts::PlanDiscountHook::Header CDPianoPurchaseDoc::DescribeHeader() const {
     const erp::TPurchaseDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
-    return header ? header->Supplier : DataStr();
-}
-
-DataDate CDPianoPurchaseDoc::GetDocumentDate() const {
-    const erp::TPurchaseDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
-    return header ? header->DocumentDate : DataDate();
-}
-
-tradetables::TAdminDiscountTotals* CDPianoPurchaseDoc::GetAdminRow() const {
-    return m_pAdminDiscounts ? m_pAdminDiscounts->GetAdminDiscounts() : nullptr;
+    if (!header) return {};
+    return {&header->Supplier, &header->DocumentDate};
 }
 
 // Net costs -----------------------------------------------------------------------------------

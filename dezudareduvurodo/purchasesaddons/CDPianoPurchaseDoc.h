@@ -27,8 +27,6 @@ public:
     CDPianoPurchaseDoc();
 
     bool OnAttachData() override;
-    void Customize() override;
-    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
     bool OnOkTransaction() override;
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
@@ -46,13 +44,10 @@ public:
 protected:
     DBTSlaveBuffered* GetLines() const override;
     Line Describe(SqlRecord* line) const override;
-    DataStr GetSupplier() const override;
-    DataDate GetDocumentDate() const override;
-    tradetables::TAdminDiscountTotals* GetAdminRow() const override;
-    DBTSlave* CreateAdminBlock() override;
+    Header DescribeHeader() const override;
+    tradeparts::DBTAdminDiscounts* CreateAdminBlock() override;
     CEventManager* CreateEventManager() override;
     tradeparts::DBTDiscountRows* CreateRowsBlock() override;
-    const CRuntimeClass* GetPopupClass() const override;
 
 private:
     // The inventory lots of a bill of lading's lines take the lines' net costs.

@@ -1,8 +1,6 @@
 #include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
 
-#include "dezudareduvurodo/components/PlanDiscountControls.h"
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
-#include "dezudareduvurodo/dbl/TSaleAdminDiscounts.h"
 #include "dezudareduvurodo/salesaddons/CNetPriceEventMng.h"
 #include "dezudareduvurodo/salesaddons/CSaleDocAdminDiscountTabDlg.h"
 #include "dezudareduvurodo/salesaddons/CSaleDocDiscountsView.h"
@@ -17,8 +15,6 @@
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "qvserver/dbl/TSaleDocDetailAddOn.h"
-#include "tbgeneric/StrUtil.h"
-#include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/TableReader.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
@@ -30,53 +26,35 @@ IMPLEMENT_DYNCREATE(CDPianoSaleDoc, tradeparts::PlanDiscountHook)
 
 namespace {
 
-const tradeparts::PlanDiscountHook::Controls& ReturnControls() {
-    static const tradeparts::PlanDiscountHook::Controls controls{
-        IDC_SUPPLIER,
-        {IDC_ITEM, IDC_ITEM_DETAIL},
-        {IDC_SALE_TYPE, IDC_SALE_TYPE_DETAIL},
-        IDC_IS_INVOICE,
-        IDC_IS_CREDIT_NOTE,
-        IDC_RECALCULATION,
-        {IDC_BILLS_LOADED},
-        IDC_INVOICE_DISCOUNT,
-        IDC_ADMIN_DISCOUNT,
-        IDC_COMMERCIAL_DISCOUNT,
-        {IDC_POPUP_TYPE, IDC_POPUP_VALUE},
-        IDC_UPDATE_DISCOUNT,
-        IDC_POPUP_TITLE};
-    return controls;
+const tradeparts::PlanDiscountHook::Settings& ReturnSettings() {
+    static const tradeparts::PlanDiscountHook::Settings settings{
+        .supplier = IDC_SUPPLIER,
+        .items = {IDC_ITEM, IDC_ITEM_DETAIL},
+        .lineTypes = {IDC_SALE_TYPE, IDC_SALE_TYPE_DETAIL},
+        .recalculation = IDC_RECALCULATION,
+        .linesLoaded = {IDC_BILLS_LOADED},
+        .settlement = kAdminDiscountIds,
+        .adminTab = IDD_ADMIN_DISCOUNT,
+        .adminTabClass = RUNTIME_CLASS(CSaleDocAdminDiscountTabDlg),
+        .tabManager = "CSaleDocTabManager",
+        .tabPlacement = 6021,
+        .columns = kPlanColumns,
+        .linesGrids = {{"CSaleDocBodyEditRows", nullptr, RUNTIME_CLASS(CMoneyStatic), true}},
+        .popup = RUNTIME_CLASS(CSaleDocDiscountsView),
+        .popupIds = kPopupIds};
+    return settings;
 }
 
 }  // namespace
 
-CDPianoSaleDoc::CDPianoSaleDoc() : PlanDiscountHook(ReturnControls()) {}
+CDPianoSaleDoc::CDPianoSaleDoc() : PlanDiscountHook(ReturnSettings()) {}
 
 bool CDPianoSaleDoc::OnAttachData() {
     m_pDocument = dynamic_cast<erp::DReturnToSupplier*>(GetServerDoc());
     return PlanDiscountHook::OnAttachData();
 }
 
-void CDPianoSaleDoc::Customize() {
-    AddTabDialog(IDD_ADMIN_DISCOUNT, RUNTIME_CLASS(CSaleDocAdminDiscountTabDlg),
-                 "CSaleDocTabManager", -1, 6021);
-}
-
-void CDPianoSaleDoc::CustomizeBodyEdit(CBodyEdit* bodyEdit) {
-    if (!bodyEdit || !m_pDocument ||
-        !EqualNoCase(bodyEdit->GetRuntimeClass()->m_lpszClassName, "CSaleDocBodyEditRows"))
-        return;
-    auto* plan = AddOnFieldsOf<tradetables::TPianoSaleDocDetailAddOn>(
-        m_pDocument->GetLinesDBT()->GetRecord());
-    if (!plan) return;
-    tradeparts::AddPlanDiscountColumns(
-        *bodyEdit, *plan,
-        {IDC_INVOICE_DISCOUNT, IDC_ADMIN_DISCOUNT, IDC_COMMERCIAL_DISCOUNT,
-         IDC_INVOICE_DISCOUNT_AMOUNT, IDC_ADMIN_DISCOUNT_AMOUNT, IDC_COMM_DISCOUNT_AMOUNT},
-        RUNTIME_CLASS(CMoneyStatic), true);
-}
-
-DBTSlave* CDPianoSaleDoc::CreateAdminBlock() {
+tradeparts::DBTAdminDiscounts* CDPianoSaleDoc::CreateAdminBlock() {
     m_pAdminDiscounts = new DBTSaleAdminDiscounts(GetServerDoc());
     return m_pAdminDiscounts;
 }
@@ -87,10 +65,6 @@ CEventManager* CDPianoSaleDoc::CreateEventManager() {
 
 tradeparts::DBTDiscountRows* CDPianoSaleDoc::CreateRowsBlock() {
     return new DBTSaleDocDiscounts(GetServerDoc(), this);
-}
-
-const CRuntimeClass* CDPianoSaleDoc::GetPopupClass() const {
-    return RUNTIME_CLASS(CSaleDocDiscountsView);
 }
 
 DBTSlaveBuffered* CDPianoSaleDoc::GetLines() const {
@@ -135,18 +109,10 @@ bool CDPianoSaleDoc::IsIntraEUSupplier() const {
     return m_bIntraEU;
 }
 
-DataStr CDPianoSaleDoc::GetSupplier() const {
+tradeparts::PlanDiscountHook::Header CDPianoSaleDoc::DescribeHeader() const {
     const erp::TSaleDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
-    return header ? header->CustSupp : DataStr();
-}
-
-DataDate CDPianoSaleDoc::GetDocumentDate() const {
-    const erp::TSaleDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
-    return header ? header->DocumentDate : DataDate();
-}
-
-tradetables::TAdminDiscountTotals* CDPianoSaleDoc::GetAdminRow() const {
-    return m_pAdminDiscounts ? m_pAdminDiscounts->GetAdminDiscounts() : nullptr;
+    if (!header) return {};
+    return {&header->CustSupp, &header->DocumentDate};
 }
 
 }  // namespace tradesaleshooks

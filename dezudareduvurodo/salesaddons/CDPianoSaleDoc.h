@@ -19,21 +19,16 @@ public:
     CDPianoSaleDoc();
 
     bool OnAttachData() override;
-    void Customize() override;
-    void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
 
     DBTSaleAdminDiscounts* GetAdminBlock() const { return m_pAdminDiscounts; }
 
 protected:
     DBTSlaveBuffered* GetLines() const override;
     Line Describe(SqlRecord* line) const override;
-    DataStr GetSupplier() const override;
-    DataDate GetDocumentDate() const override;
-    tradetables::TAdminDiscountTotals* GetAdminRow() const override;
-    DBTSlave* CreateAdminBlock() override;
+    Header DescribeHeader() const override;
+    tradeparts::DBTAdminDiscounts* CreateAdminBlock() override;
     CEventManager* CreateEventManager() override;
     tradeparts::DBTDiscountRows* CreateRowsBlock() override;
-    const CRuntimeClass* GetPopupClass() const override;
 
 private:
     // The supplier is inside the European Union while the purchase parameters keep the excise:

@@ -34,10 +34,7 @@ tradetables::TSaleAdminDiscounts* CSaleDocAdminDiscountTabDlg::GetAdminDiscounts
 void CSaleDocAdminDiscountTabDlg::BuildDataControlLinks() {
     tradetables::TSaleAdminDiscounts* row = GetAdminDiscounts();
     if (!row) return;
-    tradeparts::LinkAdminDiscounts(
-        *this, *row,
-        {IDC_IS_INVOICE, IDC_IS_CREDIT_NOTE, IDC_CREDIT_NOTE_DISCOUNT, IDC_SECOND_INVOICE_DISCOUNT},
-        RUNTIME_CLASS(CMoneyStatic));
+    tradeparts::LinkAdminDiscounts(*this, *row, kAdminDiscountIds, RUNTIME_CLASS(CMoneyStatic));
 }
 
 }  // namespace tradesaleshooks

@@ -1,4 +1,5 @@
 #pragma once
+#include "dezudareduvurodo/components/PlanDiscountControls.h"
 #include "erp/sales/DReturnToSupplier.h"
 #include "tbgenlib/WinDefs.h"
 
@@ -21,5 +22,13 @@ constexpr UINT IDD_SALE_DOC_DISCOUNTS = 28248;
 constexpr UINT IDC_POPUP_TITLE = 42074, IDC_POPUP_STRING = 42070, IDC_POPUP_ITEM = 42071,
                IDC_POPUP_ROWS = 42069, IDC_UPDATE_DISCOUNT = 42068, IDC_POPUP_TYPE = 42072,
                IDC_POPUP_VALUE = 42073;
+
+constexpr tradeparts::AdminDiscountIds kAdminDiscountIds{
+    IDC_IS_INVOICE, IDC_IS_CREDIT_NOTE, IDC_CREDIT_NOTE_DISCOUNT, IDC_SECOND_INVOICE_DISCOUNT};
+constexpr tradeparts::PlanDiscountColumnIds kPlanColumns{
+    IDC_INVOICE_DISCOUNT,        IDC_ADMIN_DISCOUNT,        IDC_COMMERCIAL_DISCOUNT,
+    IDC_INVOICE_DISCOUNT_AMOUNT, IDC_ADMIN_DISCOUNT_AMOUNT, IDC_COMM_DISCOUNT_AMOUNT};
+constexpr tradeparts::PopupIds kPopupIds{IDC_POPUP_TYPE, IDC_POPUP_VALUE, IDC_UPDATE_DISCOUNT,
+                                         IDC_POPUP_TITLE};
 
 }  // namespace tradesaleshooks

@@ -74,6 +74,8 @@ TEST_F(PurchaseOrderPlanTest, AnOrdersLinesTakeThePlanAndItsGridShowsThem) {
     line->Item = "A1";
     order->OnCmdMsg(erp::purchase_order_ids::IDC_PO_ITEM, EN_VALUE_CHANGED);
     line->Qty = 3;
+    // The save prices the line again from its unit value.
+    line->UnitValue = 100;
     // As the purchase empties hooks announce a line's net value.
     AddOnFieldsOf<cratestables::TPurchaseOrdDetailsAddOn>(line)->NetGoods = 100;
     order->FireAction("OnCalculateCustomNetGoods", line);

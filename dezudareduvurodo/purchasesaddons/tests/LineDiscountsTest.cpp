@@ -48,8 +48,8 @@ TEST_F(LineDiscountsTest, TheStringsGiveAmountsInCascadeOrFlat) {
         EXPECT_NEAR(Plan(line)->CommDiscountAmount, c.commAmount, 1e-9);
         EXPECT_NEAR(Values(line)->NetGoods, c.net, 1e-9);
         EXPECT_NEAR(Values(line)->PurchasePrice, c.net, 1e-9);
-        // No quantity typed counts as one.
-        EXPECT_DOUBLE_EQ(line->LineAmount, c.net);
+        // No quantity typed: nothing charged.
+        EXPECT_DOUBLE_EQ(line->LineAmount, 0);
         AfxGetTbCmdManager()->CloseAllDocuments();
     }
 }
@@ -224,7 +224,8 @@ TEST_F(LineDiscountsTest, TheSettlementBoxesStayOppositeAndTheTotalIsStoredOnce)
     Sql("INSERT INTO QV_SuppCommPlan (Supplier, IsInvoice, IsCreditNote) VALUES ('S1', 1, 1)");
     erp::DPurchaseDoc* document = Open();
     Line(document, "A1", 3, 100);
-    Line(document, "A1", 0, 100);  // no quantity: one
+    Line(document, "A1", 1, 100);
+    Line(document, "A1", 0, 100);  // no quantity: no discount to settle
     tradetables::TPurchaseAdminDiscounts* admin = Admin(document);
     Send(document, erp::purchases_ids::IDC_PD_SUPPLIER);
     // Marked both ways, the supplier sends the credit note: the total is never stored twice.

@@ -64,13 +64,13 @@ TEST_F(PurchasePlanScenarioTest, ABillOfLadingStoresItsStringsAmountsAndAdminist
                "lines": [{"Item": "A1", "Qty": 2, "UnitValue": 100},
                          {"Item": "A1", "UnitValue": 50, "PurchaseType": 3670019}]})"));
     // No parameters row: no cascade. 100 less 20, less 5, then 2% of 75 that lowers nothing;
-    // the excluded line takes nothing.
+    // the excluded line takes nothing, and without quantity is charged nothing.
     EXPECT_EQ(Query("SELECT Line, InvoiceDiscount, AdminDiscount, CommercialDiscount, "
                     "ROUND(InvoiceDiscountAmount, 6), ROUND(AdminDiscountAmount, 6), "
                     "ROUND(CommDiscountAmount, 6), NetGoods, PurchasePrice, LineAmount "
                     "FROM ERP_PurchaseDocDetail ORDER BY Line"),
               (Rows{{1LL, "%10.000+%10.000", "e5.000", "%2.000", 20.0, 5.0, 1.5, 75.0, 75.0, 150.0},
-                    {2LL, "", "", "", 0.0, 0.0, 0.0, 50.0, 50.0, 50.0}}));
+                    {2LL, "", "", "", 0.0, 0.0, 0.0, 50.0, 50.0, 0.0}}));
     // The supplier settles by credit note: 5 on each of the two units.
     EXPECT_EQ(Query("SELECT DocumentId, IsInvoice, IsCreditNote, CreditNoteDiscount, "
                     "SecondInvoiceDiscount FROM QV_PurchaseAdminDiscounts"),

@@ -68,6 +68,8 @@ protected:
         line->Item = "A1";
         document->OnCmdMsg(erp::ids::SaleLineItem, EN_VALUE_CHANGED);
         line->Qty = qty;
+        // The save prices the line again from its unit value.
+        line->UnitValue = net;
         AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(line)->NetGoods = net;
         document->FireAction("OnCalculateCustomNetGoods", line);
         return line;
