@@ -221,6 +221,24 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, TheInstalmentsPayWhatTheInvoiceIsSto
     EXPECT_EQ(Schedule(3), (Rows{{1LL, 40.0, 45.0, 1LL}}));
 }
 
+// The schedule is shared out inside the save's own transaction: an edit killed before its commit,
+// or whose commit fails, leaves the invoice, its lines and its instalment as they were.
+TEST_F(CalicorePurchaseFiguresScenarioTest, AnEditThatDoesNotCommitLeavesTheInstalmentAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(Company());
+    ASSERT_NO_FATAL_FAILURE(Invoice("EU", "BEER", "CT", 5));
+    const std::string edit = R"({"grid": "41119", "lines": [{"row": 1, "Qty": 8}]})";
+    for (const char* point : {"commit:1", "commitfail:1"}) {
+        SCOPED_TRACE(point);
+        setenv("CALICORE_TEST_KILL", point, 1);
+        const ProgramRun run = Edit(kInvoice, 1, edit);
+        unsetenv("CALICORE_TEST_KILL");
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        ExpectFigures(1, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90);
+    }
+    ASSERT_NO_FATAL_FAILURE(EditPurchase(1, edit));
+    ExpectFigures(1, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144);
+}
+
 // The excise line corrected on the tab keeps its degrees and quantity, and its duty is worked
 // out from them: the intra-EU line, the journal entry and the customs file read it. The
 // purchase line changed afterwards leaves the corrected line as it was corrected.
