@@ -482,7 +482,7 @@ bool CDGrigliaVuotiAcq::CercaVuotiPerdere() {
     }
     header->l_ContextOneWay = anyOneWay;
     if (allOneWay) header->l_ContextDelivery = false;
-    if (!params->ContextOneWay) header->l_ContextOneWay = false;
+    if (!params->ContextOneWay || !PostsOneWay()) header->l_ContextOneWay = false;
     return header->l_ContextOneWay;
 }
 

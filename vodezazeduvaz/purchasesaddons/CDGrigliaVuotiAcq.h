@@ -194,6 +194,9 @@ public:
     virtual DataStr LineSupplier(const hubparts::GridLine& /*line*/) { return RitornaSupplier(); }
     // Credit notes (and returns to suppliers) take containers back.
     virtual bool IsReturnDocument() const;
+    // Whether the document may post its one-way containers at all: a return to supplier gives
+    // containers back and never posts a one-way movement.
+    virtual bool PostsOneWay() const { return true; }
 
     // The rows rebuilt from the lines, the typed rows kept, and the edits of a row.
     PurchaseGridRebuild& Rebuild();

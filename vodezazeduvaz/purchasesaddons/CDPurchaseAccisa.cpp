@@ -377,13 +377,36 @@ void CDPurchaseAccisa::KeepCorrections(const std::map<std::string, TAccisaDocume
         const std::vector<DataObj*> target = CorrectableColumns(*row);
         const std::vector<DataObj*> corrected = CorrectableColumns(typedLine);
         const std::vector<DataObj*> rebuilt = CorrectableColumns(builtLine);
+        bool kept = false;
         for (size_t c = 0; c < target.size(); ++c)
-            if (!corrected[c]->IsEqual(*rebuilt[c])) target[c]->Assign(*corrected[c]);
+            if (!corrected[c]->IsEqual(*rebuilt[c])) {
+                target[c]->Assign(*corrected[c]);
+                kept = true;
+            }
+        if (kept) FollowCorrections(*row, typedLine);
         // The module's litres, corrected since the document was read.
         const auto stored = read.find(item);
         if (stored != read.end() && !typedLine.AnhydrousLT.IsEqual(stored->second.AnhydrousLT))
             row->AnhydrousLT = typedLine.AnhydrousLT;
     }
+}
+
+// The hectolitre-degrees follow the kept degrees and quantity, unless the tab showed them apart
+// from those (typed themselves); the duty follows the hectolitre-degrees; the excise module
+// works its figures out again from the kept quantity. The intra-EU line, the journal entry, the
+// payables and the customs file all read the duty.
+void CDPurchaseAccisa::FollowCorrections(TAccisaDocumenti& row, const TAccisaDocumenti& typed) {
+    const TAccisaArticolo* excise = ExciseOfItem(row.Item);
+    if (!excise) return;
+    if (excise->InlandDutyType.GetValue() == kExciseByDegrees) {
+        const double hectoliters = excise->Hectoliters.GetValue();
+        const DataQty shownTotHL(
+            WholeTotHL(typed.GrPlato.GetValue() * hectoliters * typed.Qty.GetValue()));
+        if (typed.TotHL.IsEqual(shownTotHL))
+            row.TotHL = WholeTotHL(row.GrPlato.GetValue() * hectoliters * row.Qty.GetValue());
+        row.InlandDuty = row.TotHL.GetValue() * row.IFShare.GetValue();
+    }
+    m_pDocument->FireAction("OnCalculateTeleAccise", &row);
 }
 
 void CDPurchaseAccisa::AggiungiAccise() {

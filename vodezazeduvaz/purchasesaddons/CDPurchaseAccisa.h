@@ -117,6 +117,10 @@ private:
     void KeepCorrections(const std::map<std::string, cratestables::TAccisaDocumenti>& shown,
                          const std::map<std::string, cratestables::TAccisaDocumenti>& built,
                          const std::map<std::string, cratestables::TAccisaDocumenti>& read);
+    // A line that keeps a correction worked out again from what it keeps (`typed`: the line as
+    // the tab showed it).
+    void FollowCorrections(cratestables::TAccisaDocumenti& row,
+                           const cratestables::TAccisaDocumenti& typed);
     // `found`: the excise line of the item to add to, -1 for a new one.
     void IncludeLine(const erp::TPurchaseDocDetail& line,
                      const cratestables::TAccisaArticolo& excise, int found);

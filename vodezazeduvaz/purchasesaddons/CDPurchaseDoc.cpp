@@ -425,10 +425,10 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
     m_bExciseOfSave = false;
     if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     GridOfSaveBuilt();
-    if (m_pServerDocument && m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DBillOfLading))) {
-        m_Lines.RicalcolaAccisa(false);
-        m_bExciseOfSave = true;
-    }
+    // The host has just taken every line's amount again from its unit value: the excise goes
+    // back into the amounts here, on every purchase document, whoever else prices the lines.
+    m_Lines.RicalcolaAccisa(false);
+    m_bExciseOfSave = true;
     const cratestables::TVodezAzeduvazDefault* params = GetParameters();
     if (m_Deposits.IsDepositSave() && m_Deposits.AggiungiCauzioni()) {
         m_Deposits.RicalcolaScadenze();

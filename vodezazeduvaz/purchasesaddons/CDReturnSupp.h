@@ -101,6 +101,7 @@ public:
 
 protected:
     bool IsReturnDocument() const override { return true; }
+    bool PostsOneWay() const override { return false; }
     DataStr LineSupplier(const hubparts::GridLine& line) override;
     void ReportExtraFailure(const char* failure) override;
     // The bill of lading being carried over, while the recalculation after a load runs.

@@ -68,11 +68,38 @@ bool CDScadenzeRateAcquisti::RateManuali() const {
     return false;
 }
 
-// With deposits disabled no deposit line ever recalculates the schedule: nothing to keep.
+bool CDScadenzeRateAcquisti::OnPrepareAuxData() {
+    m_bTypedUnmarked = false;
+    return true;
+}
+
+// The deposit lines, the plan's discounts, the intra-EU excise line and the excise in the lines
+// all came before, and so did the totals the document takes again in its own step: a schedule
+// nobody typed pays what the document is stored with.
+bool CDScadenzeRateAcquisti::OnOkTransaction() {
+    if (!RateManuali() && !m_bTypedUnmarked) RicalcolaScadenze(false);
+    return true;
+}
+
+void CDScadenzeRateAcquisti::RicalcolaScadenze(bool dueDates) {
+    erp::CDPurchaseDocPymtSched* pymtSched = GetPymtSched();
+    if (!pymtSched) return;
+    pymtSched->m_bRecalcAmounts = true;
+    pymtSched->m_bRecalcTaxable = true;
+    pymtSched->m_bRecalcDueDates = pymtSched->m_bRecalcDueDates || dueDates;
+    m_pMasterDoc->CalculateTotalAmount();
+    pymtSched->OnPymtRecalculation();
+}
+
+// With deposits disabled no deposit line ever recalculates the schedule: the instalment is not
+// marked, and only this edit keeps it.
 void CDScadenzeRateAcquisti::OnInstallmentTotChanged() {
     cratestables::TRVodezAzeduvazDefault parameters(m_pServerDocument);
-    if (parameters.FindRecord() != TableReader::FOUND || parameters.GetRecord()->DisableDeposit)
+    if (parameters.FindRecord() != TableReader::FOUND) return;
+    if (parameters.GetRecord()->DisableDeposit) {
+        m_bTypedUnmarked = true;
         return;
+    }
     erp::CDPurchaseDocPymtSched* pymtSched = GetPymtSched();
     erp::DBTPurchaseDocPymtSched* schedule = pymtSched ? pymtSched->GetPymtSchedDBT() : nullptr;
     auto* instalment =

@@ -184,14 +184,9 @@ void PurchaseDeposits::FollowOldDepositLines(double amount) {
 void PurchaseDeposits::RicalcolaScadenze() {
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     if (!document) return;
-    const auto* manual = dynamic_cast<const CDScadenzeRateAcquisti*>(
+    auto* manual = dynamic_cast<CDScadenzeRateAcquisti*>(
         document->GetClientDoc(RUNTIME_CLASS(CDScadenzeRateAcquisti)));
-    auto* schedule = dynamic_cast<erp::CDPurchaseDocPymtSched*>(
-        document->GetClientDoc(RUNTIME_CLASS(erp::CDPurchaseDocPymtSched)));
-    if (!manual || manual->RateManuali() || !schedule) return;
-    schedule->m_bRecalcAmounts = schedule->m_bRecalcTaxable = schedule->m_bRecalcDueDates = true;
-    document->CalculateTotalAmount();
-    schedule->OnPymtRecalculation();
+    if (manual && !manual->RateManuali()) manual->RicalcolaScadenze(true);
 }
 
 DataStr PurchaseDeposits::RecuperaOffSetCauzioni() {
