@@ -694,8 +694,7 @@ void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)(), bool inSave) {
         if (client->ExtraStepsInSave() != inSave) continue;
         HandlerGuard guard(this, "CClientDoc::OnExtraTransaction");
         try {
-            if (inSave ? !RunInSavepoint(*client, step) : !(client->*step)())
-                ++m_nFailedExtraSteps;
+            if (inSave ? !RunInSavepoint(*client, step) : !(client->*step)()) ++m_nFailedExtraSteps;
         } catch (const std::exception& e) {
             // The save stands; the step's own transaction is rolled back by the guard.
             Fail(ExceptionText(e));

@@ -9,8 +9,8 @@
 // OnOkTransaction, the writes, OnAfterStoreData and the extra steps of the client documents that
 // run them in the save (CClientDoc::ExtraStepsInSave); after it commits, the other client
 // documents' extra steps run, each opening its own transaction; then the document reads the record
-// again in browse mode. A refusal or an error rolls everything back, and the document keeps the user's edits
-// without the keys and numbers the save assigned.
+// again in browse mode. A refusal or an error rolls everything back, and the document keeps the
+// user's edits without the keys and numbers the save assigned.
 #include <memory>
 #include <string>
 #include <vector>

@@ -29,8 +29,7 @@ constexpr const char* kPlanBill = R"({"header": {"ERP_PurchaseDoc_Supplier": "BI
     "lines": [{"Item": "BIRRA66", "Qty": 24, "UnitValue": 1.2}]})";
 constexpr const char* kEUInvoice = R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"},
     "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
-constexpr const char* kEUPlan =
-    "run Calicore.DezudAreduvurodo.BatchDocuments.WizardCreaCommPlan";
+constexpr const char* kEUPlan = "run Calicore.DezudAreduvurodo.BatchDocuments.WizardCreaCommPlan";
 constexpr const char* kEUPlanPages = R"({"pages": [{"header": {"Supplier": "EU",
     "InvoiceDiscount": true}}, {}, {}, {"grid": "WizardCommPlan", "lines": [
     {"Descrizione": "a", "DiscountValue": 10, "Startingdate": "2026-01-01"}]}]})";
@@ -112,9 +111,7 @@ std::vector<Group> Groups() {
         {"DemoCompany",
          true,
          {},
-         {{"empties note",
-           {},
-           {kNotes, R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+         {{"empties note", {}, {kNotes, R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
                 "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [{"Item": "BIRRA66", "Packs": 2}]})"}},
           {"loan note", {}, loanNote},
           {"loan return",
@@ -124,9 +121,15 @@ std::vector<Group> Groups() {
                 "ERP_SaleDoc_ReturnInventoryReason": "RESOC", "ERP_SaleDocShipping_Branch": "B1"},
                 "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-0200",
                            "ReferenceDocId": 1}]})"}},
-          {"loan note deletion", {loanNote}, {std::string(kNotes) + " --key SaleDocId=1 --delete", ""}},
-          {"bill of lading with a plan", {}, {"doc ERP.Purchases.Documents.BillOfLading", kPlanBill}},
-          {"purchase invoice with a plan", {}, {"doc ERP.Purchases.Documents.Invoice", kPlanBill}}}},
+          {"loan note deletion",
+           {loanNote},
+           {std::string(kNotes) + " --key SaleDocId=1 --delete", ""}},
+          {"bill of lading with a plan",
+           {},
+           {"doc ERP.Purchases.Documents.BillOfLading", kPlanBill}},
+          {"purchase invoice with a plan",
+           {},
+           {"doc ERP.Purchases.Documents.Invoice", kPlanBill}}}},
         {"IntraEUSupplier",
          false,
          IntraEUMasters(),

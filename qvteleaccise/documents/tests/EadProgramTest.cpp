@@ -479,9 +479,10 @@ TEST_F(EadProgramTest, TheReportOfReceiptCutsNothingAndWarnsOfLettersItCannotHol
 TEST_F(EadProgramTest, TheNextStartRemovesTheAsideFileOfAKilledExport) {
     const fs::path folder = dir / "out" / "DAA";
     fs::create_directories(folder);
-    Query("INSERT INTO QV_TeleAcciseDefault (Default_Id, CodeUA, OfficeCode, PathFile, "
-          "BranchProgressive, DutyRepository) VALUES ('CHIAVE', 'UA01', 'UF1234', '" +
-          (dir / "out").string() + "', '1', 'IT00DEP00001')");
+    Query(
+        "INSERT INTO QV_TeleAcciseDefault (Default_Id, CodeUA, OfficeCode, PathFile, "
+        "BranchProgressive, DutyRepository) VALUES ('CHIAVE', 'UA01', 'UF1234', '" +
+        (dir / "out").string() + "', '1', 'IT00DEP00001')");
     const pid_t gone = fork();
     ASSERT_GE(gone, 0);
     if (gone == 0) _exit(0);
