@@ -5,10 +5,14 @@
 // record with what it owes finished by the next command.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "testing/CalicoreScenario.h"
@@ -108,12 +112,10 @@ std::vector<Command> AdvertisingMasters() {
 std::vector<Group> Groups() {
     const Command loanNote{kNotes, kLoanNote};
     return {
-        {"DemoCompany",
+        {"DemoLoans",
          true,
          {},
-         {{"empties note", {}, {kNotes, R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
-                "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [{"Item": "BIRRA66", "Packs": 2}]})"}},
-          {"loan note", {}, loanNote},
+         {{"loan note", {}, loanNote},
           {"loan return",
            {loanNote},
            {"doc ERP.Sales.Documents.ReturnsFromCustomer", R"({"header": {
@@ -123,7 +125,12 @@ std::vector<Group> Groups() {
                            "ReferenceDocId": 1}]})"}},
           {"loan note deletion",
            {loanNote},
-           {std::string(kNotes) + " --key SaleDocId=1 --delete", ""}},
+           {std::string(kNotes) + " --key SaleDocId=1 --delete", ""}}}},
+        {"DemoPlanAndEmpties",
+         true,
+         {},
+         {{"empties note", {}, {kNotes, R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [{"Item": "BIRRA66", "Packs": 2}]})"}},
           {"bill of lading with a plan",
            {},
            {"doc ERP.Purchases.Documents.BillOfLading", kPlanBill}},
@@ -170,8 +177,41 @@ protected:
     }
     // The command that follows a stopped one: it finishes what the stopped one owes.
     ProgramRun Next(const fs::path& db) const { return On(db, {"init", ""}); }
+    // A killed program's journal beside the copy would be read into it.
     static void CopyTo(const fs::path& from, const fs::path& to) {
+        for (const char* journal : {"-wal", "-shm", "-journal"}) fs::remove(to.string() + journal);
         fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    }
+    // The rows of one company the other lacks, a few of each side; empty when they match.
+    static std::string Difference(const Rows& found, const Rows& expected) {
+        const auto lines = [](const Rows& rows) {
+            std::vector<std::string> all;
+            for (const auto& row : rows) {
+                std::string line;
+                for (const DbValue& value : row)
+                    line += std::visit(
+                                [](const auto& v) {
+                                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>,
+                                                                 std::string>)
+                                        return v;
+                                    else
+                                        return std::to_string(v);
+                                },
+                                value) +
+                            "|";
+                all.push_back(std::move(line));
+            }
+            std::sort(all.begin(), all.end());
+            return all;
+        };
+        const std::vector<std::string> a = lines(found), b = lines(expected);
+        std::vector<std::string> extra, missing;
+        std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(extra));
+        std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(missing));
+        std::string text;
+        for (size_t i = 0; i < extra.size() && i < 8; ++i) text += "  + " + extra[i] + "\n";
+        for (size_t i = 0; i < missing.size() && i < 8; ++i) text += "  - " + missing[i] + "\n";
+        return text;
     }
     static Rows DumpOf(const fs::path& db) {
         SqlConnection company;
@@ -197,23 +237,25 @@ protected:
             if (point == "commit") {
                 EXPECT_TRUE(run.exitCode == -1 || run.exitCode == 137) << run.output;
             } else if (run.exitCode == 1) {
-                EXPECT_EQ(DumpOf(db), unchanged) << "a failed commit stores nothing\n"
-                                                 << run.output;
+                EXPECT_EQ(Difference(DumpOf(db), unchanged), "")
+                    << "a failed commit stores nothing\n"
+                    << run.output;
             } else {
                 EXPECT_EQ(run.exitCode, 3) << run.output;
-                EXPECT_THAT(run.output, HasSubstr("stored")) << "the record is named";
+                EXPECT_THAT(run.output, HasSubstr("(the record is ")) << "the record is named";
                 stored = true;
             }
             const ProgramRun next = Next(db);
             EXPECT_EQ(next.exitCode, 0) << next.output;
             EXPECT_THAT(next.output, ::testing::Not(HasSubstr("still due"))) << next.output;
             const Rows after = DumpOf(db);
-            if (stored)
-                EXPECT_EQ(after, whole) << "what was owed is finished";
-            else
-                EXPECT_TRUE(after == unchanged || after == whole)
-                    << "the company is left between before and after the road\n"
-                    << run.output;
+            if (stored) {
+                EXPECT_EQ(Difference(after, whole), "") << "what was owed is finished";
+            } else if (after != unchanged) {
+                EXPECT_EQ(Difference(after, whole), "")
+                    << "the company is left between before and after the road; against before:\n"
+                    << Difference(after, unchanged) << run.output;
+            }
         }
         return stopped;
     }
@@ -223,7 +265,9 @@ TEST_P(CrashRoadsTest, EveryRoadIsAllOrNothingWhereverItStops) {
     const Group& group = GetParam();
     const fs::path seed = File("seed");
     CopyTo(Db(), seed);
-    if (group.demo) ASSERT_NO_FATAL_FAILURE(Enter(seed, {{"demo --seed", ""}}));
+    if (group.demo) {
+        ASSERT_NO_FATAL_FAILURE(Enter(seed, {{"demo --seed", ""}}));
+    }
     ASSERT_NO_FATAL_FAILURE(Enter(seed, group.masters));
     for (const Road& road : group.roads) {
         SCOPED_TRACE(road.name);
