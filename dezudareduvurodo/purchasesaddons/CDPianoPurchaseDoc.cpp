@@ -168,34 +168,33 @@ void CDPianoPurchaseDoc::UpdateLotCosts() {
 }
 
 bool CDPianoPurchaseDoc::OnExtraNewTransaction() {
-    UpdateFiscalAddOn(true);
-    return true;
+    return UpdateFiscalAddOn(true);
 }
 
 bool CDPianoPurchaseDoc::OnExtraEditTransaction() {
-    UpdateFiscalAddOn(false);
-    return true;
+    return UpdateFiscalAddOn(false);
 }
 
-void CDPianoPurchaseDoc::UpdateFiscalAddOn(bool newDocument) {
-    if (!m_pDocument) return;
+bool CDPianoPurchaseDoc::UpdateFiscalAddOn(bool newDocument) {
+    if (!m_pDocument) return true;
     CTransactionScope transaction(*m_pDocument->GetTBContext());
     if (!transaction.IsOpen()) {
         m_pDocument->Message(
             "Impossibile aprire una nuova transazione.\nCosti netti degli "
             "articoli non aggiornati",
             2);
-        return;
+        return false;
     }
     // All or nothing: a write that fails leaves every item's costs as they were.
     try {
         WriteFiscalCosts(newDocument);
-        if (transaction.Commit()) return;
+        if (transaction.Commit()) return true;
     } catch (const std::exception& e) {
         transaction.Rollback();
         m_pDocument->Message(e.what(), 2);
     }
     m_pDocument->Message("Costi netti degli articoli non aggiornati", 2);
+    return false;
 }
 
 void CDPianoPurchaseDoc::WriteFiscalCosts(bool newDocument) {

@@ -30,9 +30,12 @@ public:
     bool OnOkTransaction() override;
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
+    // The net costs are stored with the document, or not at all.
+    bool ExtraStepsInSave() const override { return true; }
 
-    // The fiscal-data and item-supplier net costs of the saved document's lines.
-    void UpdateFiscalAddOn(bool newDocument);
+    // The fiscal-data and item-supplier net costs of the saved document's lines; false, with
+    // the reason among the document's messages, when they could not be written.
+    bool UpdateFiscalAddOn(bool newDocument);
     // The unit cost net of every discount, with the charges; never below 0.
     static DataMon CalculateNet(const cratestables::TPurchaseDocDetailAddOn* values,
                                 const DataMon& commercialDiscount);

@@ -48,6 +48,9 @@ protected:
     std::vector<std::vector<DbValue>> Dump() const {
         SqlConnection company;
         company.Open(Db(), false);
+        return Dump(company);
+    }
+    static std::vector<std::vector<DbValue>> Dump(SqlConnection& company) {
         std::vector<std::vector<DbValue>> all;
         for (const auto& table :
              company.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {

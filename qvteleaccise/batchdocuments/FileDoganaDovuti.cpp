@@ -34,18 +34,24 @@ bool ProcessoFinito(const fs::path& aside) {
     return pid > 0 && ::kill(pid, 0) == -1 && errno == ESRCH;
 }
 
-// An aside file of an export that never committed: its writer is gone and no row names it.
+void RimuoviAbbandonatiIn(const fs::path& folder, const std::set<std::string>& dovuti) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || dovuti.count(entry.path().string())) continue;
+        if (ProcessoFinito(entry.path())) fs::remove(entry.path(), error);
+    }
+}
+
+// An aside file of an export that never committed: its writer is gone and no row names it. The
+// customs files are written in the export folder, the e-AD answers (IE818) in its "DAA" folder.
 void RimuoviAbbandonati(SqlConnection& connection, const std::set<std::string>& dovuti) {
     const auto folders = connection.Query(std::string("SELECT PathFile FROM ") +
                                           excisetables::TTeleAcciseDefault::GetStaticName());
     for (const auto& row : folders) {
         const auto* folder = std::get_if<std::string>(&row[0]);
         if (!folder || folder->empty()) continue;
-        std::error_code error;
-        for (const fs::directory_entry& entry : fs::directory_iterator(*folder, error)) {
-            if (!entry.is_regular_file(error) || dovuti.count(entry.path().string())) continue;
-            if (ProcessoFinito(entry.path())) fs::remove(entry.path(), error);
-        }
+        RimuoviAbbandonatiIn(*folder, dovuti);
+        RimuoviAbbandonatiIn(fs::path(*folder) / "DAA", dovuti);
     }
 }
 

@@ -40,6 +40,8 @@ public:
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override;
+    // The contract is stored with the note, or not at all.
+    bool ExtraStepsInSave() const override { return true; }
 
     erp::DSaleDoc* GetSaleDoc() const { return m_pServerDoc; }
     // A loan reason of the parameters is the note's, and a line holds a lent good.

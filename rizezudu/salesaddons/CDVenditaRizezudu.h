@@ -39,6 +39,8 @@ public:
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override;
+    // The loan movements and interventions are stored with the note, or not at all.
+    bool ExtraStepsInSave() const override { return true; }
     void OnInvRsnChanged();
 
     erp::DSaleDoc* GetSaleDoc() const { return m_pServerDoc; }

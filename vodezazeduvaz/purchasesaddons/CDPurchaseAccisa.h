@@ -59,6 +59,8 @@ public:
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override { return true; }
+    // The excise moves to its account with the document's journal entry, or not at all.
+    bool ExtraStepsInSave() const override { return true; }
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     void OnGoInBrowseMode() override;

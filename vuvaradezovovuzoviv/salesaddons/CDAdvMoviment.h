@@ -35,6 +35,8 @@ public:
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override;
+    // The movement is written, changed or deleted with the document, or not at all.
+    bool ExtraStepsInSave() const override { return true; }
     void OnOpenAdvMaterialDocument();
 
     erp::DSaleDoc* GetServerDoc() const { return m_pMasterDoc; }

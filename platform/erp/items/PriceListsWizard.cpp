@@ -15,6 +15,8 @@
 #include "erp/items/TUItemsPriceLists.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tbges/CTransactionScope.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -149,23 +151,41 @@ void PriceListsWizard::OnBatchExecute() {
     }
 }
 
-// Each row is written on its own, then handed to the client documents.
+// Each row is written in a transaction of its own, with what the client documents write of it:
+// a program stopped between the two never leaves the price without the columns that go with it.
 void PriceListsWizard::Reprice(const TItemsPriceLists& key) {
-    TUItemsPriceLists updater(this, GetMessages());
-    updater.SetAutocommit();
-    if (updater.FindRecord(key.Item, key.PriceList, key.ValidFrom, key.Qty, true) !=
-        TableReader::FOUND) {
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
+        GetMessages()->Add("Impossibile aprire una nuova transazione: articolo " +
+                               key.Item.GetString() + " non aggiornato",
+                           2);
         ++m_nSkipped;
         return;
     }
+    if (!WriteRow(key)) {
+        ++m_nSkipped;
+        return;
+    }
+    if (!transaction.Commit()) {
+        ++m_nSkipped;
+        return;
+    }
+    ++m_nUpdated;
+}
+
+bool PriceListsWizard::WriteRow(const TItemsPriceLists& key) {
+    TUItemsPriceLists updater(this, GetMessages());
+    updater.SetAutocommit();
+    if (updater.FindRecord(key.Item, key.PriceList, key.ValidFrom, key.Qty, true) !=
+        TableReader::FOUND)
+        return false;
     TItemsPriceLists* found = updater.GetRecord();
     const std::optional<double> base = BaseOf(found->Item);
     const std::optional<double> price = base ? PriceOf(*base, *found) : std::nullopt;
     if (!price) {
         GetMessages()->Add("Prezzo dell'articolo " + found->Item.GetString() + " non calcolato", 2);
-        ++m_nSkipped;
         updater.Free();
-        return;
+        return false;
     }
     found->Price = *price;
     if (ApplyDiscounts) {
@@ -178,14 +198,11 @@ void PriceListsWizard::Reprice(const TItemsPriceLists& key) {
     const DataDate now = DataDate::Now();
     found->ChangedAt =
         DataDate(today.Day(), today.Month(), today.Year(), now.Hour(), now.Minute(), now.Second());
-    if (!updater.UpdateRecord()) {
-        ++m_nSkipped;
-        return;
-    }
-    ++m_nUpdated;
+    if (!updater.UpdateRecord()) return false;
     TItemsPriceLists written(*found);
     updater.Free();
     OnDuringBatchExecute(&written);
+    return true;
 }
 
 }  // namespace erp

@@ -90,6 +90,8 @@ private:
     // (the last rate from that date back); 1 for the company's currency, none without a rate.
     std::optional<double> FixingOf() const;
     void Reprice(const TItemsPriceLists& key);
+    // The row repriced and handed to the client documents; false when it was not written.
+    bool WriteRow(const TItemsPriceLists& key);
 
     int m_nUpdated = 0;
     int m_nSkipped = 0;

@@ -19,7 +19,9 @@
 #include "tbges/CDocTemplate.h"
 #include "tbges/CEventManager.h"
 #include "tbges/CLoadedAddOns.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
+#include "tbges/CTransactionScope.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
@@ -679,12 +681,20 @@ bool CAbstractFormDoc::SaveInTransaction(bool newRecord) {
     return OnAfterStoreData();
 }
 
-void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)()) {
-    m_nFailedExtraSteps = 0;
+// A step that fails takes back only what it wrote itself, whatever transactions it opened.
+bool CAbstractFormDoc::RunInSavepoint(CClientDoc& client, bool (CClientDoc::*step)()) {
+    CTransactionScope savepoint(*GetTBContext());
+    if (!savepoint.IsOpen()) return false;
+    return (client.*step)() && savepoint.Commit();
+}
+
+void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)(), bool inSave) {
     for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
+        CClientDoc* client = m_ClientDocs.GetAt(i);
+        if (client->ExtraStepsInSave() != inSave) continue;
         HandlerGuard guard(this, "CClientDoc::OnExtraTransaction");
         try {
-            if (!(m_ClientDocs.GetAt(i)->*step)()) ++m_nFailedExtraSteps;
+            if (inSave ? !RunInSavepoint(*client, step) : !(client->*step)()) ++m_nFailedExtraSteps;
         } catch (const std::exception& e) {
             // The save stands; the step's own transaction is rolled back by the guard.
             Fail(ExceptionText(e));
@@ -704,8 +714,12 @@ bool CAbstractFormDoc::SaveRecord() {
         return false;
     }
     bool saved = false;
+    const auto step =
+        newRecord ? &CClientDoc::OnExtraNewTransaction : &CClientDoc::OnExtraEditTransaction;
+    m_nFailedExtraSteps = 0;
     try {
         saved = (newRecord || IsStoredAsRead()) && SaveInTransaction(newRecord);
+        if (saved) RunExtraSteps(step, true);
     } catch (const SqlException& e) {
         FailOnDatabase(e);
     } catch (const std::exception& e) {
@@ -717,8 +731,7 @@ bool CAbstractFormDoc::SaveRecord() {
         return false;
     }
     if (m_pMaster) m_pMaster->DropState();
-    RunExtraSteps(newRecord ? &CClientDoc::OnExtraNewTransaction
-                            : &CClientDoc::OnExtraEditTransaction);
+    RunExtraSteps(step, false);
     if (!m_bReadBackAfterSave) {
         ShowNoRecord();
         return true;
@@ -742,6 +755,7 @@ bool CAbstractFormDoc::DeleteRecord() {
         return false;
     }
     bool deleted = false;
+    m_nFailedExtraSteps = 0;
     try {
         if (IsStoredAsRead()) {
             HandlerGuard own(this, "CAbstractFormDoc::OnOkDelete");
@@ -749,6 +763,7 @@ bool CAbstractFormDoc::DeleteRecord() {
         }
         deleted = deleted && AllClients("CClientDoc::OnOkDelete", &CClientDoc::OnOkDelete);
         if (deleted) m_pMaster->DeleteData();
+        if (deleted) RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction, true);
     } catch (const SqlException& e) {
         FailOnDatabase(e);
         deleted = false;
@@ -758,7 +773,7 @@ bool CAbstractFormDoc::DeleteRecord() {
     }
     deleted = deleted ? context.Commit() : (context.Rollback(), false);
     if (!deleted) return false;
-    RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction);
+    RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction, false);
     ShowNoRecord();
     return true;
 }

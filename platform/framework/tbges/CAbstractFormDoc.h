@@ -6,10 +6,11 @@
 // The save road of a new or edited record: the update manager prepares its operations; one
 // transaction (a savepoint inside a caller's) holds the before-save checks (the document's,
 // then the client documents'), the keys and their checks, OnOkNewRecord or OnOkEdit,
-// OnOkTransaction, the writes and OnAfterStoreData; after it commits, the client documents' extra
-// steps run, each opening its own transaction; then the document reads the record again in browse
-// mode. A refusal or an error rolls everything back, and the document keeps the user's edits
-// without the keys and numbers the save assigned.
+// OnOkTransaction, the writes, OnAfterStoreData and the extra steps of the client documents that
+// run them in the save (CClientDoc::ExtraStepsInSave); after it commits, the other client
+// documents' extra steps run, each opening its own transaction; then the document reads the record
+// again in browse mode. A refusal or an error rolls everything back, and the document keeps the
+// user's edits without the keys and numbers the save assigned.
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,7 +217,10 @@ private:
     // A database error of the save or deletion, in the user's words where it has them.
     void FailOnDatabase(const SqlException& e);
     bool FindByFindableColumns();
-    void RunExtraSteps(bool (CClientDoc::*step)());
+    // The extra steps of the client documents that run them `inSave` (or after the commit),
+    // each failure counted.
+    void RunExtraSteps(bool (CClientDoc::*step)(), bool inSave);
+    bool RunInSavepoint(CClientDoc& client, bool (CClientDoc::*step)());
     void PrepareAuxData();
     void UpdateControlStates();
     void GoInBrowseMode();

@@ -86,6 +86,13 @@ public:
     virtual bool OnExtraNewTransaction() { return true; }
     virtual bool OnExtraEditTransaction() { return true; }
     virtual bool OnExtraDeleteTransaction() { return true; }
+    // Where the extra steps above run. True: inside the save's (or deletion's) own
+    // transaction, after its writes, each step in a savepoint of its own: a program killed or
+    // a commit failed leaves neither the record nor the step's work, and a step that fails
+    // loses only its own writes while the record is stored (the save's failed extra steps).
+    // False: after the commit, where whatever the step writes must be written down as due in
+    // the save's transaction and completed by the next run (DueWork).
+    virtual bool ExtraStepsInSave() const { return false; }
     virtual bool OnBeforeBatchExecute() { return true; }
     virtual void OnDuringBatchExecute(SqlRecord* /*record*/) {}
     virtual void OnAfterBatchExecute() {}

@@ -1,6 +1,8 @@
 // `calicore ead import` on a fresh company: the company's data entered through its document,
 // then IE801 files imported through the e-AD's own import, as a user would.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -470,6 +472,30 @@ TEST_F(EadProgramTest, TheReportOfReceiptCutsNothingAndWarnsOfLettersItCannotHol
     EXPECT_NE(unnamed.err.find("non è valido"), std::string::npos) << unnamed.err;
     EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder / "DAA"), fs::directory_iterator()),
               1);
+}
+
+// A report of receipt whose writer was killed before it put the file in place leaves its aside
+// file, which the next start removes; the aside file of a writer still running stays.
+TEST_F(EadProgramTest, TheNextStartRemovesTheAsideFileOfAKilledExport) {
+    const fs::path folder = dir / "out" / "DAA";
+    fs::create_directories(folder);
+    Query(
+        "INSERT INTO QV_TeleAcciseDefault (Default_Id, CodeUA, OfficeCode, PathFile, "
+        "BranchProgressive, DutyRepository) VALUES ('CHIAVE', 'UA01', 'UF1234', '" +
+        (dir / "out").string() + "', '1', 'IT00DEP00001')");
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const fs::path killed = folder / ("UA011213.C01.part-" + std::to_string(gone) + "-1");
+    const fs::path writing = folder / ("UA011213.C01.part-" + std::to_string(getpid()) + "-1");
+    std::ofstream(killed) << "half";
+    std::ofstream(writing) << "half";
+
+    const Result next = Run("init --db '" + db.string() + "'");
+    ASSERT_EQ(next.exit, 0) << next.err;
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(writing));
 }
 
 }  // namespace eadtest
