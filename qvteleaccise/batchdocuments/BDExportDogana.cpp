@@ -211,16 +211,15 @@ void BDExportDogana::AvvisaSenzaLitri(const cratestables::TAccisaDocumenti& riga
     if (m_pArticolo && m_pArticolo->InlandDutyType.GetValue() == kAccisaPlato) return;
     if (std::fabs(riga.Qty.GetValue()) < DataQty::Epsilon) return;
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
-    const bool anidri = !(riga.UoM == p.AnhydrousUM) && riga.AnhydrousLT.IsEmpty();
-    const bool idrati = !(riga.UoM == p.HydrateUM) && riga.HydrateLT.IsEmpty();
-    if (!anidri && !idrati) return;
+    // The litres the excise is computed from.
+    if (riga.UoM == p.AnhydrousUM || !riga.AnhydrousLT.IsEmpty()) return;
     const std::string testo = cwsprintf(
         _TB("La riga %d del documento %d (%s in %s) non ha litri: la sua unità di misura non si "
             "converte in %s; il file riporta 0 litri.")
             .c_str(),
         static_cast<int>(riga.Line), static_cast<int>(riga.Document_Id),
         riga.Item.GetString().c_str(), riga.UoM.GetString().c_str(),
-        (anidri ? p.AnhydrousUM : p.HydrateUM).GetString().c_str());
+        p.AnhydrousUM.GetString().c_str());
     for (const auto& message : GetMessages()->GetMessages())
         if (message.text == testo) return;
     AggiungiMessaggio(testo + "\n");

@@ -126,23 +126,25 @@ void CDPurchaseTeleAccise::OnCalculateTeleAccise(TAccisaDocumenti& row) {
     }
     const excisetables::TTeleAcciseDefault parameters = ReadParameters();
     const double qty = row.Qty.GetValue();
-    std::string unconverted;
+    bool converted = true;
     const auto litres = [&](const DataStr& unit, DataQty& factor) {
         if (row.UoM == unit) {
             factor = qty;
             return qty;
         }
         DataQty total;
-        if (!exciseparts::CTeleAcciseFunctions::ConvertiQta(row.Qty, row.Item, row.UoM, unit,
-                                                            total))
-            unconverted += (unconverted.empty() ? "" : ", ") + UnitName(unit);
+        converted = exciseparts::CTeleAcciseFunctions::ConvertiQta(row.Qty, row.Item, row.UoM,
+                                                                  unit, total);
         factor = PerUnit(total.GetValue(), qty);
         return total.GetValue();
     };
-    const double anhydrous = litres(parameters.AnhydrousUM, row.AnhydrousLT);
     litres(parameters.HydrateUM, row.HydrateLT);
+    converted = true;
+    const double anhydrous = litres(parameters.AnhydrousUM, row.AnhydrousLT);
     row.InlandDuty = anhydrous / 100 * row.IFShare.GetValue();
-    if (!unconverted.empty() && std::fabs(qty) >= DataQty::Epsilon) WarnNoLitres(row, unconverted);
+    // The excise is computed from the anhydrous litres.
+    if (!converted && std::fabs(qty) >= DataQty::Epsilon)
+        WarnNoLitres(row, UnitName(parameters.AnhydrousUM));
 }
 
 std::string CDPurchaseTeleAccise::UnitName(const DataStr& unit) {
