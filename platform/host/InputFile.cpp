@@ -4,10 +4,12 @@
 #include <iterator>
 
 #include "host/HostError.h"
+#include "host/TerminalSafeBuffer.h"
 
 std::string InputFile::Read(const std::filesystem::path& file, const std::string& what,
                             std::uintmax_t maxSize) {
-    const std::string named = what + " " + file.string();
+    // A line break or an escape code in the name is shown as a code, not acted on.
+    const std::string named = what + " " + TerminalSafeBuffer::Escape(file.string());
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (error || !std::filesystem::exists(status))

@@ -242,6 +242,18 @@ TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfRecei
         << refused.err;
     EXPECT_TRUE(Query("SELECT * FROM DAA_NotaRicevimento").empty());
 
+    // A shortage is a quantity: a negative one is refused, the line named, nothing stored.
+    const fs::path negative = Write("negative.json", R"({"header": {
+        "DAA_NotaRicevimento_EsitoRicezione": "4", "DAA_NotaRicevimento_DataArrivo": "2026-12-12"},
+        "grid": "DettaglioBody",
+        "lines": [{"row": 1, "IndicatoreCalo": "S", "CaloRilevato": -5, "QtaRifiutata": 1}]})");
+    const Result below = Run(edit + "'" + negative.string() + "'");
+    EXPECT_EQ(below.exit, 1);
+    EXPECT_NE(below.err.find("della riga 1 (-5"), std::string::npos) << below.err;
+    EXPECT_TRUE(Query("SELECT * FROM DAA_NotaRicevimento").empty());
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM DAA_Dettaglio WHERE CaloRilevato <> 0")[0][0],
+              DbValue(0LL));
+
     const fs::path receipt = Write("receipt.json", R"({"header": {
         "DAA_NotaRicevimento_EsitoRicezione": "4", "DAA_NotaRicevimento_DataArrivo": "2026-12-12"},
         "grid": "DettaglioBody",
@@ -491,6 +503,14 @@ TEST_F(EadProgramTest, TheReceiptIsNamedAfterTheUnitAndTheOfficeFitsTheReport) {
     const Result noUnit = Import(file);
     EXPECT_EQ(noUnit.exit, 1);
     EXPECT_NE(noUnit.err.find("CodeUA"), std::string::npos) << noUnit.err;
+    // Nothing the user types with --json would mend it.
+    EXPECT_EQ(noUnit.err.find("--json"), std::string::npos) << noUnit.err;
+    EXPECT_EQ(all(), before);
+    // A refused file whose name holds a line break is named with the break as a code.
+    const Result badName = Import(Write("bad\nname.xml", ""));
+    EXPECT_EQ(badName.exit, 1);
+    EXPECT_EQ(badName.err.find("bad\nname"), std::string::npos) << badName.err;
+    EXPECT_NE(badName.err.find("bad\\x0aname"), std::string::npos) << badName.err;
     EXPECT_EQ(all(), before);
 
     const fs::path wide =
@@ -517,8 +537,7 @@ TEST_F(EadProgramTest, TheReceiptIsNamedAfterTheUnitAndTheOfficeFitsTheReport) {
                   .exit,
               0);
     Parameters(R"("QV_TeleAcciseDefault_CodeUA": "UB02")");
-    const Result otherUnit =
-        Run("ead export --db '" + db.string() + "' --date 2026-12-14 --id 1");
+    const Result otherUnit = Run("ead export --db '" + db.string() + "' --date 2026-12-14 --id 1");
     EXPECT_EQ(otherUnit.exit, 1);
     EXPECT_NE(otherUnit.err.find("UB02"), std::string::npos) << otherUnit.err;
     EXPECT_FALSE(fs::exists(exportFolder / "DAA"));
