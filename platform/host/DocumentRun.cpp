@@ -442,20 +442,32 @@ std::string DocumentRun::ImportFileShown() const {
 // window lets the user type, or a column of one of its grids.
 bool DocumentRun::NamesTypeableField(const Mark& mark) const {
     if (!m_pDocument || !m_pControls) return false;
+    // The reasons since the mark, boxes and messages alike, line by line.
+    std::vector<std::string> texts;
+    const auto& boxes = m_pAnswers->GetBoxes();
+    for (size_t i = mark.boxes; i < boxes.size(); ++i) texts.push_back(boxes[i].text);
     const auto& messages = m_pDocument->GetMessages()->GetMessages();
-    for (size_t i = FirstMessageSince(mark); i < messages.size(); ++i) {
-        const std::string text = Trim(messages[i].text);
-        const size_t colon = text.rfind(": ");
-        if (colon == std::string::npos) continue;
-        const std::string name = text.substr(colon + 2);
-        if (name.empty() || name.find(' ') != std::string::npos) continue;
-        if (const auto* parsed = dynamic_cast<const CParsedCtrl*>(m_pControls->Find(name)))
-            if (parsed->GetCtrlData() && !parsed->GetCtrlData()->IsReadOnly()) return true;
-        for (CWnd* control : m_pControls->GetAll())
-            if (const auto* grid = dynamic_cast<const CBodyEdit*>(control);
-                grid && FormControls::FindColumn(*grid, name))
-                return true;
+    for (size_t i = FirstMessageSince(mark); i < messages.size(); ++i)
+        texts.push_back(messages[i].text);
+    for (const std::string& text : texts) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (IsTypeableField(Trim(line))) return true;
     }
+    return false;
+}
+
+bool DocumentRun::IsTypeableField(const std::string& reason) const {
+    const size_t colon = reason.rfind(": ");
+    if (colon == std::string::npos) return false;
+    const std::string name = reason.substr(colon + 2);
+    if (name.empty() || name.find(' ') != std::string::npos) return false;
+    if (const auto* parsed = dynamic_cast<const CParsedCtrl*>(m_pControls->Find(name)))
+        return parsed->GetCtrlData() && !parsed->GetCtrlData()->IsReadOnly();
+    for (CWnd* control : m_pControls->GetAll())
+        if (const auto* grid = dynamic_cast<const CBodyEdit*>(control);
+            grid && FormControls::FindColumn(*grid, name))
+            return true;
     return false;
 }
 
