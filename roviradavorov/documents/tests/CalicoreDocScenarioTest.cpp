@@ -213,7 +213,8 @@ TEST_F(CalicoreDocScenarioTest, ACargoPlanIsFoundByItsNumberDateVehicleAndDriver
             m_Folder.Path());
         std::set<long long> ids;
         if (run.exitCode != 0) return std::make_pair(run.exitCode, ids);
-        for (const auto& match : nlohmann::json::parse(run.out)["matches"])
+        const nlohmann::json printed = nlohmann::json::parse(run.out);
+        for (const auto& match : printed["matches"])
             ids.insert(match["CargoPlan_Id"].get<long long>());
         return std::make_pair(run.exitCode, ids);
     };
