@@ -101,7 +101,8 @@ TEST_F(HostSalesBatchesTest, DeferredInvoicingCollectsTwoDeliveryNotesIntoOneInv
 }
 
 // Three returns of crates booked at once, and one refused meanwhile: each run lists only the
-// rows it wrote itself, whatever the others commit while it runs; the refused one lists none.
+// rows it wrote itself (one return note and its entry), whatever the others commit while it
+// runs; the refused one lists none.
 TEST_F(HostSalesBatchesTest, RunsAtOnceEachListOnlyTheirOwnChanges) {
     ASSERT_NE(DeliveryNote(9), 0);
     const OrderedJson back = {
@@ -133,7 +134,8 @@ TEST_F(HostSalesBatchesTest, RunsAtOnceEachListOnlyTheirOwnChanges) {
         const OrderedJson changes = OrderedJson::parse(run.out)["changes"];
         EXPECT_EQ(changes["ERP_InventoryEntries"], (OrderedJson{{"new", 1}, {"gone", 0}}))
             << changes.dump();
-        EXPECT_FALSE(changes.contains("ERP_SaleDoc")) << changes.dump();
+        // Its own return note, not the others'.
+        EXPECT_EQ(changes["ERP_SaleDoc"], (OrderedJson{{"new", 1}, {"gone", 0}})) << changes.dump();
     }
     EXPECT_EQ(Balance(), 6) << "three crates of nine back";
 }
