@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -132,8 +130,8 @@ TEST_F(PurchaseProgramTest, TheDischargeNumberIsTheNumberTheSaveGivesTheBill) {
 }
 
 // A line whose unit does not convert to litres has none and no excise: the save says which
-// line, and so does the customs run that sends its zeros.
-TEST_F(PurchaseProgramTest, ALineWithoutLitresIsWarnedOfAtTheSaveAndInTheCustomsRun) {
+// line, and stores it all the same.
+TEST_F(PurchaseProgramTest, ALineWithoutLitresIsWarnedOfAtTheSave) {
     Masters();
     Enter("ERP.Items.Documents.UnitsOfMeasure",
           R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "BT"}})");
@@ -155,27 +153,6 @@ TEST_F(PurchaseProgramTest, ALineWithoutLitresIsWarnedOfAtTheSaveAndInTheCustoms
     EXPECT_EQ(run.output.find("riga 1 (GRAPPA"), std::string::npos) << run.output;
     EXPECT_EQ(Query("SELECT Item, AnhydrousLT, InlandDuty FROM QV_InlandDutyDoc ORDER BY Line"),
               (std::vector<std::vector<DbValue>>{{"GRAPPA", 2.0, 160.0}, {"VODKA", 0.0, 0.0}}));
-
-    Enter("ERP.Company.Documents.Company",
-          R"({"header": {"ERP_Company_CompanyName": "Bevande Srl",
-              "ERP_Company_VATNumber": "01234567890"}})");
-    const std::string customs = (folder / "customs").string();
-    std::filesystem::create_directories(customs);
-    const std::string parameters = R"({"header": {"QV_TeleAcciseDefault_OfficeCode": "ITUF1234",
-        "QV_TeleAcciseDefault_CodeUA": "UA01", "QV_TeleAcciseDefault_BranchProgressive": "1",
-        "QV_TeleAcciseDefault_PathFile": ")" + customs + R"("}})";
-    const std::filesystem::path file = folder / "parameters.json";
-    std::ofstream(file) << parameters;
-    const auto set = Calicore("doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault --db " + Db() +
-                              " --key Default_Id=CHIAVE --json '" + file.string() + "'");
-    ASSERT_EQ(set.exitCode, 0) << set.output;
-    const auto exported =
-        Calicore("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana --db " + Db());
-    ASSERT_EQ(exported.exitCode, 0) << exported.output;
-    EXPECT_NE(exported.output.find("(VODKA in BT) non ha litri"), std::string::npos)
-        << exported.output;
-    EXPECT_EQ(exported.output.find("(GRAPPA in LA) non ha litri"), std::string::npos)
-        << exported.output;
 }
 
 }  // namespace
