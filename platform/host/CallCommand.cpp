@@ -1,7 +1,10 @@
 #include "host/CallCommand.h"
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "host/CommandOptions.h"
@@ -11,9 +14,14 @@
 #include "host/LibraryLoader.h"
 #include "host/RecordKey.h"
 #include "host/TypedText.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/RuntimeClass.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbgenlib/EnumItems.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlRecord.h"
 #include "tbwoormviewer/FunctionRegistry.h"
 #include "tbwoormviewer/WebServiceState.h"
 
@@ -35,18 +43,50 @@ std::string Signature(const CFunctionDescription& function) {
     return "(" + text + ")";
 }
 
-void TypeArguments(CFunctionDescription& function, const std::vector<std::string>& texts) {
+// The enumeration tags the company knows: those whose items a library registered and those of
+// the columns of every catalogued record.
+std::set<WORD> KnownEnumTags(SqlConnection& connection) {
+    std::set<WORD> tags;
+    for (const auto& entry : connection.GetCatalog().GetEntries()) {
+        if (!entry.recordClass || !entry.recordClass->IsDynamic()) continue;
+        const std::unique_ptr<CObject> object(entry.recordClass->CreateObject());
+        const auto* record = dynamic_cast<const SqlRecord*>(object.get());
+        if (!record) continue;
+        for (const auto& column : record->GetColumns())
+            if (const auto* value = dynamic_cast<const DataEnum*>(column.obj))
+                tags.insert(value->GetTagValue());
+    }
+    return tags;
+}
+
+bool IsKnownTag(WORD tag, const std::set<WORD>& known) {
+    return EnumItems::IsRegistered(tag) || known.count(tag) > 0;
+}
+
+void TypeArguments(CFunctionDescription& function, const std::vector<std::string>& texts,
+                   SqlConnection& connection) {
     const int count = function.GetParamCount();
     if (static_cast<int>(texts.size()) != count)
         throw BadCall(cwsprintf("%s takes %d argument%s %s, %zu given", function.GetName().c_str(),
                                 count, count == 1 ? "" : "s", Signature(function).c_str(),
                                 texts.size()));
+    std::optional<std::set<WORD>> known;
     for (int i = 0; i < count; ++i) {
         CDataObjDescription& param = *function.GetParam(i);
         if (!ParseTypedText(param.GetValue(), texts[static_cast<size_t>(i)]))
             throw BadCall(cwsprintf("argument %d (%s): \"%s\" is not a valid %s", i + 1,
                                     param.GetName().c_str(), texts[static_cast<size_t>(i)].c_str(),
                                     TypeNameOf(param.GetValue())));
+        const auto* value = dynamic_cast<const DataEnum*>(&param.GetValue());
+        // No value given (0): nothing to look up.
+        if (!value || value->GetValue() == 0) continue;
+        if (!known) known = KnownEnumTags(connection);
+        if (!IsKnownTag(value->GetTagValue(), *known))
+            throw BadCall(
+                cwsprintf("argument %d (%s): \"%s\" is of the enumeration tag %u, which "
+                          "no loaded library knows",
+                          i + 1, param.GetName().c_str(), texts[static_cast<size_t>(i)].c_str(),
+                          static_cast<unsigned>(value->GetTagValue())));
     }
 }
 
@@ -174,7 +214,7 @@ int CallCommand::Run(const Options& options) {
         CFunctionDescription function = Describe(options.function);
         CheckContext(function, options);
         // Typed before anything is opened or created: a call that does not fit does nothing.
-        TypeArguments(function, options.arguments);
+        TypeArguments(function, options.arguments, company.GetConnection());
         TbHandle context = 0;
         if (!options.documentNamespace.empty())
             context = OpenContextDocument(*company.GetLoader().GetCommandManager(), options);

@@ -6,6 +6,7 @@
 #include "host/HostError.h"
 #include "host/NearbyNames.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
@@ -86,6 +87,9 @@ std::string KindOf(CAbstractFormDoc& document) {
 // must exist in.
 void DescribeData(const CParsedCtrl& control, const DataObj& data, Json& into) {
     into["type"] = KindOfData(data.GetDataType());
+    // A time of day (a cargo plan's time) is typed as HH:MM:SS, not as a date.
+    if (const auto* date = dynamic_cast<const DataDate*>(&data); date && date->IsATime())
+        into["type"] = "time";
     if (const auto* value = dynamic_cast<const DataEnum*>(&data)) {
         Json items = Json::array();
         for (const DataEnum& item : EnumItems::Items(value->GetTagValue()))

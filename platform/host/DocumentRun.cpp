@@ -420,14 +420,55 @@ void DocumentRun::RunImport(const DocumentDescription& description) {
     } else if (m_pDocument->GetFormMode() != CUiDocument::NEW ||
                m_pDocument->IsCommandEnabled(m_nImportCommand)) {
         // Still offered: the import refused the file and filled nothing to complete.
-        throw HostError("the import of " + m_ImportFile + " was refused" + ReasonsSince(mark));
+        throw HostError("the import of " + ImportFileShown() + " was refused" + ReasonsSince(mark));
     } else if (!typed) {
-        throw HostError("the import of " + m_ImportFile + " was refused" + ReasonsSince(mark) +
-                        " (type what is missing with --json, then it is saved)");
+        // Typing helps only where the refusal names a field the user can type.
+        throw HostError("the import of " + ImportFileShown() + " was refused" + ReasonsSince(mark) +
+                        (NamesTypeableField(mark)
+                             ? " (type what is missing with --json, then it is saved)"
+                             : ""));
     }
     EnterPageAndLoads(description);
     PressBeforeSave(description.GetCommands());
     Save();
+}
+
+// A file name as typed, its control characters (a line break) shown as codes.
+std::string DocumentRun::ImportFileShown() const {
+    return TerminalSafeBuffer::Escape(m_ImportFile);
+}
+
+// A reason that ends naming a field ("...: DAA_Destinazione_NrCivicoDestinazione") that the
+// window lets the user type, or a column of one of its grids.
+bool DocumentRun::NamesTypeableField(const Mark& mark) const {
+    if (!m_pDocument || !m_pControls) return false;
+    // The reasons since the mark, boxes and messages alike, line by line.
+    std::vector<std::string> texts;
+    const auto& boxes = m_pAnswers->GetBoxes();
+    for (size_t i = mark.boxes; i < boxes.size(); ++i) texts.push_back(boxes[i].text);
+    const auto& messages = m_pDocument->GetMessages()->GetMessages();
+    for (size_t i = FirstMessageSince(mark); i < messages.size(); ++i)
+        texts.push_back(messages[i].text);
+    for (const std::string& text : texts) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (IsTypeableField(Trim(line))) return true;
+    }
+    return false;
+}
+
+bool DocumentRun::IsTypeableField(const std::string& reason) const {
+    const size_t colon = reason.rfind(": ");
+    if (colon == std::string::npos) return false;
+    const std::string name = reason.substr(colon + 2);
+    if (name.empty() || name.find(' ') != std::string::npos) return false;
+    if (const auto* parsed = dynamic_cast<const CParsedCtrl*>(m_pControls->Find(name)))
+        return parsed->GetCtrlData() && !parsed->GetCtrlData()->IsReadOnly();
+    for (CWnd* control : m_pControls->GetAll())
+        if (const auto* grid = dynamic_cast<const CBodyEdit*>(control);
+            grid && FormControls::FindColumn(*grid, name))
+            return true;
+    return false;
 }
 
 void DocumentRun::Press(UINT command, const char* what) {
@@ -918,8 +959,12 @@ DocumentRun::Mark DocumentRun::GetMark() const {
 
 std::string DocumentRun::ReasonsSince(const Mark& mark) const {
     std::string reasons;
-    const auto add = [&reasons](const std::string& text) {
-        if (text.empty()) return;
+    // A procedure that shows its refusal in a box and also lists it gives one reason, once.
+    std::vector<std::string> given;
+    const auto add = [&reasons, &given](const std::string& text) {
+        const std::string reason = Trim(text);
+        if (reason.empty() || std::find(given.begin(), given.end(), reason) != given.end()) return;
+        given.push_back(reason);
         reasons += (reasons.empty() ? ": " : "; ") + text;
     };
     const auto& boxes = m_pAnswers->GetBoxes();

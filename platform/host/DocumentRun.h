@@ -155,6 +155,10 @@ private:
     size_t FirstMessageSince(const Mark& mark) const;
     // The boxes shown and the messages added since the mark (the boxes alone once the
     // document has closed).
+    std::string ImportFileShown() const;
+    // Whether a reason given since the mark ends naming a field the user can type.
+    bool NamesTypeableField(const Mark& mark) const;
+    bool IsTypeableField(const std::string& reason) const;
     std::string ReasonsSince(const Mark& mark) const;
     // A box shown with the error icon, or an error among the messages added, since the mark.
     bool ErrorsSince(const Mark& mark) const;

@@ -5,9 +5,26 @@
 
 #include "host/HostError.h"
 
+// A line break or an escape code in the name is shown as a code, not acted on.
+std::string InputFile::Shown(const std::string& name) {
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789abcdef";
+        shown += "\\x";
+        shown += kHex[byte >> 4];
+        shown += kHex[byte & 0xF];
+    }
+    return shown;
+}
+
 std::string InputFile::Read(const std::filesystem::path& file, const std::string& what,
                             std::uintmax_t maxSize) {
-    const std::string named = what + " " + file.string();
+    const std::string named = what + " " + InputFile::Shown(file.string());
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (error || !std::filesystem::exists(status))

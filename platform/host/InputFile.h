@@ -14,4 +14,6 @@ constexpr std::uintmax_t kMaxSize = 16u << 20;  // 16 MiB
 // regular file, larger than `maxSize`, or cannot be read.
 std::string Read(const std::filesystem::path& file, const std::string& what,
                  std::uintmax_t maxSize = kMaxSize);
+// The name with its control characters written as codes ("\x0a").
+std::string Shown(const std::string& name);
 }  // namespace InputFile

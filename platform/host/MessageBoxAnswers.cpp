@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "host/TerminalSafeBuffer.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CTBFileDialog.h"
 
@@ -63,7 +64,8 @@ std::optional<int> MessageBoxAnswers::AnswerFileDialog(const MessageBoxRequest& 
     std::string text = request.text;
     if (m_nNextFile < m_Files.size()) {
         const std::string& path = m_Files[m_nNextFile++];
-        text += ": " + path;
+        // The box records the name as it was typed, a line break in it shown as a code.
+        text += ": " + TerminalSafeBuffer::Escape(path);
         if (dialog->ChooseFile(path)) answer = IDOK;
     }
     m_Boxes.push_back({text, answer, false, 0, false});

@@ -1,6 +1,7 @@
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <future>
 
@@ -26,10 +27,12 @@
 #include "qvteleaccise/dbl/TUProtocolliRegistro.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CLineFile.h"
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgeneric/Utf8Text.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tboledb/SqlConnection.h"
@@ -199,6 +202,28 @@ void BDExportDogana::Rifiuta(const std::string& text) {
     std::string line = text;
     while (!line.empty() && line.back() == '\n') line.pop_back();
     GetMessages()->Add(line, CDiagnostic::TYPE_ERROR);
+}
+
+// A line whose unit does not convert to litres was stored with none: the file sends 0 litres
+// for goods that have them, so whoever runs the export is told which line.
+void BDExportDogana::AvvisaSenzaLitri(const cratestables::TAccisaDocumenti& riga) {
+    constexpr DWORD kAccisaPlato = DataEnum::MakeValue(7004, 1);
+    if (m_pArticolo && m_pArticolo->InlandDutyType.GetValue() == kAccisaPlato) return;
+    if (std::fabs(riga.Qty.GetValue()) < DataQty::Epsilon) return;
+    const excisetables::TTeleAcciseDefault& p = *m_pDefault;
+    // The litres the excise is computed from.
+    if (riga.UoM == p.AnhydrousUM || !riga.AnhydrousLT.IsEmpty()) return;
+    const std::string testo = cwsprintf(
+        _TB("La riga %d del documento %d (%s in %s) non ha litri: la sua unità di misura non si "
+            "converte in %s; il file riporta 0 litri.")
+            .c_str(),
+        static_cast<int>(riga.Line), static_cast<int>(riga.Document_Id),
+        riga.Item.GetString().c_str(), riga.UoM.GetString().c_str(),
+        p.AnhydrousUM.GetString().c_str());
+    for (const auto& message : GetMessages()->GetMessages())
+        if (message.text == testo) return;
+    AggiungiMessaggio(testo + "\n");
+    GetMessages()->Add(testo, CDiagnostic::TYPE_WARNING);
 }
 
 bool BDExportDogana::VerificaImpostazioni() {

@@ -220,6 +220,8 @@ private:
                   double& idrati, double& ettogradi);
     double Litri(const cratestables::TAccisaDocumenti& riga, const DataStr& uom,
                  double litriUnita) const;
+    // A warning for a line sent without litres because its unit does not convert to them.
+    void AvvisaSenzaLitri(const cratestables::TAccisaDocumenti& riga);
     bool InPeriodo(const DataDate& date) const;
     bool Fermato() const { return IsBatchStopped(); }
 

@@ -407,6 +407,7 @@ void BDExportDogana::CampiRiga(const cratestables::TAccisaDocumenti& riga,
     if (senzaLitri) {
         record.Add(kZeroLitri).Add(kZeroLitri);
     } else {
+        AvvisaSenzaLitri(riga);
         record.AddNumber(Litri(riga, p.AnhydrousUM, riga.AnhydrousLT), 5)
             .AddNumber(Litri(riga, p.HydrateUM, riga.HydrateLT), 5);
     }

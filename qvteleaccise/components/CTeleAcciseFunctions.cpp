@@ -75,11 +75,20 @@ void CTeleAcciseFunctions::FilterRegisterLines(SqlTable& table,
 
 DataQty CTeleAcciseFunctions::ConvertiQta(const DataQty& quantity, const DataStr& item,
                                           const DataStr& fromUnit, const DataStr& toUnit) {
+    DataQty converted;
+    ConvertiQta(quantity, item, fromUnit, toUnit, converted);
+    return converted;
+}
+
+bool CTeleAcciseFunctions::ConvertiQta(const DataQty& quantity, const DataStr& item,
+                                       const DataStr& fromUnit, const DataStr& toUnit,
+                                       DataQty& converted) {
     erp::ConversionsUoM conversions;
     conversions.LoadProporzioni(item);
-    DataQty converted = quantity;
-    if (!conversions.ConvertQuantity(fromUnit, toUnit, converted)) return DataQty(0);
-    return converted;
+    converted = quantity;
+    if (conversions.ConvertQuantity(fromUnit, toUnit, converted)) return true;
+    converted = 0;
+    return false;
 }
 
 DataQty CTeleAcciseFunctions::OnRitornaGiacenzaAllaData(const DataDate& date,

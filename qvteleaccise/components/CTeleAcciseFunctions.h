@@ -38,6 +38,9 @@ public:
     // unit.
     static DataQty ConvertiQta(const DataQty& quantity, const DataStr& item,
                                const DataStr& fromUnit, const DataStr& toUnit);
+    // The same conversion into `converted`; false (and `converted` 0) when none exists.
+    static bool ConvertiQta(const DataQty& quantity, const DataStr& item, const DataStr& fromUnit,
+                            const DataStr& toUnit, DataQty& converted);
     // The first day of the fiscal year that holds the date (the empty date for an empty one).
     static DataDate FiscalYearStart(const DataDate& date);
     // The filters of the excise lines (`table` on `line`, joined with `reason`) that the

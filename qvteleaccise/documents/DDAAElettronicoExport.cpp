@@ -190,6 +190,11 @@ bool DDAAElettronico::CheckImpostazioni() {
     if (!IsPlainName(codeUA))
         return refuse(cwsprintf(_TB("Il codice UA '%s' non è valido per un nome di file.").c_str(),
                                 codeUA.c_str()));
+    // A name given before the code was set would send the report under no administrative unit.
+    if (nome.compare(0, codeUA.size(), codeUA) != 0)
+        return refuse(cwsprintf(
+            _TB("Il nome del file '%s' non inizia con il codice UA '%s' dei parametri.").c_str(),
+            nome.c_str(), codeUA.c_str()));
     return true;
 }
 

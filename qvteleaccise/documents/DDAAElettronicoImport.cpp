@@ -111,6 +111,16 @@ bool DDAAElettronico::CheckParametriImportazione() {
         return manca(_TB("la Partita IVA nei dati aziendali").c_str());
     if (tipo != "8" && Trim(m_pDefault->OfficeCode.GetString()).empty())
         return manca(_TB("il codice ufficio (OfficeCode) nei parametri").c_str());
+    // Every type: the report of receipt is named after the administrative unit.
+    if (Trim(m_pDefault->CodeUA.GetString()).empty()) {
+        GetMessages()->Add(_TB("Il nome del file della nota di ricevimento richiede il codice UA "
+                               "(CodeUA) nei parametri: impostarlo prima di importare il DAA "
+                               "elettronico."),
+                           CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    // Named with the code as it is now, not as the window found it.
+    CompilaNomeFile();
     return true;
 }
 

@@ -35,11 +35,24 @@ constexpr const char* kSearched[] = {
 };
 }  // namespace
 
+// The name as typed, its control characters (a line break) written as codes.
+std::string IE801Message::Shown(const std::string& path) {
+    std::string shown;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            shown += cwsprintf("\\x%02x", byte);
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 bool IE801Message::Load(const std::string& path) {
     namespace fs = std::filesystem;
     m_Namespace.clear();
     const auto fail = [&](const std::string& reason) {
-        m_Error = "Impossibile importare il file " + path + ": " + reason;
+        m_Error = "Impossibile importare il file " + Shown(path) + ": " + reason;
         m_Document.Close();
         return false;
     };

@@ -34,6 +34,7 @@ public:
     bool Is(const CXMLNode& node, const char* localName) const;
 
 private:
+    static std::string Shown(const std::string& path);
     static std::string CrowdedElement(const std::string& path);
 
     CXMLDocumentObject m_Document;

@@ -126,18 +126,45 @@ void CDPurchaseTeleAccise::OnCalculateTeleAccise(TAccisaDocumenti& row) {
     }
     const excisetables::TTeleAcciseDefault parameters = ReadParameters();
     const double qty = row.Qty.GetValue();
+    bool converted = true;
     const auto litres = [&](const DataStr& unit, DataQty& factor) {
         if (row.UoM == unit) {
             factor = qty;
             return qty;
         }
-        const double total = ConvertiQta(row.Qty, row.Item, row.UoM, unit).GetValue();
-        factor = PerUnit(total, qty);
-        return total;
+        DataQty total;
+        converted = exciseparts::CTeleAcciseFunctions::ConvertiQta(row.Qty, row.Item, row.UoM,
+                                                                  unit, total);
+        factor = PerUnit(total.GetValue(), qty);
+        return total.GetValue();
     };
-    const double anhydrous = litres(parameters.AnhydrousUM, row.AnhydrousLT);
     litres(parameters.HydrateUM, row.HydrateLT);
+    converted = true;
+    const double anhydrous = litres(parameters.AnhydrousUM, row.AnhydrousLT);
     row.InlandDuty = anhydrous / 100 * row.IFShare.GetValue();
+    // The excise is computed from the anhydrous litres.
+    if (!converted && std::fabs(qty) >= DataQty::Epsilon)
+        WarnNoLitres(row, UnitName(parameters.AnhydrousUM));
+}
+
+std::string CDPurchaseTeleAccise::UnitName(const DataStr& unit) {
+    return unit.IsEmpty() ? _TB("l'unità dei parametri, non impostata") : unit.GetString();
+}
+
+// The line's excise goes out as 0 (in the totals and in the customs file): the user is told
+// which line, once a save.
+void CDPurchaseTeleAccise::WarnNoLitres(const TAccisaDocumenti& row, const std::string& units) {
+    if (!m_pDocument) return;
+    const std::string text = cwsprintf(
+        _TB("Accisa della riga %d (%s in %s): l'unità di misura non si converte in %s; litri e "
+            "accisa della riga sono 0.")
+            .c_str(),
+        static_cast<int>(row.Line), row.Item.GetString().c_str(), row.UoM.GetString().c_str(),
+        units.c_str());
+    CDiagnostic* messages = m_pDocument->GetMessages();
+    for (const auto& message : messages->GetMessages())
+        if (message.text == text) return;
+    messages->Add(text, CDiagnostic::TYPE_WARNING);
 }
 
 void CDPurchaseTeleAccise::ApplyEditingRules(TAccisaDocumenti& line) const {

@@ -7,6 +7,7 @@
 // document's reason, and a warning on save when the excise charged to the registers under
 // guarantee passes the guarantee granted on the tax warehouse.
 #include <memory>
+#include <string>
 
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataLng.h"
@@ -53,7 +54,8 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
 
-    // The litres and the excise amount of a line the purchase empties hooks add or increase.
+    // The litres and the excise amount of a line the purchase empties hooks add or increase; a
+    // unit that does not convert to litres is a warning that names the line.
     void OnCalculateTeleAccise(cratestables::TAccisaDocumenti& row);
     // The sum of the excise amounts of the document's excise lines.
     DataMon CalcolaAccisaDocumento() const;
@@ -91,6 +93,8 @@ private:
     void DutyFromAnhydrous(cratestables::TAccisaDocumenti& line);
     void DutyFromHectoDegrees(cratestables::TAccisaDocumenti& line, double hectoliters);
     void ShowGuaranteeMessages();
+    static std::string UnitName(const DataStr& unit);
+    void WarnNoLitres(const cratestables::TAccisaDocumenti& row, const std::string& units);
 
     erp::DPurchaseDoc* m_pDocument = nullptr;
     std::unique_ptr<cratestables::TAccisaDocumenti> m_pRecAccisa;

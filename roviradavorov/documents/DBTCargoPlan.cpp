@@ -1,5 +1,7 @@
 #include "roviradavorov/documents/DBTCargoPlan.h"
 
+#include <initializer_list>
+
 #include "roviradavorov/documents/CargoPlanNumbering.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/SourceStrings.h"
@@ -65,9 +67,14 @@ void DBTCargoPlan::OnDisableControlsAlways() {
     plan->TotGrossVolume.SetReadOnly();
 }
 
+// A plan is looked for by its number, its date, its vehicle or its driver.
 void DBTCargoPlan::OnEnableControlsForFind() {
-    GetCargoPlan()->CargoPlanNo.SetReadOnly(false);
-    GetCargoPlan()->CargoPlanDate.SetReadOnly(false);
+    TCargoPlan* plan = GetCargoPlan();
+    for (DataObj* column : std::initializer_list<DataObj*>{&plan->CargoPlanNo, &plan->CargoPlanDate,
+                                                           &plan->Vehicle, &plan->Driver}) {
+        column->SetReadOnly(false);
+        column->SetFindable();
+    }
 }
 
 void DBTCargoPlan::AssignNumber() {

@@ -14,6 +14,7 @@
 #include "erp/accounting/TPyblsRcvbls.h"
 #include "erp/accounting/TPyblsRcvblsDetails.h"
 #include "erp/core/BackgroundDocument.h"
+#include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
@@ -134,7 +135,22 @@ bool CDPurchaseAccisa::OnBeforeOkTransaction() {
     }
     AggiornaTeleAccise();
     if (IsExciseOn() && !IsBillOfLading() && IsSuppIntraEU()) AggiungiTotaleAccisaEU();
-    return true;
+    return IsExciseMovable();
+}
+
+// The journal entry carries the excise on the template's second line: without it the excise
+// taken off the supplier's line would land on a cost line, and the entry would not balance.
+bool CDPurchaseAccisa::IsExciseMovable() {
+    if (m_TotaleAccisaEU.GetValue() == 0 || !IsExciseTemplateDue()) return true;
+    erp::HKLAccountingTemplatesByTaxSign* templates = m_pDocument->GetAccTplLink();
+    DataStr code = m_pDefault->InlandDutyTemplate;
+    if (templates && templates->FindRecord(&code) == TableReader::FOUND &&
+        !templates->GetRecord()->SecondAccount.IsEmpty())
+        return true;
+    m_pDocument->GetMessages()->Add(cwsprintf(kNoSecondAccount, code.GetString().c_str(),
+                                              m_TotaleAccisaEU.FormatData().c_str()),
+                                    CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 bool CDPurchaseAccisa::IsBillOfLading() const {

@@ -50,6 +50,9 @@ public:
     static constexpr const char* kNoExciseInTotals =
         "L'importo dell'accisa non verrà aggiunto nei totali del documento.";
     static constexpr const char* kNoTransaction = "Impossibile aprire una nuova transazione";
+    static constexpr const char* kNoSecondAccount =
+        "The intra-EU excise template %s has no second account: the excise of %s cannot be "
+        "moved in the journal entry (give the template its second account)";
 
     CDPurchaseAccisa();
     ~CDPurchaseAccisa() override;
@@ -131,6 +134,9 @@ private:
     // The excise template's conditions: an intra-EU supplier, excise on, a template set, no
     // bill of lading.
     bool IsExciseTemplateDue();
+    // False, with the reason in the document's messages, when the excise template cannot take
+    // the excise this save moves.
+    bool IsExciseMovable();
     bool MoveInPayables(const DataLng& payablesId);
     bool MoveFailed(const std::string& text);
     // The item's excise data when the item is excised, else null.

@@ -23,6 +23,10 @@ public:
     };
 
     explicit CTBToolBar(CBaseFrame* frame) : m_pFrame(frame) {}
+    // A frame owns its second toolbar as a CTBToolBar, of whatever kind the frame made it.
+    virtual ~CTBToolBar() = default;
+    CTBToolBar(const CTBToolBar&) = default;
+    CTBToolBar& operator=(const CTBToolBar&) = default;
 
     // A button already there keeps its place and takes the new image, text and name.
     void AddButton(UINT id, const std::string& image, const std::string& text,

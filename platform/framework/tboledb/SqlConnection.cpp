@@ -11,6 +11,7 @@
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlStatement.h"
+#include "tboledb/SqlWrittenRows.h"
 
 namespace {
 SqlConnection* g_pDefaultConnection = nullptr;
@@ -130,9 +131,16 @@ void SqlConnection::Close() {
     m_bPendingRead = false;
     m_Writes.clear();
     m_Statements.clear();
+    m_pWrittenRows.reset();
     sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
     if (g_pDefaultConnection == this) g_pDefaultConnection = nullptr;
+}
+
+void SqlConnection::KeepWrittenRows() {
+    if (!m_pDb) throw SqlException("the database connection is not open");
+    m_pWrittenRows.reset();
+    m_pWrittenRows = std::make_unique<SqlWrittenRows>(m_pDb);
 }
 
 void SqlConnection::SetBusyTimeout(int milliseconds) {

@@ -15,6 +15,7 @@
 struct sqlite3;
 class SqlSession;
 class SqlStatement;
+class SqlWrittenRows;
 
 class SqlConnection {
 public:
@@ -110,6 +111,12 @@ public:
         return m_Writes[{recordClass, table, columns}];
     }
 
+    // From now on (again from nothing when already on), the rows this connection writes in
+    // work that commits are kept, each with what it held before (SqlWrittenRows).
+    void KeepWrittenRows();
+    // Null until KeepWrittenRows.
+    const SqlWrittenRows* GetWrittenRows() const { return m_pWrittenRows.get(); }
+
     bool RegisterCatalogEntry(const std::string& text, const CTBNamespace& ns,
                               const CRuntimeClass* recordClass, int kind);
     SqlCatalog& GetCatalog() { return m_Catalog; }
@@ -129,6 +136,7 @@ private:
     std::vector<Level> m_Levels;
     SqlCatalog m_Catalog;
     std::unique_ptr<SqlSession> m_pSession;
+    std::unique_ptr<SqlWrittenRows> m_pWrittenRows;
     std::map<std::tuple<const CRuntimeClass*, std::string, size_t>, RecordWrites> m_Writes;
     std::function<bool()> m_CommitFault;
     // The reads kept, by statement and values; looked up without copying the values.

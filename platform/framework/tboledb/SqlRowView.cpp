@@ -25,7 +25,10 @@ void SqlRowView::ReadValue(int column, DbValue& into) const {
     // The column's value is asked once, not through a sqlite3_column_* call for its type,
     // its text and its length: each such call looks the column up again. The connection
     // serves one thread, so the unprotected value is read safely.
-    sqlite3_value* value = sqlite3_column_value(m_pStmt, column);
+    ReadValue(sqlite3_column_value(m_pStmt, column), into);
+}
+
+void SqlRowView::ReadValue(sqlite3_value* value, DbValue& into) {
     switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
             into = static_cast<long long>(sqlite3_value_int64(value));

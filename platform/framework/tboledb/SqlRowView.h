@@ -4,6 +4,7 @@
 #include "tbgeneric/DbValue.h"
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 class DataObj;
 
 class SqlRowView {
@@ -16,6 +17,8 @@ public:
     DbValue GetValue(int column) const;
     // The same written over `into`, reusing the text it holds.
     void ReadValue(int column, DbValue& into) const;
+    // Any value SQLite hands over, read as a column's.
+    static void ReadValue(sqlite3_value* value, DbValue& into);
     long long GetInt64(int column) const;
     // Sets `into` from the column, as a query's walk loads its record.
     void Read(int column, DataObj& into) const;

@@ -199,4 +199,16 @@ TEST_F(CatalogTest, ShowPrintsEveryGridOfTheStoredRecord) {
     EXPECT_TRUE(branch) << "the customer's branches among its grids";
 }
 
+// A time of day is typed as one: the cargo plan's time is no date.
+TEST_F(CatalogTest, ACargoPlansTimeIsDescribedAsATime) {
+    const ProgramRun run = Run({"describe", "Calicore.RovirAdAvorov.Documents.CargoPlan"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json plan = Json::parse(run.out);
+    std::map<std::string, std::string> types;
+    for (const Json& field : plan["fields"])
+        types[field["name"].get<std::string>()] = field["type"].get<std::string>();
+    EXPECT_EQ(types["CP_CargoPlan_CargoTime"], "time");
+    EXPECT_EQ(types["CP_CargoPlan_CargoPlanDate"], "date");
+}
+
 }  // namespace

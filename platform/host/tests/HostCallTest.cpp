@@ -127,6 +127,8 @@ TEST_F(HostCallTest, ACallThatDoesNotFitTheFunctionIsRefusedWithExitCodeTwo) {
          {"", "0", "", "", "0", ""},
          "__OnReturnNetPrice is no function that creates a state object"},
         {kState, kOnHand, {"", "0", "", "", "103:x", ""}, "\"103:x\" is not a valid enumeration"},
+        {kState, kOnHand, {"", "0", "", "", "999:9", ""}, "of the enumeration tag 999"},
+        {kState, kOnHand, {"", "0", "", "", "65470473", ""}, "of the enumeration tag 999"},
         {{"--doc", kDeliveryNotes, "--key", "Bogus=1"},
          "__CDGrigliaVuoti_DoPrintPDF",
          {},

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -96,6 +98,46 @@ TEST_F(HostSalesBatchesTest, DeferredInvoicingCollectsTwoDeliveryNotesIntoOneInv
     const ProgramRun again = Calicore({"run", kDeferredInvoicing}, run);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_TRUE(OrderedJson::parse(again.out)["changes"].empty()) << again.out;
+}
+
+// Three returns of crates booked at once, and one refused meanwhile: each run lists only the
+// rows it wrote itself (one return note and its entry), whatever the others commit while it
+// runs; the refused one lists none.
+TEST_F(HostSalesBatchesTest, RunsAtOnceEachListOnlyTheirOwnChanges) {
+    ASSERT_NE(DeliveryNote(9), 0);
+    const OrderedJson back = {
+        {"header", {{"Specificatore", "BAR01"}}},
+        {"commands", {"Start", {{"lines", {{{"row", 1}, {"Quantity", 1}}}}}, "Start"}}};
+    const OrderedJson refused = {{"header", {{"Specificatore", "NOBODY"}}}};
+    std::vector<std::future<ProgramRun>> runs;
+    for (int i = 0; i < 4; ++i) {
+        const auto folder = m_Folder.Path() / ("run" + std::to_string(i));
+        std::filesystem::create_directories(folder);
+        const auto file = folder / "step.json";
+        std::ofstream(file) << (i < 3 ? back : refused).dump();
+        runs.push_back(std::async(std::launch::async, [this, file, folder] {
+            return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
+                                  {"run", kReturnBatch, "--db", Db(), "--date", "2026-03-10",
+                                   "--json", file.string()},
+                                  folder);
+        }));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const ProgramRun run = runs[static_cast<size_t>(i)].get();
+        SCOPED_TRACE(i);
+        if (i == 3) {
+            EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+            EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("stored changes")));
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const OrderedJson changes = OrderedJson::parse(run.out)["changes"];
+        EXPECT_EQ(changes["ERP_InventoryEntries"], (OrderedJson{{"new", 1}, {"gone", 0}}))
+            << changes.dump();
+        // Its own return note, not the others'.
+        EXPECT_EQ(changes["ERP_SaleDoc"], (OrderedJson{{"new", 1}, {"gone", 0}})) << changes.dump();
+    }
+    EXPECT_EQ(Balance(), 6) << "three crates of nine back";
 }
 
 TEST_F(HostSalesBatchesTest, TheDeliveryNotesLoadingFormFillsAndSavesANewInvoice) {

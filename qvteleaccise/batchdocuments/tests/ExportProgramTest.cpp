@@ -198,14 +198,14 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
         EXPECT_TRUE(Files().empty()) << json;
         EXPECT_EQ(Numbers(), before) << json;
     }
-    // An office code wider than the header's field is not cut.
-    Parametri({{"QV_TeleAcciseDefault_OfficeCode", "ITUF12345"}});
-    const Result wide = Run("");
+    // An office code wider than the header's field is not cut: the parameters refuse it.
+    const Result wide =
+        Doc("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+            R"({"header": {"QV_TeleAcciseDefault_OfficeCode": "ITUF12345"}})", "Default_Id=CHIAVE");
     EXPECT_EQ(wide.exit, 1);
-    EXPECT_NE(wide.err.find("OfficeCode 'ITUF12345'"), std::string::npos) << wide.err;
+    EXPECT_NE(wide.err.find("'ITUF12345' supera gli 8 caratteri"), std::string::npos) << wide.err;
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(Numbers(), before);
-    Parametri({{"QV_TeleAcciseDefault_OfficeCode", "ITUF1234"}});
 
     // Letters the file cannot hold go in as "?", and the run says where.
     const Result lettere = Run(R"({"header": {"Note": "Łódź"}})");

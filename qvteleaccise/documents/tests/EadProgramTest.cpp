@@ -40,9 +40,13 @@ protected:
                    "' --date 2026-12-13" + more);
     }
     // The excise parameters entered (or changed) through their document.
+    // A new row names the administrative unit UA01 unless `header` names one.
     void Parameters(const std::string& header) const {
         const bool stored = !Query("SELECT 1 FROM QV_TeleAcciseDefault").empty();
-        const fs::path json = Write("parameters.json", "{\"header\": {" + header + "}}");
+        const std::string unit = stored || header.find("CodeUA") != std::string::npos
+                                     ? ""
+                                     : R"("QV_TeleAcciseDefault_CodeUA": "UA01", )";
+        const fs::path json = Write("parameters.json", "{\"header\": {" + unit + header + "}}");
         const Result done =
             Run("doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault --db '" + db.string() + "'" +
                 (stored ? " --key Default_Id=CHIAVE" : "") + " --json '" + json.string() + "'");
@@ -124,7 +128,7 @@ TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {
     EXPECT_EQ(json["document"], "Document.Calicore.QVTeleAccise.Documents.DAAElettronico");
     EXPECT_EQ(json["record"]["DocId"], 1);
     EXPECT_EQ(json["header"]["DAA_Testa_ARC"], kArc);
-    EXPECT_EQ(json["header"]["DAA_Testa_NomeFile"], "1213.C01");
+    EXPECT_EQ(json["header"]["DAA_Testa_NomeFile"], "UA011213.C01");
     ASSERT_EQ(json["lines"].size(), 2u);
     EXPECT_EQ(json["lines"][1]["CPA"], "B000");
     EXPECT_EQ(std::get<long long>(Query("SELECT COUNT(*) FROM DAA_Imballaggi")[0][0]), 3);
@@ -239,6 +243,18 @@ TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfRecei
     EXPECT_NE(refused.err.find("L'Indicatore Calo/Eccedenza è obbligatorio"), std::string::npos)
         << refused.err;
     EXPECT_TRUE(Query("SELECT * FROM DAA_NotaRicevimento").empty());
+
+    // A shortage is a quantity: a negative one is refused, the line named, nothing stored.
+    const fs::path negative = Write("negative.json", R"({"header": {
+        "DAA_NotaRicevimento_EsitoRicezione": "4", "DAA_NotaRicevimento_DataArrivo": "2026-12-12"},
+        "grid": "DettaglioBody",
+        "lines": [{"row": 1, "IndicatoreCalo": "S", "CaloRilevato": -5, "QtaRifiutata": 1}]})");
+    const Result below = Run(edit + "'" + negative.string() + "'");
+    EXPECT_EQ(below.exit, 1);
+    EXPECT_NE(below.err.find("della riga 1 (-5"), std::string::npos) << below.err;
+    EXPECT_TRUE(Query("SELECT * FROM DAA_NotaRicevimento").empty());
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM DAA_Dettaglio WHERE CaloRilevato <> 0")[0][0],
+              DbValue(0LL));
 
     const fs::path receipt = Write("receipt.json", R"({"header": {
         "DAA_NotaRicevimento_EsitoRicezione": "4", "DAA_NotaRicevimento_DataArrivo": "2026-12-12"},
@@ -496,6 +512,61 @@ TEST_F(EadProgramTest, TheNextStartRemovesTheAsideFileOfAKilledExport) {
     ASSERT_EQ(next.exit, 0) << next.err;
     EXPECT_FALSE(fs::exists(killed));
     EXPECT_TRUE(fs::exists(writing));
+}
+
+// The report of receipt is named after the administrative unit: an import before the unit is
+// set is refused whatever the destination type, and a report whose name another unit gave is
+// not exported; an office code wider than the report holds is refused by the parameters.
+TEST_F(EadProgramTest, TheReceiptIsNamedAfterTheUnitAndTheOfficeFitsTheReport) {
+    const fs::path file = Write("type8.xml", Ie801({.destinationType = "8"}));
+    const auto all = [this] {
+        std::vector<std::vector<DbValue>> rows;
+        for (const char* table : {"DAA_Testa", "DAA_Destinazione", "QV_TeleAcciseDefault"})
+            for (auto& row : Query(std::string("SELECT * FROM ") + table)) rows.push_back(row);
+        return rows;
+    };
+    const auto before = all();
+    const Result noUnit = Import(file);
+    EXPECT_EQ(noUnit.exit, 1);
+    EXPECT_NE(noUnit.err.find("CodeUA"), std::string::npos) << noUnit.err;
+    // Nothing the user types with --json would mend it.
+    EXPECT_EQ(noUnit.err.find("--json"), std::string::npos) << noUnit.err;
+    EXPECT_EQ(all(), before);
+    // A refused file whose name holds a line break is named with the break as a code.
+    const Result badName = Import(Write("bad\nname.xml", ""));
+    EXPECT_EQ(badName.exit, 1);
+    EXPECT_EQ(badName.err.find("bad\nname"), std::string::npos) << badName.err;
+    EXPECT_NE(badName.err.find("bad\\x0aname"), std::string::npos) << badName.err;
+    EXPECT_EQ(all(), before);
+
+    const fs::path wide =
+        Write("wide.json", R"({"header": {"QV_TeleAcciseDefault_OfficeCode": "IT12345678"}})");
+    const Result tooWide = Run("doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault --db '" +
+                               db.string() + "' --json '" + wide.string() + "'");
+    EXPECT_EQ(tooWide.exit, 1);
+    EXPECT_NE(tooWide.err.find("IT12345678"), std::string::npos) << tooWide.err;
+    EXPECT_EQ(all(), before);
+
+    Company();
+    const fs::path exportFolder = dir / "out";
+    Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "IT123456",
+        "QV_TeleAcciseDefault_BranchProgressive": "1", "QV_TeleAcciseDefault_PathFile": ")" +
+               exportFolder.string() + "\"");
+    const Result imported = Import(file);
+    ASSERT_EQ(imported.exit, 0) << imported.err;
+    EXPECT_EQ(Text("SELECT NomeFile FROM DAA_Testa"), "UA011213.C01");
+    Query("INSERT INTO DAA_T023 VALUES ('1', 'Esito')");
+    const fs::path outcome =
+        Write("outcome.json", R"({"header": {"DAA_NotaRicevimento_EsitoRicezione": "1"}})");
+    ASSERT_EQ(Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() +
+                  "' --key DocId=1 --json '" + outcome.string() + "'")
+                  .exit,
+              0);
+    Parameters(R"("QV_TeleAcciseDefault_CodeUA": "UB02")");
+    const Result otherUnit = Run("ead export --db '" + db.string() + "' --date 2026-12-14 --id 1");
+    EXPECT_EQ(otherUnit.exit, 1);
+    EXPECT_NE(otherUnit.err.find("UB02"), std::string::npos) << otherUnit.err;
+    EXPECT_FALSE(fs::exists(exportFolder / "DAA"));
 }
 
 }  // namespace eadtest

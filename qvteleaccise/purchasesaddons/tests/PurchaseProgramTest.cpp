@@ -129,4 +129,30 @@ TEST_F(PurchaseProgramTest, TheDischargeNumberIsTheNumberTheSaveGivesTheBill) {
               (std::vector<std::vector<DbValue>>{{"DAS", number[0][0]}}));
 }
 
+// A line whose unit does not convert to litres has none and no excise: the save says which
+// line, and stores it all the same.
+TEST_F(PurchaseProgramTest, ALineWithoutLitresIsWarnedOfAtTheSave) {
+    Masters();
+    Enter("ERP.Items.Documents.UnitsOfMeasure",
+          R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "BT"}})");
+    Enter("ERP.Items.Documents.Items",
+          R"({"header": {"ERP_Item_Item": "VODKA", "ERP_Item_Description": "Vodka",
+              "ERP_Item_BaseUoM": "BT", "QV_InlandDutyItems_IsInlandDuty": true,
+              "QV_InlandDutyItems_IFShare": "8000"}})");
+    const auto run = Doc("ERP.Purchases.Documents.BillOfLading",
+                         R"({"header": {"ERP_PurchaseDoc_Supplier": "F1",
+                             "ERP_PurchaseDoc_Reason": "CAR"},
+                             "lines": [{"Item": "GRAPPA", "UoM": "LA", "Qty": 2, "UnitValue": 10},
+                                       {"Item": "VODKA", "UoM": "BT", "Qty": 6,
+                                        "UnitValue": 10}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Accisa della riga 2 (VODKA in BT): l'unità di misura non si "
+                              "converte in LA;"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("riga 1 (GRAPPA"), std::string::npos) << run.output;
+    EXPECT_EQ(Query("SELECT Item, AnhydrousLT, InlandDuty FROM QV_InlandDutyDoc ORDER BY Line"),
+              (std::vector<std::vector<DbValue>>{{"GRAPPA", 2.0, 160.0}, {"VODKA", 0.0, 0.0}}));
+}
+
 }  // namespace

@@ -243,6 +243,11 @@ TEST_F(LoanAmongModulesScenarioTest, TheSmallerRefusalsStoreNothing) {
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.reason));
         EXPECT_EQ(Dump(), before);
+        // A refusal both shown in a box and listed is one reason, given once.
+        const size_t failed = run.output.find("calicore run: the run failed");
+        if (failed == std::string::npos) continue;
+        const std::string line = run.output.substr(failed, run.output.find('\n', failed) - failed);
+        EXPECT_EQ(line.find(c.reason), line.rfind(c.reason)) << line;
     }
     // The contract is found by the number it is known by.
     const ProgramRun shown =

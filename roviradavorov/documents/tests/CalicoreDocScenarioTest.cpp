@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -174,6 +175,61 @@ TEST_F(CalicoreDocScenarioTest, ACargoPlanLoadsAWeighedOrderLineAndPlansAreNumbe
                     "GrossVolume, Location FROM CP_CargoPlanDetail WHERE CargoPlan_Id = 1"),
               (Rows{{1LL, 1LL, std::string("BEER"), 120.0, std::string("CT"), 10.0, 125.0, 0.2,
                      std::string("A-12")}}));
+}
+
+// Find mode looks a plan up by any of its four columns, as the user does in its window.
+TEST_F(CalicoreDocScenarioTest, ACargoPlanIsFoundByItsNumberDateVehicleAndDriver) {
+    for (const char* driver : {"D1", "D2"}) {
+        const ProgramRun run =
+            Doc("Calicore.RovirAdAvorov.Documents.Drivers",
+                std::string(R"({"header": {"VE_Drivers_Driver": ")") + driver + R"("}})");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    for (const char* vehicle : {"V1", "V2"}) {
+        const ProgramRun run =
+            Doc("Calicore.RovirAdAvorov.Documents.Vehicles",
+                std::string(R"({"header": {"VE_Vehicles_Vehicle": ")") + vehicle + R"("}})");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    const auto plan = [&](const char* date, const char* vehicle, const char* driver) {
+        const std::string json = std::string(R"({"header": {"CP_CargoPlan_Vehicle": ")") + vehicle +
+                                 R"(", "CP_CargoPlan_Driver": ")" + driver + R"("}})";
+        const auto file = m_Folder.Path() / "plan.json";
+        std::ofstream(file) << json;
+        const ProgramRun run =
+            ProgramRun::Of(Program(),
+                           {"doc", "Calicore.RovirAdAvorov.Documents.CargoPlan", "--db", Db(),
+                            "--json", file.string(), "--date", date},
+                           m_Folder.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    };
+    plan("2026-03-01", "V1", "D1");
+    plan("2026-03-02", "V2", "D1");
+    plan("2026-03-02", "V1", "D2");
+    const auto found = [&](const std::string& key) {
+        const ProgramRun run = ProgramRun::Of(
+            Program(),
+            {"find", "Calicore.RovirAdAvorov.Documents.CargoPlan", "--db", Db(), "--key", key},
+            m_Folder.Path());
+        std::set<long long> ids;
+        if (run.exitCode != 0) return std::make_pair(run.exitCode, ids);
+        const nlohmann::json printed = nlohmann::json::parse(run.out);
+        for (const auto& match : printed["matches"])
+            ids.insert(match["CargoPlan_Id"].get<long long>());
+        return std::make_pair(run.exitCode, ids);
+    };
+    const struct {
+        const char* key;
+        std::set<long long> ids;
+    } cases[] = {
+        {"CargoPlanNo=26/00002", {2}}, {"CargoPlanDate=2026-03-02", {2, 3}},
+        {"Vehicle=V2", {2}},           {"Vehicle=v1", {1, 3}},
+        {"Driver=D1", {1, 2}},         {"Vehicle=V1&Driver=D2", {3}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(found(c.key), std::make_pair(0, c.ids)) << c.key;
+    EXPECT_EQ(found("Vehicle=V9").first, 1);
+    // Columns the find mode does not search stay bad use.
+    EXPECT_EQ(found("TotGrossWeight=0").first, 2);
 }
 
 TEST_F(CalicoreDocScenarioTest, ABadDescriptionStoresNothing) {

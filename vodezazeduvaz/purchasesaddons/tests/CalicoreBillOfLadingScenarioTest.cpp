@@ -99,4 +99,41 @@ TEST_F(CalicoreBillOfLadingScenarioTest, PalletCountsWhosePacksALineCannotHoldAr
     }
 }
 
+// Crates typed on the empties grid are counted: a negative count, a fraction or one past what
+// a posting holds is refused at the save, the row and column named, nothing stored; the largest
+// count is stored whole.
+TEST_F(CalicoreBillOfLadingScenarioTest, ManualCratesOutOfRangeAreRefused) {
+    ASSERT_NO_FATAL_FAILURE(MasterData());
+    ASSERT_NO_FATAL_FAILURE(Rebuilt());
+    const struct {
+        const char* column;
+        const char* crates;
+        bool stored;
+    } cases[] = {{"ManualDeliveredQty", "-5", false},
+                 {"ManualDeliveredQty", "2147483648", false},
+                 {"ManualDeliveredQty", "2.5", false},
+                 {"ManualReturnedQty", "-1", false},
+                 {"ManualDeliveredQty", "2147483647", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.crates);
+        const auto before = Dump();
+        const ProgramRun run = Doc(kBillOfLading, std::string(R"({
+            "header": {"ERP_PurchaseDoc_Supplier": "S1"},
+            "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}],
+            "commands": [{"grid": "42357", "lines": [{"Vuoto": "CRATE", ")") +
+                                                      c.column + "\": " + c.crates + "}]}]}");
+        if (!c.stored) {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_THAT(run.output,
+                        ::testing::HasSubstr(std::string("Vuoti, riga 2: ") + c.column));
+            EXPECT_EQ(Dump(), before);
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Query("SELECT ManualDeliveredQty FROM QV_PurchaseEmptyMovDetail WHERE "
+                        "IsAutomatic = 0"),
+                  (Rows{{2147483647.0}}));
+    }
+}
+
 }  // namespace

@@ -25,14 +25,15 @@ protected:
     // owed (OWED), the excise service DUTY posted to EXCISE, and BEER (posted to GOODS, 12
     // bottles a case) excised by degrees: 12 degrees, 0.33 hectolitres a case, 2.00 a
     // degree-hectolitre, and 0.50 a bottle on its purchase price.
-    void IntraEUMasterData() const {
+    void IntraEUMasterData(const std::string& secondAccount = "OWED") const {
         Enter("ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
             "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",
             "ERP_CustSupp_NationalityClass": 7733249}})");
         Enter("ERP.Accounting.Documents.AccountingTemplates", R"({"header": {
             "ERP_AccountingTemplates_Template": "INTRA",
             "ERP_AccountingTemplates_Description": "Acquisti intracomunitari",
-            "ERP_AccountingTemplates_SecondAccount": "OWED"}})");
+            "ERP_AccountingTemplates_SecondAccount": ")" + secondAccount +
+                                                                  R"("}})");
         Enter("ERP.Items.Documents.Items", R"({"header": {
             "ERP_Item_Item": "DUTY", "ERP_Item_Description": "Accisa intracomunitaria",
             "ERP_Item_IsGood": false, "ERP_Item_PurchaseOffset": "EXCISE"}})");
@@ -168,6 +169,21 @@ TEST_F(CalicoreExciseAccountingScenarioTest, TheExciseLinesTakeThePostingDate) {
     EXPECT_EQ(Query("SELECT Document_Id, Item, PostingDate FROM QV_InlandDutyDoc ORDER BY "
                     "Document_Id"),
               (Rows{{1LL, "BEER", "2026-03-12 00:00:00"}, {2LL, "BEER", "2026-03-20 00:00:00"}}));
+}
+
+// The excise moves onto the template's second line: a template without one would leave the
+// entry unbalanced, so the invoice is refused, naming the template, and nothing is stored.
+TEST_F(CalicoreExciseAccountingScenarioTest, ATemplateWithoutItsSecondAccountRefusesTheInvoice) {
+    ASSERT_NO_FATAL_FAILURE(IntraEUMasterData(""));
+    const auto before = Dump();
+    const ProgramRun run = Doc(kInvoice, R"({
+        "header": {"ERP_PurchaseDoc_Supplier": "EU", "ERP_PurchaseDoc_DocumentDate":
+                   "2026-03-10"},
+        "grid": "41119",
+        "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("template INTRA has no second account"));
+    EXPECT_EQ(Dump(), before);
 }
 
 }  // namespace

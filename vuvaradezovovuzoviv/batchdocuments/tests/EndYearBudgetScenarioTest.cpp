@@ -317,6 +317,11 @@ TEST_F(EndYearBudgetScenarioTest, CreditNotesAreRefusedWhileTheParametersLackWha
         // were stored already.
         EXPECT_NE(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.missing));
+        // Shown in a box and listed, the reason is given once.
+        const size_t failed = run.output.find("calicore run: the run failed");
+        ASSERT_NE(failed, std::string::npos) << run.output;
+        const std::string line = run.output.substr(failed, run.output.find('\n', failed) - failed);
+        EXPECT_EQ(line.find(c.missing), line.rfind(c.missing)) << line;
         EXPECT_EQ(Count("QV_BudgetControl"), 0);
         EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
     }
