@@ -6,6 +6,7 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
+#include "erp/inventory/DInventoryEntries.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -139,6 +140,11 @@ bool RegistrazioneMagazzinoVuoti::RunBackground(const std::function<bool()>& ste
     m_pBackground = dynamic_cast<erp::ADMTransactionsInventoryObj*>(
         manager->RunADMDocument(erp::ADMTransactionsInventoryObj::admADMTransactionsInventoryObj,
                                 "BackGround", kInventoryEntries, m_pMessageDoc));
+    // The entry's lines name grid rows, not lines of the document: the hooks that value an entry
+    // from the document lines it names leave this one as posted.
+    if (auto* entries = dynamic_cast<erp::DInventoryEntries*>(
+            m_pBackground ? m_pBackground->GetDocument() : nullptr))
+        entries->m_nEntryState = erp::DInventoryEntries::kKeepLineValues;
     const auto close = [this, manager] {
         if (m_pBackground) manager->CloseADMDocument(m_pBackground);
         m_pBackground = nullptr;

@@ -7,6 +7,7 @@
 
 #include "erp/inventory/DBTInventoryEntriesDetail.h"
 #include "erp/inventory/DInventoryEntries.h"
+#include "erp/inventory/InventoryEntriesIds.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
@@ -56,6 +57,7 @@ CDInventoryEntries::CDInventoryEntries() : m_Label(_TB("Documento Verbale")) {
     BeginMessageMap()
         .Control(EN_VALUE_CHANGED, IDC_HOST_ENTRY_REASON, [this] { OnReasonChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_FROM_STRIP, [this] { OnFromStripChanged(); })
+        .Control(EN_VALUE_CHANGED, erp::IDC_INVENTORY_LINE_QTY, [this] { OnQuantityChanged(); })
         .Control(EN_KILLFOCUS, IDC_HOST_ENTRY_DOCNO, [this] { OnDocNoKillFocus(); })
         .Control(CBN_KILLFOCUS, IDC_DOCUMENT_TYPE, [this] { OnTipoDocumentoKillFocus(); });
 }
@@ -139,21 +141,48 @@ void CDInventoryEntries::OnFromStripChanged() {
     m_pMasterDoc->UpdateDataView();
 }
 
+// A stamped line moves one stamp a whole unit: its range follows a new quantity from the same
+// first stamp.
+void CDInventoryEntries::OnQuantityChanged() {
+    erp::DBTInventoryEntriesDetail* lines = m_pMasterDoc ? m_pMasterDoc->GetLinesDBT() : nullptr;
+    auto* line =
+        lines ? dynamic_cast<erp::TInventoryEntriesDetail*>(lines->GetCurrentRow()) : nullptr;
+    auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;
+    if (!stamps || stamps->QV_FromStrip.IsEmpty()) return;
+    OnFromStripChanged();
+}
+
+// Why the line's range of stamps cannot be stored (empty when it can): it runs past the last
+// stamp number, or it does not hold one stamp for each whole unit the line moves.
+std::string CDInventoryEntries::StampRangeError(
+    int row, const erp::TInventoryEntriesDetail& line,
+    const excisetables::TTAInvEntriesDetailAddOn& stamps) {
+    const int count = static_cast<int>(std::trunc(line.Qty.GetValue()));
+    const int first = static_cast<int>(static_cast<std::int32_t>(stamps.QV_FromStrip));
+    const std::optional<std::int32_t> last = LastStrip(stamps, line);
+    if (!last)
+        return cwsprintf(_TB("Riga %d, colonna \"da contrassegno\": %d contrassegni dal numero %d "
+                             "vanno oltre l'ultimo numero di contrassegno (%d)")
+                             .c_str(),
+                         row + 1, count, first, std::numeric_limits<std::int32_t>::max());
+    const int typed = static_cast<int>(static_cast<std::int32_t>(stamps.QV_ToStrip));
+    if (typed == *last) return {};
+    return cwsprintf(_TB("Riga %d, colonna \"a contrassegno\": i contrassegni dal numero %d al "
+                         "numero %d non sono i %d della quantità (l'ultimo è il %d)")
+                         .c_str(),
+                     row + 1, first, typed, count, static_cast<int>(*last));
+}
+
 bool CDInventoryEntries::OnBeforeOkTransaction() {
     erp::DBTInventoryEntriesDetail* lines = m_pMasterDoc ? m_pMasterDoc->GetLinesDBT() : nullptr;
     if (!lines) return true;
     for (int row = 0; row < lines->GetSize(); ++row) {
         auto* line = dynamic_cast<erp::TInventoryEntriesDetail*>(lines->GetRow(row));
         auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;
-        if (!stamps || stamps->QV_FromStrip.IsEmpty() || LastStrip(*stamps, *line)) continue;
-        m_pMasterDoc->Message(
-            cwsprintf(_TB("Riga %d, colonna \"da contrassegno\": %d contrassegni dal numero %d "
-                          "vanno oltre l'ultimo numero di contrassegno (%d)")
-                          .c_str(),
-                      row + 1, static_cast<int>(std::trunc(line->Qty.GetValue())),
-                      static_cast<int>(static_cast<std::int32_t>(stamps->QV_FromStrip)),
-                      std::numeric_limits<std::int32_t>::max()),
-            CDiagnostic::TYPE_ERROR);
+        if (!stamps || stamps->QV_FromStrip.IsEmpty()) continue;
+        const std::string error = StampRangeError(row, *line, *stamps);
+        if (error.empty()) continue;
+        m_pMasterDoc->Message(error, CDiagnostic::TYPE_ERROR);
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 // excise data of its reason, and on its lines the tax-stamp series, the first and last stamp
 // and the register line. The extensions appear only on the host's own entry view and lines
 // grid, when the entry records carry their extra columns.
+#include <string>
+
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
@@ -12,6 +14,10 @@ class HKLDocumentiVerbali;
 }
 namespace erp {
 class DInventoryEntries;
+class TInventoryEntriesDetail;
+}  // namespace erp
+namespace excisetables {
+class TTAInvEntriesDetailAddOn;
 }
 
 namespace excisestockhooks {
@@ -25,7 +31,8 @@ public:
 
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
-    // A line whose range of stamps runs past the last stamp number stops the save.
+    // A line whose range of stamps runs past the last stamp number, or does not match its
+    // quantity, stops the save.
     bool OnBeforeOkTransaction() override;
     void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
     void OnBuildDataControlLinks(CAbstractFormView* view) override;
@@ -33,10 +40,14 @@ public:
 
     void OnReasonChanged();
     void OnFromStripChanged();
+    void OnQuantityChanged();
     void OnDocNoKillFocus();
     void OnTipoDocumentoKillFocus();
 
 private:
+    static std::string StampRangeError(int row, const erp::TInventoryEntriesDetail& line,
+                                       const excisetables::TTAInvEntriesDetailAddOn& stamps);
+
     DataStr m_Label;
     cratestables::HKLDocumentiVerbali* m_pDocVerbale = nullptr;
     erp::DInventoryEntries* m_pMasterDoc = nullptr;

@@ -208,6 +208,8 @@ bool CDVenditaContratto::OnExtraDeleteTransaction() {
                              kMsgContractNotDeleted);
 }
 
+// What a contract takes from its note; on an edit of the note it follows it again, while what
+// is kept on the contract by hand (expiry, notes, disabled, return) stays.
 void CDVenditaContratto::AddContrattoRizezuduHead(ADMContrattiObj& contracts) const {
     const TSaleDoc& doc = *m_pServerDoc->GetHeader();
     TContracts* header = contracts.GetTesta();
@@ -216,6 +218,8 @@ void CDVenditaContratto::AddContrattoRizezuduHead(ADMContrattiObj& contracts) co
     erp::TRCustSupp customer(m_pServerDoc);
     if (customer.FindRecord(doc.CustSuppType, doc.CustSupp) == TableReader::FOUND)
         header->CompName = customer.GetRecord()->CompanyName;
+    else
+        header->CompName.Clear();
     header->Doc_Id = doc.SaleDocId;
     header->DocNo = doc.DocNo;
     header->DocDate = doc.DocumentDate;
@@ -275,6 +279,7 @@ bool CDVenditaContratto::UpdateContrattoRizezudu() {
     if (!contract) return NewContract(contracts);
     ADMContrattiObj& adm = *contracts.Get();
     if (!contracts.Edit(contract->Contract_Id)) return false;
+    AddContrattoRizezuduHead(adm);
     // A good lent again under the same serial keeps the return it had.
     struct Returned {
         DataStr item, idNumber;

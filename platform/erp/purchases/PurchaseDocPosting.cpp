@@ -176,7 +176,7 @@ bool PurchaseDocPosting::PostGoods() {
         if (!source || !IsGoods(*source)) continue;
         TInventoryEntriesDetail* line = entries->AddLine();
         if (!line) return Fail("The inventory entry cannot take the document's lines");
-        TakeLineGoods(*line, *header, *source);
+        TakeLineGoods(*line, *header, *source, source->LineAmount);
         line->PurchaseOrdId = source->SourceOrderId;
         line->PurchaseOrdLine = source->SourcePosition;
         line->PurchaseDocId = purchase.PurchaseDocId;

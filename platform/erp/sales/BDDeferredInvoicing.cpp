@@ -243,7 +243,7 @@ bool BDDeferredInvoicing::CopyLines(long sourceId) {
             RunFailed("Impossibile aggiungere una riga alla fattura");
             return false;
         }
-        CopyLineColumns(source, *line);
+        CopySalesLine(source, *line);
         // A correction takes its quantity off the line (a return credited on the invoice); the
         // packs follow the quantity.
         line->Qty = source.Qty - source.CorrectionQty;

@@ -138,9 +138,7 @@ bool BDSaleOrdersFulfilment::FulfilOrder(long orderId) {
     for (; !lines.IsEOF(); lines.MoveNext()) {
         TSaleDocDetail* line = m_pNote->AddaLine();
         if (!line) return false;
-        CopyLineColumns(source, *line);
-        // And what the libraries keep on the line (pallets, excise), each set from its own.
-        line->ModifyAddOnFieldsValue(source);
+        CopySalesLine(source, *line);
         line->SaleOrdId = source.SaleOrdId;
         line->SaleOrdLine = source.Line;
         m_pNote->CalculateLine(line);

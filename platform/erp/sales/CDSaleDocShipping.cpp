@@ -46,6 +46,11 @@ bool CDSaleDocShipping::OnBeforeOkTransaction() {
         TSaleDocDetail* line = lines->GetDetail(i);
         if (line && goods.FindRecord(line->Item) == TableReader::FOUND) CalculatePesiVolumi(*line);
     }
+    return true;
+}
+
+// The totals follow the lines as the last check before the save left them.
+bool CDSaleDocShipping::OnOkTransaction() {
     CalculateTotalsGoods();
     return true;
 }

@@ -3,7 +3,9 @@
 // volume from its item's goods data (per base unit, by the line's quantity in the base unit),
 // and their sums on the document's shipping record. Attached by the host to every sales
 // document; the save brings them up to date, and hooks that change a line's quantity call
-// it at once.
+// it at once. The save weighs the lines before the libraries' own checks, which may weigh a
+// line again (by its pallets), and sums them after every check, from the lines as last
+// written.
 #include "tbges/CClientDoc.h"
 
 namespace erp {
@@ -20,6 +22,7 @@ public:
     void CalculateTotalsGoods();
 
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
 };
 
 }  // namespace erp

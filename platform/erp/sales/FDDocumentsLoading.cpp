@@ -267,9 +267,7 @@ bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {
             Refuse("Il documento di destinazione non accetta altre righe");
             return false;
         }
-        CopyLineColumns(source, *line);
-        // And what the libraries keep on the line (pallets, excise), each set from its own.
-        line->ModifyAddOnFieldsValue(source);
+        CopySalesLine(source, *line);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = source.Line;
         target->CalculateLine(line);
@@ -294,9 +292,7 @@ bool FDDocumentsLoading::LoadOrderLines(long sourceId) {
     for (; !lines.IsEOF(); lines.MoveNext()) {
         auto* line = dynamic_cast<TSaleOrdDetails*>(target->GetLinesDBT()->AddRecord());
         if (!line) return false;
-        CopyLineColumns(source, *line);
-        // And what the libraries keep on the line (pallets, excise), each set from its own.
-        line->ModifyAddOnFieldsValue(source);
+        CopySalesLine(source, *line);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = quotas ? quotaLine.Line : orderLine.Line;
         if (quotas) {

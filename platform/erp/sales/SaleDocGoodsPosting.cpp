@@ -144,7 +144,7 @@ bool SaleDocGoodsPosting::PostEntry(const DataStr& reasonCode, DataLng& entryId)
         if (!source || !IsGoods(*source)) continue;
         TInventoryEntriesDetail* line = entries->AddLine();
         if (!line) return Fail("The inventory entry cannot take the document's lines");
-        TakeLineGoods(*line, *header, *source);
+        TakeLineGoods(*line, *header, *source, source->TaxableAmount);
         line->SaleDocId = sale.SaleDocId;
         line->SaleDocLine = source->Line;
         line->SaleDocType = sale.DocumentType;

@@ -31,4 +31,9 @@ void CopyLineColumns(const SqlRecord& source, SqlRecord& target) {
     }
 }
 
+void CopySalesLine(const SqlRecord& source, SqlRecord& target) {
+    CopyLineColumns(source, target);
+    target.ModifyAddOnFieldsValue(source);
+}
+
 }  // namespace erp

@@ -1,6 +1,6 @@
 #pragma once
 // What the procedures that make one document from others share: reading a document's lines
-// in order, and copying a line's columns into a line of another document.
+// in order, and copying a line into a line of another document.
 class DataObj;
 class SqlRecord;
 class SqlTable;
@@ -14,5 +14,11 @@ void QueryLinesOf(SqlTable& lines, DataObj& idColumn, DataObj& lineColumn, long 
 // Copies what a line says of its goods (type, item, description, lot, unit, quantity, prices,
 // packs, printing, statistics, offset account, weights) into `target`, the columns both have.
 void CopyLineColumns(const SqlRecord& source, SqlRecord& target);
+
+// Copies a sales line whole into a line of another sales document or order: its goods
+// (CopyLineColumns) and what the libraries keep on it (pallets, excise, profitability), each
+// library's columns set from its own. Every procedure that makes a sales line from another
+// copies it so, that the lines it makes weigh, price and carry empties as their sources.
+void CopySalesLine(const SqlRecord& source, SqlRecord& target);
 
 }  // namespace erp
