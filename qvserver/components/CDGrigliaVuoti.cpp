@@ -9,29 +9,20 @@
 #include "erp/items/TUItemCustomers.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DReturnsFromCustomer.h"
-#include "qvserver/components/CDatiCliente.h"
-#include "qvserver/components/CRapportoVuoti.h"
-#include "qvserver/components/CRiferimentoFattura.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/EmptiesGridRows.h"
-#include "qvserver/components/EmptiesLedger.h"
-#include "qvserver/components/EmptiesLedgerWalk.h"
 #include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridInclude.h"
 #include "qvserver/components/GridLine.h"
-#include "qvserver/components/LineExcisePrice.h"
-#include "qvserver/components/LineProfitability.h"
-#include "qvserver/components/LineQuantities.h"
-#include "qvserver/components/PalletsNotice.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
+#include "qvserver/components/SalesGridRebuild.h"
 #include "qvserver/dbl/HKLItemPallets.h"
 #include "qvserver/dbl/HKLVuoti.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
-#include "qvserver/dbl/TRDistinteVuoti.h"
 #include "qvserver/dbl/TRVuoti.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -54,8 +45,6 @@ namespace {
 constexpr const char* kRebuildGuard =
     "Per una corretta gestione della Griglia Vuoti eseguire la procedura di Ricostruzione "
     "Vuoti.\nCalicore Server - Servizi - Ricostruzione Vuoti";
-constexpr const char* kPedaneMessage =
-    "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDGrigliaVuoti, CClientDoc)
@@ -553,270 +542,6 @@ void CDGrigliaVuoti::GestisciReadOnlyCelle() {
     if (m_pServerDocument) m_pServerDocument->UpdateDataView();
 }
 
-// Quantities, packs and pallets of a document line.
-
-double CDGrigliaVuoti::PacksToUoMFactor(const DataStr& item, const DataStr& fromUoM,
-                                        const DataStr& toUoM) {
-    return LineQuantities(m_pServerDocument, &FreshLookups())
-        .PacksToUoMFactor(item, fromUoM, toUoM);
-}
-
-void CDGrigliaVuoti::DoBaseQuantity(const DataStr& item, const DataStr& packsUoM,
-                                    const DataInt& packs, DataStr& lineUoM, DataQty& quantity,
-                                    int packsAuto) {
-    LineQuantities(m_pServerDocument, &FreshLookups())
-        .DoBaseQuantity(item, packsUoM, packs, lineUoM, quantity, packsAuto);
-}
-
-void CDGrigliaVuoti::DoQuantity(const DataStr& item, const DataInt& packs, const DataStr& palletUoM,
-                                const DataBool& palletAuto, DataQty& pallets) {
-    if (LineQuantities(m_pServerDocument).DoQuantity(item, packs, palletUoM, palletAuto, pallets) &&
-        m_pServerDocument)
-        m_pServerDocument->UpdateDataView();
-}
-
-void CDGrigliaVuoti::DoNrPedane(const DataStr& item, const DataStr& palletUoM,
-                                const DataBool& palletAuto, const DataQty& pallets,
-                                DataInt& packs) {
-    if (LineQuantities(m_pServerDocument).DoNrPedane(item, palletUoM, palletAuto, pallets, packs))
-        CalcolaQtaVuoti();
-    m_bRigheGenerate = GeneraRigheVuoti();
-    if (m_pServerDocument) m_pServerDocument->UpdateDataView();
-}
-
-void CDGrigliaVuoti::PreparaLinePerGestioneVuoti(const DataEnum& lineType, const DataStr& item,
-                                                 DataQty& quantity, DataInt& packs,
-                                                 DataStr& packsUoM) {
-    LineQuantities(m_pServerDocument, &FreshLookups())
-        .PreparaLinePerGestioneVuoti(lineType, item, quantity, packs, packsUoM);
-}
-
-void CDGrigliaVuoti::CalculatePesiVolumi(DataStr& item, DataStr& lineUoM, DataQty& quantity,
-                                         DataStr& packingUoM, DataInt& packs) {
-    LineQuantities(m_pServerDocument)
-        .CalculatePesiVolumi(item, lineUoM, quantity, packingUoM, packs);
-}
-
-void CDGrigliaVuoti::DoItem(const DataStr& item, DataMon& inlandDuty, DataMon& markState,
-                            DataMon& conai, DataMon& transport, DataStr& palletUoM,
-                            DataQty& pallets, DataBool& palletAuto) {
-    const TCalicoreDefault* params = GetParameters();
-    if (!params) return;
-    const bool returnItem = !params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty;
-    // The pallet columns are editable again on a line whose item is no longer the return item.
-    palletUoM.SetReadOnly(returnItem);
-    pallets.SetReadOnly(returnItem);
-    palletAuto.SetReadOnly(returnItem);
-    if (!returnItem) {
-        // No unit has an empty code: the lookup is left as one that found nothing, without
-        // asking the database on every line of a document that carries no pallets.
-        if (palletUoM.IsEmpty()) {
-            if (m_pHKLItemPallets) m_pHKLItemPallets->GetAttachedRecord()->Init();
-            pallets = 0.0;
-        } else if (m_pHKLItemPallets) {
-            m_pHKLItemPallets->FindRecord(&palletUoM, false, false, false);
-        }
-        palletAuto = true;
-    }
-    LineQuantities(m_pServerDocument, &FreshLookups())
-        .LoadExcise(item, inlandDuty, markState, conai, transport);
-}
-
-void CDGrigliaVuoti::NotifyPalletsChanged(int tabManagerId, int controlId, int targetId) {
-    hubparts::NotifyPalletsChanged(m_pServerDocument, static_cast<UINT>(tabManagerId),
-                                   static_cast<UINT>(controlId), static_cast<UINT>(targetId));
-}
-
-void CDGrigliaVuoti::OnPedaneMessage() {
-    if (m_pServerDocument)
-        m_pServerDocument->Message(kPedaneMessage, CDiagnostic::TYPE_WARNING);
-    else
-        AfxTBMessageBox(kPedaneMessage, MB_ICONEXCLAMATION);
-}
-
-// Profitability and excise price of a document line.
-
-void CDGrigliaVuoti::CalcolaRedditivita(DataStr& item, DataMon& price, DataMon& absProfit,
-                                        DataPerc& percProfit) {
-    LineProfitability(m_pServerDocument, GetParameters())
-        .Calculate(item, price, absProfit, percProfit);
-}
-
-DataMon CDGrigliaVuoti::DoCalcoloAccisa(const DataStr& item, const DataStr& priceList,
-                                        const DataEnum& lineType, const DataInt& packs,
-                                        const DataQty& quantity, const DataMon& unitValue,
-                                        const DataStr& discountFormula, const DataStr& lineUoM,
-                                        DataMon& netGoods, DataMon& netPrice, DataMon& salePrice,
-                                        DataMon& inlandDuty, const DataMon& markState,
-                                        const DataMon& transport, const DataMon& conai) {
-    return LineExcisePrice(m_pServerDocument)
-        .Calculate(item, priceList, lineType, packs, quantity, unitValue, discountFormula, lineUoM,
-                   netGoods, netPrice, salePrice, inlandDuty, markState, transport, conai);
-}
-
-// Report functions.
-
-std::unique_ptr<CRapportoVuoti> CDGrigliaVuoti::NewRapporto() {
-    const TCalicoreDefault* params = GetParameters();
-    if (!params) return nullptr;
-    return std::make_unique<CRapportoVuoti>(
-        RitornaCustomer(), RitornaDocument_Id(), RitornaDocType(), *params,
-        m_pServerDocument ? m_pServerDocument->GetReadOnlySqlSession() : nullptr);
-}
-
-DataBool CDGrigliaVuoti::RapportoVuoti(DataInt row, DataStr& container, DataQty& delivered,
-                                       DataQty& returned, DataQty& balance, DataMon& depositValue,
-                                       DataMon& marketListValue) {
-    const auto rapporto = NewRapporto();
-    return rapporto ? rapporto->RapportoVuoti(row, container, delivered, returned, balance,
-                                              depositValue, marketListValue)
-                    : DataBool(false);
-}
-
-DataBool CDGrigliaVuoti::RapportoVuotiPlus(DataInt row, DataStr& container, DataStr& description,
-                                           DataQty& delivered, DataQty& returned, DataQty& balance,
-                                           DataMon& depositValue, DataMon& marketListValue) {
-    const auto rapporto = NewRapporto();
-    return rapporto ? rapporto->RapportoVuotiPlus(row, container, description, delivered, returned,
-                                                  balance, depositValue, marketListValue)
-                    : DataBool(false);
-}
-
-DataBool CDGrigliaVuoti::RapportoVuotiInStorageCustomer(DataInt row, DataStr& container,
-                                                        DataStr& description, DataQty& inventory,
-                                                        DataQty& delivered, DataQty& returned,
-                                                        DataQty& balance) {
-    const auto rapporto = NewRapporto();
-    return rapporto ? rapporto->RapportoVuotiInStorageCustomer(
-                          row, container, description, inventory, delivered, returned, balance)
-                    : DataBool(false);
-}
-
-DataBool CDGrigliaVuoti::RapportoVuotiConStorico(DataInt row, DataStr& container,
-                                                 DataStr& description, DataQty& inventory,
-                                                 DataQty& delivered, DataQty& returned,
-                                                 DataQty& docDelivered, DataQty& docReturned,
-                                                 DataQty& balance, DataMon& depositValue,
-                                                 DataMon& marketListValue) {
-    const auto rapporto = NewRapporto();
-    return rapporto ? rapporto->RapportoVuotiConStorico(
-                          row, container, description, inventory, delivered, returned, docDelivered,
-                          docReturned, balance, depositValue, marketListValue)
-                    : DataBool(false);
-}
-
-DataDate CDGrigliaVuoti::RitornaDataRiferimento() {
-    return CRiferimentoFattura::RitornaDataRiferimento(m_pServerDocument, RitornaDocument_Id());
-}
-
-DataBool CDGrigliaVuoti::DoPrintPDF() {
-    CRiferimentoFattura riferimento;
-    const DataBool answer = riferimento.DoPrintPDF(m_pServerDocument);
-    // Set once for the print, as the reference object keeps it; nothing here clears it.
-    if (riferimento.IsPrintPDF()) m_bPrintPDF = true;
-    return answer;
-}
-
-// The customer's accounting balance and notes, and his statement.
-
-void CDGrigliaVuoti::CalcoloSaldoCustomer() {
-    CDatiCliente::CalcoloSaldoCustomer(m_pServerDocument, m_pHKLCustSupp, RitornaCustomer(),
-                                       m_SaldoCliente, m_NoteCliente);
-}
-
-void CDGrigliaVuoti::OnDatiCliente() {
-    CDatiCliente::OnDatiCliente(m_pServerDocument, m_pHKLCustSupp, RitornaCustomer(),
-                                m_SaldoCliente, m_NoteCliente);
-}
-
-void CDGrigliaVuoti::OnEstrattoContoCliente() {
-    CDatiCliente::OnEstrattoContoCliente(m_pServerDocument, GetParameters(), RitornaCustomer());
-}
-
-// Document lines.
-
-bool CDGrigliaVuoti::IsReturnEmptyItem(const DataStr& item) const {
-    const hubtables::TCalicoreDefault* params = GetParameters();
-    return params && !params->ReturnEmpty.IsEmpty() && item == params->ReturnEmpty;
-}
-
-bool CDGrigliaVuoti::ContainerOfUoM(const DataStr& item, const DataStr& uom, DataStr& container) {
-    MasterData();
-    return Lookups().UnitContainer(item, uom, container);
-}
-
-bool CDGrigliaVuoti::IsContainerOrBill(const DataStr& code) {
-    if (code.IsEmpty()) return false;
-    if (hubtables::TRVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND) return true;
-    return hubtables::TRDistinteVuoti(m_pServerDocument).FindRecord(code) == TableReader::FOUND;
-}
-
-void CDGrigliaVuoti::DefaultPallet(const DataStr& item, DataStr* pallet) {
-    const hubtables::TCalicoreDefault* params = GetParameters();
-    if (!params || !params->PalletManagement) return;
-    const EmptiesLookups::Goods& goods = FreshLookups().FindGoods(item);
-    if (goods.hasPallet && pallet && !IsReturnEmptyItem(item)) *pallet = goods.palletIssueUoM;
-    if (m_pHKLItemPallets) m_pHKLItemPallets->SetItem(item);
-}
-
-bool CDGrigliaVuoti::HasExcise(const DataStr& item) {
-    return FreshLookups().FindExcise(item).found;
-}
-
-void CDGrigliaVuoti::LockReturnPallets(const GridLine& line) {
-    if (!line.extras || !IsReturnEmptyItem(*line.item)) return;
-    line.extras->pallet->SetReadOnly(true);
-    line.extras->palletNo->SetReadOnly(true);
-    line.extras->palletAuto->SetReadOnly(true);
-}
-
-void CDGrigliaVuoti::IncludiRiga(GridLine& line, bool palletsWithoutContainer) {
-    LockReturnPallets(line);
-    std::vector<GridInclude> includes;
-    IncludesOf(line, palletsWithoutContainer, includes);
-    for (const GridInclude& include : includes) ApplyInclude(include);
-    if (!includes.empty()) ReloadRows();
-}
-
-void CDGrigliaVuoti::IncludesOf(const GridLine& line, bool palletsWithoutContainer,
-                                std::vector<GridInclude>& includes) {
-    const hubtables::TCalicoreDefault& params = *GetParameters();
-    const GridLineExtras* extras = line.extras ? &*line.extras : nullptr;
-    DataLng refDocId = *line.docId;
-    DataInt refLine = *line.line;
-    if (params.IsEmptyDivision) {
-        if (!line.refDocId->IsEmpty()) refDocId = *line.refDocId;
-        if (!line.refLine->IsEmpty()) refLine = *line.refLine;
-    }
-
-    // The base unit's container, when the base unit moves empties, wins over the packs'.
-    DataStr container;
-    DataQty quantity;
-    DataStr found;
-    if (params.PacksUoMMoviment && Lookups().UnitContainer(*line.item, *line.packsUoM, found)) {
-        container = found;
-        quantity = *line.packs;
-    }
-    if (params.BaseUoMMoviment && Lookups().UnitContainer(*line.item, *line.uom, found)) {
-        container = found;
-        quantity = *line.qty;
-    }
-    if (container.IsEmpty()) {
-        if (!palletsWithoutContainer) return;
-    } else {
-        ContainerIncludes(*line.item, container, quantity, refDocId, refLine, includes);
-    }
-
-    if (!params.PalletManagement || !extras || extras->pallet->IsEmpty() ||
-        extras->palletNo->IsEmpty())
-        return;
-    DataStr palletContainer;
-    if (Lookups().UnitContainer(*line.item, *extras->pallet, palletContainer) &&
-        !palletContainer.IsEmpty())
-        ContainerIncludes(*line.item, palletContainer, *extras->palletNo, refDocId, refLine,
-                          includes);
-}
-
 // The ledger.
 
 EmptiesLookups& CDGrigliaVuoti::Lookups() {
@@ -837,158 +562,15 @@ EmptiesLookups& CDGrigliaVuoti::FreshLookups() {
 
 void CDGrigliaVuoti::ForgetLedger() {
     m_TypedItem.Left();
-    if (m_pLedgerWalk) m_pLedgerWalk->Forget();
-    m_BuiltRowsKey.clear();
+    if (m_pRebuild) m_pRebuild->Forget();
 }
 
 void CDGrigliaVuoti::RebuildThroughLedger(DBTSlaveBuffered& lines,
                                           const std::function<bool(SqlRecord*, GridLine&)>& lineOf,
                                           bool palletsWithoutContainer, SqlRecord* edited,
                                           bool everyLine) {
-    if (!m_pLedgerWalk) m_pLedgerWalk = std::make_unique<EmptiesLedgerWalk>();
-    const EmptiesLedgerWalk::Lines& walked = WalkedLines(lineOf, palletsWithoutContainer);
-    // Only lines added at the end, none of which brings anything whatever the master data say
-    // (a line without item), and the rows as written: the rows stay, with nothing read. The
-    // next edit of a line looks for changes of the master data.
-    if (!edited && !everyLine) {
-        const LedgerKeys& kept = LedgerKeysNow(palletsWithoutContainer);
-        if (m_pLedgerWalk->IsUpToDate(lines, kept.ledger, nullptr, walked,
-                                      [](const GridLine& line) { return line.item->IsEmpty(); }) &&
-            AreRowsAsBuilt(kept.written)) {
-            CalcolaTotaliVuoti();
-            return;
-        }
-    }
-    MasterData();
-    // What the includes were worked out under; a change starts the ledger again.
-    const LedgerKeys& keys = LedgerKeysNow(palletsWithoutContainer);
-    m_pLedgerWalk->Walk(lines, keys.ledger, edited, everyLine, walked);
-    EmptiesLedger& ledger = m_pLedgerWalk->GetLedger();
-
-    // Nothing changed in the lines, nor in the rows since they were written: they stay.
-    const std::string& writtenKey = keys.written;
-    if (!ledger.TakeChanged() && AreRowsAsBuilt(writtenKey)) {
-        CalcolaTotaliVuoti();
-        return;
-    }
-
-    // Rows written last time under the same master data and parameters, none added, removed
-    // or changed since, and no manual row: each automatic row is written from what the
-    // ledger gives it and from itself, so one given the same stays as it is. A save writes
-    // every row again, which writes the customer's values of each container as it goes.
-    const bool keepSame =
-        writtenKey == m_BuiltRowsKey && m_pDBTRigheVuoti->GetRowsVersion() == m_nBuiltRowsVersion &&
-        static_cast<std::size_t>(m_pDBTRigheVuoti->GetSize()) == m_BuiltRows.size() &&
-        !(m_pServerDocument && m_pServerDocument->GetTBContext()->IsInTransaction());
-
-    // The rows as the rebuild line by line leaves them: what the user typed kept, the
-    // automatic rows in the order their container first appears, then the manual ones.
-    // The automatic rows are written over the rows there are, as new ones.
-    KeepManualValues();
-    ReloadRows();
-    const std::vector<EmptiesLedger::Row> rows = ledger.Rows();
-    // What each row is written from is kept in place: a rebuild allocates nothing for it.
-    const std::size_t keptRows = keepSame ? m_BuiltRows.size() : 0;
-    m_BuiltRows.resize(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const EmptiesLedger::Row& built = rows[i];
-        BuiltRow& source = m_BuiltRows[i];
-        const int position = static_cast<int>(i);
-        if (i < keptRows && source.last == *built.last &&
-            source.deliveredQty.GetDbValue() == built.DeliveredQty.GetDbValue() &&
-            source.returnedQty.GetDbValue() == built.ReturnedQty.GetDbValue() &&
-            source.docIdRef.GetDbValue() == built.DocIdRef.GetDbValue() &&
-            source.lineRef.GetDbValue() == built.LineRef.GetDbValue() && !IsRowChanged(position))
-            continue;
-        source.last = *built.last;
-        source.deliveredQty = built.DeliveredQty;
-        source.returnedQty = built.ReturnedQty;
-        source.docIdRef = built.DocIdRef;
-        source.lineRef = built.LineRef;
-        TGrigliaVuotiDetail* row = m_pDBTRigheVuoti->GetDetailVuoti(position);
-        if (row) {
-            row->Init();
-            row->Line = position + 1;
-        } else {
-            row = dynamic_cast<TGrigliaVuotiDetail*>(m_pDBTRigheVuoti->AddRecord());
-        }
-        if (!TB_ASSERT(row, "CDGrigliaVuoti::RebuildThroughLedger")) continue;
-        row->IsAutomatic = true;
-        TakeBuiltRow(*row, built);
-        row->DocIdRef = built.DocIdRef;
-        row->LineRef = built.LineRef;
-        CompleteIncludedRow(row);
-    }
-    for (int i = m_pDBTRigheVuoti->GetUpperBound(); i >= static_cast<int>(rows.size()); --i)
-        m_pDBTRigheVuoti->DeleteRecord(i);
-    RiportaRigheManuali();
-    // On the last row, as adding the rows one by one leaves the grid.
-    m_pDBTRigheVuoti->SetCurrentRow(m_pDBTRigheVuoti->GetUpperBound());
-    CalcolaTotaliVuoti();
-    MarkRowsBuilt(writtenKey);
-}
-
-const EmptiesLedgerWalk::Lines& CDGrigliaVuoti::WalkedLines(
-    const std::function<bool(SqlRecord*, GridLine&)>& lineOf, bool palletsWithoutContainer) {
-    WalkedLinesOf& kept = m_WalkedLines[palletsWithoutContainer ? 1 : 0];
-    if (!kept.made) {
-        kept.made = true;
-        kept.lines = {
-            lineOf, [this](GridLine& line, bool) { LockReturnPallets(line); },
-            [this, palletsWithoutContainer](GridLine& line, std::vector<GridInclude>& includes) {
-                IncludesOf(line, palletsWithoutContainer, includes);
-            }};
-    }
-    return kept.lines;
-}
-
-// Built again only when what they are made of changes: an edit rebuilds the rows several
-// times, under the same keys each time.
-const CDGrigliaVuoti::LedgerKeys& CDGrigliaVuoti::LedgerKeysNow(bool palletsWithoutContainer) {
-    const TCalicoreDefault& params = *GetParameters();
-    const unsigned long generation = Lookups().Generation();
-    const std::string flags = {
-        params.PacksUoMMoviment ? 'P' : '-', params.BaseUoMMoviment ? 'B' : '-',
-        params.PalletManagement ? 'M' : '-', IsCreditNote() ? 'C' : '-',
-        IsReturnDocument() ? 'R' : '-',      palletsWithoutContainer ? 'W' : '-'};
-    const DataStr customer = RitornaCustomer();
-    LedgerKeys& keys = m_LedgerKeys;
-    if (keys.built && keys.generation == generation && keys.flags == flags &&
-        keys.returnEmpty == params.ReturnEmpty.GetString() && keys.customer == customer.GetString())
-        return keys;
-    keys.built = true;
-    keys.generation = generation;
-    keys.flags = flags;
-    keys.returnEmpty = params.ReturnEmpty.GetString();
-    keys.customer = customer.GetString();
-    keys.ledger = std::to_string(generation) + '|' + flags + '|' + keys.returnEmpty;
-    keys.written = std::to_string(generation) + '|' + keys.customer + '|' + keys.ledger;
-    return keys;
-}
-
-bool CDGrigliaVuoti::AreRowsAsBuilt(const std::string& key) const {
-    if (key != m_BuiltRowsKey || m_pDBTRigheVuoti->GetRowsVersion() != m_nBuiltRowsVersion)
-        return false;
-    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i)
-        if (IsRowChanged(i)) return false;
-    return true;
-}
-
-bool CDGrigliaVuoti::IsRowChanged(int row) const {
-    const SqlRecord* record = m_pDBTRigheVuoti->GetRow(row);
-    if (!record) return true;
-    for (const SqlRecord::Column& column : record->GetColumns())
-        if (column.obj->IsModified()) return true;
-    return false;
-}
-
-void CDGrigliaVuoti::MarkRowsBuilt(const std::string& key) {
-    m_BuiltRowsKey = key;
-    m_nBuiltRowsVersion = m_pDBTRigheVuoti->GetRowsVersion();
-    for (int i = 0; i < m_pDBTRigheVuoti->GetSize(); ++i) {
-        for (const SqlRecord::Column& column : m_pDBTRigheVuoti->GetRow(i)->GetColumns())
-            column.obj->SetModified(false);
-    }
+    if (!m_pRebuild) m_pRebuild = std::make_unique<SalesGridRebuild>(*this);
+    m_pRebuild->ThroughLedger(lines, lineOf, palletsWithoutContainer, edited, everyLine);
 }
 
 }  // namespace hubparts

@@ -4,15 +4,12 @@
 // base knows nothing of the host document's records: a derived grid gives it the
 // customer, the document's keys and storage, and rebuilds the rows from the document lines
 // with the protected members below.
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "qvserver/components/EmptiesLedgerWalk.h"
-#include "qvserver/components/GridInclude.h"
 #include "qvserver/components/TypedItemLine.h"
 #include "qvserver/components/VuotiManualiArray.h"
 #include "tbgeneric/DataBool.h"
@@ -53,11 +50,11 @@ namespace hubparts {
 
 class DBTRigheVuoti;
 class CRapportoVuoti;
-class EmptiesLedgerWalk;
 class EmptiesLookups;
 class GridLineCalculations;
 class DBTTestaVuoti;
 class RegistrazioneMagazzinoVuoti;
+class SalesGridRebuild;
 struct GridInclude;
 struct GridLine;
 
@@ -140,6 +137,8 @@ public:
 protected:
     // The line calculations work on the grid as a derived grid would.
     friend class GridLineCalculations;
+    // The rebuild through the ledger writes the rows as the rebuild line by line would.
+    friend class SalesGridRebuild;
 
     // True when the rows were rebuilt, false when the document may not be rebuilt now.
     virtual int GeneraRigheVuoti() = 0;
@@ -300,31 +299,6 @@ private:
                            std::vector<GridInclude>& includes);
     // One include on its row, as the rebuild line by line adds it.
     void ApplyInclude(const GridInclude& include);
-    // What the ledger's includes were worked out under (`ledger`: the master data's generation,
-    // the parameters and document kind they depend on), and what the rows were written under
-    // besides (`written`: the customer).
-    struct LedgerKeys {
-        bool built = false;
-        unsigned long generation = 0;
-        std::string flags;
-        std::string returnEmpty;
-        std::string customer;
-        std::string ledger;
-        std::string written;
-    };
-    const LedgerKeys& LedgerKeysNow(bool palletsWithoutContainer);
-    // How the ledger walks the lines, made once: a rebuild runs at every step of an edit.
-    struct WalkedLinesOf {
-        bool made = false;
-        EmptiesLedgerWalk::Lines lines;
-    };
-    const EmptiesLedgerWalk::Lines& WalkedLines(
-        const std::function<bool(SqlRecord*, GridLine&)>& lineOf, bool palletsWithoutContainer);
-    // Whether the rows are still as the ledger last wrote them, and the key of that.
-    bool AreRowsAsBuilt(const std::string& key) const;
-    // Whether the row carries a column changed since the rows were last written.
-    bool IsRowChanged(int row) const;
-    void MarkRowsBuilt(const std::string& key);
     void CompleteIncludedRow(hubtables::TGrigliaVuotiDetail* row);
     double NetQuantity(const hubtables::TGrigliaVuotiDetail* row) const;
     // The host's item-customer row of the customer for the container, written inside the
@@ -341,26 +315,8 @@ private:
     std::vector<std::pair<std::string, std::string>> m_PendingItemCustomers;
     std::unique_ptr<EmptiesLookups> m_pLookups;
     TypedItemLine m_TypedItem;
-    // What each line brings, kept up to the lines under the parameters and document kind its
-    // includes depend on, and the master data's generation.
-    std::unique_ptr<EmptiesLedgerWalk> m_pLedgerWalk;
-    // What the rows were last written from the ledger under: the rows' set, the customer and
-    // the master data's generation. Rows changed since carry a changed column; the header's
-    // totals are worked out from the rows each time.
-    unsigned long long m_nBuiltRowsVersion = 0;
-    std::string m_BuiltRowsKey;
-    // What each automatic row was last written from, in the rows' order: a row the ledger
-    // gives as it gave it, and nobody changed since, is left as it is.
-    struct BuiltRow {
-        GridInclude last;
-        DataQty deliveredQty;
-        DataQty returnedQty;
-        DataLng docIdRef;
-        DataInt lineRef;
-    };
-    std::vector<BuiltRow> m_BuiltRows;
-    LedgerKeys m_LedgerKeys;
-    WalkedLinesOf m_WalkedLines[2];
+    // The rows written from the lines' ledger, made on the first rebuild.
+    std::unique_ptr<SalesGridRebuild> m_pRebuild;
 };
 
 }  // namespace hubparts
