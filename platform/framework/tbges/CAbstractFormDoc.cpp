@@ -23,6 +23,7 @@
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
+#include "tbges/RecordsInUse.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlRecord.h"
@@ -748,6 +749,9 @@ bool CAbstractFormDoc::DeleteRecord() {
             deleted = OnOkDelete();
         }
         deleted = deleted && AllClients("CClientDoc::OnOkDelete", &CClientDoc::OnOkDelete);
+        // Asked once the document and its client documents took away what they delete with
+        // the record: what still names it would be left naming a record that is gone.
+        deleted = deleted && NothingNamesRecord();
         if (deleted) m_pMaster->DeleteData();
     } catch (const SqlException& e) {
         FailOnDatabase(e);
@@ -761,6 +765,14 @@ bool CAbstractFormDoc::DeleteRecord() {
     RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction);
     ShowNoRecord();
     return true;
+}
+
+bool CAbstractFormDoc::NothingNamesRecord() {
+    const SqlRecord* record = m_pMaster ? m_pMaster->GetRecord() : nullptr;
+    const std::string reason = record ? RecordsInUse::Reason(*this, *record) : std::string();
+    if (reason.empty()) return true;
+    Message(reason, CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 // Batches.
