@@ -65,6 +65,7 @@ ReferencesDecl References() {
             {erp::kinds::kItem, "QV_ItemSuppCommDiscounts", {"Item"}, "supplier plans"},
             {erp::kinds::kSupplier, "QV_ItemSuppDiscounts", {"Supplier"}, "supplier plans"},
             {erp::kinds::kItem, "QV_ItemSuppDiscounts", {"Item"}, "supplier plans"},
+            {erp::kinds::kSupplier, "QV_SuppCommDiscounts", {"Supplier"}, "supplier plans"},
             {erp::kinds::kSupplier,
              "QV_SuppCommPlan",
              {"Supplier"},

@@ -18,7 +18,8 @@ const DbValue kInventorySupplier = static_cast<long long>(enums::InventoryCustSu
 ReferencesDecl CoreReferences() {
     return {{{kCustomer, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kCustomerType},
              {kSupplier, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kSupplierType},
-             {kStorage, "ERP_Storages", {"Storage"}}},
+             {kStorage, "ERP_Storages", {"Storage"}},
+             {kCustomerCategory, "ERP_CustomerCategories", {"Category"}}},
             {{kCustomer,
               "ERP_CustSuppBranches",
               {"CustSupp"},
@@ -54,13 +55,14 @@ ReferencesDecl CoreReferences() {
 }
 
 ReferencesDecl ItemsReferences() {
-    return {{{kItem, "ERP_Item", {"Item"}}},
+    return {{{kItem, "ERP_Item", {"Item"}}, {kCommodityCategory, "ERP_CommodityCtg", {"Category"}}},
             {{kItem, "ERP_ItemsComparableUoM", {"Item"}, "units of measure", "", 0LL, "", kFollows},
              {kItem, "ERP_ItemsGoodsData", {"Item"}, "goods data", "", 0LL, "", kFollows},
              {kItem, "ERP_ItemsPriceLists", {"Item"}, "price lists", "", 0LL, "", kFollows},
              {kItem, "ERP_ItemsPurchaseBarCode", {"Item"}, "bar codes", "", 0LL, "", kFollows},
              {kItem, "ERP_ItemsFiscalData", {"Item"}, "fiscal data", "", 0LL, "", kFollows},
              {kStorage, "ERP_ItemsFiscalData", {"Storage"}, "fiscal data", "", 0LL, "", kFollows},
+             {kCommodityCategory, "ERP_Item", {"CommodityCtg"}, "items"},
              {kItem, "ERP_ItemCustomers", {"Item"}, "items' customer rows"},
              {kCustomer, "ERP_ItemCustomers", {"Customer"}, "items' customer rows"},
              {kItem, "ERP_ItemSuppliers", {"Item"}, "items' supplier rows"},

@@ -13,6 +13,8 @@ inline constexpr const char* kStorage = "storage";
 inline constexpr const char* kInventoryReason = "inventory reason";
 inline constexpr const char* kSalesDocument = "sales document";
 inline constexpr const char* kSaleOrder = "sale order";
+inline constexpr const char* kCustomerCategory = "customer category";
+inline constexpr const char* kCommodityCategory = "commodity category";
 
 // What each host area's tables hold and name.
 ReferencesDecl CoreReferences();

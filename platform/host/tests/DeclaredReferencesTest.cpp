@@ -214,17 +214,16 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
         "Technician|QV_Technician|Intervention|Category|Vehicle|Driver|DriverVendor|"
         "VehicleTurn|ExpirationType|Period|RegisterType|SaleOrdId|SaleOrd_Id",
         std::regex::icase);
-    // Free text on purpose, or a code of what the column's own row is about.
-    const std::set<std::string> notAReference = {
-        "ERP_SaleDoc.ReturnFlagA",  // placeholders: never match the pattern, kept for the list
-    };
+    // Free text on purpose: a code typed for the user's reference, not looked up anywhere.
+    const std::set<std::string> notAReference = {};
     std::set<std::string> undeclared;
     for (const SqlCatalog::Entry& entry : catalog.GetEntries()) {
         if (entry.kind != SqlCatalog::TABLE) continue;
         for (const auto& column :
              company.Query("SELECT name FROM pragma_table_info(?)", {entry.tableName})) {
             const std::string name = std::get<std::string>(column[0]);
-            if (!std::regex_match(name, naming)) continue;
+            // A flag (IsBranchStorage) names nothing.
+            if (!std::regex_match(name, naming) || name.rfind("Is", 0) == 0) continue;
             const std::string where = entry.tableName + "." + name;
             if (notAReference.count(where)) continue;
             const bool ownKey = std::any_of(
