@@ -51,7 +51,8 @@ ReferencesDecl CoreReferences() {
               "CustSuppType",
               kSupplierType,
               "",
-              kFollows}}};
+              kFollows},
+             {kCustomerCategory, "ERP_CustSuppCustomerOptions", {"Category"}, "customers"}}};
 }
 
 ReferencesDecl ItemsReferences() {
