@@ -15,6 +15,8 @@
 #include "dezudareduvurodo/dbl/TSaleAdminDiscounts.h"
 #include "dezudareduvurodo/dbl/TSuppCommDiscounts.h"
 #include "dezudareduvurodo/dbl/TSuppCommPlan.h"
+#include "erp/core/HostEnums.h"
+#include "erp/core/RecordKinds.h"
 #include "erp/inventory/TLots.h"
 #include "erp/items/TItemSuppliers.h"
 #include "erp/items/TItemsFiscalData.h"
@@ -50,12 +52,38 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
     };
 }
 
+// What the tables name: a use keeps the record it names; the rows that follow a record are
+// its own data, or links its document clears, and go with it.
+ReferencesDecl References() {
+    constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    return {
+        {},
+        {
+            {erp::kinds::kSupplier, "QV_ItemSuppAdminDiscounts", {"Supplier"}, "supplier plans"},
+            {erp::kinds::kItem, "QV_ItemSuppAdminDiscounts", {"Item"}, "supplier plans"},
+            {erp::kinds::kSupplier, "QV_ItemSuppCommDiscounts", {"Supplier"}, "supplier plans"},
+            {erp::kinds::kItem, "QV_ItemSuppCommDiscounts", {"Item"}, "supplier plans"},
+            {erp::kinds::kSupplier, "QV_ItemSuppDiscounts", {"Supplier"}, "supplier plans"},
+            {erp::kinds::kItem, "QV_ItemSuppDiscounts", {"Item"}, "supplier plans"},
+            {erp::kinds::kSupplier, "QV_SuppCommDiscounts", {"Supplier"}, "supplier plans"},
+            {erp::kinds::kSupplier,
+             "QV_SuppCommPlan",
+             {"Supplier"},
+             "commercial plan settings",
+             "",
+             0LL,
+             "",
+             kFollows},
+        }};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8}) {}
+    AddOnInterface()
+        : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8, References}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -1,4 +1,6 @@
 // HubTables: the base module's tables, lookups and extra columns on host tables.
+#include "erp/core/HostEnums.h"
+#include "erp/core/RecordKinds.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppSupplierOptions.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -119,12 +121,117 @@ std::vector<AddOnFieldsDecl> AddOnEntries() {
 // The deposit control table is not catalogued, yet its classes must find their table.
 const SqlTableRegistrar kDepositControlTable(TB_LIBRARY_NAMESPACE, RUNTIME_CLASS(TDepositControl));
 
+// What the tables name: a use keeps the record it names; the rows that follow a record are
+// its own data, or links its document clears, and go with it.
+ReferencesDecl References() {
+    constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    return {
+        {
+            {"bill of containers", "QV_SaleEmptyBOM", {"EmptyBOM"}},
+        },
+        {
+            {erp::kinds::kInventoryReason,
+             "QV_SaleDefault",
+             {"DeliveryReason"},
+             "module parameters"},
+            {erp::kinds::kInventoryReason, "QV_SaleDefault", {"ReturnReason"}, "module parameters"},
+            {erp::kinds::kInventoryReason, "QV_SaleDefault", {"OneWayReason"}, "module parameters"},
+            {erp::kinds::kInventoryReason,
+             "QV_SaleDefault",
+             {"InventoryReason"},
+             "module parameters"},
+            {erp::kinds::kInventoryReason,
+             "QV_SaleDefault",
+             {"ReturnOnSaleReason"},
+             "module parameters"},
+            {erp::kinds::kStorage, "QV_SaleDefault", {"EmptyStorage"}, "module parameters"},
+            {erp::kinds::kItem, "QV_SaleDefault", {"DepositItem"}, "module parameters"},
+            {erp::kinds::kItem, "QV_SaleEmpty", {"Empty"}, "container data", "", 0LL, "", kFollows},
+            {erp::kinds::kItem, "QV_SaleEmptyBOM", {"EmptyBOM"}, "bills of containers"},
+            {erp::kinds::kItem, "QV_SaleEmptyBOMDetail", {"Empty"}, "lines of bills of containers"},
+            {"bill of containers",
+             "QV_SaleEmptyBOMDetail",
+             {"EmptyBOM"},
+             "lines",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kItem, "QV_SaleEmptyMovDetail", {"Empty"}, "empties grid rows"},
+            {erp::kinds::kCustomer, "QV_SaleEmptyMovDetail", {"Customer"}, "empties grid rows"},
+            {erp::kinds::kInventoryReason, "QV_SaleEmptyMov", {"DeliveryReason"}, "empties grids"},
+            {erp::kinds::kInventoryReason, "QV_SaleEmptyMov", {"ReturnReason"}, "empties grids"},
+            {erp::kinds::kInventoryReason, "QV_SaleEmptyMov", {"OneWayReason"}, "empties grids"},
+            {erp::kinds::kStorage, "QV_SaleEmptyMov", {"StoragePhase1"}, "empties grids"},
+            {erp::kinds::kStorage, "QV_SaleEmptyMov", {"StoragePhase2"}, "empties grids"},
+            {erp::kinds::kItem,
+             "QV_EmptyCustomer",
+             {"Empty"},
+             "customers' conditions",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kCustomer,
+             "QV_EmptyCustomer",
+             {"Customer"},
+             "containers' customer conditions",
+             "CustSuppType",
+             static_cast<long long>(erp::enums::CustSuppCustomer)},
+            {erp::kinds::kCustomer,
+             "QV_CustomerInfo",
+             {"Customer"},
+             "customer information",
+             "CustSuppType",
+             static_cast<long long>(erp::enums::CustSuppCustomer),
+             "",
+             kFollows},
+            {erp::kinds::kCustomer,
+             "QV_ActiveDoc",
+             {"Customer"},
+             "active documents",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kItem, "QV_Wines", {"Item"}, "wine data", "", 0LL, "", kFollows},
+            {erp::kinds::kStorage, "QV_TransportCost", {"Storage"}, "transport costs"},
+            {erp::kinds::kItem, "QV_TransportCost", {"Empty"}, "transport costs"},
+            {erp::kinds::kCustomer, "QV_InternalSSCC", {"Customer"}, "pallet labels"},
+            {erp::kinds::kItem, "QV_InternalSSCCDetail", {"Item"}, "pallet label lines"},
+            {erp::kinds::kSupplier, "QV_SupplierSSCC", {"Supplier"}, "supplier pallet labels"},
+            {erp::kinds::kCustomer, "QV_SupplierSSCC", {"Customer"}, "supplier pallet labels"},
+            {erp::kinds::kItem, "QV_SupplierSSCCDetail", {"Item"}, "supplier pallet label lines"},
+            {erp::kinds::kSaleOrder,
+             "QV_SaleOrdTransport",
+             {"SaleOrdId"},
+             "transport data",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kItem, "QV_SaleEmptyDue", {"Item"}, "empties postings still due"},
+            {erp::kinds::kStorage, "QV_SaleEmptyDue", {"Storage"}, "empties postings still due"},
+            {erp::kinds::kCustomer, "QV_SaleEmptyDue", {"Customer"}, "empties postings still due"},
+            {erp::kinds::kItem,
+             "ERP_ItemsComparableUoM",
+             {"Empty"},
+             "units of measure of other items",
+             "",
+             0LL,
+             "Item"},
+            {erp::kinds::kStorage, "ERP_CustSuppBranches", {"BranchStorage"}, "customer branches"},
+            {erp::kinds::kSupplier, "ERP_ItemsPurchaseBarCode", {"Supplier"}, "items' bar codes"},
+        }};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinkEntries, AddOnEntries, 28}) {}
+    AddOnInterface()
+        : TableLibraryInterface({CatalogEntries, HotLinkEntries, AddOnEntries, 28, References}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -1,6 +1,8 @@
 // ExciseTables: the excise module's registers, reasons, periods, corrections and parameters,
 // the received e-AD and its code lists, and its excise columns on host inventory entries and
 // branches.
+#include "erp/core/HostEnums.h"
+#include "erp/core/RecordKinds.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -121,12 +123,76 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
     };
 }
 
+// What the tables name: a use keeps the record it names; the rows that follow a record are
+// its own data, or links its document clears, and go with it.
+ReferencesDecl References() {
+    constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    return {{
+                {"register", "QV_Register", {"RegisterType"}},
+                {"movement reason", "QV_MovementReason", {"Reason"}},
+                {"tax-stamp reason", "QV_StripReason", {"Reason"}},
+                {"period", "QV_Period", {"Period"}},
+            },
+            {
+                {erp::kinds::kInventoryReason,
+                 "QV_InlandDutyReason",
+                 {"Reason"},
+                 "excise data",
+                 "",
+                 0LL,
+                 "",
+                 kFollows},
+                {"register",
+                 "QV_InlandDutyReason",
+                 {"RegisterType"},
+                 "excise data of inventory reasons"},
+                {"movement reason",
+                 "QV_InlandDutyReason",
+                 {"MovementReason"},
+                 "excise data of inventory reasons"},
+                {"movement reason",
+                 "QV_InlandDutyReason",
+                 {"DischargeReason"},
+                 "excise data of inventory reasons"},
+                {"tax-stamp reason",
+                 "QV_InlandDutyReason",
+                 {"StripReason"},
+                 "excise data of inventory reasons"},
+                {"register",
+                 "QV_RegisterProtocol",
+                 {"RegisterType"},
+                 "yearly protocols",
+                 "",
+                 0LL,
+                 "",
+                 kFollows},
+                {"period", "QV_Reformation", {"Period"}, "corrections"},
+                {erp::kinds::kSupplier,
+                 "QV_CustSuppAccise",
+                 {"CustSupp"},
+                 "excise codes",
+                 "CustSuppType",
+                 static_cast<long long>(erp::enums::CustSuppSupplier),
+                 "",
+                 kFollows},
+                {erp::kinds::kCustomer,
+                 "QV_CustSuppAccise",
+                 {"CustSupp"},
+                 "excise codes",
+                 "CustSuppType",
+                 static_cast<long long>(erp::enums::CustSuppCustomer),
+                 "",
+                 kFollows},
+            }};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9}) {}
+    AddOnInterface()
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

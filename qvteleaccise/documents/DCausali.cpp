@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "erp/core/RecordsInUse.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
 #include "qvteleaccise/documents/RecordLinks.h"
 #include "tbgeneric/SourceStrings.h"
@@ -26,19 +25,6 @@ bool DCausali::OnAttachData() {
     SetFormTitle(_TB(m_Twin.title));
     Attach(m_Twin.createMaster(this));
     return GetMaster() != nullptr;
-}
-
-bool DCausali::OnOkDelete() {
-    SqlRecord* reason = GetReason();
-    const DataObj* code = reason ? reason->GetDataObjFromColumnName("Reason") : nullptr;
-    if (!code) return true;
-    std::vector<erp::RecordsInUse::Use> uses;
-    for (const char* column : m_Twin.namedBy)
-        if (column)
-            uses.push_back({excisetables::TCausaliAccise::GetStaticName(), column,
-                            "excise data of inventory reasons"});
-    return erp::RecordsInUse::IsFree(*this, std::string(m_Twin.what) + " " + code->FormatData(),
-                                     code->GetDbValue(), uses);
 }
 
 void CCausaliView::BuildDataControlLinks() {

@@ -18,8 +18,6 @@ struct CausaliTwin {
     const CRuntimeClass* lookup;                    // the table's lookup
     DBTMaster* (*createMaster)(CAbstractFormDoc*);  // the twin's data block
     CausaliIds ids;
-    const char* what;        // the reason in messages ("movement reason")
-    const char* namedBy[2];  // the excise reasons' columns that name it (null: none)
 };
 
 // A reason: its code is fixed once stored.
@@ -38,8 +36,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // A reason that the excise data of inventory reasons name stays.
-    bool OnOkDelete() override;
 
 private:
     const CausaliTwin& m_Twin;

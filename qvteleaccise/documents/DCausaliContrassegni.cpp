@@ -18,8 +18,6 @@ const CausaliTwin kCausaliContrassegni = {
     RUNTIME_CLASS(excisetables::HKLCausaliContrassegni),
     [](CAbstractFormDoc* document) -> DBTMaster* { return new DBTCausaliContrassegni(document); },
     kCausaliContrassegniIds,
-    "tax-stamp reason",
-    {"StripReason", nullptr},
 };
 }  // namespace
 

@@ -18,8 +18,6 @@ const CausaliTwin kCausaliMovimentazione = {
     RUNTIME_CLASS(excisetables::HKLCausaliMovimentazione),
     [](CAbstractFormDoc* document) -> DBTMaster* { return new DBTCausaliMovimentazione(document); },
     kCausaliMovimentazioneIds,
-    "movement reason",
-    {"MovementReason", "DischargeReason"},
 };
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "qvteleaccise/documents/DPeriodi.h"
 
-#include "erp/core/RecordsInUse.h"
 #include "qvteleaccise/dbl/HKLPeriodi.h"
 #include "qvteleaccise/dbl/TPeriodi.h"
 #include "qvteleaccise/dbl/TRavvedimenti.h"
@@ -29,14 +28,6 @@ bool DPeriodi::OnAttachData() {
     SetFormTitle(_TB("Periodi"));
     Attach(new DBTPeriodi(this));
     return GetMaster() != nullptr;
-}
-
-bool DPeriodi::OnOkDelete() {
-    const TPeriodi* period = GetPeriodi();
-    if (!period) return true;
-    return erp::RecordsInUse::IsFree(
-        *this, "period " + period->Period.GetString(), period->Period.GetDbValue(),
-        {{excisetables::TRavvedimenti::GetStaticName(), "Period", "corrections"}});
 }
 
 CPeriodiView::CPeriodiView() : CMasterFormView("Periodi", IDD_PERIODI) {}

@@ -24,8 +24,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // A period that corrections name stays.
-    bool OnOkDelete() override;
 };
 
 class TB_EXPORT CPeriodiView : public CMasterFormView {

@@ -29,24 +29,6 @@ TRegistri* DProtocolliRegistri::GetRegistri() const {
     return master ? master->GetRegistri() : nullptr;
 }
 
-bool DProtocolliRegistri::OnOkDelete() {
-    const excisetables::TRegistri* registro = GetRegistri();
-    SqlConnection* connection = AfxGetDefaultSqlConnection();
-    if (!registro || !connection) return true;
-    const auto rows = connection->Query(std::string("SELECT COUNT(*) FROM ") +
-                                            excisetables::TCausaliAccise::GetStaticName() +
-                                            " WHERE RegisterType = ?",
-                                        {registro->RegisterType.GetString()});
-    const long long causali = rows.empty() ? 0 : std::get<long long>(rows[0][0]);
-    if (causali == 0) return true;
-    AfxTBMessageBox(cwsprintf(_TB("Il registro %s è usato da %lld causali di magazzino: non può "
-                                  "essere eliminato.")
-                                  .c_str(),
-                              registro->RegisterType.GetString().c_str(), causali),
-                    MB_OK | MB_ICONSTOP);
-    return false;
-}
-
 bool DProtocolliRegistri::OnAttachData() {
     SetFormTitle(_TB("Tipologie Registri"));
     auto* master = new DBTRegistri(this);

@@ -27,8 +27,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // A register that excise reasons still book in is not deleted, nor its yearly counters.
-    bool OnOkDelete() override;
 
 private:
     erp::HKLCompanyFiscalYears* m_pFiscalYears = nullptr;

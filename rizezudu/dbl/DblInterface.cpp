@@ -1,5 +1,7 @@
 // LendTables: the loan module's tables and view, their lookups and the technician column on
 // the host's salespeople.
+#include "erp/core/HostEnums.h"
+#include "erp/core/RecordKinds.h"
 #include "erp/core/TSalesPeople.h"
 #include "rizezudu/dbl/HKLArticoliRizezudu.h"
 #include "rizezudu/dbl/HKLContratti.h"
@@ -58,12 +60,83 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
     return {{RUNTIME_CLASS(erp::TSalesPeople), RUNTIME_CLASS(TSalesPeopleAddon)}};
 }
 
+// What the tables name: a use keeps the record it names; the rows that follow a record are
+// its own data, or links its document clears, and go with it.
+ReferencesDecl References() {
+    constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    return {
+        {
+            {"technician", "QV_Technicians", {"Technician"}},
+            {"intervention type", "QV_Interventions", {"Intervention"}},
+        },
+        {
+            {"technician", "QV_Interventions", {"Technician"}, "intervention types"},
+            {erp::kinds::kItem,
+             "QV_InterventionItems",
+             {"Item"},
+             "intervention plans",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {"intervention type",
+             "QV_InterventionItems",
+             {"Intervention"},
+             "items' intervention plans"},
+            {"technician", "QV_InterventionItems", {"Technician"}, "items' intervention plans"},
+            {"intervention type",
+             "QV_BranchInterventions",
+             {"Intervention"},
+             "scheduled interventions"},
+            {"technician", "QV_BranchInterventions", {"Technician"}, "scheduled interventions"},
+            {erp::kinds::kItem, "QV_BranchInterventions", {"Item"}, "scheduled interventions"},
+            {erp::kinds::kCustomer,
+             "QV_BranchInterventions",
+             {"Customer"},
+             "scheduled interventions"},
+            {"technician",
+             "QV_SimHoursTechnicians",
+             {"Technician"},
+             "simulated hours",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {"technician", "QV_TechnicianCosts", {"Technician"}, "costs", "", 0LL, "", kFollows},
+            {"technician", "ERP_SalesPeople", {"QV_Technician"}, "salespeople"},
+            {erp::kinds::kItem, "QV_FreeLoanItems", {"Item"}, "loan data", "", 0LL, "", kFollows},
+            {erp::kinds::kInventoryReason,
+             "QV_FreeLoanDefault",
+             {"DeliveryReason"},
+             "loan parameters"},
+            {erp::kinds::kInventoryReason,
+             "QV_FreeLoanDefault",
+             {"ReturnReason"},
+             "loan parameters"},
+            {erp::kinds::kInventoryReason,
+             "QV_FreeLoanDefault",
+             {"InventoryReason"},
+             "loan parameters"},
+            {erp::kinds::kInventoryReason, "QV_FreeLoanDefault", {"SellReason"}, "loan parameters"},
+            {erp::kinds::kStorage, "QV_FreeLoanDefault", {"FreeLoanStorage"}, "loan parameters"},
+            {erp::kinds::kCustomer, "QV_Contracts", {"Customer"}, "loan contracts"},
+            {erp::kinds::kItem, "QV_ContractDetail", {"Item"}, "loan contract lines"},
+            {erp::kinds::kCustomer, "QV_BranchAvailability", {"Customer"}, "branch availabilities"},
+            {erp::kinds::kCustomer, "QV_BranchPlants", {"Customer"}, "installed plants"},
+            {erp::kinds::kCustomer, "QV_BranchProducts", {"Customer"}, "installed products"},
+            {erp::kinds::kItem, "QV_BranchProducts", {"Item"}, "installed products"},
+            {erp::kinds::kCustomer, "QV_FreeLoanMoviments", {"Customer"}, "loan movements"},
+            {erp::kinds::kItem, "QV_FreeLoanMoviments", {"Item"}, "loan movements"},
+        }};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 10}) {}
+    AddOnInterface()
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 10, References}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

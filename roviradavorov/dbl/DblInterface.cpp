@@ -1,5 +1,7 @@
 // HaulTables: the loading-plan module's fleet, turns and cargo plans, and its delivery columns
 // on host tables.
+#include "erp/core/HostEnums.h"
+#include "erp/core/RecordKinds.h"
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TStorages.h"
@@ -55,12 +57,46 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
     };
 }
 
+// What the tables name: a use keeps the record it names; the rows that follow a record are
+// its own data, or links its document clears, and go with it.
+ReferencesDecl References() {
+    constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    return {
+        {
+            {"vehicle", "VE_Vehicles", {"Vehicle"}},
+            {"driver", "VE_Drivers", {"Driver"}},
+            {"turn", "CP_Turns", {"VehicleTurn"}},
+            {"expiry type", "VE_Expirations", {"Expiration"}},
+        },
+        {
+            {"vehicle", "CP_CargoPlan", {"Vehicle"}, "cargo plans"},
+            {"driver", "CP_CargoPlan", {"Driver"}, "cargo plans"},
+            {erp::kinds::kSaleOrder, "CP_CargoPlanDetail", {"SaleOrd_Id"}, "cargo plan lines"},
+            {erp::kinds::kItem, "CP_CargoPlanDetail", {"Item"}, "cargo plan lines"},
+            {"vehicle", "VE_Drivers", {"Vehicle"}, "drivers", "", 0LL, "", kFollows},
+            {"driver", "VE_Vehicles", {"DriverVendor"}, "vehicles", "", 0LL, "", kFollows},
+            {erp::kinds::kStorage, "VE_Vehicles", {"Storage"}, "vehicles"},
+            {"vehicle", "ERP_Storages", {"Vehicle"}, "storages", "", 0LL, "", kFollows},
+            {"vehicle", "CP_VehicleTurns", {"Vehicle"}, "turns", "", 0LL, "", kFollows},
+            {"turn", "CP_VehicleTurns", {"VehicleTurn"}, "vehicles"},
+            {"vehicle", "VE_VehicleExpirations", {"Vehicle"}, "expiry rows", "", 0LL, "", kFollows},
+            {"expiry type", "VE_VehicleExpirations", {"ExpirationType"}, "expiry rows of vehicles"},
+            {erp::kinds::kSupplier,
+             "VE_VehicleExpirations",
+             {"Supplier"},
+             "expiry rows of vehicles"},
+            {"turn", "ERP_CustSuppCustomerOptions", {"VehicleTurn"}, "customers"},
+            {"turn", "ERP_CustSuppBranches", {"VehicleTurn"}, "customer branches"},
+        }};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9}) {}
+    AddOnInterface()
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -14,8 +14,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // An expiry type that vehicles' expiry rows name stays.
-    bool OnOkDelete() override;
 };
 
 }  // namespace haulforms

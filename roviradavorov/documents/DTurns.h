@@ -14,8 +14,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // A turn that customers, their branches or vehicles are assigned to stays.
-    bool OnOkDelete() override;
 };
 
 }  // namespace haulforms

@@ -6,7 +6,6 @@
 #include "roviradavorov/dbl/HKLDrivers.h"
 #include "roviradavorov/dbl/HKLExpirations.h"
 #include "roviradavorov/dbl/HKLTurns.h"
-#include "roviradavorov/dbl/TCargoPlan.h"
 #include "roviradavorov/dbl/TStoragesAddOn.h"
 #include "roviradavorov/documents/DocumentsIds.h"
 #include "roviradavorov/documents/FleetPairing.h"
@@ -149,32 +148,13 @@ bool DVehicles::OnOkTransaction() {
     return true;
 }
 
-// A vehicle the cargo plans name stays: the plans would name a vehicle nobody can look up.
 bool DVehicles::OnOkDelete() {
     const TVehicles* vehicle = GetVehicles();
     if (!vehicle) return true;
-    const long plans = CargoPlansOf(vehicle->Vehicle);
-    if (plans > 0)
-        return Refuse(cwsprintf(_TB("L'automezzo %s è usato da %ld piani di carico: non può "
-                                    "essere cancellato")
-                                    .c_str(),
-                                vehicle->Vehicle.GetString().c_str(), plans));
     if (!vehicle->Storage.IsEmpty()) DeleteVehicleStorage(vehicle->Storage);
     // A driver who drives another vehicle by now keeps it.
     FleetPairing(this).ReleaseDriver(vehicle->DriverVendor, vehicle->Vehicle);
     return true;
-}
-
-long DVehicles::CargoPlansOf(const DataStr& code) {
-    haultables::TCargoPlan plan;
-    SqlTable plans(&plan, GetReadOnlySqlSession());
-    plans.Open();
-    plans.Select(plan.CargoPlan_Id);
-    plans.AddFilterKey(plan.Vehicle, "P1", code);
-    plans.Query();
-    long count = 0;
-    for (; !plans.IsEOF(); plans.MoveNext()) ++count;
-    return count;
 }
 
 void DVehicles::SetVehicleStorage(const DataStr& storage) {

@@ -65,7 +65,6 @@ protected:
 
 private:
     bool Refuse(const std::string& text);
-    long CargoPlansOf(const DataStr& vehicle);
     void DescribeExpiration(haultables::TVehicleExpirations& row);
 
     haultables::HKLTurns* m_pHKLTurns = nullptr;

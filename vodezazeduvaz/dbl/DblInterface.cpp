@@ -1,5 +1,7 @@
 // CratesTables: purchase empties tables, excise data of items and documents, extra columns
 // on host purchase tables.
+#include "erp/core/HostEnums.h"
+#include "erp/core/RecordKinds.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
@@ -23,7 +25,6 @@
 #include "vodezazeduvaz/dbl/TDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/dbl/TGrigliaVuotiAcqDetail.h"
-#include "vodezazeduvaz/dbl/TVuotiAcqDaRegistrare.h"
 #include "vodezazeduvaz/dbl/TPurchaseAddOnItemsGoodsData.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocDetailAddOn.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocPymtSchedAddOn.h"
@@ -34,6 +35,7 @@
 #include "vodezazeduvaz/dbl/TTributi.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
+#include "vodezazeduvaz/dbl/TVuotiAcqDaRegistrare.h"
 #include "vodezazeduvaz/dbl/VPurchaseVuotiStorage.h"
 #include "vodezazeduvaz/dbl/VStorageSuppliers.h"
 
@@ -43,24 +45,15 @@ namespace {
 
 std::vector<CatalogEntryDecl> CatalogEntries() {
     return {
-        CatalogTable<TVodezAzeduvazDefault>(),
-        CatalogTable<TAccisaArticolo>(),
-        CatalogTable<TAccisaDocumenti>(),
-        CatalogTable<TVersamentoAccisa>(),
-        CatalogTable<TAnagraficaVuotiAcq>(),
-        CatalogTable<TAssociazioneVuotiAcq>(),
-        CatalogTable<TDistinteVodezAzeduvaz>(),
-        CatalogTable<TDistinteVodezAzeduvazRighe>(),
-        CatalogTable<TGrigliaVuotiAcq>(),
-        CatalogTable<TGrigliaVuotiAcqDetail>(),
-        CatalogTable<TVuotiAcqDaRegistrare>(),
-        CatalogTable<TSupplierInformation>(),
-        CatalogView<VStorageSuppliers>(),
-        CatalogView<VPurchaseVuotiStorage>(),
-        CatalogTable<TDocumentiVerbali>(),
-        CatalogTable<TTagliContrassegni>(),
-        CatalogTable<TTipiContrassegni>(),
-        CatalogTable<TTributi>(),
+        CatalogTable<TVodezAzeduvazDefault>(),  CatalogTable<TAccisaArticolo>(),
+        CatalogTable<TAccisaDocumenti>(),       CatalogTable<TVersamentoAccisa>(),
+        CatalogTable<TAnagraficaVuotiAcq>(),    CatalogTable<TAssociazioneVuotiAcq>(),
+        CatalogTable<TDistinteVodezAzeduvaz>(), CatalogTable<TDistinteVodezAzeduvazRighe>(),
+        CatalogTable<TGrigliaVuotiAcq>(),       CatalogTable<TGrigliaVuotiAcqDetail>(),
+        CatalogTable<TVuotiAcqDaRegistrare>(),  CatalogTable<TSupplierInformation>(),
+        CatalogView<VStorageSuppliers>(),       CatalogView<VPurchaseVuotiStorage>(),
+        CatalogTable<TDocumentiVerbali>(),      CatalogTable<TTagliContrassegni>(),
+        CatalogTable<TTipiContrassegni>(),      CatalogTable<TTributi>(),
     };
 }
 
@@ -85,12 +78,142 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
     };
 }
 
+// What the tables name: a use keeps the record it names; the rows that follow a record are
+// its own data, or links its document clears, and go with it.
+ReferencesDecl References() {
+    constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    return {
+        {
+            {"purchase bill of containers", "QV_PurchaseEmptyBOM", {"EmptyBOM"}},
+        },
+        {
+            {erp::kinds::kInventoryReason,
+             "QV_PurchaseDefault",
+             {"DeliveryReason"},
+             "purchase parameters"},
+            {erp::kinds::kInventoryReason,
+             "QV_PurchaseDefault",
+             {"ReturnReason"},
+             "purchase parameters"},
+            {erp::kinds::kInventoryReason,
+             "QV_PurchaseDefault",
+             {"OneWayReason"},
+             "purchase parameters"},
+            {erp::kinds::kInventoryReason,
+             "QV_PurchaseDefault",
+             {"InventoryReason"},
+             "purchase parameters"},
+            {erp::kinds::kStorage, "QV_PurchaseDefault", {"EmptyStorage"}, "purchase parameters"},
+            {erp::kinds::kItem, "QV_PurchaseDefault", {"DepositItem"}, "purchase parameters"},
+            {erp::kinds::kItem, "QV_PurchaseDefault", {"InlandDutyItem"}, "purchase parameters"},
+            {erp::kinds::kItem,
+             "QV_InlandDutyItems",
+             {"Item"},
+             "excise data",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kItem, "QV_InlandDutyDoc", {"Item"}, "excise lines of documents"},
+            {erp::kinds::kInventoryReason,
+             "QV_InlandDutyDoc",
+             {"Reason"},
+             "excise lines of documents"},
+            {erp::kinds::kItem,
+             "QV_PurchaseEmpty",
+             {"Empty"},
+             "purchase container data",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kSupplier, "QV_PurchaseEmpty", {"Supplier"}, "purchase containers"},
+            {erp::kinds::kItem,
+             "QV_EmptyAssociation",
+             {"Item"},
+             "container associations",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kItem,
+             "QV_EmptyAssociation",
+             {"Empty"},
+             "container associations of other items",
+             "",
+             0LL,
+             "Item"},
+            {erp::kinds::kSupplier, "QV_EmptyAssociation", {"Supplier"}, "container associations"},
+            {erp::kinds::kItem,
+             "QV_PurchaseEmptyBOM",
+             {"EmptyBOM"},
+             "purchase bills of containers"},
+            {erp::kinds::kSupplier,
+             "QV_PurchaseEmptyBOM",
+             {"Supplier"},
+             "purchase bills of containers"},
+            {erp::kinds::kItem,
+             "QV_PurchaseEmptyBOMDetail",
+             {"Empty"},
+             "lines of purchase bills of containers"},
+            {erp::kinds::kSupplier,
+             "QV_PurchaseEmptyBOMDetail",
+             {"Supplier"},
+             "lines of purchase bills of containers"},
+            {"purchase bill of containers",
+             "QV_PurchaseEmptyBOMDetail",
+             {"EmptyBOM"},
+             "lines",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kItem,
+             "QV_PurchaseEmptyMovDetail",
+             {"Empty"},
+             "purchase empties grid rows"},
+            {erp::kinds::kSupplier,
+             "QV_PurchaseEmptyMovDetail",
+             {"Supplier"},
+             "purchase empties grid rows"},
+            {erp::kinds::kInventoryReason,
+             "QV_PurchaseEmptyMov",
+             {"DeliveryReason"},
+             "purchase empties grids"},
+            {erp::kinds::kInventoryReason,
+             "QV_PurchaseEmptyMov",
+             {"ReturnReason"},
+             "purchase empties grids"},
+            {erp::kinds::kInventoryReason,
+             "QV_PurchaseEmptyMov",
+             {"OneWayReason"},
+             "purchase empties grids"},
+            {erp::kinds::kStorage,
+             "QV_PurchaseEmptyMov",
+             {"StoragePhase1"},
+             "purchase empties grids"},
+            {erp::kinds::kStorage,
+             "QV_PurchaseEmptyMov",
+             {"StoragePhase2"},
+             "purchase empties grids"},
+            {erp::kinds::kSupplier,
+             "QV_SupplierInfo",
+             {"Supplier"},
+             "supplier information",
+             "",
+             0LL,
+             "",
+             kFollows},
+        }};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 16}) {}
+    AddOnInterface()
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 16, References}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -1,5 +1,7 @@
 // PactTables: the customer agreements' tables (advertising material, categories, budgets),
 // their readers and the lookups "AdvItems" and "AdvCategory".
+#include "erp/core/HostEnums.h"
+#include "erp/core/RecordKinds.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
@@ -40,12 +42,63 @@ std::vector<HotLinkDecl> HotLinks() {
     };
 }
 
+// What the tables name: a use keeps the record it names; the rows that follow a record are
+// its own data, or links its document clears, and go with it.
+ReferencesDecl References() {
+    constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    return {
+        {
+            {"advertising category",
+             "QV_AdvCategory",
+             {"CatType", "Category"},
+             "",
+             0LL,
+             "Category"},
+        },
+        {
+            {"advertising category", "QV_AdvItems", {"CatType", "Category"}, "advertising items"},
+            {erp::kinds::kItem, "QV_AdvItems", {"Item"}, "advertising data", "", 0LL, "", kFollows},
+            {"advertising category",
+             "QV_AdvCategoryDetail",
+             {"CatType", "Category"},
+             "bands",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kCustomer, "QV_AdvMaterial", {"Customer"}, "advertising movements"},
+            {erp::kinds::kCustomer,
+             "QV_AdvMaterialDetail",
+             {"Customer"},
+             "advertising movement lines"},
+            {erp::kinds::kItem, "QV_AdvMaterialDetail", {"Item"}, "advertising movement lines"},
+            {erp::kinds::kCustomer,
+             "QV_CustomerBudget",
+             {"Customer"},
+             "budgets",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kItem, "QV_CustomerBudget", {"Item"}, "customers' budgets"},
+            {erp::kinds::kCustomer,
+             "QV_BudgetControl",
+             {"Customer"},
+             "budget checks",
+             "",
+             0LL,
+             "",
+             kFollows},
+            {erp::kinds::kItem, "QV_AgreementsDefault", {"ItemBudget"}, "agreements parameters"},
+        }};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, nullptr, 7}) {}
+    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, nullptr, 7, References}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -19,6 +19,8 @@
 #include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvCategoryDetail.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
+#include "vuvaradezovovuzoviv/dbl/TUAdvDocument.h"
 #include "vuvaradezovovuzoviv/documents/AdvAccrual.h"
 #include "vuvaradezovovuzoviv/documents/PactFormsIds.h"
 
@@ -126,6 +128,19 @@ bool DMaterialePubblicitario::OnPrepareAuxData() {
     ReattachHotLink(*header);
     if ((mode == NEW || mode == EDIT) && !IsInUnattendedMode()) header->IsManual = true;
     return true;
+}
+
+bool DMaterialePubblicitario::OnOkDelete() {
+    const TAdvMaterialHead* header = GetHeader();
+    if (!header || header->Document_Id.IsEmpty()) return true;
+    pacttables::TUAdvDocument links(this);
+    if (links.FindRecord(header->Document_Id, true) != TableReader::FOUND) return true;
+    pacttables::TAdvDocument* link = links.GetRecord();
+    if (!link || !(link->Material_Id == header->Material_Id)) return true;
+    link->IsExecuted = false;
+    link->Material_Id.Clear();
+    link->MaterialDate.Clear();
+    return links.UpdateRecord();
 }
 
 long DMaterialePubblicitario::NextMaterialId() {

@@ -64,6 +64,10 @@ public:
 protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
+    // The sales document the movement came from no longer has one: its link row is cleared,
+    // so the generation batch takes the document again and no later movement that takes the
+    // freed id is claimed by it.
+    bool OnOkDelete() override;
 
 private:
     void SetSelHotLink(const DataEnum& docType);

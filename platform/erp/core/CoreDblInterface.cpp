@@ -27,6 +27,7 @@
 #include "erp/core/HKLStorages.h"
 #include "erp/core/HKLTaxJournals.h"
 #include "erp/core/HostDataFiles.h"
+#include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/core/TAccountingTemplates.h"
@@ -73,7 +74,7 @@ public:
                                TCustSuppCustomerOptions, TStorages, TSalesPeople,
                                TCompanyFiscalYears, TChartOfAccounts, TCompany, TCurrencyFixings,
                                TPaymentTerms, TAccountingTemplates, TCustomerCategories,
-                               TTaxJournals>(connection, text, library);
+                               TTaxJournals>(connection, text, library, kinds::CoreReferences());
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);

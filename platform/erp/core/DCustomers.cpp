@@ -2,7 +2,6 @@
 
 #include "erp/core/HKLSalesPeople.h"
 #include "erp/core/HostEnums.h"
-#include "erp/core/RecordsInUse.h"
 #include "erp/core/TCustSupp.h"
 #include "tbgenlib/ParsedControls.h"
 
@@ -104,21 +103,6 @@ void CCustSuppBranchesEdit::Customize() {
               RUNTIME_CLASS(CStrEdit));
     AddColumn("OpeningTimes", "Opening times", 0, customers_ids::IDC_BRANCH_OPENING_TIMES,
               &branch->OpeningTimes, RUNTIME_CLASS(CStrEdit));
-}
-
-bool DCustomers::OnOkDelete() {
-    const TCustSupp* customer = GetCustomer();
-    if (!customer) return true;
-    const DbValue code = customer->CustSupp.GetDbValue();
-    const DbValue customerType = static_cast<long long>(enums::CustSuppCustomer);
-    return RecordsInUse::IsFree(
-        *this, "customer " + customer->CustSupp.GetString(), code,
-        {{"ERP_SaleDoc", "CustSupp", "sales documents", "CustSuppType", customerType},
-         {"ERP_SalesOrder", "CustSupp", "sale orders"},
-         {"ERP_CustQuotas", "CustSupp", "quotations"},
-         {"ERP_InventoryEntries", "CustSupp", "inventory entries", "CustSuppType",
-          static_cast<long long>(enums::InventoryCustSuppCustomer)},
-         {"ERP_ItemCustomers", "Customer", "items' customer rows"}});
 }
 
 }  // namespace erp

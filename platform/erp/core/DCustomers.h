@@ -45,8 +45,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // A customer that documents still name is not deleted.
-    bool OnOkDelete() override;
 
 private:
     HKLSalesPeople* m_pHKLSalesPeople = nullptr;

@@ -23,8 +23,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // A storage that documents, entries or reasons still name is not deleted.
-    bool OnOkDelete() override;
 };
 
 }  // namespace erp

@@ -2,7 +2,6 @@
 
 #include "erp/core/DBTCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
-#include "erp/core/RecordsInUse.h"
 
 namespace erp {
 
@@ -27,21 +26,6 @@ TCustSupp* DSuppliers::GetSupplier() const {
 
 DBTSupplierOptions* DSuppliers::GetSupplierOptionsDBT() const {
     return dynamic_cast<DBTSupplierOptions*>(GetDBTObject(RUNTIME_CLASS(DBTSupplierOptions)));
-}
-
-bool DSuppliers::OnOkDelete() {
-    const TCustSupp* supplier = GetSupplier();
-    if (!supplier) return true;
-    return RecordsInUse::IsFree(
-        *this, "supplier " + supplier->CustSupp.GetString(), supplier->CustSupp.GetDbValue(),
-        {{"ERP_PurchaseDoc", "Supplier", "purchase documents"},
-         {"ERP_PurchaseOrder", "Supplier", "purchase orders"},
-         {"ERP_SaleDoc", "CustSupp", "sales documents", "CustSuppType",
-          static_cast<long long>(enums::CustSuppSupplier)},
-         {"ERP_InventoryEntries", "CustSupp", "inventory entries", "CustSuppType",
-          static_cast<long long>(enums::InventoryCustSuppSupplier)},
-         {"ERP_PyblsRcvbls", "CustSupp", "payables"},
-         {"ERP_ItemSuppliers", "Supplier", "items' supplier rows"}});
 }
 
 }  // namespace erp

@@ -35,8 +35,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // A supplier that documents or items still name is not deleted.
-    bool OnOkDelete() override;
     // A new record is a supplier from the start, for whoever reads it before the save.
     bool OnPrepareAuxData() override;
 };

@@ -1,13 +1,16 @@
 #pragma once
 // Enters a host area's records in the SQL catalog, each under its table's namespace, with
-// the registration every table library uses.
+// the registration every table library uses, and declares what its tables name.
 #include "tbges/AddOnRegistration.h"
 
 namespace erp {
 
 template <class... Records>
-bool RegisterHostTables(SqlConnection* connection, const char* text, const CTBNamespace* library) {
-    return RegisterCatalogEntries(connection, text, library, {CatalogTable<Records>()...});
+bool RegisterHostTables(SqlConnection* connection, const char* text, const CTBNamespace* library,
+                        const ReferencesDecl& references) {
+    const bool ok = RegisterCatalogEntries(connection, text, library, {CatalogTable<Records>()...});
+    if (ok) DeclareRecordReferences(connection, references);
+    return ok;
 }
 
 }  // namespace erp

@@ -4,24 +4,12 @@
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLStorages.h"
-#include "erp/core/RecordsInUse.h"
 
 namespace erp {
 
 using namespace reasons_ids;
 
 IMPLEMENT_DYNCREATE(DInventoryReasons, CAbstractFormDoc)
-
-bool DInventoryReasons::OnOkDelete() {
-    const TInventoryReasons* reason = GetReason();
-    if (!reason) return true;
-    return RecordsInUse::IsFree(*this, "inventory reason " + reason->Reason.GetString(),
-                                reason->Reason.GetDbValue(),
-                                {{"ERP_SaleDoc", "InventoryReason", "sales documents"},
-                                 {"ERP_SaleDoc", "ReturnInventoryReason", "sales documents"},
-                                 {"ERP_PurchaseDoc", "Reason", "purchase documents"},
-                                 {"ERP_InventoryEntries", "Reason", "inventory entries"}});
-}
 
 DInventoryReasons::DInventoryReasons() {
     BeginMessageMap()

@@ -50,8 +50,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // A reason that documents or entries still name is not deleted.
-    bool OnOkDelete() override;
     bool OnPrepareAuxData() override;
 
 private:

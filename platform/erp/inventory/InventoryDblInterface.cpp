@@ -1,5 +1,6 @@
 // The host's inventory tables, its inventory-reasons lookup, and the inventory-entries and
 // inventory-reasons documents, registered when the host loads the library.
+#include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/inventory/BDInventoryClosing.h"
@@ -48,7 +49,8 @@ public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TInventoryEntries, TInventoryEntriesDetail, TInventoryReasons,
-                                  TItemsStorageQty, TLots, TLotsStoragesQty>(connection, text, library);
+                                  TItemsStorageQty, TLots, TLotsStoragesQty>(
+            connection, text, library, kinds::InventoryReferences());
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(*this, library, {{"InventoryReasons", RUNTIME_CLASS(HKLInventoryReasons)}});

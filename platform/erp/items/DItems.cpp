@@ -1,6 +1,5 @@
 #include "erp/items/DItems.h"
 
-#include "erp/core/RecordsInUse.h"
 #include "erp/items/DItemsSuppliers.h"
 #include "erp/items/TItemSuppliers.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -17,18 +16,6 @@ IMPLEMENT_DYNCREATE(DItemsView, CMasterFormView)
 IMPLEMENT_DYNCREATE(CItemsTabManager, CTabManager)
 IMPLEMENT_DYNCREATE(CUnitsOfMeasureTabDialog, CTabDialog)
 IMPLEMENT_DYNCREATE(CComparableUoMBodyEdit, CBodyEdit)
-
-bool DItems::OnOkDelete() {
-    const TItem* item = GetItem();
-    if (!item) return true;
-    return RecordsInUse::IsFree(*this, "item " + item->Item.GetString(), item->Item.GetDbValue(),
-                                {{"ERP_SaleDocDetail", "Item", "sales document lines"},
-                                 {"ERP_PurchaseDocDetail", "Item", "purchase document lines"},
-                                 {"ERP_SaleOrdDetails", "Item", "sale order lines"},
-                                 {"ERP_PurchaseOrdDetails", "Item", "purchase order lines"},
-                                 {"ERP_CustQuotasDetail", "Item", "quotation lines"},
-                                 {"ERP_InventoryEntriesDetail", "Item", "inventory entry lines"}});
-}
 
 DItems::DItems() {
     BeginMessageMap().Command(items_ids::kItemSuppliersNotice, [this] { PassOnToItemSuppliers(); });

@@ -55,8 +55,6 @@ public:
 
 protected:
     bool OnAttachData() override;
-    // An item that document or entry lines still name is not deleted.
-    bool OnOkDelete() override;
 
 private:
     void PassOnToItemSuppliers();

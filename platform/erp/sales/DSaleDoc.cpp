@@ -3,7 +3,6 @@
 #include <string>
 
 #include "erp/core/HKLCustSupp.h"
-#include "erp/core/RecordsInUse.h"
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
@@ -210,15 +209,6 @@ bool DSaleDoc::OnAfterStoreData() {
 }
 
 bool DSaleDoc::OnOkDelete() {
-    // A document that the lines of another still come from (a note collected by an invoice,
-    // the note a return brings goods back from) stays: those lines would name nothing.
-    if (const TSaleDoc* header = GetHeader();
-        header &&
-        !RecordsInUse::IsFree(*this, GetIDSDocumentName() + " " + header->DocNo.GetString(),
-                              header->SaleDocId.GetDbValue(),
-                              {{"ERP_SaleDocDetail", "ReferenceDocId",
-                                "lines of other sales documents", "", 0LL, "SaleDocId"}}))
-        return false;
     if (!CInvoiceDoc::OnOkDelete()) return false;
     CollectedDocuments(*this).Release();
     return SaleDocGoodsPosting(this).Remove();

@@ -2,6 +2,7 @@
 // formulas as the sales lines do: entered in the catalog and registered when the host loads the
 // library.
 #include "erp/core/CHostMasterFrame.h"
+#include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/sales/BDSalesDocDeleting.h"
@@ -69,8 +70,8 @@ public:
         return RegisterHostTables<TSaleDocDetail, TSaleOrdDetails, TCustQuotasDetail,
                                   TSaleDocPymtSched, TSaleDoc, TSaleDocShipping, TSaleDocSummary,
                                   TCrossReferences, TSalesNumbering, TSalesOrder, TCustQuotas,
-                                  TSaleAreas, TSaleOrdShipping, TUserDefaultSales>(connection, text,
-                                                                                   library);
+                                  TSaleAreas, TSaleOrdShipping, TUserDefaultSales>(
+            connection, text, library, kinds::SalesReferences());
     }
     // Each document with a window ("Default") and without one ("BackGround").
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {

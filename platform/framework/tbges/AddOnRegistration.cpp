@@ -30,6 +30,14 @@ bool RegisterCatalogEntries(SqlConnection* connection, const char* text,
     return ok;
 }
 
+void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& declarations) {
+    if (!connection) return;
+    SqlCatalog& catalog = connection->GetCatalog();
+    for (const RecordKind& kind : declarations.kinds) catalog.DeclareKind(kind);
+    for (const RecordReference& reference : declarations.references)
+        catalog.DeclareReference(reference);
+}
+
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups) {
     for (const HotLinkDecl& l : lookups) {

@@ -6,6 +6,7 @@
 
 #include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/RuntimeClass.h"
+#include "tboledb/RecordReference.h"
 
 class AddOnInterfaceObj;
 class CAbstractFormDoc;
@@ -45,6 +46,14 @@ struct AddOnFieldsDecl {
 bool RegisterCatalogEntries(SqlConnection* connection, const char* text,
                             const CTBNamespace* library,
                             const std::vector<CatalogEntryDecl>& entries);
+// What a library's tables name: the kinds of record they hold and the columns that name a
+// record of a kind (theirs, or another library's, or the host's).
+struct ReferencesDecl {
+    std::vector<RecordKind> kinds;
+    std::vector<RecordReference> references;
+};
+// Hands the declarations to the connection's catalog, where every deletion reads them.
+void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& declarations);
 // Declares each lookup under its short name inside the library's namespace.
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups);

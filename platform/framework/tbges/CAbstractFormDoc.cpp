@@ -25,6 +25,7 @@
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
+#include "tbges/RecordsInUse.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlRecord.h"
@@ -762,6 +763,9 @@ bool CAbstractFormDoc::DeleteRecord() {
             deleted = OnOkDelete();
         }
         deleted = deleted && AllClients("CClientDoc::OnOkDelete", &CClientDoc::OnOkDelete);
+        // Asked once the document and its client documents took away what they delete with
+        // the record: what still names it would be left naming a record that is gone.
+        deleted = deleted && NothingNamesRecord();
         if (deleted) m_pMaster->DeleteData();
         if (deleted) RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction, true);
     } catch (const SqlException& e) {
@@ -776,6 +780,14 @@ bool CAbstractFormDoc::DeleteRecord() {
     RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction, false);
     ShowNoRecord();
     return true;
+}
+
+bool CAbstractFormDoc::NothingNamesRecord() {
+    const SqlRecord* record = m_pMaster ? m_pMaster->GetRecord() : nullptr;
+    const std::string reason = record ? RecordsInUse::Reason(*this, *record) : std::string();
+    if (reason.empty()) return true;
+    Message(reason, CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 // Batches.

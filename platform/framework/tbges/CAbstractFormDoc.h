@@ -193,6 +193,10 @@ protected:
     virtual void OnBatchExecuted() {}
 
 private:
+    // The deletion's last check: false, with the reason as an error, while a declared use
+    // still names the master record.
+    bool NothingNamesRecord();
+
     struct PendingTab {
         UINT dialogId;
         const CRuntimeClass* dialogClass;

@@ -4,7 +4,9 @@ IMPLEMENT_DYNAMIC(TableLibraryInterface, AddOnInterfaceObj)
 
 bool TableLibraryInterface::AOI_RegisterTables(SqlConnection* connection, const char* text,
                                                CTBNamespace* library) {
-    return RegisterCatalogEntries(connection, text, library, m_Lists.catalogEntries());
+    const bool ok = RegisterCatalogEntries(connection, text, library, m_Lists.catalogEntries());
+    if (ok && m_Lists.references) DeclareRecordReferences(connection, m_Lists.references());
+    return ok;
 }
 
 void TableLibraryInterface::AOI_RegisterHotLinks(CTBNamespace& library) {

@@ -17,6 +17,8 @@ public:
         std::vector<HotLinkDecl> (*hotLinks)();
         std::vector<AddOnFieldsDecl> (*addOnFields)();
         int release;
+        // Null: its tables name nothing the declarations must say.
+        ReferencesDecl (*references)() = nullptr;
     };
 
     explicit TableLibraryInterface(const Lists& lists) : m_Lists(lists) {}

@@ -7,7 +7,8 @@
 
 bool SqlCatalog::Register(const std::string& text, const CTBNamespace& ns,
                           const CRuntimeClass* recordClass, int kind) {
-    if (!recordClass || !recordClass->IsDynamic() || !recordClass->IsDerivedFrom(RUNTIME_CLASS(SqlRecord)))
+    if (!recordClass || !recordClass->IsDynamic() ||
+        !recordClass->IsDerivedFrom(RUNTIME_CLASS(SqlRecord)))
         return false;
     if (kind != TABLE && kind != VIEW) return false;
     const std::unique_ptr<CObject> object(recordClass->CreateObject());
@@ -24,4 +25,19 @@ const SqlCatalog::Entry* SqlCatalog::Find(const std::string& tableName) const {
     for (const Entry& e : m_Entries)
         if (EqualNoCase(e.tableName, tableName)) return &e;
     return nullptr;
+}
+
+void SqlCatalog::DeclareKind(const RecordKind& kind) {
+    for (const RecordKind& k : m_Kinds)
+        if (k.kind == kind.kind && EqualNoCase(k.table, kind.table)) return;
+    m_Kinds.push_back(kind);
+}
+
+void SqlCatalog::DeclareReference(const RecordReference& reference) {
+    for (const RecordReference& r : m_References)
+        if (r.kind == reference.kind && EqualNoCase(r.table, reference.table) &&
+            r.columns == reference.columns && r.typeColumn == reference.typeColumn &&
+            r.type == reference.type)
+            return;
+    m_References.push_back(reference);
 }

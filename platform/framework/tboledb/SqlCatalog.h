@@ -6,6 +6,7 @@
 
 #include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/RuntimeClass.h"
+#include "tboledb/RecordReference.h"
 
 class SqlCatalog {
 public:
@@ -26,6 +27,15 @@ public:
     const Entry* Find(const std::string& tableName) const;
     const std::vector<Entry>& GetEntries() const { return m_Entries; }
 
+    // What names what, as the loaded libraries declare it. A kind or a reference declared
+    // twice is kept once.
+    void DeclareKind(const RecordKind& kind);
+    void DeclareReference(const RecordReference& reference);
+    const std::vector<RecordKind>& GetKinds() const { return m_Kinds; }
+    const std::vector<RecordReference>& GetReferences() const { return m_References; }
+
 private:
     std::vector<Entry> m_Entries;
+    std::vector<RecordKind> m_Kinds;
+    std::vector<RecordReference> m_References;
 };

@@ -202,7 +202,7 @@ TEST_F(HostSharedCompanyTest, RecordsInUseAreNotDeletedUntilNothingUsesThem) {
         {{{"doc", kDeliveryNotes, "--key", noteKey, "--delete"}, nullptr},
          "lines of other sales documents name it"},
         {{{"doc", kCustomers, "--key", "CustSupp=BAR01", "--delete"}, nullptr},
-         "customer BAR01 is in use and cannot be deleted: 2 sales documents name it"},
+         "2 sales documents name it"},
         {{{"doc", kItems, "--key", "Item=BIRRA66", "--delete"}, nullptr},
          "item BIRRA66 is in use and cannot be deleted"},
         {{{"doc", "ERP.Inventory.Documents.InventoryReasons", "--key", "Reason=VEN", "--delete"},

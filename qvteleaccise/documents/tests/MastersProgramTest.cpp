@@ -137,7 +137,9 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
     const auto withReason = Snapshot();
     const Outcome inUse = Calicore(
         "doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri --key RegisterType=R1 --delete");
-    ExpectRefused(inUse, withReason, "Il registro R1 è usato da 1 causali");
+    ExpectRefused(inUse, withReason,
+                  "register R1 is in use and cannot be deleted: 1 excise data of inventory "
+                  "reasons name it");
     done = Doc("ERP.Inventory.Documents.InventoryReasons",
                R"({"header": {"QV_InlandDutyReason_RegisterType": ""}})", "Reason=CAR");
     ASSERT_EQ(done.exit, 0) << done.err;

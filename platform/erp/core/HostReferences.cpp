@@ -1,0 +1,168 @@
+// What the host's own tables name, area by area. A use keeps the record it names; the rows
+// that follow a record are its own (an item's units of measure, its stock) and go with it.
+#include "erp/core/HostEnums.h"
+#include "erp/core/RecordKinds.h"
+
+namespace erp::kinds {
+
+namespace {
+
+constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+const DbValue kCustomerType = static_cast<long long>(enums::CustSuppCustomer);
+const DbValue kSupplierType = static_cast<long long>(enums::CustSuppSupplier);
+const DbValue kInventoryCustomer = static_cast<long long>(enums::InventoryCustSuppCustomer);
+const DbValue kInventorySupplier = static_cast<long long>(enums::InventoryCustSuppSupplier);
+
+}  // namespace
+
+ReferencesDecl CoreReferences() {
+    return {{{kCustomer, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kCustomerType},
+             {kSupplier, "ERP_CustSupp", {"CustSupp"}, "CustSuppType", kSupplierType},
+             {kStorage, "ERP_Storages", {"Storage"}},
+             {kCustomerCategory, "ERP_CustomerCategories", {"Category"}}},
+            {{kCustomer,
+              "ERP_CustSuppBranches",
+              {"CustSupp"},
+              "branches",
+              "CustSuppType",
+              kCustomerType,
+              "",
+              kFollows},
+             {kSupplier,
+              "ERP_CustSuppBranches",
+              {"CustSupp"},
+              "branches",
+              "CustSuppType",
+              kSupplierType,
+              "",
+              kFollows},
+             {kCustomer,
+              "ERP_CustSuppCustomerOptions",
+              {"CustSupp"},
+              "customer options",
+              "CustSuppType",
+              kCustomerType,
+              "",
+              kFollows},
+             {kSupplier,
+              "ERP_CustSuppSupplierOptions",
+              {"CustSupp"},
+              "supplier options",
+              "CustSuppType",
+              kSupplierType,
+              "",
+              kFollows},
+             {kCustomerCategory, "ERP_CustSuppCustomerOptions", {"Category"}, "customers"}}};
+}
+
+ReferencesDecl ItemsReferences() {
+    return {{{kItem, "ERP_Item", {"Item"}}, {kCommodityCategory, "ERP_CommodityCtg", {"Category"}}},
+            {{kItem, "ERP_ItemsComparableUoM", {"Item"}, "units of measure", "", 0LL, "", kFollows},
+             {kItem, "ERP_ItemsGoodsData", {"Item"}, "goods data", "", 0LL, "", kFollows},
+             {kItem, "ERP_ItemsPriceLists", {"Item"}, "price lists", "", 0LL, "", kFollows},
+             {kItem, "ERP_ItemsPurchaseBarCode", {"Item"}, "bar codes", "", 0LL, "", kFollows},
+             {kItem, "ERP_ItemsFiscalData", {"Item"}, "fiscal data", "", 0LL, "", kFollows},
+             {kStorage, "ERP_ItemsFiscalData", {"Storage"}, "fiscal data", "", 0LL, "", kFollows},
+             {kCommodityCategory, "ERP_Item", {"CommodityCtg"}, "items"},
+             {kItem, "ERP_ItemCustomers", {"Item"}, "items' customer rows"},
+             {kCustomer, "ERP_ItemCustomers", {"Customer"}, "items' customer rows"},
+             {kItem, "ERP_ItemSuppliers", {"Item"}, "items' supplier rows"},
+             {kSupplier, "ERP_ItemSuppliers", {"Supplier"}, "items' supplier rows"}}};
+}
+
+ReferencesDecl InventoryReferences() {
+    return {{{kInventoryReason, "ERP_InventoryReasons", {"Reason"}}},
+            {{kInventoryReason, "ERP_InventoryEntries", {"Reason"}, "inventory entries"},
+             {kCustomer,
+              "ERP_InventoryEntries",
+              {"CustSupp"},
+              "inventory entries",
+              "CustSuppType",
+              kInventoryCustomer},
+             {kSupplier,
+              "ERP_InventoryEntries",
+              {"CustSupp"},
+              "inventory entries",
+              "CustSuppType",
+              kInventorySupplier},
+             {kStorage, "ERP_InventoryEntries", {"StoragePhase1"}, "inventory entries"},
+             {kStorage, "ERP_InventoryEntries", {"StoragePhase2"}, "inventory entries"},
+             {kStorage, "ERP_InventoryEntries", {"Storage"}, "inventory entries"},
+             {kItem, "ERP_InventoryEntriesDetail", {"Item"}, "inventory entry lines"},
+             {kSaleOrder, "ERP_InventoryEntriesDetail", {"SaleOrdId"}, "inventory entry lines"},
+             {kStorage, "ERP_InventoryReasons", {"Storage"}, "inventory reasons"},
+             {kStorage, "ERP_InventoryReasons", {"StoragePhase1"}, "inventory reasons"},
+             {kStorage, "ERP_InventoryReasons", {"StoragePhase2"}, "inventory reasons"},
+             {kItem, "ERP_ItemsStorageQty", {"Item"}, "stock rows", "", 0LL, "", kFollows},
+             {kStorage, "ERP_ItemsStorageQty", {"Storage"}, "stock rows", "", 0LL, "", kFollows},
+             {kItem, "ERP_Lots", {"Item"}, "lots", "", 0LL, "", kFollows},
+             {kItem, "ERP_LotsStoragesQty", {"Item"}, "lots' stock rows", "", 0LL, "", kFollows},
+             {kStorage,
+              "ERP_LotsStoragesQty",
+              {"Storage"},
+              "lots' stock rows",
+              "",
+              0LL,
+              "",
+              kFollows}}};
+}
+
+ReferencesDecl SalesReferences() {
+    return {
+        {{kSalesDocument, "ERP_SaleDoc", {"SaleDocId"}, "", 0LL, "DocNo"},
+         {kSaleOrder, "ERP_SalesOrder", {"SaleOrdId"}, "", 0LL, "OrderNo"}},
+        {{kSalesDocument,
+          "ERP_SaleDocDetail",
+          {"ReferenceDocId"},
+          "lines of other sales documents",
+          "",
+          0LL,
+          "SaleDocId"},
+         {kCustomer, "ERP_SaleDoc", {"CustSupp"}, "sales documents", "CustSuppType", kCustomerType},
+         {kSupplier, "ERP_SaleDoc", {"CustSupp"}, "sales documents", "CustSuppType", kSupplierType},
+         {kStorage, "ERP_SaleDoc", {"Storage"}, "sales documents"},
+         {kInventoryReason, "ERP_SaleDoc", {"InventoryReason"}, "sales documents"},
+         {kInventoryReason, "ERP_SaleDoc", {"ReturnInventoryReason"}, "sales documents"},
+         {kCustomer, "ERP_SaleDocDetail", {"Customer"}, "sales document lines"},
+         {kItem, "ERP_SaleDocDetail", {"Item"}, "sales document lines"},
+         {kSaleOrder, "ERP_SaleDocDetail", {"SaleOrdId"}, "sales document lines"},
+         {kCustomer, "ERP_SalesOrder", {"CustSupp"}, "sale orders", "CustSuppType", kCustomerType},
+         {kItem, "ERP_SaleOrdDetails", {"Item"}, "sale order lines"},
+         {kSaleOrder,
+          "ERP_SaleOrdDetails",
+          {"SaleOrdId"},
+          "sale order lines",
+          "",
+          0LL,
+          "",
+          kFollows},
+         {kSaleOrder, "ERP_SaleOrdShipping", {"SaleOrdId"}, "shipping data", "", 0LL, "", kFollows},
+         {kCustomer, "ERP_CustQuotas", {"CustSupp"}, "quotations", "CustSuppType", kCustomerType},
+         {kItem, "ERP_CustQuotasDetail", {"Item"}, "quotation lines"},
+         {kInventoryReason,
+          "ERP_UserDefaultSales",
+          {"ReturnInventoryReason"},
+          "users' sales defaults"}}};
+}
+
+ReferencesDecl PurchasesReferences() {
+    return {{},
+            {{kSupplier, "ERP_PurchaseDoc", {"Supplier"}, "purchase documents"},
+             {kInventoryReason, "ERP_PurchaseDoc", {"Reason"}, "purchase documents"},
+             {kSupplier, "ERP_PurchaseDocDetail", {"Supplier"}, "purchase document lines"},
+             {kItem, "ERP_PurchaseDocDetail", {"Item"}, "purchase document lines"},
+             {kSupplier, "ERP_PurchaseOrder", {"Supplier"}, "purchase orders"},
+             {kSupplier, "ERP_PurchaseOrdDetails", {"Supplier"}, "purchase order lines"},
+             {kItem, "ERP_PurchaseOrdDetails", {"Item"}, "purchase order lines"}}};
+}
+
+// The stand-in posts journal entries and payables from purchase documents only: the party
+// they name is a supplier.
+ReferencesDecl AccountingReferences() {
+    return {{},
+            {{kSupplier, "ERP_PyblsRcvbls", {"CustSupp"}, "payables"},
+             {kSupplier, "ERP_JournalEntries", {"CustSupp"}, "journal entries"},
+             {kSupplier, "ERP_JournalEntriesTax", {"CustSupp"}, "journal entry lines"}}};
+}
+
+}  // namespace erp::kinds

@@ -1,0 +1,27 @@
+#pragma once
+// The kinds of host record that the libraries' tables name (tboledb/RecordReference.h): the
+// word that names one in messages ("item BOTT is in use ..."), and the declarations the host's
+// own tables make. A library names a host record by these kinds, and declares its own.
+#include "tbges/AddOnRegistration.h"
+
+namespace erp::kinds {
+
+inline constexpr const char* kItem = "item";
+inline constexpr const char* kCustomer = "customer";
+inline constexpr const char* kSupplier = "supplier";
+inline constexpr const char* kStorage = "storage";
+inline constexpr const char* kInventoryReason = "inventory reason";
+inline constexpr const char* kSalesDocument = "sales document";
+inline constexpr const char* kSaleOrder = "sale order";
+inline constexpr const char* kCustomerCategory = "customer category";
+inline constexpr const char* kCommodityCategory = "commodity category";
+
+// What each host area's tables hold and name.
+ReferencesDecl CoreReferences();
+ReferencesDecl ItemsReferences();
+ReferencesDecl InventoryReferences();
+ReferencesDecl SalesReferences();
+ReferencesDecl PurchasesReferences();
+ReferencesDecl AccountingReferences();
+
+}  // namespace erp::kinds

@@ -1,0 +1,93 @@
+#include "tbges/RecordsInUse.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "tbgeneric/DataObj.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbges/CBaseDocument.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlRecord.h"
+#include "tboledb/SqlSession.h"
+#include "tboledb/SqlText.h"
+
+namespace {
+
+// The record's key for `kind`: empty when the record is not of the kind, or a part of its key
+// is empty (a row whose column is empty names no record).
+std::vector<DbValue> KeyOfKind(const SqlRecord& record, const RecordKind& kind) {
+    if (!EqualNoCase(kind.table, record.GetTableName())) return {};
+    if (!kind.typeColumn.empty()) {
+        const DataObj* type = record.GetDataObjFromColumnName(kind.typeColumn);
+        if (!type || type->GetDbValue() != kind.type) return {};
+    }
+    std::vector<DbValue> key;
+    for (const std::string& column : kind.keyColumns) {
+        const DataObj* part = record.GetDataObjFromColumnName(column);
+        if (!part) return {};
+        const DbValue value = part->GetDbValue();
+        if (value == DbValue(std::string()) || value == DbValue(0LL)) return {};
+        key.push_back(value);
+    }
+    return key;
+}
+
+std::string Subject(const SqlRecord& record, const RecordKind& kind) {
+    std::string subject = kind.kind;
+    if (!kind.labelColumn.empty())
+        if (const DataObj* label = record.GetDataObjFromColumnName(kind.labelColumn))
+            return subject + " " + label->FormatData();
+    for (const std::string& column : kind.keyColumns)
+        subject += " " + record.GetDataObjFromColumnName(column)->FormatData();
+    return subject;
+}
+
+long long RowsNaming(SqlConnection& connection, const RecordReference& use,
+                     const std::vector<DbValue>& key) {
+    if (use.columns.size() != key.size()) return 0;
+    std::string sql = "SELECT COUNT(*) FROM " + QuoteSqlName(use.table) + " WHERE ";
+    std::vector<DbValue> params;
+    for (size_t i = 0; i < key.size(); ++i) {
+        sql += (i ? " AND " : "") + QuoteSqlName(use.columns[i]) + " = ?";
+        params.push_back(key[i]);
+    }
+    if (!use.typeColumn.empty()) {
+        sql += " AND " + QuoteSqlName(use.typeColumn) + " = ?";
+        params.push_back(use.type);
+    }
+    if (!use.selfColumn.empty()) {
+        sql += " AND " + QuoteSqlName(use.selfColumn) + " <> ?";
+        params.push_back(key.front());
+    }
+    const auto rows = connection.Query(sql, params);
+    return rows.empty() ? 0 : std::get<long long>(rows.front().front());
+}
+
+}  // namespace
+
+std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord& record) {
+    SqlSession* session = document.GetReadOnlySqlSession();
+    SqlConnection* connection = session ? session->GetSqlConnection() : nullptr;
+    if (!connection || !connection->IsValid()) return "";
+    const SqlCatalog& catalog = connection->GetCatalog();
+    for (const RecordKind& kind : catalog.GetKinds()) {
+        const std::vector<DbValue> key = KeyOfKind(record, kind);
+        if (key.empty()) continue;
+        // Every use is named, each once, so the user sees all that must go first.
+        std::string uses;
+        std::vector<std::string> named;
+        for (const RecordReference& use : catalog.GetReferences()) {
+            if (use.role != RecordReference::USE || use.kind != kind.kind) continue;
+            if (!catalog.Find(use.table)) continue;
+            if (std::find(named.begin(), named.end(), use.what) != named.end()) continue;
+            const long long count = RowsNaming(*connection, use, key);
+            if (count == 0) continue;
+            named.push_back(use.what);
+            uses +=
+                (uses.empty() ? "" : "; ") + std::to_string(count) + " " + use.what + " name it";
+        }
+        if (!uses.empty())
+            return Subject(record, kind) + " is in use and cannot be deleted: " + uses;
+    }
+    return "";
+}

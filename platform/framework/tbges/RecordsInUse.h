@@ -1,0 +1,18 @@
+#pragma once
+// A record that the company's stored rows still name is not deleted: a document or master
+// record would be left naming one that is gone (an invoice's lines pointing at a note deleted
+// under them, a bill of containers holding an item nobody can look up). What names what is
+// what the loaded libraries declared in the catalog (tboledb/RecordReference.h); a library
+// not loaded names nothing.
+#include <string>
+
+class CBaseDocument;
+class SqlRecord;
+
+class RecordsInUse {
+public:
+    // Why the stored `record` (a document's master record) cannot be deleted: each use declared
+    // for a kind it is of that names it, with how many rows do ("customer BAR01 is in use and
+    // cannot be deleted: 2 sales documents name it"); empty when nothing names it.
+    static std::string Reason(const CBaseDocument& document, const SqlRecord& record);
+};

@@ -1,0 +1,44 @@
+#pragma once
+// What names what: the kinds of record that documents delete, and the columns of the
+// catalogued tables that name a record of each kind. Each library declares them next to its
+// tables when it registers them, so a record is kept while any loaded library still names it,
+// without its own document knowing that library.
+#include <string>
+#include <vector>
+
+#include "tbgeneric/DbValue.h"
+
+// A kind of record ("item") and where its records are stored: the rows of `table`, keyed by
+// `keyColumns`; with `typeColumn`, only its rows whose type column holds `type` (customers and
+// suppliers share one table). `labelColumn` names a record in messages instead of its key (a
+// document's number).
+struct RecordKind {
+    std::string kind;
+    std::string table;
+    std::vector<std::string> keyColumns;
+    std::string typeColumn = {};
+    DbValue type = 0LL;
+    std::string labelColumn = {};
+};
+
+// Columns of `table` that name a record of `kind`, holding its key's parts in order: `what`
+// the rows are in messages ("lines of bills of containers"). With `typeColumn`, only the rows
+// of that type name one (a customer's documents, not a supplier's of the same code); with
+// `selfColumn`, not the record's own rows (those whose `selfColumn` holds its key).
+//
+// A use keeps the record: its deletion is refused while any row names it. Rows that follow
+// the record are its own data or links its document clears or deletes with it (an item's
+// units of measure, the vehicle a deleted driver drove): they are declared so that every
+// column naming a record is accounted for, and never refuse a deletion.
+struct RecordReference {
+    enum Role { USE, FOLLOWS };
+
+    std::string kind;
+    std::string table;
+    std::vector<std::string> columns;
+    std::string what;
+    std::string typeColumn = {};
+    DbValue type = 0LL;
+    std::string selfColumn = {};
+    Role role = USE;
+};
