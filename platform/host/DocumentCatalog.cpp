@@ -5,6 +5,7 @@
 #include "host/FormControls.h"
 #include "host/HostError.h"
 #include "host/NearbyNames.h"
+#include "host/RecordKey.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -192,14 +193,25 @@ Json ToolbarCommands(CBaseFrame& frame) {
     return commands;
 }
 
-Json KeyColumns(const CAbstractFormDoc& document) {
+// The columns --key takes: "browse" when the document finds its record by it alone, "find" when
+// its find mode searches it (a record alone holding the value is named by it).
+Json KeyColumns(CAbstractFormDoc& document) {
     Json columns = Json::array();
     const SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
     if (!record) return columns;
-    for (const auto& column : record->GetColumns())
-        if (!column.local && column.obj)
-            columns.push_back(
-                {{"name", column.name}, {"type", KindOfData(column.obj->GetDataType())}});
+    const RecordKey::Usable usable = RecordKey::UsableColumns(document);
+    const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (const auto& column : record->GetColumns()) {
+        const bool browse = has(usable.browse, column.name);
+        const bool find = has(usable.find, column.name);
+        if (column.local || !column.obj || (!browse && !find)) continue;
+        Json described = {{"name", column.name}, {"type", KindOfData(column.obj->GetDataType())}};
+        if (browse) described["browse"] = true;
+        if (find) described["find"] = true;
+        columns.push_back(described);
+    }
     return columns;
 }
 

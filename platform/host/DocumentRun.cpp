@@ -340,42 +340,19 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
         case Action::Import:
             RunImport(description);
             break;
-        case Action::Batch: {
-            if (m_pPicture) m_pPicture->RequireChart(*m_pControls);
-            const Mark mark = GetMark();
-            StopAtRow* stop = nullptr;
-            if (description.GetStopAtRow() > 0) {
-                stop = new StopAtRow(m_pDocument, description.GetStopAtRow());
-                m_pDocument->GetClientDocs()->Add(stop);
-            }
-            EnterPage(description.GetPage());
-            RunPages(description);
-            RunCommands(description.GetCommands());
-            if (stop && IsOpen(m_Manager, m_pDocument) && !stop->Pressed())
-                m_Warnings.push_back("the run ended before its row " +
-                                     std::to_string(description.GetStopAtRow()) +
-                                     ": Stop was not pressed");
-            if (!IsOpen(m_Manager, m_pDocument)) {
-                // The procedure closed its window at its end: nothing more to read back.
-                m_pDocument = nullptr;
-                result["header"] = Json::object();
-                result["lines"] = Json::array();
-                result["closed"] = true;
-                if (ErrorsSince(mark))
-                    m_Failure = "the run failed" + ReasonsSince(mark);
-                else if (m_pPicture)
-                    m_Failure = "--picture: the window closed, with no chart to draw";
+        case Action::Batch:
+            // A run that fails on what is typed or pressed shows what it showed the user (the
+            // box that says why) as one that ends does.
+            try {
+                RunBatchSteps(description, result);
+            } catch (const ChartPicture::NoChart&) {
+                throw;
+            } catch (const HostError& e) {
+                EndFailedBatch(e.what(), result);
                 return;
             }
-            if (m_pDocument->WasBatchRefused())
-                m_Failure = "the procedure refused to start" + ReasonsSince(mark);
-            else if (m_pDocument->IsBatchStopped())
-                m_Failure = "the run was stopped" + ReasonsSince(mark);
-            else if (ErrorsSince(mark))
-                m_Failure = "the run failed" + ReasonsSince(mark);
-            if (m_Failure.empty() && m_pPicture) m_Failure = m_pPicture->Write(*m_pControls);
+            if (!m_pDocument) return;
             break;
-        }
     }
     // A run's messages are those of all its steps, kept as each ended.
     if (action == Action::Batch)
@@ -396,6 +373,62 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             result["toolbar"] = ToolBarButtons(*bar);
     }
     if (action != Action::Batch) result["record"] = MasterRecord();
+}
+
+void DocumentRun::RunBatchSteps(const DocumentDescription& description, Json& result) {
+    if (m_pPicture) m_pPicture->RequireChart(*m_pControls);
+    const Mark mark = GetMark();
+    StopAtRow* stop = nullptr;
+    if (description.GetStopAtRow() > 0) {
+        stop = new StopAtRow(m_pDocument, description.GetStopAtRow());
+        m_pDocument->GetClientDocs()->Add(stop);
+    }
+    EnterPage(description.GetPage());
+    RunPages(description);
+    RunCommands(description.GetCommands());
+    if (stop && IsOpen(m_Manager, m_pDocument) && !stop->Pressed())
+        m_Warnings.push_back("the run ended before its row " +
+                             std::to_string(description.GetStopAtRow()) + ": Stop was not pressed");
+    if (!IsOpen(m_Manager, m_pDocument)) {
+        // The procedure closed its window at its end: nothing more to read back.
+        m_pDocument = nullptr;
+        result["header"] = Json::object();
+        result["lines"] = Json::array();
+        result["closed"] = true;
+        if (ErrorsSince(mark))
+            m_Failure = "the run failed" + ReasonsSince(mark);
+        else if (m_pPicture)
+            m_Failure = "--picture: the window closed, with no chart to draw";
+        return;
+    }
+    if (m_pDocument->WasBatchRefused())
+        m_Failure = "the procedure refused to start" + ReasonsSince(mark);
+    else if (m_pDocument->IsBatchStopped())
+        m_Failure = "the run was stopped" + ReasonsSince(mark);
+    else if (ErrorsSince(mark))
+        m_Failure = "the run failed" + ReasonsSince(mark);
+    if (m_Failure.empty() && m_pPicture) m_Failure = m_pPicture->Write(*m_pControls);
+}
+
+void DocumentRun::EndFailedBatch(const std::string& reason, Json& result) {
+    m_Failure = "the run failed: " + reason;
+    std::string shown;
+    for (const auto& box : m_pAnswers->GetBoxes())
+        if (reason.find(box.text) == std::string::npos)
+            shown += (shown.empty() ? "" : "; ") + Quoted(box.text);
+    if (!shown.empty()) m_Failure += " (its boxes said: " + shown + ")";
+    if (!IsOpen(m_Manager, m_pDocument)) {
+        m_pDocument = nullptr;
+        result["header"] = Json::object();
+        result["lines"] = Json::array();
+        result["closed"] = true;
+        return;
+    }
+    KeepNewMessages();
+    const Json stored = ReadBack();
+    result["header"] = stored["header"];
+    result["lines"] = stored["lines"];
+    result["grids"] = stored["grids"];
 }
 
 void DocumentRun::RunImport(const DocumentDescription& description) {
@@ -487,7 +520,10 @@ void DocumentRun::EnterLines(const DocumentDescription::Page& page) {
                             : "unknown grid " + Quoted(name) +
                                   NearbyNames::Hint(name, Names(ControlKind::Grid), Namespace()));
     int number = 0;
-    for (const auto& line : page.lines) EnterLine(*grid, line, "line " + std::to_string(++number));
+    for (const auto& line : page.lines)
+        EnterLine(*grid, line,
+                  "line " + std::to_string(++number) +
+                      (line.row > 0 ? " (row " + std::to_string(line.row) + ")" : std::string()));
 }
 
 void DocumentRun::EnterLine(CBodyEdit& grid, const DocumentDescription::Line& line,

@@ -97,6 +97,12 @@ private:
              const DocumentDescription& description, nlohmann::ordered_json& result);
     void Press(UINT command, const char* what);
     void RunImport(const DocumentDescription& description);
+    // A batch run's pages and commands, then whether it failed; m_pDocument is null when the
+    // procedure closed its window.
+    void RunBatchSteps(const DocumentDescription& description, nlohmann::ordered_json& result);
+    // A batch run that failed on what was typed or pressed: the reason kept as its failure,
+    // its messages and what its window shows as a run that ends does.
+    void EndFailedBatch(const std::string& reason, nlohmann::ordered_json& result);
     void EnterPage(const DocumentDescription::Page& page);
     // The window's page with the description's loads between its header and its lines.
     void EnterPageAndLoads(const DocumentDescription& description);

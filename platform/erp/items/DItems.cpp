@@ -1,5 +1,6 @@
 #include "erp/items/DItems.h"
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/RecordsInUse.h"
 #include "erp/items/DItemsSuppliers.h"
 #include "erp/items/TItemSuppliers.h"
@@ -49,6 +50,7 @@ bool DItems::OnAttachData() {
     Attach(new DBTItems(this));
     GetMaster()->Attach(new DBTItemsGoodsData(this));
     GetMaster()->Attach(new DBTComparableUoM(this));
+    CDHostFind::AttachTo(*this, {"Item", "Description"});
     return true;
 }
 
