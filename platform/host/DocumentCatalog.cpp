@@ -255,19 +255,19 @@ Json DocumentCatalog::List() {
     return listed;
 }
 
+void DocumentCatalog::RequireRegistered(const std::string& documentNamespace) {
+    if (AfxGetBaseApp()->FindTemplate(documentNamespace)) return;
+    throw HostError(
+        "cannot open the document " + documentNamespace + ": no loaded library registers it" +
+        NearbyNames::Hint(documentNamespace, Namespaces()) + " (calicore list lists them)");
+}
+
 Json DocumentCatalog::Describe(const std::string& documentNamespace) {
-    if (!AfxGetBaseApp()->FindTemplate(documentNamespace))
-        throw HostError("unknown document " + documentNamespace +
-                        NearbyNames::Hint(documentNamespace, Namespaces()) +
-                        " (calicore list lists them)");
-    const size_t logMark = ApplicationContext::Get().GetLog().size();
+    RequireRegistered(documentNamespace);
     const OpenedDocument opened(m_Manager, documentNamespace);
     CAbstractFormDoc* document = opened.Get();
-    if (!document) {
-        const auto log = ApplicationContext::Get().GetLog();
-        throw HostError("cannot open the document " + documentNamespace +
-                        (logMark < log.size() ? ": " + log.back() : std::string()));
-    }
+    // Its reasons are on standard error already, as the program echoes the log.
+    if (!document) throw HostError("cannot open the document " + documentNamespace);
     CAbstractFormView* view = document->GetFirstView();
     CBaseFrame* frame = document->GetMasterFrame();
     if (!view || !frame) throw HostError("the document " + documentNamespace + " has no window");

@@ -15,8 +15,8 @@
 #include "host/RecordKey.h"
 #include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
-#include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
@@ -26,6 +26,7 @@
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/CWizardFormView.h"
+#include "tbgenlib/EnumItems.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CBaseApp.h"
@@ -245,24 +246,13 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     m_Messages = Json::array();
     m_KeptMessages.clear();
 
-    const size_t logMark = ApplicationContext::Get().GetLog().size();
     const size_t reportMark = CReportRunner::Get().GetRuns().size();
     const OpenDocuments opened(m_Manager);
     m_Opened = [&opened] { return opened.Opened(); };
+    DocumentCatalog::RequireRegistered(documentNamespace);
     CAbstractFormDoc* document = m_Manager.RunDocument(documentNamespace, "Default");
-    if (!document) {
-        std::string reason;
-        const auto log = ApplicationContext::Get().GetLog();
-        for (size_t i = logMark; i < log.size(); ++i)
-            reason += (reason.empty() ? "" : "; ") + log[i];
-        const bool registered = AfxGetBaseApp()->FindTemplate(documentNamespace) != nullptr;
-        throw HostError("cannot open the document " + documentNamespace +
-                        (reason.empty() ? "" : ": " + reason) +
-                        (registered
-                             ? std::string()
-                             : NearbyNames::Hint(documentNamespace, DocumentCatalog::Namespaces()) +
-                                   " (calicore list lists them)"));
-    }
+    // Its reasons are on standard error already, as the program echoes the log.
+    if (!document) throw HostError("cannot open the document " + documentNamespace);
     m_pDocument = document;
     CAbstractFormView* view = document->GetFirstView();
     CBaseFrame* frame = document->GetMasterFrame();
@@ -753,17 +743,31 @@ void DocumentRun::TypeCell(CBodyEdit& grid, int row, const std::string& column,
     if (!typed) throw HostError(what + " refused " + Quoted(value.text) + ReasonsSince(mark));
 }
 
-// As the control reads typed text: a time control takes "10:00".
-void DocumentRun::CheckValue(const CParsedCtrl& control, const DataObj& current,
-                             const std::string& text, const std::string& what) {
+// As the control reads typed text: a time control takes "10:00"; an enumeration its item's
+// number or text, among the items it offers.
+void DocumentRun::CheckValue(CParsedCtrl& control, const DataObj& current, const std::string& text,
+                             const std::string& what) {
     const auto probe = current.Clone();
-    if (!control.ParseValue(*probe, text))
-        throw HostError("bad value " + Quoted(text) + " for " + what + ": it takes " +
-                        TypeName(current.GetDataType()));
+    const std::string choices = EnumChoices(control, current);
+    if (!control.ParseValue(*probe, text) || (!choices.empty() && !control.IsValidValue(*probe)))
+        throw HostError(
+            "bad value " + Quoted(text) + " for " + what + ": it takes " +
+            (choices.empty() ? std::string(TypeName(current.GetDataType())) : "one of " + choices));
     if (!control.IsWithinBounds(*probe))
         throw HostError("bad value " + Quoted(text) + " for " + what +
                         ": it takes a number of at least " +
                         (std::ostringstream() << *control.GetCtrlMinValue()).str());
+}
+
+std::string DocumentRun::EnumChoices(CParsedCtrl& control, const DataObj& current) {
+    const auto* value = dynamic_cast<const DataEnum*>(&current);
+    if (!value) return "";
+    std::string choices;
+    for (const DataEnum& item : EnumItems::Items(value->GetTagValue()))
+        if (control.IsValidValue(item))
+            choices += (choices.empty() ? "" : ", ") + Quoted(EnumItems::GetText(item)) + " (" +
+                       std::to_string(item.GetValue()) + ")";
+    return choices;
 }
 
 void DocumentRun::ChooseOperations(const DocumentDescription& description) {

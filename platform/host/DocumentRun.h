@@ -154,8 +154,11 @@ private:
               const std::string& what);
     void TypeCell(CBodyEdit& grid, int row, const std::string& column,
                   const DocumentDescription::Value& value, const std::string& what);
-    static void CheckValue(const CParsedCtrl& control, const DataObj& current,
-                           const std::string& text, const std::string& what);
+    static void CheckValue(CParsedCtrl& control, const DataObj& current, const std::string& text,
+                           const std::string& what);
+    // "\"Note\" (3538944), \"Goods\" (3538947)": the items an enumeration's control takes;
+    // empty for another value, or an enumeration whose items are not listed.
+    static std::string EnumChoices(CParsedCtrl& control, const DataObj& current);
     Mark GetMark() const;
     // The position in the document's message list of the first message added since the mark.
     size_t FirstMessageSince(const Mark& mark) const;
