@@ -95,12 +95,13 @@ RecordKey::Usable RecordKey::UsableColumns(CAbstractFormDoc& document) {
     DBTMaster* master = document.GetMaster();
     SqlRecord* record = master ? master->GetRecord() : nullptr;
     if (!record) return usable;
-    // The browse's query is defined by its first read.
+    // The browse reads the columns its query's filter names, their values bound from the
+    // record before each read (a kind, such as the document's type, is bound from the document
+    // whatever the record holds). The query is defined by its first read.
     if (!master->GetTable()->HasFilters()) document.BrowseRecord();
     const std::string where = WherePart(master->GetTable()->GetSelectSql());
     for (const auto& column : record->GetColumns()) {
         if (column.local || !column.obj) continue;
-        // A kind (the document's type) is the document's own, whatever is typed.
         const bool named = column.obj->GetDataType() != DataType::Enum &&
                            where.find(QuoteSqlName(column.name)) != std::string::npos;
         if (named || (document.IsOnlyOneRecord() && usable.browse.empty()))

@@ -315,8 +315,9 @@ TEST_F(MastersProgramTest, ACorrectionIsFoundByItsPeriodAndACodeByItsDescription
     // What the find mode does not search, or finds nowhere.
     found = Calicore("find " + ravvedimenti + " --key Notes=marzo");
     EXPECT_EQ(found.exit, 2) << found.err;
-    EXPECT_NE(found.err.find("it finds them by ReferenceDate, FiscalYear, Period, ReformationDate"),
-              std::string::npos)
+    EXPECT_NE(
+        found.err.find("it finds them by ReferenceDate, FiscalYear, Period or ReformationDate"),
+        std::string::npos)
         << found.err;
     found = Calicore("find " + ravvedimenti + " --key Period=M09");
     EXPECT_EQ(found.exit, 1) << found.err;
