@@ -5,6 +5,7 @@
 #include "host/FormControls.h"
 #include "host/HostError.h"
 #include "host/NearbyNames.h"
+#include "host/RecordKey.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
@@ -196,14 +197,25 @@ Json ToolbarCommands(CBaseFrame& frame) {
     return commands;
 }
 
-Json KeyColumns(const CAbstractFormDoc& document) {
+// The columns --key takes: "browse" when the document finds its record by it alone, "find" when
+// its find mode searches it (a record alone holding the value is named by it).
+Json KeyColumns(CAbstractFormDoc& document) {
     Json columns = Json::array();
     const SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
     if (!record) return columns;
-    for (const auto& column : record->GetColumns())
-        if (!column.local && column.obj)
-            columns.push_back(
-                {{"name", column.name}, {"type", KindOfData(column.obj->GetDataType())}});
+    const RecordKey::Usable usable = RecordKey::UsableColumns(document);
+    const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (const auto& column : record->GetColumns()) {
+        const bool browse = has(usable.browse, column.name);
+        const bool find = has(usable.find, column.name);
+        if (column.local || !column.obj || (!browse && !find)) continue;
+        Json described = {{"name", column.name}, {"type", KindOfData(column.obj->GetDataType())}};
+        if (browse) described["browse"] = true;
+        if (find) described["find"] = true;
+        columns.push_back(described);
+    }
     return columns;
 }
 
@@ -247,19 +259,19 @@ Json DocumentCatalog::List() {
     return listed;
 }
 
+void DocumentCatalog::RequireRegistered(const std::string& documentNamespace) {
+    if (AfxGetBaseApp()->FindTemplate(documentNamespace)) return;
+    throw HostError(
+        "cannot open the document " + documentNamespace + ": no loaded library registers it" +
+        NearbyNames::Hint(documentNamespace, Namespaces()) + " (calicore list lists them)");
+}
+
 Json DocumentCatalog::Describe(const std::string& documentNamespace) {
-    if (!AfxGetBaseApp()->FindTemplate(documentNamespace))
-        throw HostError("unknown document " + documentNamespace +
-                        NearbyNames::Hint(documentNamespace, Namespaces()) +
-                        " (calicore list lists them)");
-    const size_t logMark = ApplicationContext::Get().GetLog().size();
+    RequireRegistered(documentNamespace);
     const OpenedDocument opened(m_Manager, documentNamespace);
     CAbstractFormDoc* document = opened.Get();
-    if (!document) {
-        const auto log = ApplicationContext::Get().GetLog();
-        throw HostError("cannot open the document " + documentNamespace +
-                        (logMark < log.size() ? ": " + log.back() : std::string()));
-    }
+    // Its reasons are on standard error already, as the program echoes the log.
+    if (!document) throw HostError("cannot open the document " + documentNamespace);
     CAbstractFormView* view = document->GetFirstView();
     CBaseFrame* frame = document->GetMasterFrame();
     if (!view || !frame) throw HostError("the document " + documentNamespace + " has no window");

@@ -18,6 +18,9 @@ public:
     // The namespaces of the documents registered ("Document.ERP.Items.Documents.Items"), each
     // once, in the order registered.
     static std::vector<std::string> Namespaces();
+    // Throws HostError, with the namespaces near it, for a document no loaded library
+    // registers.
+    static void RequireRegistered(const std::string& documentNamespace);
 
     // [{"namespace", "title", "kind"}], kind "document", "batch", "wizard" or "loading form"
     // (opened from a record, by `load`): each document

@@ -15,8 +15,8 @@
 #include "host/RecordKey.h"
 #include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
-#include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
@@ -26,6 +26,7 @@
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/CWizardFormView.h"
+#include "tbgenlib/EnumItems.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CBaseApp.h"
@@ -245,24 +246,13 @@ Json DocumentRun::Drive(const std::string& documentNamespace, Action action, con
     m_Messages = Json::array();
     m_KeptMessages.clear();
 
-    const size_t logMark = ApplicationContext::Get().GetLog().size();
     const size_t reportMark = CReportRunner::Get().GetRuns().size();
     const OpenDocuments opened(m_Manager);
     m_Opened = [&opened] { return opened.Opened(); };
+    DocumentCatalog::RequireRegistered(documentNamespace);
     CAbstractFormDoc* document = m_Manager.RunDocument(documentNamespace, "Default");
-    if (!document) {
-        std::string reason;
-        const auto log = ApplicationContext::Get().GetLog();
-        for (size_t i = logMark; i < log.size(); ++i)
-            reason += (reason.empty() ? "" : "; ") + log[i];
-        const bool registered = AfxGetBaseApp()->FindTemplate(documentNamespace) != nullptr;
-        throw HostError("cannot open the document " + documentNamespace +
-                        (reason.empty() ? "" : ": " + reason) +
-                        (registered
-                             ? std::string()
-                             : NearbyNames::Hint(documentNamespace, DocumentCatalog::Namespaces()) +
-                                   " (calicore list lists them)"));
-    }
+    // Its reasons are on standard error already, as the program echoes the log.
+    if (!document) throw HostError("cannot open the document " + documentNamespace);
     m_pDocument = document;
     CAbstractFormView* view = document->GetFirstView();
     CBaseFrame* frame = document->GetMasterFrame();
@@ -340,42 +330,19 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
         case Action::Import:
             RunImport(description);
             break;
-        case Action::Batch: {
-            if (m_pPicture) m_pPicture->RequireChart(*m_pControls);
-            const Mark mark = GetMark();
-            StopAtRow* stop = nullptr;
-            if (description.GetStopAtRow() > 0) {
-                stop = new StopAtRow(m_pDocument, description.GetStopAtRow());
-                m_pDocument->GetClientDocs()->Add(stop);
-            }
-            EnterPage(description.GetPage());
-            RunPages(description);
-            RunCommands(description.GetCommands());
-            if (stop && IsOpen(m_Manager, m_pDocument) && !stop->Pressed())
-                m_Warnings.push_back("the run ended before its row " +
-                                     std::to_string(description.GetStopAtRow()) +
-                                     ": Stop was not pressed");
-            if (!IsOpen(m_Manager, m_pDocument)) {
-                // The procedure closed its window at its end: nothing more to read back.
-                m_pDocument = nullptr;
-                result["header"] = Json::object();
-                result["lines"] = Json::array();
-                result["closed"] = true;
-                if (ErrorsSince(mark))
-                    m_Failure = "the run failed" + ReasonsSince(mark);
-                else if (m_pPicture)
-                    m_Failure = "--picture: the window closed, with no chart to draw";
+        case Action::Batch:
+            // A run that fails on what is typed or pressed shows what it showed the user (the
+            // box that says why) as one that ends does.
+            try {
+                RunBatchSteps(description, result);
+            } catch (const ChartPicture::NoChart&) {
+                throw;
+            } catch (const HostError& e) {
+                EndFailedBatch(e.what(), result);
                 return;
             }
-            if (m_pDocument->WasBatchRefused())
-                m_Failure = "the procedure refused to start" + ReasonsSince(mark);
-            else if (m_pDocument->IsBatchStopped())
-                m_Failure = "the run was stopped" + ReasonsSince(mark);
-            else if (ErrorsSince(mark))
-                m_Failure = "the run failed" + ReasonsSince(mark);
-            if (m_Failure.empty() && m_pPicture) m_Failure = m_pPicture->Write(*m_pControls);
+            if (!m_pDocument) return;
             break;
-        }
     }
     // A run's messages are those of all its steps, kept as each ended.
     if (action == Action::Batch)
@@ -396,6 +363,62 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
             result["toolbar"] = ToolBarButtons(*bar);
     }
     if (action != Action::Batch) result["record"] = MasterRecord();
+}
+
+void DocumentRun::RunBatchSteps(const DocumentDescription& description, Json& result) {
+    if (m_pPicture) m_pPicture->RequireChart(*m_pControls);
+    const Mark mark = GetMark();
+    StopAtRow* stop = nullptr;
+    if (description.GetStopAtRow() > 0) {
+        stop = new StopAtRow(m_pDocument, description.GetStopAtRow());
+        m_pDocument->GetClientDocs()->Add(stop);
+    }
+    EnterPage(description.GetPage());
+    RunPages(description);
+    RunCommands(description.GetCommands());
+    if (stop && IsOpen(m_Manager, m_pDocument) && !stop->Pressed())
+        m_Warnings.push_back("the run ended before its row " +
+                             std::to_string(description.GetStopAtRow()) + ": Stop was not pressed");
+    if (!IsOpen(m_Manager, m_pDocument)) {
+        // The procedure closed its window at its end: nothing more to read back.
+        m_pDocument = nullptr;
+        result["header"] = Json::object();
+        result["lines"] = Json::array();
+        result["closed"] = true;
+        if (ErrorsSince(mark))
+            m_Failure = "the run failed" + ReasonsSince(mark);
+        else if (m_pPicture)
+            m_Failure = "--picture: the window closed, with no chart to draw";
+        return;
+    }
+    if (m_pDocument->WasBatchRefused())
+        m_Failure = "the procedure refused to start" + ReasonsSince(mark);
+    else if (m_pDocument->IsBatchStopped())
+        m_Failure = "the run was stopped" + ReasonsSince(mark);
+    else if (ErrorsSince(mark))
+        m_Failure = "the run failed" + ReasonsSince(mark);
+    if (m_Failure.empty() && m_pPicture) m_Failure = m_pPicture->Write(*m_pControls);
+}
+
+void DocumentRun::EndFailedBatch(const std::string& reason, Json& result) {
+    m_Failure = "the run failed: " + reason;
+    std::string shown;
+    for (const auto& box : m_pAnswers->GetBoxes())
+        if (reason.find(box.text) == std::string::npos)
+            shown += (shown.empty() ? "" : "; ") + Quoted(box.text);
+    if (!shown.empty()) m_Failure += " (its boxes said: " + shown + ")";
+    if (!IsOpen(m_Manager, m_pDocument)) {
+        m_pDocument = nullptr;
+        result["header"] = Json::object();
+        result["lines"] = Json::array();
+        result["closed"] = true;
+        return;
+    }
+    KeepNewMessages();
+    const Json stored = ReadBack();
+    result["header"] = stored["header"];
+    result["lines"] = stored["lines"];
+    result["grids"] = stored["grids"];
 }
 
 void DocumentRun::RunImport(const DocumentDescription& description) {
@@ -528,7 +551,10 @@ void DocumentRun::EnterLines(const DocumentDescription::Page& page) {
                             : "unknown grid " + Quoted(name) +
                                   NearbyNames::Hint(name, Names(ControlKind::Grid), Namespace()));
     int number = 0;
-    for (const auto& line : page.lines) EnterLine(*grid, line, "line " + std::to_string(++number));
+    for (const auto& line : page.lines)
+        EnterLine(*grid, line,
+                  "line " + std::to_string(++number) +
+                      (line.row > 0 ? " (row " + std::to_string(line.row) + ")" : std::string()));
 }
 
 void DocumentRun::EnterLine(CBodyEdit& grid, const DocumentDescription::Line& line,
@@ -758,17 +784,31 @@ void DocumentRun::TypeCell(CBodyEdit& grid, int row, const std::string& column,
     if (!typed) throw HostError(what + " refused " + Quoted(value.text) + ReasonsSince(mark));
 }
 
-// As the control reads typed text: a time control takes "10:00".
-void DocumentRun::CheckValue(const CParsedCtrl& control, const DataObj& current,
-                             const std::string& text, const std::string& what) {
+// As the control reads typed text: a time control takes "10:00"; an enumeration its item's
+// number or text, among the items it offers.
+void DocumentRun::CheckValue(CParsedCtrl& control, const DataObj& current, const std::string& text,
+                             const std::string& what) {
     const auto probe = current.Clone();
-    if (!control.ParseValue(*probe, text))
-        throw HostError("bad value " + Quoted(text) + " for " + what + ": it takes " +
-                        TypeName(current.GetDataType()));
+    const std::string choices = EnumChoices(control, current);
+    if (!control.ParseValue(*probe, text) || (!choices.empty() && !control.IsValidValue(*probe)))
+        throw HostError(
+            "bad value " + Quoted(text) + " for " + what + ": it takes " +
+            (choices.empty() ? std::string(TypeName(current.GetDataType())) : "one of " + choices));
     if (!control.IsWithinBounds(*probe))
         throw HostError("bad value " + Quoted(text) + " for " + what +
                         ": it takes a number of at least " +
                         (std::ostringstream() << *control.GetCtrlMinValue()).str());
+}
+
+std::string DocumentRun::EnumChoices(CParsedCtrl& control, const DataObj& current) {
+    const auto* value = dynamic_cast<const DataEnum*>(&current);
+    if (!value) return "";
+    std::string choices;
+    for (const DataEnum& item : EnumItems::Items(value->GetTagValue()))
+        if (control.IsValidValue(item))
+            choices += (choices.empty() ? "" : ", ") + Quoted(EnumItems::GetText(item)) + " (" +
+                       std::to_string(item.GetValue()) + ")";
+    return choices;
 }
 
 void DocumentRun::ChooseOperations(const DocumentDescription& description) {

@@ -97,6 +97,12 @@ private:
              const DocumentDescription& description, nlohmann::ordered_json& result);
     void Press(UINT command, const char* what);
     void RunImport(const DocumentDescription& description);
+    // A batch run's pages and commands, then whether it failed; m_pDocument is null when the
+    // procedure closed its window.
+    void RunBatchSteps(const DocumentDescription& description, nlohmann::ordered_json& result);
+    // A batch run that failed on what was typed or pressed: the reason kept as its failure,
+    // its messages and what its window shows as a run that ends does.
+    void EndFailedBatch(const std::string& reason, nlohmann::ordered_json& result);
     void EnterPage(const DocumentDescription::Page& page);
     // The window's page with the description's loads between its header and its lines.
     void EnterPageAndLoads(const DocumentDescription& description);
@@ -148,8 +154,11 @@ private:
               const std::string& what);
     void TypeCell(CBodyEdit& grid, int row, const std::string& column,
                   const DocumentDescription::Value& value, const std::string& what);
-    static void CheckValue(const CParsedCtrl& control, const DataObj& current,
-                           const std::string& text, const std::string& what);
+    static void CheckValue(CParsedCtrl& control, const DataObj& current, const std::string& text,
+                           const std::string& what);
+    // "\"Note\" (3538944), \"Goods\" (3538947)": the items an enumeration's control takes;
+    // empty for another value, or an enumeration whose items are not listed.
+    static std::string EnumChoices(CParsedCtrl& control, const DataObj& current);
     Mark GetMark() const;
     // The position in the document's message list of the first message added since the mark.
     size_t FirstMessageSince(const Mark& mark) const;

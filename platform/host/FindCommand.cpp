@@ -5,6 +5,7 @@
 
 #include "host/CommandOptions.h"
 #include "host/CompanySession.h"
+#include "host/DocumentCatalog.h"
 #include "host/DocumentRun.h"
 #include "host/HostError.h"
 #include "host/LibraryLoader.h"
@@ -38,6 +39,7 @@ int FindCommand::Run(const Options& options) {
         const auto key = RecordKey::Parse(options.key);
         CompanySession company(options.database, options.manifest);
         CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
+        DocumentCatalog::RequireRegistered(options.documentNamespace);
         CAbstractFormDoc* document = manager.RunDocument(options.documentNamespace, "Default");
         if (!document) throw HostError("cannot open the document " + options.documentNamespace);
         const std::vector<std::unique_ptr<SqlRecord>> found = key->Find(*document);

@@ -9,6 +9,8 @@
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTMaster.h"
 #include "tboledb/SqlRecord.h"
+#include "tboledb/SqlTable.h"
+#include "tboledb/SqlText.h"
 
 namespace {
 
@@ -27,6 +29,28 @@ std::vector<std::string> KeyParts(const std::string& text) {
         return equal != std::string::npos && !Trim(part.substr(0, equal)).empty();
     });
     return pairs ? parts : std::vector<std::string>{text};
+}
+
+// The filter of a query, as its SQL writes it.
+std::string WherePart(const std::string& select) {
+    const size_t where = select.find(" WHERE ");
+    if (where == std::string::npos) return "";
+    size_t end = select.size();
+    for (const char* next : {" GROUP BY ", " ORDER BY ", " LIMIT "})
+        end = std::min(end, select.find(next, where));
+    return select.substr(where, end - where);
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const std::string& known) { return EqualNoCase(known, name); });
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string listed;
+    for (size_t i = 0; i < names.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return listed;
 }
 
 }  // namespace
@@ -66,7 +90,40 @@ bool RecordKey::Holds(const SqlRecord& record, const Typed& typed) {
     return true;
 }
 
+RecordKey::Usable RecordKey::UsableColumns(CAbstractFormDoc& document) {
+    Usable usable;
+    DBTMaster* master = document.GetMaster();
+    SqlRecord* record = master ? master->GetRecord() : nullptr;
+    if (!record) return usable;
+    // The browse reads the columns its query's filter names, their values bound from the
+    // record before each read (a kind, such as the document's type, is bound from the document
+    // whatever the record holds). The query is defined by its first read.
+    if (!master->GetTable()->HasFilters()) document.BrowseRecord();
+    const std::string where = WherePart(master->GetTable()->GetSelectSql());
+    for (const auto& column : record->GetColumns()) {
+        if (column.local || !column.obj) continue;
+        const bool named = column.obj->GetDataType() != DataType::Enum &&
+                           where.find(QuoteSqlName(column.name)) != std::string::npos;
+        if (named || (document.IsOnlyOneRecord() && usable.browse.empty()))
+            usable.browse.push_back(column.name);
+    }
+    if (document.EnterFindMode()) {
+        for (const auto& column : record->GetColumns())
+            if (!column.local && column.obj && column.obj->IsFindable())
+                usable.find.push_back(column.name);
+        document.Escape();
+    }
+    return usable;
+}
+
 void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNamespace) const {
+    const Usable usable = UsableColumns(document);
+    for (const auto& [name, value] : m_Pairs) {
+        if (Contains(usable.browse, name) || Contains(usable.find, name)) continue;
+        Type(document);  // a column the record does not have, first
+        throw BadKey("--key " + name + ": the column \"" + name + "\" names no record of " +
+                     documentNamespace + "; " + UsableText(usable));
+    }
     const Typed typed = Type(document);
     const auto notFound = [&] {
         return HostError("no record of " + documentNamespace + " with " + m_Text);
@@ -75,12 +132,12 @@ void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNa
     // found so must still hold every other value named, or it is not the record meant.
     SqlRecord* record = document.GetMaster()->GetRecord();
     if (document.BrowseRecord() && Holds(*record, typed)) return;
-    std::vector<std::unique_ptr<SqlRecord>> found;
-    try {
-        found = Find(document);
-    } catch (const BadKey&) {
-        throw notFound();
-    }
+    // Else the find mode, when it searches every column named.
+    const bool findable = std::all_of(m_Pairs.begin(), m_Pairs.end(), [&usable](const auto& pair) {
+        return Contains(usable.find, pair.first);
+    });
+    if (!findable) throw notFound();
+    std::vector<std::unique_ptr<SqlRecord>> found = Find(document);
     std::erase_if(found, [&typed](const auto& match) { return !Holds(*match, typed); });
     if (found.empty()) throw notFound();
     if (found.size() > 1) {
@@ -96,16 +153,26 @@ void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNa
 std::vector<std::unique_ptr<SqlRecord>> RecordKey::Find(CAbstractFormDoc& document) const {
     SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
     if (!record || !document.EnterFindMode()) throw BadKey("the document cannot find records now");
-    std::string findable;
+    std::vector<std::string> findable;
     for (const auto& column : record->GetColumns())
         if (!column.local && column.obj && column.obj->IsFindable())
-            findable += (findable.empty() ? "" : ", ") + column.name;
+            findable.push_back(column.name);
     const Typed typed = Type(document);
     for (const TypedColumn& column : typed)
         if (!column.column->IsFindable())
             throw BadKey("the document does not find records by \"" + column.name + "\"" +
-                         (findable.empty() ? "" : "; it finds them by " + findable));
+                         (findable.empty() ? std::string("; it finds them by no column")
+                                           : "; it finds them by " + Listed(findable)));
     return document.FindMatches();
+}
+
+std::string RecordKey::UsableText(const Usable& usable) {
+    std::string text;
+    if (!usable.browse.empty()) text = "--key names one by " + Listed(usable.browse);
+    if (!usable.find.empty())
+        text += (text.empty() ? "--key names one by " : "; or by ") + Listed(usable.find) +
+                " when one record alone holds the value (calicore find lists those that do)";
+    return text.empty() ? "the document names its records by no column" : text;
 }
 
 std::string RecordKey::NameOf(const SqlRecord& record) {

@@ -26,7 +26,8 @@ public:
     static std::optional<RecordKey> Parse(const std::string& text);
 
     // Shows the record in browse mode. Throws BadKey for a column the master record does not
-    // have or a value not of its type, HostError when no record has the key. Columns the
+    // have, one that cannot name a record (naming those that can; see UsableColumns) or a
+    // value not of its type, HostError when no record has the key. Columns the
     // document's browse does not read (a correction's period) find the record as the find
     // mode does, when they are findable: one record must hold every value named (several
     // are listed in the error).
@@ -41,6 +42,17 @@ public:
     // "IdReformation=1": a record by its first column, as the user names it with --key.
     static std::string NameOf(const SqlRecord& record);
 
+    // The columns of the master record that name a stored record: those the document's browse
+    // finds it by (its id, a number; a document of one record, the first), then those its
+    // find mode searches (a number, the customer or supplier, a description), each naming a
+    // record when one alone holds the value. The document is left in browse mode, without a
+    // record.
+    struct Usable {
+        std::vector<std::string> browse;
+        std::vector<std::string> find;
+    };
+    static Usable UsableColumns(CAbstractFormDoc& document);
+
     const std::string& GetText() const { return m_Text; }
 
 private:
@@ -53,6 +65,8 @@ private:
     // The values typed into the master record's columns; throws BadKey as Browse.
     Typed Type(CAbstractFormDoc& document) const;
     static bool Holds(const SqlRecord& record, const Typed& typed);
+    // "--key names one by SaleDocId or DocNo; or by DocNo or CustSupp when ...".
+    static std::string UsableText(const Usable& usable);
 
     // Column and value typed, in order.
     std::vector<std::pair<std::string, std::string>> m_Pairs;

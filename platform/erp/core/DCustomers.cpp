@@ -1,5 +1,6 @@
 #include "erp/core/DCustomers.h"
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/HKLSalesPeople.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
@@ -20,6 +21,8 @@ bool DCustomers::OnAttachData() {
     GetMaster()->Attach(new DBTCustSuppBranches(this));
     m_pHKLSalesPeople =
         dynamic_cast<HKLSalesPeople*>(AttachHotLink(new HKLSalesPeople, "SalesPeople"));
+    CDHostFind::AttachTo(*this, {"CustSupp", "CompanyName"},
+                         {{"CustSuppType", static_cast<long long>(enums::CustSuppCustomer)}});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "erp/core/DSuppliers.h"
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/DBTCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
 
@@ -11,6 +12,8 @@ bool DSuppliers::OnAttachData() {
     Attach(new DBTSuppliers(this));
     GetMaster()->Attach(new DBTSupplierOptions(this));
     GetMaster()->Attach(new DBTCustSuppBranches(this));
+    CDHostFind::AttachTo(*this, {"CustSupp", "CompanyName"},
+                         {{"CustSuppType", static_cast<long long>(enums::CustSuppSupplier)}});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "erp/core/CDHostFind.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/inventory/TRInventoryReasons.h"
 #include "erp/items/TItem.h"
@@ -62,6 +63,7 @@ bool DInventoryEntries::OnAttachData() {
     Attach(new DBTInventoryEntries(this));
     GetMaster()->Attach(new DBTInventoryEntriesDetail(this));
     m_pReasonLink = dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
+    CDHostFind::AttachTo(*this, {"DocNo", "CustSupp", "Notes"});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLStorages.h"
 
@@ -29,6 +30,7 @@ bool DInventoryReasons::OnAttachData() {
         m_Specificator[phase] =
             dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp, "Specificator" + suffix));
     }
+    CDHostFind::AttachTo(*this, {"Reason", "Description"});
     return true;
 }
 

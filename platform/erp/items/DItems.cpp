@@ -1,5 +1,6 @@
 #include "erp/items/DItems.h"
 
+#include "erp/core/CDHostFind.h"
 #include "erp/items/DItemsSuppliers.h"
 #include "erp/items/TItemSuppliers.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -36,6 +37,7 @@ bool DItems::OnAttachData() {
     Attach(new DBTItems(this));
     GetMaster()->Attach(new DBTItemsGoodsData(this));
     GetMaster()->Attach(new DBTComparableUoM(this));
+    CDHostFind::AttachTo(*this, {"Item", "Description"});
     return true;
 }
 

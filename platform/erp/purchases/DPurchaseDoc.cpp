@@ -1,5 +1,6 @@
 #include "erp/purchases/DPurchaseDoc.h"
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
@@ -26,8 +27,23 @@ IMPLEMENT_DYNAMIC(DPurchaseDoc, CInvoiceDoc)
 
 using namespace purchases_ids;
 
+namespace {
+// Each kind of purchase document is its own entry of the menu.
+const char* PurchaseDocTitle(DWORD documentType) {
+    switch (documentType) {
+        case enums::PurchaseDocBillOfLading:
+            return "Bill of lading";
+        case enums::PurchaseDocInvoice:
+            return "Purchase invoice";
+        case enums::PurchaseDocCreditNote:
+            return "Purchase credit note";
+        default:
+            return "Purchase document";
+    }
+}
+}  // namespace
+
 DPurchaseDoc::DPurchaseDoc() {
-    SetFormTitle("Purchase Document");
     CCommandMap& map = BeginMessageMap();
     for (const UINT id : {IDC_PD_QTY, IDC_PD_UNIT_VALUE, IDC_PD_DISCOUNT})
         map.Control(EN_VALUE_CHANGED, id, [this] { CalculateCurrentLine(); });
@@ -53,6 +69,9 @@ bool DPurchaseDoc::OnAttachData() {
         AttachHotLink(new HKLAccountingTemplatesByTaxSign));
     m_pAccTplLink->MustExistData(true);
     m_pHKLItems = dynamic_cast<HKLItems*>(AttachHotLink(new HKLItems));
+    CDHostFind::AttachTo(*this, {"DocNo", "Supplier"},
+                         {{"DocumentType", static_cast<long long>(GetDocumentType())}});
+    SetFormTitle(PurchaseDocTitle(GetDocumentType()));
     AddButton(purchases_ids::IDC_PD_RECALCULATION, "Purchases", "Ricalcolo");
     GetUpdateManager()->AttachDocumentObject(new UpdateMngPurchaseDoc(this));
     // Known from the start, so that a choice can name it before the first save.

@@ -1,5 +1,6 @@
 #include "erp/purchases/DPurchaseOrder.h"
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/GoodsWeights.h"
@@ -31,6 +32,7 @@ bool DPurchaseOrder::OnAttachData() {
     m_pSupplierLink = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pSupplierLink->SetSelCustSupp(1);
     m_pSupplierLink->MustExistData(true);
+    CDHostFind::AttachTo(*this, {"OrderNo", "Supplier"});
     AddButton(IDC_PO_RECALCULATION, "Purchases", "Ricalcolo");
     return true;
 }

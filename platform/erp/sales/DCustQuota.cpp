@@ -1,5 +1,6 @@
 #include "erp/sales/DCustQuota.h"
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/GoodsWeights.h"
 #include "erp/sales/DBTCustQuotas.h"
@@ -24,6 +25,7 @@ bool DCustQuota::OnAttachData() {
     Attach(new DBTCustQuotas(this));
     GetMaster()->Attach(new DBTCustQuotasDetail(this));
     AttachLookups();
+    CDHostFind::AttachTo(*this, {"QuotationNo", "CustSupp"});
     return true;
 }
 

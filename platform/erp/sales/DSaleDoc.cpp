@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/inventory/HKLInventoryReasons.h"
@@ -55,6 +56,9 @@ bool DSaleDoc::OnAttachData() {
     m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
     m_pHKLInventoryReasons =
         dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
+    CDHostFind::AttachTo(
+        *this, {"DocNo", "CustSupp"},
+        {{"DocumentType", static_cast<long long>(GetDocTypeFromParam().GetValue())}});
     GetUpdateManager()->AttachDocumentObject(new UpdateMngSaleDoc(this));
     // Known from the start, so that a choice can name them before the first save.
     GetUpdateManager()->SetCaption(kSaleDocIssueTag, "Emissione");

@@ -1,5 +1,6 @@
 #include "erp/sales/DSalesOrder.h"
 
+#include "erp/core/CDHostFind.h"
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/GoodsWeights.h"
@@ -38,6 +39,7 @@ bool DSalesOrder::OnAttachData() {
         lookup->MustExistData(true);
         lookup->EnableAddOnFly(false);
     }
+    CDHostFind::AttachTo(*this, {"OrderNo", "CustSupp"});
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CUiDocument.h"
+#include "tbgenlib/EnumItems.h"
 #include "tbgenlib/FormatStyleTable.h"
 
 IMPLEMENT_DYNAMIC(CParsedCtrl, CWnd)
@@ -125,9 +126,17 @@ bool CParsedCtrl::ParseText(DataObj& obj, const std::string& typed) {
             }
             long long value = 0;
             const bool isEnum = obj.GetDataType() == DataType::Enum;
-            if (!ParseInteger(text, isEnum ? 0 : INT32_MIN, isEnum ? UINT32_MAX : INT32_MAX, value))
-                return false;
-            obj.SetDbValue(value);
+            if (ParseInteger(text, isEnum ? 0 : INT32_MIN, isEnum ? UINT32_MAX : INT32_MAX,
+                             value)) {
+                obj.SetDbValue(value);
+                return true;
+            }
+            // An enumeration's item is also typed by its text, as the combo lists it.
+            const auto* enumerated = isEnum ? dynamic_cast<const DataEnum*>(&obj) : nullptr;
+            const auto item =
+                enumerated ? EnumItems::Find(enumerated->GetTagValue(), text) : std::nullopt;
+            if (!item) return false;
+            obj.SetDbValue(static_cast<long long>(item->GetValue()));
             return true;
         }
         case DataType::Double:

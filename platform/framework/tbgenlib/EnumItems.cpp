@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "tbgeneric/StrUtil.h"
+
 namespace {
 
 struct Registration {
@@ -57,8 +59,16 @@ std::vector<DataEnum> EnumItems::Items(WORD tag) {
     std::vector<DataEnum> items;
     if (const Registration* found = registry.Find(tag))
         for (std::size_t i = 0; i < found->texts.size(); ++i)
-            items.emplace_back(tag, static_cast<WORD>(i));
+            if (!found->texts[i].empty()) items.emplace_back(tag, static_cast<WORD>(i));
     return items;
+}
+
+std::optional<DataEnum> EnumItems::Find(WORD tag, const std::string& text) {
+    const std::string wanted = Trim(text);
+    if (wanted.empty()) return std::nullopt;
+    for (const DataEnum& item : Items(tag))
+        if (EqualNoCase(GetText(item), wanted)) return item;
+    return std::nullopt;
 }
 
 std::string EnumItems::GetText(const DataEnum& value) {

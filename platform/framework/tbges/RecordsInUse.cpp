@@ -1,6 +1,7 @@
 #include "tbges/RecordsInUse.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tbgeneric/DataObj.h"
@@ -63,6 +64,29 @@ long long RowsNaming(SqlConnection& connection, const RecordReference& use,
     return rows.empty() ? 0 : std::get<long long>(rows.front().front());
 }
 
+// What one of the users is called: "inventory entries" -> "inventory entry", "lines of other
+// sales documents" -> "line of other sales documents".
+std::string OneUserOf(const std::string& what) {
+    const size_t of = what.find(" of ");
+    const size_t end = of == std::string::npos ? what.size() : of;
+    const size_t space = end == 0 ? std::string::npos : what.rfind(' ', end - 1);
+    const size_t start = space == std::string::npos ? 0 : space + 1;
+    std::string word = what.substr(start, end - start);
+    if (word.size() > 3 && word.compare(word.size() - 3, 3, "ies") == 0)
+        word = word.substr(0, word.size() - 3) + "y";
+    else if (word.size() > 4 && (word.compare(word.size() - 4, 4, "ches") == 0 ||
+                                 word.compare(word.size() - 4, 4, "shes") == 0))
+        word.resize(word.size() - 2);
+    else if (!word.empty() && word.back() == 's')
+        word.pop_back();
+    return what.substr(0, start) + word + what.substr(end);
+}
+
+std::string UsersNaming(long long count, const std::string& what) {
+    if (count == 1) return "1 " + OneUserOf(what) + " names it";
+    return std::to_string(count) + " " + what + " name it";
+}
+
 }  // namespace
 
 std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord& record) {
@@ -83,8 +107,7 @@ std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord&
             const long long count = RowsNaming(*connection, use, key);
             if (count == 0) continue;
             named.push_back(use.what);
-            uses +=
-                (uses.empty() ? "" : "; ") + std::to_string(count) + " " + use.what + " name it";
+            uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);
         }
         if (!uses.empty())
             return Subject(record, kind) + " is in use and cannot be deleted: " + uses;

@@ -132,9 +132,9 @@ TEST_F(CatalogTest, DescribesFieldsWithTheirItemsAndLookupsGridsPagesAndCommands
     EXPECT_EQ(find(lines["columns"], "Item")["lookup"]["table"], "ERP_Item");
     EXPECT_FALSE(note["commands"].empty());
     EXPECT_THAT(note["key"].dump(), HasSubstr("\"SaleDocId\""));
-    // An enumeration lists its items with the values stored; one whose items are the host's
-    // gives the value its items count up from.
-    EXPECT_EQ(find(lines["columns"], "LineType")["firstValue"], 54 * 65536);
+    // An enumeration lists its items with the values stored, the host's as the libraries'.
+    EXPECT_EQ(find(lines["columns"], "LineType")["items"][3],
+              (Json{{"text", "Goods"}, {"value", 54 * 65536 + 3}}));
     const ProgramRun customers = Run({"describe", "ERP.CustomersSuppliers.Documents.Customers"});
     ASSERT_EQ(customers.exitCode, 0) << customers.err;
     const Json budget = find(Json::parse(customers.out)["grids"], "CustomerBudget");

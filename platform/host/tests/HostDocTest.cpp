@@ -246,7 +246,7 @@ TEST_F(HostDocTest, AnInputThatCannotBeEnteredOrSavedIsAnErrorAndStoresNothing) 
          R"({"load": [{"finder": "F", "documents": [1], "rows": 1}]})",
          "unknown key \"rows\" of load 1 of \"load\""},
         {"an unknown document", "ERP.Nowhere.Documents.Nothing", "{}",
-         "Unknown document namespace: ERP.Nowhere.Documents.Nothing"},
+         "cannot open the document ERP.Nowhere.Documents.Nothing: no loaded library registers it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -200,7 +200,7 @@ TEST_F(HostSharedCompanyTest, RecordsInUseAreNotDeletedUntilNothingUsesThem) {
     const std::string noteKey = "SaleDocId=" + std::to_string(note);
     const std::vector<std::pair<Step, std::string>> inUse = {
         {{{"doc", kDeliveryNotes, "--key", noteKey, "--delete"}, nullptr},
-         "lines of other sales documents name it"},
+         "of other sales documents name"},
         {{{"doc", kCustomers, "--key", "CustSupp=BAR01", "--delete"}, nullptr},
          "2 sales documents name it"},
         {{{"doc", kItems, "--key", "Item=BIRRA66", "--delete"}, nullptr},

@@ -234,14 +234,14 @@ TEST_F(MastersProgramTest, ReasonsAndPeriodsInUseAreNotDeleted) {
     } cases[] = {
         {"CausaliMovimentazione", "Reason=MV",
          "movement reason MV is in use and cannot be deleted: 1 excise data of inventory "
-         "reasons name it",
+         "reasons names it",
          [&] { return releaseReason("MovementReason"); }, "QV_MovementReason"},
         {"CausaliMovimentazione", "Reason=SC", "movement reason SC is in use",
          [&] { return releaseReason("DischargeReason"); }, "QV_MovementReason"},
         {"CausaliContrassegni", "Reason=ST", "tax-stamp reason ST is in use",
          [&] { return releaseReason("StripReason"); }, "QV_StripReason"},
         {"Periodi", "Period=M01",
-         "period M01 is in use and cannot be deleted: 1 corrections name it",
+         "period M01 is in use and cannot be deleted: 1 correction names it",
          [&] {
              return Calicore(
                  "doc Calicore.QVTeleAccise.Documents.Ravvedimenti --key IdReformation=1 --delete");
@@ -317,8 +317,9 @@ TEST_F(MastersProgramTest, ACorrectionIsFoundByItsPeriodAndACodeByItsDescription
     // What the find mode does not search, or finds nowhere.
     found = Calicore("find " + ravvedimenti + " --key Notes=marzo");
     EXPECT_EQ(found.exit, 2) << found.err;
-    EXPECT_NE(found.err.find("it finds them by ReferenceDate, FiscalYear, Period, ReformationDate"),
-              std::string::npos)
+    EXPECT_NE(
+        found.err.find("it finds them by ReferenceDate, FiscalYear, Period or ReformationDate"),
+        std::string::npos)
         << found.err;
     found = Calicore("find " + ravvedimenti + " --key Period=M09");
     EXPECT_EQ(found.exit, 1) << found.err;

@@ -125,14 +125,14 @@ TEST_F(FleetRefusalsScenarioTest, ATurnOrAnExpiryTypeInUseIsNotDeleted) {
         const char* table;
     } cases[] = {
         {kTurnsNs, "VehicleTurn=NORD",
-         "turn NORD is in use and cannot be deleted: 1 customer branches name it", kCustomersNs,
+         "turn NORD is in use and cannot be deleted: 1 customer branch names it", kCustomersNs,
          "CustSupp=C1",
          R"({"grid": "CustSuppBranches", "lines": [{"row": 1, "VehicleTurn": null}]})", "CP_Turns"},
         {kTurnsNs, "VehicleTurn=SUD",
-         "turn SUD is in use and cannot be deleted: 1 vehicles name it", kVehiclesNs, "Vehicle=V1",
+         "turn SUD is in use and cannot be deleted: 1 vehicle names it", kVehiclesNs, "Vehicle=V1",
          R"({"grid": "VehicleTurns", "lines": [{"row": 1, "delete": true}]})", "CP_Turns"},
         {kExpirationsNs, "Expiration=REV",
-         "expiry type REV is in use and cannot be deleted: 1 expiry rows of vehicles name it",
+         "expiry type REV is in use and cannot be deleted: 1 expiry row of vehicles names it",
          kVehiclesNs, "Vehicle=V1",
          R"({"grid": "VehicleExpiration", "lines": [{"row": 1, "delete": true}]})",
          "VE_Expirations"},
