@@ -137,7 +137,9 @@ void DemoCompany::SeedRecords(const CatalogRows& rows) {
     const Reason reasons[] = {
         {"CONSV", "Empty containers delivered", "Phase1ReceivedAction", kEmptiesStorage},
         {"RESV", "Empty containers returned", "Phase1IssuedAction", kEmptiesStorage},
-        {kReturnReason, "Return from customer", "Phase1ReceivedAction", "SEDE"}};
+        {kReturnReason, "Return from customer", "Phase1ReceivedAction", "SEDE"},
+        // A bill of lading of this reason takes the goods bought into the main warehouse.
+        {"ACQ", "Purchase", "Phase1ReceivedAction", "SEDE"}};
     for (const Reason& r : reasons)
         Seeded(std::string("inventory reason ") + r.code, [&] {
             return rows.InsertIfMissing("TInventoryReasons",
