@@ -122,7 +122,8 @@ Json LastDocument(const std::string& out) {
 
 // The rows a query answers on the company, one a line, columns joined by "|".
 std::string Answer(const std::filesystem::path& folder, const std::string& query) {
-    const ProgramRun run = ProgramRun::Of("/usr/bin/env", {"sqlite3", "company.db", query}, folder);
+    const ProgramRun run = ProgramRun::Of(
+        "/usr/bin/env", {"sqlite3", (folder / "company.db").string(), query}, folder);
     std::string out = run.exitCode == 0 ? run.out : "sqlite3 failed: " + run.err;
     while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
     for (size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', at))
