@@ -236,7 +236,7 @@ TEST_F(WizardScenarioTest, ARefusedOrFailedFinishLeavesEveryItemsLinesAsTheyWere
     run = Run(kWizard, R"({"pages": [
         {"header": {"Supplier": "S1", "CommDiscount": true}}, {},
         {"lines": [{"row": 1, "Sel": false}, {"row": 2, "Sel": false}, {"row": 3, "Sel": false}]},
-        {"grid": "WizardCommPlan", "lines": [{"row": 1, "DiscountValue": 20}]}]})");
+        {"grid": "WizardCommPlan", "lines": [{"DiscountValue": 20, "Startingdate": "2026-01-01"}]}]})");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("Nessun articolo selezionato"));
     EXPECT_THAT(run.output, Not(HasSubstr("con successo")));
