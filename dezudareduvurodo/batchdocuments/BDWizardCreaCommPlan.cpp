@@ -457,6 +457,17 @@ bool BDWizardCreaCommPlan::EseguiDezudAreduvurodo() {
             Refuse(cwsprintf("Riga %d: ", i + 1) + refused, CDiagnostic::TYPE_ERROR);
             return false;
         }
+    // A run that would write nothing says so: no item is selected, or the supplier has none.
+    if (!AnySelected()) {
+        Refuse(m_pItemsList->GetSize() == 0
+                   ? cwsprintf(_TB("Nessun articolo del fornitore %s trovato: il Piano commerciale "
+                                   "non è stato scritto.")
+                                   .c_str(),
+                               Supplier.GetString().c_str())
+                   : _TB("Nessun articolo selezionato: il Piano commerciale non è stato scritto."),
+               CDiagnostic::TYPE_ERROR);
+        return false;
+    }
     if (!ModifyDiscountLines()) {
         ShowMessages();
         return false;
@@ -473,6 +484,12 @@ bool BDWizardCreaCommPlan::EseguiDezudAreduvurodo() {
         TB_ASSERT(pWnd, "BDWizardCreaCommPlan::EseguiDezudAreduvurodo");
     }
     return true;
+}
+
+bool BDWizardCreaCommPlan::AnySelected() const {
+    for (int i = 0; i < m_pItemsList->GetSize(); ++i)
+        if (m_pItemsList->GetDetail(i)->Sel) return true;
+    return false;
 }
 
 // Every selected item's lines are rewritten in one transaction: a failure leaves every item

@@ -105,6 +105,7 @@ private:
     static const CRuntimeClass* LinesClass(Kind kind);
     // Replaces the item's lines of the kind with the editor's rows.
     void AddNewDiscount(Kind kind, const DataStr& item, const DataStr& supplier, int year);
+    bool AnySelected() const;
     bool ModifyDiscountLines();
     void Refuse(const std::string& text, int type);
     void ShowMessages();

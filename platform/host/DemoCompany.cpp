@@ -12,6 +12,7 @@
 #include "host/DocumentRun.h"
 #include "host/HostError.h"
 #include "host/LibraryLoader.h"
+#include "host/RecordKey.h"
 #include "tbgeneric/ApplicationContext.h"
 
 using Json = nlohmann::ordered_json;
@@ -47,8 +48,17 @@ struct Beverage {
 };
 constexpr Beverage kBeverages[] = {{"BIRRA66", "Lager beer 66 cl", 1.10, 12, "CASSA12"},
                                    {"ACQUA1L", "Mineral water 1 l", 0.40, 6, "CASSA6"}};
-// The item a return of empty crates is entered with (the parameters' "ReturnEmpty").
-constexpr Beverage kReturnItem{"RESOVUOTI", "Empty crates taken back", 0.00, 12, "CASSA12"};
+// The item a return of empty crates is entered with (the parameters' "ReturnEmpty"), and its
+// unit rows beyond its case of CASSA12: one for each other crate.
+constexpr const char* kReturnItem = "RESOVUOTI";
+struct ReturnUnit {
+    const char* unit;
+    int perCase;
+    const char* container;
+};
+constexpr ReturnUnit kReturnUnits[] = {{"CS6", 6, "CASSA6"}};
+// The item hooks' column of the item's units that names the crate of a unit.
+constexpr const char* kUnitsContainerColumn = "Library.Calicore.QVServer.ItemsAddOns:CDUoMDerivate";
 
 struct Customer {
     const char* code;
@@ -127,7 +137,9 @@ void DemoCompany::SeedRecords(const CatalogRows& rows) {
     const Reason reasons[] = {
         {"CONSV", "Empty containers delivered", "Phase1ReceivedAction", kEmptiesStorage},
         {"RESV", "Empty containers returned", "Phase1IssuedAction", kEmptiesStorage},
-        {kReturnReason, "Return from customer", "Phase1ReceivedAction", "SEDE"}};
+        {kReturnReason, "Return from customer", "Phase1ReceivedAction", "SEDE"},
+        // A bill of lading of this reason takes the goods bought into the main warehouse.
+        {"ACQ", "Purchase", "Phase1ReceivedAction", "SEDE"}};
     for (const Reason& r : reasons)
         Seeded(std::string("inventory reason ") + r.code, [&] {
             return rows.InsertIfMissing("TInventoryReasons",
@@ -154,7 +166,7 @@ void DemoCompany::SeedParameters(const CatalogRows& rows) {
                               {"QV_SaleDefault_DeliveryReason", "CONSV"},
                               {"QV_SaleDefault_ReturnReason", "RESV"},
                               {"QV_SaleDefault_ReturnOnSaleReason", kReturnReason},
-                              {"QV_SaleDefault_ReturnEmpty", kReturnItem.item}}}});
+                              {"QV_SaleDefault_ReturnEmpty", kReturnItem}}}});
         return true;
     });
 }
@@ -191,10 +203,26 @@ void DemoCompany::SeedContainers(const CatalogRows& rows) {
     }
 }
 
+// A unit row of an item: a case of `perCase` base units, and the crate it goes in. The crate is
+// a column HubTables adds to the item's units: typed on the row when the item hooks show it,
+// else written after the item.
+Json DemoCompany::UnitRow(const char* unit, int perCase, const char* container) {
+    Json row = {
+        {"ComparableUoM", unit}, {"ComparableQty", 1}, {"BaseUoMQty", perCase}, {"PacksQty", 1}};
+    if (CatalogRows::IsLoaded(kUnitsContainerColumn)) row["Empty"] = container;
+    return row;
+}
+
+void DemoCompany::WriteUnitContainer(const char* item, const char* unit, const char* container) {
+    if (CatalogRows::IsLoaded(kUnitsContainerColumn) || !CatalogRows::IsLoaded(kContainerRecord))
+        return;
+    m_Company.GetConnection().Execute(
+        "UPDATE ERP_ItemsComparableUoM SET Empty = ? WHERE Item = ? AND ComparableUoM = ?",
+        {std::string(container), std::string(item), std::string(unit)});
+}
+
 void DemoCompany::SeedBeverages(const CatalogRows& rows) {
-    std::vector<Beverage> items(std::begin(kBeverages), std::end(kBeverages));
-    items.push_back(kReturnItem);
-    for (const Beverage& b : items)
+    for (const Beverage& b : kBeverages)
         Seeded(std::string("item ") + b.item, [&] {
             if (rows.Exists("TItem", {{"Item", std::string(b.item)}})) return false;
             Enter(kItems, {{"header",
@@ -203,20 +231,42 @@ void DemoCompany::SeedBeverages(const CatalogRows& rows) {
                              {"ERP_Item_BasePrice", b.price},
                              {"ERP_Item_BaseUoM", "BT"},
                              {"ERP_ItemsGoodsData_PacksUoM", "CS"},
-                             // The return item is no good of its own: it stands for the crates.
-                             {"ERP_Item_IsGood", b.item != kReturnItem.item}}},
-                           {"lines",
-                            {{{"ComparableUoM", "CS"},
-                              {"ComparableQty", 1},
-                              {"BaseUoMQty", b.perCase},
-                              {"PacksQty", 1}}}}});
-            // The case's container is a column HubTables adds to the item's units, which the
-            // item's window does not show.
-            if (CatalogRows::IsLoaded(kContainerRecord))
-                m_Company.GetConnection().Execute(
-                    "UPDATE ERP_ItemsComparableUoM SET Empty = ? WHERE Item = ? AND "
-                    "ComparableUoM = ?",
-                    {std::string(b.container), std::string(b.item), std::string("CS")});
+                             {"ERP_Item_IsGood", true}}},
+                           {"lines", {UnitRow("CS", b.perCase, b.container)}}});
+            WriteUnitContainer(b.item, "CS", b.container);
+            return true;
+        });
+    SeedReturnItem(rows);
+}
+
+// The item a return of empty crates is entered with stands for the crates, no good of its
+// own: the empties-return batch books a crate through the unit row of this item that names
+// it, so every crate has a row here.
+void DemoCompany::SeedReturnItem(const CatalogRows& rows) {
+    Seeded(std::string("item ") + kReturnItem, [&] {
+        if (rows.Exists("TItem", {{"Item", std::string(kReturnItem)}})) return false;
+        Enter(kItems, {{"header",
+                        {{"ERP_Item_Item", kReturnItem},
+                         {"ERP_Item_Description", "Empty crates taken back"},
+                         {"ERP_Item_BasePrice", 0.0},
+                         {"ERP_Item_BaseUoM", "BT"},
+                         {"ERP_ItemsGoodsData_PacksUoM", "CS"},
+                         {"ERP_Item_IsGood", false}}},
+                       {"lines", {UnitRow("CS", 12, "CASSA12")}}});
+        WriteUnitContainer(kReturnItem, "CS", "CASSA12");
+        return true;
+    });
+    for (const ReturnUnit& u : kReturnUnits)
+        Seeded(std::string("unit ") + u.unit + " of " + kReturnItem + " for " + u.container, [&] {
+            if (rows.Exists("TItemsComparableUoM", {{"Item", std::string(kReturnItem)},
+                                                    {"ComparableUoM", std::string(u.unit)}}))
+                return false;
+            DocumentRun run(*m_Company.GetLoader().GetCommandManager());
+            run.Edit(kItems, *RecordKey::Parse(std::string("Item=") + kReturnItem),
+                     DocumentDescription::Parse(
+                         Json({{"lines", {UnitRow(u.unit, u.perCase, u.container)}}}).dump()));
+            if (!run.GetFailure().empty()) throw HostError(run.GetFailure());
+            WriteUnitContainer(kReturnItem, u.unit, u.container);
             return true;
         });
 }

@@ -39,7 +39,10 @@ private:
     void SeedParameters(const CatalogRows& rows);
     void SeedContainers(const CatalogRows& rows);
     void SeedBeverages(const CatalogRows& rows);
+    void SeedReturnItem(const CatalogRows& rows);
     void SeedCustomers(const CatalogRows& rows);
+    static nlohmann::ordered_json UnitRow(const char* unit, int perCase, const char* container);
+    void WriteUnitContainer(const char* item, const char* unit, const char* container);
 
     CompanySession& m_Company;
     std::ostream& m_Out;

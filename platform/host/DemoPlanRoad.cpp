@@ -18,6 +18,26 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kPlanSupplier = "BIRRIFICIO";
+constexpr const char* kItemsSuppliers = "ERP.Items.Documents.ItemsSuppliers";
+constexpr long long kAmount = 459800576;
+constexpr long long kPercentage = 459800577;
+
+// 10% on the invoice, 0.50 off per unit administratively, 2% commercial, from New Year's Day.
+Json PlanOf(const std::string& item, long long year) {
+    const std::string start = std::to_string(year) + "-01-01";
+    const auto line = [&](long long type, double value) {
+        return Json::array({{{"Descrizione", "demo"},
+                             {"DiscountType", type},
+                             {"DiscountValue", value},
+                             {"Startingdate", start}}});
+    };
+    return {{"header",
+             {{"ERP_ItemSuppliers_Item", item}, {"ERP_ItemSuppliers_Supplier", kPlanSupplier}}},
+            {"commands",
+             {{{"grid", "ItemSuppDiscounts"}, {"lines", line(kPercentage, 10)}},
+              {{"grid", "ItemSuppAdminDiscounts"}, {"lines", line(kAmount, 0.5)}},
+              {{"grid", "ItemSuppCommDiscounts"}, {"lines", line(kPercentage, 2)}}}}};
+}
 
 std::string PlanCell(const DbValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -34,7 +54,8 @@ std::string PlanCell(const DbValue& value) {
 
 bool DemoPlanRoad::IsLoaded() {
     return CatalogRows::IsLoaded("TItemSuppDiscounts") &&
-           CatalogRows::IsLoaded("CDPianoPurchaseDoc");
+           CatalogRows::IsLoaded("CDPianoPurchaseDoc") &&
+           CatalogRows::IsLoaded("CDCommPlanItemsSupplier");
 }
 
 void DemoPlanRoad::Seed() {
@@ -51,33 +72,15 @@ void DemoPlanRoad::Seed() {
         m_Seeder.Enter("ERP.CustomersSuppliers.Documents.Suppliers", {{"header", header}});
         return true;
     });
-    // The host keeps an item's suppliers in a document this host does not have.
-    m_Seeder.Seeded(item + " bought from " + kPlanSupplier, [&] {
-        return rows.InsertIfMissing(
-            "TItemSuppliers", {{"Item", item}, {"Supplier", kPlanSupplier}, {"Disabled", 0LL}}, 2);
-    });
+    // Entered through the item-supplier document, as a buyer does: the pair marks the item as
+    // bought from suppliers, which the plan wizard looks for, and its plan tabs hold the plan.
     const long long year = ApplicationContext::Get().GetApplicationDate().Year();
-    const std::string start = std::to_string(year) + "-01-01 00:00:00";
-    // 10% on the invoice, 0.50 off per unit administratively, 2% commercial.
-    const struct {
-        const char* record;
-        long long type;
-        double value;
-    } plan[] = {{"TItemSuppDiscounts", 459800577LL, 10},
-                {"TItemSuppAdminDiscounts", 459800576LL, 0.5},
-                {"TItemSuppCommDiscounts", 459800577LL, 2}};
-    for (const auto& p : plan)
-        m_Seeder.Seeded(std::string("plan line ") + p.record + " " + std::to_string(year), [&] {
-            return rows.InsertIfMissing(p.record,
-                                        {{"Item", item},
-                                         {"Supplier", kPlanSupplier},
-                                         {"FiscalYear", year},
-                                         {"Line", 1LL},
-                                         {"Description", "demo"},
-                                         {"DiscountType", p.type},
-                                         {"DiscountValue", p.value},
-                                         {"Startingdate", start}},
-                                        4);
+    m_Seeder.Seeded(
+        item + " bought from " + kPlanSupplier + " with its plan of " + std::to_string(year), [&] {
+            if (rows.Exists("TItemSuppliers", {{"Item", item}, {"Supplier", kPlanSupplier}}))
+                return false;
+            m_Seeder.Enter(kItemsSuppliers, PlanOf(item, year));
+            return true;
         });
 }
 

@@ -20,11 +20,14 @@
 #include "qvserver/components/LineProfitability.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
+#include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/DBTSlaveBuffered.h"
@@ -343,11 +346,29 @@ void GridLineCalculations::OnQuantityChanged() {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !CurrentLine(line)) return;
     const TypedItemLine::Edit edit(m_Grid.TypedItem(), line.record);
+    const double typed = *line.qty;
     WithTotalsOnce([&] {
         if (params->PalletManagement) DoQuantity(line);
         CalcolaQtaVuoti();
         DoUnitValue(line, false);
     });
+    WarnOfTypedQuantityReplaced(line, typed);
+}
+
+// While a line's packs are automatic its quantity is its packs': a quantity typed on it does
+// not stay, and the user is told what to type instead.
+void GridLineCalculations::WarnOfTypedQuantityReplaced(const GridLine& line, double typed) {
+    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+    if (!document || !line.extras || !*line.extras->packsAuto) return;
+    if (std::fabs(typed - static_cast<double>(*line.qty)) < 1e-9) return;
+    document->GetMessages()->Add(
+        cwsprintf(_TB("Riga %d: la quantità %g digitata è sostituita da %g, la quantità dei "
+                      "colli (NrColliAuto). Per una quantità propria togliere prima NrColliAuto; "
+                      "altrimenti digitare i colli (Packs).")
+                      .c_str(),
+                  line.line ? static_cast<int>(*line.line) : 0, typed,
+                  static_cast<double>(*line.qty)),
+        CDiagnostic::TYPE_WARNING);
 }
 
 void GridLineCalculations::OnUnitValueChanged() {

@@ -66,6 +66,7 @@ public:
     // Handlers of the line controls and commands.
     void OnItemChanged();
     void OnQuantityChanged();
+    void WarnOfTypedQuantityReplaced(const GridLine& line, double typed);
     void OnUnitValueChanged();
     void OnDiscountChanged();
     void OnCodicePedanaChanged();

@@ -226,10 +226,17 @@ void BDExportDogana::AvvisaSenzaLitri(const cratestables::TAccisaDocumenti& riga
     GetMessages()->Add(testo, CDiagnostic::TYPE_WARNING);
 }
 
-bool BDExportDogana::VerificaImpostazioni() {
+// The first setting the file needs that the excise parameters leave empty, by its field; empty
+// when all are set.
+std::string BDExportDogana::ImpostazioneMancante() const {
     const excisetables::TTeleAcciseDefault& p = *m_pDefault;
-    return !p.PathFile.IsEmpty() && !p.CodeUA.IsEmpty() && !p.OfficeCode.IsEmpty() &&
-           !p.AnhydrousUM.IsEmpty() && !p.HydrateUM.IsEmpty() && !p.BranchProgressive.IsEmpty();
+    const std::pair<const char*, const DataStr*> impostazioni[] = {
+        {"PathFile", &p.PathFile},     {"CodeUA", &p.CodeUA},
+        {"OfficeCode", &p.OfficeCode}, {"AnhydrousUM", &p.AnhydrousUM},
+        {"HydrateUM", &p.HydrateUM},   {"BranchProgressive", &p.BranchProgressive}};
+    for (const auto& [campo, valore] : impostazioni)
+        if (valore->IsEmpty()) return std::string("QV_TeleAcciseDefault_") + campo;
+    return {};
 }
 
 // The header's fixed-width fields take the settings whole: one that does not fit is not cut.
@@ -254,8 +261,11 @@ void BDExportDogana::OnBatchExecute() {
     m_FileScritti.clear();
     // The list tells whoever started this run how it went; the form keeps the history.
     GetMessages()->ClearMessages();
-    if (!VerificaImpostazioni()) {
-        Rifiuta(_TB("Verificare le Impostazioni del modulo.\n"));
+    if (const std::string manca = ImpostazioneMancante(); !manca.empty()) {
+        Rifiuta(cwsprintf(_TB("Verificare le Impostazioni del modulo: %s è vuoto nei parametri "
+                              "Calicore.QVTeleAccise.Documents.TeleAcciseDefault.\n")
+                              .c_str(),
+                          manca.c_str()));
         return;
     }
     if (const std::string troppo = CampiTroppoLunghi(); !troppo.empty()) {

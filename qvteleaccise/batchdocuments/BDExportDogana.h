@@ -138,7 +138,7 @@ private:
     void OnOnlyGiacenzaChanged();
 
     // The run.
-    bool VerificaImpostazioni();
+    std::string ImpostazioneMancante() const;
     void AggiungiMessaggio(const std::string& text);
     std::uintmax_t AvvisaLettere(Kind kind, std::string_view lines);
     void Rifiuta(const std::string& text);

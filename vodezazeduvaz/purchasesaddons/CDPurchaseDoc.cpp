@@ -62,6 +62,7 @@
 #include "vodezazeduvaz/purchasesaddons/CGrigliaVuotiAcqTabDlg.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcq.h"
 #include "vodezazeduvaz/purchasesaddons/DBTGrigliaVuotiAcqDetail.h"
+#include "vodezazeduvaz/purchasesaddons/PacksWithoutQuantity.h"
 #include "vodezazeduvaz/purchasesaddons/PurchaseExcisePricing.h"
 #include "vodezazeduvaz/purchasesaddons/PurchaseGridRebuild.h"
 #include "vodezazeduvaz/purchasesaddons/PurchasesGridIds.h"
@@ -369,6 +370,8 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
         }
     }
     ControlloMagazzinoVuoti();
+    if (m_pServerDocument)
+        PacksWithoutQuantity::Warn(Lines(), params, *m_pServerDocument->GetMessages());
     CheckTabbedActive();
     // As warnings: the notices of a saved document would go with the return to browse mode. An
     // invoice that opened the document to summarise it knows already.

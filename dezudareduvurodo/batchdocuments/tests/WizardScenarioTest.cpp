@@ -6,6 +6,7 @@
 #include "PlanScenario.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -229,6 +230,16 @@ TEST_F(WizardScenarioTest, ARefusedOrFailedFinishLeavesEveryItemsLinesAsTheyWere
         {"grid": "WizardCommPlan", "lines": [{"row": 1, "delete": true}, {"row": 1, "delete": true}]}]})");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("Mancano dati essenziali per il Piano commerciale."));
+    EXPECT_EQ(CommLines(), before);
+
+    // Every item unticked: nothing would be written, and the run says so rather than success.
+    run = Run(kWizard, R"({"pages": [
+        {"header": {"Supplier": "S1", "CommDiscount": true}}, {},
+        {"lines": [{"row": 1, "Sel": false}, {"row": 2, "Sel": false}, {"row": 3, "Sel": false}]},
+        {"grid": "WizardCommPlan", "lines": [{"DiscountValue": 20, "Startingdate": "2026-01-01"}]}]})");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("Nessun articolo selezionato"));
+    EXPECT_THAT(run.output, Not(HasSubstr("con successo")));
     EXPECT_EQ(CommLines(), before);
 
     FailInsertsInto("QV_ItemSuppCommDiscounts", "NEW.Item = 'A2'");

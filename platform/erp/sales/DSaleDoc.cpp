@@ -4,6 +4,7 @@
 
 #include "erp/core/CDHostFind.h"
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HostEnums.h"
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
@@ -17,6 +18,8 @@
 #include "erp/sales/SaleDocGoodsPosting.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesNumbering.h"
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/UpdateMngSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CMessages.h"
@@ -196,8 +199,32 @@ bool DSaleDoc::OnOkTransaction() {
         GetMessages()->Add("Il documento non ha righe.", CMessages::MSG_WARNING);
     TSaleDoc* header = GetHeader();
     if (!header) return true;
+    WarnOfGoodsNotPosted(*header);
     if (m_bIssuing) header->Issued = true;
     return true;
+}
+
+// A document that moves goods posts them only through its inventory reason: one saved without
+// a reason keeps its goods lines and posts nothing, which the user is told, with the field to
+// type.
+void DSaleDoc::WarnOfGoodsNotPosted(const TSaleDoc& header) {
+    const DWORD type = GetDocTypeFromParam().GetValue();
+    if (type != enums::SaleDocDeliveryNote && type != enums::SaleDocAccompanyingInvoice &&
+        type != enums::SaleDocReturnFromCustomer)
+        return;
+    if (!header.InventoryReason.IsEmpty() || !header.ReturnInventoryReason.IsEmpty()) return;
+    const DBTSaleDocDetail* lines = GetLinesDBT();
+    if (!lines) return;
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        const auto* line = dynamic_cast<const TSaleDocDetail*>(lines->GetRow(i));
+        if (!line || line->Item.IsEmpty() || line->LineType != DataEnum(enums::SaleLineGoods))
+            continue;
+        GetMessages()->Add(
+            "Il documento non ha causale di magazzino: le merci non sono "
+            "movimentate. Indicare la causale (ERP_SaleDoc_InventoryReason).",
+            CMessages::MSG_WARNING);
+        return;
+    }
 }
 
 bool DSaleDoc::OnAfterStoreData() {

@@ -12,6 +12,7 @@ namespace erp {
 
 class DBTSaleDocCrossReferences;
 class DBTSaleDocPymtSched;
+class TSaleDoc;
 class HKLInventoryReasons;
 class HKLItemsForRadarSales;
 
@@ -72,6 +73,7 @@ protected:
     bool OnInitDocument() override;
     bool OnPrepareAuxData() override;
     bool OnOkTransaction() override;
+    void WarnOfGoodsNotPosted(const TSaleDoc& header);
     // The goods are posted once the lines are stored: the entries' hooks value each entry
     // line from the stored sales line it comes from.
     bool OnAfterStoreData() override;

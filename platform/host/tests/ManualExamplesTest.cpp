@@ -3,7 +3,9 @@
 // shell script run with "set -e" in the company's folder, with the build's calicore on the
 // PATH. A block exits 0 unless the line before it says otherwise (<!-- exit 1 -->); a `json`
 // block right after it shows the shape of what its last command prints (every key it names,
-// "..." aside, with a value of the same kind; of an array, its first element).
+// "..." aside, with a value of the same kind; of an array, its first element). After it,
+// <!-- stored: QUERY => ROWS --> lines read back what it stored (sqlite3 on the company: rows
+// joined by "; ", columns by "|"), and <!-- stores nothing --> marks an example that only reads.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -29,6 +31,9 @@ struct Example {
     std::string script;
     int exitCode = 0;
     std::string shownOutput;  // the json block that follows it, when there is one
+    // What it stores, read back from the company: each query with the rows it must answer.
+    std::vector<std::pair<std::string, std::string>> stored;
+    bool storesNothing = false;
 };
 
 // The examples of a markdown file, in order.
@@ -38,6 +43,8 @@ std::vector<Example> ExamplesOf(const std::filesystem::path& file) {
     std::string line, previous;
     int number = 0;
     static const std::regex exitMark(R"(<!--\s*exit\s+(\d+)\s*-->)");
+    static const std::regex storedMark(R"(<!--\s*stored:\s*(.*?)\s*=>\s*(.*?)\s*-->)");
+    static const std::regex nothingMark(R"(<!--\s*stores nothing\s*-->)");
     bool afterExample = false;
     while (std::getline(in, line)) {
         ++number;
@@ -66,6 +73,11 @@ std::vector<Example> ExamplesOf(const std::filesystem::path& file) {
             previous.clear();
             continue;
         }
+        std::smatch check;
+        if (!examples.empty() && std::regex_search(line, check, storedMark))
+            examples.back().stored.emplace_back(check[1], check[2]);
+        if (!examples.empty() && std::regex_search(line, nothingMark))
+            examples.back().storesNothing = true;
         if (!line.empty()) {
             afterExample = false;
             previous = line;
@@ -108,6 +120,23 @@ Json LastDocument(const std::string& out) {
     return Json::parse(out.substr(at), nullptr, false);
 }
 
+// The rows a query answers on the company, one a line, columns joined by "|".
+std::string Answer(const std::filesystem::path& folder, const std::string& query) {
+    const ProgramRun run = ProgramRun::Of(
+        "/usr/bin/env", {"sqlite3", (folder / "company.db").string(), query}, folder);
+    std::string out = run.exitCode == 0 ? run.out : "sqlite3 failed: " + run.err;
+    while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
+    for (size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', at))
+        out.replace(at, 1, "; ");
+    return out;
+}
+
+// The manual proper: every example says what it stores, or that it stores nothing, so that an
+// example that silently does nothing fails.
+bool EveryExampleChecksWhatItStores(const std::string& manual) {
+    return manual == "docs/manual.md";
+}
+
 class ManualExamplesTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ManualExamplesTest, EveryExampleRunsAsWrittenOnTheDemoCompany) {
@@ -133,6 +162,12 @@ TEST_P(ManualExamplesTest, EveryExampleRunsAsWrittenOnTheDemoCompany) {
                               << example.script;
         const ProgramRun run = ProgramRun::Of("/bin/bash", {script.string()}, folder.Path());
         ASSERT_EQ(run.exitCode, example.exitCode) << run.err << run.out;
+        if (EveryExampleChecksWhatItStores(GetParam())) {
+            EXPECT_TRUE(example.storesNothing || !example.stored.empty())
+                << "the example says neither what it stores nor that it stores nothing";
+        }
+        for (const auto& [query, rows] : example.stored)
+            EXPECT_EQ(Answer(folder.Path(), query), rows) << query << "\n" << run.out;
         if (example.shownOutput.empty()) continue;
         const Json shown = Json::parse(example.shownOutput, nullptr, false);
         ASSERT_FALSE(shown.is_discarded()) << "the output shown is no JSON";

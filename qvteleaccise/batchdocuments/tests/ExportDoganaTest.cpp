@@ -281,7 +281,9 @@ TEST_F(ExportDoganaTest, RefusedRunsWriteNothing) {
     BDExportDogana* other = Open();
     ASSERT_NE(other, nullptr);
     Run(other);
-    EXPECT_NE(Messages(other).find("Verificare le Impostazioni del modulo.\n"), std::string::npos);
+    EXPECT_NE(Messages(other).find("Verificare le Impostazioni del modulo: QV_TeleAcciseDefault_"),
+              std::string::npos)
+        << Messages(other);
     EXPECT_TRUE(Files().empty());
 }
 

@@ -221,7 +221,11 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
     Parametri({{"QV_TeleAcciseDefault_PathFile", ""}});
     const Result missing = Run("");
     EXPECT_EQ(missing.exit, 1);
-    EXPECT_NE(missing.err.find("Verificare le Impostazioni del modulo."), std::string::npos)
+    EXPECT_NE(
+        missing.err.find("Verificare le Impostazioni del modulo: QV_TeleAcciseDefault_PathFile "
+                         "è vuoto nei parametri "
+                         "Calicore.QVTeleAccise.Documents.TeleAcciseDefault."),
+        std::string::npos)
         << missing.err;
     EXPECT_EQ(Numbers(), numbered);
 }
