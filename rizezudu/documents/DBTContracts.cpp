@@ -1,5 +1,7 @@
 #include "rizezudu/documents/DBTContracts.h"
 
+#include <initializer_list>
+
 #include "rizezudu/documents/DContratti.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -34,6 +36,16 @@ void DBTContracts::OnPrepareQuery() {
         !contract->ContractNo.IsEmpty())
         contract->Contract_Id = IdOfNumber(*contract);
     m_pTable->SetParamValue("Contract_Id", contract->Contract_Id);
+}
+
+// A contract is looked for by its number, and its date when the number was given again.
+void DBTContracts::OnEnableControlsForFind() {
+    TContracts* contract = GetContracts();
+    for (DataObj* column :
+         std::initializer_list<DataObj*>{&contract->ContractNo, &contract->ContractDate}) {
+        column->SetReadOnly(false);
+        column->SetFindable();
+    }
 }
 
 DataLng DBTContracts::IdOfNumber(const TContracts& typed) const {

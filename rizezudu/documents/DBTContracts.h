@@ -19,6 +19,7 @@ public:
     void OnPrepareQuery() override;
     void OnPreparePrimaryKey() override;
     bool OnCheckPrimaryKey() override;
+    void OnEnableControlsForFind() override;
 
 private:
     DataLng IdOfNumber(const lendtables::TContracts& typed) const;

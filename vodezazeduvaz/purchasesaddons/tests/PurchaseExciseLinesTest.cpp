@@ -225,14 +225,16 @@ TEST_F(IntraEUExciseTest, WithoutTheServiceInTheParametersTheUserIsTold) {
     EXPECT_NE(messages.find(CDPurchaseAccisa::kNoExciseInTotals), std::string::npos) << messages;
 }
 
-// The excise template INTRA gives intra-EU invoices their journal entry and payables; BEER's
-// purchases go to the account GOODS, the excise service's to EXCISE.
+// The excise template INTRA gives intra-EU invoices their journal entry and payables, the excise
+// owed on its second account DUTYDUE; BEER's purchases go to the account GOODS, the excise
+// service's to EXCISE.
 class ExciseAccountingTest : public IntraEUExciseTest {
 protected:
     void SetUp() override {
         IntraEUExciseTest::SetUp();
         erp::TAccountingTemplates intra;
         intra.Template = "INTRA";
+        intra.SecondAccount = "DUTYDUE";
         Insert(intra);
         SetPurchaseParameter("InlandDutyTemplate", std::string("INTRA"));
         Query("UPDATE ERP_Item SET PurchaseOffset = 'GOODS' WHERE Item = 'BEER'");
@@ -268,11 +270,13 @@ TEST_F(ExciseAccountingTest, TheSupplierOwesTheGoodsAndTheLineAfterItCarriesTheE
     erp::DPurchaseDoc* invoice = Saved(kInvoices, "EU");
     ASSERT_NE(invoice, nullptr);
     EXPECT_EQ(Query("SELECT AccTpl FROM ERP_PurchaseDoc"), (Rows{{"INTRA"}}));
-    // 5.00 of goods and 40.00 of excise: the supplier owes 5.00, the goods line carries the
-    // 40.00 taken off the supplier's line, the excise service's line is marked as a duty.
+    // 5.00 of goods and 40.00 of excise: the supplier owes 5.00, the template's second line
+    // after it carries the 40.00 taken off the supplier's line, so the entry balances; the
+    // excise service's line is marked as a duty.
     const Rows moved{{1LL, kSupplierLine, "EU", "", 1LL, 5.0, 5.0, 5.0, kOrdinary},
-                     {2LL, kLedgerLine, "", "GOODS", 0LL, 45.0, 45.0, 45.0, kOrdinary},
-                     {3LL, kLedgerLine, "", "EXCISE", 0LL, 40.0, 40.0, 0.0, kDuty}};
+                     {2LL, kLedgerLine, "", "DUTYDUE", 1LL, 40.0, 40.0, 40.0, kOrdinary},
+                     {3LL, kLedgerLine, "", "GOODS", 0LL, 5.0, 5.0, 0.0, kOrdinary},
+                     {4LL, kLedgerLine, "", "EXCISE", 0LL, 40.0, 40.0, 0.0, kDuty}};
     EXPECT_EQ(JournalEntry(), moved);
     EXPECT_EQ(Payables(), (Rows{{5.0, 1LL, kOrdinary, 5.0, 5.0}}));
     EXPECT_DOUBLE_EQ(ExciseOf(invoice)->GetImportoFornitore().GetValue(), 5);
@@ -450,7 +454,8 @@ TEST_F(ExciseAccountingTest, TheEntryAndThePayablesFollowTheDocument) {
     ASSERT_TRUE(credit->ADMSaveDocument());
     EXPECT_EQ(JournalEntry(),
               (Rows{{1LL, kSupplierLine, "S1", "", 0LL, 5.0, 5.0, 5.0, kOrdinary},
-                    {2LL, kLedgerLine, "", "GOODS", 1LL, 5.0, 5.0, 0.0, kOrdinary}}));
+                    {2LL, kLedgerLine, "", "DUTYDUE", 0LL, 0.0, 0.0, 0.0, kOrdinary},
+                    {3LL, kLedgerLine, "", "GOODS", 1LL, 5.0, 5.0, 0.0, kOrdinary}}));
     EXPECT_EQ(Payables(), (Rows{{5.0, 0LL, kOrdinary, 5.0, 5.0}}));
 
     ASSERT_TRUE(credit->ADMEditDocument());
