@@ -148,9 +148,8 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
 }
 
 TEST_F(HostRoadTest, APostingThatFailsAfterTheSaveKeepsTheDocumentAndExitsThree) {
-    const ProgramRun gone = Calicore(
-        {"doc", "ERP.Inventory.Documents.InventoryReasons", "--key", "Reason=CONSV", "--delete"});
-    ASSERT_EQ(gone.exitCode, 0) << gone.err;
+    // The program refuses to delete a reason the parameters name: the fault is made by hand.
+    Query("DELETE FROM ERP_InventoryReasons WHERE Reason = 'CONSV'");
     const ProgramRun run = Calicore({"doc", kDeliveryNotes}, Sale(5));
     EXPECT_EQ(run.exitCode, 3) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));

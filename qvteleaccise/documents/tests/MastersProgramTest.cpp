@@ -139,7 +139,7 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
         "doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri --key RegisterType=R1 --delete");
     ExpectRefused(inUse, withReason,
                   "register R1 is in use and cannot be deleted: 1 excise data of inventory "
-                  "reasons name it");
+                  "reasons names it");
     done = Doc("ERP.Inventory.Documents.InventoryReasons",
                R"({"header": {"QV_InlandDutyReason_RegisterType": ""}})", "Reason=CAR");
     ASSERT_EQ(done.exit, 0) << done.err;

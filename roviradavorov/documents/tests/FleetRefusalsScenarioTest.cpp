@@ -89,7 +89,7 @@ TEST_F(FleetRefusalsScenarioTest, AVehicleStillNamedByAPlanIsNotDeleted) {
                               " --key Vehicle=V1 --delete");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_THAT(run.output,
-                HasSubstr("vehicle V1 is in use and cannot be deleted: 1 cargo plans name it"));
+                HasSubstr("vehicle V1 is in use and cannot be deleted: 1 cargo plan names it"));
     run = Calicore("doc " + std::string(kVehiclesNs) + " --db " + Db() +
                    " --key Vehicle=V2 --delete");
     ASSERT_EQ(run.exitCode, 0) << run.output;
