@@ -196,7 +196,7 @@ std::vector<Group> Groups() {
            {"run Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu",
             R"({"header": {"Movements": true, "Contracts": true}})"}},
           {"sale wizard",
-           {},
+           {loanNote},
            {"run Calicore.Rizezudu.BatchDocuments.WizardRizezudu",
             R"({"pages": [{"header": {"Cliente": "BAR01", "Sede": "B1"}},
                 {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}]},
