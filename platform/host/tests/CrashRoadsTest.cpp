@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -37,20 +38,35 @@ constexpr const char* kEUPlan = "run Calicore.DezudAreduvurodo.BatchDocuments.Wi
 constexpr const char* kEUPlanPages = R"({"pages": [{"header": {"Supplier": "EU",
     "InvoiceDiscount": true}}, {}, {}, {"grid": "WizardCommPlan", "lines": [
     {"Descrizione": "a", "DiscountValue": 10, "Startingdate": "2026-01-01"}]}]})";
+// An invoice giving a fridge, whose advertising movement is left to the generation batch.
+constexpr const char* kAdvSilentInvoice = R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+    "lines": [{"Item": "FRIGO", "Qty": 35, "SaleType": 3670016}],
+    "operations": {"AdvertisingMaterial": false}})";
+constexpr const char* kReturnToSupplier = "doc ERP.Sales.Documents.ReturnToSupplier";
+constexpr const char* kSupplierReturn = R"({"header": {"ERP_SaleDoc_CustSupp": "S1",
+    "ERP_SaleDoc_InventoryReason": "RESO"}, "grid": "41969",
+    "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+constexpr const char* kEUCommPlanPages = R"({"pages": [{"header": {"Supplier": "EU",
+    "CommDiscount": true}}, {}, {}, {"grid": "WizardCommPlan", "lines": [
+    {"Descrizione": "b", "DiscountValue": 3, "Startingdate": "2026-01-01"}]}]})";
 constexpr const char* kAdvInvoice = R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
     "lines": [{"Item": "FRIGO", "Qty": 35}]})";
 
-// A command of calicore (without --db) and its JSON description, if any.
+// A command of calicore (without --db) and its JSON description, if any; "{folder}" in
+// either stands for the test's folder. "write NAME" writes the description to NAME there.
 struct Command {
     std::string args;
     std::string json;
 };
 
-// What is entered first, unkilled, then the road killed or failed.
+// What is entered first, unkilled, then the road killed or failed. A batch commits each
+// document on its own: stopped, it may keep the documents it finished, and run again it does
+// the rest, to the whole run's company.
 struct Road {
     const char* name;
     std::vector<Command> before;
     Command road;
+    bool batch = false;
 };
 
 // Roads on one company: seeded by "calicore demo --seed" or made with init, then given its
@@ -93,6 +109,55 @@ std::vector<Command> IntraEUMasters() {
     };
 }
 
+// A supplier whose beer goes in deposit crates, the returned crates moved by RESV.
+std::vector<Command> ReturnMasters() {
+    return {
+        {"doc ERP.Inventory.Documents.InventoryReasons",
+         R"({"header": {"ERP_InventoryReasons_Reason": "RESV"}})"},
+        {"doc ERP.Inventory.Documents.InventoryReasons",
+         R"({"header": {"ERP_InventoryReasons_Reason": "RESO"}})"},
+        {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
+            "ERP_CustSupp_CustSupp": "S1", "ERP_CustSupp_CompanyName": "Birrificio"}})"},
+        {"doc ERP.Inventory.Documents.Storages", R"({"header": {
+            "ERP_Storages_Storage": "VUOTI", "ERP_Storages_Description": "Vuoti"}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CRATE",
+            "ERP_Item_Description": "Cassa", "ERP_Item_HasSuppliers": true}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CAUZ",
+            "ERP_Item_Description": "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "BEER",
+            "ERP_Item_Description": "Birra", "ERP_Item_BaseUoM": "BT",
+            "ERP_Item_HasSuppliers": true},
+            "grid": "ComparableUoM", "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})"},
+        {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            "ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
+            "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 2.5,
+            "QV_PurchaseEmpty_IsDeposit": true}})"},
+        {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            "ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "S1"},
+            "grid": "42346", "lines": [{"UoM": "CT", "Vuoto": "CRATE"}]})"},
+        {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
+            "QV_PurchaseDefault_BaseUoMMoviment": true,
+            "QV_PurchaseDefault_ReturnReason": "RESV"}})"},
+        {"doc Calicore.QVServer.Documents.CalicoreDefault", "{}"},
+    };
+}
+
+// The administrative unit the e-AD's report of receipt is named after, and an IE801 whose
+// delivery place lacks its street number (typed with the import).
+std::vector<Command> EadMasters() {
+    return {
+        {"doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+         R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA01"}})"},
+        {"write IE801.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<IE801 xmlns="urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE801:V3.01"><Body><EADContainer>
+ <ExciseMovementEad><AdministrativeReferenceCode>26ITAAA00000000000009</AdministrativeReferenceCode></ExciseMovementEad>
+ <DeliveryPlaceTrader><TraderName>Magazzino Po</TraderName><StreetName>Via Po</StreetName><City>Torino</City></DeliveryPlaceTrader>
+ <HeaderEad><SequenceNumber>1</SequenceNumber><DestinationTypeCode>8</DestinationTypeCode></HeaderEad>
+ <BodyEad><BodyRecordUniqueReference>1</BodyRecordUniqueReference><ExciseProductCode>B000</ExciseProductCode><Quantity>120</Quantity></BodyEad>
+</EADContainer></Body></IE801>)"},
+    };
+}
+
 std::vector<Command> AdvertisingMasters() {
     return {
         {"run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti", ""},
@@ -125,7 +190,17 @@ std::vector<Group> Groups() {
                            "ReferenceDocId": 1}]})"}},
           {"loan note deletion",
            {loanNote},
-           {std::string(kNotes) + " --key SaleDocId=1 --delete", ""}}}},
+           {std::string(kNotes) + " --key SaleDocId=1 --delete", ""}},
+          {"loan rebuild",
+           {loanNote},
+           {"run Calicore.Rizezudu.BatchDocuments.RicostruzioneRizezudu",
+            R"({"header": {"Movements": true, "Contracts": true}})"}},
+          {"sale wizard",
+           {loanNote},
+           {"run Calicore.Rizezudu.BatchDocuments.WizardRizezudu",
+            R"({"pages": [{"header": {"Cliente": "BAR01", "Sede": "B1"}},
+                {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}]},
+                {"header": {"Stampa": false}}]})"}}}},
         {"DemoPlanAndEmpties",
          true,
          {},
@@ -137,6 +212,61 @@ std::vector<Group> Groups() {
           {"purchase invoice with a plan",
            {},
            {"doc ERP.Purchases.Documents.Invoice", kPlanBill}}}},
+        {"DemoSalesBatches",
+         true,
+         {},
+         {{"deferred invoicing of two customers",
+           {{kNotes, R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [{"Item": "BIRRA66", "Packs": 2}]})"},
+            {kNotes, R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02",
+                "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [{"Item": "BIRRA66", "Packs": 3}]})"}},
+           {"run ERP.Sales.BatchDocuments.DeferredInvoicing",
+            R"({"header": {"IssuedOnly": false}})"},
+           true},
+          {"price-list wizard",
+           {{"doc ERP.Items.Documents.Items --key Item=BIRRA66",
+             R"({"grid": "10231", "lines": [{"PriceList": "L1", "Price": 1}]})"},
+            {"doc ERP.Items.Documents.Items --key Item=FRIGO",
+             R"({"grid": "10231", "lines": [{"PriceList": "L1", "Price": 300}]})"}},
+           {"run ERP.Items.BatchDocuments.PriceListsWizard", R"({"pages": [
+                {"header": {"PriceList": "L1"}}, {"header": {"Markup": 10}}]})"},
+           true},
+          {"end-of-year budget with its credit note",
+           {{"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+             R"({"grid": "CustomerBudget", "lines": [{"Massimale": 10, "ScontoValore": 0.1}]})"},
+            {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PREMIO",
+                "ERP_Item_Description": "Premio di fine anno", "ERP_Item_BaseUoM": "NR"}})"},
+            {"doc ERP.Accounting.Documents.PaymentTerms",
+             R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
+            {"doc ERP.Accounting.Documents.AccountingTemplates",
+             R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
+            {"doc Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+             R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIO",
+                "QV_AgreementsDefault_PymtTermBudget": "RB30",
+                "QV_AgreementsDefault_TemplateBudget": "NC"}})"},
+            {"doc ERP.Sales.Documents.Invoice", R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+                "lines": [{"Item": "BIRRA66", "Packs": 20}]})"}},
+           {"run Calicore.VuvaradEzovovuzoviv.BatchDocuments.EndYearBudget",
+            R"({"pages": [{"header": {"year": 2026}},
+                {"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true}]},
+                {"header": {"GeneraDoc": true}}]})"},
+           true},
+          {"cargo wizard",
+           {{"doc Calicore.RovirAdAvorov.Documents.Vehicles", R"({"header": {
+                "VE_Vehicles_Vehicle": "V1", "VE_Vehicles_GrossWeight": 3500,
+                "VE_Vehicles_GrossVolume": 10}})"},
+            {"doc ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp":
+                "BAR01"}, "lines": [{"Item": "BIRRA66", "Packs": 10}]})"}},
+           {"run Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan", R"({"pages": [{},
+                {"header": {"DataConsegna": "2026-03-10"}}, {"grid": "WizardCargoPlanBody",
+                "lines": [{"row": 1, "Automezzo": "V1"}]}, {}, {}]})"}}}},
+        {"ReturnToSupplier",
+         false,
+         ReturnMasters(),
+         {{"return to supplier", {}, {kReturnToSupplier, kSupplierReturn}},
+          {"return to supplier deleted",
+           {{kReturnToSupplier, kSupplierReturn}},
+           {std::string(kReturnToSupplier) + " --key SaleDocId=1 --delete", ""}}}},
         {"IntraEUSupplier",
          false,
          IntraEUMasters(),
@@ -144,14 +274,35 @@ std::vector<Group> Groups() {
           {"plan wizard", {}, {kEUPlan, kEUPlanPages}},
           {"intra-EU purchase invoice with a plan",
            {{kEUPlan, kEUPlanPages}},
-           {"doc ERP.Purchases.Documents.Invoice", kEUInvoice}}}},
+           {"doc ERP.Purchases.Documents.Invoice", kEUInvoice}},
+          {"plan copy",
+           {{kEUPlan, kEUPlanPages}},
+           {"run Calicore.DezudAreduvurodo.BatchDocuments.CopiaPiano",
+            R"({"header": {"PlanDate": "2026-03-10", "DaData": "2027-01-01"}})"}},
+          {"plan re-valuation",
+           {{"doc ERP.Purchases.Documents.Invoice", kEUInvoice}, {kEUPlan, kEUCommPlanPages}},
+           {"run Calicore.DezudAreduvurodo.BatchDocuments.ModificaScontoCommerciale",
+            R"({"header": {"Fornitore": "EU", "DaData": "2026-03-01", "AData": "2026-03-31"}})"}}}},
+        {"Ead",
+         false,
+         EadMasters(),
+         {{"ead import",
+           {},
+           {"ead import --file '{folder}/IE801.xml'",
+            R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "7"}})"}}}},
         {"Advertising",
          false,
          AdvertisingMasters(),
          {{"sales invoice with advertising", {}, {"doc ERP.Sales.Documents.Invoice", kAdvInvoice}},
           {"sales invoice with advertising deleted",
            {{"doc ERP.Sales.Documents.Invoice", kAdvInvoice}},
-           {"doc ERP.Sales.Documents.Invoice --key SaleDocId=1 --delete", ""}}}},
+           {"doc ERP.Sales.Documents.Invoice --key SaleDocId=1 --delete", ""}},
+          {"advertising batch",
+           {{"doc ERP.Sales.Documents.Invoice", kAdvSilentInvoice},
+            {"doc ERP.Sales.Documents.Invoice", kAdvSilentInvoice}},
+           {"run Calicore.VuvaradEzovovuzoviv.BatchDocuments.GeneraMovimentiPubblicita",
+            R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31"}})"},
+           true}}},
     };
 }
 
@@ -160,17 +311,27 @@ protected:
     CrashRoadsTest() : CalicoreScenario("crash-roads-") {}
 
     fs::path File(const std::string& name) const { return folder / (name + ".db"); }
+    std::string InFolder(std::string text) const {
+        const std::string mark = "{folder}";
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, mark.size(), folder.string());
+        return text;
+    }
     ProgramRun On(const fs::path& db, const Command& command) const {
-        std::string args = command.args + " --db '" + db.string() + "'" + kDate;
+        std::string args = InFolder(command.args) + " --db '" + db.string() + "'" + kDate;
         if (!command.json.empty()) {
             const fs::path file = folder / "step.json";
-            std::ofstream(file) << command.json;
+            std::ofstream(file) << InFolder(command.json);
             args += " --json '" + file.string() + "'";
         }
         return Calicore(args);
     }
     void Enter(const fs::path& db, const std::vector<Command>& commands) const {
         for (const Command& command : commands) {
+            if (command.args.rfind("write ", 0) == 0) {
+                std::ofstream(folder / command.args.substr(6)) << command.json;
+                continue;
+            }
             const ProgramRun run = On(db, command);
             ASSERT_EQ(run.exitCode, 0) << command.args << "\n" << run.output;
         }
@@ -213,10 +374,19 @@ protected:
         for (size_t i = 0; i < missing.size() && i < 8; ++i) text += "  - " + missing[i] + "\n";
         return text;
     }
+    // The time of day a run stamps (a repriced row's change) differs between any two runs:
+    // the date alone is compared.
     static Rows DumpOf(const fs::path& db) {
         SqlConnection company;
         company.Open(db.string(), false);
-        return Dump(company);
+        Rows rows = Dump(company);
+        static const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
+        for (auto& row : rows)
+            for (DbValue& value : row)
+                if (auto* text = std::get_if<std::string>(&value);
+                    text && std::regex_match(*text, stamp))
+                    text->replace(11, 8, "--:--:--");
+        return rows;
     }
     // `point` ("commit" or "commitfail") at each of the road's commits in turn, on a copy of
     // `before`; the number of commits it was stopped at.
@@ -242,14 +412,27 @@ protected:
                     << run.output;
             } else {
                 EXPECT_EQ(run.exitCode, 3) << run.output;
-                EXPECT_THAT(run.output, HasSubstr("(the record is ")) << "the record is named";
+                // A document names its stored record, a run what it stored.
+                EXPECT_THAT(run.output, HasSubstr(road.road.args.rfind("run ", 0) == 0
+                                                      ? "the run stored changes"
+                                                      : "(the record is "))
+                    << "what is stored is named";
                 stored = true;
             }
             const ProgramRun next = Next(db);
             EXPECT_EQ(next.exitCode, 0) << next.output;
             EXPECT_THAT(next.output, ::testing::Not(HasSubstr("still due"))) << next.output;
             const Rows after = DumpOf(db);
-            if (stored) {
+            if (road.batch && after != unchanged && after != whole) {
+                // Some documents finished, never a half-written one: the run again completes
+                // the rest as the whole run does.
+                const ProgramRun again = On(db, road.road);
+                EXPECT_EQ(again.exitCode, 0) << again.output;
+                EXPECT_EQ(Next(db).exitCode, 0);
+                EXPECT_EQ(Difference(DumpOf(db), whole), "")
+                    << "a stopped batch run again ends as the whole run\n"
+                    << run.output;
+            } else if (stored) {
                 EXPECT_EQ(Difference(after, whole), "") << "what was owed is finished";
             } else if (after != unchanged) {
                 EXPECT_EQ(Difference(after, whole), "")
