@@ -39,6 +39,7 @@ constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizez
 constexpr const char* kInterventionsNs = "Calicore.Rizezudu.Documents.InterventiRizezudu";
 constexpr const char* kCategoriesNs = "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory";
 constexpr const char* kOrdersNs = "ERP.Sales.Documents.SaleOrder";
+constexpr const char* kBranchPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
 
 struct Step {
     Words args;
@@ -77,7 +78,18 @@ std::string LentGood(const std::string& intervention, const std::string& technic
            R"json(", "Intervento ogni (gg)": 30}]})json";
 }
 
+// An intervention of type PUL scheduled at the seeded customer's branch, and its removal.
+std::string Scheduled(const std::string& technician) {
+    return R"({"header": {"QV_BranchPlants_Customer": "BAR01", "QV_BranchPlants_Branch": "B1"},
+        "grid": "InterventiSede",
+        "lines": [{"Intervention": "PUL", "InterventionDate": "2026-03-12", "Technician": ")" +
+           technician + R"(", "StartingHour": "08:00", "EndingHour": "09:00"}]})";
+}
+
 std::vector<UseCase> Cases() {
+    const Step kUnscheduled = {
+        {"doc", kBranchPlantsNs, "--key", "CustomerBranch=BAR01B1"},
+        R"({"grid": "InterventiSede", "lines": [{"row": 1, "delete": true}]})"};
     const long long amount = 7012LL * 65536 + 1;
     return {
         {"ContainerInABill",
@@ -150,6 +162,22 @@ std::vector<UseCase> Cases() {
          "name it",
          {{"doc", kItemsNs, "--key", "Item=SPINA", "--delete"}, ""},
          {"intervention type: QV_InterventionItems.Intervention"}},
+        {"TechnicianOfAScheduledIntervention",
+         {{{"doc", kTechniciansNs}, R"({"header": {"QV_Technicians_Technician": "T2"}})"},
+          {{"doc", kInterventionsNs}, R"({"header": {"QV_Interventions_Intervention": "PUL"}})"},
+          {{"doc", kBranchPlantsNs}, Scheduled("T2")}},
+         {{"doc", kTechniciansNs, "--key", "Technician=T2", "--delete"}, ""},
+         "technician T2 is in use and cannot be deleted: 1 scheduled interventions name it",
+         kUnscheduled,
+         {"technician: QV_BranchInterventions.Technician"}},
+        {"InterventionTypeOfAScheduledIntervention",
+         {{{"doc", kInterventionsNs}, R"({"header": {"QV_Interventions_Intervention": "PUL"}})"},
+          {{"doc", kBranchPlantsNs}, Scheduled("")}},
+         {{"doc", kInterventionsNs, "--key", "Intervention=PUL", "--delete"}, ""},
+         "intervention type PUL is in use and cannot be deleted: 1 scheduled interventions name "
+         "it",
+         kUnscheduled,
+         {"intervention type: QV_BranchInterventions.Intervention"}},
         {"PalletOfAnItemsUnit",
          {{{"doc", kItemsNs}, Container("EPAL", false)},
           {{"doc", kItemsNs},
@@ -353,7 +381,6 @@ const std::set<std::string>& NotYetWalked() {
         "customer: QV_SaleEmptyMovDetail.Customer",
         "customer: QV_SupplierSSCC.Customer",
         "expiry type: VE_VehicleExpirations.ExpirationType",
-        "intervention type: QV_BranchInterventions.Intervention",
         "inventory reason: ERP_InventoryEntries.Reason",
         "inventory reason: ERP_PurchaseDoc.Reason",
         "inventory reason: ERP_SaleDoc.InventoryReason",
@@ -459,7 +486,6 @@ const std::set<std::string>& NotYetWalked() {
         "supplier: VE_VehicleExpirations.Supplier",
         "tax-stamp reason: QV_InlandDutyReason.StripReason",
         "technician: ERP_SalesPeople.QV_Technician",
-        "technician: QV_BranchInterventions.Technician",
         "turn: CP_VehicleTurns.VehicleTurn",
         "turn: ERP_CustSuppBranches.VehicleTurn",
         "turn: ERP_CustSuppCustomerOptions.VehicleTurn",
