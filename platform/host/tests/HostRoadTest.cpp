@@ -148,9 +148,10 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
 }
 
 TEST_F(HostRoadTest, APostingThatFailsAfterTheSaveKeepsTheDocumentAndExitsThree) {
-    const ProgramRun gone = Calicore(
-        {"doc", "ERP.Inventory.Documents.InventoryReasons", "--key", "Reason=CONSV", "--delete"});
-    ASSERT_EQ(gone.exitCode, 0) << gone.err;
+    // The empties' reason is in use, so no document deletes it: it is taken from under the
+    // program, as a damaged company would have lost it.
+    Query("DELETE FROM ERP_InventoryReasons WHERE Reason = 'CONSV'");
+    ASSERT_EQ(Count("SELECT COUNT(*) FROM ERP_InventoryReasons WHERE Reason = 'CONSV'"), 0);
     const ProgramRun run = Calicore({"doc", kDeliveryNotes}, Sale(5));
     EXPECT_EQ(run.exitCode, 3) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));
