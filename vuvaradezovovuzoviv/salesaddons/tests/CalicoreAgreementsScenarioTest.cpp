@@ -242,6 +242,29 @@ TEST_F(CalicoreAgreementsScenarioTest, AFailedMovementIsSaidAndARefusedSaleStore
     EXPECT_EQ(Count("QV_AdvMaterialDetail"), 0);
 }
 
+// A movement deleted in its window frees its document's link, so the generation batch gives
+// the document a movement again and no later movement taking the same id is claimed by it.
+TEST_F(CalicoreAgreementsScenarioTest, AMovementDeletedInItsWindowFreesItsDocumentsLink) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
+
+    run = Doc(kMovementNs, "{}", "--key Material_Id=1 --delete");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_AdvMaterial"), 0);
+    EXPECT_EQ(Count("QV_AdvMaterialDetail"), 0);
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 0LL, 0LL}}));
+
+    // The next movement takes id 1 again; only its own document's link names it.
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Material_Id, Document_Id FROM QV_AdvMaterial"), (Rows{{1LL, 2LL}}));
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 0LL, 0LL}, {2LL, kInvoice, "2", 1LL, 1LL}}));
+}
+
 // Movements entered in their window by two users at once each get an id of their own.
 TEST_F(CalicoreAgreementsScenarioTest, MovementsEnteredByTwoProcessesAtOnceGetDistinctIds) {
     ASSERT_NO_FATAL_FAILURE(Masters());
