@@ -133,8 +133,8 @@ void CDPurchaseTeleAccise::OnCalculateTeleAccise(TAccisaDocumenti& row) {
             return qty;
         }
         DataQty total;
-        converted = exciseparts::CTeleAcciseFunctions::ConvertiQta(row.Qty, row.Item, row.UoM,
-                                                                  unit, total);
+        converted =
+            exciseparts::CTeleAcciseFunctions::ConvertiQta(row.Qty, row.Item, row.UoM, unit, total);
         factor = PerUnit(total.GetValue(), qty);
         return total.GetValue();
     };
