@@ -13,6 +13,21 @@
 #include "testing/CalicoreProgram.h"
 
 class CalicoreScenario : public ::testing::Test {
+public:
+    // Every row of every table of an open company, each led by its table's name.
+    static std::vector<std::vector<DbValue>> Dump(SqlConnection& company) {
+        std::vector<std::vector<DbValue>> all;
+        for (const auto& table :
+             company.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+            const std::string name = std::get<std::string>(table[0]);
+            for (auto row : company.Query("SELECT * FROM \"" + name + "\" ORDER BY rowid")) {
+                row.insert(row.begin(), name);
+                all.push_back(std::move(row));
+            }
+        }
+        return all;
+    }
+
 protected:
     using ProgramRun = CalicoreRun;
 
@@ -49,18 +64,6 @@ protected:
         SqlConnection company;
         company.Open(Db(), false);
         return Dump(company);
-    }
-    static std::vector<std::vector<DbValue>> Dump(SqlConnection& company) {
-        std::vector<std::vector<DbValue>> all;
-        for (const auto& table :
-             company.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-            const std::string name = std::get<std::string>(table[0]);
-            for (auto row : company.Query("SELECT * FROM \"" + name + "\" ORDER BY rowid")) {
-                row.insert(row.begin(), name);
-                all.push_back(std::move(row));
-            }
-        }
-        return all;
     }
     // The text without blanks and line breaks: printed JSON compared whatever its indentation.
     static std::string Squeezed(std::string text) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -21,6 +20,7 @@
 #include "host/LibraryManifest.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlConnection.h"
+#include "testing/CalicoreScenario.h"
 
 using ::testing::HasSubstr;
 
@@ -234,22 +234,10 @@ protected:
         return ProgramRun::Of(Program(), args, m_Folder.Path());
     }
     // Every row of every table, in a stable order.
-    std::string Dump() const {
+    std::vector<std::vector<DbValue>> Dump() const {
         SqlConnection company;
         company.Open(Db(), false);
-        std::string dump;
-        for (const auto& table :
-             company.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-            const std::string name = std::get<std::string>(table[0]);
-            dump += "[" + name + "]\n";
-            for (const auto& row : company.Query("SELECT * FROM \"" + name + "\" ORDER BY rowid")) {
-                nlohmann::json values = nlohmann::json::array();
-                for (const DbValue& v : row)
-                    std::visit([&](const auto& x) { values.push_back(x); }, v);
-                dump += values.dump() + "\n";
-            }
-        }
-        return dump;
+        return CalicoreScenario::Dump(company);
     }
 
     static TempFolder* s_pSeeded;
@@ -265,7 +253,7 @@ TEST_P(DeclaredReferencesTest, ARecordANamingRowKeepsIsDeletedOnceTheRowIsGone) 
         const ProgramRun made = Calicore(step);
         ASSERT_EQ(made.exitCode, 0) << step.args[1] << ": " << made.err << made.out;
     }
-    const std::string before = Dump();
+    const auto before = Dump();
     ProgramRun run = Calicore(use.deletion);
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_THAT(run.err, HasSubstr(use.reason));
