@@ -43,8 +43,10 @@ std::string Subject(const SqlRecord& record, const RecordKind& kind) {
     return subject;
 }
 
-long long RowsNaming(SqlConnection& connection, const RecordReference& use,
-                     const std::vector<DbValue>& key) {
+}  // namespace
+
+long long RecordsInUse::RowsNaming(SqlConnection& connection, const RecordReference& use,
+                                   const std::vector<DbValue>& key) {
     if (use.columns.size() != key.size()) return 0;
     std::string sql = "SELECT COUNT(*) FROM " + QuoteSqlName(use.table) + " WHERE ";
     std::vector<DbValue> params;
@@ -64,9 +66,7 @@ long long RowsNaming(SqlConnection& connection, const RecordReference& use,
     return rows.empty() ? 0 : std::get<long long>(rows.front().front());
 }
 
-// What one of the users is called: "inventory entries" -> "inventory entry", "lines of other
-// sales documents" -> "line of other sales documents".
-std::string OneUserOf(const std::string& what) {
+std::string RecordsInUse::OneUserOf(const std::string& what) {
     const size_t of = what.find(" of ");
     const size_t end = of == std::string::npos ? what.size() : of;
     const size_t space = end == 0 ? std::string::npos : what.rfind(' ', end - 1);
@@ -82,8 +82,10 @@ std::string OneUserOf(const std::string& what) {
     return what.substr(0, start) + word + what.substr(end);
 }
 
+namespace {
+
 std::string UsersNaming(long long count, const std::string& what) {
-    if (count == 1) return "1 " + OneUserOf(what) + " names it";
+    if (count == 1) return "1 " + RecordsInUse::OneUserOf(what) + " names it";
     return std::to_string(count) + " " + what + " name it";
 }
 
@@ -104,7 +106,7 @@ std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord&
             if (use.role != RecordReference::USE || use.kind != kind.kind) continue;
             if (!catalog.Find(use.table)) continue;
             if (std::find(named.begin(), named.end(), use.what) != named.end()) continue;
-            const long long count = RowsNaming(*connection, use, key);
+            const long long count = RecordsInUse::RowsNaming(*connection, use, key);
             if (count == 0) continue;
             named.push_back(use.what);
             uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);

@@ -5,9 +5,14 @@
 // what the loaded libraries declared in the catalog (tboledb/RecordReference.h); a library
 // not loaded names nothing.
 #include <string>
+#include <vector>
+
+#include "tbgeneric/DbValue.h"
 
 class CBaseDocument;
+class SqlConnection;
 class SqlRecord;
+struct RecordReference;
 
 class RecordsInUse {
 public:
@@ -15,4 +20,11 @@ public:
     // for a kind it is of that names it, with how many rows do ("customer BAR01 is in use and
     // cannot be deleted: 2 sales documents name it"); empty when nothing names it.
     static std::string Reason(const CBaseDocument& document, const SqlRecord& record);
+
+    // How many rows `use` holds that name the record keyed `key`.
+    static long long RowsNaming(SqlConnection& connection, const RecordReference& use,
+                                const std::vector<DbValue>& key);
+    // What one of the rows `what` names is called in a reason: "inventory entries" ->
+    // "inventory entry", "lines of other sales documents" -> "line of other sales documents".
+    static std::string OneUserOf(const std::string& what);
 };

@@ -19,189 +19,44 @@
 #include "host/LibraryLoader.h"
 #include "host/LibraryManifest.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbges/RecordsInUse.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlText.h"
 #include "testing/CalicoreScenario.h"
+#include "uses/DeclaredUse.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-using Words = std::vector<std::string>;
-
-constexpr const char* kItemsNs = "ERP.Items.Documents.Items";
-constexpr const char* kReasonsNs = "ERP.Inventory.Documents.InventoryReasons";
-constexpr const char* kBillsNs = "Calicore.QVServer.Documents.AnagraficaDistinta";
-constexpr const char* kUserDefaultsNs = "ERP.Sales.Documents.UserDefaultSales";
-constexpr const char* kDriversNs = "Calicore.RovirAdAvorov.Documents.Drivers";
-constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
-constexpr const char* kPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
-constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizezudu";
-constexpr const char* kInterventionsNs = "Calicore.Rizezudu.Documents.InterventiRizezudu";
-constexpr const char* kCategoriesNs = "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory";
-constexpr const char* kOrdersNs = "ERP.Sales.Documents.SaleOrder";
-constexpr const char* kBranchPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
-
-struct Step {
-    Words args;
-    std::string json;
-};
-
-// One declared use: the rows that make it (the record named among them), the deletion it
-// keeps from happening, and the step that takes the use away.
-struct UseCase {
-    std::string name;
-    std::vector<Step> make;
-    Step deletion;
-    std::string reason;
-    Step release;
-    // The declarations the case walks: "kind: table.column".
-    std::vector<std::string> walks;
-};
-
-std::string Container(const std::string& code, bool bill) {
-    return R"({"header": {"ERP_Item_Item": ")" + code +
-           R"(", "ERP_Item_BaseUoM": "NR", "QV_SaleEmpty_IsEmpty": true, "QV_SaleEmpty_IsBOM": )" +
-           (bill ? "true" : "false") + "}}";
-}
-
-// The case's name, where a failure shows the case.
-void PrintTo(const UseCase& use, std::ostream* out) {
-    *out << use.name;
-}
-
-// A good lent free of charge, with one row of its intervention plan.
-std::string LentGood(const std::string& intervention, const std::string& technician) {
-    return R"({"header": {"ERP_Item_Item": "SPINA", "ERP_Item_BaseUoM": "PZ",
-        "QV_FreeLoanItems_IsFreeLoan": true}, "grid": "DocVuoti",
-        "lines": [{"Intervento": ")" +
-           intervention + R"(", "Tecnico": ")" + technician +
-           R"json(", "Intervento ogni (gg)": 30}]})json";
-}
-
-// An intervention of type PUL scheduled at the seeded customer's branch, and its removal.
-std::string Scheduled(const std::string& technician) {
-    return R"({"header": {"QV_BranchPlants_Customer": "BAR01", "QV_BranchPlants_Branch": "B1"},
-        "grid": "InterventiSede",
-        "lines": [{"Intervention": "PUL", "InterventionDate": "2026-03-12", "Technician": ")" +
-           technician + R"(", "StartingHour": "08:00", "EndingHour": "09:00"}]})";
-}
+using declared_uses::Refusal;
+using declared_uses::Step;
+using declared_uses::UseCase;
+using Words = declared_uses::Words;
 
 std::vector<UseCase> Cases() {
-    const Step kUnscheduled = {
-        {"doc", kBranchPlantsNs, "--key", "CustomerBranch=BAR01B1"},
-        R"({"grid": "InterventiSede", "lines": [{"row": 1, "delete": true}]})"};
-    const long long amount = 7012LL * 65536 + 1;
-    return {
-        {"ContainerInABill",
-         {{{"doc", kItemsNs}, Container("BOTT", false)},
-          {{"doc", kItemsNs}, Container("CASSA", true)},
-          {{"doc", kBillsNs},
-           R"({"header": {"QV_SaleEmptyBOM_EmptyBOM": "CASSA"}, "lines": [{"Empty": "BOTT"}]})"}},
-         {{"doc", kItemsNs, "--key", "Item=BOTT", "--delete"}, ""},
-         "item BOTT is in use and cannot be deleted: 1 line of bills of containers names it",
-         {{"doc", kBillsNs, "--key", "EmptyBOM=CASSA", "--delete"}, ""},
-         {"item: QV_SaleEmptyBOMDetail.Empty"}},
-        {"BillOfAnItem",
-         {{{"doc", kItemsNs}, Container("CASSA", true)},
-          {{"doc", kBillsNs}, R"({"header": {"QV_SaleEmptyBOM_EmptyBOM": "CASSA"}})"}},
-         {{"doc", kItemsNs, "--key", "Item=CASSA", "--delete"}, ""},
-         "item CASSA is in use and cannot be deleted: 1 bill of containers names it",
-         {{"doc", kBillsNs, "--key", "EmptyBOM=CASSA", "--delete"}, ""},
-         {"item: QV_SaleEmptyBOM.EmptyBOM"}},
-        {"ReasonInAUsersSalesDefaults",
-         {{{"doc", kReasonsNs}, R"({"header": {"ERP_InventoryReasons_Reason": "RX"}})"},
-          {{"doc", kUserDefaultsNs},
-           R"({"header": {"ERP_UserDefaultSales_User": "anna",
-               "ERP_UserDefaultSales_ReturnInventoryReason": "RX"}})"}},
-         {{"doc", kReasonsNs, "--key", "Reason=RX", "--delete"}, ""},
-         "inventory reason RX is in use and cannot be deleted: 1 users' sales default names it",
-         {{"doc", kUserDefaultsNs, "--key", "User=anna", "--delete"}, ""},
-         {"inventory reason: ERP_UserDefaultSales.ReturnInventoryReason"}},
-        {"DriverOfACargoPlan",
-         {{{"doc", kDriversNs}, R"({"header": {"VE_Drivers_Driver": "D1"}})"},
-          {{"doc", kVehiclesNs}, R"({"header": {"VE_Vehicles_Vehicle": "V1"}})"},
-          {{"doc", kPlansNs},
-           R"({"header": {"CP_CargoPlan_Vehicle": "V1", "CP_CargoPlan_Driver": "D1"}})"}},
-         {{"doc", kDriversNs, "--key", "Driver=D1", "--delete"}, ""},
-         "driver D1 is in use and cannot be deleted: 1 cargo plan names it",
-         {{"doc", kPlansNs, "--key", "CargoPlan_Id=1", "--delete"}, ""},
-         {"driver: CP_CargoPlan.Driver"}},
-        {"SaleOrderCarriedByACargoPlan",
-         {{{"doc", kOrdersNs},
-           R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
-               "lines": [{"Item": "BIRRA66", "Qty": 12}]})"},
-          {{"doc", kPlansNs},
-           R"({"header": {"CP_CargoPlan_DeliveryDate": "2026-03-20"},
-               "lines": [{"NROrdine": "1", "Position": 1}]})"}},
-         {{"doc", kOrdersNs, "--key", "SaleOrdId=1", "--delete"}, ""},
-         "sale order 1 is in use and cannot be deleted: 1 cargo plan line names it",
-         {{"doc", kPlansNs, "--key", "CargoPlan_Id=1", "--delete"}, ""},
-         {"sale order: CP_CargoPlanDetail.SaleOrd_Id"}},
-        {"TechnicianOfAnInterventionType",
-         {{{"doc", kTechniciansNs}, R"({"header": {"QV_Technicians_Technician": "T2"}})"},
-          {{"doc", kInterventionsNs},
-           R"({"header": {"QV_Interventions_Intervention": "PUL",
-               "QV_Interventions_Technician": "T2"}})"}},
-         {{"doc", kTechniciansNs, "--key", "Technician=T2", "--delete"}, ""},
-         "technician T2 is in use and cannot be deleted: 1 intervention type names it",
-         {{"doc", kInterventionsNs, "--key", "Intervention=PUL", "--delete"}, ""},
-         {"technician: QV_Interventions.Technician"}},
-        {"TechnicianOfAnItemsPlan",
-         {{{"doc", kTechniciansNs}, R"({"header": {"QV_Technicians_Technician": "T2"}})"},
-          {{"doc", kInterventionsNs}, R"({"header": {"QV_Interventions_Intervention": "PUL"}})"},
-          {{"doc", kItemsNs}, LentGood("PUL", "T2")}},
-         {{"doc", kTechniciansNs, "--key", "Technician=T2", "--delete"}, ""},
-         "technician T2 is in use and cannot be deleted: 1 items' intervention plan names it",
-         {{"doc", kItemsNs, "--key", "Item=SPINA", "--delete"}, ""},
-         {"technician: QV_InterventionItems.Technician"}},
-        {"InterventionTypeOfAnItemsPlan",
-         {{{"doc", kInterventionsNs}, R"({"header": {"QV_Interventions_Intervention": "PUL"}})"},
-          {{"doc", kItemsNs}, LentGood("PUL", "")}},
-         {{"doc", kInterventionsNs, "--key", "Intervention=PUL", "--delete"}, ""},
-         "intervention type PUL is in use and cannot be deleted: 1 items' intervention plan "
-         "names it",
-         {{"doc", kItemsNs, "--key", "Item=SPINA", "--delete"}, ""},
-         {"intervention type: QV_InterventionItems.Intervention"}},
-        {"TechnicianOfAScheduledIntervention",
-         {{{"doc", kTechniciansNs}, R"({"header": {"QV_Technicians_Technician": "T2"}})"},
-          {{"doc", kInterventionsNs}, R"({"header": {"QV_Interventions_Intervention": "PUL"}})"},
-          {{"doc", kBranchPlantsNs}, Scheduled("T2")}},
-         {{"doc", kTechniciansNs, "--key", "Technician=T2", "--delete"}, ""},
-         "technician T2 is in use and cannot be deleted: 1 scheduled intervention names it",
-         kUnscheduled,
-         {"technician: QV_BranchInterventions.Technician"}},
-        {"InterventionTypeOfAScheduledIntervention",
-         {{{"doc", kInterventionsNs}, R"({"header": {"QV_Interventions_Intervention": "PUL"}})"},
-          {{"doc", kBranchPlantsNs}, Scheduled("")}},
-         {{"doc", kInterventionsNs, "--key", "Intervention=PUL", "--delete"}, ""},
-         "intervention type PUL is in use and cannot be deleted: 1 scheduled intervention "
-         "names it",
-         kUnscheduled,
-         {"intervention type: QV_BranchInterventions.Intervention"}},
-        {"PalletOfAnItemsUnit",
-         {{{"doc", kItemsNs}, Container("EPAL", false)},
-          {{"doc", kItemsNs},
-           R"({"header": {"ERP_Item_Item": "VINO", "ERP_Item_BaseUoM": "BT"},
-               "grid": "ComparableUoM",
-               "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 600, "PacksQty": 100,
-                          "Empty": "EPAL"}]})"}},
-         {{"doc", kItemsNs, "--key", "Item=EPAL", "--delete"}, ""},
-         "item EPAL is in use and cannot be deleted: 1 unit of measure of other items names it",
-         {{"doc", kItemsNs, "--key", "Item=VINO", "--delete"}, ""},
-         {"item: ERP_ItemsComparableUoM.Empty"}},
-        {"CategoryOfAnAdvertisingItem",
-         {{{"doc", kCategoriesNs},
-           R"({"header": {"QV_AdvCategory_CatType": )" + std::to_string(amount) +
-               R"(, "QV_AdvCategory_Category": "FR"}})"},
-          {{"doc", kItemsNs},
-           R"({"header": {"ERP_Item_Item": "FRIGOADV", "ERP_Item_BaseUoM": "NR",
-               "QV_AdvItems_IsAdvertising": true, "QV_AdvItems_CatType": )" +
-               std::to_string(amount) + R"(, "QV_AdvItems_Category": "FR"}})"}},
-         {{"doc", kCategoriesNs, "--key", "Category=FR", "--delete"}, ""},
-         "advertising category FR is in use and cannot be deleted: 1 advertising item names it",
-         {{"doc", kItemsNs, "--key", "Item=FRIGOADV", "--delete"}, ""},
-         {"advertising category: QV_AdvItems.CatType,Category"}},
-    };
+    std::vector<UseCase> all;
+    for (auto road :
+         {declared_uses::MasterRecordUses, declared_uses::SalesDocumentUses,
+          declared_uses::SalesEmptiesUses, declared_uses::PurchaseDocumentUses,
+          declared_uses::PurchaseEmptiesUses, declared_uses::PlanAndAgreementUses,
+          declared_uses::LoanBranchAndAdvertisingUses, declared_uses::ExciseAndVehicleUses}) {
+        std::vector<UseCase> cases = road();
+        all.insert(all.end(), cases.begin(), cases.end());
+    }
+    return all;
+}
+
+std::string Shown(const Words& args) {
+    std::string shown;
+    for (const std::string& arg : args) shown += (shown.empty() ? "" : " ") + arg;
+    return shown;
+}
+
+std::string Declaration(const RecordReference& use) {
+    std::string columns;
+    for (const std::string& column : use.columns) columns += (columns.empty() ? "" : ",") + column;
+    return use.kind + ": " + use.table + "." + columns;
 }
 
 class DeclaredReferencesTest : public ::testing::TestWithParam<UseCase> {
@@ -240,6 +95,87 @@ protected:
         return CalicoreScenario::Dump(company);
     }
 
+    // The refusal `reason` comes from `declaration`'s own rows: they name the record it
+    // refuses, no other column with the same name in reasons does, and the reason names them.
+    void ExpectWalked(const std::string& declaration, const std::string& reason) {
+        SqlConnection company;
+        company.Open(Db(), false);
+        LibraryLoader loader;
+        loader.LoadManifest(TestLibraries::LibDir() / LibraryManifest::kFileName, &company);
+        const SqlCatalog& catalog = company.GetCatalog();
+        const auto& uses = catalog.GetReferences();
+        const auto use = std::find_if(uses.begin(), uses.end(), [&](const RecordReference& r) {
+            return r.role == RecordReference::USE && Declaration(r) == declaration;
+        });
+        ASSERT_NE(use, uses.end()) << declaration << " is not a declared use";
+        const std::vector<DbValue> key = RefusedKey(company, use->kind, reason);
+        ASSERT_FALSE(key.empty()) << declaration << ": no " << use->kind << " in " << reason;
+        EXPECT_GT(RecordsInUse::RowsNaming(company, *use, key), 0)
+            << declaration << " names no row of the refused " << use->kind;
+        for (const RecordReference& other : uses) {
+            if (other.role != RecordReference::USE || other.kind != use->kind ||
+                other.what != use->what || Declaration(other) == declaration)
+                continue;
+            EXPECT_EQ(RecordsInUse::RowsNaming(company, other, key), 0)
+                << declaration << ": " << Declaration(other)
+                << " names the record too, so the reason may be its own; name another there";
+        }
+        EXPECT_TRUE(reason.find(use->what + " name it") != std::string::npos ||
+                    reason.find(RecordsInUse::OneUserOf(use->what) + " names it") !=
+                        std::string::npos)
+            << declaration << ": the reason does not name " << use->what << ": " << reason;
+    }
+    // The key of the record of `kind` that `reason` refuses to delete, read back from the
+    // kind's table: the reason names it by its label or by its key's parts.
+    static std::vector<DbValue> RefusedKey(SqlConnection& company, const std::string& kind,
+                                           const std::string& reason) {
+        const std::string tail = " is in use and cannot be deleted";
+        const size_t end = reason.find(tail);
+        const size_t start = reason.rfind(kind + " ", end);
+        if (end == std::string::npos || start == std::string::npos) return {};
+        const std::string subject =
+            reason.substr(start + kind.size() + 1, end - start - kind.size() - 1);
+        for (const RecordKind& k : company.GetCatalog().GetKinds()) {
+            if (k.kind != kind) continue;
+            std::string columns, where;
+            std::vector<DbValue> params;
+            for (const std::string& column : k.keyColumns)
+                columns += (columns.empty() ? "" : ", ") + QuoteSqlName(column);
+            if (!k.labelColumn.empty()) {
+                where = QuoteSqlName(k.labelColumn) + " = ?";
+                params.push_back(subject);
+            } else {
+                const Words parts = SplitWords(subject, k.keyColumns.size());
+                for (size_t i = 0; i < parts.size(); ++i) {
+                    where +=
+                        (where.empty() ? "" : " AND ") + QuoteSqlName(k.keyColumns[i]) + " = ?";
+                    params.push_back(parts[i]);
+                }
+            }
+            if (!k.typeColumn.empty()) {
+                where += " AND " + QuoteSqlName(k.typeColumn) + " = ?";
+                params.push_back(k.type);
+            }
+            const auto rows = company.Query(
+                "SELECT " + columns + " FROM " + QuoteSqlName(k.table) + " WHERE " + where, params);
+            if (rows.size() == 1) return rows.front();
+        }
+        return {};
+    }
+    // `text` cut at its first `count` - 1 spaces.
+    static Words SplitWords(const std::string& text, size_t count) {
+        Words parts;
+        size_t from = 0;
+        while (parts.size() + 1 < count) {
+            const size_t space = text.find(' ', from);
+            if (space == std::string::npos) break;
+            parts.push_back(text.substr(from, space - from));
+            from = space + 1;
+        }
+        parts.push_back(text.substr(from));
+        return parts;
+    }
+
     static TempFolder* s_pSeeded;
     TempFolder m_Folder;
     int m_Steps = 0;
@@ -251,18 +187,24 @@ TEST_P(DeclaredReferencesTest, ARecordANamingRowKeepsIsDeletedOnceTheRowIsGone) 
     const UseCase& use = GetParam();
     for (const Step& step : use.make) {
         const ProgramRun made = Calicore(step);
-        ASSERT_EQ(made.exitCode, 0) << step.args[1] << ": " << made.err << made.out;
+        ASSERT_EQ(made.exitCode, 0) << Shown(step.args) << ": " << made.err << made.out;
     }
     const auto before = Dump();
-    ProgramRun run = Calicore(use.deletion);
-    EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_THAT(run.err, HasSubstr(use.reason));
-    EXPECT_EQ(Dump(), before) << "a refused deletion changes nothing";
-
-    run = Calicore(use.release);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    run = Calicore(use.deletion);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const Refusal& refusal : use.refusals) {
+        const ProgramRun run = Calicore(refusal.deletion);
+        EXPECT_EQ(run.exitCode, 1) << Shown(refusal.deletion.args) << ": " << run.out;
+        EXPECT_THAT(run.err, HasSubstr(refusal.reason));
+        EXPECT_EQ(Dump(), before) << "a refused deletion changes nothing";
+        for (const std::string& declaration : refusal.walks) ExpectWalked(declaration, run.err);
+    }
+    for (const Step& step : use.release) {
+        const ProgramRun run = Calicore(step);
+        ASSERT_EQ(run.exitCode, 0) << Shown(step.args) << ": " << run.err;
+    }
+    for (const Refusal& refusal : use.refusals) {
+        const ProgramRun run = Calicore(refusal.deletion);
+        EXPECT_EQ(run.exitCode, 0) << Shown(refusal.deletion.args) << ": " << run.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDeclaredUse, DeclaredReferencesTest, ::testing::ValuesIn(Cases()),
@@ -335,12 +277,6 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
                                 [&](const RecordKind& k) { return k.kind == r.kind; }))
             << r.kind << " of " << r.table;
     }
-}
-
-std::string Declaration(const RecordReference& use) {
-    std::string columns;
-    for (const std::string& column : use.columns) columns += (columns.empty() ? "" : ",") + column;
-    return use.kind + ": " + use.table + "." + columns;
 }
 
 // The uses no case above walks yet: each is listed here until one does, so what the walk
@@ -484,7 +420,9 @@ const std::set<std::string>& NotYetWalked() {
 
 TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedAsNotYetWalked) {
     std::set<std::string> walked;
-    for (const UseCase& use : Cases()) walked.insert(use.walks.begin(), use.walks.end());
+    for (const UseCase& use : Cases())
+        for (const Refusal& refusal : use.refusals)
+            walked.insert(refusal.walks.begin(), refusal.walks.end());
     std::set<std::string> declared, neither;
     for (const RecordReference& use : m_Company.GetCatalog().GetReferences()) {
         if (use.role != RecordReference::USE) continue;

@@ -1,0 +1,56 @@
+#pragma once
+// One declared use walked through the calicore program: the rows that make it (the record
+// named among them), the deletions it keeps from happening, and the steps that take it away.
+// The cases are grouped by the road that writes the naming rows.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace declared_uses {
+
+using Words = std::vector<std::string>;
+
+// One run of the program: its arguments (before --db and --date) and the JSON it reads.
+struct Step {
+    Words args;
+    std::string json;
+};
+
+// A deletion refused while the use stands: the text its reason holds, and the declarations
+// ("kind: table.column") whose rows name the refused record.
+struct Refusal {
+    Step deletion;
+    std::string reason;
+    std::vector<std::string> walks;
+};
+
+struct UseCase {
+    std::string name;
+    std::vector<Step> make;
+    std::vector<Refusal> refusals;
+    // Once these ran, every refused deletion goes through, in order.
+    std::vector<Step> release;
+};
+
+// The case's name, where a failure shows the case.
+inline void PrintTo(const UseCase& use, std::ostream* out) {
+    *out << use.name;
+}
+
+inline constexpr const char* kItemsNs = "ERP.Items.Documents.Items";
+inline constexpr const char* kReasonsNs = "ERP.Inventory.Documents.InventoryReasons";
+
+// A returnable container item, a bill of containers when `bill`.
+std::string Container(const std::string& code, bool bill);
+
+// The cases of each road.
+std::vector<UseCase> MasterRecordUses();
+std::vector<UseCase> SalesDocumentUses();
+std::vector<UseCase> SalesEmptiesUses();
+std::vector<UseCase> PurchaseDocumentUses();
+std::vector<UseCase> PurchaseEmptiesUses();
+std::vector<UseCase> PlanAndAgreementUses();
+std::vector<UseCase> LoanBranchAndAdvertisingUses();
+std::vector<UseCase> ExciseAndVehicleUses();
+
+}  // namespace declared_uses

@@ -1,0 +1,9 @@
+#include "DeclaredUse.h"
+
+namespace declared_uses {
+
+std::vector<UseCase> LoanBranchAndAdvertisingUses() {
+    return {};
+}
+
+}  // namespace declared_uses
