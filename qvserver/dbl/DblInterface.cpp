@@ -152,6 +152,7 @@ ReferencesDecl References() {
              "sales empties parameters"},
             {erp::kinds::kStorage, "QV_SaleDefault", {"EmptyStorage"}, "sales empties parameters"},
             {erp::kinds::kItem, "QV_SaleDefault", {"DepositItem"}, "sales empties parameters"},
+            {erp::kinds::kItem, "QV_SaleDefault", {"ReturnEmpty"}, "sales empties parameters"},
             {erp::kinds::kItem, "QV_SaleEmpty", {"Empty"}, "container data", "", 0LL, "", kFollows},
             {erp::kinds::kItem, "QV_SaleEmptyBOM", {"EmptyBOM"}, "bills of containers"},
             {erp::kinds::kItem, "QV_SaleEmptyBOMDetail", {"Empty"}, "lines of bills of containers"},

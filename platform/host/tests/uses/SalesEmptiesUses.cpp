@@ -8,7 +8,8 @@
 
 namespace declared_uses {
 
-namespace {
+// The cases' helpers have names of their own: the files of the test are built as one.
+namespace sales_empties {
 
 constexpr const char* kParametersNs = "Calicore.QVServer.Documents.CalicoreDefault";
 constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
@@ -21,7 +22,7 @@ constexpr const char* kDemoParameters = R"({"header": {
     "QV_SaleDefault_DeliveryReason": "CONSV", "QV_SaleDefault_ReturnReason": "RESV",
     "QV_SaleDefault_OneWayReason": null, "QV_SaleDefault_InventoryReason": null,
     "QV_SaleDefault_ReturnOnSaleReason": "RESC", "QV_SaleDefault_EmptyStorage": "VUOTI",
-    "QV_SaleDefault_DepositItem": null}})";
+    "QV_SaleDefault_DepositItem": null, "QV_SaleDefault_ReturnEmpty": "RESOVUOTI"}})";
 
 Step Reason(const std::string& code) {
     return {{"doc", kReasonsNs}, R"({"header": {"ERP_InventoryReasons_Reason": ")" + code + "\"}}"};
@@ -63,10 +64,14 @@ UseCase SalesEmptiesParameters() {
          Reason("RS"),
          Storage("VU2"),
          {{"doc", kItemsNs}, R"({"header": {"ERP_Item_Item": "DEP", "ERP_Item_BaseUoM": "NR"}})"},
+         // The returns item is a service, as the parameters' lookup wants it.
+         {{"doc", kItemsNs},
+          R"({"header": {"ERP_Item_Item": "RESO2", "ERP_Item_BaseUoM": "NR",
+              "ERP_Item_IsGood": false}})"},
          Parameters(R"("QV_SaleDefault_DeliveryReason": "RD", "QV_SaleDefault_ReturnReason": "RR",
                  "QV_SaleDefault_OneWayReason": "RO", "QV_SaleDefault_InventoryReason": "RI",
                  "QV_SaleDefault_ReturnOnSaleReason": "RS", "QV_SaleDefault_EmptyStorage": "VU2",
-                 "QV_SaleDefault_DepositItem": "DEP")")},
+                 "QV_SaleDefault_DepositItem": "DEP", "QV_SaleDefault_ReturnEmpty": "RESO2")")},
         {ReasonRefused("RD", InParameters("inventory reason RD"), "QV_SaleDefault.DeliveryReason"),
          ReasonRefused("RR", InParameters("inventory reason RR"), "QV_SaleDefault.ReturnReason"),
          ReasonRefused("RO", InParameters("inventory reason RO"), "QV_SaleDefault.OneWayReason"),
@@ -78,7 +83,10 @@ UseCase SalesEmptiesParameters() {
           {"storage: QV_SaleDefault.EmptyStorage"}},
          {Deletion(kItemsNs, "Item=DEP"),
           InParameters("item DEP"),
-          {"item: QV_SaleDefault.DepositItem"}}},
+          {"item: QV_SaleDefault.DepositItem"}},
+         {Deletion(kItemsNs, "Item=RESO2"),
+          InParameters("item RESO2"),
+          {"item: QV_SaleDefault.ReturnEmpty"}}},
         {{{"doc", kParametersNs, "--key", "Default_Id=1"}, kDemoParameters}}};
 }
 
@@ -135,9 +143,10 @@ UseCase ConditionsOfAContainerForACustomer() {
             {Deletion(kItemsCustomersNs, "Item=CR8&Customer=CLI8")}};
 }
 
-}  // namespace
+}  // namespace sales_empties
 
 std::vector<UseCase> SalesEmptiesUses() {
+    using namespace sales_empties;
     return {SalesEmptiesParameters(), EmptiesGridOfANote(), ConditionsOfAContainerForACustomer()};
 }
 
