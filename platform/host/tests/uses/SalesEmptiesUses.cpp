@@ -17,12 +17,12 @@ constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers
 constexpr const char* kNotesNs = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kItemsCustomersNs = "ERP.Items.Documents.ItemsCustomers";
 
-// The demo's parameters: the reasons and storage a case named are named no more.
-constexpr const char* kDemoParameters = R"({"header": {
+// The demo's parameters: the reasons, storage and items a case named are named no more.
+constexpr const char* kDemoParameters = R"(
     "QV_SaleDefault_DeliveryReason": "CONSV", "QV_SaleDefault_ReturnReason": "RESV",
     "QV_SaleDefault_OneWayReason": null, "QV_SaleDefault_InventoryReason": null,
     "QV_SaleDefault_ReturnOnSaleReason": "RESC", "QV_SaleDefault_EmptyStorage": "VUOTI",
-    "QV_SaleDefault_DepositItem": null, "QV_SaleDefault_ReturnEmpty": "RESOVUOTI"}})";
+    "QV_SaleDefault_DepositItem": null, "QV_SaleDefault_ReturnEmpty": "RESOVUOTI")";
 
 Step Reason(const std::string& code) {
     return {{"doc", kReasonsNs}, R"({"header": {"ERP_InventoryReasons_Reason": ")" + code + "\"}}"};
@@ -87,7 +87,7 @@ UseCase SalesEmptiesParameters() {
          {Deletion(kItemsNs, "Item=RESO2"),
           InParameters("item RESO2"),
           {"item: QV_SaleDefault.ReturnEmpty"}}},
-        {{{"doc", kParametersNs, "--key", "Default_Id=1"}, kDemoParameters}}};
+        {Parameters(kDemoParameters)}};
 }
 
 // A note of the customer CLI9 with crates of its own, delivered, given back and one-way, posted
@@ -113,7 +113,7 @@ UseCase EmptiesGridOfANote() {
                   "commands": [{"grid": "Vuoti", "lines": [
                       {"Vuoto": "CR9", "ManualDeliveredQty": 2, "ManualReturnedQty": 1},
                       {"Vuoto": "CR9W", "ManualDeliveredQty": 3}]}]})"},
-         {{"doc", kParametersNs, "--key", "Default_Id=1"}, kDemoParameters}},
+         Parameters(kDemoParameters)},
         {ReasonRefused("RD", "1 empties grid names it", "QV_SaleEmptyMov.DeliveryReason"),
          ReasonRefused("RR", "1 empties grid names it", "QV_SaleEmptyMov.ReturnReason"),
          ReasonRefused("RO", "1 empties grid names it", "QV_SaleEmptyMov.OneWayReason"),
