@@ -1,9 +1,153 @@
+// Records the sales empties name: the reasons, storage and items of the sales empties
+// parameters, the reasons and storage of a note's empties grid and the customer and container
+// of its rows, a customer's own conditions for a container.
+#include <string>
+#include <vector>
+
 #include "DeclaredUse.h"
 
 namespace declared_uses {
 
+// The cases' helpers have names of their own: the files of the test are built as one.
+namespace sales_empties {
+
+constexpr const char* kParametersNs = "Calicore.QVServer.Documents.CalicoreDefault";
+constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
+constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
+constexpr const char* kNotesNs = "ERP.Sales.Documents.DeliveryNotes";
+constexpr const char* kItemsCustomersNs = "ERP.Items.Documents.ItemsCustomers";
+
+// The demo's parameters: the reasons, storage and items a case named are named no more.
+constexpr const char* kDemoParameters = R"(
+    "QV_SaleDefault_DeliveryReason": "CONSV", "QV_SaleDefault_ReturnReason": "RESV",
+    "QV_SaleDefault_OneWayReason": null, "QV_SaleDefault_InventoryReason": null,
+    "QV_SaleDefault_ReturnOnSaleReason": "RESC", "QV_SaleDefault_EmptyStorage": "VUOTI",
+    "QV_SaleDefault_DepositItem": null, "QV_SaleDefault_ReturnEmpty": "RESOVUOTI")";
+
+Step Reason(const std::string& code) {
+    return {{"doc", kReasonsNs}, R"({"header": {"ERP_InventoryReasons_Reason": ")" + code + "\"}}"};
+}
+
+Step Storage(const std::string& code) {
+    return {{"doc", kStoragesNs}, R"({"header": {"ERP_Storages_Storage": ")" + code + "\"}}"};
+}
+
+Step Customer(const std::string& code) {
+    return {{"doc", kCustomersNs}, R"({"header": {"ERP_CustSupp_CustSupp": ")" + code + "\"}}"};
+}
+
+Step Parameters(const std::string& header) {
+    return {{"doc", kParametersNs, "--key", "Default_Id=1"}, R"({"header": {)" + header + "}}"};
+}
+
+Step Deletion(const char* ns, const std::string& key) {
+    return {{"doc", ns, "--key", key, "--delete"}, ""};
+}
+
+// The deletion of the reason `code`, refused with `reason`, that `declaration` names.
+Refusal ReasonRefused(const std::string& code, const std::string& reason,
+                      const std::string& declaration) {
+    return {Deletion(kReasonsNs, "Reason=" + code), reason, {"inventory reason: " + declaration}};
+}
+
+std::string InParameters(const std::string& subject) {
+    return subject + " is in use and cannot be deleted: 1 sales empties parameter names it";
+}
+
+UseCase SalesEmptiesParameters() {
+    return {
+        "ReasonsStorageAndItemsOfTheSalesEmptiesParameters",
+        {Reason("RD"),
+         Reason("RR"),
+         Reason("RO"),
+         Reason("RI"),
+         Reason("RS"),
+         Storage("VU2"),
+         {{"doc", kItemsNs}, R"({"header": {"ERP_Item_Item": "DEP", "ERP_Item_BaseUoM": "NR"}})"},
+         // The returns item is a service, as the parameters' lookup wants it.
+         {{"doc", kItemsNs},
+          R"({"header": {"ERP_Item_Item": "RESO2", "ERP_Item_BaseUoM": "NR",
+              "ERP_Item_IsGood": false}})"},
+         Parameters(R"("QV_SaleDefault_DeliveryReason": "RD", "QV_SaleDefault_ReturnReason": "RR",
+                 "QV_SaleDefault_OneWayReason": "RO", "QV_SaleDefault_InventoryReason": "RI",
+                 "QV_SaleDefault_ReturnOnSaleReason": "RS", "QV_SaleDefault_EmptyStorage": "VU2",
+                 "QV_SaleDefault_DepositItem": "DEP", "QV_SaleDefault_ReturnEmpty": "RESO2")")},
+        {ReasonRefused("RD", InParameters("inventory reason RD"), "QV_SaleDefault.DeliveryReason"),
+         ReasonRefused("RR", InParameters("inventory reason RR"), "QV_SaleDefault.ReturnReason"),
+         ReasonRefused("RO", InParameters("inventory reason RO"), "QV_SaleDefault.OneWayReason"),
+         ReasonRefused("RI", InParameters("inventory reason RI"), "QV_SaleDefault.InventoryReason"),
+         ReasonRefused("RS", InParameters("inventory reason RS"),
+                       "QV_SaleDefault.ReturnOnSaleReason"),
+         {Deletion(kStoragesNs, "Storage=VU2"),
+          InParameters("storage VU2"),
+          {"storage: QV_SaleDefault.EmptyStorage"}},
+         {Deletion(kItemsNs, "Item=DEP"),
+          InParameters("item DEP"),
+          {"item: QV_SaleDefault.DepositItem"}},
+         {Deletion(kItemsNs, "Item=RESO2"),
+          InParameters("item RESO2"),
+          {"item: QV_SaleDefault.ReturnEmpty"}}},
+        {Parameters(kDemoParameters)}};
+}
+
+// A note of the customer CLI9 with crates of its own, delivered, given back and one-way, posted
+// with reasons and at a yard that the parameters name no more once it is stored.
+UseCase EmptiesGridOfANote() {
+    return {
+        "ReasonsStorageCustomerAndContainerOfANotesEmptiesGrid",
+        {Reason("RD"),
+         Reason("RR"),
+         Reason("RO"),
+         Storage("VU2"),
+         Customer("CLI9"),
+         {{"doc", kItemsNs}, Container("CR9", false)},
+         {{"doc", kItemsNs},
+          R"({"header": {"ERP_Item_Item": "CR9W", "ERP_Item_BaseUoM": "NR",
+                  "QV_SaleEmpty_IsEmpty": true, "QV_SaleEmpty_IsOneWay": true}})"},
+         Parameters(R"("QV_SaleDefault_DeliveryReason": "RD", "QV_SaleDefault_ReturnReason": "RR",
+                 "QV_SaleDefault_OneWayReason": "RO", "QV_SaleDefault_EmptyStorage": "VU2",
+                 "QV_SaleDefault_ContextOneWay": true)"),
+         {{"doc", kNotesNs},
+          R"({"header": {"ERP_SaleDoc_CustSupp": "CLI9", "ERP_SaleDoc_InventoryReason": "VEN"},
+                  "lines": [{"Item": "BIRRA66", "Packs": 1}],
+                  "commands": [{"grid": "Vuoti", "lines": [
+                      {"Vuoto": "CR9", "ManualDeliveredQty": 2, "ManualReturnedQty": 1},
+                      {"Vuoto": "CR9W", "ManualDeliveredQty": 3}]}]})"},
+         Parameters(kDemoParameters)},
+        {ReasonRefused("RD", "1 empties grid names it", "QV_SaleEmptyMov.DeliveryReason"),
+         ReasonRefused("RR", "1 empties grid names it", "QV_SaleEmptyMov.ReturnReason"),
+         ReasonRefused("RO", "1 empties grid names it", "QV_SaleEmptyMov.OneWayReason"),
+         {Deletion(kStoragesNs, "Storage=VU2"),
+          "1 empties grid names it",
+          {"storage: QV_SaleEmptyMov.StoragePhase1"}},
+         {Deletion(kItemsNs, "Item=CR9"),
+          "1 empties grid row names it",
+          {"item: QV_SaleEmptyMovDetail.Empty"}},
+         {Deletion(kCustomersNs, "CustSupp=CLI9"),
+          "3 empties grid rows name it",
+          {"customer: QV_SaleEmptyMovDetail.Customer"}}},
+        {Deletion(kNotesNs, "SaleDocId=1")}};
+}
+
+// A customer's own values for a container, typed on the container's customer data.
+UseCase ConditionsOfAContainerForACustomer() {
+    return {"CustomerOfAContainersCustomerConditions",
+            {Customer("CLI8"),
+             {{"doc", kItemsNs}, Container("CR8", false)},
+             {{"doc", kItemsCustomersNs},
+              R"({"header": {"ERP_ItemCustomers_Item": "CR8", "ERP_ItemCustomers_Customer": "CLI8",
+                  "QV_EmptyCustomer_IsActiveInfo": true, "QV_EmptyCustomer_DepositValue": 2}})"}},
+            {{Deletion(kCustomersNs, "CustSupp=CLI8"),
+              "1 containers' customer condition names it",
+              {"customer: QV_EmptyCustomer.Customer"}}},
+            {Deletion(kItemsCustomersNs, "Item=CR8&Customer=CLI8")}};
+}
+
+}  // namespace sales_empties
+
 std::vector<UseCase> SalesEmptiesUses() {
-    return {};
+    using namespace sales_empties;
+    return {SalesEmptiesParameters(), EmptiesGridOfANote(), ConditionsOfAContainerForACustomer()};
 }
 
 }  // namespace declared_uses
