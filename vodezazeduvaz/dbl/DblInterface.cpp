@@ -106,6 +106,7 @@ ReferencesDecl References() {
             {erp::kinds::kStorage, "QV_PurchaseDefault", {"EmptyStorage"}, "purchase parameters"},
             {erp::kinds::kItem, "QV_PurchaseDefault", {"DepositItem"}, "purchase parameters"},
             {erp::kinds::kItem, "QV_PurchaseDefault", {"InlandDutyItem"}, "purchase parameters"},
+            {erp::kinds::kItem, "QV_PurchaseDefault", {"ReturnEmpty"}, "purchase parameters"},
             {erp::kinds::kItem,
              "QV_InlandDutyItems",
              {"Item"},

@@ -233,16 +233,27 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
     SqlConnection& company = m_Company;
     const SqlCatalog& catalog = company.GetCatalog();
 
-    // A column named so holds the code of an item, a customer, a supplier, a storage, a reason,
+    // A column whose name ends so holds the code of an item, a customer, a supplier, a storage, a reason,
     // a technician, an intervention type, an advertising category, a vehicle, a driver, a turn,
     // an expiry type, a period, a register or a sale order.
     const std::regex naming(
-        "Item|Empty|EmptyBOM|Customer|CustSupp|Supplier|.*Storage|Storage.*|.*Reason|"
-        "Technician|QV_Technician|Intervention|Category|Vehicle|Driver|DriverVendor|"
-        "VehicleTurn|ExpirationType|Period|RegisterType|SaleOrdId|SaleOrd_Id",
+        ".*(Item|Empty|EmptyBOM|Customer|CustSupp|Supplier|Storage|Reason|Technician|"
+        "Intervention|Category|Vehicle|Driver|DriverVendor|VehicleTurn|ExpirationType|Period|"
+        "RegisterType|SaleOrdId|SaleOrd_Id)|Storage.*",
         std::regex::icase);
-    // Free text on purpose: a code typed for the user's reference, not looked up anywhere.
-    const std::set<std::string> notAReference = {};
+    // Named so, but no record's code: a description kept as typed, a quantity, a flag, the
+    // number of a fiscal period.
+    const std::set<std::string> notAReference = {"QV_BranchInterventions.DescriIntervention",
+                                                 "QV_BranchInterventions.DescriTechnician",
+                                                 "QV_InterventionItems.DescriIntervention",
+                                                 "QV_InterventionItems.DescriTechnician",
+                                                 "QV_EmptyCustomer.MaxQtaEmpty",
+                                                 "QV_PurchaseDefault.IndipendentEmpty",
+                                                 "QV_SaleDefault.IndipendentEmpty",
+                                                 "ERP_ItemsFiscalData.FiscalPeriod",
+                                                 "ERP_ItemsStorageQty.FiscalPeriod",
+                                                 "ERP_LotsStoragesQty.FiscalPeriod",
+                                                 "QV_SaleEmptyDue.FiscalPeriod"};
     std::set<std::string> undeclared;
     for (const SqlCatalog::Entry& entry : catalog.GetEntries()) {
         if (entry.kind != SqlCatalog::TABLE) continue;
@@ -343,6 +354,7 @@ const std::set<std::string>& NotYetWalked() {
         "item: QV_ItemSuppDiscounts.Item",
         "item: QV_PurchaseDefault.DepositItem",
         "item: QV_PurchaseDefault.InlandDutyItem",
+        "item: QV_PurchaseDefault.ReturnEmpty",
         "item: QV_PurchaseEmptyBOM.EmptyBOM",
         "item: QV_PurchaseEmptyBOMDetail.Empty",
         "item: QV_PurchaseEmptyMovDetail.Empty",
