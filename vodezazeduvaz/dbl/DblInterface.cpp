@@ -106,6 +106,7 @@ ReferencesDecl References() {
             {erp::kinds::kStorage, "QV_PurchaseDefault", {"EmptyStorage"}, "purchase parameters"},
             {erp::kinds::kItem, "QV_PurchaseDefault", {"DepositItem"}, "purchase parameters"},
             {erp::kinds::kItem, "QV_PurchaseDefault", {"InlandDutyItem"}, "purchase parameters"},
+            {erp::kinds::kItem, "QV_PurchaseDefault", {"ReturnEmpty"}, "purchase parameters"},
             {erp::kinds::kItem,
              "QV_InlandDutyItems",
              {"Item"},
@@ -127,7 +128,14 @@ ReferencesDecl References() {
              0LL,
              "",
              kFollows},
-            {erp::kinds::kSupplier, "QV_PurchaseEmpty", {"Supplier"}, "purchase containers"},
+            // Every item bought from a supplier has its row here; only those marked as
+            // containers are the supplier's containers.
+            {erp::kinds::kSupplier,
+             "QV_PurchaseEmpty",
+             {"Supplier"},
+             "purchase containers",
+             "IsEmpty",
+             1LL},
             {erp::kinds::kItem,
              "QV_EmptyAssociation",
              {"Item"},
