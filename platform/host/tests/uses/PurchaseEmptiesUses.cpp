@@ -136,7 +136,12 @@ std::vector<UseCase> PurchaseEmptiesUses() {
           {{"doc", kBillOfLadingNs},
            R"({"header": {"ERP_PurchaseDoc_Supplier": "FORN", "ERP_PurchaseDoc_Reason": "ACQ"},
                "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})"}},
-         {{Deletion(kReasonsNs, "Reason=RD"),
+         {{NotBoughtFromForn("CRATE"),
+           "purchase container CRATE FORN is in use and cannot be deleted: 1 container "
+           "association of other items names it; 1 purchase empties grid row names it",
+           {"purchase container: QV_EmptyAssociation.Empty,Supplier",
+            "purchase container: QV_PurchaseEmptyMovDetail.Empty,Supplier"}},
+          {Deletion(kReasonsNs, "Reason=RD"),
            "1 purchase parameter names it; 1 purchase empties grid names it",
            {"inventory reason: QV_PurchaseEmptyMov.DeliveryReason"}},
           {Deletion(kReasonsNs, "Reason=RR"),
@@ -157,7 +162,7 @@ std::vector<UseCase> PurchaseEmptiesUses() {
            {"supplier: QV_PurchaseEmpty.Supplier", "supplier: QV_EmptyAssociation.Supplier",
             "supplier: QV_PurchaseEmptyMovDetail.Supplier"}}},
          {Deletion(kBillOfLadingNs, "PurchaseDocId=1"), NotBoughtFromForn("BEER"),
-          NotBoughtFromForn("CRATE"), ParametersCleared()}},
+          ParametersCleared()}},
         // A pack of 12 bottles that FORN delivers as one container.
         {"ContainersOfAPurchaseBill",
          {NewRecord(kSuppliersNs, R"("ERP_CustSupp_CustSupp": "FORN")"),
@@ -168,7 +173,15 @@ std::vector<UseCase> PurchaseEmptiesUses() {
           {{"doc", kPurchaseBillsNs},
            R"({"header": {"QV_PurchaseEmptyBOM_EmptyBOM": "PACK"},
                "lines": [{"Vuoto": "BOTT", "Quantity": 12}]})"}},
-         {{Deletion(kItemsNs, "Item=BOTT"),
+         {{NotBoughtFromForn("BOTT"),
+           "purchase container BOTT FORN is in use and cannot be deleted: 1 line of purchase "
+           "bills of containers names it",
+           {"purchase container: QV_PurchaseEmptyBOMDetail.Empty,Supplier"}},
+          {NotBoughtFromForn("PACK"),
+           "purchase container PACK FORN is in use and cannot be deleted: 1 purchase bill of "
+           "containers names it",
+           {"purchase container: QV_PurchaseEmptyBOM.EmptyBOM,Supplier"}},
+          {Deletion(kItemsNs, "Item=BOTT"),
            "1 line of purchase bills of containers names it",
            {"item: QV_PurchaseEmptyBOMDetail.Empty"}},
           {Deletion(kItemsNs, "Item=PACK"),
@@ -179,8 +192,7 @@ std::vector<UseCase> PurchaseEmptiesUses() {
            "names it",
            {"supplier: QV_PurchaseEmptyBOM.Supplier",
             "supplier: QV_PurchaseEmptyBOMDetail.Supplier"}}},
-         {Deletion(kPurchaseBillsNs, "EmptyBOM=PACK&Supplier=FORN"), NotBoughtFromForn("BOTT"),
-          NotBoughtFromForn("PACK")}},
+         {Deletion(kPurchaseBillsNs, "EmptyBOM=PACK&Supplier=FORN")}},
     };
 }
 
