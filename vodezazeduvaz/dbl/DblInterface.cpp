@@ -82,9 +82,15 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    // A supplier's container is the item-supplier row that marks the item as one
+    // ("QV_PurchaseEmpty" goes with that row): deleted under the rows that name it for that
+    // supplier, a case tied to it would come with no crates and a bill would hold what is no
+    // container of the supplier.
+    constexpr const char* kPurchaseContainer = "purchase container";
     return {
         {
             {"purchase bill of containers", "QV_PurchaseEmptyBOM", {"EmptyBOM"}},
+            {kPurchaseContainer, "ERP_ItemSuppliers", {"Item", "Supplier"}},
         },
         {
             {erp::kinds::kInventoryReason,
@@ -128,7 +134,14 @@ ReferencesDecl References() {
              0LL,
              "",
              kFollows},
-            {erp::kinds::kSupplier, "QV_PurchaseEmpty", {"Supplier"}, "purchase containers"},
+            // Every item bought from a supplier has its row here; only those marked as
+            // containers are the supplier's containers.
+            {erp::kinds::kSupplier,
+             "QV_PurchaseEmpty",
+             {"Supplier"},
+             "purchase containers",
+             "IsEmpty",
+             1LL},
             {erp::kinds::kItem,
              "QV_EmptyAssociation",
              {"Item"},
@@ -145,6 +158,25 @@ ReferencesDecl References() {
              0LL,
              "Item"},
             {erp::kinds::kSupplier, "QV_EmptyAssociation", {"Supplier"}, "container associations"},
+            {kPurchaseContainer,
+             "QV_EmptyAssociation",
+             {"Empty", "Supplier"},
+             "container associations of other items",
+             "",
+             0LL,
+             "Item"},
+            {kPurchaseContainer,
+             "QV_PurchaseEmptyBOM",
+             {"EmptyBOM", "Supplier"},
+             "purchase bills of containers"},
+            {kPurchaseContainer,
+             "QV_PurchaseEmptyBOMDetail",
+             {"Empty", "Supplier"},
+             "lines of purchase bills of containers"},
+            {kPurchaseContainer,
+             "QV_PurchaseEmptyMovDetail",
+             {"Empty", "Supplier"},
+             "purchase empties grid rows"},
             {erp::kinds::kItem,
              "QV_PurchaseEmptyBOM",
              {"EmptyBOM"},
