@@ -138,8 +138,7 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
     const Outcome inUse = Calicore(
         "doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri --key RegisterType=R1 --delete");
     ExpectRefused(inUse, withReason,
-                  "register R1 is in use and cannot be deleted: 1 excise data of inventory "
-                  "reasons names it");
+                  "register R1 is in use and cannot be deleted: 1 inventory reason names it");
     done = Doc("ERP.Inventory.Documents.InventoryReasons",
                R"({"header": {"QV_InlandDutyReason_RegisterType": ""}})", "Reason=CAR");
     ASSERT_EQ(done.exit, 0) << done.err;
@@ -233,8 +232,7 @@ TEST_F(MastersProgramTest, ReasonsAndPeriodsInUseAreNotDeleted) {
         const char* table;
     } cases[] = {
         {"CausaliMovimentazione", "Reason=MV",
-         "movement reason MV is in use and cannot be deleted: 1 excise data of inventory "
-         "reasons names it",
+         "movement reason MV is in use and cannot be deleted: 1 inventory reason names it",
          [&] { return releaseReason("MovementReason"); }, "QV_MovementReason"},
         {"CausaliMovimentazione", "Reason=SC", "movement reason SC is in use",
          [&] { return releaseReason("DischargeReason"); }, "QV_MovementReason"},
