@@ -263,6 +263,27 @@ TEST_F(MastersProgramTest, ReasonsAndPeriodsInUseAreNotDeleted) {
     }
 }
 
+// The refusal counts the inventory reasons that name a movement reason, as movement or as
+// discharge or both: each reason once.
+TEST_F(MastersProgramTest, AMovementReasonInUseCountsEachInventoryReasonNamingItOnce) {
+    Outcome done =
+        Excise("CausaliMovimentazione", R"({"header": {"QV_MovementReason_Reason": "MV"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    for (const char* json : {R"({"header": {"ERP_InventoryReasons_Reason": "CAR",
+                                 "QV_InlandDutyReason_MovementReason": "MV",
+                                 "QV_InlandDutyReason_DischargeReason": "MV"}})",
+                             R"({"header": {"ERP_InventoryReasons_Reason": "SCA",
+                                 "QV_InlandDutyReason_DischargeReason": "MV"}})"}) {
+        done = Doc("ERP.Inventory.Documents.InventoryReasons", json);
+        ASSERT_EQ(done.exit, 0) << done.err;
+    }
+    ExpectRefused(
+        Calicore("doc Calicore.QVTeleAccise.Documents.CausaliMovimentazione --key Reason=MV "
+                 "--delete"),
+        Snapshot(),
+        "movement reason MV is in use and cannot be deleted: 2 inventory reasons name it");
+}
+
 // Corrections are found by their year, period and dates, the excise codes by their
 // description: `calicore find` lists what the find mode finds, and `--key` names a record by
 // such columns when one record holds them.
