@@ -59,7 +59,7 @@ UseCase FleetOfAVehicle() {
               InUse("expiry type REV", "1 expiry row of vehicles names it"),
               {"expiry type: VE_VehicleExpirations.ExpirationType"}},
              {Deletion(kSuppliersNs, "CustSupp=OFFICINA"),
-              "1 expiry row of vehicles names it",
+              InUse("supplier OFFICINA", "1 expiry row of vehicles names it"),
               {"supplier: VE_VehicleExpirations.Supplier"}}},
             {{{"doc", kVehiclesNs, "--key", "Vehicle=V1"},
               R"({"header": {"VE_Vehicles_Storage": null}})"},
