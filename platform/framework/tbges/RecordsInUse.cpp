@@ -7,6 +7,8 @@
 #include "tbgeneric/DataObj.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CBaseDocument.h"
+#include "tboledb/RecordReference.h"
+#include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlSession.h"
@@ -43,27 +45,50 @@ std::string Subject(const SqlRecord& record, const RecordKind& kind) {
     return subject;
 }
 
+// The condition a row of `use` meets when it names the record keyed `key`, its values added
+// to `params`; empty when the use's columns cannot hold the key.
+std::string NamingCondition(const RecordReference& use, const std::vector<DbValue>& key,
+                            std::vector<DbValue>& params) {
+    if (use.columns.size() != key.size()) return "";
+    std::string condition;
+    for (size_t i = 0; i < key.size(); ++i) {
+        condition += (i ? " AND " : "") + QuoteSqlName(use.columns[i]) + " = ?";
+        params.push_back(key[i]);
+    }
+    if (!use.typeColumn.empty()) {
+        condition += " AND " + QuoteSqlName(use.typeColumn) + " = ?";
+        params.push_back(use.type);
+    }
+    if (!use.selfColumn.empty()) {
+        condition += " AND " + QuoteSqlName(use.selfColumn) + " <> ?";
+        params.push_back(key.front());
+    }
+    return condition;
+}
+
+// How many rows of `table` name the record through any of `uses` (declared on that table),
+// each row counted once however many of its columns name it.
+long long RowsNamingAny(SqlConnection& connection, const std::string& table,
+                        const std::vector<const RecordReference*>& uses,
+                        const std::vector<DbValue>& key) {
+    std::string conditions;
+    std::vector<DbValue> params;
+    for (const RecordReference* use : uses) {
+        const std::string condition = NamingCondition(*use, key, params);
+        if (!condition.empty())
+            conditions += (conditions.empty() ? "(" : " OR (") + condition + ")";
+    }
+    if (conditions.empty()) return 0;
+    const auto rows = connection.Query(
+        "SELECT COUNT(*) FROM " + QuoteSqlName(table) + " WHERE " + conditions, params);
+    return rows.empty() ? 0 : std::get<long long>(rows.front().front());
+}
+
 }  // namespace
 
 long long RecordsInUse::RowsNaming(SqlConnection& connection, const RecordReference& use,
                                    const std::vector<DbValue>& key) {
-    if (use.columns.size() != key.size()) return 0;
-    std::string sql = "SELECT COUNT(*) FROM " + QuoteSqlName(use.table) + " WHERE ";
-    std::vector<DbValue> params;
-    for (size_t i = 0; i < key.size(); ++i) {
-        sql += (i ? " AND " : "") + QuoteSqlName(use.columns[i]) + " = ?";
-        params.push_back(key[i]);
-    }
-    if (!use.typeColumn.empty()) {
-        sql += " AND " + QuoteSqlName(use.typeColumn) + " = ?";
-        params.push_back(use.type);
-    }
-    if (!use.selfColumn.empty()) {
-        sql += " AND " + QuoteSqlName(use.selfColumn) + " <> ?";
-        params.push_back(key.front());
-    }
-    const auto rows = connection.Query(sql, params);
-    return rows.empty() ? 0 : std::get<long long>(rows.front().front());
+    return RowsNamingAny(connection, use.table, {&use}, key);
 }
 
 std::string RecordsInUse::OneUserOf(const std::string& what) {
@@ -84,6 +109,31 @@ std::string RecordsInUse::OneUserOf(const std::string& what) {
 
 namespace {
 
+bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKind& kind) {
+    return use.role == RecordReference::USE && use.kind == kind.kind && catalog.Find(use.table);
+}
+
+// The rows that name the record as `what`: several columns of one table (a reason's movement
+// and discharge reasons) or several tables may be declared so, and a row of a table counts
+// once.
+long long RowsNamed(SqlConnection& connection, const SqlCatalog& catalog, const RecordKind& kind,
+                    const std::string& what, const std::vector<DbValue>& key) {
+    std::vector<std::string> tables;
+    for (const RecordReference& use : catalog.GetReferences())
+        if (Keeps(catalog, use, kind) && use.what == what &&
+            std::find(tables.begin(), tables.end(), use.table) == tables.end())
+            tables.push_back(use.table);
+    long long count = 0;
+    for (const std::string& table : tables) {
+        std::vector<const RecordReference*> uses;
+        for (const RecordReference& use : catalog.GetReferences())
+            if (Keeps(catalog, use, kind) && use.what == what && use.table == table)
+                uses.push_back(&use);
+        count += RowsNamingAny(connection, table, uses, key);
+    }
+    return count;
+}
+
 std::string UsersNaming(long long count, const std::string& what) {
     if (count == 1) return "1 " + RecordsInUse::OneUserOf(what) + " names it";
     return std::to_string(count) + " " + what + " name it";
@@ -103,13 +153,11 @@ std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord&
         std::string uses;
         std::vector<std::string> named;
         for (const RecordReference& use : catalog.GetReferences()) {
-            if (use.role != RecordReference::USE || use.kind != kind.kind) continue;
-            if (!catalog.Find(use.table)) continue;
+            if (!Keeps(catalog, use, kind)) continue;
             if (std::find(named.begin(), named.end(), use.what) != named.end()) continue;
-            const long long count = RecordsInUse::RowsNaming(*connection, use, key);
-            if (count == 0) continue;
             named.push_back(use.what);
-            uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);
+            const long long count = RowsNamed(*connection, catalog, kind, use.what, key);
+            if (count > 0) uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);
         }
         if (!uses.empty())
             return Subject(record, kind) + " is in use and cannot be deleted: " + uses;

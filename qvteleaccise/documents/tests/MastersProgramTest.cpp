@@ -138,8 +138,7 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
     const Outcome inUse = Calicore(
         "doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri --key RegisterType=R1 --delete");
     ExpectRefused(inUse, withReason,
-                  "register R1 is in use and cannot be deleted: 1 excise data of inventory "
-                  "reasons names it");
+                  "register R1 is in use and cannot be deleted: 1 inventory reason names it");
     done = Doc("ERP.Inventory.Documents.InventoryReasons",
                R"({"header": {"QV_InlandDutyReason_RegisterType": ""}})", "Reason=CAR");
     ASSERT_EQ(done.exit, 0) << done.err;
@@ -233,8 +232,7 @@ TEST_F(MastersProgramTest, ReasonsAndPeriodsInUseAreNotDeleted) {
         const char* table;
     } cases[] = {
         {"CausaliMovimentazione", "Reason=MV",
-         "movement reason MV is in use and cannot be deleted: 1 excise data of inventory "
-         "reasons names it",
+         "movement reason MV is in use and cannot be deleted: 1 inventory reason names it",
          [&] { return releaseReason("MovementReason"); }, "QV_MovementReason"},
         {"CausaliMovimentazione", "Reason=SC", "movement reason SC is in use",
          [&] { return releaseReason("DischargeReason"); }, "QV_MovementReason"},
@@ -263,6 +261,27 @@ TEST_F(MastersProgramTest, ReasonsAndPeriodsInUseAreNotDeleted) {
         ASSERT_EQ(done.exit, 0) << done.err;
         EXPECT_EQ(Query(std::string("SELECT * FROM ") + c.table).size(), stored - 1);
     }
+}
+
+// The refusal counts the inventory reasons that name a movement reason, as movement or as
+// discharge or both: each reason once.
+TEST_F(MastersProgramTest, AMovementReasonInUseCountsEachInventoryReasonNamingItOnce) {
+    Outcome done =
+        Excise("CausaliMovimentazione", R"({"header": {"QV_MovementReason_Reason": "MV"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    for (const char* json : {R"({"header": {"ERP_InventoryReasons_Reason": "CAR",
+                                 "QV_InlandDutyReason_MovementReason": "MV",
+                                 "QV_InlandDutyReason_DischargeReason": "MV"}})",
+                             R"({"header": {"ERP_InventoryReasons_Reason": "SCA",
+                                 "QV_InlandDutyReason_DischargeReason": "MV"}})"}) {
+        done = Doc("ERP.Inventory.Documents.InventoryReasons", json);
+        ASSERT_EQ(done.exit, 0) << done.err;
+    }
+    ExpectRefused(
+        Calicore("doc Calicore.QVTeleAccise.Documents.CausaliMovimentazione --key Reason=MV "
+                 "--delete"),
+        Snapshot(),
+        "movement reason MV is in use and cannot be deleted: 2 inventory reasons name it");
 }
 
 // Corrections are found by their year, period and dates, the excise codes by their
