@@ -39,6 +39,32 @@ inline void PrintTo(const UseCase& use, std::ostream* out) {
 
 inline constexpr const char* kItemsNs = "ERP.Items.Documents.Items";
 inline constexpr const char* kReasonsNs = "ERP.Inventory.Documents.InventoryReasons";
+inline constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
+inline constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
+inline constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
+inline constexpr const char* kNotesNs = "ERP.Sales.Documents.DeliveryNotes";
+inline constexpr const char* kSaleOrdersNs = "ERP.Sales.Documents.SaleOrder";
+inline constexpr const char* kBillOfLadingNs = "ERP.Purchases.Documents.BillOfLading";
+
+// A new record of the document `ns`, of the header's fields (`"column": value, ...`).
+inline Step NewRecord(const char* ns, const std::string& header) {
+    return {{"doc", ns}, R"({"header": {)" + header + "}}"};
+}
+
+// The deletion of the record of `ns` that `key` names (`COLUMN=VALUE`).
+inline Step Deletion(const char* ns, const std::string& key) {
+    return {{"doc", ns, "--key", key, "--delete"}, ""};
+}
+
+// A new inventory reason that moves nothing.
+inline Step Reason(const std::string& code) {
+    return NewRecord(kReasonsNs, R"("ERP_InventoryReasons_Reason": ")" + code + "\"");
+}
+
+// The reason a deletion of `record` ("item BOTT") is refused for, of its `uses`.
+inline std::string InUse(const std::string& record, const std::string& uses) {
+    return record + " is in use and cannot be deleted: " + uses;
+}
 
 // A returnable container item, a bill of containers when `bill`.
 std::string Container(const std::string& code, bool bill);

@@ -15,24 +15,11 @@ constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
 constexpr const char* kTurnsNs = "Calicore.RovirAdAvorov.Documents.Turns";
 constexpr const char* kExpiriesNs = "Calicore.RovirAdAvorov.Documents.Expirations";
 constexpr const char* kCargoPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
-constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
-constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
-constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kSaleOrdersNs = "ERP.Sales.Documents.SaleOrder";
-constexpr const char* kBillsOfLadingNs = "ERP.Purchases.Documents.BillOfLading";
 constexpr const char* kRegistersNs = "Calicore.QVTeleAccise.Documents.ProtocolliRegistri";
 constexpr const char* kMovementReasonsNs = "Calicore.QVTeleAccise.Documents.CausaliMovimentazione";
 constexpr const char* kStripReasonsNs = "Calicore.QVTeleAccise.Documents.CausaliContrassegni";
 constexpr const char* kPeriodsNs = "Calicore.QVTeleAccise.Documents.Periodi";
 constexpr const char* kCorrectionsNs = "Calicore.QVTeleAccise.Documents.Ravvedimenti";
-
-Step Deletion(const char* ns, const std::string& key) {
-    return {{"doc", ns, "--key", key, "--delete"}, ""};
-}
-
-std::string InUse(const std::string& record, const std::string& uses) {
-    return record + " is in use and cannot be deleted: " + uses;
-}
 
 // The fleet's own rows: a vehicle loading from a storage of its own, serving a turn, with an
 // expiry row of a type and a supplier; all of them go from the vehicle, which stays.
@@ -167,7 +154,7 @@ UseCase ExciseLineOfABill() {
               R"({"header": {"ERP_Item_Item": "GRAPPA", "ERP_Item_BaseUoM": "BT",
                   "QV_InlandDutyItems_IsInlandDuty": true,
                   "QV_InlandDutyItems_IFShare": 8000}})"},
-             {{"doc", kBillsOfLadingNs},
+             {{"doc", kBillOfLadingNs},
               R"({"header": {"ERP_PurchaseDoc_Supplier": "DISTILLERIA",
                   "ERP_PurchaseDoc_Reason": "CARICO"},
                   "lines": [{"Item": "GRAPPA", "UoM": "BT", "Qty": 12, "UnitValue": 10}]})"}},
@@ -177,7 +164,7 @@ UseCase ExciseLineOfABill() {
              {Deletion(kReasonsNs, "Reason=CARICO"),
               "1 excise line of documents names it",
               {"inventory reason: QV_InlandDutyDoc.Reason"}}},
-            {Deletion(kBillsOfLadingNs, "PurchaseDocId=1")}};
+            {Deletion(kBillOfLadingNs, "PurchaseDocId=1")}};
 }
 
 }  // namespace

@@ -13,21 +13,6 @@ constexpr const char* kPurchaseParametersNs =
     "Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault";
 constexpr const char* kPurchaseBillsNs = "Calicore.VodezAzeduvaz.Documents.DistinteVodezAzeduvaz";
 constexpr const char* kItemSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
-constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
-constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
-constexpr const char* kBillOfLadingNs = "ERP.Purchases.Documents.BillOfLading";
-
-Step NewRecord(const char* ns, const std::string& header) {
-    return {{"doc", ns}, R"({"header": {)" + header + "}}"};
-}
-
-Step Deletion(const char* ns, const std::string& key) {
-    return {{"doc", ns, "--key", key, "--delete"}, ""};
-}
-
-Step Reason(const std::string& code) {
-    return NewRecord(kReasonsNs, R"("ERP_InventoryReasons_Reason": ")" + code + "\"");
-}
 
 // An item bought from suppliers, in bottles with a case CT of 12 when `cased`.
 Step BoughtItem(const std::string& code, bool cased) {
@@ -61,10 +46,6 @@ Step ParametersCleared() {
                 "QV_PurchaseDefault_InventoryReason": "", "QV_PurchaseDefault_EmptyStorage": "",
                 "QV_PurchaseDefault_DepositItem": "", "QV_PurchaseDefault_InlandDutyItem": "",
                 "QV_PurchaseDefault_ReturnEmpty": ""}})"};
-}
-
-std::string InUse(const std::string& record, const std::string& uses) {
-    return record + " is in use and cannot be deleted: " + uses;
 }
 
 }  // namespace

@@ -12,9 +12,6 @@ namespace declared_uses {
 namespace sales_empties {
 
 constexpr const char* kParametersNs = "Calicore.QVServer.Documents.CalicoreDefault";
-constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
-constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kNotesNs = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kItemsCustomersNs = "ERP.Items.Documents.ItemsCustomers";
 
 // The demo's parameters: the reasons, storage and items a case named are named no more.
@@ -23,10 +20,6 @@ constexpr const char* kDemoParameters = R"(
     "QV_SaleDefault_OneWayReason": null, "QV_SaleDefault_InventoryReason": null,
     "QV_SaleDefault_ReturnOnSaleReason": "RESC", "QV_SaleDefault_EmptyStorage": "VUOTI",
     "QV_SaleDefault_DepositItem": null, "QV_SaleDefault_ReturnEmpty": "RESOVUOTI")";
-
-Step Reason(const std::string& code) {
-    return {{"doc", kReasonsNs}, R"({"header": {"ERP_InventoryReasons_Reason": ")" + code + "\"}}"};
-}
 
 Step Storage(const std::string& code) {
     return {{"doc", kStoragesNs}, R"({"header": {"ERP_Storages_Storage": ")" + code + "\"}}"};
@@ -38,10 +31,6 @@ Step Customer(const std::string& code) {
 
 Step Parameters(const std::string& header) {
     return {{"doc", kParametersNs, "--key", "Default_Id=1"}, R"({"header": {)" + header + "}}"};
-}
-
-Step Deletion(const char* ns, const std::string& key) {
-    return {{"doc", ns, "--key", key, "--delete"}, ""};
 }
 
 // The deletion of the reason `code`, refused with `reason`, that `declaration` names.
