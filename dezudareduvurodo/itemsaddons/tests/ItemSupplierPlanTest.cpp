@@ -3,6 +3,7 @@
 // that opened them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,43 @@ TEST_F(ItemSupplierPlanTest, TheCopyWritesTheKindOfTheCaptionWhateverTabIsActive
     EXPECT_NE(empty.out.find("non ha scontistica da copiare"), std::string::npos) << empty.out;
     EXPECT_EQ(Query("SELECT Line, Description FROM QV_ItemSuppCommDiscounts"),
               (Rows{{1LL, std::string("Comm")}}));
+}
+
+// The pair's lines of every year go with it (this year's through the tabs, the others too): left
+// behind, no document would show them and they would keep the item and the supplier for ever.
+TEST_F(ItemSupplierPlanTest, DeletingThePairDeletesItsLinesOfEveryYear) {
+    EnterLastYear();
+    ASSERT_EQ(Plan("2026-03-10", R"({"grid": "ItemSuppCommDiscounts",
+        "lines": [{"Descrizione": "Comm", "DiscountValue": 1, "Startingdate": "2026-01-01"}]})")
+                  .exitCode,
+              0);
+    const std::string count =
+        "SELECT (SELECT count(*) FROM QV_ItemSuppDiscounts) + "
+        "(SELECT count(*) FROM QV_ItemSuppAdminDiscounts) + "
+        "(SELECT count(*) FROM QV_ItemSuppCommDiscounts)";
+    ASSERT_EQ(Query(count), (Rows{{4LL}}));
+    const std::vector<std::string> deletePair = {
+        "doc",   kItemsSuppliers,         "--db",    m_Company.Db(), "--date", "2026-03-10",
+        "--key", "Item=BEER&Supplier=S1", "--delete"};
+
+    // A deletion whose commit fails keeps the pair and every line.
+    setenv("CALICORE_TEST_KILL", "commitfail:1", 1);
+    const ProgramRun failed = m_Company.Calicore(deletePair);
+    unsetenv("CALICORE_TEST_KILL");
+    EXPECT_EQ(failed.exitCode, 1) << failed.err;
+    EXPECT_EQ(Query(count), (Rows{{4LL}}));
+    EXPECT_EQ(Query("SELECT count(*) FROM ERP_ItemSuppliers"), (Rows{{1LL}}));
+
+    const ProgramRun deleted = m_Company.Calicore(deletePair);
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.err;
+    EXPECT_EQ(Query(count), (Rows{{0LL}}));
+    for (const auto& [ns, key] :
+         {std::pair<std::string, std::string>{"ERP.Items.Documents.Items", "Item=BEER"},
+          {"ERP.CustomersSuppliers.Documents.Suppliers", "CustSupp=S1"}}) {
+        const ProgramRun run = m_Company.Calicore(
+            {"doc", ns, "--db", m_Company.Db(), "--date", "2026-03-10", "--key", key, "--delete"});
+        EXPECT_EQ(run.exitCode, 0) << key << ": " << run.err;
+    }
 }
 
 }  // namespace
