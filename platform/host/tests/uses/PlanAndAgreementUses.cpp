@@ -1,9 +1,145 @@
+// Items and suppliers named by the commercial plan (the discount lines of item-supplier pairs and
+// of suppliers), and items and commodity categories named by the customers' agreements (their
+// end-of-year budgets and the agreements parameters). The pallet labels and transport costs
+// have no road that writes them: their documents belong to modules outside the system.
+#include <string>
+#include <vector>
+
 #include "DeclaredUse.h"
 
 namespace declared_uses {
 
+// Named, not anonymous: the files of the cases are built together.
+namespace plan_uses {
+
+constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
+constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
+constexpr const char* kItemsSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
+constexpr const char* kCommodityNs = "ERP.Items.Documents.CommodityCtg";
+constexpr const char* kAgreementsNs =
+    "Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault";
+
+// One discount line of this year, as each plan grid takes it.
+constexpr const char* kLine =
+    R"([{"Descrizione": "sconto", "DiscountValue": 2, "Startingdate": "2026-01-01"}])";
+
+Step NewItem(const std::string& code) {
+    return {{"doc", kItemsNs},
+            R"({"header": {"ERP_Item_Item": ")" + code + R"(", "ERP_Item_BaseUoM": "NR"}})"};
+}
+
+Step NewSupplier(const std::string& code) {
+    return {{"doc", kSuppliersNs},
+            R"({"header": {"ERP_CustSupp_CustSupp": ")" + code +
+                R"(", "ERP_CustSupp_CompanyName": ")" + code + R"("}})"};
+}
+
+// The pair `item` bought from `supplier`, with one line on the plan grid `grid`.
+Step PlanOfPair(const std::string& item, const std::string& supplier, const std::string& grid) {
+    return {{"doc", kItemsSuppliersNs},
+            R"({"header": {"ERP_ItemSuppliers_Item": ")" + item +
+                R"(", "ERP_ItemSuppliers_Supplier": ")" + supplier + R"("}, "grid": ")" + grid +
+                R"(", "lines": )" + kLine + "}"};
+}
+
+Step DeletePair(const std::string& item, const std::string& supplier) {
+    return {
+        {"doc", kItemsSuppliersNs, "--key", "Item=" + item + "&Supplier=" + supplier, "--delete"},
+        ""};
+}
+
+Step DeleteItem(const std::string& code) {
+    return {{"doc", kItemsNs, "--key", "Item=" + code, "--delete"}, ""};
+}
+
+Step DeleteSupplier(const std::string& code) {
+    return {{"doc", kSuppliersNs, "--key", "CustSupp=" + code, "--delete"}, ""};
+}
+
+// Each kind of line names its own item and supplier, so that each refusal is that table's.
+UseCase DiscountLinesOfThePlan() {
+    UseCase use{"DiscountLinesOfThePlan", {}, {}, {}};
+    const struct {
+        const char* item;
+        const char* supplier;
+        const char* grid;
+        const char* table;
+    } kinds[] = {{"PFATT", "SFATT", "ItemSuppDiscounts", "QV_ItemSuppDiscounts"},
+                 {"PAMM", "SAMM", "ItemSuppAdminDiscounts", "QV_ItemSuppAdminDiscounts"},
+                 {"PCOMM", "SCOMM", "ItemSuppCommDiscounts", "QV_ItemSuppCommDiscounts"}};
+    for (const auto& kind : kinds) {
+        use.make.push_back(NewItem(kind.item));
+        use.make.push_back(NewSupplier(kind.supplier));
+        use.make.push_back(PlanOfPair(kind.item, kind.supplier, kind.grid));
+        use.refusals.push_back({DeleteItem(kind.item),
+                                std::string("item ") + kind.item +
+                                    " is in use and cannot be deleted: 1 items' supplier row "
+                                    "names it; 1 supplier plan names it",
+                                {std::string("item: ") + kind.table + ".Item"}});
+        // The pair's other rows (its purchase-container data) are named too.
+        use.refusals.push_back({DeleteSupplier(kind.supplier),
+                                "1 supplier plan names it",
+                                {std::string("supplier: ") + kind.table + ".Supplier"}});
+        // The pair's deletion takes its lines with it.
+        use.release.push_back(DeletePair(kind.item, kind.supplier));
+    }
+    // The commercial lines a supplier grants on everything it supplies, on its own tab.
+    use.make.push_back(NewSupplier("SGEN"));
+    use.make.push_back({{"doc", kSuppliersNs, "--key", "CustSupp=SGEN"},
+                        std::string(R"({"grid": "SuppCommDiscounts", "lines": )") + kLine + "}"});
+    use.refusals.push_back(
+        {DeleteSupplier("SGEN"),
+         "supplier SGEN is in use and cannot be deleted: 1 supplier plan names it",
+         {"supplier: QV_SuppCommDiscounts.Supplier"}});
+    use.release.push_back(
+        {{"doc", kSuppliersNs, "--key", "CustSupp=SGEN"},
+         R"({"grid": "SuppCommDiscounts", "lines": [{"row": 1, "delete": true}]})"});
+    return use;
+}
+
+// A customer's budget rows: one on the sales of an item (its scope's code) whose rebate is
+// another item, one on the sales of a commodity category; and the item the budgets' credit
+// notes are made of, in the agreements parameters.
+UseCase AgreementsOfACustomer() {
+    return {
+        "AgreementsOfACustomer",
+        {NewItem("PREMIOX"),
+         NewItem("REGALO"),
+         NewItem("SCOPO"),
+         {{"doc", kCommodityNs}, R"({"header": {"ERP_CommodityCtg_Category": "CATX"}})"},
+         {{"doc", kCustomersNs},
+          R"({"header": {"ERP_CustSupp_CustSupp": "CBUDGET", "ERP_CustSupp_CompanyName": "B"},
+              "grid": "CustomerBudget",
+              "lines": [{"TipoCalcolo": "Articolo", "Codice": "SCOPO", "Massimale": 10,
+                         "ScontoValore": 0.1, "Articolo": "REGALO"},
+                        {"TipoCalcolo": "Categoria merceologica", "Codice": "CATX",
+                         "Massimale": 20, "ScontoValore": 0.1}]})"},
+         {{"doc", kAgreementsNs}, R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIOX"}})"}},
+        {{DeleteItem("PREMIOX"),
+          "item PREMIOX is in use and cannot be deleted: 1 agreements parameter names it",
+          {"item: QV_AgreementsDefault.ItemBudget"}},
+         {DeleteItem("REGALO"),
+          "item REGALO is in use and cannot be deleted: 1 customers' budget names it",
+          {"item: QV_CustomerBudget.Item"}},
+         {DeleteItem("SCOPO"),
+          "item SCOPO is in use and cannot be deleted: 1 customers' budget scope names it",
+          {"item: QV_CustomerBudget.Code"}},
+         {{{"doc", kCommodityNs, "--key", "Category=CATX", "--delete"}, ""},
+          "commodity category CATX is in use and cannot be deleted: 1 customers' budget scope "
+          "names it",
+          {"commodity category: QV_CustomerBudget.Code"}}},
+        {{{"doc", kCustomersNs, "--key", "CustSupp=CBUDGET"},
+          R"({"grid": "CustomerBudget",
+              "lines": [{"row": 2, "delete": true}, {"row": 1, "delete": true}]})"},
+         {{"doc", kAgreementsNs, "--key", "Document_Id=1"},
+          R"({"header": {"QV_AgreementsDefault_ItemBudget": null}})"}},
+    };
+}
+
+}  // namespace plan_uses
+
 std::vector<UseCase> PlanAndAgreementUses() {
-    return {};
+    return {plan_uses::DiscountLinesOfThePlan(), plan_uses::AgreementsOfACustomer()};
 }
 
 }  // namespace declared_uses
