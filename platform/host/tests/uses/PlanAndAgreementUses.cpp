@@ -1,7 +1,8 @@
-// Items and suppliers named by the commercial plan (the discount lines of item-supplier pairs and
-// of suppliers), and items and commodity categories named by the customers' agreements (their
-// end-of-year budgets and the agreements parameters). The pallet labels and transport costs
-// have no road that writes them: their documents belong to modules outside the system.
+// Items and suppliers named by the commercial plan (the discount lines of item-supplier pairs; a
+// supplier's own lines go with it), and items and commodity categories named by the customers'
+// agreements (their end-of-year budgets and the agreements parameters). The pallet labels and
+// transport costs have no road that writes them: their documents belong to modules outside the
+// system.
 #include <string>
 #include <vector>
 
@@ -76,24 +77,13 @@ UseCase DiscountLinesOfThePlan() {
                                     " is in use and cannot be deleted: 1 items' supplier row "
                                     "names it; 1 supplier plan names it",
                                 {std::string("item: ") + kind.table + ".Item"}});
-        // The pair's other rows (its purchase-container data) are named too.
+        // The supplier's reason names the pair's other rows too, which other roads walk.
         use.refusals.push_back({DeleteSupplier(kind.supplier),
                                 "1 supplier plan names it",
                                 {std::string("supplier: ") + kind.table + ".Supplier"}});
         // The pair's deletion takes its lines with it.
         use.release.push_back(DeletePair(kind.item, kind.supplier));
     }
-    // The commercial lines a supplier grants on everything it supplies, on its own tab.
-    use.make.push_back(NewSupplier("SGEN"));
-    use.make.push_back({{"doc", kSuppliersNs, "--key", "CustSupp=SGEN"},
-                        std::string(R"({"grid": "SuppCommDiscounts", "lines": )") + kLine + "}"});
-    use.refusals.push_back(
-        {DeleteSupplier("SGEN"),
-         "supplier SGEN is in use and cannot be deleted: 1 supplier plan names it",
-         {"supplier: QV_SuppCommDiscounts.Supplier"}});
-    use.release.push_back(
-        {{"doc", kSuppliersNs, "--key", "CustSupp=SGEN"},
-         R"({"grid": "SuppCommDiscounts", "lines": [{"row": 1, "delete": true}]})"});
     return use;
 }
 
