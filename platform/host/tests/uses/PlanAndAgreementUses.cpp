@@ -65,25 +65,48 @@ UseCase DiscountLinesOfThePlan() {
         const char* supplier;
         const char* grid;
         const char* table;
-    } kinds[] = {{"PFATT", "SFATT", "ItemSuppDiscounts", "QV_ItemSuppDiscounts"},
-                 {"PAMM", "SAMM", "ItemSuppAdminDiscounts", "QV_ItemSuppAdminDiscounts"},
-                 {"PCOMM", "SCOMM", "ItemSuppCommDiscounts", "QV_ItemSuppCommDiscounts"}};
+        const char* lines;
+    } kinds[] = {
+        {"PFATT", "SFATT", "ItemSuppDiscounts", "QV_ItemSuppDiscounts", "invoice"},
+        {"PAMM", "SAMM", "ItemSuppAdminDiscounts", "QV_ItemSuppAdminDiscounts", "administrative"},
+        {"PCOMM", "SCOMM", "ItemSuppCommDiscounts", "QV_ItemSuppCommDiscounts", "commercial"}};
     for (const auto& kind : kinds) {
         use.make.push_back(NewItem(kind.item));
         use.make.push_back(NewSupplier(kind.supplier));
         use.make.push_back(PlanOfPair(kind.item, kind.supplier, kind.grid));
+        const std::string named =
+            std::string("1 ") + kind.lines + " discount line of supplier plans names it";
         use.refusals.push_back({DeleteItem(kind.item),
                                 std::string("item ") + kind.item +
                                     " is in use and cannot be deleted: 1 items' supplier row "
-                                    "names it; 1 supplier plan names it",
+                                    "names it; " +
+                                    named,
                                 {std::string("item: ") + kind.table + ".Item"}});
         // The supplier's reason names the pair's other rows too, which other roads walk.
         use.refusals.push_back({DeleteSupplier(kind.supplier),
-                                "1 supplier plan names it",
+                                named,
                                 {std::string("supplier: ") + kind.table + ".Supplier"}});
         // The pair's deletion takes its lines with it.
         use.release.push_back(DeletePair(kind.item, kind.supplier));
     }
+    // Lines of two kinds on one pair: each kind is counted, in its own words.
+    use.make.push_back(NewItem("PDUE"));
+    use.make.push_back(NewSupplier("SDUE"));
+    use.make.push_back({{"doc", kItemsSuppliersNs},
+                        R"({"header": {"ERP_ItemSuppliers_Item": "PDUE",
+                                       "ERP_ItemSuppliers_Supplier": "SDUE"},
+                            "grid": "ItemSuppDiscounts",
+                            "lines": [{"DiscountValue": 2, "Startingdate": "2026-01-01"},
+                                      {"DiscountValue": 1, "Startingdate": "2026-02-01"}],
+                            "commands": [{"grid": "ItemSuppAdminDiscounts",
+                                          "lines": [{"DiscountValue": 3,
+                                                     "Startingdate": "2026-01-01"}]}]})"});
+    use.refusals.push_back(
+        {DeleteItem("PDUE"),
+         "1 administrative discount line of supplier plans names it; 2 invoice "
+         "discount lines of supplier plans name it",
+         {"item: QV_ItemSuppDiscounts.Item", "item: QV_ItemSuppAdminDiscounts.Item"}});
+    use.release.push_back(DeletePair("PDUE", "SDUE"));
     return use;
 }
 
