@@ -82,7 +82,7 @@ ReferencesDecl References() {
              "",
              kFollows},
             {erp::kinds::kItem, "QV_CustomerBudget", {"Item"}, "customers' budgets"},
-            // A budget's scope names its item or commodity category in Code, by its type.
+            // A budget's scope names its item, commodity category or producer in Code, by its type.
             {erp::kinds::kItem,
              "QV_CustomerBudget",
              {"Code"},
@@ -95,6 +95,12 @@ ReferencesDecl References() {
              "customers' budget scopes",
              "CalculationType",
              static_cast<long long>(kBudgetScopeCommodityCtg)},
+            {erp::kinds::kProducer,
+             "QV_CustomerBudget",
+             {"Code"},
+             "customers' budget scopes",
+             "CalculationType",
+             static_cast<long long>(kBudgetScopeProducer)},
             {erp::kinds::kCustomer,
              "QV_BudgetControl",
              {"Customer"},

@@ -17,6 +17,7 @@ constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers
 constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
 constexpr const char* kItemsSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
 constexpr const char* kCommodityNs = "ERP.Items.Documents.CommodityCtg";
+constexpr const char* kProducersNs = "ERP.Items.Documents.Producers";
 constexpr const char* kAgreementsNs =
     "Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault";
 
@@ -51,6 +52,14 @@ Step DeletePair(const std::string& item, const std::string& supplier) {
 
 Step DeleteItem(const std::string& code) {
     return {{"doc", kItemsNs, "--key", "Item=" + code, "--delete"}, ""};
+}
+
+Step NewProducer(const std::string& code) {
+    return {{"doc", kProducersNs}, R"({"header": {"ERP_Producers_Producer": ")" + code + R"("}})"};
+}
+
+Step DeleteProducer(const std::string& code) {
+    return {{"doc", kProducersNs, "--key", "Producer=" + code, "--delete"}, ""};
 }
 
 Step DeleteSupplier(const std::string& code) {
@@ -111,8 +120,8 @@ UseCase DiscountLinesOfThePlan() {
 }
 
 // A customer's budget rows: one on the sales of an item (its scope's code) whose rebate is
-// another item, one on the sales of a commodity category; and the item the budgets' credit
-// notes are made of, in the agreements parameters.
+// another item, one on the sales of a commodity category, one on a producer's; and the item the
+// budgets' credit notes are made of, in the agreements parameters.
 UseCase AgreementsOfACustomer() {
     return {
         "AgreementsOfACustomer",
@@ -120,13 +129,16 @@ UseCase AgreementsOfACustomer() {
          NewItem("REGALO"),
          NewItem("SCOPO"),
          {{"doc", kCommodityNs}, R"({"header": {"ERP_CommodityCtg_Category": "CATX"}})"},
+         NewProducer("PRODB"),
          {{"doc", kCustomersNs},
           R"({"header": {"ERP_CustSupp_CustSupp": "CBUDGET", "ERP_CustSupp_CompanyName": "B"},
               "grid": "CustomerBudget",
               "lines": [{"TipoCalcolo": "Articolo", "Codice": "SCOPO", "Massimale": 10,
                          "ScontoValore": 0.1, "Articolo": "REGALO"},
                         {"TipoCalcolo": "Categoria merceologica", "Codice": "CATX",
-                         "Massimale": 20, "ScontoValore": 0.1}]})"},
+                         "Massimale": 20, "ScontoValore": 0.1},
+                        {"TipoCalcolo": "Produttore", "Codice": "PRODB", "Massimale": 30,
+                         "ScontoValore": 0.1}]})"},
          {{"doc", kAgreementsNs}, R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIOX"}})"}},
         {{DeleteItem("PREMIOX"),
           "item PREMIOX is in use and cannot be deleted: 1 agreements parameter names it",
@@ -140,19 +152,37 @@ UseCase AgreementsOfACustomer() {
          {{{"doc", kCommodityNs, "--key", "Category=CATX", "--delete"}, ""},
           "commodity category CATX is in use and cannot be deleted: 1 customers' budget scope "
           "names it",
-          {"commodity category: QV_CustomerBudget.Code"}}},
+          {"commodity category: QV_CustomerBudget.Code"}},
+         {DeleteProducer("PRODB"),
+          "producer PRODB is in use and cannot be deleted: 1 customers' budget scope names it",
+          {"producer: QV_CustomerBudget.Code"}}},
         {{{"doc", kCustomersNs, "--key", "CustSupp=CBUDGET"},
           R"({"grid": "CustomerBudget",
-              "lines": [{"row": 2, "delete": true}, {"row": 1, "delete": true}]})"},
+              "lines": [{"row": 3, "delete": true}, {"row": 2, "delete": true},
+                        {"row": 1, "delete": true}]})"},
          {{"doc", kAgreementsNs, "--key", "Document_Id=1"},
           R"({"header": {"QV_AgreementsDefault_ItemBudget": null}})"}},
     };
 }
 
+// The producer of an item: what a budget's producer scope counts.
+UseCase ProducerOfAnItem() {
+    return {"ProducerOfAnItem",
+            {NewProducer("PRODI"),
+             {{"doc", kItemsNs},
+              R"({"header": {"ERP_Item_Item": "VINOP", "ERP_Item_BaseUoM": "NR",
+                  "ERP_Item_Producer": "PRODI"}})"}},
+            {{DeleteProducer("PRODI"),
+              "producer PRODI is in use and cannot be deleted: 1 item names it",
+              {"producer: ERP_Item.Producer"}}},
+            {DeleteItem("VINOP")}};
+}
+
 }  // namespace plan_uses
 
 std::vector<UseCase> PlanAndAgreementUses() {
-    return {plan_uses::DiscountLinesOfThePlan(), plan_uses::AgreementsOfACustomer()};
+    return {plan_uses::DiscountLinesOfThePlan(), plan_uses::AgreementsOfACustomer(),
+            plan_uses::ProducerOfAnItem()};
 }
 
 }  // namespace declared_uses
