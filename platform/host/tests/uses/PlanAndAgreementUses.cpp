@@ -1,8 +1,8 @@
 // Items and suppliers named by the commercial plan (the discount lines of item-supplier pairs; a
-// supplier's own lines go with it), and items and commodity categories named by the customers'
-// agreements (their end-of-year budgets and the agreements parameters). The pallet labels and
-// transport costs have no road that writes them: their documents belong to modules outside the
-// system.
+// supplier's own lines go with it); items, commodity categories and producers named by the
+// customers' agreements (their end-of-year budgets and the agreements parameters), and producers
+// by items. The pallet labels and transport costs have no road that writes them: their
+// documents belong to modules outside the system.
 #include <string>
 #include <vector>
 
