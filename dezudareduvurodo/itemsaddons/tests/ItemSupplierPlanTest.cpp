@@ -3,8 +3,12 @@
 // that opened them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/tests/ProgramCompany.h"
@@ -180,6 +184,42 @@ TEST_F(ItemSupplierPlanTest, DeletingThePairDeletesItsLinesOfEveryYear) {
         const ProgramRun run = m_Company.Calicore(
             {"doc", ns, "--db", m_Company.Db(), "--date", "2026-03-10", "--key", key, "--delete"});
         EXPECT_EQ(run.exitCode, 0) << key << ": " << run.err;
+    }
+}
+
+// A line added to last year's plan while another user deletes the pair: either the line comes
+// first and goes with the pair, or the pair is gone and the line is refused; never a line left
+// under a pair that is gone.
+TEST_F(ItemSupplierPlanTest, ALineAddedWhileThePairIsDeletedIsNeverLeftBehind) {
+    const std::string lastYear =
+        "SELECT count(*) FROM QV_ItemSuppDiscounts WHERE Item = 'BEER' AND Supplier = 'S1'";
+    // Which of the two starts first, and how much later the other: the save and the deletion
+    // meet at different points.
+    for (const int lead : {-150, -50, 0, 50, 150}) {
+        EnterLastYear();
+        auto added = std::async(std::launch::async, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, -lead)));
+            return Plan("2025-05-03", R"({"grid": "ItemSuppDiscounts",
+                "lines": [{"DiscountValue": 1, "Startingdate": "2025-03-01"}]})");
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, lead)));
+        const ProgramRun deleted =
+            m_Company.Calicore({"doc", kItemsSuppliers, "--db", m_Company.Db(), "--date",
+                                "2026-03-10", "--key", "Item=BEER&Supplier=S1", "--delete"});
+        const ProgramRun line = added.get();
+        const Rows pairs = Query("SELECT count(*) FROM ERP_ItemSuppliers");
+        if (pairs == Rows{{0LL}}) {
+            EXPECT_EQ(Query(lastYear), (Rows{{0LL}})) << "lead " << lead << ": " << line.err;
+            continue;
+        }
+        // The deletion lost to the line's save: it is refused, and the pair keeps its lines.
+        EXPECT_NE(deleted.exitCode, 0);
+        EXPECT_EQ(Query(lastYear), (Rows{{3LL}}));
+        ASSERT_EQ(m_Company
+                      .Calicore({"doc", kItemsSuppliers, "--db", m_Company.Db(), "--date",
+                                 "2026-03-10", "--key", "Item=BEER&Supplier=S1", "--delete"})
+                      .exitCode,
+                  0);
     }
 }
 
