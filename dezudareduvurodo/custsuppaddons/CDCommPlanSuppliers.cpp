@@ -15,7 +15,10 @@
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CCommandMap.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlText.h"
 
 namespace tradepartieshooks {
 
@@ -42,6 +45,19 @@ bool CDCommPlanSuppliers::OnAttachData() {
 void CDCommPlanSuppliers::Customize() {
     AddTabDialog(IDD_SUPP_COMM_DISCOUNTS, RUNTIME_CLASS(CSuppCommDiscountsTabDlg),
                  "CTabberSuppliers", -1, 5144);
+}
+
+// The supplier's own lines of every year go with it (this year's through the tab): left
+// behind, a new supplier of the same code would inherit them, and no document shows them.
+bool CDCommPlanSuppliers::OnOkDelete() {
+    const erp::TCustSupp* supplier = m_pMasterDoc ? m_pMasterDoc->GetSupplier() : nullptr;
+    SqlConnection* connection = supplier ? m_pMasterDoc->GetTBContext()->GetConnection() : nullptr;
+    if (!connection) return true;
+    connection->Execute("DELETE FROM " +
+                            QuoteSqlName(tradetables::TSuppCommDiscounts::GetStaticName()) +
+                            " WHERE Supplier = ? AND FiscalYear <> ?",
+                        {supplier->CustSupp.GetDbValue(), static_cast<long long>(m_nPlanYear)});
+    return true;
 }
 
 void CDCommPlanSuppliers::LoadCommercialDiscountFromSupplier() {

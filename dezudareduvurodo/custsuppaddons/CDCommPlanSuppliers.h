@@ -36,6 +36,7 @@ public:
 
     bool OnAttachData() override;
     void Customize() override;
+    bool OnOkDelete() override;
 
     void LoadCommercialDiscountFromSupplier();
     // The open previous-year view, null when there is none.

@@ -56,25 +56,52 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
-    return {
-        {},
-        {
-            {erp::kinds::kSupplier, "QV_ItemSuppAdminDiscounts", {"Supplier"}, "supplier plans"},
-            {erp::kinds::kItem, "QV_ItemSuppAdminDiscounts", {"Item"}, "supplier plans"},
-            {erp::kinds::kSupplier, "QV_ItemSuppCommDiscounts", {"Supplier"}, "supplier plans"},
-            {erp::kinds::kItem, "QV_ItemSuppCommDiscounts", {"Item"}, "supplier plans"},
-            {erp::kinds::kSupplier, "QV_ItemSuppDiscounts", {"Supplier"}, "supplier plans"},
-            {erp::kinds::kItem, "QV_ItemSuppDiscounts", {"Item"}, "supplier plans"},
-            {erp::kinds::kSupplier, "QV_SuppCommDiscounts", {"Supplier"}, "supplier plans"},
-            {erp::kinds::kSupplier,
-             "QV_SuppCommPlan",
-             {"Supplier"},
-             "commercial plan settings",
-             "",
-             0LL,
-             "",
-             kFollows},
-        }};
+    // Each kind of line counted apart: they are lines, not plans, and one kind's count would
+    // hide the others'.
+    return {{},
+            {
+                {erp::kinds::kSupplier,
+                 "QV_ItemSuppAdminDiscounts",
+                 {"Supplier"},
+                 "administrative discount lines of supplier plans"},
+                {erp::kinds::kItem,
+                 "QV_ItemSuppAdminDiscounts",
+                 {"Item"},
+                 "administrative discount lines of supplier plans"},
+                {erp::kinds::kSupplier,
+                 "QV_ItemSuppCommDiscounts",
+                 {"Supplier"},
+                 "commercial discount lines of supplier plans"},
+                {erp::kinds::kItem,
+                 "QV_ItemSuppCommDiscounts",
+                 {"Item"},
+                 "commercial discount lines of supplier plans"},
+                {erp::kinds::kSupplier,
+                 "QV_ItemSuppDiscounts",
+                 {"Supplier"},
+                 "invoice discount lines of supplier plans"},
+                {erp::kinds::kItem,
+                 "QV_ItemSuppDiscounts",
+                 {"Item"},
+                 "invoice discount lines of supplier plans"},
+                // The supplier's own lines, on its own tab: they go with it.
+                {erp::kinds::kSupplier,
+                 "QV_SuppCommDiscounts",
+                 {"Supplier"},
+                 "supplier's commercial discounts",
+                 "",
+                 0LL,
+                 "",
+                 kFollows},
+                {erp::kinds::kSupplier,
+                 "QV_SuppCommPlan",
+                 {"Supplier"},
+                 "commercial plan settings",
+                 "",
+                 0LL,
+                 "",
+                 kFollows},
+            }};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "dezudareduvurodo/itemsaddons/ItemsHooksIds.h"
 #include "dezudareduvurodo/itemsaddons/NetCostControls.h"
 #include "erp/items/DItemsSuppliers.h"
+#include "erp/items/TItemSuppliers.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
@@ -20,7 +21,10 @@
 #include "tbgenlib/CCommandMap.h"
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlText.h"
 
 namespace tradeitemshooks {
 
@@ -47,6 +51,23 @@ bool CDCommPlanItemsSupplier::OnAttachData() {
     m_pCommercial = new DBTItemSuppCommDiscounts(m_pMasterDoc, m_nPlanYear);
     m_pPrecedente = std::make_unique<DBTItemSuppPrecedente>(m_pMasterDoc);
     return AttachDBTSlave(m_pInvoice) && AttachDBTSlave(m_pAdmin) && AttachDBTSlave(m_pCommercial);
+}
+
+// Every year's lines belong to the pair: the tabs delete this year's with it, and the other
+// years' would be left naming an item and a supplier under a pair that is gone, where no
+// document shows them and nothing takes them away.
+bool CDCommPlanItemsSupplier::OnOkDelete() {
+    const erp::TItemSuppliers* pair = m_pMasterDoc ? m_pMasterDoc->GetItemSuppliers() : nullptr;
+    SqlConnection* connection = pair ? m_pMasterDoc->GetTBContext()->GetConnection() : nullptr;
+    if (!connection) return true;
+    for (const char* table : {tradetables::TItemSuppDiscounts::GetStaticName(),
+                              tradetables::TItemSuppAdminDiscounts::GetStaticName(),
+                              tradetables::TItemSuppCommDiscounts::GetStaticName()})
+        connection->Execute("DELETE FROM " + QuoteSqlName(table) +
+                                " WHERE Item = ? AND Supplier = ? AND FiscalYear <> ?",
+                            {pair->Item.GetDbValue(), pair->Supplier.GetDbValue(),
+                             static_cast<long long>(m_nPlanYear)});
+    return true;
 }
 
 void CDCommPlanItemsSupplier::Customize() {

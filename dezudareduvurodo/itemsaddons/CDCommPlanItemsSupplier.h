@@ -51,6 +51,7 @@ public:
     void OnBuildDataControlLinks(CAbstractFormView* view) override;
     void OnBuildDataControlLinks(CTabDialog* tabDialog) override;
     void OnDisableControlsAlways() override;
+    bool OnOkDelete() override;
 
     void LoadInvoiceDiscountFromItem();
     void LoadAdminDiscountFromItem();

@@ -3,6 +3,7 @@
 #include "erp/core/CDiscountEdit.h"
 #include "erp/core/DCustomers.h"
 #include "erp/core/HKLCompanyFiscalYears.h"
+#include "erp/core/TCustSupp.h"
 #include "erp/items/HKLCommodityCtg.h"
 #include "erp/items/HKLItems.h"
 #include "erp/items/HKLProducers.h"
@@ -12,7 +13,10 @@
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbges/AttachmentsFolder.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlText.h"
 #include "vuvaradezovovuzoviv/custsuppaddons/CCustomerBudgetTabDlg.h"
 #include "vuvaradezovovuzoviv/custsuppaddons/DBTCustomerBudget.h"
 #include "vuvaradezovovuzoviv/custsuppaddons/PactPartiesHooksIds.h"
@@ -56,6 +60,18 @@ bool CDCustomerBudget::OnAttachData() {
         link->MustExistData(true);
     m_pDBT = new DBTCustomerBudget(m_pMasterDoc, this);
     return AttachDBTSlave(m_pDBT);
+}
+
+// The customer's budgets of every year go with it (this year's through the tab): left behind,
+// a new customer of the same code would inherit them, and no document shows them.
+bool CDCustomerBudget::OnOkDelete() {
+    const erp::TCustSupp* customer = m_pDBT ? m_pDBT->GetDBTAnagraRecord() : nullptr;
+    SqlConnection* connection = customer ? m_pMasterDoc->GetTBContext()->GetConnection() : nullptr;
+    if (!connection) return true;
+    connection->Execute("DELETE FROM " + QuoteSqlName(TCustomerBudget::GetStaticName()) +
+                            " WHERE Customer = ? AND FiscalYear <> ?",
+                        {customer->CustSupp.GetDbValue(), static_cast<long long>(m_nFiscalYear)});
+    return true;
 }
 
 void CDCustomerBudget::Customize() {

@@ -37,6 +37,7 @@ public:
     void Customize() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkDelete() override;
 
     int GetFiscalYear() const { return m_nFiscalYear; }
     erp::DCustomers* GetDocument() const { return m_pMasterDoc; }

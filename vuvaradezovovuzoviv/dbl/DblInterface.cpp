@@ -7,6 +7,7 @@
 #include "tbges/TbLibrary.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
+#include "vuvaradezovovuzoviv/dbl/PactEnums.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvCategoryDetail.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvCategoryHead.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
@@ -81,6 +82,25 @@ ReferencesDecl References() {
              "",
              kFollows},
             {erp::kinds::kItem, "QV_CustomerBudget", {"Item"}, "customers' budgets"},
+            // A budget's scope names its item, commodity category or producer in Code, by its type.
+            {erp::kinds::kItem,
+             "QV_CustomerBudget",
+             {"Code"},
+             "customers' budget scopes",
+             "CalculationType",
+             static_cast<long long>(kBudgetScopeItem)},
+            {erp::kinds::kCommodityCategory,
+             "QV_CustomerBudget",
+             {"Code"},
+             "customers' budget scopes",
+             "CalculationType",
+             static_cast<long long>(kBudgetScopeCommodityCtg)},
+            {erp::kinds::kProducer,
+             "QV_CustomerBudget",
+             {"Code"},
+             "customers' budget scopes",
+             "CalculationType",
+             static_cast<long long>(kBudgetScopeProducer)},
             {erp::kinds::kCustomer,
              "QV_BudgetControl",
              {"Customer"},

@@ -3,6 +3,7 @@
 // copy of last year's lines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,36 @@ TEST_F(SupplierPlanTest, AnEmptyPreviousYearKeepsTheLinesAndSaysSo) {
     EXPECT_NE(run.out.find("non ha scontistica da copiare"), std::string::npos) << run.out;
     EXPECT_EQ(Lines("S3"), (Rows{{2026LL, 1LL, std::string("Nuova"), 4.0, std::string("2026-01-01"),
                                   kEmptyDate, 0LL}}));
+}
+
+// The supplier's own lines are its data: its deletion is not refused for them, and takes those
+// of every year with it, not only the tab's; another supplier's stay.
+TEST_F(SupplierPlanTest, DeletingTheSupplierDeletesItsLinesOfEveryYear) {
+    EnterLastYear();
+    const std::string line =
+        R"({"grid": "SuppCommDiscounts", "lines": [{"Descrizione": "Anno", "DiscountValue": 1,
+            "Startingdate": "2026-01-01"}]})";
+    ASSERT_EQ(Doc("2026-03-10", line, "S1").exitCode, 0);
+    ASSERT_EQ(Doc("2026-03-10", R"({"header": {"ERP_CustSupp_CustSupp": "S2"}})").exitCode, 0);
+    ASSERT_EQ(Doc("2026-03-10", line, "S2").exitCode, 0);
+    const std::string count = "SELECT count(*) FROM QV_SuppCommDiscounts WHERE Supplier = 'S1'";
+    ASSERT_EQ(Query(count), (Rows{{3LL}}));
+    const std::vector<std::string> deletion = {"doc",          kSuppliers,    "--db",
+                                               m_Company.Db(), "--date",      "2026-03-10",
+                                               "--key",        "CustSupp=S1", "--delete"};
+
+    // A deletion whose commit fails keeps the supplier and every line.
+    setenv("CALICORE_TEST_KILL", "commitfail:1", 1);
+    const ProgramRun failed = m_Company.Calicore(deletion);
+    unsetenv("CALICORE_TEST_KILL");
+    EXPECT_EQ(failed.exitCode, 1) << failed.err;
+    EXPECT_EQ(Query(count), (Rows{{3LL}}));
+
+    const ProgramRun deleted = m_Company.Calicore(deletion);
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.err;
+    EXPECT_EQ(Query(count), (Rows{{0LL}}));
+    EXPECT_EQ(Query("SELECT Supplier FROM QV_SuppCommPlan"), (Rows{{std::string("S2")}}));
+    EXPECT_EQ(Lines("S2").size(), 1u);
 }
 
 }  // namespace

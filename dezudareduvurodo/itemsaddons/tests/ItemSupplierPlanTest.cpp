@@ -3,7 +3,12 @@
 // that opened them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/tests/ProgramCompany.h"
@@ -143,6 +148,79 @@ TEST_F(ItemSupplierPlanTest, TheCopyWritesTheKindOfTheCaptionWhateverTabIsActive
     EXPECT_NE(empty.out.find("non ha scontistica da copiare"), std::string::npos) << empty.out;
     EXPECT_EQ(Query("SELECT Line, Description FROM QV_ItemSuppCommDiscounts"),
               (Rows{{1LL, std::string("Comm")}}));
+}
+
+// The pair's lines of every year go with it (this year's through the tabs, the others too): left
+// behind, no document would show them and they would keep the item and the supplier for ever.
+TEST_F(ItemSupplierPlanTest, DeletingThePairDeletesItsLinesOfEveryYear) {
+    EnterLastYear();
+    ASSERT_EQ(Plan("2026-03-10", R"({"grid": "ItemSuppCommDiscounts",
+        "lines": [{"Descrizione": "Comm", "DiscountValue": 1, "Startingdate": "2026-01-01"}]})")
+                  .exitCode,
+              0);
+    const std::string count =
+        "SELECT (SELECT count(*) FROM QV_ItemSuppDiscounts) + "
+        "(SELECT count(*) FROM QV_ItemSuppAdminDiscounts) + "
+        "(SELECT count(*) FROM QV_ItemSuppCommDiscounts)";
+    ASSERT_EQ(Query(count), (Rows{{4LL}}));
+    const std::vector<std::string> deletePair = {
+        "doc",   kItemsSuppliers,         "--db",    m_Company.Db(), "--date", "2026-03-10",
+        "--key", "Item=BEER&Supplier=S1", "--delete"};
+
+    // A deletion whose commit fails keeps the pair and every line.
+    setenv("CALICORE_TEST_KILL", "commitfail:1", 1);
+    const ProgramRun failed = m_Company.Calicore(deletePair);
+    unsetenv("CALICORE_TEST_KILL");
+    EXPECT_EQ(failed.exitCode, 1) << failed.err;
+    EXPECT_EQ(Query(count), (Rows{{4LL}}));
+    EXPECT_EQ(Query("SELECT count(*) FROM ERP_ItemSuppliers"), (Rows{{1LL}}));
+
+    const ProgramRun deleted = m_Company.Calicore(deletePair);
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.err;
+    EXPECT_EQ(Query(count), (Rows{{0LL}}));
+    for (const auto& [ns, key] :
+         {std::pair<std::string, std::string>{"ERP.Items.Documents.Items", "Item=BEER"},
+          {"ERP.CustomersSuppliers.Documents.Suppliers", "CustSupp=S1"}}) {
+        const ProgramRun run = m_Company.Calicore(
+            {"doc", ns, "--db", m_Company.Db(), "--date", "2026-03-10", "--key", key, "--delete"});
+        EXPECT_EQ(run.exitCode, 0) << key << ": " << run.err;
+    }
+}
+
+// A line added to last year's plan while another user deletes the pair: either the line comes
+// first and goes with the pair, or the pair is gone and the line is refused; never a line left
+// under a pair that is gone.
+TEST_F(ItemSupplierPlanTest, ALineAddedWhileThePairIsDeletedIsNeverLeftBehind) {
+    const std::string lastYear =
+        "SELECT count(*) FROM QV_ItemSuppDiscounts WHERE Item = 'BEER' AND Supplier = 'S1'";
+    // Which of the two starts first, and how much later the other: the save and the deletion
+    // meet at different points.
+    for (const int lead : {-150, -50, 0, 50, 150}) {
+        EnterLastYear();
+        auto added = std::async(std::launch::async, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, -lead)));
+            return Plan("2025-05-03", R"({"grid": "ItemSuppDiscounts",
+                "lines": [{"DiscountValue": 1, "Startingdate": "2025-03-01"}]})");
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, lead)));
+        const ProgramRun deleted =
+            m_Company.Calicore({"doc", kItemsSuppliers, "--db", m_Company.Db(), "--date",
+                                "2026-03-10", "--key", "Item=BEER&Supplier=S1", "--delete"});
+        const ProgramRun line = added.get();
+        const Rows pairs = Query("SELECT count(*) FROM ERP_ItemSuppliers");
+        if (pairs == Rows{{0LL}}) {
+            EXPECT_EQ(Query(lastYear), (Rows{{0LL}})) << "lead " << lead << ": " << line.err;
+            continue;
+        }
+        // The deletion lost to the line's save: it is refused, and the pair keeps its lines.
+        EXPECT_NE(deleted.exitCode, 0);
+        EXPECT_EQ(Query(lastYear), (Rows{{3LL}}));
+        ASSERT_EQ(m_Company
+                      .Calicore({"doc", kItemsSuppliers, "--db", m_Company.Db(), "--date",
+                                 "2026-03-10", "--key", "Item=BEER&Supplier=S1", "--delete"})
+                      .exitCode,
+                  0);
+    }
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ ReferencesDecl CoreReferences() {
 }
 
 ReferencesDecl ItemsReferences() {
-    return {{{kItem, "ERP_Item", {"Item"}}, {kCommodityCategory, "ERP_CommodityCtg", {"Category"}}},
+    return {{{kItem, "ERP_Item", {"Item"}},
+             {kCommodityCategory, "ERP_CommodityCtg", {"Category"}},
+             {kProducer, "ERP_Producers", {"Producer"}}},
             {{kItem, "ERP_ItemsComparableUoM", {"Item"}, "units of measure", "", 0LL, "", kFollows},
              {kItem, "ERP_ItemsGoodsData", {"Item"}, "goods data", "", 0LL, "", kFollows},
              {kItem, "ERP_ItemsPriceLists", {"Item"}, "price lists", "", 0LL, "", kFollows},
@@ -64,6 +66,7 @@ ReferencesDecl ItemsReferences() {
              {kItem, "ERP_ItemsFiscalData", {"Item"}, "fiscal data", "", 0LL, "", kFollows},
              {kStorage, "ERP_ItemsFiscalData", {"Storage"}, "fiscal data", "", 0LL, "", kFollows},
              {kCommodityCategory, "ERP_Item", {"CommodityCtg"}, "items"},
+             {kProducer, "ERP_Item", {"Producer"}, "items"},
              {kItem, "ERP_ItemCustomers", {"Item"}, "items' customer rows"},
              {kCustomer, "ERP_ItemCustomers", {"Customer"}, "items' customer rows"},
              {kItem, "ERP_ItemSuppliers", {"Item"}, "items' supplier rows"},

@@ -15,6 +15,7 @@ inline constexpr const char* kSalesDocument = "sales document";
 inline constexpr const char* kSaleOrder = "sale order";
 inline constexpr const char* kCustomerCategory = "customer category";
 inline constexpr const char* kCommodityCategory = "commodity category";
+inline constexpr const char* kProducer = "producer";
 
 // What each host area's tables hold and name.
 ReferencesDecl CoreReferences();

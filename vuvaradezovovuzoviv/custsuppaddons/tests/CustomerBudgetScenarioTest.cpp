@@ -3,6 +3,8 @@
 // numbering after a deletion.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,40 @@ TEST_F(CustomerBudgetScenarioTest, AllSalesClearAndLockTheCode) {
         Doc(kCustomersNs, R"({"grid": "CustomerBudget", "lines": [{"row": 1, "Codice": "BIRRA"}]})",
             "CustSupp=C001");
     EXPECT_EQ(locked.exitCode, 1) << locked.output;
+}
+
+// The customer's budgets of every year go with it, this year's and the others: left behind, a
+// new customer of the same code would inherit them.
+TEST_F(CustomerBudgetScenarioTest, DeletingTheCustomerDeletesItsBudgetsOfEveryYear) {
+    const std::filesystem::path file = folder / "last-year.json";
+    std::ofstream(file) << R"({"header": {"ERP_CustSupp_CustSupp": "C001"},
+        "grid": "CustomerBudget", "lines": [{"Massimale": 10, "ScontoValore": 1}]})";
+    ASSERT_EQ(Calicore("doc " + std::string(kCustomersNs) + " --db " + Db() + " --json '" +
+                       file.string() + "' --date 2025-03-02")
+                  .exitCode,
+              0);
+    ASSERT_NO_FATAL_FAILURE(Enter(kCustomersNs, R"({"header": {"ERP_CustSupp_CustSupp": "C002"},
+        "grid": "CustomerBudget", "lines": [{"Massimale": 30, "ScontoValore": 3}]})"));
+    const ProgramRun thisYear =
+        Doc(kCustomersNs,
+            R"({"grid": "CustomerBudget", "lines": [{"Massimale": 20, "ScontoValore": 2}]})",
+            "CustSupp=C001");
+    ASSERT_EQ(thisYear.exitCode, 0) << thisYear.output;
+    const std::string deletion = "doc " + std::string(kCustomersNs) + " --db " + Db() +
+                                 " --date 2026-03-02 " + "--key CustSupp=C001 --delete";
+
+    // A deletion whose commit fails keeps the customer and both years.
+    setenv("CALICORE_TEST_KILL", "commitfail:1", 1);
+    const ProgramRun failed = Calicore(deletion);
+    unsetenv("CALICORE_TEST_KILL");
+    EXPECT_EQ(failed.exitCode, 1) << failed.output;
+    EXPECT_EQ(Count("QV_CustomerBudget"), 3);
+
+    const ProgramRun deleted = Calicore(deletion);
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.output;
+    // Another customer's budgets stay.
+    EXPECT_EQ(Query("SELECT Customer, FiscalYear FROM QV_CustomerBudget"),
+              (Rows{{"C002", 2026LL}}));
 }
 
 }  // namespace
