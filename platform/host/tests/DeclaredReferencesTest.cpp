@@ -235,11 +235,11 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
 
     // A column whose name ends so holds the code of an item, a customer, a supplier, a storage, a reason,
     // a technician, an intervention type, an advertising category, a vehicle, a driver, a turn,
-    // an expiry type, a period, a register or a sale order.
+    // an expiry type, a period, a register, a sale order or a producer.
     const std::regex naming(
         ".*(Item|Empty|EmptyBOM|Customer|CustSupp|Supplier|Storage|Reason|Technician|"
         "Intervention|Category|Vehicle|Driver|DriverVendor|VehicleTurn|ExpirationType|Period|"
-        "RegisterType|SaleOrdId|SaleOrd_Id)|Storage.*",
+        "RegisterType|SaleOrdId|SaleOrd_Id|Producer)|Storage.*",
         std::regex::icase);
     // Named so, but no record's code: a description kept as typed, a quantity, a flag, the
     // number of a fiscal period.
