@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -233,9 +234,9 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
     SqlConnection& company = m_Company;
     const SqlCatalog& catalog = company.GetCatalog();
 
-    // A column whose name ends so holds the code of an item, a customer, a supplier, a storage, a reason,
-    // a technician, an intervention type, an advertising category, a vehicle, a driver, a turn,
-    // an expiry type, a period, a register, a sale order or a producer.
+    // A column whose name ends so holds the code of an item, a customer, a supplier, a storage, a
+    // reason, a technician, an intervention type, an advertising category, a vehicle, a driver, a
+    // turn, an expiry type, a period, a register, a sale order or a producer.
     const std::regex naming(
         ".*(Item|Empty|EmptyBOM|Customer|CustSupp|Supplier|Storage|Reason|Technician|"
         "Intervention|Category|Vehicle|Driver|DriverVendor|VehicleTurn|ExpirationType|Period|"
@@ -310,9 +311,6 @@ const std::set<std::string>& NotYetWalked() {
         "customer: QV_BranchProducts.Customer",
         "customer: QV_Contracts.Customer",
         "customer: QV_FreeLoanMoviments.Customer",
-        "customer: QV_InternalSSCC.Customer",
-        "customer: QV_SaleEmptyDue.Customer",
-        "customer: QV_SupplierSSCC.Customer",
         "inventory reason: ERP_InventoryEntries.Reason",
         "inventory reason: ERP_PurchaseDoc.Reason",
         "inventory reason: ERP_SaleDoc.InventoryReason",
@@ -334,10 +332,6 @@ const std::set<std::string>& NotYetWalked() {
         "item: QV_BranchProducts.Item",
         "item: QV_ContractDetail.Item",
         "item: QV_FreeLoanMoviments.Item",
-        "item: QV_InternalSSCCDetail.Item",
-        "item: QV_SaleEmptyDue.Item",
-        "item: QV_SupplierSSCCDetail.Item",
-        "item: QV_TransportCost.Empty",
         "sale order: ERP_InventoryEntriesDetail.SaleOrdId",
         "sale order: ERP_SaleDocDetail.SaleOrdId",
         "sales document: ERP_SaleDocDetail.ReferenceDocId",
@@ -350,11 +344,6 @@ const std::set<std::string>& NotYetWalked() {
         "storage: ERP_InventoryReasons.StoragePhase2",
         "storage: ERP_SaleDoc.Storage",
         "storage: QV_FreeLoanDefault.FreeLoanStorage",
-        "storage: QV_PurchaseEmptyMov.StoragePhase1",
-        "storage: QV_PurchaseEmptyMov.StoragePhase2",
-        "storage: QV_SaleEmptyDue.Storage",
-        "storage: QV_SaleEmptyMov.StoragePhase2",
-        "storage: QV_TransportCost.Storage",
         "supplier: ERP_InventoryEntries.CustSupp",
         "supplier: ERP_ItemSuppliers.Supplier",
         "supplier: ERP_ItemsPurchaseBarCode.Supplier",
@@ -366,31 +355,58 @@ const std::set<std::string>& NotYetWalked() {
         "supplier: ERP_PurchaseOrder.Supplier",
         "supplier: ERP_PyblsRcvbls.CustSupp",
         "supplier: ERP_SaleDoc.CustSupp",
-        "supplier: QV_SupplierSSCC.Supplier",
         "technician: ERP_SalesPeople.QV_Technician",
     };
     return uses;
 }
 
-TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedAsNotYetWalked) {
+// The uses no row can stand for when a deletion reads them: declared, so that the record is kept
+// should one ever stand, but no road of the program leaves one to walk.
+const std::map<std::string, std::string>& NeverStanding() {
+    // The rows of a save's empties postings still owed: the next command, the deletion itself,
+    // finishes or takes back the postings before anything else.
+    static const std::string kOwed = "owed postings, finished by the next command first";
+    // Written by no road: the empties postings take their storages from the reason.
+    static const std::string kFromTheReason = "written by no road; the storage is the reason's";
+    // Tables whose documents belong to modules outside the system: nothing here writes them.
+    static const std::string kOutside = "written by modules outside the system";
+    static const std::map<std::string, std::string> uses = {
+        {"customer: QV_InternalSSCC.Customer", kOutside},
+        {"customer: QV_SaleEmptyDue.Customer", kOwed},
+        {"customer: QV_SupplierSSCC.Customer", kOutside},
+        {"item: QV_InternalSSCCDetail.Item", kOutside},
+        {"item: QV_SaleEmptyDue.Item", kOwed},
+        {"item: QV_SupplierSSCCDetail.Item", kOutside},
+        {"item: QV_TransportCost.Empty", kOutside},
+        {"storage: QV_PurchaseEmptyMov.StoragePhase1", kFromTheReason},
+        {"storage: QV_PurchaseEmptyMov.StoragePhase2", kFromTheReason},
+        {"storage: QV_SaleEmptyDue.Storage", kOwed},
+        {"storage: QV_SaleEmptyMov.StoragePhase2", kFromTheReason},
+        {"storage: QV_TransportCost.Storage", kOutside},
+        {"supplier: QV_SupplierSSCC.Supplier", kOutside},
+    };
+    return uses;
+}
+
+TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedWhereItIsNot) {
     std::set<std::string> walked;
     for (const UseCase& use : Cases())
         for (const Refusal& refusal : use.refusals)
             walked.insert(refusal.walks.begin(), refusal.walks.end());
-    std::set<std::string> declared, neither;
+    std::set<std::string> declared;
     for (const RecordReference& use : m_Company.GetCatalog().GetReferences()) {
         if (use.role != RecordReference::USE) continue;
         const std::string declaration = Declaration(use);
         declared.insert(declaration);
-        if (!walked.count(declaration) && !NotYetWalked().count(declaration))
-            neither.insert(declaration);
-        EXPECT_FALSE(walked.count(declaration) && NotYetWalked().count(declaration))
-            << declaration << " is walked: take it off the list of uses not yet walked";
+        const int where = walked.count(declaration) + NotYetWalked().count(declaration) +
+                          NeverStanding().count(declaration);
+        EXPECT_EQ(where, 1) << "\"" << declaration
+                            << "\": walk it with a case, or list it once as not yet walked or "
+                               "never standing";
     }
-    for (const std::string& use : neither)
-        ADD_FAILURE() << "\"" << use << "\": walk it with a case, or list it as not yet walked";
     for (const std::string& use : walked) EXPECT_TRUE(declared.count(use)) << use;
     for (const std::string& use : NotYetWalked()) EXPECT_TRUE(declared.count(use)) << use;
+    for (const auto& [use, why] : NeverStanding()) EXPECT_TRUE(declared.count(use)) << use;
 }
 
 }  // namespace
