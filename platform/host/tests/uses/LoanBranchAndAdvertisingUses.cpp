@@ -1,8 +1,9 @@
 // Records named by what the loan, plants and agreements modules store: goods lent on a
-// delivery note (their movements, contract and scheduled interventions at the branch) and
-// sold back by the wizard, a branch's plants entered by hand, the loan parameters, a
-// salesperson's technician, and the advertising movement of an invoice. Each road's
-// deletions take every row they wrote away, so the records go once its documents are gone.
+// delivery note (their movements, contract and scheduled interventions at the branch),
+// returned, or sold back by the wizard, counted on an inventory entry; a branch's plants
+// entered by hand, the loan parameters, a salesperson's technician, and the advertising
+// movement of an invoice. Each road's deletions take every row they wrote away, so the
+// records go once its documents are gone.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
 constexpr const char* kDeliveryNotesNs = "ERP.Sales.Documents.DeliveryNotes";
+constexpr const char* kReturnsNs = "ERP.Sales.Documents.ReturnsFromCustomer";
 constexpr const char* kInvoicesNs = "ERP.Sales.Documents.Invoice";
 constexpr const char* kEntriesNs = "ERP.Inventory.Documents.InventoryEntries";
 constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
@@ -98,18 +100,23 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
             "QV_FreeLoanItems_IsFreeLoan": true}, "grid": "DocVuoti",
             "lines": [{"Intervento": "SAN", "Tecnico": "T1", "Intervento ogni (gg)": 30}]})json"};
     std::vector<UseCase> cases = {
-        // Lent on a note to one branch, moved to another, then sold with the wizard, which
-        // takes the good back on an entry of the return reason: deleting both notes leaves
-        // nothing of the loan at either branch.
-        {"GoodLentOnANoteAndSoldBack",
+        // Two goods lent on a note to one branch, moved to another; one comes back on a
+        // return, the wizard sells the other and takes it back on an entry of the return
+        // reason. Deleting the three documents leaves nothing of the loan at either branch.
+        {"GoodsLentOnANoteReturnedAndSold",
          {CustomerWithBranches("CLOAN"),
           lentGood,
           {{"doc", kDeliveryNotesNs},
            R"({"header": {"ERP_SaleDoc_CustSupp": "CLOAN", "ERP_SaleDoc_InventoryReason": "CONSC",
                "ERP_SaleDocShipping_Branch": "B2"},
-               "lines": [{"Item": "SPILLATORE", "Qty": 1, "SerialNo": "SP-1"}]})"},
+               "lines": [{"Item": "SPILLATORE", "Qty": 1, "SerialNo": "SP-1"},
+                         {"Item": "SPILLATORE", "Qty": 1, "SerialNo": "SP-2"}]})"},
           {{"doc", kDeliveryNotesNs, "--key", "SaleDocId=1"},
            R"({"header": {"ERP_SaleDocShipping_Branch": "B1"}})"},
+          {{"doc", kReturnsNs},
+           R"({"header": {"ERP_SaleDoc_CustSupp": "CLOAN",
+               "ERP_SaleDoc_ReturnInventoryReason": "RESOC", "ERP_SaleDocShipping_Branch": "B1"},
+               "lines": [{"Item": "SPILLATORE", "Qty": 1, "SerialNo": "SP-2"}]})"},
           {{"run", kSaleWizardNs},
            R"({"pages": [{"header": {"Cliente": "CLOAN", "Sede": "B1"}},
                {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}]},
@@ -122,7 +129,8 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
            "item SPILLATORE is in use and cannot be deleted",
            {"item: QV_FreeLoanMoviments.Item", "item: QV_ContractDetail.Item",
             "item: QV_BranchInterventions.Item"}}},
-         {Deletion(kDeliveryNotesNs, "SaleDocId=2"), Deletion(kDeliveryNotesNs, "SaleDocId=1")}},
+         {Deletion(kDeliveryNotesNs, "SaleDocId=3"), Deletion(kReturnsNs, "SaleDocId=2"),
+          Deletion(kDeliveryNotesNs, "SaleDocId=1")}},
         // Counted at the branch on an inventory entry of the loan parameters' reason.
         {"GoodCountedOnAnEntry",
          {CustomerWithBranches("CCOUNT"),
