@@ -11,7 +11,8 @@
 
 namespace declared_uses {
 
-namespace {
+// Named so that no helper here meets another road's of the same name in the unity build.
+namespace loan_uses {
 
 constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
 constexpr const char* kDeliveryNotesNs = "ERP.Sales.Documents.DeliveryNotes";
@@ -91,9 +92,10 @@ UseCase PlantsOfABranchEnteredByHand(const Step& lentGood) {
     return use;
 }
 
-}  // namespace
+}  // namespace loan_uses
 
 std::vector<UseCase> LoanBranchAndAdvertisingUses() {
+    using namespace loan_uses;
     const Step lentGood = {
         {"doc", kItemsNs},
         R"json({"header": {"ERP_Item_Item": "SPILLATORE", "ERP_Item_BaseUoM": "PZ",
