@@ -1,9 +1,9 @@
 // Records named by what the loan, plants and agreements modules store: goods lent on a
 // delivery note (their movements, contract and scheduled interventions at the branch),
-// returned, or sold back by the wizard, counted on an inventory entry; a branch's plants
-// entered by hand, the loan parameters, a salesperson's technician, and the advertising
-// movement of an invoice. Each road's deletions take every row they wrote away, so the
-// records go once its documents are gone.
+// returned, sold back by the wizard or deleted by the deletion wizard, and goods counted on
+// an inventory entry; a branch's plants entered by hand, the loan parameters, a
+// salesperson's technician, and the advertising movement of an invoice. Each road's
+// deletions take every row they wrote away, so the records go once its documents are gone.
 #include <string>
 #include <vector>
 
@@ -24,6 +24,7 @@ constexpr const char* kSalesPeopleNs = "ERP.SalesPeople.Documents.SalesPeople";
 constexpr const char* kLoanParametersNs = "Calicore.Rizezudu.Documents.RizezuduDefault";
 constexpr const char* kPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
 constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizezudu";
+constexpr const char* kDeletionWizardNs = "ERP.Sales.BatchDocuments.SalesDocDeleting";
 constexpr const char* kSaleWizardNs = "Calicore.Rizezudu.BatchDocuments.WizardRizezudu";
 
 // A customer of our own with the branches B1 and B2.
@@ -133,6 +134,22 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
             "item: QV_BranchInterventions.Item"}}},
          {Deletion(kDeliveryNotesNs, "SaleDocId=3"), Deletion(kReturnsNs, "SaleDocId=2"),
           Deletion(kDeliveryNotesNs, "SaleDocId=1")}},
+        // The sales documents' deletion wizard, told to delete the loan movements and
+        // contracts of the notes it deletes.
+        {"GoodLentOnANoteTheDeletionWizardDeletes",
+         {CustomerWithBranches("CWIZ"),
+          lentGood,
+          {{"doc", kDeliveryNotesNs},
+           R"({"header": {"ERP_SaleDoc_CustSupp": "CWIZ", "ERP_SaleDoc_InventoryReason": "CONSC",
+               "ERP_SaleDocShipping_Branch": "B2"},
+               "lines": [{"Item": "SPILLATORE", "Qty": 1, "SerialNo": "SP-3"}]})"}},
+         {{Deletion(kCustomersNs, "CustSupp=CWIZ"),
+           "customer CWIZ is in use",
+           {"customer: QV_FreeLoanMoviments.Customer", "customer: QV_Contracts.Customer",
+            "customer: QV_BranchInterventions.Customer", "customer: QV_BranchPlants.Customer"}}},
+         {{{"run", kDeletionWizardNs},
+           R"({"pages": [{"header": {"DeliveryNotes": true}},
+               {"header": {"DeleteRizezudu": true, "DeleteContratti": true}}]})"}}},
         // Counted at the branch on an inventory entry of the loan parameters' reason.
         {"GoodCountedOnAnEntry",
          {CustomerWithBranches("CCOUNT"),
