@@ -1,5 +1,7 @@
 // LendTables: the loan module's tables and view, their lookups and the technician column on
 // the host's salespeople.
+#include <string>
+
 #include "erp/core/HostEnums.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/TSalesPeople.h"
@@ -64,7 +66,7 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
-    return {
+    ReferencesDecl declared = {
         {
             {"technician", "QV_Technicians", {"Technician"}},
             {"intervention type", "QV_Interventions", {"Intervention"}},
@@ -128,6 +130,13 @@ ReferencesDecl References() {
             {erp::kinds::kCustomer, "QV_FreeLoanMoviments", {"Customer"}, "loan movements"},
             {erp::kinds::kItem, "QV_FreeLoanMoviments", {"Item"}, "loan movements"},
         }};
+    // Each of the twelve products a plant dispenses is an item of the host.
+    for (int product = 1; product <= 12; ++product)
+        declared.references.push_back({erp::kinds::kItem,
+                                       "QV_BranchProducts",
+                                       {"Product" + std::to_string(product)},
+                                       "products of installed plants"});
+    return declared;
 }
 
 }  // namespace

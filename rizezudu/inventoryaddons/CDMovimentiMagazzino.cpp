@@ -189,7 +189,9 @@ bool CDMovimentiMagazzino::DeleteMovimentoRizezudu() {
     if (plants.Open(key, entry->CustSupp, branch) != LoanPlants::Branch::Stored) return false;
     plants.RemoveMovements(entry->EntryId);
     plants.RemoveInterventions(entry->EntryId);
-    return plants.Save();
+    if (!plants.Save()) return false;
+    DropEmptyPlants(m_pServerDoc, key);
+    return true;
 }
 
 void CDMovimentiMagazzino::AddMovimentiRizezudu(LoanPlants& plants, bool newPosting) {

@@ -1,11 +1,14 @@
 #include "rizezudu/inventoryaddons/LoanPlants.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "rizezudu/components/ADMMovimentiRizezuduObj.h"
 #include "rizezudu/dbl/TBranchAvailability.h"
 #include "rizezudu/dbl/TBranchInterventions.h"
 #include "rizezudu/dbl/TBranchPlants.h"
+#include "rizezudu/dbl/TBranchProducts.h"
 #include "rizezudu/dbl/TFreeLoanMoviments.h"
 #include "rizezudu/dbl/TInterventionItems.h"
 #include "rizezudu/dbl/TRBranchPlants.h"
@@ -41,10 +44,11 @@ void DeleteRows(DBTSlaveBuffered* rows, Pick doomed) {
     }
 }
 
-// The entry's rows of `record`'s table standing at another branch, deleted in line order.
+// The entry's rows of `record`'s table standing at another branch, deleted in line order;
+// the branches they stood at join `branches`.
 template <class Record>
 int DeleteElsewhere(CAbstractFormDoc* caller, const DataStr& customerBranch, const DataLng& entryId,
-                    bool keepExecuted) {
+                    bool keepExecuted, std::set<std::string>& branches) {
     Record record;
     SqlTable table(&record, caller ? caller->GetUpdatableSqlSession() : nullptr);
     table.Open(true);
@@ -60,10 +64,23 @@ int DeleteElsewhere(CAbstractFormDoc* caller, const DataStr& customerBranch, con
         if constexpr (requires { record.IsExecuted; }) {
             if (keepExecuted && record.IsExecuted) continue;
         }
+        branches.insert(record.CustomerBranch.GetString());
         table.Delete();
         ++deleted;
     }
     return deleted;
+}
+
+// True when `record`'s table holds a row of the branch.
+template <class Record>
+bool HoldsRowOf(CAbstractFormDoc* caller, const DataStr& customerBranch) {
+    Record record;
+    SqlTable table(&record, caller ? caller->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    table.Select(record.CustomerBranch);
+    table.AddFilterKey(record.CustomerBranch, "P1", customerBranch);
+    table.Query();
+    return !table.IsEOF();
 }
 
 // Every row of `record`'s table that names the entry no longer names one.
@@ -237,10 +254,27 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
 bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
                            const DataLng& entryId) {
     if (entryId.IsEmpty()) return false;
+    std::set<std::string> branches;
     const bool moved =
-        DeleteElsewhere<TFreeLoanMoviments>(caller, customerBranch, entryId, false) > 0;
-    DeleteElsewhere<TBranchInterventions>(caller, customerBranch, entryId, true);
+        DeleteElsewhere<TFreeLoanMoviments>(caller, customerBranch, entryId, false, branches) > 0;
+    DeleteElsewhere<TBranchInterventions>(caller, customerBranch, entryId, true, branches);
+    for (const std::string& branch : branches) DropEmptyPlants(caller, DataStr(branch));
     return moved;
+}
+
+void DropEmptyPlants(CAbstractFormDoc* caller, const DataStr& customerBranch) {
+    if (HoldsRowOf<TFreeLoanMoviments>(caller, customerBranch) ||
+        HoldsRowOf<TBranchInterventions>(caller, customerBranch) ||
+        HoldsRowOf<lendtables::TBranchProducts>(caller, customerBranch) ||
+        HoldsRowOf<lendtables::TBranchAvailability>(caller, customerBranch))
+        return;
+    lendtables::TBranchPlants header;
+    SqlTable table(&header, caller ? caller->GetUpdatableSqlSession() : nullptr);
+    table.Open(true);
+    table.SelectAll();
+    table.AddFilterKey(header.CustomerBranch, "P1", customerBranch);
+    table.Query();
+    if (!table.IsEOF() && header.Notes.IsEmpty()) table.Delete();
 }
 
 void ForgetGoneEntry(CAbstractFormDoc* caller, const DataLng& entryId) {

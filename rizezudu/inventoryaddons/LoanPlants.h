@@ -69,10 +69,16 @@ private:
 };
 
 // Deletes the rows of the entry's movements, and of its interventions not yet executed, that
-// stand at a branch other than `customerBranch`; true when a movement was deleted. Writes join
-// the caller's open transaction.
+// stand at a branch other than `customerBranch`, and the plants of a branch that keeps nothing
+// then; true when a movement was deleted. Writes join the caller's open transaction.
 TB_EXPORT bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
                                      const DataLng& entryId);
+
+// The plants of the branch go once they hold nothing: no goods, interventions, products,
+// closing periods or notes. The loan postings made them, and a removal that leaves them empty
+// takes them back, so that they keep no customer from being deleted. Writes join the caller's
+// open transaction.
+TB_EXPORT void DropEmptyPlants(CAbstractFormDoc* caller, const DataStr& customerBranch);
 
 // A new entry takes the id of an entry deleted while its loan rows were kept (the host gives
 // the highest id plus one): the rows that still name the id name the gone entry, never the new

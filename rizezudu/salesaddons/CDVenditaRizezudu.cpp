@@ -284,7 +284,9 @@ bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
     RemoveMovimentiRizezudu(plants, returns ? header.ReturnInvEntryId : header.InvEntryId, returns,
                             true);
     plants.RemoveInterventions(header.InvEntryId);
-    return plants.Save();
+    if (!plants.Save()) return false;
+    lendstockhooks::DropEmptyPlants(m_pServerDoc, key);
+    return true;
 }
 
 void CDVenditaRizezudu::AddMovimentiRizezudu(LoanPlants& plants, const TSaleDoc& header,

@@ -97,7 +97,9 @@ std::string RecordsInUse::OneUserOf(const std::string& what) {
     const size_t space = end == 0 ? std::string::npos : what.rfind(' ', end - 1);
     const size_t start = space == std::string::npos ? 0 : space + 1;
     std::string word = what.substr(start, end - start);
-    if (word.size() > 3 && word.compare(word.size() - 3, 3, "ies") == 0)
+    if (word.size() >= 6 && word.compare(word.size() - 6, 6, "people") == 0)
+        word = word.substr(0, word.size() - 6) + "person";
+    else if (word.size() > 3 && word.compare(word.size() - 3, 3, "ies") == 0)
         word = word.substr(0, word.size() - 3) + "y";
     else if (word.size() > 4 && (word.compare(word.size() - 4, 4, "ches") == 0 ||
                                  word.compare(word.size() - 4, 4, "shes") == 0))

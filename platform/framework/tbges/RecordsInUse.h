@@ -25,6 +25,7 @@ public:
     static long long RowsNaming(SqlConnection& connection, const RecordReference& use,
                                 const std::vector<DbValue>& key);
     // What one of the rows `what` names is called in a reason: "inventory entries" ->
-    // "inventory entry", "lines of other sales documents" -> "line of other sales documents".
+    // "inventory entry", "lines of other sales documents" -> "line of other sales documents",
+    // "salespeople" -> "salesperson".
     static std::string OneUserOf(const std::string& what);
 };

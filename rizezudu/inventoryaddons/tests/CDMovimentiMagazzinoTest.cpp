@@ -114,10 +114,31 @@ TEST_F(CDMovimentiMagazzinoTest, AnEditRewritesTheMovementsAndABranchChangeMoves
               (Rows{{"C00102", "FRIGO"}, {"C00102", "SPINA"}}));
     EXPECT_EQ(Query("SELECT CustomerBranch, Item FROM QV_BranchInterventions ORDER BY Line"),
               (Rows{{"C00102", "FRIGO"}}));
+    EXPECT_EQ(Query("SELECT CustomerBranch FROM QV_BranchPlants"), (Rows{{"C00102"}}))
+        << "the branch the goods left holds nothing more";
 
     ASSERT_TRUE(Press(ID_EXTDOC_DELETE));
     EXPECT_EQ(Count("QV_FreeLoanMoviments") + Count("QV_BranchInterventions"), 0);
-    EXPECT_EQ(Count("QV_BranchPlants"), 2) << "the branches stay";
+    EXPECT_EQ(Count("QV_BranchPlants"), 0) << "plants left empty keep no customer";
+}
+
+// Plants that hold more than the entry's goods stay when the entry goes: a closing period of
+// the branch, or notes typed on them.
+TEST_F(CDMovimentiMagazzinoTest, PlantsHoldingMoreThanTheEntrysGoodsStayWhenItIsDeleted) {
+    const char* const more[] = {
+        "INSERT INTO QV_BranchAvailability (Line, CustomerBranch, Customer, Branch) "
+        "VALUES (1, 'C00101', 'C001', '01')",
+        "UPDATE QV_BranchPlants SET Notes = 'bancone'"};
+    for (const char* sql : more) {
+        SCOPED_TRACE(sql);
+        ASSERT_TRUE(Enter("CONS", "01", {{"FRIGO", 1}}));
+        company.GetConnection().Execute(sql);
+        ASSERT_TRUE(Press(ID_EXTDOC_DELETE));
+        EXPECT_EQ(Count("QV_FreeLoanMoviments"), 0);
+        EXPECT_EQ(Count("QV_BranchPlants"), 1);
+        company.GetConnection().Execute("DELETE FROM QV_BranchAvailability");
+        company.GetConnection().Execute("DELETE FROM QV_BranchPlants");
+    }
 }
 
 TEST_F(CDMovimentiMagazzinoTest, AnEntryWithoutBranchMovesGoodsUnderTheCustomerAlone) {
