@@ -14,12 +14,9 @@ namespace declared_uses {
 // Named so that no helper here meets another road's of the same name in the unity build.
 namespace loan_uses {
 
-constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kDeliveryNotesNs = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kReturnsNs = "ERP.Sales.Documents.ReturnsFromCustomer";
 constexpr const char* kInvoicesNs = "ERP.Sales.Documents.Invoice";
 constexpr const char* kEntriesNs = "ERP.Inventory.Documents.InventoryEntries";
-constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
 constexpr const char* kSalesPeopleNs = "ERP.SalesPeople.Documents.SalesPeople";
 constexpr const char* kLoanParametersNs = "Calicore.Rizezudu.Documents.RizezuduDefault";
 constexpr const char* kPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
@@ -35,10 +32,6 @@ Step CustomerWithBranches(const std::string& code) {
                 "lines": [{"Branch": "B1"}, {"Branch": "B2"}]})"};
 }
 
-Step Deletion(const char* ns, const std::string& key) {
-    return {{"doc", ns, "--key", key, "--delete"}, ""};
-}
-
 // The loan parameters naming the given reasons and storage.
 Step LoanParameters(const std::string& delivery, const std::string& ret,
                     const std::string& inventory, const std::string& sale,
@@ -49,10 +42,6 @@ Step LoanParameters(const std::string& delivery, const std::string& ret,
                 R"(", "QV_FreeLoanDefault_InventoryReason": ")" + inventory +
                 R"(", "QV_FreeLoanDefault_SellReason": ")" + sale +
                 R"(", "QV_FreeLoanDefault_FreeLoanStorage": ")" + storage + R"("}})"};
-}
-
-std::string InUse(const std::string& record, const std::string& uses) {
-    return record + " is in use and cannot be deleted: " + uses;
 }
 
 // A branch's plants typed in: a plant made of the lent good and the twelve items it
@@ -109,12 +98,12 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
         {"GoodsLentOnANoteReturnedAndSold",
          {CustomerWithBranches("CLOAN"),
           lentGood,
-          {{"doc", kDeliveryNotesNs},
+          {{"doc", kNotesNs},
            R"({"header": {"ERP_SaleDoc_CustSupp": "CLOAN", "ERP_SaleDoc_InventoryReason": "CONSC",
                "ERP_SaleDocShipping_Branch": "B2"},
                "lines": [{"Item": "SPILLATORE", "Qty": 1, "SerialNo": "SP-1"},
                          {"Item": "SPILLATORE", "Qty": 1, "SerialNo": "SP-2"}]})"},
-          {{"doc", kDeliveryNotesNs, "--key", "SaleDocId=1"},
+          {{"doc", kNotesNs, "--key", "SaleDocId=1"},
            R"({"header": {"ERP_SaleDocShipping_Branch": "B1"}})"},
           {{"doc", kReturnsNs},
            R"({"header": {"ERP_SaleDoc_CustSupp": "CLOAN",
@@ -132,14 +121,14 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
            "item SPILLATORE is in use and cannot be deleted",
            {"item: QV_FreeLoanMoviments.Item", "item: QV_ContractDetail.Item",
             "item: QV_BranchInterventions.Item"}}},
-         {Deletion(kDeliveryNotesNs, "SaleDocId=3"), Deletion(kReturnsNs, "SaleDocId=2"),
-          Deletion(kDeliveryNotesNs, "SaleDocId=1")}},
+         {Deletion(kNotesNs, "SaleDocId=3"), Deletion(kReturnsNs, "SaleDocId=2"),
+          Deletion(kNotesNs, "SaleDocId=1")}},
         // The sales documents' deletion wizard, told to delete the loan movements and
         // contracts of the notes it deletes.
         {"GoodLentOnANoteTheDeletionWizardDeletes",
          {CustomerWithBranches("CWIZ"),
           lentGood,
-          {{"doc", kDeliveryNotesNs},
+          {{"doc", kNotesNs},
            R"({"header": {"ERP_SaleDoc_CustSupp": "CWIZ", "ERP_SaleDoc_InventoryReason": "CONSC",
                "ERP_SaleDocShipping_Branch": "B2"},
                "lines": [{"Item": "SPILLATORE", "Qty": 1, "SerialNo": "SP-3"}]})"}},

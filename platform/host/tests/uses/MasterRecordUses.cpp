@@ -24,7 +24,6 @@ constexpr const char* kPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
 constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizezudu";
 constexpr const char* kInterventionsNs = "Calicore.Rizezudu.Documents.InterventiRizezudu";
 constexpr const char* kCategoriesNs = "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory";
-constexpr const char* kOrdersNs = "ERP.Sales.Documents.SaleOrder";
 constexpr const char* kBranchPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
 
 // A good lent free of charge, with one row of its intervention plan.
@@ -87,13 +86,13 @@ std::vector<UseCase> MasterRecordUses() {
            {"driver: CP_CargoPlan.Driver"}}},
          {{{"doc", kPlansNs, "--key", "CargoPlan_Id=1", "--delete"}, ""}}},
         {"SaleOrderCarriedByACargoPlan",
-         {{{"doc", kOrdersNs},
+         {{{"doc", kSaleOrdersNs},
            R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
                "lines": [{"Item": "BIRRA66", "Qty": 12}]})"},
           {{"doc", kPlansNs},
            R"({"header": {"CP_CargoPlan_DeliveryDate": "2026-03-20"},
                "lines": [{"NROrdine": "1", "Position": 1}]})"}},
-         {{{{"doc", kOrdersNs, "--key", "SaleOrdId=1", "--delete"}, ""},
+         {{{{"doc", kSaleOrdersNs, "--key", "SaleOrdId=1", "--delete"}, ""},
            "sale order 1 is in use and cannot be deleted: 1 cargo plan line names it",
            {"sale order: CP_CargoPlanDetail.SaleOrd_Id"}}},
          {{{"doc", kPlansNs, "--key", "CargoPlan_Id=1", "--delete"}, ""}}},

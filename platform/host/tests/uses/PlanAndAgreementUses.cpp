@@ -13,8 +13,6 @@ namespace declared_uses {
 // Named, not anonymous: the files of the cases are built together.
 namespace plan_uses {
 
-constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
-constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
 constexpr const char* kItemsSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
 constexpr const char* kCommodityNs = "ERP.Items.Documents.CommodityCtg";
 constexpr const char* kProducersNs = "ERP.Items.Documents.Producers";
