@@ -12,6 +12,7 @@ const DbValue kCustomerType = static_cast<long long>(enums::CustSuppCustomer);
 const DbValue kSupplierType = static_cast<long long>(enums::CustSuppSupplier);
 const DbValue kInventoryCustomer = static_cast<long long>(enums::InventoryCustSuppCustomer);
 const DbValue kInventorySupplier = static_cast<long long>(enums::InventoryCustSuppSupplier);
+const DbValue kReturnToSupplier = static_cast<long long>(enums::SaleDocReturnToSupplier);
 
 }  // namespace
 
@@ -123,7 +124,22 @@ ReferencesDecl SalesReferences() {
          {kStorage, "ERP_SaleDoc", {"Storage"}, "sales documents"},
          {kInventoryReason, "ERP_SaleDoc", {"InventoryReason"}, "sales documents"},
          {kInventoryReason, "ERP_SaleDoc", {"ReturnInventoryReason"}, "sales documents"},
-         {kCustomer, "ERP_SaleDocDetail", {"Customer"}, "sales document lines"},
+         // A line names its document's party: a return to supplier's, a supplier.
+         {kCustomer,
+          "ERP_SaleDocDetail",
+          {"Customer"},
+          "sales document lines",
+          "DocumentType",
+          kReturnToSupplier,
+          "",
+          RecordReference::USE,
+          true},
+         {kSupplier,
+          "ERP_SaleDocDetail",
+          {"Customer"},
+          "sales document lines",
+          "DocumentType",
+          kReturnToSupplier},
          {kItem, "ERP_SaleDocDetail", {"Item"}, "sales document lines"},
          {kSaleOrder, "ERP_SaleDocDetail", {"SaleOrdId"}, "sales document lines"},
          {kCustomer, "ERP_SalesOrder", {"CustSupp"}, "sale orders", "CustSuppType", kCustomerType},

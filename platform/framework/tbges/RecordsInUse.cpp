@@ -55,7 +55,7 @@ long long RecordsInUse::RowsNaming(SqlConnection& connection, const RecordRefere
         params.push_back(key[i]);
     }
     if (!use.typeColumn.empty()) {
-        sql += " AND " + QuoteSqlName(use.typeColumn) + " = ?";
+        sql += " AND " + QuoteSqlName(use.typeColumn) + (use.otherTypes ? " <> ?" : " = ?");
         params.push_back(use.type);
     }
     if (!use.selfColumn.empty()) {
