@@ -162,14 +162,26 @@ ReferencesDecl SalesReferences() {
 }
 
 ReferencesDecl PurchasesReferences() {
-    return {{},
-            {{kSupplier, "ERP_PurchaseDoc", {"Supplier"}, "purchase documents"},
-             {kInventoryReason, "ERP_PurchaseDoc", {"Reason"}, "purchase documents"},
-             {kSupplier, "ERP_PurchaseDocDetail", {"Supplier"}, "purchase document lines"},
-             {kItem, "ERP_PurchaseDocDetail", {"Item"}, "purchase document lines"},
-             {kSupplier, "ERP_PurchaseOrder", {"Supplier"}, "purchase orders"},
-             {kSupplier, "ERP_PurchaseOrdDetails", {"Supplier"}, "purchase order lines"},
-             {kItem, "ERP_PurchaseOrdDetails", {"Item"}, "purchase order lines"}}};
+    return {
+        {{kPurchaseOrder, "ERP_PurchaseOrder", {"PurchaseOrdId"}, "", 0LL, "OrderNo"}},
+        {{kSupplier, "ERP_PurchaseDoc", {"Supplier"}, "purchase documents"},
+         {kInventoryReason, "ERP_PurchaseDoc", {"Reason"}, "purchase documents"},
+         {kSupplier, "ERP_PurchaseDocDetail", {"Supplier"}, "purchase document lines"},
+         {kItem, "ERP_PurchaseDocDetail", {"Item"}, "purchase document lines"},
+         // The order a line was loaded from, and the stock it posted.
+         {kPurchaseOrder, "ERP_PurchaseDocDetail", {"SourceOrderId"}, "purchase document lines"},
+         {kPurchaseOrder, "ERP_InventoryEntriesDetail", {"PurchaseOrdId"}, "inventory entry lines"},
+         {kPurchaseOrder,
+          "ERP_PurchaseOrdDetails",
+          {"PurchaseOrdId"},
+          "purchase order lines",
+          "",
+          0LL,
+          "",
+          kFollows},
+         {kSupplier, "ERP_PurchaseOrder", {"Supplier"}, "purchase orders"},
+         {kSupplier, "ERP_PurchaseOrdDetails", {"Supplier"}, "purchase order lines"},
+         {kItem, "ERP_PurchaseOrdDetails", {"Item"}, "purchase order lines"}}};
 }
 
 // The stand-in posts journal entries and payables from purchase documents only: the party
