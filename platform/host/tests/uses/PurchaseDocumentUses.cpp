@@ -11,22 +11,22 @@ namespace declared_uses {
 
 namespace {
 
-constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
-constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kItemSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
-constexpr const char* kBillsNs = "ERP.Purchases.Documents.BillOfLading";
-constexpr const char* kInvoicesNs = "ERP.Purchases.Documents.Invoice";
-constexpr const char* kOrdersNs = "ERP.Purchases.Documents.PurchaseOrder";
-constexpr const char* kTemplatesNs = "ERP.Accounting.Documents.AccountingTemplates";
-constexpr const char* kDeletingNs = "ERP.Purchases.BatchDocuments.PurchasesDocDeleting";
-constexpr const char* kReturnsNs = "ERP.Sales.Documents.ReturnToSupplier";
+constexpr const char* kPurchaseSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
+constexpr const char* kPurchaseCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
+constexpr const char* kPurchaseItemSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
+constexpr const char* kPurchaseBillsNs = "ERP.Purchases.Documents.BillOfLading";
+constexpr const char* kPurchaseInvoicesNs = "ERP.Purchases.Documents.Invoice";
+constexpr const char* kPurchaseOrdersNs = "ERP.Purchases.Documents.PurchaseOrder";
+constexpr const char* kPurchaseTemplatesNs = "ERP.Accounting.Documents.AccountingTemplates";
+constexpr const char* kPurchaseDeletingNs = "ERP.Purchases.BatchDocuments.PurchasesDocDeleting";
+constexpr const char* kSupplierReturnsNs = "ERP.Sales.Documents.ReturnToSupplier";
 
 // The supplier SUPX, a customer of the same code, and the juice SUCCO bought from him.
-std::vector<Step> Parties() {
-    return {{{"doc", kSuppliersNs},
+std::vector<Step> PurchaseParties() {
+    return {{{"doc", kPurchaseSuppliersNs},
              R"({"header": {"ERP_CustSupp_CustSupp": "SUPX",
                  "ERP_CustSupp_CompanyName": "Succhi Srl"}})"},
-            {{"doc", kCustomersNs},
+            {{"doc", kPurchaseCustomersNs},
              R"({"header": {"ERP_CustSupp_CustSupp": "SUPX",
                  "ERP_CustSupp_CompanyName": "Bar Supx"}})"},
             {{"doc", kItemsNs},
@@ -34,32 +34,33 @@ std::vector<Step> Parties() {
                  "ERP_Item_PurchaseOffset": "GOODS"}})"}};
 }
 
-std::vector<Step> With(std::vector<Step> steps, const std::vector<Step>& more) {
+std::vector<Step> PurchaseStepsWith(std::vector<Step> steps, const std::vector<Step>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
     return steps;
 }
 
-Step Deletion(const char* ns, const std::string& key) {
+Step PurchaseDeletion(const char* ns, const std::string& key) {
     return {{"doc", ns, "--key", key, "--delete"}, ""};
 }
 
 // The customer of the supplier's code goes first: no row of the supplier's keeps him.
-const Step kCustomerDeleted = Deletion(kCustomersNs, "CustSupp=SUPX");
+const Step kSupplierCustomerDeleted = PurchaseDeletion(kPurchaseCustomersNs, "CustSupp=SUPX");
 
 }  // namespace
 
 std::vector<UseCase> PurchaseDocumentUses() {
-    const Step supplierDeleted = Deletion(kSuppliersNs, "CustSupp=SUPX");
-    const Step itemDeleted = Deletion(kItemsNs, "Item=SUCCO");
+    const Step supplierDeleted = PurchaseDeletion(kPurchaseSuppliersNs, "CustSupp=SUPX");
+    const Step itemDeleted = PurchaseDeletion(kItemsNs, "Item=SUCCO");
     return {
         {"GoodsReceivedOnABillOfLading",
-         With(Parties(), {{{"doc", kReasonsNs},
-                           R"({"header": {"ERP_InventoryReasons_Reason": "ACQX",
+         PurchaseStepsWith(PurchaseParties(),
+                           {{{"doc", kReasonsNs},
+                             R"({"header": {"ERP_InventoryReasons_Reason": "ACQX",
                     "ERP_InventoryReasons_Phase1ReceivedAction": "Increase",
                     "ERP_InventoryReasons_Storage": "SEDE",
                     "ERP_InventoryReasons_StoragePhase1": "SEDE"}})"},
-                          {{"doc", kBillsNs},
-                           R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX",
+                            {{"doc", kPurchaseBillsNs},
+                             R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX",
                     "ERP_PurchaseDoc_Reason": "ACQX"},
                     "lines": [{"Item": "SUCCO", "Qty": 12, "UnitValue": 1.5}]})"}}),
          {{supplierDeleted,
@@ -71,19 +72,21 @@ std::vector<UseCase> PurchaseDocumentUses() {
            "item SUCCO is in use and cannot be deleted: 1 inventory entry line names it; "
            "1 purchase document line names it",
            {"item: ERP_PurchaseDocDetail.Item"}},
-          {Deletion(kReasonsNs, "Reason=ACQX"),
+          {PurchaseDeletion(kReasonsNs, "Reason=ACQX"),
            "inventory reason ACQX is in use and cannot be deleted: 1 inventory entry names it; "
            "1 purchase document names it",
            {"inventory reason: ERP_PurchaseDoc.Reason"}}},
          // The bill goes through the purchase documents' deletion wizard, with the stock
          // entry it posted.
-         {kCustomerDeleted, {{"run", kDeletingNs}, R"({"header": {"BillsOfLading": true}})"}}},
+         {kSupplierCustomerDeleted,
+          {{"run", kPurchaseDeletingNs}, R"({"header": {"BillsOfLading": true}})"}}},
         {"PurchaseInvoicePostedToTheAccounts",
-         With(Parties(), {{{"doc", kTemplatesNs},
-                           R"({"header": {"ERP_AccountingTemplates_Template": "ACQ",
+         PurchaseStepsWith(PurchaseParties(),
+                           {{{"doc", kPurchaseTemplatesNs},
+                             R"({"header": {"ERP_AccountingTemplates_Template": "ACQ",
                     "ERP_AccountingTemplates_Description": "Acquisti"}})"},
-                          {{"doc", kInvoicesNs},
-                           R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX",
+                            {{"doc", kPurchaseInvoicesNs},
+                             R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX",
                     "ERP_PurchaseDoc_AccTpl": "ACQ"},
                     "lines": [{"Item": "SUCCO", "Qty": 12, "UnitValue": 1.5}]})"}}),
          {{supplierDeleted,
@@ -92,10 +95,11 @@ std::vector<UseCase> PurchaseDocumentUses() {
            {"supplier: ERP_PyblsRcvbls.CustSupp", "supplier: ERP_JournalEntries.CustSupp",
             "supplier: ERP_JournalEntriesTax.CustSupp"}}},
          // Deleted in its window, the invoice takes its journal entry and payables along.
-         {kCustomerDeleted, Deletion(kInvoicesNs, "PurchaseDocId=1")}},
+         {kSupplierCustomerDeleted, PurchaseDeletion(kPurchaseInvoicesNs, "PurchaseDocId=1")}},
         {"OrderedFromASupplier",
-         With(Parties(), {{{"doc", kOrdersNs},
-                           R"({"header": {"ERP_PurchaseOrder_Supplier": "SUPX"},
+         PurchaseStepsWith(PurchaseParties(),
+                           {{{"doc", kPurchaseOrdersNs},
+                             R"({"header": {"ERP_PurchaseOrder_Supplier": "SUPX"},
                                "lines": [{"Item": "SUCCO", "Qty": 12, "UnitValue": 1.5}]})"}}),
          {{supplierDeleted,
            "supplier SUPX is in use and cannot be deleted: 1 purchase order names it; "
@@ -104,26 +108,27 @@ std::vector<UseCase> PurchaseDocumentUses() {
           {itemDeleted,
            "item SUCCO is in use and cannot be deleted: 1 purchase order line names it",
            {"item: ERP_PurchaseOrdDetails.Item"}}},
-         {kCustomerDeleted, Deletion(kOrdersNs, "PurchaseOrdId=1")}},
+         {kSupplierCustomerDeleted, PurchaseDeletion(kPurchaseOrdersNs, "PurchaseOrdId=1")}},
         // A bill loaded from an order names it on its lines and on the stock lines it posts.
         {"OrderLoadedIntoABillOfLading",
-         With(Parties(),
-              {{{"doc", kOrdersNs},
-                R"({"header": {"ERP_PurchaseOrder_Supplier": "SUPX"},
+         PurchaseStepsWith(
+             PurchaseParties(),
+             {{{"doc", kPurchaseOrdersNs},
+               R"({"header": {"ERP_PurchaseOrder_Supplier": "SUPX"},
                     "lines": [{"Item": "SUCCO", "Qty": 12, "UnitValue": 1.5}]})"},
-               {{"doc", kBillsNs},
-                R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX", "ERP_PurchaseDoc_Reason": "ACQ"},
+              {{"doc", kPurchaseBillsNs},
+               R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX", "ERP_PurchaseDoc_Reason": "ACQ"},
                     "load": {"finder": "ERP.Purchases.LoadingForms.PurchaseOrderLoading",
                              "documents": [1]}})"}}),
-         {{Deletion(kOrdersNs, "PurchaseOrdId=1"),
+         {{PurchaseDeletion(kPurchaseOrdersNs, "PurchaseOrdId=1"),
            "purchase order 1 is in use and cannot be deleted: 1 purchase document line names it; "
            "1 inventory entry line names it",
            {"purchase order: ERP_PurchaseDocDetail.SourceOrderId",
             "purchase order: ERP_InventoryEntriesDetail.PurchaseOrdId"}}},
-         {Deletion(kBillsNs, "PurchaseDocId=1")}},
+         {PurchaseDeletion(kPurchaseBillsNs, "PurchaseDocId=1")}},
         {"ItemBoughtFromASupplier",
-         With(Parties(), {{{"doc", kItemSuppliersNs},
-                           R"({"header": {"ERP_ItemSuppliers_Item": "SUCCO",
+         PurchaseStepsWith(PurchaseParties(), {{{"doc", kPurchaseItemSuppliersNs},
+                                                R"({"header": {"ERP_ItemSuppliers_Item": "SUCCO",
                                "ERP_ItemSuppliers_Supplier": "SUPX"}})"}}),
          {{supplierDeleted,
            "supplier SUPX is in use and cannot be deleted: 1 items' supplier row names it",
@@ -131,31 +136,32 @@ std::vector<UseCase> PurchaseDocumentUses() {
           {itemDeleted,
            "item SUCCO is in use and cannot be deleted: 1 items' supplier row names it",
            {"item: ERP_ItemSuppliers.Item"}}},
-         {kCustomerDeleted, Deletion(kItemSuppliersNs, "Item=SUCCO&Supplier=SUPX")}},
+         {kSupplierCustomerDeleted,
+          PurchaseDeletion(kPurchaseItemSuppliersNs, "Item=SUCCO&Supplier=SUPX")}},
         // The item's bar codes are its own and go with it; the supplier a code is bought
         // from is kept while the code names him.
         {"BarCodeOfASupplier",
-         With(Parties(), {{{"doc", kItemsNs, "--key", "Item=SUCCO"},
-                           R"({"grid": "PurchaseBarCodes",
+         PurchaseStepsWith(PurchaseParties(), {{{"doc", kItemsNs, "--key", "Item=SUCCO"},
+                                                R"({"grid": "PurchaseBarCodes",
                                "lines": [{"BarCode": "8001", "Supplier": "SUPX"},
                                          {"BarCode": "8002"}]})"}}),
          {{supplierDeleted,
            "supplier SUPX is in use and cannot be deleted: 1 items' bar code names it",
            {"supplier: ERP_ItemsPurchaseBarCode.Supplier"}}},
-         {kCustomerDeleted,
+         {kSupplierCustomerDeleted,
           {{"doc", kItemsNs, "--key", "Item=SUCCO"},
            R"({"grid": "PurchaseBarCodes", "lines": [{"row": 1, "delete": true}]})"},
           itemDeleted}},
         // A return to a supplier is a sales document whose lines name the supplier.
         {"ReturnToASupplier",
-         With(Parties(), {{{"doc", kReturnsNs},
-                           R"({"header": {"ERP_SaleDoc_CustSupp": "SUPX"},
+         PurchaseStepsWith(PurchaseParties(), {{{"doc", kSupplierReturnsNs},
+                                                R"({"header": {"ERP_SaleDoc_CustSupp": "SUPX"},
                                "lines": [{"Item": "SUCCO", "Qty": 5, "UnitValue": 1}]})"}}),
          {{supplierDeleted,
            "supplier SUPX is in use and cannot be deleted: 1 sales document names it; "
            "1 sales document line names it",
            {"supplier: ERP_SaleDoc.CustSupp", "supplier: ERP_SaleDocDetail.Customer"}}},
-         {kCustomerDeleted, Deletion(kReturnsNs, "SaleDocId=1")}},
+         {kSupplierCustomerDeleted, PurchaseDeletion(kSupplierReturnsNs, "SaleDocId=1")}},
     };
 }
 
