@@ -43,14 +43,13 @@ Step PurchaseDeletion(const char* ns, const std::string& key) {
     return {{"doc", ns, "--key", key, "--delete"}, ""};
 }
 
-// The customer of the supplier's code goes first: no row of the supplier's keeps him.
-const Step kSupplierCustomerDeleted = PurchaseDeletion(kPurchaseCustomersNs, "CustSupp=SUPX");
-
 }  // namespace
 
 std::vector<UseCase> PurchaseDocumentUses() {
     const Step supplierDeleted = PurchaseDeletion(kPurchaseSuppliersNs, "CustSupp=SUPX");
     const Step itemDeleted = PurchaseDeletion(kItemsNs, "Item=SUCCO");
+    // The customer of the supplier's code goes first: no row of the supplier's keeps him.
+    const Step customerDeleted = PurchaseDeletion(kPurchaseCustomersNs, "CustSupp=SUPX");
     return {
         {"GoodsReceivedOnABillOfLading",
          PurchaseStepsWith(PurchaseParties(),
@@ -78,7 +77,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
            {"inventory reason: ERP_PurchaseDoc.Reason"}}},
          // The bill goes through the purchase documents' deletion wizard, with the stock
          // entry it posted.
-         {kSupplierCustomerDeleted,
+         {customerDeleted,
           {{"run", kPurchaseDeletingNs}, R"({"header": {"BillsOfLading": true}})"}}},
         {"PurchaseInvoicePostedToTheAccounts",
          PurchaseStepsWith(PurchaseParties(),
@@ -95,7 +94,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
            {"supplier: ERP_PyblsRcvbls.CustSupp", "supplier: ERP_JournalEntries.CustSupp",
             "supplier: ERP_JournalEntriesTax.CustSupp"}}},
          // Deleted in its window, the invoice takes its journal entry and payables along.
-         {kSupplierCustomerDeleted, PurchaseDeletion(kPurchaseInvoicesNs, "PurchaseDocId=1")}},
+         {customerDeleted, PurchaseDeletion(kPurchaseInvoicesNs, "PurchaseDocId=1")}},
         {"OrderedFromASupplier",
          PurchaseStepsWith(PurchaseParties(),
                            {{{"doc", kPurchaseOrdersNs},
@@ -108,7 +107,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
           {itemDeleted,
            "item SUCCO is in use and cannot be deleted: 1 purchase order line names it",
            {"item: ERP_PurchaseOrdDetails.Item"}}},
-         {kSupplierCustomerDeleted, PurchaseDeletion(kPurchaseOrdersNs, "PurchaseOrdId=1")}},
+         {customerDeleted, PurchaseDeletion(kPurchaseOrdersNs, "PurchaseOrdId=1")}},
         // A bill loaded from an order names it on its lines and on the stock lines it posts.
         {"OrderLoadedIntoABillOfLading",
          PurchaseStepsWith(
@@ -136,8 +135,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
           {itemDeleted,
            "item SUCCO is in use and cannot be deleted: 1 items' supplier row names it",
            {"item: ERP_ItemSuppliers.Item"}}},
-         {kSupplierCustomerDeleted,
-          PurchaseDeletion(kPurchaseItemSuppliersNs, "Item=SUCCO&Supplier=SUPX")}},
+         {customerDeleted, PurchaseDeletion(kPurchaseItemSuppliersNs, "Item=SUCCO&Supplier=SUPX")}},
         // The item's bar codes are its own and go with it; the supplier a code is bought
         // from is kept while the code names him.
         {"BarCodeOfASupplier",
@@ -148,7 +146,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
          {{supplierDeleted,
            "supplier SUPX is in use and cannot be deleted: 1 items' bar code names it",
            {"supplier: ERP_ItemsPurchaseBarCode.Supplier"}}},
-         {kSupplierCustomerDeleted,
+         {customerDeleted,
           {{"doc", kItemsNs, "--key", "Item=SUCCO"},
            R"({"grid": "PurchaseBarCodes", "lines": [{"row": 1, "delete": true}]})"},
           itemDeleted}},
@@ -161,7 +159,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
            "supplier SUPX is in use and cannot be deleted: 1 sales document names it; "
            "1 sales document line names it",
            {"supplier: ERP_SaleDoc.CustSupp", "supplier: ERP_SaleDocDetail.Customer"}}},
-         {kSupplierCustomerDeleted, PurchaseDeletion(kSupplierReturnsNs, "SaleDocId=1")}},
+         {customerDeleted, PurchaseDeletion(kSupplierReturnsNs, "SaleDocId=1")}},
     };
 }
 
