@@ -3,6 +3,7 @@
 
 #include "qvserver/itemsaddons/CDAnagraficaVuoti.h"
 #include "qvserver/itemsaddons/CDItemsPriceLists.h"
+#include "qvserver/itemsaddons/CDItemsPurchaseBarCode.h"
 #include "qvserver/itemsaddons/CDUoMDerivate.h"
 #include "qvserver/itemsaddons/CDVuotiCustomer.h"
 #include "qvserver/itemsaddons/CDWines.h"
@@ -21,7 +22,8 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"DItems",
          {ClientDocOf<CDAnagraficaVuoti>("CDAnagraficaVuoti"),
           ClientDocOf<CDUoMDerivate>("CDUoMDerivate"), ClientDocOf<CDWines>("CDWines"),
-          ClientDocOf<CDItemsPriceLists>("CDItemsPriceLists")}},
+          ClientDocOf<CDItemsPriceLists>("CDItemsPriceLists"),
+          ClientDocOf<CDItemsPurchaseBarCode>("CDItemsPurchaseBarCode")}},
         {"DItemsCustomers", {ClientDocOf<CDVuotiCustomer>("CDVuotiCustomer")}},
     };
     return table;

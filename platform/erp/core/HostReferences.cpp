@@ -12,6 +12,7 @@ const DbValue kCustomerType = static_cast<long long>(enums::CustSuppCustomer);
 const DbValue kSupplierType = static_cast<long long>(enums::CustSuppSupplier);
 const DbValue kInventoryCustomer = static_cast<long long>(enums::InventoryCustSuppCustomer);
 const DbValue kInventorySupplier = static_cast<long long>(enums::InventoryCustSuppSupplier);
+const DbValue kReturnToSupplier = static_cast<long long>(enums::SaleDocReturnToSupplier);
 
 }  // namespace
 
@@ -126,7 +127,22 @@ ReferencesDecl SalesReferences() {
          {kStorage, "ERP_SaleDoc", {"Storage"}, "sales documents"},
          {kInventoryReason, "ERP_SaleDoc", {"InventoryReason"}, "sales documents"},
          {kInventoryReason, "ERP_SaleDoc", {"ReturnInventoryReason"}, "sales documents"},
-         {kCustomer, "ERP_SaleDocDetail", {"Customer"}, "sales document lines"},
+         // A line names its document's party: a return to supplier's, a supplier.
+         {kCustomer,
+          "ERP_SaleDocDetail",
+          {"Customer"},
+          "sales document lines",
+          "DocumentType",
+          kReturnToSupplier,
+          "",
+          RecordReference::USE,
+          true},
+         {kSupplier,
+          "ERP_SaleDocDetail",
+          {"Customer"},
+          "sales document lines",
+          "DocumentType",
+          kReturnToSupplier},
          {kItem, "ERP_SaleDocDetail", {"Item"}, "sales document lines"},
          {kSaleOrder, "ERP_SaleDocDetail", {"SaleOrdId"}, "sales document lines"},
          {kCustomer, "ERP_SalesOrder", {"CustSupp"}, "sale orders", "CustSuppType", kCustomerType},
@@ -149,14 +165,26 @@ ReferencesDecl SalesReferences() {
 }
 
 ReferencesDecl PurchasesReferences() {
-    return {{},
-            {{kSupplier, "ERP_PurchaseDoc", {"Supplier"}, "purchase documents"},
-             {kInventoryReason, "ERP_PurchaseDoc", {"Reason"}, "purchase documents"},
-             {kSupplier, "ERP_PurchaseDocDetail", {"Supplier"}, "purchase document lines"},
-             {kItem, "ERP_PurchaseDocDetail", {"Item"}, "purchase document lines"},
-             {kSupplier, "ERP_PurchaseOrder", {"Supplier"}, "purchase orders"},
-             {kSupplier, "ERP_PurchaseOrdDetails", {"Supplier"}, "purchase order lines"},
-             {kItem, "ERP_PurchaseOrdDetails", {"Item"}, "purchase order lines"}}};
+    return {
+        {{kPurchaseOrder, "ERP_PurchaseOrder", {"PurchaseOrdId"}, "", 0LL, "OrderNo"}},
+        {{kSupplier, "ERP_PurchaseDoc", {"Supplier"}, "purchase documents"},
+         {kInventoryReason, "ERP_PurchaseDoc", {"Reason"}, "purchase documents"},
+         {kSupplier, "ERP_PurchaseDocDetail", {"Supplier"}, "purchase document lines"},
+         {kItem, "ERP_PurchaseDocDetail", {"Item"}, "purchase document lines"},
+         // The order a line was loaded from, and the stock it posted.
+         {kPurchaseOrder, "ERP_PurchaseDocDetail", {"SourceOrderId"}, "purchase document lines"},
+         {kPurchaseOrder, "ERP_InventoryEntriesDetail", {"PurchaseOrdId"}, "inventory entry lines"},
+         {kPurchaseOrder,
+          "ERP_PurchaseOrdDetails",
+          {"PurchaseOrdId"},
+          "purchase order lines",
+          "",
+          0LL,
+          "",
+          kFollows},
+         {kSupplier, "ERP_PurchaseOrder", {"Supplier"}, "purchase orders"},
+         {kSupplier, "ERP_PurchaseOrdDetails", {"Supplier"}, "purchase order lines"},
+         {kItem, "ERP_PurchaseOrdDetails", {"Item"}, "purchase order lines"}}};
 }
 
 // The stand-in posts journal entries and payables from purchase documents only: the party

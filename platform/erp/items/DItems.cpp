@@ -1,6 +1,7 @@
 #include "erp/items/DItems.h"
 
 #include "erp/core/CDHostFind.h"
+#include "erp/items/CPurchaseBarCodesTabDialog.h"
 #include "erp/items/DItemsSuppliers.h"
 #include "erp/items/TItemSuppliers.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -37,6 +38,7 @@ bool DItems::OnAttachData() {
     Attach(new DBTItems(this));
     GetMaster()->Attach(new DBTItemsGoodsData(this));
     GetMaster()->Attach(new DBTComparableUoM(this));
+    GetMaster()->Attach(new DBTItemsPurchaseBarCode(this));
     CDHostFind::AttachTo(*this, {"Item", "Description"});
     return true;
 }
@@ -56,6 +58,11 @@ DBTItemsGoodsData* DItems::GetGoodsDataDBT() const {
 
 DBTComparableUoM* DItems::GetComparableUoMDBT() const {
     return dynamic_cast<DBTComparableUoM*>(GetDBTObject(RUNTIME_CLASS(DBTComparableUoM)));
+}
+
+DBTItemsPurchaseBarCode* DItems::GetPurchaseBarCodeDBT() const {
+    return dynamic_cast<DBTItemsPurchaseBarCode*>(
+        GetDBTObject(RUNTIME_CLASS(DBTItemsPurchaseBarCode)));
 }
 
 void DItemsView::BuildDataControlLinks() {
@@ -92,6 +99,7 @@ void DItemsView::BuildDataControlLinks() {
 
 void CItemsTabManager::Customize() {
     AddDialog(RUNTIME_CLASS(CUnitsOfMeasureTabDialog), items_ids::IDD_UNITS_OF_MEASURE);
+    AddDialog(RUNTIME_CLASS(CPurchaseBarCodesTabDialog), items_ids::IDD_PURCHASE_BAR_CODES);
 }
 
 void CUnitsOfMeasureTabDialog::BuildDataControlLinks() {

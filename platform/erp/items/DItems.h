@@ -1,10 +1,13 @@
 #pragma once
-// The item document ("ERP.Items.Documents.Items"): the item, its goods data and its units of
-// measure. Its view holds the tab manager "CItemsTabManager", whose "CUnitsOfMeasureTabDialog"
-// shows the base and packs units and the units grid "CComparableUoMBodyEdit".
+// The item document ("ERP.Items.Documents.Items"): the item, its goods data, its units of
+// measure and the bar codes it is bought under. Its view holds the tab manager
+// "CItemsTabManager", whose "CUnitsOfMeasureTabDialog" shows the base and packs units and the
+// units grid "CComparableUoMBodyEdit", and whose "CPurchaseBarCodesTabDialog" shows the grid
+// "CPurchaseBarCodesBodyEdit".
 #include "erp/items/DBTComparableUoM.h"
 #include "erp/items/DBTItems.h"
 #include "erp/items/DBTItemsGoodsData.h"
+#include "erp/items/DBTItemsPurchaseBarCode.h"
 #include "tbgenlib/CBodyEdit.h"
 #include "tbgenlib/CMasterFormView.h"
 #include "tbgenlib/CTabDialog.h"
@@ -37,6 +40,9 @@ constexpr UINT IDC_COMPARABLE_UOM = 10216, IDC_COMPARABLE_QTY = 10217, IDC_BASE_
 constexpr UINT IDC_COMPARABLE_GROSS_WEIGHT = 10220, IDC_COMPARABLE_GROSS_VOLUME = 10221,
                IDC_LOCATION = 10222;
 constexpr UINT IDC_LOT_MANAGED = 10223, IDC_SHELF_LIFE = 10224;
+// The tab of the bar codes the item is bought under, its grid and the grid's code column.
+constexpr UINT IDD_PURCHASE_BAR_CODES = 10225, IDC_PURCHASE_BAR_CODES_GRID = 10226,
+               IDC_PURCHASE_BAR_CODE = 10227;
 // A command the libraries post on an item document for the item-supplier documents of that
 // item that are open: the item document passes it on to each of them.
 constexpr UINT kItemSuppliersNotice = 28284;
@@ -52,6 +58,7 @@ public:
     TItem* GetItem() const;
     DBTItemsGoodsData* GetGoodsDataDBT() const;
     DBTComparableUoM* GetComparableUoMDBT() const;
+    DBTItemsPurchaseBarCode* GetPurchaseBarCodeDBT() const;
 
 protected:
     bool OnAttachData() override;

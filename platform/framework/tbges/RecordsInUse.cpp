@@ -56,7 +56,7 @@ std::string NamingCondition(const RecordReference& use, const std::vector<DbValu
         params.push_back(key[i]);
     }
     if (!use.typeColumn.empty()) {
-        condition += " AND " + QuoteSqlName(use.typeColumn) + " = ?";
+        condition += " AND " + QuoteSqlName(use.typeColumn) + (use.otherTypes ? " <> ?" : " = ?");
         params.push_back(use.type);
     }
     if (!use.selfColumn.empty()) {

@@ -23,8 +23,10 @@ struct RecordKind {
 
 // Columns of `table` that name a record of `kind`, holding its key's parts in order: `what`
 // the rows are in messages ("lines of bills of containers"). With `typeColumn`, only the rows
-// of that type name one (a customer's documents, not a supplier's of the same code); with
-// `selfColumn`, not the record's own rows (those whose `selfColumn` holds its key).
+// of that type name one (a customer's documents, not a supplier's of the same code), or with
+// `otherTypes` the rows of every type but that one (the lines of every sales document but the
+// returns to suppliers); with `selfColumn`, not the record's own rows (those whose
+// `selfColumn` holds its key).
 //
 // A use keeps the record: its deletion is refused while any row names it. Rows that follow
 // the record are its own data or links its document clears or deletes with it (an item's
@@ -41,4 +43,5 @@ struct RecordReference {
     DbValue type = 0LL;
     std::string selfColumn = {};
     Role role = USE;
+    bool otherTypes = false;
 };

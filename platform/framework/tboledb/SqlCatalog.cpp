@@ -37,7 +37,7 @@ void SqlCatalog::DeclareReference(const RecordReference& reference) {
     for (const RecordReference& r : m_References)
         if (r.kind == reference.kind && EqualNoCase(r.table, reference.table) &&
             r.columns == reference.columns && r.typeColumn == reference.typeColumn &&
-            r.type == reference.type)
+            r.type == reference.type && r.otherTypes == reference.otherTypes)
             return;
     m_References.push_back(reference);
 }

@@ -22,12 +22,14 @@ protected:
     }
 };
 
-TEST_F(AddOnInterfaceTest, ItemsGetFourClientDocumentsItemCustomersOneOthersNone) {
+TEST_F(AddOnInterfaceTest, ItemsGetFiveClientDocumentsItemCustomersOneOthersNone) {
     const struct {
         const char* ns;
         std::vector<std::string> clientDocs;
     } cases[] = {
-        {kItems, {"CDAnagraficaVuoti", "CDUoMDerivate", "CDWines", "CDItemsPriceLists"}},
+        {kItems,
+         {"CDAnagraficaVuoti", "CDUoMDerivate", "CDWines", "CDItemsPriceLists",
+          "CDItemsPurchaseBarCode"}},
         {"ERP.Items.Documents.ItemsCustomers", {"CDVuotiCustomer"}},
         {"ERP.CustomersSuppliers.Documents.Customers", {}},
     };
