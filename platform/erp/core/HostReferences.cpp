@@ -123,7 +123,17 @@ ReferencesDecl SalesReferences() {
          {kStorage, "ERP_SaleDoc", {"Storage"}, "sales documents"},
          {kInventoryReason, "ERP_SaleDoc", {"InventoryReason"}, "sales documents"},
          {kInventoryReason, "ERP_SaleDoc", {"ReturnInventoryReason"}, "sales documents"},
-         {kCustomer, "ERP_SaleDocDetail", {"Customer"}, "sales document lines"},
+         // A line carries its header's customer, or supplier on a return to a supplier, with
+         // no type of its own: the header's use, by its type, keeps the record, and a
+         // supplier's returns keep no customer of the same code.
+         {kCustomer,
+          "ERP_SaleDocDetail",
+          {"Customer"},
+          "sales document lines",
+          "",
+          0LL,
+          "",
+          kFollows},
          {kItem, "ERP_SaleDocDetail", {"Item"}, "sales document lines"},
          {kSaleOrder, "ERP_SaleDocDetail", {"SaleOrdId"}, "sales document lines"},
          {kCustomer, "ERP_SalesOrder", {"CustSupp"}, "sale orders", "CustSuppType", kCustomerType},

@@ -24,6 +24,8 @@ constexpr const char* kFulfilmentNs = "ERP.Sales.BatchDocuments.SaleOrdersFulfil
 constexpr const char* kCommodityCtgNs = "ERP.Items.Documents.CommodityCtg";
 constexpr const char* kCustomerCtgNs = "ERP.CustomersSuppliers.Documents.CustomerCategories";
 constexpr const char* kModuleParametersNs = "Calicore.QVServer.Documents.CalicoreDefault";
+constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
+constexpr const char* kReturnsToSupplierNs = "ERP.Sales.Documents.ReturnToSupplier";
 
 // A customer of its own, and a wine sold by the bottle that goes in no container, so that
 // nothing but the sales road names them.
@@ -77,7 +79,7 @@ UseCase CustomerAndItemOnTheSalesRoad() {
           InUse("customer CLI9"),
           {"customer: ERP_CustQuotas.CustSupp", "customer: ERP_InventoryEntries.CustSupp",
            "customer: ERP_ItemCustomers.Customer", "customer: ERP_SaleDoc.CustSupp",
-           "customer: ERP_SaleDocDetail.Customer", "customer: ERP_SalesOrder.CustSupp"}},
+           "customer: ERP_SalesOrder.CustSupp"}},
          {Deletion(kItemsNs, "Item=VINO9"),
           InUse("item VINO9"),
           {"item: ERP_CustQuotasDetail.Item", "item: ERP_InventoryEntriesDetail.Item",
@@ -187,6 +189,23 @@ UseCase StorageOfACustomersBranch() {
             {Deletion(kCustomersNs, "CustSupp=CLI8")}};
 }
 
+// A return to a supplier is a sales document whose lines carry the supplier's code: it keeps
+// the supplier, never a customer of the same code, who goes while the return stands.
+UseCase SupplierOfAReturnAndACustomerOfTheSameCode() {
+    const std::string party = R"({"header": {"ERP_CustSupp_CustSupp": "DUE9"}})";
+    return {"SupplierOfAReturnAndACustomerOfTheSameCode",
+            {{{"doc", kCustomersNs}, party},
+             {{"doc", kSuppliersNs}, party},
+             {{"doc", kReturnsToSupplierNs},
+              R"({"header": {"ERP_SaleDoc_CustSupp": "DUE9"},
+                  "lines": [{"Item": "BIRRA66", "Qty": 6}]})"},
+             Deletion(kCustomersNs, "CustSupp=DUE9")},
+            {{Deletion(kSuppliersNs, "CustSupp=DUE9"),
+              InUse("supplier DUE9") + "1 sales document names it",
+              {}}},
+            {Deletion(kReturnsToSupplierNs, "DocNo=1")}};
+}
+
 UseCase CategoriesOfAnItemAndACustomer() {
     return {
         "CategoriesOfAnItemAndACustomer",
@@ -218,7 +237,7 @@ std::vector<UseCase> SalesDocumentUses() {
     return {CustomerAndItemOnTheSalesRoad(),    SaleOrderFulfilledByANote(),
             DeliveryNoteCollectedByAnInvoice(), ReasonsAndStorageOfADeliveryNote(),
             StoragesOfAReasonAndOfAnEntry(),    StorageOfACustomersBranch(),
-            CategoriesOfAnItemAndACustomer()};
+            CategoriesOfAnItemAndACustomer(),   SupplierOfAReturnAndACustomerOfTheSameCode()};
 }
 
 }  // namespace declared_uses
