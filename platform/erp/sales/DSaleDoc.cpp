@@ -60,6 +60,8 @@ bool DSaleDoc::OnAttachData() {
     m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
     m_pHKLInventoryReasons =
         dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
+    m_pHKLReturnInventoryReasons = dynamic_cast<HKLInventoryReasons*>(
+        AttachHotLink(new HKLInventoryReasons, "ReturnInventoryReason"));
     m_pHKLStorages = dynamic_cast<HKLStorages*>(AttachHotLink(new HKLStorages, "Storage"));
     CDHostFind::AttachTo(
         *this, {"DocNo", "CustSupp"},

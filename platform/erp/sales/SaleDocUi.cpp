@@ -94,7 +94,7 @@ void LinkInventoryReason(CSaleDocView& view) {
              RUNTIME_CLASS(CStrEdit), document->GetHKLInventoryReasons());
     if (!header) return;
     Link(view, ids::SaleDocReturnInventoryReason, *header, header->ReturnInventoryReason,
-         RUNTIME_CLASS(CStrEdit));
+         RUNTIME_CLASS(CStrEdit), document->GetHKLReturnInventoryReasons());
     Link(view, ids::SaleDocStorage, *header, header->Storage, RUNTIME_CLASS(CStrEdit),
          document->GetHKLStorages());
     Link(view, ids::SaleDocCorrection, *header, header->Correction, RUNTIME_CLASS(CBoolButton));
