@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tbgeneric/DataObj.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CBaseDocument.h"
+#include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlSession.h"
@@ -45,25 +47,73 @@ std::string Subject(const SqlRecord& record, const RecordKind& kind) {
 
 }  // namespace
 
-long long RecordsInUse::RowsNaming(SqlConnection& connection, const RecordReference& use,
-                                   const std::vector<DbValue>& key) {
-    if (use.columns.size() != key.size()) return 0;
-    std::string sql = "SELECT COUNT(*) FROM " + QuoteSqlName(use.table) + " WHERE ";
-    std::vector<DbValue> params;
+namespace {
+
+// What a row of `use` holds when it names the record keyed `key`, its values added to
+// `params`; empty when the use's columns cannot hold that key.
+std::string NamingCondition(const RecordReference& use, const std::vector<DbValue>& key,
+                            std::vector<DbValue>& params) {
+    if (use.columns.size() != key.size()) return "";
+    std::string condition;
     for (size_t i = 0; i < key.size(); ++i) {
-        sql += (i ? " AND " : "") + QuoteSqlName(use.columns[i]) + " = ?";
+        condition += (i ? " AND " : "") + QuoteSqlName(use.columns[i]) + " = ?";
         params.push_back(key[i]);
     }
     if (!use.typeColumn.empty()) {
-        sql += " AND " + QuoteSqlName(use.typeColumn) + " = ?";
+        condition += " AND " + QuoteSqlName(use.typeColumn) + " = ?";
         params.push_back(use.type);
     }
     if (!use.selfColumn.empty()) {
-        sql += " AND " + QuoteSqlName(use.selfColumn) + " <> ?";
+        condition += " AND " + QuoteSqlName(use.selfColumn) + " <> ?";
         params.push_back(key.front());
     }
-    const auto rows = connection.Query(sql, params);
+    return condition;
+}
+
+// How many rows of `table` name the record through any of `uses` (all on that table): a row
+// that names it in several columns (an entry's storage and its phase-1 storage) counts once.
+long long RowsOfTableNaming(SqlConnection& connection, const std::string& table,
+                            const std::vector<const RecordReference*>& uses,
+                            const std::vector<DbValue>& key) {
+    std::string where;
+    std::vector<DbValue> params;
+    for (const RecordReference* use : uses) {
+        const std::string condition = NamingCondition(*use, key, params);
+        if (!condition.empty()) where += (where.empty() ? "(" : " OR (") + condition + ")";
+    }
+    if (where.empty()) return 0;
+    const auto rows =
+        connection.Query("SELECT COUNT(*) FROM " + QuoteSqlName(table) + " WHERE " + where, params);
     return rows.empty() ? 0 : std::get<long long>(rows.front().front());
+}
+
+// How many rows the uses of `kind` that are `what` hold that name the record, table by table.
+long long RowsOfUsesNaming(SqlConnection& connection, const SqlCatalog& catalog,
+                           const std::string& kind, const std::string& what,
+                           const std::vector<DbValue>& key) {
+    std::vector<std::pair<std::string, std::vector<const RecordReference*>>> tables;
+    for (const RecordReference& use : catalog.GetReferences()) {
+        if (use.role != RecordReference::USE || use.kind != kind || use.what != what) continue;
+        if (!catalog.Find(use.table)) continue;
+        const auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) {
+            return EqualNoCase(t.first, use.table);
+        });
+        if (table == tables.end())
+            tables.push_back({use.table, {&use}});
+        else
+            table->second.push_back(&use);
+    }
+    long long count = 0;
+    for (const auto& [table, uses] : tables)
+        count += RowsOfTableNaming(connection, table, uses, key);
+    return count;
+}
+
+}  // namespace
+
+long long RecordsInUse::RowsNaming(SqlConnection& connection, const RecordReference& use,
+                                   const std::vector<DbValue>& key) {
+    return RowsOfTableNaming(connection, use.table, {&use}, key);
 }
 
 std::string RecordsInUse::OneUserOf(const std::string& what) {
@@ -99,16 +149,17 @@ std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord&
     for (const RecordKind& kind : catalog.GetKinds()) {
         const std::vector<DbValue> key = KeyOfKind(record, kind);
         if (key.empty()) continue;
-        // Every use is named, each once, so the user sees all that must go first.
+        // Every use is named, each once, so the user sees all that must go first; the rows
+        // of the columns that share what they are in messages are counted together.
         std::string uses;
         std::vector<std::string> named;
         for (const RecordReference& use : catalog.GetReferences()) {
             if (use.role != RecordReference::USE || use.kind != kind.kind) continue;
-            if (!catalog.Find(use.table)) continue;
             if (std::find(named.begin(), named.end(), use.what) != named.end()) continue;
-            const long long count = RecordsInUse::RowsNaming(*connection, use, key);
-            if (count == 0) continue;
             named.push_back(use.what);
+            const long long count =
+                RowsOfUsesNaming(*connection, catalog, kind.kind, use.what, key);
+            if (count == 0) continue;
             uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);
         }
         if (!uses.empty())

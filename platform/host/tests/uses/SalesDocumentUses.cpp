@@ -174,6 +174,28 @@ UseCase StoragesOfAReasonAndOfAnEntry() {
     return use;
 }
 
+// One entry names the storage in two columns, another in a third: each entry counts once.
+UseCase StorageOfTwoEntriesInThreeColumns() {
+    const std::string entry = R"({"header": {"ERP_InventoryEntries_Reason": "MOVX", )";
+    const std::string line = R"(}, "lines": [{"Item": "BIRRA66", "Qty": 1}]})";
+    return {
+        "StorageOfTwoEntriesInThreeColumns",
+        {Storage("MD"),
+         Reason("MOVX"),
+         {{"doc", kEntriesNs},
+          entry +
+              R"("ERP_InventoryEntries_Storage": "MD", "ERP_InventoryEntries_StoragePhase1": "MD")" +
+              line},
+         {{"doc", kEntriesNs},
+          entry +
+              R"("ERP_InventoryEntries_Storage": "SEDE", "ERP_InventoryEntries_StoragePhase2": "MD")" +
+              line}},
+        {{Deletion(kStoragesNs, "Storage=MD"),
+          InUse("storage MD") + "2 inventory entries name it",
+          {}}},
+        {Deletion(kEntriesNs, "EntryId=1"), Deletion(kEntriesNs, "EntryId=2")}};
+}
+
 // With the empties kept per branch, a branch names the storage its empties go to.
 UseCase StorageOfACustomersBranch() {
     return {"StorageOfACustomersBranch",
@@ -234,10 +256,15 @@ UseCase CategoriesOfAnItemAndACustomer() {
 
 std::vector<UseCase> SalesDocumentUses() {
     using namespace sales_document_uses;
-    return {CustomerAndItemOnTheSalesRoad(),    SaleOrderFulfilledByANote(),
-            DeliveryNoteCollectedByAnInvoice(), ReasonsAndStorageOfADeliveryNote(),
-            StoragesOfAReasonAndOfAnEntry(),    StorageOfACustomersBranch(),
-            CategoriesOfAnItemAndACustomer(),   SupplierOfAReturnAndACustomerOfTheSameCode()};
+    return {CustomerAndItemOnTheSalesRoad(),
+            SaleOrderFulfilledByANote(),
+            DeliveryNoteCollectedByAnInvoice(),
+            ReasonsAndStorageOfADeliveryNote(),
+            StoragesOfAReasonAndOfAnEntry(),
+            StorageOfTwoEntriesInThreeColumns(),
+            StorageOfACustomersBranch(),
+            CategoriesOfAnItemAndACustomer(),
+            SupplierOfAReturnAndACustomerOfTheSameCode()};
 }
 
 }  // namespace declared_uses
