@@ -13,6 +13,7 @@ inline constexpr const char* kStorage = "storage";
 inline constexpr const char* kInventoryReason = "inventory reason";
 inline constexpr const char* kSalesDocument = "sales document";
 inline constexpr const char* kSaleOrder = "sale order";
+inline constexpr const char* kQuotation = "quotation";
 inline constexpr const char* kCustomerCategory = "customer category";
 inline constexpr const char* kCommodityCategory = "commodity category";
 

@@ -1,8 +1,9 @@
 // Records named by the host's sales road: customers and items by quotations, orders, notes,
 // their inventory entries and the items' customer rows; orders by the notes that fulfil them
-// and those notes' entries; notes by the invoices that collect them; reasons and storages by
-// the documents and entries that post with them, by the reasons themselves and by customers'
-// branches; categories by the items and customers they group.
+// and those notes' entries; orders and quotations by the orders that load them; notes by the
+// invoices that collect them; reasons and storages by the documents and entries that post with
+// them, by the reasons themselves and by customers' branches; categories by the items and customers
+// they group.
 #include <string>
 #include <vector>
 
@@ -107,6 +108,31 @@ UseCase SaleOrderFulfilledByANote() {
               {"sale order: ERP_InventoryEntriesDetail.SaleOrdId",
                "sale order: ERP_SaleDocDetail.SaleOrdId"}}},
             {Deletion(kNotesNs, "DocNo=1")}};
+}
+
+// Order 2 takes its lines from quotation 1 and from order 1: the quotation's line names the
+// quotation in both its source columns, and keeps no sale order of the same id.
+UseCase QuotationAndOrderLoadedIntoAnOrder() {
+    return {"QuotationAndOrderLoadedIntoAnOrder",
+            {kCustomer,
+             kWine,
+             {{"doc", kQuotationsNs},
+              R"({"header": {"ERP_CustQuotas_CustSupp": "CLI9"},
+                  "lines": [{"Item": "VINO9", "Qty": 6}]})"},
+             {{"doc", kOrdersNs},
+              R"({"header": {"ERP_SalesOrder_CustSupp": "CLI9"},
+                  "lines": [{"Item": "VINO9", "Qty": 12}]})"},
+             {{"doc", kOrdersNs},
+              R"({"header": {"ERP_SalesOrder_CustSupp": "CLI9"},
+                  "load": [{"finder": "ERP.Sales.LoadingForms.CustQuotaLoading", "documents": ["1"]},
+                           {"finder": "ERP.Sales.LoadingForms.SaleOrderLoading", "documents": ["1"]}]})"}},
+            {{Deletion(kQuotationsNs, "QuotationNo=1"),
+              InUse("quotation 1") + "1 sale order line names it",
+              {"quotation: ERP_SaleOrdDetails.CustQuotaId"}},
+             {Deletion(kOrdersNs, "OrderNo=1"),
+              InUse("sale order 1") + "1 line of other sale orders names it",
+              {"sale order: ERP_SaleOrdDetails.ReferenceDocId"}}},
+            {Deletion(kOrdersNs, "OrderNo=2")}};
 }
 
 // Notes 1 and 2, the second collected by invoice 1: note 2 alone holds its number.
@@ -256,15 +282,11 @@ UseCase CategoriesOfAnItemAndACustomer() {
 
 std::vector<UseCase> SalesDocumentUses() {
     using namespace sales_document_uses;
-    return {CustomerAndItemOnTheSalesRoad(),
-            SaleOrderFulfilledByANote(),
-            DeliveryNoteCollectedByAnInvoice(),
-            ReasonsAndStorageOfADeliveryNote(),
-            StoragesOfAReasonAndOfAnEntry(),
-            StorageOfTwoEntriesInThreeColumns(),
-            StorageOfACustomersBranch(),
-            CategoriesOfAnItemAndACustomer(),
-            SupplierOfAReturnAndACustomerOfTheSameCode()};
+    return {CustomerAndItemOnTheSalesRoad(),      SaleOrderFulfilledByANote(),
+            QuotationAndOrderLoadedIntoAnOrder(), DeliveryNoteCollectedByAnInvoice(),
+            ReasonsAndStorageOfADeliveryNote(),   StoragesOfAReasonAndOfAnEntry(),
+            StorageOfTwoEntriesInThreeColumns(),  StorageOfACustomersBranch(),
+            CategoriesOfAnItemAndACustomer(),     SupplierOfAReturnAndACustomerOfTheSameCode()};
 }
 
 }  // namespace declared_uses
