@@ -1,9 +1,9 @@
 // Records named by the host's sales road: customers and items by quotations, orders, notes,
 // their inventory entries and the items' customer rows; orders by the notes that fulfil them
 // and those notes' entries; orders and quotations by the orders that load them; notes by the
-// invoices that collect them; reasons and storages by the documents and entries that post with
-// them, by the reasons themselves and by customers' branches; categories by the items and customers
-// they group.
+// invoices that collect them; reasons and storages by the documents and entries that post
+// with them, by the reasons themselves and by customers' branches; categories by the items and
+// customers they group.
 #include <string>
 #include <vector>
 
@@ -124,8 +124,10 @@ UseCase QuotationAndOrderLoadedIntoAnOrder() {
                   "lines": [{"Item": "VINO9", "Qty": 12}]})"},
              {{"doc", kOrdersNs},
               R"({"header": {"ERP_SalesOrder_CustSupp": "CLI9"},
-                  "load": [{"finder": "ERP.Sales.LoadingForms.CustQuotaLoading", "documents": ["1"]},
-                           {"finder": "ERP.Sales.LoadingForms.SaleOrderLoading", "documents": ["1"]}]})"}},
+                  "load": [{"finder": "ERP.Sales.LoadingForms.CustQuotaLoading",
+                            "documents": ["1"]},
+                           {"finder": "ERP.Sales.LoadingForms.SaleOrderLoading",
+                            "documents": ["1"]}]})"}},
             {{Deletion(kQuotationsNs, "QuotationNo=1"),
               InUse("quotation 1") + "1 sale order line names it",
               {"quotation: ERP_SaleOrdDetails.CustQuotaId"}},
@@ -180,11 +182,13 @@ UseCase StoragesOfAReasonAndOfAnEntry() {
     use.make.push_back(
         {{"doc", kReasonsNs},
          R"({"header": {"ERP_InventoryReasons_Reason": "MOVX", "ERP_InventoryReasons_Storage": "MA",
-             "ERP_InventoryReasons_StoragePhase1": "MB", "ERP_InventoryReasons_StoragePhase2": "MC"}})"});
+             "ERP_InventoryReasons_StoragePhase1": "MB",
+             "ERP_InventoryReasons_StoragePhase2": "MC"}})"});
     use.make.push_back(
         {{"doc", kEntriesNs},
          R"({"header": {"ERP_InventoryEntries_Reason": "MOVX", "ERP_InventoryEntries_Storage": "MD",
-             "ERP_InventoryEntries_StoragePhase1": "ME", "ERP_InventoryEntries_StoragePhase2": "MF"},
+             "ERP_InventoryEntries_StoragePhase1": "ME",
+             "ERP_InventoryEntries_StoragePhase2": "MF"},
              "lines": [{"Item": "BIRRA66", "Qty": 1}]})"});
     for (size_t i = 0; i < storages.size(); ++i) {
         const bool reason = i < columns.size();
@@ -204,22 +208,23 @@ UseCase StoragesOfAReasonAndOfAnEntry() {
 UseCase StorageOfTwoEntriesInThreeColumns() {
     const std::string entry = R"({"header": {"ERP_InventoryEntries_Reason": "MOVX", )";
     const std::string line = R"(}, "lines": [{"Item": "BIRRA66", "Qty": 1}]})";
-    return {
-        "StorageOfTwoEntriesInThreeColumns",
-        {Storage("MD"),
-         Reason("MOVX"),
-         {{"doc", kEntriesNs},
-          entry +
-              R"("ERP_InventoryEntries_Storage": "MD", "ERP_InventoryEntries_StoragePhase1": "MD")" +
-              line},
-         {{"doc", kEntriesNs},
-          entry +
-              R"("ERP_InventoryEntries_Storage": "SEDE", "ERP_InventoryEntries_StoragePhase2": "MD")" +
-              line}},
-        {{Deletion(kStoragesNs, "Storage=MD"),
-          InUse("storage MD") + "2 inventory entries name it",
-          {}}},
-        {Deletion(kEntriesNs, "EntryId=1"), Deletion(kEntriesNs, "EntryId=2")}};
+    return {"StorageOfTwoEntriesInThreeColumns",
+            {Storage("MD"),
+             Reason("MOVX"),
+             {{"doc", kEntriesNs},
+              entry +
+                  R"("ERP_InventoryEntries_Storage": "MD",
+                     "ERP_InventoryEntries_StoragePhase1": "MD")" +
+                  line},
+             {{"doc", kEntriesNs},
+              entry +
+                  R"("ERP_InventoryEntries_Storage": "SEDE",
+                     "ERP_InventoryEntries_StoragePhase2": "MD")" +
+                  line}},
+            {{Deletion(kStoragesNs, "Storage=MD"),
+              InUse("storage MD") + "2 inventory entries name it",
+              {}}},
+            {Deletion(kEntriesNs, "EntryId=1"), Deletion(kEntriesNs, "EntryId=2")}};
 }
 
 // With the empties kept per branch, a branch names the storage its empties go to.
