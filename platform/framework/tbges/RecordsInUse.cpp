@@ -45,10 +45,6 @@ std::string Subject(const SqlRecord& record, const RecordKind& kind) {
     return subject;
 }
 
-}  // namespace
-
-namespace {
-
 // What a row of `use` holds when it names the record keyed `key`, its values added to
 // `params`; empty when the use's columns cannot hold that key.
 std::string NamingCondition(const RecordReference& use, const std::vector<DbValue>& key,

@@ -42,8 +42,7 @@ protected:
         return Rows(
             "SELECT e.EntryId, e.Reason, e.CustSupp, e.PostingDate, d.Item, d.Qty, d.SaleDocId, "
             "d.SaleDocLine, d.IdNumber, d.SaleOrdId, d.SaleOrdLine FROM ERP_InventoryEntries e "
-            "JOIN "
-            "ERP_InventoryEntriesDetail d ON d.EntryId = e.EntryId ORDER BY 1, d.Line");
+            "JOIN ERP_InventoryEntriesDetail d ON d.EntryId = e.EntryId ORDER BY 1, d.Line");
     }
     Table Header() { return Rows("SELECT Issued, InvEntryId, ReturnInvEntryId FROM ERP_SaleDoc"); }
     Table Stock() {
