@@ -114,7 +114,8 @@ ReferencesDecl InventoryReferences() {
 ReferencesDecl SalesReferences() {
     return {
         {{kSalesDocument, "ERP_SaleDoc", {"SaleDocId"}, "", 0LL, "DocNo"},
-         {kSaleOrder, "ERP_SalesOrder", {"SaleOrdId"}, "", 0LL, "OrderNo"}},
+         {kSaleOrder, "ERP_SalesOrder", {"SaleOrdId"}, "", 0LL, "OrderNo"},
+         {kQuotation, "ERP_CustQuotas", {"CustQuotaId"}, "", 0LL, "QuotationNo"}},
         {{kSalesDocument,
           "ERP_SaleDocDetail",
           {"ReferenceDocId"},
@@ -156,6 +157,16 @@ ReferencesDecl SalesReferences() {
           "",
           kFollows},
          {kSaleOrder, "ERP_SaleOrdShipping", {"SaleOrdId"}, "shipping data", "", 0LL, "", kFollows},
+         // An order line loaded from another order names it as its source; one loaded from a
+         // quotation names the quotation there, and in its own column.
+         {kSaleOrder,
+          "ERP_SaleOrdDetails",
+          {"ReferenceDocId"},
+          "lines of other sale orders",
+          "CustQuotaId",
+          0LL,
+          "SaleOrdId"},
+         {kQuotation, "ERP_SaleOrdDetails", {"CustQuotaId"}, "sale order lines"},
          {kCustomer, "ERP_CustQuotas", {"CustSupp"}, "quotations", "CustSuppType", kCustomerType},
          {kItem, "ERP_CustQuotasDetail", {"Item"}, "quotation lines"},
          {kInventoryReason,

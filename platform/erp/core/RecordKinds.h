@@ -14,6 +14,7 @@ inline constexpr const char* kInventoryReason = "inventory reason";
 inline constexpr const char* kSalesDocument = "sales document";
 inline constexpr const char* kSaleOrder = "sale order";
 inline constexpr const char* kPurchaseOrder = "purchase order";
+inline constexpr const char* kQuotation = "quotation";
 inline constexpr const char* kCustomerCategory = "customer category";
 inline constexpr const char* kCommodityCategory = "commodity category";
 inline constexpr const char* kProducer = "producer";

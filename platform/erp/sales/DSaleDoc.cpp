@@ -4,6 +4,7 @@
 
 #include "erp/core/CDHostFind.h"
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLStorages.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/inventory/HKLInventoryReasons.h"
@@ -59,6 +60,9 @@ bool DSaleDoc::OnAttachData() {
     m_pHKLItems = dynamic_cast<HKLItemsForRadarSales*>(AttachHotLink(new HKLItemsForRadarSales));
     m_pHKLInventoryReasons =
         dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));
+    m_pHKLReturnInventoryReasons = dynamic_cast<HKLInventoryReasons*>(
+        AttachHotLink(new HKLInventoryReasons, "ReturnInventoryReason"));
+    m_pHKLStorages = dynamic_cast<HKLStorages*>(AttachHotLink(new HKLStorages, "Storage"));
     CDHostFind::AttachTo(
         *this, {"DocNo", "CustSupp"},
         {{"DocumentType", static_cast<long long>(GetDocTypeFromParam().GetValue())}});

@@ -14,6 +14,7 @@ class DBTSaleDocCrossReferences;
 class DBTSaleDocPymtSched;
 class TSaleDoc;
 class HKLInventoryReasons;
+class HKLStorages;
 class HKLItemsForRadarSales;
 
 class DSaleDoc : public CInvoiceDoc, public ADMSaleDocObj {
@@ -44,6 +45,13 @@ public:
     HKLItemsForRadarSales* GetHKLItems() const { return m_pHKLItems; }
     // The header's inventory reason: a code the reasons do not have is refused.
     HKLInventoryReasons* GetHKLInventoryReasons() const { return m_pHKLInventoryReasons; }
+    // The header's return inventory reason, checked as the first one is.
+    HKLInventoryReasons* GetHKLReturnInventoryReasons() const {
+        return m_pHKLReturnInventoryReasons;
+    }
+    // The header's storage, which the goods are posted from when the reason names none: a
+    // code the storages do not have is refused.
+    HKLStorages* GetHKLStorages() const { return m_pHKLStorages; }
 
     bool DoCustomerChanged(HotKeyLink* customerLookup = nullptr) override;
     TSaleDocDetail* AddaLine() override;
@@ -97,6 +105,8 @@ private:
     HKLCustSupp* m_pHKLCustSupp = nullptr;
     HKLItemsForRadarSales* m_pHKLItems = nullptr;
     HKLInventoryReasons* m_pHKLInventoryReasons = nullptr;
+    HKLInventoryReasons* m_pHKLReturnInventoryReasons = nullptr;
+    HKLStorages* m_pHKLStorages = nullptr;
     bool m_bAutomaticNumbering = true;
     bool m_bIssuing = false;
 };

@@ -148,6 +148,10 @@ bool SaleDocGoodsPosting::PostEntry(const DataStr& reasonCode, DataLng& entryId)
         line->SaleDocId = sale.SaleDocId;
         line->SaleDocLine = source->Line;
         line->SaleDocType = sale.DocumentType;
+        // A line that fulfils a sale order names its order line too, as the purchase
+        // posting names its purchase order's.
+        line->SaleOrdId = source->SaleOrdId;
+        line->SaleOrdLine = source->SaleOrdLine;
         line->IdNumber = source->SerialNo;
     }
     if (!entries->ADMSaveDocument())

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLStorages.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/sales/DBTSaleDocDetail.h"
@@ -93,7 +94,9 @@ void LinkInventoryReason(CSaleDocView& view) {
              RUNTIME_CLASS(CStrEdit), document->GetHKLInventoryReasons());
     if (!header) return;
     Link(view, ids::SaleDocReturnInventoryReason, *header, header->ReturnInventoryReason,
-         RUNTIME_CLASS(CStrEdit));
+         RUNTIME_CLASS(CStrEdit), document->GetHKLReturnInventoryReasons());
+    Link(view, ids::SaleDocStorage, *header, header->Storage, RUNTIME_CLASS(CStrEdit),
+         document->GetHKLStorages());
     Link(view, ids::SaleDocCorrection, *header, header->Correction, RUNTIME_CLASS(CBoolButton));
     Link(view, ids::SaleDocAlternativeDate, *header, header->AlternativeDate,
          RUNTIME_CLASS(CDateEdit));

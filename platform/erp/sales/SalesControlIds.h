@@ -21,6 +21,8 @@ inline constexpr UINT SaleDocReturnInventoryReason = 16413;
 // the run may select on instead of the document date (delivery notes and returns).
 inline constexpr UINT SaleDocCorrection = 16415;
 inline constexpr UINT SaleDocAlternativeDate = 16416;
+// The document's storage, which its goods are posted from when its reason names none.
+inline constexpr UINT SaleDocStorage = 16417;
 inline constexpr UINT SaleDocTabManager = 16582;
 // Tabs of the tab manager: the lines first, then shipping and totals; the other host tabs
 // hold nothing in the stand-in.

@@ -295,33 +295,6 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
 // leaves out is in sight.
 const std::set<std::string>& NotYetWalked() {
     static const std::set<std::string> uses = {
-        "commodity category: ERP_Item.CommodityCtg",
-        "customer category: ERP_CustSuppCustomerOptions.Category",
-        "customer: ERP_CustQuotas.CustSupp",
-        "customer: ERP_InventoryEntries.CustSupp",
-        "customer: ERP_ItemCustomers.Customer",
-        "customer: ERP_SaleDoc.CustSupp",
-        "customer: ERP_SaleDocDetail.Customer",
-        "customer: ERP_SalesOrder.CustSupp",
-        "inventory reason: ERP_InventoryEntries.Reason",
-        "inventory reason: ERP_SaleDoc.InventoryReason",
-        "inventory reason: ERP_SaleDoc.ReturnInventoryReason",
-        "item: ERP_CustQuotasDetail.Item",
-        "item: ERP_InventoryEntriesDetail.Item",
-        "item: ERP_ItemCustomers.Item",
-        "item: ERP_SaleDocDetail.Item",
-        "item: ERP_SaleOrdDetails.Item",
-        "sale order: ERP_InventoryEntriesDetail.SaleOrdId",
-        "sale order: ERP_SaleDocDetail.SaleOrdId",
-        "sales document: ERP_SaleDocDetail.ReferenceDocId",
-        "storage: ERP_CustSuppBranches.BranchStorage",
-        "storage: ERP_InventoryEntries.Storage",
-        "storage: ERP_InventoryEntries.StoragePhase1",
-        "storage: ERP_InventoryEntries.StoragePhase2",
-        "storage: ERP_InventoryReasons.Storage",
-        "storage: ERP_InventoryReasons.StoragePhase1",
-        "storage: ERP_InventoryReasons.StoragePhase2",
-        "storage: ERP_SaleDoc.Storage",
     };
     return uses;
 }

@@ -361,9 +361,15 @@ TEST_F(HostRoadTest, OutputThatCannotBeWrittenAfterTheCommitExitsThreeNamingTheS
     EXPECT_EQ(shown.exitCode, 1);
 }
 
-TEST_F(HostRoadTest, AnUnknownInventoryReasonIsRefused) {
-    ExpectRefused({"doc", kDeliveryNotes}, Sale(5, "NOPE"),
-                  "the field \"ERP_SaleDoc_InventoryReason\" refused \"NOPE\"");
+// Each code of a note's header that its goods are posted with must exist, as typed.
+TEST_F(HostRoadTest, AnUnknownReasonOrStorageIsRefused) {
+    for (const char* field : {"ERP_SaleDoc_InventoryReason", "ERP_SaleDoc_ReturnInventoryReason",
+                              "ERP_SaleDoc_Storage"}) {
+        OrderedJson note = Sale(5, "");
+        note["header"][field] = "NOPE";
+        ExpectRefused({"doc", kDeliveryNotes}, note,
+                      "the field \"" + std::string(field) + "\" refused \"NOPE\"");
+    }
 }
 
 TEST_F(HostRoadTest, DocumentNumbersStopAtTheHighestTheColumnHoldsInsteadOfWrapping) {

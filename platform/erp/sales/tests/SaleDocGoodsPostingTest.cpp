@@ -31,6 +31,9 @@ protected:
         note->GetHeader()->InventoryReason = reason;
         note->GetHeader()->ReturnInventoryReason = returnReason;
         note->GetLinesDBT()->GetDetail(0)->SerialNo = "SN-1";
+        // The first line fulfils line 2 of sale order 7.
+        note->GetLinesDBT()->GetDetail(0)->SaleOrdId = 7;
+        note->GetLinesDBT()->GetDetail(0)->SaleOrdLine = 2;
         if (!issue) note->GetUpdateManager()->SetUserChoice(kSaleDocIssueTag, false);
         EXPECT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
         return note;
@@ -38,8 +41,8 @@ protected:
     Table Entries() {
         return Rows(
             "SELECT e.EntryId, e.Reason, e.CustSupp, e.PostingDate, d.Item, d.Qty, d.SaleDocId, "
-            "d.SaleDocLine, d.IdNumber FROM ERP_InventoryEntries e JOIN "
-            "ERP_InventoryEntriesDetail d ON d.EntryId = e.EntryId ORDER BY 1, d.Line");
+            "d.SaleDocLine, d.IdNumber, d.SaleOrdId, d.SaleOrdLine FROM ERP_InventoryEntries e "
+            "JOIN ERP_InventoryEntriesDetail d ON d.EntryId = e.EntryId ORDER BY 1, d.Line");
     }
     Table Header() { return Rows("SELECT Issued, InvEntryId, ReturnInvEntryId FROM ERP_SaleDoc"); }
     Table Stock() {
@@ -53,11 +56,12 @@ TEST_F(SaleDocGoodsPostingTest, AnIssuedNoteKeepsItsEntriesInStepWithItsLines) {
     DSaleDoc* note = Note("VEN", "RES");
     const long long id = note->GetHeader()->SaleDocId;
     EXPECT_EQ(Header(), (Table{{1LL, 1LL, 2LL}}));
-    EXPECT_EQ(Entries(),
-              (Table{{1LL, "VEN", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1"},
-                     {1LL, "VEN", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, ""},
-                     {2LL, "RES", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1"},
-                     {2LL, "RES", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, ""}}));
+    EXPECT_EQ(
+        Entries(),
+        (Table{{1LL, "VEN", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1", 7LL, 2LL},
+               {1LL, "VEN", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, "", 0LL, 0LL},
+               {2LL, "RES", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1", 7LL, 2LL},
+               {2LL, "RES", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, "", 0LL, 0LL}}));
     const Table posted = Stock();
 
     // Another quantity and no return reason: the sale's entry changes in place, the other goes.
