@@ -240,7 +240,7 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
     const std::regex naming(
         ".*(Item|Empty|EmptyBOM|Customer|CustSupp|Supplier|Storage|Reason|Technician|"
         "Intervention|Category|Vehicle|Driver|DriverVendor|VehicleTurn|ExpirationType|Period|"
-        "RegisterType|SaleOrdId|SaleOrd_Id|Producer)|Storage.*",
+        "RegisterType|OrdId|Ord_Id|OrderId|Producer)|Storage.*",
         std::regex::icase);
     // Named so, but no record's code: a description kept as typed, a quantity, a flag, the
     // number of a fiscal period.

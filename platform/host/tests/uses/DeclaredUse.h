@@ -45,6 +45,17 @@ inline constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Su
 inline constexpr const char* kNotesNs = "ERP.Sales.Documents.DeliveryNotes";
 inline constexpr const char* kSaleOrdersNs = "ERP.Sales.Documents.SaleOrder";
 inline constexpr const char* kBillOfLadingNs = "ERP.Purchases.Documents.BillOfLading";
+inline constexpr const char* kInvoicesNs = "ERP.Sales.Documents.Invoice";
+inline constexpr const char* kItemCustomersNs = "ERP.Items.Documents.ItemsCustomers";
+inline constexpr const char* kItemSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
+inline constexpr const char* kReturnsToSupplierNs = "ERP.Sales.Documents.ReturnToSupplier";
+inline constexpr const char* kEntriesNs = "ERP.Inventory.Documents.InventoryEntries";
+inline constexpr const char* kCommodityCtgNs = "ERP.Items.Documents.CommodityCtg";
+inline constexpr const char* kSalesParametersNs = "Calicore.QVServer.Documents.CalicoreDefault";
+inline constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
+inline constexpr const char* kCargoPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
+inline constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizezudu";
+inline constexpr const char* kBranchPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
 
 // A new record of the document `ns`, of the header's fields (`"column": value, ...`).
 inline Step NewRecord(const char* ns, const std::string& header) {

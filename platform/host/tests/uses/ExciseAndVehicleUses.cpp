@@ -11,10 +11,8 @@ namespace declared_uses {
 
 namespace {
 
-constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
 constexpr const char* kTurnsNs = "Calicore.RovirAdAvorov.Documents.Turns";
 constexpr const char* kExpiriesNs = "Calicore.RovirAdAvorov.Documents.Expirations";
-constexpr const char* kCargoPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
 constexpr const char* kRegistersNs = "Calicore.QVTeleAccise.Documents.ProtocolliRegistri";
 constexpr const char* kMovementReasonsNs = "Calicore.QVTeleAccise.Documents.CausaliMovimentazione";
 constexpr const char* kStripReasonsNs = "Calicore.QVTeleAccise.Documents.CausaliContrassegni";

@@ -15,12 +15,8 @@ namespace declared_uses {
 namespace loan_uses {
 
 constexpr const char* kReturnsNs = "ERP.Sales.Documents.ReturnsFromCustomer";
-constexpr const char* kInvoicesNs = "ERP.Sales.Documents.Invoice";
-constexpr const char* kEntriesNs = "ERP.Inventory.Documents.InventoryEntries";
 constexpr const char* kSalesPeopleNs = "ERP.SalesPeople.Documents.SalesPeople";
 constexpr const char* kLoanParametersNs = "Calicore.Rizezudu.Documents.RizezuduDefault";
-constexpr const char* kPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
-constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizezudu";
 constexpr const char* kDeletionWizardNs = "ERP.Sales.BatchDocuments.SalesDocDeleting";
 constexpr const char* kSaleWizardNs = "Calicore.Rizezudu.BatchDocuments.WizardRizezudu";
 
@@ -60,12 +56,12 @@ UseCase PlantsOfABranchEnteredByHand(const Step& lentGood) {
                                 InUse("item " + item, "1 product of installed plants names it"),
                                 {"item: QV_BranchProducts.Product" + std::to_string(product)}});
     }
-    use.make.push_back({{"doc", kPlantsNs},
+    use.make.push_back({{"doc", kBranchPlantsNs},
                         R"({"header": {"QV_BranchPlants_Customer": "CPLANT",
                             "QV_BranchPlants_Branch": "B1"},
                             "grid": "ProdottiSede", "lines": [)" +
                             plant + "}]}"});
-    use.make.push_back({{"doc", kPlantsNs, "--key", "CustomerBranch=CPLANTB1"},
+    use.make.push_back({{"doc", kBranchPlantsNs, "--key", "CustomerBranch=CPLANTB1"},
                         R"({"grid": "SediRizezudu",
                             "lines": [{"DaGiorno": "2026-08-01", "AGiorno": "2026-08-31"}]})"});
     use.refusals.push_back(
@@ -78,7 +74,7 @@ UseCase PlantsOfABranchEnteredByHand(const Step& lentGood) {
     use.refusals.push_back({Deletion(kItemsNs, "Item=SPILLATORE"),
                             InUse("item SPILLATORE", "1 installed product names it"),
                             {"item: QV_BranchProducts.Item"}});
-    use.release = {Deletion(kPlantsNs, "CustomerBranch=CPLANTB1")};
+    use.release = {Deletion(kBranchPlantsNs, "CustomerBranch=CPLANTB1")};
     return use;
 }
 

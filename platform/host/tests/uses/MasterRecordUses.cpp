@@ -19,12 +19,8 @@ namespace {
 constexpr const char* kBillsNs = "Calicore.QVServer.Documents.AnagraficaDistinta";
 constexpr const char* kUserDefaultsNs = "ERP.Sales.Documents.UserDefaultSales";
 constexpr const char* kDriversNs = "Calicore.RovirAdAvorov.Documents.Drivers";
-constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
-constexpr const char* kPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
-constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizezudu";
 constexpr const char* kInterventionsNs = "Calicore.Rizezudu.Documents.InterventiRizezudu";
 constexpr const char* kCategoriesNs = "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory";
-constexpr const char* kBranchPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
 
 // A good lent free of charge, with one row of its intervention plan.
 std::string LentGood(const std::string& intervention, const std::string& technician) {
@@ -79,23 +75,23 @@ std::vector<UseCase> MasterRecordUses() {
         {"DriverOfACargoPlan",
          {{{"doc", kDriversNs}, R"({"header": {"VE_Drivers_Driver": "D1"}})"},
           {{"doc", kVehiclesNs}, R"({"header": {"VE_Vehicles_Vehicle": "V1"}})"},
-          {{"doc", kPlansNs},
+          {{"doc", kCargoPlansNs},
            R"({"header": {"CP_CargoPlan_Vehicle": "V1", "CP_CargoPlan_Driver": "D1"}})"}},
          {{{{"doc", kDriversNs, "--key", "Driver=D1", "--delete"}, ""},
            "driver D1 is in use and cannot be deleted: 1 cargo plan names it",
            {"driver: CP_CargoPlan.Driver"}}},
-         {{{"doc", kPlansNs, "--key", "CargoPlan_Id=1", "--delete"}, ""}}},
+         {{{"doc", kCargoPlansNs, "--key", "CargoPlan_Id=1", "--delete"}, ""}}},
         {"SaleOrderCarriedByACargoPlan",
          {{{"doc", kSaleOrdersNs},
            R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
                "lines": [{"Item": "BIRRA66", "Qty": 12}]})"},
-          {{"doc", kPlansNs},
+          {{"doc", kCargoPlansNs},
            R"({"header": {"CP_CargoPlan_DeliveryDate": "2026-03-20"},
                "lines": [{"NROrdine": "1", "Position": 1}]})"}},
          {{{{"doc", kSaleOrdersNs, "--key", "SaleOrdId=1", "--delete"}, ""},
            "sale order 1 is in use and cannot be deleted: 1 cargo plan line names it",
            {"sale order: CP_CargoPlanDetail.SaleOrd_Id"}}},
-         {{{"doc", kPlansNs, "--key", "CargoPlan_Id=1", "--delete"}, ""}}},
+         {{{"doc", kCargoPlansNs, "--key", "CargoPlan_Id=1", "--delete"}, ""}}},
         {"TechnicianOfAnInterventionType",
          {{{"doc", kTechniciansNs}, R"({"header": {"QV_Technicians_Technician": "T2"}})"},
           {{"doc", kInterventionsNs},

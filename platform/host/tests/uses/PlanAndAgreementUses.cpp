@@ -13,8 +13,6 @@ namespace declared_uses {
 // Named, not anonymous: the files of the cases are built together.
 namespace plan_uses {
 
-constexpr const char* kItemsSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
-constexpr const char* kCommodityNs = "ERP.Items.Documents.CommodityCtg";
 constexpr const char* kProducersNs = "ERP.Items.Documents.Producers";
 constexpr const char* kAgreementsNs =
     "Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault";
@@ -36,7 +34,7 @@ Step NewSupplier(const std::string& code) {
 
 // The pair `item` bought from `supplier`, with one line on the plan grid `grid`.
 Step PlanOfPair(const std::string& item, const std::string& supplier, const std::string& grid) {
-    return {{"doc", kItemsSuppliersNs},
+    return {{"doc", kItemSuppliersNs},
             R"({"header": {"ERP_ItemSuppliers_Item": ")" + item +
                 R"(", "ERP_ItemSuppliers_Supplier": ")" + supplier + R"("}, "grid": ")" + grid +
                 R"(", "lines": )" + kLine + "}"};
@@ -44,7 +42,7 @@ Step PlanOfPair(const std::string& item, const std::string& supplier, const std:
 
 Step DeletePair(const std::string& item, const std::string& supplier) {
     return {
-        {"doc", kItemsSuppliersNs, "--key", "Item=" + item + "&Supplier=" + supplier, "--delete"},
+        {"doc", kItemSuppliersNs, "--key", "Item=" + item + "&Supplier=" + supplier, "--delete"},
         ""};
 }
 
@@ -99,7 +97,7 @@ UseCase DiscountLinesOfThePlan() {
     // Lines of two kinds on one pair: each kind is counted, in its own words.
     use.make.push_back(NewItem("PDUE"));
     use.make.push_back(NewSupplier("SDUE"));
-    use.make.push_back({{"doc", kItemsSuppliersNs},
+    use.make.push_back({{"doc", kItemSuppliersNs},
                         R"({"header": {"ERP_ItemSuppliers_Item": "PDUE",
                                        "ERP_ItemSuppliers_Supplier": "SDUE"},
                             "grid": "ItemSuppDiscounts",
@@ -126,7 +124,7 @@ UseCase AgreementsOfACustomer() {
         {NewItem("PREMIOX"),
          NewItem("REGALO"),
          NewItem("SCOPO"),
-         {{"doc", kCommodityNs}, R"({"header": {"ERP_CommodityCtg_Category": "CATX"}})"},
+         {{"doc", kCommodityCtgNs}, R"({"header": {"ERP_CommodityCtg_Category": "CATX"}})"},
          NewProducer("PRODB"),
          {{"doc", kCustomersNs},
           R"({"header": {"ERP_CustSupp_CustSupp": "CBUDGET", "ERP_CustSupp_CompanyName": "B"},
@@ -147,7 +145,7 @@ UseCase AgreementsOfACustomer() {
          {DeleteItem("SCOPO"),
           "item SCOPO is in use and cannot be deleted: 1 customers' budget scope names it",
           {"item: QV_CustomerBudget.Code"}},
-         {{{"doc", kCommodityNs, "--key", "Category=CATX", "--delete"}, ""},
+         {{{"doc", kCommodityCtgNs, "--key", "Category=CATX", "--delete"}, ""},
           "commodity category CATX is in use and cannot be deleted: 1 customers' budget scope "
           "names it",
           {"commodity category: QV_CustomerBudget.Code"}},

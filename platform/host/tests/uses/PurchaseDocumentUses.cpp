@@ -11,22 +11,17 @@ namespace declared_uses {
 
 namespace {
 
-constexpr const char* kPurchaseSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
-constexpr const char* kPurchaseCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kPurchaseItemSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
-constexpr const char* kPurchaseBillsNs = "ERP.Purchases.Documents.BillOfLading";
 constexpr const char* kPurchaseInvoicesNs = "ERP.Purchases.Documents.Invoice";
 constexpr const char* kPurchaseOrdersNs = "ERP.Purchases.Documents.PurchaseOrder";
 constexpr const char* kPurchaseTemplatesNs = "ERP.Accounting.Documents.AccountingTemplates";
 constexpr const char* kPurchaseDeletingNs = "ERP.Purchases.BatchDocuments.PurchasesDocDeleting";
-constexpr const char* kSupplierReturnsNs = "ERP.Sales.Documents.ReturnToSupplier";
 
 // The supplier SUPX, a customer of the same code, and the juice SUCCO bought from him.
 std::vector<Step> PurchaseParties() {
-    return {{{"doc", kPurchaseSuppliersNs},
+    return {{{"doc", kSuppliersNs},
              R"({"header": {"ERP_CustSupp_CustSupp": "SUPX",
                  "ERP_CustSupp_CompanyName": "Succhi Srl"}})"},
-            {{"doc", kPurchaseCustomersNs},
+            {{"doc", kCustomersNs},
              R"({"header": {"ERP_CustSupp_CustSupp": "SUPX",
                  "ERP_CustSupp_CompanyName": "Bar Supx"}})"},
             {{"doc", kItemsNs},
@@ -46,10 +41,10 @@ Step PurchaseDeletion(const char* ns, const std::string& key) {
 }  // namespace
 
 std::vector<UseCase> PurchaseDocumentUses() {
-    const Step supplierDeleted = PurchaseDeletion(kPurchaseSuppliersNs, "CustSupp=SUPX");
+    const Step supplierDeleted = PurchaseDeletion(kSuppliersNs, "CustSupp=SUPX");
     const Step itemDeleted = PurchaseDeletion(kItemsNs, "Item=SUCCO");
     // The customer of the supplier's code goes first: no row of the supplier's keeps him.
-    const Step customerDeleted = PurchaseDeletion(kPurchaseCustomersNs, "CustSupp=SUPX");
+    const Step customerDeleted = PurchaseDeletion(kCustomersNs, "CustSupp=SUPX");
     return {
         {"GoodsReceivedOnABillOfLading",
          PurchaseStepsWith(PurchaseParties(),
@@ -58,7 +53,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
                     "ERP_InventoryReasons_Phase1ReceivedAction": "Increase",
                     "ERP_InventoryReasons_Storage": "SEDE",
                     "ERP_InventoryReasons_StoragePhase1": "SEDE"}})"},
-                            {{"doc", kPurchaseBillsNs},
+                            {{"doc", kBillOfLadingNs},
                              R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX",
                     "ERP_PurchaseDoc_Reason": "ACQX"},
                     "lines": [{"Item": "SUCCO", "Qty": 12, "UnitValue": 1.5}]})"}}),
@@ -115,7 +110,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
              {{{"doc", kPurchaseOrdersNs},
                R"({"header": {"ERP_PurchaseOrder_Supplier": "SUPX"},
                     "lines": [{"Item": "SUCCO", "Qty": 12, "UnitValue": 1.5}]})"},
-              {{"doc", kPurchaseBillsNs},
+              {{"doc", kBillOfLadingNs},
                R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX", "ERP_PurchaseDoc_Reason": "ACQ"},
                     "load": {"finder": "ERP.Purchases.LoadingForms.PurchaseOrderLoading",
                              "documents": [1]}})"}}),
@@ -124,9 +119,9 @@ std::vector<UseCase> PurchaseDocumentUses() {
            "1 inventory entry line names it",
            {"purchase order: ERP_PurchaseDocDetail.SourceOrderId",
             "purchase order: ERP_InventoryEntriesDetail.PurchaseOrdId"}}},
-         {PurchaseDeletion(kPurchaseBillsNs, "PurchaseDocId=1")}},
+         {PurchaseDeletion(kBillOfLadingNs, "PurchaseDocId=1")}},
         {"ItemBoughtFromASupplier",
-         PurchaseStepsWith(PurchaseParties(), {{{"doc", kPurchaseItemSuppliersNs},
+         PurchaseStepsWith(PurchaseParties(), {{{"doc", kItemSuppliersNs},
                                                 R"({"header": {"ERP_ItemSuppliers_Item": "SUCCO",
                                "ERP_ItemSuppliers_Supplier": "SUPX"}})"}}),
          {{supplierDeleted,
@@ -135,7 +130,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
           {itemDeleted,
            "item SUCCO is in use and cannot be deleted: 1 items' supplier row names it",
            {"item: ERP_ItemSuppliers.Item"}}},
-         {customerDeleted, PurchaseDeletion(kPurchaseItemSuppliersNs, "Item=SUCCO&Supplier=SUPX")}},
+         {customerDeleted, PurchaseDeletion(kItemSuppliersNs, "Item=SUCCO&Supplier=SUPX")}},
         // The item's bar codes are its own and go with it; the supplier a code is bought
         // from is kept while the code names him.
         {"BarCodeOfASupplier",
@@ -152,14 +147,14 @@ std::vector<UseCase> PurchaseDocumentUses() {
           itemDeleted}},
         // A return to a supplier is a sales document whose lines name the supplier.
         {"ReturnToASupplier",
-         PurchaseStepsWith(PurchaseParties(), {{{"doc", kSupplierReturnsNs},
+         PurchaseStepsWith(PurchaseParties(), {{{"doc", kReturnsToSupplierNs},
                                                 R"({"header": {"ERP_SaleDoc_CustSupp": "SUPX"},
                                "lines": [{"Item": "SUCCO", "Qty": 5, "UnitValue": 1}]})"}}),
          {{supplierDeleted,
            "supplier SUPX is in use and cannot be deleted: 1 sales document names it; "
            "1 sales document line names it",
            {"supplier: ERP_SaleDoc.CustSupp", "supplier: ERP_SaleDocDetail.Customer"}}},
-         {customerDeleted, PurchaseDeletion(kSupplierReturnsNs, "SaleDocId=1")}},
+         {customerDeleted, PurchaseDeletion(kReturnsToSupplierNs, "SaleDocId=1")}},
     };
 }
 

@@ -12,7 +12,6 @@ namespace {
 constexpr const char* kPurchaseParametersNs =
     "Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault";
 constexpr const char* kPurchaseBillsNs = "Calicore.VodezAzeduvaz.Documents.DistinteVodezAzeduvaz";
-constexpr const char* kItemSuppliersNs = "ERP.Items.Documents.ItemsSuppliers";
 
 // An item bought from suppliers, in bottles with a case CT of 12 when `cased`.
 Step BoughtItem(const std::string& code, bool cased) {

@@ -13,20 +13,9 @@ namespace declared_uses {
 
 namespace sales_document_uses {
 
-constexpr const char* kStoragesNs = "ERP.Inventory.Documents.Storages";
-constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
-constexpr const char* kNotesNs = "ERP.Sales.Documents.DeliveryNotes";
-constexpr const char* kInvoicesNs = "ERP.Sales.Documents.Invoice";
-constexpr const char* kOrdersNs = "ERP.Sales.Documents.SaleOrder";
 constexpr const char* kQuotationsNs = "ERP.Sales.Documents.CustQuota";
-constexpr const char* kItemCustomersNs = "ERP.Items.Documents.ItemsCustomers";
-constexpr const char* kEntriesNs = "ERP.Inventory.Documents.InventoryEntries";
 constexpr const char* kFulfilmentNs = "ERP.Sales.BatchDocuments.SaleOrdersFulfilment";
-constexpr const char* kCommodityCtgNs = "ERP.Items.Documents.CommodityCtg";
 constexpr const char* kCustomerCtgNs = "ERP.CustomersSuppliers.Documents.CustomerCategories";
-constexpr const char* kModuleParametersNs = "Calicore.QVServer.Documents.CalicoreDefault";
-constexpr const char* kSuppliersNs = "ERP.CustomersSuppliers.Documents.Suppliers";
-constexpr const char* kReturnsToSupplierNs = "ERP.Sales.Documents.ReturnToSupplier";
 
 // A customer of its own, and a wine sold by the bottle that goes in no container, so that
 // nothing but the sales road names them.
@@ -52,10 +41,6 @@ Step Note(const std::string& header) {
                 R"(}, "lines": [{"Item": "VINO9", "Qty": 6}]})"};
 }
 
-Step Deletion(const char* ns, const std::string& key) {
-    return {{"doc", ns, "--key", key, "--delete"}, ""};
-}
-
 std::string InUse(const std::string& record) {
     return record + " is in use and cannot be deleted: ";
 }
@@ -68,7 +53,7 @@ UseCase CustomerAndItemOnTheSalesRoad() {
          {{"doc", kQuotationsNs},
           R"({"header": {"ERP_CustQuotas_CustSupp": "CLI9"},
                   "lines": [{"Item": "VINO9", "Qty": 6}]})"},
-         {{"doc", kOrdersNs},
+         {{"doc", kSaleOrdersNs},
           R"({"header": {"ERP_SalesOrder_CustSupp": "CLI9"},
                   "lines": [{"Item": "VINO9", "Qty": 6}]})"},
          {{"doc", kItemCustomersNs},
@@ -80,13 +65,13 @@ UseCase CustomerAndItemOnTheSalesRoad() {
           InUse("customer CLI9"),
           {"customer: ERP_CustQuotas.CustSupp", "customer: ERP_InventoryEntries.CustSupp",
            "customer: ERP_ItemCustomers.Customer", "customer: ERP_SaleDoc.CustSupp",
-           "customer: ERP_SalesOrder.CustSupp"}},
+           "customer: ERP_SalesOrder.CustSupp", "customer: ERP_SaleDocDetail.Customer"}},
          {Deletion(kItemsNs, "Item=VINO9"),
           InUse("item VINO9"),
           {"item: ERP_CustQuotasDetail.Item", "item: ERP_InventoryEntriesDetail.Item",
            "item: ERP_ItemCustomers.Item", "item: ERP_SaleDocDetail.Item",
            "item: ERP_SaleOrdDetails.Item"}}},
-        {Deletion(kNotesNs, "DocNo=1"), Deletion(kOrdersNs, "OrderNo=1"),
+        {Deletion(kNotesNs, "DocNo=1"), Deletion(kSaleOrdersNs, "OrderNo=1"),
          Deletion(kQuotationsNs, "QuotationNo=1"),
          Deletion(kItemCustomersNs, "Item=VINO9&Customer=CLI9")}};
 }
@@ -96,13 +81,13 @@ UseCase SaleOrderFulfilledByANote() {
     return {"SaleOrderFulfilledByANote",
             {kCustomer,
              kWine,
-             {{"doc", kOrdersNs},
+             {{"doc", kSaleOrdersNs},
               R"({"header": {"ERP_SalesOrder_CustSupp": "CLI9"},
                   "lines": [{"Item": "VINO9", "Qty": 6}]})"},
              {{"run", kFulfilmentNs},
               R"({"header": {"Customer": "CLI9", "InventoryReason": "VEN"},
                   "lines": [{"row": 1, "Selected": true}]})"}},
-            {{Deletion(kOrdersNs, "OrderNo=1"),
+            {{Deletion(kSaleOrdersNs, "OrderNo=1"),
               InUse("sale order 1") + "1 inventory entry line names it; 1 sales document line "
                                       "names it",
               {"sale order: ERP_InventoryEntriesDetail.SaleOrdId",
@@ -119,10 +104,10 @@ UseCase QuotationAndOrderLoadedIntoAnOrder() {
              {{"doc", kQuotationsNs},
               R"({"header": {"ERP_CustQuotas_CustSupp": "CLI9"},
                   "lines": [{"Item": "VINO9", "Qty": 6}]})"},
-             {{"doc", kOrdersNs},
+             {{"doc", kSaleOrdersNs},
               R"({"header": {"ERP_SalesOrder_CustSupp": "CLI9"},
                   "lines": [{"Item": "VINO9", "Qty": 12}]})"},
-             {{"doc", kOrdersNs},
+             {{"doc", kSaleOrdersNs},
               R"({"header": {"ERP_SalesOrder_CustSupp": "CLI9"},
                   "load": [{"finder": "ERP.Sales.LoadingForms.CustQuotaLoading",
                             "documents": ["1"]},
@@ -131,10 +116,10 @@ UseCase QuotationAndOrderLoadedIntoAnOrder() {
             {{Deletion(kQuotationsNs, "QuotationNo=1"),
               InUse("quotation 1") + "1 sale order line names it",
               {"quotation: ERP_SaleOrdDetails.CustQuotaId"}},
-             {Deletion(kOrdersNs, "OrderNo=1"),
+             {Deletion(kSaleOrdersNs, "OrderNo=1"),
               InUse("sale order 1") + "1 line of other sale orders names it",
               {"sale order: ERP_SaleOrdDetails.ReferenceDocId"}}},
-            {Deletion(kOrdersNs, "OrderNo=2")}};
+            {Deletion(kSaleOrdersNs, "OrderNo=2")}};
 }
 
 // Notes 1 and 2, the second collected by invoice 1: note 2 alone holds its number.
@@ -231,7 +216,7 @@ UseCase StorageOfTwoEntriesInThreeColumns() {
 UseCase StorageOfACustomersBranch() {
     return {"StorageOfACustomersBranch",
             {Storage("MAG8"),
-             {{"doc", kModuleParametersNs, "--key", "Default_Id=1"},
+             {{"doc", kSalesParametersNs, "--key", "Default_Id=1"},
               R"({"header": {"QV_SaleDefault_IsBranchStorage": true}})"},
              {{"doc", kCustomersNs},
               R"({"header": {"ERP_CustSupp_CustSupp": "CLI8"},

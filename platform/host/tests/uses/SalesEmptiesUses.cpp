@@ -11,9 +11,6 @@ namespace declared_uses {
 // The cases' helpers have names of their own: the files of the test are built as one.
 namespace sales_empties {
 
-constexpr const char* kParametersNs = "Calicore.QVServer.Documents.CalicoreDefault";
-constexpr const char* kItemsCustomersNs = "ERP.Items.Documents.ItemsCustomers";
-
 // The demo's parameters: the reasons, storage and items a case named are named no more.
 constexpr const char* kDemoParameters = R"(
     "QV_SaleDefault_DeliveryReason": "CONSV", "QV_SaleDefault_ReturnReason": "RESV",
@@ -30,7 +27,8 @@ Step Customer(const std::string& code) {
 }
 
 Step Parameters(const std::string& header) {
-    return {{"doc", kParametersNs, "--key", "Default_Id=1"}, R"({"header": {)" + header + "}}"};
+    return {{"doc", kSalesParametersNs, "--key", "Default_Id=1"},
+            R"({"header": {)" + header + "}}"};
 }
 
 // The deletion of the reason `code`, refused with `reason`, that `declaration` names.
@@ -123,13 +121,13 @@ UseCase ConditionsOfAContainerForACustomer() {
     return {"CustomerOfAContainersCustomerConditions",
             {Customer("CLI8"),
              {{"doc", kItemsNs}, Container("CR8", false)},
-             {{"doc", kItemsCustomersNs},
+             {{"doc", kItemCustomersNs},
               R"({"header": {"ERP_ItemCustomers_Item": "CR8", "ERP_ItemCustomers_Customer": "CLI8",
                   "QV_EmptyCustomer_IsActiveInfo": true, "QV_EmptyCustomer_DepositValue": 2}})"}},
             {{Deletion(kCustomersNs, "CustSupp=CLI8"),
               "1 containers' customer condition names it",
               {"customer: QV_EmptyCustomer.Customer"}}},
-            {Deletion(kItemsCustomersNs, "Item=CR8&Customer=CLI8")}};
+            {Deletion(kItemCustomersNs, "Item=CR8&Customer=CLI8")}};
 }
 
 }  // namespace sales_empties
