@@ -291,14 +291,6 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
     }
 }
 
-// The uses no case above walks yet: each is listed here until one does, so what the walk
-// leaves out is in sight.
-const std::set<std::string>& NotYetWalked() {
-    static const std::set<std::string> uses = {
-    };
-    return uses;
-}
-
 // The uses no row can stand for when a deletion reads them: declared, so that the record is kept
 // should one ever stand, but no road of the program leaves one to walk.
 const std::map<std::string, std::string>& NeverStanding() {
@@ -327,7 +319,7 @@ const std::map<std::string, std::string>& NeverStanding() {
     return uses;
 }
 
-TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedWhereItIsNot) {
+TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedAsNeverStanding) {
     std::set<std::string> walked;
     for (const UseCase& use : Cases())
         for (const Refusal& refusal : use.refusals)
@@ -337,14 +329,11 @@ TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedWhereItIsNo
         if (use.role != RecordReference::USE) continue;
         const std::string declaration = Declaration(use);
         declared.insert(declaration);
-        const int where = walked.count(declaration) + NotYetWalked().count(declaration) +
-                          NeverStanding().count(declaration);
+        const int where = walked.count(declaration) + NeverStanding().count(declaration);
         EXPECT_EQ(where, 1) << "\"" << declaration
-                            << "\": walk it with a case, or list it once as not yet walked or "
-                               "never standing";
+                            << "\": walk it with a case, or list it as never standing, saying why";
     }
     for (const std::string& use : walked) EXPECT_TRUE(declared.count(use)) << use;
-    for (const std::string& use : NotYetWalked()) EXPECT_TRUE(declared.count(use)) << use;
     for (const auto& [use, why] : NeverStanding()) EXPECT_TRUE(declared.count(use)) << use;
 }
 
