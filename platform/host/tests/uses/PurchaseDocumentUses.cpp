@@ -34,17 +34,13 @@ std::vector<Step> PurchaseStepsWith(std::vector<Step> steps, const std::vector<S
     return steps;
 }
 
-Step PurchaseDeletion(const char* ns, const std::string& key) {
-    return {{"doc", ns, "--key", key, "--delete"}, ""};
-}
-
 }  // namespace
 
 std::vector<UseCase> PurchaseDocumentUses() {
-    const Step supplierDeleted = PurchaseDeletion(kSuppliersNs, "CustSupp=SUPX");
-    const Step itemDeleted = PurchaseDeletion(kItemsNs, "Item=SUCCO");
+    const Step supplierDeleted = Deletion(kSuppliersNs, "CustSupp=SUPX");
+    const Step itemDeleted = Deletion(kItemsNs, "Item=SUCCO");
     // The customer of the supplier's code goes first: no row of the supplier's keeps him.
-    const Step customerDeleted = PurchaseDeletion(kCustomersNs, "CustSupp=SUPX");
+    const Step customerDeleted = Deletion(kCustomersNs, "CustSupp=SUPX");
     return {
         {"GoodsReceivedOnABillOfLading",
          PurchaseStepsWith(PurchaseParties(),
@@ -66,7 +62,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
            "item SUCCO is in use and cannot be deleted: 1 inventory entry line names it; "
            "1 purchase document line names it",
            {"item: ERP_PurchaseDocDetail.Item"}},
-          {PurchaseDeletion(kReasonsNs, "Reason=ACQX"),
+          {Deletion(kReasonsNs, "Reason=ACQX"),
            "inventory reason ACQX is in use and cannot be deleted: 1 inventory entry names it; "
            "1 purchase document names it",
            {"inventory reason: ERP_PurchaseDoc.Reason"}}},
@@ -89,7 +85,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
            {"supplier: ERP_PyblsRcvbls.CustSupp", "supplier: ERP_JournalEntries.CustSupp",
             "supplier: ERP_JournalEntriesTax.CustSupp"}}},
          // Deleted in its window, the invoice takes its journal entry and payables along.
-         {customerDeleted, PurchaseDeletion(kPurchaseInvoicesNs, "PurchaseDocId=1")}},
+         {customerDeleted, Deletion(kPurchaseInvoicesNs, "PurchaseDocId=1")}},
         {"OrderedFromASupplier",
          PurchaseStepsWith(PurchaseParties(),
                            {{{"doc", kPurchaseOrdersNs},
@@ -102,7 +98,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
           {itemDeleted,
            "item SUCCO is in use and cannot be deleted: 1 purchase order line names it",
            {"item: ERP_PurchaseOrdDetails.Item"}}},
-         {customerDeleted, PurchaseDeletion(kPurchaseOrdersNs, "PurchaseOrdId=1")}},
+         {customerDeleted, Deletion(kPurchaseOrdersNs, "PurchaseOrdId=1")}},
         // A bill loaded from an order names it on its lines and on the stock lines it posts.
         {"OrderLoadedIntoABillOfLading",
          PurchaseStepsWith(
@@ -114,12 +110,12 @@ std::vector<UseCase> PurchaseDocumentUses() {
                R"({"header": {"ERP_PurchaseDoc_Supplier": "SUPX", "ERP_PurchaseDoc_Reason": "ACQ"},
                     "load": {"finder": "ERP.Purchases.LoadingForms.PurchaseOrderLoading",
                              "documents": [1]}})"}}),
-         {{PurchaseDeletion(kPurchaseOrdersNs, "PurchaseOrdId=1"),
+         {{Deletion(kPurchaseOrdersNs, "PurchaseOrdId=1"),
            "purchase order 1 is in use and cannot be deleted: 1 purchase document line names it; "
            "1 inventory entry line names it",
            {"purchase order: ERP_PurchaseDocDetail.SourceOrderId",
             "purchase order: ERP_InventoryEntriesDetail.PurchaseOrdId"}}},
-         {PurchaseDeletion(kBillOfLadingNs, "PurchaseDocId=1")}},
+         {Deletion(kBillOfLadingNs, "PurchaseDocId=1")}},
         {"ItemBoughtFromASupplier",
          PurchaseStepsWith(PurchaseParties(), {{{"doc", kItemSuppliersNs},
                                                 R"({"header": {"ERP_ItemSuppliers_Item": "SUCCO",
@@ -130,7 +126,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
           {itemDeleted,
            "item SUCCO is in use and cannot be deleted: 1 items' supplier row names it",
            {"item: ERP_ItemSuppliers.Item"}}},
-         {customerDeleted, PurchaseDeletion(kItemSuppliersNs, "Item=SUCCO&Supplier=SUPX")}},
+         {customerDeleted, Deletion(kItemSuppliersNs, "Item=SUCCO&Supplier=SUPX")}},
         // The item's bar codes are its own and go with it; the supplier a code is bought
         // from is kept while the code names him.
         {"BarCodeOfASupplier",
@@ -154,7 +150,7 @@ std::vector<UseCase> PurchaseDocumentUses() {
            "supplier SUPX is in use and cannot be deleted: 1 sales document names it; "
            "1 sales document line names it",
            {"supplier: ERP_SaleDoc.CustSupp", "supplier: ERP_SaleDocDetail.Customer"}}},
-         {customerDeleted, PurchaseDeletion(kReturnsToSupplierNs, "SaleDocId=1")}},
+         {customerDeleted, Deletion(kReturnsToSupplierNs, "SaleDocId=1")}},
     };
 }
 

@@ -25,12 +25,7 @@ const Step kWine = {
     R"({"header": {"ERP_Item_Item": "VINO9", "ERP_Item_BaseUoM": "BT", "ERP_Item_BasePrice": 3}})"};
 
 Step Storage(const std::string& code) {
-    return {{"doc", kStoragesNs}, R"({"header": {"ERP_Storages_Storage": ")" + code + R"("}})"};
-}
-
-Step Reason(const std::string& code) {
-    return {{"doc", kReasonsNs},
-            R"({"header": {"ERP_InventoryReasons_Reason": ")" + code + R"("}})"};
+    return NewRecord(kStoragesNs, R"("ERP_Storages_Storage": ")" + code + "\"");
 }
 
 // A delivery note of CLI9 for 6 VINO9, with the header fields given ("" for none).
@@ -39,10 +34,6 @@ Step Note(const std::string& header) {
             R"({"header": {"ERP_SaleDoc_CustSupp": "CLI9")" +
                 (header.empty() ? "" : ", " + header) +
                 R"(}, "lines": [{"Item": "VINO9", "Qty": 6}]})"};
-}
-
-std::string InUse(const std::string& record) {
-    return record + " is in use and cannot be deleted: ";
 }
 
 UseCase CustomerAndItemOnTheSalesRoad() {
@@ -62,12 +53,12 @@ UseCase CustomerAndItemOnTheSalesRoad() {
          // Posted under the demo's sale reason: its entry names the customer and the item.
          Note(R"("ERP_SaleDoc_InventoryReason": "VEN")")},
         {{Deletion(kCustomersNs, "CustSupp=CLI9"),
-          InUse("customer CLI9"),
+          InUse("customer CLI9", ""),
           {"customer: ERP_CustQuotas.CustSupp", "customer: ERP_InventoryEntries.CustSupp",
            "customer: ERP_ItemCustomers.Customer", "customer: ERP_SaleDoc.CustSupp",
            "customer: ERP_SalesOrder.CustSupp", "customer: ERP_SaleDocDetail.Customer"}},
          {Deletion(kItemsNs, "Item=VINO9"),
-          InUse("item VINO9"),
+          InUse("item VINO9", ""),
           {"item: ERP_CustQuotasDetail.Item", "item: ERP_InventoryEntriesDetail.Item",
            "item: ERP_ItemCustomers.Item", "item: ERP_SaleDocDetail.Item",
            "item: ERP_SaleOrdDetails.Item"}}},
@@ -88,8 +79,9 @@ UseCase SaleOrderFulfilledByANote() {
               R"({"header": {"Customer": "CLI9", "InventoryReason": "VEN"},
                   "lines": [{"row": 1, "Selected": true}]})"}},
             {{Deletion(kSaleOrdersNs, "OrderNo=1"),
-              InUse("sale order 1") + "1 inventory entry line names it; 1 sales document line "
-                                      "names it",
+              InUse("sale order 1",
+                    "1 inventory entry line names it; 1 sales document line "
+                    "names it"),
               {"sale order: ERP_InventoryEntriesDetail.SaleOrdId",
                "sale order: ERP_SaleDocDetail.SaleOrdId"}}},
             {Deletion(kNotesNs, "DocNo=1")}};
@@ -114,10 +106,10 @@ UseCase QuotationAndOrderLoadedIntoAnOrder() {
                            {"finder": "ERP.Sales.LoadingForms.SaleOrderLoading",
                             "documents": ["1"]}]})"}},
             {{Deletion(kQuotationsNs, "QuotationNo=1"),
-              InUse("quotation 1") + "1 sale order line names it",
+              InUse("quotation 1", "1 sale order line names it"),
               {"quotation: ERP_SaleOrdDetails.CustQuotaId"}},
              {Deletion(kSaleOrdersNs, "OrderNo=1"),
-              InUse("sale order 1") + "1 line of other sale orders names it",
+              InUse("sale order 1", "1 line of other sale orders names it"),
               {"sale order: ERP_SaleOrdDetails.ReferenceDocId"}}},
             {Deletion(kSaleOrdersNs, "OrderNo=2")}};
 }
@@ -133,7 +125,7 @@ UseCase DeliveryNoteCollectedByAnInvoice() {
               R"({"header": {"ERP_SaleDoc_CustSupp": "CLI9"},
                   "load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": ["2"]}})"}},
             {{Deletion(kNotesNs, "DocNo=2"),
-              InUse("sales document 2") + "1 line of other sales documents names it",
+              InUse("sales document 2", "1 line of other sales documents names it"),
               {"sales document: ERP_SaleDocDetail.ReferenceDocId"}}},
             {Deletion(kInvoicesNs, "DocNo=1")}};
 }
@@ -146,14 +138,14 @@ UseCase ReasonsAndStorageOfADeliveryNote() {
              Note(R"("ERP_SaleDoc_InventoryReason": "VEN9",
                      "ERP_SaleDoc_ReturnInventoryReason": "RES9", "ERP_SaleDoc_Storage": "MAG9")")},
             {{Deletion(kReasonsNs, "Reason=VEN9"),
-              InUse("inventory reason VEN9"),
+              InUse("inventory reason VEN9", ""),
               {"inventory reason: ERP_SaleDoc.InventoryReason",
                "inventory reason: ERP_InventoryEntries.Reason"}},
              {Deletion(kReasonsNs, "Reason=RES9"),
-              InUse("inventory reason RES9"),
+              InUse("inventory reason RES9", ""),
               {"inventory reason: ERP_SaleDoc.ReturnInventoryReason"}},
              {Deletion(kStoragesNs, "Storage=MAG9"),
-              InUse("storage MAG9"),
+              InUse("storage MAG9", ""),
               {"storage: ERP_SaleDoc.Storage"}}},
             {Deletion(kNotesNs, "DocNo=1")}};
 }
@@ -179,8 +171,8 @@ UseCase StoragesOfAReasonAndOfAnEntry() {
         const bool reason = i < columns.size();
         use.refusals.push_back(
             {Deletion(kStoragesNs, "Storage=" + storages[i]),
-             InUse("storage " + storages[i]) +
-                 (reason ? "1 inventory reason names it" : "1 inventory entry names it"),
+             InUse("storage " + storages[i],
+                   (reason ? "1 inventory reason names it" : "1 inventory entry names it")),
              {"storage: " +
               std::string(reason ? "ERP_InventoryReasons." : "ERP_InventoryEntries.") +
               columns[i % columns.size()]}});
@@ -207,7 +199,7 @@ UseCase StorageOfTwoEntriesInThreeColumns() {
                      "ERP_InventoryEntries_StoragePhase2": "MD")" +
                   line}},
             {{Deletion(kStoragesNs, "Storage=MD"),
-              InUse("storage MD") + "2 inventory entries name it",
+              InUse("storage MD", "2 inventory entries name it"),
               {}}},
             {Deletion(kEntriesNs, "EntryId=1"), Deletion(kEntriesNs, "EntryId=2")}};
 }
@@ -222,7 +214,7 @@ UseCase StorageOfACustomersBranch() {
               R"({"header": {"ERP_CustSupp_CustSupp": "CLI8"},
                   "lines": [{"Branch": "S1", "Storage": "MAG8"}]})"}},
             {{Deletion(kStoragesNs, "Storage=MAG8"),
-              InUse("storage MAG8") + "1 customer branch names it",
+              InUse("storage MAG8", "1 customer branch names it"),
               {"storage: ERP_CustSuppBranches.BranchStorage"}}},
             {Deletion(kCustomersNs, "CustSupp=CLI8")}};
 }
@@ -239,7 +231,7 @@ UseCase SupplierOfAReturnAndACustomerOfTheSameCode() {
                   "lines": [{"Item": "BIRRA66", "Qty": 6}]})"},
              Deletion(kCustomersNs, "CustSupp=DUE9")},
             {{Deletion(kSuppliersNs, "CustSupp=DUE9"),
-              InUse("supplier DUE9") + "1 sales document names it",
+              InUse("supplier DUE9", "1 sales document names it"),
               {}}},
             {Deletion(kReturnsToSupplierNs, "DocNo=1")}};
 }
@@ -256,10 +248,10 @@ UseCase CategoriesOfAnItemAndACustomer() {
           R"({"header": {"ERP_CustSupp_CustSupp": "CLI9",
                   "ERP_CustSuppCustomerOptions_Category": "HORECA"}})"}},
         {{Deletion(kCommodityCtgNs, "Category=ROSSI"),
-          InUse("commodity category ROSSI") + "1 item names it",
+          InUse("commodity category ROSSI", "1 item names it"),
           {"commodity category: ERP_Item.CommodityCtg"}},
          {Deletion(kCustomerCtgNs, "Category=HORECA"),
-          InUse("customer category HORECA") + "1 customer names it",
+          InUse("customer category HORECA", "1 customer names it"),
           {"customer category: ERP_CustSuppCustomerOptions.Category"}}},
         // Each category taken off again, as the user changes his mind.
         {{{"doc", kItemsNs, "--key", "Item=VINO9"},
