@@ -4,6 +4,9 @@
 // back what its lines would have accrued, and every one of its lines consumes.
 #include "tbgeneric/Export.h"
 
+class DataDate;
+class DataEnum;
+
 namespace erp {
 class TSaleDoc;
 class TSaleDocDetail;
@@ -19,6 +22,19 @@ class ADMAdvMovimentObj;
 }
 
 namespace pactforms {
+
+// The sales documents whose saves post an advertising movement: invoices, accompanying
+// invoices, credit notes and receipts.
+TB_EXPORT bool FollowsAdvertising(const DataEnum& docType);
+
+// A line of an advertising item is on the movement when the item accrues or consumes credit.
+TB_EXPORT bool IsListed(const pacttables::TAdvertisingItems& item);
+
+// A listed line makes its document's movement: its item consumes credit and the line gives it
+// away or as a discount in goods, or the item's category is valid on the document's date (an
+// accruing item's category without end is valid from its start on).
+TB_EXPORT bool MakesMovement(const pacttables::TAdvertisingItems& item, const DataEnum& saleType,
+                             const DataDate& docDate);
 
 TB_EXPORT void FillAdvHead(pacttables::TAdvMaterialHead& movement, const erp::TSaleDoc& header,
                            const erp::TSaleDocSummary& summary);

@@ -10,7 +10,9 @@
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/HKLSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/CMessages.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlException.h"
@@ -128,6 +130,28 @@ bool DMaterialePubblicitario::OnPrepareAuxData() {
     ReattachHotLink(*header);
     if ((mode == NEW || mode == EDIT) && !IsInUnattendedMode()) header->IsManual = true;
     return true;
+}
+
+bool DMaterialePubblicitario::OnOkTransaction() {
+    const TAdvMaterialHead* header = GetHeader();
+    if (!header || header->Document_Id.IsEmpty()) return true;
+    TAdvMaterialHead other;
+    SqlTable table(&other, GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterKey(other.Document_Id, "P1", header->Document_Id);
+    table.AddFilterKey(other.Material_Id, "P2", header->Material_Id, "<>");
+    table.AddSortColumn(other.Material_Id);
+    table.Query();
+    if (table.IsEOF()) return true;
+    GetMessages()->Add(
+        cwsprintf(_TB("Il documento %s del %s ha già il movimento di materiale pubblicitario "
+                      "%ld: un documento ne ha uno solo")
+                      .c_str(),
+                  other.DocNo.GetString().c_str(), other.DocDate.FormatData().c_str(),
+                  static_cast<long>(static_cast<std::int32_t>(other.Material_Id))),
+        CMessages::MSG_ERROR);
+    return false;
 }
 
 bool DMaterialePubblicitario::OnOkDelete() {
