@@ -157,8 +157,7 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
         headers.AddFilterKey(header.DocumentDate, "P1", StartDate, ">=");
         headers.AddFilterKey(header.DocumentDate, "P2", Endingdate, "<=");
         headers.AddFilterKey(header.DocumentType, "P3", DataEnum(erp::enums::SaleDocInvoice), ">=");
-        headers.AddFilterKey(header.DocumentType, "P4", DataEnum(erp::enums::SaleDocReceipt),
-                             "<=");
+        headers.AddFilterKey(header.DocumentType, "P4", DataEnum(erp::enums::SaleDocReceipt), "<=");
         if (CliSelezione) {
             headers.AddFilterKey(header.CustSupp, "P5", CustStart, ">=");
             headers.AddFilterKey(header.CustSupp, "P6", CustEnd, "<=");

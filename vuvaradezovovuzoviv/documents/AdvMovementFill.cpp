@@ -11,6 +11,7 @@
 #include "vuvaradezovovuzoviv/components/ADMAdvMovimentObj.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvCategoryHead.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialDetail.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialHead.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
@@ -19,6 +20,17 @@ namespace pactforms {
 
 using pacttables::kAdvStatusAccrues;
 using pacttables::kAdvStatusConsumes;
+
+AdvCategory ReadAdvCategory(const pacttables::TAdvertisingItems& item) {
+    pacttables::HKLAdvCategory lookup;
+    lookup.SetSelectionCategoryType(item.CatType == DataEnum(pacttables::kCatTypeQuantity)
+                                        ? pacttables::HKLAdvCategory::QUANTITY
+                                        : pacttables::HKLAdvCategory::AMOUNT);
+    DataStr category = item.Category;
+    lookup.FindRecord(&category);
+    const pacttables::TAdvCategoryHead& head = *lookup.GetRecord();
+    return {head.ValidityStartingDate, head.ValidityEndingDate, head.IsMaturedSum};
+}
 
 bool FollowsAdvertising(const DataEnum& docType) {
     for (const DWORD type : {erp::enums::SaleDocInvoice, erp::enums::SaleDocAccompanyingInvoice,
@@ -39,16 +51,9 @@ bool MakesMovement(const pacttables::TAdvertisingItems& item, const DataEnum& sa
                                  erp::enums::SaleTypeDiscountInGoods})
             if (saleType == DataEnum(gift)) return true;
     }
-    pacttables::HKLAdvCategory categories;
-    categories.SetSelectionCategoryType(item.CatType == DataEnum(pacttables::kCatTypeQuantity)
-                                            ? pacttables::HKLAdvCategory::QUANTITY
-                                            : pacttables::HKLAdvCategory::AMOUNT);
-    DataStr code = item.Category;
-    categories.FindRecord(&code);
-    const DataDate start = categories.GetRecord()->ValidityStartingDate;
-    DataDate end = categories.GetRecord()->ValidityEndingDate;
-    if (item.IsIncreaseCredit && end.IsEmpty()) end = docDate;
-    return !(docDate < start) && !(end < docDate);
+    const AdvCategory category = ReadAdvCategory(item);
+    const DataDate end = item.IsIncreaseCredit && category.end.IsEmpty() ? docDate : category.end;
+    return !(docDate < category.start) && !(end < docDate);
 }
 
 void FillAdvHead(pacttables::TAdvMaterialHead& movement, const erp::TSaleDoc& header,

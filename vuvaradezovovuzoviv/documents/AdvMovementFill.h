@@ -2,9 +2,9 @@
 // What a sales document and its advertising lines become on the document's advertising
 // movement: the movement's header, and per line its status and credit. A credit note takes
 // back what its lines would have accrued, and every one of its lines consumes.
+#include "tbgeneric/DataDate.h"
 #include "tbgeneric/Export.h"
 
-class DataDate;
 class DataEnum;
 
 namespace erp {
@@ -22,6 +22,15 @@ class ADMAdvMovimentObj;
 }
 
 namespace pactforms {
+
+// The category of an advertising item as the movements read it: a category not found reads
+// as empty dates and not cumulative.
+struct AdvCategory {
+    DataDate start;
+    DataDate end;
+    bool cumulative = false;
+};
+TB_EXPORT AdvCategory ReadAdvCategory(const pacttables::TAdvertisingItems& item);
 
 // The sales documents whose saves post an advertising movement: invoices, accompanying
 // invoices, credit notes and receipts.

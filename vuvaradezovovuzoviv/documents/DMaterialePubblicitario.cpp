@@ -17,13 +17,13 @@
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
-#include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvCategoryDetail.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
 #include "vuvaradezovovuzoviv/dbl/TUAdvDocument.h"
 #include "vuvaradezovovuzoviv/documents/AdvAccrual.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
 #include "vuvaradezovovuzoviv/documents/PactFormsIds.h"
 
 namespace pactforms {
@@ -57,27 +57,8 @@ bool IsSaleDocType(WORD item) {
     return (item >= 1 && item <= 4) || item == 6 || item == 7;
 }
 
-// The category of an advertising item, read as the accrual and the warning read it: a
-// category not found reads as empty dates and not cumulative.
-struct CategoryValidity {
-    DataDate start;
-    DataDate end;
-    bool cumulative = false;
-};
-
-CategoryValidity ReadCategory(const pacttables::TAdvertisingItems& item) {
-    pacttables::HKLAdvCategory lookup;
-    lookup.SetSelectionCategoryType(item.CatType == DataEnum(pacttables::kCatTypeQuantity)
-                                        ? pacttables::HKLAdvCategory::QUANTITY
-                                        : pacttables::HKLAdvCategory::AMOUNT);
-    DataStr category = item.Category;
-    lookup.FindRecord(&category);
-    const pacttables::TAdvCategoryHead& head = *lookup.GetRecord();
-    return {head.ValidityStartingDate, head.ValidityEndingDate, head.IsMaturedSum};
-}
-
 // An empty end counts as the date itself.
-bool IsValidOn(const CategoryValidity& category, const DataDate& date) {
+bool IsValidOn(const AdvCategory& category, const DataDate& date) {
     const DataDate end = category.end.IsEmpty() ? date : category.end;
     return !(date < category.start) && !(end < date);
 }
@@ -235,7 +216,7 @@ void DMaterialePubblicitario::DoImpostaMaturato(TAdvMaterialDetail* line) {
     if (items.FindRecord(&line->Item) != TableReader::FOUND) return;
     const pacttables::TAdvertisingItems item = *items.GetRecord();
     if (item.Category.IsEmpty()) return;
-    const CategoryValidity category = ReadCategory(item);
+    const AdvCategory category = ReadAdvCategory(item);
     if (!IsValidOn(category, header->DocDate)) return;
     const bool quantity = item.CatType == DataEnum(pacttables::kCatTypeQuantity);
     if (!quantity && item.CatType != DataEnum(pacttables::kCatTypeAmount)) return;
@@ -268,7 +249,7 @@ void DMaterialePubblicitario::EseguiCheckCategoria() {
     if (m_pHKLItems->FindRecord(&line->Item) != TableReader::FOUND) return;
     const pacttables::TAdvertisingItems item = *m_pHKLItems->GetRecord();
     if (!item.IsIncreaseCredit) return;
-    if (!IsValidOn(ReadCategory(item), header->DocDate))
+    if (!IsValidOn(ReadAdvCategory(item), header->DocDate))
         AfxTBMessageBox(_TB("La Categoria impostata NON è più valida..."), 0);
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "PactBatchesScenario.h"
+#include "vuvaradezovovuzoviv/salesaddons/tests/AdvertisingPosted.h"
 
 using ::testing::HasSubstr;
 
@@ -28,27 +29,8 @@ protected:
             "JOIN QV_AdvMaterialDetail d ON d.Material_Id = m.Material_Id ORDER BY "
             "m.Document_Id, d.Line");
     }
-    // What the sales document `id` posted to advertising, ids aside: its movement's header,
-    // its lines and its link row.
     Rows PostedBy(long long id) const {
-        const std::string doc = std::to_string(id);
-        Rows all = Query(
-            "SELECT m.Customer, m.Salesperson, m.DocType, m.DocDate, m.DocNo = s.DocNo, "
-            "m.TotTaxableAmount, m.TotPayableAmount, m.IsManual FROM QV_AdvMaterial m JOIN "
-            "ERP_SaleDoc s ON s.SaleDocId = m.Document_Id WHERE m.Document_Id = " +
-            doc + " ORDER BY m.Material_Id");
-        for (auto& row : Query(
-                 "SELECT d.Line, d.Customer, d.DocType, d.DocDate, d.Item, d.AdvStatus, d.Qty, "
-                 "d.UoM, d.TotDocument, d.Matured, d.DocNo = m.DocNo FROM QV_AdvMaterialDetail d JOIN "
-                 "QV_AdvMaterial m ON m.Material_Id = d.Material_Id WHERE m.Document_Id = " +
-                 doc + " ORDER BY d.Material_Id, d.Line"))
-            all.push_back(std::move(row));
-        for (auto& row : Query("SELECT l.IsExecuted, l.MaterialDate, l.DocNo = s.DocNo FROM "
-                               "QV_AdvDocument l JOIN ERP_SaleDoc s ON s.SaleDocId = "
-                               "l.Document_Id WHERE l.Document_Id = " +
-                               doc))
-            all.push_back(std::move(row));
-        return all;
+        return AdvertisingPostedBy([this](const std::string& sql) { return Query(sql); }, id);
     }
     Rows Links() const {
         return Query(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testing/CalicoreScenario.h"
+#include "vuvaradezovovuzoviv/salesaddons/tests/AdvertisingPosted.h"
 
 using ::testing::HasSubstr;
 
@@ -92,27 +93,8 @@ protected:
                                  "ERP_CustSuppCustomerOptions_Salesperson": "A2"}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-    // What the sales document `id` posted to advertising, ids aside: its movements' headers
-    // (each with whether it names the document's own number), their lines, and its link row.
     Rows PostedBy(long long id) const {
-        const std::string doc = std::to_string(id);
-        Rows all = Query(
-            "SELECT m.Customer, m.Salesperson, m.DocType, m.DocDate, m.TotTaxableAmount, "
-            "m.TotPayableAmount, m.IsManual, m.DocNo = s.DocNo FROM QV_AdvMaterial m JOIN "
-            "ERP_SaleDoc s ON s.SaleDocId = m.Document_Id WHERE m.Document_Id = " +
-            doc + " ORDER BY m.Material_Id");
-        for (auto& row : Query(
-                 "SELECT d.Line, d.Customer, d.DocType, d.DocDate, d.Item, d.AdvStatus, d.Qty, "
-                 "d.UoM, d.TotDocument, d.Matured, d.DocNo = m.DocNo, d.Document_Id = "
-                 "m.Document_Id FROM QV_AdvMaterialDetail d JOIN QV_AdvMaterial m ON "
-                 "m.Material_Id = d.Material_Id WHERE m.Document_Id = " +
-                 doc + " ORDER BY d.Material_Id, d.Line"))
-            all.push_back(std::move(row));
-        for (auto& row : Query("SELECT l.IsExecuted, l.MaterialDate, l.Material_Id IN (SELECT "
-                               "Material_Id FROM QV_AdvMaterial WHERE Document_Id = " +
-                               doc + ") FROM QV_AdvDocument l WHERE l.Document_Id = " + doc))
-            all.push_back(std::move(row));
-        return all;
+        return AdvertisingPostedBy([this](const std::string& sql) { return Query(sql); }, id);
     }
     Rows Link() const {
         return Query(
@@ -516,8 +498,9 @@ TEST_F(CalicoreAgreementsScenarioTest, AnInvoiceHasOneMovementAndTakesAllItsMove
     EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = 2"), 1);
 
     // A company where the invoice has two movements, as an older release let the window make.
-    Query("UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874 WHERE "
-          "Material_Id = 2");
+    Query(
+        "UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874 WHERE "
+        "Material_Id = 2");
     Query("UPDATE QV_AdvMaterialDetail SET Document_Id = 1, DocNo = '1' WHERE Material_Id = 2");
     run = Doc(kInvoiceNs, "{}", "--key SaleDocId=1 --delete");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -538,8 +521,9 @@ TEST_F(CalicoreAgreementsScenarioTest, AnEditLeavesTheInvoiceOneMovement) {
         "QV_AdvMaterial_DocDate": "2026-03-02"},
         "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    Query("UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874 WHERE "
-          "Material_Id = 2");
+    Query(
+        "UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874 WHERE "
+        "Material_Id = 2");
     Query("UPDATE QV_AdvMaterialDetail SET Document_Id = 1, DocNo = '1' WHERE Material_Id = 2");
     run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 150}]})", "--key SaleDocId=1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
