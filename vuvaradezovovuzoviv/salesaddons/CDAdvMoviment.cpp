@@ -109,14 +109,10 @@ void CDAdvMoviment::KeepMaterialId(long materialId) {
 }
 
 bool CDAdvMoviment::PostAdvMaterial() {
-    return Reconcile(true);
+    return UpdateAdvMaterial(true);
 }
 
 bool CDAdvMoviment::UpdateAdvMaterial(bool create) {
-    return Reconcile(create);
-}
-
-bool CDAdvMoviment::Reconcile(bool create) {
     pactforms::AdvMovementPosting posting(m_pMasterDoc, m_pMasterDoc->GetHeader()->SaleDocId);
     // Without an advertising line left the movement would credit what was not sold.
     if (!posting.IsAdvertising()) {

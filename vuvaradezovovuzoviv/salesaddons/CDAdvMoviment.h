@@ -60,7 +60,6 @@ private:
     using Step = bool (UpdateMngAdvertising::*)();
     enum class Extra { POSTING, UPDATING, DELETING };
     bool RunExtra(Step step, const char* failure, Extra extra);
-    bool Reconcile(bool create);
     // The link row as the document holds it follows what the movement's posting stored.
     void KeepMaterialId(long materialId);
 

@@ -410,8 +410,8 @@ TEST_F(CalicoreAgreementsScenarioTest, AnEditedInvoicePostsWhatEnteringItSoPosts
               (Rows{{"C002"}}));
 }
 
-// Killed before each commit of the edit, the company keeps the invoice and its movement as
-// they were or as the edit makes them, never one without the other.
+// Killed before each commit of an edit or a deletion, the company keeps the invoice and its
+// movement as they were or as the change makes them, never one without the other.
 TEST_F(CalicoreAgreementsScenarioTest, AnEditKilledAtEachCommitKeepsItsMovementInStep) {
     ASSERT_NO_FATAL_FAILURE(Masters());
     ASSERT_NO_FATAL_FAILURE(MoreMasters());
@@ -440,6 +440,24 @@ TEST_F(CalicoreAgreementsScenarioTest, AnEditKilledAtEachCommitKeepsItsMovementI
         const bool changed = Query("SELECT CustSupp FROM ERP_SaleDoc WHERE SaleDocId = " +
                                    std::to_string(id)) == Rows{{"C002"}};
         EXPECT_EQ(PostedBy(id), changed ? after : before) << run.output;
+    }
+    // A deletion killed likewise leaves the invoice with its movement, or neither.
+    for (const char* kill : {"commit:1", "commit:2", "commitfail:1"}) {
+        SCOPED_TRACE(std::string("deletion ") + kill);
+        run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+            "lines": [{"Item": "FRIGO", "Qty": 35},
+                      {"Item": "GADGET", "Qty": 2, "SaleType": 3670017}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string id = std::to_string(
+            std::get<long long>(Query("SELECT MAX(SaleDocId) FROM ERP_SaleDoc")[0][0]));
+        setenv("CALICORE_TEST_KILL", kill, 1);
+        run = Doc(kInvoiceNs, "{}", "--key SaleDocId=" + id + " --delete");
+        unsetenv("CALICORE_TEST_KILL");
+        EXPECT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        const bool gone = Count("ERP_SaleDoc WHERE SaleDocId = " + id) == 0;
+        EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = " + id), gone ? 0 : 1);
+        EXPECT_EQ(Count("QV_AdvMaterialDetail WHERE Document_Id = " + id), gone ? 0 : 2);
+        EXPECT_EQ(Count("QV_AdvDocument WHERE Document_Id = " + id), gone ? 0 : 1);
     }
 }
 
