@@ -1,13 +1,10 @@
 #include "vuvaradezovovuzoviv/batchdocuments/BDGeneraMovimentiPubblicita.h"
 
 #include <exception>
-#include <memory>
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
 #include "erp/sales/TSaleDoc.h"
-#include "erp/sales/TSaleDocDetail.h"
-#include "erp/sales/TSaleDocSummary.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CalendarFunctions.h"
 #include "tbgeneric/SourceStrings.h"
@@ -18,18 +15,13 @@
 #include "tbges/CTransactionScope.h"
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
-#include "vuvaradezovovuzoviv/components/ADMAdvMovimentObj.h"
-#include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
-#include "vuvaradezovovuzoviv/dbl/TAdvMaterialDetail.h"
-#include "vuvaradezovovuzoviv/dbl/TAdvMaterialHead.h"
 #include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
-#include "vuvaradezovovuzoviv/documents/AdvMovementRun.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementPosting.h"
 
 namespace pactbatches {
 
 using erp::TSaleDoc;
-using erp::TSaleDocDetail;
 using pacttables::TAdvDocument;
 
 IMPLEMENT_DYNCREATE(BDGeneraMovimentiPubblicita, CAbstractFormDoc)
@@ -58,8 +50,6 @@ bool BDGeneraMovimentiPubblicita::OnAttachData() {
         lookup->MustExistData(true);
         AttachHotLink(lookup);
     }
-    m_pHKLItems = new pacttables::HKLAdvertisingItems;
-    AttachHotLink(m_pHKLItems);
     Inizialize();
     return true;
 }
@@ -132,70 +122,16 @@ bool BDGeneraMovimentiPubblicita::LinkRow(const TSaleDoc& header, TAdvDocument& 
     return false;
 }
 
+// The movement the document's save would have posted, by the same code.
 bool BDGeneraMovimentiPubblicita::Genera(const TSaleDoc& header, std::string& failure) {
-    erp::TSaleDocSummary summary;
-    {
-        SqlTable table(&summary, GetReadOnlySqlSession());
-        table.Open();
-        table.SelectAll();
-        table.AddFilterKey(summary.SaleDocId, "P13", header.SaleDocId);
-        table.Query();
-    }
-    TSaleDocDetail line;
-    SqlTable lines(&line, GetReadOnlySqlSession());
-    lines.Open();
-    lines.SelectAll();
-    lines.AddFilterKey(line.SaleDocId, "P9", header.SaleDocId);
-    const std::string type = lines.GetColumnName(line.SaleType);
-    lines.SetFilter(
-        cwsprintf("(%s = ?) OR (%s = ?) OR (%s = ?)", type.c_str(), type.c_str(), type.c_str()));
-    lines.AddParam("P10", DataEnum(erp::enums::SaleTypeTaxableGift));
-    lines.AddParam("P11", DataEnum(erp::enums::SaleTypeTotalGift));
-    lines.AddParam("P12", DataEnum(erp::enums::SaleTypeDiscountInGoods));
-    lines.AddSortColumn(line.Line);
-    lines.Query();
-    std::unique_ptr<pactforms::AdvMovementRun> movement;
-    for (; !lines.IsEOF(); lines.MoveNext()) {
-        RigaDocCorrente = line.Line;
-        if (m_pHKLItems->FindRecord(&line.Item) != TableReader::FOUND) continue;
-        const pacttables::TAdvertisingItems item = *m_pHKLItems->GetRecord();
-        if (!movement) {
-            movement = std::make_unique<pactforms::AdvMovementRun>(this);
-            if (!movement->Get() || !(*movement)->ADMNewDocument()) {
-                failure = _TB("il movimento non può essere aperto");
-                return false;
-            }
-            pactforms::FillAdvHead(*(*movement)->GetHeader(), header, summary);
-        }
-        pacttables::TAdvMaterialDetail* detail = (*movement)->AddaLine();
-        if (!detail) {
-            failure = _TB("il movimento non prende righe");
-            return false;
-        }
-        pactforms::FillAdvLine(*movement->Get(), *detail, line, item, header);
-        UpdateDataView();
-    }
-    if (!movement) return true;
-    if (!(*movement)->ADMSaveDocument()) {
+    pactforms::AdvMovementPosting posting(this, header.SaleDocId);
+    if (!posting.IsAdvertising()) return true;
+    if (posting.Post() == 0) {
         failure = _TB("il movimento non è stato registrato");
         return false;
     }
-    TAdvDocument link;
-    SqlTable table(&link, GetUpdatableSqlSession());
-    table.Open(true);
-    table.SelectAll();
-    table.AddFilterKey(link.Document_Id, "P7", header.SaleDocId);
-    table.AddFilterKey(link.DocType, "P8", header.DocumentType);
-    table.Query();
-    if (table.IsEOF()) return true;
-    table.Edit();
-    link.Material_Id = (*movement)->GetHeader()->Material_Id;
-    link.IsExecuted = true;
-    link.MaterialDate = AfxGetApplicationDate();
-    link.DocNo = header.DocNo;
-    link.DocType = header.DocumentType;
-    table.Update();
     TotaleMovimentiCreati = TotaleMovimentiCreati + 1;
+    UpdateDataView();
     return true;
 }
 
@@ -221,8 +157,7 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
         headers.AddFilterKey(header.DocumentDate, "P1", StartDate, ">=");
         headers.AddFilterKey(header.DocumentDate, "P2", Endingdate, "<=");
         headers.AddFilterKey(header.DocumentType, "P3", DataEnum(erp::enums::SaleDocInvoice), ">=");
-        headers.AddFilterKey(header.DocumentType, "P4", DataEnum(erp::enums::SaleDocCreditNote),
-                             "<=");
+        headers.AddFilterKey(header.DocumentType, "P4", DataEnum(erp::enums::SaleDocReceipt), "<=");
         if (CliSelezione) {
             headers.AddFilterKey(header.CustSupp, "P5", CustStart, ">=");
             headers.AddFilterKey(header.CustSupp, "P6", CustEnd, "<=");
@@ -230,6 +165,8 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
         headers.AddSortColumn(header.SaleDocId);
         headers.Query();
         for (; !headers.IsEOF() && failure.empty(); headers.MoveNext()) {
+            // Those whose saves post a movement, receipts too.
+            if (!pactforms::FollowsAdvertising(header.DocumentType)) continue;
             DocumentDateCorrente = header.DocumentDate;
             CliForDocCorrente = header.CustSupp;
             document = header.DocNo.GetString();

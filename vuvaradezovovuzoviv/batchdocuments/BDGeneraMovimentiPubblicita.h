@@ -1,7 +1,8 @@
 #pragma once
 // "GeneraMovimentiPubblicita": the advertising movements of the invoices, accompanying
-// invoices and credit notes of a period that have none, made as their sales hook would have
-// made them. One transaction: a movement that cannot be made stores nothing of the run.
+// invoices, credit notes and receipts of a period that have none, made by the code their
+// saves post them with. One transaction: a movement that cannot be made stores nothing of the
+// run.
 #include <string>
 
 #include "tbgeneric/DataBool.h"
@@ -16,7 +17,6 @@ class HKLCustSupp;
 class TSaleDoc;
 }  // namespace erp
 namespace pacttables {
-class HKLAdvertisingItems;
 class TAdvDocument;
 }  // namespace pacttables
 
@@ -61,7 +61,6 @@ private:
 
     erp::HKLCustSupp* m_pHKLCustStart = nullptr;
     erp::HKLCustSupp* m_pHKLCustEnd = nullptr;
-    pacttables::HKLAdvertisingItems* m_pHKLItems = nullptr;
 };
 
 }  // namespace pactbatches

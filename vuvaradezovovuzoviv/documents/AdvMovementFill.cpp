@@ -5,8 +5,13 @@
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocSummary.h"
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataEnum.h"
+#include "tbgeneric/DataStr.h"
 #include "vuvaradezovovuzoviv/components/ADMAdvMovimentObj.h"
+#include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvCategoryHead.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialDetail.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialHead.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
@@ -15,6 +20,41 @@ namespace pactforms {
 
 using pacttables::kAdvStatusAccrues;
 using pacttables::kAdvStatusConsumes;
+
+AdvCategory ReadAdvCategory(const pacttables::TAdvertisingItems& item) {
+    pacttables::HKLAdvCategory lookup;
+    lookup.SetSelectionCategoryType(item.CatType == DataEnum(pacttables::kCatTypeQuantity)
+                                        ? pacttables::HKLAdvCategory::QUANTITY
+                                        : pacttables::HKLAdvCategory::AMOUNT);
+    DataStr category = item.Category;
+    lookup.FindRecord(&category);
+    const pacttables::TAdvCategoryHead& head = *lookup.GetRecord();
+    return {head.ValidityStartingDate, head.ValidityEndingDate, head.IsMaturedSum};
+}
+
+bool FollowsAdvertising(const DataEnum& docType) {
+    for (const DWORD type : {erp::enums::SaleDocInvoice, erp::enums::SaleDocAccompanyingInvoice,
+                             erp::enums::SaleDocCreditNote, erp::enums::SaleDocReceipt})
+        if (docType == DataEnum(type)) return true;
+    return false;
+}
+
+bool IsListed(const pacttables::TAdvertisingItems& item) {
+    return item.IsIncreaseCredit || item.IsDiminishCredit;
+}
+
+bool MakesMovement(const pacttables::TAdvertisingItems& item, const DataEnum& saleType,
+                   const DataDate& docDate) {
+    if (!IsListed(item)) return false;
+    if (item.IsDiminishCredit) {
+        for (const DWORD gift : {erp::enums::SaleTypeTotalGift, erp::enums::SaleTypeTaxableGift,
+                                 erp::enums::SaleTypeDiscountInGoods})
+            if (saleType == DataEnum(gift)) return true;
+    }
+    const AdvCategory category = ReadAdvCategory(item);
+    const DataDate end = item.IsIncreaseCredit && category.end.IsEmpty() ? docDate : category.end;
+    return !(docDate < category.start) && !(end < docDate);
+}
 
 void FillAdvHead(pacttables::TAdvMaterialHead& movement, const erp::TSaleDoc& header,
                  const erp::TSaleDocSummary& summary) {

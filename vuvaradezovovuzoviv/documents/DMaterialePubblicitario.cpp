@@ -10,18 +10,20 @@
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/HKLSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/CMessages.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CTbCommandManager.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
-#include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvCategoryDetail.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
 #include "vuvaradezovovuzoviv/dbl/TUAdvDocument.h"
 #include "vuvaradezovovuzoviv/documents/AdvAccrual.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
 #include "vuvaradezovovuzoviv/documents/PactFormsIds.h"
 
 namespace pactforms {
@@ -55,27 +57,8 @@ bool IsSaleDocType(WORD item) {
     return (item >= 1 && item <= 4) || item == 6 || item == 7;
 }
 
-// The category of an advertising item, read as the accrual and the warning read it: a
-// category not found reads as empty dates and not cumulative.
-struct CategoryValidity {
-    DataDate start;
-    DataDate end;
-    bool cumulative = false;
-};
-
-CategoryValidity ReadCategory(const pacttables::TAdvertisingItems& item) {
-    pacttables::HKLAdvCategory lookup;
-    lookup.SetSelectionCategoryType(item.CatType == DataEnum(pacttables::kCatTypeQuantity)
-                                        ? pacttables::HKLAdvCategory::QUANTITY
-                                        : pacttables::HKLAdvCategory::AMOUNT);
-    DataStr category = item.Category;
-    lookup.FindRecord(&category);
-    const pacttables::TAdvCategoryHead& head = *lookup.GetRecord();
-    return {head.ValidityStartingDate, head.ValidityEndingDate, head.IsMaturedSum};
-}
-
 // An empty end counts as the date itself.
-bool IsValidOn(const CategoryValidity& category, const DataDate& date) {
+bool IsValidOn(const AdvCategory& category, const DataDate& date) {
     const DataDate end = category.end.IsEmpty() ? date : category.end;
     return !(date < category.start) && !(end < date);
 }
@@ -128,6 +111,28 @@ bool DMaterialePubblicitario::OnPrepareAuxData() {
     ReattachHotLink(*header);
     if ((mode == NEW || mode == EDIT) && !IsInUnattendedMode()) header->IsManual = true;
     return true;
+}
+
+bool DMaterialePubblicitario::OnOkTransaction() {
+    const TAdvMaterialHead* header = GetHeader();
+    if (!header || header->Document_Id.IsEmpty()) return true;
+    TAdvMaterialHead other;
+    SqlTable table(&other, GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterKey(other.Document_Id, "P1", header->Document_Id);
+    table.AddFilterKey(other.Material_Id, "P2", header->Material_Id, "<>");
+    table.AddSortColumn(other.Material_Id);
+    table.Query();
+    if (table.IsEOF()) return true;
+    GetMessages()->Add(
+        cwsprintf(_TB("Il documento %s del %s ha già il movimento di materiale pubblicitario "
+                      "%ld: un documento ne ha uno solo")
+                      .c_str(),
+                  other.DocNo.GetString().c_str(), other.DocDate.FormatData().c_str(),
+                  static_cast<long>(static_cast<std::int32_t>(other.Material_Id))),
+        CMessages::MSG_ERROR);
+    return false;
 }
 
 bool DMaterialePubblicitario::OnOkDelete() {
@@ -211,7 +216,7 @@ void DMaterialePubblicitario::DoImpostaMaturato(TAdvMaterialDetail* line) {
     if (items.FindRecord(&line->Item) != TableReader::FOUND) return;
     const pacttables::TAdvertisingItems item = *items.GetRecord();
     if (item.Category.IsEmpty()) return;
-    const CategoryValidity category = ReadCategory(item);
+    const AdvCategory category = ReadAdvCategory(item);
     if (!IsValidOn(category, header->DocDate)) return;
     const bool quantity = item.CatType == DataEnum(pacttables::kCatTypeQuantity);
     if (!quantity && item.CatType != DataEnum(pacttables::kCatTypeAmount)) return;
@@ -244,7 +249,7 @@ void DMaterialePubblicitario::EseguiCheckCategoria() {
     if (m_pHKLItems->FindRecord(&line->Item) != TableReader::FOUND) return;
     const pacttables::TAdvertisingItems item = *m_pHKLItems->GetRecord();
     if (!item.IsIncreaseCredit) return;
-    if (!IsValidOn(ReadCategory(item), header->DocDate))
+    if (!IsValidOn(ReadAdvCategory(item), header->DocDate))
         AfxTBMessageBox(_TB("La Categoria impostata NON è più valida..."), 0);
 }
 

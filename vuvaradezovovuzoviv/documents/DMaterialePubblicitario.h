@@ -64,6 +64,9 @@ public:
 protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
+    // A sales document has one movement: a movement naming a document that has another is
+    // refused, whichever road saves it.
+    bool OnOkTransaction() override;
     // The sales document the movement came from no longer has one: its link row is cleared,
     // so the generation batch takes the document again and no later movement that takes the
     // freed id is claimed by it.

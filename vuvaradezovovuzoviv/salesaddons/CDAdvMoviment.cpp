@@ -1,9 +1,9 @@
 #include "vuvaradezovovuzoviv/salesaddons/CDAdvMoviment.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
-#include "erp/core/HostEnums.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DCreditNote.h"
 #include "erp/sales/DSaleDoc.h"
@@ -18,18 +18,13 @@
 #include "tbges/CTransactionScope.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/DBTMaster.h"
-#include "tbges/DBTSlaveBuffered.h"
 #include "vuvaradezovovuzoviv/components/ADMAdvMovimentObj.h"
-#include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
-#include "vuvaradezovovuzoviv/dbl/PactEnums.h"
-#include "vuvaradezovovuzoviv/dbl/TAdvMaterialDetail.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialHead.h"
-#include "vuvaradezovovuzoviv/dbl/TRAdvMaterialIdDoc.h"
-#include "vuvaradezovovuzoviv/dbl/TUAdvDocument.h"
 #include "vuvaradezovovuzoviv/dbl/TUBudgetControlByID.h"
 #include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
-#include "vuvaradezovovuzoviv/documents/AdvMovementRun.h"
+#include "vuvaradezovovuzoviv/documents/AdvMovementPosting.h"
 #include "vuvaradezovovuzoviv/salesaddons/DBTAdvMoviment.h"
 #include "vuvaradezovovuzoviv/salesaddons/PactSalesHooksIds.h"
 #include "vuvaradezovovuzoviv/salesaddons/UpdateMngAdvertising.h"
@@ -39,8 +34,6 @@ namespace pactsaleshooks {
 using erp::TSaleDoc;
 using erp::TSaleDocDetail;
 using pactparts::ADMAdvMovimentObj;
-using pacttables::TAdvMaterialDetail;
-using pacttables::TAdvMaterialHead;
 
 IMPLEMENT_DYNCREATE(CDAdvMoviment, CClientDoc)
 
@@ -54,12 +47,6 @@ constexpr const char* kNotUpdated =
     "Il movimento del materiale pubblicitario non è stato aggiornato correttamente";
 constexpr const char* kNotDeleted =
     "Il movimento del materiale pubblicitario non è stato cancellato correttamente";
-
-bool IsSaleTypeOf(const TSaleDocDetail& line, std::initializer_list<DWORD> types) {
-    for (const DWORD type : types)
-        if (line.SaleType == DataEnum(type)) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -78,8 +65,6 @@ bool CDAdvMoviment::OnAttachData() {
     if (!m_pMasterDoc) return true;
     m_pHKLItems = new pacttables::HKLAdvertisingItems;
     AttachHotLink(m_pHKLItems);
-    m_pHKLCategory = new pacttables::HKLAdvCategory;
-    AttachHotLink(m_pHKLCategory);
     m_pDBT = new DBTAdvMoviment(m_pMasterDoc);
     m_pOperation = new UpdateMngAdvertising(this);
     m_pMasterDoc->GetUpdateManager()->AttachObject(m_pOperation, "");
@@ -98,7 +83,8 @@ pacttables::TAdvDocument* CDAdvMoviment::GetBxWTestaRecord() const {
     return m_pDBT ? m_pDBT->GetLink() : nullptr;
 }
 
-// Which lines make a movement.
+// Which lines make a movement: the rule the movement itself is posted by, on the lines as
+// they are being entered, so that the operation is offered when the save will post.
 
 bool CDAdvMoviment::IsAdvertising() const {
     const TSaleDoc* header = m_pMasterDoc ? m_pMasterDoc->GetHeader() : nullptr;
@@ -108,119 +94,47 @@ bool CDAdvMoviment::IsAdvertising() const {
     for (int i = 0; i < lines->GetSize(); ++i) {
         TSaleDocDetail* line = lines->GetDetail(i);
         if (!line || m_pHKLItems->FindRecord(&line->Item) != TableReader::FOUND) continue;
-        const pacttables::TAdvertisingItems item = *m_pHKLItems->GetRecord();
-        if (item.IsDiminishCredit &&
-            IsSaleTypeOf(*line, {erp::enums::SaleTypeTotalGift, erp::enums::SaleTypeTaxableGift,
-                                 erp::enums::SaleTypeDiscountInGoods}))
+        if (pactforms::MakesMovement(*m_pHKLItems->GetRecord(), line->SaleType,
+                                     header->DocumentDate))
             advertising = true;
-        m_pHKLCategory->SetSelectionCategoryType(item.CatType ==
-                                                         DataEnum(pacttables::kCatTypeQuantity)
-                                                     ? pacttables::HKLAdvCategory::QUANTITY
-                                                     : pacttables::HKLAdvCategory::AMOUNT);
-        DataStr category = item.Category;
-        m_pHKLCategory->FindRecord(&category);
-        const DataDate start = m_pHKLCategory->GetRecord()->ValidityStartingDate;
-        DataDate end = m_pHKLCategory->GetRecord()->ValidityEndingDate;
-        if (item.IsIncreaseCredit && end.IsEmpty()) end = header->DocumentDate;
-        if (!(header->DocumentDate < start) && !(end < header->DocumentDate)) advertising = true;
     }
     return advertising;
 }
 
-// The movement.
+// The movement, made from the document as this save stores it.
 
-void CDAdvMoviment::AddAdvMaterialHead(ADMAdvMovimentObj* adm) const {
-    pactforms::FillAdvHead(*adm->GetHeader(), *m_pMasterDoc->GetHeader(),
-                           *m_pMasterDoc->GetSummary());
-}
-
-void CDAdvMoviment::AddAdvMaterialDetail(ADMAdvMovimentObj* adm) const {
-    const TSaleDoc& header = *m_pMasterDoc->GetHeader();
-    const erp::DBTSaleDocDetail* lines = m_pMasterDoc->GetLinesDBT();
-    for (int i = 0; lines && i < lines->GetSize(); ++i) {
-        TSaleDocDetail* line = lines->GetDetail(i);
-        if (!line || m_pHKLItems->FindRecord(&line->Item) != TableReader::FOUND) continue;
-        const pacttables::TAdvertisingItems item = *m_pHKLItems->GetRecord();
-        if (!item.IsIncreaseCredit && !item.IsDiminishCredit) continue;
-        TAdvMaterialDetail* movement = adm->AddaLine();
-        if (!movement) return;
-        pactforms::FillAdvLine(*adm, *movement, *line, item, header);
-        movement->ModifyAddOnFieldsValue(*line);
-    }
-}
-
-void CDAdvMoviment::RemoveAdvMaterialDetail(ADMAdvMovimentObj* adm) const {
-    if (DBTSlaveBuffered* lines = adm->GetDBTDetail()) lines->RemoveAll();
-}
-
-bool CDAdvMoviment::WriteLink(long materialId, bool executed) {
-    const TSaleDoc& header = *m_pMasterDoc->GetHeader();
-    pacttables::TUAdvDocument link(m_pMasterDoc);
-    if (link.FindRecord(header.SaleDocId, false) == TableReader::FOUND) {
-        pacttables::TAdvDocument* row = link.GetRecord();
-        row->Material_Id = static_cast<std::int32_t>(materialId);
-        row->IsExecuted = executed;
-        row->MaterialDate = header.DocumentDate;
-        row->DocNo = header.DocNo;
-        row->DocType = header.DocumentType;
-        if (!link.UpdateRecord()) return false;
-    }
+void CDAdvMoviment::KeepMaterialId(long materialId) {
     if (pacttables::TAdvDocument* record = GetBxWTestaRecord())
         record->Material_Id = static_cast<std::int32_t>(materialId);
-    return true;
-}
-
-bool CDAdvMoviment::SaveMovement(ADMAdvMovimentObj* adm) {
-    if (!adm->ADMSaveDocument()) return false;
-    return WriteLink(static_cast<std::int32_t>(adm->GetHeader()->Material_Id), true);
 }
 
 bool CDAdvMoviment::PostAdvMaterial() {
-    const pactforms::AdvMovementRun adm(m_pMasterDoc);
-    if (!adm.Get()) return false;
-    pacttables::TRAdvMaterialIdDoc movements(m_pMasterDoc);
-    // A document has one movement: one made meanwhile stays as it is.
-    if (movements.FindRecord(m_pMasterDoc->GetHeader()->SaleDocId) == TableReader::FOUND)
-        return true;
-    if (!adm->ADMNewDocument()) return false;
-    AddAdvMaterialHead(adm.Get());
-    AddAdvMaterialDetail(adm.Get());
-    return SaveMovement(adm.Get());
+    return UpdateAdvMaterial(true);
 }
 
-bool CDAdvMoviment::UpdateAdvMaterial() {
-    pacttables::TRAdvMaterialIdDoc movements(m_pMasterDoc);
-    if (movements.FindRecord(m_pMasterDoc->GetHeader()->SaleDocId) != TableReader::FOUND)
-        return PostAdvMaterial();
-    const DataLng materialId = movements.GetRecord()->Material_Id;
-    const pactforms::AdvMovementRun adm(m_pMasterDoc);
-    if (!adm.Get()) return false;
-    adm->GetHeader()->Material_Id = materialId;
-    if (!adm->ADMEditDocument()) return false;
-    // The lines are rebuilt from the document; the header stays as it was made.
-    RemoveAdvMaterialDetail(adm.Get());
-    AddAdvMaterialDetail(adm.Get());
-    return SaveMovement(adm.Get());
+bool CDAdvMoviment::UpdateAdvMaterial(bool create) {
+    pactforms::AdvMovementPosting posting(m_pMasterDoc, m_pMasterDoc->GetHeader()->SaleDocId);
+    // Without an advertising line left the movement would credit what was not sold.
+    if (!posting.IsAdvertising()) {
+        if (!posting.Remove()) return false;
+        KeepMaterialId(0);
+        return true;
+    }
+    if (!create && posting.Movements().empty()) return true;
+    const long materialId = posting.Post();
+    if (materialId == 0) return false;
+    KeepMaterialId(materialId);
+    return true;
 }
 
 bool CDAdvMoviment::DeleteAdvMaterial() {
     const TSaleDoc* old = m_pMasterDoc->GetOldHeader();
     const TSaleDoc& header = old && !old->SaleDocId.IsEmpty() ? *old : *m_pMasterDoc->GetHeader();
-    pacttables::TRAdvMaterialIdDoc movements(m_pMasterDoc);
-    if (movements.FindRecord(header.SaleDocId) != TableReader::FOUND) return true;
-    const DataLng materialId = movements.GetRecord()->Material_Id;
-    const pactforms::AdvMovementRun adm(m_pMasterDoc);
-    if (!adm.Get()) return false;
-    adm->GetHeader()->Material_Id = materialId;
-    pacttables::TUAdvDocument link(m_pMasterDoc);
-    if (link.FindRecord(header.SaleDocId, false) == TableReader::FOUND) {
-        link.GetRecord()->Material_Id = 0;
-        link.GetRecord()->IsExecuted = false;
-        if (!link.UpdateRecord()) return false;
-    }
-    if (pacttables::TAdvDocument* record = GetBxWTestaRecord()) record->Material_Id = 0;
-    // A movement that cannot be read or deleted is a failure, never left behind unsaid.
-    return adm->ADMFetchDocument() && adm->ADMDeleteDocument();
+    // Every movement that names the document goes, however many an older release left.
+    pactforms::AdvMovementPosting posting(m_pMasterDoc, header.SaleDocId);
+    if (!posting.Remove()) return false;
+    KeepMaterialId(0);
+    return true;
 }
 
 // The steps after the document's save.

@@ -11,7 +11,6 @@ namespace erp {
 class DSaleDoc;
 }  // namespace erp
 namespace pacttables {
-class HKLAdvCategory;
 class HKLAdvertisingItems;
 class TAdvDocument;
 }  // namespace pacttables
@@ -46,8 +45,12 @@ public:
     // A line of the document makes a movement: an item that consumes credit sold as a gift or
     // a discount in goods, or an item whose category is valid on the document date.
     bool IsAdvertising() const;
+    // The document's movement made from the document as stored: made new, made again, or
+    // gone when no line makes one any more.
     bool PostAdvMaterial();
-    bool UpdateAdvMaterial();
+    // The same for an edited document; without `create` only a movement it has is made again.
+    bool UpdateAdvMaterial(bool create);
+    // Every movement of the deleted document goes.
     bool DeleteAdvMaterial();
 
     // Refreshed each time the operations are prepared.
@@ -57,17 +60,13 @@ private:
     using Step = bool (UpdateMngAdvertising::*)();
     enum class Extra { POSTING, UPDATING, DELETING };
     bool RunExtra(Step step, const char* failure, Extra extra);
-    bool SaveMovement(pactparts::ADMAdvMovimentObj* adm);
-    void AddAdvMaterialHead(pactparts::ADMAdvMovimentObj* adm) const;
-    void AddAdvMaterialDetail(pactparts::ADMAdvMovimentObj* adm) const;
-    void RemoveAdvMaterialDetail(pactparts::ADMAdvMovimentObj* adm) const;
-    bool WriteLink(long materialId, bool executed);
+    // The link row as the document holds it follows what the movement's posting stored.
+    void KeepMaterialId(long materialId);
 
     erp::DSaleDoc* m_pMasterDoc = nullptr;
     DBTAdvMoviment* m_pDBT = nullptr;
     UpdateMngAdvertising* m_pOperation = nullptr;
     pacttables::HKLAdvertisingItems* m_pHKLItems = nullptr;
-    pacttables::HKLAdvCategory* m_pHKLCategory = nullptr;
 };
 
 }  // namespace pactsaleshooks

@@ -60,10 +60,9 @@ bool UpdateMngAdvertising::ExtraRegistra() {
 
 bool UpdateMngAdvertising::ExtraAggiorna() {
     if (!IsInMode(CUiDocument::EDIT)) return true;
-    // Without an advertising line left the movement would credit what was not sold.
-    if (!m_pOwner->IsAdvertising()) return m_pOwner->DeleteAdvMaterial();
-    if (!m_bTicked) return true;
-    return m_pOwner->UpdateAdvMaterial();
+    // Unticked, the edit makes no movement where there was none, but one there is follows the
+    // document: it never keeps what the document no longer says.
+    return m_pOwner->UpdateAdvMaterial(m_bTicked);
 }
 
 bool UpdateMngAdvertising::ExtraCancella() {

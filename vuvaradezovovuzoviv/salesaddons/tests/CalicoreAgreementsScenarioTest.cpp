@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testing/CalicoreScenario.h"
+#include "vuvaradezovovuzoviv/salesaddons/tests/AdvertisingPosted.h"
 
 using ::testing::HasSubstr;
 
@@ -73,6 +74,28 @@ protected:
             "SELECT Line, Item, AdvStatus, Qty, TotDocument, Matured FROM "
             "QV_AdvMaterialDetail ORDER BY Material_Id, Line");
     }
+    // Two salespeople: A1 follows C001, A2 the second customer C002.
+    void MoreMasters() {
+        ProgramRun run;
+        for (const char* code : {"A1", "A2"}) {
+            run = Doc("ERP.SalesPeople.Documents.SalesPeople",
+                      std::string(R"({"header": {"ERP_SalesPeople_Salesperson": ")") + code +
+                          R"(", "ERP_SalesPeople_Name": "Agente"}})");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+        run = Doc("ERP.CustomersSuppliers.Documents.Customers",
+                  R"({"header": {"ERP_CustSuppCustomerOptions_Salesperson": "A1"}})",
+                  "--key CustSupp=C001");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.CustomersSuppliers.Documents.Customers",
+                  R"({"header": {"ERP_CustSupp_CustSupp": "C002",
+                                 "ERP_CustSupp_CompanyName": "Bar Sport",
+                                 "ERP_CustSuppCustomerOptions_Salesperson": "A2"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    Rows PostedBy(long long id) const {
+        return AdvertisingPostedBy([this](const std::string& sql) { return Query(sql); }, id);
+    }
     Rows Link() const {
         return Query(
             "SELECT Document_Id, DocType, DocNo, IsExecuted, Material_Id FROM "
@@ -100,13 +123,13 @@ TEST_F(CalicoreAgreementsScenarioTest,
                                 {2LL, "GADGET", kConsumes, 2.0, 8.0, -8.0}}));
     EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
 
-    // The lines are rebuilt; the movement's header stays as it was made.
+    // The movement is made again from the invoice as changed, its totals too.
     run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 150}, {"row": 3, "delete": true}]})",
               "--key DocNo=1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Movement(), (Rows{{1LL, "FRIGO", kAccrues, 150.0, 7500.0, 20.0}}));
     EXPECT_EQ(Query("SELECT Material_Id, TotTaxableAmount FROM QV_AdvMaterial"),
-              (Rows{{1LL, 1778.0}}));
+              (Rows{{1LL, 7520.0}}));
     EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
 
     run = Doc(kInvoiceNs, "{}", "--key DocNo=1 --delete");
@@ -321,6 +344,210 @@ TEST_F(CalicoreAgreementsScenarioTest, CategoriesAndParametersKeepTheirKeys) {
     EXPECT_NE(run.exitCode, 0) << run.output;
     EXPECT_EQ(Query("SELECT Document_Id, ItemBudget FROM QV_AgreementsDefault"),
               (Rows{{1LL, "BIRRA"}}));
+}
+
+// An edited invoice posts what entering it so posts: its movement's header (customer,
+// salesperson, totals) and lines follow each change, ticked or not (unticked, an edit makes no
+// movement where there was none, but never leaves one stale).
+TEST_F(CalicoreAgreementsScenarioTest, AnEditedInvoicePostsWhatEnteringItSoPosts) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ASSERT_NO_FATAL_FAILURE(MoreMasters());
+    constexpr const char* entered = R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}, {"Item": "GADGET", "Qty": 2, "SaleType": 3670017},
+                  {"Item": "BIRRA", "Qty": 10}]})";
+    const struct {
+        const char* name;
+        const char* edit;
+        const char* same;
+    } cases[] = {
+        {"quantity", R"({"lines": [{"row": 1, "Qty": 150}]})",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+             "lines": [{"Item": "FRIGO", "Qty": 150},
+                       {"Item": "GADGET", "Qty": 2, "SaleType": 3670017},
+                       {"Item": "BIRRA", "Qty": 10}]})"},
+        {"customer and salesperson", R"({"header": {"ERP_SaleDoc_CustSupp": "C002"}})",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "C002"},
+             "lines": [{"Item": "FRIGO", "Qty": 35},
+                       {"Item": "GADGET", "Qty": 2, "SaleType": 3670017},
+                       {"Item": "BIRRA", "Qty": 10}]})"},
+        {"removed line", R"({"lines": [{"row": 2, "delete": true}]})",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+             "lines": [{"Item": "FRIGO", "Qty": 35}, {"Item": "BIRRA", "Qty": 10}]})"},
+        {"added line", R"({"lines": [{"Item": "FRIGO", "Qty": 120}]})",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+             "lines": [{"Item": "FRIGO", "Qty": 35},
+                       {"Item": "GADGET", "Qty": 2, "SaleType": 3670017},
+                       {"Item": "BIRRA", "Qty": 10}, {"Item": "FRIGO", "Qty": 120}]})"},
+        {"unticked quantity",
+         R"({"lines": [{"row": 1, "Qty": 150}], "operations": {"AdvertisingMaterial": false}})",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+             "lines": [{"Item": "FRIGO", "Qty": 150},
+                       {"Item": "GADGET", "Qty": 2, "SaleType": 3670017},
+                       {"Item": "BIRRA", "Qty": 10}]})"},
+        {"no advertising left",
+         R"({"lines": [{"row": 1, "Item": "BIRRA"}, {"row": 2, "delete": true}]})",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+             "lines": [{"Item": "BIRRA", "Qty": 35}, {"Item": "BIRRA", "Qty": 10}]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run = Doc(kInvoiceNs, entered);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const long long changed =
+            std::get<long long>(Query("SELECT MAX(SaleDocId) FROM ERP_SaleDoc")[0][0]);
+        ASSERT_EQ(Count("QV_AdvMaterial WHERE Document_Id = " + std::to_string(changed)), 1);
+        run = Doc(kInvoiceNs, c.edit, "--key SaleDocId=" + std::to_string(changed));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc(kInvoiceNs, c.same);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(PostedBy(changed), PostedBy(changed + 1));
+    }
+    // The second case, spelt out: the movement names the new customer and salesperson.
+    EXPECT_EQ(Query("SELECT Customer, Salesperson, TotTaxableAmount FROM QV_AdvMaterial WHERE "
+                    "Document_Id = 3"),
+              (Rows{{"C002", "A2", 1778.0}}));
+    EXPECT_EQ(Query("SELECT DISTINCT Customer FROM QV_AdvMaterialDetail WHERE Document_Id = 3"),
+              (Rows{{"C002"}}));
+}
+
+// Killed before each commit of an edit or a deletion, the company keeps the invoice and its
+// movement as they were or as the change makes them, never one without the other.
+TEST_F(CalicoreAgreementsScenarioTest, AnEditKilledAtEachCommitKeepsItsMovementInStep) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ASSERT_NO_FATAL_FAILURE(MoreMasters());
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}, {"Item": "GADGET", "Qty": 2, "SaleType": 3670017}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Rows before = PostedBy(1);
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C002"},
+        "lines": [{"Item": "FRIGO", "Qty": 150}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Rows after = PostedBy(2);
+    constexpr const char* edit = R"({"header": {"ERP_SaleDoc_CustSupp": "C002"},
+        "lines": [{"row": 1, "Qty": 150}, {"row": 2, "delete": true}]})";
+    for (const char* kill : {"commit:1", "commit:2", "commitfail:1"}) {
+        SCOPED_TRACE(kill);
+        run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+            "lines": [{"Item": "FRIGO", "Qty": 35},
+                      {"Item": "GADGET", "Qty": 2, "SaleType": 3670017}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const long long id =
+            std::get<long long>(Query("SELECT MAX(SaleDocId) FROM ERP_SaleDoc")[0][0]);
+        setenv("CALICORE_TEST_KILL", kill, 1);
+        run = Doc(kInvoiceNs, edit, "--key SaleDocId=" + std::to_string(id));
+        unsetenv("CALICORE_TEST_KILL");
+        EXPECT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        const bool changed = Query("SELECT CustSupp FROM ERP_SaleDoc WHERE SaleDocId = " +
+                                   std::to_string(id)) == Rows{{"C002"}};
+        EXPECT_EQ(PostedBy(id), changed ? after : before) << run.output;
+    }
+    // A deletion killed likewise leaves the invoice with its movement, or neither.
+    for (const char* kill : {"commit:1", "commit:2", "commitfail:1"}) {
+        SCOPED_TRACE(std::string("deletion ") + kill);
+        run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+            "lines": [{"Item": "FRIGO", "Qty": 35},
+                      {"Item": "GADGET", "Qty": 2, "SaleType": 3670017}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string id = std::to_string(
+            std::get<long long>(Query("SELECT MAX(SaleDocId) FROM ERP_SaleDoc")[0][0]));
+        setenv("CALICORE_TEST_KILL", kill, 1);
+        run = Doc(kInvoiceNs, "{}", "--key SaleDocId=" + id + " --delete");
+        unsetenv("CALICORE_TEST_KILL");
+        EXPECT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        const bool gone = Count("ERP_SaleDoc WHERE SaleDocId = " + id) == 0;
+        EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = " + id), gone ? 0 : 1);
+        EXPECT_EQ(Count("QV_AdvMaterialDetail WHERE Document_Id = " + id), gone ? 0 : 2);
+        EXPECT_EQ(Count("QV_AdvDocument WHERE Document_Id = " + id), gone ? 0 : 1);
+    }
+}
+
+// One sales document, one movement: the window refuses another movement naming an invoice
+// that has one, new or changed, also when two users enter it at once; a deletion of the
+// invoice takes every movement that names it, however many an older release let in.
+TEST_F(CalicoreAgreementsScenarioTest, AnInvoiceHasOneMovementAndTakesAllItsMovementsAway) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(Query("SELECT Material_Id, Document_Id FROM QV_AdvMaterial"), (Rows{{1LL, 1LL}}));
+    const Rows stored = Dump();
+
+    constexpr const char* second = R"({"header": {"QV_AdvMaterial_Customer": "C001",
+        "QV_AdvMaterial_DocType": 3407874, "QV_AdvMaterial_DocDate": "2026-03-02",
+        "QV_AdvMaterial_DocNo": "1"},
+        "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})";
+    run = Doc(kMovementNs, second);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("ha già il movimento di materiale pubblicitario 1"));
+    EXPECT_EQ(Dump(), stored) << "a refused movement stores nothing";
+
+    // A movement of no document is free; named after the invoice later, it is refused too.
+    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
+        "QV_AdvMaterial_DocDate": "2026-03-02"},
+        "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Rows free = Dump();
+    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_DocType": 3407874,
+        "QV_AdvMaterial_DocNo": "1"}})",
+              "--key Material_Id=2");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(Dump(), free);
+
+    // Two users at once, for a second invoice without movement: one of them has it.
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}], "operations": {"AdvertisingMaterial": false}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto enter = [this](int user, int& exit) {
+        const std::filesystem::path file = folder / ("second" + std::to_string(user) + ".json");
+        std::ofstream(file) << R"({"header": {"QV_AdvMaterial_Customer": "C001",
+            "QV_AdvMaterial_DocType": 3407874, "QV_AdvMaterial_DocDate": "2026-03-02",
+            "QV_AdvMaterial_DocNo": "2"},
+            "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})";
+        exit = Calicore(std::string("doc ") + kMovementNs + " --db " + Db() + " --json '" +
+                        file.string() + "'")
+                   .exitCode;
+    };
+    int first = -1, other = -1;
+    std::thread a(enter, 1, std::ref(first));
+    std::thread b(enter, 2, std::ref(other));
+    a.join();
+    b.join();
+    EXPECT_EQ(std::multiset<int>({first, other}), std::multiset<int>({0, 1}));
+    EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = 2"), 1);
+
+    // A company where the invoice has two movements, as an older release let the window make.
+    Query(
+        "UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874 WHERE "
+        "Material_Id = 2");
+    Query("UPDATE QV_AdvMaterialDetail SET Document_Id = 1, DocNo = '1' WHERE Material_Id = 2");
+    run = Doc(kInvoiceNs, "{}", "--key SaleDocId=1 --delete");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = 1"), 0);
+    EXPECT_EQ(Count("QV_AdvMaterialDetail WHERE Document_Id = 1"), 0);
+    EXPECT_EQ(Count("QV_AdvMaterialDetail WHERE Material_Id NOT IN (SELECT Material_Id FROM "
+                    "QV_AdvMaterial)"),
+              0);
+}
+
+// An edit of an invoice with two movements (an older release's) keeps one, made again.
+TEST_F(CalicoreAgreementsScenarioTest, AnEditLeavesTheInvoiceOneMovement) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
+        "QV_AdvMaterial_DocDate": "2026-03-02"},
+        "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Query(
+        "UPDATE QV_AdvMaterial SET Document_Id = 1, DocNo = '1', DocType = 3407874 WHERE "
+        "Material_Id = 2");
+    Query("UPDATE QV_AdvMaterialDetail SET Document_Id = 1, DocNo = '1' WHERE Material_Id = 2");
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 150}]})", "--key SaleDocId=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT Material_Id FROM QV_AdvMaterial"), (Rows{{1LL}}));
+    EXPECT_EQ(Movement(), (Rows{{1LL, "FRIGO", kAccrues, 150.0, 7500.0, 20.0}}));
+    EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
 }
 
 }  // namespace

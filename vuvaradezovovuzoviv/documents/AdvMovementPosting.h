@@ -1,0 +1,56 @@
+#pragma once
+// The advertising movement of a sales document as the document is stored: its header, totals
+// and lines are read back from the company, so that the save that enters or changes the
+// document and the generation batch post one and the same movement. A document has at most
+// one movement; a movement that no longer has a document, or whose document no longer makes
+// one, goes.
+#include <vector>
+
+#include "erp/sales/TSaleDoc.h"
+#include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocSummary.h"
+#include "tbgeneric/DataLng.h"
+#include "tbgeneric/Export.h"
+#include "vuvaradezovovuzoviv/dbl/TAdvertisingItems.h"
+
+class CAbstractFormDoc;
+
+namespace pactforms {
+
+class TB_EXPORT AdvMovementPosting {
+public:
+    // Reads the document of `saleDocId` as it is stored; `caller` runs the movement document.
+    AdvMovementPosting(CAbstractFormDoc* caller, const DataLng& saleDocId);
+
+    bool IsStored() const { return m_bStored; }
+    // A stored line makes a movement (MakesMovement).
+    bool IsAdvertising() const;
+    // The movements that name the document, oldest first.
+    std::vector<long> Movements() const;
+    // Makes the document's movement, or makes again the one it has (header and lines) from the
+    // document as stored, and marks the document's link row. A further movement naming the
+    // document goes. The movement's id; 0 when it failed.
+    long Post();
+    // Every movement naming the document goes; its link row, while it has one, no longer
+    // names them.
+    bool Remove();
+
+private:
+    struct Line {
+        erp::TSaleDocDetail line;
+        pacttables::TAdvertisingItems item;
+    };
+    void Read();
+    bool DeleteMovement(long materialId);
+    bool MarkLink(long materialId);
+
+    CAbstractFormDoc* m_pCaller;
+    DataLng m_SaleDocId;
+    bool m_bStored = false;
+    erp::TSaleDoc m_Header;
+    erp::TSaleDocSummary m_Summary;
+    // The lines of advertising items that accrue or consume credit, in the document's order.
+    std::vector<Line> m_Lines;
+};
+
+}  // namespace pactforms
