@@ -41,6 +41,7 @@ public:
     bool OnExtraDeleteTransaction() override;
     // The loan movements and interventions are stored with the note, or not at all.
     bool ExtraStepsInSave() const override { return true; }
+    bool ExtraStepFailureFailsSave() const override { return true; }
     void OnInvRsnChanged();
 
     erp::DSaleDoc* GetSaleDoc() const { return m_pServerDoc; }
@@ -72,6 +73,7 @@ private:
                                  bool returnEntry, bool undoSales);
     void ChiudiMovimenti(lendstockhooks::LoanPlants& plants, const DataStr& item,
                          const DataStr& idNumber, bool rendered);
+    void UndoSale(lendstockhooks::LoanPlants& plants, const DataLng& sellId);
     void DeleteVenduto(lendstockhooks::LoanPlants& plants, const DataLng& sellId,
                        const DataInt& sellLine);
 
