@@ -18,6 +18,7 @@
 #include "rizezudu/documents/DImpiantiSede.h"
 #include "rizezudu/documents/NextInterventionDate.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
@@ -100,6 +101,11 @@ void ForgetEntry(CAbstractFormDoc* caller, const DataLng& entryId) {
         record.EntryId.Clear();
         table.Update();
     }
+}
+
+// A good's item and serial as codes compare: whatever their case.
+std::pair<std::string, std::string> GoodOf(const DataStr& item, const DataStr& idNumber) {
+    return {ToUpper(item.GetString()), ToUpper(idNumber.GetString())};
 }
 
 }  // namespace
@@ -267,8 +273,7 @@ GoodStates LoanPlants::GoodStatesOf(const DataLng& entryId) const {
     table.Query();
     std::map<std::pair<std::string, std::string>, int> seen;
     for (; !table.IsEOF(); table.MoveNext()) {
-        const std::pair<std::string, std::string> good(row.Item.GetString(),
-                                                       row.IdNumber.GetString());
+        const std::pair<std::string, std::string> good = GoodOf(row.Item, row.IdNumber);
         states[{good.first, good.second, seen[good]++}] = {row.IsRendered, row.SellId,
                                                            row.SellLine, row.SellNotes};
     }
@@ -330,8 +335,7 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first) {
 void LoanPlants::KeepGoodStates(const DataLng& entryId, int first, const GoodStates& states) {
     std::map<std::pair<std::string, std::string>, int> seen;
     for (int i = first; TFreeLoanMoviments* row = m_pPlants->GetDetail(i); ++i) {
-        const std::pair<std::string, std::string> good(row->Item.GetString(),
-                                                       row->IdNumber.GetString());
+        const std::pair<std::string, std::string> good = GoodOf(row->Item, row->IdNumber);
         const auto state = states.find({good.first, good.second, seen[good]++});
         if (state == states.end()) continue;
         row->IsRendered = row->IsRendered || state->second.rendered;
