@@ -56,6 +56,14 @@ namespace {
 constexpr const char* kClosedDay = "Attenzione: La sede potrebbe essere chiusa.";
 using lendstockhooks::IsLoanReason;
 
+// The return movements of the sales undone go with them.
+void DeleteUndoneReturns(lendparts::ADMMovimentiRizezuduObj* adm) {
+    DBTSlaveBuffered* rows = adm->GetDBTMovimentiRizezudu();
+    for (int i = rows->GetSize() - 1; i >= 0; --i)
+        if (TFreeLoanMoviments* row = adm->GetDetail(i); row && row->l_IsDelete)
+            rows->DeleteRecord(i);
+}
+
 }  // namespace
 
 CDVenditaRizezudu::CDVenditaRizezudu() {
@@ -349,9 +357,7 @@ void CDVenditaRizezudu::RemoveMovimentiRizezudu(LoanPlants& plants, const DataLn
         if (undoSales && !sellId.IsEmpty() && !sellLine.IsEmpty())
             DeleteVenduto(plants, sellId, sellLine);
     }
-    for (int i = rows->GetSize() - 1; i >= 0; --i)
-        if (TFreeLoanMoviments* row = adm->GetDetail(i); row && row->l_IsDelete)
-            rows->DeleteRecord(i);
+    DeleteUndoneReturns(adm);
 }
 
 // A sale of lent goods marks them with its note, whether the note posted its goods or not: the
@@ -363,10 +369,7 @@ void CDVenditaRizezudu::UndoSale(LoanPlants& plants, const DataLng& sellId) {
     for (int i = 0; const TFreeLoanMoviments* row = adm->GetDetail(i); ++i)
         if (row->SellId == sellId) lines.insert(row->SellLine);
     for (const int line : lines) DeleteVenduto(plants, sellId, DataInt(line));
-    DBTSlaveBuffered* rows = adm->GetDBTMovimentiRizezudu();
-    for (int i = rows->GetSize() - 1; i >= 0; --i)
-        if (TFreeLoanMoviments* row = adm->GetDetail(i); row && row->l_IsDelete)
-            rows->DeleteRecord(i);
+    DeleteUndoneReturns(adm);
 }
 
 // The goods the sale sold come back to the branch; the return entry the sale wrote for them
