@@ -6,6 +6,7 @@
 // through since (an executed intervention, a return) is kept by the good.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -200,9 +201,10 @@ TEST_F(LoanRepostingScenarioTest, AnExecutedInterventionAndItsFollowUpStayWithTh
                       {"BAR01B1", "F-1", "2026-06-10 00:00:00", 0LL, 1LL}}));
 }
 
-// A loan step that fails inside the save fails the save: nothing of the note is stored, and the
-// same save goes through once the writes do.
-TEST_F(LoanRepostingScenarioTest, AFailedLoanStepStoresNothing) {
+// A loan step that fails inside the save fails the save, and a program killed before the save's
+// commit stores nothing of it: nothing of the note or of its change is stored, and the same save
+// goes through once the writes do.
+TEST_F(LoanRepostingScenarioTest, AFailedOrKilledLoanStepStoresNothing) {
     for (const char* table : {"QV_FreeLoanMoviments", "QV_BranchInterventions", "QV_Contracts"}) {
         SCOPED_TRACE(table);
         const Stored before = Dump();
@@ -226,7 +228,20 @@ TEST_F(LoanRepostingScenarioTest, AFailedLoanStepStoresNothing) {
         EXPECT_EQ(run.exitCode, 1) << run.output;
     }
     EXPECT_EQ(Dump(), before);
-    EXPECT_EQ(Count("QV_BranchInterventions WHERE IdNumber = 'F-1' AND IsExecuted = 0"), 2);
+    setenv("CALICORE_TEST_KILL", "commit:1", 1);
+    const ProgramRun killed = With(std::string(kNote) + " --key SaleDocId=2",
+                                   R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})");
+    unsetenv("CALICORE_TEST_KILL");
+    EXPECT_NE(killed.exitCode, 0) << killed.output;
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(Interventions("IdNumber = 'F-1'"),
+              (Stored{{"BAR01B1", "F-1", "2026-04-10 00:00:00", 0LL, 0LL},
+                      {"BAR01B1", "F-1", "2026-06-10 00:00:00", 0LL, 0LL}}));
+    Step(std::string(kNote) + " --key SaleDocId=2",
+         R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})");
+    EXPECT_EQ(Interventions("IdNumber = 'F-1'"),
+              (Stored{{"BAR01B2", "F-1", "2026-04-10 00:00:00", 0LL, 0LL},
+                      {"BAR01B2", "F-1", "2026-06-10 00:00:00", 0LL, 0LL}}));
 }
 
 }  // namespace loan_reposting
