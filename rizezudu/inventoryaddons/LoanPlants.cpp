@@ -274,8 +274,8 @@ GoodStates LoanPlants::GoodStatesOf(const DataLng& entryId) const {
     std::map<std::pair<std::string, std::string>, int> seen;
     for (; !table.IsEOF(); table.MoveNext()) {
         const std::pair<std::string, std::string> good = GoodOf(row.Item, row.IdNumber);
-        states[{good.first, good.second, seen[good]++}] = {row.IsRendered, row.SellId,
-                                                           row.SellLine, row.SellNotes};
+        states[{good.first, good.second, seen[good]++}] = {row.IsRendered, row.SellId, row.SellLine,
+                                                           row.SellNotes};
     }
     return states;
 }
@@ -346,8 +346,7 @@ void LoanPlants::KeepGoodStates(const DataLng& entryId, int first, const GoodSta
             row->SellNotes = state->second.sellNotes;
         }
         if (!row->IsRendered) continue;
-        for (int j = 0; TBranchInterventions* intervention = m_pPlants->GetInterventiDetail(j);
-             ++j)
+        for (int j = 0; TBranchInterventions* intervention = m_pPlants->GetInterventiDetail(j); ++j)
             if (intervention->EntryId == entryId && intervention->Item == row->Item &&
                 intervention->IdNumber == row->IdNumber && !intervention->IsExecuted &&
                 !intervention->IsExpired)

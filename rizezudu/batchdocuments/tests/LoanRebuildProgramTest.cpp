@@ -528,10 +528,10 @@ TEST_F(LoanSaleWizardTest, DeletingTheSaleNoteTakesTheSaleBack) {
         ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
         ASSERT_NO_FATAL_FAILURE(Lend());
         const Rows before = Stored();
-        ProgramRun run = Run(std::string(R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02"}},
+        const std::string sell = R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02"}},
             {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}, {"row": 2, "Sel": true}]},
-            {"header": {"Stampa": false, "Movimenta": )") + moves + "}}]}",
-                             kWizard);
+            {"header": {"Stampa": false, "Movimenta": )";
+        ProgramRun run = Run(sell + moves + "}}]}", kWizard);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         ASSERT_EQ(Query("SELECT COUNT(*) FROM QV_FreeLoanMoviments WHERE IsRendered = 1"),
                   (Rows{{2LL}}));

@@ -79,8 +79,7 @@ protected:
     }
     // A fresh seeded company, as SetUp leaves it.
     void Fresh() {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(Db() + suffix);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Db() + suffix);
         ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
         const ProgramRun seed = On("demo --seed");
         ASSERT_EQ(seed.exitCode, 0) << seed.output;
@@ -92,19 +91,19 @@ protected:
     // What the loan module keeps of the goods, without ids, line numbers and entry ids.
     Stored Loans() const {
         Stored all;
-        for (const char* sql : {
-                 "SELECT CustomerBranch, FreeLoanAction, Item, IdNumber, Qty, PlantDate, "
-                 "IsRendered, SellNotes, EntryNotes FROM QV_FreeLoanMoviments ORDER BY "
-                 "CustomerBranch, FreeLoanAction, Item, IdNumber",
-                 "SELECT CustomerBranch, Item, IdNumber, Intervention, InterventionDate, "
-                 "StartingHour, EndingHour, Technician, IsExecuted, IsCancelled, Notes, Month, "
-                 "FiscalYear FROM QV_BranchInterventions ORDER BY CustomerBranch, Item, IdNumber, "
-                 "InterventionDate, StartingHour",
-                 "SELECT CustomerBranch, Customer, Branch FROM QV_BranchPlants ORDER BY 1",
-                 "SELECT c.ContractNo, c.Customer, c.IsRendered, c.ReturnDate, c.TotContract, "
-                 "d.Item, d.IdNumber, d.Qty, d.ReturnDate FROM QV_Contracts c JOIN "
-                 "QV_ContractDetail d ON d.Contract_Id = c.Contract_Id ORDER BY c.ContractNo, "
-                 "d.Item, d.IdNumber"}) {
+        for (const char* sql :
+             {"SELECT CustomerBranch, FreeLoanAction, Item, IdNumber, Qty, PlantDate, "
+              "IsRendered, SellNotes, EntryNotes FROM QV_FreeLoanMoviments ORDER BY "
+              "CustomerBranch, FreeLoanAction, Item, IdNumber",
+              "SELECT CustomerBranch, Item, IdNumber, Intervention, InterventionDate, "
+              "StartingHour, EndingHour, Technician, IsExecuted, IsCancelled, Notes, Month, "
+              "FiscalYear FROM QV_BranchInterventions ORDER BY CustomerBranch, Item, IdNumber, "
+              "InterventionDate, StartingHour",
+              "SELECT CustomerBranch, Customer, Branch FROM QV_BranchPlants ORDER BY 1",
+              "SELECT c.ContractNo, c.Customer, c.IsRendered, c.ReturnDate, c.TotContract, "
+              "d.Item, d.IdNumber, d.Qty, d.ReturnDate FROM QV_Contracts c JOIN "
+              "QV_ContractDetail d ON d.Contract_Id = c.Contract_Id ORDER BY c.ContractNo, "
+              "d.Item, d.IdNumber"}) {
             const Stored more = Query(sql);
             all.push_back({sql});
             all.insert(all.end(), more.begin(), more.end());
@@ -150,8 +149,7 @@ TEST_F(LoanRepostingScenarioTest, AChangedLoanDocumentLeavesWhatEnteringItSoGive
           {kReturn, ReturnOf(kBackF1)},
           {"doc ERP.Sales.Documents.ReturnsFromCustomer --key SaleDocId=3",
            R"({"lines": [{"row": 1, "delete": true}, {"Item": "BIRRA66", "Packs": 1}]})"}},
-         {{kNote, NoteOf("B1", kF1)},
-          {kReturn, ReturnOf(R"([{"Item": "BIRRA66", "Packs": 1}])")}}},
+         {{kNote, NoteOf("B1", kF1)}, {kReturn, ReturnOf(R"([{"Item": "BIRRA66", "Packs": 1}])")}}},
         {"an entry moved to a branch that has plants",
          {{kEntry, EntryOf("B1", R"([{"Item": "FRIGO", "Qty": 1}])")},
           {entryM1, R"({"header": {"QV_FreeLoanMovBranch_MovimenBranch": "B2"}})"}},
@@ -159,7 +157,8 @@ TEST_F(LoanRepostingScenarioTest, AChangedLoanDocumentLeavesWhatEnteringItSoGive
         {"a good added to an entry",
          {{kEntry, EntryOf("B1", R"([{"Item": "FRIGO", "Qty": 1}])")},
           {entryM1, R"({"lines": [{"Item": "FRIGO", "Qty": 2}]})"}},
-         {{kEntry, EntryOf("B1", R"([{"Item": "FRIGO", "Qty": 1}, {"Item": "FRIGO", "Qty": 2}])")}}},
+         {{kEntry,
+           EntryOf("B1", R"([{"Item": "FRIGO", "Qty": 1}, {"Item": "FRIGO", "Qty": 2}])")}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
