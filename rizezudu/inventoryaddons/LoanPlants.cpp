@@ -365,6 +365,23 @@ bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBran
     return moved;
 }
 
+std::vector<std::string> OtherBranchesOf(CAbstractFormDoc* caller, const DataStr& customerBranch,
+                                         const DataLng& entryId) {
+    std::set<std::string> branches;
+    if (entryId.IsEmpty()) return {};
+    TFreeLoanMoviments row;
+    SqlTable table(&row, caller ? caller->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    table.Select(row.CustomerBranch);
+    table.AddFilterParam(row.EntryId, "P1");
+    table.AddFilterParam(row.CustomerBranch, "P2", "<>");
+    table.SetParamValue("P1", entryId);
+    table.SetParamValue("P2", customerBranch);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) branches.insert(row.CustomerBranch.GetString());
+    return {branches.begin(), branches.end()};
+}
+
 void DropEmptyPlants(CAbstractFormDoc* caller, const DataStr& customerBranch) {
     if (HoldsRowOf<TFreeLoanMoviments>(caller, customerBranch) ||
         HoldsRowOf<TBranchInterventions>(caller, customerBranch) ||

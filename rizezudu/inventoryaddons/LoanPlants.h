@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
@@ -103,6 +104,11 @@ private:
 // then; true when a movement was deleted. Writes join the caller's open transaction.
 TB_EXPORT bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
                                      const DataLng& entryId);
+
+// The branches other than `customerBranch` where movements of the entry stand.
+TB_EXPORT std::vector<std::string> OtherBranchesOf(CAbstractFormDoc* caller,
+                                                   const DataStr& customerBranch,
+                                                   const DataLng& entryId);
 
 // The plants of the branch go once they hold nothing: no goods, interventions, products,
 // closing periods or notes. The loan postings made them, and a removal that leaves them empty

@@ -237,6 +237,7 @@ bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     const bool returns = IsReturnDocument(header);
     const DataLng entry = returns ? header.ReturnInvEntryId : header.InvEntryId;
     const lendstockhooks::GoodStates states = plants.GoodStatesOf(entry);
+    if (returns && !ReopenAtOtherBranches(key, entry)) return false;
     const LoanPlants::Branch opened = plants.Open(key, header.CustSupp, branch);
     if (opened == LoanPlants::Branch::NotOpened) return false;
     lendstockhooks::DeleteAtOtherBranches(m_pServerDoc, key, entry);
@@ -248,6 +249,22 @@ bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     AddMovimentiRizezudu(plants, header, true);
     plants.Reconcile(entry, movements, interventions, states);
     return plants.Save();
+}
+
+// A return moved to another branch gives the goods it closed back to the branch it left.
+bool CDVenditaRizezudu::ReopenAtOtherBranches(const DataStr& key, const DataLng& entry) {
+    for (const std::string& other : lendstockhooks::OtherBranchesOf(m_pServerDoc, key, entry)) {
+        lendtables::TRBranchPlants reader(m_pServerDoc);
+        if (reader.FindRecord(DataStr(other)) != TableReader::FOUND) continue;
+        const lendtables::TBranchPlants left = *reader.GetRecord();
+        LoanPlants plants(m_pServerDoc);
+        if (plants.Open(left.CustomerBranch, left.Customer, left.Branch) !=
+            LoanPlants::Branch::Stored)
+            return false;
+        RemoveMovimentiRizezudu(plants, entry, true, false);
+        if (!plants.Save()) return false;
+    }
+    return true;
 }
 
 bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {

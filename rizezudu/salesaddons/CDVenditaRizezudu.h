@@ -65,6 +65,7 @@ private:
 
     void SetReturnFlag();
     void WriteEntryBranch(const erp::TSaleDoc& header);
+    bool ReopenAtOtherBranches(const DataStr& key, const DataLng& entryId);
     // Movements or interventions name an inventory entry the stored note posted.
     bool HasStoredLoanRows() const;
     void AddMovimentiRizezudu(lendstockhooks::LoanPlants& plants, const erp::TSaleDoc& header,

@@ -44,12 +44,11 @@ std::string EntryOf(const std::string& branch, const std::string& lines) {
            branch + R"("}, "lines": )" + lines + "}";
 }
 
-// A return to B1 taking back `lines`.
-std::string ReturnOf(const std::string& lines) {
+// A return to `branch` taking back `lines`.
+std::string ReturnOf(const std::string& lines, const std::string& branch = "B1") {
     return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "RESC",
-               "ERP_SaleDoc_ReturnInventoryReason": "RESOC", "ERP_SaleDocShipping_Branch": "B1"},
-               "lines": )" +
-           lines + "}";
+               "ERP_SaleDoc_ReturnInventoryReason": "RESOC", "ERP_SaleDocShipping_Branch": ")" +
+           branch + R"("}, "lines": )" + lines + "}";
 }
 
 const std::string kF1 = R"([{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-1"}])";
@@ -150,6 +149,12 @@ TEST_F(LoanRepostingScenarioTest, AChangedLoanDocumentLeavesWhatEnteringItSoGive
           {"doc ERP.Sales.Documents.ReturnsFromCustomer --key SaleDocId=3",
            R"({"lines": [{"row": 1, "delete": true}, {"Item": "BIRRA66", "Packs": 1}]})"}},
          {{kNote, NoteOf("B1", kF1)}, {kReturn, ReturnOf(R"([{"Item": "BIRRA66", "Packs": 1}])")}}},
+        {"a return moved to another branch",
+         {{kNote, NoteOf("B1", kF1)},
+          {kReturn, ReturnOf(kBackF1)},
+          {"doc ERP.Sales.Documents.ReturnsFromCustomer --key SaleDocId=3",
+           R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})"}},
+         {{kNote, NoteOf("B1", kF1)}, {kReturn, ReturnOf(kBackF1, "B2")}}},
         {"an entry moved to a branch that has plants",
          {{kEntry, EntryOf("B1", R"([{"Item": "FRIGO", "Qty": 1}])")},
           {entryM1, R"({"header": {"QV_FreeLoanMovBranch_MovimenBranch": "B2"}})"}},
