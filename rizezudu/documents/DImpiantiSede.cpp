@@ -369,6 +369,8 @@ void DImpiantiSede::DoIsExecutedChanged(TBranchInterventions* row) {
                 added->Line = row->Line + 1;
                 added->Item = row->Item;
                 added->Description = row->Description;
+                // The good's own: its return cancels the follow-up with its other ones.
+                added->IdNumber = row->IdNumber;
                 added->Intervention = row->Intervention;
                 added->DescriIntervention = row->DescriIntervention;
                 added->Technician = row->Technician;

@@ -160,20 +160,24 @@ bool CDMovimentiMagazzino::PostMovimentoRizezudu() {
     return plants.Save();
 }
 
-// An edit keeps the entry's interventions at a branch that has its plants; a branch new to
-// the plants gets them scheduled.
+// Written again as the first posting writes it, reconciled with what is stored: a good keeps
+// what happened to it since (sold, an intervention executed).
 bool CDMovimentiMagazzino::UpdateMovimentoRizezudu() {
     LoanPlants plants(m_pServerDoc);
     if (!plants.IsStarted()) return false;
     const erp::TInventoryEntries* entry = m_pServerDoc->GetHeader();
     const lendtables::TFreeLoanMovBranch* row = GetFreeLoanMovBranch();
     const DataStr key = BranchKey();
+    const GoodStates states = plants.GoodStatesOf(entry->EntryId);
     const LoanPlants::Branch opened =
         plants.Open(key, entry->CustSupp, row ? row->MovimenBranch : DataStr());
     if (opened == LoanPlants::Branch::NotOpened) return false;
     DeleteAtOtherBranches(m_pServerDoc, key, entry->EntryId);
     if (opened == LoanPlants::Branch::Stored) plants.RemoveMovements(entry->EntryId);
-    AddMovimentiRizezudu(plants, opened == LoanPlants::Branch::New);
+    const int movements = plants.Get()->GetMovementNo();
+    const int interventions = plants.Get()->GetInterventionNo();
+    AddMovimentiRizezudu(plants, true);
+    plants.Reconcile(entry->EntryId, movements, interventions, states);
     return plants.Save();
 }
 

@@ -1,10 +1,13 @@
 #include "rizezudu/inventoryaddons/LoanPlants.h"
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rizezudu/components/ADMMovimentiRizezuduObj.h"
+#include "rizezudu/dbl/FreeLoanAction.h"
 #include "rizezudu/dbl/TBranchAvailability.h"
 #include "rizezudu/dbl/TBranchInterventions.h"
 #include "rizezudu/dbl/TBranchPlants.h"
@@ -15,6 +18,7 @@
 #include "rizezudu/documents/DImpiantiSede.h"
 #include "rizezudu/documents/NextInterventionDate.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
@@ -97,6 +101,11 @@ void ForgetEntry(CAbstractFormDoc* caller, const DataLng& entryId) {
         record.EntryId.Clear();
         table.Update();
     }
+}
+
+// A good's item and serial as codes compare: whatever their case.
+std::pair<std::string, std::string> GoodOf(const DataStr& item, const DataStr& idNumber) {
+    return {ToUpper(item.GetString()), ToUpper(idNumber.GetString())};
 }
 
 }  // namespace
@@ -251,6 +260,100 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
     }
 }
 
+GoodStates LoanPlants::GoodStatesOf(const DataLng& entryId) const {
+    GoodStates states;
+    if (entryId.IsEmpty()) return states;
+    TFreeLoanMoviments row;
+    SqlTable table(&row, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    table.SelectAll();
+    table.AddFilterKey(row.EntryId, "P1", entryId);
+    table.AddSortColumn(row.InvEntryLine);
+    table.AddSortColumn(row.Line);
+    table.Query();
+    std::map<std::pair<std::string, std::string>, int> seen;
+    for (; !table.IsEOF(); table.MoveNext()) {
+        const std::pair<std::string, std::string> good = GoodOf(row.Item, row.IdNumber);
+        states[{good.first, good.second, seen[good]++}] = {row.IsRendered, row.SellId, row.SellLine,
+                                                           row.SellNotes};
+    }
+    return states;
+}
+
+void LoanPlants::Reconcile(const DataLng& entryId, int firstMovement, int firstIntervention,
+                           const GoodStates& states) {
+    if (!m_pPlants || entryId.IsEmpty()) return;
+    ReconcileInterventions(entryId, firstIntervention);
+    KeepGoodStates(entryId, firstMovement, states);
+}
+
+void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first) {
+    DBTSlaveBuffered* rows = m_pPlants->GetDBTInterventiSede();
+    if (!rows) return;
+    const int size = rows->GetSize();
+    std::vector<bool> drop(size, false), matched(size, false);
+    auto at = [this](int i) { return m_pPlants->GetInterventiDetail(i); };
+    // A follow-up is scheduled by an executed intervention, not by a line of the document.
+    auto posted = [&](const TBranchInterventions& row) {
+        return row.EntryId == entryId && !row.InvEntryLine.IsEmpty();
+    };
+    for (int j = first; j < size; ++j) {
+        TBranchInterventions* now = at(j);
+        for (int i = 0; now && i < first; ++i) {
+            TBranchInterventions* stored = at(i);
+            if (matched[i] || !stored || !posted(*stored) || stored->Item != now->Item ||
+                stored->IdNumber != now->IdNumber || stored->Intervention != now->Intervention ||
+                stored->InterventionDate != now->InterventionDate)
+                continue;
+            matched[i] = true;
+            if (stored->IsExecuted) {
+                drop[j] = true;
+            } else {
+                now->InterventionId = stored->InterventionId;
+                drop[i] = true;
+            }
+            break;
+        }
+    }
+    auto delivered = [this, &entryId](const TBranchInterventions& row) {
+        for (int i = 0; const TFreeLoanMoviments* movement = m_pPlants->GetDetail(i); ++i)
+            if (movement->EntryId == entryId && movement->Item == row.Item &&
+                movement->IdNumber == row.IdNumber &&
+                movement->FreeLoanAction == DataEnum(lendtables::kFreeLoanDelivery))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < first; ++i) {
+        const TBranchInterventions* stored = at(i);
+        if (matched[i] || !stored || stored->EntryId != entryId || stored->IsExecuted) continue;
+        if (posted(*stored) || !delivered(*stored)) drop[i] = true;
+    }
+    for (int i = size - 1; i >= 0; --i)
+        if (drop[i]) rows->DeleteRecord(i);
+}
+
+void LoanPlants::KeepGoodStates(const DataLng& entryId, int first, const GoodStates& states) {
+    std::map<std::pair<std::string, std::string>, int> seen;
+    for (int i = first; TFreeLoanMoviments* row = m_pPlants->GetDetail(i); ++i) {
+        const std::pair<std::string, std::string> good = GoodOf(row->Item, row->IdNumber);
+        const auto state = states.find({good.first, good.second, seen[good]++});
+        if (state == states.end()) continue;
+        row->IsRendered = row->IsRendered || state->second.rendered;
+        // A sale movement's references are the document's own line; the others' are a sale's.
+        if (row->FreeLoanAction != DataEnum(lendtables::kFreeLoanSale)) {
+            row->SellId = state->second.sellId;
+            row->SellLine = state->second.sellLine;
+            row->SellNotes = state->second.sellNotes;
+        }
+        if (!row->IsRendered) continue;
+        for (int j = 0; TBranchInterventions* intervention = m_pPlants->GetInterventiDetail(j); ++j)
+            if (intervention->EntryId == entryId && intervention->Item == row->Item &&
+                intervention->IdNumber == row->IdNumber && !intervention->IsExecuted &&
+                !intervention->IsExpired)
+                intervention->IsCancelled = true;
+    }
+}
+
 bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
                            const DataLng& entryId) {
     if (entryId.IsEmpty()) return false;
@@ -260,6 +363,23 @@ bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBran
     DeleteElsewhere<TBranchInterventions>(caller, customerBranch, entryId, true, branches);
     for (const std::string& branch : branches) DropEmptyPlants(caller, DataStr(branch));
     return moved;
+}
+
+std::vector<std::string> OtherBranchesOf(CAbstractFormDoc* caller, const DataStr& customerBranch,
+                                         const DataLng& entryId) {
+    std::set<std::string> branches;
+    if (entryId.IsEmpty()) return {};
+    TFreeLoanMoviments row;
+    SqlTable table(&row, caller ? caller->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    table.Select(row.CustomerBranch);
+    table.AddFilterParam(row.EntryId, "P1");
+    table.AddFilterParam(row.CustomerBranch, "P2", "<>");
+    table.SetParamValue("P1", entryId);
+    table.SetParamValue("P2", customerBranch);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) branches.insert(row.CustomerBranch.GetString());
+    return {branches.begin(), branches.end()};
 }
 
 void DropEmptyPlants(CAbstractFormDoc* caller, const DataStr& customerBranch) {

@@ -1,9 +1,14 @@
 #pragma once
 // The installed-plants document of one customer branch, run without a window for one
 // posting, re-posting or removal of loan movements, and closed when this object goes.
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataDate.h"
+#include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
@@ -19,6 +24,18 @@ class TFreeLoanMoviments;
 }
 
 namespace lendstockhooks {
+
+// What a lent good went through since its document posted it: returned, or sold. Kept by the
+// good (its item, its serial and which of the document's goods of that item and serial it is)
+// when the document's movements are written again, whatever its line now is.
+struct GoodState {
+    DataBool rendered;
+    DataLng sellId;
+    DataInt sellLine;
+    DataStr sellNotes;
+};
+using GoodKey = std::tuple<std::string, std::string, int>;
+using GoodStates = std::map<GoodKey, GoodState>;
 
 class TB_EXPORT LoanPlants {
 public:
@@ -58,7 +75,21 @@ public:
                                const DataDate& baseDate, const std::string& closedDayNote,
                                const SqlRecord& header, const SqlRecord& line);
 
+    // A posting written again. Before anything changes: the states of the entry's goods as
+    // stored, at whatever branch.
+    GoodStates GoodStatesOf(const DataLng& entryId) const;
+    // After the document's movements and interventions were added again (from `firstMovement`
+    // and `firstIntervention` on), with every delivered good's plan scheduled as at the first
+    // posting: the entry's interventions stored before are reconciled with those (one that
+    // stands for a scheduled one keeps its number, or stays in its place when executed; a
+    // follow-up stays while its good is still delivered here; the others go), and the goods
+    // take back their states: a returned good's open interventions are cancelled.
+    void Reconcile(const DataLng& entryId, int firstMovement, int firstIntervention,
+                   const GoodStates& states);
+
 private:
+    void ReconcileInterventions(const DataLng& entryId, int first);
+    void KeepGoodStates(const DataLng& entryId, int first, const GoodStates& states);
     // The closing period of the branch that holds `date`: the one with the lowest line when
     // several do.
     bool ClosingPeriod(const DataStr& customerBranch, const DataDate& date, DataDate& from,
@@ -73,6 +104,11 @@ private:
 // then; true when a movement was deleted. Writes join the caller's open transaction.
 TB_EXPORT bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
                                      const DataLng& entryId);
+
+// The branches other than `customerBranch` where movements of the entry stand.
+TB_EXPORT std::vector<std::string> OtherBranchesOf(CAbstractFormDoc* caller,
+                                                   const DataStr& customerBranch,
+                                                   const DataLng& entryId);
 
 // The plants of the branch go once they hold nothing: no goods, interventions, products,
 // closing periods or notes. The loan postings made them, and a removal that leaves them empty

@@ -309,7 +309,11 @@ bool CDVenditaContratto::DeleteContrattoRizezudu() {
     const TSaleDoc* old = m_pServerDoc->GetOldHeader();
     const TSaleDoc& header = old && !old->SaleDocId.IsEmpty() ? *old : *m_pServerDoc->GetHeader();
     if (header.SaleDocId.IsEmpty()) return true;
-    if (IsReturnFromCustomer()) return ChiudiContrattoRizezuduDetail(CurrentGoods(), false);
+    // An edited return no longer a loan document takes back the returns its stored lines made.
+    if (IsReturnFromCustomer())
+        return ChiudiContrattoRizezuduDetail(
+            m_pServerDoc->GetFormMode() == CUiDocument::EDIT ? m_StoredGoods : CurrentGoods(),
+            false);
     const std::unique_ptr<TContracts> contract = ContractOf(m_pServerDoc, header.SaleDocId);
     if (!contract) return true;
     Contracts contracts(m_pServerDoc);

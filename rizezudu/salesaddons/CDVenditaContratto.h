@@ -42,6 +42,7 @@ public:
     bool OnExtraDeleteTransaction() override;
     // The contract is stored with the note, or not at all.
     bool ExtraStepsInSave() const override { return true; }
+    bool ExtraStepFailureFailsSave() const override { return true; }
 
     erp::DSaleDoc* GetSaleDoc() const { return m_pServerDoc; }
     // A loan reason of the parameters is the note's, and a line holds a lent good.

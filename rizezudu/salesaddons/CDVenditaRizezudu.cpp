@@ -1,6 +1,6 @@
 #include "rizezudu/salesaddons/CDVenditaRizezudu.h"
 
-#include <map>
+#include <set>
 
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/TInventoryEntries.h"
@@ -56,26 +56,12 @@ namespace {
 constexpr const char* kClosedDay = "Attenzione: La sede potrebbe essere chiusa.";
 using lendstockhooks::IsLoanReason;
 
-// What a good's movement carries of its history: kept when the movement is written again.
-struct GoodState {
-    DataBool rendered;
-    DataLng sellId;
-    DataInt sellLine;
-    DataStr sellNotes;
-};
-
-std::map<int, GoodState> StatesOf(CAbstractFormDoc* document, const DataLng& entryId) {
-    std::map<int, GoodState> states;
-    if (entryId.IsEmpty()) return states;
-    TFreeLoanMoviments row;
-    SqlTable table(&row, document->GetReadOnlySqlSession());
-    table.Open();
-    table.SelectAll();
-    table.AddFilterKey(row.EntryId, "P1", entryId);
-    table.Query();
-    for (; !table.IsEOF(); table.MoveNext())
-        states[row.InvEntryLine] = {row.IsRendered, row.SellId, row.SellLine, row.SellNotes};
-    return states;
+// The return movements of the sales undone go with them.
+void DeleteUndoneReturns(lendparts::ADMMovimentiRizezuduObj* adm) {
+    DBTSlaveBuffered* rows = adm->GetDBTMovimentiRizezudu();
+    for (int i = rows->GetSize() - 1; i >= 0; --i)
+        if (TFreeLoanMoviments* row = adm->GetDetail(i); row && row->l_IsDelete)
+            rows->DeleteRecord(i);
 }
 
 }  // namespace
@@ -239,6 +225,8 @@ bool CDVenditaRizezudu::PostMovimentoRizezudu() {
     return plants.Save();
 }
 
+// Written again as the first posting writes it, reconciled with what is stored: a good keeps
+// what happened to it since, at whichever branch (returned, sold, an intervention executed).
 bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     LoanPlants plants(m_pServerDoc);
     if (!plants.IsStarted()) return false;
@@ -248,26 +236,35 @@ bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     const DataStr key(header.CustSupp.GetString() + branch.GetString());
     const bool returns = IsReturnDocument(header);
     const DataLng entry = returns ? header.ReturnInvEntryId : header.InvEntryId;
-    // A good written again keeps what happened to it since, at whichever branch: returned,
-    // or sold.
-    const std::map<int, GoodState> states = StatesOf(m_pServerDoc, entry);
+    const lendstockhooks::GoodStates states = plants.GoodStatesOf(entry);
+    if (returns && !ReopenAtOtherBranches(key, entry)) return false;
     const LoanPlants::Branch opened = plants.Open(key, header.CustSupp, branch);
     if (opened == LoanPlants::Branch::NotOpened) return false;
     lendstockhooks::DeleteAtOtherBranches(m_pServerDoc, key, entry);
     lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
     if (opened == LoanPlants::Branch::Stored)
         RemoveMovimentiRizezudu(plants, entry, returns, false);
-    const int kept = adm->GetMovementNo();
-    AddMovimentiRizezudu(plants, header, opened == LoanPlants::Branch::New);
-    for (int i = kept; TFreeLoanMoviments* row = adm->GetDetail(i); ++i) {
-        const auto state = states.find(row->InvEntryLine);
-        if (state == states.end()) continue;
-        row->IsRendered = row->IsRendered || state->second.rendered;
-        row->SellId = state->second.sellId;
-        row->SellLine = state->second.sellLine;
-        row->SellNotes = state->second.sellNotes;
-    }
+    const int movements = adm->GetMovementNo();
+    const int interventions = adm->GetInterventionNo();
+    AddMovimentiRizezudu(plants, header, true);
+    plants.Reconcile(entry, movements, interventions, states);
     return plants.Save();
+}
+
+// A return moved to another branch gives the goods it closed back to the branch it left.
+bool CDVenditaRizezudu::ReopenAtOtherBranches(const DataStr& key, const DataLng& entry) {
+    for (const std::string& other : lendstockhooks::OtherBranchesOf(m_pServerDoc, key, entry)) {
+        lendtables::TRBranchPlants reader(m_pServerDoc);
+        if (reader.FindRecord(DataStr(other)) != TableReader::FOUND) continue;
+        const lendtables::TBranchPlants left = *reader.GetRecord();
+        LoanPlants plants(m_pServerDoc);
+        if (plants.Open(left.CustomerBranch, left.Customer, left.Branch) !=
+            LoanPlants::Branch::Stored)
+            return false;
+        RemoveMovimentiRizezudu(plants, entry, true, false);
+        if (!plants.Save()) return false;
+    }
+    return true;
 }
 
 bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
@@ -283,6 +280,7 @@ bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
     const bool returns = IsReturnDocument(header);
     RemoveMovimentiRizezudu(plants, returns ? header.ReturnInvEntryId : header.InvEntryId, returns,
                             true);
+    UndoSale(plants, header.SaleDocId);
     plants.RemoveInterventions(header.InvEntryId);
     if (!plants.Save()) return false;
     lendstockhooks::DropEmptyPlants(m_pServerDoc, key);
@@ -376,9 +374,19 @@ void CDVenditaRizezudu::RemoveMovimentiRizezudu(LoanPlants& plants, const DataLn
         if (undoSales && !sellId.IsEmpty() && !sellLine.IsEmpty())
             DeleteVenduto(plants, sellId, sellLine);
     }
-    for (int i = rows->GetSize() - 1; i >= 0; --i)
-        if (TFreeLoanMoviments* row = adm->GetDetail(i); row && row->l_IsDelete)
-            rows->DeleteRecord(i);
+    DeleteUndoneReturns(adm);
+}
+
+// A sale of lent goods marks them with its note, whether the note posted its goods or not: the
+// note's deletion takes back every mark.
+void CDVenditaRizezudu::UndoSale(LoanPlants& plants, const DataLng& sellId) {
+    if (sellId.IsEmpty()) return;
+    lendparts::ADMMovimentiRizezuduObj* adm = plants.Get();
+    std::set<int> lines;
+    for (int i = 0; const TFreeLoanMoviments* row = adm->GetDetail(i); ++i)
+        if (row->SellId == sellId) lines.insert(row->SellLine);
+    for (const int line : lines) DeleteVenduto(plants, sellId, DataInt(line));
+    DeleteUndoneReturns(adm);
 }
 
 // The goods the sale sold come back to the branch; the return entry the sale wrote for them

@@ -41,6 +41,7 @@ public:
     bool OnExtraDeleteTransaction() override;
     // The loan movements and interventions are stored with the note, or not at all.
     bool ExtraStepsInSave() const override { return true; }
+    bool ExtraStepFailureFailsSave() const override { return true; }
     void OnInvRsnChanged();
 
     erp::DSaleDoc* GetSaleDoc() const { return m_pServerDoc; }
@@ -64,6 +65,7 @@ private:
 
     void SetReturnFlag();
     void WriteEntryBranch(const erp::TSaleDoc& header);
+    bool ReopenAtOtherBranches(const DataStr& key, const DataLng& entryId);
     // Movements or interventions name an inventory entry the stored note posted.
     bool HasStoredLoanRows() const;
     void AddMovimentiRizezudu(lendstockhooks::LoanPlants& plants, const erp::TSaleDoc& header,
@@ -72,6 +74,7 @@ private:
                                  bool returnEntry, bool undoSales);
     void ChiudiMovimenti(lendstockhooks::LoanPlants& plants, const DataStr& item,
                          const DataStr& idNumber, bool rendered);
+    void UndoSale(lendstockhooks::LoanPlants& plants, const DataLng& sellId);
     void DeleteVenduto(lendstockhooks::LoanPlants& plants, const DataLng& sellId,
                        const DataInt& sellLine);
 

@@ -689,19 +689,24 @@ bool CAbstractFormDoc::RunInSavepoint(CClientDoc& client, bool (CClientDoc::*ste
     return (client.*step)() && savepoint.Commit();
 }
 
-void CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)(), bool inSave) {
+bool CAbstractFormDoc::RunExtraSteps(bool (CClientDoc::*step)(), bool inSave) {
+    bool stands = true;
     for (int i = 0; i < m_ClientDocs.GetSize(); ++i) {
         CClientDoc* client = m_ClientDocs.GetAt(i);
         if (client->ExtraStepsInSave() != inSave) continue;
         HandlerGuard guard(this, "CClientDoc::OnExtraTransaction");
+        bool done = false;
         try {
-            if (inSave ? !RunInSavepoint(*client, step) : !(client->*step)()) ++m_nFailedExtraSteps;
+            done = inSave ? RunInSavepoint(*client, step) : (client->*step)();
         } catch (const std::exception& e) {
-            // The save stands; the step's own transaction is rolled back by the guard.
+            // The step's own transaction is rolled back by the guard.
             Fail(ExceptionText(e));
-            ++m_nFailedExtraSteps;
         }
+        if (done) continue;
+        ++m_nFailedExtraSteps;
+        if (inSave && client->ExtraStepFailureFailsSave()) stands = false;
     }
+    return stands;
 }
 
 bool CAbstractFormDoc::SaveRecord() {
@@ -720,7 +725,7 @@ bool CAbstractFormDoc::SaveRecord() {
     m_nFailedExtraSteps = 0;
     try {
         saved = (newRecord || IsStoredAsRead()) && SaveInTransaction(newRecord);
-        if (saved) RunExtraSteps(step, true);
+        if (saved) saved = RunExtraSteps(step, true);
     } catch (const SqlException& e) {
         FailOnDatabase(e);
     } catch (const std::exception& e) {
@@ -767,7 +772,7 @@ bool CAbstractFormDoc::DeleteRecord() {
         // the record: what still names it would be left naming a record that is gone.
         deleted = deleted && NothingNamesRecord();
         if (deleted) m_pMaster->DeleteData();
-        if (deleted) RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction, true);
+        if (deleted) deleted = RunExtraSteps(&CClientDoc::OnExtraDeleteTransaction, true);
     } catch (const SqlException& e) {
         FailOnDatabase(e);
         deleted = false;

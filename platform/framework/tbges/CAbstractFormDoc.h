@@ -223,7 +223,8 @@ private:
     bool FindByFindableColumns();
     // The extra steps of the client documents that run them `inSave` (or after the commit),
     // each failure counted.
-    void RunExtraSteps(bool (CClientDoc::*step)(), bool inSave);
+    // False when a step that fails fails the save (CClientDoc::ExtraStepFailureFailsSave).
+    bool RunExtraSteps(bool (CClientDoc::*step)(), bool inSave);
     bool RunInSavepoint(CClientDoc& client, bool (CClientDoc::*step)());
     void PrepareAuxData();
     void UpdateControlStates();

@@ -93,6 +93,9 @@ public:
     // False: after the commit, where whatever the step writes must be written down as due in
     // the save's transaction and completed by the next run (DueWork).
     virtual bool ExtraStepsInSave() const { return false; }
+    // With the steps in the save: true when the record must never stand without what its step
+    // writes, so that a step that fails fails the whole save (or deletion) instead.
+    virtual bool ExtraStepFailureFailsSave() const { return false; }
     virtual bool OnBeforeBatchExecute() { return true; }
     virtual void OnDuringBatchExecute(SqlRecord* /*record*/) {}
     virtual void OnAfterBatchExecute() {}

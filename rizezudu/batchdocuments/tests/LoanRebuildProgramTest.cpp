@@ -519,6 +519,29 @@ TEST_F(LoanSaleWizardTest, ARebuildAfterASaleKeepsTheGoodsSold) {
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("S-1")));
 }
 
+// Deleting the wizard's note takes back all the sale marked: the goods are lent again and the
+// return entry the wizard wrote for them goes, whether the note posted its goods or not.
+TEST_F(LoanSaleWizardTest, DeletingTheSaleNoteTakesTheSaleBack) {
+    for (const char* moves : {"true", "false"}) {
+        SCOPED_TRACE(moves);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(Db() + suffix);
+        ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        ASSERT_NO_FATAL_FAILURE(Lend());
+        const Rows before = Stored();
+        const std::string sell = R"({"pages": [{"header": {"Cliente": "C001", "Sede": "02"}},
+            {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}, {"row": 2, "Sel": true}]},
+            {"header": {"Stampa": false, "Movimenta": )";
+        ProgramRun run = Run(sell + moves + "}}]}", kWizard);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_EQ(Query("SELECT COUNT(*) FROM QV_FreeLoanMoviments WHERE IsRendered = 1"),
+                  (Rows{{2LL}}));
+        run = Calicore("doc ERP.Sales.Documents.DeliveryNotes --db " + Db() + " --date " + kDate +
+                       " --key SaleDocId=2 --delete");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Stored(), before);
+    }
+}
+
 TEST_F(LoanSaleWizardTest, RefusedRunsExitOneAndStoreNothing) {
     ASSERT_NO_FATAL_FAILURE(Lend());
     const Rows before = Stored();

@@ -105,7 +105,9 @@ TEST_F(CDMovimentiMagazzinoTest, AnEditRewritesTheMovementsAndABranchChangeMoves
     ASSERT_TRUE(Save()) << document->GetMessages()->ToString();
     EXPECT_EQ(Query("SELECT CustomerBranch, Item FROM QV_FreeLoanMoviments ORDER BY Line"),
               (Rows{{"C00101", "FRIGO"}, {"C00101", "SPINA"}}));
-    EXPECT_EQ(Count("QV_BranchInterventions"), 1) << "kept, not scheduled again";
+    EXPECT_EQ(Query("SELECT Item, InterventionId FROM QV_BranchInterventions"),
+              (Rows{{"FRIGO", 1LL}}))
+        << "the one scheduled stands, under its number";
 
     ASSERT_TRUE(Press(ID_EXTDOC_EDIT));
     ASSERT_TRUE(TypeBranch("02"));

@@ -156,15 +156,18 @@ TEST_F(CDVenditaContrattoTest, AnUnattendedDeletionTakesTheContractOnlyWhenThePa
     }
 }
 
-TEST_F(CDVenditaContrattoTest, AContractThatCannotBeSavedIsSaidAndLeavesNoContract) {
+// The note never stands without its contract: a contract that cannot be saved refuses it.
+TEST_F(CDVenditaContrattoTest, AContractThatCannotBeSavedRefusesTheNote) {
     company.GetConnection().Execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON QV_ContractDetail "
         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}});
+    erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}}, nullptr,
+                               "ERP.Sales.Documents.DeliveryNotes", "refused");
     EXPECT_THAT(note->GetMessages()->ToString(),
                 HasSubstr("Il contratto di rizezudu non è stato registrato correttamente"));
-    EXPECT_EQ(Count("QV_Contracts") + Count("QV_ContractDetail"), 0);
-    EXPECT_EQ(Count("ERP_SaleDoc"), 1);
+    for (const char* table : {"QV_Contracts", "QV_ContractDetail", "ERP_SaleDoc",
+                              "QV_FreeLoanMoviments", "QV_BranchInterventions"})
+        EXPECT_EQ(Count(table), 0) << table;
     EXPECT_TRUE(CReportRunner::Get().GetRuns().empty());
 }
 

@@ -111,7 +111,7 @@ TEST_F(CDVenditaRizezuduTest, AnEditKeepsAReturnedGoodClosedAndABranchChangeMove
                     "WHERE EntryId = 1"),
               (Rows{{"C00102", 1LL}}));
     EXPECT_EQ(Query("SELECT CustomerBranch FROM QV_BranchInterventions"), (Rows{{"C00102"}}))
-        << "scheduled again at a branch new to the plants";
+        << "scheduled at the branch the note went to";
 }
 
 TEST_F(CDVenditaRizezuduTest, DeletingTheNoteOfASaleReopensTheGoodAndDeletesItsReturnEntry) {
@@ -142,31 +142,33 @@ TEST_F(CDVenditaRizezuduTest, AnUntickedOperationCommitsNothing) {
     EXPECT_EQ(Count("ERP_SaleDoc"), 1);
 }
 
-// The plants document refuses its rows: the note stands, the failure is said, no loan row.
-TEST_F(CDVenditaRizezuduTest, APlantsDocumentThatCannotSaveIsSaidAndLeavesNoLoanRows) {
+// The plants document refuses its rows: the note is refused with them, the failure said.
+TEST_F(CDVenditaRizezuduTest, APlantsDocumentThatCannotSaveRefusesTheNote) {
     company.GetConnection().Execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON QV_FreeLoanMoviments "
         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}});
+    erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}}, nullptr,
+                               "ERP.Sales.Documents.DeliveryNotes", "refused");
     const std::string messages = note->GetMessages()->ToString();
     EXPECT_THAT(messages, HasSubstr(std::string(74, '_')));
     EXPECT_THAT(messages,
                 HasSubstr("Il movimento di rizezudu non è stato registrato correttamente"));
-    EXPECT_EQ(Count("QV_FreeLoanMoviments") + Count("QV_BranchPlants"), 0);
-    EXPECT_EQ(Count("ERP_SaleDoc"), 1);
+    for (const char* table :
+         {"QV_FreeLoanMoviments", "QV_BranchPlants", "ERP_SaleDoc", "ERP_InventoryEntries"})
+        EXPECT_EQ(Count(table), 0) << table;
 }
 
-// The plants document refuses to let the rows go: the note is deleted, the goods stay.
-TEST_F(CDVenditaRizezuduTest, ARemovalThatCannotSaveIsSaidAndKeepsTheGoods) {
+// The plants document refuses to let the rows go: the note is not deleted, the goods stay.
+TEST_F(CDVenditaRizezuduTest, ARemovalThatCannotSaveRefusesTheDeletion) {
     erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}});
     company.GetConnection().Execute(
         "CREATE TRIGGER refuse BEFORE DELETE ON QV_FreeLoanMoviments "
         "BEGIN SELECT RAISE(ABORT, 'locked'); END");
-    EXPECT_TRUE(note->DeleteRecord());
+    EXPECT_FALSE(note->DeleteRecord());
     EXPECT_THAT(note->GetMessages()->ToString(),
                 HasSubstr("Il movimento di rizezudu non è stato cancellato correttamente"));
     EXPECT_EQ(Count("QV_FreeLoanMoviments"), 1);
-    EXPECT_EQ(Count("ERP_SaleDoc"), 0);
+    EXPECT_EQ(Count("ERP_SaleDoc"), 1);
 }
 
 // Run without a window, as the deletion batch runs it: the parameters say whether the

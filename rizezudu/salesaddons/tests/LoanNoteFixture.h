@@ -121,9 +121,11 @@ protected:
     }
     // A note of `reason` (and return reason) to branch `branch` of C001, saved; `untick` names
     // an operation the user unticks.
+    // `refused`: the save is expected to fail.
     erp::DSaleDoc* Note(const char* reason, const char* returnReason, const char* branch,
                         const std::vector<Good>& goods, const char* untick = nullptr,
-                        const char* ns = "ERP.Sales.Documents.DeliveryNotes") {
+                        const char* ns = "ERP.Sales.Documents.DeliveryNotes",
+                        const char* refused = nullptr) {
         erp::DSaleDoc* note = Open(ns);
         EXPECT_TRUE(note && note->ADMNewDocument());
         if (!note) return nullptr;
@@ -143,7 +145,7 @@ protected:
             note->DoItemChanged(line);
         }
         if (untick) note->GetUpdateManager()->SetUserChoice(untick, false);
-        EXPECT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
+        EXPECT_EQ(note->SaveRecord(), refused == nullptr) << note->GetMessages()->ToString();
         return note;
     }
     Rows Movements() {

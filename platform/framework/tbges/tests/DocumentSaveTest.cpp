@@ -184,6 +184,30 @@ TEST_F(DocumentSaveTest, AFailingExtraStepRollsBackOnlyItsOwnWork) {
     EXPECT_EQ(order->GetFormMode(), CAbstractFormDoc::BROWSE);
 }
 
+// Steps in the save: one that fails loses its own writes while the order is stored, unless
+// the order must never stand without it; then nothing of the order is stored.
+TEST_F(DocumentSaveTest, AStepInTheSaveThatTheRecordNeedsFailsTheWholeSave) {
+    const auto yes = [](CAbstractFormDoc*) { return true; };
+    TheScript().answers["second in save"] = yes;
+    TheScript().answers["second extra new"] = [](CAbstractFormDoc*) {
+        WriteLog("second posted");
+        return false;
+    };
+    DOrder* order = Open("BackGround");
+    Fill(order, "N1", {{"CRATE", 1}});
+    EXPECT_TRUE(order->SaveRecord());
+    EXPECT_EQ(order->GetFailedExtraSteps(), 1);
+    EXPECT_EQ(Count("TT_Order"), 1u);
+
+    TheScript().answers["second fails save"] = yes;
+    DOrder* another = Open("BackGround");
+    Fill(another, "N2", {{"CRATE", 2}});
+    EXPECT_FALSE(another->SaveRecord());
+    EXPECT_EQ(Count("TT_Order"), 1u);
+    EXPECT_TRUE(LoggedRows().empty());
+    EXPECT_EQ(another->GetFormMode(), CAbstractFormDoc::NEW) << "the user's edits stay";
+}
+
 // A client document of the order posts a second order through a document run without a
 // window; that save is a savepoint of the caller's transaction.
 TEST_F(DocumentSaveTest, ADocumentRunWithoutAWindowInsideASaveFollowsTheCallersOutcome) {

@@ -346,6 +346,11 @@ bool CDRecording::Event(const std::string& event) {
     return it == TheScript().answers.end() || it->second(GetServerDoc());
 }
 
+bool CDRecording::Asks(const std::string& what) const {
+    const auto it = TheScript().answers.find(m_Tag + " " + what);
+    return it != TheScript().answers.end() && it->second(nullptr);
+}
+
 void CDRecording::Customize() {
     Event("customize");
     if (m_Tag != "first") return;

@@ -184,6 +184,9 @@ public:
     bool OnExtraNewTransaction() override { return Event("extra new"); }
     bool OnExtraEditTransaction() override { return Event("extra edit"); }
     bool OnExtraDeleteTransaction() override { return Event("extra delete"); }
+    // Asked of the script without being recorded: "<name> in save", "<name> fails save".
+    bool ExtraStepsInSave() const override { return Asks("in save"); }
+    bool ExtraStepFailureFailsSave() const override { return Asks("fails save"); }
     bool OnValueTyped(CParsedCtrl*, DataObj*) override { return Event("typed"); }
     bool OnBeforeBatchExecute() override { return Event("before batch"); }
     void OnDuringBatchExecute(SqlRecord* record) override;
@@ -191,6 +194,7 @@ public:
 
 protected:
     bool Event(const std::string& event);
+    bool Asks(const std::string& what) const;
 
 private:
     std::string m_Tag;
