@@ -1,0 +1,135 @@
+// The excise lines of a bill of lading through their life, driven through the calicore program
+// on the demo company with the customs file set up: litres corrected by hand carry the duty at
+// every later save, and once the customs run numbered and sent the line, a change to it or the
+// bill's deletion is refused with the reason, the company left as it was.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/CalicoreScenario.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+
+class CalicoreSentExciseLinesTest : public CalicoreScenario {
+protected:
+    CalicoreSentExciseLinesTest() : CalicoreScenario("sent-excise-lines-") {}
+
+    static constexpr const char* kDate = "2026-03-10";
+    static constexpr const char* kBill = "ERP.Purchases.Documents.BillOfLading";
+
+    CalicoreRun Command(const std::string& command, const std::string& json = "{}") const {
+        const std::filesystem::path file = folder / "input.json";
+        std::ofstream(file) << json;
+        return Calicore(command + " --db " + Db() + " --date " + kDate + " --json '" +
+                        file.string() + "'");
+    }
+    void Enter(const std::string& document, const std::string& json,
+               const std::string& key = "") const {
+        const CalicoreRun done =
+            Command("doc " + document + (key.empty() ? "" : " --key " + key), json);
+        ASSERT_EQ(done.exitCode, 0) << document << ": " << done.output;
+    }
+    // The demo company with the excise parameters, the register B that the reason ACQ charges,
+    // and LIQUORE, bought in bottles of 0.025 anhydrous litres at 1000 a hectolitre.
+    void ExciseCompany() const {
+        std::filesystem::remove(Db());
+        const CalicoreRun demo = Calicore(std::string("demo --db ") + Db() + " --date " + kDate);
+        ASSERT_EQ(demo.exitCode, 0) << demo.output;
+        std::filesystem::create_directories(folder / "customs");
+        for (const char* unit : {"LA", "LI"})
+            ASSERT_NO_FATAL_FAILURE(
+                Enter("ERP.Items.Documents.UnitsOfMeasure",
+                      std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") + unit +
+                          R"("}})"));
+        ASSERT_NO_FATAL_FAILURE(Enter("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+                                      R"({"header": {"QV_TeleAcciseDefault_OfficeCode": "ITUF1234",
+            "QV_TeleAcciseDefault_CodeUA": "UA01", "QV_TeleAcciseDefault_BranchProgressive": "1",
+            "QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001",
+            "QV_TeleAcciseDefault_AnhydrousUM": "LA", "QV_TeleAcciseDefault_HydrateUM": "LI",
+            "QV_TeleAcciseDefault_PathFile": ")" +
+                                          (folder / "customs").string() + R"("}})"));
+        ASSERT_NO_FATAL_FAILURE(Enter("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+                                      R"({"header": {"QV_Register_RegisterType": "B",
+            "QV_Register_RegisterRef": "REGB", "QV_Register_FiscalPosition": 459866112},
+            "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-B", "RigaRegistro": 0}]})"));
+        ASSERT_NO_FATAL_FAILURE(Enter("ERP.Inventory.Documents.InventoryReasons",
+                                      R"({"header": {"QV_InlandDutyReason_UseRegister": true,
+            "QV_InlandDutyReason_RegisterCharge": true,
+            "QV_InlandDutyReason_RegisterType": "B"}})",
+                                      "Reason=ACQ"));
+        ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.Items", R"({"header": {
+            "ERP_Item_Item": "LIQUORE", "ERP_Item_Description": "Liquore", "ERP_Item_BaseUoM": "LA",
+            "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_IFShare": 1000,
+            "QV_InlandDutyItems_Export": true}, "grid": "ComparableUoM",
+            "lines": [{"ComparableUoM": "BT", "BaseUoMQty": 0.025}]})"));
+    }
+    Rows ExciseLine() const {
+        return Query(
+            "SELECT Qty, ROUND(AnhydrousLT, 4), ROUND(InlandDuty, 2), RegisterLine FROM "
+            "QV_InlandDutyDoc WHERE Document_Id = 1");
+    }
+    CalicoreRun Change(const std::string& json) const {
+        return Command(std::string("doc ") + kBill + " --key PurchaseDocId=1", json);
+    }
+};
+
+TEST_F(CalicoreSentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSilently) {
+    ASSERT_NO_FATAL_FAILURE(ExciseCompany());
+    ASSERT_NO_FATAL_FAILURE(Enter(kBill, R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO",
+        "ERP_PurchaseDoc_Reason": "ACQ"}, "lines": [{"Item": "LIQUORE", "UoM": "BT", "Qty": 320,
+        "UnitValue": 5}]})"));
+    ASSERT_EQ(Query("SELECT MAX(PurchaseDocId) FROM ERP_PurchaseDoc WHERE Reason = 'ACQ'"),
+              (Rows{{1LL}}));
+    EXPECT_EQ(ExciseLine(), (Rows{{320.0, 0.025, 80.0, 0LL}}));
+
+    // The litres of a bottle corrected: 320 bottles of 0.03 litres are 9.6 litres, 96.00 of
+    // duty; the correction stays at later saves, and the duty follows the bottles.
+    ASSERT_EQ(Change(R"({"grid": "42399", "lines": [{"row": 1, "LT Anidri": 0.03}]})").exitCode, 0);
+    EXPECT_EQ(ExciseLine(), (Rows{{320.0, 0.03, 96.0, 0LL}}));
+    ASSERT_EQ(Change(R"({"header": {"ERP_PurchaseDoc_LogNo": "L-1"}})").exitCode, 0);
+    EXPECT_EQ(ExciseLine(), (Rows{{320.0, 0.03, 96.0, 0LL}}));
+    ASSERT_EQ(Change(R"({"lines": [{"row": 1, "Qty": 400}]})").exitCode, 0);
+    EXPECT_EQ(ExciseLine(), (Rows{{400.0, 0.03, 120.0, 0LL}}));
+
+    // The customs run numbers the line in the register and sends it with the corrected litres.
+    const CalicoreRun run = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Rows sent = ExciseLine();
+    ASSERT_EQ(sent, (Rows{{400.0, 0.03, 120.0, 1LL}}));
+    std::ifstream file(folder / "customs" / "UA010310.C01", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_THAT(text.str(), HasSubstr("\t12.00000\t")) << text.str();
+
+    // Changes the sent line would take, and the bill's deletion: refused, nothing stored.
+    const auto company = Dump();
+    for (const char* change : {R"({"lines": [{"row": 1, "Qty": 300}]})",
+                               R"({"lines": [{"row": 1, "delete": true}]})",
+                               R"({"header": {"ERP_PurchaseDoc_PostingDate": "2026-03-11"}})",
+                               R"({"grid": "42399", "lines": [{"row": 1, "LT Anidri": 0.02}]})"}) {
+        SCOPED_TRACE(change);
+        const CalicoreRun refused = Change(change);
+        EXPECT_NE(refused.exitCode, 0);
+        EXPECT_THAT(refused.output, HasSubstr("già inserita nel Registro e inviata alla dogana"));
+        EXPECT_EQ(Dump(), company);
+    }
+    const CalicoreRun deleted =
+        Calicore(std::string("doc ") + kBill + " --db " + Db() + " --key PurchaseDocId=1 --delete");
+    EXPECT_NE(deleted.exitCode, 0);
+    EXPECT_THAT(deleted.output, HasSubstr("il documento non può essere cancellato"));
+    EXPECT_EQ(Dump(), company);
+
+    // What leaves the sent line as it is still saves.
+    ASSERT_EQ(Change(R"({"header": {"ERP_PurchaseDoc_LogNo": "L-2"}})").exitCode, 0);
+    EXPECT_EQ(ExciseLine(), sent);
+}
+
+}  // namespace
