@@ -35,6 +35,7 @@
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/DBTMaster.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"

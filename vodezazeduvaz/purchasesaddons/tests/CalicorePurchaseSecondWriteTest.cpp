@@ -90,7 +90,7 @@ TEST_F(CalicorePurchaseSecondWriteTest, AChangedDocumentPostsTheGoodsEntryOfTheD
         {"line removed", Purchase(cases40 + ", " + bottles),
          R"({"grid": "41119", "lines": [{"row": 2, "delete": true}]})", Purchase(cases40)},
         {"line added", Purchase(cases40),
-         R"({"grid": "41119", "lines": [{}, )" + bottles + "]}", Purchase(cases40 + ", " + bottles)},
+         R"({"grid": "41119", "lines": [)" + bottles + "]}", Purchase(cases40 + ", " + bottles)},
     };
     for (const char* kind : {kInvoice, kCreditNote})
         for (const auto& change : changes) {
@@ -134,8 +134,9 @@ TEST_F(CalicorePurchaseSecondWriteTest, AChangeKilledAtACommitEndsAsTheChangeUni
         ASSERT_EQ(next.exitCode, 0) << next.output;
         const Rows entry = GoodsEntry(1);
         // Killed before the change's own commit, the document stands as it was.
-        if (entry != uninterrupted)
+        if (entry != uninterrupted) {
             EXPECT_EQ(entry, (Rows{{"BEER", "CT", 40.0, 15.0, 600.0, 15.0}}));
+        }
     }
     EXPECT_GT(killed, 0);
 }
@@ -155,10 +156,16 @@ TEST_F(CalicorePurchaseSecondWriteTest, AReturnKeepsItsExciseWhenItsPacksChange)
         std::string manifest;
         if (!road.withPlan) {
             manifest = (folder / "no-trade.manifest").string();
-            std::ifstream in(CALICORE_BUILD_MANIFEST);
+            // The build's manifest less the plan's libraries, each library named by its path.
+            const std::filesystem::path built = CALICORE_BUILD_MANIFEST;
+            std::ifstream in(built);
             std::ofstream out(manifest);
-            for (std::string line; std::getline(in, line);)
-                if (line.rfind("Trade", 0) != 0) out << line << '\n';
+            for (std::string line; std::getline(in, line);) {
+                const size_t file = line.find('\t');
+                if (line.rfind("Trade", 0) == 0 || file == std::string::npos) continue;
+                out << line.substr(0, file + 1) << (built.parent_path() / line.substr(file + 1)).string()
+                    << '\n';
+            }
         }
         const CalicoreRun entered = Run("doc " + std::string(kReturn),
                                         R"({"header": {"ERP_SaleDoc_CustSupp": "S1",
@@ -172,7 +179,7 @@ TEST_F(CalicorePurchaseSecondWriteTest, AReturnKeepsItsExciseWhenItsPacksChange)
             Run("doc " + std::string(kReturn) + " --key SaleDocId=" + std::to_string(id),
                 R"({"grid": "41969", "lines": [{"row": 1, "Packs": 3}]})", manifest);
         ASSERT_EQ(changed.exitCode, 0) << changed.output;
-        EXPECT_EQ(Query("SELECT Qty, ROUND(LineAmount, 2) FROM ERP_SaleDocDetail WHERE SaleDocId = " +
+        EXPECT_EQ(Query("SELECT Qty, ROUND(TaxableAmount, 2) FROM ERP_SaleDocDetail WHERE SaleDocId = " +
                         std::to_string(id)),
                   (Rows{{3.0, road.amount}}));
     }

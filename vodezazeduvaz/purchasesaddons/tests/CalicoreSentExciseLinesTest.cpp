@@ -74,11 +74,14 @@ protected:
     Rows ExciseLine() const {
         return Query(
             "SELECT Qty, ROUND(AnhydrousLT, 4), ROUND(InlandDuty, 2), RegisterLine FROM "
-            "QV_InlandDutyDoc WHERE Document_Id = 1");
+            "QV_InlandDutyDoc WHERE Document_Id = " +
+            m_Bill);
     }
     CalicoreRun Change(const std::string& json) const {
-        return Command(std::string("doc ") + kBill + " --key PurchaseDocId=1", json);
+        return Command(std::string("doc ") + kBill + " --key PurchaseDocId=" + m_Bill, json);
     }
+
+    std::string m_Bill;
 };
 
 TEST_F(CalicoreSentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSilently) {
@@ -86,8 +89,8 @@ TEST_F(CalicoreSentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNev
     ASSERT_NO_FATAL_FAILURE(Enter(kBill, R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO",
         "ERP_PurchaseDoc_Reason": "ACQ"}, "lines": [{"Item": "LIQUORE", "UoM": "BT", "Qty": 320,
         "UnitValue": 5}]})"));
-    ASSERT_EQ(Query("SELECT MAX(PurchaseDocId) FROM ERP_PurchaseDoc WHERE Reason = 'ACQ'"),
-              (Rows{{1LL}}));
+    m_Bill = std::to_string(
+        std::get<long long>(Query("SELECT MAX(PurchaseDocId) FROM ERP_PurchaseDoc")[0][0]));
     EXPECT_EQ(ExciseLine(), (Rows{{320.0, 0.025, 80.0, 0LL}}));
 
     // The litres of a bottle corrected: 320 bottles of 0.03 litres are 9.6 litres, 96.00 of
@@ -122,7 +125,8 @@ TEST_F(CalicoreSentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNev
         EXPECT_EQ(Dump(), company);
     }
     const CalicoreRun deleted =
-        Calicore(std::string("doc ") + kBill + " --db " + Db() + " --key PurchaseDocId=1 --delete");
+        Calicore(std::string("doc ") + kBill + " --db " + Db() + " --key PurchaseDocId=" + m_Bill +
+                 " --delete");
     EXPECT_NE(deleted.exitCode, 0);
     EXPECT_THAT(deleted.output, HasSubstr("il documento non può essere cancellato"));
     EXPECT_EQ(Dump(), company);
