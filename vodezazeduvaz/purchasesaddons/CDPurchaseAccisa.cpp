@@ -35,9 +35,9 @@
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CAbstractFormDoc.h"
-#include "tbges/DBTMaster.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/DBTMaster.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
@@ -189,10 +189,10 @@ ItemExciseSource ExciseSourceOf(const erp::DBTPurchaseDocDetail& lines, const Da
 bool CDPurchaseAccisa::SentLinesHold() {
     const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
-    const auto* readHeader = m_pDocument->GetMaster()
-                                 ? dynamic_cast<const erp::TPurchaseDoc*>(
-                                       m_pDocument->GetMaster()->GetOldRecord())
-                                 : nullptr;
+    const auto* readHeader =
+        m_pDocument->GetMaster()
+            ? dynamic_cast<const erp::TPurchaseDoc*>(m_pDocument->GetMaster()->GetOldRecord())
+            : nullptr;
     for (int i = 0; i < m_pDBTAccisaDocumenti->GetOldSize(); ++i) {
         const auto* read =
             dynamic_cast<const TAccisaDocumenti*>(m_pDBTAccisaDocumenti->GetOldRow(i));
@@ -201,9 +201,8 @@ bool CDPurchaseAccisa::SentLinesHold() {
         for (int j = 0; j < m_pDBTAccisaDocumenti->GetSize() && !shown; ++j)
             if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(j))
                 shown = row->IsEqual(*read);
-        const bool sameSource =
-            lines && ExciseSourceOf(*lines, read->Item, false) ==
-                         ExciseSourceOf(*lines, read->Item, true);
+        const bool sameSource = lines && ExciseSourceOf(*lines, read->Item, false) ==
+                                             ExciseSourceOf(*lines, read->Item, true);
         const bool sameHeader = !header || !readHeader ||
                                 (header->PostingDate == readHeader->PostingDate &&
                                  header->Reason == readHeader->Reason);
@@ -216,9 +215,9 @@ bool CDPurchaseAccisa::SentLinesHold() {
 bool CDPurchaseAccisa::RefuseForSentLine(const char* text, const TAccisaDocumenti& line,
                                          int index) {
     const DataLng& number = line.RegisterLine.IsEmpty() ? line.DischargeLine : line.RegisterLine;
-    m_pDocument->GetMessages()->Add(cwsprintf(text, index + 1, line.Item.GetString().c_str(),
-                                              number.FormatData().c_str()),
-                                    CDiagnostic::TYPE_ERROR);
+    m_pDocument->GetMessages()->Add(
+        cwsprintf(text, index + 1, line.Item.GetString().c_str(), number.FormatData().c_str()),
+        CDiagnostic::TYPE_ERROR);
     return false;
 }
 

@@ -143,8 +143,7 @@ private:
     // away an excise line the register numbered: its numbers were sent with the customs file.
     bool SentLinesHold();
     // The reason a sent line (`index` among the lines as read) stands in the way, as an error.
-    bool RefuseForSentLine(const char* text, const cratestables::TAccisaDocumenti& line,
-                           int index);
+    bool RefuseForSentLine(const char* text, const cratestables::TAccisaDocumenti& line, int index);
     bool IsBillOfLading() const;
     bool IsExciseOn() const;
     // The excise template's conditions: an intra-EU supplier, excise on, a template set, no

@@ -28,7 +28,8 @@ protected:
                         file.string() + "'" + (manifest.empty() ? "" : " --manifest " + manifest));
     }
     void Enter(const std::string& ns, const std::string& json, const std::string& key = "") const {
-        const CalicoreRun run = Run("doc " + ns + (key.empty() ? "" : " --key '" + key + "'"), json);
+        const CalicoreRun run =
+            Run("doc " + ns + (key.empty() ? "" : " --key '" + key + "'"), json);
         ASSERT_EQ(run.exitCode, 0) << ns << "\n" << run.output;
     }
     long long LastPurchaseDoc() const {
@@ -46,8 +47,9 @@ protected:
                   "QV_InlandDutyItems_InlandDutyAmount": 0.5}})",
               "Item=BEER");
         ASSERT_NO_FATAL_FAILURE(Rebuilt());
-        const CalicoreRun plan = Run("run Calicore.DezudAreduvurodo.BatchDocuments.WizardCreaCommPlan",
-                                     R"({"pages": [{"header": {"Supplier": "S1",
+        const CalicoreRun plan =
+            Run("run Calicore.DezudAreduvurodo.BatchDocuments.WizardCreaCommPlan",
+                R"({"pages": [{"header": {"Supplier": "S1",
             "InvoiceDiscount": true}}, {}, {}, {"grid": "WizardCommPlan", "lines": [
             {"Descrizione": "a", "DiscountValue": 10, "Startingdate": "2026-01-01"}]}]})");
         ASSERT_EQ(plan.exitCode, 0) << plan.output;
@@ -75,7 +77,8 @@ protected:
 // 10 % off and the excise in): 40 cases at 10 are 15.00 a case, 600.00.
 TEST_F(CalicorePurchaseSecondWriteTest, AChangedDocumentPostsTheGoodsEntryOfTheDocumentAsStored) {
     ASSERT_NO_FATAL_FAILURE(Company());
-    const std::string cases40 = R"({"Item": "BEER", "UoM": "CT", "NoOfPacks": 40, "UnitValue": 10})";
+    const std::string cases40 =
+        R"({"Item": "BEER", "UoM": "CT", "NoOfPacks": 40, "UnitValue": 10})";
     const std::string bottles = R"({"Item": "BEER", "UoM": "BT", "Qty": 24, "UnitValue": 1})";
     const struct {
         const char* name;
@@ -89,8 +92,8 @@ TEST_F(CalicorePurchaseSecondWriteTest, AChangedDocumentPostsTheGoodsEntryOfTheD
          Purchase(R"({"Item": "BEER", "UoM": "CT", "NoOfPacks": 30, "UnitValue": 10})")},
         {"line removed", Purchase(cases40 + ", " + bottles),
          R"({"grid": "41119", "lines": [{"row": 2, "delete": true}]})", Purchase(cases40)},
-        {"line added", Purchase(cases40),
-         R"({"grid": "41119", "lines": [)" + bottles + "]}", Purchase(cases40 + ", " + bottles)},
+        {"line added", Purchase(cases40), R"({"grid": "41119", "lines": [)" + bottles + "]}",
+         Purchase(cases40 + ", " + bottles)},
     };
     for (const char* kind : {kInvoice, kCreditNote})
         for (const auto& change : changes) {
@@ -126,7 +129,8 @@ TEST_F(CalicorePurchaseSecondWriteTest, AChangeKilledAtACommitEndsAsTheChangeUni
         SCOPED_TRACE("killed at commit " + std::to_string(commit));
         std::filesystem::copy_file(before, Db(), std::filesystem::copy_options::overwrite_existing);
         setenv("CALICORE_TEST_KILL", ("commit:" + std::to_string(commit)).c_str(), 1);
-        const CalicoreRun run = Run("doc " + std::string(kInvoice) + " --key PurchaseDocId=1", change);
+        const CalicoreRun run =
+            Run("doc " + std::string(kInvoice) + " --key PurchaseDocId=1", change);
         unsetenv("CALICORE_TEST_KILL");
         if (run.exitCode == 0) break;
         ++killed;
@@ -163,8 +167,8 @@ TEST_F(CalicorePurchaseSecondWriteTest, AReturnKeepsItsExciseWhenItsPacksChange)
             for (std::string line; std::getline(in, line);) {
                 const size_t file = line.find('\t');
                 if (line.rfind("Trade", 0) == 0 || file == std::string::npos) continue;
-                out << line.substr(0, file + 1) << (built.parent_path() / line.substr(file + 1)).string()
-                    << '\n';
+                out << line.substr(0, file + 1)
+                    << (built.parent_path() / line.substr(file + 1)).string() << '\n';
             }
         }
         const CalicoreRun entered = Run("doc " + std::string(kReturn),
@@ -179,9 +183,10 @@ TEST_F(CalicorePurchaseSecondWriteTest, AReturnKeepsItsExciseWhenItsPacksChange)
             Run("doc " + std::string(kReturn) + " --key SaleDocId=" + std::to_string(id),
                 R"({"grid": "41969", "lines": [{"row": 1, "Packs": 3}]})", manifest);
         ASSERT_EQ(changed.exitCode, 0) << changed.output;
-        EXPECT_EQ(Query("SELECT Qty, ROUND(TaxableAmount, 2) FROM ERP_SaleDocDetail WHERE SaleDocId = " +
-                        std::to_string(id)),
-                  (Rows{{3.0, road.amount}}));
+        EXPECT_EQ(
+            Query("SELECT Qty, ROUND(TaxableAmount, 2) FROM ERP_SaleDocDetail WHERE SaleDocId = " +
+                  std::to_string(id)),
+            (Rows{{3.0, road.amount}}));
     }
 }
 
@@ -211,9 +216,9 @@ TEST_F(CalicorePurchaseSecondWriteTest, InstalmentsTypedWithDepositsOffStayAtLat
     // A schedule nobody typed still follows the document.
     ASSERT_NO_FATAL_FAILURE(Enter(kInvoice, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
         "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})"));
-    ASSERT_NO_FATAL_FAILURE(
-        Enter(kInvoice, R"({"grid": "41119", "lines": [{"row": 1, "UnitValue": 11}]})",
-              "PurchaseDocId=2"));
+    ASSERT_NO_FATAL_FAILURE(Enter(kInvoice,
+                                  R"({"grid": "41119", "lines": [{"row": 1, "UnitValue": 11}]})",
+                                  "PurchaseDocId=2"));
     EXPECT_EQ(Query("SELECT ROUND(Amount, 2), QV_Manuale FROM ERP_PurchaseDocPymtSched WHERE "
                     "PurchaseDocId = 2"),
               (Rows{{55.0, 0LL}}));
