@@ -509,8 +509,10 @@ void CDPurchaseAccisa::KeepCorrections(const std::map<std::string, TAccisaDocume
 
 // The litres the excise module works out for the line as stored, set apart from the line's:
 // those stored differ when the user corrected them. Without the module nobody works them out,
-// and whatever is stored was typed.
+// and whatever is stored was typed. An item taxed by its degrees has no litres to correct.
 bool CDPurchaseAccisa::AreLitresCorrected(const TAccisaDocumenti& stored) {
+    const TAccisaArticolo* excise = ExciseOfItem(stored.Item);
+    if (!excise || excise->InlandDutyType.GetValue() == kExciseByDegrees) return false;
     TAccisaDocumenti worked = stored;
     worked.AnhydrousLT.Clear();
     m_pDocument->FireAction("OnCalculateTeleAccise", &worked);
