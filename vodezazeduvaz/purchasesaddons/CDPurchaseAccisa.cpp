@@ -31,10 +31,13 @@
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CAbstractFormView.h"
+#include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CTabManager.h"
+#include "tbgenlib/WinDefs.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/DBTMaster.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
@@ -133,9 +136,101 @@ bool CDPurchaseAccisa::OnBeforeOkTransaction() {
         // A template the company does not keep: refused with the host's message.
         if (!m_pDocument->DoAccTplChanged()) return false;
     }
+    if (!SentLinesHold()) return false;
     AggiornaTeleAccise();
     if (IsExciseOn() && !IsBillOfLading() && IsSuppIntraEU()) AggiungiTotaleAccisaEU();
     return IsExciseMovable();
+}
+
+namespace {
+
+bool IsSentExcise(const TAccisaDocumenti& line) {
+    return !line.RegisterLine.IsEmpty() || !line.DischargeLine.IsEmpty();
+}
+
+// What the purchase lines of one item give its excise line, as the rebuild takes them: the
+// first line's number and unit, the quantities summed.
+struct ItemExciseSource {
+    int line = 0;
+    std::string uom;
+    double qty = 0;
+
+    bool operator==(const ItemExciseSource& other) const {
+        return line == other.line && uom == other.uom &&
+               std::fabs(qty - other.qty) < DataQty::Epsilon;
+    }
+};
+
+ItemExciseSource ExciseSourceOf(const erp::DBTPurchaseDocDetail& lines, const DataStr& item,
+                                bool stored) {
+    ItemExciseSource source;
+    bool first = true;
+    const std::string wanted = ToUpper(item.GetString());
+    const int count = stored ? lines.GetOldSize() : lines.GetSize();
+    for (int i = 0; i < count; ++i) {
+        const auto* line = dynamic_cast<const erp::TPurchaseDocDetail*>(stored ? lines.GetOldRow(i)
+                                                                               : lines.GetRow(i));
+        if (!line || ToUpper(line->Item.GetString()) != wanted) continue;
+        if (first) {
+            source.line = line->Line;
+            source.uom = ToUpper(line->UoM.GetString());
+            first = false;
+        }
+        source.qty += line->Qty.GetValue();
+    }
+    return source;
+}
+
+}  // namespace
+
+// The line itself as read, the purchase lines of its item and the header's date and reason it
+// carries: any of them changed would leave the register holding what the document no longer
+// says, so the save stops before anything is stored.
+bool CDPurchaseAccisa::SentLinesHold() {
+    const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
+    const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
+    const auto* readHeader =
+        m_pDocument->GetMaster()
+            ? dynamic_cast<const erp::TPurchaseDoc*>(m_pDocument->GetMaster()->GetOldRecord())
+            : nullptr;
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetOldSize(); ++i) {
+        const auto* read =
+            dynamic_cast<const TAccisaDocumenti*>(m_pDBTAccisaDocumenti->GetOldRow(i));
+        if (!read || !IsSentExcise(*read)) continue;
+        bool shown = false;
+        for (int j = 0; j < m_pDBTAccisaDocumenti->GetSize() && !shown; ++j)
+            if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(j))
+                shown = row->IsEqual(*read);
+        const bool sameSource = lines && ExciseSourceOf(*lines, read->Item, false) ==
+                                             ExciseSourceOf(*lines, read->Item, true);
+        const bool sameHeader = !header || !readHeader ||
+                                (header->PostingDate == readHeader->PostingDate &&
+                                 header->Reason == readHeader->Reason);
+        if (!shown || !sameSource || !sameHeader)
+            return RefuseForSentLine(kSentLineChanged, *read, i);
+    }
+    return true;
+}
+
+bool CDPurchaseAccisa::RefuseForSentLine(const char* text, const TAccisaDocumenti& line,
+                                         int index) {
+    const DataLng& number = line.RegisterLine.IsEmpty() ? line.DischargeLine : line.RegisterLine;
+    m_pDocument->GetMessages()->Add(
+        cwsprintf(text, index + 1, line.Item.GetString().c_str(), number.FormatData().c_str()),
+        CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+// The lines as stored: what the register numbered goes only with a document the register no
+// longer holds.
+bool CDPurchaseAccisa::OnOkDelete() {
+    if (!m_pDBTAccisaDocumenti) return true;
+    for (int i = 0; i < m_pDBTAccisaDocumenti->GetOldSize(); ++i)
+        if (const auto* read =
+                dynamic_cast<const TAccisaDocumenti*>(m_pDBTAccisaDocumenti->GetOldRow(i));
+            read && IsSentExcise(*read))
+            return RefuseForSentLine(kSentLineDeleted, *read, i);
+    return true;
 }
 
 // The journal entry carries the excise on the template's second line: without it the excise
@@ -400,11 +495,34 @@ void CDPurchaseAccisa::KeepCorrections(const std::map<std::string, TAccisaDocume
                 kept = true;
             }
         if (kept) FollowCorrections(*row, typedLine);
-        // The module's litres, corrected since the document was read.
+        // The module's litres, corrected since the document was read, or stored corrected for
+        // the unit the line still has; the duty is worked out again from them.
         const auto stored = read.find(item);
-        if (stored != read.end() && !typedLine.AnhydrousLT.IsEqual(stored->second.AnhydrousLT))
+        if (stored == read.end()) continue;
+        const bool typedNow = !typedLine.AnhydrousLT.IsEqual(stored->second.AnhydrousLT);
+        if (typedNow || (row->UoM == stored->second.UoM && AreLitresCorrected(stored->second))) {
             row->AnhydrousLT = typedLine.AnhydrousLT;
+            DutyFromKeptLitres(i);
+        }
     }
+}
+
+// The litres the excise module works out for the line as stored, set apart from the line's:
+// those stored differ when the user corrected them. Without the module nobody works them out,
+// and whatever is stored was typed. An item taxed by its degrees has no litres to correct.
+bool CDPurchaseAccisa::AreLitresCorrected(const TAccisaDocumenti& stored) {
+    const TAccisaArticolo* excise = ExciseOfItem(stored.Item);
+    if (!excise || excise->InlandDutyType.GetValue() == kExciseByDegrees) return false;
+    TAccisaDocumenti worked = stored;
+    worked.AnhydrousLT.Clear();
+    m_pDocument->FireAction("OnCalculateTeleAccise", &worked);
+    return !worked.AnhydrousLT.IsEqual(stored.AnhydrousLT);
+}
+
+// The excise module's own reaction to litres typed on the line: the duty follows them.
+void CDPurchaseAccisa::DutyFromKeptLitres(int index) {
+    m_pDBTAccisaDocumenti->SetCurrentRow(index);
+    AfxSendCommand(m_pDocument, IDC_ACCISA_ANHYDROUS_LT, EN_VALUE_CHANGED);
 }
 
 // The hectolitre-degrees follow the kept degrees and quantity, unless the tab showed them apart

@@ -50,6 +50,12 @@ public:
     static constexpr const char* kNoExciseInTotals =
         "L'importo dell'accisa non verrà aggiunto nei totali del documento.";
     static constexpr const char* kNoTransaction = "Impossibile aprire una nuova transazione";
+    static constexpr const char* kSentLineChanged =
+        "La riga %d di Accisa (%s) è già inserita nel Registro e inviata alla dogana (riga "
+        "registro %s): il documento non può cambiarla né toglierla. Salvataggio annullato.";
+    static constexpr const char* kSentLineDeleted =
+        "La riga %d di Accisa (%s) è già inserita nel Registro e inviata alla dogana (riga "
+        "registro %s): il documento non può essere cancellato.";
     static constexpr const char* kNoSecondAccount =
         "The intra-EU excise template %s has no second account: the excise of %s cannot be "
         "moved in the journal entry (give the template its second account)";
@@ -62,6 +68,8 @@ public:
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override { return true; }
+    // A document whose excise lines the register numbered is refused its deletion.
+    bool OnOkDelete() override;
     // The excise moves to its account with the document's journal entry, or not at all.
     bool ExtraStepsInSave() const override { return true; }
     bool OnAttachData() override;
@@ -126,9 +134,16 @@ private:
     // the tab showed it).
     void FollowCorrections(cratestables::TAccisaDocumenti& row,
                            const cratestables::TAccisaDocumenti& typed);
+    bool AreLitresCorrected(const cratestables::TAccisaDocumenti& stored);
+    void DutyFromKeptLitres(int index);
     // `found`: the excise line of the item to add to, -1 for a new one.
     void IncludeLine(const erp::TPurchaseDocDetail& line,
                      const cratestables::TAccisaArticolo& excise, int found);
+    // False, with the reason in the document's messages, when the save would change or take
+    // away an excise line the register numbered: its numbers were sent with the customs file.
+    bool SentLinesHold();
+    // The reason a sent line (`index` among the lines as read) stands in the way, as an error.
+    bool RefuseForSentLine(const char* text, const cratestables::TAccisaDocumenti& line, int index);
     bool IsBillOfLading() const;
     bool IsExciseOn() const;
     // The excise template's conditions: an intra-EU supplier, excise on, a template set, no

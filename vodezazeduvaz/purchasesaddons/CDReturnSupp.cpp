@@ -409,6 +409,9 @@ void CDReturnSupp::OnSupplierChanged() {
 bool CDReturnSupp::OnBeforeOkTransaction() {
     if (!m_bGridOfSave) m_bRigheGenerate = GeneraRigheVuoti();
     GridOfSaveBuilt();
+    // A line the host priced again (its packs, its quantity) lost its excise: the excise goes
+    // back into the amounts here, as on the purchase documents, whoever else prices the lines.
+    m_Lines.RicalcolaAccisa(false);
     CheckTabbedActive();
     // As warnings: the save goes on with the grid as it was.
     if (!m_bRigheGenerate && m_pServerDocument)

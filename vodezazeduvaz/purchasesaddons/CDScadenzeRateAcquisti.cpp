@@ -68,8 +68,11 @@ bool CDScadenzeRateAcquisti::RateManuali() const {
     return false;
 }
 
+// A schedule read with amounts the document's totals do not share out was typed by hand at an
+// earlier save, with deposits off and so unmarked: it stays typed.
 bool CDScadenzeRateAcquisti::OnPrepareAuxData() {
-    m_bTypedUnmarked = false;
+    const erp::CDPurchaseDocPymtSched* pymtSched = GetPymtSched();
+    m_bTypedUnmarked = pymtSched && !pymtSched->IsSharedOut();
     return true;
 }
 

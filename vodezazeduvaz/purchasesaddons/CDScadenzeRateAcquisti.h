@@ -36,8 +36,8 @@ private:
     erp::CDPurchaseDocPymtSched* GetPymtSched() const;
 
     erp::DPurchaseDoc* m_pMasterDoc = nullptr;
-    // An instalment typed since the document was read that could not be marked (deposits
-    // off): the save keeps what was typed all the same.
+    // An instalment typed by hand that could not be marked (deposits off), since the document
+    // was read or at an earlier save: the save keeps what was typed all the same.
     bool m_bTypedUnmarked = false;
 };
 

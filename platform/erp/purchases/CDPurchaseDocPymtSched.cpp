@@ -44,6 +44,29 @@ long long Cents(double amount) {
 }
 }  // namespace
 
+// Instalment `i` of `count` of `total` cents: an even share, the last taking the cents left.
+double CDPurchaseDocPymtSched::ShareOf(long long total, int i, int count) {
+    const bool last = i == count - 1;
+    return (last ? total - total / count * (count - 1) : total / count) / 100.0;
+}
+
+bool CDPurchaseDocPymtSched::IsSharedOut() const {
+    const DPurchaseDoc* document = GetPurchaseDoc();
+    const TPurchaseDocSummary* summary = document ? document->GetSummary() : nullptr;
+    if (!m_pSchedule || !summary) return true;
+    const int count = m_pSchedule->GetSize();
+    const long long payable = Cents(summary->PayableAmount);
+    const long long taxable = Cents(summary->TaxableAmount);
+    for (int i = 0; i < count; ++i) {
+        const TPurchaseDocPymtSched* instalment = m_pSchedule->GetInstalment(i);
+        if (!instalment) continue;
+        if (Cents(instalment->Amount) != Cents(ShareOf(payable, i, count)) ||
+            Cents(instalment->TaxableAmount) != Cents(ShareOf(taxable, i, count)))
+            return false;
+    }
+    return true;
+}
+
 void CDPurchaseDocPymtSched::OnPymtRecalculation() {
     DPurchaseDoc* document = GetPurchaseDoc();
     const TPurchaseDocSummary* summary = document ? document->GetSummary() : nullptr;
@@ -63,13 +86,8 @@ void CDPurchaseDocPymtSched::OnPymtRecalculation() {
     for (int i = 0; i < count; ++i) {
         TPurchaseDocPymtSched* instalment = m_pSchedule->GetInstalment(i);
         if (!instalment) continue;
-        const bool last = i == count - 1;
-        if (made || m_bRecalcAmounts)
-            instalment->Amount =
-                (last ? payable - payable / count * (count - 1) : payable / count) / 100.0;
-        if (made || m_bRecalcTaxable)
-            instalment->TaxableAmount =
-                (last ? taxable - taxable / count * (count - 1) : taxable / count) / 100.0;
+        if (made || m_bRecalcAmounts) instalment->Amount = ShareOf(payable, i, count);
+        if (made || m_bRecalcTaxable) instalment->TaxableAmount = ShareOf(taxable, i, count);
         if (made || m_bRecalcDueDates) instalment->DueDate = header->DocumentDate.AddMonths(i);
     }
     m_bRecalcAmounts = m_bRecalcTaxable = m_bRecalcDueDates = false;

@@ -43,6 +43,9 @@ public:
     // The schedule in line with the document: made when empty, else its parts due
     // recalculated.
     void UpdatePaymentSchedule();
+    // Whether every instalment's amounts are what the recalculation gives from the document's
+    // totals as they stand (true without a schedule): one that is not was typed.
+    bool IsSharedOut() const;
 
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
@@ -51,6 +54,7 @@ public:
 
 private:
     DPurchaseDoc* GetPurchaseDoc() const;
+    static double ShareOf(long long total, int i, int count);
 
     DBTPurchaseDocPymtSched* m_pSchedule = nullptr;
 };

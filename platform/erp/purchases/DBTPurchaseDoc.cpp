@@ -72,4 +72,8 @@ void DBTPurchaseDoc::OnDisableControlsForEdit() {
     GetPurchaseDoc()->PurchaseDocId.SetReadOnly();
 }
 
+void DBTPurchaseDoc::StoreHeaderAgain() {
+    if (!IsReadOnly()) Update(*GetRecord());
+}
+
 }  // namespace erp

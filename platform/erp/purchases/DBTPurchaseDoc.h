@@ -14,6 +14,8 @@ public:
     explicit DBTPurchaseDoc(CAbstractFormDoc* document);
     TPurchaseDoc* GetPurchaseDoc() const;
     std::int32_t NextId() const;
+    // Writes the header row again, within the save, once the save has written the blocks.
+    void StoreHeaderAgain();
 
 protected:
     void OnDefineQuery() override;

@@ -234,9 +234,9 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
 }
 
 // After every client document's before-save step, which may have added lines (the intra-EU
-// excise): the totals and what the document posts follow the document as it is stored. The
-// bills of lading a multiple fulfilment loaded are summarised with the document's save, so a
-// refused save leaves them open.
+// excise): the totals and what the document posts to the accounts follow the document as it is
+// stored. The bills of lading a multiple fulfilment loaded are summarised with the document's
+// save, so a refused save leaves them open.
 bool DPurchaseDoc::OnOkTransaction() {
     if (m_MultipleFulfilment.IsAvailable() &&
         !m_MultipleFulfilment.MarkSummarised(GetUpdatableSqlSession())) {
@@ -252,8 +252,16 @@ bool DPurchaseDoc::OnOkTransaction() {
         UpdateCalculations(0);
     }
     if (m_bConfirming) GetHeader()->Confirmed = true;
-    const bool posted = PurchaseDocPosting(this).Post();
+    return PurchaseDocPosting(this).PostAccounts();
+}
+
+// The goods once the lines are written: the entry's lines take their values from the lines
+// stored with this save (the hooks that value an entry read its source lines), never from a
+// former version of them. The header was written before its entry was: it learns the id now.
+bool DPurchaseDoc::OnAfterStoreData() {
+    const bool posted = PurchaseDocPosting(this).PostGoods();
     GetHeader()->PostedToInventory = !GetHeader()->InvEntryId.IsEmpty();
+    if (auto* master = dynamic_cast<DBTPurchaseDoc*>(GetMaster())) master->StoreHeaderAgain();
     return posted;
 }
 

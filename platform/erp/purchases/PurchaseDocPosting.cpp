@@ -81,10 +81,13 @@ bool PurchaseDocPosting::Fail(const std::string& text) {
     return false;
 }
 
-// With the document's own operation unticked, its goods entry stays as it stands.
-bool PurchaseDocPosting::Post() {
-    const bool goods = m_pDocument->GetUpdateManager()->IsChecked(kPurchaseDocGoodsPostingTag);
-    return (!goods || PostGoods()) && PostJournalEntry() && PostPayables();
+bool PurchaseDocPosting::PostGoods() {
+    return !m_pDocument->GetUpdateManager()->IsChecked(kPurchaseDocGoodsPostingTag) ||
+           PostInventory();
+}
+
+bool PurchaseDocPosting::PostAccounts() {
+    return PostJournalEntry() && PostPayables();
 }
 
 bool PurchaseDocPosting::Remove() {
@@ -139,7 +142,7 @@ bool PurchaseDocPosting::RemovePayables(DataLng& id) {
     return true;
 }
 
-bool PurchaseDocPosting::PostGoods() {
+bool PurchaseDocPosting::PostInventory() {
     TPurchaseDoc& purchase = *m_pDocument->GetHeader();
     const DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     bool hasGoods = false;

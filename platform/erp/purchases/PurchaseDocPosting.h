@@ -1,9 +1,9 @@
 #pragma once
 // What a purchase document posts at each save, inside the save: its goods in its own
-// inventory entry (when it has an inventory reason), and, for an invoice or a credit note
-// with an accounting template, its journal entry and its payables. Each is written again
-// from the document as it is saved, in place, and its id kept on the header; what the
-// document no longer posts is deleted, as on the document's deletion.
+// inventory entry (when it has an inventory reason), once its lines are written, and, for an
+// invoice or a credit note with an accounting template, its journal entry and its payables.
+// Each is written again from the document as it is saved, in place, and its id kept on the
+// header; what the document no longer posts is deleted, as on the document's deletion.
 //
 // The journal entry: first the supplier's line (kind 97:1) owing the payable total; when the
 // template names a second account, that account's line on the supplier's side at 0; then one
@@ -24,11 +24,14 @@ public:
     explicit PurchaseDocPosting(DPurchaseDoc* document) : m_pDocument(document) {}
 
     // False, with the reason in the document's messages, when something could not be written.
-    bool Post();
+    // The goods, with the document's own operation ticked; else the entry stays as it stands.
+    bool PostGoods();
+    // The journal entry and the payables.
+    bool PostAccounts();
     bool Remove();
 
 private:
-    bool PostGoods();
+    bool PostInventory();
     bool PostJournalEntry();
     bool PostPayables();
     bool RemoveGoods(DataLng& id);

@@ -1,0 +1,95 @@
+// The excise lines of a bill of lading through their life, driven through the calicore program
+// on the demo company with the customs file set up: litres corrected by hand carry the duty at
+// every later save, and once the customs run numbered and sent the line, a change to it or the
+// bill's deletion is refused with the reason, the company left as it was.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "ExciseDemoScenario.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+using Rows = std::vector<std::vector<DbValue>>;
+
+class SentExciseLinesTest : public ExciseDemoScenario {
+protected:
+    SentExciseLinesTest() : ExciseDemoScenario("sent-excise-lines-") {}
+
+    static constexpr const char* kBill = "ERP.Purchases.Documents.BillOfLading";
+
+    // LIQUORE, bought in bottles of 0.025 anhydrous litres at 1000 a hectolitre.
+    void ExciseCompany() const {
+        ASSERT_NO_FATAL_FAILURE(ExciseDemoScenario::ExciseCompany());
+        ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.Items", R"({"header": {
+            "ERP_Item_Item": "LIQUORE", "ERP_Item_Description": "Liquore", "ERP_Item_BaseUoM": "LA",
+            "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_IFShare": 1000,
+            "QV_InlandDutyItems_Export": true}, "grid": "ComparableUoM",
+            "lines": [{"ComparableUoM": "BT", "BaseUoMQty": 0.025}]})"));
+    }
+    Rows ExciseLine() const {
+        return Query(
+            "SELECT Qty, ROUND(AnhydrousLT, 4), ROUND(InlandDuty, 2), RegisterLine FROM "
+            "QV_InlandDutyDoc WHERE Document_Id = " +
+            m_Bill);
+    }
+    CalicoreRun Change(const std::string& json) const {
+        return Command(std::string("doc ") + kBill + " --key PurchaseDocId=" + m_Bill, json);
+    }
+
+    std::string m_Bill;
+};
+
+TEST_F(SentExciseLinesTest, CorrectedLitresCarryTheDutyAndASentLineIsNeverLostSilently) {
+    ASSERT_NO_FATAL_FAILURE(ExciseCompany());
+    ASSERT_NO_FATAL_FAILURE(Enter(kBill, R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO",
+        "ERP_PurchaseDoc_Reason": "ACQ"}, "lines": [{"Item": "LIQUORE", "UoM": "BT", "Qty": 320,
+        "UnitValue": 5}]})"));
+    m_Bill = std::to_string(
+        std::get<long long>(Query("SELECT MAX(PurchaseDocId) FROM ERP_PurchaseDoc")[0][0]));
+    EXPECT_EQ(ExciseLine(), (Rows{{320.0, 0.025, 80.0, 0LL}}));
+
+    // The litres of a bottle corrected: 320 bottles of 0.03 litres are 9.6 litres, 96.00 of
+    // duty; the correction stays at later saves, and the duty follows the bottles.
+    ASSERT_EQ(Change(R"({"grid": "42399", "lines": [{"row": 1, "LT Anidri": 0.03}]})").exitCode, 0);
+    EXPECT_EQ(ExciseLine(), (Rows{{320.0, 0.03, 96.0, 0LL}}));
+    ASSERT_EQ(Change(R"({"header": {"ERP_PurchaseDoc_LogNo": "L-1"}})").exitCode, 0);
+    EXPECT_EQ(ExciseLine(), (Rows{{320.0, 0.03, 96.0, 0LL}}));
+    ASSERT_EQ(Change(R"({"lines": [{"row": 1, "Qty": 400}]})").exitCode, 0);
+    EXPECT_EQ(ExciseLine(), (Rows{{400.0, 0.03, 120.0, 0LL}}));
+
+    // The customs run numbers the line in the register and sends it with the corrected litres.
+    const CalicoreRun run = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Rows sent = ExciseLine();
+    ASSERT_EQ(sent, (Rows{{400.0, 0.03, 120.0, 1LL}}));
+    const std::string file = CustomsFile("UA010310.C01");
+    EXPECT_THAT(file, HasSubstr("\t12.00000\t")) << file;
+
+    // Changes the sent line would take, and the bill's deletion: refused, nothing stored.
+    const auto company = Dump();
+    for (const char* change :
+         {R"({"lines": [{"row": 1, "Qty": 300}]})", R"({"lines": [{"row": 1, "delete": true}]})",
+          R"({"header": {"ERP_PurchaseDoc_PostingDate": "2026-03-11"}})",
+          R"({"grid": "42399", "lines": [{"row": 1, "LT Anidri": 0.02}]})"}) {
+        SCOPED_TRACE(change);
+        const CalicoreRun refused = Change(change);
+        EXPECT_NE(refused.exitCode, 0);
+        EXPECT_THAT(refused.output, HasSubstr("già inserita nel Registro e inviata alla dogana"));
+        EXPECT_EQ(Dump(), company);
+    }
+    const CalicoreRun deleted = Calicore(std::string("doc ") + kBill + " --db " + Db() +
+                                         " --key PurchaseDocId=" + m_Bill + " --delete");
+    EXPECT_NE(deleted.exitCode, 0);
+    EXPECT_THAT(deleted.output, HasSubstr("il documento non può essere cancellato"));
+    EXPECT_EQ(Dump(), company);
+
+    // What leaves the sent line as it is still saves.
+    ASSERT_EQ(Change(R"({"header": {"ERP_PurchaseDoc_LogNo": "L-2"}})").exitCode, 0);
+    EXPECT_EQ(ExciseLine(), sent);
+}
+
+}  // namespace
