@@ -18,7 +18,8 @@
 class CompanyRows {
 public:
     using Rows = std::vector<std::vector<DbValue>>;
-    // Whether a table's column is left out of the comparison.
+    // Whether a table's column is left out of the comparison; asked with an empty column, whether
+    // the whole table is.
     using LeftOut = std::function<bool(const std::string& table, const std::string& column)>;
 
     // Every row of every table, tables by name and rows in stored order. The time of day a run
@@ -30,6 +31,7 @@ public:
         for (const auto& table :
              company.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
             const std::string name = std::get<std::string>(table[0]);
+            if (leftOut && leftOut(name, "")) continue;
             for (auto row : company.Query("SELECT " + Columns(company, name, leftOut) + " FROM \"" +
                                           name + "\" ORDER BY rowid")) {
                 row.insert(row.begin(), name);

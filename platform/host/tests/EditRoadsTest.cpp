@@ -30,12 +30,16 @@ namespace fs = std::filesystem;
 using Rows = CompanyRows::Rows;
 using Command = CompanyFilesScenario::Command;
 
+// Which comparison an intended difference applies to.
+enum class Compared { Change, Deletion, Both };
+
 // A difference a case intends: `column` of `table` (every column of it when null) is left out
-// of the comparison, for the reason `why` gives.
+// of the comparison `on`, for the reason `why` gives.
 struct Allowed {
     const char* table;
     const char* column;
     const char* why;
+    Compared on = Compared::Both;
 };
 
 // What the deletion of A is expected to do.
@@ -68,9 +72,12 @@ struct Change {
     Deletion deletion = Deletion::Removes;
 };
 
-// An item's stock balance of a month at zero says what no row says: the stock nothing moved.
+// An item's balance of a month at zero (its stock, its fiscal figures) says what no row says:
+// the item nothing moved.
 bool AtZero(const std::vector<DbValue>& row) {
-    if (row.empty() || row[0] != DbValue(std::string("ERP_ItemsStorageQty"))) return false;
+    if (row.empty() || (row[0] != DbValue(std::string("ERP_ItemsStorageQty")) &&
+                        row[0] != DbValue(std::string("ERP_ItemsFiscalData"))))
+        return false;
     for (const DbValue& value : row)
         if (const double* quantity = std::get_if<double>(&value); quantity && *quantity != 0)
             return false;
@@ -82,17 +89,23 @@ void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
 // A column is left out when its value is a surrogate id ("...Id", "..._Id", "...ID": handed
 // out by a counter, so A changed keeps ids B entered never had), a document number (drawn from
-// a counter a deleted document does not give back), or the counters themselves. A balance row
-// at zero is left out whole (see AtZero).
+// a counter a deleted document does not give back), or the counters themselves (whole tables,
+// made when a counter is first drawn from), or a sequence number a table hands out in the order
+// rows are written. A balance row at zero is left out whole (AtZero).
 bool LeftOut(const std::string& table, const std::string& column,
-             const std::vector<Allowed>& allowed) {
+             const std::vector<Allowed>& allowed, Compared on) {
     static const std::regex id(R"(.*(Id|_Id|ID|_id))");
     static const std::regex number(
         R"(DocNo|ContractNo|OrderNo|QuotationNo|SaleOrdNo|CargoPlanNo|LastNumber)");
     if (std::regex_match(column, id) || std::regex_match(column, number)) return true;
-    if (table == "sqlite_sequence") return true;
+    if (table == "sqlite_sequence" || table == "ERP_SalesNumbering") return true;
+    // A branch's loan movements and interventions are numbered in the order they were written.
+    if (column == "Line" && (table == "QV_BranchInterventions" || table == "QV_FreeLoanMoviments"))
+        return true;
     for (const Allowed& a : allowed)
-        if (table == a.table && (!a.column || column == a.column)) return true;
+        if (a.on != Compared::Both && a.on != on) continue;
+        else if (table == a.table && (!a.column || column == a.column))
+            return true;
     return false;
 }
 
@@ -145,7 +158,7 @@ const Company& Purchases() {
              "ERP_ItemSuppliers_Item": "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO",
              "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 3,
              "QV_PurchaseEmpty_IsDeposit": true}})"},
-         {"doc ERP.Items.Documents.ItemsSuppliers --key Item=BIRRA66&Supplier=BIRRIFICIO",
+         {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'",
           R"({"grid": "AssociazioneVuoti", "lines": [{"UoM": "CS", "Vuoto": "CASSA12"}]})"},
          {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
              "QV_Register_RegisterType": "B", "QV_Register_RegisterRef": "REGB",
@@ -158,6 +171,35 @@ const Company& Purchases() {
              "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_Hectoliters": 0.0066,
              "QV_InlandDutyItems_Degree": 5, "QV_InlandDutyItems_Export": true}})"}}};
     return company;
+}
+
+// An item's last net costs are the costs the latest save of a purchase document wrote: an edit
+// does not move the last into the one before (a new document does), and neither an edit that
+// takes the item's line away nor a deletion gives back the costs the document replaced.
+const std::vector<Allowed> kCostsOfTheLatestSave = {
+    {"ERP_ItemSuppliers", "LastCostNet", "the cost of the latest save stands", Compared::Deletion},
+    {"ERP_ItemsFiscalData", "LastCostNet", "the cost of the latest save stands", Compared::Deletion},
+    {"ERP_ItemsFiscalData", "NextLastCostNet", "the cost of the latest save stands",
+     Compared::Deletion},
+    {"ERP_ItemsFiscalData", "AverageCostNet", "the cost of the latest save stands",
+     Compared::Deletion}};
+const std::vector<Allowed> kCostsKeptByTheChange = {
+    {"ERP_ItemsFiscalData", "LastCostNet", "a removed line's cost stands", Compared::Change},
+    {"ERP_ItemsFiscalData", "NextLastCostNet", "an edit moves no cost back", Compared::Change},
+    {"ERP_ItemsFiscalData", "AverageCostNet", "a removed line's cost stands", Compared::Change}};
+// A purchase line keeps its number for the documents that name it (the invoice that summarises
+// a bill's line, the return of it, its goods and excise lines): a removed line's number is not
+// given to the lines after it, as B entered afresh numbers them.
+const std::vector<Allowed> kPurchaseLineNumbers = {
+    {"ERP_PurchaseDocDetail", "Line", "purchase lines keep their numbers", Compared::Change},
+    {"ERP_InventoryEntriesDetail", "PurchaseDocLine", "purchase lines keep their numbers",
+     Compared::Change},
+    {"QV_InlandDutyDoc", "Line", "purchase lines keep their numbers", Compared::Change}};
+
+std::vector<Allowed> Joined(std::initializer_list<std::vector<Allowed>> sets) {
+    std::vector<Allowed> all;
+    for (const auto& set : sets) all.insert(all.end(), set.begin(), set.end());
+    return all;
 }
 
 const Company& ReturnsToSupplier() {
@@ -342,24 +384,31 @@ std::vector<Change> Changes() {
         // Purchase documents.
         {"BillPacks", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
          Purchase("BIRRIFICIO", kBottles24, kAcq), R"({"lines": [{"row": 1, "Packs": 3}]})",
-         Purchase("BIRRIFICIO", kBottles36, kAcq)},
+         Purchase("BIRRIFICIO", kBottles36, kAcq),
+         {}, kCostsOfTheLatestSave},
         {"BillPrice", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
          Purchase("BIRRIFICIO", kBottles24, kAcq), R"({"lines": [{"row": 1, "UnitValue": 1.5}]})",
          Purchase("BIRRIFICIO",
-                  R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 2, "UnitValue": 1.5})", kAcq)},
+                  R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 2, "UnitValue": 1.5})", kAcq),
+         {}, kCostsOfTheLatestSave},
         {"BillUnit", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
          Purchase("BIRRIFICIO", kBottles24, kAcq),
-         R"({"lines": [{"row": 1, "UoM": "CS", "NoOfPacks": 2, "UnitValue": 12}]})",
-         Purchase("BIRRIFICIO", kCases2, kAcq)},
+         R"({"lines": [{"row": 1, "UoM": "CS", "Packs": 2, "UnitValue": 12}]})",
+         Purchase("BIRRIFICIO", R"({"Item": "BIRRA66", "UoM": "CS", "Packs": 2, "UnitValue": 12})",
+                  kAcq),
+         {}, kCostsOfTheLatestSave},
         {"BillLineAdded", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
          Purchase("BIRRIFICIO", kBottles24, kAcq), std::string(R"({"lines": [)") + kWaterBought + "]}",
-         Purchase("BIRRIFICIO", std::string(kBottles24) + ", " + kWaterBought, kAcq)},
+         Purchase("BIRRIFICIO", std::string(kBottles24) + ", " + kWaterBought, kAcq),
+         {}, kCostsOfTheLatestSave},
         {"BillLineRemoved", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
          Purchase("BIRRIFICIO", std::string(kWaterBought) + ", " + kBottles24, kAcq), removeRow1,
-         Purchase("BIRRIFICIO", kBottles24, kAcq)},
+         Purchase("BIRRIFICIO", kBottles24, kAcq),
+         {}, Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange, kPurchaseLineNumbers})},
         {"PurchaseInvoicePrice", &Purchases(), {}, Doc(kPurchaseInvoices), kPurchaseInvoices,
          "PurchaseDocId", Purchase("BIRRIFICIO", kCases2, kAcqLog),
-         R"({"lines": [{"row": 1, "UnitValue": 20}]})", Purchase("BIRRIFICIO", kCases2At20, kAcqLog)},
+         R"({"lines": [{"row": 1, "UnitValue": 20}]})", Purchase("BIRRIFICIO", kCases2At20, kAcqLog),
+         {}, kCostsOfTheLatestSave},
         {"PurchaseInvoiceOfBills", &Purchases(),
          {{Doc(kBills), Purchase("BIRRIFICIO", kBottles24, kAcq)},
           {Doc(kBills), Purchase("BIRRIFICIO", kWaterBought, kAcq)}},
@@ -371,18 +420,21 @@ std::vector<Change> Changes() {
                       "documents": [2]}})",
          R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO", "ERP_PurchaseDoc_LogNo": "P1"},
              "load": {"finder": "ERP.Purchases.LoadingForms.BillOfLadingToInvoiceLoading",
-                      "documents": [1, 2]}})"},
+                      "documents": [1, 2]}})",
+         {}, Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange})},
         {"PurchaseCreditNotePacks", &Purchases(), {}, Doc(kPurchaseCreditNotes),
          kPurchaseCreditNotes, "PurchaseDocId", Purchase("BIRRIFICIO", kCases2, kAcqLog),
          R"({"lines": [{"row": 1, "NoOfPacks": 1}]})",
          Purchase("BIRRIFICIO", R"({"Item": "BIRRA66", "UoM": "CS", "NoOfPacks": 1,
-             "UnitValue": 12})", kAcqLog)},
+             "UnitValue": 12})", kAcqLog),
+         {}, kCostsOfTheLatestSave},
         {"ReturnToSupplierQty", &ReturnsToSupplier(), {}, Doc(kReturnsToSupplier),
          kReturnsToSupplier, "SaleDocId", SupplierReturn(kSupplierBeer5),
          R"({"grid": "41969", "lines": [{"row": 1, "Qty": 3}]})", SupplierReturn(kSupplierBeer3)},
         {"IntraEUInvoiceQty", &IntraEU(), {}, Doc(kPurchaseInvoices), kPurchaseInvoices,
          "PurchaseDocId", EUInvoice(kEUBeer5), R"({"grid": "41119", "lines": [{"row": 1, "Qty": 8}]})",
-         EUInvoice(kEUBeer8)},
+         EUInvoice(kEUBeer8),
+         {}, kCostsOfTheLatestSave},
         // A sale order a cargo plan carries: the plan's line follows the order; the order
         // cannot be deleted while the plan names it.
         {"PlannedOrderPacks", &Cargo(), {}, Doc(kOrders), kOrders, "SaleOrdId",
@@ -417,10 +469,10 @@ protected:
         ASSERT_EQ(Next(before).exitCode, 0);
     }
 
-    Rows RowsOf(const fs::path& db) const {
+    Rows RowsOf(const fs::path& db, Compared on) const {
         const std::vector<Allowed>& allowed = GetParam().allowed;
         Rows rows = CompanyRows::Of(db, [&](const std::string& table, const std::string& column) {
-            return LeftOut(table, column, allowed);
+            return LeftOut(table, column, allowed, on);
         });
         std::erase_if(rows, AtZero);
         return rows;
@@ -459,8 +511,10 @@ protected:
     std::string Why() const {
         std::string text;
         for (const Allowed& a : GetParam().allowed)
-            text += std::string("left out: ") + a.table + "." + (a.column ? a.column : "*") +
-                    " (" + a.why + ")\n";
+            text += std::string("left out") + (a.on == Compared::Change     ? " of changes: "
+                                               : a.on == Compared::Deletion ? " of deletions: "
+                                                                      : ": ") +
+                    a.table + "." + (a.column ? a.column : "*") + " (" + a.why + ")\n";
         return text;
     }
 };
@@ -473,7 +527,8 @@ TEST_P(EditRoadsTest, AChangeLeavesTheCompanyAsEnteringItSo) {
     const ProgramRun run = On(File("a"), Edit(id));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(Next(File("a")).exitCode, 0);
-    EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a")), RowsOf(File("b")), 20), "")
+    EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Change),
+                                      RowsOf(File("b"), Compared::Change), 20), "")
         << "A changed (+) against B entered (-)\n"
         << Why();
 }
@@ -482,18 +537,19 @@ TEST_P(EditRoadsTest, ADeletionLeavesTheCompanyAsNeverEntered) {
     const Change& change = GetParam();
     const std::string id = Entered("a", change.a);
     ASSERT_NE(id, "");
-    const Rows entered = RowsOf(File("a"));
+    const Rows entered = RowsOf(File("a"), Compared::Deletion);
     const ProgramRun run = On(File("a"), Delete(id));
     ASSERT_EQ(Next(File("a")).exitCode, 0);
     if (change.deletion == Deletion::Refused) {
         EXPECT_NE(run.exitCode, 0) << run.output;
-        EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a")), entered, 20), "")
+        EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Deletion), entered, 20), "")
             << "a refused deletion leaves A as it was\n"
             << Why();
         return;
     }
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a")), RowsOf(File("before")), 20), "")
+    EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Deletion),
+                                      RowsOf(File("before"), Compared::Deletion), 20), "")
         << "A entered and deleted (+) against never entered (-)\n"
         << Why();
 }
@@ -504,11 +560,11 @@ TEST_P(EditRoadsTest, ADeletionLeavesTheCompanyAsNeverEntered) {
 TEST_P(EditRoadsTest, AChangeKilledAtAnyCommitLeavesAOrB) {
     const std::string id = Entered("a", GetParam().a);
     ASSERT_NE(id, "");
-    const Rows a = RowsOf(File("a"));
+    const Rows a = RowsOf(File("a"), Compared::Change);
     CompanyRows::Copy(File("a"), File("changed"));
     ASSERT_EQ(On(File("changed"), Edit(id)).exitCode, 0);
     ASSERT_EQ(Next(File("changed")).exitCode, 0);
-    const Rows b = RowsOf(File("changed"));
+    const Rows b = RowsOf(File("changed"), Compared::Change);
     int killed = 0;
     for (int n = 1; n <= 12; ++n) {
         const std::string setting = "commit:" + std::to_string(n);
@@ -523,7 +579,7 @@ TEST_P(EditRoadsTest, AChangeKilledAtAnyCommitLeavesAOrB) {
         EXPECT_TRUE(TestKillSetting::Killed(run.exitCode)) << run.output;
         const ProgramRun next = Next(File("killed"));
         EXPECT_EQ(next.exitCode, 0) << next.output;
-        const Rows after = RowsOf(File("killed"));
+        const Rows after = RowsOf(File("killed"), Compared::Change);
         if (after == a || CompanyRows::Difference(after, a) == "") continue;
         EXPECT_EQ(CompanyRows::Difference(after, b, 20), "")
             << "neither A nor B (against B above); against A (-):\n"
