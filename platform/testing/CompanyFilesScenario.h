@@ -30,8 +30,7 @@ protected:
         return text;
     }
     ProgramRun On(const std::filesystem::path& db, const Command& command) const {
-        std::string args =
-            InFolder(command.args) + " --db '" + db.string() + "' --date 2026-03-10";
+        std::string args = InFolder(command.args) + " --db '" + db.string() + "' --date 2026-03-10";
         if (!command.json.empty()) {
             const std::filesystem::path file = folder / "step.json";
             std::ofstream(file) << InFolder(command.json);

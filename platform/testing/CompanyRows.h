@@ -52,7 +52,8 @@ public:
         std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(missing));
         std::string text;
         for (size_t i = 0; i < extra.size() && i < shown; ++i) text += "  + " + extra[i] + "\n";
-        if (extra.size() > shown) text += "  + ... " + std::to_string(extra.size() - shown) + " more\n";
+        if (extra.size() > shown)
+            text += "  + ... " + std::to_string(extra.size() - shown) + " more\n";
         for (size_t i = 0; i < missing.size() && i < shown; ++i) text += "  - " + missing[i] + "\n";
         if (missing.size() > shown)
             text += "  - ... " + std::to_string(missing.size() - shown) + " more\n";

@@ -221,8 +221,7 @@ void DSaleDoc::RememberDerivedSchedule() {
 
 bool DSaleDoc::KeepsDerivedSchedule() const {
     const TSaleDocPymtSched* instalment = SoleInstalment();
-    return m_DerivedInstalment && instalment &&
-           instalment->DueDate == m_DerivedInstalment->first &&
+    return m_DerivedInstalment && instalment && instalment->DueDate == m_DerivedInstalment->first &&
            CentsOf(instalment->Amount) == CentsOf(m_DerivedInstalment->second);
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "RoadCompanies.h"
 #include "testing/CompanyFilesScenario.h"
 #include "testing/CompanyRows.h"
 #include "testing/TestKillSetting.h"
-#include "RoadCompanies.h"
 
 using ::testing::HasSubstr;
 

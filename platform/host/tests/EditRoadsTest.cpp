@@ -13,9 +13,9 @@
 
 #include <filesystem>
 #include <ostream>
-#include <variant>
 #include <regex>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "RoadCompanies.h"
@@ -85,7 +85,9 @@ bool AtZero(const std::vector<DbValue>& row) {
 }
 
 // gtest names a case by its name (listed and run alone with --gtest_filter=*/NAME).
-void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
 
 // A column is left out when its value is a surrogate id ("...Id", "..._Id", "...ID": handed
 // out by a counter, so A changed keeps ids B entered never had), a document number (drawn from
@@ -103,7 +105,8 @@ bool LeftOut(const std::string& table, const std::string& column,
     if (column == "Line" && (table == "QV_BranchInterventions" || table == "QV_FreeLoanMoviments"))
         return true;
     for (const Allowed& a : allowed)
-        if (a.on != Compared::Both && a.on != on) continue;
+        if (a.on != Compared::Both && a.on != on)
+            continue;
         else if (table == a.table && (!a.column || column == a.column))
             return true;
     return false;
@@ -121,7 +124,9 @@ constexpr const char* kReturnsToSupplier = "ERP.Sales.Documents.ReturnToSupplier
 constexpr const char* kOrders = "ERP.Sales.Documents.SaleOrder";
 constexpr const char* kEads = "Calicore.QVTeleAccise.Documents.DAAElettronico";
 
-std::string Doc(const char* ns) { return std::string("doc ") + ns; }
+std::string Doc(const char* ns) {
+    return std::string("doc ") + ns;
+}
 
 // The demo with excise on BIRRA66, a second branch B2 of BAR01 and the advertising good
 // INSEGNA of category FR: a sales document makes crates, excise, advertising and loans act.
@@ -134,10 +139,7 @@ const Company& Sales() {
              "QV_InlandDutyItems_Hectoliters": 0.0066, "QV_InlandDutyItems_Degree": 5}})"},
          {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
           R"({"lines": [{"Branch": "B2", "CompanyName": "Bar Centrale - Due"}]})"},
-         {"doc Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory", R"({
-             "header": {"QV_AdvCategory_Category": "FR", "QV_AdvCategory_Description": "Frigo",
-                        "QV_AdvCategory_ValidityStartingDate": "2026-01-01"},
-             "lines": [{"Fino A": 100, "Matura": 10, "Ogni": 10}, {"Fino A": 200, "Matura": 20}]})"},
+         RoadCompanies::AdvertisingCategory(),
          {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "INSEGNA",
              "ERP_Item_Description": "Insegna luminosa", "ERP_Item_BaseUoM": "PZ",
              "ERP_Item_BasePrice": 50, "QV_AdvItems_IsAdvertising": true,
@@ -151,9 +153,11 @@ const Company& Purchases() {
     static const Company company{
         true,
         {{"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
-             "QV_PurchaseDefault_EmptyStorage": "VUOTI", "QV_PurchaseDefault_PacksUoMMoviment": true,
+             "QV_PurchaseDefault_EmptyStorage": "VUOTI",
+             "QV_PurchaseDefault_PacksUoMMoviment": true,
              "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true,
-             "QV_PurchaseDefault_DeliveryReason": "CONSV", "QV_PurchaseDefault_ReturnReason": "RESV"}})"},
+             "QV_PurchaseDefault_DeliveryReason": "CONSV",
+             "QV_PurchaseDefault_ReturnReason": "RESV"}})"},
          {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
              "ERP_ItemSuppliers_Item": "CASSA12", "ERP_ItemSuppliers_Supplier": "BIRRIFICIO",
              "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 3,
@@ -178,7 +182,8 @@ const Company& Purchases() {
 // takes the item's line away nor a deletion gives back the costs the document replaced.
 const std::vector<Allowed> kCostsOfTheLatestSave = {
     {"ERP_ItemSuppliers", "LastCostNet", "the cost of the latest save stands", Compared::Deletion},
-    {"ERP_ItemsFiscalData", "LastCostNet", "the cost of the latest save stands", Compared::Deletion},
+    {"ERP_ItemsFiscalData", "LastCostNet", "the cost of the latest save stands",
+     Compared::Deletion},
     {"ERP_ItemsFiscalData", "NextLastCostNet", "the cost of the latest save stands",
      Compared::Deletion},
     {"ERP_ItemsFiscalData", "AverageCostNet", "the cost of the latest save stands",
@@ -222,13 +227,12 @@ const Company& IntraEU() {
 
 // The demo with the vehicle V1 and the weight of a case of BIRRA66.
 const Company& Cargo() {
-    static const Company company{
-        true,
-        {{"doc Calicore.RovirAdAvorov.Documents.Vehicles", R"({"header": {
+    static const Company company{true,
+                                 {{"doc Calicore.RovirAdAvorov.Documents.Vehicles", R"({"header": {
              "VE_Vehicles_Vehicle": "V1", "VE_Vehicles_GrossWeight": 3500,
              "VE_Vehicles_GrossVolume": 10}})"},
-         {"doc ERP.Items.Documents.Items --key Item=BIRRA66",
-          R"({"lines": [{"row": 1, "GrossWeight": 9.5}]})"}}};
+                                  {"doc ERP.Items.Documents.Items --key Item=BIRRA66",
+                                   R"({"lines": [{"row": 1, "GrossWeight": 9.5}]})"}}};
     return company;
 }
 
@@ -270,25 +274,34 @@ constexpr const char* kFridge2 = R"({"Item": "FRIGO", "Qty": 1, "SerialNo": "FR-
 constexpr const char* kSign3 = R"({"Item": "INSEGNA", "NrColliAuto": false, "Qty": 3})";
 constexpr const char* kSign5 = R"({"Item": "INSEGNA", "NrColliAuto": false, "Qty": 5})";
 constexpr const char* kAcq = R"(, "ERP_PurchaseDoc_Reason": "ACQ")";
-constexpr const char* kAcqLog = R"(, "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1")";
-constexpr const char* kBottles24 = R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 2, "UnitValue": 1.2})";
-constexpr const char* kBottles36 = R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 3, "UnitValue": 1.2})";
-constexpr const char* kCases2 = R"({"Item": "BIRRA66", "UoM": "CS", "NoOfPacks": 2, "UnitValue": 12})";
+constexpr const char* kAcqLog =
+    R"(, "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1")";
+constexpr const char* kBottles24 =
+    R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 2, "UnitValue": 1.2})";
+constexpr const char* kBottles36 =
+    R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 3, "UnitValue": 1.2})";
+constexpr const char* kCases2 =
+    R"({"Item": "BIRRA66", "UoM": "CS", "NoOfPacks": 2, "UnitValue": 12})";
 constexpr const char* kCases2At20 =
     R"({"Item": "BIRRA66", "UoM": "CS", "NoOfPacks": 2, "UnitValue": 20})";
-constexpr const char* kWaterBought = R"({"Item": "ACQUA1L", "UoM": "BT", "Packs": 1, "UnitValue": 0.3})";
+constexpr const char* kWaterBought =
+    R"({"Item": "ACQUA1L", "UoM": "BT", "Packs": 1, "UnitValue": 0.3})";
 constexpr const char* kEUBeer5 = R"({"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10})";
 constexpr const char* kEUBeer8 = R"({"Item": "BEER", "UoM": "CT", "Qty": 8, "UnitValue": 10})";
-constexpr const char* kSupplierBeer5 = R"({"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10})";
-constexpr const char* kSupplierBeer3 = R"({"Item": "BEER", "UoM": "CT", "Qty": 3, "UnitValue": 10})";
+constexpr const char* kSupplierBeer5 =
+    R"({"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10})";
+constexpr const char* kSupplierBeer3 =
+    R"({"Item": "BEER", "UoM": "CT", "Qty": 3, "UnitValue": 10})";
 
 std::string EUInvoice(const char* line) {
-    return std::string(R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}, "grid": "41119", "lines": [)") +
+    return std::string(
+               R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}, "grid": "41119", "lines": [)") +
            line + "]}";
 }
 std::string SupplierReturn(const char* line) {
     return std::string(R"({"header": {"ERP_SaleDoc_CustSupp": "S1", "ERP_SaleDoc_InventoryReason":
-        "RESO"}, "grid": "41969", "lines": [)") + line + "]}";
+        "RESO"}, "grid": "41969", "lines": [)") +
+           line + "]}";
 }
 
 const std::vector<Command> kTwoNotes = {
@@ -303,48 +316,110 @@ std::vector<Change> Changes() {
     const std::string removeRow1 = R"({"lines": [{"row": 1, "delete": true}]})";
     return {
         // Sales documents.
-        {"NotePacks", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
-         SaleDoc("BAR01", "VEN", kBeer2), R"({"lines": [{"row": 1, "Packs": 5}]})",
+        {"NotePacks",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", kBeer2),
+         R"({"lines": [{"row": 1, "Packs": 5}]})",
          SaleDoc("BAR01", "VEN", kBeer5)},
-        {"NoteLineAdded", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
-         SaleDoc("BAR01", "VEN", kBeer2), std::string(R"({"lines": [)") + kWater3 + "]}",
+        {"NoteLineAdded",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", kBeer2),
+         std::string(R"({"lines": [)") + kWater3 + "]}",
          SaleDoc("BAR01", "VEN", std::string(kBeer2) + ", " + kWater3)},
-        {"NoteLineRemoved", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
-         SaleDoc("BAR01", "VEN", std::string(kBeer2) + ", " + kWater3), removeRow1,
+        {"NoteLineRemoved",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", std::string(kBeer2) + ", " + kWater3),
+         removeRow1,
          SaleDoc("BAR01", "VEN", kWater3)},
-        {"NoteCustomerChanged", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
-         SaleDoc("BAR01", "VEN", kBeer2), R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+        {"NoteCustomerChanged",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", kBeer2),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
          SaleDoc("ENO02", "VEN", kBeer2)},
-        {"NoteIssuedLater", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
+        {"NoteIssuedLater",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
          SaleDoc("BAR01", "VEN", kBeer2, R"(, "operations": {"Emissione": false})"),
-         R"({"operations": {"Emissione": true}})", SaleDoc("BAR01", "VEN", kBeer2)},
-        {"NoteEmptiesReturned", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
+         R"({"operations": {"Emissione": true}})",
+         SaleDoc("BAR01", "VEN", kBeer2)},
+        {"NoteEmptiesReturned",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
          SaleDoc("BAR01", "VEN", kBeer2, R"(, "commands": [{"grid": "Vuoti",
              "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 3}]}])"),
          R"({"grid": "Vuoti", "lines": [{"row": 2, "ManualReturnedQty": 5}]})",
          SaleDoc("BAR01", "VEN", kBeer2, R"(, "commands": [{"grid": "Vuoti",
              "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 5}]}])")},
-        {"InvoicePrice", &Sales(), {}, Doc(kInvoices), kInvoices, "SaleDocId",
+        {"InvoicePrice",
+         &Sales(),
+         {},
+         Doc(kInvoices),
+         kInvoices,
+         "SaleDocId",
          SaleDoc("BAR01", "", R"({"Item": "BIRRA66", "Packs": 2, "UnitValue": 1.5})"),
          R"({"lines": [{"row": 1, "UnitValue": 2}]})",
          SaleDoc("BAR01", "", R"({"Item": "BIRRA66", "Packs": 2, "UnitValue": 2})")},
-        {"InvoiceAdvertisingQty", &Sales(), {}, Doc(kInvoices), kInvoices, "SaleDocId",
-         SaleDoc("BAR01", "", kSign3), R"({"lines": [{"row": 1, "Qty": 5}]})",
+        {"InvoiceAdvertisingQty",
+         &Sales(),
+         {},
+         Doc(kInvoices),
+         kInvoices,
+         "SaleDocId",
+         SaleDoc("BAR01", "", kSign3),
+         R"({"lines": [{"row": 1, "Qty": 5}]})",
          SaleDoc("BAR01", "", kSign5)},
-        {"InvoiceAdvertisingCustomerChanged", &Sales(), {}, Doc(kInvoices), kInvoices,
-         "SaleDocId", SaleDoc("BAR01", "", kSign3),
-         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})", SaleDoc("ENO02", "", kSign3)},
+        {"InvoiceAdvertisingCustomerChanged",
+         &Sales(),
+         {},
+         Doc(kInvoices),
+         kInvoices,
+         "SaleDocId",
+         SaleDoc("BAR01", "", kSign3),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+         SaleDoc("ENO02", "", kSign3)},
         {"InvoiceOfNotes", &Sales(), kTwoNotes, Doc(kInvoices), kInvoices, "SaleDocId",
          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
              "load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": [1]}})",
          R"({"load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": [2]}})",
          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
              "load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": [1, 2]}})"},
-        {"ReturnPacks", &Sales(), {}, Doc(kReturns), kReturns, "SaleDocId",
+        {"ReturnPacks",
+         &Sales(),
+         {},
+         Doc(kReturns),
+         kReturns,
+         "SaleDocId",
          SaleDoc("BAR01", "RESC", R"({"Item": "BIRRA66", "Packs": 1})"),
          R"({"lines": [{"row": 1, "Packs": 2}]})",
          SaleDoc("BAR01", "RESC", R"({"Item": "BIRRA66", "Packs": 2})")},
-        {"CreditNoteCrates", &Sales(), {}, Doc(kCreditNotes), kCreditNotes, "SaleDocId",
+        {"CreditNoteCrates",
+         &Sales(),
+         {},
+         Doc(kCreditNotes),
+         kCreditNotes,
+         "SaleDocId",
          SaleDoc("BAR01", "", R"({"Item": "BIRRA66", "Packs": 1})", R"(, "commands": [{"grid":
              "Vuoti", "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 3}]}])"),
          R"({"lines": [{"row": 1, "Packs": 2}], "commands": [{"grid": "Vuoti",
@@ -352,19 +427,47 @@ std::vector<Change> Changes() {
          SaleDoc("BAR01", "", R"({"Item": "BIRRA66", "Packs": 2})", R"(, "commands": [{"grid":
              "Vuoti", "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 5}]}])")},
         // Loans, on notes and returns and on inventory entries.
-        {"LoanNoteBranchChanged", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
-         LoanNote("B1", kFridge), R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})",
+        {"LoanNoteBranchChanged",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         LoanNote("B1", kFridge),
+         R"({"header": {"ERP_SaleDocShipping_Branch": "B2"}})",
          LoanNote("B2", kFridge)},
-        {"LoanNoteLineAdded", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
-         LoanNote("B1", kFridge), std::string(R"({"lines": [)") + kFridge2 + "]}",
+        {"LoanNoteLineAdded",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         LoanNote("B1", kFridge),
+         std::string(R"({"lines": [)") + kFridge2 + "]}",
          LoanNote("B1", std::string(kFridge) + ", " + kFridge2)},
-        {"LoanNoteLineRemoved", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
-         LoanNote("B1", std::string(kFridge) + ", " + kFridge2), removeRow1,
+        {"LoanNoteLineRemoved",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         LoanNote("B1", std::string(kFridge) + ", " + kFridge2),
+         removeRow1,
          LoanNote("B1", kFridge2)},
-        {"LoanNoteIssuedLater", &Sales(), {}, Doc(kNotes), kNotes, "SaleDocId",
+        {"LoanNoteIssuedLater",
+         &Sales(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
          LoanNote("B1", kFridge, R"(, "operations": {"Emissione": false})"),
-         R"({"operations": {"Emissione": true}})", LoanNote("B1", kFridge)},
-        {"LoanReturnWithoutTheLentGood", &Sales(), {kLoanNote}, Doc(kReturns), kReturns,
+         R"({"operations": {"Emissione": true}})",
+         LoanNote("B1", kFridge)},
+        {"LoanReturnWithoutTheLentGood",
+         &Sales(),
+         {kLoanNote},
+         Doc(kReturns),
+         kReturns,
          "SaleDocId",
          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "RESC",
              "ERP_SaleDoc_ReturnInventoryReason": "RESOC", "ERP_SaleDocShipping_Branch": "B1"},
@@ -374,45 +477,100 @@ std::vector<Change> Changes() {
          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "RESC",
              "ERP_SaleDoc_ReturnInventoryReason": "RESOC", "ERP_SaleDocShipping_Branch": "B1"},
              "lines": [{"Item": "BIRRA66", "Packs": 1}]})"},
-        {"LoanEntryQty", &Sales(), {}, Doc(kEntries), kEntries, "EntryId",
+        {"LoanEntryQty",
+         &Sales(),
+         {},
+         Doc(kEntries),
+         kEntries,
+         "EntryId",
          LoanEntry("B1", R"({"Item": "FRIGO", "Qty": 1})"),
-         R"({"lines": [{"row": 1, "Qty": 2}]})", LoanEntry("B1", R"({"Item": "FRIGO", "Qty": 2})")},
-        {"LoanEntryBranchChanged", &Sales(), {}, Doc(kEntries), kEntries, "EntryId",
+         R"({"lines": [{"row": 1, "Qty": 2}]})",
+         LoanEntry("B1", R"({"Item": "FRIGO", "Qty": 2})")},
+        {"LoanEntryBranchChanged",
+         &Sales(),
+         {},
+         Doc(kEntries),
+         kEntries,
+         "EntryId",
          LoanEntry("B1", R"({"Item": "FRIGO", "Qty": 1})"),
          R"({"header": {"QV_FreeLoanMovBranch_MovimenBranch": "B2"}})",
          LoanEntry("B2", R"({"Item": "FRIGO", "Qty": 1})")},
         // Purchase documents.
-        {"BillPacks", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
-         Purchase("BIRRIFICIO", kBottles24, kAcq), R"({"lines": [{"row": 1, "Packs": 3}]})",
+        {"BillPacks",
+         &Purchases(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         Purchase("BIRRIFICIO", kBottles24, kAcq),
+         R"({"lines": [{"row": 1, "Packs": 3}]})",
          Purchase("BIRRIFICIO", kBottles36, kAcq),
-         {}, kCostsOfTheLatestSave},
-        {"BillPrice", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
-         Purchase("BIRRIFICIO", kBottles24, kAcq), R"({"lines": [{"row": 1, "UnitValue": 1.5}]})",
-         Purchase("BIRRIFICIO",
-                  R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 2, "UnitValue": 1.5})", kAcq),
-         {}, kCostsOfTheLatestSave},
-        {"BillUnit", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
+         {},
+         kCostsOfTheLatestSave},
+        {"BillPrice",
+         &Purchases(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         Purchase("BIRRIFICIO", kBottles24, kAcq),
+         R"({"lines": [{"row": 1, "UnitValue": 1.5}]})",
+         Purchase("BIRRIFICIO", R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 2, "UnitValue": 1.5})",
+                  kAcq),
+         {},
+         kCostsOfTheLatestSave},
+        {"BillUnit",
+         &Purchases(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
          Purchase("BIRRIFICIO", kBottles24, kAcq),
          R"({"lines": [{"row": 1, "UoM": "CS", "Packs": 2, "UnitValue": 12}]})",
          Purchase("BIRRIFICIO", R"({"Item": "BIRRA66", "UoM": "CS", "Packs": 2, "UnitValue": 12})",
                   kAcq),
-         {}, kCostsOfTheLatestSave},
-        {"BillLineAdded", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
-         Purchase("BIRRIFICIO", kBottles24, kAcq), std::string(R"({"lines": [)") + kWaterBought + "]}",
-         Purchase("BIRRIFICIO", std::string(kBottles24) + ", " + kWaterBought, kAcq),
-         {}, kCostsOfTheLatestSave},
-        {"BillLineRemoved", &Purchases(), {}, Doc(kBills), kBills, "PurchaseDocId",
-         Purchase("BIRRIFICIO", std::string(kWaterBought) + ", " + kBottles24, kAcq), removeRow1,
+         {},
+         kCostsOfTheLatestSave},
+        {"BillLineAdded",
+         &Purchases(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
          Purchase("BIRRIFICIO", kBottles24, kAcq),
-         {}, Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange, kPurchaseLineNumbers})},
-        {"PurchaseInvoicePrice", &Purchases(), {}, Doc(kPurchaseInvoices), kPurchaseInvoices,
-         "PurchaseDocId", Purchase("BIRRIFICIO", kCases2, kAcqLog),
-         R"({"lines": [{"row": 1, "UnitValue": 20}]})", Purchase("BIRRIFICIO", kCases2At20, kAcqLog),
-         {}, kCostsOfTheLatestSave},
-        {"PurchaseInvoiceOfBills", &Purchases(),
+         std::string(R"({"lines": [)") + kWaterBought + "]}",
+         Purchase("BIRRIFICIO", std::string(kBottles24) + ", " + kWaterBought, kAcq),
+         {},
+         kCostsOfTheLatestSave},
+        {"BillLineRemoved",
+         &Purchases(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         Purchase("BIRRIFICIO", std::string(kWaterBought) + ", " + kBottles24, kAcq),
+         removeRow1,
+         Purchase("BIRRIFICIO", kBottles24, kAcq),
+         {},
+         Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange, kPurchaseLineNumbers})},
+        {"PurchaseInvoicePrice",
+         &Purchases(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         Purchase("BIRRIFICIO", kCases2, kAcqLog),
+         R"({"lines": [{"row": 1, "UnitValue": 20}]})",
+         Purchase("BIRRIFICIO", kCases2At20, kAcqLog),
+         {},
+         kCostsOfTheLatestSave},
+        {"PurchaseInvoiceOfBills",
+         &Purchases(),
          {{Doc(kBills), Purchase("BIRRIFICIO", kBottles24, kAcq)},
           {Doc(kBills), Purchase("BIRRIFICIO", kWaterBought, kAcq)}},
-         Doc(kPurchaseInvoices), kPurchaseInvoices, "PurchaseDocId",
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
          R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO", "ERP_PurchaseDoc_LogNo": "P1"},
              "load": {"finder": "ERP.Purchases.LoadingForms.BillOfLadingToInvoiceLoading",
                       "documents": [1]}})",
@@ -421,31 +579,64 @@ std::vector<Change> Changes() {
          R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO", "ERP_PurchaseDoc_LogNo": "P1"},
              "load": {"finder": "ERP.Purchases.LoadingForms.BillOfLadingToInvoiceLoading",
                       "documents": [1, 2]}})",
-         {}, Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange})},
-        {"PurchaseCreditNotePacks", &Purchases(), {}, Doc(kPurchaseCreditNotes),
-         kPurchaseCreditNotes, "PurchaseDocId", Purchase("BIRRIFICIO", kCases2, kAcqLog),
+         {},
+         Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange})},
+        {"PurchaseCreditNotePacks",
+         &Purchases(),
+         {},
+         Doc(kPurchaseCreditNotes),
+         kPurchaseCreditNotes,
+         "PurchaseDocId",
+         Purchase("BIRRIFICIO", kCases2, kAcqLog),
          R"({"lines": [{"row": 1, "NoOfPacks": 1}]})",
          Purchase("BIRRIFICIO", R"({"Item": "BIRRA66", "UoM": "CS", "NoOfPacks": 1,
-             "UnitValue": 12})", kAcqLog),
-         {}, kCostsOfTheLatestSave},
-        {"ReturnToSupplierQty", &ReturnsToSupplier(), {}, Doc(kReturnsToSupplier),
-         kReturnsToSupplier, "SaleDocId", SupplierReturn(kSupplierBeer5),
-         R"({"grid": "41969", "lines": [{"row": 1, "Qty": 3}]})", SupplierReturn(kSupplierBeer3)},
-        {"IntraEUInvoiceQty", &IntraEU(), {}, Doc(kPurchaseInvoices), kPurchaseInvoices,
-         "PurchaseDocId", EUInvoice(kEUBeer5), R"({"grid": "41119", "lines": [{"row": 1, "Qty": 8}]})",
+             "UnitValue": 12})",
+                  kAcqLog),
+         {},
+         kCostsOfTheLatestSave},
+        {"ReturnToSupplierQty",
+         &ReturnsToSupplier(),
+         {},
+         Doc(kReturnsToSupplier),
+         kReturnsToSupplier,
+         "SaleDocId",
+         SupplierReturn(kSupplierBeer5),
+         R"({"grid": "41969", "lines": [{"row": 1, "Qty": 3}]})",
+         SupplierReturn(kSupplierBeer3)},
+        {"IntraEUInvoiceQty",
+         &IntraEU(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         EUInvoice(kEUBeer5),
+         R"({"grid": "41119", "lines": [{"row": 1, "Qty": 8}]})",
          EUInvoice(kEUBeer8),
-         {}, kCostsOfTheLatestSave},
+         {},
+         kCostsOfTheLatestSave},
         // A sale order a cargo plan carries: the plan's line follows the order; the order
         // cannot be deleted while the plan names it.
-        {"PlannedOrderPacks", &Cargo(), {}, Doc(kOrders), kOrders, "SaleOrdId",
+        {"PlannedOrderPacks",
+         &Cargo(),
+         {},
+         Doc(kOrders),
+         kOrders,
+         "SaleOrdId",
          R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
              "lines": [{"Item": "BIRRA66", "Packs": 10}]})",
          R"({"lines": [{"row": 1, "Packs": 12}]})",
          R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
              "lines": [{"Item": "BIRRA66", "Packs": 12}]})",
-         {kCargoWizard}, {}, Deletion::Refused},
+         {kCargoWizard},
+         {},
+         Deletion::Refused},
         // An e-AD imported from its IE801.
-        {"EadStreetNumber", &Ead(), {}, "ead import --file '{folder}/IE801.xml'", kEads, "DocId",
+        {"EadStreetNumber",
+         &Ead(),
+         {},
+         "ead import --file '{folder}/IE801.xml'",
+         kEads,
+         "DocId",
          R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "7"}})",
          R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "9"}})",
          R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "9"}})"},
@@ -489,8 +680,7 @@ protected:
         // The stored record's own columns, where the output has them: a line's columns may
         // name other documents under the same name.
         const size_t record = run.output.find("\"record\"");
-        const std::string printed =
-            run.output.substr(record == std::string::npos ? 0 : record);
+        const std::string printed = run.output.substr(record == std::string::npos ? 0 : record);
         std::smatch found;
         const std::regex key("\"" + change.key + "\": (\\d+)");
         if (!std::regex_search(printed, found, key)) {
@@ -511,9 +701,10 @@ protected:
     std::string Why() const {
         std::string text;
         for (const Allowed& a : GetParam().allowed)
-            text += std::string("left out") + (a.on == Compared::Change     ? " of changes: "
-                                               : a.on == Compared::Deletion ? " of deletions: "
-                                                                      : ": ") +
+            text += std::string("left out") +
+                    (a.on == Compared::Change     ? " of changes: "
+                     : a.on == Compared::Deletion ? " of deletions: "
+                                                  : ": ") +
                     a.table + "." + (a.column ? a.column : "*") + " (" + a.why + ")\n";
         return text;
     }
@@ -528,7 +719,8 @@ TEST_P(EditRoadsTest, AChangeLeavesTheCompanyAsEnteringItSo) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(Next(File("a")).exitCode, 0);
     EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Change),
-                                      RowsOf(File("b"), Compared::Change), 20), "")
+                                      RowsOf(File("b"), Compared::Change), 20),
+              "")
         << "A changed (+) against B entered (-)\n"
         << Why();
 }
@@ -549,7 +741,8 @@ TEST_P(EditRoadsTest, ADeletionLeavesTheCompanyAsNeverEntered) {
     }
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Deletion),
-                                      RowsOf(File("before"), Compared::Deletion), 20), "")
+                                      RowsOf(File("before"), Compared::Deletion), 20),
+              "")
         << "A entered and deleted (+) against never entered (-)\n"
         << Why();
 }

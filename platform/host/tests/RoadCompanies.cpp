@@ -77,15 +77,19 @@ std::vector<RoadCompanies::Command> RoadCompanies::Ead() {
     };
 }
 
+RoadCompanies::Command RoadCompanies::AdvertisingCategory() {
+    return {"doc Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory", R"({
+            "header": {"QV_AdvCategory_Category": "FR", "QV_AdvCategory_Description": "Frigo",
+                       "QV_AdvCategory_ValidityStartingDate": "2026-01-01"},
+            "lines": [{"Fino A": 100, "Matura": 10, "Ogni": 10}, {"Fino A": 200, "Matura": 20}]})"};
+}
+
 std::vector<RoadCompanies::Command> RoadCompanies::Advertising() {
     return {
         {"run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti", ""},
         {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
             "ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"}})"},
-        {"doc Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory", R"({
-            "header": {"QV_AdvCategory_Category": "FR", "QV_AdvCategory_Description": "Frigo",
-                       "QV_AdvCategory_ValidityStartingDate": "2026-01-01"},
-            "lines": [{"Fino A": 100, "Matura": 10, "Ogni": 10}, {"Fino A": 200, "Matura": 20}]})"},
+        AdvertisingCategory(),
         {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "FRIGO",
             "ERP_Item_Description": "Frigo vetrina", "ERP_Item_BaseUoM": "PZ",
             "ERP_Item_BasePrice": 50, "QV_AdvItems_IsAdvertising": true,

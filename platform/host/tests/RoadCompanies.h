@@ -18,6 +18,8 @@ public:
     // The administrative unit the e-AD's report of receipt is named after, and an IE801 whose
     // delivery place lacks its street number (typed with the import), written as IE801.xml.
     static std::vector<Command> Ead();
+    // The advertising category FR: credit accrues by bands of the value given.
+    static Command AdvertisingCategory();
     // Customer C001 and the advertising good FRIGO of category FR.
     static std::vector<Command> Advertising();
 };
