@@ -1,5 +1,7 @@
 #include "erp/sales/DSaleDoc.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "erp/core/CDHostFind.h"
@@ -21,6 +23,7 @@
 #include "erp/sales/SalesNumbering.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
+#include "erp/sales/TSaleDocPymtSched.h"
 #include "erp/sales/UpdateMngSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CMessages.h"
@@ -146,7 +149,11 @@ void DSaleDoc::OnChargesChanged() {
 // New documents.
 
 bool DSaleDoc::OnPrepareAuxData() {
-    if (GetFormMode() != NEW) return true;
+    if (GetFormMode() != NEW) {
+        RememberDerivedSchedule();
+        return true;
+    }
+    m_DerivedInstalment.reset();
     TSaleDoc* header = GetHeader();
     header->DocumentType = GetDocTypeFromParam();
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
@@ -190,11 +197,40 @@ void DSaleDoc::RecalculatePaymentSchedule() {
     instalment->Amount = summary->PayableAmount;
 }
 
+namespace {
+long long CentsOf(double amount) {
+    return std::llround(amount * 100.0);
+}
+}  // namespace
+
+const TSaleDocPymtSched* DSaleDoc::SoleInstalment() const {
+    const DBTSaleDocPymtSched* schedule = GetPymtSchedDBT();
+    return schedule && schedule->GetSize() == 1 ? schedule->GetInstalment(0) : nullptr;
+}
+
+void DSaleDoc::RememberDerivedSchedule() {
+    m_DerivedInstalment.reset();
+    const TSaleDocPymtSched* instalment = SoleInstalment();
+    const TSaleDocSummary* summary = GetSummary();
+    const TSaleDoc* header = GetHeader();
+    if (!instalment || !summary || !header || instalment->DueDate != header->DocumentDate ||
+        CentsOf(instalment->Amount) != CentsOf(summary->PayableAmount))
+        return;
+    m_DerivedInstalment = std::make_pair(instalment->DueDate, double(instalment->Amount));
+}
+
+bool DSaleDoc::KeepsDerivedSchedule() const {
+    const TSaleDocPymtSched* instalment = SoleInstalment();
+    return m_DerivedInstalment && instalment && instalment->DueDate == m_DerivedInstalment->first &&
+           CentsOf(instalment->Amount) == CentsOf(m_DerivedInstalment->second);
+}
+
 bool DSaleDoc::OnOkTransaction() {
     // After every before-save step, which may have added or changed lines; unless the caller
     // keeps the totals as they stand.
     if (GetExecuteTotal() != 0) CalculateTotalAmount();
-    if (DBTSaleDocPymtSched* schedule = GetPymtSchedDBT(); schedule && schedule->GetSize() == 0)
+    if (DBTSaleDocPymtSched* schedule = GetPymtSchedDBT();
+        schedule && (schedule->GetSize() == 0 || KeepsDerivedSchedule()))
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
     if (!CollectedDocuments(*this).Collect()) return false;

@@ -2,10 +2,13 @@
 // The host's sales document: a header (TSaleDoc), its lines, totals, shipping data and
 // payment schedule, numbered per document type and fiscal year. Each kind of document (delivery
 // note, invoice, ...) is a class of its own that gives its type and name.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/CInvoiceDoc.h"
+#include "tbgeneric/DataDate.h"
 #include "tbgeneric/DataEnum.h"
 
 namespace erp {
@@ -13,6 +16,7 @@ namespace erp {
 class DBTSaleDocCrossReferences;
 class DBTSaleDocPymtSched;
 class TSaleDoc;
+class TSaleDocPymtSched;
 class HKLInventoryReasons;
 class HKLStorages;
 class HKLItemsForRadarSales;
@@ -101,6 +105,12 @@ private:
     void OnDateChanged();
     void OnItemChanged();
     void OnChargesChanged();
+    // The stored schedule as the document derives it (one instalment of what is payable, due
+    // on the document's date) is remembered when the record is read; the save derives it again
+    // from the totals as they then stand, unless the user has typed instalments since.
+    void RememberDerivedSchedule();
+    bool KeepsDerivedSchedule() const;
+    const TSaleDocPymtSched* SoleInstalment() const;
 
     HKLCustSupp* m_pHKLCustSupp = nullptr;
     HKLItemsForRadarSales* m_pHKLItems = nullptr;
@@ -109,6 +119,7 @@ private:
     HKLStorages* m_pHKLStorages = nullptr;
     bool m_bAutomaticNumbering = true;
     bool m_bIssuing = false;
+    std::optional<std::pair<DataDate, double>> m_DerivedInstalment;
 };
 
 }  // namespace erp

@@ -1,0 +1,98 @@
+#include "RoadCompanies.h"
+
+std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
+    return {
+        {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
+            "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",
+            "ERP_CustSupp_NationalityClass": 7733249}})"},
+        {"doc ERP.Accounting.Documents.AccountingTemplates", R"({"header": {
+            "ERP_AccountingTemplates_Template": "INTRA",
+            "ERP_AccountingTemplates_Description": "Acquisti intracomunitari",
+            "ERP_AccountingTemplates_SecondAccount": "OWED"}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {
+            "ERP_Item_Item": "DUTY", "ERP_Item_Description": "Accisa intracomunitaria",
+            "ERP_Item_IsGood": false, "ERP_Item_PurchaseOffset": "EXCISE"}})"},
+        {"doc ERP.Inventory.Documents.Storages", R"({"header": {
+            "ERP_Storages_Storage": "VUOTI", "ERP_Storages_Description": "Vuoti"}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "BEER",
+            "ERP_Item_Description": "Birra", "ERP_Item_BaseUoM": "BT",
+            "ERP_Item_HasSuppliers": true, "ERP_Item_PurchaseOffset": "GOODS",
+            "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_InlandDutyType":
+            459014145, "QV_InlandDutyItems_InlandDutyAmount": 0.5,
+            "QV_InlandDutyItems_Degree": 12, "QV_InlandDutyItems_Hectoliters": 0.33,
+            "QV_InlandDutyItems_IFShare": 2},
+            "grid": "ComparableUoM", "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})"},
+        {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
+            "QV_PurchaseDefault_BaseUoMMoviment": true, "QV_PurchaseDefault_InlandDutyItem":
+            "DUTY", "QV_PurchaseDefault_InlandDutyTemplate": "INTRA"}})"},
+        {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            "ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "EU"}})"},
+        {"doc Calicore.QVServer.Documents.CalicoreDefault", "{}"},
+    };
+}
+
+std::vector<RoadCompanies::Command> RoadCompanies::Returns() {
+    return {
+        {"doc ERP.Inventory.Documents.InventoryReasons",
+         R"({"header": {"ERP_InventoryReasons_Reason": "RESV"}})"},
+        {"doc ERP.Inventory.Documents.InventoryReasons",
+         R"({"header": {"ERP_InventoryReasons_Reason": "RESO"}})"},
+        {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
+            "ERP_CustSupp_CustSupp": "S1", "ERP_CustSupp_CompanyName": "Birrificio"}})"},
+        {"doc ERP.Inventory.Documents.Storages", R"({"header": {
+            "ERP_Storages_Storage": "VUOTI", "ERP_Storages_Description": "Vuoti"}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CRATE",
+            "ERP_Item_Description": "Cassa", "ERP_Item_HasSuppliers": true}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CAUZ",
+            "ERP_Item_Description": "Cauzioni", "ERP_Item_BaseUoM": "NR"}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "BEER",
+            "ERP_Item_Description": "Birra", "ERP_Item_BaseUoM": "BT",
+            "ERP_Item_HasSuppliers": true},
+            "grid": "ComparableUoM", "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})"},
+        {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            "ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
+            "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": 2.5,
+            "QV_PurchaseEmpty_IsDeposit": true}})"},
+        {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            "ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "S1"},
+            "grid": "42346", "lines": [{"UoM": "CT", "Vuoto": "CRATE"}]})"},
+        {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
+            "QV_PurchaseDefault_BaseUoMMoviment": true,
+            "QV_PurchaseDefault_ReturnReason": "RESV"}})"},
+        {"doc Calicore.QVServer.Documents.CalicoreDefault", "{}"},
+    };
+}
+
+std::vector<RoadCompanies::Command> RoadCompanies::Ead() {
+    return {
+        {"doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+         R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA01"}})"},
+        {"write IE801.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<IE801 xmlns="urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE801:V3.01"><Body><EADContainer>
+ <ExciseMovementEad><AdministrativeReferenceCode>26ITAAA00000000000009</AdministrativeReferenceCode></ExciseMovementEad>
+ <DeliveryPlaceTrader><TraderName>Magazzino Po</TraderName><StreetName>Via Po</StreetName><City>Torino</City></DeliveryPlaceTrader>
+ <HeaderEad><SequenceNumber>1</SequenceNumber><DestinationTypeCode>8</DestinationTypeCode></HeaderEad>
+ <BodyEad><BodyRecordUniqueReference>1</BodyRecordUniqueReference><ExciseProductCode>B000</ExciseProductCode><Quantity>120</Quantity></BodyEad>
+</EADContainer></Body></IE801>)"},
+    };
+}
+
+RoadCompanies::Command RoadCompanies::AdvertisingCategory() {
+    return {"doc Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory", R"({
+            "header": {"QV_AdvCategory_Category": "FR", "QV_AdvCategory_Description": "Frigo",
+                       "QV_AdvCategory_ValidityStartingDate": "2026-01-01"},
+            "lines": [{"Fino A": 100, "Matura": 10, "Ogni": 10}, {"Fino A": 200, "Matura": 20}]})"};
+}
+
+std::vector<RoadCompanies::Command> RoadCompanies::Advertising() {
+    return {
+        {"run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti", ""},
+        {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
+            "ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"}})"},
+        AdvertisingCategory(),
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "FRIGO",
+            "ERP_Item_Description": "Frigo vetrina", "ERP_Item_BaseUoM": "PZ",
+            "ERP_Item_BasePrice": 50, "QV_AdvItems_IsAdvertising": true,
+            "QV_AdvItems_Category": "FR"}})"},
+    };
+}

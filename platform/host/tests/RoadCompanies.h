@@ -1,0 +1,25 @@
+#pragma once
+// The master data of the companies the road tests walk, entered through calicore on a company
+// made with init: each makes one more module act on the documents entered after it.
+#include <vector>
+
+#include "testing/CompanyFilesScenario.h"
+
+class RoadCompanies {
+public:
+    using Command = CompanyFilesScenario::Command;
+
+    // An intra-EU supplier EU of BEER (bottles, in cases CT of 12), an excise good whose duty
+    // the purchase documents add as the item DUTY under the template INTRA.
+    static std::vector<Command> IntraEU();
+    // A supplier S1 whose BEER goes in deposit crates CRATE, the returned crates moved by RESV,
+    // the returned goods by RESO.
+    static std::vector<Command> Returns();
+    // The administrative unit the e-AD's report of receipt is named after, and an IE801 whose
+    // delivery place lacks its street number (typed with the import), written as IE801.xml.
+    static std::vector<Command> Ead();
+    // The advertising category FR: credit accrues by bands of the value given.
+    static Command AdvertisingCategory();
+    // Customer C001 and the advertising good FRIGO of category FR.
+    static std::vector<Command> Advertising();
+};
