@@ -79,8 +79,24 @@ function(_calicore_unity target)
   target_sources(${target} PRIVATE ${batches})
 endfunction()
 
-# Test programs: fast enough at -Og, and much cheaper to compile than at -O2.
-set(CALICORE_TEST_OPTIMIZE -Og)
+# Test programs: fast enough at -Og, and much cheaper to compile than at -O2. Under the
+# sanitizers everything is built at -O1, which the sanitizers' checks need to stay quick.
+if(CALICORE_SANITIZE)
+  set(CALICORE_TEST_OPTIMIZE -O1)
+else()
+  set(CALICORE_TEST_OPTIMIZE -Og)
+endif()
+
+# What the tests' environment tells the sanitizers (the test programs and every `calicore`
+# they start inherit it). A fault exits with a status no program of ours uses, so a test that
+# expects `calicore` to fail cannot mistake a memory fault for the refusal it expects.
+set(CALICORE_TEST_ENVIRONMENT "CALICORE_LIB_DIR=${CMAKE_BINARY_DIR}/lib")
+if(CALICORE_SANITIZE)
+  list(APPEND CALICORE_TEST_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:exitcode=86:check_initialization_order=1"
+    "LSAN_OPTIONS=exitcode=86"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86")
+endif()
 
 set(CALICORE_PCH_HEADERS
   <algorithm> <cstddef> <cstdint> <functional> <initializer_list> <map> <memory> <optional>
@@ -237,7 +253,7 @@ function(calicore_test name)
   calicore_build_settings(${name} TEST PRECOMPILE ${A_PRECOMPILE})
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "CALICORE_LIB_DIR=${CMAKE_BINARY_DIR}/lib")
+    PROPERTIES ENVIRONMENT "${CALICORE_TEST_ENVIRONMENT}")
 endfunction()
 
 function(calicore_write_manifest)
