@@ -81,8 +81,14 @@ build-asan: configure-asan
 	@CALICORE_TIMINGS=$(call TIMINGS,$(ASAN_DIR)) $(TIMED) build cmake --build $(ASAN_DIR) \
 	  || { $(call SUMMARY,$(ASAN_DIR)) "times under the sanitizers ($(ASAN_DIR)/)"; exit 1; }
 
+# What the sanitizers are told, inherited by every test and every `calicore` a test starts:
+# leaks are faults, and a fault exits with a status no program of ours uses, so that a test
+# expecting `calicore` to refuse (exit 1) cannot take a memory fault for the refusal.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:exitcode=86 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86
+
 test-asan: build-asan
-	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(ASAN_DIR)) $(TIMED) tests \
+	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(ASAN_DIR)) $(SANITIZER_ENV) $(TIMED) tests \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure --no-tests=error -j $(JOBS) || rc=$$?; \
 	$(call SUMMARY,$(ASAN_DIR)) "times under the sanitizers ($(ASAN_DIR)/)"; exit $$rc
 

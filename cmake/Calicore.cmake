@@ -87,16 +87,6 @@ else()
   set(CALICORE_TEST_OPTIMIZE -Og)
 endif()
 
-# What the tests' environment tells the sanitizers (the test programs and every `calicore`
-# they start inherit it). A fault exits with a status no program of ours uses, so a test that
-# expects `calicore` to fail cannot mistake a memory fault for the refusal it expects.
-set(CALICORE_TEST_ENVIRONMENT "CALICORE_LIB_DIR=${CMAKE_BINARY_DIR}/lib")
-if(CALICORE_SANITIZE)
-  list(APPEND CALICORE_TEST_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:exitcode=86:check_initialization_order=1"
-    "LSAN_OPTIONS=exitcode=86"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86")
-endif()
 
 set(CALICORE_PCH_HEADERS
   <algorithm> <cstddef> <cstdint> <functional> <initializer_list> <map> <memory> <optional>
@@ -253,7 +243,7 @@ function(calicore_test name)
   calicore_build_settings(${name} TEST PRECOMPILE ${A_PRECOMPILE})
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "${CALICORE_TEST_ENVIRONMENT}")
+    PROPERTIES ENVIRONMENT "CALICORE_LIB_DIR=${CMAKE_BINARY_DIR}/lib")
 endfunction()
 
 function(calicore_write_manifest)
