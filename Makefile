@@ -84,8 +84,11 @@ build-asan: configure-asan
 # What the sanitizers are told, inherited by every test and every `calicore` a test starts:
 # leaks are faults, and a fault exits with a status no program of ours uses, so that a test
 # expecting `calicore` to refuse (exit 1) cannot take a memory fault for the refusal.
+# The leaks of system libraries that are no fault of ours are named, with why, in
+# scripts/lsan-suppressions.txt.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:exitcode=86 \
-                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0
 
 test-asan: build-asan
 	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(ASAN_DIR)) $(SANITIZER_ENV) $(TIMED) tests \
