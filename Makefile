@@ -1,7 +1,8 @@
 # Build entry points.
 #
 #   make demo    set up, build, and create a company database (company.db) in this folder
-#   make test    set up, build, and run every test
+#   make test    set up, build, and run every test; then build the tree again with the
+#                sanitizers (build-asan/) and run every test there too
 #   make bench   set up, build with the benchmarks (build-bench/), and run them
 #
 # Each target installs the missing Debian packages (scripts/setup.sh), configures CMake with
@@ -16,6 +17,7 @@ SHELL := /bin/bash
 
 BUILD_DIR := build
 BENCH_DIR := build-bench
+ASAN_DIR  := build-asan
 JOBS      := $(shell nproc 2>/dev/null || echo 2)
 DEMO_CMD  := $(BUILD_DIR)/bin/calicore demo --db company.db
 
@@ -28,13 +30,14 @@ TIMED     := scripts/timed
 TIMINGS    = $(1)/.timings
 SUMMARY    = $(TIMED) --summary $(call TIMINGS,$(1))
 
-.PHONY: help setup demo test bench configure build configure-bench build-bench run-bench clean
+.PHONY: help setup demo test bench configure build test-plain configure-asan build-asan \
+        test-asan configure-bench build-bench run-bench clean
 
 help:
 	@echo "make demo    build, then create company.db with the calicore host program"
-	@echo "make test    build, then run every test"
+	@echo "make test    build, then run every test; then again built with the sanitizers in $(ASAN_DIR)/"
 	@echo "make bench   build with the benchmarks in $(BENCH_DIR)/, then run them"
-	@echo "make clean   remove $(BUILD_DIR)/ and $(BENCH_DIR)/"
+	@echo "make clean   remove $(BUILD_DIR)/, $(ASAN_DIR)/ and $(BENCH_DIR)/"
 
 setup:
 	@scripts/setup.sh
@@ -49,7 +52,14 @@ build: configure
 	@CALICORE_TIMINGS=$(call TIMINGS,$(BUILD_DIR)) $(TIMED) build cmake --build $(BUILD_DIR) \
 	  || { $(call SUMMARY,$(BUILD_DIR)); exit 1; }
 
-test: build
+# Both runs always happen, so that one fault does not hide another; either failing fails.
+test:
+	@rc=0; $(MAKE) --no-print-directory test-plain || rc=$$?; \
+	$(MAKE) --no-print-directory test-asan || rc=$$?; \
+	if [[ $$rc -eq 0 ]]; then echo "==> make test: every test passed, plain and under the sanitizers"; \
+	else echo "==> make test: FAILED (see the failing tests above)"; fi; exit $$rc
+
+test-plain: build
 	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(BUILD_DIR)) $(TIMED) tests \
 	  ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) || rc=$$?; \
 	$(call SUMMARY,$(BUILD_DIR)); exit $$rc
@@ -57,6 +67,33 @@ test: build
 demo: build
 	@$(call SUMMARY,$(BUILD_DIR))
 	$(DEMO_CMD)
+
+# --- build-asan/ --------------------------------------------------------------------------
+# The same tree built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, at
+# -O1 and without the benchmarks (see CALICORE_SANITIZE in CMakeLists.txt).
+
+configure-asan: setup
+	@mkdir -p $(ASAN_DIR) && rm -f $(call TIMINGS,$(ASAN_DIR))
+	@CALICORE_TIMINGS=$(call TIMINGS,$(ASAN_DIR)) $(TIMED) configure \
+	  scripts/configure.sh $(ASAN_DIR) -DCALICORE_SANITIZE=ON
+
+build-asan: configure-asan
+	@CALICORE_TIMINGS=$(call TIMINGS,$(ASAN_DIR)) $(TIMED) build cmake --build $(ASAN_DIR) \
+	  || { $(call SUMMARY,$(ASAN_DIR)) "times under the sanitizers ($(ASAN_DIR)/)"; exit 1; }
+
+# What the sanitizers are told, inherited by every test and every `calicore` a test starts:
+# leaks are faults, and a fault exits with a status no program of ours uses, so that a test
+# expecting `calicore` to refuse (exit 1) cannot take a memory fault for the refusal.
+# The leaks of system libraries that are no fault of ours are named, with why, in
+# scripts/lsan-suppressions.txt.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:exitcode=86 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0
+
+test-asan: build-asan
+	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(ASAN_DIR)) $(SANITIZER_ENV) $(TIMED) tests \
+	  ctest --test-dir $(ASAN_DIR) --output-on-failure --no-tests=error -j $(JOBS) || rc=$$?; \
+	$(call SUMMARY,$(ASAN_DIR)) "times under the sanitizers ($(ASAN_DIR)/)"; exit $$rc
 
 # --- build-bench/ -------------------------------------------------------------------------
 
@@ -85,4 +122,4 @@ run-bench: build-bench
 	if [[ $$found -eq 0 ]]; then echo "No benchmarks yet: $(BENCH_DIR)/bin/ has no *_bench program."; fi
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)

@@ -79,8 +79,14 @@ function(_calicore_unity target)
   target_sources(${target} PRIVATE ${batches})
 endfunction()
 
-# Test programs: fast enough at -Og, and much cheaper to compile than at -O2.
-set(CALICORE_TEST_OPTIMIZE -Og)
+# Test programs: fast enough at -Og, and much cheaper to compile than at -O2. Under the
+# sanitizers everything is built at -O1, which the sanitizers' checks need to stay quick.
+if(CALICORE_SANITIZE)
+  set(CALICORE_TEST_OPTIMIZE -O1)
+else()
+  set(CALICORE_TEST_OPTIMIZE -Og)
+endif()
+
 
 set(CALICORE_PCH_HEADERS
   <algorithm> <cstddef> <cstdint> <functional> <initializer_list> <map> <memory> <optional>

@@ -207,26 +207,39 @@ std::optional<CallCommand::Options> CallCommand::Parse(const std::vector<std::st
     return parsed;
 }
 
+void CallCommand::Call(CompanySession& company, const Options& options) {
+    const StateListEnd stateListEnd;
+    CFunctionDescription function = Describe(options.function);
+    CheckContext(function, options);
+    // Typed before anything is opened or created: a call that does not fit does nothing.
+    TypeArguments(function, options.arguments, company.GetConnection());
+    TbHandle context = 0;
+    if (!options.documentNamespace.empty())
+        context = OpenContextDocument(*company.GetLoader().GetCommandManager(), options);
+    if (!options.stateFunction.empty()) context = CreateState(options.stateFunction);
+    CFunctionCall call(options.function, AfxGetMainWindow(), context);
+    for (int i = 0; i < call.GetParamCount(); ++i)
+        call.GetParam(i).Assign(function.GetParam(i)->GetValue());
+    call.Run();
+    const Json printed = Outputs(call, function);
+    if (!options.stateFunction.empty()) DisposeState(options.stateFunction, context);
+    m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
 int CallCommand::Run(const Options& options) {
     try {
         CompanySession company(options.database, options.manifest);
-        const StateListEnd stateListEnd;
-        CFunctionDescription function = Describe(options.function);
-        CheckContext(function, options);
-        // Typed before anything is opened or created: a call that does not fit does nothing.
-        TypeArguments(function, options.arguments, company.GetConnection());
-        TbHandle context = 0;
-        if (!options.documentNamespace.empty())
-            context = OpenContextDocument(*company.GetLoader().GetCommandManager(), options);
-        if (!options.stateFunction.empty()) context = CreateState(options.stateFunction);
-        CFunctionCall call(options.function, AfxGetMainWindow(), context);
-        for (int i = 0; i < call.GetParamCount(); ++i)
-            call.GetParam(i).Assign(function.GetParam(i)->GetValue());
-        call.Run();
-        const Json printed = Outputs(call, function);
-        if (!options.stateFunction.empty()) DisposeState(options.stateFunction, context);
-        m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-        return 0;
+        try {
+            Call(company, options);
+            return 0;
+        } catch (const BadCall&) {
+            throw;
+        } catch (const std::exception& e) {
+            // A library's function may throw an exception of the library's own class, whose
+            // code the session unloads with the library: it is told while the library is
+            // still loaded.
+            throw HostError(HostError::Describe(e));
+        }
     } catch (const BadCall& e) {
         m_Err << "calicore call: " << HostError::Describe(e) << '\n';
         return 2;

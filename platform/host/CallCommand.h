@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CompanySession;
+
 class CallCommand {
 public:
     struct Options {
@@ -37,6 +39,9 @@ public:
     int Run(const Options& options);
 
 private:
+    // The call on the open company; what it prints on the output stream.
+    void Call(CompanySession& company, const Options& options);
+
     std::ostream& m_Out;
     std::ostream& m_Err;
 };

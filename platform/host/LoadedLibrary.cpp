@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "host/HostError.h"
+#include "tbgenlib/FormatStyleTable.h"
 
 namespace {
 constexpr const char* kAddOnEntry = "_TaskBuilderAddOn_";
@@ -33,7 +34,15 @@ LoadedLibrary::LoadedLibrary(LibraryManifest::Entry entry, Handle handle)
       m_Namespace(m_Entry.libraryNamespace, CTBNamespace::LIBRARY),
       m_Handle(std::move(handle)) {}
 
-LoadedLibrary::~LoadedLibrary() = default;
+LoadedLibrary::~LoadedLibrary() {
+    // The copies of the library's formatters the tables keep go while their code is loaded;
+    // once the library is unloaded they could only be let go of, never deleted.
+    if (!m_Handle) return;
+    if (const void* symbol = dlsym(m_Handle.get(), kAddOnEntry)) {
+        AfxGetStandardFormatStyleTable()->DropLibrary(symbol);
+        AfxGetFormatStyleTable()->DropLibrary(symbol);
+    }
+}
 
 std::unique_ptr<LoadedLibrary> LoadedLibrary::Open(const LibraryManifest::Entry& entry) {
     // A bare file name would send dlopen searching the system's folders.

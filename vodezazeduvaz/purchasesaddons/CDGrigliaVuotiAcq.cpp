@@ -1,6 +1,7 @@
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
@@ -409,7 +410,9 @@ void CDGrigliaVuotiAcq::GridOfSaveBuilt() {
     // A refused save builds the grid again on the next attempt: the lines may change meanwhile.
     if (SqlConnection* connection =
             m_pServerDocument ? m_pServerDocument->GetTBContext()->GetConnection() : nullptr)
-        connection->OnRollback([this] { ForgetGridOfSave(); });
+        connection->OnRollback([this, alive = std::weak_ptr<const bool>(m_pAlive)] {
+            if (!alive.expired()) ForgetGridOfSave();
+        });
 }
 
 void CDGrigliaVuotiAcq::OnGoInBrowseMode() {

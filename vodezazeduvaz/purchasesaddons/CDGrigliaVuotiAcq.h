@@ -280,6 +280,9 @@ protected:
     bool m_bRigheGenerate = false;
     SeldocumentType m_SelDocumentType = SelImportazioneBolle;
     bool m_bGridOfSave = false;
+    // Lives as long as the grid: a batch may free its documents before the transaction their
+    // saves joined is rolled back, and the rollback must then leave the freed grid alone.
+    std::shared_ptr<const bool> m_pAlive = std::make_shared<const bool>(true);
     DataStr m_Supplier;
     DataInt m_FiscalYear;
     DataInt m_FiscalPeriod;

@@ -2,6 +2,9 @@
 // the plan written with the plan wizard, the purchase documents entered with their documents.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "PlanScenario.h"
 
 using ::testing::HasSubstr;
@@ -121,6 +124,37 @@ TEST_F(RevaluationScenarioTest, NoSupplierOrAFailedSaveChangesNothing) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("disk full"));
     EXPECT_EQ(Lines(), entered);
+}
+
+// The run re-saves its documents in one transaction and frees each as it goes: a commit that
+// fails rolls all of them back, after the documents are gone, and leaves the lines as they
+// were for the next run to revalue.
+TEST_F(RevaluationScenarioTest, ARunWhoseCommitFailsChangesNothingAndRunsAgain) {
+    ASSERT_NO_FATAL_FAILURE(Purchase("BillOfLading", "S1", "2026-01-01", kTwoLines));
+    ASSERT_NO_FATAL_FAILURE(Purchase("Invoice", "S1", "2026-02-01", kTwoLines));
+    Sql("UPDATE QV_ItemSuppCommDiscounts SET DiscountValue = 20 WHERE DiscountValue = 10");
+    const Rows entered = Lines();
+    // Each commit of the run in turn fails, until the run has no commit left to fail.
+    CalicoreRun run;
+    int failed = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string fault = "commitfail:" + std::to_string(n);
+        SCOPED_TRACE(fault);
+        setenv("CALICORE_TEST_KILL", fault.c_str(), 1);
+        run = Revalue(R"({"Fornitore": "S1"})");
+        unsetenv("CALICORE_TEST_KILL");
+        if (run.exitCode == 0) break;
+        ++failed;
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(Lines(), entered);
+    }
+    EXPECT_GE(failed, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("2 documenti modificati"));
+    EXPECT_EQ(Lines(), (Rows{{1LL, 1LL, "%20.000+e1.000", 5.0},
+                             {1LL, 2LL, "%3.000", 0.3},
+                             {2LL, 1LL, "%20.000+e1.000", 5.0},
+                             {2LL, 2LL, "%3.000", 0.3}}));
 }
 
 }  // namespace

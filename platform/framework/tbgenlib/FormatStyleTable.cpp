@@ -123,6 +123,14 @@ int FormatStyleTable::GetSize() const {
     return static_cast<int>(m_Entries.size());
 }
 
+void FormatStyleTable::DropLibrary(const void* address) {
+    const Entry::Module module = Entry::Module::Of(address);
+    if (!module.IsKnown()) return;
+    std::lock_guard lock(m_Mutex);
+    for (Entry& entry : m_Entries)
+        if (entry.formatter && entry.module == module) entry.formatter.reset();
+}
+
 // Never destroyed: at exit some formatters' libraries may be gone, and nothing needs them.
 FormatStyleTable* AfxGetStandardFormatStyleTable() {
     static FormatStyleTable* table = new FormatStyleTable;

@@ -31,6 +31,9 @@ public:
     Formatter* GetFormatter(int index) const;
     Formatter* GetFormatter(const std::string& name) const;
     int GetSize() const;
+    // Deletes the formatters whose class the loaded library holding `address` defines, while
+    // their code is still there: the library is about to be unloaded.
+    void DropLibrary(const void* address);
 
 private:
     struct Entry;

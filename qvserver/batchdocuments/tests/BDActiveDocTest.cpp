@@ -54,8 +54,12 @@ TEST_F(BDActiveDocTest, OpensTheFirstActiveKindWithTheCustomerSet) {
         ASSERT_NE(batch, nullptr);
         batch->GetCustomer() = c.customer;
         batch->BatchStart();
-        auto* opened = dynamic_cast<erp::ADMSaleDocObj*>(batch->GetOpenedDocument());
-        ASSERT_NE(opened, nullptr) << c.customer << batch->GetMessages()->ToString();
+        // Once it has opened the document the batch closes itself: the document is all that
+        // is left open.
+        const auto& open = AfxGetTbCmdManager()->GetOpenDocuments();
+        ASSERT_EQ(open.size(), 1u) << c.customer;
+        auto* opened = dynamic_cast<erp::ADMSaleDocObj*>(open.front().get());
+        ASSERT_NE(opened, nullptr) << c.customer;
         EXPECT_STREQ(opened->GetDocument()->GetRuntimeClass()->m_lpszClassName, c.documentClass);
         EXPECT_FALSE(opened->GetDocument()->IsInUnattendedMode());
         EXPECT_EQ(opened->GetDocument()->GetFormMode(), 2);  // new

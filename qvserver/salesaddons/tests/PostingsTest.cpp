@@ -1,7 +1,10 @@
 // The empties postings after a sales document's save: which kinds are posted, updated and
 // deleted, the "Movimenti Vuoti" operation, and the customer's stock around the save.
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "SalesGridFixture.h"
 #include "erp/core/HostEnums.h"
@@ -286,10 +289,14 @@ TEST_F(PostingsTest, AFailureAtAnyWriteOfTheSaveLeavesAllOrTheDocumentOwingWhatT
         std::function<void()> set;
         std::function<void()> clear;
     };
-    std::unique_ptr<FailWritesTo> refused;
+    std::vector<std::unique_ptr<FailWritesTo>> refused;
+    // The operations are copied: an initializer_list kept by the fault would outlive the
+    // array it names.
     const auto refuse = [&](const char* table, std::initializer_list<const char*> operations) {
-        return [&, table, operations] {
-            refused = std::make_unique<FailWritesTo>(company.GetConnection(), table, operations);
+        return [&, table, kept = std::vector<const char*>(operations)] {
+            for (const char* operation : kept)
+                refused.push_back(std::make_unique<FailWritesTo>(
+                    company.GetConnection(), table, std::initializer_list<const char*>{operation}));
         };
     };
     const auto failCommit = [&](int nth) {
@@ -299,7 +306,7 @@ TEST_F(PostingsTest, AFailureAtAnyWriteOfTheSaveLeavesAllOrTheDocumentOwingWhatT
         };
     };
     const auto clearAll = [&] {
-        refused.reset();
+        refused.clear();
         company.GetConnection().SetCommitFault(nullptr);
     };
     const Fault faults[] = {
