@@ -1,5 +1,6 @@
 #include "erp/sales/DSaleDoc.h"
 
+#include <algorithm>
 #include <string>
 
 #include "erp/core/CDHostFind.h"
@@ -16,6 +17,7 @@
 #include "erp/sales/DBTSaleDocPymtSched.h"
 #include "erp/sales/DBTSaleDocShipping.h"
 #include "erp/sales/DBTSaleDocSummary.h"
+#include "erp/sales/FulfilledOrders.h"
 #include "erp/sales/SaleDocGoodsPosting.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesNumbering.h"
@@ -146,6 +148,7 @@ void DSaleDoc::OnChargesChanged() {
 // New documents.
 
 bool DSaleDoc::OnPrepareAuxData() {
+    m_CollectedDocuments.clear();
     if (GetFormMode() != NEW) return true;
     TSaleDoc* header = GetHeader();
     header->DocumentType = GetDocTypeFromParam();
@@ -153,6 +156,12 @@ bool DSaleDoc::OnPrepareAuxData() {
     ShowProvisionalNumber();
     CalculateTotalAmount();
     return true;
+}
+
+void DSaleDoc::AddCollectedDocument(long documentId) {
+    if (std::find(m_CollectedDocuments.begin(), m_CollectedDocuments.end(), documentId) ==
+        m_CollectedDocuments.end())
+        m_CollectedDocuments.push_back(documentId);
 }
 
 void DSaleDoc::ShowProvisionalNumber() {
@@ -198,6 +207,7 @@ bool DSaleDoc::OnOkTransaction() {
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
     if (!CollectedDocuments(*this).Collect()) return false;
+    FulfilledOrders(*this).Fulfil();
     if (const DBTSaleDocDetail* lines = GetLinesDBT();
         m_nWarnWithoutLines != 0 && lines && lines->GetSize() == 0)
         GetMessages()->Add("Il documento non ha righe.", CMessages::MSG_WARNING);
@@ -246,6 +256,7 @@ bool DSaleDoc::OnAfterStoreData() {
 bool DSaleDoc::OnOkDelete() {
     if (!CInvoiceDoc::OnOkDelete()) return false;
     CollectedDocuments(*this).Release();
+    FulfilledOrders(*this).Release();
     return SaleDocGoodsPosting(this).Remove();
 }
 
