@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erp/core/HostEnums.h"
+#include "erp/core/StoredFlag.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/PurchaseMultipleFulfilment.h"
@@ -90,12 +91,9 @@ void SummarisedBills::GiveBack(long billId) {
 }
 
 void SummarisedBills::SetInvoiced(long billId, bool invoiced) {
-    SqlConnection* connection = m_Invoice.GetTBContext()->GetConnection();
-    if (!connection) return;
-    connection->Execute(std::string("UPDATE ") + TPurchaseDoc::GetStaticName() +
-                            " SET Invoiced = ? WHERE PurchaseDocId = ? AND Invoiced <> ?",
-                        {static_cast<long long>(invoiced), static_cast<long long>(billId),
-                         static_cast<long long>(invoiced)});
+    if (SqlConnection* connection = m_Invoice.GetTBContext()->GetConnection())
+        SetStoredFlag(*connection, TPurchaseDoc::GetStaticName(), "Invoiced", "PurchaseDocId",
+                      billId, invoiced);
 }
 
 bool SummarisedBills::Summarise() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "erp/core/StoredFlag.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TSaleDoc.h"
@@ -38,12 +39,9 @@ bool FulfilledOrders::IsDeliveredElsewhere(long orderId) {
 }
 
 void FulfilledOrders::SetDelivered(long orderId, bool delivered) {
-    SqlConnection* connection = m_Document.GetTBContext()->GetConnection();
-    if (!connection) return;
-    connection->Execute(std::string("UPDATE ") + TSalesOrder::GetStaticName() +
-                            " SET Delivered = ? WHERE SaleOrdId = ? AND Delivered <> ?",
-                        {static_cast<long long>(delivered), static_cast<long long>(orderId),
-                         static_cast<long long>(delivered)});
+    if (SqlConnection* connection = m_Document.GetTBContext()->GetConnection())
+        SetStoredFlag(*connection, TSalesOrder::GetStaticName(), "Delivered", "SaleOrdId", orderId,
+                      delivered);
 }
 
 void FulfilledOrders::GiveBack(long orderId) {

@@ -77,9 +77,9 @@ TEST_F(SalesMarksScenarioTest, TheOrdersAFulfilmentNoteDeliversFollowItsLinesAnd
     ASSERT_NO_FATAL_FAILURE(Fulfil({1}));
     EXPECT_EQ(Delivered(), (StoredRows{{1LL, 1LL}, {2LL, 1LL}})) << "the order is offered again";
 
-    Step(std::string(kMarkedNotes) + " --key SaleDocId=1 --delete", "");
+    Step(std::string(kMarkedNotes) + " --key SaleDocId=1 --delete", "{}");
     EXPECT_EQ(Delivered(), (StoredRows{{1LL, 0LL}, {2LL, 1LL}}));
-    Step(std::string(kMarkedNotes) + " --key SaleDocId=2 --delete", "");
+    Step(std::string(kMarkedNotes) + " --key SaleDocId=2 --delete", "{}");
     EXPECT_EQ(Delivered(), (StoredRows{{1LL, 0LL}, {2LL, 0LL}}));
 }
 
@@ -118,7 +118,7 @@ TEST_P(CratesNoteInvoicedTest, TheInvoiceTakesTheCratesAndHoldsTheNoteWhileItSta
          R"({"header": {"ERP_SaleDoc_DocumentDate": "2026-03-09"}})");
     EXPECT_EQ(Marks(), invoiced) << "a change of the invoice keeps what it collects";
 
-    Step(std::string(kMarkingInvoices) + " --key SaleDocId=2 --delete", "");
+    Step(std::string(kMarkingInvoices) + " --key SaleDocId=2 --delete", "{}");
     EXPECT_EQ(Marks(), open);
     Step(GetParam().command, GetParam().json);
     EXPECT_EQ(Marks(), (StoredRows{{"note", 1LL}, {"row", 1LL}, {3LL, "CASSA12", 2.0, 0LL},
