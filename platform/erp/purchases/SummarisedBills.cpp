@@ -76,12 +76,12 @@ void SummarisedBills::GiveBack(long billId) {
     SqlConnection* connection = m_Invoice.GetTBContext()->GetConnection();
     if (!connection) return;
     const long long bill = billId;
-    connection->Execute("DELETE FROM " + References() +
-                            " WHERE OriginDocType = ? AND OriginDocId = ? AND DerivedDocType = ? "
-                            "AND DerivedDocId = ?",
-                        {kBill, bill, kInvoice,
-                         static_cast<long long>(
-                             static_cast<long>(m_Invoice.GetHeader()->PurchaseDocId))});
+    connection->Execute(
+        "DELETE FROM " + References() +
+            " WHERE OriginDocType = ? AND OriginDocId = ? AND DerivedDocType = ? "
+            "AND DerivedDocId = ?",
+        {kBill, bill, kInvoice,
+         static_cast<long long>(static_cast<long>(m_Invoice.GetHeader()->PurchaseDocId))});
     if (connection
             ->Query("SELECT 1 FROM " + References() +
                         " WHERE OriginDocType = ? AND OriginDocId = ? AND DerivedDocType = ?",

@@ -36,7 +36,8 @@ protected:
             lines += (lines.empty() ? "" : ", ") + std::string(R"({"row": )") +
                      std::to_string(row) + R"(, "Selected": true})";
         Step(kFulfilmentRun, R"({"header": {"Customer": "BAR01", "InventoryReason": "VEN"},
-                              "lines": [)" + lines + "]}");
+                              "lines": [)" +
+                                 lines + "]}");
     }
     StoredRows Delivered() const {
         return Query("SELECT SaleOrdId, Delivered FROM ERP_SalesOrder ORDER BY SaleOrdId");
@@ -72,7 +73,8 @@ TEST_F(SalesMarksScenarioTest, TheOrdersAFulfilmentNoteDeliversFollowItsLinesAnd
     ASSERT_NO_FATAL_FAILURE(Fulfil({1, 2}));
     EXPECT_EQ(Delivered(), (StoredRows{{1LL, 1LL}, {2LL, 1LL}}));
 
-    Step(std::string(kMarkedNotes) + " --key SaleDocId=1", R"({"lines": [{"row": 2, "delete": true}]})");
+    Step(std::string(kMarkedNotes) + " --key SaleDocId=1",
+         R"({"lines": [{"row": 2, "delete": true}]})");
     EXPECT_EQ(Delivered(), (StoredRows{{1LL, 1LL}, {2LL, 0LL}}));
     ASSERT_NO_FATAL_FAILURE(Fulfil({1}));
     EXPECT_EQ(Delivered(), (StoredRows{{1LL, 1LL}, {2LL, 1LL}})) << "the order is offered again";
@@ -85,7 +87,8 @@ TEST_F(SalesMarksScenarioTest, TheOrdersAFulfilmentNoteDeliversFollowItsLinesAnd
 
 // An order is delivered by the note's lines that name it: one without lines is refused.
 TEST_F(SalesMarksScenarioTest, AnOrderWithoutLinesIsNotFulfilled) {
-    Step("doc ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"}})");
+    Step("doc ERP.Sales.Documents.SaleOrder",
+         R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"}})");
     const auto before = Dump();
     const ProgramRun run = With(kFulfilmentRun, R"({"header": {"Customer": "BAR01"},
                                                  "lines": [{"row": 1, "Selected": true}]})");
@@ -121,8 +124,8 @@ TEST_P(CratesNoteInvoicedTest, TheInvoiceTakesTheCratesAndHoldsTheNoteWhileItSta
     Step(std::string(kMarkingInvoices) + " --key SaleDocId=2 --delete", "{}");
     EXPECT_EQ(Marks(), open);
     Step(GetParam().command, GetParam().json);
-    EXPECT_EQ(Marks(), (StoredRows{{"note", 1LL}, {"row", 1LL}, {3LL, "CASSA12", 2.0, 0LL},
-                                   {1LL, 3LL}}));
+    EXPECT_EQ(Marks(),
+              (StoredRows{{"note", 1LL}, {"row", 1LL}, {3LL, "CASSA12", 2.0, 0LL}, {1LL, 3LL}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CratesRoad{"LoadingForm", "run ERP.Sales.LoadingForms.DNLoading",
                                  R"({"header": {"Customer": "BAR01", "Target": "Invoice"},
                                      "lines": [{"row": 1, "Selected": true}]})"},
-                      CratesRoad{"DeferredInvoicing", "run ERP.Sales.BatchDocuments.DeferredInvoicing",
-                                 "{}"}),
+                      CratesRoad{"DeferredInvoicing",
+                                 "run ERP.Sales.BatchDocuments.DeferredInvoicing", "{}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

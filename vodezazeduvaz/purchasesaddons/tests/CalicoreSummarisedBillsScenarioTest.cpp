@@ -23,33 +23,38 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MasterData());
         ASSERT_NO_FATAL_FAILURE(Rebuilt());
         for (const int cases : {5, 3}) {
-            const ProgramRun run = Doc(kBillOfLading, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+            const ProgramRun run =
+                Doc(kBillOfLading, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
                 "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": )" +
-                                                          std::to_string(cases) +
-                                                          R"(, "UnitValue": 10}]})");
+                                       std::to_string(cases) + R"(, "UnitValue": 10}]})");
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
-        const ProgramRun crates = Doc(kBillOfLading, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+        const ProgramRun crates =
+            Doc(kBillOfLading, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
             "commands": [{"grid": "42357", "lines": [{"Vuoto": "CRATE", "ManualDeliveredQty": 4}]}]})");
         ASSERT_EQ(crates.exitCode, 0) << crates.output;
-        const ProgramRun invoice = Doc(kInvoice, std::string(R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
-            "load": {"finder": ")") + kSeveralBills +
-                                                     R"(", "documents": )" + documents + "}}");
+        const ProgramRun invoice =
+            Doc(kInvoice, std::string(R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+            "load": {"finder": ")") +
+                              kSeveralBills + R"(", "documents": )" + documents + "}}");
         ASSERT_EQ(invoice.exitCode, 0) << invoice.output;
     }
     Rows Summarised() const {
-        return Query("SELECT PurchaseDocId, Invoiced FROM ERP_PurchaseDoc WHERE DocumentType = "
-                     "9830400 ORDER BY PurchaseDocId");
+        return Query(
+            "SELECT PurchaseDocId, Invoiced FROM ERP_PurchaseDoc WHERE DocumentType = "
+            "9830400 ORDER BY PurchaseDocId");
     }
     Rows References() const {
         return Query("SELECT OriginDocId, DerivedDocId FROM ERP_CrossReferences ORDER BY 1");
     }
     // Bill 1's grid after its quantity is changed to 6 cases.
     Rows BillGridAfterAChange() const {
-        const ProgramRun run = Edit(kBillOfLading, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 6}]})");
+        const ProgramRun run =
+            Edit(kBillOfLading, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 6}]})");
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        return Query("SELECT Empty, TotalDeliveredQty FROM QV_PurchaseEmptyMovDetail "
-                     "WHERE Document_Id = 1 ORDER BY Line");
+        return Query(
+            "SELECT Empty, TotalDeliveredQty FROM QV_PurchaseEmptyMovDetail "
+            "WHERE Document_Id = 1 ORDER BY Line");
     }
 };
 
@@ -61,11 +66,13 @@ TEST_F(CalicoreSummarisedBillsScenarioTest, TheInvoicesDeletionGivesBackEveryBil
                     "AND IsAutomatic = 0"),
               (Rows{{4.0}}))
         << "the typed crates of bill 3 came along";
-    const ProgramRun frozen = Edit(kBillOfLading, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 6}]})");
+    const ProgramRun frozen =
+        Edit(kBillOfLading, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 6}]})");
     ASSERT_EQ(frozen.exitCode, 0) << frozen.output;
     EXPECT_THAT(frozen.output, ::testing::HasSubstr("già riepilogato in fattura"));
-    EXPECT_EQ(Query("SELECT TotalDeliveredQty FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 1"),
-              (Rows{{5.0}}))
+    EXPECT_EQ(
+        Query("SELECT TotalDeliveredQty FROM QV_PurchaseEmptyMovDetail WHERE Document_Id = 1"),
+        (Rows{{5.0}}))
         << "a summarised bill keeps its grid";
 
     const ProgramRun deleted = Calicore("doc " + std::string(kInvoice) + " --db " + Db() +
@@ -76,8 +83,10 @@ TEST_F(CalicoreSummarisedBillsScenarioTest, TheInvoicesDeletionGivesBackEveryBil
     EXPECT_EQ(BillGridAfterAChange(), (Rows{{"CRATE", 6.0}}));
 
     // Given back, the bills are offered and summarised again.
-    const ProgramRun again = Doc(kInvoice, std::string(R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
-        "load": {"finder": ")") + kSeveralBills + R"(", "documents": [1, 3]}})");
+    const ProgramRun again =
+        Doc(kInvoice, std::string(R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"},
+        "load": {"finder": ")") +
+                          kSeveralBills + R"(", "documents": [1, 3]}})");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(Summarised(), (Rows{{1LL, 1LL}, {2LL, 0LL}, {3LL, 1LL}}));
 }
@@ -88,8 +97,9 @@ TEST_F(CalicoreSummarisedBillsScenarioTest, TheInvoicesDeletionGivesBackEveryBil
 TEST_F(CalicoreSummarisedBillsScenarioTest, AnEditThatTakesOutABillsLinesGivesThatBillBack) {
     ASSERT_NO_FATAL_FAILURE(BillsAndInvoice("[1, 2, 3]"));
     ASSERT_EQ(Summarised(), (Rows{{1LL, 1LL}, {2LL, 1LL}, {3LL, 1LL}}));
-    const Rows lines = Query("SELECT Line FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = 4 AND "
-                             "SourceDocId = 2");
+    const Rows lines = Query(
+        "SELECT Line FROM ERP_PurchaseDocDetail WHERE PurchaseDocId = 4 AND "
+        "SourceDocId = 2");
     ASSERT_EQ(lines.size(), 1u);
     const ProgramRun edited =
         Edit(kInvoice, 4,
