@@ -17,8 +17,6 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CDiagnostic.h"
-#include "tbges/CTBContext.h"
-#include "tbges/CTransactionScope.h"
 #include "tbges/FrameCommand.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlTable.h"
@@ -214,39 +212,28 @@ void CDDeferredInvoicing::AdjustShipping(const erp::TSaleDocShipping* source,
 
 // The invoices produced and the removal of their grids.
 
+// Each invoice loses its grid as it is produced, inside the run's transaction: the run stores
+// its invoices without grids or nothing, wherever it stops. A removal that fails fails the run.
 void CDDeferredInvoicing::OnDuringBatchExecute(SqlRecord* /*record*/) {
     erp::ADMSaleDocObj* invoice = m_pBatch ? m_pBatch->GetADMDocument() : nullptr;
-    if (invoice && invoice->GetHeader()) m_ProducedIds.push_back(invoice->GetHeader()->SaleDocId);
+    if (!invoice || !invoice->GetHeader()) return;
+    const long id = invoice->GetHeader()->SaleDocId;
+    m_ProducedIds.push_back(id);
+    if (!m_pBatch->RemoveProducedData) return;
+    try {
+        RemoveGrid(id);
+    } catch (const SqlException& e) {
+        CDiagnostic* messages = m_pBatch->GetMessages();
+        messages->Add(e.what(), CDiagnostic::TYPE_ERROR);
+        messages->Add("Griglie vuoti delle fatture generate non rimosse", CDiagnostic::TYPE_ERROR);
+    }
+    m_pTestaTable->Close();
+    m_pRigheTable->Close();
 }
 
 void CDDeferredInvoicing::OnAfterBatchExecute() {
     m_Parameters.reset();
-    const std::vector<long> ids = std::move(m_ProducedIds);
     m_ProducedIds.clear();
-    // A run that stored nothing (rolled back) leaves no invoice to strip.
-    if (!m_pBatch || !m_pBatch->RemoveProducedData || ids.empty() ||
-        m_pBatch->GetProducedIds().empty())
-        return;
-    CDiagnostic* messages = m_pBatch->GetMessages();
-    CTransactionScope transaction(*m_pBatch->GetTBContext());
-    if (!transaction.IsOpen()) {
-        messages->Add("Impossibile aprire una nuova transazione.\nDocumento non movimentato",
-                      CDiagnostic::TYPE_ERROR);
-        return;
-    }
-    // One transaction for the run: every grid goes, or none.
-    try {
-        for (const long id : ids) RemoveGrid(id);
-        m_pTestaTable->Close();
-        m_pRigheTable->Close();
-        if (transaction.Commit()) return;
-    } catch (const SqlException& e) {
-        m_pTestaTable->Close();
-        m_pRigheTable->Close();
-        transaction.Rollback();
-        messages->Add(e.what(), CDiagnostic::TYPE_ERROR);
-    }
-    messages->Add("Griglie vuoti delle fatture generate non rimosse", CDiagnostic::TYPE_ERROR);
 }
 
 void CDDeferredInvoicing::RemoveGrid(long id) {

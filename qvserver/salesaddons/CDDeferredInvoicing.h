@@ -2,8 +2,8 @@
 // The empties side of the host's deferred invoicing. Returns from customers booked with the
 // parameters' return-on-sale reason are invoiced with the delivery notes, as corrections of
 // the invoice they go into (their lines, summary and shipping count against it); and when the
-// run is to leave its invoices without what the libraries attach to them, their empties grids
-// are removed after the run.
+// run is to leave its invoices without what the libraries attach to them, each invoice's empties
+// grid is removed as the invoice is produced, in the run's own transaction.
 #include <memory>
 #include <optional>
 #include <vector>

@@ -44,6 +44,8 @@ constexpr const char* kCarriedElsewhere =
     "I vuoti di un documento collegato sono già stati riportati in un'altra fattura.";
 }  // namespace
 
+// The documents the lines come from, then those collected without lines (a note of containers
+// alone), whose empties are all they give.
 std::vector<SalesCarryOver::SourceDocument> SalesCarryOver::DocumentiCollegati() const {
     std::vector<SourceDocument> documents;
     const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
@@ -51,17 +53,18 @@ std::vector<SalesCarryOver::SourceDocument> SalesCarryOver::DocumentiCollegati()
     const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     if (!header || !lines) return documents;
     erp::TRSaleDoc reader(m_Grid.m_pServerDocument);
+    const auto add = [&](const DataLng& id) {
+        if (id.IsEmpty() || id == header->SaleDocId) return;
+        const bool seen = std::any_of(documents.begin(), documents.end(),
+                                      [&id](const SourceDocument& d) { return d.id == id; });
+        if (seen || reader.FindRecord(id) != TableReader::FOUND) return;
+        documents.push_back({id, reader.GetRecord()->DocumentType});
+    };
     for (int i = 0; i < lines->GetSize(); ++i) {
         const erp::TSaleDocDetail* line = lines->GetDetail(i);
-        if (!line || !line->IsStorable() || line->ReferenceDocId.IsEmpty() ||
-            line->ReferenceDocId == header->SaleDocId)
-            continue;
-        const bool seen =
-            std::any_of(documents.begin(), documents.end(),
-                        [line](const SourceDocument& d) { return d.id == line->ReferenceDocId; });
-        if (seen || reader.FindRecord(line->ReferenceDocId) != TableReader::FOUND) continue;
-        documents.push_back({line->ReferenceDocId, reader.GetRecord()->DocumentType});
+        if (line && line->IsStorable()) add(line->ReferenceDocId);
     }
+    for (const long collected : document->GetCollectedDocuments()) add(DataLng(collected));
     return documents;
 }
 

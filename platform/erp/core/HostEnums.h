@@ -61,6 +61,9 @@ inline constexpr DWORD CrossReferenceDeliveryNote = DataEnum::MakeValue(413, 15)
 inline constexpr DWORD CrossReferenceInvoice = DataEnum::MakeValue(413, 19);
 inline constexpr DWORD CrossReferenceAccompanyingInvoice = DataEnum::MakeValue(413, 20);
 inline constexpr DWORD CrossReferenceCreditNote = DataEnum::MakeValue(413, 21);
+// A bill of lading summarised into a purchase invoice (the stand-in's own items).
+inline constexpr DWORD CrossReferencePurchaseBillOfLading = DataEnum::MakeValue(413, 30);
+inline constexpr DWORD CrossReferencePurchaseInvoice = DataEnum::MakeValue(413, 31);
 
 // The kind of a journal-entry line (enumeration 97): a ledger line, or the line of the
 // document's customer or supplier.

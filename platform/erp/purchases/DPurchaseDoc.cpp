@@ -12,6 +12,7 @@
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBTPurchaseDocSlave.h"
 #include "erp/purchases/PurchaseDocPosting.h"
+#include "erp/purchases/SummarisedBills.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
@@ -238,11 +239,7 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
 // stored. The bills of lading a multiple fulfilment loaded are summarised with the document's
 // save, so a refused save leaves them open.
 bool DPurchaseDoc::OnOkTransaction() {
-    if (m_MultipleFulfilment.IsAvailable() &&
-        !m_MultipleFulfilment.MarkSummarised(GetUpdatableSqlSession())) {
-        GetMessages()->Add("Una bolla caricata non esiste più", CDiagnostic::TYPE_ERROR);
-        return false;
-    }
+    if (!SummarisedBills(*this).Summarise()) return false;
     // The accounts and the totals the journal entry posts.
     if (IsAccountingToBeDone()) {
         if (DBTPurchaseDocDetail* lines = GetLinesDBT())
@@ -266,7 +263,9 @@ bool DPurchaseDoc::OnAfterStoreData() {
 }
 
 bool DPurchaseDoc::OnOkDelete() {
-    return CInvoiceDoc::OnOkDelete() && PurchaseDocPosting(this).Remove();
+    if (!CInvoiceDoc::OnOkDelete()) return false;
+    SummarisedBills(*this).Release();
+    return PurchaseDocPosting(this).Remove();
 }
 
 }  // namespace erp

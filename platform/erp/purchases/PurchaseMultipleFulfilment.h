@@ -1,14 +1,12 @@
 #pragma once
 // The bills of lading the multiple fulfilment form offered an invoice: every bill it listed,
 // ticked or not, with its id and document type. The form fills it before it loads the ticked
-// bills' lines; the invoice's save marks the ticked bills summarised into it.
+// bills' lines; the invoice's save summarises the ticked bills (SummarisedBills).
 #include <vector>
 
 #include "tbgeneric/DataBool.h"
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
-
-class SqlSession;
 
 namespace erp {
 
@@ -25,10 +23,6 @@ public:
     const std::vector<Row>& GetRows() const { return m_Rows; }
     void Fill(std::vector<Row> rows);
     void Clear();
-
-    // Marks the ticked bills of lading summarised into an invoice, inside the invoice's save.
-    // False when one of them is no longer stored.
-    bool MarkSummarised(SqlSession* session) const;
 
 private:
     std::vector<Row> m_Rows;

@@ -1,9 +1,13 @@
 #include "erp/sales/BDDeferredInvoicing.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/DSaleDoc.h"
 #include "erp/sales/SalesBatchIds.h"
 #include "erp/sales/SalesLineCopy.h"
 #include "erp/sales/TSaleDoc.h"
@@ -235,6 +239,10 @@ bool BDDeferredInvoicing::Collect() {
 bool BDDeferredInvoicing::CopyLines(long sourceId) {
     SqlTable lines(m_pDetail.get(), GetReadOnlySqlSession());
     QueryLinesOf(lines, m_pDetail->SaleDocId, m_pDetail->Line, sourceId);
+    // A note of containers alone gives no line: the invoice collects it all the same.
+    if (lines.IsEOF())
+        if (auto* invoice = dynamic_cast<DSaleDoc*>(m_pInvoice->GetDocument()))
+            invoice->AddCollectedDocument(sourceId);
     for (; !lines.IsEOF(); lines.MoveNext()) {
         const TSaleDocDetail& source = *m_pDetail;
         AfxSendCommand(this, ids::DeferredInvoicingAssignDataDetails);
@@ -318,7 +326,15 @@ bool BDDeferredInvoicing::CloseInvoice() {
         return false;
     }
     m_ProducedIds.push_back(m_pInvoice->GetHeader()->SaleDocId);
+    // What the libraries do with the invoice is part of the run: an error of theirs fails it.
+    const size_t before = GetMessages()->GetMessages().size();
     OnDuringBatchExecute(m_pInvoice->GetHeader());
+    const auto& added = GetMessages()->GetMessages();
+    if (std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
+                    [](const CMessages::Message& m) { return m.type == CMessages::MSG_ERROR; })) {
+        m_bFailed = true;
+        return false;
+    }
     AfxGetTbCmdManager()->CloseDocument(m_pInvoice->GetDocument());
     m_pInvoice = nullptr;
     return true;

@@ -107,11 +107,8 @@ bool BDSaleOrdersFulfilment::Fulfil() {
         Refuse("Il documento di trasporto non è stato salvato");
         return false;
     }
+    // The note's save marks the orders its lines deliver, as its deletion gives them back.
     m_nProducedId = m_pNote->GetHeader()->SaleDocId;
-    for (int row = 0; row < m_pOrders->GetSize(); ++row) {
-        const TLoadableDocument& order = *m_pOrders->GetDocument(row);
-        if (order.l_Selected && !MarkDelivered(order.l_DocId)) return false;
-    }
     return true;
 }
 
@@ -135,6 +132,11 @@ bool BDSaleOrdersFulfilment::FulfilOrder(long orderId) {
     TSaleOrdDetails source;
     SqlTable lines(&source, GetReadOnlySqlSession());
     QueryLinesOf(lines, source.SaleOrdId, source.Line, orderId);
+    // An order is delivered by the note's lines that name it: one without lines has none.
+    if (lines.IsEOF()) {
+        Refuse("L'ordine " + m_pOrder->OrderNo.Str() + " non ha righe da evadere");
+        return false;
+    }
     for (; !lines.IsEOF(); lines.MoveNext()) {
         TSaleDocDetail* line = m_pNote->AddaLine();
         if (!line) return false;
@@ -144,22 +146,6 @@ bool BDSaleOrdersFulfilment::FulfilOrder(long orderId) {
         m_pNote->CalculateLine(line);
         FireAction(kLineFulfilledEvent, &source);
     }
-    return true;
-}
-
-bool BDSaleOrdersFulfilment::MarkDelivered(long orderId) {
-    TSalesOrder order;
-    SqlTable table(&order, GetUpdatableSqlSession());
-    table.SelectAll();
-    table.AddFilterColumn(order.SaleOrdId);
-    table.AddParam("SaleOrdId", order.SaleOrdId);
-    table.Open(true);
-    table.SetParamValue("SaleOrdId", DataLng(orderId));
-    table.Query();
-    if (table.IsEOF()) return false;
-    table.Edit();
-    order.Delivered = true;
-    table.Update();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sale-orders fulfilment: the lines of the customer's open orders that the user ticks become
-// one delivery note, made through the delivery-note document run without a window; the orders
-// are then delivered. For each line the run fires the event "OnSaleOrderLineFulfillment" to
+// one delivery note, made through the delivery-note document run without a window, whose save
+// delivers the orders. For each line the run fires the event "OnSaleOrderLineFulfillment" to
 // the client documents' event managers, while the note is being made. The run is one
 // transaction: a note that does not save stores nothing.
 #include <memory>
@@ -49,7 +49,6 @@ protected:
 private:
     bool Fulfil();
     bool FulfilOrder(long orderId);
-    bool MarkDelivered(long orderId);
     void Refuse(const std::string& text);
 
     std::unique_ptr<DBTLoadableDocuments> m_pOrders;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "erp/core/HostEnums.h"
+#include "erp/core/StoredFlag.h"
 #include "erp/sales/DBTSaleDocCrossReferences.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TCrossReferences.h"
@@ -57,12 +58,9 @@ bool CollectedDocuments::IsCollectedElsewhere(DWORD originType, long originId) {
 }
 
 void CollectedDocuments::SetInvoiced(long originId, bool invoiced) {
-    SqlConnection* connection = m_Document.GetTBContext()->GetConnection();
-    if (!connection) return;
-    connection->Execute(std::string("UPDATE ") + TSaleDoc::GetStaticName() +
-                            " SET Invoiced = ? WHERE SaleDocId = ? AND Invoiced <> ?",
-                        {static_cast<long long>(invoiced), static_cast<long long>(originId),
-                         static_cast<long long>(invoiced)});
+    if (SqlConnection* connection = m_Document.GetTBContext()->GetConnection())
+        SetStoredFlag(*connection, TSaleDoc::GetStaticName(), "Invoiced", "SaleDocId", originId,
+                      invoiced);
 }
 
 bool CollectedDocuments::Collect() {

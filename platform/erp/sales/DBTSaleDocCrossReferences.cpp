@@ -76,27 +76,43 @@ void DBTSaleDocCrossReferences::OnPreparePrimaryKey(int, SqlRecord* record) {
     reference->DerivedDocId = header->SaleDocId;
 }
 
+bool DBTSaleDocCrossReferences::AddOrigin(long originId, TRSaleDoc& origins) {
+    const TSaleDoc* header = m_pSaleDoc->GetHeader();
+    if (originId == 0 || originId == static_cast<long>(header->SaleDocId)) return false;
+    for (int i = 0; i < GetSize(); ++i)
+        if (static_cast<long>(GetReference(i)->OriginDocId) == originId) return false;
+    if (origins.FindRecord(DataLng(originId)) != TableReader::FOUND) return false;
+    const DataEnum originType = TypeOf(origins.GetRecord()->DocumentType);
+    if (originType.GetValue() == enums::CrossReferenceNone) return false;
+    auto* reference = dynamic_cast<TCrossReferences*>(AddRecord());
+    reference->OriginDocType = originType;
+    reference->OriginDocId = originId;
+    reference->DerivedDocType = m_DerivedType;
+    reference->DerivedDocId = header->SaleDocId;
+    return true;
+}
+
 void DBTSaleDocCrossReferences::Rebuild() {
     RemoveAll();
     const TSaleDoc* header = m_pSaleDoc->GetHeader();
     const DBTSaleDocDetail* lines = m_pSaleDoc->GetLinesDBT();
     if (!header || !lines) return;
     TRSaleDoc origins(m_pSaleDoc);
-    std::set<std::int32_t> seen;
     for (int i = 0; i < lines->GetSize(); ++i) {
         const TSaleDocDetail* line = lines->GetDetail(i);
-        if (!line || !line->IsStorable()) continue;
-        const DataLng& originId = line->ReferenceDocId;
-        if (originId.IsEmpty() || originId == header->SaleDocId || !seen.insert(originId).second)
-            continue;
-        if (origins.FindRecord(originId) != TableReader::FOUND) continue;
-        const DataEnum originType = TypeOf(origins.GetRecord()->DocumentType);
-        if (originType.GetValue() == enums::CrossReferenceNone) continue;
-        auto* reference = dynamic_cast<TCrossReferences*>(AddRecord());
-        reference->OriginDocType = originType;
-        reference->OriginDocId = originId;
-        reference->DerivedDocType = m_DerivedType;
-        reference->DerivedDocId = header->SaleDocId;
+        if (line && line->IsStorable() && !line->ReferenceDocId.IsEmpty())
+            AddOrigin(line->ReferenceDocId, origins);
+    }
+    for (const long collected : m_pSaleDoc->GetCollectedDocuments()) AddOrigin(collected, origins);
+    // A document collected without lines stays collected; one whose lines were all taken out
+    // is not.
+    std::set<std::int32_t> named;
+    for (int i = 0; i < lines->GetOldSize(); ++i)
+        if (const auto* line = dynamic_cast<const TSaleDocDetail*>(lines->GetOldRow(i)))
+            named.insert(line->ReferenceDocId);
+    for (int i = 0; i < GetOldSize(); ++i) {
+        const auto* stored = dynamic_cast<const TCrossReferences*>(GetOldRow(i));
+        if (stored && !named.count(stored->OriginDocId)) AddOrigin(stored->OriginDocId, origins);
     }
 }
 

@@ -6,6 +6,7 @@
 namespace erp {
 
 class DSaleDoc;
+class TRSaleDoc;
 
 // The cross references a sales document holds as the derived (second) document: one row per
 // other sales document its lines come from (their ReferenceDocId), rebuilt from the lines at
@@ -29,12 +30,16 @@ public:
     void OnPrepareQuery() override;
     void OnPreparePrimaryKey(int row, SqlRecord* record) override;
 
-    // One row per document the storable lines refer to, in the order of their first line.
-    // A reference to the document itself, to a document not stored (any more) or to one of
-    // a type without cross references gives no row.
+    // One row per document the storable lines refer to, in the order of their first line;
+    // then one per document collected without lines: those the document was given now
+    // (DSaleDoc::AddCollectedDocument), and those of the stored rows that no stored line
+    // named. A reference to the document itself, to a document not stored (any more) or to
+    // one of a type without cross references gives no row.
     void Rebuild();
 
 private:
+    // Adds the row of `originId` unless it has one; false when the reference gives none.
+    bool AddOrigin(long originId, TRSaleDoc& origins);
     DSaleDoc* m_pSaleDoc;
     DataEnum m_DerivedType;
 };

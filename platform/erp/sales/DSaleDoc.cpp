@@ -1,7 +1,7 @@
 #include "erp/sales/DSaleDoc.h"
 
+#include <algorithm>
 #include <cmath>
-
 #include <string>
 
 #include "erp/core/CDHostFind.h"
@@ -18,6 +18,7 @@
 #include "erp/sales/DBTSaleDocPymtSched.h"
 #include "erp/sales/DBTSaleDocShipping.h"
 #include "erp/sales/DBTSaleDocSummary.h"
+#include "erp/sales/FulfilledOrders.h"
 #include "erp/sales/SaleDocGoodsPosting.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesNumbering.h"
@@ -149,6 +150,7 @@ void DSaleDoc::OnChargesChanged() {
 // New documents.
 
 bool DSaleDoc::OnPrepareAuxData() {
+    m_CollectedDocuments.clear();
     if (GetFormMode() != NEW) {
         RememberDerivedSchedule();
         return true;
@@ -160,6 +162,12 @@ bool DSaleDoc::OnPrepareAuxData() {
     ShowProvisionalNumber();
     CalculateTotalAmount();
     return true;
+}
+
+void DSaleDoc::AddCollectedDocument(long documentId) {
+    if (std::find(m_CollectedDocuments.begin(), m_CollectedDocuments.end(), documentId) ==
+        m_CollectedDocuments.end())
+        m_CollectedDocuments.push_back(documentId);
 }
 
 void DSaleDoc::ShowProvisionalNumber() {
@@ -234,6 +242,7 @@ bool DSaleDoc::OnOkTransaction() {
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
     if (!CollectedDocuments(*this).Collect()) return false;
+    FulfilledOrders(*this).Fulfil();
     if (const DBTSaleDocDetail* lines = GetLinesDBT();
         m_nWarnWithoutLines != 0 && lines && lines->GetSize() == 0)
         GetMessages()->Add("Il documento non ha righe.", CMessages::MSG_WARNING);
@@ -282,6 +291,7 @@ bool DSaleDoc::OnAfterStoreData() {
 bool DSaleDoc::OnOkDelete() {
     if (!CInvoiceDoc::OnOkDelete()) return false;
     CollectedDocuments(*this).Release();
+    FulfilledOrders(*this).Release();
     return SaleDocGoodsPosting(this).Remove();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/CInvoiceDoc.h"
@@ -44,6 +45,11 @@ public:
     // The cross references the document writes to what its lines come from; null for the
     // documents that collect none (see DBTSaleDocCrossReferences).
     DBTSaleDocCrossReferences* GetCrossReferencesDBT() const;
+    // The documents collected into this one that gave it no line (a note of containers alone,
+    // whose empties it takes): its lines do not name them, yet it collects them. Forgotten
+    // when a record is read or prepared.
+    void AddCollectedDocument(long documentId);
+    const std::vector<long>& GetCollectedDocuments() const { return m_CollectedDocuments; }
     HKLCustSupp* GetHKLCustSupp() const override { return m_pHKLCustSupp; }
     // The lookup of the lines' items.
     HKLItemsForRadarSales* GetHKLItems() const { return m_pHKLItems; }
@@ -120,6 +126,7 @@ private:
     bool m_bAutomaticNumbering = true;
     bool m_bIssuing = false;
     std::optional<std::pair<DataDate, double>> m_DerivedInstalment;
+    std::vector<long> m_CollectedDocuments;
 };
 
 }  // namespace erp

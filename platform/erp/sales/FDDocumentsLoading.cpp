@@ -4,6 +4,7 @@
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/DBTLoadableDocuments.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
+#include "erp/sales/DSaleDoc.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/OpenSaleOrders.h"
 #include "erp/sales/SalesBatchIds.h"
@@ -261,6 +262,10 @@ bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {
     TSaleDocDetail source;
     SqlTable lines(&source, GetReadOnlySqlSession());
     QueryLinesOf(lines, source.SaleDocId, source.Line, sourceId);
+    // A document of containers alone gives no line, and is collected all the same.
+    if (lines.IsEOF())
+        if (auto* collecting = dynamic_cast<DSaleDoc*>(target->GetDocument()))
+            collecting->AddCollectedDocument(sourceId);
     for (; !lines.IsEOF(); lines.MoveNext()) {
         TSaleDocDetail* line = target->AddaLine();
         if (!line) {

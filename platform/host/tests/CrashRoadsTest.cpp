@@ -44,6 +44,8 @@ constexpr const char* kSupplierReturn = R"({"header": {"ERP_SaleDoc_CustSupp": "
 constexpr const char* kEUCommPlanPages = R"({"pages": [{"header": {"Supplier": "EU",
     "CommDiscount": true}}, {}, {}, {"grid": "WizardCommPlan", "lines": [
     {"Descrizione": "b", "DiscountValue": 3, "Startingdate": "2026-01-01"}]}]})";
+constexpr const char* kBarNote = R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+    "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [{"Item": "BIRRA66", "Packs": 2}]})";
 constexpr const char* kAdvInvoice = R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
     "lines": [{"Item": "FRIGO", "Qty": 35}]})";
 
@@ -154,6 +156,34 @@ std::vector<Group> Groups() {
            {"run Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan", R"({"pages": [{},
                 {"header": {"DataConsegna": "2026-03-10"}}, {"grid": "WizardCargoPlanBody",
                 "lines": [{"row": 1, "Automezzo": "V1"}]}, {}, {}]})"}}}},
+        // The marks a document sets on those it comes from, and the deferred invoicing that
+        // strips its invoices.
+        {"DemoMarks",
+         true,
+         {},
+         {{"deferred invoicing removing the invoices' grids",
+           {{kNotes, kBarNote}},
+           {"run ERP.Sales.BatchDocuments.DeferredInvoicing",
+            R"({"header": {"IssuedOnly": false, "RemoveProducedData": true}})"}},
+          {"fulfilment note deleted",
+           {{"doc ERP.Sales.Documents.SaleOrder", R"({"header": {"ERP_SalesOrder_CustSupp":
+                "BAR01"}, "lines": [{"Item": "BIRRA66", "Packs": 4}]})"},
+            {"run ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
+             R"({"header": {"Customer": "BAR01", "InventoryReason": "VEN"},
+                 "lines": [{"row": 1, "Selected": true}]})"}},
+           {std::string(kNotes) + " --key SaleDocId=1 --delete", ""}},
+          {"invoice loaded from a note of crates alone",
+           {{"doc Calicore.QVServer.Documents.DeliveryNotes", R"({"header": {
+                "ERP_SaleDoc_CustSupp": "BAR01"}, "commands": [{"grid": "Vuoti",
+                "lines": [{"Vuoto": "CASSA12", "ManualDeliveredQty": 2}]}]})"}},
+           {"run ERP.Sales.LoadingForms.DNLoading", R"({"header": {"Customer": "BAR01",
+                "Target": "Invoice"}, "lines": [{"row": 1, "Selected": true}]})"}},
+          {"purchase invoice that summarised a bill deleted",
+           {{"doc ERP.Purchases.Documents.BillOfLading", kPlanBill},
+            {"doc ERP.Purchases.Documents.Invoice", R"({"header": {
+                "ERP_PurchaseDoc_Supplier": "BIRRIFICIO"}, "load": {"finder":
+                "ERP.Purchases.LoadingForms.BillOfLadingToInvoiceLoading", "documents": [1]}})"}},
+           {"doc ERP.Purchases.Documents.Invoice --key PurchaseDocId=2 --delete", ""}}}},
         {"ReturnToSupplier",
          false,
          RoadCompanies::Returns(),

@@ -292,7 +292,7 @@ TEST_F(DeferredInvoicingHooksTest, AReturnOnSaleCorrectsTheInvoiceItGoesInto) {
 }
 
 // The removal flag: off, every grid stays; on, the invoices the run produced lose theirs (and
-// only theirs); an error part-way leaves every grid, says so, and keeps the invoices.
+// only theirs); an error part-way fails the run, which stores no invoice.
 TEST_F(DeferredInvoicingHooksTest, TheProducedInvoicesLoseTheirGridsOnlyWhenTheRunSaysSo) {
     emptiestest::Customer("C2");
     const auto grids = [this](DWORD type) {
@@ -319,19 +319,18 @@ TEST_F(DeferredInvoicingHooksTest, TheProducedInvoicesLoseTheirGridsOnlyWhenTheR
     }
     EXPECT_EQ(grids(erp::enums::SaleDocDeliveryNote), 4);
 
-    // C1's invoice has a grid without rows, which goes; C2's rows then cannot: nothing goes.
+    // C1's invoice has a grid without rows, which goes; C2's rows then cannot: the run fails
+    // whole, and neither invoice is stored.
     Save({kDeliveryNotes, {{"BEER", "PZ", 2}}});
     Save({kDeliveryNotes, {{"BEER", "CT", 3}}, {}, true, "C2"});
     FailWritesTo failing(company.GetConnection(), "QV_SaleEmptyMovDetail", {"DELETE"});
     batch = Run([](erp::BDDeferredInvoicing& b) { b.RemoveProducedData = true; });
-    ASSERT_EQ(batch->GetProducedIds().size(), 2u) << "the invoices stay";
-    for (const long id : batch->GetProducedIds())
-        EXPECT_EQ(
-            Query("SELECT COUNT(*) FROM QV_SaleEmptyMov WHERE Document_Id = " + std::to_string(id)),
-            (DbRows{{1LL}}));
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_SaleEmptyMovDetail WHERE Document_Id = " +
-                    std::to_string(batch->GetProducedIds().back())),
-              (DbRows{{1LL}}));
+    EXPECT_TRUE(batch->GetProducedIds().empty());
+    EXPECT_EQ(grids(erp::enums::SaleDocInvoice), 2) << "the first run's invoices alone";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_SaleDoc WHERE Invoiced = 0 AND DocumentType = " +
+                    std::to_string(erp::enums::SaleDocDeliveryNote)),
+              (DbRows{{2LL}}))
+        << "the notes are still to invoice";
     EXPECT_THAT(batch->GetMessages()->ToString(), HasSubstr("non rimosse"));
 }
 

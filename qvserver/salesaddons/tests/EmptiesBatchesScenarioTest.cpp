@@ -91,22 +91,20 @@ TEST_F(EmptiesBatchesScenarioTest, WithRemovalTheProducedInvoiceKeepsNoGrid) {
     EXPECT_EQ(Balance(), 6.0);
 }
 
-// The produced invoices are committed before their grids are removed: a removal that fails
-// leaves them stored, and calicore says so (exit 3) instead of "nothing stored".
-TEST_F(EmptiesBatchesScenarioTest, ARemovalThatFailsAfterTheInvoicesAreStoredExitsThree) {
+// The grids go in the run's own transaction: a removal that fails fails the run, which stores
+// nothing (exit 1), neither the invoices nor the notes' marks.
+TEST_F(EmptiesBatchesScenarioTest, ARemovalThatFailsStoresNothingOfTheRun) {
     ASSERT_NO_FATAL_FAILURE(NotesAndAReturnOnSale());
     Query(
         "CREATE TRIGGER refuse_removal BEFORE DELETE ON QV_SaleEmptyMovDetail "
         "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    const auto before = Dump();
     const ProgramRun run = With("run ERP.Sales.BatchDocuments.DeferredInvoicing",
                                 R"({"header": {"RemoveProducedData": true}})");
-    EXPECT_EQ(run.exitCode, 3) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("stored changes before it failed"));
-    const std::string invoice = Invoice();
-    ASSERT_NE(invoice, "none");
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_SaleEmptyMov WHERE Document_Id = " + invoice),
-              (StoredRows{{1LL}}))
-        << "the grid stays with the stored invoice";
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("non rimosse"));
+    EXPECT_EQ(Invoice(), "none");
+    EXPECT_EQ(Dump(), before);
 }
 
 // The manual crates typed on a note go into the invoice it is loaded into, and the note's rows
