@@ -191,6 +191,8 @@ bool CDVenditaRizezudu::ForgetMovimentoRizezudu() {
     const DataStr key(old.CustSupp.GetString() + m_pServerDoc->GetShipping()->Branch.GetString());
     for (const DataLng& entry : {old.InvEntryId, old.ReturnInvEntryId})
         lendstockhooks::DeleteAtOtherBranches(m_pServerDoc, key, entry);
+    // Its entries move no lent goods now: they name no branch, as when entered so.
+    WriteEntryBranch(*m_pServerDoc->GetHeader(), DataStr());
     return true;
 }
 
@@ -202,13 +204,13 @@ bool CDVenditaRizezudu::OnExtraDeleteTransaction() {
                              lendstockhooks::kMsgNotDeleted);
 }
 
-// Every entry the note posts moves goods for its branch: the return entry of a return too.
-void CDVenditaRizezudu::WriteEntryBranch(const TSaleDoc& header) {
+// Every entry the note posts moves goods for the same branch: the return entry of a return too.
+void CDVenditaRizezudu::WriteEntryBranch(const TSaleDoc& header, const DataStr& branch) {
     for (const DataLng& entry : {header.InvEntryId, header.ReturnInvEntryId}) {
         if (entry.IsEmpty()) continue;
         lendtables::TUFreeLoanMovBranch updater(m_pServerDoc);
         if (updater.FindRecord(entry, false) != TableReader::FOUND) continue;
-        updater.GetRecord()->MovimenBranch = m_pServerDoc->GetShipping()->Branch;
+        updater.GetRecord()->MovimenBranch = branch;
         updater.UpdateRecord();
     }
 }
@@ -218,7 +220,7 @@ bool CDVenditaRizezudu::PostMovimentoRizezudu() {
     if (!plants.IsStarted()) return false;
     const TSaleDoc& header = *m_pServerDoc->GetHeader();
     const DataStr& branch = m_pServerDoc->GetShipping()->Branch;
-    WriteEntryBranch(header);
+    WriteEntryBranch(header, branch);
     const DataStr key(header.CustSupp.GetString() + branch.GetString());
     if (plants.Open(key, header.CustSupp, branch) == LoanPlants::Branch::NotOpened) return false;
     AddMovimentiRizezudu(plants, header, true);
@@ -232,7 +234,7 @@ bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     if (!plants.IsStarted()) return false;
     const TSaleDoc& header = *m_pServerDoc->GetHeader();
     const DataStr& branch = m_pServerDoc->GetShipping()->Branch;
-    WriteEntryBranch(header);
+    WriteEntryBranch(header, branch);
     const DataStr key(header.CustSupp.GetString() + branch.GetString());
     const bool returns = IsReturnDocument(header);
     const DataLng entry = returns ? header.ReturnInvEntryId : header.InvEntryId;

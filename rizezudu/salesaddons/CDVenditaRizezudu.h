@@ -64,7 +64,7 @@ private:
     struct Posting;
 
     void SetReturnFlag();
-    void WriteEntryBranch(const erp::TSaleDoc& header);
+    void WriteEntryBranch(const erp::TSaleDoc& header, const DataStr& branch);
     bool ReopenAtOtherBranches(const DataStr& key, const DataLng& entryId);
     // Movements or interventions name an inventory entry the stored note posted.
     bool HasStoredLoanRows() const;
