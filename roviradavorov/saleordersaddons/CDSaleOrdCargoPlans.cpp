@@ -1,5 +1,8 @@
 #include "roviradavorov/saleordersaddons/CDSaleOrdCargoPlans.h"
 
+#include <set>
+#include <vector>
+
 #include "erp/core/HostEnums.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSalesOrder.h"
@@ -23,6 +26,10 @@ bool CDSaleOrdCargoPlans::OnAttachData() {
     return true;
 }
 
+bool CDSaleOrdCargoPlans::IsGoods(const erp::TSaleOrdDetails& line) {
+    return line.LineType == DataEnum(erp::enums::SaleLineGoods);
+}
+
 bool CDSaleOrdCargoPlans::OnExtraEditTransaction() {
     if (!m_pDocument) return true;
     const erp::TSalesOrder* header = m_pDocument->GetHeader();
@@ -32,10 +39,15 @@ bool CDSaleOrdCargoPlans::OnExtraEditTransaction() {
     std::vector<const erp::TSaleOrdDetails*> goods;
     for (int i = 0; i < lines->GetSize(); ++i) {
         const auto* line = dynamic_cast<const erp::TSaleOrdDetails*>(lines->GetRow(i));
-        if (line && line->LineType == DataEnum(erp::enums::SaleLineGoods)) goods.push_back(line);
+        if (line && line->IsStorable() && IsGoods(*line)) goods.push_back(line);
     }
-    CargoPlansOfOrder(m_pDocument, header->SaleOrdId, header->OrderNo).Follow(goods);
-    return true;
+    std::set<int> stored;
+    for (int i = 0; i < lines->GetOldSize(); ++i) {
+        const auto* line = dynamic_cast<const erp::TSaleOrdDetails*>(lines->GetOldRow(i));
+        if (line && IsGoods(*line)) stored.insert(line->Line);
+    }
+    return CargoPlansOfOrder(m_pDocument, header->SaleOrdId, header->OrderNo)
+        .Follow(goods, stored);
 }
 
 }  // namespace haulsaleordershooks

@@ -163,6 +163,46 @@ TEST_F(CalicoreRunScenarioTest, APlannedOrderChangedCarriesItsPlanAlong) {
     }
 }
 
+// Lines left off the plan on page 4 stay off: the order's lines may change, but adding or
+// removing one would move the positions the plan names, and is refused whole.
+TEST_F(CalicoreRunScenarioTest, AnOrderPlannedInPartKeepsItsPositions) {
+    ASSERT_EQ(Calicore("run", kWizard, R"({
+                  "pages": [{"header": {"AreaSelezione": true, "AreaInizio": "a1"}},
+                            {"header": {"DataConsegna": "2026-03-12"}},
+                            {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]},
+                            {"grid": "ItemsListBody", "lines": [{"row": 1, "delete": true}]},
+                            {}]})")
+                  .exitCode,
+              0);
+    const Rows planned{{2LL, std::string("BEER"), 2.0, 25.0}};
+    ASSERT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
+              planned);
+    const auto edit = [&](const char* json) {
+        const auto file = m_Folder.Path() / "edit.json";
+        std::ofstream(file) << json;
+        return ProgramRun::Of(Program(),
+                              {"doc", "ERP.Sales.Documents.SaleOrder", "--db", Db(), "--date",
+                               "2026-03-10", "--key", "SaleOrdId=1", "--json", file.string()},
+                              m_Folder.Path());
+    };
+    const Rows order = Query("SELECT * FROM ERP_SaleOrdDetails ORDER BY SaleOrdId, Line");
+    for (const char* json : {R"({"lines": [{"row": 1, "delete": true}]})",
+                             R"({"lines": [{"Item": "BEER", "PacksUoM": "CT", "Packs": 1}]})"}) {
+        SCOPED_TRACE(json);
+        const ProgramRun refused = edit(json);
+        EXPECT_EQ(refused.exitCode, 1) << refused.out;
+        EXPECT_NE(refused.err.find("Piano di Carico 26/00001"), std::string::npos) << refused.err;
+        EXPECT_EQ(Query("SELECT * FROM ERP_SaleOrdDetails ORDER BY SaleOrdId, Line"), order);
+        EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
+                  planned);
+    }
+    const ProgramRun packs = edit(R"({"lines": [{"row": 2, "Qty": 36, "Packs": 3}]})");
+    ASSERT_EQ(packs.exitCode, 0) << packs.err;
+    EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
+              (Rows{{2LL, std::string("BEER"), 3.0, 37.5}}));
+    EXPECT_EQ(Query("SELECT TotGrossWeight FROM CP_CargoPlan"), (Rows{{37.5}}));
+}
+
 // Commands that only type leave out the run command: nothing is generated, the lists stay.
 TEST_F(CalicoreRunScenarioTest, TheOrderListIsPrintedAsTheRunLeavesIt) {
     const ProgramRun run = Calicore("run", kWizard, R"({
