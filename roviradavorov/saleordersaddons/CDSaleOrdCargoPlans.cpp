@@ -46,8 +46,7 @@ bool CDSaleOrdCargoPlans::OnExtraEditTransaction() {
         const auto* line = dynamic_cast<const erp::TSaleOrdDetails*>(lines->GetOldRow(i));
         if (line && IsGoods(*line)) stored.insert(line->Line);
     }
-    return CargoPlansOfOrder(m_pDocument, header->SaleOrdId, header->OrderNo)
-        .Follow(goods, stored);
+    return CargoPlansOfOrder(m_pDocument, header->SaleOrdId, header->OrderNo).Follow(goods, stored);
 }
 
 }  // namespace haulsaleordershooks

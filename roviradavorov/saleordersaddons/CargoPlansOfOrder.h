@@ -28,8 +28,7 @@ public:
     // carried line. An order loaded in part keeps the lines it left off the plans, so lines
     // added or removed, which renumber the positions the plans name, are refused (false,
     // with a message naming the plans). An order on no plan is left alone.
-    bool Follow(const std::vector<const erp::TSaleOrdDetails*>& goods,
-                const std::set<int>& stored);
+    bool Follow(const std::vector<const erp::TSaleOrdDetails*>& goods, const std::set<int>& stored);
 
 private:
     // The positions the plans carry; the plans join m_Plans.

@@ -14,7 +14,8 @@ namespace {
 
 const std::vector<ClientDocAttachDecl>& AttachTable() {
     static const std::vector<ClientDocAttachDecl> table{
-        {"DSalesOrder", {ClientDocOf<CDSaleOrdCalculateWeight>("CDSaleOrdCalculateWeight"),
+        {"DSalesOrder",
+         {ClientDocOf<CDSaleOrdCalculateWeight>("CDSaleOrdCalculateWeight"),
           ClientDocOf<CDSaleOrdCargoPlans>("CDSaleOrdCargoPlans")}},
     };
     return table;

@@ -11,8 +11,8 @@
 
 #include "ProgramRun.h"
 #include "TempFolder.h"
-#include "testing/CompanyRows.h"
 #include "tboledb/SqlConnection.h"
+#include "testing/CompanyRows.h"
 
 namespace {
 
@@ -121,13 +121,16 @@ struct PlannedOrderChange {
 
 TEST_F(CalicoreRunScenarioTest, APlannedOrderChangedCarriesItsPlanAlong) {
     const PlannedOrderChange changes[] = {
-        {"packs", R"({"lines": [{"row": 2, "Qty": 36, "Packs": 3}]})",
+        {"packs",
+         R"({"lines": [{"row": 2, "Qty": 36, "Packs": 3}]})",
          {{1LL, std::string("BEER"), 10.0, 125.0}, {2LL, std::string("BEER"), 3.0, 37.5}},
          162.5},
-        {"a line removed", R"({"lines": [{"row": 1, "delete": true}]})",
+        {"a line removed",
+         R"({"lines": [{"row": 1, "delete": true}]})",
          {{1LL, std::string("BEER"), 2.0, 25.0}},
          25.0},
-        {"item changed, a line added", R"({"lines": [
+        {"item changed, a line added",
+         R"({"lines": [
              {"row": 1, "Item": "ALE", "Qty": 120, "PacksUoM": "CT", "Packs": 10},
              {"Item": "BEER", "Qty": 12, "PacksUoM": "CT", "Packs": 1}]})",
          {{1LL, std::string("ALE"), 10.0, 200.0},
@@ -150,11 +153,11 @@ TEST_F(CalicoreRunScenarioTest, APlannedOrderChangedCarriesItsPlanAlong) {
         CompanyRows::Copy(planned, Db());
         const auto file = m_Folder.Path() / "edit.json";
         std::ofstream(file) << change.edit;
-        const ProgramRun run = ProgramRun::Of(
-            Program(),
-            {"doc", "ERP.Sales.Documents.SaleOrder", "--db", Db(), "--date", "2026-03-10", "--key",
-             "SaleOrdId=1", "--json", file.string()},
-            m_Folder.Path());
+        const ProgramRun run =
+            ProgramRun::Of(Program(),
+                           {"doc", "ERP.Sales.Documents.SaleOrder", "--db", Db(), "--date",
+                            "2026-03-10", "--key", "SaleOrdId=1", "--json", file.string()},
+                           m_Folder.Path());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail "
                         "ORDER BY Line"),
