@@ -2,20 +2,17 @@
 
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
-#include "erp/items/TItemsGoodsData.h"
-#include "erp/items/TRItemsGoodsData.h"
 #include "erp/sales/HKLSaleAreas.h"
 #include "erp/sales/HKLSalesOrder.h"
 #include "erp/sales/TSaleOrdDetails.h"
 #include "erp/sales/TSaleOrdShipping.h"
 #include "erp/sales/TSalesOrder.h"
-#include "qvserver/dbl/TAddOnItemsGoodsData.h"
-#include "roviradavorov/batchdocuments/GoodsLineWeights.h"
 #include "roviradavorov/batchdocuments/OrderListFill.h"
 #include "roviradavorov/batchdocuments/WizardCargoPlanIds.h"
 #include "roviradavorov/components/ADMCargoPlanObj.h"
 #include "roviradavorov/dbl/HKLTurns.h"
 #include "roviradavorov/dbl/HKLVehicles.h"
+#include "roviradavorov/dbl/PlanLineFromOrder.h"
 #include "roviradavorov/dbl/TCargoPlan.h"
 #include "roviradavorov/dbl/TCargoPlanDetail.h"
 #include "roviradavorov/dbl/TSalesOrderList.h"
@@ -450,33 +447,14 @@ void BDWizardCargoPlan::RemoveItemsOf(const TSalesOrderList& row) {
 }
 
 void BDWizardCargoPlan::AddItemsOf(const TSalesOrderList& row) {
-    GoodsLineWeights weights(this);
-    erp::TRItemsGoodsData goodsData(this);
+    haultables::PlanLineFromOrder fill(this);
     const int current = m_pOrderList->GetCurrentRowIdx();
     EseguiQueryRighe(row.SaleOrd_Id, [&](const erp::TSaleOrdDetails& line) {
         auto* item = dynamic_cast<TCargoPlanDetail*>(m_pItemsList->AddRecord());
         if (!item) return;
         item->SaleOrd_Id = row.SaleOrd_Id;
         item->SaleOrdNo = row.SaleOrdNo;
-        item->Position = line.Line;
-        item->Item = line.Item;
-        item->Description = line.Description;
-        item->UoM = line.UoM;
-        item->Qty = line.Qty;
-        item->PacksUoM = line.PacksUoM;
-        item->NoOfPacks = line.Packs;
-        if (goodsData.FindRecord(line.Item) == TableReader::FOUND) {
-            const erp::TItemsGoodsData* goods = goodsData.GetRecord();
-            item->Location = goods->Location;
-            if (const auto* place = AddOnFieldsOf<hubtables::TAddOnItemsGoodsData>(goods)) {
-                item->RowNo = place->RowNo;
-                item->Bench = place->Bench;
-                item->PlanNo = place->PlanNo;
-            }
-        }
-        const auto [weight, volume] = weights.Of(line);
-        item->GrossWeight = weight;
-        item->GrossVolume = volume;
+        fill.Fill(*item, line);
         item->SetStorable(true);
     });
     // Adding rows moves the current row of the items; the order grid keeps its own.

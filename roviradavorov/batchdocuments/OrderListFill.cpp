@@ -13,7 +13,7 @@
 #include "qvserver/dbl/TRCustomerInfo.h"
 #include "qvserver/dbl/TSediCustomerAddOn.h"
 #include "roviradavorov/batchdocuments/BDWizardCargoPlan.h"
-#include "roviradavorov/batchdocuments/GoodsLineWeights.h"
+#include "roviradavorov/dbl/GoodsLineWeights.h"
 #include "roviradavorov/dbl/TBranchesAddOn.h"
 #include "roviradavorov/dbl/TCustomerOptAddOn.h"
 #include "roviradavorov/dbl/TRCargoPlanDetail.h"
@@ -58,7 +58,7 @@ int DeliveryDayOf(const DataDate& date) {
 
 OrderListFill::OrderListFill(BDWizardCargoPlan& wizard)
     : m_Wizard(wizard),
-      m_pWeights(std::make_unique<GoodsLineWeights>(&wizard)),
+      m_pWeights(std::make_unique<haultables::GoodsLineWeights>(&wizard)),
       m_pPlanned(std::make_unique<haultables::TRCargoPlanDetail>(&wizard)),
       m_pCustomers(std::make_unique<erp::TRCustSupp>(&wizard)),
       m_pCustomerInfo(std::make_unique<hubtables::TRCustomerInfo>(&wizard)),

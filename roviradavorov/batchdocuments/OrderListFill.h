@@ -23,6 +23,7 @@ namespace hubtables {
 class TRCustomerInfo;
 }  // namespace hubtables
 namespace haultables {
+class GoodsLineWeights;
 class TRCargoPlanDetail;
 class TRVehicleTurns;
 }  // namespace haultables
@@ -30,7 +31,6 @@ class TRVehicleTurns;
 namespace haulbatches {
 
 class BDWizardCargoPlan;
-class GoodsLineWeights;
 
 // The delivery-day enumeration (1 Sunday .. 7 Saturday) of a date; 0 for the empty date.
 int DeliveryDayOf(const DataDate& date);
@@ -73,7 +73,7 @@ private:
     bool IsClosed(const std::string& customer, const std::string& branch);
 
     BDWizardCargoPlan& m_Wizard;
-    std::unique_ptr<GoodsLineWeights> m_pWeights;
+    std::unique_ptr<haultables::GoodsLineWeights> m_pWeights;
     std::unique_ptr<haultables::TRCargoPlanDetail> m_pPlanned;
     // The readers live as long as the fill: their queries are prepared once.
     std::unique_ptr<erp::TRCustSupp> m_pCustomers;

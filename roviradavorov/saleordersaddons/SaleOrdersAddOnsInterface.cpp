@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "roviradavorov/saleordersaddons/CDSaleOrdCalculateWeight.h"
+#include "roviradavorov/saleordersaddons/CDSaleOrdCargoPlans.h"
 #include "tbges/AddOnRegistration.h"
 #include "tbges/HookLibraryInterface.h"
 #include "tbges/TbLibrary.h"
@@ -13,7 +14,9 @@ namespace {
 
 const std::vector<ClientDocAttachDecl>& AttachTable() {
     static const std::vector<ClientDocAttachDecl> table{
-        {"DSalesOrder", {ClientDocOf<CDSaleOrdCalculateWeight>("CDSaleOrdCalculateWeight")}},
+        {"DSalesOrder",
+         {ClientDocOf<CDSaleOrdCalculateWeight>("CDSaleOrdCalculateWeight"),
+          ClientDocOf<CDSaleOrdCargoPlans>("CDSaleOrdCargoPlans")}},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "tboledb/SqlConnection.h"
+#include "testing/CompanyRows.h"
 
 namespace {
 
@@ -106,6 +108,102 @@ TEST_F(CalicoreRunScenarioTest, AVehicleTypedIntoAnOrderPlansItOnceAndOnlyOnce) 
     EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlan"), (Rows{{1LL}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlanDetail"), (Rows{{2LL}}))
         << "the order of area A2 stays unplanned";
+}
+
+// A planned order changed afterwards: the plan carries the order as stored, line by line, and
+// its totals are its lines'.
+struct PlannedOrderChange {
+    const char* name;
+    const char* edit;
+    Rows lines;  // Position, Item, NoOfPacks, GrossWeight, in line order
+    double total;
+};
+
+TEST_F(CalicoreRunScenarioTest, APlannedOrderChangedCarriesItsPlanAlong) {
+    const PlannedOrderChange changes[] = {
+        {"packs",
+         R"({"lines": [{"row": 2, "Qty": 36, "Packs": 3}]})",
+         {{1LL, std::string("BEER"), 10.0, 125.0}, {2LL, std::string("BEER"), 3.0, 37.5}},
+         162.5},
+        {"a line removed",
+         R"({"lines": [{"row": 1, "delete": true}]})",
+         {{1LL, std::string("BEER"), 2.0, 25.0}},
+         25.0},
+        {"item changed, a line added",
+         R"({"lines": [
+             {"row": 1, "Item": "ALE", "Qty": 120, "PacksUoM": "CT", "Packs": 10},
+             {"Item": "BEER", "Qty": 12, "PacksUoM": "CT", "Packs": 1}]})",
+         {{1LL, std::string("ALE"), 10.0, 200.0},
+          {2LL, std::string("BEER"), 2.0, 25.0},
+          {3LL, std::string("BEER"), 1.0, 12.5}},
+         237.5},
+    };
+    ASSERT_EQ(Calicore("doc", "ERP.Items.Documents.Items", R"({
+                  "header": {"ERP_Item_Item": "ALE", "ERP_Item_BaseUoM": "BT"},
+                  "grid": "ComparableUoM",
+                  "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12, "GrossWeight": 20,
+                             "GrossVolume": 0.03, "NetWeight": 18}]})")
+                  .exitCode,
+              0);
+    ASSERT_EQ(Calicore("run", kWizard, kTickFirstOrder).exitCode, 0);
+    const auto planned = m_Folder.Path() / "planned.db";
+    CompanyRows::Copy(Db(), planned);
+    for (const PlannedOrderChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        CompanyRows::Copy(planned, Db());
+        const auto file = m_Folder.Path() / "edit.json";
+        std::ofstream(file) << change.edit;
+        const ProgramRun run =
+            ProgramRun::Of(Program(),
+                           {"doc", "ERP.Sales.Documents.SaleOrder", "--db", Db(), "--date",
+                            "2026-03-10", "--key", "SaleOrdId=1", "--json", file.string()},
+                           m_Folder.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail "
+                        "ORDER BY Line"),
+                  change.lines);
+        EXPECT_EQ(Query("SELECT TotGrossWeight FROM CP_CargoPlan"), (Rows{{change.total}}));
+    }
+}
+
+// Lines left off the plan on page 4 stay off: the order's lines may change, but adding or
+// removing one would move the positions the plan names, and is refused whole.
+TEST_F(CalicoreRunScenarioTest, AnOrderPlannedInPartKeepsItsPositions) {
+    ASSERT_EQ(Calicore("run", kWizard, R"({
+                  "pages": [{"header": {"AreaSelezione": true, "AreaInizio": "a1"}},
+                            {"header": {"DataConsegna": "2026-03-12"}},
+                            {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]},
+                            {"grid": "ItemsListBody", "lines": [{"row": 1, "delete": true}]},
+                            {}]})")
+                  .exitCode,
+              0);
+    const Rows planned{{2LL, std::string("BEER"), 2.0, 25.0}};
+    ASSERT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
+              planned);
+    const auto edit = [&](const char* json) {
+        const auto file = m_Folder.Path() / "edit.json";
+        std::ofstream(file) << json;
+        return ProgramRun::Of(Program(),
+                              {"doc", "ERP.Sales.Documents.SaleOrder", "--db", Db(), "--date",
+                               "2026-03-10", "--key", "SaleOrdId=1", "--json", file.string()},
+                              m_Folder.Path());
+    };
+    const Rows order = Query("SELECT * FROM ERP_SaleOrdDetails ORDER BY SaleOrdId, Line");
+    for (const char* json : {R"({"lines": [{"row": 1, "delete": true}]})",
+                             R"({"lines": [{"Item": "BEER", "PacksUoM": "CT", "Packs": 1}]})"}) {
+        SCOPED_TRACE(json);
+        const ProgramRun refused = edit(json);
+        EXPECT_EQ(refused.exitCode, 1) << refused.out;
+        EXPECT_NE(refused.err.find("Piano di Carico 26/00001"), std::string::npos) << refused.err;
+        EXPECT_EQ(Query("SELECT * FROM ERP_SaleOrdDetails ORDER BY SaleOrdId, Line"), order);
+        EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
+                  planned);
+    }
+    const ProgramRun packs = edit(R"({"lines": [{"row": 2, "Qty": 36, "Packs": 3}]})");
+    ASSERT_EQ(packs.exitCode, 0) << packs.err;
+    EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
+              (Rows{{2LL, std::string("BEER"), 3.0, 37.5}}));
+    EXPECT_EQ(Query("SELECT TotGrossWeight FROM CP_CargoPlan"), (Rows{{37.5}}));
 }
 
 // Commands that only type leave out the run command: nothing is generated, the lists stay.

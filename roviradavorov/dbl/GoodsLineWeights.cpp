@@ -1,4 +1,4 @@
-#include "roviradavorov/batchdocuments/GoodsLineWeights.h"
+#include "roviradavorov/dbl/GoodsLineWeights.h"
 
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TRItemsComparableUoM.h"
@@ -9,7 +9,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 
-namespace haulbatches {
+namespace haultables {
 
 GoodsLineWeights::GoodsLineWeights(CAbstractFormDoc* document)
     : m_pUnits(std::make_unique<erp::TRItemsComparableUoM>(document)) {
@@ -50,4 +50,4 @@ const std::pair<double, double>* GoodsLineWeights::Unit(const std::string& item,
     return found->second.first ? &found->second.second : nullptr;
 }
 
-}  // namespace haulbatches
+}  // namespace haultables

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "tbgeneric/Export.h"
+
 class CAbstractFormDoc;
 
 namespace erp {
@@ -16,9 +18,9 @@ class TRItemsComparableUoM;
 class TSaleOrdDetails;
 }  // namespace erp
 
-namespace haulbatches {
+namespace haultables {
 
-class GoodsLineWeights {
+class TB_EXPORT GoodsLineWeights {
 public:
     // Reads the module parameters.
     explicit GoodsLineWeights(CAbstractFormDoc* document);
@@ -40,4 +42,4 @@ private:
         m_Units;
 };
 
-}  // namespace haulbatches
+}  // namespace haultables
