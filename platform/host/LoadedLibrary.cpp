@@ -23,14 +23,6 @@ bool IsDefinedIn(void* handle, void* symbol) {
     return owner == library;
 }
 
-// Under the sanitizers a library stays mapped after it is let go of, so that what it allocated
-// and never freed is reported with its own frames, not as an unknown module.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kKeepMapped = RTLD_NODELETE;
-#else
-constexpr int kKeepMapped = 0;
-#endif
-
 std::string LastLoaderError() {
     const char* error = dlerror();
     return error ? error : "unknown error";
@@ -56,7 +48,7 @@ std::unique_ptr<LoadedLibrary> LoadedLibrary::Open(const LibraryManifest::Entry&
     // A bare file name would send dlopen searching the system's folders.
     const std::string file = std::filesystem::absolute(entry.file).string();
     dlerror();
-    Handle handle(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | kKeepMapped), &dlclose);
+    Handle handle(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL), &dlclose);
     if (!handle) throw HostError("cannot load library " + entry.name + ": " + LastLoaderError());
     std::unique_ptr<LoadedLibrary> library(new LoadedLibrary(entry, std::move(handle)));
     void* symbol = dlsym(library->GetHandle(), kAddOnEntry);
