@@ -34,18 +34,20 @@ int CatalogCommand::Run(const Options& options) {
         options.documentNamespace.empty() ? "calicore list: " : "calicore describe: ";
     try {
         CompanySession company(options.database, options.manifest);
-        DocumentCatalog catalog(*company.GetLoader().GetCommandManager());
-        const nlohmann::ordered_json printed = options.documentNamespace.empty()
-                                                   ? catalog.List()
-                                                   : catalog.Describe(options.documentNamespace);
-        m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-              << '\n'
-              << std::flush;
-        if (!m_Out) {
-            m_Err << name << "the output could not be written\n";
-            return 1;
-        }
-        return 0;
+        return company.Run([&] {
+            DocumentCatalog catalog(*company.GetLoader().GetCommandManager());
+            const nlohmann::ordered_json printed =
+                options.documentNamespace.empty() ? catalog.List()
+                                                  : catalog.Describe(options.documentNamespace);
+            m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << '\n'
+                  << std::flush;
+            if (!m_Out) {
+                m_Err << name << "the output could not be written\n";
+                return 1;
+            }
+            return 0;
+        });
     } catch (const std::exception& e) {
         m_Err << name << HostError::Describe(e) << '\n';
         return 1;

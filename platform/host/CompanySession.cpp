@@ -31,6 +31,14 @@ CompanySession::CompanySession(const std::filesystem::path& database,
                             HostError::Describe(e));
         }
         CompleteDueWork();
+    } catch (const HostError&) {
+        Close();
+        throw;
+    } catch (const std::exception& e) {
+        // A library's own exception is told before the library goes with its code.
+        const HostError told(HostError::Describe(e));
+        Close();
+        throw told;
     } catch (...) {
         Close();
         throw;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/HostError.h"
 #include "tboledb/DatabaseRelease.h"
 #include "tboledb/SqlConnection.h"
 
@@ -28,6 +29,19 @@ public:
     // Creates again the indexes of the modules' scripts that the database lacks (a key dropped
     // by hand); the number created. Throws HostError when one cannot be (duplicate keys).
     int RestoreIndexes();
+    // Runs a command's work on the open company. An exception of a library's own class is told
+    // in words (a HostError) while the library is loaded: once the session has unloaded it, the
+    // exception's code is gone and nothing may read it.
+    template <class Work>
+    auto Run(Work&& work) -> decltype(work()) {
+        try {
+            return work();
+        } catch (const HostError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw HostError(HostError::Describe(e));
+        }
+    }
     LibraryLoader& GetLoader() { return *m_pLoader; }
     const LibraryLoader& GetLoader() const { return *m_pLoader; }
     const std::vector<DatabaseRelease::Module>& GetModules() const { return m_Modules; }

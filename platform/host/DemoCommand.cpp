@@ -23,26 +23,29 @@ std::optional<DemoCommand::Options> DemoCommand::Parse(const std::vector<std::st
 bool DemoCommand::Run(const Options& options) {
     try {
         CompanySession company(options.database, options.manifest, CompanySession::Missing::Create);
-        m_Out << "database " << company.GetConnection().GetPath() << '\n';
-        DemoCompany demo(company, m_Out);
-        const bool loans = DemoLoanRoad::IsLoaded();
-        const bool plan = DemoPlanRoad::IsLoaded();
-        {
-            // All or nothing: a demo killed while seeding leaves no beverage without its
-            // crate, and a second demo on the same file waits, then finds the rows present.
-            SqlTransaction seeding(company.GetConnection());
-            if (!seeding.IsOpen())
-                throw HostError("cannot seed: the company is busy (no transaction could start)");
-            demo.Seed();
-            if (loans) DemoLoanRoad(company, demo, m_Out).Seed();
-            if (plan) DemoPlanRoad(company, demo, m_Out).Seed();
-            seeding.Commit();
-        }
-        if (options.seedOnly) return true;
-        DemoRoad(company, m_Out).Walk();
-        if (loans) DemoLoanRoad(company, demo, m_Out).Walk();
-        if (plan) DemoPlanRoad(company, demo, m_Out).Walk();
-        return true;
+        return company.Run([&] {
+            m_Out << "database " << company.GetConnection().GetPath() << '\n';
+            DemoCompany demo(company, m_Out);
+            const bool loans = DemoLoanRoad::IsLoaded();
+            const bool plan = DemoPlanRoad::IsLoaded();
+            {
+                // All or nothing: a demo killed while seeding leaves no beverage without its
+                // crate, and a second demo on the same file waits, then finds the rows present.
+                SqlTransaction seeding(company.GetConnection());
+                if (!seeding.IsOpen())
+                    throw HostError(
+                        "cannot seed: the company is busy (no transaction could start)");
+                demo.Seed();
+                if (loans) DemoLoanRoad(company, demo, m_Out).Seed();
+                if (plan) DemoPlanRoad(company, demo, m_Out).Seed();
+                seeding.Commit();
+            }
+            if (options.seedOnly) return true;
+            DemoRoad(company, m_Out).Walk();
+            if (loans) DemoLoanRoad(company, demo, m_Out).Walk();
+            if (plan) DemoPlanRoad(company, demo, m_Out).Walk();
+            return true;
+        });
     } catch (const std::exception& e) {
         m_Err << "calicore demo: " << HostError::Describe(e) << '\n';
         return false;

@@ -64,43 +64,45 @@ int DocCommand::Run(const Options& options) {
             throw HostError("\"pages\" are for wizards (calicore run)");
         const auto key = RecordKey::Parse(options.key);
         CompanySession company(options.database, options.manifest);
-        DocumentRun run(*company.GetLoader().GetCommandManager());
-        nlohmann::ordered_json printed;
-        switch (options.action) {
-            case Action::New:
-                printed = run.Run(options.documentNamespace, description);
-                break;
-            case Action::Edit:
-                printed = run.Edit(options.documentNamespace, *key, description);
-                break;
-            case Action::Delete:
-                printed = run.Delete(options.documentNamespace, *key, description);
-                break;
-            case Action::Show:
-                printed = run.Show(options.documentNamespace, *key);
-                break;
-        }
-        for (const auto& warning : run.GetWarnings())
-            m_Err << name << "warning: " << warning << '\n';
-        m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-              << '\n'
-              << std::flush;
-        const bool stored = options.action == Action::New || options.action == Action::Edit;
-        const std::string storedName = StoredRecordName(printed);
-        const std::string storedNote =
-            options.action == Action::Delete ? " (the record is deleted)"
-            : stored                         ? " (the record is stored" +
-                           (storedName.empty() ? std::string() : ": " + storedName) + ")"
-                     : std::string();
-        if (!run.GetFailure().empty()) {
-            m_Err << name << run.GetFailure() << storedNote << '\n';
-            return kStoredButIncomplete;
-        }
-        if (!m_Out) {
-            m_Err << name << "the output could not be written" << storedNote << '\n';
-            return options.action == Action::Show ? 1 : kStoredButIncomplete;
-        }
-        return 0;
+        return company.Run([&] {
+            DocumentRun run(*company.GetLoader().GetCommandManager());
+            nlohmann::ordered_json printed;
+            switch (options.action) {
+                case Action::New:
+                    printed = run.Run(options.documentNamespace, description);
+                    break;
+                case Action::Edit:
+                    printed = run.Edit(options.documentNamespace, *key, description);
+                    break;
+                case Action::Delete:
+                    printed = run.Delete(options.documentNamespace, *key, description);
+                    break;
+                case Action::Show:
+                    printed = run.Show(options.documentNamespace, *key);
+                    break;
+            }
+            for (const auto& warning : run.GetWarnings())
+                m_Err << name << "warning: " << warning << '\n';
+            m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << '\n'
+                  << std::flush;
+            const bool stored = options.action == Action::New || options.action == Action::Edit;
+            const std::string storedName = StoredRecordName(printed);
+            const std::string storedNote =
+                options.action == Action::Delete ? " (the record is deleted)"
+                : stored                         ? " (the record is stored" +
+                               (storedName.empty() ? std::string() : ": " + storedName) + ")"
+                         : std::string();
+            if (!run.GetFailure().empty()) {
+                m_Err << name << run.GetFailure() << storedNote << '\n';
+                return kStoredButIncomplete;
+            }
+            if (!m_Out) {
+                m_Err << name << "the output could not be written" << storedNote << '\n';
+                return options.action == Action::Show ? 1 : kStoredButIncomplete;
+            }
+            return 0;
+        });
     } catch (const RecordKey::BadKey& e) {
         m_Err << name << HostError::Describe(e) << '\n';
         return 2;

@@ -146,59 +146,64 @@ void EadCommand::Import(const Options& options) {
     const DocumentDescription description =
         options.json.empty() ? DocumentDescription() : DocumentDescription::Read(options.json);
     CompanySession company(options.database, options.manifest);
-    if (!options.date.empty()) AfxSetApplicationDate(DataDate::Parse(options.date));
-    CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
-    DocumentRun run(manager);
-    long docId = 0;
-    {
-        // The import's save and what is typed after it are stored together or not at all.
-        SqlTransaction transaction(*AfxGetDefaultSqlConnection());
-        if (!transaction.IsOpen()) throw HostError("cannot start a transaction");
-        const Json imported = run.Import(kEadNamespace, kImportCommand, options.file, description);
-        const Json& id = imported["record"]["DocId"];
-        if (!id.is_number_integer()) throw HostError("the e-AD has no DocId");
-        docId = id.get<long>();
-        transaction.Commit();
-    }
-    // The stored e-AD, read back as "calicore show" prints it.
-    const Json shown = run.Show(kEadNamespace, DocIdKey(docId));
-    m_Out << shown.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    company.Run([&] {
+        if (!options.date.empty()) AfxSetApplicationDate(DataDate::Parse(options.date));
+        CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
+        DocumentRun run(manager);
+        long docId = 0;
+        {
+            // The import's save and what is typed after it are stored together or not at all.
+            SqlTransaction transaction(*AfxGetDefaultSqlConnection());
+            if (!transaction.IsOpen()) throw HostError("cannot start a transaction");
+            const Json imported =
+                run.Import(kEadNamespace, kImportCommand, options.file, description);
+            const Json& id = imported["record"]["DocId"];
+            if (!id.is_number_integer()) throw HostError("the e-AD has no DocId");
+            docId = id.get<long>();
+            transaction.Commit();
+        }
+        // The stored e-AD, read back as "calicore show" prints it.
+        const Json shown = run.Show(kEadNamespace, DocIdKey(docId));
+        m_Out << shown.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    });
 }
 
 void EadCommand::Export(const Options& options) {
     CompanySession company(options.database, options.manifest);
-    if (!options.date.empty()) AfxSetApplicationDate(DataDate::Parse(options.date));
-    CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
-    MessageBoxAnswers answers({options.overwrite ? IDYES : IDNO});
-    EadDocument document(manager);
-    DocIdKey(options.docId).Browse(*document, kEadNamespace);
-    const size_t mark = WrittenFiles::Get().GetCount();
-    if (!document.Press(kExportCommand))
-        throw HostError("the e-AD document offers no export now" + Reasons(answers, *document));
-    const auto written = WrittenFiles::Get().Since(mark);
-    if (written.empty()) {
-        for (const auto& box : answers.GetBoxes())
-            if (box.answer == IDNO && !box.byDefault)
-                throw HostError("the file exists already; --overwrite replaces it:" +
-                                Reasons(answers, *document));
-        throw HostError("the export of the e-AD " + std::to_string(options.docId) +
-                        " was refused:" + Reasons(answers, *document));
-    }
-    Json printed = {{"document", document->GetNamespace().ToString()},
-                    {"DocId", options.docId},
-                    {"file", written.back().path.string()},
-                    {"size", written.back().size}};
-    // What the file could not hold as it stands (letters written "?"), record and field named.
-    Json warnings = Json::array();
-    for (const auto& box : answers.GetBoxes()) {
-        std::istringstream lines(box.text);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("Record ", 0) == 0) warnings.push_back(line);
-    }
-    if (!warnings.empty()) {
-        printed["warnings"] = warnings;
-        for (const auto& warning : warnings)
-            m_Err << "calicore ead export: warning: " << warning.get<std::string>() << '\n';
-    }
-    m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    company.Run([&] {
+        if (!options.date.empty()) AfxSetApplicationDate(DataDate::Parse(options.date));
+        CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
+        MessageBoxAnswers answers({options.overwrite ? IDYES : IDNO});
+        EadDocument document(manager);
+        DocIdKey(options.docId).Browse(*document, kEadNamespace);
+        const size_t mark = WrittenFiles::Get().GetCount();
+        if (!document.Press(kExportCommand))
+            throw HostError("the e-AD document offers no export now" + Reasons(answers, *document));
+        const auto written = WrittenFiles::Get().Since(mark);
+        if (written.empty()) {
+            for (const auto& box : answers.GetBoxes())
+                if (box.answer == IDNO && !box.byDefault)
+                    throw HostError("the file exists already; --overwrite replaces it:" +
+                                    Reasons(answers, *document));
+            throw HostError("the export of the e-AD " + std::to_string(options.docId) +
+                            " was refused:" + Reasons(answers, *document));
+        }
+        Json printed = {{"document", document->GetNamespace().ToString()},
+                        {"DocId", options.docId},
+                        {"file", written.back().path.string()},
+                        {"size", written.back().size}};
+        // What the file could not hold as it stands (letters written "?"), record and field named.
+        Json warnings = Json::array();
+        for (const auto& box : answers.GetBoxes()) {
+            std::istringstream lines(box.text);
+            for (std::string line; std::getline(lines, line);)
+                if (line.rfind("Record ", 0) == 0) warnings.push_back(line);
+        }
+        if (!warnings.empty()) {
+            printed["warnings"] = warnings;
+            for (const auto& warning : warnings)
+                m_Err << "calicore ead export: warning: " << warning.get<std::string>() << '\n';
+        }
+        m_Out << printed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    });
 }

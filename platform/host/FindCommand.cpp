@@ -38,31 +38,34 @@ int FindCommand::Run(const Options& options) {
     try {
         const auto key = RecordKey::Parse(options.key);
         CompanySession company(options.database, options.manifest);
-        CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
-        DocumentCatalog::RequireRegistered(options.documentNamespace);
-        CAbstractFormDoc* document = manager.RunDocument(options.documentNamespace, "Default");
-        if (!document) throw HostError("cannot open the document " + options.documentNamespace);
-        const std::vector<std::unique_ptr<SqlRecord>> found = key->Find(*document);
-        if (found.empty())
-            throw HostError("no record of " + options.documentNamespace + " with " + options.key);
-        nlohmann::ordered_json matches = nlohmann::ordered_json::array();
-        for (const auto& match : found) {
-            nlohmann::ordered_json columns = nlohmann::ordered_json::object();
-            for (const auto& column : match->GetColumns())
-                if (!column.local && column.obj)
-                    columns[column.name] = DocumentRun::ToJson(*column.obj);
-            matches.push_back(std::move(columns));
-        }
-        const nlohmann::ordered_json printed = {{"document", document->GetNamespace().ToString()},
-                                                {"matches", matches}};
-        m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-              << '\n'
-              << std::flush;
-        if (!m_Out) {
-            m_Err << "calicore find: the output could not be written\n";
-            return 1;
-        }
-        return 0;
+        return company.Run([&] {
+            CTbCommandManager& manager = *company.GetLoader().GetCommandManager();
+            DocumentCatalog::RequireRegistered(options.documentNamespace);
+            CAbstractFormDoc* document = manager.RunDocument(options.documentNamespace, "Default");
+            if (!document) throw HostError("cannot open the document " + options.documentNamespace);
+            const std::vector<std::unique_ptr<SqlRecord>> found = key->Find(*document);
+            if (found.empty())
+                throw HostError("no record of " + options.documentNamespace + " with " +
+                                options.key);
+            nlohmann::ordered_json matches = nlohmann::ordered_json::array();
+            for (const auto& match : found) {
+                nlohmann::ordered_json columns = nlohmann::ordered_json::object();
+                for (const auto& column : match->GetColumns())
+                    if (!column.local && column.obj)
+                        columns[column.name] = DocumentRun::ToJson(*column.obj);
+                matches.push_back(std::move(columns));
+            }
+            const nlohmann::ordered_json printed = {
+                {"document", document->GetNamespace().ToString()}, {"matches", matches}};
+            m_Out << printed.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << '\n'
+                  << std::flush;
+            if (!m_Out) {
+                m_Err << "calicore find: the output could not be written\n";
+                return 1;
+            }
+            return 0;
+        });
     } catch (const RecordKey::BadKey& e) {
         m_Err << "calicore find: " << HostError::Describe(e) << '\n';
         return 2;

@@ -39,11 +39,13 @@ std::optional<InitCommand::Options> InitCommand::Parse(const std::vector<std::st
 bool InitCommand::Run(const Options& options) {
     try {
         CompanySession company(options.database, options.manifest, CompanySession::Missing::Create);
-        m_Out << "database " << company.GetConnection().GetPath() << '\n';
-        if (const int restored = company.RestoreIndexes())
-            m_Out << restored << (restored == 1 ? " index" : " indexes") << " restored\n";
-        PrintLibraries(company);
-        return true;
+        return company.Run([&] {
+            m_Out << "database " << company.GetConnection().GetPath() << '\n';
+            if (const int restored = company.RestoreIndexes())
+                m_Out << restored << (restored == 1 ? " index" : " indexes") << " restored\n";
+            PrintLibraries(company);
+            return true;
+        });
     } catch (const std::exception& e) {
         m_Err << "calicore init: " << HostError::Describe(e) << '\n';
         return false;
