@@ -170,4 +170,31 @@ TEST_F(FieldsAndRoadsTest, AFiscalYearIsOpenedByItsNumberAndThenTakesDocuments) 
     EXPECT_EQ(Count("ERP_CompanyFiscalYears"), 2);
 }
 
+// A record its document finds by two columns together is named by both: one of them alone is
+// bad use naming the pair, not "no record".
+TEST_F(FieldsAndRoadsTest, ARecordOfTwoKeyColumnsIsNamedByBoth) {
+    const ProgramRun part = On("show ERP.Items.Documents.ItemsSuppliers --key Item=BIRRA66");
+    EXPECT_EQ(part.exitCode, 2) << part.output;
+    EXPECT_THAT(part.output, HasSubstr("Item=BIRRA66&Supplier=..."));
+    const ProgramRun whole =
+        On("show ERP.Items.Documents.ItemsSuppliers --key 'Item=BIRRA66&Supplier=BIRRIFICIO'");
+    EXPECT_EQ(whole.exitCode, 0) << whole.output;
+    const ProgramRun none = On("show ERP.Items.Documents.ItemsSuppliers --key Item=NONE");
+    EXPECT_EQ(none.exitCode, 1) << none.output;
+}
+
+// The plants' movements grid is typed by the name describe gives it, which its tab and tab
+// manager share.
+TEST_F(FieldsAndRoadsTest, ThePlantsMovementsGridIsTypedByItsDescribedName) {
+    Step("doc ERP.Sales.Documents.DeliveryNotes", R"({
+        "header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "CONSC",
+                   "ERP_SaleDocShipping_Branch": "B1"},
+        "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-1"}]})");
+    const ProgramRun described = On("describe Calicore.Rizezudu.Documents.ImpiantiSede");
+    ASSERT_EQ(described.exitCode, 0) << described.output;
+    EXPECT_THAT(Squeezed(described.output), HasSubstr(R"({"name":"ImpiantiSede","id":41814)"));
+    Step("doc Calicore.Rizezudu.Documents.ImpiantiSede --key CustomerBranch=BAR01B1",
+         R"({"grid": "ImpiantiSede", "lines": []})");
+}
+
 }  // namespace
