@@ -1,5 +1,7 @@
 #include "erp/core/CChartOfAccountsView.h"
 
+#include <string>
+
 #include "erp/core/TChartOfAccounts.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"

@@ -51,7 +51,7 @@ std::optional<FiscalCalendar> DCompanyFiscalYears::StoredCalendar(int exceptYear
     table.AddSortColumn(stored.FiscalYear, true);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext())
-        if (stored.FiscalYear != exceptYear)
+        if (int(stored.FiscalYear) != exceptYear)
             if (const auto calendar = CompanyFiscalCalendar::CalendarOf(stored)) return calendar;
     return std::nullopt;
 }
