@@ -203,9 +203,10 @@ TEST_F(HostRoadTest, AProgramKilledAnywhereInASaveLeavesWhatTheNextRunCompletes)
         EXPECT_EQ(next.exitCode, 0) << next.err;
         EXPECT_THAT(next.err, Not(HasSubstr("still due")));
         // The postings the killed run owed are made now, and said so.
-        if (std::string(point.kill) == "commit:2")
+        if (std::string(point.kill) == "commit:2") {
             EXPECT_THAT(next.err, HasSubstr("calicore: note: the empties postings of sales "
                                             "document"));
+        }
         EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmptyDue"), 0);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM "
                         "ERP_SaleDocDetail l WHERE l.SaleDocId = d.SaleDocId)"),

@@ -207,7 +207,7 @@ TEST_F(EadProgramTest, AnEadIsFoundAndNamedByItsArcOrInvoiceNumber) {
     ASSERT_EQ(Import(Write("good.xml", Ie801({}))).exit, 0);
     const std::string ns = " Calicore.QVTeleAccise.Documents.DAAElettronico --db '" +
                            db.string() + "' --key ";
-    for (const std::string key : {std::string("ARC=") + kArc, std::string("NrFattura=F-77")}) {
+    for (const std::string& key : {std::string("ARC=") + kArc, std::string("NrFattura=F-77")}) {
         SCOPED_TRACE(key);
         const Result found = Run("find" + ns + key);
         ASSERT_EQ(found.exit, 0) << found.err;
