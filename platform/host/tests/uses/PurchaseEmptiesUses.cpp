@@ -96,7 +96,9 @@ std::vector<UseCase> PurchaseEmptiesUses() {
          {ParametersCleared()}},
         {"LedgerAccountOfThePurchaseParameters",
          {LedgerAccount("CX"),
-          NewRecord(kPurchaseParametersNs, R"("QV_PurchaseDefault_OffsetStamps": "CX")")},
+          // The stamp duty's offset is typed once the stamps are reckoned.
+          NewRecord(kPurchaseParametersNs, R"("QV_PurchaseDefault_CalcDepositStamps": true,
+                                              "QV_PurchaseDefault_OffsetStamps": "CX")")},
          {{Deletion(kChartOfAccountsNs, "Account=CX"),
            InUse("ledger account CX", "1 purchase parameter names it"),
            {"ledger account: QV_PurchaseDefault.OffsetStamps"}}},
