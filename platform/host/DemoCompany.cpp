@@ -28,8 +28,8 @@ constexpr const char* kParametersDocument = "Library.Calicore.QVServer.Documents
 constexpr const char* kParametersRecord = "Library.Calicore.QVServer.Dbl:TCalicoreDefault";
 constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault";
 
-constexpr long long kCustomer = 3211264;     // 49:0
-constexpr long long kAddQuantity = 6291457;  // 96:1
+constexpr long long kCustomer = 3211264;             // 49:0
+constexpr long long kAddQuantity = 6291457;          // 96:1
 constexpr long long kBalanceSheetAccount = 3080194;  // 47:2
 constexpr const char* kDepositOffsetAccount = "CAUZ";
 

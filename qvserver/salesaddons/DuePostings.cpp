@@ -218,8 +218,7 @@ DueWork::Outcome DuePostings::CompleteAll() {
         }
         if (entriesLeft)
             outcome.done.push_back("the inventory entries that deleted sales document " +
-                                   std::to_string(id) +
-                                   " left to an earlier run are deleted now");
+                                   std::to_string(id) + " left to an earlier run are deleted now");
         if (rows.empty() || !due.IsMarked(id)) continue;
         const char* documentNamespace = NamespaceOfType(std::get<long long>(rows[0][0]));
         reason =

@@ -360,7 +360,8 @@ bool CDVenditaContratto::LanciaStampaContratto() {
         CTbCommandManager* manager = AfxGetTbCmdManager();
         if (!manager) return;
         const auto& open = manager->GetOpenDocuments();
-        if (std::none_of(open.begin(), open.end(), [note](const auto& d) { return d.get() == note; }))
+        if (std::none_of(open.begin(), open.end(),
+                         [note](const auto& d) { return d.get() == note; }))
             return;
         // The run takes the description over.
         auto info = std::make_unique<CWoormInfo>();

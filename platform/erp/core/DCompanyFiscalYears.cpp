@@ -110,8 +110,9 @@ std::string DCompanyFiscalYears::UseOf(int year) {
                 {"ERP_SalesNumbering", "documents are numbered"}};
     for (const auto& use : uses)
         if (!connection
-                 ->Query(std::string("SELECT 1 FROM ") + use.table + " WHERE FiscalYear = ? LIMIT 1",
-                         {static_cast<long long>(year)})
+                 ->Query(
+                     std::string("SELECT 1 FROM ") + use.table + " WHERE FiscalYear = ? LIMIT 1",
+                     {static_cast<long long>(year)})
                  .empty())
             return use.what;
     return {};

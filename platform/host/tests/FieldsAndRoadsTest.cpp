@@ -35,7 +35,8 @@ TEST_F(FieldsAndRoadsTest, AccompanyingInvoicesAndReceiptsPostTheirGoodsAndCrate
         EXPECT_EQ(Query("SELECT d.InventoryReason, e.Reason, m.Delivery_Id > 0 FROM ERP_SaleDoc d "
                         "JOIN ERP_InventoryEntries e ON e.EntryId = d.InvEntryId "
                         "JOIN QV_SaleEmptyMov m ON m.Document_Id = d.SaleDocId "
-                        "WHERE d.SaleDocId = " + id),
+                        "WHERE d.SaleDocId = " +
+                        id),
                   (Rows{{"VEN", "VEN", 1LL}}));
 
         const ProgramRun without = With(std::string("doc ") + ns, R"({
@@ -60,7 +61,8 @@ TEST_F(FieldsAndRoadsTest, InstalmentsTypedByHandAreStoredMarkedAndKept) {
                       "lines": [{"DueDate": "2026-04-10", "Amount": 5},
                                 {"DueDate": "2026-05-10", "Amount": 7}]}]})");
     const std::string id = std::to_string(LastSaleDoc());
-    const Rows typed{{1LL, "2026-04-10 00:00:00", 5.0, 1LL}, {2LL, "2026-05-10 00:00:00", 7.0, 1LL}};
+    const Rows typed{{1LL, "2026-04-10 00:00:00", 5.0, 1LL},
+                     {2LL, "2026-05-10 00:00:00", 7.0, 1LL}};
     const std::string schedule =
         "SELECT InstalmentNo, DueDate, Amount, QV_Manuale FROM ERP_SaleDocPymtSched WHERE "
         "SaleDocId = " +
@@ -82,10 +84,9 @@ TEST_F(FieldsAndRoadsTest, TheCustomersDepositOffsetIsALedgerAccountOfItsType) {
               (Rows{{"CAUZ"}}));
     for (const char* account : {"RICAVI", "NONE"}) {
         SCOPED_TRACE(account);
-        const ProgramRun refused =
-            With("doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
-                 std::string(R"({"header": {"QV_CustomerInfo_DepositOffset": ")") + account +
-                     "\"}}");
+        const ProgramRun refused = With(
+            "doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+            std::string(R"({"header": {"QV_CustomerInfo_DepositOffset": ")") + account + "\"}}");
         EXPECT_EQ(refused.exitCode, 1) << refused.output;
     }
     EXPECT_EQ(Query("SELECT DepositOffset FROM QV_CustomerInfo WHERE Customer = 'BAR01'"),
@@ -125,8 +126,8 @@ TEST_F(FieldsAndRoadsTest, AFiscalYearIsOpenedByItsNumberAndThenTakesDocuments) 
     const auto nextYear = [&](const std::string& command) {
         const auto file = folder / "next.json";
         std::ofstream(file) << note;
-        return Calicore(command + " --db " + Db() + " --date 2027-01-15 --json '" +
-                        file.string() + "'");
+        return Calicore(command + " --db " + Db() + " --date 2027-01-15 --json '" + file.string() +
+                        "'");
     };
     ProgramRun run = nextYear("doc ERP.Sales.Documents.DeliveryNotes");
     EXPECT_EQ(run.exitCode, 1) << run.output;

@@ -205,8 +205,8 @@ TEST_F(EadProgramTest, AnEadIsFoundAndNamedByItsArcOrInvoiceNumber) {
     Company();
     Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
     ASSERT_EQ(Import(Write("good.xml", Ie801({}))).exit, 0);
-    const std::string ns = " Calicore.QVTeleAccise.Documents.DAAElettronico --db '" +
-                           db.string() + "' --key ";
+    const std::string ns =
+        " Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() + "' --key ";
     for (const std::string& key : {std::string("ARC=") + kArc, std::string("NrFattura=F-77")}) {
         SCOPED_TRACE(key);
         const Result found = Run("find" + ns + key);

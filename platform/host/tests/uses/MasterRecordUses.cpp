@@ -42,8 +42,9 @@ std::string Scheduled(const std::string& technician) {
 }  // namespace
 
 Step LedgerAccount(const std::string& code) {
-    return NewRecord(kChartOfAccountsNs, R"("ERP_ChartOfAccounts_Account": ")" + code +
-                                             R"(", "ERP_ChartOfAccounts_AccountType": "Balance sheet")");
+    return NewRecord(kChartOfAccountsNs,
+                     R"("ERP_ChartOfAccounts_Account": ")" + code +
+                         R"(", "ERP_ChartOfAccounts_AccountType": "Balance sheet")");
 }
 
 std::vector<UseCase> MasterRecordUses() {
