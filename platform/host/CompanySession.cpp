@@ -46,14 +46,18 @@ CompanySession::CompanySession(const std::filesystem::path& database,
 }
 
 void CompanySession::CompleteDueWork() {
-    std::vector<std::string> left;
+    DueWork::Outcome outcome;
     try {
-        left = DueWork::CompleteAll();
+        outcome = DueWork::CompleteAll();
     } catch (const std::exception& e) {
-        left.push_back(HostError::Describe(e));
+        outcome.left.push_back(HostError::Describe(e));
     }
+    // What an earlier run left and this one stored is said, so that a change to the company
+    // that the command did not ask for is never silent.
+    for (const std::string& line : outcome.done)
+        ApplicationContext::Get().Log("calicore: note: " + TerminalSafeBuffer::Escape(line));
     // The command goes on: what is still due is no fault of it, and the next run tries again.
-    for (const std::string& line : left)
+    for (const std::string& line : outcome.left)
         ApplicationContext::Get().Log("calicore: warning: " + TerminalSafeBuffer::Escape(line));
 }
 

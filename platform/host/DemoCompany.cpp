@@ -28,8 +28,10 @@ constexpr const char* kParametersDocument = "Library.Calicore.QVServer.Documents
 constexpr const char* kParametersRecord = "Library.Calicore.QVServer.Dbl:TCalicoreDefault";
 constexpr const char* kParameters = "Calicore.QVServer.Documents.CalicoreDefault";
 
-constexpr long long kCustomer = 3211264;     // 49:0
-constexpr long long kAddQuantity = 6291457;  // 96:1
+constexpr long long kCustomer = 3211264;             // 49:0
+constexpr long long kAddQuantity = 6291457;          // 96:1
+constexpr long long kBalanceSheetAccount = 3080194;  // 47:2
+constexpr const char* kDepositOffsetAccount = "CAUZ";
 
 struct Container {
     const char* item;
@@ -107,6 +109,14 @@ void DemoCompany::SeedRecords(const CatalogRows& rows) {
                                     {{"FiscalYear", year},
                                      {"FromDate", StoredDate(1, 1, year)},
                                      {"ToDate", StoredDate(31, 12, year)}},
+                                    1);
+    });
+    // The balance-sheet account (47:2) that a customer's deposits are offset against.
+    Seeded(std::string("ledger account ") + kDepositOffsetAccount, [&] {
+        return rows.InsertIfMissing("TChartOfAccounts",
+                                    {{"Account", std::string(kDepositOffsetAccount)},
+                                     {"Description", std::string("Deposits on containers")},
+                                     {"AccountType", kBalanceSheetAccount}},
                                     1);
     });
     for (const auto& [code, name] :

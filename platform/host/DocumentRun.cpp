@@ -535,15 +535,14 @@ void DocumentRun::EnterHeader(const DocumentDescription::Fields& fields) {
 void DocumentRun::EnterLines(const DocumentDescription::Page& page) {
     const std::string& name = page.grid;
     if (page.lines.empty() && name.empty()) return;
-    CBodyEdit* grid =
-        name.empty() ? m_pControls->FirstGrid() : dynamic_cast<CBodyEdit*>(m_pControls->Find(name));
+    CBodyEdit* grid = name.empty() ? m_pControls->FirstGrid() : m_pControls->FindGrid(name);
     // The grid read back with the record: one of the document's own window.
     if (grid) m_pGrid = grid;
     // A grid of another window, such as a pop-up the document opened or the document a
     // command opened: it may close.
     for (CAbstractFormView* view : OtherViews()) {
         if (grid || name.empty()) continue;
-        grid = dynamic_cast<CBodyEdit*>(FormControls(*view).Find(name));
+        grid = FormControls(*view).FindGrid(name);
     }
     if (!grid)
         throw HostError(name.empty()

@@ -70,6 +70,22 @@ CBodyEdit* FormControls::FirstGrid() {
     }
 }
 
+CBodyEdit* FormControls::FindGrid(const std::string& key) {
+    const auto id = IdOf(key);
+    for (bool opened = false;; opened = true) {
+        for (CWnd* control : GetAll())
+            if (auto* grid = dynamic_cast<CBodyEdit*>(control);
+                grid && EqualNoCase(grid->GetName(), key))
+                return grid;
+        for (CWnd* control : GetAll())
+            if (auto* grid = dynamic_cast<CBodyEdit*>(control);
+                grid && id && grid->GetDlgCtrlID() == *id)
+                return grid;
+        if (opened) return nullptr;
+        OpenAllTabs();
+    }
+}
+
 void FormControls::OpenAllTabs() {
     // A tab may hold a tab manager of its own, whose tabs are opened in the next round.
     for (bool opened = true; opened;) {

@@ -26,6 +26,9 @@ public:
     bool Declares(const std::string& key, const CRuntimeClass* controlClass) const;
     // The first grid, in the order of the view's controls and of its tabs.
     CBodyEdit* FirstGrid();
+    // The grid of that name or id, as Find finds a control: a tab or a tab manager of the same
+    // name as the grid it holds (the plants' movements, "ImpiantiSede") is passed over.
+    CBodyEdit* FindGrid(const std::string& key);
     // Opens every enabled tab not yet shown; each tab manager then shows the tab it showed.
     void OpenAllTabs();
     // The controls, grids and tab managers of the view and of the tabs shown so far, in the

@@ -46,10 +46,10 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
                        [&name](const std::string& known) { return EqualNoCase(known, name); });
 }
 
-std::string Listed(const std::vector<std::string>& names) {
+std::string Listed(const std::vector<std::string>& names, const char* last = " or ") {
     std::string listed;
     for (size_t i = 0; i < names.size(); ++i)
-        listed += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+        listed += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
     return listed;
 }
 
@@ -136,7 +136,10 @@ void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNa
     const bool findable = std::all_of(m_Pairs.begin(), m_Pairs.end(), [&usable](const auto& pair) {
         return Contains(usable.find, pair.first);
     });
-    if (!findable) throw notFound();
+    if (!findable) {
+        RequireWholeKey(document, usable, typed);
+        throw notFound();
+    }
     std::vector<std::unique_ptr<SqlRecord>> found = Find(document);
     std::erase_if(found, [&typed](const auto& match) { return !Holds(*match, typed); });
     if (found.empty()) throw notFound();
@@ -148,6 +151,44 @@ void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNa
     }
     record->Assign(*found.front());
     if (!document.BrowseRecord()) throw notFound();
+}
+
+bool RecordKey::AnyHolds(CAbstractFormDoc& document, const Typed& typed) {
+    const SqlRecord* record = document.GetMaster()->GetRecord();
+    const std::unique_ptr<SqlRecord> found = record->Clone();
+    SqlTable table(found.get(), document.GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    for (const TypedColumn& column : typed) {
+        DataObj* target = found->GetDataObjFromColumnName(column.name);
+        if (!target) return false;
+        const std::string param = "K" + column.name;
+        table.AddFilterColumn(*target);
+        table.AddParam(param, *target);
+        table.SetParamValue(param, *column.value);
+    }
+    // Among the records of the document's own kind, as its find mode narrows its search.
+    document.PrepareFindQuery(&table);
+    table.SetMaxRows(1);
+    table.Query();
+    return !table.IsEOF();
+}
+
+// A record its browse finds by several columns together (an item and its supplier) is named by
+// all of them: part of them, which a stored record holds, is the user's to complete.
+void RecordKey::RequireWholeKey(CAbstractFormDoc& document, const Usable& usable,
+                                const Typed& typed) const {
+    std::vector<std::string> missing;
+    for (const std::string& column : usable.browse)
+        if (std::none_of(m_Pairs.begin(), m_Pairs.end(),
+                         [&column](const auto& pair) { return EqualNoCase(pair.first, column); }))
+            missing.push_back(column);
+    if (missing.empty() || missing.size() == usable.browse.size() || !AnyHolds(document, typed))
+        return;
+    std::string whole = m_Text;
+    for (const std::string& column : missing) whole += "&" + column + "=...";
+    throw BadKey("--key " + m_Text + ": a record of this document is named by " +
+                 Listed(usable.browse, " and ") + " together (--key \"" + whole + "\")");
 }
 
 std::vector<std::unique_ptr<SqlRecord>> RecordKey::Find(CAbstractFormDoc& document) const {

@@ -65,6 +65,12 @@ private:
     // The values typed into the master record's columns; throws BadKey as Browse.
     Typed Type(CAbstractFormDoc& document) const;
     static bool Holds(const SqlRecord& record, const Typed& typed);
+    // Whether a stored record holds every value typed.
+    static bool AnyHolds(CAbstractFormDoc& document, const Typed& typed);
+    // Throws BadKey when the values name part of a key of several columns that a stored record
+    // holds.
+    void RequireWholeKey(CAbstractFormDoc& document, const Usable& usable,
+                         const Typed& typed) const;
     // "--key names one by SaleDocId or DocNo; or by DocNo or CustSupp when ...".
     static std::string UsableText(const Usable& usable);
 

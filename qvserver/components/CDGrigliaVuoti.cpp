@@ -45,6 +45,12 @@ namespace {
 constexpr const char* kRebuildGuard =
     "Per una corretta gestione della Griglia Vuoti eseguire la procedura di Ricostruzione "
     "Vuoti.\nCalicore Server - Servizi - Ricostruzione Vuoti";
+// Said with the refusal of a save, which a company started empty meets at its first document:
+// the menu's batch by its name, as calicore runs it.
+constexpr const char* kRebuildHow =
+    "Ricostruzione Vuoti: calicore run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti "
+    "(una volta sola; una società nuova può anche inserire i parametri del modulo, "
+    "Calicore.QVServer.Documents.CalicoreDefault)";
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDGrigliaVuoti, CClientDoc)
@@ -199,12 +205,12 @@ void CDGrigliaVuoti::ShowRebuildGuard(bool refusingSave) {
         return;
     }
     // Nobody could answer a box: the caller reads the list.
-    if (document->IsInUnattendedMode()) {
+    if (document->IsInUnattendedMode())
         document->GetMessages()->Add(kRebuildGuard,
                                      refusingSave ? CMessages::MSG_ERROR : CMessages::MSG_WARNING);
-        return;
-    }
-    document->Message(kRebuildGuard);
+    else
+        document->Message(kRebuildGuard);
+    if (refusingSave) document->GetMessages()->Add(kRebuildHow, CMessages::MSG_ERROR);
 }
 
 bool CDGrigliaVuoti::OnBeforeOkTransaction() {

@@ -13,6 +13,9 @@ CAccInvoiceVuotiView::CAccInvoiceVuotiView()
 
 void CAccInvoiceVuotiView::BuildDataControlLinks() {
     erp::CSaleDocView::BuildDataControlLinks();
+    // Its containers are posted, as the host's accompanying invoice's goods are, under the
+    // reason typed.
+    erp::LinkInventoryReason(*this);
     ShowOnlyEmptiesTab(*this, false);
     if (auto* document = dynamic_cast<CAbstractFormDoc*>(GetUiDocument()))
         document->UpdateDataView();

@@ -197,10 +197,10 @@ bool DuePostings::ApplyToStock(const StockMove& move, CBaseDocument* document) {
     return stock.UpdateRecord();
 }
 
-std::vector<std::string> DuePostings::CompleteAll() {
+DueWork::Outcome DuePostings::CompleteAll() {
     SqlConnection* connection = AfxGetDefaultSqlConnection();
     if (!connection) return {};
-    std::vector<std::string> left;
+    DueWork::Outcome outcome;
     DuePostings due(*connection, nullptr);
     for (const long id : due.Documents()) {
         const auto rows =
@@ -209,22 +209,30 @@ std::vector<std::string> DuePostings::CompleteAll() {
                               {static_cast<long long>(id)});
         // What a deletion left goes first, whatever document now holds the id.
         std::string reason;
-        if (rows.empty() || due.HasEntries(id)) reason = Forget(due, *connection, id, rows.empty());
+        const bool entriesLeft = rows.empty() || due.HasEntries(id);
+        if (entriesLeft) reason = Forget(due, *connection, id, rows.empty());
         if (!reason.empty()) {
-            left.push_back("the inventory entries of deleted sales document " + std::to_string(id) +
-                           " are still to delete: " + reason);
+            outcome.left.push_back("the inventory entries of deleted sales document " +
+                                   std::to_string(id) + " are still to delete: " + reason);
             continue;
         }
+        if (entriesLeft)
+            outcome.done.push_back("the inventory entries that deleted sales document " +
+                                   std::to_string(id) + " left to an earlier run are deleted now");
         if (rows.empty() || !due.IsMarked(id)) continue;
         const char* documentNamespace = NamespaceOfType(std::get<long long>(rows[0][0]));
         reason =
             documentNamespace ? SaveAgain(id, documentNamespace) : "no sales document of its type";
+        const std::string document = "sales document " + std::get<std::string>(rows[0][1]) +
+                                     " (SaleDocId=" + std::to_string(id) + ")";
         if (due.IsMarked(id))
-            left.push_back("the empties postings of sales document " +
-                           std::get<std::string>(rows[0][1]) + " (SaleDocId=" + std::to_string(id) +
-                           ") are still due: " + reason);
+            outcome.left.push_back("the empties postings of " + document +
+                                   " are still due: " + reason);
+        else
+            outcome.done.push_back("the empties postings of " + document +
+                                   ", left due by an earlier run, are posted now");
     }
-    return left;
+    return outcome;
 }
 
 }  // namespace hubsaleshooks

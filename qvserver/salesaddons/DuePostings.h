@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tbgeneric/Export.h"
+#include "tbges/DueWork.h"
 
 class CBaseDocument;
 class SqlConnection;
@@ -57,7 +58,7 @@ public:
     // Each document that owes postings is saved again without a window, which takes back what
     // an interrupted save moved and posts; the lines of those still owing them, with the
     // reasons.
-    static std::vector<std::string> CompleteAll();
+    static DueWork::Outcome CompleteAll();
 
 private:
     // Whether the entry is no longer this deletion's: another grid links it, or it moves the

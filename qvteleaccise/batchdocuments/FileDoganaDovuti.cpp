@@ -81,10 +81,10 @@ std::string FileDoganaDovuti::Dimentica(SqlConnection& connection,
     }
 }
 
-std::vector<std::string> FileDoganaDovuti::Completa() {
-    std::vector<std::string> left;
+DueWork::Outcome FileDoganaDovuti::Completa() {
+    DueWork::Outcome outcome;
     SqlConnection* connection = AfxGetDefaultSqlConnection();
-    if (!connection) return left;
+    if (!connection) return outcome;
     std::vector<fs::path> done;
     std::set<std::string> dovuti;
     for (const auto& row :
@@ -94,18 +94,22 @@ std::vector<std::string> FileDoganaDovuti::Completa() {
         dovuti.insert(aside.string());
         std::error_code error;
         // Gone from aside: it was put in place before the program stopped.
-        if (fs::exists(aside, error)) fs::rename(aside, path, error);
+        const bool waiting = fs::exists(aside, error);
+        if (waiting) fs::rename(aside, path, error);
         if (error) {
-            left.push_back("the customs file " + path.string() + " is still due: " +
-                           error.message() + " (it waits as " + aside.string() + ")");
+            outcome.left.push_back("the customs file " + path.string() + " is still due: " +
+                                   error.message() + " (it waits as " + aside.string() + ")");
             continue;
         }
+        if (waiting)
+            outcome.done.push_back("the customs file " + path.string() +
+                                   ", left aside by an earlier run, is put in place now");
         done.push_back(aside);
     }
     if (const std::string failure = Dimentica(*connection, done); !failure.empty())
-        left.push_back("the customs files put in place are still noted as due: " + failure);
+        outcome.left.push_back("the customs files put in place are still noted as due: " + failure);
     RimuoviAbbandonati(*connection, dovuti);
-    return left;
+    return outcome;
 }
 
 }  // namespace excisebatches

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tbges/DueWork.h"
+
 class SqlConnection;
 
 namespace excisebatches {
@@ -22,7 +24,7 @@ public:
                                  const std::vector<std::filesystem::path>& asides);
     // What earlier exports left due, then the aside files of exports that did not commit in
     // `folder`; a line for each file still due.
-    static std::vector<std::string> Completa();
+    static DueWork::Outcome Completa();
 };
 
 }  // namespace excisebatches

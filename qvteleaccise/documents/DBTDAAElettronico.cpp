@@ -93,6 +93,11 @@ bool DBTDAAElettronico::OnCheckPrimaryKey() {
     return false;
 }
 
+void DBTDAAElettronico::OnEnableControlsForFind() {
+    GetDAA()->ARC.SetFindable();
+    GetDAA()->NrFattura.SetFindable();
+}
+
 void DBTDAAElettronico::OnDisableControlsForEdit() {
     GetDAA()->ARC.SetReadOnly(true);
 }

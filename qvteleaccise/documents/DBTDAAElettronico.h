@@ -25,6 +25,8 @@ public:
     // (a head has no other field to search by): the e-AD found by them is read, the first by
     // number when several match.
     bool FindData(bool prepareOld = true) override;
+    // The two it is searched by.
+    void OnEnableControlsForFind() override;
 
     void OnDefineQuery() override;
     void OnPrepareQuery() override;

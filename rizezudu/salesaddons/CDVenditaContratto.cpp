@@ -1,6 +1,7 @@
 #include "rizezudu/salesaddons/CDVenditaContratto.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
@@ -25,6 +26,8 @@
 #include "tbges/CUpdateManager.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
 #include "tbwoormviewer/CWoormInfo.h"
 
@@ -347,10 +350,25 @@ bool CDVenditaContratto::LanciaStampaContratto() {
     if (IsReturnFromCustomer() || !m_pParams || !m_pParams->PrintContract) return false;
     if (!IsLoanReason(m_pParams->DeliveryReason, m_pServerDoc->GetHeader()->InventoryReason))
         return false;
-    // The run takes the description over.
-    auto info = std::make_unique<CWoormInfo>();
-    info->AddReport(kContractReport);
-    return AfxGetTbCmdManager()->RunWoormReport(info.release(), m_pServerDoc, 0, 1);
+    SqlSession* session = m_pServerDoc->GetUpdatableSqlSession();
+    SqlConnection* connection = session ? session->GetSqlConnection() : nullptr;
+    if (!connection) return false;
+    // The contract is saved inside the note's transaction: it is printed once that is committed,
+    // and a commit that fails prints nothing. A note closed by then is printed no more.
+    erp::DSaleDoc* note = m_pServerDoc;
+    connection->OnCommit([note] {
+        CTbCommandManager* manager = AfxGetTbCmdManager();
+        if (!manager) return;
+        const auto& open = manager->GetOpenDocuments();
+        if (std::none_of(open.begin(), open.end(),
+                         [note](const auto& d) { return d.get() == note; }))
+            return;
+        // The run takes the description over.
+        auto info = std::make_unique<CWoormInfo>();
+        info->AddReport(kContractReport);
+        manager->RunWoormReport(info.release(), note, 0, 1);
+    });
+    return true;
 }
 
 DataBool CDVenditaContratto::RitornaContratto(DataStr& ContractNo, DataDate& ContractDate,

@@ -188,10 +188,10 @@ std::vector<PurchaseDuePostings::Mark> PurchaseDuePostings::Marks() {
     return marks;
 }
 
-std::vector<std::string> PurchaseDuePostings::CompleteAll() {
+DueWork::Outcome PurchaseDuePostings::CompleteAll() {
     SqlConnection* connection = AfxGetDefaultSqlConnection();
     if (!connection) return {};
-    std::vector<std::string> left;
+    DueWork::Outcome outcome;
     PurchaseDuePostings due(*connection);
     for (const Mark& mark : due.Marks()) {
         const DueDocument* document = DueDocumentOf(mark.docType);
@@ -204,13 +204,16 @@ std::vector<std::string> PurchaseDuePostings::CompleteAll() {
             if (HasEntries(mark)) reason = ForgetEntries(due, *connection, mark, stored);
             if (reason.empty() && stored) reason = SaveAgain(*document, mark.documentId);
         }
+        const std::string name = "purchase-side document " + std::to_string(mark.documentId) +
+                                 " (DocType=" + std::to_string(mark.docType) + ")";
         if (due.IsMarked(mark.documentId, mark.docType))
-            left.push_back("the empties postings of purchase-side document " +
-                           std::to_string(mark.documentId) +
-                           " (DocType=" + std::to_string(mark.docType) + ") are still due: " +
-                           (reason.empty() ? "the postings did not go through" : reason));
+            outcome.left.push_back("the empties postings of " + name + " are still due: " +
+                                   (reason.empty() ? "the postings did not go through" : reason));
+        else
+            outcome.done.push_back("the empties postings of " + name +
+                                   ", left due by an earlier run, are done now");
     }
-    return left;
+    return outcome;
 }
 
 }  // namespace cratespurchaseshooks

@@ -11,6 +11,7 @@
 #include "tbgeneric/DataEnum.h"
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/Export.h"
+#include "tbges/DueWork.h"
 
 class SqlConnection;
 
@@ -43,7 +44,7 @@ public:
 
     // Each document that owes postings is saved again without a window; the entries of one that
     // is gone are deleted. The lines of those still owing them, with the reasons.
-    static std::vector<std::string> CompleteAll();
+    static DueWork::Outcome CompleteAll();
 
 private:
     SqlConnection& m_Connection;

@@ -3,6 +3,7 @@
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/DBTMaster.h"
+#include "tboledb/SqlRecord.h"
 
 namespace erp {
 

@@ -1,11 +1,15 @@
 // The host's core tables and lookups: entered when the host loads the library.
 #include "erp/core/CAccountingTemplatesView.h"
+#include "erp/core/CChartOfAccountsView.h"
+#include "erp/core/CCompanyFiscalYearsView.h"
 #include "erp/core/CCustomerCategoriesView.h"
 #include "erp/core/CPaymentTermsView.h"
 #include "erp/core/CSalesPeopleView.h"
 #include "erp/core/CompanyFiscalCalendar.h"
 #include "erp/core/DAccountingTemplates.h"
+#include "erp/core/DChartOfAccounts.h"
 #include "erp/core/DCompany.h"
+#include "erp/core/DCompanyFiscalYears.h"
 #include "erp/core/DCompanyView.h"
 #include "erp/core/DCustomerCategories.h"
 #include "erp/core/DCustomers.h"
@@ -96,6 +100,12 @@ public:
         RegisterHostTemplates(this, RUNTIME_CLASS(DCustomerCategories),
                               RUNTIME_CLASS(CCustomerCategoriesView), kCustomerCategoriesNamespace,
                               "CustomersSuppliers");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DChartOfAccounts),
+                              RUNTIME_CLASS(CChartOfAccountsView), kChartOfAccountsNamespace,
+                              "Accounting");
+        RegisterHostTemplates(this, RUNTIME_CLASS(DCompanyFiscalYears),
+                              RUNTIME_CLASS(CCompanyFiscalYearsView), kFiscalYearsNamespace,
+                              "Company");
         RegisterHostTemplates(this, RUNTIME_CLASS(DAccountingTemplates),
                               RUNTIME_CLASS(CAccountingTemplatesView),
                               kAccountingTemplatesNamespace, "Accounting");

@@ -6,6 +6,8 @@
 namespace erp {
 
 namespace {
+// Item 2 holds the balance-sheet accounts: a deposit's offset is one.
+const EnumItemsRegistrar kAccountTypes(47, {"Profit and loss", "Memorandum", "Balance sheet"});
 const EnumItemsRegistrar kSaleDocTypes(52, {"None", "Delivery note", "Sale invoice",
                                             "Accompanying invoice", "Credit note",
                                             "Return from customer", "Receipt", "", "",

@@ -18,6 +18,7 @@ inline constexpr const char* kQuotation = "quotation";
 inline constexpr const char* kCustomerCategory = "customer category";
 inline constexpr const char* kCommodityCategory = "commodity category";
 inline constexpr const char* kProducer = "producer";
+inline constexpr const char* kLedgerAccount = "ledger account";
 
 // What each host area's tables hold and name.
 ReferencesDecl CoreReferences();

@@ -3,6 +3,7 @@
 #include "erp/core/CDHostFind.h"
 #include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/GoodsWeights.h"
 #include "erp/items/HKLItems.h"
@@ -50,6 +51,7 @@ DPurchaseDoc::DPurchaseDoc() {
         map.Control(EN_VALUE_CHANGED, id, [this] { CalculateCurrentLine(); });
     map.Control(EN_VALUE_CHANGED, IDC_PD_ACC_TPL, [this] { DoAccTplChanged(); });
     map.Control(EN_VALUE_CHANGED, IDC_PD_DATE, [this] { DoDocumentDateChanged(); });
+    map.Control(EN_VALUE_CHANGED, IDC_PD_SUPPLIER, [this] { DoSupplierChanged(); });
 }
 
 DPurchaseDoc::~DPurchaseDoc() = default;
@@ -66,6 +68,9 @@ bool DPurchaseDoc::OnAttachData() {
     m_pSupplierLink = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp));
     m_pSupplierLink->SetSelCustSupp(1);
     m_pSupplierLink->MustExistData(true);
+    m_pBranchLink = dynamic_cast<HKLCustSuppBranches*>(AttachHotLink(new HKLCustSuppBranches));
+    m_pBranchLink->MustExistData(true);
+    m_pBranchLink->EnableAddOnFly(false);
     m_pAccTplLink = dynamic_cast<HKLAccountingTemplatesByTaxSign*>(
         AttachHotLink(new HKLAccountingTemplatesByTaxSign));
     m_pAccTplLink->MustExistData(true);
@@ -204,7 +209,14 @@ bool DPurchaseDoc::OnPrepareAuxData() {
     }
     m_FollowedDate =
         header->PostingDate.IsEqual(header->DocumentDate) ? header->DocumentDate : DataDate();
+    DoSupplierChanged();
     return true;
+}
+
+void DPurchaseDoc::DoSupplierChanged() {
+    const TPurchaseDoc* header = GetHeader();
+    if (header && m_pBranchLink)
+        m_pBranchLink->SetCustSupp(DataEnum(enums::CustSuppSupplier), header->Supplier);
 }
 
 void DPurchaseDoc::ClearLoadState() {

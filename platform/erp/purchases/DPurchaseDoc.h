@@ -26,6 +26,7 @@ class HKLAccountingTemplatesByTaxSign;
 class HKLCustSupp;
 class HKLItems;
 class TPurchaseDocShipping;
+class HKLCustSuppBranches;
 class TPurchaseDocSummary;
 
 // The header of the document being loaded into a purchase document (a bill of lading into an
@@ -47,6 +48,8 @@ public:
     DBTPurchaseDoc* GetPurchaseDocDBT() const;
     DBTPurchaseDocDetail* GetLinesDBT() const;
     HKLCustSupp* GetSupplierLink() const { return m_pSupplierLink; }
+    // The branches of the document's supplier.
+    HKLCustSuppBranches* GetBranchLink() const { return m_pBranchLink; }
     HKLAccountingTemplatesByTaxSign* GetAccTplLink() const { return m_pAccTplLink; }
     // The lines' items: a code the company does not keep is refused as it is typed.
     HKLItems* GetHKLItems() const { return m_pHKLItems; }
@@ -104,8 +107,11 @@ private:
     bool IsAccTplKept();
     // The document date changed: a posting date that followed it (or none) follows it still.
     void DoDocumentDateChanged();
+    // The supplier changed: its branches are the ones offered.
+    void DoSupplierChanged();
 
     HKLCustSupp* m_pSupplierLink = nullptr;
+    HKLCustSuppBranches* m_pBranchLink = nullptr;
     HKLAccountingTemplatesByTaxSign* m_pAccTplLink = nullptr;
     HKLItems* m_pHKLItems = nullptr;
     DBTPurchaseDocSlave* m_pSummary = nullptr;

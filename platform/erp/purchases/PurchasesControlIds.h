@@ -26,6 +26,9 @@ inline constexpr UINT IDC_PD_CURRENCY = 10720, IDC_PD_FIXING_DATE = 10721,
 inline constexpr UINT IDC_PD_TAB_MANAGER = 13106;
 inline constexpr UINT IDD_PD_LINES_TAB = 5575;
 inline constexpr UINT IDD_PD_OTHER_TAB = 5574;
+// The shipping tab: the supplier's branch the goods came from.
+inline constexpr UINT IDD_PD_SHIPPING_TAB = 5576;
+inline constexpr UINT IDC_PD_BRANCH = 10730;
 // The lines grid and its columns.
 inline constexpr UINT IDC_PD_LINES = 41119;
 inline constexpr UINT IDC_PD_LINE = 10710, IDC_PD_AMOUNT = 10715, IDC_PD_LINE_TYPE = 10716,

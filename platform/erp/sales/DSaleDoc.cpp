@@ -186,14 +186,17 @@ void DSaleDoc::SetAutomaticNumbering(bool automatic) {
     if (GetFormMode() == NEW) GetHeader()->DocNo.SetReadOnly(automatic);
 }
 
+bool DSaleDoc::HasPaymentSchedule() const {
+    const DWORD type = GetDocTypeFromParam().GetValue();
+    return type == enums::SaleDocInvoice || type == enums::SaleDocAccompanyingInvoice ||
+           type == enums::SaleDocCreditNote || type == enums::SaleDocReceipt;
+}
+
 void DSaleDoc::RecalculatePaymentSchedule() {
     DBTSaleDocPymtSched* schedule = GetPymtSchedDBT();
     TSaleDocSummary* summary = GetSummary();
     TSaleDoc* header = GetHeader();
-    const DWORD type = GetDocTypeFromParam().GetValue();
-    const bool paid = type == enums::SaleDocInvoice || type == enums::SaleDocAccompanyingInvoice ||
-                      type == enums::SaleDocCreditNote || type == enums::SaleDocReceipt;
-    if (!schedule || !summary || !header || !paid) return;
+    if (!schedule || !summary || !header || !HasPaymentSchedule()) return;
     CalculateTotalAmount();
     schedule->RemoveAll();
     auto* instalment = dynamic_cast<TSaleDocPymtSched*>(schedule->AddRecord());
@@ -259,7 +262,7 @@ bool DSaleDoc::OnOkTransaction() {
 void DSaleDoc::WarnOfGoodsNotPosted(const TSaleDoc& header) {
     const DWORD type = GetDocTypeFromParam().GetValue();
     if (type != enums::SaleDocDeliveryNote && type != enums::SaleDocAccompanyingInvoice &&
-        type != enums::SaleDocReturnFromCustomer)
+        type != enums::SaleDocReceipt && type != enums::SaleDocReturnFromCustomer)
         return;
     if (!header.InventoryReason.IsEmpty() || !header.ReturnInventoryReason.IsEmpty()) return;
     const DBTSaleDocDetail* lines = GetLinesDBT();

@@ -42,6 +42,8 @@ public:
     TSaleDocShipping* GetShipping() const override;
     DBTSaleDocDetail* GetLinesDBT() const override;
     DBTSaleDocPymtSched* GetPymtSchedDBT() const;
+    // Invoices, credit notes and receipts are paid: they keep a payment schedule.
+    bool HasPaymentSchedule() const;
     // The cross references the document writes to what its lines come from; null for the
     // documents that collect none (see DBTSaleDocCrossReferences).
     DBTSaleDocCrossReferences* GetCrossReferencesDBT() const;

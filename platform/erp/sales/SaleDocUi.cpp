@@ -6,6 +6,7 @@
 #include "erp/core/HKLStorages.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
+#include "erp/sales/CSaleDocPymtSchedTabDlg.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/SalesControlIds.h"
@@ -106,6 +107,7 @@ IMPLEMENT_DYNCREATE(CSaleDocFrame, CHostMasterFrame)
 IMPLEMENT_DYNCREATE(CSaleDocView, CMasterFormView)
 IMPLEMENT_DYNCREATE(CDNView, CSaleDocView)
 IMPLEMENT_DYNCREATE(CAccompanyingInvoiceView, CSaleDocView)
+IMPLEMENT_DYNCREATE(CReceiptView, CSaleDocView)
 IMPLEMENT_DYNCREATE(CReturnsFromCustomerView, CSaleDocView)
 IMPLEMENT_DYNCREATE(CSaleDocTabManager, CTabManager)
 IMPLEMENT_DYNCREATE(CSaleDocBodyEditRows, CBodyEdit)
@@ -125,7 +127,11 @@ void CSaleDocView::BuildDataControlLinks() {
     Link(*this, ids::SaleDocCustomer, *header, header->CustSupp, RUNTIME_CLASS(CStrEdit),
          document->GetHKLCustSupp());
     Link(*this, ids::SaleDocPriceList, *header, header->PriceList, RUNTIME_CLASS(CStrEdit));
-    AddTabManager(ids::SaleDocTabManager, RUNTIME_CLASS(CSaleDocTabManager), "CSaleDocTabManager");
+    CTabManager* tabs = AddTabManager(ids::SaleDocTabManager, RUNTIME_CLASS(CSaleDocTabManager),
+                                      "CSaleDocTabManager");
+    if (tabs && document->HasPaymentSchedule())
+        tabs->AddDialog(RUNTIME_CLASS(CSaleDocPymtSchedTabDlg), ids::SaleDocPymtSchedTab,
+                        tabs->GetDialogCount() > 0 ? 3 : -1);
 }
 
 void CDNView::BuildDataControlLinks() {
@@ -135,6 +141,16 @@ void CDNView::BuildDataControlLinks() {
 
 CAccompanyingInvoiceView::CAccompanyingInvoiceView()
     : CSaleDocView("CAccompanyingInvoiceView", ids::AccompanyingInvoiceForm) {}
+
+void CAccompanyingInvoiceView::BuildDataControlLinks() {
+    CSaleDocView::BuildDataControlLinks();
+    LinkInventoryReason(*this);
+}
+
+void CReceiptView::BuildDataControlLinks() {
+    CSaleDocView::BuildDataControlLinks();
+    LinkInventoryReason(*this);
+}
 
 CReturnsFromCustomerView::CReturnsFromCustomerView()
     : CSaleDocView("CReturnsFromCustomerView", ids::ReturnFromCustomerForm) {}

@@ -38,10 +38,21 @@ public:
     void BuildDataControlLinks() override;
 };
 
+// The accompanying invoice's form (5990) travels with the goods: it shows the inventory reason
+// that posts them.
 class CAccompanyingInvoiceView : public CSaleDocView {
     DECLARE_DYNCREATE(CAccompanyingInvoiceView)
 public:
     CAccompanyingInvoiceView();
+    void BuildDataControlLinks() override;
+};
+
+// A receipt hands the goods over at the counter: its form shows the inventory reason too.
+class CReceiptView : public CSaleDocView {
+    DECLARE_DYNCREATE(CReceiptView)
+public:
+    CReceiptView() : CSaleDocView("CReceiptView") {}
+    void BuildDataControlLinks() override;
 };
 
 // The return's form (5991) also shows the inventory reason.

@@ -29,6 +29,13 @@ inline constexpr UINT SaleDocTabManager = 16582;
 inline constexpr UINT SaleDocLinesTab = 6007;
 inline constexpr UINT SaleDocShippingTab = 6005;
 inline constexpr UINT SaleDocTotalsTab = 6016;
+// The instalments tab of the documents that are paid (invoices, credit notes, receipts), its
+// grid and the columns a user changes by hand.
+inline constexpr UINT SaleDocPymtSchedTab = 6018;
+inline constexpr UINT SaleDocPymtSched = 16630;
+inline constexpr UINT SaleDocInstalmentNo = 16631;
+inline constexpr UINT SaleDocInstalmentDueDate = 16632;
+inline constexpr UINT SaleDocInstalmentAmount = 16640;
 inline constexpr UINT SaleDocOtherTabs[] = {6017, 6014, 6013, 6006, 6015, 6033,
                                             6039, 6046, 4336, 6045, 6019, 6021};
 // Lines grid and its columns.

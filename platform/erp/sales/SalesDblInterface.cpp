@@ -83,7 +83,7 @@ public:
             {"Document.ERP.Sales.Documents.AccInvoice", RUNTIME_CLASS(DAccompanyingInvoice),
              RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CAccompanyingInvoiceView)},
             {"Document.ERP.Sales.Documents.Receipt", RUNTIME_CLASS(DReceipt),
-             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CSaleDocView)},
+             RUNTIME_CLASS(CSaleDocFrame), RUNTIME_CLASS(CReceiptView)},
             {"Document.ERP.Sales.Documents.ReturnsFromCustomer",
              RUNTIME_CLASS(DReturnsFromCustomer), RUNTIME_CLASS(CSaleDocFrame),
              RUNTIME_CLASS(CReturnsFromCustomerView)},

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "erp/core/TCompanyFiscalYears.h"
 #include "erp/sales/TUSalesNumbering.h"
@@ -40,9 +41,12 @@ void RequireFiscalYear(const DataDate& date, CBaseDocument* document) {
     table.SetParamValue("To", date);
     table.Query();
     if (years == 0 || holding > 0) return;
-    throw std::runtime_error("The date " + date.FormatData() +
-                             " is in no fiscal year of the company: the document cannot be "
-                             "numbered in it");
+    throw std::runtime_error(
+        "The date " + date.FormatData() +
+        " is in no fiscal year of the company: the document cannot be numbered in it. Open "
+        "its fiscal year " +
+        std::to_string(AfxGetCompanyInfo()->GetFiscalYear(date)) +
+        " first, in the document ERP.Company.Documents.FiscalYears");
 }
 
 // The next number of `kind` in `year`, or 0 when the counter has reached the highest number

@@ -31,15 +31,16 @@ DueWork::Registration::~Registration() {
                      completers.end());
 }
 
-std::vector<std::string> DueWork::CompleteAll() {
-    std::vector<std::string> left;
+DueWork::Outcome DueWork::CompleteAll() {
+    Outcome all;
     // A copy: a completer may load or unload nothing, but it must not see the list change.
     const std::vector<Entry> completers = Completers();
     for (const Entry& entry : completers) {
-        std::vector<std::string> lines = entry.completer();
-        left.insert(left.end(), lines.begin(), lines.end());
+        Outcome outcome = entry.completer();
+        all.done.insert(all.done.end(), outcome.done.begin(), outcome.done.end());
+        all.left.insert(all.left.end(), outcome.left.begin(), outcome.left.end());
     }
-    return left;
+    return all;
 }
 
 std::string DueWork::SaveAgain(const char* documentNamespace,

@@ -11,8 +11,13 @@ class CAbstractFormDoc;
 
 class DueWork {
 public:
-    // Completes what is due; a line for each piece that could not be completed.
-    using Completer = std::function<std::vector<std::string>()>;
+    // A line for each piece of work completed, and one for each that could not be.
+    struct Outcome {
+        std::vector<std::string> done;
+        std::vector<std::string> left;
+    };
+    // Completes what is due.
+    using Completer = std::function<Outcome()>;
 
     // Registered while it lives.
     class Registration {
@@ -26,8 +31,8 @@ public:
         std::string m_Name;
     };
 
-    // Runs every completer, in the order registered; the lines of what is still due.
-    static std::vector<std::string> CompleteAll();
+    // Runs every completer, in the order registered: what each completed and what is still due.
+    static Outcome CompleteAll();
 
     // The usual way to complete a document's work: the document of `documentNamespace`, run
     // without a window, is given its key by `setKey` (false: not a document of that kind),

@@ -202,6 +202,11 @@ TEST_F(HostRoadTest, AProgramKilledAnywhereInASaveLeavesWhatTheNextRunCompletes)
         const ProgramRun next = Calicore({"init"});
         EXPECT_EQ(next.exitCode, 0) << next.err;
         EXPECT_THAT(next.err, Not(HasSubstr("still due")));
+        // The postings the killed run owed are made now, and said so.
+        if (std::string(point.kill) == "commit:2") {
+            EXPECT_THAT(next.err, HasSubstr("calicore: note: the empties postings of sales "
+                                            "document"));
+        }
         EXPECT_EQ(Count("SELECT COUNT(*) FROM QV_SaleEmptyDue"), 0);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM "
                         "ERP_SaleDocDetail l WHERE l.SaleDocId = d.SaleDocId)"),
@@ -408,7 +413,9 @@ protected:
 };
 
 TEST_F(HostRebuildTest, ACompanyWaitsForTheOneOffRebuildThenSavesItsDocuments) {
-    ExpectRefused({"doc", kDeliveryNotes}, Sale(5, ""), "Ricostruzione Vuoti");
+    // The refusal says which command runs the rebuild.
+    ExpectRefused({"doc", kDeliveryNotes}, Sale(5, ""),
+                  "calicore run Calicore.QVServer.BatchDocuments.RicostruzioneVuoti");
     const ProgramRun rebuild =
         Calicore({"run", "Calicore.QVServer.BatchDocuments.RicostruzioneVuoti"});
     ASSERT_EQ(rebuild.exitCode, 0) << rebuild.err;

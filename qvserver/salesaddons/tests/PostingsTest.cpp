@@ -338,7 +338,7 @@ TEST_F(PostingsTest, AFailureAtAnyWriteOfTheSaveLeavesAllOrTheDocumentOwingWhatT
         EXPECT_EQ(Count("ERP_SaleDoc"), before + (saved ? 1 : 0)) << "refused: nothing stored";
 
         // The next run completes what is due.
-        EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll(), std::vector<std::string>());
+        EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll().left, std::vector<std::string>());
         manager().CloseAllDocuments();
         ExpectConsistent("after the next run");
         EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
@@ -352,7 +352,7 @@ TEST_F(PostingsTest, APostingThatStillFailsIsReportedAndStaysDue) {
     NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
     Save();
     manager().CloseAllDocuments();
-    const auto left = hubsaleshooks::DuePostings::CompleteAll();
+    const auto left = hubsaleshooks::DuePostings::CompleteAll().left;
     ASSERT_EQ(left.size(), 1u);
     EXPECT_THAT(left[0], HasSubstr("(SaleDocId=" + std::to_string(id) + ") are still due"));
     EXPECT_EQ(Count("QV_SaleEmptyDue"), 1) << "the mark, without moves: the stock is corrected";
@@ -363,7 +363,7 @@ TEST_F(PostingsTest, APostingThatStillFailsIsReportedAndStaysDue) {
     reason.Reason = "NOPE";
     reason.Phase1ReceivedAction = erp::enums::InventoryActionIncrease;
     Insert(reason);
-    EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll(), std::vector<std::string>());
+    EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll().left, std::vector<std::string>());
     EXPECT_EQ(Posted(), "D");
     EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
 }
@@ -386,7 +386,7 @@ TEST_F(PostingsTest, ADeletedDocumentOwingItsPostingsGivesTheStockBack) {
         ASSERT_NE(Stock(), before);
         ASSERT_TRUE(document->ADMDeleteDocument()) << document->GetMessages()->ToString();
         manager().CloseAllDocuments();
-        EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll(), std::vector<std::string>());
+        EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll().left, std::vector<std::string>());
         EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
         EXPECT_EQ(Stock(), before);
     }

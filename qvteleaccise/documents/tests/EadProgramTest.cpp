@@ -199,6 +199,27 @@ TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {
 }
 
 // The receipt completed through the e-AD's window, then its report of receipt exported.
+// As its window's find mode does, find and --key name an e-AD by its administrative reference
+// code or its invoice number.
+TEST_F(EadProgramTest, AnEadIsFoundAndNamedByItsArcOrInvoiceNumber) {
+    Company();
+    Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
+    ASSERT_EQ(Import(Write("good.xml", Ie801({}))).exit, 0);
+    const std::string ns =
+        " Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() + "' --key ";
+    for (const std::string& key : {std::string("ARC=") + kArc, std::string("NrFattura=F-77")}) {
+        SCOPED_TRACE(key);
+        const Result found = Run("find" + ns + key);
+        ASSERT_EQ(found.exit, 0) << found.err;
+        EXPECT_EQ(nlohmann::json::parse(found.out)["matches"][0]["DocId"], 1) << found.out;
+        const Result shown = Run("show" + ns + key);
+        ASSERT_EQ(shown.exit, 0) << shown.err;
+        EXPECT_EQ(nlohmann::json::parse(shown.out)["header"]["DAA_Testa_ARC"], kArc);
+    }
+    const Result none = Run("show" + ns + "NrFattura=F-78");
+    EXPECT_EQ(none.exit, 1) << none.err;
+}
+
 TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfReceipt) {
     const fs::path company =
         Write("company.json", R"({"header": {"ERP_Company_CompanyName": "Bevande Srl",

@@ -74,6 +74,27 @@ TEST_F(CDVenditaContrattoTest, ALoanNoteGetsOneContractOfItsLentGoodsAndPrintsIt
     EXPECT_EQ(CReportRunner::Get().GetRuns().size(), 2u);
 }
 
+// The contract is saved inside the note's transaction: it is printed once that has committed,
+// and a commit that fails (a full disk) leaves no print of a contract that is not stored.
+TEST_F(CDVenditaContrattoTest, TheContractIsPrintedOnlyOnceItsNoteIsCommitted) {
+    bool fail = true;
+    company.GetConnection().SetCommitFault([&fail] { return fail; });
+    erp::DSaleDoc* note = Note("CONS", "", "01", {{"FRIGO", "F1"}}, nullptr,
+                               "ERP.Sales.Documents.DeliveryNotes", "the commit fails");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(Count("QV_Contracts"), 0);
+    EXPECT_TRUE(CReportRunner::Get().GetRuns().empty());
+
+    fail = false;
+    ASSERT_TRUE(note->SaveRecord()) << note->GetMessages()->ToString();
+    company.GetConnection().SetCommitFault(nullptr);
+    const std::vector<ReportRun> runs = CReportRunner::Get().GetRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    const std::string number =
+        std::get<std::string>(Query("SELECT ContractNo FROM QV_Contracts")[0][0]);
+    EXPECT_THAT(runs[0].output, Contains("ContractNo: " + number));
+}
+
 TEST_F(CDVenditaContrattoTest, WithoutPrintContractTheContractIsMadeButNotPrinted) {
     company.GetConnection().Execute("UPDATE QV_FreeLoanDefault SET PrintContract = 0");
     Note("CONS", "", "01", {{"FRIGO", "F1"}});

@@ -63,7 +63,7 @@ TEST_F(SalesDocumentsUiTest, EachDocumentOpensUnderItsNamespaceWithAndWithoutAWi
         {"ERP.Sales.Documents.Invoice", "DSaleInvoice", "CSaleDocView", 0, 16582, 41969, 16038},
         {"ERP.Sales.Documents.AccInvoice", "DAccompanyingInvoice", "CAccompanyingInvoiceView", 5990,
          16582, 41969, 16038},
-        {"ERP.Sales.Documents.Receipt", "DReceipt", "CSaleDocView", 0, 16582, 41969, 16038},
+        {"ERP.Sales.Documents.Receipt", "DReceipt", "CReceiptView", 0, 16582, 41969, 16038},
         {"ERP.Sales.Documents.ReturnsFromCustomer", "DReturnsFromCustomer",
          "CReturnsFromCustomerView", 5991, 16582, 41969, 16038},
         {"ERP.Sales.Documents.CreditNote", "DCreditNote", "CSaleDocView", 0, 16582, 41969, 16038},

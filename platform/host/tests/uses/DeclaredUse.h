@@ -56,6 +56,7 @@ inline constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Veh
 inline constexpr const char* kCargoPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
 inline constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizezudu";
 inline constexpr const char* kBranchPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
+inline constexpr const char* kChartOfAccountsNs = "ERP.Accounting.Documents.ChartOfAccounts";
 
 // A new record of the document `ns`, of the header's fields (`"column": value, ...`).
 inline Step NewRecord(const char* ns, const std::string& header) {
@@ -76,6 +77,9 @@ inline Step Reason(const std::string& code) {
 inline std::string InUse(const std::string& record, const std::string& uses) {
     return record + " is in use and cannot be deleted: " + uses;
 }
+
+// A balance-sheet ledger account, of the type the deposit offsets take.
+Step LedgerAccount(const std::string& code);
 
 // A returnable container item, a bill of containers when `bill`.
 std::string Container(const std::string& code, bool bill);

@@ -41,6 +41,12 @@ std::string Scheduled(const std::string& technician) {
 
 }  // namespace
 
+Step LedgerAccount(const std::string& code) {
+    return NewRecord(kChartOfAccountsNs,
+                     R"("ERP_ChartOfAccounts_Account": ")" + code +
+                         R"(", "ERP_ChartOfAccounts_AccountType": "Balance sheet")");
+}
+
 std::vector<UseCase> MasterRecordUses() {
     const Step kUnscheduled = {
         {"doc", kBranchPlantsNs, "--key", "CustomerBranch=BAR01B1"},
@@ -156,6 +162,24 @@ std::vector<UseCase> MasterRecordUses() {
            "advertising category FR is in use and cannot be deleted: 1 advertising item names it",
            {"advertising category: QV_AdvItems.CatType,Category"}}},
          {{{"doc", kItemsNs, "--key", "Item=FRIGOADV", "--delete"}, ""}}},
+        {"LedgerAccountOfACustomersDepositOffset",
+         {LedgerAccount("CX"),
+          {{"doc", kCustomersNs, "--key", "CustSupp=BAR01"},
+           R"({"header": {"QV_CustomerInfo_DepositOffset": "CX"}})"}},
+         {{Deletion(kChartOfAccountsNs, "Account=CX"),
+           InUse("ledger account CX", "1 customers' empties data names it"),
+           {"ledger account: QV_CustomerInfo.DepositOffset"}}},
+         {{{"doc", kCustomersNs, "--key", "CustSupp=BAR01"},
+           R"({"header": {"QV_CustomerInfo_DepositOffset": ""}})"}}},
+        {"LedgerAccountOfASuppliersDepositOffset",
+         {LedgerAccount("CX"),
+          {{"doc", kSuppliersNs, "--key", "CustSupp=BIRRIFICIO"},
+           R"({"header": {"QV_SupplierInfo_DepositOffset": "CX"}})"}},
+         {{Deletion(kChartOfAccountsNs, "Account=CX"),
+           InUse("ledger account CX", "1 suppliers' empties data names it"),
+           {"ledger account: QV_SupplierInfo.DepositOffset"}}},
+         {{{"doc", kSuppliersNs, "--key", "CustSupp=BIRRIFICIO"},
+           R"({"header": {"QV_SupplierInfo_DepositOffset": ""}})"}}},
     };
 }
 

@@ -94,6 +94,16 @@ std::vector<UseCase> PurchaseEmptiesUses() {
            InUse("item PRET", "1 purchase parameter names it"),
            {"item: QV_PurchaseDefault.ReturnEmpty"}}},
          {ParametersCleared()}},
+        {"LedgerAccountOfThePurchaseParameters",
+         {LedgerAccount("CX"),
+          // The stamp duty's offset is typed once the stamps are reckoned.
+          NewRecord(kPurchaseParametersNs, R"("QV_PurchaseDefault_CalcDepositStamps": true,
+                                              "QV_PurchaseDefault_OffsetStamps": "CX")")},
+         {{Deletion(kChartOfAccountsNs, "Account=CX"),
+           InUse("ledger account CX", "1 purchase parameter names it"),
+           {"ledger account: QV_PurchaseDefault.OffsetStamps"}}},
+         {{{"doc", kPurchaseParametersNs, "--key", "Default_Id=1"},
+           R"({"header": {"QV_PurchaseDefault_OffsetStamps": ""}})"}}},
         // The crates of 5 cases of BEER delivered by FORN, posted at the yard.
         {"ContainersOfABillOfLading",
          {NewRecord(kSuppliersNs, R"("ERP_CustSupp_CustSupp": "FORN")"),
