@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HKLStorages.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
@@ -53,7 +54,8 @@ public:
         DSaleDoc* document = SaleDocOf(*this);
         TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
         if (!shipping) return;
-        Link(*this, ids::SaleDocBranch, *shipping, shipping->Branch, RUNTIME_CLASS(CStrEdit));
+        Link(*this, ids::SaleDocBranch, *shipping, shipping->Branch, RUNTIME_CLASS(CStrEdit),
+             document->GetHKLBranches());
         Link(*this, ids::SaleDocCarrier, *shipping, shipping->Carrier, RUNTIME_CLASS(CStrEdit));
     }
 };
