@@ -232,7 +232,9 @@ std::vector<std::unique_ptr<SqlRecord>> RecordKey::Find(CAbstractFormDoc& docume
     for (const TypedColumn& column : typed)
         if (!column.column->IsFindable())
             throw BadKey("the document does not find records by \"" + column.name + "\"" +
-                         (findable.empty() ? std::string("; it finds them by no column")
+                         (findable.empty() ? std::string("; its find mode searches no column: name "
+                                                         "one record by its key with --key "
+                                                         "(calicore describe lists the key)")
                                            : "; it finds them by " + Listed(findable)));
     return document.FindMatches();
 }
