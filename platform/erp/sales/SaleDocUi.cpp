@@ -3,6 +3,7 @@
 #include <string>
 
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HostButtonTitle.h"
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HKLStorages.h"
 #include "erp/inventory/HKLInventoryReasons.h"
@@ -115,7 +116,7 @@ IMPLEMENT_DYNCREATE(CSaleDocBodyEditRows, CBodyEdit)
 void CSaleDocFrame::OnCreateToolBar() {
     CHostMasterFrame::OnCreateToolBar();
     for (const UINT id : ids::SaleDocToolbarButtons)
-        GetToolBar()->AddButton(id, "SaleDoc", "Host button " + std::to_string(id));
+        GetToolBar()->AddButton(id, "SaleDoc", HostButtonTitle(id));
 }
 
 void CSaleDocView::BuildDataControlLinks() {
