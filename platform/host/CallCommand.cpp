@@ -12,6 +12,7 @@
 #include "host/DocumentRun.h"
 #include "host/HostError.h"
 #include "host/LibraryLoader.h"
+#include "host/NearbyNames.h"
 #include "host/RecordKey.h"
 #include "host/TypedText.h"
 #include "tbgeneric/DataEnum.h"
@@ -92,8 +93,24 @@ void TypeArguments(CFunctionDescription& function, const std::vector<std::string
 
 CFunctionDescription Describe(const std::string& name) {
     auto function = CFunctionRegistry::Get().GetDescription(name);
-    if (!function) throw BadCall("no function \"" + name + "\" in the loaded libraries");
+    if (!function)
+        throw BadCall("no function \"" + name + "\" in the loaded libraries" +
+                      NearbyNames::Hint(name, CFunctionRegistry::Get().GetNames()) +
+                      " (calicore call --db FILE --list lists them)");
     return *function;
+}
+
+// What `--list` prints of one function: how it is called.
+Json Listed(const CFunctionDescription& function) {
+    Json described = {{"function", function.GetName()},
+                      {"library", function.GetLibrary()},
+                      {"arguments", Signature(function)}};
+    if (function.HasContext()) described["context"] = true;
+    if (function.ReturnsHandle())
+        described["returns"] = "handle";
+    else if (function.GetReturnValue())
+        described["returns"] = TypeNameOf(*function.GetReturnValue());
+    return described;
 }
 
 void CheckContext(const CFunctionDescription& function, const CallCommand::Options& options) {
@@ -182,13 +199,22 @@ std::optional<CallCommand::Options> CallCommand::Parse(const std::vector<std::st
         return CommandOptions::Refuse<Options>(problem, "call: " + why);
     };
     size_t at = 1;
-    while (at < args.size() && args[at].rfind("--", 0) == 0) at += 2;
+    while (at < args.size() && args[at].rfind("--", 0) == 0) at += args[at] == "--list" ? 1 : 2;
     const std::vector<std::string> head(
         args.begin(), args.begin() + static_cast<long>(std::min(at, args.size())));
     std::string wrong;
     const auto options = CommandOptions::Parse(
-        head, 1, {"--db", "--manifest", "--doc", "--key", "--state"}, {}, &wrong);
+        head, 1, {"--db", "--manifest", "--doc", "--key", "--state"}, {"--list"}, &wrong);
     if (!options) return refuse(wrong);
+    if (options->Has("--list")) {
+        if (at < args.size()) return refuse("--list takes no FUNCTION");
+        if (options->Get("--db").empty()) return refuse("--db FILE is missing");
+        Options listing;
+        listing.list = true;
+        listing.database = options->Get("--db");
+        listing.manifest = options->Get("--manifest");
+        return listing;
+    }
     if (at >= args.size() || args[at].empty())
         return refuse("the FUNCTION to call follows the options");
     if (options->Get("--db").empty()) return refuse("--db FILE is missing");
@@ -198,7 +224,8 @@ std::optional<CallCommand::Options> CallCommand::Parse(const std::vector<std::st
                    options->Get("--manifest"),
                    options->Get("--doc"),
                    options->Get("--key"),
-                   options->Get("--state")};
+                   options->Get("--state"),
+                   false};
     if (!parsed.documentKey.empty() &&
         (parsed.documentNamespace.empty() || parsed.documentKey.find('=') == std::string::npos))
         return refuse("--key takes COLUMN=VALUE, with --doc NAMESPACE");
@@ -208,6 +235,14 @@ std::optional<CallCommand::Options> CallCommand::Parse(const std::vector<std::st
 }
 
 void CallCommand::Call(CompanySession& company, const Options& options) {
+    if (options.list) {
+        Json listed = Json::array();
+        for (const std::string& name : CFunctionRegistry::Get().GetNames())
+            if (const auto function = CFunctionRegistry::Get().GetDescription(name))
+                listed.push_back(Listed(*function));
+        m_Out << listed.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        return;
+    }
     const StateListEnd stateListEnd;
     CFunctionDescription function = Describe(options.function);
     CheckContext(function, options);

@@ -23,6 +23,8 @@ public:
         std::string documentKey;
         // The function that creates the state object the call works on.
         std::string stateFunction;
+        // --list: no call, the functions the loaded libraries export, each with its arguments.
+        bool list = false;
     };
 
     // Empty when the arguments are not a well-formed call command. The options come before

@@ -13,6 +13,7 @@
 #include "host/MessageKeeper.h"
 #include "host/NearbyNames.h"
 #include "host/RecordKey.h"
+#include "host/TypedText.h"
 #include "host/StopAtRow.h"
 #include "host/TerminalSafeBuffer.h"
 #include "tbgeneric/DataDate.h"
@@ -305,7 +306,7 @@ void DocumentRun::Act(Action action, const RecordKey* key, const std::string& do
         case Action::New:
             Press(ID_EXTDOC_NEW, "start a new record");
             if (m_pDocument->GetFormMode() != CUiDocument::NEW)
-                throw HostError("the document did not start a new record");
+                throw HostError(NotStarted(documentNamespace));
             EnterPageAndLoads(description);
             PressBeforeSave(description.GetCommands());
             Save();
@@ -419,6 +420,21 @@ void DocumentRun::EndFailedBatch(const std::string& reason, Json& result) {
     result["header"] = stored["header"];
     result["lines"] = stored["lines"];
     result["grids"] = stored["grids"];
+}
+
+std::string DocumentRun::NotStarted(const std::string& documentNamespace) {
+    const std::string plain = "the document did not start a new record";
+    if (!m_pDocument->IsOnlyOneRecord()) return plain;
+    // A document of one record (a module's parameters) has it once it is stored: the user
+    // changes it, by the key its record is found by.
+    const RecordKey::Usable usable = RecordKey::UsableColumns(*m_pDocument);
+    if (usable.browse.empty() || !m_pDocument->BrowseRecord()) return plain;
+    const std::string& column = usable.browse.front();
+    const SqlRecord* record = m_pDocument->GetMaster()->GetRecord();
+    const DataObj* value = record ? record->GetDataObjFromColumnName(column) : nullptr;
+    if (!value) return plain;
+    return documentNamespace + " keeps one record, which is stored already: change it with "
+           "calicore doc " + documentNamespace + " --key " + column + "=" + TypedTextOf(*value);
 }
 
 void DocumentRun::RunImport(const DocumentDescription& description) {

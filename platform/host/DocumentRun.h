@@ -97,6 +97,9 @@ private:
              const DocumentDescription& description, nlohmann::ordered_json& result);
     void Press(UINT command, const char* what);
     void RunImport(const DocumentDescription& description);
+    // Why pressing "new" left the document as it was: for a document of one record, that it
+    // is stored already and the --key that changes it.
+    std::string NotStarted(const std::string& documentNamespace);
     // A batch run's pages and commands, then whether it failed; m_pDocument is null when the
     // procedure closed its window.
     void RunBatchSteps(const DocumentDescription& description, nlohmann::ordered_json& result);

@@ -46,6 +46,15 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
                        [&name](const std::string& known) { return EqualNoCase(known, name); });
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+// Records that share a key are listed so far; more would not help the user choose.
+constexpr int kMostSharing = 20;
+
 std::string Listed(const std::vector<std::string>& names, const char* last = " or ") {
     std::string listed;
     for (size_t i = 0; i < names.size(); ++i)
@@ -102,9 +111,10 @@ RecordKey::Usable RecordKey::UsableColumns(CAbstractFormDoc& document) {
     const std::string where = WherePart(master->GetTable()->GetSelectSql());
     for (const auto& column : record->GetColumns()) {
         if (column.local || !column.obj) continue;
-        const bool named = column.obj->GetDataType() != DataType::Enum &&
-                           where.find(QuoteSqlName(column.name)) != std::string::npos;
-        if (named || (document.IsOnlyOneRecord() && usable.browse.empty()))
+        const bool read = where.find(QuoteSqlName(column.name)) != std::string::npos;
+        const bool kind = column.obj->GetDataType() == DataType::Enum;
+        if (read && kind) usable.kinds.push_back(column.name);
+        if ((read && !kind) || (document.IsOnlyOneRecord() && usable.browse.empty()))
             usable.browse.push_back(column.name);
     }
     if (document.EnterFindMode()) {
@@ -119,7 +129,9 @@ RecordKey::Usable RecordKey::UsableColumns(CAbstractFormDoc& document) {
 void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNamespace) const {
     const Usable usable = UsableColumns(document);
     for (const auto& [name, value] : m_Pairs) {
-        if (Contains(usable.browse, name) || Contains(usable.find, name)) continue;
+        if (Contains(usable.browse, name) || Contains(usable.find, name) ||
+            Contains(usable.kinds, name))
+            continue;
         Type(document);  // a column the record does not have, first
         throw BadKey("--key " + name + ": the column \"" + name + "\" names no record of " +
                      documentNamespace + "; " + UsableText(usable));
@@ -131,7 +143,16 @@ void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNa
     // The document finds its record by the columns its query reads (its id first): a record
     // found so must still hold every other value named, or it is not the record meant.
     SqlRecord* record = document.GetMaster()->GetRecord();
-    if (document.BrowseRecord() && Holds(*record, typed)) return;
+    if (document.BrowseRecord() && Holds(*record, typed)) {
+        const std::unique_ptr<SqlRecord> shown = record->Clone();
+        const std::vector<std::string> sharing = Sharing(document, typed);
+        if (sharing.size() > 1)
+            throw HostError(std::to_string(sharing.size()) + " records of " + documentNamespace +
+                            " hold " + m_Text + ": " + Joined(sharing) + "; name one of them");
+        record->Assign(*shown);
+        if (document.BrowseRecord()) return;
+        throw notFound();
+    }
     // Else the find mode, when it searches every column named.
     const bool findable = std::all_of(m_Pairs.begin(), m_Pairs.end(), [&usable](const auto& pair) {
         return Contains(usable.find, pair.first);
@@ -144,10 +165,10 @@ void RecordKey::Browse(CAbstractFormDoc& document, const std::string& documentNa
     std::erase_if(found, [&typed](const auto& match) { return !Holds(*match, typed); });
     if (found.empty()) throw notFound();
     if (found.size() > 1) {
-        std::string names;
-        for (const auto& match : found) names += (names.empty() ? "" : ", ") + NameOf(*match);
+        std::vector<std::string> names;
+        for (const auto& match : found) names.push_back(NameOf(*match));
         throw HostError(std::to_string(found.size()) + " records of " + documentNamespace +
-                        " hold " + m_Text + ": " + names + "; name one of them");
+                        " hold " + m_Text + ": " + Joined(names) + "; name one of them");
     }
     record->Assign(*found.front());
     if (!document.BrowseRecord()) throw notFound();
@@ -191,6 +212,56 @@ void RecordKey::RequireWholeKey(CAbstractFormDoc& document, const Usable& usable
                  Listed(usable.browse, " and ") + " together (--key \"" + whole + "\")");
 }
 
+std::vector<std::string> RecordKey::Sharing(CAbstractFormDoc& document,
+                                            const Typed& typed) const {
+    SqlRecord* record = document.GetMaster()->GetRecord();
+    const std::string where = WherePart(document.GetMaster()->GetTable()->GetSelectSql());
+    // The columns the browse reads that the key leaves out, with their values as stored beside
+    // the values typed, each set once.
+    const std::unique_ptr<SqlRecord> probe = record->Clone();
+    SqlTable table(probe.get(), document.GetReadOnlySqlSession());
+    table.Open();
+    std::vector<std::pair<std::string, DataObj*>> left;
+    for (const auto& column : probe->GetColumns()) {
+        if (column.local || !column.obj || where.find(QuoteSqlName(column.name)) == std::string::npos)
+            continue;
+        const bool named = std::any_of(typed.begin(), typed.end(), [&column](const auto& key) {
+            return EqualNoCase(key.name, column.name);
+        });
+        if (named) continue;
+        left.emplace_back(column.name, column.obj);
+        table.Select(*column.obj);
+        table.AddGroupByColumn(*column.obj);
+    }
+    if (left.empty()) return {};
+    for (size_t i = 0; i < typed.size(); ++i)
+        table.AddFilterKey(*probe->GetDataObjFromColumnName(typed[i].name),
+                           "K" + std::to_string(i), *typed[i].value);
+    table.SetMaxRows(kMostSharing);
+    table.Query();
+    // The document reads each in turn: a column it binds itself (a document's own type) finds
+    // the one record whatever the key, which is no second record.
+    std::vector<std::string> sharing;
+    for (; !table.IsEOF(); table.MoveNext()) {
+        std::string name;
+        for (const auto& [column, value] : left) {
+            record->GetDataObjFromColumnName(column)->Assign(*value);
+            name += column + "=" + TypedTextOf(*value) + "&";
+        }
+        for (const TypedColumn& key : typed)
+            record->GetDataObjFromColumnName(key.name)->Assign(*key.value);
+        if (!document.BrowseRecord() || !Holds(*record, typed)) continue;
+        const bool same = std::all_of(left.begin(), left.end(), [&](const auto& column) {
+            return record->GetDataObjFromColumnName(column.first)->IsEqual(*column.second);
+        });
+        if (!same) continue;
+        for (const TypedColumn& key : typed) name += key.name + "=" + TypedTextOf(*key.value) + "&";
+        name.pop_back();
+        sharing.push_back(name);
+    }
+    return sharing;
+}
+
 std::vector<std::unique_ptr<SqlRecord>> RecordKey::Find(CAbstractFormDoc& document) const {
     SqlRecord* record = document.GetMaster() ? document.GetMaster()->GetRecord() : nullptr;
     if (!record || !document.EnterFindMode()) throw BadKey("the document cannot find records now");
@@ -202,7 +273,9 @@ std::vector<std::unique_ptr<SqlRecord>> RecordKey::Find(CAbstractFormDoc& docume
     for (const TypedColumn& column : typed)
         if (!column.column->IsFindable())
             throw BadKey("the document does not find records by \"" + column.name + "\"" +
-                         (findable.empty() ? std::string("; it finds them by no column")
+                         (findable.empty() ? std::string("; its find mode searches no column: name "
+                                                         "one record by its key with --key "
+                                                         "(calicore describe lists the key)")
                                            : "; it finds them by " + Listed(findable)));
     return document.FindMatches();
 }

@@ -50,6 +50,9 @@ public:
     struct Usable {
         std::vector<std::string> browse;
         std::vector<std::string> find;
+        // The kinds the browse also reads (a category's type): a key may name them beside the
+        // columns above, to tell apart records that share the others.
+        std::vector<std::string> kinds;
     };
     static Usable UsableColumns(CAbstractFormDoc& document);
 
@@ -71,6 +74,11 @@ private:
     // holds.
     void RequireWholeKey(CAbstractFormDoc& document, const Usable& usable,
                          const Typed& typed) const;
+    // The records the browse finds by the values typed and each value stored in the columns
+    // its query reads that the key leaves out ("CatType=7012:1&Category=FR"): two name the
+    // same code under two kinds, and the key must say which. The document is left showing
+    // none of them.
+    std::vector<std::string> Sharing(CAbstractFormDoc& document, const Typed& typed) const;
     // "--key names one by SaleDocId or DocNo; or by DocNo or CustSupp when ...".
     static std::string UsableText(const Usable& usable);
 

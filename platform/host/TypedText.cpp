@@ -30,6 +30,12 @@ bool ParseTypedText(DataObj& value, const std::string& text) {
     return CParsedCtrl::ParseText(value, text);
 }
 
+std::string TypedTextOf(const DataObj& value) {
+    const auto* item = dynamic_cast<const DataEnum*>(&value);
+    if (!item) return value.FormatData();
+    return std::to_string(item->GetTagValue()) + ":" + std::to_string(item->GetItemValue());
+}
+
 const char* TypeNameOf(const DataObj& value) {
     switch (value.GetDataType()) {
         case DataType::String:

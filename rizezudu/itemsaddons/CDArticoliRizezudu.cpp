@@ -45,6 +45,13 @@ bool CDArticoliRizezudu::OnAttachData() {
     AttachHotLink(m_pHKLTecnici);
     m_pHKLInterventi = new lendtables::HKLInterventiRizezudu;
     AttachHotLink(m_pHKLInterventi);
+    // The plan schedules each intervention of a lent good with its type and technician: a
+    // code of neither is refused as typed, as every other screen refuses it.
+    for (HotKeyLink* lookup : {static_cast<HotKeyLink*>(m_pHKLTecnici),
+                               static_cast<HotKeyLink*>(m_pHKLInterventi)}) {
+        lookup->MustExistData(true);
+        lookup->EnableAddOnFly(false);
+    }
     if (!m_pItems->GetMaster()) return false;
     m_pDBTInterventionItems = new DBTInterventionItems(m_pItems);
     m_pDBTFreeLoanItems = new DBTFreeLoanItems(m_pItems);

@@ -3,6 +3,7 @@
 #include "erp/items/TItem.h"
 #include "rizezudu/dbl/TInterventionItems.h"
 #include "rizezudu/dbl/TRInterventions.h"
+#include "rizezudu/dbl/TRTechnicians.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tboledb/SqlTable.h"
@@ -60,10 +61,18 @@ DataObj* DBTInterventionItems::OnCheckPrimaryKey(int, SqlRecord* record) {
     if (!error) {
         // The type must be one of the intervention types: its interventions are scheduled by it.
         lendtables::TRInterventions types(GetDocument());
-        if (types.FindRecord(row->Intervention) == TableReader::FOUND) return nullptr;
-        SetError(_TB("Intervento inesistente: ") + row->Intervention.GetString(),
-                 &row->Intervention);
-        return &row->Intervention;
+        if (types.FindRecord(row->Intervention) != TableReader::FOUND) {
+            SetError(_TB("Intervento inesistente: ") + row->Intervention.GetString(),
+                     &row->Intervention);
+            return &row->Intervention;
+        }
+        // The technician its interventions are given to, when the row names one, must exist.
+        lendtables::TRTechnicians technicians(GetDocument());
+        if (row->Technician.IsEmpty() ||
+            technicians.FindRecord(row->Technician) == TableReader::FOUND)
+            return nullptr;
+        SetError(_TB("Tecnico inesistente: ") + row->Technician.GetString(), &row->Technician);
+        return &row->Technician;
     }
     SetError(_TB(error), &row->Item);
     return &row->Item;

@@ -6,7 +6,9 @@
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/DBTMaster.h"
+#include "tbges/TableReader.h"
 #include "vuvaradezovovuzoviv/dbl/HKLAdvCategory.h"
 #include "vuvaradezovovuzoviv/dbl/PactEnums.h"
 #include "vuvaradezovovuzoviv/itemsaddons/CArticoliPubblicitaTabDlg.h"
@@ -58,6 +60,17 @@ bool CDAdvItems::OnPrepareAuxData() {
     OnCategoryTypeChanged();
     m_pHKLCategory->FindRecord(&row->Category);
     return true;
+}
+
+bool CDAdvItems::OnBeforeOkTransaction() {
+    TAdvertisingItems* row = GetAdvertisingItems();
+    if (!row || row->Category.IsEmpty()) return true;
+    OnCategoryTypeChanged();
+    if (m_pHKLCategory->FindRecord(&row->Category) == TableReader::FOUND) return true;
+    m_pMasterDoc->Message(
+        _TB("Categoria inesistente per il tipo scelto: ") + row->Category.GetString(),
+        CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 bool CDAdvItems::OnOkTransaction() {

@@ -27,6 +27,10 @@ public:
 
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
+    // False, with the reason among the messages, for a category that its type does not have:
+    // the category type may be changed after the category was typed, and the item's sales
+    // would then be valued by no band and accrue nothing.
+    bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
     void Customize() override;
 

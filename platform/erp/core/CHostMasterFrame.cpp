@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "erp/core/HostButtonTitle.h"
 #include "tbgenlib/CTBToolBar.h"
 
 namespace erp {
@@ -11,7 +12,7 @@ IMPLEMENT_DYNCREATE(CHostMasterFrame, CMasterFrame)
 void CHostMasterFrame::OnCreateToolBar() {
     CMasterFrame::OnCreateToolBar();
     for (const UINT id : ids::HostToolbarButtons)
-        GetToolBar()->AddButton(id, "Host", "Host button " + std::to_string(id));
+        GetToolBar()->AddButton(id, "Host", HostButtonTitle(id));
 }
 
 }  // namespace erp

@@ -27,7 +27,9 @@ constexpr FDDocumentsLoading::Target kFDBOLForReturnLoadingTargets[] = {
 }  // namespace
 
 FDBOLForReturnLoading::FDBOLForReturnLoading()
-    : FDPurchaseDocsLoading(enums::PurchaseDocBillOfLading, false, kFDBOLForReturnLoadingTargets) {}
+    : FDPurchaseDocsLoading(enums::PurchaseDocBillOfLading, false, kFDBOLForReturnLoadingTargets) {
+    SetFormTitle("Bills of lading to return");
+}
 
 bool FDBOLForReturnLoading::LoadBills(const std::vector<long>& billIds) {
     std::vector<LoadedDocument> bills;

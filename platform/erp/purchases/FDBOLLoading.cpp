@@ -13,6 +13,8 @@ constexpr FDDocumentsLoading::Target kFDBOLLoadingTargets[] = {
 }  // namespace
 
 FDBOLLoading::FDBOLLoading()
-    : FDPurchaseDocsLoading(enums::PurchaseDocBillOfLading, true, kFDBOLLoadingTargets) {}
+    : FDPurchaseDocsLoading(enums::PurchaseDocBillOfLading, true, kFDBOLLoadingTargets) {
+    SetFormTitle("Bills of lading to load");
+}
 
 }  // namespace erp

@@ -19,7 +19,9 @@ constexpr FDDocumentsLoading::Target kFDBillOfLadingToInvoiceLoadingTargets[] = 
 
 FDBillOfLadingToInvoiceLoading::FDBillOfLadingToInvoiceLoading()
     : FDPurchaseDocsLoading(enums::PurchaseDocBillOfLading, true,
-                            kFDBillOfLadingToInvoiceLoadingTargets) {}
+                            kFDBillOfLadingToInvoiceLoadingTargets) {
+    SetFormTitle("Bills of lading to invoice");
+}
 
 bool FDBillOfLadingToInvoiceLoading::BeforeLoading() {
     auto* target = dynamic_cast<DPurchaseDoc*>(GetAttachedDocument());

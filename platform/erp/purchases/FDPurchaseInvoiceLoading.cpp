@@ -13,6 +13,8 @@ constexpr FDDocumentsLoading::Target kFDPurchaseInvoiceLoadingTargets[] = {
 }  // namespace
 
 FDPurchaseInvoiceLoading::FDPurchaseInvoiceLoading()
-    : PurchaseLoadingForm(enums::PurchaseDocInvoice, kFDPurchaseInvoiceLoadingTargets) {}
+    : PurchaseLoadingForm(enums::PurchaseDocInvoice, kFDPurchaseInvoiceLoadingTargets) {
+    SetFormTitle("Purchase invoices to load");
+}
 
 }  // namespace erp

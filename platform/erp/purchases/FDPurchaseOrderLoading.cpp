@@ -24,7 +24,9 @@ constexpr FDDocumentsLoading::Target kFDPurchaseOrderLoadingTargets[] = {
 }  // namespace
 
 FDPurchaseOrderLoading::FDPurchaseOrderLoading()
-    : FDPurchaseDocsLoading(kPurchaseOrderType, false, kFDPurchaseOrderLoadingTargets) {}
+    : FDPurchaseDocsLoading(kPurchaseOrderType, false, kFDPurchaseOrderLoadingTargets) {
+    SetFormTitle("Purchase orders to load");
+}
 
 void FDPurchaseOrderLoading::ListSourceDocuments() {
     TPurchaseOrder order;

@@ -20,6 +20,7 @@ constexpr FDDocumentsLoading::Target kSaleToPurchaseOrderTargets[] = {
 
 FDSaleToPurchaseOrderLoading::FDSaleToPurchaseOrderLoading()
     : FDSaleOrderLoading(kSaleToPurchaseOrderTargets) {
+    SetFormTitle("Sale orders to order from suppliers");
     Supplier.SetUpperCase();
 }
 

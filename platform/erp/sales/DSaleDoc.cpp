@@ -6,6 +6,7 @@
 
 #include "erp/core/CDHostFind.h"
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HKLStorages.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCustSuppCustomerOptions.h"
@@ -25,10 +26,13 @@
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TSaleDocPymtSched.h"
+#include "erp/sales/TSaleDocShipping.h"
 #include "erp/sales/UpdateMngSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/CMessages.h"
 #include "tbgenlib/CCommandBus.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/TableReader.h"
 
 namespace erp {
 
@@ -67,6 +71,9 @@ bool DSaleDoc::OnAttachData() {
     m_pHKLReturnInventoryReasons = dynamic_cast<HKLInventoryReasons*>(
         AttachHotLink(new HKLInventoryReasons, "ReturnInventoryReason"));
     m_pHKLStorages = dynamic_cast<HKLStorages*>(AttachHotLink(new HKLStorages, "Storage"));
+    m_pHKLBranches =
+        dynamic_cast<HKLCustSuppBranches*>(AttachHotLink(new HKLCustSuppBranches, "Branch"));
+    m_pHKLBranches->EnableAddOnFly(false);
     CDHostFind::AttachTo(
         *this, {"DocNo", "CustSupp"},
         {{"DocumentType", static_cast<long long>(GetDocTypeFromParam().GetValue())}});
@@ -151,6 +158,7 @@ void DSaleDoc::OnChargesChanged() {
 
 bool DSaleDoc::OnPrepareAuxData() {
     m_CollectedDocuments.clear();
+    FollowCustSupp();
     if (GetFormMode() != NEW) {
         RememberDerivedSchedule();
         return true;
@@ -234,6 +242,27 @@ bool DSaleDoc::KeepsDerivedSchedule() const {
     const TSaleDocPymtSched* instalment = SoleInstalment();
     return m_DerivedInstalment && instalment && instalment->DueDate == m_DerivedInstalment->first &&
            CentsOf(instalment->Amount) == CentsOf(m_DerivedInstalment->second);
+}
+
+void DSaleDoc::FollowCustSupp() {
+    if (const TSaleDoc* header = GetHeader(); header && m_pHKLBranches)
+        m_pHKLBranches->SetCustSupp(header->CustSuppType, header->CustSupp);
+}
+
+bool DSaleDoc::CheckShipToBranch() {
+    const TSaleDoc* header = GetHeader();
+    TSaleDocShipping* shipping = GetShipping();
+    if (!header || !shipping || shipping->Branch.IsEmpty() || !m_pHKLBranches) return true;
+    FollowCustSupp();
+    if (m_pHKLBranches->FindRecord(&shipping->Branch) == TableReader::FOUND) return true;
+    Message("The ship-to branch \"" + shipping->Branch.GetString() + "\" is no branch of " +
+                header->CustSupp.GetString(),
+            CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+bool DSaleDoc::OnBeforeOkTransaction() {
+    return CheckShipToBranch();
 }
 
 bool DSaleDoc::OnOkTransaction() {
@@ -331,6 +360,7 @@ bool DSaleDoc::DoCustomerChanged(HotKeyLink* customerLookup) {
         m_pHKLCustSupp->SetSelCustSupp(header->CustSuppType);
         found = m_pHKLCustSupp->FindRecord(&header->CustSupp) == TableReader::FOUND;
     }
+    FollowCustSupp();
     header->Salesperson.Clear();
     header->PriceList.Clear();
     if (!found) return false;

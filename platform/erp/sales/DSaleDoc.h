@@ -18,6 +18,7 @@ class DBTSaleDocCrossReferences;
 class DBTSaleDocPymtSched;
 class TSaleDoc;
 class TSaleDocPymtSched;
+class HKLCustSuppBranches;
 class HKLInventoryReasons;
 class HKLStorages;
 class HKLItemsForRadarSales;
@@ -64,6 +65,9 @@ public:
     // The header's storage, which the goods are posted from when the reason names none: a
     // code the storages do not have is refused.
     HKLStorages* GetHKLStorages() const { return m_pHKLStorages; }
+    // The ship-to branch, among the branches of the document's customer or supplier: a code
+    // they do not have is refused as typed and at the save.
+    HKLCustSuppBranches* GetHKLBranches() const { return m_pHKLBranches; }
 
     bool DoCustomerChanged(HotKeyLink* customerLookup = nullptr) override;
     TSaleDocDetail* AddaLine() override;
@@ -92,6 +96,7 @@ protected:
     bool OnAttachData() override;
     bool OnInitDocument() override;
     bool OnPrepareAuxData() override;
+    bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
     void WarnOfGoodsNotPosted(const TSaleDoc& header);
     // The goods are posted once the lines are stored: the entries' hooks value each entry
@@ -113,6 +118,12 @@ private:
     void OnDateChanged();
     void OnItemChanged();
     void OnChargesChanged();
+    // The branch lookup searches the branches of the header's customer or supplier.
+    void FollowCustSupp();
+    // False, with the reason among the messages, for a ship-to branch the customer lacks: a
+    // document that reaches the save without typing it (another document's, a caller's) names
+    // a place its goods and loans would go to that no one can find again.
+    bool CheckShipToBranch();
     // The stored schedule as the document derives it (one instalment of what is payable, due
     // on the document's date) is remembered when the record is read; the save derives it again
     // from the totals as they then stand, unless the user has typed instalments since.
@@ -125,6 +136,7 @@ private:
     HKLInventoryReasons* m_pHKLInventoryReasons = nullptr;
     HKLInventoryReasons* m_pHKLReturnInventoryReasons = nullptr;
     HKLStorages* m_pHKLStorages = nullptr;
+    HKLCustSuppBranches* m_pHKLBranches = nullptr;
     bool m_bAutomaticNumbering = true;
     bool m_bIssuing = false;
     std::optional<std::pair<DataDate, double>> m_DerivedInstalment;

@@ -14,6 +14,8 @@ constexpr FDDocumentsLoading::Target kFDCustQuotaLoadingTargets[] = {
 
 FDCustQuotaLoading::FDCustQuotaLoading()
     : FDDocumentsLoading(Source::CustQuotas, enums::ReferenceCustQuota,
-                         kFDCustQuotaLoadingTargets) {}
+                         kFDCustQuotaLoadingTargets) {
+    SetFormTitle("Customer quotations to load");
+}
 
 }  // namespace erp

@@ -15,6 +15,8 @@ constexpr FDDocumentsLoading::Target kFDDNLoadingTargets[] = {
 }  // namespace
 
 FDDNLoading::FDDNLoading()
-    : FDDocumentsLoading(Source::SaleDocs, enums::SaleDocDeliveryNote, kFDDNLoadingTargets) {}
+    : FDDocumentsLoading(Source::SaleDocs, enums::SaleDocDeliveryNote, kFDDNLoadingTargets) {
+    SetFormTitle("Delivery notes to load");
+}
 
 }  // namespace erp

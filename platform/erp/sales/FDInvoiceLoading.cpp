@@ -15,7 +15,9 @@ constexpr FDDocumentsLoading::Target kFDInvoiceLoadingTargets[] = {
 
 FDInvoiceLoading::FDInvoiceLoading()
     : FDDocumentsLoading(Source::SaleDocs, enums::SaleDocAccompanyingInvoice,
-                         kFDInvoiceLoadingTargets) {}
+                         kFDInvoiceLoadingTargets) {
+    SetFormTitle("Accompanying invoices to load");
+}
 
 FDInvoiceLoading::FDInvoiceLoading(DWORD sourceType, std::span<const Target> targets)
     : FDDocumentsLoading(Source::SaleDocs, sourceType, targets) {}

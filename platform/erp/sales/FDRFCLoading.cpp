@@ -14,6 +14,7 @@ constexpr FDDocumentsLoading::Target kFDRFCLoadingTargets[] = {
 
 FDRFCLoading::FDRFCLoading()
     : FDDocumentsLoading(Source::SaleDocs, enums::SaleDocReturnFromCustomer, kFDRFCLoadingTargets) {
+    SetFormTitle("Returns from customer to load");
 }
 
 }  // namespace erp

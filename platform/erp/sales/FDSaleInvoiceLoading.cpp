@@ -13,6 +13,8 @@ constexpr FDDocumentsLoading::Target kFDSaleInvoiceLoadingTargets[] = {
 }  // namespace
 
 FDSaleInvoiceLoading::FDSaleInvoiceLoading()
-    : FDDocumentsLoading(Source::SaleDocs, enums::SaleDocInvoice, kFDSaleInvoiceLoadingTargets) {}
+    : FDDocumentsLoading(Source::SaleDocs, enums::SaleDocInvoice, kFDSaleInvoiceLoadingTargets) {
+    SetFormTitle("Sale invoices to load");
+}
 
 }  // namespace erp

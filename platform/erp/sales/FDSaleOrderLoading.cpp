@@ -12,7 +12,9 @@ constexpr FDDocumentsLoading::Target kFDSaleOrderLoadingTargets[] = {
 };
 }  // namespace
 
-FDSaleOrderLoading::FDSaleOrderLoading() : FDSaleOrderLoading(kFDSaleOrderLoadingTargets) {}
+FDSaleOrderLoading::FDSaleOrderLoading() : FDSaleOrderLoading(kFDSaleOrderLoadingTargets) {
+    SetFormTitle("Sale orders to load");
+}
 
 FDSaleOrderLoading::FDSaleOrderLoading(std::span<const Target> targets)
     : FDDocumentsLoading(Source::SaleOrders, enums::ReferenceSaleOrder, targets) {}

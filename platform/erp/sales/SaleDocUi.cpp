@@ -3,6 +3,8 @@
 #include <string>
 
 #include "erp/core/HKLCustSupp.h"
+#include "erp/core/HostButtonTitle.h"
+#include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HKLStorages.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
@@ -54,7 +56,8 @@ public:
         DSaleDoc* document = SaleDocOf(*this);
         TSaleDocShipping* shipping = document ? document->GetShipping() : nullptr;
         if (!shipping) return;
-        Link(*this, ids::SaleDocBranch, *shipping, shipping->Branch, RUNTIME_CLASS(CStrEdit));
+        Link(*this, ids::SaleDocBranch, *shipping, shipping->Branch, RUNTIME_CLASS(CStrEdit),
+             document->GetHKLBranches());
         Link(*this, ids::SaleDocCarrier, *shipping, shipping->Carrier, RUNTIME_CLASS(CStrEdit));
     }
 };
@@ -115,7 +118,7 @@ IMPLEMENT_DYNCREATE(CSaleDocBodyEditRows, CBodyEdit)
 void CSaleDocFrame::OnCreateToolBar() {
     CHostMasterFrame::OnCreateToolBar();
     for (const UINT id : ids::SaleDocToolbarButtons)
-        GetToolBar()->AddButton(id, "SaleDoc", "Host button " + std::to_string(id));
+        GetToolBar()->AddButton(id, "SaleDoc", HostButtonTitle(id));
 }
 
 void CSaleDocView::BuildDataControlLinks() {

@@ -91,22 +91,40 @@ long long RecordsInUse::RowsNaming(SqlConnection& connection, const RecordRefere
     return RowsNamingAny(connection, use.table, {&use}, key);
 }
 
+std::string RecordsInUse::Singular(std::string word) {
+    if (word.size() >= 6 && word.compare(word.size() - 6, 6, "people") == 0)
+        return word.substr(0, word.size() - 6) + "person";
+    if (word.size() > 3 && word.compare(word.size() - 3, 3, "ies") == 0)
+        return word.substr(0, word.size() - 3) + "y";
+    if (word.size() > 4 &&
+        (word.compare(word.size() - 4, 4, "ches") == 0 || word.compare(word.size() - 4, 4, "shes") == 0))
+        word.resize(word.size() - 2);
+    else if (!word.empty() && word.back() == 's')
+        word.pop_back();
+    return word;
+}
+
 std::string RecordsInUse::OneUserOf(const std::string& what) {
     const size_t of = what.find(" of ");
     const size_t end = of == std::string::npos ? what.size() : of;
     const size_t space = end == 0 ? std::string::npos : what.rfind(' ', end - 1);
     const size_t start = space == std::string::npos ? 0 : space + 1;
-    std::string word = what.substr(start, end - start);
-    if (word.size() >= 6 && word.compare(word.size() - 6, 6, "people") == 0)
-        word = word.substr(0, word.size() - 6) + "person";
-    else if (word.size() > 3 && word.compare(word.size() - 3, 3, "ies") == 0)
-        word = word.substr(0, word.size() - 3) + "y";
-    else if (word.size() > 4 && (word.compare(word.size() - 4, 4, "ches") == 0 ||
-                                 word.compare(word.size() - 4, 4, "shes") == 0))
-        word.resize(word.size() - 2);
-    else if (!word.empty() && word.back() == 's')
-        word.pop_back();
-    return what.substr(0, start) + word + what.substr(end);
+    // One row of "items' supplier rows" is one item's: a plural owner before the word is made
+    // one too.
+    std::string owners;
+    size_t from = 0;
+    while (from < start) {
+        const size_t next = what.find(' ', from);
+        const size_t stop = next == std::string::npos || next > start ? start : next + 1;
+        std::string part = what.substr(from, stop - from);
+        const bool spaced = !part.empty() && part.back() == ' ';
+        if (spaced) part.pop_back();
+        if (part.size() > 2 && part.compare(part.size() - 2, 2, "s'") == 0)
+            part = Singular(part.substr(0, part.size() - 1)) + "'s";
+        owners += part + (spaced ? " " : "");
+        from = stop;
+    }
+    return owners + Singular(what.substr(start, end - start)) + what.substr(end);
 }
 
 namespace {

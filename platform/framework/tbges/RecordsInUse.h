@@ -26,6 +26,8 @@ public:
                                 const std::vector<DbValue>& key);
     // What one of the rows `what` names is called in a reason: "inventory entries" ->
     // "inventory entry", "lines of other sales documents" -> "line of other sales documents",
-    // "salespeople" -> "salesperson".
+    // "salespeople" -> "salesperson", "items' supplier rows" -> "item's supplier row".
     static std::string OneUserOf(const std::string& what);
+    // "entries" -> "entry", "branches" -> "branch", "salespeople" -> "salesperson".
+    static std::string Singular(std::string word);
 };

@@ -101,6 +101,26 @@ TEST_F(HostCallTest, ADocumentFunctionRunsOnTheRecordOfItsKey) {
     EXPECT_THAT(missing.out, IsEmpty());
 }
 
+// The functions a user can call, each as it is called, without calling any.
+TEST_F(HostCallTest, ListNamesEveryFunctionWithItsArguments) {
+    const ProgramRun run = Calicore({"call", "--db", Db(), "--list"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto listed = nlohmann::json::parse(run.out);
+    ASSERT_TRUE(listed.is_array());
+    const auto named = [&](const std::string& name) {
+        for (const auto& function : listed)
+            if (function["function"] == name) return function;
+        return nlohmann::json();
+    };
+    EXPECT_EQ(named("__VuotiStorageValuation_Create")["returns"], "handle");
+    EXPECT_EQ(named(kOnHand)["context"], true);
+    EXPECT_THAT(named("__OnReturnNetPrice")["arguments"].get<std::string>(),
+                HasSubstr("(date date,"));
+    const ProgramRun extra = Calicore({"call", "--db", Db(), "--list", kOnHand});
+    EXPECT_EQ(extra.exitCode, 2);
+    EXPECT_THAT(extra.err, HasSubstr("--list takes no FUNCTION"));
+}
+
 TEST_F(HostCallTest, ACallThatDoesNotFitTheFunctionIsRefusedWithExitCodeTwo) {
     struct Case {
         Words options;
@@ -114,6 +134,11 @@ TEST_F(HostCallTest, ACallThatDoesNotFitTheFunctionIsRefusedWithExitCodeTwo) {
     badAmount[3] = "six";
     const Case cases[] = {
         {{}, "__Nobody", {}, "no function \"__Nobody\" in the loaded libraries"},
+        {{},
+         "__VuotiStorageValuation_Creat",
+         {},
+         "(nearby: \"__VuotiStorageValuation_Create\", \"__VuotiStorageValuation_Dispose\") "
+         "(calicore call --db FILE --list lists them)"},
         {{}, "__OnReturnNetPrice", {"2026-03-10"}, "__OnReturnNetPrice takes 7 arguments (date"},
         {{},
          "__OnReturnNetPrice",

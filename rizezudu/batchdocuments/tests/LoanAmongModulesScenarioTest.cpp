@@ -234,7 +234,7 @@ TEST_F(LoanAmongModulesScenarioTest, TheSmallerRefusalsStoreNothing) {
         {"doc ERP.Items.Documents.Items --key Item=FRIGO",
          R"json({"grid": "DocVuoti",
                  "lines": [{"Intervento": "NOPE", "Intervento ogni (gg)": 30}]})json",
-         "Intervento inesistente: NOPE"},
+         "column \"Intervento\" refused \"NOPE\""},
     };
     const Stored before = Dump();
     for (const auto& c : cases) {
@@ -254,6 +254,48 @@ TEST_F(LoanAmongModulesScenarioTest, TheSmallerRefusalsStoreNothing) {
         On("show Calicore.Rizezudu.Documents.Contratti --key ContractNo=" + contract);
     EXPECT_EQ(shown.exitCode, 0) << shown.output;
     EXPECT_THAT(shown.output, HasSubstr("\"Contract_Id\": 1"));
+}
+
+// A code that names nothing is refused as it is typed: a loan note to a branch BAR01 does not
+// have would lend FRIGO to a place no one can find again (plants, movements, interventions and
+// a contract at "BAR01NOPE"), and a plan's unknown technician would be given interventions.
+TEST_F(LoanAmongModulesScenarioTest, CodesThatNameNothingAreRefusedAsTypedAndStoreNothing) {
+    const auto note = [](const char* customer, const char* branch) {
+        return std::string(R"({"header": {"ERP_SaleDoc_CustSupp": ")") + customer +
+               R"(", "ERP_SaleDoc_InventoryReason": "CONSC", "ERP_SaleDocShipping_Branch": ")" +
+               branch + R"("}, "lines": [{"Item": "FRIGO", "Qty": 1, "SerialNo": "F-9"}]})";
+    };
+    const struct {
+        std::string command;
+        std::string json;
+        const char* reason;
+    } cases[] = {
+        {std::string("doc ") + kNotes, note("BAR01", "NOPE"),
+         "\"ERP_SaleDocShipping_Branch\" refused \"NOPE\""},
+        {std::string("doc ") + kNotes, note("BAR01", "B1 "),
+         "\"ERP_SaleDocShipping_Branch\" refused \"B1 \""},
+        {std::string("doc ") + kNotes, note("ENO02", "B1"),
+         "\"ERP_SaleDocShipping_Branch\" refused \"B1\""},
+        {"doc ERP.Items.Documents.Items --key Item=FRIGO",
+         R"({"grid": "DocVuoti", "lines": [{"row": 1, "Tecnico": "T9"}]})",
+         "column \"Tecnico\" refused \"T9\""},
+        {"doc ERP.Items.Documents.Items --key Item=FRIGO",
+         R"json({"grid": "DocVuoti", "lines": [{"Intervento": "SAN", "Tecnico": "T9",
+                                                 "Intervento ogni (gg)": 30}]})json",
+         "column \"Tecnico\" refused \"T9\""},
+    };
+    const Stored before = Dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const ProgramRun run = With(c.command, c.json);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.reason));
+        EXPECT_EQ(Dump(), before);
+    }
+    // The branch typed in another case is BAR01's own.
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kNotes, note("BAR01", "b1")));
+    EXPECT_EQ(Rows("SELECT DISTINCT CustomerBranch FROM QV_FreeLoanMoviments"),
+              (Stored{{"BAR01B1"}}));
 }
 
 }  // namespace loan_among_modules

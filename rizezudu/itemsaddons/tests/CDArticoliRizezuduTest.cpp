@@ -8,9 +8,11 @@
 
 #include "erp/items/DItems.h"
 #include "erp/items/TItem.h"
+#include "rizezudu/dbl/TInterventionItems.h"
 #include "rizezudu/dbl/TInterventions.h"
 #include "rizezudu/dbl/TTechnicians.h"
 #include "rizezudu/itemsaddons/CDArticoliRizezudu.h"
+#include "rizezudu/itemsaddons/DBTInterventionItems.h"
 #include "rizezudu/itemsaddons/LendItemsHooksIds.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -166,6 +168,38 @@ TEST_F(CDArticoliRizezuduTest, APlanRowWithoutTypeOrIntervalRefusesTheSave) {
         SCOPED_TRACE(std::string(c.row.intervention) + "/" + c.row.interval);
         erp::DItems* items = NewItem("FRIGO");
         AddPlanRow(items, c.row);
+        EXPECT_FALSE(items->SaveRecord());
+        EXPECT_THAT(items->GetMessages()->ToString(), HasSubstr(c.error));
+        for (const char* table : {"ERP_Item", "QV_FreeLoanItems", "QV_InterventionItems"})
+            EXPECT_TRUE(Query(std::string("SELECT * FROM ") + table).empty()) << table;
+        AfxGetTbCmdManager()->CloseAllDocuments();
+    }
+}
+
+// A caller that fills the plan without typing (a document run without a window) is held to the
+// same codes at the save.
+TEST_F(CDArticoliRizezuduTest, APlanRowNamingNoTypeOrTechnicianRefusesTheSave) {
+    struct Case {
+        const char* intervention;
+        const char* technician;
+        const char* error;
+    };
+    const Case cases[] = {{"NOPE", "T1", "Intervento inesistente: NOPE"},
+                          {"SAN", "T9", "Tecnico inesistente: T9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        auto* items = dynamic_cast<erp::DItems*>(
+            AfxGetTbCmdManager()->RunDocument("ERP.Items.Documents.Items", "BackGround"));
+        ASSERT_TRUE(items && items->NewRecord());
+        items->GetItem()->Item = "FRIGO";
+        const auto* loan = dynamic_cast<const CDArticoliRizezudu*>(
+            items->GetClientDoc(RUNTIME_CLASS(CDArticoliRizezudu)));
+        auto* row = dynamic_cast<lendtables::TInterventionItems*>(
+            loan->GetDBTInterventionItems()->AddRecord());
+        ASSERT_NE(row, nullptr);
+        row->Intervention = c.intervention;
+        row->Technician = c.technician;
+        row->Interval = 30;
         EXPECT_FALSE(items->SaveRecord());
         EXPECT_THAT(items->GetMessages()->ToString(), HasSubstr(c.error));
         for (const char* table : {"ERP_Item", "QV_FreeLoanItems", "QV_InterventionItems"})

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/CalicoreScenario.h"
@@ -108,6 +109,68 @@ TEST_F(AdvertisingTabScenarioTest, EveryItemSavesItsRowAndANewOneAccrues) {
     const ProgramRun run = Doc(kItemsNs, R"({"header": {"ERP_Item_Item": "BIRRA"}})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Flags("BIRRA"), (Rows{{0LL, 1LL, 0LL, ""}}));
+}
+
+// A category belongs to its type: FR is a quantity and a value category, QT a quantity one
+// only. An item of QT whose type is changed to value would be valued by no band and accrue
+// nothing, so the save refuses it; and a key that names FR alone names two categories.
+TEST_F(AdvertisingTabScenarioTest, ACategoryIsOneOfItsTypeOnEveryRoad) {
+    constexpr const char* kCategories = "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory";
+    for (const auto& [type, code] : {std::pair{"459538432", "FR"}, {"459538433", "FR"},
+                                     {"459538432", "QT"}}) {
+        const ProgramRun run =
+            Doc(kCategories, std::string(R"({"header": {"QV_AdvCategory_CatType": )") + type +
+                                 R"(, "QV_AdvCategory_Category": ")" + code +
+                                 R"("}, "lines": [{"Fino A": 100, "Matura": 10}]})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    ProgramRun run = Doc(kItemsNs, R"({"header": {"ERP_Item_Item": "ADV1",
+        "QV_AdvItems_IsAdvertising": true, "QV_AdvItems_Category": "QT"}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Rows stored = Query("SELECT * FROM QV_AdvItems ORDER BY Item");
+    const struct {
+        const char* json;
+        const char* reason;
+    } changes[] = {
+        {R"({"header": {"QV_AdvItems_CatType": 459538433}})",
+         "Categoria inesistente per il tipo scelto: QT"},
+        // The category typed again as it stands changes nothing, and is checked at the save.
+        {R"({"header": {"QV_AdvItems_CatType": 459538433, "QV_AdvItems_Category": "QT"}})",
+         "Categoria inesistente per il tipo scelto: QT"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.json);
+        run = Doc(kItemsNs, change.json, "Item=ADV1");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(change.reason), std::string::npos) << run.output;
+        EXPECT_EQ(Query("SELECT * FROM QV_AdvItems ORDER BY Item"), stored);
+    }
+    run = Doc(kItemsNs, R"({"header": {"QV_AdvItems_CatType": 459538433, "QV_AdvItems_Category": "FR"}})",
+              "Item=ADV1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query("SELECT CatType, Category FROM QV_AdvItems WHERE Item = 'ADV1'"),
+              (Rows{{459538433LL, "FR"}}));
+
+    const auto show = [&](const std::string& key) {
+        return Calicore(std::string("show ") + kCategories + " --db " + Db() + " --key '" + key +
+                        "'");
+    };
+    run = show("Category=FR");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("2 records of " + std::string(kCategories) +
+                              " hold Category=FR: CatType=7012:0&Category=FR, "
+                              "CatType=7012:1&Category=FR; name one of them"),
+              std::string::npos)
+        << run.output;
+    for (const auto& [key, type] : {std::pair{"CatType=7012:1&Category=FR", "459538433"},
+                                    {"CatType=7012:0&Category=FR", "459538432"},
+                                    {"Category=QT", "459538432"}}) {
+        run = show(key);
+        EXPECT_EQ(run.exitCode, 0) << key << run.output;
+        EXPECT_NE(Squeezed(run.output).find(std::string("\"QV_AdvCategory_CatType\":") + type),
+                  std::string::npos)
+            << key << run.output;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "TestClientDocs.h"
 #include "erp/sales/DBTSaleDocPymtSched.h"
 #include "erp/sales/TSaleDocPymtSched.h"
+#include "erp/sales/TSaleDocShipping.h"
 #include "tbges/CLoadedAddOns.h"
 
 namespace {
@@ -201,6 +202,10 @@ TEST_F(SaleDocSaveTest, ARefusedSaveStoresNothingAndKeepsTheUsersEdits) {
          },
          "The number 1 is already used in 2026",
          [](DSaleDoc* d) { d->GetHeader()->DocNo = "1bis"; }},
+        {"a ship-to branch the customer does not have, set by a caller",
+         [](DSaleDoc* d) { d->GetShipping()->Branch = "NOPE"; },
+         "The ship-to branch \"NOPE\" is no branch of C1",
+         [](DSaleDoc* d) { d->GetShipping()->Branch.Clear(); }},
         {"refused by a client document at its last step",
          [](DSaleDoc*) { salestest::Script().refuseAtOkTransaction = true; }, "",
          [](DSaleDoc*) { salestest::Script().refuseAtOkTransaction = false; }},

@@ -3,6 +3,7 @@
 // a client document that watches what each sends its client documents.
 #include "SalesFixture.h"
 #include "TestClientDocs.h"
+#include "erp/core/HostEnums.h"
 #include "erp/sales/BDDeferredInvoicing.h"
 #include "erp/sales/BDSaleOrdersFulfilment.h"
 #include "erp/sales/DBTCustQuotasDetail.h"
@@ -475,6 +476,9 @@ TEST_F(SalesBatchesTest, AQuotationLoadedIntoAnOrderKeepsItsQuotationLines) {
 }
 
 TEST_F(SalesBatchesTest, FulfilmentTurnsTheChosenOrdersIntoOneDeliveryNote) {
+    // The note goes to the orders' branch, which the customer must have.
+    Rows("INSERT INTO ERP_CustSuppBranches (CustSuppType, CustSupp, Branch) VALUES (?, 'C1', 'B1')",
+         {static_cast<long long>(enums::CustSuppCustomer)});
     std::vector<long> orders;
     for (const double qty : {5.0, 7.0}) {
         auto* order = dynamic_cast<DSalesOrder*>(

@@ -83,7 +83,7 @@ UseCase DiscountLinesOfThePlan() {
             std::string("1 ") + kind.lines + " discount line of supplier plans names it";
         use.refusals.push_back({DeleteItem(kind.item),
                                 std::string("item ") + kind.item +
-                                    " is in use and cannot be deleted: 1 items' supplier row "
+                                    " is in use and cannot be deleted: 1 item's supplier row "
                                     "names it; " +
                                     named,
                                 {std::string("item: ") + kind.table + ".Item"}});
@@ -140,17 +140,17 @@ UseCase AgreementsOfACustomer() {
           "item PREMIOX is in use and cannot be deleted: 1 agreements parameter names it",
           {"item: QV_AgreementsDefault.ItemBudget"}},
          {DeleteItem("REGALO"),
-          "item REGALO is in use and cannot be deleted: 1 customers' budget names it",
+          "item REGALO is in use and cannot be deleted: 1 customer's budget names it",
           {"item: QV_CustomerBudget.Item"}},
          {DeleteItem("SCOPO"),
-          "item SCOPO is in use and cannot be deleted: 1 customers' budget scope names it",
+          "item SCOPO is in use and cannot be deleted: 1 customer's budget scope names it",
           {"item: QV_CustomerBudget.Code"}},
          {{{"doc", kCommodityCtgNs, "--key", "Category=CATX", "--delete"}, ""},
-          "commodity category CATX is in use and cannot be deleted: 1 customers' budget scope "
+          "commodity category CATX is in use and cannot be deleted: 1 customer's budget scope "
           "names it",
           {"commodity category: QV_CustomerBudget.Code"}},
          {DeleteProducer("PRODB"),
-          "producer PRODB is in use and cannot be deleted: 1 customers' budget scope names it",
+          "producer PRODB is in use and cannot be deleted: 1 customer's budget scope names it",
           {"producer: QV_CustomerBudget.Code"}}},
         {{{"doc", kCustomersNs, "--key", "CustSupp=CBUDGET"},
           R"({"grid": "CustomerBudget",

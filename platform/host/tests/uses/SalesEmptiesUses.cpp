@@ -125,7 +125,7 @@ UseCase ConditionsOfAContainerForACustomer() {
               R"({"header": {"ERP_ItemCustomers_Item": "CR8", "ERP_ItemCustomers_Customer": "CLI8",
                   "QV_EmptyCustomer_IsActiveInfo": true, "QV_EmptyCustomer_DepositValue": 2}})"}},
             {{Deletion(kCustomersNs, "CustSupp=CLI8"),
-              "1 containers' customer condition names it",
+              "1 container's customer condition names it",
               {"customer: QV_EmptyCustomer.Customer"}}},
             {Deletion(kItemCustomersNs, "Item=CR8&Customer=CLI8")}};
 }
