@@ -131,7 +131,7 @@ bool SalesGridSave::LinesInRange() {
 bool SalesGridSave::OnBeforeOkTransaction() {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !m_Grid.GetHeader()) return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
-    if (!LinesInRange()) return false;
+    if (!LinesInRange() || !m_Grid.m_Lines.LinesCountTheirPacks()) return false;
     if (m_Grid.m_nFromFulfilment) RefreshFromFulfilment();
     m_Grid.RicalcolaAccisa(0);
     if (const CDocInvocationInfo* invocation = m_Grid.m_pServerDocument->GetDocInvocationInfo())
