@@ -23,10 +23,10 @@
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreScenario.h"
 
-namespace {
+// Named, not anonymous: the program's files are built together and have names of their own.
+namespace declared_ranges {
 
 using Json = nlohmann::ordered_json;
-using Words = std::vector<std::string>;
 
 // A field or a grid's column of one document, as describe gives it.
 struct Field {
@@ -251,4 +251,4 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
     for (auto& run : runs) run.get();
 }
 
-}  // namespace
+}  // namespace declared_ranges
