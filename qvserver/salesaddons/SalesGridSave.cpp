@@ -49,6 +49,11 @@ constexpr const char* kSeparator =
 constexpr const char* kNotPosted = "Il movimento dei vuoti non è stato registrato correttamente";
 constexpr const char* kNotUpdated = "Il movimento dei vuoti non è stato aggiornato correttamente";
 constexpr const char* kNotDeleted = "Il movimento dei vuoti non è stato cancellato correttamente";
+// The line calculations count packs in 32 bits; a count at the end of that range is one that
+// did not fit (the count from a quantity stops there), and is refused rather than wrapped.
+constexpr double kMostPacks = 2147483646.0;
+constexpr const char* kTooManyPacks =
+    "Riga %d, colonna Packs: %s colli superano il massimo di 2147483646 che una riga può contenere";
 constexpr std::initializer_list<DWORD> kStampTypes{erp::enums::SaleDocInvoice,
                                                    erp::enums::SaleDocAccompanyingInvoice,
                                                    erp::enums::SaleDocCreditNote};
@@ -112,8 +117,8 @@ void SalesGridSave::TakeUserDefaults(const TCalicoreDefault& params) {
     m_Grid.m_pServerDocument->OnCmdMsg(erp::ids::SaleDocReturnInventoryReason, EN_VALUE_CHANGED);
 }
 
-// Before the calculations take them: a line's counts out of their declared ranges (packs
-// past what the line arithmetic's 32 bits hold) are refused with the line and the column.
+// Before the calculations take them: a line's values out of their declared ranges are
+// refused with the line, the column and the range.
 bool SalesGridSave::LinesInRange() {
     const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
@@ -128,10 +133,26 @@ bool SalesGridSave::LinesInRange() {
     return true;
 }
 
+// A count the line's table holds may still be one the sales calculations cannot.
+bool SalesGridSave::PacksInRange() {
+    const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        if (!line || static_cast<double>(line->Packs) <= kMostPacks) continue;
+        m_Grid.m_pServerDocument->GetMessages()->Add(
+            cwsprintf(kTooManyPacks, i + 1, line->Packs.FormatData().c_str()),
+            CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    return true;
+}
+
 bool SalesGridSave::OnBeforeOkTransaction() {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !m_Grid.GetHeader()) return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
-    if (!LinesInRange() || !m_Grid.m_Lines.LinesCountTheirPacks()) return false;
+    if (!LinesInRange() || !PacksInRange() || !m_Grid.m_Lines.LinesCountTheirPacks())
+        return false;
     if (m_Grid.m_nFromFulfilment) RefreshFromFulfilment();
     m_Grid.RicalcolaAccisa(0);
     if (const CDocInvocationInfo* invocation = m_Grid.m_pServerDocument->GetDocInvocationInfo())

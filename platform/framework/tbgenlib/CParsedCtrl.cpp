@@ -196,18 +196,19 @@ const FieldRange* CParsedCtrl::GetDeclaredRange(const SqlRecord* record,
 
 std::string CParsedCtrl::RangeRefusal(const DataObj& value, const SqlRecord* record,
                                       const DataObj* cell) const {
-    if (m_MinValue) {
-        const DbValue stored = value.GetDbValue();
-        const auto* real = std::get_if<double>(&stored);
-        const auto* whole = std::get_if<long long>(&stored);
-        if ((real && *real < *m_MinValue) ||
-            (whole && static_cast<double>(*whole) < *m_MinValue))
-            return FieldRange::Of("", "").AtLeast(*m_MinValue).Describe();
+    // The field's declared range speaks first: it says all the field takes.
+    if (const FieldRange* range = GetDeclaredRange(record, cell)) {
+        // A date compared with its pair reads the pair from the row the value goes into.
+        std::string refusal = range->Refusal(value, record ? record : m_pRecord);
+        if (!refusal.empty()) return refusal;
     }
-    const FieldRange* range = GetDeclaredRange(record, cell);
-    if (!range) return "";
-    // A date compared with its pair reads the pair from the row the value goes into.
-    return range->Refusal(value, record ? record : m_pRecord);
+    if (!m_MinValue) return "";
+    const DbValue stored = value.GetDbValue();
+    const auto* real = std::get_if<double>(&stored);
+    const auto* whole = std::get_if<long long>(&stored);
+    if ((real && *real < *m_MinValue) || (whole && static_cast<double>(*whole) < *m_MinValue))
+        return FieldRange::Of("", "").AtLeast(*m_MinValue).Describe();
+    return "";
 }
 
 bool CParsedCtrl::TypeValue(const DataObj& value) {

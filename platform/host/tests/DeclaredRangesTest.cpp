@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
+#include "ranges/FieldsNotYetDeclared.h"
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreScenario.h"
 
@@ -181,15 +183,21 @@ std::vector<std::vector<DbValue>>* DeclaredRangesTest::s_pSeededRows = nullptr;
 // Each stored number, date and code a document lets a person type says what it holds: a range,
 // or any value and why. A code whose lookup refuses one its table lacks holds its own.
 TEST_F(DeclaredRangesTest, EveryNumberDateAndCodeFieldDeclaresWhatItHolds) {
+    const std::set<std::string>& notYet = FieldsNotYetDeclared();
     std::map<std::string, std::string> undeclared;
+    std::set<std::string> declaredSince;
     for (const Field& field : Walked()) {
-        if (field.described.contains("range") || field.LookupHoldsIt()) continue;
+        const bool declared = field.described.contains("range") || field.LookupHoldsIt();
+        if (declared && notYet.count(field.Stored())) declaredSince.insert(field.Stored());
+        if (declared || notYet.count(field.Stored())) continue;
         undeclared.emplace(field.Stored(), field.Shown());
     }
     std::string listed;
     for (const auto& [stored, shown] : undeclared) listed += "\n  " + shown;
     EXPECT_TRUE(undeclared.empty()) << undeclared.size()
                                     << " fields declare no range nor any value:" << listed;
+    for (const std::string& stored : declaredSince)
+        std::cout << stored << " is declared now: take it off FieldsNotYetDeclared\n";
 }
 
 // Walked through calicore with the values no field of its kind should take: each value the

@@ -224,7 +224,7 @@ TEST_F(SalesEmptiesRoadScenarioTest, AReturnsPackCountBeyondWhatALineHoldsIsRefu
                                         std::string(packs) + "}]}");
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_THAT(run.output,
-                    HasSubstr("column \"Packs\": it takes a whole number from 0 to 2147483646"));
+                    HasSubstr("column \"Packs\": it takes a whole number from 0 to 2147483647"));
         EXPECT_EQ(Dump(), before);
     }
 }
@@ -249,11 +249,13 @@ TEST_F(SalesEmptiesRoadScenarioTest, CountsOutOfTheirRangeAreRefusedOnEverySales
                  {"ManualDeliveredQty", "1e11", "a whole number from 0 to 2147483647"},
                  {"ManualDeliveredQty", "2147483648", "a whole number from 0 to 2147483647"},
                  {"Nr.Pedane", "-2", "a number of at least 0"},
-                 {"Packs", "5e-324", "a whole number from 0 to 2147483646"},
+                 {"Packs", "5e-324", "a whole number from 0 to 2147483647"},
                  {"Packs", "0", "la quantità della riga segue i colli, che sono almeno 1"},
                  {"ManualReturnedQty", "3", nullptr}};
     for (const auto& d : documents) {
         for (const auto& c : cases) {
+            // Orders and quotations keep their pallets on a tab of their own.
+            if (std::string(c.column) == "Nr.Pedane" && d.document != kDeliveryNotes) continue;
             SCOPED_TRACE(std::string(d.document) + " " + c.column + " " + c.value);
             const bool onGrid = std::string(c.column).rfind("Manual", 0) == 0;
             const std::string line = onGrid ? std::string(R"({"Item": "BIRRA66", "Packs": 2})")
