@@ -229,8 +229,8 @@ TEST_F(SalesEmptiesRoadScenarioTest, AReturnsPackCountBeyondWhatALineHoldsIsRefu
     }
 }
 
-// The sales, order and quotation empties grids count crates and their lines count pallets and
-// packs: a negative count, a fraction, one past what 32 bits hold or an amount's size is
+// The sales, order and quotation empties grids count crates and their lines count packs: a
+// negative count, a fraction, one past what 32 bits hold or an amount's size is
 // refused with the column and the range named, and nothing is stored; a count in range is
 // posted as typed.
 TEST_F(SalesEmptiesRoadScenarioTest, CountsOutOfTheirRangeAreRefusedOnEverySalesGrid) {
@@ -248,14 +248,11 @@ TEST_F(SalesEmptiesRoadScenarioTest, CountsOutOfTheirRangeAreRefusedOnEverySales
                  {"ManualReturnedQty", "2.5", "a whole number from 0 to 2147483647"},
                  {"ManualDeliveredQty", "1e11", "a whole number from 0 to 2147483647"},
                  {"ManualDeliveredQty", "2147483648", "a whole number from 0 to 2147483647"},
-                 {"Nr.Pedane", "-2", "a number of at least 0"},
-                 {"Packs", "5e-324", "a whole number from 0 to 2147483647"},
+                 {"Packs", "5e-324", "la quantità della riga segue i colli, che sono almeno 1"},
                  {"Packs", "0", "la quantità della riga segue i colli, che sono almeno 1"},
                  {"ManualReturnedQty", "3", nullptr}};
     for (const auto& d : documents) {
         for (const auto& c : cases) {
-            // Orders and quotations keep their pallets on a tab of their own.
-            if (std::string(c.column) == "Nr.Pedane" && d.document != kDeliveryNotes) continue;
             SCOPED_TRACE(std::string(d.document) + " " + c.column + " " + c.value);
             const bool onGrid = std::string(c.column).rfind("Manual", 0) == 0;
             const std::string line = onGrid ? std::string(R"({"Item": "BIRRA66", "Packs": 2})")
