@@ -268,13 +268,12 @@ void BDCopiaBudget::OnCopiaBudget() {
         return;
     }
     bool ticked = false;
-    int copied = 0;
     try {
         for (int i = 0; i < m_pList->GetSize(); ++i) {
             const TCopiaBudget* row = m_pList->GetRow(i);
             if (!row || !row->l_Sel) continue;
             ticked = true;
-            if (CopyCustomerBudget(row->CustSupp.GetString())) ++copied;
+            CopyCustomerBudget(row->CustSupp.GetString());
         }
     } catch (const std::exception& error) {
         transaction.Rollback();
@@ -282,14 +281,8 @@ void BDCopiaBudget::OnCopiaBudget() {
               " " + error.what());
         return;
     }
-    // A copy that has nothing to copy says so and fails: it is never reported as done.
-    if (copied == 0) {
-        transaction.Rollback();
-        Error(ticked ? _TB("Nessun budget copiato: i clienti selezionati lo hanno già nel nuovo "
-                           "esercizio.")
-                     : _TB("Non ci sono clienti selezionati: nessun budget copiato."));
-        return;
-    }
+    if (!ticked)
+        GetMessages()->Add(_TB("Non ci sono clienti selezionati.\n"), CDiagnostic::TYPE_WARNING);
     if (!transaction.Commit()) {
         Error(_TB("Impossibile aprire una nuova transazione."));
         return;

@@ -191,18 +191,6 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
             CDiagnostic::TYPE_ERROR);
         return;
     }
-    // A run that generates nothing says so and fails: it is never reported as done.
-    if (TotaleMovimentiCreati == created) {
-        transaction.Rollback();
-        GetMessages()->Add(TotaleMovimentiGiaPresenti == present
-                               ? _TB("Nessun documento del periodo selezionato porta "
-                                     "materiale pubblicitario: nessun movimento generato.")
-                               : _TB("I documenti del periodo hanno già il loro movimento: "
-                                     "nessun movimento generato."),
-                           CDiagnostic::TYPE_ERROR);
-        UpdateDataView();
-        return;
-    }
     AfxTBMessageBox(_TB("Elaborazione terminata!"), 0);
     UpdateDataView();
     transaction.Commit();

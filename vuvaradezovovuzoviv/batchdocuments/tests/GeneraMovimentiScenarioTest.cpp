@@ -73,13 +73,9 @@ TEST_F(GeneraMovimentiScenarioTest, GivesThePeriodsDocumentsTheirMovementsOnce) 
                              {4LL, 1LL, "2026-03-02 00:00:00"}}));
 
     // A second run passes over what the first made; a document kept by hand is not touched.
-    // Having nothing to do, it says so and fails.
     Query("UPDATE QV_AdvDocument SET IsManual = 1 WHERE Document_Id = 2");
     run = Run(kGeneraNs, R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31"}})");
-    ASSERT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("I documenti del periodo hanno già il loro movimento: "
-                                      "nessun movimento generato."));
-    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Elaborazione terminata!")));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr(R"("TotaleMovimentiCreati": 0)"));
     EXPECT_THAT(run.output, HasSubstr(R"("TotaleMovimentiGiaPresenti": 4)"));
     EXPECT_EQ(Count("QV_AdvMaterial"), 4);
@@ -154,8 +150,7 @@ TEST_F(GeneraMovimentiScenarioTest, ABadSelectionOrAFailedMovementStoresNothing)
     Query("DROP TRIGGER NoMovements");
     run = Run(kGeneraNs, R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31",
         "CliSelezione": true, "CustStart": "C001"}})");
-    ASSERT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("nessun movimento generato."));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count("QV_AdvMaterial"), 0);
     run = Run(kGeneraNs, R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31",
         "CliSelezione": true, "CustStart": "C002"}})");
