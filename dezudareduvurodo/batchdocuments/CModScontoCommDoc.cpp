@@ -128,13 +128,16 @@ void CModScontoCommDoc::OnBatchExecute() {
         Tell(_TB("Rivalorizzazione non registrata."), true);
         return;
     }
-    const std::string done = _TB("Rivalorizzazione terminata. ");
-    if (counter == 0)
-        Tell(done + _TB("Nessun documento modificato"), false);
-    else
-        Tell(done + std::to_string(counter) +
-                 (counter == 1 ? _TB(" documento modificato") : _TB(" documenti modificati")),
-             false);
+    // A run that changes nothing says so and fails: it is never reported as done.
+    if (counter == 0) {
+        Tell(_TB("Nessun documento del fornitore da rivalorizzare nel periodo: nessun documento "
+                 "modificato"),
+             true);
+        return;
+    }
+    Tell(_TB("Rivalorizzazione terminata. ") + std::to_string(counter) +
+             (counter == 1 ? _TB(" documento modificato") : _TB(" documenti modificati")),
+         false);
 }
 
 CModScontoCommDoc::Outcome CModScontoCommDoc::ModBolla(const DataLng& id) {

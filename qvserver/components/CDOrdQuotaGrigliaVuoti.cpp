@@ -166,6 +166,7 @@ void CDOrdQuotaGrigliaVuoti::OnDisableControlsForEdit() {
 }
 
 bool CDOrdQuotaGrigliaVuoti::OnBeforeOkTransaction() {
+    if (!m_Lines.LinesCountTheirPacks()) return false;
     RicalcolaAccisa(0);
     m_bRigheGenerate = GeneraRigheVuoti();
     m_bBlockedNotice = !m_bRigheGenerate && m_pServerDocument;

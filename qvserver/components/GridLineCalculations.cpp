@@ -46,6 +46,10 @@ constexpr const char* kLotRecalculation =
     "Elaborazione non consentita.\nPer gestire il ricalcolo lotti cancellare e reinserire la "
     "riga corrente come ultima riga del corpo documento";
 
+constexpr const char* kNoPacks =
+    "Riga %d, colonna Packs: %g colli; la quantità della riga segue i colli, che sono almeno 1 "
+    "(togliere i colli automatici per digitare la quantità)";
+
 bool IsGoodsLine(const GridLine& line) {
     return static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods;
 }
@@ -62,8 +66,41 @@ bool GridLineCalculations::CurrentLine(GridLine& line) const {
 
 bool GridLineCalculations::TakesTypedValue(const DataObj* typed) const {
     GridLine line;
-    return !CurrentLine(line) ||
-           LineQuantities(m_Grid.GetServerDocument()).TakesTypedPallets(line, typed);
+    if (!CurrentLine(line)) return true;
+    if (typed == line.packs && !CountsItsPacks(line, CurrentRow())) return false;
+    return LineQuantities(m_Grid.GetServerDocument()).TakesTypedPallets(line, typed);
+}
+
+int GridLineCalculations::CurrentRow() const {
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    return lines ? lines->GetCurrentRowIdx() + 1 : 0;
+}
+
+// The quantity follows the packs where the base quantity is derived from them (BaseQuantity).
+bool GridLineCalculations::QuantityFollowsPacks(const GridLine& line) const {
+    const TCalicoreDefault* params = m_Grid.GetParameters();
+    if (!params || !line.extras || !*line.extras->packsAuto || !IsGoodsLine(line)) return false;
+    return params->PacksUoMMoviment || (m_Kind.baseQuantityWithPallets && params->PalletManagement);
+}
+
+// A quantity that follows no pack would be one case's worth with no crate charged for it.
+bool GridLineCalculations::CountsItsPacks(const GridLine& line, int row) const {
+    if (!m_Kind.countsAtLeastOnePack || !line.packs || *line.packs >= 1 ||
+        !QuantityFollowsPacks(line))
+        return true;
+    m_Grid.GetServerDocument()->GetMessages()->Add(
+        cwsprintf(kNoPacks, row, static_cast<double>(*line.packs)), CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+bool GridLineCalculations::LinesCountTheirPacks() const {
+    const DBTSlaveBuffered* lines = m_Document.GetLinesDBT();
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        GridLine line;
+        if (m_Document.LineOf(lines->GetRow(i), line) && !CountsItsPacks(line, i + 1))
+            return false;
+    }
+    return true;
 }
 
 void GridLineCalculations::Rebuild(const GridLine& line) {

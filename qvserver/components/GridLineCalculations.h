@@ -38,8 +38,12 @@ public:
     // The line the user is on; false when there is none.
     bool CurrentLine(GridLine& line) const;
     // A value typed into the current line, before its handlers run (CClientDoc::OnValueTyped):
-    // false for a pallet count whose packs the line cannot hold.
+    // false for a pallet count whose packs the line cannot hold, or for packs below one on a
+    // line whose quantity follows them.
     bool TakesTypedValue(const DataObj* typed) const;
+    // At the save: false, the line and column named in the document's messages, for a line
+    // whose quantity follows its packs and that counts none.
+    bool LinesCountTheirPacks() const;
 
     // The base quantity from the packs, then the grid rebuilt.
     void CalcolaQtaVuoti(GridLine& line);
@@ -77,6 +81,12 @@ public:
     void AskTypicalPrice(bool price);
 
 private:
+    // The current line's number as the user counts them (from 1).
+    int CurrentRow() const;
+    bool QuantityFollowsPacks(const GridLine& line) const;
+    // False, the line named in the document's messages, for a line whose quantity follows its
+    // packs and that counts fewer than one.
+    bool CountsItsPacks(const GridLine& line, int row) const;
     // The grid rebuilt after a change of `line`.
     void Rebuild(const GridLine& line);
     void BaseQuantity(GridLine& line);

@@ -18,7 +18,8 @@ const GridLineKind& SaleDocLineKind() {
                                    .recalculatesLot = true,
                                    .updatesWeights = true,
                                    .asksTypicalPrice = true,
-                                   .storesExcisedLine = true};
+                                   .storesExcisedLine = true,
+                                   .countsAtLeastOnePack = true};
     return kind;
 }
 

@@ -51,6 +51,9 @@ struct GridLineKind {
     bool recalculatesUnknownPalletUnit = false;
     // The excise pass leaves the lines without excise their price and amount (an order).
     bool excisePassSkipsPlainLines = false;
+    // A line whose quantity follows its packs counts at least one pack: the customer is
+    // delivered, and charged crates for, what the packs say (the sales side's documents).
+    bool countsAtLeastOnePack = false;
 };
 
 // The host's sales documents' lines (delivery notes, invoices, returns, credit notes).

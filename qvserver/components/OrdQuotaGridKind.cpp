@@ -19,7 +19,8 @@ GridLineKind OrdQuotaLineKind(const char* className, unsigned tabManagerId, unsi
                         .recalculatesLot = false,
                         .updatesWeights = false,
                         .asksTypicalPrice = false,
-                        .storesExcisedLine = false};
+                        .storesExcisedLine = false,
+                        .countsAtLeastOnePack = true};
 }
 }  // namespace
 

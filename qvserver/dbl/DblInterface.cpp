@@ -236,13 +236,29 @@ ReferencesDecl References() {
         }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    std::vector<FieldRange> ranges = {
+        // Crates typed on the sales, order and quotation empties grids are counted, and each
+        // becomes a posting's quantity.
+        FieldRange::Of("QV_SaleEmptyMovDetail", "ManualDeliveredQty").Count(),
+        FieldRange::Of("QV_SaleEmptyMovDetail", "ManualReturnedQty").Count(),
+    };
+    // The pallets of a sales, order or quotation line: a share of pallets (2.5) is one, a
+    // negative count none.
+    for (const char* lines : {"ERP_SaleDocDetail", "ERP_SaleOrdDetails", "ERP_CustQuotasDetail"})
+        ranges.push_back(FieldRange::Of(lines, "PalletNo").NonNegative());
+    return ranges;
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinkEntries, AddOnEntries, 28, References}) {}
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinkEntries, AddOnEntries, 28, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -1,6 +1,5 @@
 #include "qvserver/salesaddons/SalesGridSave.h"
 
-#include <cmath>
 #include <initializer_list>
 
 #include "erp/core/HostEnums.h"
@@ -34,6 +33,7 @@
 #include "tbges/CDocInvocationInfo.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tboledb/SqlConnection.h"
 
 namespace hubsaleshooks {
 
@@ -117,12 +117,29 @@ void SalesGridSave::TakeUserDefaults(const TCalicoreDefault& params) {
     m_Grid.m_pServerDocument->OnCmdMsg(erp::ids::SaleDocReturnInventoryReason, EN_VALUE_CHANGED);
 }
 
+// Before the calculations take them: a line's values out of their declared ranges are
+// refused with the line, the column and the range.
+bool SalesGridSave::LinesInRange() {
+    const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    SqlConnection* company = AfxGetDefaultSqlConnection();
+    for (int i = 0; company && lines && i < lines->GetSize(); ++i) {
+        const erp::TSaleDocDetail* line = lines->GetDetail(i);
+        const std::string refusal = line ? company->GetCatalog().RangeRefusal(*line, i + 1) : "";
+        if (refusal.empty()) continue;
+        m_Grid.m_pServerDocument->GetMessages()->Add(refusal, CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    return true;
+}
+
+// A count the line's table holds may still be one the sales calculations cannot.
 bool SalesGridSave::PacksInRange() {
     const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
         const erp::TSaleDocDetail* line = lines->GetDetail(i);
-        if (!line || std::fabs(static_cast<double>(line->Packs)) <= kMostPacks) continue;
+        if (!line || static_cast<double>(line->Packs) <= kMostPacks) continue;
         m_Grid.m_pServerDocument->GetMessages()->Add(
             cwsprintf(kTooManyPacks, i + 1, line->Packs.FormatData().c_str()),
             CDiagnostic::TYPE_ERROR);
@@ -134,7 +151,8 @@ bool SalesGridSave::PacksInRange() {
 bool SalesGridSave::OnBeforeOkTransaction() {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !m_Grid.GetHeader()) return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
-    if (!PacksInRange()) return false;
+    if (!LinesInRange() || !PacksInRange() || !m_Grid.m_Lines.LinesCountTheirPacks())
+        return false;
     if (m_Grid.m_nFromFulfilment) RefreshFromFulfilment();
     m_Grid.RicalcolaAccisa(0);
     if (const CDocInvocationInfo* invocation = m_Grid.m_pServerDocument->GetDocInvocationInfo())

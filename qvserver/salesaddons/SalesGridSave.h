@@ -72,8 +72,10 @@ public:
     bool InSavepoint(const std::function<bool()>& step);
 
 private:
-    // Every line's packs within what the calculations hold; otherwise the line named in the
-    // document's messages.
+    // Every line's columns within their declared ranges; otherwise the line, the column and
+    // the range named in the document's messages.
+    bool LinesInRange();
+    // Every line's packs within what the calculations hold; otherwise the line named.
     bool PacksInRange();
     void RefreshFromFulfilment();
     void ShowStockMessage(const DataStr& text, bool refuse);

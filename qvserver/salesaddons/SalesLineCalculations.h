@@ -57,6 +57,7 @@ public:
     void RefreshRows();
 
     bool TakesTypedValue(const DataObj* typed) const { return m_Shared.TakesTypedValue(typed); }
+    bool LinesCountTheirPacks() const { return m_Shared.LinesCountTheirPacks(); }
 
     void OnItemChanged();
     void OnInvRsnChanged();

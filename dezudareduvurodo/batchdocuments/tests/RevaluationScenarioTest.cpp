@@ -119,6 +119,13 @@ TEST_F(RevaluationScenarioTest, NoSupplierOrAFailedSaveChangesNothing) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("E' obbligatorio selezionare un fornitore!"));
 
+    // A period without the supplier's documents has nothing to revalue: the run says so and
+    // fails.
+    run = Revalue(R"({"Fornitore": "S1", "DaData": "2025-01-01", "AData": "2025-12-31"})");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Nessun documento del fornitore da rivalorizzare"));
+    EXPECT_EQ(Lines(), entered);
+
     FailInsertsInto("ERP_PurchaseDocDetail", "NEW.PurchaseDocId = 2");
     run = Revalue(R"({"Fornitore": "S1"})");
     EXPECT_EQ(run.exitCode, 1);

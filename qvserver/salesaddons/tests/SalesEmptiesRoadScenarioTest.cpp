@@ -223,8 +223,62 @@ TEST_F(SalesEmptiesRoadScenarioTest, AReturnsPackCountBeyondWhatALineHoldsIsRefu
                                         "lines": [{"Item": "BIRRA66", "Packs": )" +
                                         std::string(packs) + "}]}");
         EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_THAT(run.output, HasSubstr("column \"Packs\" refused"));
+        EXPECT_THAT(run.output,
+                    HasSubstr("column \"Packs\": it takes a whole number from 0 to 2147483647"));
         EXPECT_EQ(Dump(), before);
+    }
+}
+
+// The sales, order and quotation empties grids count crates and their lines count packs: a
+// negative count, a fraction, one past what 32 bits hold or an amount's size is
+// refused with the column and the range named, and nothing is stored; a count in range is
+// posted as typed.
+TEST_F(SalesEmptiesRoadScenarioTest, CountsOutOfTheirRangeAreRefusedOnEverySalesGrid) {
+    const struct {
+        const char* document;
+        const char* customer;
+    } documents[] = {{kDeliveryNotes, "ERP_SaleDoc_CustSupp"},
+                     {"ERP.Sales.Documents.SaleOrder", "ERP_SalesOrder_CustSupp"},
+                     {"ERP.Sales.Documents.CustQuota", "ERP_CustQuotas_CustSupp"}};
+    const struct {
+        const char* column;
+        const char* value;
+        const char* range;  // null: stored
+    } cases[] = {{"ManualReturnedQty", "-3", "a whole number from 0 to 2147483647"},
+                 {"ManualReturnedQty", "2.5", "a whole number from 0 to 2147483647"},
+                 {"ManualDeliveredQty", "1e11", "a whole number from 0 to 2147483647"},
+                 {"ManualDeliveredQty", "2147483648", "a whole number from 0 to 2147483647"},
+                 {"Packs", "5e-324", "la quantità della riga segue i colli, che sono almeno 1"},
+                 {"Packs", "0", "la quantità della riga segue i colli, che sono almeno 1"},
+                 {"ManualReturnedQty", "3", nullptr}};
+    for (const auto& d : documents) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(d.document) + " " + c.column + " " + c.value);
+            const bool onGrid = std::string(c.column).rfind("Manual", 0) == 0;
+            const std::string line = onGrid ? std::string(R"({"Item": "BIRRA66", "Packs": 2})")
+                                            : std::string(R"({"Item": "BIRRA66", ")") +
+                                                  c.column + "\": " + c.value + "}";
+            const std::string crates =
+                onGrid ? std::string(R"(, "commands": [{"grid": "41184", "lines": [{"Vuoto": )"
+                                     R"("CASSA12", ")") +
+                             c.column + "\": " + c.value + "}]}]"
+                       : "";
+            const auto before = Dump();
+            const ProgramRun run =
+                With(std::string("doc ") + d.document,
+                     std::string(R"({"header": {")") + d.customer + R"(": "BAR01"}, "lines": [)" +
+                         line + "]" + crates + "}");
+            if (!c.range) {
+                ASSERT_EQ(run.exitCode, 0) << run.output;
+                EXPECT_EQ(Query("SELECT ManualReturnedQty FROM QV_SaleEmptyMovDetail WHERE "
+                                "IsAutomatic = 0 ORDER BY rowid DESC LIMIT 1"),
+                          (StoredRows{{3.0}}));
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_THAT(run.output, HasSubstr(c.range));
+            EXPECT_EQ(Dump(), before) << "a refused count stores nothing";
+        }
     }
 }
 

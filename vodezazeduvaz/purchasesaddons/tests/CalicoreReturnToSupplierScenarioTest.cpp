@@ -84,7 +84,8 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, PackCountsBeyondWhatALineHoldsAreRe
             Return("", std::string(R"({"Item": "BEER", "UoM": "CT", "Packs": )") + c.packs + "}"));
         if (!c.stored) {
             EXPECT_EQ(run.exitCode, 1) << run.output;
-            EXPECT_THAT(run.output, HasSubstr("column \"Packs\" refused"));
+            EXPECT_THAT(run.output, HasSubstr("column \"Packs\": it takes a whole number from 0 "
+                                              "to 2147483647"));
             EXPECT_EQ(Dump(), before);
             continue;
         }

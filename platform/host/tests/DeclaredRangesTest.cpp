@@ -1,0 +1,262 @@
+// What a person may type, as every library of the manifest declares it: each number, date and
+// code of every document's header and grids carries a declared range (or says it takes any
+// value, and why), and a value the range refuses is refused through calicore as it is typed,
+// naming the range, with nothing stored.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TempFolder.h"
+#include "TestLibraries.h"
+#include "ranges/FieldsNotYetDeclared.h"
+#include "tboledb/SqlConnection.h"
+#include "testing/CalicoreScenario.h"
+
+// Named, not anonymous: the program's files are built together and have names of their own.
+namespace declared_ranges {
+
+using Json = nlohmann::ordered_json;
+
+// A field or a grid's column of one document, as describe gives it.
+struct Field {
+    std::string document;
+    std::string grid;  // empty for a header field
+    Json described;
+
+    std::string Name() const { return described["name"].get<std::string>(); }
+    std::string Type() const { return described["type"].get<std::string>(); }
+    std::string Stored() const { return described.value("stored", std::string()); }
+    bool IsNumber() const {
+        static const std::set<std::string> numbers = {"whole number", "number", "money",
+                                                      "quantity", "percent"};
+        return numbers.count(Type()) > 0;
+    }
+    bool IsDate() const { return Type() == "date"; }
+    // A text naming a record: a lookup finds it.
+    bool IsCode() const { return Type() == "text" && described.contains("lookup"); }
+    // A code the lookup refuses when its table lacks it holds its own range.
+    bool LookupHoldsIt() const {
+        return IsCode() && described["lookup"].value("mustExist", false);
+    }
+    std::string Shown() const {
+        return document + (grid.empty() ? " field " : " grid " + grid + " column ") + Name() +
+               (Stored().empty() ? "" : " (" + Stored() + ")");
+    }
+};
+
+// A value of the walk and whether the field's declared range refuses it.
+struct Probe {
+    std::string text;
+    bool refused;
+};
+
+// What the walk types into a number: one below zero, a fraction, one past 32 bits, one past
+// what an amount holds in a line's arithmetic.
+std::vector<Probe> NumberProbes(const Json& range) {
+    std::vector<Probe> probes;
+    for (const double value : {-1.0, 2.5, 2147483648.0, 1e11}) {
+        bool refused = false;
+        if (range.contains("least") && value < range["least"].get<double>()) refused = true;
+        if (range.contains("most") && value > range["most"].get<double>()) refused = true;
+        if (range.value("whole", false) && value != std::floor(value)) refused = true;
+        std::ostringstream text;
+        text.precision(15);
+        text << value;
+        probes.push_back({text.str(), refused});
+    }
+    return probes;
+}
+
+// A code no range of characters takes, and one a character wider than the range's width.
+std::vector<Probe> CodeProbes(const Json& range) {
+    std::vector<Probe> probes;
+    if (range.contains("characters")) probes.push_back({"A/B C", true});
+    if (range.contains("width"))
+        probes.push_back({std::string(range["width"].get<size_t>() + 1, 'Z'), true});
+    return probes;
+}
+
+class DeclaredRangesTest : public ::testing::Test {
+protected:
+    // One seeded company and every document's description, read once.
+    static void SetUpTestSuite() {
+        s_pSeeded = new TempFolder;
+        const ProgramRun seed =
+            ProgramRun::Of(Program(), {"demo", "--seed", "--db", SeededDb()}, s_pSeeded->Path());
+        ASSERT_EQ(seed.exitCode, 0) << seed.err;
+        const ProgramRun list =
+            ProgramRun::Of(Program(), {"list", "--db", SeededDb()}, s_pSeeded->Path());
+        ASSERT_EQ(list.exitCode, 0) << list.err;
+        s_pSeededRows = new std::vector<std::vector<DbValue>>(Dump(SeededDb()));
+        s_pFields = new std::vector<Field>;
+        for (const Json& entry : Json::parse(list.out)) {
+            if (entry["kind"] != "document") continue;
+            const std::string ns = entry["namespace"].get<std::string>();
+            const ProgramRun describe =
+                ProgramRun::Of(Program(), {"describe", ns, "--db", SeededDb()}, s_pSeeded->Path());
+            ASSERT_EQ(describe.exitCode, 0) << ns << ": " << describe.err;
+            const Json described = Json::parse(describe.out);
+            for (const Json& field : described["fields"]) s_pFields->push_back({ns, "", field});
+            for (const Json& grid : described["grids"])
+                for (const Json& column : grid["columns"])
+                    s_pFields->push_back({ns, grid["name"].get<std::string>(), column});
+        }
+    }
+    static void TearDownTestSuite() {
+        delete s_pFields;
+        s_pFields = nullptr;
+        delete s_pSeededRows;
+        s_pSeededRows = nullptr;
+        delete s_pSeeded;
+        s_pSeeded = nullptr;
+    }
+    static std::filesystem::path Program() {
+        return TestLibraries::LibDir() / ".." / "bin" / "calicore";
+    }
+    static std::string SeededDb() { return (s_pSeeded->Path() / "company.db").string(); }
+    // Every row of every table, in a stable order.
+    static std::vector<std::vector<DbValue>> Dump(const std::filesystem::path& db) {
+        SqlConnection company;
+        company.Open(db.string(), false);
+        return CalicoreScenario::Dump(company);
+    }
+
+    // The fields a person types a number, a date or a code into, and that a table stores.
+    static std::vector<Field> Walked() {
+        std::vector<Field> walked;
+        for (const Field& field : *s_pFields) {
+            if (field.described.value("readOnly", false) || field.Stored().empty()) continue;
+            if (field.IsNumber() || field.IsDate() || field.IsCode()) walked.push_back(field);
+        }
+        return walked;
+    }
+
+    // `field` given `value` in a new record of its document (after `before`, typed first in
+    // the same header or line), through calicore on a copy of the seeded company.
+    ProgramRun Type(const Field& field, const Json& before, const std::string& value,
+                    int index) const {
+        const auto folder = m_Folder.Path() / std::to_string(index);
+        std::filesystem::create_directories(folder);
+        const auto db = folder / "company.db";
+        std::filesystem::copy_file(SeededDb(), db);
+        Json values = before;
+        values[field.Name()] = value;
+        Json description;
+        if (field.grid.empty()) {
+            description["header"] = values;
+        } else {
+            description["grid"] = field.grid;
+            description["lines"] = Json::array({values});
+        }
+        std::ofstream(folder / "doc.json") << description.dump();
+        const ProgramRun run = ProgramRun::Of(
+            Program(),
+            {"doc", field.document, "--db", db.string(), "--json", (folder / "doc.json").string(),
+             "--date", "2026-03-10"},
+            folder);
+        return run;
+    }
+
+    static TempFolder* s_pSeeded;
+    static std::vector<Field>* s_pFields;
+    static std::vector<std::vector<DbValue>>* s_pSeededRows;
+    TempFolder m_Folder;
+};
+
+TempFolder* DeclaredRangesTest::s_pSeeded = nullptr;
+std::vector<Field>* DeclaredRangesTest::s_pFields = nullptr;
+std::vector<std::vector<DbValue>>* DeclaredRangesTest::s_pSeededRows = nullptr;
+
+// Each stored number, date and code a document lets a person type says what it holds: a range,
+// or any value and why. A code whose lookup refuses one its table lacks holds its own.
+TEST_F(DeclaredRangesTest, EveryNumberDateAndCodeFieldDeclaresWhatItHolds) {
+    const std::set<std::string>& notYet = FieldsNotYetDeclared();
+    std::map<std::string, std::string> undeclared;
+    std::set<std::string> declaredSince;
+    for (const Field& field : Walked()) {
+        const bool declared = field.described.contains("range") || field.LookupHoldsIt();
+        if (declared && notYet.count(field.Stored())) declaredSince.insert(field.Stored());
+        if (declared || notYet.count(field.Stored())) continue;
+        undeclared.emplace(field.Stored(), field.Shown());
+    }
+    std::string listed;
+    for (const auto& [stored, shown] : undeclared) listed += "\n  " + shown;
+    EXPECT_TRUE(undeclared.empty()) << undeclared.size()
+                                    << " fields declare no range nor any value:" << listed;
+    for (const std::string& stored : declaredSince)
+        std::cout << stored << " is declared now: take it off FieldsNotYetDeclared\n";
+}
+
+// Walked through calicore with the values no field of its kind should take: each value the
+// declared range refuses is refused as it is typed, the range named, and nothing stored. A
+// field a fresh record does not let a person type yet is held at the save instead.
+TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
+    struct Case {
+        Field field;
+        Json before;
+        Probe probe;
+    };
+    std::vector<Case> cases;
+    std::set<std::string> seen;
+    const std::vector<Field> walked = Walked();
+    for (const Field& field : walked) {
+        if (!field.described.contains("range") || !seen.insert(field.Stored()).second) continue;
+        const Json& range = field.described["range"];
+        if (range.contains("anyValue")) continue;
+        if (field.IsNumber())
+            for (const Probe& probe : NumberProbes(range)) cases.push_back({field, {}, probe});
+        if (field.IsCode())
+            for (const Probe& probe : CodeProbes(range)) cases.push_back({field, {}, probe});
+        if (!field.IsDate() || !range.contains("notBefore")) continue;
+        // A date before its pair, the pair typed first in the same header or line.
+        const std::string table = field.Stored().substr(0, field.Stored().find('.'));
+        for (const Field& pair : walked)
+            if (pair.document == field.document && pair.grid == field.grid &&
+                pair.Stored() == table + "." + range["notBefore"].get<std::string>()) {
+                cases.push_back({field, {{pair.Name(), "2026-03-10"}}, {"2026-03-01", true}});
+                break;
+            }
+    }
+    ASSERT_FALSE(cases.empty());
+    int index = 0;
+    std::vector<std::future<void>> runs;
+    const auto check = [this](const Case& c, int at) {
+        const ProgramRun run = Type(c.field, c.before, c.probe.text, at);
+        const std::string shown = c.field.Shown() + " = " + c.probe.text;
+        // Not typeable in a fresh record: held at the save, which the document's own tests walk.
+        if (run.err.find("cannot be changed now") != std::string::npos) return;
+        EXPECT_NE(run.exitCode, 0) << shown << " is stored: " << run.out;
+        EXPECT_EQ(Dump(m_Folder.Path() / std::to_string(at) / "company.db"), *s_pSeededRows)
+            << shown << ": a refused value leaves the company as it was";
+        const std::string range = c.field.described["range"]["text"].get<std::string>();
+        // A whole number's own type refuses a fraction or one past 32 bits before its range.
+        const bool byType = c.field.Type() == "whole number" &&
+                            run.err.find("it takes a whole number from -2147483648") !=
+                                std::string::npos;
+        EXPECT_TRUE(byType || run.err.find("it takes " + range) != std::string::npos)
+            << shown << " is not refused by its range (" << range << "): " << run.err;
+    };
+    // A few at once: every run is a process of its own on a company of its own.
+    for (const Case& c : cases) {
+        runs.push_back(std::async(std::launch::async, check, c, ++index));
+        if (runs.size() < 4) continue;
+        for (auto& run : runs) run.get();
+        runs.clear();
+    }
+    for (auto& run : runs) run.get();
+}
+
+}  // namespace declared_ranges
