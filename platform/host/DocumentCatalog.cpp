@@ -22,7 +22,9 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/DBTMaster.h"
+#include "tbges/DBTObject.h"
 #include "tbges/HotKeyLink.h"
+#include "tboledb/FieldRange.h"
 #include "tboledb/SqlRecord.h"
 
 using Json = nlohmann::ordered_json;
@@ -115,6 +117,26 @@ void DescribeData(const CParsedCtrl& control, const DataObj& data, Json& into) {
     if (control.GetCtrlMaxLen() > 0) into["maxLength"] = control.GetCtrlMaxLen();
 }
 
+// Where a field is stored and what its table declares it may hold (FieldRange): `record` owns
+// the field's data object (a grid's: the prototype row).
+void DescribeRange(const CParsedCtrl& control, const SqlRecord* record, const DataObj& data,
+                   Json& into) {
+    const std::string column = record ? record->GetColumnName(&data) : std::string();
+    if (!column.empty()) into["stored"] = record->GetTableName() + "." + column;
+    const FieldRange* range = control.GetDeclaredRange(record, &data);
+    if (!range) return;
+    Json described = {{"text", range->Describe()}};
+    if (range->TakesAnyValue()) described["anyValue"] = range->anyValue;
+    if (range->least) described["least"] = *range->least;
+    if (range->most) described["most"] = *range->most;
+    if (range->whole) described["whole"] = true;
+    if (!range->notBefore.empty()) described["notBefore"] = range->notBefore;
+    if (!range->characters.empty()) described["characters"] = range->characters;
+    if (range->width > 0) described["width"] = range->width;
+    if (range->required) described["required"] = true;
+    into["range"] = described;
+}
+
 class FormReader {
 public:
     void Read(const CParsedForm& form, const std::string& page) {
@@ -159,19 +181,24 @@ private:
             return;
         Json described = {{"name", name}, {"id", field.GetDlgCtrlID()}};
         DescribeData(field, data, described);
+        DescribeRange(field, field.GetRecord(), data, described);
         if (!page.empty()) described["page"] = page;
         if (!field.IsEditClass()) described["readOnly"] = true;
         fields.push_back(described);
     }
     void ReadGrid(const CBodyEdit& grid, const std::string& page) {
+        const auto* rows = dynamic_cast<const DBTObject*>(grid.GetRows());
+        const SqlRecord* prototype = rows ? rows->GetRecord() : nullptr;
         Json columns = Json::array();
         for (const auto& column : grid.GetColumns()) {
             Json described = {{"name", column->GetName()},
                               {"id", column->GetCtrlID()},
                               {"title", column->GetTitle()}};
             const CParsedCtrl* control = column->GetParsedCtrl();
-            if (control && column->GetDataObj())
+            if (control && column->GetDataObj()) {
                 DescribeData(*control, *column->GetDataObj(), described);
+                DescribeRange(*control, prototype, *column->GetDataObj(), described);
+            }
             if (column->IsReadOnly()) described["readOnly"] = true;
             if (!column->IsVisible()) described["hidden"] = true;
             columns.push_back(described);

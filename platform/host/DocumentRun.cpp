@@ -21,6 +21,7 @@
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CBodyEditRows.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CTBToolBar.h"
@@ -777,7 +778,9 @@ void DocumentRun::TypeCell(CBodyEdit& grid, int row, const std::string& column,
                         NearbyNames::Hint(column, ColumnNames(grid), Namespace()));
     if (!grid.IsCellEditable(row, *info))
         throw HostError(what + " cannot be changed now (it is read-only or hidden)");
-    CheckValue(*info->GetParsedCtrl(), *grid.GetCellData(row, *info), value.text, what);
+    const DataObj* cell = grid.GetCellData(row, *info);
+    CheckValue(*info->GetParsedCtrl(), *cell, value.text, what, grid.GetRows()->GetRowRecord(row),
+               cell);
     const Mark mark = GetMark();
     const bool typed = grid.SetCellValue(row, info->GetCtrlID(), value.text);
     CCommandBus::Get().Pump();
@@ -787,17 +790,16 @@ void DocumentRun::TypeCell(CBodyEdit& grid, int row, const std::string& column,
 // As the control reads typed text: a time control takes "10:00"; an enumeration its item's
 // number or text, among the items it offers.
 void DocumentRun::CheckValue(CParsedCtrl& control, const DataObj& current, const std::string& text,
-                             const std::string& what) {
+                             const std::string& what, const SqlRecord* row, const DataObj* cell) {
     const auto probe = current.Clone();
     const std::string choices = EnumChoices(control, current);
     if (!control.ParseValue(*probe, text) || (!choices.empty() && !control.IsValidValue(*probe)))
         throw HostError(
             "bad value " + Quoted(text) + " for " + what + ": it takes " +
             (choices.empty() ? std::string(TypeName(current.GetDataType())) : "one of " + choices));
-    if (!control.IsWithinBounds(*probe))
-        throw HostError("bad value " + Quoted(text) + " for " + what +
-                        ": it takes a number of at least " +
-                        (std::ostringstream() << *control.GetCtrlMinValue()).str());
+    // The field's declared range: nothing out of it reaches the document's handlers.
+    if (const std::string range = control.RangeRefusal(*probe, row, cell); !range.empty())
+        throw HostError("bad value " + Quoted(text) + " for " + what + ": it takes " + range);
 }
 
 std::string DocumentRun::EnumChoices(CParsedCtrl& control, const DataObj& current) {

@@ -30,6 +30,7 @@ class FormControls;
 class MessageBoxAnswers;
 class MessageKeeper;
 class RecordKey;
+class SqlRecord;
 
 class DocumentRun {
 public:
@@ -155,7 +156,8 @@ private:
     void TypeCell(CBodyEdit& grid, int row, const std::string& column,
                   const DocumentDescription::Value& value, const std::string& what);
     static void CheckValue(CParsedCtrl& control, const DataObj& current, const std::string& text,
-                           const std::string& what);
+                           const std::string& what, const SqlRecord* row = nullptr,
+                           const DataObj* cell = nullptr);
     // "\"Note\" (3538944), \"Goods\" (3538947)": the items an enumeration's control takes;
     // empty for another value, or an enumeration whose items are not listed.
     static std::string EnumChoices(CParsedCtrl& control, const DataObj& current);

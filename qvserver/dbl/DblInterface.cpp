@@ -232,13 +232,24 @@ ReferencesDecl References() {
         }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    return {
+        // Crates typed on the sales, order and quotation empties grids are counted, and each
+        // becomes a posting's quantity.
+        FieldRange::Of("QV_SaleEmptyMovDetail", "ManualDeliveredQty").Count(),
+        FieldRange::Of("QV_SaleEmptyMovDetail", "ManualReturnedQty").Count(),
+    };
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinkEntries, AddOnEntries, 28, References}) {}
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinkEntries, AddOnEntries, 28, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

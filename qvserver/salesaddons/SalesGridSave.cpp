@@ -1,6 +1,5 @@
 #include "qvserver/salesaddons/SalesGridSave.h"
 
-#include <cmath>
 #include <initializer_list>
 
 #include "erp/core/HostEnums.h"
@@ -34,6 +33,7 @@
 #include "tbges/CDocInvocationInfo.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tboledb/SqlConnection.h"
 
 namespace hubsaleshooks {
 
@@ -49,11 +49,6 @@ constexpr const char* kSeparator =
 constexpr const char* kNotPosted = "Il movimento dei vuoti non è stato registrato correttamente";
 constexpr const char* kNotUpdated = "Il movimento dei vuoti non è stato aggiornato correttamente";
 constexpr const char* kNotDeleted = "Il movimento dei vuoti non è stato cancellato correttamente";
-// The line calculations count packs in 32 bits; a count at the end of that range is one that
-// did not fit (the count from a quantity stops there), and is refused rather than wrapped.
-constexpr double kMostPacks = 2147483646.0;
-constexpr const char* kTooManyPacks =
-    "Riga %d, colonna Packs: %s colli superano il massimo di 2147483646 che una riga può contenere";
 constexpr std::initializer_list<DWORD> kStampTypes{erp::enums::SaleDocInvoice,
                                                    erp::enums::SaleDocAccompanyingInvoice,
                                                    erp::enums::SaleDocCreditNote};
@@ -117,15 +112,17 @@ void SalesGridSave::TakeUserDefaults(const TCalicoreDefault& params) {
     m_Grid.m_pServerDocument->OnCmdMsg(erp::ids::SaleDocReturnInventoryReason, EN_VALUE_CHANGED);
 }
 
-bool SalesGridSave::PacksInRange() {
+// Before the calculations take them: a line's counts out of their declared ranges (packs
+// past what the line arithmetic's 32 bits hold) are refused with the line and the column.
+bool SalesGridSave::LinesInRange() {
     const erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
-    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+    SqlConnection* company = AfxGetDefaultSqlConnection();
+    for (int i = 0; company && lines && i < lines->GetSize(); ++i) {
         const erp::TSaleDocDetail* line = lines->GetDetail(i);
-        if (!line || std::fabs(static_cast<double>(line->Packs)) <= kMostPacks) continue;
-        m_Grid.m_pServerDocument->GetMessages()->Add(
-            cwsprintf(kTooManyPacks, i + 1, line->Packs.FormatData().c_str()),
-            CDiagnostic::TYPE_ERROR);
+        const std::string refusal = line ? company->GetCatalog().RangeRefusal(*line, i + 1) : "";
+        if (refusal.empty()) continue;
+        m_Grid.m_pServerDocument->GetMessages()->Add(refusal, CDiagnostic::TYPE_ERROR);
         return false;
     }
     return true;
@@ -134,7 +131,7 @@ bool SalesGridSave::PacksInRange() {
 bool SalesGridSave::OnBeforeOkTransaction() {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !m_Grid.GetHeader()) return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
-    if (!PacksInRange()) return false;
+    if (!LinesInRange()) return false;
     if (m_Grid.m_nFromFulfilment) RefreshFromFulfilment();
     m_Grid.RicalcolaAccisa(0);
     if (const CDocInvocationInfo* invocation = m_Grid.m_pServerDocument->GetDocInvocationInfo())

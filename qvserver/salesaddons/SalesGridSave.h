@@ -72,9 +72,9 @@ public:
     bool InSavepoint(const std::function<bool()>& step);
 
 private:
-    // Every line's packs within what the calculations hold; otherwise the line named in the
-    // document's messages.
-    bool PacksInRange();
+    // Every line's columns within their declared ranges; otherwise the line, the column and
+    // the range named in the document's messages.
+    bool LinesInRange();
     void RefreshFromFulfilment();
     void ShowStockMessage(const DataStr& text, bool refuse);
     // A document of the return-on-sale reason takes its second inventory reason from the

@@ -240,13 +240,23 @@ ReferencesDecl References() {
         }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    return {
+        // Crates typed on the purchase empties grid are counted: each becomes a posting's
+        // quantity, a return typed as a return.
+        FieldRange::Of("QV_PurchaseEmptyMovDetail", "ManualDeliveredQty").Count(),
+        FieldRange::Of("QV_PurchaseEmptyMovDetail", "ManualReturnedQty").Count(),
+    };
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 16, References}) {}
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 16, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

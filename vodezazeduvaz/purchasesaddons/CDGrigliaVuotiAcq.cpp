@@ -1,8 +1,6 @@
 #include "vodezazeduvaz/purchasesaddons/CDGrigliaVuotiAcq.h"
 
-#include <cmath>
 #include <memory>
-#include <utility>
 
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/HKLInventoryReasons.h"
@@ -376,30 +374,9 @@ void CDGrigliaVuotiAcq::ShowRebuildGuard(bool refusingSave) {
     AfxTBMessageBox(kPurchaseRebuildGuard, MB_OK);
 }
 
-// Crates are counted: a whole number a posting's quantity holds, a return typed as a return.
-bool CDGrigliaVuotiAcq::ManualCratesInRange() {
-    constexpr double kMostCrates = 2147483647.0;
-    for (int i = 0; m_pDBTRighe && i < m_pDBTRighe->GetSize(); ++i) {
-        const TGrigliaVuotiAcqDetail* row = m_pDBTRighe->GetGrigliaVuotiAcqDetail(i);
-        if (!row) continue;
-        for (const auto& [column, crates] :
-             {std::pair{"ManualDeliveredQty", &row->ManualDeliveredQty},
-              std::pair{"ManualReturnedQty", &row->ManualReturnedQty}}) {
-            const double value = crates->GetValue();
-            if (value >= 0 && value <= kMostCrates && value == std::floor(value)) continue;
-            m_pServerDocument->GetMessages()->Add(
-                cwsprintf(kCratesOutOfRange, i + 1, column, crates->FormatData().c_str()),
-                CDiagnostic::TYPE_ERROR);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool CDGrigliaVuotiAcq::OnBeforeOkTransaction() {
     // What an earlier, rolled back attempt marked is no longer this save's.
     m_pPostings->ForgetMark();
-    if (!ManualCratesInRange()) return false;
     if (IsRicostruzioneDone()) return true;
     ShowRebuildGuard(true);
     return false;

@@ -77,8 +77,6 @@ public:
     static constexpr const char* kPalletWithoutEmptyText =
         "Attenzione.. La Pedana selezionata non è legata ad un vuoto!!";
     static constexpr const char* kEmptiesUpdatedText = "Aggiornata la situazione vuoti.";
-    static constexpr const char* kCratesOutOfRange =
-        "Vuoti, riga %d: %s %s non è un numero di casse (un intero da 0 a 2147483647)";
 
     CDGrigliaVuotiAcq();
     ~CDGrigliaVuotiAcq() override;
@@ -289,8 +287,6 @@ protected:
     DataStr m_EmptyStorage;
 
 private:
-    // False, the row and column named in the messages, for manual crates out of range.
-    bool ManualCratesInRange();
     bool HasQuantity(bool delivered) const;
     void DoOpenMovimento(const char* missing, bool delivery);
 

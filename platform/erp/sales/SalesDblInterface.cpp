@@ -2,6 +2,7 @@
 // formulas as the sales lines do: entered in the catalog and registered when the host loads the
 // library.
 #include "erp/core/CHostMasterFrame.h"
+#include "erp/core/HostRanges.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
@@ -71,7 +72,7 @@ public:
                                   TSaleDocPymtSched, TSaleDoc, TSaleDocShipping, TSaleDocSummary,
                                   TCrossReferences, TSalesNumbering, TSalesOrder, TCustQuotas,
                                   TSaleAreas, TSaleOrdShipping, TUserDefaultSales>(
-            connection, text, library, kinds::SalesReferences());
+            connection, text, library, kinds::SalesReferences(), kinds::SalesRanges());
     }
     // Each document with a window ("Default") and without one ("BackGround").
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {

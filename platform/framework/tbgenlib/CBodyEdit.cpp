@@ -95,7 +95,7 @@ bool CBodyEdit::SetCellValue(int row, UINT columnId, const std::string& text) {
     // A cell's control keeps to its list and its bounds as the control on a form does.
     CParsedCtrl* control = column->GetParsedCtrl();
     if (!control->ParseValue(*value, text) || !control->IsValidValue(*value) ||
-        !control->IsWithinBounds(*value))
+        !control->RangeRefusal(*value, m_pRows->GetRowRecord(row), cell).empty())
         return false;
     if (cell->GetDbValue() == value->GetDbValue()) return true;
     const auto previous = cell->Clone();

@@ -11,6 +11,8 @@
 #include "tbgeneric/DataLng.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlRecord.h"
 #include "tbgenlib/CParsedForm.h"
 #include "tbgenlib/CUiDocument.h"
 #include "tbgenlib/EnumItems.h"
@@ -180,13 +182,32 @@ bool CParsedCtrl::SetUserValue(const std::string& text) {
     return TypeValue(*value);
 }
 
-bool CParsedCtrl::IsWithinBounds(const DataObj& value) const {
-    if (!m_MinValue) return true;
-    const DbValue stored = value.GetDbValue();
-    if (const auto* real = std::get_if<double>(&stored)) return *real >= *m_MinValue;
-    if (const auto* whole = std::get_if<long long>(&stored))
-        return static_cast<double>(*whole) >= *m_MinValue;
-    return true;
+const FieldRange* CParsedCtrl::GetDeclaredRange(const SqlRecord* record,
+                                                 const DataObj* cell) const {
+    if (m_DeclaredRange) return &*m_DeclaredRange;
+    if (!record) record = m_pRecord;
+    if (!cell) cell = m_pData;
+    SqlConnection* company = AfxGetDefaultSqlConnection();
+    if (!record || !cell || !company) return nullptr;
+    const std::string column = record->GetColumnName(cell);
+    return column.empty() ? nullptr
+                          : company->GetCatalog().FindRange(record->GetTableName(), column);
+}
+
+std::string CParsedCtrl::RangeRefusal(const DataObj& value, const SqlRecord* record,
+                                      const DataObj* cell) const {
+    if (m_MinValue) {
+        const DbValue stored = value.GetDbValue();
+        const auto* real = std::get_if<double>(&stored);
+        const auto* whole = std::get_if<long long>(&stored);
+        if ((real && *real < *m_MinValue) ||
+            (whole && static_cast<double>(*whole) < *m_MinValue))
+            return FieldRange::Of("", "").AtLeast(*m_MinValue).Describe();
+    }
+    const FieldRange* range = GetDeclaredRange(record, cell);
+    if (!range) return "";
+    // A date compared with its pair reads the pair from the row the value goes into.
+    return range->Refusal(value, record ? record : m_pRecord);
 }
 
 bool CParsedCtrl::TypeValue(const DataObj& value) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tbgeneric/DataObj.h"
+#include "tboledb/FieldRange.h"
 #include "tbgenlib/CWnd.h"
 
 class HotKeyLinkObj;
@@ -40,8 +41,20 @@ public:
     // cannot be negative. Less is refused, never raised to it.
     void SetCtrlMinValue(double least) { m_MinValue = least; }
     const std::optional<double>& GetCtrlMinValue() const { return m_MinValue; }
-    // Whether a parsed value is one the control takes: at least its minimum.
-    bool IsWithinBounds(const DataObj& value) const;
+    // A range for a control no table stores (a batch's parameter); a control on a stored
+    // field takes the range its table declares (FieldRange).
+    void SetDeclaredRange(const FieldRange& range) { m_DeclaredRange = range; }
+    // The range of the field the control shows in `record` (its own data object in its own
+    // record when not given; a grid passes the row and the cell): the control's own, else the
+    // one the company's catalog declares for the column. Null for none.
+    const FieldRange* GetDeclaredRange(const SqlRecord* record = nullptr,
+                                       const DataObj* cell = nullptr) const;
+    // Empty when the control takes the parsed `value`: at least its minimum and inside its
+    // declared range; otherwise what it takes ("a whole number from 0 to 2147483647").
+    std::string RangeRefusal(const DataObj& value, const SqlRecord* record = nullptr,
+                             const DataObj* cell = nullptr) const;
+    // Whether a parsed value is one the control takes (RangeRefusal is empty).
+    bool IsWithinBounds(const DataObj& value) const { return RangeRefusal(value).empty(); }
 
     // Whether the user can type into it now: an edit, visible and enabled, its data object
     // not read-only, and the form open to changes.
@@ -82,4 +95,5 @@ private:
     int m_nFormatter = -1;
     int m_nMaxLen = 0;
     std::optional<double> m_MinValue;
+    std::optional<FieldRange> m_DeclaredRange;
 };

@@ -38,6 +38,12 @@ void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& de
         catalog.DeclareReference(reference);
 }
 
+void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>& ranges) {
+    if (!connection) return;
+    SqlCatalog& catalog = connection->GetCatalog();
+    for (const FieldRange& range : ranges) catalog.DeclareRange(range);
+}
+
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups) {
     for (const HotLinkDecl& l : lookups) {

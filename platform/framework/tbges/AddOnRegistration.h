@@ -6,6 +6,7 @@
 
 #include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/RuntimeClass.h"
+#include "tboledb/FieldRange.h"
 #include "tboledb/RecordReference.h"
 
 class AddOnInterfaceObj;
@@ -54,6 +55,9 @@ struct ReferencesDecl {
 };
 // Hands the declarations to the connection's catalog, where every deletion reads them.
 void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& declarations);
+// Hands what each field may hold to the connection's catalog, where every write and every
+// typed value reads it (see FieldRange for how to declare one).
+void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>& ranges);
 // Declares each lookup under its short name inside the library's namespace.
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups);

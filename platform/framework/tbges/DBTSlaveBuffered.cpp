@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/FieldRangeError.h"
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlTable.h"
 
@@ -173,9 +174,14 @@ void DBTSlaveBuffered::StoreData(bool) {
     if (IsReadOnly()) return;
     const auto writer = NewWriter();
     for (const auto& old : m_OldRows) Delete(*writer, *old);
-    for (const auto& row : m_Rows) {
-        if (!row->IsStorable()) continue;
-        Insert(*writer, *row);
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        if (!m_Rows[i]->IsStorable()) continue;
+        try {
+            Insert(*writer, *m_Rows[i]);
+        } catch (const FieldRangeError& refused) {
+            // The grid's line, as the user counts them.
+            throw refused.OnRow(static_cast<int>(i) + 1);
+        }
     }
 }
 

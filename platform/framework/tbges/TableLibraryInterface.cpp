@@ -6,6 +6,7 @@ bool TableLibraryInterface::AOI_RegisterTables(SqlConnection* connection, const 
                                                CTBNamespace* library) {
     const bool ok = RegisterCatalogEntries(connection, text, library, m_Lists.catalogEntries());
     if (ok && m_Lists.references) DeclareRecordReferences(connection, m_Lists.references());
+    if (ok && m_Lists.ranges) DeclareFieldRanges(connection, m_Lists.ranges());
     return ok;
 }
 

@@ -19,6 +19,8 @@ public:
         int release;
         // Null: its tables name nothing the declarations must say.
         ReferencesDecl (*references)() = nullptr;
+        // Null: none of its fields has a declared range (see FieldRange).
+        std::vector<FieldRange> (*ranges)() = nullptr;
     };
 
     explicit TableLibraryInterface(const Lists& lists) : m_Lists(lists) {}

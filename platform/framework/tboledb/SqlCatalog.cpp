@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/FieldRangeError.h"
 #include "tboledb/SqlRecord.h"
 
 bool SqlCatalog::Register(const std::string& text, const CTBNamespace& ns,
@@ -40,4 +41,27 @@ void SqlCatalog::DeclareReference(const RecordReference& reference) {
             r.type == reference.type && r.otherTypes == reference.otherTypes)
             return;
     m_References.push_back(reference);
+}
+
+void SqlCatalog::DeclareRange(const FieldRange& range) {
+    m_Ranges.emplace(range.Key(), range);
+}
+
+const FieldRange* SqlCatalog::FindRange(const std::string& table, const std::string& column) const {
+    if (m_Ranges.empty()) return nullptr;
+    const auto found = m_Ranges.find(FieldRange::KeyOf(table, column));
+    return found == m_Ranges.end() ? nullptr : &found->second;
+}
+
+std::string SqlCatalog::RangeRefusal(const SqlRecord& record, int row) const {
+    if (m_Ranges.empty()) return "";
+    for (const SqlRecord::Column& column : record.GetColumns()) {
+        if (column.local) continue;
+        const FieldRange* range = FindRange(record.GetTableName(), column.name);
+        const std::string refusal = range ? range->Refusal(*column.obj, &record) : "";
+        if (!refusal.empty())
+            return FieldRangeError::Text(record.GetTableName(), column.name,
+                                         column.obj->FormatData(), refusal, row);
+    }
+    return "";
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The tables and views that the loaded libraries have entered, with the record class
 // that binds each one.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/RuntimeClass.h"
+#include "tboledb/FieldRange.h"
 #include "tboledb/RecordReference.h"
+
+class SqlRecord;
 
 class SqlCatalog {
 public:
@@ -34,8 +38,21 @@ public:
     const std::vector<RecordKind>& GetKinds() const { return m_Kinds; }
     const std::vector<RecordReference>& GetReferences() const { return m_References; }
 
+    // What each field may hold (FieldRange). A field declared again keeps its first range.
+    void DeclareRange(const FieldRange& range);
+    // Null for a field with no declared range.
+    const FieldRange* FindRange(const std::string& table, const std::string& column) const;
+    // Empty when every stored column of `record` lies in its declared range; otherwise the
+    // refusal of the first that does not, as FieldRangeError words it (`row` from 1 names a
+    // grid's line). For a check ahead of the write, where a save must refuse before its
+    // calculations take the value.
+    std::string RangeRefusal(const SqlRecord& record, int row = 0) const;
+    // Keyed by FieldRange::Key; the entries stay where they are as others are declared.
+    const std::map<std::string, FieldRange>& GetRanges() const { return m_Ranges; }
+
 private:
     std::vector<Entry> m_Entries;
     std::vector<RecordKind> m_Kinds;
     std::vector<RecordReference> m_References;
+    std::map<std::string, FieldRange> m_Ranges;
 };

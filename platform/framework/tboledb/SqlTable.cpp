@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/FieldRange.h"
+#include "tboledb/FieldRangeError.h"
+#include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlRowView.h"
@@ -48,6 +51,7 @@ void SqlTable::SetWriteRecord(SqlRecord* record) {
     m_pRecord = record;
     if (sameLayout) return;
     m_StoredColumns.clear();
+    m_Ranges.clear();
     m_pInsert.reset();
     m_pUpdate.reset();
     m_pDelete.reset();
@@ -433,6 +437,37 @@ void SqlTable::ReadStoredValues() {
             number && !std::isfinite(*number))
             throw SqlException(m_pRecord->GetTableName() + "." + column.name +
                                ": a number that is not finite cannot be stored");
+    }
+    CheckDeclaredRanges();
+}
+
+void SqlTable::FindDeclaredRanges() {
+    const SqlCatalog& catalog = m_pConnection->GetCatalog();
+    m_nRangesSeen = catalog.GetRanges().size();
+    m_Ranges.assign(m_StoredColumns.size(), nullptr);
+    m_bHasRanges = false;
+    for (size_t k = 0; k < m_StoredColumns.size(); ++k) {
+        const auto& column = m_pRecord->GetAt(static_cast<int>(m_StoredColumns[k]));
+        const FieldRange* range = catalog.FindRange(m_pRecord->GetTableName(), column.name);
+        if (range && range->TakesAnyValue()) continue;
+        m_Ranges[k] = range;
+        m_bHasRanges = m_bHasRanges || range;
+    }
+}
+
+void SqlTable::CheckDeclaredRanges() {
+    if (m_Ranges.size() != m_StoredColumns.size() ||
+        m_nRangesSeen != m_pConnection->GetCatalog().GetRanges().size())
+        FindDeclaredRanges();
+    if (!m_bHasRanges) return;
+    for (size_t k = 0; k < m_StoredColumns.size(); ++k) {
+        const FieldRange* range = m_Ranges[k];
+        if (!range) continue;
+        const auto& column = m_pRecord->GetAt(static_cast<int>(m_StoredColumns[k]));
+        const std::string refusal = range->Refusal(m_Values[k], column.obj->IsEmpty(), m_pRecord);
+        if (!refusal.empty())
+            throw FieldRangeError(m_pRecord->GetTableName(), column.name, column.obj->FormatData(),
+                                  refusal);
     }
 }
 

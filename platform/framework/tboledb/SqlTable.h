@@ -19,6 +19,7 @@
 #include "tboledb/SqlRecord.h"
 
 class SqlConnection;
+struct FieldRange;
 class SqlRecord;
 class SqlSession;
 class SqlStatement;
@@ -167,8 +168,11 @@ private:
     // The write statements and their columns, built on the first write (kept by the
     // connection for the record's layout): a record's columns are fixed once bound.
     void PrepareWrites();
-    // The stored columns' values, read into m_Values.
+    // The stored columns' values, read into m_Values; a value out of its field's declared
+    // range throws FieldRangeError.
     void ReadStoredValues();
+    void FindDeclaredRanges();
+    void CheckDeclaredRanges();
 
     SqlRecord* m_pRecord;
     SqlRecord* m_pJoined = nullptr;
@@ -190,6 +194,11 @@ private:
     // For each column of the record, the select item that reads it, or -1.
     std::vector<int> m_SelectOfColumn;
     std::vector<size_t> m_StoredColumns;
+    // The declared range of each stored column (null: none or any value), found again when
+    // the catalog declares more.
+    std::vector<const FieldRange*> m_Ranges;
+    size_t m_nRangesSeen = 0;
+    bool m_bHasRanges = false;
     std::shared_ptr<SqlStatement> m_pInsert;
     std::shared_ptr<SqlStatement> m_pUpdate;
     std::shared_ptr<SqlStatement> m_pDelete;

@@ -223,7 +223,8 @@ TEST_F(SalesEmptiesRoadScenarioTest, AReturnsPackCountBeyondWhatALineHoldsIsRefu
                                         "lines": [{"Item": "BIRRA66", "Packs": )" +
                                         std::string(packs) + "}]}");
         EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_THAT(run.output, HasSubstr("column \"Packs\" refused"));
+        EXPECT_THAT(run.output,
+                    HasSubstr("column \"Packs\": it takes a whole number from 0 to 2147483646"));
         EXPECT_EQ(Dump(), before);
     }
 }

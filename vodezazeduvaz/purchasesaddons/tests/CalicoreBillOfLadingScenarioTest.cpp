@@ -100,8 +100,8 @@ TEST_F(CalicoreBillOfLadingScenarioTest, PalletCountsWhosePacksALineCannotHoldAr
 }
 
 // Crates typed on the empties grid are counted: a negative count, a fraction or one past what
-// a posting holds is refused at the save, the row and column named, nothing stored; the largest
-// count is stored whole.
+// a posting holds is refused, the row, the column and the range named, nothing stored; the
+// largest count is stored whole.
 TEST_F(CalicoreBillOfLadingScenarioTest, ManualCratesOutOfRangeAreRefused) {
     ASSERT_NO_FATAL_FAILURE(MasterData());
     ASSERT_NO_FATAL_FAILURE(Rebuilt());
@@ -124,8 +124,9 @@ TEST_F(CalicoreBillOfLadingScenarioTest, ManualCratesOutOfRangeAreRefused) {
                                                       c.column + "\": " + c.crates + "}]}]}");
         if (!c.stored) {
             EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_THAT(run.output, ::testing::HasSubstr(std::string("column \"") + c.column));
             EXPECT_THAT(run.output,
-                        ::testing::HasSubstr(std::string("Vuoti, riga 2: ") + c.column));
+                        ::testing::HasSubstr("it takes a whole number from 0 to 2147483647"));
             EXPECT_EQ(Dump(), before);
             continue;
         }

@@ -1,0 +1,12 @@
+#pragma once
+// What the fields of the host's own tables may hold (tboledb/FieldRange.h), declared by each
+// host area with its tables.
+#include <vector>
+
+#include "tboledb/FieldRange.h"
+
+namespace erp::kinds {
+
+std::vector<FieldRange> SalesRanges();
+
+}  // namespace erp::kinds
