@@ -12,6 +12,7 @@
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CBodyEdit.h"
+#include "tbgenlib/CBodyEditRows.h"
 #include "tbgenlib/CTBToolBar.h"
 #include "tbgenlib/CTabManager.h"
 #include "tbgenlib/CWizardFormView.h"
