@@ -124,26 +124,60 @@ void BDCopiaPiano::OnFromSuppChanged() {
 
 void BDCopiaPiano::OnBatchExecute() {
     GetMessages()->ClearMessages();
+    bool copied = false;
     if (PlanDate.IsEmpty() || DaData.IsEmpty() ||
         (SuppSel && (FromSupp.IsEmpty() || ToSupp.IsEmpty()))) {
         // Nothing is copied: the run that asked for it has failed.
         GetMessages()->Add(_TB("Dati essenziali Mancanti.\n"), CDiagnostic::TYPE_ERROR);
-    } else if (const std::string refused = CheckNewDates(); !refused.empty()) {
+    } else if (const std::string refused = CheckSelection(); !refused.empty()) {
         GetMessages()->Add(refused, CDiagnostic::TYPE_ERROR);
     } else {
         m_TargetYear = AfxGetCompanyInfo()->GetFiscalYear(DaData);
         m_SourceYear = AfxGetCompanyInfo()->GetFiscalYear(PlanDate);
-        CTransactionScope transaction(*GetTBContext());
-        if (!transaction.IsOpen())
-            GetMessages()->Add(_TB("Impossibile aprire una nuova transazione."),
-                               CDiagnostic::TYPE_ERROR);
-        else if (CopyAll() && !transaction.Commit())
-            GetMessages()->Add(_TB("Copia annullata, nessuna riga copiata."),
-                               CDiagnostic::TYPE_ERROR);
+        copied = CopyCommitted();
     }
-    GetMessages()->Add(_TB("OPERAZIONE CONCLUSA.\n"), CDiagnostic::TYPE_INFO);
+    // Done only when something was copied: a run with nothing to do has failed, and says why.
+    if (copied) GetMessages()->Add(_TB("OPERAZIONE CONCLUSA.\n"), CDiagnostic::TYPE_INFO);
     ShowMessagesOf(*this);
     UpdateDataView();
+}
+
+bool BDCopiaPiano::CopyCommitted() {
+    m_nCopied = 0;
+    CTransactionScope transaction(*GetTBContext());
+    if (!transaction.IsOpen()) {
+        GetMessages()->Add(_TB("Impossibile aprire una nuova transazione."),
+                           CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    if (!CopyAll()) return false;
+    if (m_nCopied == 0) {
+        GetMessages()->Add(
+            cwsprintf(_TB("Nessuna riga del piano da copiare: nessuna riga valida al %s senza "
+                          "righe dello stesso tipo nell'anno %d.")
+                          .c_str(),
+                      PlanDate.FormatData().c_str(), static_cast<int>(m_TargetYear)),
+            CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    if (transaction.Commit()) return true;
+    GetMessages()->Add(_TB("Copia annullata, nessuna riga copiata."), CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+// The dates and the range of suppliers the copy is asked for: each refusal names its field.
+std::string BDCopiaPiano::CheckSelection() const {
+    if (const std::string dates = CheckNewDates(); !dates.empty()) return dates;
+    // The lines copied are those of the plan date's year: a date in no year has none.
+    if (!FiscalYearHolds(PlanDate))
+        return cwsprintf(
+            _TB("PlanDate: la data %s non cade in nessun esercizio dell'azienda").c_str(),
+            PlanDate.FormatData().c_str());
+    if (SuppSel && CompareNoCase(FromSupp.GetString(), ToSupp.GetString()) > 0)
+        return cwsprintf(
+            _TB("ToSupp: il fornitore finale %s precede il fornitore iniziale %s").c_str(),
+            ToSupp.GetString().c_str(), FromSupp.GetString().c_str());
+    return "";
 }
 
 // Copied lines that end before they start would never apply, and lines in a year the company
@@ -259,6 +293,7 @@ void BDCopiaPiano::CopyLines(const CRuntimeClass* linesClass, const DataStr& sup
             continue;
         }
         AddNew(linesClass, *rec, item, ++copied);
+        ++m_nCopied;
         firstPending = false;
     }
     table.Close();

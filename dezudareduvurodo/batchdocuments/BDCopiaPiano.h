@@ -52,6 +52,9 @@ private:
     void OnFromSuppChanged();
     // Empty when the new validity period may be copied into; else the refusal.
     std::string CheckNewDates() const;
+    std::string CheckSelection() const;
+    // Runs the copy in one transaction; true when lines were copied and committed.
+    bool CopyCommitted();
     bool FiscalYearHolds(const DataDate& date) const;
     // Both passes; false, with the reason in the messages, when the copy must be undone.
     bool CopyAll();
@@ -71,6 +74,8 @@ private:
     erp::HKLCustSupp* m_pHKLToSupp = nullptr;
     DataInt m_TargetYear;
     DataInt m_SourceYear;
+    // Lines copied by the current run.
+    int m_nCopied = 0;
 };
 
 }  // namespace tradebatches

@@ -452,7 +452,7 @@ bool BDWizardCreaCommPlan::EseguiDezudAreduvurodo() {
         return false;
     }
     for (int i = 0; i < m_pEditor->GetSize(); ++i)
-        if (const std::string refused = tradeparts::PlanLineRules::Check(*m_pEditor->GetDetail(i));
+        if (const std::string refused = tradeparts::PlanLineRules::Check(*m_pEditor->GetDetail(i), FiscalYear);
             !refused.empty()) {
             Refuse(cwsprintf("Riga %d: ", i + 1) + refused, CDiagnostic::TYPE_ERROR);
             return false;

@@ -1,5 +1,7 @@
 #include "dezudareduvurodo/components/DBTPlanLines.h"
 
+#include <utility>
+
 #include "dezudareduvurodo/components/DBTPlanPrevious.h"
 #include "dezudareduvurodo/components/PlanLineRules.h"
 #include "dezudareduvurodo/dbl/TDiscountLines.h"
@@ -56,6 +58,14 @@ DataObj* DBTPlanLines::OnCheckPrimaryKey(int, SqlRecord* record) {
         !dates.empty()) {
         SetError(dates, &line->Endingdate);
         return &line->Endingdate;
+    }
+    const std::pair<std::string, DataObj*> inYear[] = {
+        {PlanLineRules::CheckStartInYear(line->Startingdate, m_nPlanYear), &line->Startingdate},
+        {PlanLineRules::CheckEndInYear(line->Endingdate, m_nPlanYear), &line->Endingdate}};
+    for (const auto& [refused, field] : inYear) {
+        if (refused.empty()) continue;
+        SetError(refused, field);
+        return field;
     }
     return nullptr;
 }

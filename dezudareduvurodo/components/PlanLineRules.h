@@ -1,7 +1,8 @@
 #pragma once
 // What a plan line must hold to be stored: a discount is a finite number, a percentage lies
 // between 0 and 100 and an amount is not negative, so that no discount makes a negative price;
-// and a line does not end before it starts. Each refusal names the field it is about.
+// and a line does not end before it starts, nor lie outside its plan's year. Each refusal names
+// the field it is about.
 #include <string>
 
 #include "tbgeneric/Export.h"
@@ -34,8 +35,14 @@ public:
     // Empty when every token of a discount string may be a plan line's discount; else the
     // refusal of the first that may not, with the token.
     static std::string CheckString(const std::string& discounts);
-    // Both checks on a plan line.
-    static std::string Check(const tradetables::TDiscountLines& line);
+    // Empty when a line valid from `start` to `end` (empty: open) applies to some day of the
+    // plan's fiscal year `year`; a plan prices the documents of its own year alone.
+    static std::string CheckYear(const DataDate& start, const DataDate& end, int year);
+    // Its two halves: the start not after the year's last day, the end not before its first.
+    static std::string CheckStartInYear(const DataDate& start, int year);
+    static std::string CheckEndInYear(const DataDate& end, int year);
+    // Every check on a plan line of the plan of `year`.
+    static std::string Check(const tradetables::TDiscountLines& line, int year);
 };
 
 }  // namespace tradeparts

@@ -1,6 +1,8 @@
 // The rows of a run and the records they become.
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -356,6 +358,15 @@ long BDExportDogana::NumeroRiga(const std::string& registro, const std::string& 
     }
     protocollo = riga.numero;
     if (numero != 0) return numero;
+    // A counter that cannot give the next number fails the whole run: a skipped movement, or a
+    // wrapped number, would be sent to the customs as if the register were kept.
+    if (riga.riga < 0 || riga.riga >= std::numeric_limits<std::int32_t>::max())
+        throw std::runtime_error(cwsprintf(
+            _TB("Il registro %s (%s) dell'anno %d ha il contatore delle righe a %ld: la riga "
+                "successiva deve essere tra 1 e %d. Correggere la riga registro del protocollo.")
+                .c_str(),
+            registro.c_str(), riferimento.c_str(), m_nAnno, riga.riga,
+            std::numeric_limits<std::int32_t>::max()));
     nuovo = true;
     return ++riga.riga;
 }

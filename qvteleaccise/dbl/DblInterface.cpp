@@ -175,13 +175,51 @@ ReferencesDecl References() {
         }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    std::vector<FieldRange> ranges = {
+        // The administrative unit's code heads every file name the exports write, and the branch
+        // progressive fills a header field of three digits: neither is cut nor padded with what
+        // a file name or a number cannot hold.
+        FieldRange::Of("QV_TeleAcciseDefault", "CodeUA").Code(FieldRange::kLettersDigits),
+        FieldRange::Of("QV_TeleAcciseDefault", "BranchProgressive").Code("0-9", 3),
+        FieldRange::Of("QV_TeleAcciseDefault", "BranchGuarantee").NonNegative(),
+        FieldRange::Of("QV_Register", "PercGuarantee").NonNegative().AtMost(100),
+        // The last register line given in the year: the customs run numbers on from it.
+        FieldRange::Of("QV_RegisterProtocol", "RegisterLine").Count(),
+        FieldRange::Of("QV_Reformation", "ReductionPerc").NonNegative().AtMost(100),
+        FieldRange::Of("QV_Reformation", "ArrearDays").Count(),
+        // The report of receipt writes the sequence number in two digits and the destination
+        // type is one of the message's code list.
+        FieldRange::Of("DAA_Testa", "NumeroProgressivo").Code("0-9", 2),
+        FieldRange::Of("DAA_Testa", "TipoDestinazione").Code("1-68", 1),
+        FieldRange::Of("DAA_Testa", "Durata").Count(),
+        FieldRange::Of("DAA_Imballaggi", "NrImballaggi").Count(),
+        // Stamp numbers and the stamp register's line are 32-bit counts.
+        FieldRange::Of("ERP_InventoryEntriesDetail", "QV_RegisterLine").Count(),
+        FieldRange::Of("ERP_InventoryEntriesDetail", "QV_FromStrip").Count(),
+        FieldRange::Of("ERP_InventoryEntriesDetail", "QV_ToStrip").Count(),
+    };
+    // A body line's quantities, its shortage or excess (the indicator says which) and its
+    // refused quantity are amounts of goods: the report of receipt sends none below zero.
+    for (const char* quantity : {"Quantita", "PesoLordo", "PesoNetto", "Densita", "GradoPlato",
+                                 "CaloRilevato", "QtaRifiutata"})
+        ranges.push_back(FieldRange::Of("DAA_Dettaglio", quantity).NonNegative());
+    ranges.push_back(FieldRange::Of("DAA_Dettaglio", "GradoAlcolico").NonNegative().AtMost(100));
+    for (const char* amount : {"TributesAmount", "LeastSanction", "SanctionAmount", "LegalRate",
+                               "InterestOnArrears"})
+        ranges.push_back(FieldRange::Of("QV_Reformation", amount).NonNegative());
+    return ranges;
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References}) {}
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinks, AddOnFields, 9, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -284,14 +284,6 @@ bool DDAAElettronico::OnOkTransaction() {
         indicatore = indicatore || !riga->IndicatoreCalo.IsEmpty();
         calo = calo || !riga->CaloRilevato.IsEmpty();
     }
-    // A shortage or an excess is a quantity; whether it is one or the other, the indicator says.
-    for (int i = 0; i < righe->GetSize(); ++i)
-        if (const TDAADettaglio* riga = righe->GetDettaglio(i); riga->CaloRilevato < 0)
-            return Refuse(cwsprintf(_TB("La Qta Calo/Eccedenza della riga %d (%s) non può essere "
-                                        "negativa")
-                                        .c_str(),
-                                    i + 1, riga->CaloRilevato.FormatData().c_str()),
-                          "CaloRilevato");
     if ((esito == "3" || esito == "4" || esito == "23") && !indicatore)
         return Refuse(
             _TB("L'Indicatore Calo/Eccedenza è obbligatorio in base all'esito della ricezione"),

@@ -202,6 +202,9 @@ private:
     void Assign(DataObj& column, const std::string& text, const char* element);
     void BadValue(const std::string& text, const char* element, const std::string& why);
     void CheckWidth(const DataObj& column, const char* element, int width);
+    void MissingElement(const char* element, const std::string& where);
+    void CheckHeaderCodes();
+    void ShowBadValues();
     std::string ImportedValueProblem(const DataObj& column, const std::string& text) const;
     static std::string StoredValueProblem(const DataObj& column);
 

@@ -25,6 +25,8 @@ constexpr int kLarghezzaCPA = 4;
 constexpr int kCifreRiferimento = 3;
 constexpr int kMassimoRiferimento = 999;
 constexpr int kMassimoRighe = 1000;
+// The destination types of the message's code list: "7" is none of them.
+constexpr const char* kTipiDestinazione[] = {"1", "2", "3", "4", "5", "6", "8"};
 // No text of an IE801 message is longer.
 constexpr int kMaxTestoImportato = 350;
 
@@ -69,8 +71,14 @@ void DDAAElettronico::OnImportazione() {
     // The parameters and the company as they are now, not as the window found them.
     m_pTRDefault->FindRecord();
     m_pTRCompany->FindRecord();
-    if (!FillDAA() || !CheckParametriImportazione()) {
+    if (!FillDAA()) {
         GetMessages()->Show();
+        return;
+    }
+    // A header the message does not give whole is refused for itself, not for a setting its
+    // destination type would ask.
+    if (!m_BadValues.empty() || !CheckParametriImportazione()) {
+        ShowBadValues();
         return;
     }
     FillDAUImportazione();
@@ -82,8 +90,7 @@ void DDAAElettronico::OnImportazione() {
     FillDAADettaglio();
     FillDAACertificati();
     if (!m_BadValues.empty()) {
-        for (const std::string& bad : m_BadValues) GetMessages()->Add(bad, CDiagnostic::TYPE_ERROR);
-        GetMessages()->Show();
+        ShowBadValues();
         return;
     }
     // Filled whole: a save the checks refuse leaves it to be completed by the user.
@@ -191,6 +198,40 @@ std::string DDAAElettronico::StoredValueProblem(const DataObj& column) {
     return {};
 }
 
+void DDAAElettronico::ShowBadValues() {
+    for (const std::string& bad : m_BadValues) GetMessages()->Add(bad, CDiagnostic::TYPE_ERROR);
+    GetMessages()->Show();
+}
+
+// An element the message must give: without it the e-AD would be kept incomplete, or a line
+// dropped at the save.
+void DDAAElettronico::MissingElement(const char* element, const std::string& where) {
+    m_BadValues.push_back(
+        cwsprintf(_TB("Il file %s: manca l'elemento obbligatorio %s%s").c_str(), m_FilePath.c_str(),
+                  element, where.c_str()));
+}
+
+// The header's codes that the report of receipt and the import's own rules read: the sequence
+// number, a whole number from 1, and the destination type, one of the message's code list.
+void DDAAElettronico::CheckHeaderCodes() {
+    const TDAAElettronico* daa = GetDAA();
+    const std::string sequenza = Trim(daa->NumeroProgressivo.GetString());
+    if (sequenza.empty())
+        MissingElement("SequenceNumber", " (HeaderEad)");
+    else if (sequenza.find_first_not_of("0123456789") != std::string::npos ||
+             sequenza.find_first_not_of('0') == std::string::npos)
+        BadValue(sequenza, "SequenceNumber", _TB("non è un numero intero da 1"));
+    const std::string tipo = Trim(daa->TipoDestinazione.GetString());
+    if (tipo.empty()) {
+        MissingElement("DestinationTypeCode", " (HeaderEad)");
+        return;
+    }
+    for (const char* valido : kTipiDestinazione)
+        if (tipo == valido) return;
+    BadValue(tipo, "DestinationTypeCode",
+             _TB("i tipi di destinazione del messaggio sono 1, 2, 3, 4, 5, 6 e 8"));
+}
+
 // What the report of receipt writes in a field of fixed width must fit it whole.
 void DDAAElettronico::CheckWidth(const DataObj& column, const char* element, int width) {
     const std::string text = column.IsEmpty() ? std::string() : column.FormatData();
@@ -249,6 +290,7 @@ bool DDAAElettronico::FillDAA() {
                            {"DestinationTypeCode", &daa->TipoDestinazione},
                            {"TransportArrangement", &daa->ResponsabileTrasporto}});
     CheckWidth(daa->NumeroProgressivo, "SequenceNumber", kLarghezzaNumeroProgressivo);
+    CheckHeaderCodes();
     // A journey time is a unit letter and two digits ("H12").
     for (const CXMLNode& header : m_pMessage->Elements("HeaderEad"))
         for (const CXMLNode& child : header.GetChilds()) {
@@ -397,7 +439,9 @@ void DDAAElettronico::FillDAADettaglio() {
             m_FilePath.c_str(), static_cast<int>(bodies.GetSize()), kMassimoRighe));
         return;
     }
+    int numero = 0;
     for (const CXMLNode& body : bodies) {
+        ++numero;
         auto* line = dynamic_cast<TDAADettaglio*>(grid->AddRecord());
         const std::vector<Field> fields = {
             {"BodyRecordUniqueReference", &line->Progressivo},
@@ -415,13 +459,19 @@ void DDAAElettronico::FillDAADettaglio() {
             {"SizeOfProducer", &line->DimensioniProduttore},
             {"CommercialDescription", &line->DescrizioneCommerciale, &line->LinguaCommerciale},
             {"BrandNameOfProducts", &line->MarchioProdotti, &line->LinguaMarchio}};
-        // Children in document order: a package takes the reference read before it.
+        // Children in document order: a package takes the reference read before it. The grid
+        // numbers a new line itself, so only the element tells a reference given.
+        bool riferimento = false;
         for (const CXMLNode& child : body.GetChilds()) {
+            riferimento = riferimento || m_pMessage->Is(child, "BodyRecordUniqueReference");
             if (m_pMessage->Is(child, "Package"))
                 FillDAAImballaggi(child, line->Progressivo);
             else
                 FillChild(child, fields);
         }
+        const std::string riga = cwsprintf(_TB(" (BodyEad %d)").c_str(), numero);
+        if (!riferimento) MissingElement("BodyRecordUniqueReference", riga);
+        if (Trim(line->CPA.GetString()).empty()) MissingElement("ExciseProductCode", riga);
         if (line->Progressivo > kMassimoRiferimento)
             BadValue(
                 line->Progressivo.FormatData(), "BodyRecordUniqueReference",

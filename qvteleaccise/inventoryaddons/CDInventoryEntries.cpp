@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "qvteleaccise/dbl/TRCausaliAccise.h"
 #include "qvteleaccise/dbl/TTAInvEntriesDetailAddOn.h"
 #include "qvteleaccise/inventoryaddons/StockHooksIds.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
@@ -37,8 +39,9 @@ bool IsClass(const CObject* object, const char* className) {
     return object && CompareNoCase(object->GetRuntimeClass()->m_lpszClassName, className) == 0;
 }
 
-// The last stamp of a range of whole stamps (a quantity of 12.9 still moves 12), or none when
-// it lies beyond what a stamp number holds: a wrapped number would name stamps never moved.
+// The last stamp of a range of whole stamps (while 12.9 is typed, the range shows 12; the save
+// refuses a quantity that is no whole number of stamps), or none when it lies beyond what a
+// stamp number holds: a wrapped number would name stamps never moved.
 std::optional<std::int32_t> LastStrip(const excisetables::TTAInvEntriesDetailAddOn& stamps,
                                       const erp::TInventoryEntriesDetail& line) {
     const double count = std::trunc(line.Qty.GetValue());
@@ -152,13 +155,26 @@ void CDInventoryEntries::OnQuantityChanged() {
     OnFromStripChanged();
 }
 
-// Why the line's range of stamps cannot be stored (empty when it can): it runs past the last
-// stamp number, or it does not hold one stamp for each whole unit the line moves.
+// Why the line's range of stamps cannot be stored (empty when it can): a range without its first
+// stamp (the customs file would send it from stamp 0), a quantity that is not a whole number of
+// stamps, a range that runs past the last stamp number or does not hold one stamp for each unit
+// the line moves.
 std::string CDInventoryEntries::StampRangeError(
     int row, const erp::TInventoryEntriesDetail& line,
     const excisetables::TTAInvEntriesDetailAddOn& stamps) {
-    const int count = static_cast<int>(std::trunc(line.Qty.GetValue()));
     const int first = static_cast<int>(static_cast<std::int32_t>(stamps.QV_FromStrip));
+    if (first < 1)
+        return cwsprintf(_TB("Riga %d, colonna \"da contrassegno\": una riga con serie o ultimo "
+                             "contrassegno indica il primo contrassegno, un numero da 1 (%d)")
+                             .c_str(),
+                         row + 1, first);
+    const double quantity = line.Qty.GetValue();
+    if (quantity < 1 || std::abs(quantity - std::round(quantity)) > DataQty::Epsilon)
+        return cwsprintf(_TB("Riga %d, colonna \"Qty\": una riga con contrassegni muove un numero "
+                             "intero di unità, da 1 (%s)")
+                             .c_str(),
+                         row + 1, line.Qty.FormatData().c_str());
+    const int count = static_cast<int>(std::llround(quantity));
     const std::optional<std::int32_t> last = LastStrip(stamps, line);
     if (!last)
         return cwsprintf(_TB("Riga %d, colonna \"da contrassegno\": %d contrassegni dal numero %d "
@@ -173,13 +189,19 @@ std::string CDInventoryEntries::StampRangeError(
                      row + 1, first, typed, count, static_cast<int>(*last));
 }
 
+// A line names stamps when it gives any of their series, first or last number.
+bool CDInventoryEntries::IsStamped(const excisetables::TTAInvEntriesDetailAddOn& stamps) {
+    return !stamps.QV_FromStrip.IsEmpty() || !stamps.QV_ToStrip.IsEmpty() ||
+           !Trim(stamps.QV_StripSeries.GetString()).empty();
+}
+
 bool CDInventoryEntries::OnBeforeOkTransaction() {
     erp::DBTInventoryEntriesDetail* lines = m_pMasterDoc ? m_pMasterDoc->GetLinesDBT() : nullptr;
     if (!lines) return true;
     for (int row = 0; row < lines->GetSize(); ++row) {
         auto* line = dynamic_cast<erp::TInventoryEntriesDetail*>(lines->GetRow(row));
         auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;
-        if (!stamps || stamps->QV_FromStrip.IsEmpty()) continue;
+        if (!stamps || !IsStamped(*stamps)) continue;
         const std::string error = StampRangeError(row, *line, *stamps);
         if (error.empty()) continue;
         m_pMasterDoc->Message(error, CDiagnostic::TYPE_ERROR);

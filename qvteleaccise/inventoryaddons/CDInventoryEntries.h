@@ -47,6 +47,7 @@ public:
 private:
     static std::string StampRangeError(int row, const erp::TInventoryEntriesDetail& line,
                                        const excisetables::TTAInvEntriesDetailAddOn& stamps);
+    static bool IsStamped(const excisetables::TTAInvEntriesDetailAddOn& stamps);
 
     DataStr m_Label;
     cratestables::HKLDocumentiVerbali* m_pDocVerbale = nullptr;

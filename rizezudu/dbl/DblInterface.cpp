@@ -139,13 +139,24 @@ ReferencesDecl References() {
     return declared;
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    // A technician's hourly costs apply from the start of their period to its end.
+    return {
+        FieldRange::Of("QV_TechnicianCosts", "EndingDate").NotBefore("StartingDate"),
+        FieldRange::Of("QV_TechnicianCosts", "OrdinaryCost").NonNegative(),
+        FieldRange::Of("QV_TechnicianCosts", "StraordinaryCost").NonNegative(),
+    };
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 10, References}) {}
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinks, AddOnFields, 10, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -113,12 +113,26 @@ ReferencesDecl References() {
         }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    // A budget row's target and what reaching it earns: the year's credit note is their sum,
+    // never a charge.
+    return {
+        FieldRange::Of("QV_CustomerBudget", "HigherQuota").NonNegative(),
+        FieldRange::Of("QV_CustomerBudget", "Discount1").NonNegative().AtMost(100),
+        FieldRange::Of("QV_CustomerBudget", "Discount2").NonNegative().AtMost(100),
+        FieldRange::Of("QV_CustomerBudget", "DiscountValue").NonNegative(),
+        FieldRange::Of("QV_CustomerBudget", "ExtraPrize").NonNegative(),
+    };
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface({CatalogEntries, HotLinks, nullptr, 7, References}) {}
+    AddOnInterface() : TableLibraryInterface(
+                             {CatalogEntries, HotLinks, nullptr, 7, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

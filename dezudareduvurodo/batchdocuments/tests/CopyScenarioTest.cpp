@@ -5,6 +5,7 @@
 #include "PlanScenario.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -99,12 +100,15 @@ TEST_F(CopyScenarioTest, TargetLinesBlockTheirKindWithOneWarningPerSourceLine) {
     EXPECT_EQ(Count("QV_ItemSuppCommDiscounts WHERE FiscalYear = 2026"), 1);
 }
 
-TEST_F(CopyScenarioTest, ACopyIntoThePlanDatesOwnYearCopiesNothing) {
+// A copy that copies nothing says so and fails: it is never reported as done.
+TEST_F(CopyScenarioTest, ACopyIntoThePlanDatesOwnYearCopiesNothingAndFails) {
     ASSERT_NO_FATAL_FAILURE(
         WritePlan("S1", "InvoiceDiscount",
                   R"({"Descrizione": "a", "DiscountValue": 1, "Startingdate": "2025-01-01"})"));
     const CalicoreRun run = Copy(R"({"PlanDate": "2025-06-15", "DaData": "2025-09-01"})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Nessuna riga del piano da copiare"));
+    EXPECT_THAT(run.output, Not(HasSubstr("OPERAZIONE CONCLUSA.")));
     EXPECT_THAT(run.output,
                 HasSubstr("Sconto in fattura del fornitore S1 per l'articolo A1 già presente."));
     EXPECT_EQ(Count("QV_ItemSuppDiscounts"), 1);

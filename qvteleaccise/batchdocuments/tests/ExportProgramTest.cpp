@@ -230,6 +230,32 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
     EXPECT_EQ(Numbers(), numbered);
 }
 
+// A register's counter one short of the last line number: the day's two lines of the register
+// would take the last one and one past it, which no line holds. The run is refused naming the
+// register and its year, and numbers nothing; a counter below zero is refused by the register.
+TEST_F(ExportProgramTest, ACounterThatWouldPassTheLastLineNumberRefusesTheRun) {
+    Giornata();
+    const Result below = Doc("Calicore.QVTeleAccise.Documents.ProtocolliRegistri",
+                             R"({"lines": [{"row": 1, "RigaRegistro": -1}]})", "RegisterType=B");
+    EXPECT_EQ(below.exit, 1) << below.out;
+    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_RegisterProtocol WHERE RegisterType = 'B'"), 10);
+    Excise("ProtocolliRegistri", R"({"lines": [{"row": 1, "RigaRegistro": 2147483646}]})",
+           "RegisterType=B");
+    const long long before = Numbers();
+    const Result full = Run("");
+    EXPECT_EQ(full.exit, 1) << full.out;
+    EXPECT_NE(full.err.find("2147483647"), std::string::npos) << full.err;
+    EXPECT_NE(full.err.find("REGB"), std::string::npos) << full.err;
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(Numbers(), before);
+    // Once the year's counter is set right, the run numbers on from it.
+    Excise("ProtocolliRegistri", R"({"lines": [{"row": 1, "RigaRegistro": 10}]})",
+           "RegisterType=B");
+    const Result daily = Run("");
+    ASSERT_EQ(daily.exit, 0) << daily.err << daily.out;
+    EXPECT_EQ(Number("SELECT RegisterLine FROM QV_RegisterProtocol WHERE RegisterType = 'B'"), 12);
+}
+
 TEST_F(ExportProgramTest, AFileThatCannotBeWrittenLeavesTheNumbersAsTheyWere) {
     Giornata();
     const long long before = Numbers();

@@ -181,6 +181,31 @@ TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {
          "the root element is not an IE801"},
         {"a root in no namespace",
          ReplaceAll(ReplaceAll(fresh, " xmlns:ie=\"", " x=\""), "ie:", ""), "no namespace"},
+        // The elements the e-AD cannot be kept without, and the values their code lists give.
+        {"a body line without its excise product code",
+         ReplaceAll(fresh, "<ie:ExciseProductCode>B000</ie:ExciseProductCode><ie:Quantity>10",
+                    "<ie:Quantity>10"),
+         "ExciseProductCode"},
+        {"a body line with an empty excise product code",
+         WithArc(Ie801({.secondProduct = ""}), kFresh), "ExciseProductCode"},
+        {"a body line without its reference",
+         ReplaceAll(fresh, "<ie:BodyRecordUniqueReference>3</ie:BodyRecordUniqueReference>", ""),
+         "BodyRecordUniqueReference"},
+        {"a sequence number below one",
+         ReplaceAll(fresh, "<ie:SequenceNumber>1</ie:SequenceNumber>",
+                    "<ie:SequenceNumber>-1</ie:SequenceNumber>"),
+         "SequenceNumber"},
+        {"a sequence number that is no number",
+         ReplaceAll(fresh, "<ie:SequenceNumber>1</ie:SequenceNumber>",
+                    "<ie:SequenceNumber>1a</ie:SequenceNumber>"),
+         "SequenceNumber"},
+        {"a destination type the code list does not have",
+         WithArc(Ie801({.destinationType = "9"}), kFresh), "DestinationTypeCode"},
+        {"an empty destination type", WithArc(Ie801({.destinationType = ""}), kFresh),
+         "DestinationTypeCode"},
+        {"no destination type",
+         ReplaceAll(fresh, "<ie:DestinationTypeCode>6</ie:DestinationTypeCode>", ""),
+         "DestinationTypeCode"},
         {"an element of 100,000 attributes",
          ReplaceAll(fresh, "<ie:Header>", "<ie:Header" + Attributes(100000) + ">"),
          "more than 64 attributes"},
@@ -265,17 +290,30 @@ TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfRecei
         << refused.err;
     EXPECT_TRUE(Query("SELECT * FROM DAA_NotaRicevimento").empty());
 
-    // A shortage is a quantity: a negative one is refused, the line named, nothing stored.
-    const fs::path negative = Write("negative.json", R"({"header": {
+    // A shortage and a refused quantity are quantities: a negative one is refused as typed or at
+    // the save, the line and column named, nothing stored and nothing for the report to write.
+    const struct {
+        const char* line;
+        const char* reason;
+    } negatives[] = {
+        {R"({"row": 1, "IndicatoreCalo": "S", "CaloRilevato": -5, "QtaRifiutata": 1})",
+         "CaloRilevato"},
+        {R"({"row": 1, "IndicatoreCalo": "S", "CaloRilevato": 2, "QtaRifiutata": -3})",
+         "QtaRifiutata"},
+    };
+    for (const auto& c : negatives) {
+        SCOPED_TRACE(c.line);
+        const fs::path negative = Write("negative.json", std::string(R"({"header": {
         "DAA_NotaRicevimento_EsitoRicezione": "4", "DAA_NotaRicevimento_DataArrivo": "2026-12-12"},
-        "grid": "DettaglioBody",
-        "lines": [{"row": 1, "IndicatoreCalo": "S", "CaloRilevato": -5, "QtaRifiutata": 1}]})");
-    const Result below = Run(edit + "'" + negative.string() + "'");
-    EXPECT_EQ(below.exit, 1);
-    EXPECT_NE(below.err.find("della riga 1 (-5"), std::string::npos) << below.err;
-    EXPECT_TRUE(Query("SELECT * FROM DAA_NotaRicevimento").empty());
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM DAA_Dettaglio WHERE CaloRilevato <> 0")[0][0],
-              DbValue(0LL));
+        "grid": "DettaglioBody", "lines": [)") + c.line + "]}");
+        const Result below = Run(edit + "'" + negative.string() + "'");
+        EXPECT_EQ(below.exit, 1);
+        EXPECT_NE(below.err.find(c.reason), std::string::npos) << below.err;
+        EXPECT_TRUE(Query("SELECT * FROM DAA_NotaRicevimento").empty());
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM DAA_Dettaglio WHERE CaloRilevato <> 0 OR "
+                        "QtaRifiutata <> 0")[0][0],
+                  DbValue(0LL));
+    }
 
     const fs::path receipt = Write("receipt.json", R"({"header": {
         "DAA_NotaRicevimento_EsitoRicezione": "4", "DAA_NotaRicevimento_DataArrivo": "2026-12-12"},

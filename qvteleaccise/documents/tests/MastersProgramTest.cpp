@@ -197,6 +197,55 @@ TEST_F(MastersProgramTest, EachMasterDocumentIsEnteredChangedAndRefusedThroughTh
                   Snapshot(), "M99");
 }
 
+// What the files are named after and write in fixed fields, and the counter the customs run
+// numbers register lines from, take only what those can hold: refused as typed or at the save,
+// the field and what it takes named, nothing stored.
+TEST_F(MastersProgramTest, ParametersAndRegisterCountersTakeOnlyWhatTheFilesHold) {
+    Outcome done = Excise("TeleAcciseDefault", R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA01",
+        "QV_TeleAcciseDefault_BranchProgressive": "7"}})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    done = Excise("ProtocolliRegistri", R"({"header": {"QV_Register_RegisterType": "B",
+        "QV_Register_RegisterRef": "REGB"}, "lines": [{"AnnoFiscale": "2026", "RigaRegistro": 4}]})");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    const auto before = Snapshot();
+    const struct {
+        const char* document;
+        const char* key;
+        std::string json;
+        const char* named;
+    } refused[] = {
+        {"TeleAcciseDefault", "Default_Id=CHIAVE",
+         R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA/01"}})", "CodeUA"},
+        {"TeleAcciseDefault", "Default_Id=CHIAVE",
+         R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA 01"}})", "CodeUA"},
+        {"TeleAcciseDefault", "Default_Id=CHIAVE",
+         R"({"header": {"QV_TeleAcciseDefault_CodeUA": ".."}})", "CodeUA"},
+        {"TeleAcciseDefault", "Default_Id=CHIAVE",
+         R"({"header": {"QV_TeleAcciseDefault_BranchProgressive": "1234"}})", "BranchProgressive"},
+        {"TeleAcciseDefault", "Default_Id=CHIAVE",
+         R"({"header": {"QV_TeleAcciseDefault_BranchProgressive": "-1"}})", "BranchProgressive"},
+        {"TeleAcciseDefault", "Default_Id=CHIAVE",
+         R"({"header": {"QV_TeleAcciseDefault_BranchProgressive": "1a"}})", "BranchProgressive"},
+        {"TeleAcciseDefault", "Default_Id=CHIAVE",
+         R"({"header": {"QV_TeleAcciseDefault_BranchGuarantee": -1}})", "BranchGuarantee"},
+        {"ProtocolliRegistri", "RegisterType=B",
+         R"({"lines": [{"row": 1, "RigaRegistro": -1}]})", "RigaRegistro"},
+        {"ProtocolliRegistri", "RegisterType=B",
+         R"({"lines": [{"row": 1, "RigaRegistro": 2147483648}]})", "RigaRegistro"},
+        {"ProtocolliRegistri", "RegisterType=B",
+         R"({"lines": [{"row": 1, "RigaRegistro": 2.5}]})", "RigaRegistro"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.json);
+        ExpectRefused(Excise(c.document, c.json, c.key), before, c.named);
+    }
+    // A counter at the last number a line can take is kept: the run refuses to go past it.
+    done = Excise("ProtocolliRegistri", R"({"lines": [{"row": 1, "RigaRegistro": 2147483647}]})",
+                  "RegisterType=B");
+    ASSERT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(Query("SELECT RegisterLine FROM QV_RegisterProtocol")[0][0], DbValue(2147483647LL));
+}
+
 // A movement reason (as movement or as discharge), a tax-stamp reason and a period that stored
 // data name stay, with the reason and nothing changed; once nothing names them they go.
 TEST_F(MastersProgramTest, ReasonsAndPeriodsInUseAreNotDeleted) {

@@ -16,6 +16,11 @@ class CalicoreDocScenarioTest : public CalicoreScenario {
 protected:
     CalicoreDocScenarioTest() : CalicoreScenario("lendforms-scenario-") {}
     std::vector<std::vector<DbValue>> Rows(const std::string& sql) const { return Query(sql); }
+    std::string Write(const std::string& json) const {
+        const std::filesystem::path file = folder / "input.json";
+        std::ofstream(file) << json;
+        return file.string();
+    }
     void Masters() {
         ProgramRun run = Doc("ERP.CustomersSuppliers.Documents.Customers", R"({
             "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
@@ -90,6 +95,39 @@ TEST_F(CalicoreDocScenarioTest, AnUnknownCustomerOrAnInterventionWithoutTypeStor
     EXPECT_THAT(run.output, HasSubstr("L'Intervento è obbligatorio"));
     for (const char* table : {"QV_BranchPlants", "QV_BranchInterventions", "QV_FreeLoanMoviments"})
         EXPECT_EQ(Count(table), 0) << table;
+}
+
+// A technician's cost period ends on or after its start and its hourly costs are not below
+// zero: refused as typed or at the save, the row and column named, nothing stored; the second
+// write of a stored row keeps what it held.
+TEST_F(CalicoreDocScenarioTest, ACostRowEndingBeforeItStartsOrBelowZeroIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    const auto before = Dump();
+    const struct {
+        const char* line;
+        const char* column;
+    } cases[] = {
+        {R"({"Inizio Validità": "2026-05-01", "Fine Validità": "2026-04-30", "OrdinaryCost": 30})",
+         "Fine Validità"},
+        {R"({"Inizio Validità": "2026-05-01", "OrdinaryCost": -30})", "OrdinaryCost"},
+        {R"({"Inizio Validità": "2026-05-01", "OrdinaryCost": 30, "StraordinaryCost": -1})",
+         "StraordinaryCost"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ProgramRun run = Calicore(
+            "doc Calicore.Rizezudu.Documents.TecniciRizezudu --db " + Db() + " --key Technician=Y" +
+            " --json '" + Write(std::string(R"({"lines": [)") + c.line + "]}") + "'");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.column));
+        EXPECT_EQ(Dump(), before);
+    }
+    const ProgramRun changed =
+        Calicore("doc Calicore.Rizezudu.Documents.TecniciRizezudu --db " + Db() +
+                 " --key Technician=Y --json '" +
+                 Write(R"({"lines": [{"row": 1, "Fine Validità": "2024-12-31"}]})") + "'");
+    EXPECT_EQ(changed.exitCode, 1) << changed.output;
+    EXPECT_EQ(Dump(), before);
 }
 
 }  // namespace

@@ -133,6 +133,41 @@ TEST_F(CustomerBudgetScenarioTest, ARowTheChecksRefuseStoresNothingOfTheCustomer
     EXPECT_EQ(Count("ERP_CustSupp"), 0);
 }
 
+// A threshold and what reaching it earns are not below zero: a negative rebate would make the
+// year's credit note a charge. Refused as typed or at the save, the column named, nothing stored.
+TEST_F(CustomerBudgetScenarioTest, ANegativeThresholdOrRebateIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    const struct {
+        const char* line;
+        const char* column;
+    } cases[] = {
+        {R"({"Massimale": -5, "ScontoValore": 1})", "Massimale"},
+        {R"({"Massimale": 5, "ScontoValore": -0.5})", "ScontoValore"},
+        {R"({"Massimale": 5, "ScontoValore": 1, "PremioExtra": -10})", "PremioExtra"},
+        {R"({"Massimale": 5, "DiscountFormula": "-10"})", "DiscountFormula"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ProgramRun run = Doc(kCustomersNs, std::string(R"({
+            "header": {"ERP_CustSupp_CustSupp": "C009"}, "grid": "CustomerBudget", "lines": [)") +
+                                                     c.line + "]}");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.column));
+    }
+    EXPECT_EQ(Count("ERP_CustSupp"), 0);
+    EXPECT_EQ(Count("QV_CustomerBudget"), 0);
+
+    // The second write: a stored row changed to a negative rebate keeps what it held.
+    ASSERT_NO_FATAL_FAILURE(Enter(kCustomersNs, R"({"header": {"ERP_CustSupp_CustSupp": "C001"},
+        "grid": "CustomerBudget", "lines": [{"Massimale": 100, "ScontoValore": 2}]})"));
+    const Rows stored = Budget();
+    const ProgramRun changed = Doc(
+        kCustomersNs, R"({"grid": "CustomerBudget", "lines": [{"row": 1, "ScontoValore": -2}]})",
+        "CustSupp=C001");
+    EXPECT_EQ(changed.exitCode, 1) << changed.output;
+    EXPECT_EQ(Budget(), stored);
+}
+
 TEST_F(CustomerBudgetScenarioTest, AllSalesClearAndLockTheCode) {
     ASSERT_NO_FATAL_FAILURE(Masters());
     ProgramRun run = Doc(kCustomersNs, R"({
