@@ -87,6 +87,7 @@ bool CDPurchaseAccisa::OnAttachData() {
     m_pDefaultReader->FindRecord();
     m_pDefault = m_pDefaultReader->GetRecord();
     m_pExciseReader = std::make_unique<cratestables::TRAccisaArticolo>(m_pDocument);
+    m_pDocument->SetAmountNotDue([this] { return ExciseServiceAmount(); });
     return AttachDBTSlave(m_pDBTVersamentoAccisa) && AttachDBTSlave(m_pDBTAccisaDocumenti);
 }
 
@@ -241,6 +242,21 @@ bool CDPurchaseAccisa::IsExciseMovable() {
                                               m_TotaleAccisaEU.FormatData().c_str()),
                                     CDiagnostic::TYPE_ERROR);
     return false;
+}
+
+// The journal entry takes an intra-EU purchase's excise off the supplier's line, and the
+// payables leave it out: the document's own instalments pay the supplier what the payables do.
+double CDPurchaseAccisa::ExciseServiceAmount() {
+    if (!IsExciseOn() || IsBillOfLading() || m_pDefault->InlandDutyItem.IsEmpty() ||
+        !IsSuppIntraEU())
+        return 0.0;
+    const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
+    double amount = 0.0;
+    for (int i = 0; lines && i < lines->GetSize(); ++i)
+        if (const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+            line && line->Item == m_pDefault->InlandDutyItem)
+            amount += line->LineAmount.GetValue();
+    return amount;
 }
 
 bool CDPurchaseAccisa::IsBillOfLading() const {

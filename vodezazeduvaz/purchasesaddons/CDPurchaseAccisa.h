@@ -145,6 +145,8 @@ private:
     // The reason a sent line (`index` among the lines as read) stands in the way, as an error.
     bool RefuseForSentLine(const char* text, const cratestables::TAccisaDocumenti& line, int index);
     bool IsBillOfLading() const;
+    // The intra-EU excise service's lines: owed to the state, not to the supplier.
+    double ExciseServiceAmount();
     bool IsExciseOn() const;
     // The excise template's conditions: an intra-EU supplier, excise on, a template set, no
     // bill of lading.

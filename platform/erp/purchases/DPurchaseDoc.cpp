@@ -18,6 +18,7 @@
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/UpdateMngPurchaseDoc.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CUpdateManager.h"
@@ -104,6 +105,12 @@ void DPurchaseDoc::OnTotalsCalculated(const InvoiceTotals& totals) {
     summary->DiscountAmount = totals.DiscountAmount;
     summary->TaxableAmount = totals.TaxableAmount;
     summary->PayableAmount = RoundOff(totals.TaxableAmount + summary->StampsCharges);
+}
+
+double DPurchaseDoc::GetAmountDue() const {
+    const TPurchaseDocSummary* summary = GetSummary();
+    const double payable = summary ? summary->PayableAmount.GetValue() : 0.0;
+    return RoundOff(payable - (m_AmountNotDue ? m_AmountNotDue() : 0.0));
 }
 
 DBTPurchaseDocDetail* DPurchaseDoc::GetLinesDBT() const {
@@ -226,11 +233,35 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
     header->DocumentType = DataEnum(GetDocumentType());
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
     if (header->PostingDate.IsEmpty()) header->PostingDate = header->DocumentDate;
-    if (!IsAccTplKept()) return false;
+    if (!IsAccTplKept() || !LinesHaveUnits()) return false;
     if (DBTPurchaseDocDetail* lines = GetLinesDBT())
         for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
     InvalidateCalculations(0);
     UpdateCalculations(0);
+    return true;
+}
+
+// A quantity means nothing apart from its unit: a line of an item typed without one counts in
+// the item's base unit; an item without a base unit leaves the line refused, naming it.
+bool DPurchaseDoc::LinesHaveUnits() {
+    DBTPurchaseDocDetail* lines = GetLinesDBT();
+    TRItems items(this);
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || line->Item.IsEmpty() || !line->UoM.IsEmpty() ||
+            !IsPricedLine(line->LineType))
+            continue;
+        if (items.FindRecord(line->Item) == TableReader::FOUND &&
+            !items.GetRecord()->BaseUoM.IsEmpty()) {
+            line->UoM = items.GetRecord()->BaseUoM;
+            continue;
+        }
+        GetMessages()->Add(cwsprintf("Riga %d: l'articolo %s non ha unità di misura; indicarla "
+                                     "sulla riga (UoM).",
+                                     int(line->Line), line->Item.GetString().c_str()),
+                           CDiagnostic::TYPE_ERROR);
+        return false;
+    }
     return true;
 }
 

@@ -109,6 +109,7 @@ private:
     // A new document shows the number it would take with its type and date.
     void ShowProvisionalNumber();
     void OnDateChanged();
+    void TakeSaleTypeOfItem(TSaleDocDetail& line, HotKeyLink* itemLookup);
     void OnItemChanged();
     void OnChargesChanged();
     // The stored schedule as the document derives it (one instalment of what is payable, due

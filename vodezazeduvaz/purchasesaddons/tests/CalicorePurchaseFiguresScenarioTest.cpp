@@ -134,11 +134,12 @@ protected:
             "QV_InlandDutyDoc WHERE Document_Id = " +
             std::to_string(id));
     }
-    // The document's amounts, what it pays, and its one automatic instalment paying all of it.
-    void ExpectFigures(long id, const Rows& amounts, double payable) const {
+    // The document's amounts, what it pays, and its one automatic instalment paying the
+    // supplier all of it but an intra-EU excise (`duty`), which is paid to the state.
+    void ExpectFigures(long id, const Rows& amounts, double payable, double duty = 0) const {
         EXPECT_EQ(Amounts(id), amounts);
         EXPECT_EQ(Payable(id), (Rows{{payable, payable}}));
-        EXPECT_EQ(Schedule(id), (Rows{{1LL, payable, payable, 0LL}}));
+        EXPECT_EQ(Schedule(id), (Rows{{1LL, payable - duty, payable, 0LL}}));
     }
 
     // The test's company made again, and every further calicore run of the test, with the
@@ -197,11 +198,11 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, TheInstalmentsPayWhatTheInvoiceIsSto
 
     // 5 cases at 10.00: 50.00; 12 x 0.33 x 5 = 19.8 degree-hectolitres, 20 at 2.00: 40.00.
     ASSERT_NO_FATAL_FAILURE(Invoice("EU", "BEER", "CT", 5));
-    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90);
+    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
     // 8 cases: 80.00; 12 x 0.33 x 8 = 31.68, 32 at 2.00: 64.00.
     ASSERT_NO_FATAL_FAILURE(
         EditPurchase(2, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 8}]})"));
-    ExpectFigures(2, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144);
+    ExpectFigures(2, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144, 64);
 
     // 5 bottles at 10.00 less 10 %.
     ASSERT_NO_FATAL_FAILURE(Invoice("S2", "WATER", "BT", 5));
@@ -233,10 +234,10 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, AnEditThatDoesNotCommitLeavesTheInst
         const ProgramRun run = Edit(kInvoice, 1, edit);
         unsetenv("CALICORE_TEST_KILL");
         EXPECT_NE(run.exitCode, 0) << run.output;
-        ExpectFigures(1, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90);
+        ExpectFigures(1, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
     }
     ASSERT_NO_FATAL_FAILURE(EditPurchase(1, edit));
-    ExpectFigures(1, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144);
+    ExpectFigures(1, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144, 64);
 }
 
 // The excise line corrected on the tab keeps its degrees and quantity, and its duty is worked
@@ -288,7 +289,7 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, WithoutThePlansLibrariesTheLinesCost
     ASSERT_NO_FATAL_FAILURE(Invoice("S1", "BEER", "CT", 40));
     ExpectFigures(1, Rows{{"BEER", 640.0}, {"CAUZ", 100.0}}, 740);
     ASSERT_NO_FATAL_FAILURE(Invoice("EU", "BEER", "CT", 5));
-    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90);
+    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
     ASSERT_NO_FATAL_FAILURE(
         EditPurchase(1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 30}]})"));
     ExpectFigures(1, Rows{{"BEER", 480.0}, {"CAUZ", 75.0}}, 555);
