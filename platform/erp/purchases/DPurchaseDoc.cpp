@@ -18,7 +18,6 @@
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "erp/purchases/UpdateMngPurchaseDoc.h"
 #include "tbgeneric/ApplicationContext.h"
-#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CUpdateManager.h"
@@ -233,7 +232,8 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
     header->DocumentType = DataEnum(GetDocumentType());
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
     if (header->PostingDate.IsEmpty()) header->PostingDate = header->DocumentDate;
-    if (!IsAccTplKept() || !LinesHaveUnits()) return false;
+    if (!IsAccTplKept()) return false;
+    GiveLinesUnits();
     if (DBTPurchaseDocDetail* lines = GetLinesDBT())
         for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
     InvalidateCalculations(0);
@@ -242,27 +242,16 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
 }
 
 // A quantity means nothing apart from its unit: a line of an item typed without one counts in
-// the item's base unit; an item without a base unit leaves the line refused, naming it.
-bool DPurchaseDoc::LinesHaveUnits() {
+// the item's base unit. An item that has no base unit has no unit at all, and its lines none.
+void DPurchaseDoc::GiveLinesUnits() {
     DBTPurchaseDocDetail* lines = GetLinesDBT();
     TRItems items(this);
     for (int i = 0; lines && i < lines->GetSize(); ++i) {
         TPurchaseDocDetail* line = lines->GetLine(i);
-        if (!line || line->Item.IsEmpty() || !line->UoM.IsEmpty() ||
-            !IsPricedLine(line->LineType))
-            continue;
-        if (items.FindRecord(line->Item) == TableReader::FOUND &&
-            !items.GetRecord()->BaseUoM.IsEmpty()) {
+        if (!line || line->Item.IsEmpty() || !line->UoM.IsEmpty()) continue;
+        if (items.FindRecord(line->Item) == TableReader::FOUND)
             line->UoM = items.GetRecord()->BaseUoM;
-            continue;
-        }
-        GetMessages()->Add(cwsprintf("Riga %d: l'articolo %s non ha unità di misura; indicarla "
-                                     "sulla riga (UoM).",
-                                     int(line->Line), line->Item.GetString().c_str()),
-                           CDiagnostic::TYPE_ERROR);
-        return false;
     }
-    return true;
 }
 
 // After every client document's before-save step, which may have added lines (the intra-EU

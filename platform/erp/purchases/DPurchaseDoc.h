@@ -106,8 +106,8 @@ protected:
     void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
 private:
-    // False, with an error, when a line of an item has no unit and its item none to give it.
-    bool LinesHaveUnits();
+    // The item's base unit to each line of an item typed without a unit.
+    void GiveLinesUnits();
     // False, with an error, for a template the company does not keep; an empty one is kept.
     bool IsAccTplKept();
     // The document date changed: a posting date that followed it (or none) follows it still.
