@@ -11,15 +11,13 @@
 // S9 and the intra-EU supplier EU, whose excise goes on the service DUTY with the template INTRA.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "testing/LibrariesLeftOut.h"
 #include "testing/SeededDemoScenario.h"
 
 namespace {
@@ -37,56 +35,14 @@ protected:
     CalicoreUnitsFiguresScenarioTest() : SeededDemoScenario("units-figures-") {}
 
     void SetUp() override {
-        if (GetParam() == FiguresManifest::WithoutTrade) {
-            ASSERT_NO_FATAL_FAILURE(LeaveOutTrade());
-        }
+        if (GetParam() == FiguresManifest::WithoutTrade)
+            m_pWithoutTrade = std::make_unique<LibrariesLeftOut>("Trade");
         ASSERT_NO_FATAL_FAILURE(SeededDemoScenario::SetUp());
         ASSERT_NO_FATAL_FAILURE(Company());
     }
     void TearDown() override {
-        if (m_bLibDirChanged) {
-            if (m_LibDir)
-                setenv("CALICORE_LIB_DIR", m_LibDir->c_str(), 1);
-            else
-                unsetenv("CALICORE_LIB_DIR");
-            std::filesystem::remove_all(m_ReducedLib);
-        }
         SeededDemoScenario::TearDown();
-    }
-
-    // Every calicore run of the test, the company's making included, with the build's
-    // libraries less the plan's.
-    void LeaveOutTrade() {
-        const char* dir = std::getenv("CALICORE_LIB_DIR");
-        const std::filesystem::path lib =
-            dir && *dir
-                ? std::filesystem::path(dir)
-                : std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "lib";
-        std::ifstream in(lib / "calicore.manifest");
-        ASSERT_TRUE(in) << lib;
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        m_ReducedLib =
-            std::filesystem::temp_directory_path() / ("units-figures-lib-" + std::to_string(stamp));
-        std::filesystem::create_directories(m_ReducedLib);
-        std::ofstream out(m_ReducedLib / "calicore.manifest");
-        int left = 0;
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("Trade", 0) == 0) {
-                ++left;
-                continue;
-            }
-            std::istringstream fields(line);
-            std::string name, file, ns;
-            std::getline(fields, name, '\t');
-            std::getline(fields, file, '\t');
-            std::getline(fields, ns, '\t');
-            out << name << '\t' << std::filesystem::absolute(lib / file).string() << '\t' << ns
-                << '\n';
-        }
-        ASSERT_GT(left, 0);
-        m_LibDir = dir ? std::optional<std::string>(dir) : std::nullopt;
-        m_bLibDirChanged = true;
-        setenv("CALICORE_LIB_DIR", m_ReducedLib.c_str(), 1);
+        m_pWithoutTrade.reset();
     }
 
     void Company() const {
@@ -156,9 +112,7 @@ protected:
     bool WithTrade() const { return GetParam() == FiguresManifest::Whole; }
 
 private:
-    std::optional<std::string> m_LibDir;
-    bool m_bLibDirChanged = false;
-    std::filesystem::path m_ReducedLib;
+    std::unique_ptr<LibrariesLeftOut> m_pWithoutTrade;
 };
 
 // One excise line per item and convertible unit: 2 CS and 6 BT are 2.5 CS (12 x 0.0792 x 2.5 =
@@ -203,7 +157,7 @@ TEST_P(CalicoreUnitsFiguresScenarioTest, TheAverageNetCostCountsBaseUnits) {
 // Packs typed without a unit are counted in the item's base unit: 2 cases are 24 bottles at
 // 1.69 (40.56), not 2. A quantity typed on a line whose packs stay automatic is replaced by the
 // packs' (40 typed, 1 CS stored), and the save says so; packs typed alone draw no such warning,
-// on a purchase or a sale.
+// on a purchase or a sale. An item that cannot count packs is told so when it is saved.
 TEST_P(CalicoreUnitsFiguresScenarioTest, PacksGiveTheQuantityInTheLinesUnitAndTypedQuantitiesWarn) {
     const std::string output = Purchase(
         kBill, "S9",
@@ -225,6 +179,17 @@ TEST_P(CalicoreUnitsFiguresScenarioTest, PacksGiveTheQuantityInTheLinesUnitAndTy
     EXPECT_EQ(note.output.find("digitata"), std::string::npos) << note.output;
     EXPECT_EQ(Query("SELECT Qty FROM ERP_SaleDocDetail WHERE SaleDocId = " + LastSale()),
               (FigureRows{{24.0}}));
+    // An item whose case names a crate but that has no packs unit would count packs as
+    // bottles and move no crate: its save says so, and which field to fill.
+    const ProgramRun item = With("doc ERP.Items.Documents.Items",
+                                 R"({"header": {"ERP_Item_Item": "SFUSO", "ERP_Item_BaseUoM": "BT"},
+                                     "grid": "ComparableUoM",
+                                     "lines": [{"ComparableUoM": "CS", "BaseUoMQty": 12,
+                                                "Empty": "CASSA12"}]})");
+    ASSERT_EQ(item.exitCode, 0) << item.output;
+    EXPECT_NE(item.output.find("nessuna unità dei colli (ERP_ItemsGoodsData_PacksUoM)"),
+              std::string::npos)
+        << item.output;
 }
 
 // A gift item is sold as a total gift: its line keeps its 5.00 (the advertising reads it), the
