@@ -106,8 +106,7 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
         // A line in a unit that does not convert into the base unit is left out; one without
         // quantity was charged nothing and adds nothing.
         DataQty inBase(m_BillsQty);
-        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM))
-            continue;
+        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM)) continue;
         m_BillsValue += erp::CCurrencyManager::RoundOff(unitCost * line.Qty.GetValue());
         m_BillsQty = inBase.GetValue();
         ++m_nBills;

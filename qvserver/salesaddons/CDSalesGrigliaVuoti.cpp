@@ -58,9 +58,9 @@ CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
     CCommandMap& map = BeginMessageMap();
     for (UINT id : kItemControls) map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
     for (UINT id : kQuantityControls) {
-        const bool typed = std::find(std::begin(kTypedQuantityControls),
-                                     std::end(kTypedQuantityControls),
-                                     id) != std::end(kTypedQuantityControls);
+        const bool typed =
+            std::find(std::begin(kTypedQuantityControls), std::end(kTypedQuantityControls), id) !=
+            std::end(kTypedQuantityControls);
         map.Control(EN_VALUE_CHANGED, id, [this, typed] { OnQuantityChanged(typed); });
     }
     for (UINT id : kValueControls)

@@ -25,8 +25,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"DDN", loanDocs},
         {"DReturnsFromCustomer", loanDocs},
         {"BDSalesDocDeleting", {ClientDocOf<CDRizezuduDeleting>("CDRizezuduDeleting")}},
-        {"BDDeferredInvoicing",
-         {ClientDocOf<CDFatturazioneComodati>("CDFatturazioneComodati")}},
+        {"BDDeferredInvoicing", {ClientDocOf<CDFatturazioneComodati>("CDFatturazioneComodati")}},
         {"DSalesPeople", {ClientDocOf<CDSalesPeople>("CDSalesPeople")}},
     };
     return table;

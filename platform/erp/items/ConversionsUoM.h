@@ -41,8 +41,7 @@ public:
     // never added to, or set against, one in another unit as it stands.
     // `qty` in `uom` added to `total`, which is kept in `totalUoM`: false, the total untouched,
     // when the two units do not convert (a missing unit converts into nothing).
-    bool AddQuantity(DataQty& total, const DataStr& totalUoM, double qty,
-                     const DataStr& uom) const;
+    bool AddQuantity(DataQty& total, const DataStr& totalUoM, double qty, const DataStr& uom) const;
     // The sign of `a` − `b` (-1, 0 within the quantity epsilon, 1) once `b` is in `a`'s unit;
     // nothing when the units do not convert.
     std::optional<int> CompareQuantities(double a, const DataStr& aUoM, double b,

@@ -159,9 +159,8 @@ TEST_P(CalicoreUnitsFiguresScenarioTest, TheAverageNetCostCountsBaseUnits) {
 // packs' (40 typed, 1 CS stored), and the save says so; packs typed alone draw no such warning,
 // on a purchase or a sale. An item that cannot count packs is told so when it is saved.
 TEST_P(CalicoreUnitsFiguresScenarioTest, PacksGiveTheQuantityInTheLinesUnitAndTypedQuantitiesWarn) {
-    const std::string output = Purchase(
-        kBill, "S9",
-        R"({"Item": "BIRRA66", "Packs": 2, "UnitValue": 1},
+    const std::string output = Purchase(kBill, "S9",
+                                        R"({"Item": "BIRRA66", "Packs": 2, "UnitValue": 1},
            {"Item": "BIRRA66", "UoM": "CS", "Packs": 1, "Qty": 40, "UnitValue": 12})");
     EXPECT_EQ(Query("SELECT UoM, Qty, Packs, LineAmount FROM ERP_PurchaseDocDetail WHERE "
                     "PurchaseDocId = " +
@@ -224,8 +223,8 @@ TEST_P(CalicoreUnitsFiguresScenarioTest, ALentFridgeIsInvoicedAtNothing) {
     EXPECT_EQ(Query("SELECT UnitValue, LineAmount FROM QV_ContractDetail WHERE IdNumber = "
                     "'FR-0100'"),
               (FigureRows{{700.0, 700.0}}));
-    ASSERT_NO_FATAL_FAILURE(
-        Step("run ERP.Sales.BatchDocuments.DeferredInvoicing", R"({"header": {"IssuedOnly": false}})"));
+    ASSERT_NO_FATAL_FAILURE(Step("run ERP.Sales.BatchDocuments.DeferredInvoicing",
+                                 R"({"header": {"IssuedOnly": false}})"));
     EXPECT_EQ(Query("SELECT UnitValue, TaxableAmount FROM ERP_SaleDocDetail WHERE "
                     "ReferenceDocId = " +
                     note),
