@@ -7,6 +7,7 @@
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCompanyFiscalYears.h"
+#include "erp/items/ConversionsUoM.h"
 #include "erp/items/TRItemsFiscalData.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
@@ -65,6 +66,7 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
     table.AddJoin(&header);
     if (!table.IsOpen()) table.Open(false, false, true);
     table.Select(line.Qty);
+    table.Select(line.UoM);
     table.Select(header.DocumentDate);
     for (DataMon* column : {&values->NetGoods, &values->Conai, &values->InlandDuty,
                             &values->MarkState, &values->Transport, &plan->CommDiscountAmount})
@@ -85,10 +87,15 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
     table.SetParamValue("P4", last);
     table.SetParamValue("P5", date);
 
+    // The opening quantity is in the item's base unit: each line's quantity is added in it.
+    erp::ConversionsUoM units;
+    units.LoadProporzioni(item);
     DataDate takenDate;
     for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+        // The charges are per base unit, as the line's price takes them.
         const double charges =
-            values->Conai + values->InlandDuty + values->MarkState + values->Transport;
+            (values->Conai + values->InlandDuty + values->MarkState + values->Transport) *
+            units.GetBaseFactor(line.UoM).value_or(1.0);
         const double unitCost = UnitCostOf(values->NetGoods, plan->CommDiscountAmount, charges);
         // Walked by date: a later date takes over, the first of one date stays.
         if (!m_bBillTaken || header.DocumentDate.Compare(takenDate) > 0) {
@@ -96,9 +103,12 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
             takenDate = header.DocumentDate;
             m_LastBillCost = unitCost;
         }
-        const double qty = line.Qty.IsEmpty() ? 1.0 : line.Qty.GetValue();
-        m_BillsValue += erp::CCurrencyManager::RoundOff(unitCost * qty);
-        m_BillsQty += qty;
+        // A line in a unit that does not convert into the base unit is left out; one without
+        // quantity was charged nothing and adds nothing.
+        DataQty inBase(m_BillsQty);
+        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM)) continue;
+        m_BillsValue += erp::CCurrencyManager::RoundOff(unitCost * line.Qty.GetValue());
+        m_BillsQty = inBase.GetValue();
         ++m_nBills;
     }
     table.Close();

@@ -19,6 +19,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCompanyFiscalYears.h"
 #include "erp/inventory/TULots.h"
+#include "erp/items/ConversionsUoM.h"
 #include "erp/items/TUItemSuppliers.h"
 #include "erp/items/TUItemsFiscalData.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
@@ -126,12 +127,15 @@ tradeparts::PlanDiscountHook::Header CDPianoPurchaseDoc::DescribeHeader() const 
 // Net costs -----------------------------------------------------------------------------------
 
 DataMon CDPianoPurchaseDoc::CalculateNet(const cratestables::TPurchaseDocDetailAddOn* values,
-                                         const DataMon& commercialDiscount) {
+                                         const DataMon& commercialDiscount, double baseUnits) {
     if (!values) return DataMon();
-    // The floor is on the whole cost: charges can make up for a discount above the net value.
-    const double net = values->NetGoods.GetValue() - commercialDiscount.GetValue() +
-                       values->Conai.GetValue() + values->InlandDuty.GetValue() +
-                       values->MarkState.GetValue() + values->Transport.GetValue();
+    // The charges are per base unit, as the line's price takes them: a unit of `baseUnits` base
+    // units bears them that many times. The floor is on the whole cost: charges can make up for
+    // a discount above the net value.
+    const double charges = values->Conai.GetValue() + values->InlandDuty.GetValue() +
+                           values->MarkState.GetValue() + values->Transport.GetValue();
+    const double net =
+        values->NetGoods.GetValue() - commercialDiscount.GetValue() + charges * baseUnits;
     return DataMon(net <= -DataMon::Epsilon ? 0.0 : net);
 }
 
@@ -313,16 +317,23 @@ DataMon CDPianoPurchaseDoc::CalulateAverageCostNet(erp::TItemsFiscalData* row) {
     table.SetParamValue("P3", first);
     table.SetParamValue("P4", last);
     double total = 0.0;
-    double quantity = 0.0;
+    // The opening quantity is in the item's base unit: each line's quantity is added in it (a
+    // line in a unit that does not convert is left out); a line without quantity was charged
+    // nothing and adds nothing.
+    DataQty quantity(0.0);
+    erp::ConversionsUoM units(m_pDocument);
+    units.LoadProporzioni(row->Item);
     for (table.Query(); !table.IsEOF(); table.MoveNext()) {
-        const double q = line.Qty.IsEmpty() ? 1.0 : line.Qty.GetValue();
+        if (!units.AddQuantity(quantity, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM))
+            continue;
+        const double baseUnits = units.GetBaseFactor(line.UoM).value_or(1.0);
         total += erp::CCurrencyManager::RoundOff(
-            CalculateNet(values, plan->CommDiscountAmount).GetValue() * q);
-        quantity += q;
+            CalculateNet(values, plan->CommDiscountAmount, baseUnits).GetValue() *
+            line.Qty.GetValue());
     }
     table.Close();
     const auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
-    const double divisor = row->OpeningQty.GetValue() + quantity;
+    const double divisor = row->OpeningQty.GetValue() + quantity.GetValue();
     if (std::fabs(divisor) < DataQty::Epsilon || !costs) return DataMon();
     return DataMon((costs->InBookInvValueNet.GetValue() + total) / divisor);
 }

@@ -38,7 +38,7 @@ public:
     bool UpdateFiscalAddOn(bool newDocument);
     // The unit cost net of every discount, with the charges; never below 0.
     static DataMon CalculateNet(const cratestables::TPurchaseDocDetailAddOn* values,
-                                const DataMon& commercialDiscount);
+                                const DataMon& commercialDiscount, double baseUnits = 1.0);
     // The item's average net cost over the bills of lading of the row's fiscal year.
     DataMon CalulateAverageCostNet(erp::TItemsFiscalData* row);
 

@@ -59,7 +59,14 @@ void CDOrdQuotaGrigliaVuoti::MapLineControls(std::initializer_list<UINT> items,
                                              std::initializer_list<UINT> discounts) {
     CCommandMap& map = BeginMessageMap();
     for (UINT id : items) map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
-    for (UINT id : quantities) map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
+    // The third and fifth quantity controls are the quantity itself, in the grid and on the
+    // line's detail form: only its own change was typed.
+    int position = 0;
+    for (UINT id : quantities) {
+        const bool typed = position == 2 || position == 4;
+        ++position;
+        map.Control(EN_VALUE_CHANGED, id, [this, typed] { OnQuantityChanged(typed); });
+    }
     for (UINT id : values) map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
     for (UINT id : discounts) map.Control(EN_VALUE_CHANGED, id, [this] { OnDiscountChanged(); });
 }

@@ -77,7 +77,7 @@ public:
 
     // Handlers of the line controls and commands.
     void OnItemChanged() { m_Lines.OnItemChanged(); }
-    void OnQuantityChanged() { m_Lines.OnQuantityChanged(); }
+    void OnQuantityChanged(bool typed) { m_Lines.OnQuantityChanged(typed); }
     void OnUnitValueChanged() { m_Lines.OnUnitValueChanged(); }
     void OnDiscountChanged() { m_Lines.OnDiscountChanged(); }
     void OnCodicePedanaChanged() { m_Lines.OnCodicePedanaChanged(); }

@@ -378,24 +378,24 @@ void GridLineCalculations::OnItemChanged() {
     m_Grid.TypedItem().ItemTyped(line.record);
 }
 
-void GridLineCalculations::OnQuantityChanged() {
+void GridLineCalculations::OnQuantityChanged(bool typed) {
     GridLine line;
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !CurrentLine(line)) return;
     const TypedItemLine::Edit edit(m_Grid.TypedItem(), line.record);
-    const double typed = *line.qty;
+    const double typedQty = *line.qty;
     WithTotalsOnce([&] {
         if (params->PalletManagement) DoQuantity(line);
         CalcolaQtaVuoti();
         DoUnitValue(line, false);
     });
-    WarnOfTypedQuantityReplaced(line, typed);
+    if (typed) WarnOfTypedQuantityReplaced(m_Grid.GetServerDocument(), line, typedQty);
 }
 
 // While a line's packs are automatic its quantity is its packs': a quantity typed on it does
 // not stay, and the user is told what to type instead.
-void GridLineCalculations::WarnOfTypedQuantityReplaced(const GridLine& line, double typed) {
-    CAbstractFormDoc* document = m_Grid.GetServerDocument();
+void GridLineCalculations::WarnOfTypedQuantityReplaced(CAbstractFormDoc* document,
+                                                       const GridLine& line, double typed) {
     if (!document || !line.extras || !*line.extras->packsAuto) return;
     if (std::fabs(typed - static_cast<double>(*line.qty)) < 1e-9) return;
     document->GetMessages()->Add(

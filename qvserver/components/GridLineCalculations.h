@@ -8,6 +8,7 @@
 #include "tbgeneric/Export.h"
 #include "tbgenlib/WinDefs.h"
 
+class CAbstractFormDoc;
 class DataMon;
 class DataObj;
 class SqlConnection;
@@ -69,8 +70,13 @@ public:
 
     // Handlers of the line controls and commands.
     void OnItemChanged();
-    void OnQuantityChanged();
-    void WarnOfTypedQuantityReplaced(const GridLine& line, double typed);
+    // `typed`: the quantity itself was typed, not its unit or its packs, whose change replaces
+    // the quantity as it should.
+    void OnQuantityChanged(bool typed = false);
+    // The purchase lines' warning as well: a quantity typed on a line whose packs stay automatic
+    // does not stay, and the user is told.
+    static void WarnOfTypedQuantityReplaced(CAbstractFormDoc* document, const GridLine& line,
+                                            double typed);
     void OnUnitValueChanged();
     void OnDiscountChanged();
     void OnCodicePedanaChanged();

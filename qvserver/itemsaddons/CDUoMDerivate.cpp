@@ -18,6 +18,7 @@
 #include "tbgenlib/CTabDialog.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbgenlib/WinDefs.h"
+#include "tbges/CDiagnostic.h"
 
 namespace hubitemshooks {
 
@@ -96,6 +97,31 @@ void CDUoMDerivate::OnVuotoChanged() {
     derivate->IsPallet = container->IsPallet;
     unit->SetStorable(true);
     m_pMasterDoc->UpdateDataView();
+}
+
+// A line typed in packs counts them in the item's packs unit, and moves the containers of that
+// unit: without one the packs are taken as base units and no container moves. The item is
+// saved all the same; the user is told which field to fill.
+bool CDUoMDerivate::OnOkTransaction() {
+    erp::DBTComparableUoM* units = m_pMasterDoc ? m_pMasterDoc->GetComparableUoMDBT() : nullptr;
+    erp::DBTItemsGoodsData* goodsDBT = m_pMasterDoc ? m_pMasterDoc->GetGoodsDataDBT() : nullptr;
+    const erp::TItemsGoodsData* goods = goodsDBT ? goodsDBT->GetGoodsData() : nullptr;
+    if (!units || (goods && !goods->PacksUoM.IsEmpty())) return true;
+    for (int i = 0; i < units->GetSize(); ++i) {
+        const TAddOnUoMDerivate* derivate = DerivateOf(units->GetRow(i));
+        if (!derivate || derivate->Empty.IsEmpty()) continue;
+        const erp::TItem* item = m_pMasterDoc->GetItem();
+        m_pMasterDoc->GetMessages()->Add(
+            cwsprintf(_TB("L'articolo %s ha il vuoto %s su un'unità di misura ma nessuna unità "
+                          "dei colli (ERP_ItemsGoodsData_PacksUoM): i colli delle righe contano "
+                          "come unità base e non muovono vuoti.")
+                          .c_str(),
+                      item ? item->Item.GetString().c_str() : "",
+                      derivate->Empty.GetString().c_str()),
+            CDiagnostic::TYPE_WARNING);
+        return true;
+    }
+    return true;
 }
 
 void CDUoMDerivate::OnBuildDataControlLinks(CTabDialog* tabDialog) {

@@ -27,6 +27,8 @@ public:
     using CClientDoc::OnBuildDataControlLinks;
 
     void OnVuotoChanged();
+    // Warns of units that name a container while the item has no packs unit.
+    bool OnOkTransaction() override;
 
 private:
     erp::DItems* m_pMasterDoc = nullptr;

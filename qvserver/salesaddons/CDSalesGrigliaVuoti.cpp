@@ -1,6 +1,8 @@
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 
 #include "erp/sales/DBTSaleDoc.h"
@@ -44,6 +46,8 @@ constexpr const char* kEmptiesUpdated = "Aggiornata la situazione vuoti.";
 // The host's line ids: each field as the grid's column and its twin on the detail form.
 constexpr UINT kItemControls[] = {16169, 16172};
 constexpr UINT kQuantityControls[] = {16044, 16293, 16038, 16707, 16026, 16710, 16025, 16274};
+// The quantity itself, in the grid and on the line's detail form.
+constexpr UINT kTypedQuantityControls[] = {16038, 16026};
 constexpr UINT kValueControls[] = {16060, 16310, 16028, 16277, 41213, 41212, 41214, 41216};
 constexpr UINT kDiscountControls[] = {16030, 16280};
 }  // namespace
@@ -53,8 +57,12 @@ IMPLEMENT_DYNCREATE(CDSalesGrigliaVuoti, hubparts::CDGrigliaVuoti)
 CDSalesGrigliaVuoti::CDSalesGrigliaVuoti() {
     CCommandMap& map = BeginMessageMap();
     for (UINT id : kItemControls) map.Control(EN_VALUE_CHANGED, id, [this] { OnItemChanged(); });
-    for (UINT id : kQuantityControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { OnQuantityChanged(); });
+    for (UINT id : kQuantityControls) {
+        const bool typed =
+            std::find(std::begin(kTypedQuantityControls), std::end(kTypedQuantityControls), id) !=
+            std::end(kTypedQuantityControls);
+        map.Control(EN_VALUE_CHANGED, id, [this, typed] { OnQuantityChanged(typed); });
+    }
     for (UINT id : kValueControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { OnUnitValueChanged(); });
     for (UINT id : kDiscountControls)

@@ -230,7 +230,7 @@ public:
         m_Lines.DoEntryReasonHeadData(reason);
     }
     void OnInvRsnChanged() { m_Lines.OnInvRsnChanged(); }
-    void OnQuantityChanged() { m_Lines.OnQuantityChanged(); }
+    void OnQuantityChanged(bool typed) { m_Lines.OnQuantityChanged(typed); }
     void OnUnitValueChanged() { m_Lines.OnUnitValueChanged(); }
     void OnDiscountChanged() { m_Lines.OnDiscountChanged(); }
     void OnControlloPrezzo() { m_Lines.OnControlloPrezzo(); }

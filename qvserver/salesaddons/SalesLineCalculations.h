@@ -61,7 +61,7 @@ public:
 
     void OnItemChanged();
     void OnInvRsnChanged();
-    void OnQuantityChanged() { m_Shared.OnQuantityChanged(); }
+    void OnQuantityChanged(bool typed) { m_Shared.OnQuantityChanged(typed); }
     void OnUnitValueChanged() { m_Shared.OnUnitValueChanged(); }
     void OnDiscountChanged() { m_Shared.OnDiscountChanged(); }
     void OnCodicePedanaChanged() { m_Shared.OnCodicePedanaChanged(); }

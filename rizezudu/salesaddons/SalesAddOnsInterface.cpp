@@ -1,6 +1,7 @@
 // LendSalesHooks: the loan hooks of delivery notes and returns, entry and add-on interface.
 #include <vector>
 
+#include "rizezudu/salesaddons/CDFatturazioneComodati.h"
 #include "rizezudu/salesaddons/CDFreeLoanStorage.h"
 #include "rizezudu/salesaddons/CDRizezuduDeleting.h"
 #include "rizezudu/salesaddons/CDSalesPeople.h"
@@ -24,6 +25,7 @@ const std::vector<ClientDocAttachDecl>& AttachTable() {
         {"DDN", loanDocs},
         {"DReturnsFromCustomer", loanDocs},
         {"BDSalesDocDeleting", {ClientDocOf<CDRizezuduDeleting>("CDRizezuduDeleting")}},
+        {"BDDeferredInvoicing", {ClientDocOf<CDFatturazioneComodati>("CDFatturazioneComodati")}},
         {"DSalesPeople", {ClientDocOf<CDSalesPeople>("CDSalesPeople")}},
     };
     return table;

@@ -20,6 +20,7 @@
 #include "erp/core/TRCustSupp.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/TInventoryEntries.h"
+#include "erp/items/ConversionsUoM.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TRItems.h"
 #include "erp/purchases/CDPurchaseDocReferences.h"
@@ -86,6 +87,7 @@ bool CDPurchaseAccisa::OnAttachData() {
     m_pDefaultReader->FindRecord();
     m_pDefault = m_pDefaultReader->GetRecord();
     m_pExciseReader = std::make_unique<cratestables::TRAccisaArticolo>(m_pDocument);
+    m_pDocument->SetAmountNotDue([this] { return ExciseServiceAmount(); });
     return AttachDBTSlave(m_pDBTVersamentoAccisa) && AttachDBTSlave(m_pDBTAccisaDocumenti);
 }
 
@@ -148,35 +150,29 @@ bool IsSentExcise(const TAccisaDocumenti& line) {
     return !line.RegisterLine.IsEmpty() || !line.DischargeLine.IsEmpty();
 }
 
-// What the purchase lines of one item give its excise line, as the rebuild takes them: the
-// first line's number and unit, the quantities summed.
-struct ItemExciseSource {
+// The purchase lines of one item as the rebuild reads them, each with its number, unit and
+// quantity: what the item's excise lines are made of.
+struct ItemLineSource {
     int line = 0;
     std::string uom;
     double qty = 0;
 
-    bool operator==(const ItemExciseSource& other) const {
+    bool operator==(const ItemLineSource& other) const {
         return line == other.line && uom == other.uom &&
                std::fabs(qty - other.qty) < DataQty::Epsilon;
     }
 };
 
-ItemExciseSource ExciseSourceOf(const erp::DBTPurchaseDocDetail& lines, const DataStr& item,
-                                bool stored) {
-    ItemExciseSource source;
-    bool first = true;
+std::vector<ItemLineSource> ExciseSourceOf(const erp::DBTPurchaseDocDetail& lines,
+                                           const DataStr& item, bool stored) {
+    std::vector<ItemLineSource> source;
     const std::string wanted = ToUpper(item.GetString());
     const int count = stored ? lines.GetOldSize() : lines.GetSize();
     for (int i = 0; i < count; ++i) {
         const auto* line = dynamic_cast<const erp::TPurchaseDocDetail*>(stored ? lines.GetOldRow(i)
                                                                                : lines.GetRow(i));
         if (!line || ToUpper(line->Item.GetString()) != wanted) continue;
-        if (first) {
-            source.line = line->Line;
-            source.uom = ToUpper(line->UoM.GetString());
-            first = false;
-        }
-        source.qty += line->Qty.GetValue();
+        source.push_back({line->Line, ToUpper(line->UoM.GetString()), line->Qty.GetValue()});
     }
     return source;
 }
@@ -246,6 +242,21 @@ bool CDPurchaseAccisa::IsExciseMovable() {
                                               m_TotaleAccisaEU.FormatData().c_str()),
                                     CDiagnostic::TYPE_ERROR);
     return false;
+}
+
+// The journal entry takes an intra-EU purchase's excise off the supplier's line, and the
+// payables leave it out: the document's own instalments pay the supplier what the payables do.
+double CDPurchaseAccisa::ExciseServiceAmount() {
+    if (!IsExciseOn() || IsBillOfLading() || m_pDefault->InlandDutyItem.IsEmpty() ||
+        !IsSuppIntraEU())
+        return 0.0;
+    const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
+    double amount = 0.0;
+    for (int i = 0; lines && i < lines->GetSize(); ++i)
+        if (const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+            line && line->Item == m_pDefault->InlandDutyItem)
+            amount += line->LineAmount.GetValue();
+    return amount;
 }
 
 bool CDPurchaseAccisa::IsBillOfLading() const {
@@ -445,7 +456,7 @@ void CDPurchaseAccisa::AggiornaAccisaEU() {
     for (int i = 0; i < m_pDBTAccisaDocumenti->GetOldSize(); ++i)
         if (const auto* row =
                 dynamic_cast<const TAccisaDocumenti*>(m_pDBTAccisaDocumenti->GetOldRow(i)))
-            read.emplace(ToUpper(row->Item.GetString()), *row);
+            read.emplace(KeyOf(*row), *row);
     m_pDBTAccisaDocumenti->RemoveAll();
     m_bComparing = true;
     BuildLines(BuildMode::Rebuild, true);
@@ -456,11 +467,17 @@ void CDPurchaseAccisa::AggiornaAccisaEU() {
     KeepCorrections(shown, built, read);
 }
 
+// An item's lines in units that do not convert have an excise line each: the item and the
+// unit name the line.
+std::string CDPurchaseAccisa::KeyOf(const TAccisaDocumenti& line) {
+    return ToUpper(line.Item.GetString()) + '\t' + ToUpper(line.UoM.GetString());
+}
+
 std::map<std::string, TAccisaDocumenti> CDPurchaseAccisa::LinesByItem() const {
     std::map<std::string, TAccisaDocumenti> lines;
     for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i)
         if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i))
-            lines.emplace(ToUpper(row->Item.GetString()), *row);
+            lines.emplace(KeyOf(*row), *row);
     return lines;
 }
 
@@ -479,7 +496,7 @@ void CDPurchaseAccisa::KeepCorrections(const std::map<std::string, TAccisaDocume
     for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i) {
         TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i);
         if (!row) continue;
-        const std::string item = ToUpper(row->Item.GetString());
+        const std::string item = KeyOf(*row);
         const auto typed = shown.find(item);
         const auto before = built.find(item);
         if (typed == shown.end() || before == built.end()) continue;
@@ -566,11 +583,13 @@ void CDPurchaseAccisa::BuildLines(BuildMode mode) {
 void CDPurchaseAccisa::BuildLines(BuildMode mode, bool stored) {
     erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     if (!lines) return;
-    // The first excise line of each item, as ItemFound answers, kept as lines are added.
-    std::unordered_map<std::string, int> firstOfItem;
+    // The excise lines of each item, in the order ItemFound walks them, kept as lines are
+    // added; the item's units read once.
+    std::unordered_map<std::string, std::vector<int>> rowsOfItem;
+    std::unordered_map<std::string, erp::ConversionsUoM> units;
     for (int i = 0; i < m_pDBTAccisaDocumenti->GetSize(); ++i)
         if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(i))
-            firstOfItem.emplace(ToUpper(row->Item.GetString()), i);
+            rowsOfItem[ToUpper(row->Item.GetString())].push_back(i);
     const int count = stored ? lines->GetOldSize() : lines->GetSize();
     for (int i = 0; i < count; ++i) {
         const auto* line = dynamic_cast<const erp::TPurchaseDocDetail*>(stored ? lines->GetOldRow(i)
@@ -578,12 +597,29 @@ void CDPurchaseAccisa::BuildLines(BuildMode mode, bool stored) {
         const TAccisaArticolo* excise = line ? ExciseOfItem(line->Item) : nullptr;
         if (!excise) continue;
         if (mode == BuildMode::AddToUnregistered && IsRegisterLine(line->Item)) continue;
-        const auto [first, added] =
-            firstOfItem.emplace(ToUpper(line->Item.GetString()), m_pDBTAccisaDocumenti->GetSize());
-        IncludeLine(*line, *excise, added ? -1 : first->second);
+        const std::string item = ToUpper(line->Item.GetString());
+        auto [conversions, toLoad] = units.try_emplace(item, m_pDocument);
+        if (toLoad) conversions->second.LoadProporzioni(line->Item);
+        std::vector<int>& rows = rowsOfItem[item];
+        // The line joins the first excise line of its item whose unit its quantity converts
+        // into; one in a unit that converts into none has a line of its own.
+        bool joined = false;
+        for (const int row : rows) {
+            TAccisaDocumenti* target = m_pDBTAccisaDocumenti->GetAccisa(row);
+            if (!target || !conversions->second.AddQuantity(target->Qty, target->UoM,
+                                                            line->Qty.GetValue(), line->UoM))
+                continue;
+            IncludeLine(*line, *excise, row);
+            joined = true;
+            break;
+        }
+        if (joined) continue;
+        rows.push_back(m_pDBTAccisaDocumenti->GetSize());
+        IncludeLine(*line, *excise, -1);
     }
 }
 
+// `found`: the excise line the purchase line's quantity was just added to, -1 for a new one.
 void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
                                    const TAccisaArticolo& excise, int found) {
     const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
@@ -605,7 +641,6 @@ void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
         if (byDegrees) row->GrPlato = excise.Degree;
     } else {
         row = m_pDBTAccisaDocumenti->GetAccisa(found);
-        row->Qty = row->Qty.GetValue() + line.Qty.GetValue();
     }
     if (found >= 0 || byDegrees) {
         row->TotHL = WholeTotHL(row->GrPlato.GetValue() * excise.Hectoliters.GetValue() *

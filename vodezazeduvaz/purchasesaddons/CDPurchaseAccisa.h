@@ -125,8 +125,9 @@ private:
     void BuildLines(BuildMode mode);
     // From the document's lines as they stand, or as they were read (`stored`).
     void BuildLines(BuildMode mode, bool stored);
-    // Copies of the excise lines, by item.
+    // Copies of the excise lines, by item and unit (KeyOf).
     std::map<std::string, cratestables::TAccisaDocumenti> LinesByItem() const;
+    static std::string KeyOf(const cratestables::TAccisaDocumenti& line);
     void KeepCorrections(const std::map<std::string, cratestables::TAccisaDocumenti>& shown,
                          const std::map<std::string, cratestables::TAccisaDocumenti>& built,
                          const std::map<std::string, cratestables::TAccisaDocumenti>& read);
@@ -136,7 +137,6 @@ private:
                            const cratestables::TAccisaDocumenti& typed);
     bool AreLitresCorrected(const cratestables::TAccisaDocumenti& stored);
     void DutyFromKeptLitres(int index);
-    // `found`: the excise line of the item to add to, -1 for a new one.
     void IncludeLine(const erp::TPurchaseDocDetail& line,
                      const cratestables::TAccisaArticolo& excise, int found);
     // False, with the reason in the document's messages, when the save would change or take
@@ -145,6 +145,8 @@ private:
     // The reason a sent line (`index` among the lines as read) stands in the way, as an error.
     bool RefuseForSentLine(const char* text, const cratestables::TAccisaDocumenti& line, int index);
     bool IsBillOfLading() const;
+    // The intra-EU excise service's lines: owed to the state, not to the supplier.
+    double ExciseServiceAmount();
     bool IsExciseOn() const;
     // The excise template's conditions: an intra-EU supplier, excise on, a template set, no
     // bill of lading.

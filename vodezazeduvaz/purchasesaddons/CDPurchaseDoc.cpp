@@ -108,7 +108,8 @@ CDPurchaseDoc::CDPurchaseDoc() {
         .Control(EN_VALUE_CHANGED, IDC_PD_ITEM, [this] { m_Lines.OnItemChanged(); })
         .Control(EN_VALUE_CHANGED, IDC_PD_ITEM_DETAIL, [this] { m_Lines.OnItemChanged(); });
     for (const UINT id : kQuantityControls)
-        map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnQuantityChanged(); });
+        map.Control(EN_VALUE_CHANGED, id,
+                    [this, id] { m_Lines.OnQuantityChanged(id == IDC_PD_QTY); });
     for (const UINT id : kValueControls)
         map.Control(EN_VALUE_CHANGED, id, [this] { m_Lines.OnUnitValueChanged(); });
     MapGridRowControls(map);

@@ -112,8 +112,7 @@ void PurchaseExcisePricing::RicalcolaAccisaRighe(
         if (!HasExcise(*line.item)) {
             if (skipPlainLines) continue;
             *extras.priceWithExcise = *extras.netGoods;
-            const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
-            RefreshAmount(line, *extras.netGoods * quantity, false);
+            RefreshAmount(line, *extras.netGoods * static_cast<double>(*line.qty), false);
             continue;
         }
         copyExcise(line, extras);
@@ -132,7 +131,8 @@ void PurchaseExcisePricing::RicalcolaAccisaRighe(
 DataMon PurchaseExcisePricing::DoCalcoloAccisa(GridLine& line) {
     if (!line.extras || !hubparts::IsExciseLine(*line.lineType)) return DataMon(0.0);
     const hubparts::GridLineExtras& extras = *line.extras;
-    const double quantity = line.qty->IsEmpty() ? 1.0 : static_cast<double>(*line.qty);
+    // A line without quantity is charged nothing, as the host and the plan charge it.
+    const double quantity = *line.qty;
     const double factor = UnitFactor(*line.item, *line.uom);
     double price = *extras.netGoods;
     if (HasExcise(*line.item))

@@ -5,6 +5,7 @@
 #include "erp/items/TRItemsComparableUoM.h"
 #include "qvserver/components/EmptiesLookups.h"
 #include "qvserver/components/GridLine.h"
+#include "qvserver/components/GridLineCalculations.h"
 #include "qvserver/components/GridLineKind.h"
 #include "qvserver/components/LineQuantities.h"
 #include "qvserver/components/PalletsNotice.h"
@@ -32,6 +33,12 @@ void PurchaseLineCalculations::Rebuild(const GridLine& line) {
     m_Grid.m_bRigheGenerate = m_Document.RebuildAfterLine(line.record);
 }
 
+void PurchaseLineCalculations::TakeBaseUnit(GridLine& line) {
+    if (!line.uom || !line.item || !line.uom->IsEmpty() || line.item->IsEmpty()) return;
+    DataStr base;
+    if (m_Grid.MasterData().FindBaseUoM(*line.item, base)) *line.uom = base;
+}
+
 void PurchaseLineCalculations::RefreshView() {
     if (CAbstractFormDoc* document = m_Grid.GetServerDocument()) document->UpdateDataView();
 }
@@ -41,6 +48,7 @@ void PurchaseLineCalculations::RefreshView() {
 void PurchaseLineCalculations::CalcolaQtaVuoti(GridLine& line) {
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!params || !m_Grid.GetServerDocument()) return;
+    TakeBaseUnit(line);
     if (params->PacksUoMMoviment || (m_Kind.baseQuantityWithPallets && params->PalletManagement)) {
         const DataInt packs(hubparts::WholePacks(*line.packs));
         hubparts::LineQuantities(m_Grid.GetServerDocument())
@@ -129,8 +137,10 @@ void PurchaseLineCalculations::DoItem(GridLine& line) {
             *extras.palletAuto = true;
         }
     }
-    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods)
+    if (static_cast<DWORD>(*line.lineType) == erp::enums::SaleLineGoods) {
+        TakeBaseUnit(line);
         m_Document.PrepareLine(line);
+    }
     m_Grid.DoUnitValue(line);
 }
 
@@ -177,10 +187,11 @@ void PurchaseLineCalculations::OnItemChanged() {
     m_Grid.TypedItem().ItemTyped(line.record);
 }
 
-void PurchaseLineCalculations::OnQuantityChanged() {
+void PurchaseLineCalculations::OnQuantityChanged(bool typed) {
     GridLine line;
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!params || !m_Document.CurrentLine(line)) return;
+    const double typedQty = *line.qty;
     // On the line whose item was just typed, whose command has asked for other programs'
     // commits: an edit whose look-ups are all known takes none of SQLite's locks.
     const hubparts::TypedItemLine::Edit edit(m_Grid.TypedItem(), line.record);
@@ -192,6 +203,9 @@ void PurchaseLineCalculations::OnQuantityChanged() {
     }
     CalcolaQtaVuoti(line);
     m_Grid.DoUnitValue(line);
+    if (typed)
+        hubparts::GridLineCalculations::WarnOfTypedQuantityReplaced(m_Grid.GetServerDocument(),
+                                                                    line, typedQty);
 }
 
 void PurchaseLineCalculations::OnPacksChanged() {

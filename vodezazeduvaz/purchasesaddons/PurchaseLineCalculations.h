@@ -44,7 +44,8 @@ public:
 
     // Handlers of the line controls, on the current line.
     void OnItemChanged();
-    void OnQuantityChanged();
+    // `typed`: the quantity itself was typed (not its unit or packs).
+    void OnQuantityChanged(bool typed = false);
     void OnPacksChanged();
     void OnUnitValueChanged();
     void OnCodicePedanaChanged();
@@ -55,6 +56,9 @@ private:
     // After `line` changed.
     void Rebuild(const hubparts::GridLine& line);
     void RefreshView();
+    // A line of an item typed without a unit counts in the item's base unit: its packs are
+    // converted into that unit, never taken as its quantity as they stand.
+    void TakeBaseUnit(hubparts::GridLine& line);
 
     CDGrigliaVuotiAcq& m_Grid;
     const hubparts::GridLineKind& m_Kind;

@@ -84,12 +84,12 @@ TEST_F(ItemCostTest, TheAverageWeighsTheOpeningStockAndEveryBillsQuantity) {
     FiscalData(kDate, {10, 100, 100, 0, 0, 0});
     Bill(1, "2026-03-01", {{1, 5, 30}});
     EXPECT_DOUBLE_EQ(Average(false), (100.0 + 150) / 15);
-    // A line without quantity counts as one, in the value and in the quantity.
+    // A line without quantity was charged nothing: it adds nothing to the value or the quantity.
     Bill(2, "2026-03-02", {{1, 0, 10}});
-    EXPECT_DOUBLE_EQ(Average(false), (100.0 + 150 + 10) / 16);
+    EXPECT_DOUBLE_EQ(Average(false), (100.0 + 150) / 15);
     // Each line's value is rounded to the cent before it is added.
     Bill(3, "2026-03-03", {{1, 3, 0.3333}});
-    EXPECT_DOUBLE_EQ(Average(false), (100.0 + 150 + 10 + 1.0) / 19);
+    EXPECT_DOUBLE_EQ(Average(false), (100.0 + 150 + 1.0) / 18);
 }
 
 TEST_F(ItemCostTest, TheStoredNetNetAverageHoldsOnlyForNetNetWithoutBills) {

@@ -109,9 +109,9 @@ TEST_F(NetCostsTest, TheAverageCountsTheYearsBillsOfEverySupplierOverTheOpeningS
     AfxGetTbCmdManager()->CloseAllDocuments();
     erp::DPurchaseDoc* second = Open();
     second->GetHeader()->Supplier = "S2";
-    CostLine(second, 0, 16, "e1");  // no quantity: one
+    CostLine(second, 0, 16, "e1");  // no quantity: charged nothing, counted nothing
     ASSERT_TRUE(second->SaveRecord());
-    EXPECT_DOUBLE_EQ(FiscalCosts()[2], (40 + 26 + 15) / 7.0);
+    EXPECT_DOUBLE_EQ(FiscalCosts()[2], (40 + 26) / 6.0);
     EXPECT_DOUBLE_EQ(SupplierCost("S1"), 13);
     EXPECT_DOUBLE_EQ(SupplierCost("S2"), 15);
 }

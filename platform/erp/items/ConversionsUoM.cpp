@@ -69,6 +69,23 @@ bool ConversionsUoM::ConvertQuantity(const DataStr& fromUoM, const DataStr& toUo
     return true;
 }
 
+bool ConversionsUoM::AddQuantity(DataQty& total, const DataStr& totalUoM, double qty,
+                                 const DataStr& uom) const {
+    DataQty converted(qty);
+    if (!ConvertQuantity(uom, totalUoM, converted)) return false;
+    total = total.GetValue() + converted.GetValue();
+    return true;
+}
+
+std::optional<int> ConversionsUoM::CompareQuantities(double a, const DataStr& aUoM, double b,
+                                                     const DataStr& bUoM) const {
+    DataQty converted(b);
+    if (!ConvertQuantity(bUoM, aUoM, converted)) return std::nullopt;
+    const double difference = a - converted.GetValue();
+    if (std::fabs(difference) < DataQty::Epsilon) return 0;
+    return difference < 0 ? -1 : 1;
+}
+
 double ConversionsUoM::WholePacks(double packs) {
     const double whole = std::ceil(std::fabs(packs) - DataQty::Epsilon);
     if (whole <= 0) return 0;

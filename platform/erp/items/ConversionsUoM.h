@@ -37,6 +37,16 @@ public:
     // unit has no factor.
     bool ConvertQuantity(const DataStr& fromUoM, const DataStr& toUoM, DataQty& qty) const;
 
+    // Every sum and comparison of quantities of one item goes through these two: a quantity is
+    // never added to, or set against, one in another unit as it stands.
+    // `qty` in `uom` added to `total`, which is kept in `totalUoM`: false, the total untouched,
+    // when the two units do not convert (a missing unit converts into nothing).
+    bool AddQuantity(DataQty& total, const DataStr& totalUoM, double qty, const DataStr& uom) const;
+    // The sign of `a` − `b` (-1, 0 within the quantity epsilon, 1) once `b` is in `a`'s unit;
+    // nothing when the units do not convert.
+    std::optional<int> CompareQuantities(double a, const DataStr& aUoM, double b,
+                                         const DataStr& bUoM) const;
+
     // The whole packs that hold `qty` of the item in `uom`, rounded up past the quantity
     // epsilon (2.05 pallets of 60 packs are 123 packs, not 122 or 124): by the unit's Q3
     // when it has one, otherwise by converting to the item's packs unit. 0 when neither

@@ -55,7 +55,7 @@ bool CDPurchaseDocPymtSched::IsSharedOut() const {
     const TPurchaseDocSummary* summary = document ? document->GetSummary() : nullptr;
     if (!m_pSchedule || !summary) return true;
     const int count = m_pSchedule->GetSize();
-    const long long payable = Cents(summary->PayableAmount);
+    const long long payable = Cents(document->GetAmountDue());
     const long long taxable = Cents(summary->TaxableAmount);
     for (int i = 0; i < count; ++i) {
         const TPurchaseDocPymtSched* instalment = m_pSchedule->GetInstalment(i);
@@ -81,7 +81,7 @@ void CDPurchaseDocPymtSched::OnPymtRecalculation() {
         instalment->InstalmentNo = 1;
     }
     const int count = m_pSchedule->GetSize();
-    const long long payable = Cents(summary->PayableAmount);
+    const long long payable = Cents(document->GetAmountDue());
     const long long taxable = Cents(summary->TaxableAmount);
     for (int i = 0; i < count; ++i) {
         TPurchaseDocPymtSched* instalment = m_pSchedule->GetInstalment(i);

@@ -111,6 +111,12 @@ void DPurchaseDoc::OnTotalsCalculated(const InvoiceTotals& totals) {
     summary->PayableAmount = RoundOff(totals.TaxableAmount + summary->StampsCharges);
 }
 
+double DPurchaseDoc::GetAmountDue() const {
+    const TPurchaseDocSummary* summary = GetSummary();
+    const double payable = summary ? summary->PayableAmount.GetValue() : 0.0;
+    return RoundOff(payable - (m_AmountNotDue ? m_AmountNotDue() : 0.0));
+}
+
 DBTPurchaseDocDetail* DPurchaseDoc::GetLinesDBT() const {
     return dynamic_cast<DBTPurchaseDocDetail*>(GetDBTObject(RUNTIME_CLASS(DBTPurchaseDocDetail)));
 }
@@ -239,11 +245,25 @@ bool DPurchaseDoc::OnBeforeOkTransaction() {
     if (header->DocumentDate.IsEmpty()) header->DocumentDate = AfxGetApplicationDate();
     if (header->PostingDate.IsEmpty()) header->PostingDate = header->DocumentDate;
     if (!IsAccTplKept()) return false;
+    GiveLinesUnits();
     if (DBTPurchaseDocDetail* lines = GetLinesDBT())
         for (int i = 0; i < lines->GetSize(); ++i) CalculateValues(lines->GetRow(i));
     InvalidateCalculations(0);
     UpdateCalculations(0);
     return true;
+}
+
+// A quantity means nothing apart from its unit: a line of an item typed without one counts in
+// the item's base unit. An item that has no base unit has no unit at all, and its lines none.
+void DPurchaseDoc::GiveLinesUnits() {
+    DBTPurchaseDocDetail* lines = GetLinesDBT();
+    TRItems items(this);
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        TPurchaseDocDetail* line = lines->GetLine(i);
+        if (!line || line->Item.IsEmpty() || !line->UoM.IsEmpty()) continue;
+        if (items.FindRecord(line->Item) == TableReader::FOUND)
+            line->UoM = items.GetRecord()->BaseUoM;
+    }
 }
 
 // After every client document's before-save step, which may have added lines (the intra-EU

@@ -5,7 +5,9 @@
 // none was typed, the next number of its type and fiscal year. Lines are calculated as on the
 // sales documents; the named event "OnCalculateCustomAccisa" fired with a line asks for its
 // values again, as a change of the line does.
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "erp/purchases/ADMPurchaseDocObj.h"
 #include "erp/purchases/PurchaseMultipleFulfilment.h"
@@ -55,6 +57,10 @@ public:
     HKLItems* GetHKLItems() const { return m_pHKLItems; }
     TPurchaseDocSummary* GetSummary() const;
     TPurchaseDocShipping* GetShipping() const;
+    // What the supplier is paid, which the payment schedule shares out: the payable amount
+    // less what a library keeps out of it (an intra-EU purchase's excise, paid to the state).
+    double GetAmountDue() const;
+    void SetAmountNotDue(std::function<double()> amount) { m_AmountNotDue = std::move(amount); }
     // The stored value of the document type (enumeration 150) of this kind of document.
     virtual DWORD GetDocumentType() const = 0;
     // The line's net price and amount from its quantity, unit value and discount.
@@ -103,6 +109,8 @@ protected:
     void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
 private:
+    // The item's base unit to each line of an item typed without a unit.
+    void GiveLinesUnits();
     // False, with an error, for a template the company does not keep; an empty one is kept.
     bool IsAccTplKept();
     // The document date changed: a posting date that followed it (or none) follows it still.
@@ -121,6 +129,7 @@ private:
     bool m_bConfirming = false;
     // The document date the posting date last followed; empty once it has a date of its own.
     DataDate m_FollowedDate;
+    std::function<double()> m_AmountNotDue;
 };
 
 }  // namespace erp

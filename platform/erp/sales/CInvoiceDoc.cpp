@@ -58,6 +58,9 @@ bool CInvoiceDoc::CalculateValues(SqlRecord* line) {
     }
     const InvoiceLineColumns& c = kept.columns;
     if (!kept.hasColumns || !line->IsStorable() || !IsPricedLine(*c.LineType)) return {};
+    // A total gift keeps its taxable amount on the line, where the advertising reads it: the
+    // customer pays nothing of it.
+    if (c.SaleType && *c.SaleType == DataEnum(enums::SaleTypeTotalGift)) return {};
     const double qty = *c.Qty;
     const double unitValue = *c.UnitValue;
     if (!kept.goodsKnown || qty != kept.qty || unitValue != kept.unitValue) {

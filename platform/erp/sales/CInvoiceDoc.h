@@ -34,6 +34,8 @@ struct InvoiceLineColumns {
     DataMon* NetPrice = nullptr;
     DataMon* TaxableAmount = nullptr;
     DataMon* TotalAmount = nullptr;
+    // The kind of sale (enumeration 56), on the documents whose lines have one.
+    DataEnum* SaleType = nullptr;
 };
 
 // The columns of a line record that names them as the host's line records do.
@@ -43,6 +45,7 @@ InvoiceLineColumns LineColumnsOf(TLine& line) {
                          &line.Qty,          &line.UnitValue, &line.DiscountFormula, &line.NetPrice,
                          &line.TaxableAmount};
     if constexpr (requires { line.TotalAmount; }) c.TotalAmount = &line.TotalAmount;
+    if constexpr (requires { line.SaleType; }) c.SaleType = &line.SaleType;
     return c;
 }
 

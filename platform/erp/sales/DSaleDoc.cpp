@@ -12,6 +12,8 @@
 #include "erp/core/TRCustSuppCustomerOptions.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TRItems.h"
 #include "erp/sales/CollectedDocuments.h"
 #include "erp/sales/DBTSaleDoc.h"
 #include "erp/sales/DBTSaleDocCrossReferences.h"
@@ -382,9 +384,23 @@ bool DSaleDoc::DoItemChanged(TSaleDocDetail* line, HotKeyLink* itemLookup, DataO
     if (!line || !header) return false;
     const bool found =
         PriceItem(line, header->CustSupp, header->PriceList, header->DocumentDate, itemLookup);
+    // The line is sold as its item is (a gift item is a gift), until the user types another.
+    if (found) TakeSaleTypeOfItem(*line, itemLookup);
     CalculateValues(line);
     CalculateTotalAmount();
     return found;
+}
+
+void DSaleDoc::TakeSaleTypeOfItem(TSaleDocDetail& line, HotKeyLink* itemLookup) {
+    const auto* looked =
+        itemLookup ? dynamic_cast<TItem*>(itemLookup->GetAttachedRecord()) : nullptr;
+    if (looked && !looked->Item.IsEmpty() && looked->Item == line.Item) {
+        line.SaleType = looked->SaleType;
+        return;
+    }
+    TRItems items(this);
+    if (items.FindRecord(line.Item) == TableReader::FOUND)
+        line.SaleType = items.GetRecord()->SaleType;
 }
 
 void DSaleDoc::OnItemChanged() {

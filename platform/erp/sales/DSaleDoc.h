@@ -116,6 +116,7 @@ private:
     // A new document shows the number it would take with its type and date.
     void ShowProvisionalNumber();
     void OnDateChanged();
+    void TakeSaleTypeOfItem(TSaleDocDetail& line, HotKeyLink* itemLookup);
     void OnItemChanged();
     void OnChargesChanged();
     // The branch lookup searches the branches of the header's customer or supplier.

@@ -7,10 +7,10 @@ namespace erp {
 
 namespace {
 constexpr const char* kCopiedLineColumns[] = {
-    "LineType",      "Item",      "Description", "Lot",
-    "UoM",           "Qty",       "UnitValue",   "DiscountFormula",
-    "PacksUoM",      "Packs",     "NoPrint",     "InStatistics",
-    "OffsetAccount", "NetWeight", "GrossWeight", "GrossVolume"};
+    "LineType",    "Item",         "Description",     "Lot",       "UoM",
+    "Qty",         "UnitValue",    "DiscountFormula", "PacksUoM",  "Packs",
+    "NoPrint",     "InStatistics", "OffsetAccount",   "NetWeight", "GrossWeight",
+    "GrossVolume", "SaleType"};
 }  // namespace
 
 void QueryLinesOf(SqlTable& lines, DataObj& idColumn, DataObj& lineColumn, long id) {

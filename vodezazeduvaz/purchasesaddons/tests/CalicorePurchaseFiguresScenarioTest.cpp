@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "PurchaseScenario.h"
+#include "testing/LibrariesLeftOut.h"
 
 namespace {
 
@@ -21,12 +21,7 @@ protected:
     static constexpr const char* kReturn = "ERP.Sales.Documents.ReturnToSupplier";
 
     void TearDown() override {
-        if (m_bLibDirChanged) {
-            if (m_LibDir)
-                setenv("CALICORE_LIB_DIR", m_LibDir->c_str(), 1);
-            else
-                unsetenv("CALICORE_LIB_DIR");
-        }
+        m_pWithoutTrade.reset();
         PurchaseScenario::TearDown();
     }
 
@@ -134,53 +129,25 @@ protected:
             "QV_InlandDutyDoc WHERE Document_Id = " +
             std::to_string(id));
     }
-    // The document's amounts, what it pays, and its one automatic instalment paying all of it.
-    void ExpectFigures(long id, const Rows& amounts, double payable) const {
+    // The document's amounts, what it pays, and its one automatic instalment paying the
+    // supplier all of it but an intra-EU excise (`duty`), which is paid to the state.
+    void ExpectFigures(long id, const Rows& amounts, double payable, double duty = 0) const {
         EXPECT_EQ(Amounts(id), amounts);
         EXPECT_EQ(Payable(id), (Rows{{payable, payable}}));
-        EXPECT_EQ(Schedule(id), (Rows{{1LL, payable, payable, 0LL}}));
+        EXPECT_EQ(Schedule(id), (Rows{{1LL, payable - duty, payable, 0LL}}));
     }
 
     // The test's company made again, and every further calicore run of the test, with the
     // build's libraries less the plan's (the trade libraries).
     void WithoutTradeLibraries() {
-        const char* dir = std::getenv("CALICORE_LIB_DIR");
-        const std::filesystem::path lib =
-            dir && *dir
-                ? std::filesystem::path(dir)
-                : std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "lib";
-        std::ifstream in(lib / "calicore.manifest");
-        ASSERT_TRUE(in) << lib;
-        const std::filesystem::path reduced = folder / "lib";
-        std::filesystem::create_directories(reduced);
-        std::ofstream out(reduced / "calicore.manifest");
-        int left = 0;
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("Trade", 0) == 0) {
-                ++left;
-                continue;
-            }
-            std::istringstream fields(line);
-            std::string name, file, ns;
-            std::getline(fields, name, '\t');
-            std::getline(fields, file, '\t');
-            std::getline(fields, ns, '\t');
-            out << name << '\t' << std::filesystem::absolute(lib / file).string() << '\t' << ns
-                << '\n';
-        }
-        ASSERT_GT(left, 0);
-        out.close();
-        m_LibDir = dir ? std::optional<std::string>(dir) : std::nullopt;
-        m_bLibDirChanged = true;
-        setenv("CALICORE_LIB_DIR", reduced.c_str(), 1);
+        m_pWithoutTrade = std::make_unique<LibrariesLeftOut>("Trade");
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Db() + suffix);
         const ProgramRun init = Calicore("init --db " + Db());
         ASSERT_EQ(init.exitCode, 0) << init.output;
     }
 
 private:
-    std::optional<std::string> m_LibDir;
-    bool m_bLibDirChanged = false;
+    std::unique_ptr<LibrariesLeftOut> m_pWithoutTrade;
 };
 
 // A national invoice prices the excise into its line and adds the deposit line; an intra-EU one
@@ -197,11 +164,11 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, TheInstalmentsPayWhatTheInvoiceIsSto
 
     // 5 cases at 10.00: 50.00; 12 x 0.33 x 5 = 19.8 degree-hectolitres, 20 at 2.00: 40.00.
     ASSERT_NO_FATAL_FAILURE(Invoice("EU", "BEER", "CT", 5));
-    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90);
+    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
     // 8 cases: 80.00; 12 x 0.33 x 8 = 31.68, 32 at 2.00: 64.00.
     ASSERT_NO_FATAL_FAILURE(
         EditPurchase(2, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 8}]})"));
-    ExpectFigures(2, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144);
+    ExpectFigures(2, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144, 64);
 
     // 5 bottles at 10.00 less 10 %.
     ASSERT_NO_FATAL_FAILURE(Invoice("S2", "WATER", "BT", 5));
@@ -233,10 +200,10 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, AnEditThatDoesNotCommitLeavesTheInst
         const ProgramRun run = Edit(kInvoice, 1, edit);
         unsetenv("CALICORE_TEST_KILL");
         EXPECT_NE(run.exitCode, 0) << run.output;
-        ExpectFigures(1, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90);
+        ExpectFigures(1, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
     }
     ASSERT_NO_FATAL_FAILURE(EditPurchase(1, edit));
-    ExpectFigures(1, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144);
+    ExpectFigures(1, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144, 64);
 }
 
 // The excise line corrected on the tab keeps its degrees and quantity, and its duty is worked
@@ -288,7 +255,7 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, WithoutThePlansLibrariesTheLinesCost
     ASSERT_NO_FATAL_FAILURE(Invoice("S1", "BEER", "CT", 40));
     ExpectFigures(1, Rows{{"BEER", 640.0}, {"CAUZ", 100.0}}, 740);
     ASSERT_NO_FATAL_FAILURE(Invoice("EU", "BEER", "CT", 5));
-    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90);
+    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
     ASSERT_NO_FATAL_FAILURE(
         EditPurchase(1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 30}]})"));
     ExpectFigures(1, Rows{{"BEER", 480.0}, {"CAUZ", 75.0}}, 555);

@@ -359,7 +359,7 @@ TEST_F(ReturnSuppTest, ALinesPriceFollowsItsExciseAndItsSupplier) {
         {"an excise item", "S1", {"BEER", "PZ", 2}, "", 9.38, 18.76},
         {"an intra-EU supplier keeps the amount", "EU1", {"BEER", "PZ", 2}, "", 9.38, 1},
         {"no excise: the net", "S1", {"RESO", "NR", 4}, "10", 8.1, 32.4},
-        {"no excise, no quantity: one", "S1", {"RESO", "NR", 0}, "10", 8.1, 8.1},
+        {"no excise, no quantity: nothing", "S1", {"RESO", "NR", 0}, "10", 8.1, 0},
         {"no excise, intra-EU: still priced", "EU1", {"RESO", "NR", 4}, "", 9, 36},
     };
     for (const auto& c : cases) {

@@ -402,10 +402,11 @@ TEST_F(CalicoreAgreementsScenarioTest, AnEditedInvoicePostsWhatEnteringItSoPosts
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(PostedBy(changed), PostedBy(changed + 1));
     }
-    // The second case, spelt out: the movement names the new customer and salesperson.
+    // The second case, spelt out: the movement names the new customer and salesperson; the
+    // invoice's taxable total leaves out the 8.00 of the total gift, which its line keeps.
     EXPECT_EQ(Query("SELECT Customer, Salesperson, TotTaxableAmount FROM QV_AdvMaterial WHERE "
                     "Document_Id = 3"),
-              (Rows{{"C002", "A2", 1778.0}}));
+              (Rows{{"C002", "A2", 1770.0}}));
     EXPECT_EQ(Query("SELECT DISTINCT Customer FROM QV_AdvMaterialDetail WHERE Document_Id = 3"),
               (Rows{{"C002"}}));
 }

@@ -75,6 +75,28 @@ TEST_F(ConversionsUoMTest, ConvertsBetweenUnitsThroughTheBaseUnitAndNeverByAZero
         << "nothing loaded";
 }
 
+// 2 cases and 6 bottles are 54 bottles, or 2.25 cases, never 8 of either; a unit that does not
+// convert (no factor, unknown, missing) adds nothing and compares with nothing.
+TEST_F(ConversionsUoMTest, QuantitiesAddAndCompareOnlyThroughTheirUnits) {
+    ConversionsUoM conversions;
+    ASSERT_TRUE(conversions.LoadProporzioni(DataStr("BEER")));
+    DataQty cases(2);
+    EXPECT_TRUE(conversions.AddQuantity(cases, DataStr("CT"), 6, DataStr("BT")));
+    EXPECT_NEAR(cases.GetValue(), 2.25, 1e-9);
+    DataQty bottles(6);
+    EXPECT_TRUE(conversions.AddQuantity(bottles, DataStr("bt"), 2, DataStr("CT")));
+    EXPECT_NEAR(bottles.GetValue(), 54, 1e-9);
+    for (const char* other : {"NOF", "XX", ""}) {
+        DataQty total(2);
+        EXPECT_FALSE(conversions.AddQuantity(total, DataStr("CT"), 6, DataStr(other))) << other;
+        EXPECT_DOUBLE_EQ(total.GetValue(), 2) << other;
+        EXPECT_FALSE(conversions.CompareQuantities(2, DataStr("CT"), 6, DataStr(other))) << other;
+    }
+    EXPECT_EQ(conversions.CompareQuantities(2, DataStr("CT"), 48, DataStr("BT")), 0);
+    EXPECT_EQ(conversions.CompareQuantities(2, DataStr("CT"), 8, DataStr("BT")), 1);
+    EXPECT_EQ(conversions.CompareQuantities(30, DataStr("BT"), 2, DataStr("CT")), -1);
+}
+
 TEST_F(ConversionsUoMTest, PacksAreWholeAndTakeTheQuantityEpsilonIntoAccount) {
     // The naive product truncates to 122: 2.05 * 60 is 122.99999999999999 in a double.
     ASSERT_LT(2.05 * 60, 123.0);
