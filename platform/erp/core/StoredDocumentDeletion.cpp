@@ -43,9 +43,12 @@ namespace {
 // What the document said while it was being deleted: why it refused, or what failed after.
 std::string ReasonsOf(const CMessages& messages) {
     std::string reasons;
-    for (const CMessages::Message& message : messages.GetMessages())
-        if (message.type != CMessages::MSG_HINT && !message.text.empty())
+    for (const CMessages::Message& message : messages.GetMessages()) {
+        // A rule drawn under a message says nothing of its own.
+        const bool rule = message.text.find_first_not_of("_=- \n") == std::string::npos;
+        if (message.type != CMessages::MSG_HINT && !rule)
             reasons += (reasons.empty() ? ": " : "; ") + message.text;
+    }
     return reasons;
 }
 
