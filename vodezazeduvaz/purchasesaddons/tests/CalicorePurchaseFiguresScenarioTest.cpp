@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "PurchaseScenario.h"
+#include "testing/LibrariesLeftOut.h"
 
 namespace {
 
@@ -21,12 +21,7 @@ protected:
     static constexpr const char* kReturn = "ERP.Sales.Documents.ReturnToSupplier";
 
     void TearDown() override {
-        if (m_bLibDirChanged) {
-            if (m_LibDir)
-                setenv("CALICORE_LIB_DIR", m_LibDir->c_str(), 1);
-            else
-                unsetenv("CALICORE_LIB_DIR");
-        }
+        m_LeftOut.reset();
         PurchaseScenario::TearDown();
     }
 
@@ -144,43 +139,15 @@ protected:
     // The test's company made again, and every further calicore run of the test, with the
     // build's libraries less the plan's (the trade libraries).
     void WithoutTradeLibraries() {
-        const char* dir = std::getenv("CALICORE_LIB_DIR");
-        const std::filesystem::path lib =
-            dir && *dir
-                ? std::filesystem::path(dir)
-                : std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "lib";
-        std::ifstream in(lib / "calicore.manifest");
-        ASSERT_TRUE(in) << lib;
-        const std::filesystem::path reduced = folder / "lib";
-        std::filesystem::create_directories(reduced);
-        std::ofstream out(reduced / "calicore.manifest");
-        int left = 0;
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("Trade", 0) == 0) {
-                ++left;
-                continue;
-            }
-            std::istringstream fields(line);
-            std::string name, file, ns;
-            std::getline(fields, name, '\t');
-            std::getline(fields, file, '\t');
-            std::getline(fields, ns, '\t');
-            out << name << '\t' << std::filesystem::absolute(lib / file).string() << '\t' << ns
-                << '\n';
-        }
-        ASSERT_GT(left, 0);
-        out.close();
-        m_LibDir = dir ? std::optional<std::string>(dir) : std::nullopt;
-        m_bLibDirChanged = true;
-        setenv("CALICORE_LIB_DIR", reduced.c_str(), 1);
+        m_LeftOut.emplace(folder, "Trade");
+        ASSERT_GT(m_LeftOut->GetLeftOut(), 0);
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Db() + suffix);
         const ProgramRun init = Calicore("init --db " + Db());
         ASSERT_EQ(init.exitCode, 0) << init.output;
     }
 
 private:
-    std::optional<std::string> m_LibDir;
-    bool m_bLibDirChanged = false;
+    std::optional<LibrariesLeftOut> m_LeftOut;
 };
 
 // A national invoice prices the excise into its line and adds the deposit line; an intra-EU one

@@ -4,9 +4,12 @@
 // taxable amount. Each total worked out by hand.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "PactBatchesScenario.h"
+#include "testing/LibrariesLeftOut.h"
 
 namespace pactbatchtests {
 namespace {
@@ -14,8 +17,7 @@ namespace {
 class BudgetValueFiguresTest : public PactBatchesScenario {
 protected:
     // BIRRA bears 0.20 of excise on each unit; FRIGO none. C001 reaches 1% on 1000 of value.
-    void SetUp() override {
-        PactBatchesScenario::SetUp();
+    void Company() {
         ASSERT_NO_FATAL_FAILURE(Masters());
         std::ofstream(folder / "change.json")
             << R"({"header": {"QV_SaleDefault_IsInlandDuty": true}})";
@@ -34,11 +36,28 @@ protected:
                                                    std::to_string(7013LL * 65536 + 1) +
                                                    R"(, "Massimale": 1000, "DiscountFormula": "1"}])"));
     }
+    void Figures();
 };
 
 // An invoice of 2000 FRIGO at 1.00 and 500 BIRRA at 1.00 (1.20 with its excise): 2600 of
-// taxable amount, 2500 net of the excise; FRIGO's 2000 counts whole under both options.
+// taxable amount, 2500 net of the excise; FRIGO's 2000 counts whole under both options. The
+// same with the commercial plan's libraries left out of the manifest.
 TEST_F(BudgetValueFiguresTest, ALineWithoutAccessoryCostsCountsItsTaxableAmount) {
+    for (const bool withoutTrade : {false, true}) {
+        SCOPED_TRACE(withoutTrade ? "without the Trade libraries" : "every library");
+        std::optional<LibrariesLeftOut> leftOut;
+        if (withoutTrade) {
+            leftOut.emplace(folder, "Trade");
+            ASSERT_GT(leftOut->GetLeftOut(), 0);
+            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Db() + suffix);
+            ASSERT_EQ(Calicore("init --db " + Db()).exitCode, 0);
+        }
+        ASSERT_NO_FATAL_FAILURE(Company());
+        ASSERT_NO_FATAL_FAILURE(Figures());
+    }
+}
+
+void BudgetValueFiguresTest::Figures() {
     const ProgramRun sale = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
         "lines": [{"Item": "FRIGO", "Qty": 2000, "UnitValue": 1},
                   {"Item": "BIRRA", "Qty": 500, "UnitValue": 1}],
