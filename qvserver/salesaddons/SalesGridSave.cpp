@@ -195,8 +195,8 @@ bool SalesGridSave::CercaVuotiPerdere() {
         allOneWay = allOneWay && row->IsOneWay;
     }
     const bool postsOneWay = !m_Grid.IsCreditNote() && !m_Grid.IsReturnDocument();
-    return hubparts::DecideOneWayPosting(*pTestaVuoti, anyOneWay, allOneWay,
-                                         params->ContextOneWay, postsOneWay);
+    return hubparts::DecideOneWayPosting(*pTestaVuoti, anyOneWay, allOneWay, params->ContextOneWay,
+                                         postsOneWay);
 }
 
 // The host numbers a note at its save: cleared, an unissued note would be stored without a

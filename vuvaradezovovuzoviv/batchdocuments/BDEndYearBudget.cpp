@@ -251,7 +251,8 @@ void BDEndYearBudget::CaricaAmbiti(const std::string& customer) {
 }
 
 bool BDEndYearBudget::HasAccessoryCosts(const hubtables::TSaleDocDetailAddOn& extra) {
-    for (const DataMon* cost : {&extra.InlandDuty, &extra.MarkState, &extra.Transport, &extra.Conai})
+    for (const DataMon* cost :
+         {&extra.InlandDuty, &extra.MarkState, &extra.Transport, &extra.Conai})
         if (!cost->IsEmpty()) return true;
     return false;
 }

@@ -29,7 +29,7 @@ class TSaleDocDetail;
 namespace hubtables {
 class TCalicoreDefault;
 class TSaleDocDetailAddOn;
-}
+}  // namespace hubtables
 namespace pacttables {
 class TCustomerBudget;
 }

@@ -42,12 +42,11 @@ protected:
                                          "ERP_ItemSuppliers_Supplier": "FONTE"}})"));
     }
     void Bill(const std::string& date, int bottles, double price) const {
-        ASSERT_NO_FATAL_FAILURE(
-            StepAt(date, "doc ERP.Purchases.Documents.BillOfLading",
-                   R"({"header": {"ERP_PurchaseDoc_Supplier": "FONTE",
+        ASSERT_NO_FATAL_FAILURE(StepAt(date, "doc ERP.Purchases.Documents.BillOfLading",
+                                       R"({"header": {"ERP_PurchaseDoc_Supplier": "FONTE",
                    "ERP_PurchaseDoc_Reason": "ACQ"}, "lines": [{"Item": "ACQUA1L", "UoM": "BT",
                    "Qty": )" + std::to_string(bottles) +
-                       R"(, "UnitValue": )" + std::to_string(price) + "}]}"));
+                                           R"(, "UnitValue": )" + std::to_string(price) + "}]}"));
     }
 };
 

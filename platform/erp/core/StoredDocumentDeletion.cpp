@@ -62,9 +62,8 @@ bool StoredDocumentDeletion::DeleteOne(const SqlRecord& header, const DataLng& i
     CTbCommandManager* manager = AfxGetTbCmdManager();
     CAbstractFormDoc* document = manager->RunDocument(documentNamespace, "BackGround", &m_Batch);
     if (!document) {
-        m_Batch.GetMessages()->Add("Il documento " + id.FormatData() +
-                                       " non è stato cancellato: impossibile aprirlo",
-                                   16);
+        m_Batch.GetMessages()->Add(
+            "Il documento " + id.FormatData() + " non è stato cancellato: impossibile aprirlo", 16);
         return false;
     }
     SqlRecord* master = document->GetMaster() ? document->GetMaster()->GetRecord() : nullptr;
@@ -79,8 +78,7 @@ bool StoredDocumentDeletion::DeleteOne(const SqlRecord& header, const DataLng& i
         deleted = document->BrowseRecord() && document->DeleteRecord();
     }
     const std::string reasons = ReasonsOf(*document->GetMessages());
-    const std::string record =
-        " (" + header.GetColumnName(&id) + "=" + id.FormatData() + ")";
+    const std::string record = " (" + header.GetColumnName(&id) + "=" + id.FormatData() + ")";
     if (!deleted)
         m_Batch.GetMessages()->Add(
             "Il documento " + id.FormatData() + record + " non è stato cancellato" + reasons, 16);

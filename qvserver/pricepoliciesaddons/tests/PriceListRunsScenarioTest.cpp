@@ -34,8 +34,9 @@ protected:
         return run;
     }
     PriceRows Prices() const {
-        return Query("SELECT Item, Price FROM ERP_ItemsPriceLists WHERE PriceList = 'L1' ORDER BY "
-                     "Item");
+        return Query(
+            "SELECT Item, Price FROM ERP_ItemsPriceLists WHERE PriceList = 'L1' ORDER BY "
+            "Item");
     }
 };
 

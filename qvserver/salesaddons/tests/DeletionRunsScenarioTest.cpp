@@ -34,8 +34,9 @@ protected:
 TEST_F(DeletionRunsScenarioTest, ANoteWhoseEntryCannotGoIsNamedAndTheRunExitsThree) {
     ASSERT_NO_FATAL_FAILURE(Note());
     ASSERT_EQ(EmptiesEntries(), 1);
-    Query("CREATE TRIGGER refuse_entries BEFORE DELETE ON ERP_InventoryEntries WHEN OLD.Notes = "
-          "'Movimento vuoti' BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    Query(
+        "CREATE TRIGGER refuse_entries BEFORE DELETE ON ERP_InventoryEntries WHEN OLD.Notes = "
+        "'Movimento vuoti' BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
     const ProgramRun run = With(kDeletingWizard, kDeleteNotes);
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Il documento 1 (SaleDocId=1) è stato cancellato, ma ciò che "

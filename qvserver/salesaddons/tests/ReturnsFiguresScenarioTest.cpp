@@ -31,9 +31,10 @@ protected:
                                  "QV_SaleDefault_MsgBookInvReturn": false,
                                  "QV_SaleDefault_PostBookInvReturn": )") +
                      (refuse ? "true" : "false") + "}}"));
-        ASSERT_NO_FATAL_FAILURE(Step("doc ERP.CustomersSuppliers.Documents.Customers --key "
-                                     "CustSupp=BAR01",
-                                     R"({"lines": [{"row": 1, "Storage": "SEDE"}]})"));
+        ASSERT_NO_FATAL_FAILURE(
+            Step("doc ERP.CustomersSuppliers.Documents.Customers --key "
+                 "CustSupp=BAR01",
+                 R"({"lines": [{"row": 1, "Storage": "SEDE"}]})"));
     }
     // A document for B1 of `reason` with `cases` of BIRRA66 (a CASSA12 each) and `returned`
     // empty crates typed in the grid.
@@ -166,8 +167,7 @@ TEST_F(ReturnsFiguresScenarioTest, AReturnOfOneWayBottlesPostsNoOneWayEntry) {
                     "FROM QV_SaleEmptyMovDetail WHERE Empty = 'BOTT' ORDER BY Document_Id"),
               (ReturnsRows{{note, "BOTT", 2.0, 0.0, 1LL}, {back, "BOTT", 0.0, 1.0, 1LL}}));
     EXPECT_EQ(Query("SELECT OneWay_Id > 0 FROM QV_SaleEmptyMov WHERE Document_Id IN (" +
-                    std::to_string(note) + ", " + std::to_string(back) +
-                    ") ORDER BY Document_Id"),
+                    std::to_string(note) + ", " + std::to_string(back) + ") ORDER BY Document_Id"),
               (ReturnsRows{{1LL}, {0LL}}));
     // The one-way entries: the note's 2 bottles, and nothing else.
     EXPECT_EQ(Query("SELECT d.Item, d.Qty FROM ERP_InventoryEntriesDetail d JOIN "

@@ -40,12 +40,11 @@ protected:
                                       "RegisterType=B"));
     }
     void Bill(const std::string& date, int bottles) const {
-        const CalicoreRun bill =
-            On(date, "doc ERP.Purchases.Documents.BillOfLading",
-               R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO",
+        const CalicoreRun bill = On(date, "doc ERP.Purchases.Documents.BillOfLading",
+                                    R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO",
                "ERP_PurchaseDoc_Reason": "ACQ"}, "lines": [{"Item": "LIQUORE", "UoM": "BT",
                "Qty": )" + std::to_string(bottles) +
-                   R"(, "UnitValue": 5}]})");
+                                        R"(, "UnitValue": 5}]})");
         ASSERT_EQ(bill.exitCode, 0) << date << ": " << bill.output;
     }
 };
@@ -72,8 +71,9 @@ TEST_F(StockExportFiguresTest, TheStockAtADateSumsThatDatesFiscalYear) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.runDate);
-        const CalicoreRun run = On(c.runDate, "run Calicore.QVTeleAccise.BatchDocuments.ExportDogana",
-                                   R"({"header": {"OnlyGiacenza": true}})");
+        const CalicoreRun run =
+            On(c.runDate, "run Calicore.QVTeleAccise.BatchDocuments.ExportDogana",
+               R"({"header": {"OnlyGiacenza": true}})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(CustomsFile(c.file), HasSubstr(c.record)) << CustomsFile(c.file);
     }

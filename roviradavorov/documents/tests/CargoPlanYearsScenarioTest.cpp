@@ -17,9 +17,9 @@ protected:
     std::string Plan(const std::string& date) const {
         const auto file = folder / "plan.json";
         std::ofstream(file) << R"({"header": {"CP_CargoPlan_DeliveryDate": ")" + date + R"("}})";
-        const ProgramRun run = Calicore("doc Calicore.RovirAdAvorov.Documents.CargoPlan --db " +
-                                        Db() + " --date " + date + " --json '" + file.string() +
-                                        "'");
+        const ProgramRun run =
+            Calicore("doc Calicore.RovirAdAvorov.Documents.CargoPlan --db " + Db() + " --date " +
+                     date + " --json '" + file.string() + "'");
         EXPECT_EQ(run.exitCode, 0) << date << ": " << run.output;
         return std::get<std::string>(
             Query("SELECT CargoPlanNo FROM CP_CargoPlan ORDER BY CargoPlan_Id DESC")[0][0]);

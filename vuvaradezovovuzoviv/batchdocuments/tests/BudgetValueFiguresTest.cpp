@@ -21,9 +21,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Masters());
         std::ofstream(folder / "change.json")
             << R"({"header": {"QV_SaleDefault_IsInlandDuty": true}})";
-        ProgramRun run = Calicore(
-            "doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1 --db " + Db() +
-            " --json '" + (folder / "change.json").string() + "'");
+        ProgramRun run =
+            Calicore("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1 --db " +
+                     Db() + " --json '" + (folder / "change.json").string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         std::ofstream(folder / "change.json")
             << R"({"header": {"QV_InlandDutyItems_IsInlandDuty": true,
@@ -32,9 +32,9 @@ protected:
                        (folder / "change.json").string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         // On value (7013:1), over all goods.
-        ASSERT_NO_FATAL_FAILURE(Budget("C001", "[{\"TipoBudget\": " +
-                                                   std::to_string(7013LL * 65536 + 1) +
-                                                   R"(, "Massimale": 1000, "DiscountFormula": "1"}])"));
+        ASSERT_NO_FATAL_FAILURE(
+            Budget("C001", "[{\"TipoBudget\": " + std::to_string(7013LL * 65536 + 1) +
+                               R"(, "Massimale": 1000, "DiscountFormula": "1"}])"));
     }
     void Figures();
 };
