@@ -15,11 +15,12 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "erp/items/TItemsGoodsData.h"
-#include "erp/items/TRItemsFiscalData.h"
 #include "erp/items/TRItemsGoodsData.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataQty.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
@@ -147,16 +148,42 @@ void CInitLotsDoc::Rebuild() {
     }
 }
 
+// A period's fiscal data are written when something moves the item in it: a month without a
+// row keeps the costs of the latest month before it that has one.
+void CInitLotsDoc::ReadLatestFiscalData(const DataStr& item, int year, int period,
+                                        erp::TItemsFiscalData& fiscal) {
+    SqlTable table(&fiscal, GetReadOnlySqlSession());
+    table.Open();
+    table.SelectAll();
+    table.AddFilterKey(fiscal.Item, "P1", item);
+    table.AddFilterKey(fiscal.Storage, "P2", DataStr("-"));
+    const std::string yearColumn = table.GetColumnName(fiscal.FiscalYear);
+    table.SetFilter(cwsprintf("(%s < ? OR (%s = ? AND %s <= ?))", yearColumn.c_str(),
+                              yearColumn.c_str(),
+                              table.GetColumnName(fiscal.FiscalPeriod).c_str()));
+    table.AddParam("P3", fiscal.FiscalYear);
+    table.AddParam("P4", fiscal.FiscalYear);
+    table.AddParam("P5", fiscal.FiscalPeriod);
+    table.SetParamValue("P3", DataInt(year));
+    table.SetParamValue("P4", DataInt(year));
+    table.SetParamValue("P5", DataInt(period));
+    table.AddSortColumn(fiscal.FiscalYear, true);
+    table.AddSortColumn(fiscal.FiscalPeriod, true);
+    table.AddSelectKeyword(SqlTable::TOP_ROWS, 1);
+    table.Query();
+    if (table.IsEOF()) fiscal.Init();
+}
+
 void CInitLotsDoc::WriteLot(const TInitLotsRighe& row) {
     erp::TRItemsGoodsData goods(this);
     goods.FindRecord(row.l_Articolo);
     const DataDate today = AfxGetApplicationDate();
     const int year = AfxGetCompanyInfo()->GetFiscalYearNo();
     const int period = AfxGetCompanyInfo()->GetFiscalPeriodNo(today);
-    erp::TRItemsFiscalData fiscal(this);
-    fiscal.FindRecord(year, period, row.l_Articolo, DataStr("-"));
-    const double lastCost = fiscal.GetRecord()->LastCost;
-    const auto* net = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(fiscal.GetRecord());
+    erp::TItemsFiscalData fiscal;
+    ReadLatestFiscalData(row.l_Articolo, year, period, fiscal);
+    const double lastCost = fiscal.LastCost;
+    const auto* net = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(&fiscal);
     const double quantity = row.l_Giacenza;
 
     erp::TLots lot;

@@ -14,6 +14,7 @@
 
 namespace erp {
 class HKLStorages;
+class TItemsFiscalData;
 }  // namespace erp
 namespace tradetables {
 class TInitLotsRighe;
@@ -47,6 +48,8 @@ private:
     void FillGrid();
     // Deletes every lot and writes those of the ticked rows; throws on a database error.
     void Rebuild();
+    void ReadLatestFiscalData(const DataStr& item, int year, int period,
+                              erp::TItemsFiscalData& fiscal);
     void WriteLot(const tradetables::TInitLotsRighe& row);
     void Refuse(const std::string& text);
 

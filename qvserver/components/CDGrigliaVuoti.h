@@ -86,6 +86,10 @@ public:
     CDGrigliaVuoti();
     ~CDGrigliaVuoti() override;
 
+    // The documents that take containers back: a credit note, a return from a customer.
+    bool IsCreditNote() const;
+    bool IsReturnDocument() const;
+
     CAbstractFormDoc* GetServerDocument() const { return m_pServerDocument; }
     hubtables::TGrigliaVuoti* GetTestaVuoti() const;
     // The rows' record: the prototype the grid's columns are bound to.
@@ -288,8 +292,6 @@ private:
     void ShowRebuildGuard(bool refusingSave);
     // Read again when it reads false: the rebuild may have run since the document opened.
     bool IsRebuildDone();
-    bool IsCreditNote() const;
-    bool IsReturnDocument() const;
     hubtables::TGrigliaVuotiDetail* CurrentGridRow() const;
     // Only rows attached to the document are read with it.
     void ReloadRows();

@@ -1,5 +1,7 @@
 #include "qvserver/components/EmptiesGridRows.h"
 
+#include "qvserver/dbl/TEmptiesGridHeader.h"
+
 namespace hubparts {
 
 bool EmptiesRowColours(bool oneWay, bool automatic, bool manualColumn, COLORREF& text,
@@ -17,6 +19,13 @@ bool EmptiesRowColours(bool oneWay, bool automatic, bool manualColumn, COLORREF&
         set = true;
     }
     return set;
+}
+
+bool DecideOneWayPosting(hubtables::TEmptiesGridHeader& header, bool anyOneWay, bool allOneWay,
+                         bool contextOneWay, bool postsOneWay) {
+    header.l_ContextOneWay = anyOneWay && contextOneWay && postsOneWay;
+    if (allOneWay) header.l_ContextDelivery = false;
+    return header.l_ContextOneWay;
 }
 
 }  // namespace hubparts

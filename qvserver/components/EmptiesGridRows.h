@@ -12,6 +12,10 @@
 #include "tbgenlib/WinDefs.h"
 #include "tbges/DBTSlaveBuffered.h"
 
+namespace hubtables {
+class TEmptiesGridHeader;
+}  // namespace hubtables
+
 namespace hubparts {
 
 // A contribution on its side; a negative delivery is a return and a negative return a
@@ -230,5 +234,13 @@ void SetGeneratedReadOnly(Row& row, bool readOnly) {
 // One-way rows grey, automatic rows cyan, the typed quantities green; false when none applies.
 TB_EXPORT bool EmptiesRowColours(bool oneWay, bool automatic, bool manualColumn, COLORREF& text,
                                  COLORREF& background);
+
+// Which entries a grid's one-way rows ask for, on the sales side as on the purchase side: the
+// one-way entry when some row is one-way, the parameters post one-way containers and the
+// document may post them (one that takes containers back posts none: its rows would carry no
+// quantity); no delivery entry when every row is one-way. Answers whether the one-way entry is
+// due.
+TB_EXPORT bool DecideOneWayPosting(hubtables::TEmptiesGridHeader& header, bool anyOneWay,
+                                   bool allOneWay, bool contextOneWay, bool postsOneWay);
 
 }  // namespace hubparts

@@ -283,6 +283,11 @@ UpdateMngVuoti* CDSalesGrigliaVuoti::GetUpdateMngVuoti() const {
     return dynamic_cast<UpdateMngVuoti*>(m_pUpdateMngVuoti);
 }
 
+bool CDSalesGrigliaVuoti::MovesCustomerStock() const {
+    const UpdateMngVuoti* operation = GetUpdateMngVuoti();
+    return operation && operation->IsChecked();
+}
+
 // A record read or prepared.
 
 bool CDSalesGrigliaVuoti::OnPrepareAuxData() {

@@ -177,6 +177,10 @@ public:
     bool CercaVuotiPerdere() { return m_Save.CercaVuotiPerdere(); }
     void AggiornaVuotiTmp(int subtract) { m_Stock.AggiornaVuotiTmp(subtract); }
     UpdateMngVuoti* GetUpdateMngVuoti() const;
+    // Whether this save moves the grid's quantities into the customer's empties stock (its
+    // "Movimenti Vuoti" operation is ticked): a document that posts no empties, such as an
+    // invoice of notes that posted theirs, moves nothing.
+    bool MovesCustomerStock() const;
     bool IsAggiornamentoVuotiTmp() const { return m_bAggiornamentoVuotiTmp; }
     CAbstractFormDoc* GetCallerDoc() const { return m_pCallerDoc; }
     // The parts the posting operation works with.

@@ -142,12 +142,16 @@ bool CustomerEmptiesStock::ControlloMagazzinoVuoti() {
     return true;
 }
 
+// Only the returns this save posts count: none when it moves nothing into the customer's stock
+// (the notes an invoice collects, the return a credit note is made from, posted theirs), and
+// never a one-way container's, which no return entry carries.
 DataStr CustomerEmptiesStock::ControllaGiacenze() {
     std::string text;
+    if (!m_Grid.MovesCustomerStock()) return DataStr(text);
     const hubparts::DBTRigheVuoti* rows = m_Grid.GetDBTRigheVuoti();
     for (int i = 0; rows && i < rows->GetSize(); ++i) {
         const TGrigliaVuotiDetail* row = m_Grid.GetVuotiDetail(i);
-        if (!row || row->TotalReturnedQty.IsEmpty()) continue;
+        if (!row || row->IsOneWay || row->TotalReturnedQty.IsEmpty()) continue;
         erp::TUItemsStorageQty stock(m_Grid.m_pServerDocument);
         if (FindStock(stock, row->Empty, false) != TableReader::FOUND) continue;
         const erp::TItemsStorageQty& record = *stock.GetRecord();

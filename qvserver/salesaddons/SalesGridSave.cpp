@@ -17,6 +17,7 @@
 #include "erp/sales/TSaleDocDetail.h"
 #include "erp/sales/TUserDefaultSales.h"
 #include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -196,24 +197,24 @@ bool SalesGridSave::OnBeforeOkTransaction() {
     return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
 }
 
+// A credit note or a return from a customer takes containers back: its one-way rows are no
+// delivery of one-way containers, and it posts no one-way entry.
 bool SalesGridSave::CercaVuotiPerdere() {
     TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!pTestaVuoti || !params) return false;
-    pTestaVuoti->l_ContextOneWay = false;
     const hubparts::DBTRigheVuoti* rows = m_Grid.GetDBTRigheVuoti();
+    bool anyOneWay = false;
     bool allOneWay = true;
     for (int i = 0; rows && i < rows->GetSize(); ++i) {
         const TGrigliaVuotiDetail* row = m_Grid.GetVuotiDetail(i);
         if (!row) continue;
-        if (row->IsOneWay)
-            pTestaVuoti->l_ContextOneWay = true;
-        else
-            allOneWay = false;
+        anyOneWay = anyOneWay || row->IsOneWay;
+        allOneWay = allOneWay && row->IsOneWay;
     }
-    if (!rows || rows->GetSize() == 0 || allOneWay) pTestaVuoti->l_ContextDelivery = false;
-    if (!params->ContextOneWay) pTestaVuoti->l_ContextOneWay = false;
-    return pTestaVuoti->l_ContextOneWay;
+    const bool postsOneWay = !m_Grid.IsCreditNote() && !m_Grid.IsReturnDocument();
+    return hubparts::DecideOneWayPosting(*pTestaVuoti, anyOneWay, allOneWay, params->ContextOneWay,
+                                         postsOneWay);
 }
 
 // The host numbers a note at its save: cleared, an unissued note would be stored without a
@@ -226,8 +227,7 @@ bool SalesGridSave::OnOkTransaction() {
     if (!TB_ASSERT(m_Grid.GetTestaVuoti(), "pTestaVuoti")) return false;
     if (!m_Grid.m_CarryOver.ScriviFlagInvoiced()) return false;
     ClearUnissuedNumber();
-    const UpdateMngVuoti* operation = m_Grid.GetUpdateMngVuoti();
-    if (!operation || !operation->IsChecked()) return true;
+    if (!m_Grid.MovesCustomerStock()) return true;
     // Inside the save's transaction: a save that fails takes it back with everything else.
     m_Grid.m_Stock.MoveProvisionally(m_Grid.IsEditMode());
     if ((IsIssued() || IsIssueNow()) && m_Grid.GetDBTRigheVuoti()->GetSize() > 0 &&

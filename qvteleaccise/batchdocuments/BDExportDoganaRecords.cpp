@@ -39,6 +39,7 @@
 #include "qvteleaccise/dbl/TUProtocolliRegistro.h"
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
+#include "tbges/CompanyInfo.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRowView.h"
 #include "tboledb/SqlStatement.h"
@@ -544,7 +545,11 @@ void BDExportDogana::Giacenza(const excisetables::TRegistri& registro, const Dat
     SqlTable table(&riga);
     table.Open(false);
     table.SelectAll();
-    FiltraDate(table, riga.PostingDate, DataDate(1, 1, m_nAnno), date);
+    // The stock at a date is the one of that date's fiscal year: a stock at 31 December
+    // exported in January sums the year it closes, not the export's.
+    const CompanyInfo* company = AfxGetCompanyInfo();
+    FiltraDate(table, riga.PostingDate,
+               company->GetFiscalYearOpeningDate(company->GetFiscalYear(date, 0)), date);
     table.Query();
     for (; !table.IsEOF(); table.MoveNext()) {
         const excisetables::TCausaliAccise* causale = Causale(riga.Reason);

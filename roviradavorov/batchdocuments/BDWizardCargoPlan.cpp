@@ -24,6 +24,7 @@
 #include "tbgeneric/SourceStrings.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/FrameCommand.h"
@@ -330,9 +331,17 @@ bool BDWizardCargoPlan::RiempiListaOrdini() {
         transaction.Rollback();
         throw;
     }
+    // A list whose transaction did not commit is no list to plan from: the wizard stays here.
+    if (!transaction.Commit()) {
+        ClearLists();
+        GetMessages()->Add(_TB("Elenco degli ordini non caricato: la transazione non è stata "
+                               "registrata."),
+                           CDiagnostic::TYPE_ERROR);
+        UpdateDataView();
+        return false;
+    }
     if (added == 0) AfxTBMessageBox(_TB("NON esistono Ordini da Elaborare!!.."));
     UpdateDataView();
-    transaction.Commit();
     return added > 0;
 }
 

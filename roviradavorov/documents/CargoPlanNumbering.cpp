@@ -1,5 +1,6 @@
 #include "roviradavorov/documents/CargoPlanNumbering.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace haulforms {
@@ -19,19 +20,24 @@ long CounterOf(const std::string& digits) {
 
 }  // namespace
 
-CargoPlanNumber NextCargoPlanNumber(long previousId, const std::string& previousNumber, int year) {
+std::string CargoPlanPrefix(int year) {
     char yearText[16];
     std::snprintf(yearText, sizeof yearText, "%u/", static_cast<unsigned>(year));
     const std::string full(yearText);
-    const std::string prefix = full.size() >= 3 ? full.substr(full.size() - 3) : full;
+    return full.size() >= 3 ? full.substr(full.size() - 3) : full;
+}
 
+CargoPlanNumber NextCargoPlanNumber(long highestId, const std::vector<std::string>& numbers,
+                                    int year) {
+    const std::string prefix = CargoPlanPrefix(year);
+    long highest = 0;
+    for (const std::string& number : numbers)
+        if (number.compare(0, prefix.size(), prefix) == 0)
+            highest = std::max(highest, CounterOf(number.substr(prefix.size())));
     CargoPlanNumber next;
-    next.id = previousId + 1;
-    long counter = 1;
-    if (previousId != 0 && previousNumber.compare(0, prefix.size(), prefix) == 0)
-        counter = CounterOf(previousNumber.substr(prefix.size())) + 1;
+    next.id = highestId + 1;
     char counterText[32];
-    std::snprintf(counterText, sizeof counterText, "%05ld", counter);
+    std::snprintf(counterText, sizeof counterText, "%05ld", highest + 1);
     next.number = prefix + counterText;
     return next;
 }

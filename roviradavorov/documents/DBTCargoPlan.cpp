@@ -1,6 +1,8 @@
 #include "roviradavorov/documents/DBTCargoPlan.h"
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "roviradavorov/documents/CargoPlanNumbering.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -77,19 +79,30 @@ void DBTCargoPlan::OnEnableControlsForFind() {
     }
 }
 
+// The id follows the highest; the counter follows the highest of the plan's year, which need
+// not be the latest plan's: a plan dated back into an earlier year goes on from that year.
 void DBTCargoPlan::AssignNumber() {
+    const int year = AfxGetApplicationDate().Year();
     TCargoPlan previous;
     SqlTable table(&previous, GetDocument()->GetReadOnlySqlSession());
     table.Open();
     table.Select(previous.CargoPlan_Id);
-    table.Select(previous.CargoPlanNo);
     table.AddSortColumn(previous.CargoPlan_Id, true);
     table.AddSelectKeyword(SqlTable::TOP_ROWS, 1);
     table.Query();
-    const bool found = !table.IsEOF();
-    const CargoPlanNumber next = NextCargoPlanNumber(
-        found ? static_cast<long>(previous.CargoPlan_Id) : 0,
-        found ? previous.CargoPlanNo.GetString() : std::string(), AfxGetApplicationDate().Year());
+    const long highestId = table.IsEOF() ? 0 : static_cast<long>(previous.CargoPlan_Id);
+
+    std::vector<std::string> numbers;
+    SqlTable ofYear(&previous, GetDocument()->GetReadOnlySqlSession());
+    ofYear.Open();
+    ofYear.Select(previous.CargoPlanNo);
+    ofYear.AddFilterLike(previous.CargoPlanNo);
+    ofYear.AddParam("P1", previous.CargoPlanNo);
+    ofYear.SetParamLike("P1", DataStr(CargoPlanPrefix(year)));
+    ofYear.Query();
+    for (; !ofYear.IsEOF(); ofYear.MoveNext()) numbers.push_back(previous.CargoPlanNo.GetString());
+
+    const CargoPlanNumber next = NextCargoPlanNumber(highestId, numbers, year);
     TCargoPlan* plan = GetCargoPlan();
     plan->CargoPlan_Id = static_cast<std::int32_t>(next.id);
     plan->CargoPlanNo = next.number;

@@ -484,10 +484,8 @@ bool CDGrigliaVuotiAcq::CercaVuotiPerdere() {
         anyOneWay = anyOneWay || row->IsOneWay;
         allOneWay = allOneWay && row->IsOneWay;
     }
-    header->l_ContextOneWay = anyOneWay;
-    if (allOneWay) header->l_ContextDelivery = false;
-    if (!params->ContextOneWay || !PostsOneWay()) header->l_ContextOneWay = false;
-    return header->l_ContextOneWay;
+    return hubparts::DecideOneWayPosting(*header, anyOneWay, allOneWay, params->ContextOneWay,
+                                         PostsOneWay());
 }
 
 void CDGrigliaVuotiAcq::AddColonneRiga(CBodyEdit* bodyEdit, cratestables::TPurchaseLineAddOn* addOn,

@@ -250,10 +250,19 @@ void BDEndYearBudget::CaricaAmbiti(const std::string& customer) {
     }
 }
 
+bool BDEndYearBudget::HasAccessoryCosts(const hubtables::TSaleDocDetailAddOn& extra) {
+    for (const DataMon* cost :
+         {&extra.InlandDuty, &extra.MarkState, &extra.Transport, &extra.Conai})
+        if (!cost->IsEmpty()) return true;
+    return false;
+}
+
 double BDEndYearBudget::LineValue(const TSaleDocDetail& line) const {
     double value = line.TaxableAmount;
     const auto* extra = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(&line);
-    if (NoAccisa && m_pDefaults->IsInlandDuty && extra) {
+    // The net value leaves out the accessory costs a line bears; a line that bears none (no
+    // excise data, so no net value worked out) is worth its taxable amount.
+    if (NoAccisa && m_pDefaults->IsInlandDuty && extra && HasAccessoryCosts(*extra)) {
         const double qty = line.Qty.IsEmpty() ? 1.0 : static_cast<double>(line.Qty);
         value =
             erp::CCurrencyManager::RoundBaseCurrency(static_cast<double>(extra->NetGoods) * qty);

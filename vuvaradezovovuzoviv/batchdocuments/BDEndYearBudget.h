@@ -28,7 +28,8 @@ class TSaleDocDetail;
 }  // namespace erp
 namespace hubtables {
 class TCalicoreDefault;
-}
+class TSaleDocDetailAddOn;
+}  // namespace hubtables
 namespace pacttables {
 class TCustomerBudget;
 }
@@ -124,6 +125,7 @@ private:
     void CaricaAmbiti(const std::string& customer);
     void AccumulaDocumenti(const std::string& customer);
     double LineValue(const erp::TSaleDocDetail& line) const;
+    static bool HasAccessoryCosts(const hubtables::TSaleDocDetailAddOn& extra);
     void AccumulaRiga(const erp::TSaleDocDetail& line, const ItemFacts& item, double value);
     void VerificaSoglie(const Customer& customer);
     void CalcolaRigaBudget(const Customer& customer, const BudgetArrayElem& scope,

@@ -1,7 +1,9 @@
 #pragma once
 // The deletion batches' work: every stored document of one kind deleted, each opened without
 // a window for the batch so that it deletes as the batch's options say. A document that
-// cannot be deleted is an error message of the batch; the next is still deleted.
+// cannot be deleted is an error message of the batch, with the document's reasons; the next is
+// still deleted. A document deleted whose work after the deletion failed is an error of the
+// batch too, naming the record, which stays deleted.
 #include "tbgeneric/Export.h"
 #include "tbgeneric/Types.h"
 

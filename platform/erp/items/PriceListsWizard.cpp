@@ -146,31 +146,37 @@ void PriceListsWizard::OnBatchExecute() {
             if (InRange(row.Item.GetString(), ItemFrom, ItemTo)) keys.push_back(row);
     }
     for (const TItemsPriceLists& key : keys) {
-        if (IsBatchStopped()) return;
-        Reprice(key);
+        if (IsBatchStopped() || !Reprice(key)) return;
     }
 }
 
 // Each row is written in a transaction of its own, with what the client documents write of it:
 // a program stopped between the two never leaves the price without the columns that go with it.
-void PriceListsWizard::Reprice(const TItemsPriceLists& key) {
+bool PriceListsWizard::Reprice(const TItemsPriceLists& key) {
     CTransactionScope transaction(*GetTBContext());
     if (!transaction.IsOpen()) {
         GetMessages()->Add("Impossibile aprire una nuova transazione: articolo " +
                                key.Item.GetString() + " non aggiornato",
                            2);
         ++m_nSkipped;
-        return;
+        return true;
     }
     if (!WriteRow(key)) {
         ++m_nSkipped;
-        return;
+        return true;
     }
+    // A commit that failed (a full disk) fails the rows after it too: the run ends, and says
+    // which row it did not store.
     if (!transaction.Commit()) {
         ++m_nSkipped;
-        return;
+        GetMessages()->Add("Prezzo dell'articolo " + key.Item.GetString() +
+                               " non registrato: la transazione non è stata registrata; "
+                               "aggiornamento del listino interrotto",
+                           16);
+        return false;
     }
     ++m_nUpdated;
+    return true;
 }
 
 bool PriceListsWizard::WriteRow(const TItemsPriceLists& key) {

@@ -89,7 +89,8 @@ private:
     // Units of the company's currency one unit of Currency is worth at the application date
     // (the last rate from that date back); 1 for the company's currency, none without a rate.
     std::optional<double> FixingOf() const;
-    void Reprice(const TItemsPriceLists& key);
+    // False when the row's commit failed: the run stops there, with what it stored before.
+    bool Reprice(const TItemsPriceLists& key);
     // The row repriced and handed to the client documents; false when it was not written.
     bool WriteRow(const TItemsPriceLists& key);
 

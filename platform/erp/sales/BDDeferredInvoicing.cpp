@@ -287,6 +287,8 @@ void BDDeferredInvoicing::CopyReferences(long sourceId) {
     if (m_nInvoiceDocuments == 0) {
         shipping.Branch = m_pShipping->Branch;
         shipping.Carrier = m_pShipping->Carrier;
+        // As the branch typed by a user: what follows the branch (the empties storage) follows.
+        m_pInvoice->DoDocShipToChanged(&shipping.Branch);
     }
     shipping.NoOfPackages = shipping.NoOfPackages + m_pShipping->NoOfPackages;
     shipping.NetWeight = shipping.NetWeight + m_pShipping->NetWeight;

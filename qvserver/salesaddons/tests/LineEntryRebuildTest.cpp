@@ -134,12 +134,13 @@ protected:
             ASSERT_EQ(note.grid->RebuildLineByLine(), 1);
             EXPECT_EQ(typed, Snapshot(*note.grid));
         }
-        // The note is stored with the rows as typed; its returns pass the customer's stock
-        // (he has none), which the save says.
+        // The note is stored with the rows as typed; it moves no goods and posts no empties, so
+        // its returns are not checked against the customer's stock (he has none).
         const std::vector<std::string> typed = Snapshot(*note.grid);
         ASSERT_TRUE(note.document->SaveRecord()) << note.document->GetMessages()->ToString();
-        EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(),
-                    ::testing::ElementsAre(::testing::HasSubstr("superiore alla giacenza")));
+        EXPECT_THAT(
+            CMessageBoxService::Get().GetUnanswered(),
+            ::testing::Each(::testing::Not(::testing::HasSubstr("superiore alla giacenza"))));
         CMessageBoxService::Get().ClearUnanswered();
         const auto stored = company.GetConnection().Query(
             "SELECT COUNT(*) FROM QV_SaleEmptyMovDetail WHERE Document_Id = ?",

@@ -208,8 +208,9 @@ TEST_F(SaveChecksTest, OnlyTheDepositsStampDutyIsTakenBackOut) {
     SetParameter("DepositStampsCharges", 2.0);
     SetParameter("CreditAmount", 77.47);
     SetParameter("PostBookInvReturn", "1");
-    // A crate back from a customer who holds none refuses the save.
+    // A crate back from a customer who holds none refuses the save of an invoice that posts it.
     NewDocument(kInvoices, {{"BEER", "KG", 10}, {"RESO", "CT", 1}});
+    document->GetHeader()->InventoryReason = "VEN";
     EXPECT_FALSE(Save());
     // The refused save kept the charge in the document: the next one does not add it twice.
     document->GetLinesDBT()->DeleteRecord(1);
@@ -267,8 +268,10 @@ TEST_F(SaveChecksTest, ReturnsAboveTheCustomersStockAreRefusedOrWarned) {
         SetParameter("PostBookInvReturn", c.refuse ? "1" : "0");
         SetParameter("MsgBookInvReturn", c.noMessage ? "1" : "0");
         const auto before = Query("SELECT * FROM ERP_ItemsStorageQty");
-        // Five crates back against a stock of four; the keg has no stock row yet.
+        // Five crates back against a stock of four, by a return that posts them; the keg has
+        // no stock row yet.
         NewDocument(kReturns, {{"BEER", "CT", 5}, {"BEER", "KG", 1}});
+        document->GetHeader()->InventoryReason = "VEN";
         EXPECT_EQ(Save(), c.saved);
         const std::string messages = document->GetMessages()->ToString();
         if (*c.level) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -247,6 +248,35 @@ TEST_F(CalicoreRunScenarioTest, ABadDescriptionExitsNonZeroAndStoresNothing) {
     }
     EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlan"), (Rows{{0LL}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlanDetail"), (Rows{{0LL}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Each commit of the run failing in turn, as on a full disk: the order list's, then the plans'.
+// A run never stores after a failed commit of its own: no plan, exit 1, the failure named (not
+// the success box); the orders stay to plan, and a run that commits plans them once.
+TEST_F(CalicoreRunScenarioTest, AFailedCommitOfTheRunStoresNoPlan) {
+    const struct {
+        const char* fault;
+        const char* reason;
+    } cases[] = {
+        {"commitfail:1", "Elenco degli ordini non caricato"},
+        {"commitfail:2", "Piani di Carico non registrati."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        setenv("CALICORE_TEST_KILL", c.fault, 1);
+        const ProgramRun run = Calicore("run", kWizard, kTickFirstOrder);
+        unsetenv("CALICORE_TEST_KILL");
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("registrati correttamente"), std::string::npos) << run.err;
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlan"), (Rows{{0LL}}));
+    }
+    ASSERT_EQ(Calicore("run", kWizard, kTickFirstOrder).exitCode, 0);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM CP_CargoPlanDetail"), (Rows{{2LL}}));
 }
 
 }  // namespace

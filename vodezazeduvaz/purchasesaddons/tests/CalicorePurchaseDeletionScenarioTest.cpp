@@ -72,6 +72,24 @@ TEST_F(CalicorePurchaseDeletionScenarioTest, TheInvoicesSelectedGoTheirEntriesAs
     EXPECT_EQ(Count("ERP_InventoryEntries"), 2);
 }
 
+// The bill's entry cannot be deleted after the bill is: the bill stays deleted, its entry is
+// written down as still to delete, and the run exits 3 naming the bill, not 0 in silence.
+TEST_F(CalicorePurchaseDeletionScenarioTest, ABillWhoseEntryCannotGoIsNamedByTheRun) {
+    ASSERT_NO_FATAL_FAILURE(PostedDocuments());
+    Query(
+        "CREATE TRIGGER refuse_entries BEFORE DELETE ON ERP_InventoryEntries WHEN OLD.Reason = "
+        "'CARV' BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+    const ProgramRun run = Wizard(R"({"pages": [{"header": {"BillsOfLading": true}},
+                                                {"header": {"DeleteVuoti": true}}]})");
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("(PurchaseDocId=1) è stato cancellato, ma"));
+    EXPECT_THAT(run.output, ::testing::HasSubstr(
+                                "Il movimento dei vuoti non è stato cancellato correttamente"));
+    EXPECT_EQ(Stored(), (Rows{{9830401LL, 2LL}}));
+    EXPECT_EQ(Count("ERP_InventoryEntries"), 3);
+    EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1) << "the entry is still to delete";
+}
+
 TEST_F(CalicorePurchaseDeletionScenarioTest, WithoutAKindSelectedTheOptionIsStoredTrue) {
     ASSERT_NO_FATAL_FAILURE(PostedDocuments());
     ASSERT_EQ(Wizard(R"({"pages": [{"header": {"CreditNotes": true}},

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "PurchaseScenario.h"
@@ -21,7 +21,7 @@ protected:
     static constexpr const char* kReturn = "ERP.Sales.Documents.ReturnToSupplier";
 
     void TearDown() override {
-        m_pWithoutTrade.reset();
+        m_LeftOut.reset();
         PurchaseScenario::TearDown();
     }
 
@@ -140,14 +140,15 @@ protected:
     // The test's company made again, and every further calicore run of the test, with the
     // build's libraries less the plan's (the trade libraries).
     void WithoutTradeLibraries() {
-        m_pWithoutTrade = std::make_unique<LibrariesLeftOut>("Trade");
+        m_LeftOut.emplace(folder, "Trade");
+        ASSERT_GT(m_LeftOut->GetLeftOut(), 0);
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Db() + suffix);
         const ProgramRun init = Calicore("init --db " + Db());
         ASSERT_EQ(init.exitCode, 0) << init.output;
     }
 
 private:
-    std::unique_ptr<LibrariesLeftOut> m_pWithoutTrade;
+    std::optional<LibrariesLeftOut> m_LeftOut;
 };
 
 // A national invoice prices the excise into its line and adds the deposit line; an intra-EU one
