@@ -172,6 +172,14 @@ ReferencesDecl References() {
              static_cast<long long>(erp::enums::CustSuppCustomer),
              "",
              kFollows},
+            {"verbal document", "QV_InlandDutyReason", {"VerbalDoc"}, "excise reasons"},
+            {"verbal document", "QV_InlandDutyReason", {"DischargeDoc"}, "excise reasons"},
+            {"tribute", "QV_Reformation", {"TributeCharges"}, "corrections"},
+            {erp::kinds::kUnitOfMeasure,
+             "QV_TeleAcciseDefault",
+             {"AnhydrousUM"},
+             "excise parameters"},
+            {erp::kinds::kUnitOfMeasure, "QV_TeleAcciseDefault", {"HydrateUM"}, "excise parameters"},
         }};
 }
 

@@ -129,6 +129,27 @@ ReferencesDecl References() {
             {erp::kinds::kItem, "QV_BranchProducts", {"Item"}, "installed products"},
             {erp::kinds::kCustomer, "QV_FreeLoanMoviments", {"Customer"}, "loan movements"},
             {erp::kinds::kItem, "QV_FreeLoanMoviments", {"Item"}, "loan movements"},
+            // A branch of the customer: the plants installed there and all that goes with them.
+            {erp::kinds::kCustomerBranch,
+             "QV_BranchAvailability",
+             {"Customer", "Branch"},
+             "branch availabilities"},
+            {erp::kinds::kCustomerBranch,
+             "QV_BranchPlants",
+             {"Customer", "Branch"},
+             "installed plants"},
+            {erp::kinds::kCustomerBranch,
+             "QV_BranchProducts",
+             {"Customer", "Branch"},
+             "installed products"},
+            {erp::kinds::kCustomerBranch,
+             "QV_BranchInterventions",
+             {"Customer", "Branch"},
+             "scheduled interventions"},
+            {erp::kinds::kCustomerBranch,
+             "QV_FreeLoanMoviments",
+             {"Customer", "Branch"},
+             "loan movements"},
         }};
     // Each of the twelve products a plant dispenses is an item of the host.
     for (int product = 1; product <= 12; ++product)

@@ -9,7 +9,7 @@ template <class... Records>
 bool RegisterHostTables(SqlConnection* connection, const char* text, const CTBNamespace* library,
                         const ReferencesDecl& references) {
     const bool ok = RegisterCatalogEntries(connection, text, library, {CatalogTable<Records>()...});
-    if (ok) DeclareRecordReferences(connection, references);
+    if (ok) DeclareRecordReferences(connection, library, references);
     return ok;
 }
 

@@ -52,8 +52,10 @@ struct ReferencesDecl {
     std::vector<RecordKind> kinds;
     std::vector<RecordReference> references;
 };
-// Hands the declarations to the connection's catalog, where every deletion reads them.
-void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& declarations);
+// Hands the declarations of `library` to the connection's catalog, where every deletion reads
+// them.
+void DeclareRecordReferences(SqlConnection* connection, const CTBNamespace* library,
+                             const ReferencesDecl& declarations);
 // Declares each lookup under its short name inside the library's namespace.
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups);

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -41,7 +43,8 @@ std::vector<UseCase> Cases() {
          {declared_uses::MasterRecordUses, declared_uses::SalesDocumentUses,
           declared_uses::SalesEmptiesUses, declared_uses::PurchaseDocumentUses,
           declared_uses::PurchaseEmptiesUses, declared_uses::PlanAndAgreementUses,
-          declared_uses::LoanBranchAndAdvertisingUses, declared_uses::ExciseAndVehicleUses}) {
+          declared_uses::LoanBranchAndAdvertisingUses, declared_uses::ExciseAndVehicleUses,
+          declared_uses::LookedUpCodeUses}) {
         std::vector<UseCase> cases = road();
         all.insert(all.end(), cases.begin(), cases.end());
     }
@@ -223,6 +226,17 @@ protected:
         m_Loader.LoadManifest(TestLibraries::LibDir() / LibraryManifest::kFileName, &m_Company);
     }
 
+    // What `calicore` prints for `args` on the company, as JSON.
+    nlohmann::json Described(const Words& args) const {
+        Words full = args;
+        full.insert(full.end(), {"--db", (m_Folder.Path() / "company.db").string()});
+        const TempFolder outputs;
+        const ProgramRun run = ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
+                                              full, outputs.Path());
+        EXPECT_EQ(run.exitCode, 0) << Shown(args) << ": " << run.err;
+        return nlohmann::json::parse(run.out, nullptr, false);
+    }
+
     TempFolder m_Folder;
     SqlConnection m_Company;
     LibraryLoader m_Loader;
@@ -291,6 +305,87 @@ TEST_F(DeclaredReferencesSchemaTest, EveryColumnNamingAnotherRecordIsDeclared) {
     }
 }
 
+// A stored code that a field looks up in another table ("Table.Column" -> the lookup's
+// table), for every field and grid column of every document the manifest's libraries register.
+std::map<std::string, std::set<std::string>> LookedUp(const std::vector<nlohmann::json>& docs) {
+    std::map<std::string, std::set<std::string>> looked;
+    const auto read = [&looked](const nlohmann::json& field) {
+        if (!field.contains("lookup") || !field["lookup"].contains("column")) return;
+        looked[field["lookup"]["column"].get<std::string>()].insert(
+            field["lookup"]["table"].get<std::string>());
+    };
+    for (const nlohmann::json& doc : docs) {
+        for (const auto& field : doc["fields"]) read(field);
+        for (const auto& grid : doc["grids"])
+            for (const auto& column : grid["columns"]) read(column);
+    }
+    return looked;
+}
+
+// Looked up, but kept as typed on purpose: the code is copied into the row as a text of its
+// own, and a record of that code going later leaves the row as right as it was.
+const std::map<std::string, std::string>& KeptAsTyped() {
+    static const std::map<std::string, std::string> kept = {};
+    return kept;
+}
+
+// Every field that looks a code up in another table keeps it in a column that is a declared use
+// of a record kind stored in that table (or the record's own key, which a browse looks up).
+TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLookupsKind) {
+    const SqlCatalog& catalog = m_Company.GetCatalog();
+    std::vector<std::string> namespaces;
+    for (const auto& entry : Described({"list"})) namespaces.push_back(entry["namespace"]);
+    ASSERT_GT(namespaces.size(), 50u);
+    std::vector<nlohmann::json> docs;
+    for (size_t from = 0; from < namespaces.size(); from += 4) {
+        std::vector<std::future<nlohmann::json>> batch;
+        for (size_t i = from; i < std::min(from + 4, namespaces.size()); ++i)
+            batch.push_back(std::async(std::launch::async,
+                                       [this, ns = namespaces[i]] { return Described({"describe", ns}); }));
+        for (auto& running : batch) docs.push_back(running.get());
+    }
+    const auto keyOf = [&catalog](const std::string& table, const std::string& column) {
+        return std::any_of(catalog.GetKinds().begin(), catalog.GetKinds().end(),
+                           [&](const RecordKind& k) {
+                               return EqualNoCase(k.table, table) &&
+                                      std::find(k.keyColumns.begin(), k.keyColumns.end(),
+                                                column) != k.keyColumns.end();
+                           });
+    };
+    std::set<std::string> kindless, undeclared;
+    const auto looked = LookedUp(docs);
+    ASSERT_GT(looked.size(), 30u);
+    for (const auto& [stored, tables] : looked) {
+        const std::string table = stored.substr(0, stored.find('.'));
+        const std::string column = stored.substr(stored.find('.') + 1);
+        if (KeptAsTyped().count(stored)) continue;
+        for (const std::string& lookupTable : tables) {
+            if (EqualNoCase(table, lookupTable) && keyOf(table, column)) continue;
+            std::set<std::string> kinds;
+            for (const RecordKind& k : catalog.GetKinds())
+                if (EqualNoCase(k.table, lookupTable)) kinds.insert(k.kind);
+            if (kinds.empty()) {
+                kindless.insert(lookupTable + " (looked up by " + stored + ")");
+                continue;
+            }
+            const bool declared = std::any_of(
+                catalog.GetReferences().begin(), catalog.GetReferences().end(),
+                [&](const RecordReference& r) {
+                    return kinds.count(r.kind) && EqualNoCase(r.table, table) &&
+                           std::find(r.columns.begin(), r.columns.end(), column) !=
+                               r.columns.end();
+                });
+            if (!declared) undeclared.insert(stored + " -> " + lookupTable);
+        }
+    }
+    EXPECT_THAT(kindless, ::testing::IsEmpty())
+        << "a lookup's table holds no record kind: declare the kind next to the table";
+    EXPECT_THAT(undeclared, ::testing::IsEmpty())
+        << "each column above keeps a code a lookup finds: declare it as a use of the kind";
+    for (const auto& [stored, why] : KeptAsTyped())
+        EXPECT_TRUE(looked.count(stored)) << stored << " is looked up no more: " << why;
+}
+
 // The uses no row can stand for when a deletion reads them: declared, so that the record is kept
 // should one ever stand, but no road of the program leaves one to walk.
 const std::map<std::string, std::string>& NeverStanding() {
@@ -335,6 +430,69 @@ TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedAsNeverStan
     }
     for (const std::string& use : walked) EXPECT_TRUE(declared.count(use)) << use;
     for (const auto& [use, why] : NeverStanding()) EXPECT_TRUE(declared.count(use)) << use;
+}
+
+}  // namespace
+
+namespace {
+
+// A command run with part of the manifest (the host's libraries alone) still reads what the
+// libraries left out declared: their tables hold rows that name the host's records.
+TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesLeftOut) {
+    const TempFolder folder;
+    const auto program = TestLibraries::LibDir() / ".." / "bin" / "calicore";
+    const std::string db = (folder.Path() / "company.db").string();
+    const auto run = [&](Words args, const std::string& json = "") {
+        args.insert(args.end(), {"--db", db});
+        if (!json.empty()) {
+            const auto file = folder.Path() / "step.json";
+            std::ofstream(file) << json;
+            args.insert(args.end(), {"--json", file.string()});
+        }
+        return ProgramRun::Of(program, args, folder.Path());
+    };
+    ASSERT_EQ(run({"init"}).exitCode, 0);
+    ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode,
+              0);
+    ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode,
+              0);
+    const ProgramRun bill =
+        run({"doc", "Calicore.QVServer.Documents.AnagraficaDistinta"},
+            R"({"header": {"QV_SaleEmptyBOM_EmptyBOM": "CASSA"}, "lines": [{"Empty": "BOTT"}]})");
+    ASSERT_EQ(bill.exitCode, 0) << bill.err;
+
+    // The host's own libraries, without a single one of the system's.
+    const auto partial = folder.Path() / "host.manifest";
+    {
+        std::ifstream full(TestLibraries::LibDir() / LibraryManifest::kFileName);
+        std::ofstream host(partial);
+        for (std::string line; std::getline(full, line);)
+            if (line.rfind("Erp", 0) == 0) host << line << "\n";
+    }
+    SqlConnection before;
+    before.Open(db, false);
+    const auto rows = CalicoreScenario::Dump(before);
+    before.Close();
+    const ProgramRun refused = run(
+        {"doc", declared_uses::kItemsNs, "--key", "Item=BOTT", "--delete", "--manifest",
+         partial.string()});
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_THAT(refused.err,
+                HasSubstr("item BOTT is in use and cannot be deleted: 1 line of bills of "
+                          "containers names it"));
+    SqlConnection after;
+    after.Open(db, false);
+    EXPECT_EQ(CalicoreScenario::Dump(after), rows) << "a refused deletion changes nothing";
+    after.Close();
+
+    // Once the bill is gone, the same partial run deletes the item.
+    ASSERT_EQ(run({"doc", "Calicore.QVServer.Documents.AnagraficaDistinta", "--key",
+                   "EmptyBOM=CASSA", "--delete"})
+                  .exitCode,
+              0);
+    const ProgramRun deleted = run({"doc", declared_uses::kItemsNs, "--key", "Item=BOTT",
+                                    "--delete", "--manifest", partial.string()});
+    EXPECT_EQ(deleted.exitCode, 0) << deleted.err;
 }
 
 }  // namespace
