@@ -150,6 +150,18 @@ ReferencesDecl References() {
              "QV_FreeLoanMoviments",
              {"Customer", "Branch"},
              "loan movements"},
+            // The branch a document's loan movements go to, a branch of the document's customer.
+            {erp::kinds::kCustomerBranch,
+             "QV_FreeLoanMovBranch",
+             {"ERP_SaleDoc.CustSupp", "MovimenBranch"},
+             "sales documents",
+             "ERP_SaleDoc.CustSuppType",
+             static_cast<long long>(erp::enums::CustSuppCustomer),
+             "",
+             RecordReference::USE,
+             false,
+             "ERP_SaleDoc",
+             "Document_Id=SaleDocId"},
         }};
     // Each of the twelve products a plant dispenses is an item of the host.
     for (int product = 1; product <= 12; ++product)

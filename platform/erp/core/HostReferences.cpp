@@ -67,7 +67,9 @@ ReferencesDecl CoreReferences() {
               kSupplierType,
               "",
               kFollows},
-             {kCustomerCategory, "ERP_CustSuppCustomerOptions", {"Category"}, "customers"}}};
+             {kCustomerCategory, "ERP_CustSuppCustomerOptions", {"Category"}, "customers"},
+             {kSalesperson, "ERP_CustSuppCustomerOptions", {"Salesperson"}, "customers"},
+             {kAccount, "ERP_AccountingTemplates", {"SecondAccount"}, "accounting templates"}}};
 }
 
 ReferencesDecl ItemsReferences() {

@@ -55,13 +55,17 @@ std::string UseColumnSql(const RecordReference& use, const std::string& column) 
     return QuoteSqlName(use.table) + "." + QuoteSqlName(column);
 }
 
-// The rows `use` reads: its table, with the row each is read through.
+// The rows `use` reads: its table, with the row each is read through ("Own=Other" when the two
+// tables name the linking column apart).
 std::string RowsOf(const RecordReference& use) {
     std::string rows = QuoteSqlName(use.table);
     if (use.through.empty()) return rows;
-    return rows + " JOIN " + QuoteSqlName(use.through) + " ON " +
-           QuoteSqlName(use.through) + "." + QuoteSqlName(use.throughColumn) + " = " +
-           QuoteSqlName(use.table) + "." + QuoteSqlName(use.throughColumn);
+    const size_t equals = use.throughColumn.find('=');
+    const std::string own = use.throughColumn.substr(0, equals);
+    const std::string other =
+        equals == std::string::npos ? own : use.throughColumn.substr(equals + 1);
+    return rows + " JOIN " + QuoteSqlName(use.through) + " ON " + QuoteSqlName(use.through) + "." +
+           QuoteSqlName(other) + " = " + QuoteSqlName(use.table) + "." + QuoteSqlName(own);
 }
 
 bool SameRows(const RecordReference& one, const RecordReference& other) {

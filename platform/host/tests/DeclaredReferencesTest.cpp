@@ -325,8 +325,39 @@ std::map<std::string, std::set<std::string>> LookedUp(const std::vector<nlohmann
 // Looked up, but kept as typed on purpose: the code is copied into the row as a text of its
 // own, and a record of that code going later leaves the row as right as it was.
 const std::map<std::string, std::string>& KeptAsTyped() {
-    static const std::map<std::string, std::string> kept = {};
+    static const std::string kNumber =
+        "the document's number shown beside its id, which is the declared use";
+    static const std::map<std::string, std::string> kept = {
+        {"CP_CargoPlanDetail.SaleOrdNo", kNumber},
+        {"QV_AdvMaterial.DocNo", kNumber},
+        {"QV_Contracts.DocNo", kNumber},
+        // A specificator subdivides a storage's stock: the lookup proposes the parties, but any
+        // subdivision the reason's type allows is kept.
+        {"ERP_InventoryReasons.SpecificatorPhase1", "a subdivision of the stock, not a party"},
+        {"ERP_InventoryReasons.SpecificatorPhase2", "a subdivision of the stock, not a party"},
+    };
     return kept;
+}
+
+// Lookups on a table of data some records of a kind have: the code they find is the record's.
+const std::map<std::string, std::string>& ListsRecordsOf() {
+    static const std::map<std::string, std::string> lists = {
+        {"QV_SaleEmpty", "ERP_Item"},      // the items that are containers
+        {"QV_PurchaseEmpty", "ERP_Item"},  // the items bought as containers
+        {"QV_FreeLoanItems", "ERP_Item"},  // the items lent free of charge
+        {"QV_AdvItems", "ERP_Item"},       // the advertising items
+    };
+    return lists;
+}
+
+// Lookups on a table no record kind is stored in, and why.
+const std::map<std::string, std::string>& NoKindIn() {
+    static const std::map<std::string, std::string> tables = {
+        {"ERP_CompanyFiscalYears", "a fiscal year is a year: the calendar, no record deleted"},
+        {"ERP_SaleOrdDetails",
+         "an order's line is named with its order, and the plan that carries it checks it"},
+    };
+    return tables;
 }
 
 // Every field that looks a code up in another table keeps it in a column that is a declared use
@@ -344,14 +375,6 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
                                        [this, ns = namespaces[i]] { return Described({"describe", ns}); }));
         for (auto& running : batch) docs.push_back(running.get());
     }
-    const auto keyOf = [&catalog](const std::string& table, const std::string& column) {
-        return std::any_of(catalog.GetKinds().begin(), catalog.GetKinds().end(),
-                           [&](const RecordKind& k) {
-                               return EqualNoCase(k.table, table) &&
-                                      std::find(k.keyColumns.begin(), k.keyColumns.end(),
-                                                column) != k.keyColumns.end();
-                           });
-    };
     std::set<std::string> kindless, undeclared;
     const auto looked = LookedUp(docs);
     ASSERT_GT(looked.size(), 30u);
@@ -359,8 +382,12 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
         const std::string table = stored.substr(0, stored.find('.'));
         const std::string column = stored.substr(stored.find('.') + 1);
         if (KeptAsTyped().count(stored)) continue;
-        for (const std::string& lookupTable : tables) {
-            if (EqualNoCase(table, lookupTable) && keyOf(table, column)) continue;
+        for (const std::string& looked : tables) {
+            // A record's own document finds it by its code or number.
+            if (EqualNoCase(table, looked)) continue;
+            if (NoKindIn().count(looked)) continue;
+            const std::string lookupTable =
+                ListsRecordsOf().count(looked) ? ListsRecordsOf().at(looked) : looked;
             std::set<std::string> kinds;
             for (const RecordKind& k : catalog.GetKinds())
                 if (EqualNoCase(k.table, lookupTable)) kinds.insert(k.kind);
@@ -378,10 +405,17 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
             if (!declared) undeclared.insert(stored + " -> " + lookupTable);
         }
     }
+    const auto listed = [](const std::set<std::string>& names) {
+        std::string all;
+        for (const std::string& name : names) all += "\n  " + name;
+        return all;
+    };
     EXPECT_THAT(kindless, ::testing::IsEmpty())
-        << "a lookup's table holds no record kind: declare the kind next to the table";
+        << "a lookup's table holds no record kind: declare the kind next to the table"
+        << listed(kindless);
     EXPECT_THAT(undeclared, ::testing::IsEmpty())
-        << "each column above keeps a code a lookup finds: declare it as a use of the kind";
+        << "each column below keeps a code a lookup finds: declare it as a use of the kind"
+        << listed(undeclared);
     for (const auto& [stored, why] : KeptAsTyped())
         EXPECT_TRUE(looked.count(stored)) << stored << " is looked up no more: " << why;
 }
@@ -414,6 +448,20 @@ const std::map<std::string, std::string>& NeverStanding() {
     return uses;
 }
 
+// Kinds of record no road of the program deletes: their uses keep them should one be built, and
+// no case can walk a refusal.
+const std::map<std::string, std::string>& NeverDeleted() {
+    static const std::map<std::string, std::string> kinds = {
+        {"account", "the chart of accounts has no document: accounts come with the company"},
+    };
+    return kinds;
+}
+
+// The customs' own code tables come with the module and no road deletes a code.
+bool IsNeverDeleted(const std::string& kind) {
+    return NeverDeleted().count(kind) || kind.rfind("customs code", 0) == 0;
+}
+
 TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedAsNeverStanding) {
     std::set<std::string> walked;
     for (const UseCase& use : Cases())
@@ -421,7 +469,7 @@ TEST_F(DeclaredReferencesSchemaTest, EveryDeclaredUseIsWalkedOrListedAsNeverStan
             walked.insert(refusal.walks.begin(), refusal.walks.end());
     std::set<std::string> declared;
     for (const RecordReference& use : m_Company.GetCatalog().GetReferences()) {
-        if (use.role != RecordReference::USE) continue;
+        if (use.role != RecordReference::USE || IsNeverDeleted(use.kind)) continue;
         const std::string declaration = Declaration(use);
         declared.insert(declaration);
         const int where = walked.count(declaration) + NeverStanding().count(declaration);
