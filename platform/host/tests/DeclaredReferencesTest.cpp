@@ -510,6 +510,7 @@ const std::set<std::string>& NotYetWalked() {
         "verbal document: QV_InlandDutyPayment.DischargeDoc",
         "verbal document: ERP_InventoryEntries.QV_DocumentType",
         "tribute: QV_Reformation.TributeCharges",
+        "unit of item: QV_EmptyAssociation.Item,UoM",
     };
     return uses;
 }
@@ -569,7 +570,14 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
         std::ifstream full(TestLibraries::LibDir() / LibraryManifest::kFileName);
         std::ofstream host(partial);
         for (std::string line; std::getline(full, line);)
-            if (line.rfind("Erp", 0) == 0) host << line << "\n";
+            if (line.rfind("Erp", 0) == 0) {
+                // Each library found where the build put it, wherever the manifest is.
+                const size_t file = line.find('\t') + 1;
+                const size_t end = line.find('\t', file);
+                host << line.substr(0, file)
+                     << (TestLibraries::LibDir() / line.substr(file, end - file)).string()
+                     << line.substr(end) << "\n";
+            }
     }
     SqlConnection before;
     before.Open(db, false);

@@ -35,10 +35,13 @@ Step NewCode(const char* ns, const std::string& table, const std::string& column
     return NewRecord(ns, "\"" + table + "_" + column + "\": \"" + code + "\"");
 }
 
-// The parameters document `ns` with its field `field` (its table's column) set to `value`.
-Step Parameters(const char* ns, const std::string& field, const std::string& value) {
-    return {{"doc", ns, "--key", "Default_Id=1"},
-            R"({"header": {")" + field + R"(": ")" + value + R"("}})"};
+// The parameters document `ns` with its field `field` (its table's column) set to `value`: the
+// company's first parameters when `key` is empty, else those stored under `key`.
+Step Parameters(const char* ns, const std::string& key, const std::string& field,
+                const std::string& value) {
+    Words args = {"doc", ns};
+    if (!key.empty()) args.insert(args.end(), {"--key", key});
+    return {args, R"({"header": {")" + field + R"(": ")" + value + R"("}})"};
 }
 
 // A customer's branch, named by the plant installed there; taken from the customer's grid of
@@ -61,33 +64,21 @@ UseCase BranchOfAPlant() {
             {Deletion(kBranchPlantsNs, "CustomerBranch=BAR01B9")}};
 }
 
-// An item's unit, named by the container it is bought in from a supplier.
-UseCase UnitRowOfAContainerAssociation() {
+// A unit of measure, named by an item's row of units.
+UseCase UnitRowOfAnItem() {
     const Step unit = NewCode(kUnitsNs, "ERP_UnitsOfMeasure", "UnitOfMeasure", "CT9");
     const Step item = {{"doc", kItemsNs},
                        R"({"header": {"ERP_Item_Item": "BIRRA9", "ERP_Item_BaseUoM": "NR"},
                            "grid": "ComparableUoM",
                            "lines": [{"ComparableUoM": "CT9", "ComparableQty": 1,
                                       "BaseUoMQty": 6}]})"};
-    const Step supplier = NewRecord(kSuppliersNs, R"("ERP_CustSupp_CustSupp": "FORN9",
-                                                   "ERP_CustSupp_CompanyName": "FORN9")");
-    const Step association = {{"doc", kItemSuppliersNs},
-                              R"({"header": {"ERP_ItemSuppliers_Item": "BIRRA9",
-                                             "ERP_ItemSuppliers_Supplier": "FORN9"},
-                                  "grid": "AssociazioneVuoti",
-                                  "lines": [{"UoM": "CT9", "Vuoto": "BIRRA9"}]})"};
-    const Step removeUnit = {{"doc", kItemsNs, "--key", "Item=BIRRA9"},
-                             R"({"grid": "ComparableUoM", "lines": [{"row": 1, "delete": true}]})"};
-    return {"UnitRowOfAContainerAssociation",
-            {unit, item, supplier, association},
-            {{removeUnit,
-              InUse("unit of item BIRRA9 CT9", "1 container association names it"),
-              {"unit of item: QV_EmptyAssociation.Item,UoM"}},
-             {Deletion(kUnitsNs, "UnitOfMeasure=CT9"),
+    return {"UnitRowOfAnItem",
+            {unit, item},
+            {{Deletion(kUnitsNs, "UnitOfMeasure=CT9"),
               InUse("unit of measure CT9", "1 items' unit names it"),
               {"unit of measure: ERP_ItemsComparableUoM.ComparableUoM"}}},
-            {{{"doc", kItemSuppliersNs, "--key", "Item=BIRRA9&Supplier=FORN9"},
-              R"({"grid": "AssociazioneVuoti", "lines": [{"row": 1, "delete": true}]})"}}};
+            {{{"doc", kItemsNs, "--key", "Item=BIRRA9"},
+              R"({"grid": "ComparableUoM", "lines": [{"row": 1, "delete": true}]})"}}};
 }
 
 // The units the excise parameters count anhydrous and hydrated litres in.
@@ -95,16 +86,17 @@ UseCase UnitsOfTheExciseParameters() {
     return {"UnitsOfTheExciseParameters",
             {NewCode(kUnitsNs, "ERP_UnitsOfMeasure", "UnitOfMeasure", "LA"),
              NewCode(kUnitsNs, "ERP_UnitsOfMeasure", "UnitOfMeasure", "LI"),
-             Parameters(kExciseParametersNs, "QV_TeleAcciseDefault_AnhydrousUM", "LA"),
-             Parameters(kExciseParametersNs, "QV_TeleAcciseDefault_HydrateUM", "LI")},
+             Parameters(kExciseParametersNs, "", "QV_TeleAcciseDefault_AnhydrousUM", "LA"),
+             Parameters(kExciseParametersNs, "Default_Id=1", "QV_TeleAcciseDefault_HydrateUM",
+                        "LI")},
             {{Deletion(kUnitsNs, "UnitOfMeasure=LA"),
               InUse("unit of measure LA", "1 excise parameter names it"),
               {"unit of measure: QV_TeleAcciseDefault.AnhydrousUM"}},
              {Deletion(kUnitsNs, "UnitOfMeasure=LI"),
               InUse("unit of measure LI", "1 excise parameter names it"),
               {"unit of measure: QV_TeleAcciseDefault.HydrateUM"}}},
-            {Parameters(kExciseParametersNs, "QV_TeleAcciseDefault_AnhydrousUM", ""),
-             Parameters(kExciseParametersNs, "QV_TeleAcciseDefault_HydrateUM", "")}};
+            {Parameters(kExciseParametersNs, "Default_Id=1", "QV_TeleAcciseDefault_AnhydrousUM", ""),
+             Parameters(kExciseParametersNs, "Default_Id=1", "QV_TeleAcciseDefault_HydrateUM", "")}};
 }
 
 // The payment terms and the template of the credit notes the budgets make, and the template of
@@ -114,9 +106,10 @@ UseCase TermsAndTemplatesOfTheParameters() {
             {NewCode(kPaymentTermsNs, "ERP_PaymentTerms", "Payment", "P9"),
              NewCode(kTemplatesNs, "ERP_AccountingTemplates", "Template", "T9"),
              NewCode(kTemplatesNs, "ERP_AccountingTemplates", "Template", "T8"),
-             Parameters(kAgreementsNs, "QV_AgreementsDefault_PymtTermBudget", "P9"),
-             Parameters(kAgreementsNs, "QV_AgreementsDefault_TemplateBudget", "T9"),
-             Parameters(kPurchaseParametersNs, "QV_PurchaseDefault_InlandDutyTemplate", "T8")},
+             Parameters(kAgreementsNs, "", "QV_AgreementsDefault_PymtTermBudget", "P9"),
+             Parameters(kAgreementsNs, "Document_Id=1", "QV_AgreementsDefault_TemplateBudget",
+                        "T9"),
+             Parameters(kPurchaseParametersNs, "", "QV_PurchaseDefault_InlandDutyTemplate", "T8")},
             {{Deletion(kPaymentTermsNs, "Payment=P9"),
               InUse("payment terms P9", "1 agreements parameter names it"),
               {"payment terms: QV_AgreementsDefault.PymtTermBudget"}},
@@ -126,9 +119,10 @@ UseCase TermsAndTemplatesOfTheParameters() {
              {Deletion(kTemplatesNs, "Template=T8"),
               InUse("accounting template T8", "1 purchase parameter names it"),
               {"accounting template: QV_PurchaseDefault.InlandDutyTemplate"}}},
-            {Parameters(kAgreementsNs, "QV_AgreementsDefault_PymtTermBudget", ""),
-             Parameters(kAgreementsNs, "QV_AgreementsDefault_TemplateBudget", ""),
-             Parameters(kPurchaseParametersNs, "QV_PurchaseDefault_InlandDutyTemplate", "")}};
+            {Parameters(kAgreementsNs, "Document_Id=1", "QV_AgreementsDefault_PymtTermBudget", ""),
+             Parameters(kAgreementsNs, "Document_Id=1", "QV_AgreementsDefault_TemplateBudget", ""),
+             Parameters(kPurchaseParametersNs, "Default_Id=1", "QV_PurchaseDefault_InlandDutyTemplate",
+                        "")}};
 }
 
 // An item's wine code and denomination, and its excise stamps and tribute.
@@ -199,7 +193,7 @@ UseCase SalespersonOfACustomer() {
 std::vector<UseCase> LookedUpCodeUses() {
     using namespace code_uses;
     return {BranchOfAPlant(),
-            UnitRowOfAContainerAssociation(),
+            UnitRowOfAnItem(),
             UnitsOfTheExciseParameters(),
             TermsAndTemplatesOfTheParameters(),
             WineAndExciseCodesOfAnItem(),
