@@ -87,7 +87,7 @@ UseCase UnitsOfTheExciseParameters() {
             {NewCode(kUnitsNs, "ERP_UnitsOfMeasure", "UnitOfMeasure", "LA"),
              NewCode(kUnitsNs, "ERP_UnitsOfMeasure", "UnitOfMeasure", "LI"),
              Parameters(kExciseParametersNs, "", "QV_TeleAcciseDefault_AnhydrousUM", "LA"),
-             Parameters(kExciseParametersNs, "Default_Id=1", "QV_TeleAcciseDefault_HydrateUM",
+             Parameters(kExciseParametersNs, "Default_Id=CHIAVE", "QV_TeleAcciseDefault_HydrateUM",
                         "LI")},
             {{Deletion(kUnitsNs, "UnitOfMeasure=LA"),
               InUse("unit of measure LA", "1 excise parameter names it"),
@@ -95,8 +95,8 @@ UseCase UnitsOfTheExciseParameters() {
              {Deletion(kUnitsNs, "UnitOfMeasure=LI"),
               InUse("unit of measure LI", "1 excise parameter names it"),
               {"unit of measure: QV_TeleAcciseDefault.HydrateUM"}}},
-            {Parameters(kExciseParametersNs, "Default_Id=1", "QV_TeleAcciseDefault_AnhydrousUM", ""),
-             Parameters(kExciseParametersNs, "Default_Id=1", "QV_TeleAcciseDefault_HydrateUM", "")}};
+            {Parameters(kExciseParametersNs, "Default_Id=CHIAVE", "QV_TeleAcciseDefault_AnhydrousUM", ""),
+             Parameters(kExciseParametersNs, "Default_Id=CHIAVE", "QV_TeleAcciseDefault_HydrateUM", "")}};
 }
 
 // The payment terms and the template of the credit notes the budgets make, and the template of
