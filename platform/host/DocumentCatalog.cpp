@@ -1,6 +1,9 @@
 #include "host/DocumentCatalog.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/FormControls.h"
 #include "host/HostError.h"
@@ -24,6 +27,7 @@
 #include "tbges/CUpdateManager.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTObject.h"
+#include "tbges/DBTSlave.h"
 #include "tbges/HotKeyLink.h"
 #include "tboledb/FieldRange.h"
 #include "tboledb/SqlRecord.h"
@@ -87,9 +91,33 @@ std::string KindOf(CAbstractFormDoc& document) {
     return "document";
 }
 
+// The records a document stores: its master's and each data block's (a grid's columns are bound
+// to its block's prototype row).
+std::vector<const SqlRecord*> StoredRecords(const CAbstractFormDoc& document) {
+    std::vector<const SqlRecord*> records;
+    const DBTMaster* master = document.GetMaster();
+    if (!master) return records;
+    if (master->GetRecord()) records.push_back(master->GetRecord());
+    for (const auto& slave : master->GetSlaves())
+        if (slave && slave->GetRecord()) records.push_back(slave->GetRecord());
+    return records;
+}
+
+// "Table.Column" of the stored column `data` is bound to, empty for a field the document keeps
+// to itself (a filter, a local column).
+std::string StoredColumn(const std::vector<const SqlRecord*>& records, const DataObj& data) {
+    for (const SqlRecord* record : records) {
+        const int index = record->GetIndexFromDataObj(&data);
+        if (index < 0 || record->GetAt(index).local || record->IsView()) continue;
+        return record->GetTableName() + "." + record->GetAt(index).name;
+    }
+    return "";
+}
+
 // What a field or a column takes: its type, the items of its enumeration, the table its code
-// must exist in.
-void DescribeData(const CParsedCtrl& control, const DataObj& data, Json& into) {
+// must exist in and the stored column that keeps the code.
+void DescribeData(const CParsedCtrl& control, const DataObj& data,
+                  const std::vector<const SqlRecord*>& records, Json& into) {
     into["type"] = KindOfData(data.GetDataType());
     // A time of day (a cargo plan's time) is typed as HH:MM:SS, not as a date.
     if (const auto* date = dynamic_cast<const DataDate*>(&data); date && date->IsATime())
@@ -114,6 +142,8 @@ void DescribeData(const CParsedCtrl& control, const DataObj& data, Json& into) {
         const SqlRecord* record = link->GetAttachedRecord();
         into["lookup"] = {{"table", record ? record->GetTableName() : std::string()},
                           {"mustExist", link->IsMustExistData()}};
+        const std::string stored = StoredColumn(records, data);
+        if (!stored.empty()) into["lookup"]["column"] = stored;
     }
     if (control.GetCtrlMaxLen() > 0) into["maxLength"] = control.GetCtrlMaxLen();
 }
@@ -140,6 +170,8 @@ void DescribeRange(const CParsedCtrl& control, const SqlRecord* record, const Da
 
 class FormReader {
 public:
+    explicit FormReader(std::vector<const SqlRecord*> records) : m_Records(std::move(records)) {}
+
     void Read(const CParsedForm& form, const std::string& page) {
         for (const auto& owned : form.GetControls()) {
             CWnd* control = owned.get();
@@ -181,7 +213,7 @@ private:
                         [&name](const Json& known) { return known["name"] == name; }))
             return;
         Json described = {{"name", name}, {"id", field.GetDlgCtrlID()}};
-        DescribeData(field, data, described);
+        DescribeData(field, data, m_Records, described);
         DescribeRange(field, field.GetRecord(), data, described);
         if (!page.empty()) described["page"] = page;
         if (!field.IsEditClass()) described["readOnly"] = true;
@@ -197,7 +229,7 @@ private:
                               {"title", column->GetTitle()}};
             const CParsedCtrl* control = column->GetParsedCtrl();
             if (control && column->GetDataObj()) {
-                DescribeData(*control, *column->GetDataObj(), described);
+                DescribeData(*control, *column->GetDataObj(), m_Records, described);
                 DescribeRange(*control, prototype, *column->GetDataObj(), described);
             }
             if (column->IsReadOnly()) described["readOnly"] = true;
@@ -209,6 +241,8 @@ private:
         described["columns"] = columns;
         grids.push_back(described);
     }
+
+    std::vector<const SqlRecord*> m_Records;
 };
 
 Json ToolbarCommands(CBaseFrame& frame) {
@@ -304,7 +338,7 @@ Json DocumentCatalog::Describe(const std::string& documentNamespace) {
     CBaseFrame* frame = document->GetMasterFrame();
     if (!view || !frame) throw HostError("the document " + documentNamespace + " has no window");
     FormControls(*view).OpenAllTabs();
-    FormReader reader;
+    FormReader reader(StoredRecords(*document));
     reader.Read(*view, "");
     // A wizard's pages are a tab manager of the view's own, not one of its controls.
     if (const auto* wizard = dynamic_cast<CWizardFormView*>(view); wizard && wizard->GetPages()) {

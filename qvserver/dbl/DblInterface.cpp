@@ -128,6 +128,8 @@ ReferencesDecl References() {
     return {
         {
             {"bill of containers", "QV_SaleEmptyBOM", {"EmptyBOM"}},
+            {"wine code", "QV_WineCodes", {"WineCode"}},
+            {"denomination", "QV_Denomination", {"Denomination"}},
         },
         {
             {erp::kinds::kInventoryReason,
@@ -233,6 +235,9 @@ ReferencesDecl References() {
              "Item"},
             {erp::kinds::kStorage, "ERP_CustSuppBranches", {"BranchStorage"}, "customer branches"},
             {erp::kinds::kSupplier, "ERP_ItemsPurchaseBarCode", {"Supplier"}, "items' bar codes"},
+            {"wine code", "QV_Wines", {"WineCode"}, "items' wine data"},
+            {"denomination", "QV_Wines", {"Denomination"}, "items' wine data"},
+            {erp::kinds::kSaleArea, "QV_TransportCost", {"Area"}, "transport costs"},
         }};
 }
 

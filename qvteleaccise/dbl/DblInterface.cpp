@@ -1,6 +1,8 @@
 // ExciseTables: the excise module's registers, reasons, periods, corrections and parameters,
 // the received e-AD and its code lists, and its excise columns on host inventory entries and
 // branches.
+#include <string>
+
 #include "erp/core/HostEnums.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -127,7 +129,7 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
-    return {
+    ReferencesDecl declared = {
         {
             {"register", "QV_Register", {"RegisterType"}},
             {"movement reason", "QV_MovementReason", {"Reason"}},
@@ -172,7 +174,67 @@ ReferencesDecl References() {
              static_cast<long long>(erp::enums::CustSuppCustomer),
              "",
              kFollows},
+            {"verbal document", "ERP_InventoryEntries", {"QV_DocumentType"}, "inventory entries"},
+            {"verbal document", "QV_InlandDutyReason", {"VerbalDoc"}, "excise reasons"},
+            {"verbal document", "QV_InlandDutyReason", {"DischargeDoc"}, "excise reasons"},
+            {"tribute", "QV_Reformation", {"TributeCharges"}, "corrections"},
+            {erp::kinds::kUnitOfMeasure,
+             "QV_TeleAcciseDefault",
+             {"AnhydrousUM"},
+             "excise parameters"},
+            {erp::kinds::kUnitOfMeasure, "QV_TeleAcciseDefault", {"HydrateUM"}, "excise parameters"},
         }};
+    // The customs' code tables, each keyed by its code, and the e-AD columns that take a code of
+    // one of them.
+    const struct {
+        const char* table;
+        const char* namingTable;
+        const char* column;
+    } customsCodes[] = {
+        {"DAA_T001", "DAA_Certificati", "LinguaDescrizione"},
+        {"DAA_T001", "DAA_Certificati", "LinguaRiferimento"},
+        {"DAA_T001", "DAA_Destinazione", "LinguaDestinatario"},
+        {"DAA_T001", "DAA_Destinazione", "LinguaDestinazione"},
+        {"DAA_T001", "DAA_Dettaglio", "LinguaCommerciale"},
+        {"DAA_T001", "DAA_Dettaglio", "LinguaContrassegno"},
+        {"DAA_T001", "DAA_Dettaglio", "LinguaDenominazione"},
+        {"DAA_T001", "DAA_Dettaglio", "LinguaMarchio"},
+        {"DAA_T001", "DAA_Garanzie", "LinguaGarante1"},
+        {"DAA_T001", "DAA_Garanzie", "LinguaGarante2"},
+        {"DAA_T001", "DAA_Imballaggi", "LinguaInfoSigilli"},
+        {"DAA_T001", "DAA_MotiviInsoddisfazione", "LinguaAggiuntive"},
+        {"DAA_T001", "DAA_NotaRicevimento", "LinguaAggiuntive"},
+        {"DAA_T001", "DAA_Spedizione", "LinguaSpeditore"},
+        {"DAA_T001", "DAA_Spedizione", "LinguaSpedizione"},
+        {"DAA_T001", "DAA_Trasporto", "LinguaAzienda"},
+        {"DAA_T001", "DAA_Trasporto", "LinguaTrasportatore"},
+        {"DAA_T001", "DAA_TrasportoDettaglio", "LinguaInfoAggiuntive"},
+        {"DAA_T001", "DAA_TrasportoDettaglio", "LinguaSigilli"},
+        {"DAA_T001", "DAA_Vino", "LinguaAltreInfo"},
+        {"DAA_T002", "DAA_Testa", "TipoDurata"},
+        {"DAA_T004", "DAA_Destinazione", "StatoMembro"},
+        {"DAA_T005", "DAA_Vino", "PaeseOrigine"},
+        {"DAA_T007", "DAA_Garanzie", "CodiceTipoGaranti"},
+        {"DAA_T008", "DAA_Trasporto", "ModoTrasporto"},
+        {"DAA_T009", "DAA_TrasportoDettaglio", "UnitaTrasporto"},
+        {"DAA_T010", "DAA_Imballaggi", "TipoImballaggio"},
+        {"DAA_T012", "DAA_Dettaglio", "CPA"},
+        {"DAA_T015", "DAA_Testa", "TipoDestinazione"},
+        {"DAA_T016", "DAA_Testa", "ResponsabileTrasporto"},
+        {"DAA_T017", "DAA_Testa", "TipoSpeditore"},
+        {"DAA_T018", "DAA_Vino", "CategoriaVino"},
+        {"DAA_T019", "DAA_Vino", "ZonaColtivazione"},
+        {"DAA_T020", "DAA_Trattamenti", "Trattamento"},
+        {"DAA_T023", "DAA_NotaRicevimento", "EsitoRicezione"},
+        {"DAA_T024", "DAA_Dettaglio", "IndicatoreCalo"},
+        {"DAA_T025", "DAA_MotiviInsoddisfazione", "CodiceMotivo"},
+    };
+    for (const auto& code : customsCodes) {
+        const std::string kind = std::string("customs code ") + code.table;
+        declared.kinds.push_back({kind, code.table, {"Codice"}});
+        declared.references.push_back({kind, code.namingTable, {code.column}, "e-AD rows"});
+    }
+    return declared;
 }
 
 // What the fields may hold, held on every road that writes them.

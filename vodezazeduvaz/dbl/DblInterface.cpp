@@ -91,6 +91,10 @@ ReferencesDecl References() {
         {
             {"purchase bill of containers", "QV_PurchaseEmptyBOM", {"EmptyBOM"}},
             {kPurchaseContainer, "ERP_ItemSuppliers", {"Item", "Supplier"}},
+            {"verbal document", "QV_VerbalDocument", {"Doc"}},
+            {"stamp type", "QV_StripType", {"TypeCode"}},
+            {"stamp cut", "QV_StripCuts", {"CutCode"}},
+            {"tribute", "QV_Tribute", {"Tribute"}},
         },
         {
             {erp::kinds::kInventoryReason,
@@ -245,6 +249,20 @@ ReferencesDecl References() {
              0LL,
              "",
              kFollows},
+            {erp::kinds::kAccountingTemplate,
+             "QV_PurchaseDefault",
+             {"InlandDutyTemplate"},
+             "purchase parameters"},
+            // The unit of the item a container association is for.
+            {erp::kinds::kItemUnit,
+             "QV_EmptyAssociation",
+             {"Item", "UoM"},
+             "container associations"},
+            {"stamp type", "QV_InlandDutyItems", {"StripType"}, "items' excise data"},
+            {"stamp cut", "QV_InlandDutyItems", {"StripCut"}, "items' excise data"},
+            {"tribute", "QV_InlandDutyItems", {"TributeCharges"}, "items' excise data"},
+            {"verbal document", "QV_InlandDutyPayment", {"VerbalDoc"}, "excise payments"},
+            {"verbal document", "QV_InlandDutyPayment", {"DischargeDoc"}, "excise payments"},
         }};
 }
 

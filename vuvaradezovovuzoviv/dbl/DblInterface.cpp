@@ -110,6 +110,18 @@ ReferencesDecl References() {
              "",
              kFollows},
             {erp::kinds::kItem, "QV_AgreementsDefault", {"ItemBudget"}, "agreements parameters"},
+            {erp::kinds::kAccountingTemplate,
+             "QV_AgreementsDefault",
+             {"TemplateBudget"},
+             "agreements parameters"},
+            {erp::kinds::kPaymentTerms,
+             "QV_AgreementsDefault",
+             {"PymtTermBudget"},
+             "agreements parameters"},
+            {erp::kinds::kSalesperson,
+             "QV_AdvMaterial",
+             {"Salesperson"},
+             "advertising material movements"},
         }};
 }
 

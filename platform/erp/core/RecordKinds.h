@@ -19,6 +19,16 @@ inline constexpr const char* kCustomerCategory = "customer category";
 inline constexpr const char* kCommodityCategory = "commodity category";
 inline constexpr const char* kProducer = "producer";
 inline constexpr const char* kLedgerAccount = "ledger account";
+inline constexpr const char* kCustomerBranch = "customer branch";
+inline constexpr const char* kSupplierBranch = "supplier branch";
+inline constexpr const char* kSalesperson = "salesperson";
+inline constexpr const char* kPaymentTerms = "payment terms";
+inline constexpr const char* kAccountingTemplate = "accounting template";
+inline constexpr const char* kUnitOfMeasure = "unit of measure";
+// A unit of an item: the row of the item's units that gives the unit to the item.
+inline constexpr const char* kItemUnit = "unit of item";
+inline constexpr const char* kSaleArea = "sale area";
+inline constexpr const char* kPurchaseDocument = "purchase document";
 
 // What each host area's tables hold and name.
 ReferencesDecl CoreReferences();

@@ -11,7 +11,7 @@ bool RegisterHostTables(SqlConnection* connection, const char* text, const CTBNa
                         const ReferencesDecl& references,
                         const std::vector<FieldRange>& ranges = {}) {
     const bool ok = RegisterCatalogEntries(connection, text, library, {CatalogTable<Records>()...});
-    if (ok) DeclareRecordReferences(connection, references);
+    if (ok) DeclareRecordReferences(connection, library, references);
     if (ok) DeclareFieldRanges(connection, ranges);
     return ok;
 }

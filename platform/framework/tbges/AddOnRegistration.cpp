@@ -30,12 +30,14 @@ bool RegisterCatalogEntries(SqlConnection* connection, const char* text,
     return ok;
 }
 
-void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& declarations) {
+void DeclareRecordReferences(SqlConnection* connection, const CTBNamespace* library,
+                             const ReferencesDecl& declarations) {
     if (!connection) return;
     SqlCatalog& catalog = connection->GetCatalog();
-    for (const RecordKind& kind : declarations.kinds) catalog.DeclareKind(kind);
+    const std::string name = library ? library->ToString() : std::string();
+    for (const RecordKind& kind : declarations.kinds) catalog.DeclareKind(kind, name);
     for (const RecordReference& reference : declarations.references)
-        catalog.DeclareReference(reference);
+        catalog.DeclareReference(reference, name);
 }
 
 void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>& ranges) {

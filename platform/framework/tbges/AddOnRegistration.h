@@ -53,8 +53,10 @@ struct ReferencesDecl {
     std::vector<RecordKind> kinds;
     std::vector<RecordReference> references;
 };
-// Hands the declarations to the connection's catalog, where every deletion reads them.
-void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& declarations);
+// Hands the declarations of `library` to the connection's catalog, where every deletion reads
+// them.
+void DeclareRecordReferences(SqlConnection* connection, const CTBNamespace* library,
+                             const ReferencesDecl& declarations);
 // Hands what each field may hold to the connection's catalog, where every write and every
 // typed value reads it (see FieldRange for how to declare one).
 void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>& ranges);

@@ -24,6 +24,7 @@
 #include "tbges/CTransactionScope.h"
 #include "tbges/DBTMaster.h"
 #include "tbges/DBTSlave.h"
+#include "tbges/DBTSlaveBuffered.h"
 #include "tbges/HotKeyLink.h"
 #include "tbges/RecordsInUse.h"
 #include "tboledb/SqlException.h"
@@ -637,6 +638,29 @@ void CAbstractFormDoc::Escape() {
     ShowNoRecord();
 }
 
+namespace {
+
+// Why a row of the master's grids cannot go: with `whenGone`, only the rows the save took away
+// (a customer's branch), else every row (the master goes with them).
+std::string GridRowNamed(const CAbstractFormDoc& document, bool whenGone) {
+    for (const auto& slave : document.GetMaster()->GetSlaves()) {
+        const auto* rows = dynamic_cast<const DBTSlaveBuffered*>(slave.get());
+        for (int i = 0; rows && i < rows->GetOldSize(); ++i) {
+            const SqlRecord& row = *rows->GetOldRow(i);
+            const std::string reason = whenGone ? RecordsInUse::GoneRowReason(document, row)
+                                                : RecordsInUse::Reason(document, row);
+            if (!reason.empty()) return reason;
+        }
+    }
+    return "";
+}
+
+std::string GoneRowNamed(const CAbstractFormDoc& document) {
+    return document.GetMaster() ? GridRowNamed(document, true) : std::string();
+}
+
+}  // namespace
+
 // The save road.
 
 bool CAbstractFormDoc::IsStoredAsRead() {
@@ -678,6 +702,13 @@ bool CAbstractFormDoc::SaveInTransaction(bool newRecord) {
     }
     if (!AllClients("CClientDoc::OnOkTransaction", &CClientDoc::OnOkTransaction)) return false;
     if (m_pMaster) m_pMaster->StoreData(newRecord);
+    if (!newRecord) {
+        const std::string reason = GoneRowNamed(*this);
+        if (!reason.empty()) {
+            Fail(reason);
+            return false;
+        }
+    }
     HandlerGuard guard(this, "CAbstractFormDoc::OnAfterStoreData");
     return OnAfterStoreData();
 }
@@ -789,7 +820,8 @@ bool CAbstractFormDoc::DeleteRecord() {
 
 bool CAbstractFormDoc::NothingNamesRecord() {
     const SqlRecord* record = m_pMaster ? m_pMaster->GetRecord() : nullptr;
-    const std::string reason = record ? RecordsInUse::Reason(*this, *record) : std::string();
+    std::string reason = record ? RecordsInUse::Reason(*this, *record) : std::string();
+    if (reason.empty() && m_pMaster) reason = GridRowNamed(*this, false);
     if (reason.empty()) return true;
     Message(reason, CDiagnostic::TYPE_ERROR);
     return false;

@@ -45,6 +45,34 @@ std::string Subject(const SqlRecord& record, const RecordKind& kind) {
     return subject;
 }
 
+// A column of `use` in SQL: "Table.Column" names the row it is read through; a column of its own
+// table is qualified when another is read with it.
+std::string UseColumnSql(const RecordReference& use, const std::string& column) {
+    const size_t dot = column.find('.');
+    if (dot != std::string::npos)
+        return QuoteSqlName(column.substr(0, dot)) + "." + QuoteSqlName(column.substr(dot + 1));
+    if (use.through.empty()) return QuoteSqlName(column);
+    return QuoteSqlName(use.table) + "." + QuoteSqlName(column);
+}
+
+// The rows `use` reads: its table, with the row each is read through ("Own=Other" when the two
+// tables name the linking column apart).
+std::string RowsOf(const RecordReference& use) {
+    std::string rows = QuoteSqlName(use.table);
+    if (use.through.empty()) return rows;
+    const size_t equals = use.throughColumn.find('=');
+    const std::string own = use.throughColumn.substr(0, equals);
+    const std::string other =
+        equals == std::string::npos ? own : use.throughColumn.substr(equals + 1);
+    return rows + " JOIN " + QuoteSqlName(use.through) + " ON " + QuoteSqlName(use.through) + "." +
+           QuoteSqlName(other) + " = " + QuoteSqlName(use.table) + "." + QuoteSqlName(own);
+}
+
+bool SameRows(const RecordReference& one, const RecordReference& other) {
+    return EqualNoCase(one.table, other.table) && EqualNoCase(one.through, other.through) &&
+           one.throughColumn == other.throughColumn;
+}
+
 // The condition a row of `use` meets when it names the record keyed `key`, its values added
 // to `params`; empty when the use's columns cannot hold the key.
 std::string NamingCondition(const RecordReference& use, const std::vector<DbValue>& key,
@@ -52,24 +80,23 @@ std::string NamingCondition(const RecordReference& use, const std::vector<DbValu
     if (use.columns.size() != key.size()) return "";
     std::string condition;
     for (size_t i = 0; i < key.size(); ++i) {
-        condition += (i ? " AND " : "") + QuoteSqlName(use.columns[i]) + " = ?";
+        condition += (i ? " AND " : "") + UseColumnSql(use, use.columns[i]) + " = ?";
         params.push_back(key[i]);
     }
     if (!use.typeColumn.empty()) {
-        condition += " AND " + QuoteSqlName(use.typeColumn) + (use.otherTypes ? " <> ?" : " = ?");
+        condition += " AND " + UseColumnSql(use, use.typeColumn) + (use.otherTypes ? " <> ?" : " = ?");
         params.push_back(use.type);
     }
     if (!use.selfColumn.empty()) {
-        condition += " AND " + QuoteSqlName(use.selfColumn) + " <> ?";
+        condition += " AND " + UseColumnSql(use, use.selfColumn) + " <> ?";
         params.push_back(key.front());
     }
     return condition;
 }
 
-// How many rows of `table` name the record through any of `uses` (declared on that table),
-// each row counted once however many of its columns name it.
-long long RowsNamingAny(SqlConnection& connection, const std::string& table,
-                        const std::vector<const RecordReference*>& uses,
+// How many rows name the record through any of `uses` (all of the same rows, SameRows), each
+// row counted once however many of its columns name it.
+long long RowsNamingAny(SqlConnection& connection, const std::vector<const RecordReference*>& uses,
                         const std::vector<DbValue>& key) {
     std::string conditions;
     std::vector<DbValue> params;
@@ -80,7 +107,7 @@ long long RowsNamingAny(SqlConnection& connection, const std::string& table,
     }
     if (conditions.empty()) return 0;
     const auto rows = connection.Query(
-        "SELECT COUNT(*) FROM " + QuoteSqlName(table) + " WHERE " + conditions, params);
+        "SELECT COUNT(*) FROM " + RowsOf(*uses.front()) + " WHERE " + conditions, params);
     return rows.empty() ? 0 : std::get<long long>(rows.front().front());
 }
 
@@ -88,7 +115,7 @@ long long RowsNamingAny(SqlConnection& connection, const std::string& table,
 
 long long RecordsInUse::RowsNaming(SqlConnection& connection, const RecordReference& use,
                                    const std::vector<DbValue>& key) {
-    return RowsNamingAny(connection, use.table, {&use}, key);
+    return RowsNamingAny(connection, {&use}, key);
 }
 
 std::string RecordsInUse::Singular(std::string word) {
@@ -130,7 +157,8 @@ std::string RecordsInUse::OneUserOf(const std::string& what) {
 namespace {
 
 bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKind& kind) {
-    return use.role == RecordReference::USE && use.kind == kind.kind && catalog.Find(use.table);
+    return use.role == RecordReference::USE && use.kind == kind.kind && catalog.Holds(use.table) &&
+           (use.through.empty() || catalog.Holds(use.through));
 }
 
 // The rows that name the record as `what`: several columns of one table (a reason's movement
@@ -138,18 +166,19 @@ bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKi
 // once.
 long long RowsNamed(SqlConnection& connection, const SqlCatalog& catalog, const RecordKind& kind,
                     const std::string& what, const std::vector<DbValue>& key) {
-    std::vector<std::string> tables;
+    std::vector<const RecordReference*> firsts;
     for (const RecordReference& use : catalog.GetReferences())
         if (Keeps(catalog, use, kind) && use.what == what &&
-            std::find(tables.begin(), tables.end(), use.table) == tables.end())
-            tables.push_back(use.table);
+            std::none_of(firsts.begin(), firsts.end(),
+                         [&use](const RecordReference* first) { return SameRows(*first, use); }))
+            firsts.push_back(&use);
     long long count = 0;
-    for (const std::string& table : tables) {
+    for (const RecordReference* first : firsts) {
         std::vector<const RecordReference*> uses;
         for (const RecordReference& use : catalog.GetReferences())
-            if (Keeps(catalog, use, kind) && use.what == what && use.table == table)
+            if (Keeps(catalog, use, kind) && use.what == what && SameRows(*first, use))
                 uses.push_back(&use);
-        count += RowsNamingAny(connection, table, uses, key);
+        count += RowsNamingAny(connection, uses, key);
     }
     return count;
 }
@@ -161,26 +190,71 @@ std::string UsersNaming(long long count, const std::string& what) {
 
 }  // namespace
 
-std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord& record) {
+namespace {
+
+SqlConnection* ConnectionOf(const CBaseDocument& document) {
     SqlSession* session = document.GetReadOnlySqlSession();
     SqlConnection* connection = session ? session->GetSqlConnection() : nullptr;
-    if (!connection || !connection->IsValid()) return "";
-    const SqlCatalog& catalog = connection->GetCatalog();
+    return connection && connection->IsValid() ? connection : nullptr;
+}
+
+// Every use of `kind` that names the record keyed `key`, each once, so the user sees all that
+// must go first; empty when none does.
+std::string UsesNaming(SqlConnection& connection, const SqlCatalog& catalog, const RecordKind& kind,
+                       const std::vector<DbValue>& key) {
+    std::string uses;
+    std::vector<std::string> named;
+    for (const RecordReference& use : catalog.GetReferences()) {
+        if (!Keeps(catalog, use, kind)) continue;
+        if (std::find(named.begin(), named.end(), use.what) != named.end()) continue;
+        named.push_back(use.what);
+        const long long count = RowsNamed(connection, catalog, kind, use.what, key);
+        if (count > 0) uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);
+    }
+    return uses;
+}
+
+// Whether the table of `kind` holds a record keyed `key`.
+bool KindStored(SqlConnection& connection, const RecordKind& kind, const std::vector<DbValue>& key) {
+    std::string where;
+    std::vector<DbValue> params;
+    for (size_t i = 0; i < kind.keyColumns.size(); ++i) {
+        where += (i ? " AND " : "") + QuoteSqlName(kind.keyColumns[i]) + " = ?";
+        params.push_back(key[i]);
+    }
+    if (!kind.typeColumn.empty()) {
+        where += " AND " + QuoteSqlName(kind.typeColumn) + " = ?";
+        params.push_back(kind.type);
+    }
+    return !connection
+                .Query("SELECT 1 FROM " + QuoteSqlName(kind.table) + " WHERE " + where + " LIMIT 1",
+                       params)
+                .empty();
+}
+
+// Why `record` cannot go; with `onlyIfGone`, only for a kind whose table no longer holds its
+// key (a grid row written back under the same key stays the same record).
+std::string ReasonFor(SqlConnection& connection, const SqlRecord& record, bool onlyIfGone) {
+    const SqlCatalog& catalog = connection.GetCatalog();
     for (const RecordKind& kind : catalog.GetKinds()) {
         const std::vector<DbValue> key = KeyOfKind(record, kind);
         if (key.empty()) continue;
-        // Every use is named, each once, so the user sees all that must go first.
-        std::string uses;
-        std::vector<std::string> named;
-        for (const RecordReference& use : catalog.GetReferences()) {
-            if (!Keeps(catalog, use, kind)) continue;
-            if (std::find(named.begin(), named.end(), use.what) != named.end()) continue;
-            named.push_back(use.what);
-            const long long count = RowsNamed(*connection, catalog, kind, use.what, key);
-            if (count > 0) uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);
-        }
+        if (onlyIfGone && KindStored(connection, kind, key)) continue;
+        const std::string uses = UsesNaming(connection, catalog, kind, key);
         if (!uses.empty())
             return Subject(record, kind) + " is in use and cannot be deleted: " + uses;
     }
     return "";
+}
+
+}  // namespace
+
+std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord& record) {
+    SqlConnection* connection = ConnectionOf(document);
+    return connection ? ReasonFor(*connection, record, false) : "";
+}
+
+std::string RecordsInUse::GoneRowReason(const CBaseDocument& document, const SqlRecord& row) {
+    SqlConnection* connection = ConnectionOf(document);
+    return connection ? ReasonFor(*connection, row, true) : "";
 }

@@ -20,6 +20,9 @@ public:
     // for a kind it is of that names it, with how many rows do ("customer BAR01 is in use and
     // cannot be deleted: 2 sales documents name it"); empty when nothing names it.
     static std::string Reason(const CBaseDocument& document, const SqlRecord& record);
+    // The same for a grid row of a master (a customer's branch, an item's unit) as it was read,
+    // once the save wrote the grid back: empty when the row's key is stored again.
+    static std::string GoneRowReason(const CBaseDocument& document, const SqlRecord& row);
 
     // How many rows `use` holds that name the record keyed `key`.
     static long long RowsNaming(SqlConnection& connection, const RecordReference& use,

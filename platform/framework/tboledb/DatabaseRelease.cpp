@@ -10,6 +10,7 @@
 #include "tboledb/SqlText.h"
 #include "tboledb/SqlScripts.h"
 #include "tboledb/SqlTransaction.h"
+#include "tboledb/StoredRecordUses.h"
 
 namespace {
 std::string Literal(const DbValue& value) {
@@ -156,14 +157,25 @@ std::optional<std::vector<DatabaseRelease::Result>> DatabaseRelease::CurrentResu
 }
 
 std::vector<DatabaseRelease::Result> DatabaseRelease::Run(const std::vector<Module>& modules) {
-    if (auto current = CurrentResults(modules)) return std::move(*current);
+    StoredRecordUses uses(m_Connection);
+    auto current = CurrentResults(modules);
+    if (current && uses.IsCurrent()) {
+        uses.DeclareLeftOut();
+        return std::move(*current);
+    }
     SqlTransaction transaction(m_Connection);
     if (!transaction.IsOpen()) throw SqlException("cannot start a transaction on " + m_Connection.GetPath());
-    EnsureMarkTable();
-    for (const auto& table : Tables(modules)) EnsureTable(*table);
     std::vector<Result> results;
-    for (const Module& m : modules) results.push_back(BringUp(m));
+    if (current) {
+        results = std::move(*current);
+    } else {
+        EnsureMarkTable();
+        for (const auto& table : Tables(modules)) EnsureTable(*table);
+        for (const Module& m : modules) results.push_back(BringUp(m));
+    }
+    uses.Store();
     transaction.Commit();
+    uses.DeclareLeftOut();
     return results;
 }
 

@@ -44,4 +44,10 @@ struct RecordReference {
     std::string selfColumn = {};
     Role role = USE;
     bool otherTypes = false;
+    // With `through`, each row of `table` is read together with the row of `through` it belongs
+    // to (the one whose `throughColumn` holds its own), and a column written "Table.Column" is
+    // that row's: a note's shipping branch is named together with the note's customer. Written
+    // "Own=Other", `throughColumn` is `table`'s column and the other's.
+    std::string through = {};
+    std::string throughColumn = {};
 };

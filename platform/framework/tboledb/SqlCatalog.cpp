@@ -28,19 +28,33 @@ const SqlCatalog::Entry* SqlCatalog::Find(const std::string& tableName) const {
     return nullptr;
 }
 
-void SqlCatalog::DeclareKind(const RecordKind& kind) {
+void SqlCatalog::DeclareKind(const RecordKind& kind, const std::string& library) {
     for (const RecordKind& k : m_Kinds)
         if (k.kind == kind.kind && EqualNoCase(k.table, kind.table)) return;
     m_Kinds.push_back(kind);
+    m_KindLibraries.push_back(library);
 }
 
-void SqlCatalog::DeclareReference(const RecordReference& reference) {
+void SqlCatalog::DeclareReference(const RecordReference& reference, const std::string& library) {
     for (const RecordReference& r : m_References)
         if (r.kind == reference.kind && EqualNoCase(r.table, reference.table) &&
             r.columns == reference.columns && r.typeColumn == reference.typeColumn &&
-            r.type == reference.type && r.otherTypes == reference.otherTypes)
+            r.type == reference.type && r.otherTypes == reference.otherTypes &&
+            EqualNoCase(r.through, reference.through))
             return;
     m_References.push_back(reference);
+    m_ReferenceLibraries.push_back(library);
+}
+
+void SqlCatalog::HoldTable(const std::string& tableName) {
+    if (!Holds(tableName)) m_HeldTables.push_back(tableName);
+}
+
+bool SqlCatalog::Holds(const std::string& tableName) const {
+    if (Find(tableName)) return true;
+    for (const std::string& held : m_HeldTables)
+        if (EqualNoCase(held, tableName)) return true;
+    return false;
 }
 
 void SqlCatalog::DeclareRange(const FieldRange& range) {

@@ -31,12 +31,21 @@ public:
     const Entry* Find(const std::string& tableName) const;
     const std::vector<Entry>& GetEntries() const { return m_Entries; }
 
-    // What names what, as the loaded libraries declare it. A kind or a reference declared
-    // twice is kept once.
-    void DeclareKind(const RecordKind& kind);
-    void DeclareReference(const RecordReference& reference);
+    // What names what, as the loaded libraries declare it (`library`: the namespace of the one
+    // that declares it). A kind or a reference declared twice is kept once.
+    void DeclareKind(const RecordKind& kind, const std::string& library = "");
+    void DeclareReference(const RecordReference& reference, const std::string& library = "");
     const std::vector<RecordKind>& GetKinds() const { return m_Kinds; }
     const std::vector<RecordReference>& GetReferences() const { return m_References; }
+    // The library that declared each kind and reference, in the same order.
+    const std::vector<std::string>& GetKindLibraries() const { return m_KindLibraries; }
+    const std::vector<std::string>& GetReferenceLibraries() const { return m_ReferenceLibraries; }
+
+    // A table of a library not loaded that the company holds: the declarations that library
+    // stored name its rows all the same.
+    void HoldTable(const std::string& tableName);
+    // Catalogued, or held so.
+    bool Holds(const std::string& tableName) const;
 
     // What each field may hold (FieldRange). A field declared again keeps its first range.
     void DeclareRange(const FieldRange& range);
@@ -55,4 +64,7 @@ private:
     std::vector<RecordKind> m_Kinds;
     std::vector<RecordReference> m_References;
     std::map<std::string, FieldRange> m_Ranges;
+    std::vector<std::string> m_KindLibraries;
+    std::vector<std::string> m_ReferenceLibraries;
+    std::vector<std::string> m_HeldTables;
 };

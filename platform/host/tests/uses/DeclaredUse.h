@@ -93,5 +93,6 @@ std::vector<UseCase> PurchaseEmptiesUses();
 std::vector<UseCase> PlanAndAgreementUses();
 std::vector<UseCase> LoanBranchAndAdvertisingUses();
 std::vector<UseCase> ExciseAndVehicleUses();
+std::vector<UseCase> LookedUpCodeUses();
 
 }  // namespace declared_uses
