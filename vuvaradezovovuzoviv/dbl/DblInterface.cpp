@@ -110,7 +110,11 @@ ReferencesDecl References() {
              "",
              kFollows},
             {erp::kinds::kItem, "QV_AgreementsDefault", {"ItemBudget"}, "agreements parameters"},
-        }};
+        },
+        // A sales document's advertising material is one movement, whichever road made it.
+        {{"QV_AdvMaterial",
+          {"Document_Id"},
+          "the sales document %s has an advertising movement already"}}};
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& de
     for (const RecordKind& kind : declarations.kinds) catalog.DeclareKind(kind);
     for (const RecordReference& reference : declarations.references)
         catalog.DeclareReference(reference);
+    for (const UniqueRule& rule : declarations.uniques) catalog.DeclareUnique(rule);
 }
 
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,

@@ -51,8 +51,11 @@ bool RegisterCatalogEntries(SqlConnection* connection, const char* text,
 struct ReferencesDecl {
     std::vector<RecordKind> kinds;
     std::vector<RecordReference> references;
+    // Rows of its tables that no two may share.
+    std::vector<UniqueRule> uniques = {};
 };
-// Hands the declarations to the connection's catalog, where every deletion reads them.
+// Hands the declarations to the connection's catalog, where every deletion reads them and
+// every commit checks the rows it wrote against them.
 void DeclareRecordReferences(SqlConnection* connection, const ReferencesDecl& declarations);
 // Declares each lookup under its short name inside the library's namespace.
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,

@@ -41,3 +41,9 @@ void SqlCatalog::DeclareReference(const RecordReference& reference) {
             return;
     m_References.push_back(reference);
 }
+
+void SqlCatalog::DeclareUnique(const UniqueRule& rule) {
+    for (const UniqueRule& r : m_Uniques)
+        if (EqualNoCase(r.table, rule.table) && r.columns == rule.columns) return;
+    m_Uniques.push_back(rule);
+}

@@ -33,9 +33,13 @@ public:
     void DeclareReference(const RecordReference& reference);
     const std::vector<RecordKind>& GetKinds() const { return m_Kinds; }
     const std::vector<RecordReference>& GetReferences() const { return m_References; }
+    // Rules held by every commit of a transaction that wrote the table (CommitRules).
+    void DeclareUnique(const UniqueRule& rule);
+    const std::vector<UniqueRule>& GetUniques() const { return m_Uniques; }
 
 private:
     std::vector<Entry> m_Entries;
     std::vector<RecordKind> m_Kinds;
     std::vector<RecordReference> m_References;
+    std::vector<UniqueRule> m_Uniques;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -177,6 +178,10 @@ private:
     std::string m_LastChangedName;
     long long* m_pLastChanged = nullptr;
     void NoteTableChange(const char* table);
+    // The rows the outermost transaction inserted or updated, checked when it commits
+    // (CommitRules).
+    std::map<std::string, std::set<long long>> m_TransactionWrites;
+    void NoteTransactionWrite(int op, const char* database, const char* table, long long rowId);
     long long m_nToldChanges = 0;
     long long m_nRollbacks = 0;
     // Changes SQLite counts but does not tell the table of (a table emptied at once).
