@@ -354,6 +354,7 @@ bool SqlConnection::BeginTransaction() {
     EndReadSnapshot();
     try {
         if (m_Levels.empty()) {
+            if (m_BeforeBegin) m_BeforeBegin();
             ExecuteScript("BEGIN IMMEDIATE");
             m_TransactionWrites.clear();
         }
