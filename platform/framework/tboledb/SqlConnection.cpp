@@ -283,13 +283,23 @@ void SqlConnection::NoteTableChange(const char* table) {
     ++*m_pLastChanged;
 }
 
+void SqlConnection::ForgetTransactionWrites() {
+    m_TransactionWrites.clear();
+    m_pLastWritten = nullptr;
+}
+
 void SqlConnection::NoteTransactionWrite(int op, const char* database, const char* table,
                                          long long rowId) {
     // A deleted row names nothing; the connection's temporary tables are its own.
     if (op == SQLITE_DELETE || m_Levels.empty() || !table || !database ||
         std::string_view(database) != "main")
         return;
-    m_TransactionWrites[table].insert(rowId);
+    // A statement writes its rows to one table: the set of the row before is the likely one.
+    if (!m_pLastWritten || m_LastWrittenName != table) {
+        m_LastWrittenName = table;
+        m_pLastWritten = &m_TransactionWrites[m_LastWrittenName];
+    }
+    m_pLastWritten->insert(rowId);
 }
 
 void SqlConnection::NoteUntoldChanges() const {
@@ -356,7 +366,7 @@ bool SqlConnection::BeginTransaction() {
         if (m_Levels.empty()) {
             if (m_BeforeBegin) m_BeforeBegin();
             ExecuteScript("BEGIN IMMEDIATE");
-            m_TransactionWrites.clear();
+            ForgetTransactionWrites();
         }
         else
             ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
@@ -385,7 +395,7 @@ void SqlConnection::Commit() {
         const std::string broken = CommitRules::Broken(*this, m_TransactionWrites);
         if (!broken.empty()) throw SqlException(broken, SQLITE_CONSTRAINT);
         ExecuteScript("COMMIT");
-        m_TransactionWrites.clear();
+        ForgetTransactionWrites();
     } catch (const SqlException&) {
         Rollback();
         throw;
@@ -415,7 +425,7 @@ void SqlConnection::Rollback() {
     ++m_nRollbacks;
     Level done = std::move(m_Levels.back());
     m_Levels.pop_back();
-    if (m_Levels.empty()) m_TransactionWrites.clear();
+    if (m_Levels.empty()) ForgetTransactionWrites();
     try {
         if (sqlite3_get_autocommit(m_pDb)) {
             // The database rolled the transaction back itself (a commit that failed on a full

@@ -185,7 +185,10 @@ private:
     // The rows the outermost transaction inserted or updated, checked when it commits
     // (CommitRules).
     std::map<std::string, std::set<long long>> m_TransactionWrites;
+    std::string m_LastWrittenName;
+    std::set<long long>* m_pLastWritten = nullptr;
     void NoteTransactionWrite(int op, const char* database, const char* table, long long rowId);
+    void ForgetTransactionWrites();
     long long m_nToldChanges = 0;
     long long m_nRollbacks = 0;
     // Changes SQLite counts but does not tell the table of (a table emptied at once).

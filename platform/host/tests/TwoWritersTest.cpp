@@ -5,15 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "testing/SeededDemoScenario.h"
@@ -120,52 +115,17 @@ protected:
             ASSERT_EQ(run.exitCode, 0) << command.arguments << "\n" << run.output;
         }
     }
-    // The program run with `setting` as its test point.
-    static ProgramRun RunWith(const std::string& setting, const std::string& line) {
-        const fs::path program =
-            fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin" / "calicore";
-        const std::string command =
-            "CALICORE_TEST_KILL='" + setting + "' '" + program.string() + "' " + line + " 2>&1";
-        ProgramRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
-    }
     // `held` is stopped before its `nth` outermost transaction begins; `other` runs to its end
     // meanwhile; then `held` goes on.
     std::pair<ProgramRun, ProgramRun> Meet(const Command& held, int nth, const Command& other) {
-        const fs::path gate = folder / "held";
-        fs::remove(gate);
         const std::string line = Line(held, "held");
-        ProgramRun first;
-        std::thread holder(
-            [&] { first = RunWith("hold:" + std::to_string(nth) + ":" + gate.string(), line); });
-        for (int i = 0; i < 6000 && !fs::exists(gate); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const bool reached = fs::exists(gate);
-        const ProgramRun second = Run(other, "other");
-        fs::remove(gate);
-        holder.join();
-        EXPECT_TRUE(reached) << "the held program never reached its transaction: " << first.output;
-        return {first, second};
+        const MeetingRuns runs = RunCalicoreMeeting(line, nth, Line(other, "other"), folder / "held");
+        EXPECT_TRUE(runs.reached) << "the held program never reached its transaction: "
+                                  << runs.held.output;
+        return {runs.held, runs.other};
     }
-    // Both at once, each on a thread of its own.
     std::pair<ProgramRun, ProgramRun> AtOnce(const Command& a, const Command& b) const {
-        const std::string lineA = Line(a, "a");
-        const std::string lineB = Line(b, "b");
-        ProgramRun first;
-        ProgramRun second;
-        std::thread one([&] { first = Calicore(lineA); });
-        std::thread two([&] { second = Calicore(lineB); });
-        one.join();
-        two.join();
-        return {first, second};
+        return RunCalicoreAtOnce(Line(a, "a"), Line(b, "b"));
     }
     long long Scalar(const std::string& sql) const {
         return std::get<long long>(Query(sql).front().front());
