@@ -233,7 +233,8 @@ TEST_F(TwoPlansTest, AHandPlanBesideTheWizardKeepsTheLineOnOnePlan) {
         "pages": [{}, {"header": {"DataConsegna": "2026-03-12"}},
                   {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]},
                   {}, {}]})"};
-    const auto [generated, hand] = Meet(wizard, 1, HandPlan("V2"));
+    // Its first transaction lists the orders; the second stores the plans.
+    const auto [generated, hand] = Meet(wizard, 2, HandPlan("V2"));
     ASSERT_EQ(hand.exitCode, 0) << hand.output;
     EXPECT_EQ(generated.exitCode, 1) << generated.output;
     EXPECT_THAT(generated.output, HasSubstr("già caricata"));
