@@ -241,8 +241,8 @@ std::string DDAAElettronico::ProssimoNomeFile(const std::string& prefisso) const
     for (table.Query(); !table.IsEOF(); table.MoveNext()) {
         // The pattern's '_' takes any letter: only the day's own names count.
         const std::string nome = stored.NomeFile.GetString();
-        const std::string numero = nome.size() == prefisso.size() + 2 ? nome.substr(prefisso.size())
-                                                                       : std::string();
+        const std::string numero =
+            nome.size() == prefisso.size() + 2 ? nome.substr(prefisso.size()) : std::string();
         if (!EqualNoCase(nome.substr(0, prefisso.size()), prefisso) || numero.size() != 2 ||
             !std::isdigit(static_cast<unsigned char>(numero[0])) ||
             !std::isdigit(static_cast<unsigned char>(numero[1])))

@@ -320,8 +320,8 @@ protected:
             {"grid": "WizardCommPlan", "lines": [{"Descrizione": ")"
                             << description
                             << R"(", "DiscountValue": 1, "Startingdate": "2026-01-01"}]}]})";
-        return std::string("run ") + kWizard + " --db " + Db() +
-               " --date 2026-03-10 --json '" + file.string() + "'";
+        return std::string("run ") + kWizard + " --db " + Db() + " --date 2026-03-10 --json '" +
+               file.string() + "'";
     }
     // The descriptions of the lines of each item, in line order, one text an item.
     std::set<std::string> Plans() const {
@@ -353,8 +353,8 @@ TEST_F(PlanWizardsAtOnceTest, ThreeWizardsAtOnceLoseNoLine) {
         std::vector<CalicoreRun> runs(3);
         std::vector<std::thread> users;
         for (size_t i = 0; i < runs.size(); ++i) {
-            const std::string line = AddingLine("R" + std::to_string(round) + "U" +
-                                                std::to_string(i));
+            const std::string line =
+                AddingLine("R" + std::to_string(round) + "U" + std::to_string(i));
             users.emplace_back([&runs, i, line] { runs[i] = RunCalicore(line); });
         }
         for (std::thread& user : users) user.join();

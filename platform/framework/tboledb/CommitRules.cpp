@@ -166,7 +166,8 @@ public:
         for (const UniqueRule& rule : catalog.GetUniques()) {
             if (!EqualNoCase(rule.table, table)) continue;
             Unique entry{&rule, {}};
-            for (const std::string& column : rule.columns) entry.at.push_back(m_Columns.Add(column));
+            for (const std::string& column : rule.columns)
+                entry.at.push_back(m_Columns.Add(column));
             m_Uniques.push_back(std::move(entry));
         }
     }

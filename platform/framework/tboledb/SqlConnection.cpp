@@ -367,9 +367,9 @@ bool SqlConnection::BeginTransaction() {
             if (m_BeforeBegin) m_BeforeBegin();
             ExecuteScript("BEGIN IMMEDIATE");
             ForgetTransactionWrites();
-        }
-        else
+        } else {
             ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
+        }
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("cannot start a transaction: " + e.m_strError);
         return false;

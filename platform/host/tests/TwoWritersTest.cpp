@@ -54,7 +54,8 @@ std::vector<DeletionCase> DeletionCases() {
         "lines": [{"Item": "VINO{R}", "Qty": 6}]})";
     return {
         {"Customer",
-         {{std::string("doc ") + kCustomersNs, R"({"header": {"ERP_CustSupp_CustSupp": "CLI{R}"}})"},
+         {{std::string("doc ") + kCustomersNs,
+           R"({"header": {"ERP_CustSupp_CustSupp": "CLI{R}"}})"},
           {std::string("doc ") + kItemsNs, wine}},
          {std::string("doc ") + kNotesNs, note},
          {std::string("doc ") + kCustomersNs + " --key CustSupp=CLI{R} --delete", ""},
@@ -72,7 +73,8 @@ std::vector<DeletionCase> DeletionCases() {
          "SELECT COUNT(*) FROM QV_SaleEmptyMovDetail r WHERE r.Empty <> '' AND NOT EXISTS "
          "(SELECT 1 FROM ERP_Item i WHERE i.Item = r.Empty)"},
         {"NoteBeingReturned",
-         {{std::string("doc ") + kCustomersNs, R"({"header": {"ERP_CustSupp_CustSupp": "CLI{R}"}})"},
+         {{std::string("doc ") + kCustomersNs,
+           R"({"header": {"ERP_CustSupp_CustSupp": "CLI{R}"}})"},
           {std::string("doc ") + kItemsNs, wine},
           {std::string("doc ") + kNotesNs, note}},
          {std::string("doc ") + kReturnsNs,
@@ -119,7 +121,8 @@ protected:
     // meanwhile; then `held` goes on.
     std::pair<ProgramRun, ProgramRun> Meet(const Command& held, int nth, const Command& other) {
         const std::string line = Line(held, "held");
-        const MeetingRuns runs = RunCalicoreMeeting(line, nth, Line(other, "other"), folder / "held");
+        const MeetingRuns runs =
+            RunCalicoreMeeting(line, nth, Line(other, "other"), folder / "held");
         EXPECT_TRUE(runs.reached) << "the held program never reached its transaction: "
                                   << runs.held.output;
         return {runs.held, runs.other};
@@ -170,8 +173,9 @@ TEST_P(DeletionRacingASaveTest, AtOnceOneOfTheTwoWins) {
         const auto [save, deletion] = AtOnce(use.save, use.deletion);
         EXPECT_THAT(save.exitCode, AnyOf(0, 1)) << save.output;
         EXPECT_THAT(deletion.exitCode, AnyOf(0, 1)) << deletion.output;
-        EXPECT_FALSE(save.exitCode == 0 && deletion.exitCode == 0)
-            << "round " << m_nRound << ":\n" << save.output << "\n" << deletion.output;
+        EXPECT_FALSE(save.exitCode == 0 && deletion.exitCode == 0) << "round " << m_nRound << ":\n"
+                                                                   << save.output << "\n"
+                                                                   << deletion.output;
         EXPECT_EQ(Scalar(use.dangling), 0) << "round " << m_nRound;
     }
 }

@@ -631,9 +631,9 @@ TEST_F(EadProgramTest, ReportsOfOneDayHaveFilesOfTheirOwnThatNoExportReplaces) {
         EXPECT_EQ(done, 1) << "round " << round;
         EXPECT_EQ(Read(first), written);
         // No aside file is left behind.
-        EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder / "DAA"),
-                                fs::directory_iterator()),
-                  2);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(exportFolder / "DAA"), fs::directory_iterator()),
+            2);
     }
 }
 
