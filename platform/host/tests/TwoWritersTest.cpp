@@ -145,7 +145,6 @@ class DeletionRacingASaveTest : public TwoWritersTest,
 TEST_P(DeletionRacingASaveTest, TheSaveAfterTheDeletionIsRefused) {
     const DeletionCase& use = GetParam();
     ASSERT_NO_FATAL_FAILURE(Make(use.make));
-    const auto before = Dump();
     const auto [save, deletion] = Meet(use.save, 1, use.deletion);
     ASSERT_EQ(deletion.exitCode, 0) << deletion.output;
     EXPECT_EQ(save.exitCode, 1) << save.output;
