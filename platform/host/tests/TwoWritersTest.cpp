@@ -27,10 +27,10 @@ constexpr const char* kItemsNs = "ERP.Items.Documents.Items";
 constexpr const char* kOrdersNs = "ERP.Sales.Documents.SaleOrder";
 constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
 constexpr const char* kPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
-constexpr const char* kCargoWizard = "Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan";
+constexpr const char* kCargoWizardNs = "Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan";
 
 // A command of one user: its arguments (without the company and date) and its JSON.
-struct Command {
+struct UserCommand {
     std::string arguments;
     std::string json;
 };
@@ -39,9 +39,9 @@ struct Command {
 // round (each round makes records of its own) and "{ID}" for the last sales document made.
 struct DeletionCase {
     const char* name;
-    std::vector<Command> make;  // the record, and what the save needs
-    Command save;
-    Command deletion;
+    std::vector<UserCommand> make;  // the record, and what the save needs
+    UserCommand save;
+    UserCommand deletion;
     // Rows naming a record that is gone: none, whoever wins.
     const char* dangling;
 };
@@ -101,25 +101,26 @@ protected:
         return text;
     }
     // The command line of `command` on the company, its JSON in a file of its own.
-    std::string Line(const Command& command, const std::string& tag) const {
+    std::string Line(const UserCommand& command, const std::string& tag) const {
         std::string line = Fill(command.arguments) + " --db " + Db() + " --date 2026-03-10";
         if (command.json.empty()) return line;
         const fs::path file = folder / (tag + ".json");
         std::ofstream(file) << Fill(command.json);
         return line + " --json '" + file.string() + "'";
     }
-    ProgramRun Run(const Command& command, const std::string& tag = "step") const {
+    ProgramRun Run(const UserCommand& command, const std::string& tag = "step") const {
         return Calicore(Line(command, tag));
     }
-    void Make(const std::vector<Command>& commands) const {
-        for (const Command& command : commands) {
+    void Make(const std::vector<UserCommand>& commands) const {
+        for (const UserCommand& command : commands) {
             const ProgramRun run = Run(command);
             ASSERT_EQ(run.exitCode, 0) << command.arguments << "\n" << run.output;
         }
     }
     // `held` is stopped before its `nth` outermost transaction begins; `other` runs to its end
     // meanwhile; then `held` goes on.
-    std::pair<ProgramRun, ProgramRun> Meet(const Command& held, int nth, const Command& other) {
+    std::pair<ProgramRun, ProgramRun> Meet(const UserCommand& held, int nth,
+                                           const UserCommand& other) {
         const std::string line = Line(held, "held");
         const MeetingRuns runs =
             RunCalicoreMeeting(line, nth, Line(other, "other"), folder / "held");
@@ -127,7 +128,7 @@ protected:
                                   << runs.held.output;
         return {runs.held, runs.other};
     }
-    std::pair<ProgramRun, ProgramRun> AtOnce(const Command& a, const Command& b) const {
+    std::pair<ProgramRun, ProgramRun> AtOnce(const UserCommand& a, const UserCommand& b) const {
         return RunCalicoreAtOnce(Line(a, "a"), Line(b, "b"));
     }
     long long Scalar(const std::string& sql) const {
@@ -195,7 +196,7 @@ protected:
                  "lines": [{"Item": "BIRRA66", "Qty": 12}, {"Item": "BIRRA66", "Qty": 24}]})"},
         }));
     }
-    static Command HandPlan(const std::string& vehicle) {
+    static UserCommand HandPlan(const std::string& vehicle) {
         return {std::string("doc ") + kPlansNs,
                 R"({"header": {"CP_CargoPlan_Vehicle": ")" + vehicle +
                     R"(", "CP_CargoPlan_DeliveryDate": "2026-03-12"},
@@ -232,7 +233,7 @@ TEST_F(TwoPlansTest, TwoNewPlansOfOneOrderLineStoreItOnce) {
 // A hand plan saved while the wizard, which listed the line as unplanned, generates its plans:
 // the wizard's plans are refused whole, and the line stays on the hand plan only.
 TEST_F(TwoPlansTest, AHandPlanBesideTheWizardKeepsTheLineOnOnePlan) {
-    const Command wizard{std::string("run ") + kCargoWizard, R"({
+    const UserCommand wizard{std::string("run ") + kCargoWizardNs, R"({
         "pages": [{}, {"header": {"DataConsegna": "2026-03-12"}},
                   {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]},
                   {}, {}]})"};
