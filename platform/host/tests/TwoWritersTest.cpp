@@ -192,7 +192,7 @@ protected:
             {std::string("doc ") + kVehiclesNs, R"({"header": {"VE_Vehicles_Vehicle": "V1"}})"},
             {std::string("doc ") + kVehiclesNs, R"({"header": {"VE_Vehicles_Vehicle": "V2"}})"},
             {std::string("doc ") + kOrdersNs,
-             R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01", "ERP_SalesOrder_DeliveryDate": "2026-03-12"},
+             R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
                  "lines": [{"Item": "BIRRA66", "Qty": 12}, {"Item": "BIRRA66", "Qty": 24}]})"},
         }));
     }
