@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,10 @@ struct DeletionCase {
     // Rows naming a record that is gone: none, whoever wins.
     const char* dangling;
 };
+
+void PrintTo(const DeletionCase& use, std::ostream* out) {
+    *out << use.name;
+}
 
 std::vector<DeletionCase> DeletionCases() {
     const std::string wine =
