@@ -31,7 +31,7 @@ std::vector<std::string> UseFieldsSplit(const std::string& text, char separator)
 }
 
 // A value as text that reads back as the same alternative.
-std::string ValueText(const DbValue& value) {
+std::string TaggedValueText(const DbValue& value) {
     if (const auto* whole = std::get_if<long long>(&value)) return "i" + std::to_string(*whole);
     if (const auto* real = std::get_if<double>(&value)) {
         std::ostringstream out;
@@ -52,13 +52,13 @@ DbValue ValueOf(const std::string& text) {
 
 std::string KindText(const RecordKind& k) {
     return UseFieldsJoined({"kind", k.kind, k.table, UseFieldsJoined(k.keyColumns, ','), k.typeColumn,
-                   ValueText(k.type), k.labelColumn},
+                   TaggedValueText(k.type), k.labelColumn},
                   kField);
 }
 
 std::string ReferenceText(const RecordReference& r) {
     return UseFieldsJoined({"use", r.kind, r.table, UseFieldsJoined(r.columns, ','), r.what, r.typeColumn,
-                   ValueText(r.type), r.selfColumn, r.role == RecordReference::USE ? "1" : "0",
+                   TaggedValueText(r.type), r.selfColumn, r.role == RecordReference::USE ? "1" : "0",
                    r.otherTypes ? "1" : "0", r.through, r.throughColumn},
                   kField);
 }
