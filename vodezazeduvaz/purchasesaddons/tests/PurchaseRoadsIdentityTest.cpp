@@ -85,11 +85,13 @@ protected:
     }
 
     // Every stored row, one a line, values printed so that a float compares by its digits; the
-    // schema's revision marks, stamped with the time the company was made, are left out.
+    // schema's revision marks, stamped with the time the company was made, and the libraries'
+    // declarations kept with them are left out: they are the build's, not the roads'.
     std::string DumpText() const {
         std::ostringstream out;
         for (const auto& row : Dump()) {
-            if (std::get<std::string>(row[0]) == "TB_DBMark") continue;
+            const std::string& table = std::get<std::string>(row[0]);
+            if (table == "TB_DBMark" || table == "TB_RecordUses") continue;
             for (std::size_t i = 0; i < row.size(); ++i) {
                 if (i) out << '|';
                 if (const auto* text = std::get_if<std::string>(&row[i]))
