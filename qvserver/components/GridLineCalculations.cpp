@@ -83,10 +83,12 @@ bool GridLineCalculations::QuantityFollowsPacks(const GridLine& line) const {
     return params->PacksUoMMoviment || (m_Kind.baseQuantityWithPallets && params->PalletManagement);
 }
 
-// A quantity that follows no pack would be one case's worth with no crate charged for it.
+// A quantity that follows no pack would be one case's worth with no crate charged for it. A
+// line in no packs unit counts no cases: its quantity is its own.
 bool GridLineCalculations::CountsItsPacks(const GridLine& line, int row) const {
-    if (!m_Kind.countsAtLeastOnePack || !line.packs || *line.packs >= 1 ||
-        !QuantityFollowsPacks(line))
+    // A return on sale takes its packs back: negative, but still whole cases.
+    if (!m_Kind.countsAtLeastOnePack || !line.packs || std::fabs(*line.packs) >= 1 ||
+        !line.packsUoM || line.packsUoM->IsEmpty() || !QuantityFollowsPacks(line))
         return true;
     m_Grid.GetServerDocument()->GetMessages()->Add(
         cwsprintf(kNoPacks, row, static_cast<double>(*line.packs)), CDiagnostic::TYPE_ERROR);

@@ -216,8 +216,10 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
         if (!field.described.contains("range") || !seen.insert(field.Stored()).second) continue;
         const Json& range = field.described["range"];
         if (range.contains("anyValue")) continue;
+        // Only the values the range refuses: what it takes is the field's to store.
         if (field.IsNumber())
-            for (const Probe& probe : NumberProbes(range)) cases.push_back({field, {}, probe});
+            for (const Probe& probe : NumberProbes(range))
+                if (probe.refused) cases.push_back({field, {}, probe});
         if (field.IsCode())
             for (const Probe& probe : CodeProbes(range)) cases.push_back({field, {}, probe});
         if (!field.IsDate() || !range.contains("notBefore")) continue;

@@ -531,22 +531,17 @@ TEST_F(EadProgramTest, TheReportOfReceiptCutsNothingAndWarnsOfLettersItCannotHol
     EXPECT_NE(refused.err.find("campo DutyRepository"), std::string::npos) << refused.err;
     EXPECT_EQ(Read(file), written);
 
-    // A unit code holding a line break names no file: the report is refused.
-    Parameters(R"("QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001",
-        "QV_TeleAcciseDefault_CodeUA": "U\nA")");
-    ASSERT_EQ(Import(Write("second.xml",
-                           WithArc(Ie801({.destinationType = "5"}), "26ITAAA00000000000003")))
-                  .exit,
-              0);
-    ASSERT_EQ(Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() +
-                  "' --key DocId=2 --json '" + outcome.string() + "'")
-                  .exit,
-              0);
-    const Result unnamed = Run("ead export --db '" + db.string() + "' --date 2026-12-14 --id 2");
+    // A unit code holding a line break would name no file: the parameters refuse it as typed,
+    // and the stored code still names the report.
+    const fs::path broken = Write("parameters.json", R"({"header": {"QV_TeleAcciseDefault_DutyRepository": "IT00DEP00001",
+        "QV_TeleAcciseDefault_CodeUA": "U\nA"}})");
+    const Result unnamed =
+        Run("doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault --db '" + db.string() +
+            "' --key Default_Id=CHIAVE --json '" + broken.string() + "'");
     EXPECT_EQ(unnamed.exit, 1);
-    EXPECT_NE(unnamed.err.find("non è valido"), std::string::npos) << unnamed.err;
-    EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder / "DAA"), fs::directory_iterator()),
-              1);
+    EXPECT_NE(unnamed.err.find("QV_TeleAcciseDefault_CodeUA"), std::string::npos) << unnamed.err;
+    EXPECT_EQ(Query("SELECT CodeUA FROM QV_TeleAcciseDefault"),
+              (std::vector<std::vector<DbValue>>{{std::string("UA01")}}));
 }
 
 // A report of receipt whose writer was killed before it put the file in place leaves its aside

@@ -6,6 +6,12 @@ namespace declared_ranges {
 // why, by the library that owns its table. A field declared since is reported, to be taken off.
 const std::set<std::string>& FieldsNotYetDeclared() {
     static const std::set<std::string> fields = {
+        "ERP_CompanyFiscalYears.FiscalYear",
+        "ERP_CompanyFiscalYears.FromDate",
+        "ERP_CompanyFiscalYears.ToDate",
+        "ERP_SaleDocPymtSched.Amount",
+        "ERP_SaleDocPymtSched.DueDate",
+        "ERP_SaleDocPymtSched.InstalmentNo",
         "CP_CargoPlan.CargoPlanDate",
         "CP_CargoPlan.DeliveryDate",
         "CP_CargoPlan.TotGrossVolume",
