@@ -84,8 +84,9 @@ TEST_F(CalicoreReturnToSupplierScenarioTest, PackCountsBeyondWhatALineHoldsAreRe
             Return("", std::string(R"({"Item": "BEER", "UoM": "CT", "Packs": )") + c.packs + "}"));
         if (!c.stored) {
             EXPECT_EQ(run.exitCode, 1) << run.output;
-            EXPECT_THAT(run.output, HasSubstr("column \"Packs\": it takes a whole number from 0 "
-                                              "to 2147483647"));
+            // The lines of sales documents also carry packs taken back: the bound is the 32 bits'.
+            EXPECT_THAT(run.output, HasSubstr("column \"Packs\": it takes a whole number from "
+                                              "-2147483647 to 2147483647"));
             EXPECT_EQ(Dump(), before);
             continue;
         }
