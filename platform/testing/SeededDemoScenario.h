@@ -4,6 +4,7 @@
 // command run on 10 March 2026.
 #include <fstream>
 #include <string>
+#include <variant>
 
 #include "testing/CalicoreScenario.h"
 
@@ -30,5 +31,15 @@ protected:
     void Step(const std::string& command, const std::string& json) const {
         const ProgramRun run = With(command, json);
         ASSERT_EQ(run.exitCode, 0) << command << "\n" << run.output;
+    }
+    // BAR01's balance of CASSA12 crates at `storage` in March 2026: opening + delivered -
+    // returned.
+    double CrateBalance(const std::string& storage) const {
+        const auto rows = Query(
+            "SELECT InventoryQty + DeliveredQty - ReturnedQty FROM ERP_ItemsStorageQty WHERE "
+            "FiscalYear = 2026 AND FiscalPeriod = 3 AND Item = 'CASSA12' AND Specificator = "
+            "'BAR01' AND Storage = '" +
+            storage + "'");
+        return rows.empty() ? 0.0 : std::get<double>(rows[0][0]);
     }
 };

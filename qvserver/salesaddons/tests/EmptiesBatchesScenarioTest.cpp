@@ -42,14 +42,7 @@ protected:
                  "lines": [{"Item": "BIRRA66", "Packs": 2}]})");
     }
     // BAR01's crates at `storage` in March 2026.
-    double Balance(const std::string& storage = "VUOTI") const {
-        const auto rows = Query(
-            "SELECT InventoryQty + DeliveredQty - ReturnedQty FROM ERP_ItemsStorageQty WHERE "
-            "FiscalYear = 2026 AND FiscalPeriod = 3 AND Item = 'CASSA12' AND Specificator = "
-            "'BAR01' AND Storage = '" +
-            storage + "'");
-        return rows.empty() ? 0.0 : std::get<double>(rows[0][0]);
-    }
+    double Balance(const std::string& storage = "VUOTI") const { return CrateBalance(storage); }
     std::string Invoice() const {
         const auto rows = Query("SELECT SaleDocId FROM ERP_SaleDoc WHERE DocumentType = " +
                                 std::to_string(kEmptiesInvoice));

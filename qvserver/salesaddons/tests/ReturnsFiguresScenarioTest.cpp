@@ -55,14 +55,7 @@ protected:
         EXPECT_THAT(run.output, Not(HasSubstr(kAboveStock)));
     }
     // BAR01's CASSA12 at the storage in March: opening + delivered - returned.
-    double Balance(const std::string& storage = "SEDE") const {
-        const auto rows = Query(
-            "SELECT InventoryQty + DeliveredQty - ReturnedQty FROM ERP_ItemsStorageQty WHERE "
-            "FiscalYear = 2026 AND FiscalPeriod = 3 AND Item = 'CASSA12' AND Specificator = "
-            "'BAR01' AND Storage = '" +
-            storage + "'");
-        return rows.empty() ? 0.0 : std::get<double>(rows[0][0]);
-    }
+    double Balance(const std::string& storage = "SEDE") const { return CrateBalance(storage); }
     long long LastDocument() const {
         return std::get<long long>(Query("SELECT MAX(SaleDocId) FROM ERP_SaleDoc")[0][0]);
     }
