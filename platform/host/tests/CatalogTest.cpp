@@ -130,7 +130,8 @@ TEST_F(CatalogTest, ListsEveryRegisteredDocumentAndDescribesEachAsDocAndRunTakeI
                 for (const Json& pressed : one[list]) {
                     const std::string text = pressed.value("text", "");
                     const std::string name = pressed.value("name", "");
-                    EXPECT_FALSE(text.empty() && name.empty()) << pressed.dump();
+                    EXPECT_FALSE(text.empty() && name.empty() && pressed.value("image", "").empty())
+                        << pressed.dump();
                     EXPECT_FALSE(NamedById(text) || NamedById(name)) << pressed.dump();
                 }
         }

@@ -33,9 +33,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Enter("Calicore.QVTeleAccise.Documents.CausaliMovimentazione",
                                       R"({"header": {"QV_MovementReason_Reason": "EST",
             "QV_MovementReason_IsExternal": true, "QV_MovementReason_IsInternal": false}})"));
-        ASSERT_NO_FATAL_FAILURE(Enter("ERP.Inventory.Documents.InventoryReasons",
-                                      R"({"header": {"QV_InlandDutyReason_MovementReason": "EST"}})",
-                                      "Reason=ACQ"));
+        ASSERT_NO_FATAL_FAILURE(
+            Enter("ERP.Inventory.Documents.InventoryReasons",
+                  R"({"header": {"QV_InlandDutyReason_MovementReason": "EST"}})", "Reason=ACQ"));
         ASSERT_NO_FATAL_FAILURE(Enter("ERP.CustomersSuppliers.Documents.Suppliers",
                                       R"({"header": {"QV_CustSuppAccise_AccisaCode": "IT00FORN"},
             "grid": "CustSuppBranches",
