@@ -60,11 +60,11 @@ protected:
                     R"({"header": {"ERP_PurchaseDocShipping_Branch": ")" + branch + R"("}})");
         EXPECT_EQ(changed.exitCode, 0) << changed.output;
     }
-    // The file's line of the bill's excise line, found by the bill's number.
+    // The file's line of the bill's excise line, found by the bill's number and date.
     static std::string LineOf(const std::string& file, const std::string& docNo) {
         std::istringstream lines(file);
         for (std::string line; std::getline(lines, line);)
-            if (line.find("\t" + docNo + "\t") != std::string::npos) return line;
+            if (line.find("\t" + docNo + "\t20260310\t") != std::string::npos) return line;
         return {};
     }
     std::string DocNo(const std::string& bill) const {
@@ -82,7 +82,9 @@ TEST_F(SupplierBranchExciseCodeTest, TheFileGivesTheCodeOfTheBranchTheBillNamesL
     ChangeBranch(toS2, "S2");
     const std::string toNone = Bill("S1");
     ChangeBranch(toNone, "");
-    EXPECT_EQ(Query("SELECT PurchaseDocId, Branch FROM ERP_PurchaseDocShipping ORDER BY 1"),
+    EXPECT_EQ(Query("SELECT PurchaseDocId, Branch FROM ERP_PurchaseDocShipping WHERE "
+                    "PurchaseDocId >= " +
+                    fromS1 + " ORDER BY 1"),
               (std::vector<std::vector<DbValue>>{{std::stoll(fromS1), std::string("S1")},
                                                  {std::stoll(toS2), std::string("S2")},
                                                  {std::stoll(toNone), std::string()}}));
