@@ -83,7 +83,8 @@ BDWizardRizezudu::BDWizardRizezudu() {
 BDWizardRizezudu::~BDWizardRizezudu() = default;
 
 bool BDWizardRizezudu::OnAttachData() {
-    SetFormTitle(_TB("WizardRizezudu"));
+    // The window's own title, which the page shown completes.
+    SetFormTitle(_TB("Genera DDT"));
     m_pList = std::make_unique<DBTRizezuduList>(this);
     m_pHKLCliente = static_cast<erp::HKLCustSupp*>(AttachHotLink(new erp::HKLCustSupp));
     m_pHKLCliente->SetSelCustSupp(0);

@@ -37,6 +37,7 @@ std::vector<DataStr> AllItems() {
 }  // namespace
 
 BDInventoryClosing::BDInventoryClosing() : m_pCurrent(std::make_unique<TItemsFiscalData>()) {
+    SetFormTitle("Inventory closing");
     FiscalYear = AfxGetCompanyInfo()->GetFiscalYearNo();
     SetBatch();
 }

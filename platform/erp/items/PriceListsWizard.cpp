@@ -35,6 +35,7 @@ bool InRange(const std::string& item, const DataStr& from, const DataStr& to) {
 }  // namespace
 
 PriceListsWizard::PriceListsWizard() {
+    SetFormTitle("Price list wizard");
     SetBatch();
 }
 
