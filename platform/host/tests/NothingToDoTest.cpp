@@ -118,9 +118,11 @@ protected:
     std::set<std::string> Listed() const {
         const auto file = folder / "list.json";
         EXPECT_EQ(Calicore("list --db " + Db() + " > '" + file.string() + "'").exitCode, 0);
+        // The notes a fresh company's windows leave on standard error come before the list.
         std::ifstream in(file);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
         std::set<std::string> batches;
-        for (const auto& entry : nlohmann::json::parse(in)) {
+        for (const auto& entry : nlohmann::json::parse(text.substr(text.find("[\n")))) {
             const std::string kind = entry["kind"];
             if (kind != "batch" && kind != "wizard") continue;
             std::string name = entry["namespace"];
