@@ -103,8 +103,8 @@ const std::map<std::string, std::string> kAlwaysDoSomething = {
      "parameters, which the documents ask for before their grids are trusted: a company "
      "without documents is rebuilt too"},
     {"Calicore.QVTeleAccise.BatchDocuments.ExportDogana",
-     "writes the period's customs file even without movements, saying it is empty: the "
-     "period is declared either way"},
+     "writes the period's customs file even without movements, an empty one, and says so in "
+     "its messages (\"Non ci sono Dati da esportare.Il file generato è vuoto.\")"},
     {"Calicore.Rizezudu.BatchDocuments.LoadInfoTechnicians",
      "the read-only detail the workload chart opens on one of its bars: it has no work of its "
      "own to run"},
