@@ -245,6 +245,9 @@ std::vector<FieldRange> Ranges() {
         // a file name or a number cannot hold.
         FieldRange::Of("QV_TeleAcciseDefault", "CodeUA").Code(FieldRange::kLettersDigits),
         FieldRange::Of("QV_TeleAcciseDefault", "BranchProgressive").Code("0-9", 3),
+        // The office code fills a field of eight in the report of receipt and in the customs
+        // file's header: a wider code would be cut by neither, but refused by both.
+        FieldRange::Of("QV_TeleAcciseDefault", "OfficeCode").Code(FieldRange::kLettersDigits, 8),
         FieldRange::Of("QV_TeleAcciseDefault", "BranchGuarantee").NonNegative(),
         FieldRange::Of("QV_Register", "PercGuarantee").NonNegative().AtMost(100),
         // The last register line given in the year: the customs run numbers on from it.

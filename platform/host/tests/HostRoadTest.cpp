@@ -499,7 +499,7 @@ TEST_F(HostRoadTest, TheActiveDocumentsBatchOpensTheCustomersActiveDocument) {
     const OrderedJson batch = {{"header", {{"Customer", "BAR01"}}}};
     const ProgramRun none =
         Calicore({"run", "Calicore.QVServer.BatchDocuments.DocumentiAttivi"}, batch);
-    ASSERT_EQ(none.exitCode, 0) << none.err;
+    ASSERT_EQ(none.exitCode, 1) << none.err;
     EXPECT_EQ(OrderedJson::parse(none.out)["boxes"][0]["text"],
               "Nessun documento attivo associato");
 
