@@ -1,5 +1,7 @@
 #include "erp/core/HostRanges.h"
 
+#include <initializer_list>
+
 namespace erp::kinds {
 
 namespace {
@@ -52,8 +54,7 @@ std::vector<FieldRange> ItemsRanges() {
         // The quantity from which a price holds.
         FieldRange::Of("ERP_ItemsPriceLists", "Qty").NonNegative(),
         FieldRange::Any("ERP_ItemsPriceLists", "ValidFrom",
-                        "the first day a price holds: "
-                        "any day may start one"),
+                        "the first day a price holds: any day may start one"),
     };
     // A unit's conversion factors, its weights and its volume: none is below zero (a factor of
     // 0 is no factor).
@@ -142,8 +143,7 @@ std::vector<FieldRange> PurchasesRanges() {
         // A supplier's document is posted on its date or later.
         FieldRange::Of("ERP_PurchaseDoc", "PostingDate").NotBefore("DocumentDate"),
         FieldRange::Any("ERP_PurchaseDoc", "FixingDate",
-                        "the day of the exchange rate, which "
-                        "may come before the document's"),
+                        "the day of the exchange rate, which may come before the document's"),
         // An exchange rate (0: none given).
         FieldRange::Of("ERP_PurchaseDoc", "Fixing").NonNegative(),
         FieldRange::Any("ERP_PurchaseOrder", "OrderDate", kAnyDay),
