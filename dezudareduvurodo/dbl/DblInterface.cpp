@@ -104,13 +104,41 @@ ReferencesDecl References() {
             }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    std::vector<FieldRange> ranges;
+    // The plan's discounts per unit are told apart as differences of the discounted prices:
+    // they follow the line's price, below zero on a deposit line that takes crates back.
+    for (const char* lines :
+         {"ERP_SaleDocDetail", "ERP_PurchaseDocDetail", "ERP_PurchaseOrdDetails"})
+        for (const char* discount :
+             {"AdminDiscountAmount", "CommDiscountAmount", "InvoiceDiscountAmount"})
+            ranges.push_back(FieldRange::Any(lines, discount,
+                                             "a difference of the line's discounted prices, "
+                                             "which follow its price's sign"));
+    // Net costs are floored at 0 where they are worked out; a lot's cost is its purchase
+    // price.
+    for (const char* cost : {"LastCostNet", "NextLastCostNet"})
+        ranges.push_back(FieldRange::Of("ERP_ItemsFiscalData", cost).NonNegative());
+    ranges.push_back(FieldRange::Of("ERP_ItemSuppliers", "LastCostNet").NonNegative());
+    for (const char* cost : {"CostNet", "CostNetNet"})
+        ranges.push_back(FieldRange::Of("ERP_Lots", cost).NonNegative());
+    // A sales line shows its lot's costs as they stand.
+    for (const char* cost : {"l_LotCostNet", "l_LotCostNetNet"})
+        ranges.push_back(FieldRange::Of("ERP_SaleDocDetail", cost).NonNegative());
+    ranges.push_back(FieldRange::Any("ERP_ItemsFiscalData", "AverageCostNet",
+                                     "an average over the year's opening stock, which may be "
+                                     "below zero"));
+    return ranges;
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8, References}) {}
+        : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

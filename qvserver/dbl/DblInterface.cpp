@@ -253,6 +253,19 @@ std::vector<FieldRange> Ranges() {
     // negative count none.
     for (const char* lines : {"ERP_SaleDocDetail", "ERP_SaleOrdDetails", "ERP_CustQuotasDetail"})
         ranges.push_back(FieldRange::Of(lines, "PalletNo").NonNegative());
+    // A sales line's charges per unit come from its item's excise data; its net and its price
+    // with the charges follow its unit value, which a deposit line taking crates back has
+    // below zero.
+    for (const char* charge : {"Conai", "InlandDuty", "MarkState", "Transport"})
+        ranges.push_back(FieldRange::Of("ERP_SaleDocDetail", charge).NonNegative());
+    for (const char* price : {"NetGoods", "SalePrice"})
+        ranges.push_back(FieldRange::Any("ERP_SaleDocDetail", price,
+                                         "it follows the line's unit value, below zero on a "
+                                         "deposit line that takes crates back"));
+    // The layers of a unit and the bottles on each layer.
+    for (const char* layers : {"Layers", "BottleLayers"})
+        ranges.push_back(FieldRange::Of("ERP_ItemsComparableUoM", layers).NonNegative());
+    ranges.push_back(FieldRange::Of("ERP_ItemsComparableUoM", "TMC").Count());
     return ranges;
 }
 

@@ -179,6 +179,9 @@ std::vector<FieldRange> Ranges() {
         FieldRange::Of("QV_TechnicianCosts", "EndingDate").NotBefore("StartingDate"),
         FieldRange::Of("QV_TechnicianCosts", "OrdinaryCost").NonNegative(),
         FieldRange::Of("QV_TechnicianCosts", "StraordinaryCost").NonNegative(),
+        FieldRange::Any("ERP_SalesPeople", "QV_Technician",
+                        "a technician's code: the salesperson's save refuses one that names "
+                        "no technician"),
     };
 }
 
@@ -188,8 +191,7 @@ class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface(
-              {CatalogEntries, HotLinks, AddOnFields, 10, References, Ranges}) {}
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 10, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -90,13 +90,22 @@ ReferencesDecl References() {
         }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    return {
+        // A unit's weight loads a vehicle; a branch's distance orders the deliveries.
+        FieldRange::Of("ERP_ItemsComparableUoM", "NetWeight").NonNegative(),
+        FieldRange::Of("ERP_CustSuppBranches", "Distance").NonNegative(),
+    };
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References}) {}
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

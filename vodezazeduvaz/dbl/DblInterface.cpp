@@ -268,12 +268,25 @@ ReferencesDecl References() {
 
 // What the fields may hold, held on every road that writes them.
 std::vector<FieldRange> Ranges() {
-    return {
+    std::vector<FieldRange> ranges = {
         // Crates typed on the purchase empties grid are counted: each becomes a posting's
         // quantity, a return typed as a return.
         FieldRange::Of("QV_PurchaseEmptyMovDetail", "ManualDeliveredQty").Count(),
         FieldRange::Of("QV_PurchaseEmptyMovDetail", "ManualReturnedQty").Count(),
     };
+    // A purchase line's charges per unit come from its item's excise data. Its net and its
+    // price follow its unit value: an order's is never below zero, a document's deposit line
+    // takes crates' deposits back.
+    for (const char* lines : {"ERP_PurchaseDocDetail", "ERP_PurchaseOrdDetails"})
+        for (const char* charge : {"Conai", "InlandDuty", "MarkState", "Transport"})
+            ranges.push_back(FieldRange::Of(lines, charge).NonNegative());
+    for (const char* price : {"NetGoods", "PurchasePrice"}) {
+        ranges.push_back(FieldRange::Of("ERP_PurchaseOrdDetails", price).NonNegative());
+        ranges.push_back(FieldRange::Any("ERP_PurchaseDocDetail", price,
+                                         "it follows the line's unit value, below zero on a "
+                                         "deposit line that takes crates back"));
+    }
+    return ranges;
 }
 
 }  // namespace
