@@ -104,13 +104,29 @@ ReferencesDecl References() {
             }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    std::vector<FieldRange> ranges;
+    // A plan line takes off an amount or a percentage (its type bounds a percentage at 100, as
+    // the plan's own rules hold), and applies from its first day to its last; its plan's year
+    // holds both days.
+    for (const char* lines : {"QV_ItemSuppDiscounts", "QV_ItemSuppAdminDiscounts",
+                              "QV_ItemSuppCommDiscounts", "QV_SuppCommDiscounts"}) {
+        ranges.push_back(FieldRange::Of(lines, "DiscountValue").NonNegative());
+        ranges.push_back(FieldRange::Of(lines, "Endingdate").NotBefore("Startingdate"));
+        ranges.push_back(
+            FieldRange::Any(lines, "Startingdate", "held in its plan's year by the plan's rules"));
+    }
+    return ranges;
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8, References}) {}
+        : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)
