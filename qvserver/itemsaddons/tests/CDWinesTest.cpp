@@ -53,6 +53,19 @@ TEST_F(CDWinesTest, WineDataAndLocationAreStoredAndTheLabelsFollowTheCodes) {
     EXPECT_EQ(Ctrl(document, IDC_WINE_CODE_DESCRI)->GetWindowText(), "Chianti DOCG");
 }
 
+// A wine code and a denomination are chosen from their tables: one the tables lack is not
+// typed, and the item keeps the code it had.
+TEST_F(CDWinesTest, AWineCodeOrDenominationTheirTablesLackIsRefused) {
+    erp::DItems* document = OpenItem("WINE");
+    ASSERT_TRUE(document->EditRecord());
+    EXPECT_FALSE(Ctrl(document, IDC_WINE_CODE)->SetUserValue("NOPE"));
+    EXPECT_FALSE(Ctrl(document, IDC_WINE_DENOMINATION)->SetUserValue("NOPE"));
+    EXPECT_EQ(WinesOf(document)->WineCode.GetString(), "");
+    EXPECT_EQ(WinesOf(document)->Denomination.GetString(), "");
+    EXPECT_TRUE(Ctrl(document, IDC_WINE_CODE)->SetUserValue("DOC1"));
+    document->Escape();
+}
+
 TEST_F(CDWinesTest, AnItemThatIsNoWineStillGetsItsRow) {
     erp::DItems* document = OpenItem("BEER");
     ASSERT_TRUE(document->EditRecord());
