@@ -7,6 +7,7 @@
 #include "qvserver/itemsaddons/CSubTipologiaEnumCombo.h"
 #include "qvserver/itemsaddons/ItemsAddOnsIds.h"
 #include "tbgeneric/DataStr.h"
+#include "tbgenlib/CMessageBoxService.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ TEST_F(CDWinesTest, AWineCodeOrDenominationTheirTablesLackIsRefused) {
     ASSERT_TRUE(document->EditRecord());
     EXPECT_FALSE(Ctrl(document, IDC_WINE_CODE)->SetUserValue("NOPE"));
     EXPECT_FALSE(Ctrl(document, IDC_WINE_DENOMINATION)->SetUserValue("NOPE"));
+    EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(),
+                ElementsAre("NOPE: not found", "NOPE: not found"));
+    CMessageBoxService::Get().ClearUnanswered();
     EXPECT_EQ(WinesOf(document)->WineCode.GetString(), "");
     EXPECT_EQ(WinesOf(document)->Denomination.GetString(), "");
     EXPECT_TRUE(Ctrl(document, IDC_WINE_CODE)->SetUserValue("DOC1"));

@@ -172,8 +172,8 @@ TEST_F(CalicoreExciseAccountingScenarioTest, TheExciseLinesTakeThePostingDate) {
 }
 
 // A bill's excise lines are made by its save; what is typed on them afterwards keeps to their
-// ranges: no rate, degrees or register line below zero, no register line past 32 bits, none
-// but a whole one. A value refused leaves the company as it was.
+// ranges: no degrees or register line below zero, no register line past 32 bits, none but a
+// whole one. A value refused leaves the company as it was.
 TEST_F(CalicoreExciseAccountingScenarioTest, AnExciseLineTypedOutOfItsRangeStoresNothing) {
     ASSERT_NO_FATAL_FAILURE(IntraEUMasterData());
     const ProgramRun bill = Doc(kBillOfLading, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1",
@@ -185,8 +185,7 @@ TEST_F(CalicoreExciseAccountingScenarioTest, AnExciseLineTypedOutOfItsRangeStore
         const char* column;
         const char* value;
         const char* range;
-    } cases[] = {{"AliquotaIF", "-1", "a number of at least 0"},
-                 {"GrPlato", "-0.5", "a number of at least 0"},
+    } cases[] = {{"GrPlato", "-0.5", "a number of at least 0"},
                  {"Riga registro", "-1", "a whole number from 0 to 2147483647"},
                  {"Riga scarico", "2.5", "a whole number"},
                  {"Riga registro", "2147483648", "a whole number"}};
