@@ -129,6 +129,16 @@ std::vector<FieldRange> Ranges() {
     ranges.push_back(FieldRange::Any("ERP_ItemsFiscalData", "AverageCostNet",
                                      "an average over the year's opening stock, which may be "
                                      "below zero"));
+    // A plan line takes off an amount or a percentage (its type bounds a percentage at 100, as
+    // the plan's own rules hold), and applies from its first day to its last; its plan's year
+    // holds both days.
+    for (const char* lines : {"QV_ItemSuppDiscounts", "QV_ItemSuppAdminDiscounts",
+                              "QV_ItemSuppCommDiscounts", "QV_SuppCommDiscounts"}) {
+        ranges.push_back(FieldRange::Of(lines, "DiscountValue").NonNegative());
+        ranges.push_back(FieldRange::Of(lines, "Endingdate").NotBefore("Startingdate"));
+        ranges.push_back(
+            FieldRange::Any(lines, "Startingdate", "held in its plan's year by the plan's rules"));
+    }
     return ranges;
 }
 

@@ -248,7 +248,39 @@ std::vector<FieldRange> Ranges() {
         // becomes a posting's quantity.
         FieldRange::Of("QV_SaleEmptyMovDetail", "ManualDeliveredQty").Count(),
         FieldRange::Of("QV_SaleEmptyMovDetail", "ManualReturnedQty").Count(),
+        FieldRange::Of("QV_SaleEmptyMovDetail", "Line").Count(),
+        // A row's amounts are its values times the crates delivered less those taken back: a
+        // document that takes more back than it delivers gives a credit, and so does its total.
+        FieldRange::Any("QV_SaleEmptyMovDetail", "DepositTaxAmount",
+                        "delivered less returned crates: a return gives a credit"),
+        FieldRange::Any("QV_SaleEmptyMovDetail", "MarketListTaxAmount",
+                        "delivered less returned crates: a return gives a credit"),
+        FieldRange::Any("QV_SaleEmptyMov", "DepositTotAmount", "the sum of its rows' amounts"),
+        FieldRange::Any("QV_SaleEmptyMov", "BeDepositTotAmount", "the sum of its rows' amounts"),
+        FieldRange::Any("QV_SaleEmptyMov", "MarketListTotAmount", "the sum of its rows' amounts"),
+        FieldRange::Any("QV_SaleEmptyMovDetail", "ReturnDate",
+                        "the day the crates came back, before or after the document's date"),
+        FieldRange::Of("QV_SaleDefault", "DepositStampsCharges").NonNegative(),
+        FieldRange::Of("QV_SaleDefault", "CreditAmount").NonNegative(),
+        // The stamp duty is charged on a deposit total in debit beyond the limit's size,
+        // whichever sign the limit was typed with.
+        FieldRange::Any("QV_SaleDefault", "DebitAmount", "read by its size, either sign"),
+        FieldRange::Of("QV_EmptyCustomer", "MaxQtaEmpty").NonNegative(),
+        FieldRange::Of("QV_Wines", "Liters").NonNegative(),
     };
+    // A row's crates, as the lines bring them and with what was typed: a line that takes crates
+    // back adds to the returned side, never below zero on the delivered one.
+    for (const char* quantity :
+         {"DeliveredQty", "ReturnedQty", "TotalDeliveredQty", "TotalReturnedQty"})
+        ranges.push_back(FieldRange::Of("QV_SaleEmptyMovDetail", quantity).NonNegative());
+    // What one container is worth, for the customer or for everyone, and a bill's lines: a
+    // credit is the rows' sign, never the value's.
+    for (const char* table :
+         {"QV_SaleEmpty", "QV_EmptyCustomer", "QV_SaleEmptyMovDetail", "QV_SaleEmptyBOMDetail"})
+        for (const char* value : {"DepositValue", "MarketListValue"})
+            ranges.push_back(FieldRange::Of(table, value).NonNegative());
+    for (const char* bill : {"Qty", "DepositTaxAmount", "MarketListTaxAmount"})
+        ranges.push_back(FieldRange::Of("QV_SaleEmptyBOMDetail", bill).NonNegative());
     // The pallets of a sales, order or quotation line: a share of pallets (2.5) is one, a
     // negative count none.
     for (const char* lines : {"ERP_SaleDocDetail", "ERP_SaleOrdDetails", "ERP_CustQuotasDetail"})
