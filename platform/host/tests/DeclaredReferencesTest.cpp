@@ -445,6 +445,9 @@ const std::map<std::string, std::string>& NeverStanding() {
         {"storage: QV_TransportCost.Storage", kOutside},
         {"supplier: QV_SupplierSSCC.Supplier", kOutside},
         {"sale area: QV_TransportCost.Area", kOutside},
+        // The sales documents have no area field, and no road copies one into them (the order's
+        // stays on the order, the entries take the purchase documents').
+        {"sale area: ERP_SaleDoc.Area", "written by no road: a sales document takes no area"},
     };
     return uses;
 }
@@ -466,13 +469,6 @@ bool IsNeverDeleted(const std::string& kind) {
 // deletion reads it like any other, but its road through the program is still to be written.
 const std::set<std::string>& NotYetWalked() {
     static const std::set<std::string> uses = {
-        "sale area: ERP_SaleDoc.Area",
-        "customer branch: QV_BranchAvailability.Customer,Branch",
-        "customer branch: QV_BranchProducts.Customer,Branch",
-        "customer branch: QV_BranchInterventions.Customer,Branch",
-        "customer branch: QV_FreeLoanMoviments.Customer,Branch",
-        "customer branch: QV_FreeLoanMovBranch.ERP_SaleDoc.CustSupp,MovimenBranch",
-        "ledger account: ERP_SaleDocDetail.OffsetAccount",
         "ledger account: ERP_PurchaseDocDetail.OffsetAccount",
     };
     return uses;

@@ -1,9 +1,10 @@
 // The small tables' codes that documents carry: the units of an item and of the lines of every
 // document, the salesperson and area of sales and purchase documents and of the entries they
 // post, the terms and template of a budget's credit note, the accounts and template a purchase
-// invoice posts with, the purchase documents that others load, the branches documents ship to,
-// the verbal documents of excise payments and entries, the tribute of a correction, and an
-// item's unit a container association is for. Every code is entered through its own document.
+// invoice posts with, the offset of a deposit line, the purchase documents that others load, the
+// branches documents ship to, the verbal documents of excise payments and entries, the tribute
+// of a correction, and an item's unit a container association is for. Every code is entered
+// through its own document.
 #include <string>
 #include <vector>
 
@@ -213,6 +214,27 @@ UseCase AccountsAndTemplateOfAPurchaseInvoice() {
               R"({"header": {"ERP_AccountingTemplates_SecondAccount": ""}})"}}};
 }
 
+// The deposit line an invoice adds for the crates it delivers takes the customer's deposit
+// offset as its offset account.
+UseCase OffsetAccountOfADepositLine() {
+    return {"OffsetAccountOfADepositLine",
+            {Unit("NR9"), LedgerAccount("CX9"), ItemIn("CAUZ9", "NR9"),
+             NewRecord(kCustomersNs, R"("ERP_CustSupp_CustSupp": "CLI9",
+                                       "QV_CustomerInfo_DepositOffset": "CX9")"),
+             {{"doc", kSalesParametersNs, "--key", "Default_Id=1"},
+              R"({"header": {"QV_SaleDefault_AutomaticDeposit": true,
+                  "QV_SaleDefault_DepositItem": "CAUZ9", "QV_SaleDefault_DisableMsgDeposit": true}})"},
+             {{"doc", kInvoicesNs},
+              R"({"header": {"ERP_SaleDoc_CustSupp": "CLI9"},
+                  "lines": [{"Item": "BIRRA66", "Packs": 2}]})"}},
+            {{Deletion(kChartOfAccountsNs, "Account=CX9"),
+              InUse("ledger account CX9", "1 sales document line names it"),
+              {"ledger account: ERP_SaleDocDetail.OffsetAccount"}}},
+            {Deletion(kInvoicesNs, "SaleDocId=1"),
+             {{"doc", kCustomersNs, "--key", "CustSupp=CLI9"},
+              R"({"header": {"QV_CustomerInfo_DepositOffset": ""}})"}}};
+}
+
 // A bill loaded into an invoice, the invoice into a credit note, another bill into a return to
 // the supplier; each numbered apart, as the reason names a purchase document by its number.
 UseCase PurchaseDocumentsLoadedByOthers() {
@@ -360,6 +382,7 @@ std::vector<UseCase> DocumentCodeUses() {
             SalespersonAndAreaOfDocuments(),
             TermsAndTemplateOfABudgetsCreditNote(),
             AccountsAndTemplateOfAPurchaseInvoice(),
+            OffsetAccountOfADepositLine(),
             PurchaseDocumentsLoadedByOthers(),
             BranchesDocumentsShipTo(),
             ExciseCodesOfDocuments(),
