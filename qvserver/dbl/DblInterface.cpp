@@ -1,4 +1,6 @@
 // HubTables: the base module's tables, lookups and extra columns on host tables.
+#include <string>
+
 #include "erp/core/HostEnums.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -121,6 +123,26 @@ std::vector<AddOnFieldsDecl> AddOnEntries() {
 // The deposit control table is not catalogued, yet its classes must find their table.
 const SqlTableRegistrar kDepositControlTable(TB_LIBRARY_NAMESPACE, RUNTIME_CLASS(TDepositControl));
 
+// A crate balance a customer's branch holds: the stock row is the latest of its container at the
+// branch's storage for the customer (the rows of later periods carry it on), the branch a
+// customer's, and the balance not zero. Written "Table.Column", as the row is read with the
+// branch's.
+std::string BranchBalanceNotZero() {
+    const std::string stock = "\"ERP_ItemsStorageQty\".";
+    const std::string balance =
+        stock + "InventoryQty + " + stock + "DeliveredQty - " + stock + "ReturnedQty";
+    const std::string same = "Later.Item = " + stock + "Item AND Later.Storage = " + stock +
+                             "Storage AND Later.SpecificatorType = " + stock +
+                             "SpecificatorType AND Later.Specificator = " + stock + "Specificator";
+    const std::string later = "Later.FiscalYear > " + stock + "FiscalYear OR (Later.FiscalYear = " +
+                              stock + "FiscalYear AND Later.FiscalPeriod > " + stock +
+                              "FiscalPeriod)";
+    return "\"ERP_CustSuppBranches\".CustSuppType = " +
+           std::to_string(static_cast<long long>(erp::enums::CustSuppCustomer)) + " AND ABS(" +
+           balance + ") >= 0.000001 AND NOT EXISTS (SELECT 1 FROM ERP_ItemsStorageQty AS Later WHERE " +
+           same + " AND (" + later + "))";
+}
+
 // What the tables name: a use keeps the record it names; the rows that follow a record are
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
@@ -234,6 +256,20 @@ ReferencesDecl References() {
              0LL,
              "Item"},
             {erp::kinds::kStorage, "ERP_CustSuppBranches", {"BranchStorage"}, "customer branches"},
+            // With the empties kept per branch, a customer's crates at a branch's storage are the
+            // branch's: the branch stays while they are there.
+            {erp::kinds::kCustomerBranch,
+             "ERP_ItemsStorageQty",
+             {"Specificator", "ERP_CustSuppBranches.Branch"},
+             "crate balances",
+             "SpecificatorType",
+             static_cast<long long>(erp::enums::SpecificatorCustomer),
+             "",
+             RecordReference::USE,
+             false,
+             "ERP_CustSuppBranches",
+             "Storage=BranchStorage&Specificator=CustSupp",
+             BranchBalanceNotZero()},
             {erp::kinds::kSupplier, "ERP_ItemsPurchaseBarCode", {"Supplier"}, "items' bar codes"},
             {"wine code", "QV_Wines", {"WineCode"}, "items' wine data"},
             {"denomination", "QV_Wines", {"Denomination"}, "items' wine data"},

@@ -150,18 +150,19 @@ ReferencesDecl References() {
              "QV_FreeLoanMoviments",
              {"Customer", "Branch"},
              "loan movements"},
-            // The branch a document's loan movements go to, a branch of the document's customer.
+            // The branch an inventory entry moves lent goods for (a note's entry takes the note's),
+            // a branch of the entry's customer: the row is keyed by the entry's id.
             {erp::kinds::kCustomerBranch,
              "QV_FreeLoanMovBranch",
-             {"ERP_SaleDoc.CustSupp", "MovimenBranch"},
-             "sales documents",
-             "ERP_SaleDoc.CustSuppType",
-             static_cast<long long>(erp::enums::CustSuppCustomer),
+             {"ERP_InventoryEntries.CustSupp", "MovimenBranch"},
+             "inventory entries",
+             "ERP_InventoryEntries.CustSuppType",
+             static_cast<long long>(erp::enums::InventoryCustSuppCustomer),
              "",
              RecordReference::USE,
              false,
-             "ERP_SaleDoc",
-             "Document_Id=SaleDocId"},
+             "ERP_InventoryEntries",
+             "Document_Id=EntryId"},
         }};
     // Each of the twelve products a plant dispenses is an item of the host.
     for (int product = 1; product <= 12; ++product)
