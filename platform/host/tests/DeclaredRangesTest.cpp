@@ -252,6 +252,13 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
         if (run.err.find("cannot be changed now") != std::string::npos ||
             run.err.find("takes no new row") != std::string::npos)
             return;
+        // The customer's container values sit on a tab that a hook of the container library
+        // adds once the record's item is a container, which a fresh record's is not; the
+        // item-customers tests type them out of range on such a record.
+        static const std::set<std::string> onAContainersTab = {
+            "QV_EmptyCustomer.DepositValue", "QV_EmptyCustomer.MarketListValue",
+            "QV_EmptyCustomer.MaxQtaEmpty"};
+        if (onAContainersTab.count(c.field.Stored())) return;
         EXPECT_NE(run.exitCode, 0) << shown << " is stored: " << run.out;
         EXPECT_EQ(Dump(m_Folder.Path() / std::to_string(at) / "company.db"), *s_pSeededRows)
             << shown << ": a refused value leaves the company as it was";

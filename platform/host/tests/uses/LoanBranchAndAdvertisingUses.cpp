@@ -166,7 +166,9 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
                "ERP_InventoryEntries_CustSupp": "CCOUNT",
                "QV_FreeLoanMovBranch_MovimenBranch": "B1"},
                "lines": [{"Item": "SPILLATORE", "Qty": 2}]})"}},
-         {BranchB1Refused("CCOUNT", "1 loan movement names it; 1 inventory entry names it",
+         {BranchB1Refused("CCOUNT",
+                          "1 installed plant names it; 1 loan movement names it; 1 inventory "
+                          "entry names it",
                           {"customer branch: QV_FreeLoanMovBranch.ERP_InventoryEntries.CustSupp,"
                            "MovimenBranch",
                            "customer branch: QV_FreeLoanMoviments.Customer,Branch"}),
