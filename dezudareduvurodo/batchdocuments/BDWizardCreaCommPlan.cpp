@@ -35,7 +35,9 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/DBTObject.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlTable.h"
 
 namespace tradebatches {
@@ -204,6 +206,13 @@ bool BDWizardCreaCommPlan::LoadItemsList() {
     m_PreviousLines.clear();
     const Kind kind = GetKind();
     const int year = FiscalYear;
+    // The plans shown and the lines kept as read come from one snapshot of the company.
+    const SqlReadSnapshot reads(GetTBContext()->GetConnection());
+    const TItemDiscountLines& rec = *m_Lines[kind];
+    m_LinesRead.Read(*GetTBContext()->GetConnection(), rec.GetTableName(),
+                     {{rec.GetColumnName(&rec.Supplier), Supplier.GetDbValue()},
+                      {rec.GetColumnName(&rec.FiscalYear), DataInt(year).GetDbValue()}},
+                     rec.GetColumnName(&rec.Item));
     const std::set<std::string> supplied = QueryItemsSupp(Supplier);
     const auto current = LoadDiscounts(kind, Supplier, year, true);
     const auto previous = LoadDiscounts(kind, Supplier, year - 1, CopyDiscount);
@@ -503,9 +512,21 @@ bool BDWizardCreaCommPlan::ModifyDiscountLines() {
     }
     try {
         const Kind kind = GetKind();
+        SqlConnection& connection = *GetTBContext()->GetConnection();
         for (int i = 0; i < m_pItemsList->GetSize(); ++i) {
             const TCommPlanDetail& row = *m_pItemsList->GetDetail(i);
-            if (row.Sel) AddNewDiscount(kind, row.Item, Supplier, FiscalYear);
+            if (!row.Sel) continue;
+            // Under the write lock: lines another user wrote since the list was read are kept.
+            if (!m_LinesRead.IsStoredAsRead(connection, row.Item.GetDbValue())) {
+                GetMessages()->Add(
+                    cwsprintf(_TB("Piano commerciale non scritto: le righe dell'articolo %s sono "
+                                  "cambiate nel frattempo (%s).")
+                                  .c_str(),
+                              row.Item.GetString().c_str(), DBTObject::kChangedByAnotherUser),
+                    CDiagnostic::TYPE_ERROR);
+                return false;
+            }
+            AddNewDiscount(kind, row.Item, Supplier, FiscalYear);
         }
     } catch (const std::exception& e) {
         GetMessages()->Add(_TB("Piano commerciale non scritto: ") + e.what(),

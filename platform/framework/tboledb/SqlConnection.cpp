@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 #include <variant>
 
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/CommitRules.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlStatement.h"
@@ -60,8 +62,10 @@ void SqlConnection::Open(const std::string& path, bool create) {
     sqlite3_extended_result_codes(m_pDb, 1);
     sqlite3_update_hook(
         m_pDb,
-        [](void* self, int, const char*, const char* table, sqlite3_int64) {
-            static_cast<SqlConnection*>(self)->NoteTableChange(table);
+        [](void* self, int op, const char* database, const char* table, sqlite3_int64 rowId) {
+            auto* connection = static_cast<SqlConnection*>(self);
+            connection->NoteTableChange(table);
+            connection->NoteTransactionWrite(op, database, table, rowId);
         },
         this);
     // Checked as each statement starts, which notes the gap the one before left: two
@@ -279,6 +283,25 @@ void SqlConnection::NoteTableChange(const char* table) {
     ++*m_pLastChanged;
 }
 
+void SqlConnection::ForgetTransactionWrites() {
+    m_TransactionWrites.clear();
+    m_pLastWritten = nullptr;
+}
+
+void SqlConnection::NoteTransactionWrite(int op, const char* database, const char* table,
+                                         long long rowId) {
+    // A deleted row names nothing; the connection's temporary tables are its own.
+    if (op == SQLITE_DELETE || m_Levels.empty() || !table || !database ||
+        std::string_view(database) != "main")
+        return;
+    // A statement writes its rows to one table: the set of the row before is the likely one.
+    if (!m_pLastWritten || m_LastWrittenName != table) {
+        m_LastWrittenName = table;
+        m_pLastWritten = &m_TransactionWrites[m_LastWrittenName];
+    }
+    m_pLastWritten->insert(rowId);
+}
+
 void SqlConnection::NoteUntoldChanges() const {
     // Any gap between what SQLite counts and what it told, either way, may hide a change.
     const long long untold = GetChangeCounter() - m_nToldChanges;
@@ -340,10 +363,13 @@ bool SqlConnection::BeginTransaction() {
     if (!m_pDb) return false;
     EndReadSnapshot();
     try {
-        if (m_Levels.empty())
+        if (m_Levels.empty()) {
+            if (m_BeforeBegin) m_BeforeBegin();
             ExecuteScript("BEGIN IMMEDIATE");
-        else
+            ForgetTransactionWrites();
+        } else {
             ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
+        }
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("cannot start a transaction: " + e.m_strError);
         return false;
@@ -366,7 +392,10 @@ void SqlConnection::Commit() {
     try {
         if (m_CommitFault && m_CommitFault())
             throw SqlException("the commit failed (an injected fault)", SQLITE_IOERR);
+        const std::string broken = CommitRules::Broken(*this, m_TransactionWrites);
+        if (!broken.empty()) throw SqlException(broken, SQLITE_CONSTRAINT);
         ExecuteScript("COMMIT");
+        ForgetTransactionWrites();
     } catch (const SqlException&) {
         Rollback();
         throw;
@@ -396,6 +425,7 @@ void SqlConnection::Rollback() {
     ++m_nRollbacks;
     Level done = std::move(m_Levels.back());
     m_Levels.pop_back();
+    if (m_Levels.empty()) ForgetTransactionWrites();
     try {
         if (sqlite3_get_autocommit(m_pDb)) {
             // The database rolled the transaction back itself (a commit that failed on a full
