@@ -55,22 +55,43 @@ private:
     std::vector<std::string> m_Names;
 };
 
+// A column of `use` in SQL: "Table.Column" is the row's it is read through (RecordReference).
+std::string ColumnSql(const RecordReference& use, const std::string& column) {
+    const size_t dot = column.find('.');
+    if (dot != std::string::npos)
+        return QuoteSqlName(column.substr(0, dot)) + "." + QuoteSqlName(column.substr(dot + 1));
+    if (use.through.empty()) return QuoteSqlName(column);
+    return QuoteSqlName(use.table) + "." + QuoteSqlName(column);
+}
+
+// The rows `use` reads: its table, joined to the row each is read through.
+std::string RowsSql(const RecordReference& use) {
+    const std::string rows = QuoteSqlName(use.table);
+    if (use.through.empty()) return rows;
+    const size_t equals = use.throughColumn.find('=');
+    const std::string own = use.throughColumn.substr(0, equals);
+    const std::string other =
+        equals == std::string::npos ? own : use.throughColumn.substr(equals + 1);
+    return rows + " JOIN " + QuoteSqlName(use.through) + " ON " + QuoteSqlName(use.through) + "." +
+           QuoteSqlName(other) + " = " + rows + "." + QuoteSqlName(own);
+}
+
 // The rows of `table` among `rowIds` that still exist (a savepoint rolled back may have taken
-// some away), with `columns` in order.
+// some away), with `columns` in order: `from` is the table or its join, and the columns are
+// SQL as they stand.
 std::vector<Row> ReadRows(SqlConnection& connection, const std::string& table,
-                          const std::vector<std::string>& columns,
+                          const std::string& from, const std::vector<std::string>& columns,
                           const std::set<long long>& rowIds) {
     std::string select;
-    for (const std::string& column : columns)
-        select += (select.empty() ? "" : ", ") + QuoteSqlName(column);
+    for (const std::string& column : columns) select += (select.empty() ? "" : ", ") + column;
     std::vector<Row> rows;
     std::vector<DbValue> params;
     const auto read = [&] {
         if (params.empty()) return;
         std::string marks(params.size() * 2 - 1, '?');
         for (size_t i = 1; i < marks.size(); i += 2) marks[i] = ',';
-        for (Row& row : connection.Query("SELECT " + select + " FROM " + QuoteSqlName(table) +
-                                             " WHERE rowid IN (" + marks + ")",
+        for (Row& row : connection.Query("SELECT " + select + " FROM " + from + " WHERE " +
+                                             QuoteSqlName(table) + ".rowid IN (" + marks + ")",
                                          params))
             rows.push_back(std::move(row));
         params.clear();
@@ -147,56 +168,61 @@ bool IsShared(SqlConnection& connection, const UniqueRule& rule, const Row& valu
     return !rows.empty() && std::get<long long>(rows.front().front()) > 1;
 }
 
-// The rules declared on one table that its written rows must hold.
+// The rules declared on one table that its written rows must hold, gathered by the rows they
+// read (the table alone, or joined to the rows some uses are read through).
 class TableRules {
 public:
-    TableRules(const SqlCatalog& catalog, const std::string& table) {
+    TableRules(const SqlCatalog& catalog, const std::string& table) : m_Table(table) {
         // Rows that follow a record are its own data, some for no record of the kind (an item's
         // fiscal data for every storage, "-"): they go with the record, and name nothing to keep.
         for (const RecordReference& use : catalog.GetReferences()) {
             if (use.role != RecordReference::USE || !EqualNoCase(use.table, table)) continue;
             const RecordKind* kind = KindNamed(catalog, use.kind);
             if (!kind || kind->keyColumns.size() != use.columns.size() ||
-                !catalog.Find(kind->table))
+                !catalog.Find(kind->table) || (!use.through.empty() && !catalog.Find(use.through)))
                 continue;
+            Source& source = SourceOf(RowsSql(use));
             Use entry{&use, kind, {}, 0, 0};
-            for (const std::string& column : use.columns) entry.at.push_back(m_Columns.Add(column));
-            if (!use.typeColumn.empty()) entry.typeAt = m_Columns.Add(use.typeColumn);
-            if (!use.selfColumn.empty()) entry.selfAt = m_Columns.Add(use.selfColumn);
-            m_Uses.push_back(std::move(entry));
+            for (const std::string& column : use.columns)
+                entry.at.push_back(source.columns.Add(ColumnSql(use, column)));
+            if (!use.typeColumn.empty())
+                entry.typeAt = source.columns.Add(ColumnSql(use, use.typeColumn));
+            if (!use.selfColumn.empty())
+                entry.selfAt = source.columns.Add(ColumnSql(use, use.selfColumn));
+            source.uses.push_back(std::move(entry));
         }
         for (const UniqueRule& rule : catalog.GetUniques()) {
             if (!EqualNoCase(rule.table, table)) continue;
+            Source& source = SourceOf(QuoteSqlName(table));
             Unique entry{&rule, {}};
             for (const std::string& column : rule.columns)
-                entry.at.push_back(m_Columns.Add(column));
-            m_Uniques.push_back(std::move(entry));
+                entry.at.push_back(source.columns.Add(QuoteSqlName(column)));
+            source.uniques.push_back(std::move(entry));
         }
     }
-    bool IsEmpty() const { return m_Uses.empty() && m_Uniques.empty(); }
+    bool IsEmpty() const { return m_Sources.empty(); }
 
-    std::string Broken(SqlConnection& connection, const std::string& table,
-                       const std::set<long long>& rowIds) const {
+    std::string Broken(SqlConnection& connection, const std::set<long long>& rowIds) const {
         std::vector<NamedKey> named;
         std::vector<std::pair<const UniqueRule*, Row>> unique;
         Row key;
-        for (const Row& row : ReadRows(connection, table, m_Columns.Names(), rowIds)) {
-            for (const Use& use : m_Uses)
-                if (Names(*use.use, use.at, use.typeAt, use.selfAt, row, key))
-                    named.push_back({use.use, use.kind, key});
-            for (const Unique& rule : m_Uniques) {
-                Row values;
-                for (const size_t column : rule.at) values.push_back(row[column]);
-                if (std::none_of(values.begin(), values.end(), IsEmptyValue))
-                    unique.emplace_back(rule.rule, std::move(values));
+        for (const Source& source : m_Sources)
+            for (const Row& row :
+                 ReadRows(connection, m_Table, source.from, source.columns.Names(), rowIds)) {
+                for (const Use& use : source.uses)
+                    if (Names(*use.use, use.at, use.typeAt, use.selfAt, row, key))
+                        named.push_back({use.use, use.kind, key});
+                for (const Unique& rule : source.uniques) {
+                    Row values;
+                    for (const size_t column : rule.at) values.push_back(row[column]);
+                    if (std::none_of(values.begin(), values.end(), IsEmptyValue))
+                        unique.emplace_back(rule.rule, std::move(values));
+                }
             }
-        }
         std::set<std::pair<std::string, Row>> asked;
         for (const NamedKey& name : named) {
             if (!asked.insert({name.kind->kind, name.key}).second) continue;
-            if (!IsStored(connection, *name.kind, name.key))
-                return name.kind->kind + " " + KeyText(name.key) + " named by " + name.use->what +
-                       " does not exist";
+            if (!IsStored(connection, *name.kind, name.key)) return Missing(name);
         }
         std::set<std::pair<const UniqueRule*, Row>> shared;
         for (const auto& [rule, values] : unique) {
@@ -218,9 +244,29 @@ private:
         const UniqueRule* rule;
         std::vector<size_t> at;
     };
-    ColumnList m_Columns;
-    std::vector<Use> m_Uses;
-    std::vector<Unique> m_Uniques;
+    struct Source {
+        std::string from;
+        ColumnList columns;
+        std::vector<Use> uses;
+        std::vector<Unique> uniques;
+    };
+
+    Source& SourceOf(const std::string& from) {
+        for (Source& source : m_Sources)
+            if (source.from == from) return source;
+        m_Sources.push_back({from, {}, {}, {}});
+        return m_Sources.back();
+    }
+
+    // Says the code, what holds it and where the record should be, so that the user knows
+    // what to enter first.
+    static std::string Missing(const NamedKey& name) {
+        return name.kind->kind + " " + KeyText(name.key) + " named by " + name.use->what +
+               " does not exist: no row of " + name.kind->table + " holds it";
+    }
+
+    std::string m_Table;
+    std::vector<Source> m_Sources;
 };
 
 }  // namespace
@@ -231,7 +277,7 @@ std::string CommitRules::Broken(SqlConnection& connection, const Written& writte
         if (rowIds.empty() || !catalog.Find(table)) continue;
         const TableRules rules(catalog, table);
         if (rules.IsEmpty()) continue;
-        const std::string broken = rules.Broken(connection, table, rowIds);
+        const std::string broken = rules.Broken(connection, rowIds);
         if (!broken.empty()) return broken;
     }
     return "";
