@@ -9,8 +9,10 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
+#include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/ADMPurchaseDocObj.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
@@ -41,6 +43,14 @@ protected:
         supplier.CustSupp = "S1";
         supplier.CompanyName = "Supplier S1";
         Insert(supplier);
+        // The unit and storage the item and the reason name are stored first: a save naming a
+        // code no row holds is refused at its commit.
+        TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = "PZ";
+        Insert(unit);
+        TStorages storage;
+        storage.Storage = "MAIN";
+        Insert(storage);
         TItem item;
         item.Item = "BEER";
         item.BaseUoM = "PZ";

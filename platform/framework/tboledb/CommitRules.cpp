@@ -261,8 +261,9 @@ private:
     // Says the code, what holds it and where the record should be, so that the user knows
     // what to enter first.
     static std::string Missing(const NamedKey& name) {
-        return name.kind->kind + " " + KeyText(name.key) + " named by " + name.use->what +
-               " does not exist: no row of " + name.kind->table + " holds it";
+        return name.kind->kind + " " + KeyText(name.key) + ", named by " + name.use->what +
+               ", does not exist: no row of \"" + name.kind->table +
+               "\" holds it (enter it first)";
     }
 
     std::string m_Table;

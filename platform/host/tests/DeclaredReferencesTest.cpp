@@ -561,6 +561,10 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
         return ProgramRun::Of(program, args, folder.Path());
     };
     ASSERT_EQ(run({"init"}).exitCode, 0);
+    ASSERT_EQ(run({"doc", "ERP.Items.Documents.UnitsOfMeasure"},
+                  R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "NR"}})")
+                  .exitCode,
+              0);
     ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode,
               0);
     ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode,

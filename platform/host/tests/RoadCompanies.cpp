@@ -1,7 +1,16 @@
 #include "RoadCompanies.h"
 
+#include <string>
+
+RoadCompanies::Command RoadCompanies::Unit(const char* code) {
+    return {"doc ERP.Items.Documents.UnitsOfMeasure",
+            std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") + code + R"("}})"};
+}
+
 std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
     return {
+        Unit("BT"),
+        Unit("CT"),
         {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
             "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",
             "ERP_CustSupp_NationalityClass": 7733249}})"},
@@ -33,6 +42,9 @@ std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
 
 std::vector<RoadCompanies::Command> RoadCompanies::Returns() {
     return {
+        Unit("NR"),
+        Unit("BT"),
+        Unit("CT"),
         {"doc ERP.Inventory.Documents.InventoryReasons",
          R"({"header": {"ERP_InventoryReasons_Reason": "RESV"}})"},
         {"doc ERP.Inventory.Documents.InventoryReasons",
@@ -90,6 +102,7 @@ std::vector<RoadCompanies::Command> RoadCompanies::Advertising() {
         {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
             "ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"}})"},
         AdvertisingCategory(),
+        Unit("PZ"),
         {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "FRIGO",
             "ERP_Item_Description": "Frigo vetrina", "ERP_Item_BaseUoM": "PZ",
             "ERP_Item_BasePrice": 50, "QV_AdvItems_IsAdvertising": true,
