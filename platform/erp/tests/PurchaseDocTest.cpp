@@ -9,6 +9,7 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
+#include "erp/core/TSalesPeople.h"
 #include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
@@ -51,6 +52,9 @@ protected:
         TStorages storage;
         storage.Storage = "MAIN";
         Insert(storage);
+        TSalesPeople salesperson;
+        salesperson.Salesperson = "SP";
+        Insert(salesperson);
         TItem item;
         item.Item = "BEER";
         item.BaseUoM = "PZ";

@@ -1,5 +1,6 @@
 // The readers and updaters of prices, fiscal data and item-customer data.
 #include "ItemsFixture.h"
+#include "erp/items/TItem.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TRItemCustomers.h"
 #include "erp/items/TRItemsFiscalData.h"
@@ -85,6 +86,9 @@ TEST_F(ItemsReadersTest, FiscalDataOfADateAreThoseOfItsFiscalYearAndPeriod) {
 }
 
 TEST_F(ItemsReadersTest, ItemCustomerDataAreCreatedByTheUpdaterAndFoundWithoutRegardToCase) {
+    erp::TItem crate;
+    crate.Item = "CRATE";
+    Insert(crate);
     TUItemCustomers updater;
     ASSERT_EQ(updater.FindRecord(DataStr("C1"), DataStr("CRATE"), false), TableReader::NOT_FOUND);
     updater.GetRecord()->Customer = "C1";
