@@ -7,10 +7,18 @@ RoadCompanies::Command RoadCompanies::Unit(const char* code) {
             std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") + code + R"("}})"};
 }
 
+RoadCompanies::Command RoadCompanies::Account(const char* code) {
+    return {"doc ERP.Accounting.Documents.ChartOfAccounts",
+            std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + code + R"("}})"};
+}
+
 std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
     return {
         Unit("BT"),
         Unit("CT"),
+        Account("OWED"),
+        Account("EXCISE"),
+        Account("GOODS"),
         {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
             "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",
             "ERP_CustSupp_NationalityClass": 7733249}})"},

@@ -11,6 +11,8 @@ public:
 
     // A unit of measure entered through its document, before the items counted in it.
     static Command Unit(const char* code);
+    // A ledger account entered through the chart of accounts.
+    static Command Account(const char* code);
 
     // An intra-EU supplier EU of BEER (bottles, in cases CT of 12), an excise good whose duty
     // the purchase documents add as the item DUTY under the template INTRA.

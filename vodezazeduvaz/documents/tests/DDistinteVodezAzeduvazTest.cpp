@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "erp/items/TItem.h"
+#include "erp/items/TItemSuppliers.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -49,8 +51,17 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
+    // A supplier's container is an item the supplier supplies: a bill naming a pair no row of
+    // the item's suppliers holds is refused at its commit.
     static void Empty(const char* code, const char* supplier, bool bill, double market,
                       double deposit, bool isDeposit) {
+        erp::TItem item;
+        item.Item = code;
+        InsertRecord(item);
+        erp::TItemSuppliers supplied;
+        supplied.Item = code;
+        supplied.Supplier = supplier;
+        InsertRecord(supplied);
         cratestables::TAnagraficaVuotiAcq empty;
         empty.IsEmpty = true;
         empty.Empty = code;

@@ -24,6 +24,7 @@ protected:
     // (JSON members) besides the empties moving by the line's unit.
     void MasterData(const std::string& crateDeposit = "2.5",
                     const std::string& parameters = "") const {
+        ASSERT_NO_FATAL_FAILURE(Units({"NR", "BT", "CT"}));
         const std::string crate = R"({
             "header": {"ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
                        "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": )" +
