@@ -184,8 +184,8 @@ ReferencesDecl References() {
              "excise parameters"},
             {erp::kinds::kUnitOfMeasure, "QV_TeleAcciseDefault", {"HydrateUM"}, "excise parameters"},
         }};
-    // The customs' code tables, each keyed by its code, and the e-AD columns that take a code of
-    // one of them.
+    // The customs' code tables, each keyed by its code (the excise products' by their product
+    // code, "CPA"), and the e-AD columns that take a code of one of them.
     const struct {
         const char* table;
         const char* namingTable;
@@ -231,7 +231,8 @@ ReferencesDecl References() {
     };
     for (const auto& code : customsCodes) {
         const std::string kind = std::string("customs code ") + code.table;
-        declared.kinds.push_back({kind, code.table, {"Codice"}});
+        const bool products = std::string(code.table) == "DAA_T012";
+        declared.kinds.push_back({kind, code.table, {products ? "CPA" : "Codice"}});
         declared.references.push_back({kind, code.namingTable, {code.column}, "e-AD rows"});
     }
     return declared;
