@@ -23,6 +23,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
@@ -151,15 +152,12 @@ bool BDCopiaPiano::CopyCommitted() {
         return false;
     }
     if (!CopyAll()) return false;
-    if (m_nCopied == 0) {
-        GetMessages()->Add(
-            cwsprintf(_TB("Nessuna riga del piano da copiare: nessuna riga valida al %s senza "
-                          "righe dello stesso tipo nell'anno %d.")
-                          .c_str(),
-                      PlanDate.FormatData().c_str(), static_cast<int>(m_TargetYear)),
-            CDiagnostic::TYPE_ERROR);
+    if (NothingDone(*GetMessages(), m_nCopied,
+                    cwsprintf(_TB("Nessuna riga del piano da copiare: nessuna riga valida al %s "
+                                  "senza righe dello stesso tipo nell'anno %d.")
+                                  .c_str(),
+                              PlanDate.FormatData().c_str(), static_cast<int>(m_TargetYear))))
         return false;
-    }
     if (transaction.Commit()) return true;
     GetMessages()->Add(_TB("Copia annullata, nessuna riga copiata."), CDiagnostic::TYPE_ERROR);
     return false;

@@ -111,6 +111,12 @@ void CInitLotsDoc::OnGeneraLotti() {
         Refuse(_TB("Indicare il lotto e il deposito di carico dei lotti."));
         return;
     }
+    // Every lot would go and none come: with no item ticked there is nothing to generate.
+    if (!AnyTicked()) {
+        Refuse(_TB("Nessun articolo selezionato: nessun lotto da generare, i lotti restano "
+                   "com'erano."));
+        return;
+    }
     if (AfxTBMessageBox(_TB("L'utilizzo di questa procedura elimina automaticamente i lotti "
                             "attualmente presenti in anagrafica.\nContinuare?"),
                         MB_YESNO | MB_ICONQUESTION, IDNO) != IDYES)
@@ -136,6 +142,12 @@ void CInitLotsDoc::OnGeneraLotti() {
     m_Lotto.Clear();
     m_LottoDescr.Clear();
     UpdateDataView();
+}
+
+bool CInitLotsDoc::AnyTicked() const {
+    for (int i = 0; i < m_pGrid->GetSize(); ++i)
+        if (m_pGrid->GetDetail(i)->l_Selezione) return true;
+    return false;
 }
 
 void CInitLotsDoc::Rebuild() {

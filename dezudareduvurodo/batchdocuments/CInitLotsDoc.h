@@ -43,6 +43,9 @@ public:
 protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override { return true; }
+    // The frame's Start generates, as the button does: a start that did nothing would pass
+    // for a generation done.
+    void OnBatchExecute() override { OnGeneraLotti(); }
 
 private:
     void FillGrid();
@@ -52,6 +55,7 @@ private:
                               erp::TItemsFiscalData& fiscal);
     void WriteLot(const tradetables::TInitLotsRighe& row);
     void Refuse(const std::string& text);
+    bool AnyTicked() const;
 
     std::unique_ptr<DBTInitLots> m_pGrid;
     erp::HKLStorages* m_pHKLStorages = nullptr;

@@ -104,13 +104,51 @@ ReferencesDecl References() {
             }};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    std::vector<FieldRange> ranges;
+    // The plan's discounts per unit are told apart as differences of the discounted prices:
+    // they follow the line's price, below zero on a deposit line that takes crates back.
+    for (const char* lines :
+         {"ERP_SaleDocDetail", "ERP_PurchaseDocDetail", "ERP_PurchaseOrdDetails"})
+        for (const char* discount :
+             {"AdminDiscountAmount", "CommDiscountAmount", "InvoiceDiscountAmount"})
+            ranges.push_back(FieldRange::Any(lines, discount,
+                                             "a difference of the line's discounted prices, "
+                                             "which follow its price's sign"));
+    // Net costs are floored at 0 where they are worked out; a lot's cost is its purchase
+    // price.
+    for (const char* cost : {"LastCostNet", "NextLastCostNet"})
+        ranges.push_back(FieldRange::Of("ERP_ItemsFiscalData", cost).NonNegative());
+    ranges.push_back(FieldRange::Of("ERP_ItemSuppliers", "LastCostNet").NonNegative());
+    for (const char* cost : {"CostNet", "CostNetNet"})
+        ranges.push_back(FieldRange::Of("ERP_Lots", cost).NonNegative());
+    // A sales line shows its lot's costs as they stand.
+    for (const char* cost : {"l_LotCostNet", "l_LotCostNetNet"})
+        ranges.push_back(FieldRange::Of("ERP_SaleDocDetail", cost).NonNegative());
+    ranges.push_back(FieldRange::Any("ERP_ItemsFiscalData", "AverageCostNet",
+                                     "an average over the year's opening stock, which may be "
+                                     "below zero"));
+    // A plan line takes off an amount or a percentage (its type bounds a percentage at 100, as
+    // the plan's own rules hold), and applies from its first day to its last; its plan's year
+    // holds both days.
+    for (const char* lines : {"QV_ItemSuppDiscounts", "QV_ItemSuppAdminDiscounts",
+                              "QV_ItemSuppCommDiscounts", "QV_SuppCommDiscounts"}) {
+        ranges.push_back(FieldRange::Of(lines, "DiscountValue").NonNegative());
+        ranges.push_back(FieldRange::Of(lines, "Endingdate").NotBefore("Startingdate"));
+        ranges.push_back(
+            FieldRange::Any(lines, "Startingdate", "held in its plan's year by the plan's rules"));
+    }
+    return ranges;
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8, References}) {}
+        : TableLibraryInterface({CatalogEntries, nullptr, AddOnFields, 8, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -136,7 +136,7 @@ DataMon CDPianoPurchaseDoc::CalculateNet(const cratestables::TPurchaseDocDetailA
                            values->MarkState.GetValue() + values->Transport.GetValue();
     const double net =
         values->NetGoods.GetValue() - commercialDiscount.GetValue() + charges * baseUnits;
-    return DataMon(net <= -DataMon::Epsilon ? 0.0 : net);
+    return DataMon(net < 0 ? 0.0 : net);
 }
 
 bool CDPianoPurchaseDoc::OnOkTransaction() {

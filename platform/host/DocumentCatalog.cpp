@@ -190,9 +190,8 @@ public:
     void ReadTabs(const CTabManager& tabs) {
         for (int i = 0; i < tabs.GetDialogCount(); ++i) {
             const CTabDialog* dialog = tabs.GetDialog(tabs.GetDialogId(i));
-            const std::string name = dialog && !dialog->GetFormName().empty()
-                                         ? dialog->GetFormName()
-                                         : std::to_string(tabs.GetDialogId(i));
+            const std::string named = tabs.GetDialogName(tabs.GetDialogId(i));
+            const std::string name = named.empty() ? std::to_string(tabs.GetDialogId(i)) : named;
             pages.push_back({{"name", name},
                              {"id", tabs.GetDialogId(i)},
                              {"tabs", FormControls::KeyOf(tabs)},

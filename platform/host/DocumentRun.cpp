@@ -538,6 +538,9 @@ void DocumentRun::EnterHeader(const DocumentDescription::Fields& fields) {
             if (found) break;
             found = FormControls(*view).Find(key);
         }
+        // A field of a tab the record keeps closed (a container's tab on an item that is none).
+        if (!found && m_pControls->Declares(key, RUNTIME_CLASS(CParsedCtrl)))
+            throw HostError(what + " cannot be changed now (its tab is disabled)");
         if (!found)
             throw HostError("unknown field " + Quoted(key) +
                             ": the document has no control of that name or id" +

@@ -8,6 +8,7 @@
 #include "tbgenlib/CBaseFrame.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CMessageBoxService.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 
 namespace hubbatches {
@@ -45,14 +46,24 @@ bool BDActiveDoc::OnAttachData() {
     return true;
 }
 
+// A run that opens no document has failed: without a customer, or for one without an active
+// kind, there is nothing to open, and the run says so.
 void BDActiveDoc::OnBatchExecute() {
-    if (m_Customer.IsEmpty()) return;
+    if (m_Customer.IsEmpty()) {
+        Refuse(_TB("Indicare il cliente: nessun documento attivo da aprire."));
+        return;
+    }
     if (!GetNameSpace()) {
-        AfxTBMessageBox(_TB("Nessun documento attivo associato"));
+        Refuse(_TB("Nessun documento attivo associato"));
         return;
     }
     if (!RunADM()) return;
     ChiudiBatch();
+}
+
+void BDActiveDoc::Refuse(const std::string& text) {
+    AfxTBMessageBox(text);
+    GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
 }
 
 bool BDActiveDoc::GetNameSpace() {
@@ -74,13 +85,13 @@ bool BDActiveDoc::RunADM() {
     auto* sale = dynamic_cast<erp::ADMSaleDocObj*>(m_pADM);
     if (!sale) {
         m_pADM = nullptr;
-        AfxTBMessageBox(_TB("Errore nell'apertura del documento attivo.") + "\n\n" +
-                        _TB("Impossibile procedere"));
+        Refuse(_TB("Errore nell'apertura del documento attivo.") + "\n\n" +
+               _TB("Impossibile procedere"));
         return false;
     }
     if (!sale->ADMNewDocument()) {
-        AfxTBMessageBox(_TB("Errore nell'inserimento del documento attivo.") + "\n\n" +
-                        _TB("Impossibile procedere"));
+        Refuse(_TB("Errore nell'inserimento del documento attivo.") + "\n\n" +
+               _TB("Impossibile procedere"));
         return false;
     }
     sale->GetDocument()->SetInUnattendedMode(false);

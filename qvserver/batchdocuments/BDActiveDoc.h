@@ -1,6 +1,8 @@
 #pragma once
 // Opens, for a customer, a new host sales document of the kind active for that customer,
 // with the customer already set, and closes itself: the document opened is the user's.
+#include <string>
+
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -31,6 +33,8 @@ private:
     bool GetNameSpace();
     bool RunADM();
     void ChiudiBatch();
+    // Says why the run opens nothing, and fails it.
+    void Refuse(const std::string& text);
 
     const char* m_pNameSpace = nullptr;
     ADMObj* m_pADM = nullptr;

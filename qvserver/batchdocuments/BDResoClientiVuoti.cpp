@@ -33,6 +33,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 
@@ -182,7 +183,8 @@ bool BDResoClientiVuoti::ControllaParametri() {
         missing =
             "L'articolo generico per la gestione dei Resi è assente nei Parametri di Calicore.";
     if (!missing) return true;
-    GetMessages()->Add(_TB(missing), CDiagnostic::TYPE_WARNING);
+    // The run can do nothing without them: it fails, saying which is missing.
+    GetMessages()->Add(_TB(missing), CDiagnostic::TYPE_ERROR);
     return false;
 }
 
@@ -225,6 +227,11 @@ void BDResoClientiVuoti::CaricaSaldi() {
     }
     table.Close();
     m_pDBTSaldoVuoti->SetCurrentRow(m_pDBTSaldoVuoti->GetSize() > 0 ? 0 : -1);
+    NothingDone(*GetMessages(), m_pDBTSaldoVuoti->GetSize(),
+                cwsprintf(_TB("Il cliente %s non ha saldi vuoti nel deposito %s: nessun vuoto da "
+                              "rendere.")
+                              .c_str(),
+                          m_Customer.Str().c_str(), m_Storage.Str().c_str()));
 }
 
 double BDResoClientiVuoti::Saldo(const DataStr& vuoto) const {

@@ -1,4 +1,6 @@
 // HubTables: the base module's tables, lookups and extra columns on host tables.
+#include <string>
+
 #include "erp/core/HostEnums.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/TCustSuppBranches.h"
@@ -121,6 +123,26 @@ std::vector<AddOnFieldsDecl> AddOnEntries() {
 // The deposit control table is not catalogued, yet its classes must find their table.
 const SqlTableRegistrar kDepositControlTable(TB_LIBRARY_NAMESPACE, RUNTIME_CLASS(TDepositControl));
 
+// A crate balance a customer's branch holds: the stock row is the latest of its container at the
+// branch's storage for the customer (the rows of later periods carry it on), the branch a
+// customer's, and the balance not zero. Written "Table.Column", as the row is read with the
+// branch's.
+std::string BranchBalanceNotZero() {
+    const std::string stock = "\"ERP_ItemsStorageQty\".";
+    const std::string balance =
+        stock + "InventoryQty + " + stock + "DeliveredQty - " + stock + "ReturnedQty";
+    const std::string same = "Later.Item = " + stock + "Item AND Later.Storage = " + stock +
+                             "Storage AND Later.SpecificatorType = " + stock +
+                             "SpecificatorType AND Later.Specificator = " + stock + "Specificator";
+    const std::string later = "Later.FiscalYear > " + stock + "FiscalYear OR (Later.FiscalYear = " +
+                              stock + "FiscalYear AND Later.FiscalPeriod > " + stock +
+                              "FiscalPeriod)";
+    return "\"ERP_CustSuppBranches\".CustSuppType = " +
+           std::to_string(static_cast<long long>(erp::enums::CustSuppCustomer)) + " AND ABS(" +
+           balance + ") >= 0.000001 AND NOT EXISTS (SELECT 1 FROM ERP_ItemsStorageQty AS Later WHERE " +
+           same + " AND (" + later + "))";
+}
+
 // What the tables name: a use keeps the record it names; the rows that follow a record are
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
@@ -234,6 +256,20 @@ ReferencesDecl References() {
              0LL,
              "Item"},
             {erp::kinds::kStorage, "ERP_CustSuppBranches", {"BranchStorage"}, "customer branches"},
+            // With the empties kept per branch, a customer's crates at a branch's storage are the
+            // branch's: the branch stays while they are there.
+            {erp::kinds::kCustomerBranch,
+             "ERP_ItemsStorageQty",
+             {"Specificator", "ERP_CustSuppBranches.Branch"},
+             "crate balances",
+             "SpecificatorType",
+             static_cast<long long>(erp::enums::SpecificatorCustomer),
+             "",
+             RecordReference::USE,
+             false,
+             "ERP_CustSuppBranches",
+             "Storage=BranchStorage&Specificator=CustSupp",
+             BranchBalanceNotZero()},
             {erp::kinds::kSupplier, "ERP_ItemsPurchaseBarCode", {"Supplier"}, "items' bar codes"},
             {"wine code", "QV_Wines", {"WineCode"}, "items' wine data"},
             {"denomination", "QV_Wines", {"Denomination"}, "items' wine data"},
@@ -248,11 +284,56 @@ std::vector<FieldRange> Ranges() {
         // becomes a posting's quantity.
         FieldRange::Of("QV_SaleEmptyMovDetail", "ManualDeliveredQty").Count(),
         FieldRange::Of("QV_SaleEmptyMovDetail", "ManualReturnedQty").Count(),
+        FieldRange::Of("QV_SaleEmptyMovDetail", "Line").Count(),
+        // A row's amounts are its values times the crates delivered less those taken back: a
+        // document that takes more back than it delivers gives a credit, and so does its total.
+        FieldRange::Any("QV_SaleEmptyMovDetail", "DepositTaxAmount",
+                        "delivered less returned crates: a return gives a credit"),
+        FieldRange::Any("QV_SaleEmptyMovDetail", "MarketListTaxAmount",
+                        "delivered less returned crates: a return gives a credit"),
+        FieldRange::Any("QV_SaleEmptyMov", "DepositTotAmount", "the sum of its rows' amounts"),
+        FieldRange::Any("QV_SaleEmptyMov", "BeDepositTotAmount", "the sum of its rows' amounts"),
+        FieldRange::Any("QV_SaleEmptyMov", "MarketListTotAmount", "the sum of its rows' amounts"),
+        FieldRange::Any("QV_SaleEmptyMovDetail", "ReturnDate",
+                        "the day the crates came back, before or after the document's date"),
+        FieldRange::Of("QV_SaleDefault", "DepositStampsCharges").NonNegative(),
+        FieldRange::Of("QV_SaleDefault", "CreditAmount").NonNegative(),
+        // The stamp duty is charged on a deposit total in debit beyond the limit's size,
+        // whichever sign the limit was typed with.
+        FieldRange::Any("QV_SaleDefault", "DebitAmount", "read by its size, either sign"),
+        FieldRange::Of("QV_EmptyCustomer", "MaxQtaEmpty").NonNegative(),
+        FieldRange::Of("QV_Wines", "Liters").NonNegative(),
     };
+    // A row's crates, as the lines bring them and with what was typed: a line that takes crates
+    // back adds to the returned side, never below zero on the delivered one.
+    for (const char* quantity :
+         {"DeliveredQty", "ReturnedQty", "TotalDeliveredQty", "TotalReturnedQty"})
+        ranges.push_back(FieldRange::Of("QV_SaleEmptyMovDetail", quantity).NonNegative());
+    // What one container is worth, for the customer or for everyone, and a bill's lines: a
+    // credit is the rows' sign, never the value's.
+    for (const char* table :
+         {"QV_SaleEmpty", "QV_EmptyCustomer", "QV_SaleEmptyMovDetail", "QV_SaleEmptyBOMDetail"})
+        for (const char* value : {"DepositValue", "MarketListValue"})
+            ranges.push_back(FieldRange::Of(table, value).NonNegative());
+    for (const char* bill : {"Qty", "DepositTaxAmount", "MarketListTaxAmount"})
+        ranges.push_back(FieldRange::Of("QV_SaleEmptyBOMDetail", bill).NonNegative());
     // The pallets of a sales, order or quotation line: a share of pallets (2.5) is one, a
     // negative count none.
     for (const char* lines : {"ERP_SaleDocDetail", "ERP_SaleOrdDetails", "ERP_CustQuotasDetail"})
         ranges.push_back(FieldRange::Of(lines, "PalletNo").NonNegative());
+    // A sales line's charges per unit come from its item's excise data; its net and its price
+    // with the charges follow its unit value, which a deposit line taking crates back has
+    // below zero.
+    for (const char* charge : {"Conai", "InlandDuty", "MarkState", "Transport"})
+        ranges.push_back(FieldRange::Of("ERP_SaleDocDetail", charge).NonNegative());
+    for (const char* price : {"NetGoods", "SalePrice"})
+        ranges.push_back(FieldRange::Any("ERP_SaleDocDetail", price,
+                                         "it follows the line's unit value, below zero on a "
+                                         "deposit line that takes crates back"));
+    // The layers of a unit and the bottles on each layer.
+    for (const char* layers : {"Layers", "BottleLayers"})
+        ranges.push_back(FieldRange::Of("ERP_ItemsComparableUoM", layers).NonNegative());
+    ranges.push_back(FieldRange::Of("ERP_ItemsComparableUoM", "TMC").Count());
     return ranges;
 }
 

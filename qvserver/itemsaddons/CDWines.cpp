@@ -38,6 +38,9 @@ bool CDWines::OnAttachData() {
         dynamic_cast<hubtables::HKLWineCodes*>(AttachHotLink(new hubtables::HKLWineCodes));
     m_pHKLDenomination =
         dynamic_cast<hubtables::HKLDenomination*>(AttachHotLink(new hubtables::HKLDenomination));
+    // Both are chosen from their tables, which keep them while an item names them.
+    m_pHKLWineCodes->MustExistData(true);
+    m_pHKLDenomination->MustExistData(true);
     return AttachDBTSlave(m_pDBTWines);
 }
 

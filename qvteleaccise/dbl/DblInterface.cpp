@@ -246,6 +246,9 @@ std::vector<FieldRange> Ranges() {
         // a file name or a number cannot hold.
         FieldRange::Of("QV_TeleAcciseDefault", "CodeUA").Code(FieldRange::kLettersDigits),
         FieldRange::Of("QV_TeleAcciseDefault", "BranchProgressive").Code("0-9", 3),
+        // The office code fills a field of eight in the report of receipt and in the customs
+        // file's header: a wider code would be cut by neither, but refused by both.
+        FieldRange::Of("QV_TeleAcciseDefault", "OfficeCode").Code(FieldRange::kLettersDigits, 8),
         FieldRange::Of("QV_TeleAcciseDefault", "BranchGuarantee").NonNegative(),
         FieldRange::Of("QV_Register", "PercGuarantee").NonNegative().AtMost(100),
         // The last register line given in the year: the customs run numbers on from it.
@@ -256,8 +259,31 @@ std::vector<FieldRange> Ranges() {
         // type is one of the message's code list.
         FieldRange::Of("DAA_Testa", "NumeroProgressivo").Code("0-9", 2),
         FieldRange::Of("DAA_Testa", "TipoDestinazione").Code("1-68", 1),
-        FieldRange::Of("DAA_Testa", "Durata").Count(),
+        // The journey time is a unit letter and two digits.
+        FieldRange::Of("DAA_Testa", "Durata").Whole().AtLeast(0).AtMost(99),
         FieldRange::Of("DAA_Imballaggi", "NrImballaggi").Count(),
+        // The time of dispatch is a time of the day, in seconds.
+        FieldRange::Of("DAA_Testa", "OraSpedizione").Whole().AtLeast(0).AtMost(24 * 60 * 60 - 1),
+        // An update of the e-AD is validated after the e-AD itself.
+        FieldRange::Of("DAA_Testa", "DataOraAggiornamento").NotBefore("DataOraConvalidaDAA"),
+        FieldRange::Any("DAA_Testa", "DataOraConvalidaDAA", "as the consignor's message gives it"),
+        FieldRange::Any("DAA_Testa", "DataFattura",
+                        "the consignor's invoice, issued before or after the dispatch"),
+        FieldRange::Any("DAA_Testa", "DataSpedizione", "as the consignor's message gives it"),
+        FieldRange::Any("DAA_NotaRicevimento", "DataArrivo",
+                        "the day the goods arrived, as the consignee reports it"),
+        // The body line a package, a wine operation or a reason of the receipt belongs to, by
+        // its number in the e-AD.
+        FieldRange::Of("DAA_Imballaggi", "RifDettaglio").Count(),
+        FieldRange::Of("DAA_Trattamenti", "RifDettaglio").Count(),
+        FieldRange::Of("DAA_MotiviInsoddisfazione", "SubId").Count(),
+        // The year of a protocol and of a correction.
+        FieldRange::Of("QV_RegisterProtocol", "FiscalYear").Whole().AtLeast(0).AtMost(9999),
+        FieldRange::Of("QV_Reformation", "FiscalYear").Whole().AtLeast(0).AtMost(9999),
+        FieldRange::Any("QV_Reformation", "ReferenceDate",
+                        "the day the summary refers the correction to, before or after it"),
+        FieldRange::Any("QV_Reformation", "ReformationDate",
+                        "the day of the correction, late by its nature"),
         // Stamp numbers and the stamp register's line are 32-bit counts.
         FieldRange::Of("ERP_InventoryEntriesDetail", "QV_RegisterLine").Count(),
         FieldRange::Of("ERP_InventoryEntriesDetail", "QV_FromStrip").Count(),

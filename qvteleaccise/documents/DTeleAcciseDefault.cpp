@@ -4,11 +4,8 @@
 #include "erp/items/HKLUnitsOfMeasure.h"
 #include "qvteleaccise/documents/MasterFormsIds.h"
 #include "tbgeneric/SourceStrings.h"
-#include "tbgeneric/StrUtil.h"
-#include "tbgeneric/Utf8Text.h"
 #include "tbgenlib/CChooseDirDlg.h"
 #include "tbgenlib/CCommandMap.h"
-#include "tbges/CDiagnostic.h"
 
 namespace exciseforms {
 
@@ -51,22 +48,6 @@ bool DTeleAcciseDefault::OnPrepareAuxData() {
     }
     OnFormModeChanged();
     return true;
-}
-
-// A wider code would be cut by no file: the report of receipt would be refused at its export,
-// blamed on the destination office the import copied the code into.
-bool DTeleAcciseDefault::OnOkTransaction() {
-    const TTeleAcciseDefault* record = GetTeleAcciseDefault();
-    if (!record) return true;
-    const std::string& office = record->OfficeCode.GetString();
-    if (static_cast<int>(Utf8Text::Length(office)) <= kOfficeCodeWidth) return true;
-    GetMessages()->Add(
-        cwsprintf(_TB("Il codice ufficio '%s' supera gli %d caratteri che la nota di ricevimento e "
-                      "il file delle accise possono contenere.")
-                      .c_str(),
-                  office.c_str(), kOfficeCodeWidth),
-        CDiagnostic::TYPE_ERROR);
-    return false;
 }
 
 // The flag follows the form mode, also back to browse after a save; a refused save stays in

@@ -16,8 +16,6 @@ class TB_EXPORT DTeleAcciseDefault : public CAbstractFormDoc {
     DECLARE_DYNCREATE(DTeleAcciseDefault)
 public:
     static constexpr const char* kDefaultId = "CHIAVE";
-    // The office code as wide as the report of receipt and the customs file hold it.
-    static constexpr int kOfficeCodeWidth = 8;
 
     DTeleAcciseDefault();
     excisetables::TTeleAcciseDefault* GetTeleAcciseDefault() const;
@@ -35,7 +33,6 @@ protected:
     bool OnAttachData() override;
     bool OnInitDocument() override;
     bool OnPrepareAuxData() override;
-    bool OnOkTransaction() override;
 
 private:
     DataBool m_NewOrEdit;

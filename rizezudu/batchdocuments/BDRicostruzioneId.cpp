@@ -10,6 +10,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
@@ -57,6 +58,12 @@ void BDRicostruzioneId::OnBatchExecute() {
         AfxTBMessageBox(text, MB_OK | MB_ICONSTOP);
         GetMessages()->Add(text, CDiagnostic::TYPE_ERROR);
         m_Modificati = 0;
+        return;
+    }
+    const std::string nothing =
+        _TB("Nessun intervento da numerare: ogni intervento ha già il suo numero.");
+    if (!IsBatchStopped() && NothingDone(*GetMessages(), m_Modificati, nothing)) {
+        AfxTBMessageBox(nothing, MB_OK | MB_ICONSTOP);
         return;
     }
     if (!transaction.Commit()) {

@@ -30,6 +30,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/SkippedOperations.h"
 #include "tboledb/SqlConnection.h"
@@ -258,6 +259,7 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
         return;
     }
     m_Stati.clear();
+    m_nRicostruiti = 0;
     m_ArticoliRizezudu.clear();
     m_ClientiDisabilitati.clear();
     try {
@@ -267,6 +269,13 @@ void BDRicostruzioneRizezudu::OnBatchExecute() {
         if (Fermato()) return;
     } catch (const std::exception& e) {
         Rifiuta(_TB("Errore nella ricostruzione dei movimenti: ") + e.what());
+        return;
+    }
+    const std::string nothing =
+        _TB("Nessun movimento né contratto da ricostruire nel periodo per le selezioni "
+            "effettuate.");
+    if (NothingDone(*GetMessages(), m_nRicostruiti, nothing)) {
+        AfxTBMessageBox(nothing, MB_OK | MB_ICONSTOP);
         return;
     }
     if (!transaction.Commit()) {
@@ -332,6 +341,7 @@ bool BDRicostruzioneRizezudu::RicostruisciContratti() {
             Rifiuta(_TB("Contratto non ricostruito per il ") + riferimento);
             return false;
         }
+        ++m_nRicostruiti;
         OnDuringBatchExecute(&nota);
     }
     table.Close();
@@ -361,6 +371,7 @@ bool BDRicostruzioneRizezudu::CancellaMovimenti() {
         stato.sellLine = movimento.SellLine;
         stato.sellNotes = movimento.SellNotes.GetString();
         table.Delete();
+        ++m_nRicostruiti;
         OnDuringBatchExecute(&movimento);
     }
     table.Close();
@@ -505,7 +516,10 @@ bool BDRicostruzioneRizezudu::RicostruisciSede(ADMMovimentiRizezuduObj& impianti
     }
     for (const Entrata& entrata : sede.entrate)
         if (!AggiungiEntrata(impianti, entrata)) return false;
-    if (impianti.ADMSaveDocument()) return true;
+    if (impianti.ADMSaveDocument()) {
+        ++m_nRicostruiti;
+        return true;
+    }
     if (impianti.GetDocument()) GetMessages()->Copy(*impianti.GetDocument()->GetMessages());
     Rifiuta(_TB("Sedi/Impianti non salvato per il ") + riferimento);
     return false;

@@ -159,6 +159,8 @@ private:
 
     // The state of the movements deleted by a run, by entry, entry line and item.
     std::map<Chiave, Stato> m_Stati;
+    // The notes saved again, the movements deleted and the branches saved by the run.
+    int m_nRicostruiti = 0;
     std::map<std::string, std::pair<bool, std::string>> m_ArticoliRizezudu;
     std::map<std::string, bool> m_ClientiDisabilitati;
     // The lines of lent goods of each entry, during a rebuild.

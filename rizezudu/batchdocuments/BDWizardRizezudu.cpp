@@ -30,12 +30,14 @@
 #include "rizezudu/dbl/TUFreeLoanMovBranch.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
@@ -83,7 +85,8 @@ BDWizardRizezudu::BDWizardRizezudu() {
 BDWizardRizezudu::~BDWizardRizezudu() = default;
 
 bool BDWizardRizezudu::OnAttachData() {
-    SetFormTitle(_TB("WizardRizezudu"));
+    // The window's own title, which the page shown completes.
+    SetFormTitle(_TB("Genera DDT"));
     m_pList = std::make_unique<DBTRizezuduList>(this);
     m_pHKLCliente = static_cast<erp::HKLCustSupp*>(AttachHotLink(new erp::HKLCustSupp));
     m_pHKLCliente->SetSelCustSupp(0);
@@ -154,7 +157,14 @@ bool BDWizardRizezudu::RiempiListaRizezudu() {
         riga->Sel = false;
     }
     table.Close();
-    return m_pList->GetSize() > 0;
+    const std::string nothing =
+        cwsprintf(_TB("Nessun bene in comodato presso il cliente %s, sede %s: nessun bene da "
+                      "vendere.")
+                      .c_str(),
+                  m_Cliente.GetString().c_str(), m_Sede.GetString().c_str());
+    if (!NothingDone(*GetMessages(), m_pList->GetSize(), nothing)) return true;
+    AfxTBMessageBox(nothing, MB_OK | MB_ICONSTOP);
+    return false;
 }
 
 bool BDWizardRizezudu::CheckSelezioni() const {

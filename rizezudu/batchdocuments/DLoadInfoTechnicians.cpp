@@ -26,6 +26,8 @@ DLoadInfoTechnicians::DLoadInfoTechnicians() {
 DLoadInfoTechnicians::~DLoadInfoTechnicians() = default;
 
 bool DLoadInfoTechnicians::OnAttachData() {
+    // Titled also when opened on its own, as the catalog of documents opens it.
+    SetFormTitle(_TB("Impegno Tecnico"));
     const CDocInvocationInfo* invocation = GetDocInvocationInfo();
     CAbstractFormDoc* caller = invocation ? invocation->GetCallerDocument() : nullptr;
     // Opened on its own it shows nothing.
@@ -46,7 +48,6 @@ bool DLoadInfoTechnicians::OnAttachData() {
     m_DisplayType = _TB(kDisplayTypes[std::clamp(m_pCaller->GetDisplayLevel(), 0, 2)]);
     m_TotalHours = static_cast<double>(m_pCaller->GetDetailHours());
 
-    SetFormTitle(_TB("Impegno Tecnico"));
     m_pDBT = std::make_unique<DBTLoadInfoTechnicians>(this);
     m_pDBT->SetReadOnly(true);
     m_pDBT->RemoveAll();

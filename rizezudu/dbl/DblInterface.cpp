@@ -150,18 +150,19 @@ ReferencesDecl References() {
              "QV_FreeLoanMoviments",
              {"Customer", "Branch"},
              "loan movements"},
-            // The branch a document's loan movements go to, a branch of the document's customer.
+            // The branch an inventory entry moves lent goods for (a note's entry takes the note's),
+            // a branch of the entry's customer: the row is keyed by the entry's id.
             {erp::kinds::kCustomerBranch,
              "QV_FreeLoanMovBranch",
-             {"ERP_SaleDoc.CustSupp", "MovimenBranch"},
-             "sales documents",
-             "ERP_SaleDoc.CustSuppType",
-             static_cast<long long>(erp::enums::CustSuppCustomer),
+             {"ERP_InventoryEntries.CustSupp", "MovimenBranch"},
+             "inventory entries",
+             "ERP_InventoryEntries.CustSuppType",
+             static_cast<long long>(erp::enums::InventoryCustSuppCustomer),
              "",
              RecordReference::USE,
              false,
-             "ERP_SaleDoc",
-             "Document_Id=SaleDocId"},
+             "ERP_InventoryEntries",
+             "Document_Id=EntryId"},
         }};
     // Each of the twelve products a plant dispenses is an item of the host.
     for (int product = 1; product <= 12; ++product)
@@ -174,12 +175,62 @@ ReferencesDecl References() {
 
 // What the fields may hold, held on every road that writes them.
 std::vector<FieldRange> Ranges() {
-    // A technician's hourly costs apply from the start of their period to its end.
-    return {
+    std::vector<FieldRange> ranges = {
+        // A technician's hourly costs apply from the start of their period to its end.
         FieldRange::Of("QV_TechnicianCosts", "EndingDate").NotBefore("StartingDate"),
+        FieldRange::Any("QV_TechnicianCosts", "StartingDate", "its end is held not before it"),
         FieldRange::Of("QV_TechnicianCosts", "OrdinaryCost").NonNegative(),
         FieldRange::Of("QV_TechnicianCosts", "StraordinaryCost").NonNegative(),
+        FieldRange::Any("ERP_SalesPeople", "QV_Technician",
+                        "a technician's code: the salesperson's save refuses one that names "
+                        "no technician"),
+        // A branch is closed from its first day to its last, both included; a plant is
+        // installed before it is ceased.
+        FieldRange::Of("QV_BranchAvailability", "EndingDay").NotBefore("StartingDay"),
+        FieldRange::Any("QV_BranchAvailability", "StartingDay", "its end is held not before it"),
+        FieldRange::Of("QV_BranchProducts", "CessationDate").NotBefore("InstallationDate"),
+        FieldRange::Any("QV_BranchProducts", "InstallationDate",
+                        "its cessation is held not before it"),
+        // An intervention is done before or after the day it was scheduled for.
+        FieldRange::Any("QV_BranchInterventions", "InterventionDate",
+                        "scheduled from the delivery and the item's plan, or typed"),
+        FieldRange::Any("QV_BranchInterventions", "ExeDate",
+                        "the day it was done, early or late against its schedule"),
+        FieldRange::Of("QV_BranchInterventions", "InterventionId").Count(),
+        // Typed by the days between two interventions and the days they may be late.
+        FieldRange::Of("QV_InterventionItems", "Interval").Count(),
+        FieldRange::Of("QV_InterventionItems", "NotFurther").Count(),
+        // Given the delivery note's date, or typed: an expiry and a return typed on the contract
+        // stay while its date follows the note's, which an edit moves.
+        FieldRange::Any("QV_Contracts", "ContractDate", "the delivery note's date"),
+        FieldRange::Any("QV_Contracts", "DocDate", "the delivery note's date"),
+        FieldRange::Any("QV_Contracts", "ExpirationDate",
+                        "typed on the contract, whose date follows its delivery note"),
+        FieldRange::Any("QV_Contracts", "ReturnDate", "the latest of its lines' returns"),
+        FieldRange::Any("QV_ContractDetail", "ReturnDate",
+                        "the return document's date, whichever the note's date"),
+        // A contract copies its delivery note's lines, which a return on sale takes back.
+        FieldRange::Any("QV_ContractDetail", "Qty", "the delivery note line's quantity"),
+        FieldRange::Any("QV_ContractDetail", "LineAmount", "the delivery note line's amount"),
+        FieldRange::Any("QV_Contracts", "TotContract", "the sum of its lines' amounts"),
+        FieldRange::Of("QV_ContractDetail", "UnitValue").NonNegative(),
+        FieldRange::Of("QV_FreeLoanItems", "Amortization").NonNegative(),
+        // A movement copies its inventory entry's or its note's line, whose correction may be
+        // negative; its action says which way the good goes.
+        FieldRange::Any("QV_FreeLoanMoviments", "Qty", "the entry line's quantity"),
+        FieldRange::Any("QV_FreeLoanMoviments", "PlantDate", "the entry's or the note's date"),
     };
+    // Lines are numbered from 1 in the order of their grid.
+    for (const char* lines : {"QV_BranchAvailability", "QV_ContractDetail", "QV_InterventionItems"})
+        ranges.push_back(FieldRange::Of(lines, "Line").Count());
+    // Times of the day and a duration under a day, in seconds, as HH:MM:SS types them.
+    const double lastSecond = 24 * 60 * 60 - 1;
+    for (const char* hour : {"StartingHour", "EndingHour"})
+        ranges.push_back(
+            FieldRange::Of("QV_BranchInterventions", hour).Whole().AtLeast(0).AtMost(lastSecond));
+    ranges.push_back(
+        FieldRange::Of("QV_InterventionItems", "Hours").Whole().AtLeast(0).AtMost(lastSecond));
+    return ranges;
 }
 
 }  // namespace
@@ -188,8 +239,7 @@ class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface(
-              {CatalogEntries, HotLinks, AddOnFields, 10, References, Ranges}) {}
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 10, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -12,6 +12,8 @@ bool DInterventiRizezudu::OnAttachData() {
     auto* master = new DBTInterventions(this);
     m_pHKLTecnici = new lendtables::HKLTecniciRizezudu;
     AttachHotLink(m_pHKLTecnici);
+    // The preferred technician is one of the technicians, whom the plants' schedule assigns.
+    m_pHKLTecnici->MustExistData(true);
     Attach(master);
     return true;
 }

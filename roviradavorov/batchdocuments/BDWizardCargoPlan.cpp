@@ -131,7 +131,8 @@ bool BDWizardCargoPlan::OnInitDocument() {
 }
 
 bool BDWizardCargoPlan::OnAttachData() {
-    SetFormTitle(_TB("WizardCargoPlan"));
+    // The window's own title, which the page shown completes.
+    SetFormTitle(_TB("Genera Piano di Carico"));
     m_pOrderList = std::make_unique<DBTSalesOrderList>(this);
     m_pItemsList = std::make_unique<DBTItemsList>(this);
     m_pVehiclesList = std::make_unique<DBTVehiclesList>(this);

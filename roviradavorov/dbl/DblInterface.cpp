@@ -26,6 +26,7 @@
 #include "tbges/AddOnRegistration.h"
 #include "tbges/TableLibraryInterface.h"
 #include "tbges/TbLibrary.h"
+#include "tboledb/FieldRange.h"
 
 namespace haultables {
 
@@ -94,13 +95,44 @@ ReferencesDecl References() {
           "the line of sale order id %s at position %s is loaded on another cargo plan already"}}};
 }
 
+// What the fields may hold, held on every road that writes them.
+std::vector<FieldRange> Ranges() {
+    std::vector<FieldRange> ranges = {
+        // A unit's weight loads a vehicle; a branch's distance orders the deliveries.
+        FieldRange::Of("ERP_ItemsComparableUoM", "NetWeight").NonNegative(),
+        FieldRange::Of("ERP_CustSuppBranches", "Distance").NonNegative(),
+        // A plan delivers on or after the day it is made.
+        FieldRange::Of("CP_CargoPlan", "DeliveryDate").NotBefore("CargoPlanDate"),
+        FieldRange::Any("CP_CargoPlan", "CargoPlanDate", "its delivery is held not before it"),
+        // The position of the order line the plan line loads.
+        FieldRange::Of("CP_CargoPlanDetail", "Position").Count(),
+        // Days of warning before an expiry, and a vehicle's mileage.
+        FieldRange::Of("VE_Expirations", "PreWarning").Count(),
+        FieldRange::Of("VE_VehicleExpirations", "Kilometers").Count(),
+        FieldRange::Any("VE_VehicleExpirations", "ExpirationDate",
+                        "the day the insurance, tax or service falls due"),
+    };
+    // Lines are numbered from 1 in the order of their grid.
+    for (const char* lines : {"CP_CargoPlanDetail", "CP_VehicleTurns", "VE_VehicleExpirations"})
+        ranges.push_back(FieldRange::Of(lines, "Line").Count());
+    // What a plan loads and what a vehicle carries: the orders' goods, their packs, weights and
+    // volumes, never below nothing.
+    for (const char* quantity : {"Qty", "NoOfPacks", "GrossWeight", "GrossVolume"})
+        ranges.push_back(FieldRange::Of("CP_CargoPlanDetail", quantity).NonNegative());
+    for (const char* total : {"TotGrossWeight", "TotGrossVolume"})
+        ranges.push_back(FieldRange::Of("CP_CargoPlan", total).NonNegative());
+    for (const char* capacity : {"GrossWeight", "GrossVolume"})
+        ranges.push_back(FieldRange::Of("VE_Vehicles", capacity).NonNegative());
+    return ranges;
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References}) {}
+        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 9, References, Ranges}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -268,12 +268,78 @@ ReferencesDecl References() {
 
 // What the fields may hold, held on every road that writes them.
 std::vector<FieldRange> Ranges() {
-    return {
+    std::vector<FieldRange> ranges = {
         // Crates typed on the purchase empties grid are counted: each becomes a posting's
         // quantity, a return typed as a return.
         FieldRange::Of("QV_PurchaseEmptyMovDetail", "ManualDeliveredQty").Count(),
         FieldRange::Of("QV_PurchaseEmptyMovDetail", "ManualReturnedQty").Count(),
+        FieldRange::Of("QV_PurchaseEmptyMovDetail", "Line").Count(),
+        // A row's amounts are its values times the crates received less those given back: a
+        // document that gives more back than it receives is a credit, and so is its total.
+        FieldRange::Any("QV_PurchaseEmptyMovDetail", "DepositTaxAmount",
+                        "received less returned crates: a return gives a credit"),
+        FieldRange::Any("QV_PurchaseEmptyMovDetail", "MarketListTaxAmount",
+                        "received less returned crates: a return gives a credit"),
+        FieldRange::Any("QV_PurchaseEmptyMov", "DepositTotAmount", "the sum of its rows' amounts"),
+        FieldRange::Any("QV_PurchaseEmptyMov", "BeDepositTotAmount",
+                        "the sum of its rows' amounts"),
+        FieldRange::Any("QV_PurchaseEmptyMov", "MarketListTotAmount",
+                        "the sum of its rows' amounts"),
+        FieldRange::Any("QV_PurchaseEmptyMovDetail", "ReturnDate",
+                        "the day the crates went back, before or after the document's date"),
+        FieldRange::Of("QV_PurchaseDefault", "DepositStampsCharges").NonNegative(),
+        FieldRange::Of("QV_PurchaseDefault", "CreditAmount").NonNegative(),
+        // A debit beyond it is charged: typed negative, as a debit is; a limit of 0 or more
+        // charges every debit.
+        FieldRange::Any("QV_PurchaseDefault", "DebitAmount", "a limit in debit, typed negative"),
+        // The excise lines follow the purchase lines they sum: a correction's negative
+        // quantity gives negative litres and duty, which the register and the customs file
+        // carry with their sign.
+        FieldRange::Any("QV_InlandDutyDoc", "Qty", "a purchase line's quantity, either sign"),
+        FieldRange::Any("QV_InlandDutyDoc", "TotHL", "follows the line's quantity"),
+        FieldRange::Any("QV_InlandDutyDoc", "AnhydrousLT", "follows the line's quantity"),
+        FieldRange::Any("QV_InlandDutyDoc", "HydrateLT", "follows the line's quantity"),
+        FieldRange::Any("QV_InlandDutyDoc", "InlandDuty", "follows the line's quantity"),
+        FieldRange::Of("QV_InlandDutyDoc", "GrPlato").NonNegative(),
+        FieldRange::Of("QV_InlandDutyDoc", "IFShare").NonNegative(),
+        // The lines the excise register and its discharge gave: counted on from the last one.
+        FieldRange::Of("QV_InlandDutyDoc", "RegisterLine").Count(),
+        FieldRange::Of("QV_InlandDutyDoc", "DischargeLine").Count(),
+        FieldRange::Of("QV_InlandDutyPayment", "Amount").NonNegative(),
+        FieldRange::Any("QV_InlandDutyPayment", "DocDate",
+                        "the day the duty was paid, before or after the document"),
+        FieldRange::Of("QV_StripCuts", "Price").NonNegative(),
     };
+    // A purchase line's charges per unit come from its item's excise data. Its net and its
+    // price follow its unit value: an order's is never below zero, a document's deposit line
+    // takes crates' deposits back.
+    for (const char* lines : {"ERP_PurchaseDocDetail", "ERP_PurchaseOrdDetails"})
+        for (const char* charge : {"Conai", "InlandDuty", "MarkState", "Transport"})
+            ranges.push_back(FieldRange::Of(lines, charge).NonNegative());
+    for (const char* price : {"NetGoods", "PurchasePrice"}) {
+        ranges.push_back(FieldRange::Of("ERP_PurchaseOrdDetails", price).NonNegative());
+        ranges.push_back(FieldRange::Any("ERP_PurchaseDocDetail", price,
+                                         "it follows the line's unit value, below zero on a "
+                                         "deposit line that takes crates back"));
+    }
+    // A row's crates, as the lines bring them and with what was typed: a line that gives crates
+    // back adds to the returned side, never below zero on the received one.
+    for (const char* quantity :
+         {"DeliveredQty", "ReturnedQty", "TotalDeliveredQty", "TotalReturnedQty"})
+        ranges.push_back(FieldRange::Of("QV_PurchaseEmptyMovDetail", quantity).NonNegative());
+    // What one container is worth, and a bill's lines: a credit is the rows' sign, never the
+    // value's.
+    for (const char* table :
+         {"QV_PurchaseEmpty", "QV_PurchaseEmptyMovDetail", "QV_PurchaseEmptyBOMDetail"})
+        for (const char* value : {"DepositValue", "MarketListValue"})
+            ranges.push_back(FieldRange::Of(table, value).NonNegative());
+    for (const char* bill : {"Qty", "DepositTaxAmount", "MarketListTaxAmount"})
+        ranges.push_back(FieldRange::Of("QV_PurchaseEmptyBOMDetail", bill).NonNegative());
+    // An item's excise: a rate, its charges per unit, its capacity and strength.
+    for (const char* excise : {"InlandDutyAmount", "MarkState", "Conai", "Transport", "IFShare",
+                               "Hectoliters", "Degree"})
+        ranges.push_back(FieldRange::Of("QV_InlandDutyItems", excise).NonNegative());
+    return ranges;
 }
 
 }  // namespace

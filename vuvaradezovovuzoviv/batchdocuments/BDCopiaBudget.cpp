@@ -18,6 +18,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/batchdocuments/DBTCopiaBudget.h"
 #include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
@@ -200,6 +201,12 @@ void BDCopiaBudget::OnBatchExecute() {
         Error(cwsprintf(_TB("Errore leggendo la tabella {0-%s}").c_str(), "ERP_CustSupp") + " " +
               error.what());
     }
+    if (!GetMessages()->ErrorFound())
+        NothingDone(*GetMessages(), m_pList->GetSize(),
+                    cwsprintf(_TB("Nessun cliente selezionato ha un budget dell'esercizio %d da "
+                                  "copiare nell'esercizio %d.\n")
+                                  .c_str(),
+                              static_cast<int>(OldFiscalYear), static_cast<int>(NewFiscalYear)));
     ShowMessages();
     m_bSelectAll = false;
     UpdateDataView();
@@ -267,13 +274,14 @@ void BDCopiaBudget::OnCopiaBudget() {
         Error(_TB("Impossibile aprire una nuova transazione."));
         return;
     }
-    bool ticked = false;
+    int ticked = 0;
+    int copied = 0;
     try {
         for (int i = 0; i < m_pList->GetSize(); ++i) {
             const TCopiaBudget* row = m_pList->GetRow(i);
             if (!row || !row->l_Sel) continue;
-            ticked = true;
-            CopyCustomerBudget(row->CustSupp.GetString());
+            ++ticked;
+            if (CopyCustomerBudget(row->CustSupp.GetString())) ++copied;
         }
     } catch (const std::exception& error) {
         transaction.Rollback();
@@ -281,8 +289,14 @@ void BDCopiaBudget::OnCopiaBudget() {
               " " + error.what());
         return;
     }
-    if (!ticked)
-        GetMessages()->Add(_TB("Non ci sono clienti selezionati.\n"), CDiagnostic::TYPE_WARNING);
+    // A copy of nothing is no copy done: the run fails saying why.
+    if (NothingDone(*GetMessages(), ticked, _TB("Non ci sono clienti selezionati.\n")) ||
+        NothingDone(*GetMessages(), copied,
+                    cwsprintf(_TB("Nessun budget copiato: ogni cliente selezionato ha già il "
+                                  "budget dell'esercizio %d.\n")
+                                  .c_str(),
+                              static_cast<int>(NewFiscalYear))))
+        return;
     if (!transaction.Commit()) {
         Error(_TB("Impossibile aprire una nuova transazione."));
         return;

@@ -35,6 +35,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 #include "tbwoormviewer/CWoormInfo.h"
@@ -463,6 +464,15 @@ bool BDEndYearBudget::CalcolaBudget() {
     }
     SetBitmapSelDesel();
     UpdateDataView();
+    // A row is written only for a threshold reached, and listed with it: an empty list is a
+    // computation that found nothing to do.
+    if (NothingDone(*GetMessages(), m_pList->GetSize(),
+                    cwsprintf(_TB("Nessun budget raggiunto: nessun cliente selezionato ha "
+                                  "raggiunto una soglia del budget dell'esercizio %d dal %s al %s.")
+                                  .c_str(),
+                              static_cast<int>(year), StartDate.FormatData().c_str(),
+                              Endingdate.FormatData().c_str())))
+        return false;
     return transaction.Commit();
 }
 
@@ -628,6 +638,11 @@ bool BDEndYearBudget::EseguiDocumento() {
     } catch (const std::exception& error) {
         failure = error.what();
     }
+    if (failure.empty() &&
+        NothingDone(*GetMessages(), made,
+                    _TB("Nessuna nota di credito emessa: nessun cliente selezionato ha un importo "
+                        "da accreditare.")))
+        return false;
     if (failure.empty()) return transaction.Commit();
     transaction.Rollback();
     GetMessages()->Add(cwsprintf(_TB("Cliente %s: %s").c_str(), customer.c_str(), failure.c_str()),
@@ -637,6 +652,10 @@ bool BDEndYearBudget::EseguiDocumento() {
 
 bool BDEndYearBudget::Esegui() {
     if (m_bEseguito) return true;
+    // Finished before its computation, the wizard has done nothing.
+    if (NothingDone(*GetMessages(), m_pList->GetSize(),
+                    _TB("Nessun budget calcolato: calcolare i budget prima di concludere.")))
+        return false;
     if (GeneraDoc && !EseguiDocumento()) return false;
     m_bEseguito = true;
     // Only closing remains.

@@ -13,6 +13,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 #include "vuvaradezovovuzoviv/batchdocuments/PactBatchesIds.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
@@ -191,9 +192,29 @@ void BDGeneraMovimentiPubblicita::OnBatchExecute() {
             CDiagnostic::TYPE_ERROR);
         return;
     }
+    // The link rows a run inserts are only marks for the next run: without a movement it has
+    // done nothing, and keeps none of them.
+    const std::string nothing = cwsprintf(
+        _TB("Nessun movimento pubblicitario generato: dal %s al %s nessun documento di vendita "
+            "senza movimento contiene materiale pubblicitario.")
+            .c_str(),
+        StartDate.FormatData().c_str(), Endingdate.FormatData().c_str());
+    if (NothingDone(*GetMessages(), TotaleMovimentiCreati - created, nothing)) {
+        transaction.Rollback();
+        TotaleMovimentiGiaPresenti = present;
+        AfxTBMessageBox(nothing, 0);
+        UpdateDataView();
+        return;
+    }
+    if (!transaction.Commit()) {
+        TotaleMovimentiCreati = created;
+        TotaleMovimentiGiaPresenti = present;
+        GetMessages()->Add(_TB("Movimenti pubblicitari non registrati."), CDiagnostic::TYPE_ERROR);
+        UpdateDataView();
+        return;
+    }
     AfxTBMessageBox(_TB("Elaborazione terminata!"), 0);
     UpdateDataView();
-    transaction.Commit();
 }
 
 }  // namespace pactbatches

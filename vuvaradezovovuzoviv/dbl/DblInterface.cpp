@@ -131,14 +131,35 @@ ReferencesDecl References() {
 
 // What the fields may hold, held on every road that writes them.
 std::vector<FieldRange> Ranges() {
-    // A budget row's target and what reaching it earns: the year's credit note is their sum,
-    // never a charge.
     return {
+        // A budget row's target and what reaching it earns: the year's credit note is their
+        // sum, never a charge.
         FieldRange::Of("QV_CustomerBudget", "HigherQuota").NonNegative(),
         FieldRange::Of("QV_CustomerBudget", "Discount1").NonNegative().AtMost(100),
         FieldRange::Of("QV_CustomerBudget", "Discount2").NonNegative().AtMost(100),
         FieldRange::Of("QV_CustomerBudget", "DiscountValue").NonNegative(),
         FieldRange::Of("QV_CustomerBudget", "ExtraPrize").NonNegative(),
+        FieldRange::Of("QV_CustomerBudget", "Budget").NonNegative(),
+        // The year's sales of the row's scope, less what was taken back.
+        FieldRange::Any("QV_CustomerBudget", "TotQuantity", "sales less returns"),
+        FieldRange::Any("QV_CustomerBudget", "TotTaxableAmount", "sales less returns"),
+        // A category accrues from its first day to its last; its bands count up to a quantity
+        // or an amount, in steps, each earning a credit.
+        FieldRange::Of("QV_AdvCategory", "ValidityEndingDate").NotBefore("ValidityStartingDate"),
+        FieldRange::Any("QV_AdvCategory", "ValidityStartingDate", "its end is held not before it"),
+        FieldRange::Of("QV_AdvCategoryDetail", "Line").Count(),
+        FieldRange::Of("QV_AdvCategoryDetail", "UpTo").NonNegative(),
+        FieldRange::Of("QV_AdvCategoryDetail", "Every").NonNegative(),
+        FieldRange::Of("QV_AdvCategoryDetail", "Matured").NonNegative(),
+        // A movement copies its sales document, whose returns and credit notes count back; a
+        // line's credit accrues when positive and is spent when negative.
+        FieldRange::Any("QV_AdvMaterial", "DocDate", "the sales document's date"),
+        FieldRange::Any("QV_AdvMaterial", "TotTaxableAmount", "the sales document's total"),
+        FieldRange::Any("QV_AdvMaterial", "TotPayableAmount", "the sales document's total"),
+        FieldRange::Any("QV_AdvMaterialDetail", "Qty", "the sales line's quantity"),
+        FieldRange::Any("QV_AdvMaterialDetail", "TotDocument", "the sales line's amount"),
+        FieldRange::Any("QV_AdvMaterialDetail", "Matured",
+                        "accrued when positive, spent when negative"),
     };
 }
 

@@ -67,7 +67,7 @@ TEST_F(NetCostsTest, TheNetNetCostIsNeverBelowZeroOnceTheChargesAreIn) {
         {10, 12, 0, 0},                 // the discount above the net value
         {10, 12, 1, 2},                 // the four charges make up for it
         {10, 12, 0.25, 0},              // not for all of it
-        {10, 10.000001, 0, -0.000001},  // within the money tolerance: kept as it is
+        {10, 10.000001, 0, 0},          // a hair below zero is none: a cost is never below it
     };
     for (const auto& c : cases) {
         erp::TPurchaseDocDetail line;

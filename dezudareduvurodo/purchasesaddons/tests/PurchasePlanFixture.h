@@ -87,7 +87,9 @@ protected:
         EXPECT_NE(document, nullptr);
         EXPECT_TRUE(document->NewRecord());
         document->GetHeader()->Supplier = "S1";
+        // Posted on the day it is dated, as the document's date typed would post it.
         document->GetHeader()->DocumentDate = DataDate::Parse(date);
+        document->GetHeader()->PostingDate = DataDate::Parse(date);
         Send(document, erp::purchases_ids::IDC_PD_SUPPLIER);
         return document;
     }

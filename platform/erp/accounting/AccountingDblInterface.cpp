@@ -7,6 +7,7 @@
 #include "erp/accounting/TJournalEntriesTax.h"
 #include "erp/accounting/TPyblsRcvbls.h"
 #include "erp/accounting/TPyblsRcvblsDetails.h"
+#include "erp/core/HostRanges.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
@@ -28,8 +29,8 @@ public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
         return RegisterHostTables<TJournalEntries, TJournalEntriesTax, TPyblsRcvbls,
-                                  TPyblsRcvblsDetails>(connection, text, library,
-                                                       kinds::AccountingReferences());
+                                  TPyblsRcvblsDetails>(
+            connection, text, library, kinds::AccountingReferences(), kinds::AccountingRanges());
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

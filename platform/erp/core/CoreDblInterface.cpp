@@ -31,6 +31,7 @@
 #include "erp/core/HKLStorages.h"
 #include "erp/core/HKLTaxJournals.h"
 #include "erp/core/HostDataFiles.h"
+#include "erp/core/HostRanges.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
@@ -73,12 +74,12 @@ class AddOnInterface : public AddOnInterfaceObj {
 public:
     bool AOI_RegisterTables(SqlConnection* connection, const char* text,
                             CTBNamespace* library) override {
-        const bool ok =
-            RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
-                               TCustSuppCustomerOptions, TStorages, TSalesPeople,
-                               TCompanyFiscalYears, TChartOfAccounts, TCompany, TCurrencyFixings,
-                               TPaymentTerms, TAccountingTemplates, TCustomerCategories,
-                               TTaxJournals>(connection, text, library, kinds::CoreReferences());
+        const bool ok = RegisterHostTables<TCustSuppBranches, TCustSuppSupplierOptions, TCustSupp,
+                                           TCustSuppCustomerOptions, TStorages, TSalesPeople,
+                                           TCompanyFiscalYears, TChartOfAccounts, TCompany,
+                                           TCurrencyFixings, TPaymentTerms, TAccountingTemplates,
+                                           TCustomerCategories, TTaxJournals>(
+            connection, text, library, kinds::CoreReferences(), kinds::CoreRanges());
         // The company opens: its fiscal years give the fiscal calendar. A new company has
         // none yet and works by calendar years.
         if (ok) CompanyFiscalCalendar::Load(connection);

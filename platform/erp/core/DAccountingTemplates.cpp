@@ -8,6 +8,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DAccountingTemplates, CAbstractFormDoc)
 
 bool DAccountingTemplates::OnAttachData() {
+    SetFormTitle("Accounting templates");
     Attach(new DBTCodeDescription(RUNTIME_CLASS(TAccountingTemplates), this, "AccountingTemplates",
                                   "accounting template"));
     return true;

@@ -5,6 +5,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DCompany, CAbstractFormDoc)
 
 bool DCompany::OnAttachData() {
+    SetFormTitle("Company");
     SetOnlyOneRecord();
     Attach(new DBTCompany(this));
     return true;

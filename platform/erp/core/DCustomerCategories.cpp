@@ -8,6 +8,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DCustomerCategories, CAbstractFormDoc)
 
 bool DCustomerCategories::OnAttachData() {
+    SetFormTitle("Customer categories");
     Attach(new DBTCodeDescription(RUNTIME_CLASS(TCustomerCategories), this, "CustomerCategories",
                                   "customer category"));
     return true;

@@ -16,6 +16,7 @@ IMPLEMENT_DYNCREATE(CCustSuppBranchesTabDialog, CTabDialog)
 IMPLEMENT_DYNCREATE(CCustSuppBranchesEdit, CBodyEdit)
 
 bool DCustomers::OnAttachData() {
+    SetFormTitle("Customers");
     Attach(new DBTCustomers(this));
     GetMaster()->Attach(new DBTCustomerOptions(this));
     GetMaster()->Attach(new DBTCustSuppBranches(this));

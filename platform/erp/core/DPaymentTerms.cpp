@@ -8,6 +8,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DPaymentTerms, CAbstractFormDoc)
 
 bool DPaymentTerms::OnAttachData() {
+    SetFormTitle("Payment terms");
     Attach(new DBTCodeDescription(RUNTIME_CLASS(TPaymentTerms), this, "PaymentTerms",
                                   "payment terms"));
     return true;

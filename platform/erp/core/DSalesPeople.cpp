@@ -5,6 +5,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DSalesPeople, CAbstractFormDoc)
 
 bool DSalesPeople::OnAttachData() {
+    SetFormTitle("Salespeople");
     Attach(new DBTSalesPeople(this));
     return true;
 }

@@ -7,6 +7,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DStorages, CAbstractFormDoc)
 
 bool DStorages::OnAttachData() {
+    SetFormTitle("Storages");
     Attach(new DBTStorages(this));
     return true;
 }

@@ -9,6 +9,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DSuppliers, CAbstractFormDoc)
 
 bool DSuppliers::OnAttachData() {
+    SetFormTitle("Suppliers");
     Attach(new DBTSuppliers(this));
     GetMaster()->Attach(new DBTSupplierOptions(this));
     GetMaster()->Attach(new DBTCustSuppBranches(this));

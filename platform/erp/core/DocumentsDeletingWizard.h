@@ -6,6 +6,7 @@
 #include "erp/core/DeletableDocumentKind.h"
 #include "erp/core/StoredDocumentDeletion.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tbges/NothingDone.h"
 
 namespace erp {
 
@@ -31,6 +32,9 @@ protected:
         }
         m_nDeleted = deletion.GetDeleted();
         m_nNotDeleted = deletion.GetNotDeleted();
+        if (!IsBatchStopped())
+            NothingDone(*GetMessages(), m_nDeleted + m_nNotDeleted,
+                        "Nessun documento da cancellare per le selezioni effettuate");
     }
 
 private:

@@ -7,6 +7,11 @@
 
 namespace erp::kinds {
 
+std::vector<FieldRange> CoreRanges();
+std::vector<FieldRange> ItemsRanges();
+std::vector<FieldRange> InventoryRanges();
+std::vector<FieldRange> AccountingRanges();
 std::vector<FieldRange> SalesRanges();
+std::vector<FieldRange> PurchasesRanges();
 
 }  // namespace erp::kinds

@@ -11,6 +11,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tbges/CompanyInfo.h"
 #include "tboledb/SqlTable.h"
 
@@ -37,6 +38,7 @@ std::vector<DataStr> AllItems() {
 }  // namespace
 
 BDInventoryClosing::BDInventoryClosing() : m_pCurrent(std::make_unique<TItemsFiscalData>()) {
+    SetFormTitle("Inventory closing");
     FiscalYear = AfxGetCompanyInfo()->GetFiscalYearNo();
     SetBatch();
 }
@@ -135,6 +137,10 @@ void BDInventoryClosing::OnBatchExecute() {
         }
         ++m_nClosed;
     }
+    if (done && NothingDone(*GetMessages(), m_nClosed,
+                            "Nessun articolo da chiudere nell'esercizio " +
+                                std::to_string(static_cast<int>(FiscalYear))))
+        return;
     if (done && transaction.Commit()) {
         GetMessages()->Add(std::to_string(m_nClosed) + " articoli chiusi nell'esercizio " +
                                std::to_string(static_cast<int>(FiscalYear)),

@@ -21,6 +21,7 @@ DInventoryReasons::DInventoryReasons() {
 }
 
 bool DInventoryReasons::OnAttachData() {
+    SetFormTitle("Inventory reasons");
     Attach(new DBTInventoryReasons(this));
     m_pStorage = dynamic_cast<HKLStorages*>(AttachHotLink(new HKLStorages, "Storage"));
     for (const Phase phase : {PHASE1, PHASE2}) {

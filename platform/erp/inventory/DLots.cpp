@@ -10,6 +10,7 @@ IMPLEMENT_DYNCREATE(CLotsView, CMasterFormView)
 IMPLEMENT_DYNCREATE(CLotsBodyEdit, CBodyEdit)
 
 bool DLots::OnAttachData() {
+    SetFormTitle("Lots");
     Attach(new DBTItems(this));
     m_pDBTLots = new DBTLots(this);
     GetMaster()->Attach(m_pDBTLots);

@@ -60,6 +60,7 @@ void DBTLotsAddOnFly::OnDisableControlsForEdit() {
 }
 
 bool DLotsAddOnFly::OnAttachData() {
+    SetFormTitle("Quick lot entry");
     Attach(new DBTLotsAddOnFly(this));
     return true;
 }

@@ -1,5 +1,6 @@
 // The host's inventory tables, its inventory-reasons lookup, and the inventory-entries and
 // inventory-reasons documents, registered when the host loads the library.
+#include "erp/core/HostRanges.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
@@ -50,7 +51,7 @@ public:
                             CTBNamespace* library) override {
         return RegisterHostTables<TInventoryEntries, TInventoryEntriesDetail, TInventoryReasons,
                                   TItemsStorageQty, TLots, TLotsStoragesQty>(
-            connection, text, library, kinds::InventoryReferences());
+            connection, text, library, kinds::InventoryReferences(), kinds::InventoryRanges());
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(*this, library, {{"InventoryReasons", RUNTIME_CLASS(HKLInventoryReasons)}});

@@ -9,6 +9,7 @@ IMPLEMENT_DYNCREATE(DCommodityCtg, CAbstractFormDoc)
 IMPLEMENT_DYNCREATE(DCommodityCtgView, CCodeDescriptionView)
 
 bool DCommodityCtg::OnAttachData() {
+    SetFormTitle("Commodity categories");
     Attach(new DBTCodeDescription(RUNTIME_CLASS(TCommodityCtg), this, "CommodityCtg",
                                   "commodity category"));
     return true;

@@ -35,6 +35,7 @@ void DItems::PassOnToItemSuppliers() {
 }
 
 bool DItems::OnAttachData() {
+    SetFormTitle("Items");
     Attach(new DBTItems(this));
     GetMaster()->Attach(new DBTItemsGoodsData(this));
     GetMaster()->Attach(new DBTComparableUoM(this));

@@ -17,6 +17,7 @@ IMPLEMENT_DYNCREATE(CSuppItemDataTabManager, CTabManager)
 IMPLEMENT_DYNCREATE(CLastSuppOperationTabDialog, CTabDialog)
 
 bool DItemsSuppliers::OnAttachData() {
+    SetFormTitle("Item suppliers");
     Attach(new DBTItemSuppliers(this));
     m_pHKLItems = dynamic_cast<HKLItems*>(AttachHotLink(new HKLItems, "Items"));
     auto* suppliers = new HKLCustSupp;

@@ -9,6 +9,7 @@ IMPLEMENT_DYNCREATE(DProducers, CAbstractFormDoc)
 IMPLEMENT_DYNCREATE(DProducersView, CCodeDescriptionView)
 
 bool DProducers::OnAttachData() {
+    SetFormTitle("Producers");
     Attach(new DBTCodeDescription(RUNTIME_CLASS(TProducers), this, "Producers", "producer"));
     return true;
 }

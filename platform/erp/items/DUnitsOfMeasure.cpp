@@ -5,6 +5,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DUnitsOfMeasure, CAbstractFormDoc)
 
 bool DUnitsOfMeasure::OnAttachData() {
+    SetFormTitle("Units of measure");
     Attach(new DBTUnitsOfMeasure(this));
     return true;
 }

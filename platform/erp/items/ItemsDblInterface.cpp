@@ -1,4 +1,5 @@
 // The host's items tables and lookups: entered when the host loads the library.
+#include "erp/core/HostRanges.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
@@ -47,7 +48,8 @@ public:
         return RegisterHostTables<TItem, TItemsComparableUoM, TItemsGoodsData, TItemsPriceLists,
                                   TItemsPurchaseBarCode, TItemsFiscalData, TItemCustomers,
                                   TItemSuppliers, TUnitsOfMeasure, TTaxCodes, TCommodityCtg,
-                                  TProducers>(connection, text, library, kinds::ItemsReferences());
+                                  TProducers>(connection, text, library, kinds::ItemsReferences(),
+                                              kinds::ItemsRanges());
     }
     void AOI_RegisterTemplates(unsigned, CTBNamespace*) override {
         RegisterHostTemplates(this, RUNTIME_CLASS(DItems), RUNTIME_CLASS(DItemsView),

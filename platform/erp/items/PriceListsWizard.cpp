@@ -17,6 +17,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -35,6 +36,7 @@ bool InRange(const std::string& item, const DataStr& from, const DataStr& to) {
 }  // namespace
 
 PriceListsWizard::PriceListsWizard() {
+    SetFormTitle("Price list wizard");
     SetBatch();
 }
 
@@ -148,6 +150,9 @@ void PriceListsWizard::OnBatchExecute() {
     for (const TItemsPriceLists& key : keys) {
         if (IsBatchStopped() || !Reprice(key)) return;
     }
+    NothingDone(*GetMessages(), m_nUpdated,
+                "Nessun articolo aggiornato nel listino " + PriceList.GetString() +
+                    " per le selezioni effettuate");
 }
 
 // Each row is written in a transaction of its own, with what the client documents write of it:

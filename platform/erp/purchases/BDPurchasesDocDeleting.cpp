@@ -26,7 +26,7 @@ std::span<const SelectedKind> BDPurchasesDocDeleting::GetSelectableKinds() {
     return kKinds;
 }
 
-BDPurchasesDocDeleting::BDPurchasesDocDeleting() = default;
+BDPurchasesDocDeleting::BDPurchasesDocDeleting() { SetFormTitle("Delete purchase documents"); }
 
 void BDPurchasesDocDeleting::OnBatchExecute() {
     TPurchaseDoc header;

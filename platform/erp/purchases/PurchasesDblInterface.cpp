@@ -1,4 +1,5 @@
 // The host's purchases tables: entered in the catalog when the host loads the library.
+#include "erp/core/HostRanges.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
@@ -52,8 +53,8 @@ public:
                             CTBNamespace* library) override {
         return RegisterHostTables<TPurchaseDocDetail, TPurchaseOrdDetails, TPurchaseDocPymtSched,
                                   TPurchaseDoc, TPurchaseDocShipping, TPurchaseDocSummary,
-                                  TPurchaseOrder>(connection, text, library,
-                                                  kinds::PurchasesReferences());
+                                  TPurchaseOrder>(
+            connection, text, library, kinds::PurchasesReferences(), kinds::PurchasesRanges());
     }
     // The shipping data of the goods and the document's references come with every purchase
     // document, and the payment schedule with every invoice and credit note, before any

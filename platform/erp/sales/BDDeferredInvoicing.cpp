@@ -22,6 +22,7 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -75,6 +76,12 @@ void BDDeferredInvoicing::OnBatchExecute() {
         return;
     }
     const bool done = CollectAll();
+    if (done && NothingDone(*GetMessages(), static_cast<long long>(m_ProducedIds.size()),
+                            "Nessuna fattura generata: nessun documento da fatturare per le "
+                            "selezioni effettuate")) {
+        m_nCollected = 0;
+        return;
+    }
     if (done && transaction.Commit()) {
         GetMessages()->Add(std::to_string(m_ProducedIds.size()) + " fatture generate da " +
                                std::to_string(m_nCollected) + " documenti",

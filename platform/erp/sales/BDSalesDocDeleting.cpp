@@ -34,7 +34,7 @@ std::span<const BDSalesDocDeleting::SelectedType> BDSalesDocDeleting::GetSelecta
     return kTypes;
 }
 
-BDSalesDocDeleting::BDSalesDocDeleting() = default;
+BDSalesDocDeleting::BDSalesDocDeleting() { SetFormTitle("Delete sales documents"); }
 
 void BDSalesDocDeleting::OnBatchExecute() {
     TSaleDoc header;

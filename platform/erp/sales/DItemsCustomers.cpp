@@ -8,6 +8,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DItemsCustomers, CAbstractFormDoc)
 
 bool DItemsCustomers::OnAttachData() {
+    SetFormTitle("Item customers");
     Attach(new DBTItemsCustomers(this));
     m_pHKLItems = dynamic_cast<HKLItems*>(AttachHotLink(new HKLItems, "Items"));
     m_pHKLCustomers = dynamic_cast<HKLCustSupp*>(AttachHotLink(new HKLCustSupp, "Customers"));

@@ -5,6 +5,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DSaleAreas, CAbstractFormDoc)
 
 bool DSaleAreas::OnAttachData() {
+    SetFormTitle("Sale areas");
     Attach(new DBTSaleAreas(this));
     return true;
 }

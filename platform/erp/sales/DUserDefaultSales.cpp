@@ -7,6 +7,7 @@ namespace erp {
 IMPLEMENT_DYNCREATE(DUserDefaultSales, CAbstractFormDoc)
 
 bool DUserDefaultSales::OnAttachData() {
+    SetFormTitle("User sales defaults");
     Attach(new DBTUserDefaultSales(this));
     m_pHKLInventoryReasons =
         dynamic_cast<HKLInventoryReasons*>(AttachHotLink(new HKLInventoryReasons));

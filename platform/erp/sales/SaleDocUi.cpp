@@ -3,9 +3,9 @@
 #include <string>
 
 #include "erp/core/HKLCustSupp.h"
-#include "erp/core/HostButtonTitle.h"
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HKLStorages.h"
+#include "erp/core/HostButtonTitle.h"
 #include "erp/inventory/HKLInventoryReasons.h"
 #include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/sales/CSaleDocPymtSchedTabDlg.h"
@@ -82,9 +82,16 @@ public:
 };
 IMPLEMENT_DYNCREATE(CSaleDocTotalsTabDlg, CTabDialog)
 
-// A host tab whose content the stand-in does not model.
+// A host tab whose content the stand-in does not model: one class for them all, each named by
+// the title of its id.
 class CSaleDocHostTabDlg : public CTabDialog {
     DECLARE_DYNCREATE(CSaleDocHostTabDlg)
+public:
+    std::string GetTabName(UINT tabId) const override {
+        for (const ids::HostTab& tab : ids::SaleDocOtherTabs)
+            if (tab.id == tabId) return tab.title;
+        return {};
+    }
 };
 IMPLEMENT_DYNCREATE(CSaleDocHostTabDlg, CTabDialog)
 
@@ -167,7 +174,8 @@ void CSaleDocTabManager::Customize() {
     AddDialog(RUNTIME_CLASS(CSaleDocLinesTabDlg), ids::SaleDocLinesTab);
     AddDialog(RUNTIME_CLASS(CSaleDocShippingTabDlg), ids::SaleDocShippingTab);
     AddDialog(RUNTIME_CLASS(CSaleDocTotalsTabDlg), ids::SaleDocTotalsTab);
-    for (const UINT id : ids::SaleDocOtherTabs) AddDialog(RUNTIME_CLASS(CSaleDocHostTabDlg), id);
+    for (const ids::HostTab& tab : ids::SaleDocOtherTabs)
+        AddDialog(RUNTIME_CLASS(CSaleDocHostTabDlg), tab.id);
 }
 
 void CSaleDocBodyEditRows::Customize() {

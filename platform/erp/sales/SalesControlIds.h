@@ -24,8 +24,8 @@ inline constexpr UINT SaleDocAlternativeDate = 16416;
 // The document's storage, which its goods are posted from when its reason names none.
 inline constexpr UINT SaleDocStorage = 16417;
 inline constexpr UINT SaleDocTabManager = 16582;
-// Tabs of the tab manager: the lines first, then shipping and totals; the other host tabs
-// hold nothing in the stand-in.
+// Tabs of the tab manager: the lines first, then shipping and totals, then the other host tabs
+// (SaleDocOtherTabs).
 inline constexpr UINT SaleDocLinesTab = 6007;
 inline constexpr UINT SaleDocShippingTab = 6005;
 inline constexpr UINT SaleDocTotalsTab = 6016;
@@ -36,8 +36,23 @@ inline constexpr UINT SaleDocPymtSched = 16630;
 inline constexpr UINT SaleDocInstalmentNo = 16631;
 inline constexpr UINT SaleDocInstalmentDueDate = 16632;
 inline constexpr UINT SaleDocInstalmentAmount = 16640;
-inline constexpr UINT SaleDocOtherTabs[] = {6017, 6014, 6013, 6006, 6015, 6033,
-                                            6039, 6046, 4336, 6045, 6019, 6021};
+// The other host tabs, which hold nothing in the stand-in, each with the title it shows.
+struct HostTab {
+    UINT id;
+    const char* title;
+};
+inline constexpr HostTab SaleDocOtherTabs[] = {{6017, "Tax summary"},
+                                               {6014, "Payment"},
+                                               {6013, "Accompanying data"},
+                                               {6006, "Customer data"},
+                                               {6015, "Notes"},
+                                               {6033, "Commissions"},
+                                               {6039, "Intrastat"},
+                                               {6046, "Analytical accounting"},
+                                               {4336, "References"},
+                                               {6045, "Electronic invoicing"},
+                                               {6019, "Advances"},
+                                               {6021, "Other data"}};
 // Lines grid and its columns.
 inline constexpr UINT SaleDocLines = 41969;
 inline constexpr UINT SaleLineNumber = 16401;

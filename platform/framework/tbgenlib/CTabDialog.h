@@ -1,5 +1,7 @@
 #pragma once
 // One tab of a tab manager: a form whose links are built the first time the tab is shown.
+#include <string>
+
 #include "tbgenlib/CParsedForm.h"
 
 class CTabManager;
@@ -15,6 +17,9 @@ public:
     // Each time the tab becomes the active one (after its links, the first time): a tab whose
     // content follows the document shows it again here.
     virtual void OnActivate() {}
+    // The name the tab is known by: the form's; a class that serves several tabs of the host,
+    // whose ids tell them apart, names each by its id.
+    virtual std::string GetTabName(UINT) const { return GetFormName(); }
 
 protected:
     void OnLinksBuilt() override;

@@ -65,6 +65,15 @@ CTabDialog* CTabManager::GetDialog(UINT dialogId) const {
     return index < 0 ? nullptr : m_Tabs[static_cast<size_t>(index)].dialog.get();
 }
 
+std::string CTabManager::GetDialogName(UINT dialogId) const {
+    if (const CTabDialog* built = GetDialog(dialogId)) return built->GetTabName(dialogId);
+    const CRuntimeClass* dialogClass = GetDialogClass(dialogId);
+    if (!dialogClass) return {};
+    const std::unique_ptr<CObject> made(dialogClass->CreateObject());
+    const auto* dialog = dynamic_cast<const CTabDialog*>(made.get());
+    return dialog ? dialog->GetTabName(dialogId) : std::string();
+}
+
 std::vector<CTabDialog*> CTabManager::GetBuiltDialogs() const {
     std::vector<CTabDialog*> built;
     for (const Tab& tab : m_Tabs)

@@ -3,6 +3,7 @@
 // dialog is created and its links built the first time the tab is activated; it stays
 // built afterwards. The first enabled tab is activated when its form has been built.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tbgenlib/CTabDialog.h"
@@ -34,6 +35,10 @@ public:
     // The class of the tab's dialog, whether built or not; null for a tab it does not have.
     const CRuntimeClass* GetDialogClass(UINT dialogId) const;
     std::vector<CTabDialog*> GetBuiltDialogs() const;
+    // The tab's name (CTabDialog::GetTabName), read from a dialog of its class, made and never
+    // built nor shown, while the tab has not been built: a disabled tab is named all the same.
+    // Empty for a tab it does not have, or whose class names none.
+    std::string GetDialogName(UINT dialogId) const;
     void EnableDialog(UINT dialogId, bool enable = true);
     bool IsDialogEnabled(UINT dialogId) const;
 

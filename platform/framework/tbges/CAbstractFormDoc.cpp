@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tbgeneric/ExceptionText.h"
 #include "tbgeneric/ReleaseAssert.h"
@@ -640,23 +643,51 @@ void CAbstractFormDoc::Escape() {
 
 namespace {
 
-// Why a row of the master's grids cannot go: with `whenGone`, only the rows the save took away
-// (a customer's branch), else every row (the master goes with them).
-std::string GridRowNamed(const CAbstractFormDoc& document, bool whenGone) {
+// Why a row of the master's grids cannot go, the master going with them.
+std::string GridRowNamed(const CAbstractFormDoc& document) {
     for (const auto& slave : document.GetMaster()->GetSlaves()) {
         const auto* rows = dynamic_cast<const DBTSlaveBuffered*>(slave.get());
         for (int i = 0; rows && i < rows->GetOldSize(); ++i) {
-            const SqlRecord& row = *rows->GetOldRow(i);
-            const std::string reason = whenGone ? RecordsInUse::GoneRowReason(document, row)
-                                                : RecordsInUse::Reason(document, row);
+            const std::string reason = RecordsInUse::Reason(document, *rows->GetOldRow(i));
             if (!reason.empty()) return reason;
         }
     }
     return "";
 }
 
-std::string GoneRowNamed(const CAbstractFormDoc& document) {
-    return document.GetMaster() ? GridRowNamed(document, true) : std::string();
+// A row the save may take from a master's grid (a customer's branch) that stored rows name, with
+// why it cannot go.
+struct LeavingRow {
+    const DBTSlaveBuffered* rows;
+    int row;
+    std::string reason;
+};
+
+// The rows read that the grids no longer hold under their key and that stored rows name, read
+// before the save writes the grids back.
+std::vector<LeavingRow> NamedRowsLeaving(const CAbstractFormDoc& document) {
+    std::vector<LeavingRow> leaving;
+    if (!document.GetMaster()) return leaving;
+    for (const auto& slave : document.GetMaster()->GetSlaves()) {
+        const auto* rows = dynamic_cast<const DBTSlaveBuffered*>(slave.get());
+        if (!rows || rows->GetOldSize() == 0) continue;
+        std::vector<const SqlRecord*> kept;
+        for (int i = 0; i < rows->GetSize(); ++i) kept.push_back(rows->GetRow(i));
+        for (int i = 0; i < rows->GetOldSize(); ++i) {
+            std::string reason = RecordsInUse::LeavingRowReason(document, *rows->GetOldRow(i), kept);
+            if (!reason.empty()) leaving.push_back({rows, i, std::move(reason)});
+        }
+    }
+    return leaving;
+}
+
+// Why the save cannot take one of `leaving` away: empty when each is stored again.
+std::string GoneRowNamed(const CAbstractFormDoc& document, const std::vector<LeavingRow>& leaving) {
+    for (const LeavingRow& row : leaving)
+        if (row.row < row.rows->GetOldSize() &&
+            RecordsInUse::RowKeyGone(document, *row.rows->GetOldRow(row.row)))
+            return row.reason;
+    return "";
 }
 
 }  // namespace
@@ -701,9 +732,11 @@ bool CAbstractFormDoc::SaveInTransaction(bool newRecord) {
         if (!OnOkTransaction()) return false;
     }
     if (!AllClients("CClientDoc::OnOkTransaction", &CClientDoc::OnOkTransaction)) return false;
+    const std::vector<LeavingRow> leaving =
+        newRecord ? std::vector<LeavingRow>() : NamedRowsLeaving(*this);
     if (m_pMaster) m_pMaster->StoreData(newRecord);
     if (!newRecord) {
-        const std::string reason = GoneRowNamed(*this);
+        const std::string reason = GoneRowNamed(*this, leaving);
         if (!reason.empty()) {
             Fail(reason);
             return false;
@@ -821,7 +854,7 @@ bool CAbstractFormDoc::DeleteRecord() {
 bool CAbstractFormDoc::NothingNamesRecord() {
     const SqlRecord* record = m_pMaster ? m_pMaster->GetRecord() : nullptr;
     std::string reason = record ? RecordsInUse::Reason(*this, *record) : std::string();
-    if (reason.empty() && m_pMaster) reason = GridRowNamed(*this, false);
+    if (reason.empty() && m_pMaster) reason = GridRowNamed(*this);
     if (reason.empty()) return true;
     Message(reason, CDiagnostic::TYPE_ERROR);
     return false;

@@ -55,22 +55,33 @@ std::string UseColumnSql(const RecordReference& use, const std::string& column) 
     return QuoteSqlName(use.table) + "." + QuoteSqlName(column);
 }
 
-// The rows `use` reads: its table, with the row each is read through ("Own=Other" when the two
-// tables name the linking column apart).
+// One pair of linking columns ("Own=Other", or one name both tables use) as SQL.
+std::string LinkSql(const RecordReference& use, const std::string& pair) {
+    const size_t equals = pair.find('=');
+    const std::string own = pair.substr(0, equals);
+    const std::string other = equals == std::string::npos ? own : pair.substr(equals + 1);
+    return QuoteSqlName(use.through) + "." + QuoteSqlName(other) + " = " +
+           QuoteSqlName(use.table) + "." + QuoteSqlName(own);
+}
+
+// The rows `use` reads: its table, with the row each is read through, linked by every pair of
+// columns of `throughColumn` ("&" between pairs).
 std::string RowsOf(const RecordReference& use) {
     std::string rows = QuoteSqlName(use.table);
     if (use.through.empty()) return rows;
-    const size_t equals = use.throughColumn.find('=');
-    const std::string own = use.throughColumn.substr(0, equals);
-    const std::string other =
-        equals == std::string::npos ? own : use.throughColumn.substr(equals + 1);
-    return rows + " JOIN " + QuoteSqlName(use.through) + " ON " + QuoteSqlName(use.through) + "." +
-           QuoteSqlName(other) + " = " + QuoteSqlName(use.table) + "." + QuoteSqlName(own);
+    std::string on;
+    for (size_t from = 0; from <= use.throughColumn.size();) {
+        const size_t amp = use.throughColumn.find('&', from);
+        const size_t end = amp == std::string::npos ? use.throughColumn.size() : amp;
+        on += (on.empty() ? "" : " AND ") + LinkSql(use, use.throughColumn.substr(from, end - from));
+        from = end + 1;
+    }
+    return rows + " JOIN " + QuoteSqlName(use.through) + " ON " + on;
 }
 
 bool SameRows(const RecordReference& one, const RecordReference& other) {
     return EqualNoCase(one.table, other.table) && EqualNoCase(one.through, other.through) &&
-           one.throughColumn == other.throughColumn;
+           one.throughColumn == other.throughColumn && one.rowsWhere == other.rowsWhere;
 }
 
 // The condition a row of `use` meets when it names the record keyed `key`, its values added
@@ -91,6 +102,7 @@ std::string NamingCondition(const RecordReference& use, const std::vector<DbValu
         condition += " AND " + UseColumnSql(use, use.selfColumn) + " <> ?";
         params.push_back(key.front());
     }
+    if (!use.rowsWhere.empty()) condition += " AND (" + use.rowsWhere + ")";
     return condition;
 }
 
@@ -232,14 +244,32 @@ bool KindStored(SqlConnection& connection, const RecordKind& kind, const std::ve
                 .empty();
 }
 
-// Why `record` cannot go; with `onlyIfGone`, only for a kind whose table no longer holds its
-// key (a grid row written back under the same key stays the same record).
-std::string ReasonFor(SqlConnection& connection, const SqlRecord& record, bool onlyIfGone) {
+// Whether one of `kept` holds `key` of `kind` in its key columns; an empty part (a row not yet
+// given its master's code) is taken as the same.
+bool KeyKept(const RecordKind& kind, const std::vector<DbValue>& key,
+             const std::vector<const SqlRecord*>& kept) {
+    return std::any_of(kept.begin(), kept.end(), [&](const SqlRecord* row) {
+        if (!row || !EqualNoCase(kind.table, row->GetTableName())) return false;
+        for (size_t i = 0; i < kind.keyColumns.size(); ++i) {
+            const DataObj* part = row->GetDataObjFromColumnName(kind.keyColumns[i]);
+            if (!part) return false;
+            const DbValue value = part->GetDbValue();
+            if (value != key[i] && value != DbValue(std::string()) && value != DbValue(0LL))
+                return false;
+        }
+        return true;
+    });
+}
+
+// Why `record` cannot go; with `kept`, only for a kind whose key none of them holds again (a
+// grid row written back under the same key stays the same record).
+std::string ReasonFor(SqlConnection& connection, const SqlRecord& record,
+                      const std::vector<const SqlRecord*>* kept) {
     const SqlCatalog& catalog = connection.GetCatalog();
     for (const RecordKind& kind : catalog.GetKinds()) {
         const std::vector<DbValue> key = KeyOfKind(record, kind);
         if (key.empty()) continue;
-        if (onlyIfGone && KindStored(connection, kind, key)) continue;
+        if (kept && KeyKept(kind, key, *kept)) continue;
         const std::string uses = UsesNaming(connection, catalog, kind, key);
         if (!uses.empty())
             return Subject(record, kind) + " is in use and cannot be deleted: " + uses;
@@ -251,10 +281,21 @@ std::string ReasonFor(SqlConnection& connection, const SqlRecord& record, bool o
 
 std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord& record) {
     SqlConnection* connection = ConnectionOf(document);
-    return connection ? ReasonFor(*connection, record, false) : "";
+    return connection ? ReasonFor(*connection, record, nullptr) : "";
 }
 
-std::string RecordsInUse::GoneRowReason(const CBaseDocument& document, const SqlRecord& row) {
+std::string RecordsInUse::LeavingRowReason(const CBaseDocument& document, const SqlRecord& row,
+                                           const std::vector<const SqlRecord*>& kept) {
     SqlConnection* connection = ConnectionOf(document);
-    return connection ? ReasonFor(*connection, row, true) : "";
+    return connection ? ReasonFor(*connection, row, &kept) : "";
+}
+
+bool RecordsInUse::RowKeyGone(const CBaseDocument& document, const SqlRecord& row) {
+    SqlConnection* connection = ConnectionOf(document);
+    if (!connection) return false;
+    for (const RecordKind& kind : connection->GetCatalog().GetKinds()) {
+        const std::vector<DbValue> key = KeyOfKind(row, kind);
+        if (!key.empty() && !KindStored(*connection, kind, key)) return true;
+    }
+    return false;
 }

@@ -21,8 +21,14 @@ public:
     // cannot be deleted: 2 sales documents name it"); empty when nothing names it.
     static std::string Reason(const CBaseDocument& document, const SqlRecord& record);
     // The same for a grid row of a master (a customer's branch, an item's unit) as it was read,
-    // once the save wrote the grid back: empty when the row's key is stored again.
-    static std::string GoneRowReason(const CBaseDocument& document, const SqlRecord& row);
+    // asked before the save writes the grid back, so that a use read through the master's own
+    // rows still finds them (a crate balance at the branch's storage): empty when a row of
+    // `kept`, the rows the grid holds now, holds its key again (a part not typed yet counts as
+    // the same).
+    static std::string LeavingRowReason(const CBaseDocument& document, const SqlRecord& row,
+                                        const std::vector<const SqlRecord*>& kept);
+    // Whether, once the save wrote the grid back, a kind of `row` holds its key no more.
+    static bool RowKeyGone(const CBaseDocument& document, const SqlRecord& row);
 
     // How many rows `use` holds that name the record keyed `key`.
     static long long RowsNaming(SqlConnection& connection, const RecordReference& use,

@@ -47,9 +47,13 @@ struct RecordReference {
     // With `through`, each row of `table` is read together with the row of `through` it belongs
     // to (the one whose `throughColumn` holds its own), and a column written "Table.Column" is
     // that row's: a note's shipping branch is named together with the note's customer. Written
-    // "Own=Other", `throughColumn` is `table`'s column and the other's.
+    // "Own=Other", `throughColumn` is `table`'s column and the other's; several pairs are joined
+    // by "&" ("Storage=BranchStorage&Specificator=CustSupp").
     std::string through = {};
     std::string throughColumn = {};
+    // With `rowsWhere`, only the rows meeting this condition of SQL name a record (a crate
+    // balance that is not zero); its columns are written "Table.Column".
+    std::string rowsWhere = {};
 };
 
 // Rows of `table` that no two may share: the values of `columns` (one cargo plan line per

@@ -40,7 +40,7 @@ void SqlCatalog::DeclareReference(const RecordReference& reference, const std::s
         if (r.kind == reference.kind && EqualNoCase(r.table, reference.table) &&
             r.columns == reference.columns && r.typeColumn == reference.typeColumn &&
             r.type == reference.type && r.otherTypes == reference.otherTypes &&
-            EqualNoCase(r.through, reference.through))
+            EqualNoCase(r.through, reference.through) && r.rowsWhere == reference.rowsWhere)
             return;
     m_References.push_back(reference);
     m_ReferenceLibraries.push_back(library);

@@ -59,7 +59,7 @@ std::string KindText(const RecordKind& k) {
 std::string ReferenceText(const RecordReference& r) {
     return UseFieldsJoined({"use", r.kind, r.table, UseFieldsJoined(r.columns, ','), r.what, r.typeColumn,
                    TaggedValueText(r.type), r.selfColumn, r.role == RecordReference::USE ? "1" : "0",
-                   r.otherTypes ? "1" : "0", r.through, r.throughColumn},
+                   r.otherTypes ? "1" : "0", r.through, r.throughColumn, r.rowsWhere},
                   kField);
 }
 
@@ -71,12 +71,14 @@ bool DeclareLine(SqlCatalog& catalog, const std::string& library, const std::str
         catalog.DeclareKind({f[1], f[2], UseFieldsSplit(f[3], ','), f[4], ValueOf(f[5]), f[6]}, library);
         return true;
     }
-    if (f.size() != 12 || f[0] != "use") return false;
+    // A use kept before uses had a condition of their rows has none.
+    if ((f.size() != 12 && f.size() != 13) || f[0] != "use") return false;
     RecordReference r{f[1], f[2], UseFieldsSplit(f[3], ','), f[4], f[5], ValueOf(f[6]), f[7]};
     r.role = f[8] == "1" ? RecordReference::USE : RecordReference::FOLLOWS;
     r.otherTypes = f[9] == "1";
     r.through = f[10];
     r.throughColumn = f[11];
+    if (f.size() == 13) r.rowsWhere = f[12];
     catalog.DeclareReference(r, library);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +70,19 @@ std::set<std::string> Registered() {
     return registered;
 }
 
+// A class's or namespace's name standing for a title: one word joined from several
+// ("SalesDocDeleting"), or with an underscore or a digit.
+bool IsBareIdentifier(const std::string& title) {
+    return std::regex_match(title, std::regex("[A-Za-z_][A-Za-z0-9_]*")) &&
+           std::regex_search(title, std::regex("[a-z][A-Z]|[_0-9]"));
+}
+
+// A tab, button or command named by its id: a number, or a text holding one ("Host button
+// 33133").
+bool NamedById(const std::string& name) {
+    return std::regex_search(name, std::regex("[0-9]{4,}"));
+}
+
 TEST_F(CatalogTest, ListsEveryRegisteredDocumentAndDescribesEachAsDocAndRunTakeIt) {
     const ProgramRun list = Run({"list"});
     ASSERT_EQ(list.exitCode, 0) << list.err;
@@ -79,6 +93,7 @@ TEST_F(CatalogTest, ListsEveryRegisteredDocumentAndDescribesEachAsDocAndRunTakeI
     for (const Json& entry : listed) {
         kinds[entry["namespace"].get<std::string>()] = entry["kind"];
         EXPECT_FALSE(entry.contains("error")) << entry.dump();
+        EXPECT_FALSE(IsBareIdentifier(entry.value("title", "_"))) << entry.dump();
         EXPECT_THAT((std::set<std::string>{"document", "batch", "wizard", "loading form"}),
                     ::testing::Contains(entry.value("kind", "")))
             << entry.dump();
@@ -109,6 +124,16 @@ TEST_F(CatalogTest, ListsEveryRegisteredDocumentAndDescribesEachAsDocAndRunTakeI
             EXPECT_FALSE(one["fields"].empty() && one["grids"].empty() && one["commands"].empty())
                 << "nothing to type or press";
             EXPECT_EQ(one["kind"], kinds.at(ns));
+            for (const Json& page : one["pages"])
+                EXPECT_FALSE(NamedById(page["name"].get<std::string>())) << page.dump();
+            for (const char* list : {"buttons", "commands"})
+                for (const Json& pressed : one[list]) {
+                    const std::string text = pressed.value("text", "");
+                    const std::string name = pressed.value("name", "");
+                    EXPECT_FALSE(text.empty() && name.empty() && pressed.value("image", "").empty())
+                        << pressed.dump();
+                    EXPECT_FALSE(NamedById(text) || NamedById(name)) << pressed.dump();
+                }
         }
     }
 }
@@ -132,6 +157,22 @@ TEST_F(CatalogTest, DescribesFieldsWithTheirItemsAndLookupsGridsPagesAndCommands
     EXPECT_EQ(find(lines["columns"], "Item")["lookup"]["table"], "ERP_Item");
     EXPECT_FALSE(note["commands"].empty());
     EXPECT_THAT(note["key"].dump(), HasSubstr("\"SaleDocId\""));
+    // Tabs by their titles: the host's that hold nothing too, and those a document disables.
+    const auto pageNames = [](const Json& described) {
+        std::map<unsigned, std::string> names;
+        for (const Json& page : described["pages"])
+            names[page["id"].get<unsigned>()] = page["name"].get<std::string>();
+        return names;
+    };
+    const auto notePages = pageNames(note);
+    EXPECT_EQ(notePages.at(6014), "Payment");
+    EXPECT_EQ(notePages.at(6015), "Notes");
+    EXPECT_EQ(notePages.at(6021), "Other data");
+    const ProgramRun empties = Run({"describe", "Calicore.QVServer.Documents.DeliveryNotes"});
+    ASSERT_EQ(empties.exitCode, 0) << empties.err;
+    const Json emptiesNote = Json::parse(empties.out);
+    EXPECT_EQ(pageNames(emptiesNote).at(6007), "Lines");
+    EXPECT_EQ(pageNames(emptiesNote).at(6013), "Accompanying data");
     // An enumeration lists its items with the values stored, the host's as the libraries'.
     EXPECT_EQ(find(lines["columns"], "LineType")["items"][3],
               (Json{{"text", "Goods"}, {"value", 54 * 65536 + 3}}));

@@ -146,8 +146,8 @@ protected:
 
     // `field` given `value` in a new record of its document (after `before`, typed first in
     // the same header or line), through calicore on a copy of the seeded company.
-    ProgramRun Type(const Field& field, const Json& before, const std::string& value,
-                    int index) const {
+    ProgramRun Type(const Field& field, const Json& before, const std::string& value, int index,
+                    const std::string& key = "") const {
         const auto folder = m_Folder.Path() / std::to_string(index);
         std::filesystem::create_directories(folder);
         const auto db = folder / "company.db";
@@ -162,12 +162,11 @@ protected:
             description["lines"] = Json::array({values});
         }
         std::ofstream(folder / "doc.json") << description.dump();
-        const ProgramRun run = ProgramRun::Of(
-            Program(),
-            {"doc", field.document, "--db", db.string(), "--json", (folder / "doc.json").string(),
-             "--date", "2026-03-10"},
-            folder);
-        return run;
+        std::vector<std::string> args = {"doc",    field.document, "--db", db.string(),
+                                         "--json", (folder / "doc.json").string(),
+                                         "--date", "2026-03-10"};
+        if (!key.empty()) args.insert(args.end(), {"--key", key});
+        return ProgramRun::Of(Program(), args, folder);
     }
 
     static TempFolder* s_pSeeded;
@@ -236,10 +235,30 @@ TEST_F(DeclaredRangesTest, AValueOutOfItsDeclaredRangeIsRefusedAsItIsTyped) {
     int index = 0;
     std::vector<std::future<void>> runs;
     const auto check = [this](const Case& c, int at) {
-        const ProgramRun run = Type(c.field, c.before, c.probe.text, at);
+        ProgramRun run = Type(c.field, c.before, c.probe.text, at);
+        // A document of one record, stored already, is typed into as it stands.
+        const size_t stored = run.err.find("which is stored already: change it with");
+        const size_t keyAt =
+            stored == std::string::npos ? stored : run.err.find(" --key ", stored);
+        if (keyAt != std::string::npos) {
+            std::string key = run.err.substr(keyAt + std::string(" --key ").size());
+            key = key.substr(0, key.find_first_of(" \n"));
+            std::filesystem::remove_all(m_Folder.Path() / std::to_string(at));
+            run = Type(c.field, c.before, c.probe.text, at, key);
+        }
         const std::string shown = c.field.Shown() + " = " + c.probe.text;
-        // Not typeable in a fresh record: held at the save, which the document's own tests walk.
-        if (run.err.find("cannot be changed now") != std::string::npos) return;
+        // Not typeable in a fresh record (a locked field, a disabled tab, a grid whose rows the
+        // document makes): held at the save, which the document's own tests walk.
+        if (run.err.find("cannot be changed now") != std::string::npos ||
+            run.err.find("takes no new row") != std::string::npos)
+            return;
+        // The customer's container values sit on a tab that a hook of the container library
+        // adds once the record's item is a container, which a fresh record's is not; the
+        // item-customers tests type them out of range on such a record.
+        static const std::set<std::string> onAContainersTab = {
+            "QV_EmptyCustomer.DepositValue", "QV_EmptyCustomer.MarketListValue",
+            "QV_EmptyCustomer.MaxQtaEmpty"};
+        if (onAContainersTab.count(c.field.Stored())) return;
         EXPECT_NE(run.exitCode, 0) << shown << " is stored: " << run.out;
         EXPECT_EQ(Dump(m_Folder.Path() / std::to_string(at) / "company.db"), *s_pSeededRows)
             << shown << ": a refused value leaves the company as it was";

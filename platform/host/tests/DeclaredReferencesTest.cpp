@@ -44,7 +44,7 @@ std::vector<UseCase> Cases() {
           declared_uses::SalesEmptiesUses, declared_uses::PurchaseDocumentUses,
           declared_uses::PurchaseEmptiesUses, declared_uses::PlanAndAgreementUses,
           declared_uses::LoanBranchAndAdvertisingUses, declared_uses::ExciseAndVehicleUses,
-          declared_uses::LookedUpCodeUses}) {
+          declared_uses::LookedUpCodeUses, declared_uses::DocumentCodeUses}) {
         std::vector<UseCase> cases = road();
         all.insert(all.end(), cases.begin(), cases.end());
     }
@@ -445,6 +445,9 @@ const std::map<std::string, std::string>& NeverStanding() {
         {"storage: QV_TransportCost.Storage", kOutside},
         {"supplier: QV_SupplierSSCC.Supplier", kOutside},
         {"sale area: QV_TransportCost.Area", kOutside},
+        // The sales documents have no area field, and no road copies one into them (the order's
+        // stays on the order, the entries take the purchase documents').
+        {"sale area: ERP_SaleDoc.Area", "written by no road: a sales document takes no area"},
     };
     return uses;
 }
@@ -466,57 +469,7 @@ bool IsNeverDeleted(const std::string& kind) {
 // deletion reads it like any other, but its road through the program is still to be written.
 const std::set<std::string>& NotYetWalked() {
     static const std::set<std::string> uses = {
-        "unit of measure: ERP_Item.BaseUoM",
-        "unit of measure: ERP_ItemsGoodsData.PacksUoM",
-        "unit of measure: ERP_ItemsPriceLists.UoM",
-        "unit of measure: ERP_InventoryEntriesDetail.UoM",
-        "unit of measure: ERP_SaleDocDetail.UoM",
-        "unit of measure: ERP_SaleDocDetail.PacksUoM",
-        "unit of measure: ERP_SaleOrdDetails.UoM",
-        "unit of measure: ERP_SaleOrdDetails.PacksUoM",
-        "unit of measure: ERP_CustQuotasDetail.UoM",
-        "unit of measure: ERP_CustQuotasDetail.PacksUoM",
-        "unit of measure: ERP_PurchaseDocDetail.UoM",
-        "unit of measure: ERP_PurchaseDocDetail.PacksUoM",
-        "unit of measure: ERP_PurchaseOrdDetails.UoM",
-        "unit of measure: ERP_PurchaseOrdDetails.PacksUoM",
-        "salesperson: ERP_InventoryEntries.Salesperson",
-        "salesperson: ERP_SaleDoc.Salesperson",
-        "salesperson: ERP_PurchaseDoc.Salesperson",
-        "salesperson: QV_AdvMaterial.Salesperson",
-        "sale area: ERP_InventoryEntries.Area",
-        "sale area: ERP_SaleDoc.Area",
-        "sale area: ERP_SalesOrder.Area",
-        "sale area: ERP_PurchaseDoc.Area",
-        "payment terms: ERP_SaleDoc.PaymentTerm",
-        "accounting template: ERP_SaleDoc.AccTpl",
-        "accounting template: ERP_PurchaseDoc.AccTpl",
-        "accounting template: ERP_JournalEntries.AccTpl",
-        "purchase document: ERP_SaleDocDetail.PurchaseDocId",
-        "purchase document: ERP_PurchaseDocDetail.SourceDocId",
-        "purchase document: ERP_PurchaseDocDetail.SourceInvoiceId",
-        "customer branch: ERP_SaleDocShipping.ERP_SaleDoc.CustSupp,Branch",
-        "supplier branch: ERP_SaleDocShipping.ERP_SaleDoc.CustSupp,Branch",
-        "supplier branch: ERP_PurchaseDocShipping.ERP_PurchaseDoc.Supplier,Branch",
-        "customer branch: ERP_SalesOrder.CustSupp,ShipToBranch",
-        "customer branch: ERP_CustQuotas.CustSupp,ShipToBranch",
-        "customer branch: QV_BranchAvailability.Customer,Branch",
-        "customer branch: QV_BranchProducts.Customer,Branch",
-        "customer branch: QV_BranchInterventions.Customer,Branch",
-        "customer branch: QV_FreeLoanMoviments.Customer,Branch",
-        "customer branch: QV_FreeLoanMovBranch.ERP_SaleDoc.CustSupp,MovimenBranch",
-        "verbal document: QV_InlandDutyPayment.VerbalDoc",
-        "verbal document: QV_InlandDutyPayment.DischargeDoc",
-        "verbal document: ERP_InventoryEntries.QV_DocumentType",
-        "tribute: QV_Reformation.TributeCharges",
-        "unit of item: QV_EmptyAssociation.Item,UoM",
-        "ledger account: ERP_AccountingTemplates.SecondAccount",
-        "ledger account: ERP_Item.PurchaseOffset",
-        "ledger account: ERP_Item.SaleOffset",
-        "ledger account: ERP_SaleDocDetail.OffsetAccount",
-        "ledger account: ERP_PurchaseDocDetail.Account",
         "ledger account: ERP_PurchaseDocDetail.OffsetAccount",
-        "ledger account: ERP_JournalEntriesTax.Account",
     };
     return uses;
 }

@@ -496,11 +496,42 @@ TEST_F(HostRoadTest, AProcedureWithPagesIsTypedPageByPage) {
                   "page 3: the window has 2 pages");
 }
 
+// The host's declared ranges where the typing walk does not reach: a date moved out of range
+// by its pair typed after it is held at the save, and a batch's worked-out value by the write.
+TEST_F(HostRoadTest, AValueOutOfItsRangeIsRefusedAtTheSaveAndInABatch) {
+    const ProgramRun prices =
+        Calicore({"doc", "ERP.Items.Documents.Items", "--key", "Item=BIRRA66"},
+                 {{"grid", "10231"}, {"lines", {{{"PriceList", "L1"}, {"Price", 1}}}}});
+    ASSERT_EQ(prices.exitCode, 0) << prices.err;
+    const struct {
+        Words args;
+        OrderedJson json;
+        const char* reason;
+    } cases[] = {
+        {{"doc", "ERP.Purchases.Documents.Invoice"},
+         {{"header",
+           {{"ERP_PurchaseDoc_Supplier", "BIRRIFICIO"},
+            {"ERP_PurchaseDoc_PostingDate", "2026-03-11"},
+            {"ERP_PurchaseDoc_DocumentDate", "2026-03-12"}}},
+          {"lines", {{{"Item", "BIRRA66"}, {"UoM", "BT"}, {"Qty", 2}, {"UnitValue", 1.2}}}}},
+         "ERP_PurchaseDoc, column PostingDate: \"11/03/2026\" is out of range: it takes a date "
+         "not before DocumentDate (12/03/2026)"},
+        {{"run", "ERP.Items.BatchDocuments.PriceListsWizard"},
+         {{"pages", {{{"header", {{"PriceList", "L1"}}}}, {{"header", {{"Markup", -200}}}}}}},
+         "ERP_ItemsPriceLists, column Price: \"-1.10\" is out of range: it takes a number of at "
+         "least 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        ExpectRefused(c.args, c.json, c.reason);
+    }
+}
+
 TEST_F(HostRoadTest, TheActiveDocumentsBatchOpensTheCustomersActiveDocument) {
     const OrderedJson batch = {{"header", {{"Customer", "BAR01"}}}};
     const ProgramRun none =
         Calicore({"run", "Calicore.QVServer.BatchDocuments.DocumentiAttivi"}, batch);
-    ASSERT_EQ(none.exitCode, 0) << none.err;
+    ASSERT_EQ(none.exitCode, 1) << none.err;
     EXPECT_EQ(OrderedJson::parse(none.out)["boxes"][0]["text"],
               "Nessun documento attivo associato");
 

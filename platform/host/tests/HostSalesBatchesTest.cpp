@@ -95,8 +95,10 @@ TEST_F(HostSalesBatchesTest, DeferredInvoicingCollectsTwoDeliveryNotesIntoOneInv
               2);
     EXPECT_EQ(Balance(), 8) << "invoicing the notes moves no empties again";
 
+    // Nothing is left to invoice: the second run fails saying so, and changes nothing.
     const ProgramRun again = Calicore({"run", kDeferredInvoicing}, run);
-    ASSERT_EQ(again.exitCode, 0) << again.err;
+    ASSERT_EQ(again.exitCode, 1) << again.err;
+    EXPECT_NE(again.err.find("Nessuna fattura generata"), std::string::npos) << again.err;
     EXPECT_TRUE(OrderedJson::parse(again.out)["changes"].empty()) << again.out;
 }
 

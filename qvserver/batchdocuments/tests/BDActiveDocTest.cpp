@@ -72,18 +72,20 @@ TEST_F(BDActiveDocTest, WithNoActiveKindOrNoCustomerNothingOpens) {
     Active("C4", false, false, false);
     struct Case {
         const char* customer;
-        bool message;
+        const char* message;
     };
-    for (const Case& c : {Case{"C4", true}, Case{"", false}, Case{"UNKNOWN", true}}) {
+    for (const Case& c : {Case{"C4", "Nessun documento attivo associato"},
+                          Case{"", "Indicare il cliente"},
+                          Case{"UNKNOWN", "Nessun documento attivo associato"}}) {
         BDActiveDoc* batch = Batch();
         ASSERT_NE(batch, nullptr);
         batch->GetCustomer() = c.customer;
         batch->BatchStart();
         EXPECT_EQ(batch->GetOpenedDocument(), nullptr);
         EXPECT_EQ(AfxGetTbCmdManager()->GetOpenDocuments().size(), 1u) << c.customer;
-        EXPECT_EQ(batch->GetMessages()->ToString().find("Nessun documento attivo associato") !=
-                      std::string::npos,
-                  c.message)
+        // Opening nothing is the run's error.
+        EXPECT_TRUE(batch->GetMessages()->ErrorFound()) << c.customer;
+        EXPECT_NE(batch->GetMessages()->ToString().find(c.message), std::string::npos)
             << c.customer;
         AfxGetTbCmdManager()->CloseAllDocuments();
     }

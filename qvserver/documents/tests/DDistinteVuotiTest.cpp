@@ -235,7 +235,6 @@ TEST_F(DDistinteVuotiTest, BadLinesRefuseTheSaveAndStoreNothing) {
     const Case cases[] = {
         {"line without container", "", "1", "Il campo Vuoto è obbligatorio"},
         {"container twice", "BOTTLE", "2", "Il vuoto 'BOTTLE' è già presente nella distinta"},
-        {"negative quantity", "BOX", "-1", "La quantità del vuoto 'BOX' non può essere negativa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,6 +250,13 @@ TEST_F(DDistinteVuotiTest, BadLinesRefuseTheSaveAndStoreNothing) {
         EXPECT_EQ(CountBills(), 0);
         document->Escape();
     }
+    // A negative quantity is not even typed: the line's range takes none.
+    NewCrate();
+    const int row = grid->AddRow();
+    ASSERT_TRUE(grid->SetCellValue(row, hubforms::IDC_RIGA_EMPTY, "BOX"));
+    EXPECT_FALSE(grid->SetCellValue(row, hubforms::IDC_RIGA_QTY, "-1"));
+    document->Escape();
+    EXPECT_EQ(CountBills(), 0);
 }
 
 TEST_F(DDistinteVuotiTest, ABillNeedsACodeNotStoredYet) {

@@ -60,6 +60,9 @@ TEST_F(CDVuotiCustomerTest, ANewRecordOfAContainerStartsFromItsValuesLockedUntil
     for (UINT id : kLocked) EXPECT_FALSE(Ctrl(document, id)->IsEditable()) << id;
     ASSERT_TRUE(Ctrl(document, IDC_CUST_IS_ACTIVE_INFO)->Click());
     for (UINT id : kLocked) EXPECT_TRUE(Ctrl(document, id)->IsEditable()) << id;
+    // A customer's values and maximum are never below nothing.
+    for (UINT id : {IDC_CUST_DEPOSIT_VALUE, IDC_CUST_MARKET_LIST_VALUE, 41424u})
+        EXPECT_FALSE(Ctrl(document, id)->SetUserValue("-1")) << id;
     ASSERT_TRUE(Ctrl(document, IDC_CUST_DEPOSIT_VALUE)->SetUserValue("1,2"));
     ASSERT_TRUE(Ctrl(document, 41424)->SetUserValue("40"));
     ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();

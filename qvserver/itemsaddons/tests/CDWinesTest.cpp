@@ -7,6 +7,7 @@
 #include "qvserver/itemsaddons/CSubTipologiaEnumCombo.h"
 #include "qvserver/itemsaddons/ItemsAddOnsIds.h"
 #include "tbgeneric/DataStr.h"
+#include "tbgenlib/CMessageBoxService.h"
 
 namespace {
 
@@ -51,6 +52,22 @@ TEST_F(CDWinesTest, WineDataAndLocationAreStoredAndTheLabelsFollowTheCodes) {
     ASSERT_TRUE(document->BrowseRecord());
     EXPECT_EQ(Ctrl(document, IDC_WINE_DENOMINATION_DESCRI)->GetWindowText(), "Chianti classico");
     EXPECT_EQ(Ctrl(document, IDC_WINE_CODE_DESCRI)->GetWindowText(), "Chianti DOCG");
+}
+
+// A wine code and a denomination are chosen from their tables: one the tables lack is not
+// typed, and the item keeps the code it had.
+TEST_F(CDWinesTest, AWineCodeOrDenominationTheirTablesLackIsRefused) {
+    erp::DItems* document = OpenItem("WINE");
+    ASSERT_TRUE(document->EditRecord());
+    EXPECT_FALSE(Ctrl(document, IDC_WINE_CODE)->SetUserValue("NOPE"));
+    EXPECT_FALSE(Ctrl(document, IDC_WINE_DENOMINATION)->SetUserValue("NOPE"));
+    EXPECT_THAT(CMessageBoxService::Get().GetUnanswered(),
+                ElementsAre("NOPE: not found", "NOPE: not found"));
+    CMessageBoxService::Get().ClearUnanswered();
+    EXPECT_EQ(WinesOf(document)->WineCode.GetString(), "");
+    EXPECT_EQ(WinesOf(document)->Denomination.GetString(), "");
+    EXPECT_TRUE(Ctrl(document, IDC_WINE_CODE)->SetUserValue("DOC1"));
+    document->Escape();
 }
 
 TEST_F(CDWinesTest, AnItemThatIsNoWineStillGetsItsRow) {

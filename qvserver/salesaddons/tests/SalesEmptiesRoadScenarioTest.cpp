@@ -297,10 +297,18 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
                                  R"({"grid": "ComparableUoM",
                                      "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200,
                                                 "PacksQty": 100, "Empty": "PEDANA"}]})"));
+    constexpr const char* kTooManyPacks = "colli che una riga può contenere";
+    constexpr const char* kNegative = "it takes a number of at least 0";
     const struct {
         const char* pallets;
-        double packs;  // 0: refused
-    } cases[] = {{"3", 300}, {"21474836", 2147483600}, {"21474837", 0}, {"1000000000000", 0}};
+        double packs;         // 0: refused
+        const char* refusal;  // what the refusal says
+    } cases[] = {{"3", 300, nullptr},
+                 {"21474836", 2147483600, nullptr},
+                 {"21474837", 0, kTooManyPacks},
+                 {"1000000000000", 0, kTooManyPacks},
+                 // Never one case by a count of none: a negative count is refused as typed.
+                 {"-2", 0, kNegative}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pallets);
         const auto before = Dump();
@@ -311,8 +319,9 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
                 std::string(c.pallets) + "}]}");
         if (c.packs == 0) {
             EXPECT_EQ(run.exitCode, 1) << run.output;
-            EXPECT_THAT(run.output, HasSubstr("column \"Nr.Pedane\" refused"));
-            EXPECT_THAT(run.output, HasSubstr("colli che una riga può contenere"));
+            EXPECT_THAT(run.output, HasSubstr("line 1"));
+            EXPECT_THAT(run.output, HasSubstr("column \"Nr.Pedane\""));
+            EXPECT_THAT(run.output, HasSubstr(c.refusal));
             EXPECT_EQ(Dump(), before);
             continue;
         }

@@ -198,14 +198,22 @@ TEST_F(ExportProgramTest, RefusedRunsExitOneAndWriteNothing) {
         EXPECT_TRUE(Files().empty()) << json;
         EXPECT_EQ(Numbers(), before) << json;
     }
-    // An office code wider than the header's field is not cut: the parameters refuse it.
-    const Result wide =
-        Doc("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
-            R"({"header": {"QV_TeleAcciseDefault_OfficeCode": "ITUF12345"}})", "Default_Id=CHIAVE");
-    EXPECT_EQ(wide.exit, 1);
-    EXPECT_NE(wide.err.find("'ITUF12345' supera gli 8 caratteri"), std::string::npos) << wide.err;
-    EXPECT_TRUE(Files().empty());
-    EXPECT_EQ(Numbers(), before);
+    // An office code wider than the header's field, or holding what no office code holds, is
+    // not cut: the parameters refuse it as it is typed, naming its range.
+    for (const char* code : {"ITUF12345", "IT/UF1"}) {
+        const Result wide = Doc("Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
+                                std::string(R"({"header": {"QV_TeleAcciseDefault_OfficeCode": ")") +
+                                    code + "\"}}",
+                                "Default_Id=CHIAVE");
+        EXPECT_EQ(wide.exit, 1) << code;
+        EXPECT_NE(wide.err.find(std::string("bad value \"") + code +
+                                "\" for the field \"QV_TeleAcciseDefault_OfficeCode\": it takes "
+                                "a code of at most 8 characters among A-Za-z0-9"),
+                  std::string::npos)
+            << wide.err;
+        EXPECT_TRUE(Files().empty());
+        EXPECT_EQ(Numbers(), before);
+    }
 
     // Letters the file cannot hold go in as "?", and the run says where.
     const Result lettere = Run(R"({"header": {"Note": "Łódź"}})");

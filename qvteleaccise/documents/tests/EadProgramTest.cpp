@@ -206,6 +206,8 @@ TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {
         {"no destination type",
          ReplaceAll(fresh, "<ie:DestinationTypeCode>6</ie:DestinationTypeCode>", ""),
          "DestinationTypeCode"},
+        {"an update validated before the e-AD itself",
+         ReplaceAll(fresh, "2026-12-11T10:00:00", "2026-12-09T10:00:00"), "DataOraAggiornamento"},
         {"an element of 100,000 attributes",
          ReplaceAll(fresh, "<ie:Header>", "<ie:Header" + Attributes(100000) + ">"),
          "more than 64 attributes"},

@@ -230,7 +230,7 @@ TEST_F(LoanAmongModulesScenarioTest, TheSmallerRefusalsStoreNothing) {
          R"({"header": {"QV_Interventions_Intervention": "MAN",
                         "QV_Interventions_Description": "Manutenzione",
                         "QV_Interventions_Technician": "NOBODY"}})",
-         "Tecnico inesistente: NOBODY"},
+         "field \"QV_Interventions_Technician\" refused \"NOBODY\""},
         {"doc ERP.Items.Documents.Items --key Item=FRIGO",
          R"json({"grid": "DocVuoti",
                  "lines": [{"Intervento": "NOPE", "Intervento ogni (gg)": 30}]})json",

@@ -373,8 +373,10 @@ TEST_F(LoanRebuildProgramTest, InterventionsWithoutNumberTakeTheNextOnes) {
               (Rows{{3LL}}));
 
     const Rows numbered = Query("SELECT rowid, * FROM QV_BranchInterventions ORDER BY rowid");
+    // Every intervention numbered: the next run has nothing to do, and fails saying so.
     run = Run("{}", kNumbers);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Nessun intervento da numerare"));
     EXPECT_THAT(run.output, HasSubstr("\"Modificati\": 0"));
     EXPECT_EQ(Query("SELECT rowid, * FROM QV_BranchInterventions ORDER BY rowid"), numbered);
 

@@ -55,6 +55,16 @@ TEST_F(LoanMastersTest, ATypeShowsItsPreferredTechniciansName) {
     EXPECT_EQ(name->GetWindowText(), "Mario Rossi");
     EXPECT_EQ(Rows("SELECT Technician FROM QV_Interventions WHERE Intervention = 'SAN'"),
               (std::vector<std::vector<DbValue>>{{"X"}}));
+    // The preferred technician is one of the technicians: one the table lacks is not typed,
+    // and the user is told so.
+    ASSERT_TRUE(document->EditRecord());
+    EXPECT_FALSE(Type(document, IDC_INTERVENTI_TECHNICIAN, "NOBODY"));
+    ASSERT_EQ(CMessageBoxService::Get().GetUnanswered().size(), 1u);
+    EXPECT_THAT(CMessageBoxService::Get().GetUnanswered()[0], HasSubstr("NOBODY: not found"));
+    CMessageBoxService::Get().ClearUnanswered();
+    document->Escape();
+    EXPECT_EQ(Rows("SELECT Technician FROM QV_Interventions WHERE Intervention = 'SAN'"),
+              (std::vector<std::vector<DbValue>>{{"X"}}));
 }
 
 TEST_F(LoanMastersTest, CostPeriodsNeedTheirOwnStartAndListTheLatestFirst) {

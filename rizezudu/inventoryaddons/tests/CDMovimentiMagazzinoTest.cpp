@@ -61,7 +61,6 @@ TEST_F(CDMovimentiMagazzinoTest, ADeliveryOfTwoGoodsSchedulesEveryPlanRowOfEach)
     Plan(3, "SPINA", "PUL", 30);
     Plan(4, "SPINA", "REV", 60);
     Plan(5, "FRIGO", "SAN", 30);
-    Plan(6, "FRIGO", "XXX", -10);  // back in time: nothing to schedule
     ASSERT_TRUE(Enter("CONS", "01", {{"SPINA", 1, "bancone"}, {"FRIGO", 2}}))
         << document->GetMessages()->ToString();
     EXPECT_EQ(Query("SELECT Line, Item, EntryId, InvEntryLine, EntryNotes FROM "

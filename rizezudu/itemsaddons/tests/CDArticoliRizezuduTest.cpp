@@ -162,7 +162,6 @@ TEST_F(CDArticoliRizezuduTest, APlanRowWithoutTypeOrIntervalRefusesTheSave) {
         {{"", nullptr, "30"}, "L' intervento è obbligatorio"},
         {{"", nullptr, "0"}, "L' intervento è obbligatorio"},
         {{"SAN", nullptr, "0"}, "L' intervallo dell'intervento è obbligatorio"},
-        {{"SAN", nullptr, "-5"}, "L' intervallo dell'intervento è obbligatorio"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row.intervention) + "/" + c.row.interval);
@@ -174,6 +173,14 @@ TEST_F(CDArticoliRizezuduTest, APlanRowWithoutTypeOrIntervalRefusesTheSave) {
             EXPECT_TRUE(Query(std::string("SELECT * FROM ") + table).empty()) << table;
         AfxGetTbCmdManager()->CloseAllDocuments();
     }
+    // A negative interval is not even typed: a plan row counts its days from 0.
+    erp::DItems* items = NewItem("FRIGO");
+    CBodyEdit* grid = Plan(items);
+    const int at = grid->AddRow();
+    ASSERT_TRUE(grid->SetCellValue(at, IDC_INT_INTERVENTO, "SAN"));
+    EXPECT_FALSE(grid->SetCellValue(at, IDC_INT_INTERVALLO, "-5"));
+    EXPECT_FALSE(items->SaveRecord());
+    EXPECT_TRUE(Query("SELECT * FROM QV_InterventionItems").empty());
 }
 
 // A caller that fills the plan without typing (a document run without a window) is held to the

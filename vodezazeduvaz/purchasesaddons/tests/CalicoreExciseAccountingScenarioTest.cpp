@@ -172,6 +172,37 @@ TEST_F(CalicoreExciseAccountingScenarioTest, TheExciseLinesTakeThePostingDate) {
               (Rows{{1LL, "BEER", "2026-03-12 00:00:00"}, {2LL, "BEER", "2026-03-20 00:00:00"}}));
 }
 
+// A bill's excise lines are made by its save; what is typed on them afterwards keeps to their
+// ranges: no degrees or register line below zero, no register line past 32 bits, none but a
+// whole one. A value refused leaves the company as it was.
+TEST_F(CalicoreExciseAccountingScenarioTest, AnExciseLineTypedOutOfItsRangeStoresNothing) {
+    ASSERT_NO_FATAL_FAILURE(IntraEUMasterData());
+    const ProgramRun bill = Doc(kBillOfLading, R"({"header": {"ERP_PurchaseDoc_Supplier": "S1",
+        "ERP_PurchaseDoc_DocumentDate": "2026-03-10"}, "grid": "41119",
+        "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})");
+    ASSERT_EQ(bill.exitCode, 0) << bill.output;
+    const auto stored = Dump();
+    const struct {
+        const char* column;
+        const char* value;
+        const char* range;
+    } cases[] = {{"GrPlato", "-0.5", "a number of at least 0"},
+                 {"Riga registro", "-1", "a whole number from 0 to 2147483647"},
+                 {"Riga scarico", "2.5", "a whole number"},
+                 {"Riga registro", "2147483648", "a whole number"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.value);
+        const std::filesystem::path file = folder / "excise.json";
+        std::ofstream(file) << R"({"grid": "AccisaDocumenti", "lines": [{"row": 1, ")" << c.column
+                            << R"(": ")" << c.value << R"("}]})";
+        const ProgramRun run = Calicore("doc " + std::string(kBillOfLading) + " --db " + Db() +
+                                        " --key PurchaseDocId=1 --json '" + file.string() + "'");
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.range), std::string::npos) << run.output;
+        EXPECT_EQ(Dump(), stored);
+    }
+}
+
 // The excise moves onto the template's second line: a template without one would leave the
 // entry unbalanced, so the invoice is refused, naming the template, and nothing is stored.
 TEST_F(CalicoreExciseAccountingScenarioTest, ATemplateWithoutItsSecondAccountRefusesTheInvoice) {

@@ -90,25 +90,22 @@ TEST_F(CalicorePurchaseDeletionScenarioTest, ABillWhoseEntryCannotGoIsNamedByThe
     EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1) << "the entry is still to delete";
 }
 
-TEST_F(CalicorePurchaseDeletionScenarioTest, WithoutAKindSelectedTheOptionIsStoredTrue) {
+// Without a kind selected there is nothing to delete: the run says so and fails (after the
+// choice on the containers' movements, stored on its own), and every document stays.
+TEST_F(CalicorePurchaseDeletionScenarioTest, WithoutAKindSelectedNothingIsDeleted) {
     ASSERT_NO_FATAL_FAILURE(PostedDocuments());
-    ASSERT_EQ(Wizard(R"({"pages": [{"header": {"CreditNotes": true}},
-                                  {"header": {"DeleteVuoti": false}}]})")
-                  .exitCode,
-              0);
-    ASSERT_EQ(Option(), 0);
     const ProgramRun run = Wizard(R"({"pages": [{}, {}]})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Option(), 1);
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("Nessun documento da cancellare"));
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 3);
+    EXPECT_EQ(Count("ERP_InventoryEntries"), 3);
 }
 
 // A field the wizard does not have, and a choice the parameters cannot take: an error, the
 // documents, their entries and the option as they were.
 TEST_F(CalicorePurchaseDeletionScenarioTest, BadInputAndAnUnstorableChoiceChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(PostedDocuments());
-    ASSERT_EQ(Wizard(R"({"pages": [{}, {}]})").exitCode, 0);
-    ASSERT_EQ(Option(), 1);
+    const long long option = Option();
     const ProgramRun unknown = Wizard(R"({"pages": [{"header": {"PurchaseInvoices": true}},
                                                     {"header": {"DeleteEverything": true}}]})");
     EXPECT_EQ(unknown.exitCode, 1) << unknown.output;
@@ -123,7 +120,7 @@ TEST_F(CalicorePurchaseDeletionScenarioTest, BadInputAndAnUnstorableChoiceChange
                 ::testing::HasSubstr("Impossibile registrare la scelta sui movimenti vuoti"));
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 3);
     EXPECT_EQ(Count("ERP_InventoryEntries"), 3);
-    EXPECT_EQ(Option(), 1);
+    EXPECT_EQ(Option(), option);
 }
 
 }  // namespace

@@ -63,11 +63,14 @@ TEST_F(CopiaBudgetScenarioTest, ListsTheCustomersToCopyAndCopiesTheTickedOnes) {
                     {"C001", 4LL, 2000.0, 3.0, "3", 0.0, 0.0, 0.0, 0.0},
                     {"C002", 1LL, 10.0, 0.0, "", 0.0, 0.0, 0.0, 0.0}}));
 
-    // Nothing left to list, and nothing ticked.
+    // C003 is still listed, but a copy of nothing ticked copies nothing: it fails saying so.
+    const auto before = Dump();
     run = Copy(R"({"header": {"OldFiscalYear": 2025, "NewFiscalYear": 2026},
         "commands": ["Start", 41000]})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Non ci sono clienti selezionati."));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("OPERAZIONE CONCLUSA.")));
+    EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(CopiaBudgetScenarioTest, TheCategoryRangeNarrowsTheListAndMissingYearsAreRefused) {

@@ -191,10 +191,10 @@ TEST_F(EndYearBudgetScenarioTest, MakesOneCreditNotePerCustomerOfTheChosenRows) 
     EXPECT_EQ(Query("SELECT c.Customer, c.FiscalYear, c.Document_Id, c.DocNo FROM "
                     "QV_BudgetControl c ORDER BY c.Customer"),
               (Rows{{"C001", 2026LL, 3LL, "1"}, {"C002", 2026LL, 4LL, "2"}}));
-    // The year is closed for them: a new run lists nothing.
+    // The year is closed for them: a new run finds nothing to do, and says so.
     run = Wizard("{}", "{}");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr(R"("BudgetBody": [])"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Nessun budget raggiunto"));
 }
 
 TEST_F(EndYearBudgetScenarioTest, ConcessionsAndZeroSumsGetNoCreditNote) {
@@ -206,8 +206,11 @@ TEST_F(EndYearBudgetScenarioTest, ConcessionsAndZeroSumsGetNoCreditNote) {
     const ProgramRun run = Wizard(R"({"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true},
         {"row": 2, "Sel.": true}]})",
                                   R"({"header": {"GeneraDoc": true, "Item": "FRIGO"}})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The year's computation is stored before the credit notes are asked for: a failure after
+    // a commit.
+    EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Cliente C002: nessun importo da accreditare."));
+    EXPECT_THAT(run.output, HasSubstr("Nessuna nota di credito emessa"));
     EXPECT_EQ(Count("QV_BudgetControl"), 0);
     EXPECT_EQ(Count("ERP_SaleDoc WHERE DocumentType = " + std::to_string(52LL * 65536 + 4)), 0);
 }
@@ -255,7 +258,8 @@ TEST_F(EndYearBudgetScenarioTest, TheValueCountedFollowsTheOptions) {
     ProgramRun run = Run(kBudgetNs, R"json({"pages": [{"header": {"year": 2026,
         "ScontoFinale)": true}}, {}, {}]})json",
                          "2026-12-31");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Nessun budget raggiunto"));
     EXPECT_EQ(Listed(), Rows{}) << "1900 misses 2000";
     run = Wizard("{}", "{}");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -72,12 +72,12 @@ TEST_F(GeneraMovimentiScenarioTest, GivesThePeriodsDocumentsTheirMovementsOnce) 
                              {3LL, 1LL, "2026-03-02 00:00:00"},
                              {4LL, 1LL, "2026-03-02 00:00:00"}}));
 
-    // A second run passes over what the first made; a document kept by hand is not touched.
+    // A second run passes over what the first made, a document kept by hand is not touched,
+    // and with nothing left to generate it says so.
     Query("UPDATE QV_AdvDocument SET IsManual = 1 WHERE Document_Id = 2");
     run = Run(kGeneraNs, R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31"}})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr(R"("TotaleMovimentiCreati": 0)"));
-    EXPECT_THAT(run.output, HasSubstr(R"("TotaleMovimentiGiaPresenti": 4)"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Nessun movimento pubblicitario generato"));
     EXPECT_EQ(Count("QV_AdvMaterial"), 4);
 }
 
@@ -150,7 +150,8 @@ TEST_F(GeneraMovimentiScenarioTest, ABadSelectionOrAFailedMovementStoresNothing)
     Query("DROP TRIGGER NoMovements");
     run = Run(kGeneraNs, R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31",
         "CliSelezione": true, "CustStart": "C001"}})");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Nessun movimento pubblicitario generato"));
     EXPECT_EQ(Count("QV_AdvMaterial"), 0);
     run = Run(kGeneraNs, R"({"header": {"StartDate": "2026-03-01", "Endingdate": "2026-03-31",
         "CliSelezione": true, "CustStart": "C002"}})");

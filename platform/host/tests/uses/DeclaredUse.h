@@ -94,5 +94,6 @@ std::vector<UseCase> PlanAndAgreementUses();
 std::vector<UseCase> LoanBranchAndAdvertisingUses();
 std::vector<UseCase> ExciseAndVehicleUses();
 std::vector<UseCase> LookedUpCodeUses();
+std::vector<UseCase> DocumentCodeUses();
 
 }  // namespace declared_uses

@@ -28,6 +28,15 @@ Step CustomerWithBranches(const std::string& code) {
                 "lines": [{"Branch": "B1"}, {"Branch": "B2"}]})"};
 }
 
+// The branch B1 of `code` taken from its grid, refused while the loan's rows name it.
+Refusal BranchB1Refused(const std::string& code, const std::string& uses,
+                        const std::vector<std::string>& walks) {
+    return {{{"doc", kCustomersNs, "--key", "CustSupp=" + code},
+             R"({"grid": "CustSuppBranches", "lines": [{"row": 1, "delete": true}]})"},
+            InUse("customer branch " + code + " B1", uses),
+            walks};
+}
+
 // The loan parameters naming the given reasons and storage.
 Step LoanParameters(const std::string& delivery, const std::string& ret,
                     const std::string& inventory, const std::string& sale,
@@ -64,6 +73,13 @@ UseCase PlantsOfABranchEnteredByHand(const Step& lentGood) {
     use.make.push_back({{"doc", kBranchPlantsNs, "--key", "CustomerBranch=CPLANTB1"},
                         R"({"grid": "SediRizezudu",
                             "lines": [{"DaGiorno": "2026-08-01", "AGiorno": "2026-08-31"}]})"});
+    // The branch first: the customer goes once the branch's plants are gone.
+    use.refusals.insert(use.refusals.begin(),
+                        BranchB1Refused("CPLANT",
+                                        "1 branch availability names it; 1 installed plant "
+                                        "names it; 1 installed product names it",
+                                        {"customer branch: QV_BranchAvailability.Customer,Branch",
+                                         "customer branch: QV_BranchProducts.Customer,Branch"}));
     use.refusals.push_back(
         {Deletion(kCustomersNs, "CustSupp=CPLANT"),
          InUse("customer CPLANT",
@@ -109,7 +125,13 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
            R"({"pages": [{"header": {"Cliente": "CLOAN", "Sede": "B1"}},
                {"grid": "RizezuduList", "lines": [{"row": 1, "Sel": true}]},
                {"header": {"Stampa": false}}]})"}},
-         {{Deletion(kCustomersNs, "CustSupp=CLOAN"),
+         // The branch first: the customer goes once the documents are gone.
+         {BranchB1Refused("CLOAN", "",
+                          {"customer branch: QV_FreeLoanMoviments.Customer,Branch",
+                           "customer branch: QV_BranchInterventions.Customer,Branch",
+                           "customer branch: QV_FreeLoanMovBranch.ERP_InventoryEntries.CustSupp,"
+                           "MovimenBranch"}),
+          {Deletion(kCustomersNs, "CustSupp=CLOAN"),
            "customer CLOAN is in use and cannot be deleted",
            {"customer: QV_FreeLoanMoviments.Customer", "customer: QV_Contracts.Customer",
             "customer: QV_BranchInterventions.Customer", "customer: QV_BranchPlants.Customer"}},
@@ -144,7 +166,13 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
                "ERP_InventoryEntries_CustSupp": "CCOUNT",
                "QV_FreeLoanMovBranch_MovimenBranch": "B1"},
                "lines": [{"Item": "SPILLATORE", "Qty": 2}]})"}},
-         {{Deletion(kCustomersNs, "CustSupp=CCOUNT"),
+         {BranchB1Refused("CCOUNT",
+                          "1 installed plant names it; 1 loan movement names it; 1 inventory "
+                          "entry names it",
+                          {"customer branch: QV_FreeLoanMovBranch.ERP_InventoryEntries.CustSupp,"
+                           "MovimenBranch",
+                           "customer branch: QV_FreeLoanMoviments.Customer,Branch"}),
+          {Deletion(kCustomersNs, "CustSupp=CCOUNT"),
            "customer CCOUNT is in use",
            {"customer: QV_FreeLoanMoviments.Customer", "customer: QV_BranchPlants.Customer"}},
           {Deletion(kItemsNs, "Item=SPILLATORE"),

@@ -1,6 +1,7 @@
 // Records the sales empties name: the reasons, storage and items of the sales empties
 // parameters, the reasons and storage of a note's empties grid and the customer and container
-// of its rows, a customer's own conditions for a container.
+// of its rows, a customer's own conditions for a container, the crates a customer's branch
+// holds.
 #include <string>
 #include <vector>
 
@@ -130,11 +131,43 @@ UseCase ConditionsOfAContainerForACustomer() {
             {Deletion(kItemCustomersNs, "Item=CR8&Customer=CLI8")}};
 }
 
+// With the empties kept per branch, the crates a customer holds at a branch's storage are that
+// branch's: the branch leaves neither the customer's grid nor with the customer while they are
+// there, and goes once they are back to none (the entry that brought them deleted). Only the
+// balance names the branch: the entry names its storage and the customer as its specificator.
+UseCase CrateBalanceOfACustomersBranch() {
+    const std::string branchRefused =
+        "customer branch CLI8 S1 is in use and cannot be deleted: 1 crate balance names it";
+    return {"CrateBalanceOfACustomersBranch",
+            {Storage("MAG8"),
+             Customer("CLI8"),
+             {{"doc", kSalesParametersNs, "--key", "Default_Id=1"},
+              R"({"header": {"QV_SaleDefault_IsBranchStorage": true}})"},
+             {{"doc", kCustomersNs, "--key", "CustSupp=CLI8"},
+              R"({"grid": "CustSuppBranches", "lines": [{"Branch": "S1", "Storage": "MAG8"}]})"},
+             {{"doc", kReasonsNs},
+              R"({"header": {"ERP_InventoryReasons_Reason": "CAR8",
+                  "ERP_InventoryReasons_Phase1ReceivedAction": "Increase"}})"},
+             {{"doc", kEntriesNs},
+              R"({"header": {"ERP_InventoryEntries_Reason": "CAR8",
+                  "ERP_InventoryEntries_Storage": "MAG8", "ERP_InventoryEntries_StoragePhase1": "MAG8",
+                  "ERP_InventoryEntries_SpecificatorTypePhase1": 6750208,
+                  "ERP_InventoryEntries_SpecificatorPhase1": "CLI8"},
+                  "lines": [{"Item": "CASSA12", "Qty": 5}]})"}},
+            {{{{"doc", kCustomersNs, "--key", "CustSupp=CLI8"},
+               R"({"grid": "CustSuppBranches", "lines": [{"row": 1, "delete": true}]})"},
+              branchRefused,
+              {"customer branch: ERP_ItemsStorageQty.Specificator,ERP_CustSuppBranches.Branch"}},
+             {Deletion(kCustomersNs, "CustSupp=CLI8"), branchRefused, {}}},
+            {Deletion(kEntriesNs, "EntryId=1")}};
+}
+
 }  // namespace sales_empties
 
 std::vector<UseCase> SalesEmptiesUses() {
     using namespace sales_empties;
-    return {SalesEmptiesParameters(), EmptiesGridOfANote(), ConditionsOfAContainerForACustomer()};
+    return {SalesEmptiesParameters(), EmptiesGridOfANote(), ConditionsOfAContainerForACustomer(),
+            CrateBalanceOfACustomersBranch()};
 }
 
 }  // namespace declared_uses
