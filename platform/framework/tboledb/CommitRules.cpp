@@ -7,6 +7,7 @@
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/RecordReference.h"
+#include "tboledb/ReferenceSql.h"
 #include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlText.h"
@@ -55,32 +56,12 @@ private:
     std::vector<std::string> m_Names;
 };
 
-// A column of `use` in SQL: "Table.Column" is the row's it is read through (RecordReference).
-std::string ColumnSql(const RecordReference& use, const std::string& column) {
-    const size_t dot = column.find('.');
-    if (dot != std::string::npos)
-        return QuoteSqlName(column.substr(0, dot)) + "." + QuoteSqlName(column.substr(dot + 1));
-    if (use.through.empty()) return QuoteSqlName(column);
-    return QuoteSqlName(use.table) + "." + QuoteSqlName(column);
-}
-
-// The rows `use` reads: its table, joined to the row each is read through.
-std::string RowsSql(const RecordReference& use) {
-    const std::string rows = QuoteSqlName(use.table);
-    if (use.through.empty()) return rows;
-    const size_t equals = use.throughColumn.find('=');
-    const std::string own = use.throughColumn.substr(0, equals);
-    const std::string other =
-        equals == std::string::npos ? own : use.throughColumn.substr(equals + 1);
-    return rows + " JOIN " + QuoteSqlName(use.through) + " ON " + QuoteSqlName(use.through) + "." +
-           QuoteSqlName(other) + " = " + rows + "." + QuoteSqlName(own);
-}
-
 // The rows of `table` among `rowIds` that still exist (a savepoint rolled back may have taken
-// some away), with `columns` in order: `from` is the table or its join, and the columns are
-// SQL as they stand.
+// some away) and meet `condition` (SQL, or empty), with `columns` in order: `from` is the table
+// or its join, and the columns are SQL as they stand.
 std::vector<Row> ReadRows(SqlConnection& connection, const std::string& table,
-                          const std::string& from, const std::vector<std::string>& columns,
+                          const std::string& from, const std::string& condition,
+                          const std::vector<std::string>& columns,
                           const std::set<long long>& rowIds) {
     std::string select;
     for (const std::string& column : columns) select += (select.empty() ? "" : ", ") + column;
@@ -91,6 +72,7 @@ std::vector<Row> ReadRows(SqlConnection& connection, const std::string& table,
         std::string marks(params.size() * 2 - 1, '?');
         for (size_t i = 1; i < marks.size(); i += 2) marks[i] = ',';
         for (Row& row : connection.Query("SELECT " + select + " FROM " + from + " WHERE " +
+                                             (condition.empty() ? "" : condition + " AND ") +
                                              QuoteSqlName(table) + ".rowid IN (" + marks + ")",
                                          params))
             rows.push_back(std::move(row));
@@ -120,23 +102,6 @@ bool Names(const RecordReference& use, const std::vector<size_t>& at, size_t typ
         key.push_back(row[column]);
     }
     return use.selfColumn.empty() || row[selfAt] != key.front();
-}
-
-bool IsStored(SqlConnection& connection, const RecordKind& kind, const Row& key) {
-    std::string where;
-    std::vector<DbValue> params;
-    for (size_t i = 0; i < kind.keyColumns.size(); ++i) {
-        where += (i ? " AND " : "") + QuoteSqlName(kind.keyColumns[i]) + " = ?";
-        params.push_back(key[i]);
-    }
-    if (!kind.typeColumn.empty()) {
-        where += " AND " + QuoteSqlName(kind.typeColumn) + " = ?";
-        params.push_back(kind.type);
-    }
-    return !connection
-                .Query("SELECT 1 FROM " + QuoteSqlName(kind.table) + " WHERE " + where + " LIMIT 1",
-                       params)
-                .empty();
 }
 
 std::string KeyText(const Row& key) {
@@ -181,19 +146,19 @@ public:
             if (!kind || kind->keyColumns.size() != use.columns.size() ||
                 !catalog.Find(kind->table) || (!use.through.empty() && !catalog.Find(use.through)))
                 continue;
-            Source& source = SourceOf(RowsSql(use));
+            Source& source = SourceOf(ReferenceSql::Rows(use), ReferenceSql::Condition(use));
             Use entry{&use, kind, {}, 0, 0};
             for (const std::string& column : use.columns)
-                entry.at.push_back(source.columns.Add(ColumnSql(use, column)));
+                entry.at.push_back(source.columns.Add(ReferenceSql::Column(use, column)));
             if (!use.typeColumn.empty())
-                entry.typeAt = source.columns.Add(ColumnSql(use, use.typeColumn));
+                entry.typeAt = source.columns.Add(ReferenceSql::Column(use, use.typeColumn));
             if (!use.selfColumn.empty())
-                entry.selfAt = source.columns.Add(ColumnSql(use, use.selfColumn));
+                entry.selfAt = source.columns.Add(ReferenceSql::Column(use, use.selfColumn));
             source.uses.push_back(std::move(entry));
         }
         for (const UniqueRule& rule : catalog.GetUniques()) {
             if (!EqualNoCase(rule.table, table)) continue;
-            Source& source = SourceOf(QuoteSqlName(table));
+            Source& source = SourceOf(QuoteSqlName(table), "");
             Unique entry{&rule, {}};
             for (const std::string& column : rule.columns)
                 entry.at.push_back(source.columns.Add(QuoteSqlName(column)));
@@ -208,7 +173,8 @@ public:
         Row key;
         for (const Source& source : m_Sources)
             for (const Row& row :
-                 ReadRows(connection, m_Table, source.from, source.columns.Names(), rowIds)) {
+                 ReadRows(connection, m_Table, source.from, source.condition,
+                          source.columns.Names(), rowIds)) {
                 for (const Use& use : source.uses)
                     if (Names(*use.use, use.at, use.typeAt, use.selfAt, row, key))
                         named.push_back({use.use, use.kind, key});
@@ -222,7 +188,7 @@ public:
         std::set<std::pair<std::string, Row>> asked;
         for (const NamedKey& name : named) {
             if (!asked.insert({name.kind->kind, name.key}).second) continue;
-            if (!IsStored(connection, *name.kind, name.key)) return Missing(name);
+            if (!ReferenceSql::IsStored(connection, *name.kind, name.key)) return Missing(name);
         }
         std::set<std::pair<const UniqueRule*, Row>> shared;
         for (const auto& [rule, values] : unique) {
@@ -246,15 +212,16 @@ private:
     };
     struct Source {
         std::string from;
+        std::string condition;
         ColumnList columns;
         std::vector<Use> uses;
         std::vector<Unique> uniques;
     };
 
-    Source& SourceOf(const std::string& from) {
+    Source& SourceOf(const std::string& from, const std::string& condition) {
         for (Source& source : m_Sources)
-            if (source.from == from) return source;
-        m_Sources.push_back({from, {}, {}, {}});
+            if (source.from == from && source.condition == condition) return source;
+        m_Sources.push_back({from, condition, {}, {}, {}});
         return m_Sources.back();
     }
 
