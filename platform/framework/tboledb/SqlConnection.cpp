@@ -10,10 +10,19 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/CommitRules.h"
+#include "tboledb/RuledColumns.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlStatement.h"
 #include "tboledb/SqlWrittenRows.h"
+
+// The system's SQLite is built with its pre-update hook; its header declares the hook only
+// where the build asks for it.
+extern "C" void* sqlite3_preupdate_hook(
+    sqlite3* db,
+    void (*xPreUpdate)(void* pCtx, sqlite3* db, int op, char const* zDb, char const* zName,
+                       sqlite3_int64 iKey1, sqlite3_int64 iKey2),
+    void*);
 
 namespace {
 SqlConnection* g_pDefaultConnection = nullptr;
@@ -62,10 +71,16 @@ void SqlConnection::Open(const std::string& path, bool create) {
     sqlite3_extended_result_codes(m_pDb, 1);
     sqlite3_update_hook(
         m_pDb,
-        [](void* self, int op, const char* database, const char* table, sqlite3_int64 rowId) {
-            auto* connection = static_cast<SqlConnection*>(self);
-            connection->NoteTableChange(table);
-            connection->NoteTransactionWrite(op, database, table, rowId);
+        [](void* self, int, const char*, const char* table, sqlite3_int64) {
+            static_cast<SqlConnection*>(self)->NoteTableChange(table);
+        },
+        this);
+    sqlite3_preupdate_hook(
+        m_pDb,
+        [](void* self, sqlite3*, int op, const char* database, const char* table,
+           sqlite3_int64 oldRowId, sqlite3_int64 newRowId) {
+            static_cast<SqlConnection*>(self)->BeforeRowWrite(op, database, table, oldRowId,
+                                                              newRowId);
         },
         this);
     // Checked as each statement starts, which notes the gap the one before left: two
@@ -288,12 +303,20 @@ void SqlConnection::ForgetTransactionWrites() {
     m_pLastWritten = nullptr;
 }
 
-void SqlConnection::NoteTransactionWrite(int op, const char* database, const char* table,
-                                         long long rowId) {
-    // A deleted row names nothing; the connection's temporary tables are its own.
-    if (op == SQLITE_DELETE || m_Levels.empty() || !table || !database ||
-        std::string_view(database) != "main")
+void SqlConnection::BeforeRowWrite(int op, const char* database, const char* table,
+                                   long long oldRowId, long long newRowId) {
+    // The connection's temporary tables are its own.
+    if (!table || !database || std::string_view(database) != "main") return;
+    if (m_pWrittenRows) m_pWrittenRows->OnWrite(op, table, oldRowId, newRowId);
+    // A deleted row names nothing; a row updated keeps what it named unless a column the
+    // commit rules read changes.
+    if (op == SQLITE_DELETE || m_Levels.empty()) return;
+    if (op == SQLITE_UPDATE && oldRowId == newRowId && !m_RuledColumns.Changes(m_pDb, table))
         return;
+    NoteTransactionWrite(table, newRowId);
+}
+
+void SqlConnection::NoteTransactionWrite(const char* table, long long rowId) {
     // A statement writes its rows to one table: the set of the row before is the likely one.
     if (!m_pLastWritten || m_LastWrittenName != table) {
         m_LastWrittenName = table;
@@ -367,6 +390,7 @@ bool SqlConnection::BeginTransaction() {
             if (m_BeforeBegin) m_BeforeBegin();
             ExecuteScript("BEGIN IMMEDIATE");
             ForgetTransactionWrites();
+            m_RuledColumns.Refresh(m_pDb, m_Catalog);
         } else {
             ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
         }

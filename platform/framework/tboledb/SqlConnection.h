@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tbgeneric/DbValue.h"
+#include "tboledb/RuledColumns.h"
 #include "tboledb/SqlCatalog.h"
 
 struct sqlite3;
@@ -187,7 +188,10 @@ private:
     std::map<std::string, std::set<long long>> m_TransactionWrites;
     std::string m_LastWrittenName;
     std::set<long long>* m_pLastWritten = nullptr;
-    void NoteTransactionWrite(int op, const char* database, const char* table, long long rowId);
+    RuledColumns m_RuledColumns;
+    void BeforeRowWrite(int op, const char* database, const char* table, long long oldRowId,
+                        long long newRowId);
+    void NoteTransactionWrite(const char* table, long long rowId);
     void ForgetTransactionWrites();
     long long m_nToldChanges = 0;
     long long m_nRollbacks = 0;
