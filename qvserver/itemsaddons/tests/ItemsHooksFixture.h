@@ -2,8 +2,8 @@
 // A company with the libraries up to the item hooks, a parameters row and a few items: the
 // containers CRATE (deposit 1.50, market list 0.80, a deposit container) and PALLET (a
 // pallet), the plain items BEER and WINE with the units of measure CT and PAL, and GIN, whose
-// unit PGIN is a pallet unit; the items count in NR. Customer C1; wine code DOC1 and denomination CHIANTI. Every
-// message box must be answered.
+// unit PGIN is a pallet unit; the items count in NR. Customer C1; wine code DOC1 and denomination
+// CHIANTI. Every message box must be answered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

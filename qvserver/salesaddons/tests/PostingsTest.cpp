@@ -67,8 +67,8 @@ protected:
     // The empties' entries stored, by reason: "CONS RESI" (the goods' entry, VEN, left out).
     std::string Entries() {
         std::string reasons;
-        for (const auto& r : Query(
-                 "SELECT Reason FROM ERP_InventoryEntries WHERE Reason <> 'VEN' ORDER BY Reason"))
+        for (const auto& r :
+             Query("SELECT Reason FROM ERP_InventoryEntries WHERE Reason <> 'VEN' ORDER BY Reason"))
             reasons += (reasons.empty() ? "" : " ") + std::get<std::string>(r[0]);
         return reasons;
     }
