@@ -19,6 +19,7 @@
 #include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/sales/TSaleAreas.h"
 #include "erp/sales/DBTLoadableDocuments.h"
 #include "erp/sales/TLoadableDocument.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -179,6 +180,9 @@ TEST_F(PurchaseDocTest, TheGoodsEntryTakesTheDocumentsCurrencyJobSalesCodesAndPr
     header.Fixing = 0.9;
     header.Job = "J1";
     header.Salesperson = "SP";
+    TSaleAreas area;
+    area.Area = "NORD";
+    Insert(area);
     header.Area = "NORD";
     header.LogNo = "P-7";
     TPurchaseDocDetail* line = bill->AddaLine();

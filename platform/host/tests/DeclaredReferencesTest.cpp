@@ -468,9 +468,7 @@ bool IsNeverDeleted(const std::string& kind) {
 // Uses declared from their lookups whose refusal no case walks yet: each keeps its record, as the
 // deletion reads it like any other, but its road through the program is still to be written.
 const std::set<std::string>& NotYetWalked() {
-    static const std::set<std::string> uses = {
-        "ledger account: ERP_PurchaseDocDetail.OffsetAccount",
-    };
+    static const std::set<std::string> uses = {};
     return uses;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "erp/core/HostEnums.h"
+#include "erp/core/TCustSupp.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemSuppliers.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -33,6 +35,12 @@ class DDistinteVodezAzeduvazTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ApplicationContext::Get().ClearAssertionReports();
+        for (const char* code : {"S1", "S2"}) {
+            erp::TCustSupp supplier;
+            supplier.CustSuppType = DataEnum(erp::enums::CustSuppSupplier);
+            supplier.CustSupp = code;
+            InsertRecord(supplier);
+        }
         Empty("CRATE", "S1", true, 0, 0, false);
         Empty("KEG", "S2", true, 0, 0, false);
         Empty("BOTTLE", "S1", false, 0.10, 0.05, true);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "testing/CalicoreScenario.h"
@@ -68,6 +69,12 @@ protected:
         std::ofstream(file) << json;
         return Calicore("doc " + ns + " --db " + Db() + " --key PurchaseDocId=" +
                         std::to_string(id) + " --json '" + file.string() + "'");
+    }
+    // The inventory entries of the containers: the entry of a document's goods, under the
+    // document's own reason ACQ, left out.
+    long long ContainerEntries() const {
+        return std::get<long long>(
+            Query("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE Reason <> 'ACQ'")[0][0]);
     }
     // The inventory reasons `codes`, each with its code alone.
     void Reasons(std::initializer_list<const char*> codes) const {

@@ -1,5 +1,6 @@
 // The readers and updaters of prices, fiscal data and item-customer data.
 #include "ItemsFixture.h"
+#include "erp/core/TCustSupp.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TRItemCustomers.h"
@@ -89,6 +90,9 @@ TEST_F(ItemsReadersTest, ItemCustomerDataAreCreatedByTheUpdaterAndFoundWithoutRe
     erp::TItem crate;
     crate.Item = "CRATE";
     Insert(crate);
+    erp::TCustSupp customer;
+    customer.CustSupp = "C1";
+    Insert(customer);
     TUItemCustomers updater;
     ASSERT_EQ(updater.FindRecord(DataStr("C1"), DataStr("CRATE"), false), TableReader::NOT_FOUND);
     updater.GetRecord()->Customer = "C1";
