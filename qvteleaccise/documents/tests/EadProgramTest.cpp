@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Ie801Messages.h"
+#include "MessageCodeLists.h"
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgramApart.h"
 
@@ -27,6 +28,9 @@ protected:
         db = dir / "company.db";
         // Only init and demo create a company.
         ASSERT_EQ(Run("init --db '" + db.string() + "'").exit, 0);
+        SqlConnection company;
+        company.Open(db.string());
+        company.ExecuteScript(MessageCodeLists());
     }
     void TearDown() override {
         std::error_code ignored;
@@ -262,10 +266,9 @@ TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfRecei
         "BranchProgressive, DutyRepository) VALUES ('CHIAVE', 'UA01', 'UF1234', '" +
         exportFolder.string() + "', '1', 'IT00DEP00001')");
     // The customs' code lists, which the company loads (nothing in the system writes them).
-    for (const char* row : {"DAA_T001 VALUES ('it', 'italiano')", "DAA_T023 VALUES ('4', 'Esito')",
-                            "DAA_T024 VALUES ('S', 'Calo')", "DAA_T025 VALUES ('3', 'Motivo')"})
+    for (const char* row : {"DAA_T023 VALUES ('4', 'Esito')", "DAA_T024 VALUES ('S', 'Calo')",
+                            "DAA_T025 VALUES ('3', 'Motivo')"})
         Query(std::string("INSERT INTO ") + row);
-    Query("INSERT INTO DAA_T012 (CPA, Descrizione) VALUES ('B000', 'Birra')");
     ASSERT_EQ(Import(Write("good.xml", Ie801({.destinationType = "5"}))).exit, 0);
     const std::string exportArgs = "ead export --db '" + db.string() + "' --date 2026-12-14";
     const fs::path file = exportFolder / "DAA" / "UA011213.C01";
