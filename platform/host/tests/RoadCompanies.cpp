@@ -87,6 +87,8 @@ std::vector<RoadCompanies::Command> RoadCompanies::Ead() {
     return {
         {"doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
          R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA01"}})"},
+        {"sqlite3", "INSERT INTO DAA_T012 (CPA, Descrizione) VALUES ('B000', 'Birra');"
+                    "INSERT INTO DAA_T015 (Codice, Descrizione) VALUES ('8', 'Sconosciuta')"},
         {"write IE801.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
 <IE801 xmlns="urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE801:V3.01"><Body><EADContainer>
  <ExciseMovementEad><AdministrativeReferenceCode>26ITAAA00000000000009</AdministrativeReferenceCode></ExciseMovementEad>

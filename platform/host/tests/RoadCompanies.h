@@ -20,8 +20,9 @@ public:
     // A supplier S1 whose BEER goes in deposit crates CRATE, the returned crates moved by RESV,
     // the returned goods by RESO.
     static std::vector<Command> Returns();
-    // The administrative unit the e-AD's report of receipt is named after, and an IE801 whose
-    // delivery place lacks its street number (typed with the import), written as IE801.xml.
+    // The administrative unit the e-AD's report of receipt is named after, the excise product
+    // B000 and the destination type 8 loaded into the company's code lists, and an IE801 of them
+    // whose delivery place lacks its street number (typed with the import), written as IE801.xml.
     static std::vector<Command> Ead();
     // The advertising category FR: credit accrues by bands of the value given.
     static Command AdvertisingCategory();

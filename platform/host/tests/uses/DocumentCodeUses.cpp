@@ -15,7 +15,6 @@ namespace declared_uses {
 // Named, not anonymous: the files of the cases are built together.
 namespace document_code_uses {
 
-constexpr const char* kUnitsNs = "ERP.Items.Documents.UnitsOfMeasure";
 constexpr const char* kSalesPeopleNs = "ERP.SalesPeople.Documents.SalesPeople";
 constexpr const char* kAreasNs = "ERP.Sales.Documents.SaleAreas";
 constexpr const char* kPaymentTermsNs = "ERP.Accounting.Documents.PaymentTerms";
@@ -36,10 +35,6 @@ constexpr const char* kPeriodsNs = "Calicore.QVTeleAccise.Documents.Periodi";
 constexpr const char* kCorrectionsNs = "Calicore.QVTeleAccise.Documents.Ravvedimenti";
 constexpr const char* kPurchaseDepositSettingsNs =
     "Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault";
-
-Step Unit(const std::string& code) {
-    return NewRecord(kUnitsNs, R"("ERP_UnitsOfMeasure_UnitOfMeasure": ")" + code + "\"");
-}
 
 // An item of its own counted in `unit`, that a line of any document can take.
 Step ItemIn(const std::string& code, const std::string& unit, const std::string& more = "") {
