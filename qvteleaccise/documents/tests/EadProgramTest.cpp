@@ -232,6 +232,22 @@ TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {
 // The receipt completed through the e-AD's window, then its report of receipt exported.
 // As its window's find mode does, find and --key name an e-AD by its administrative reference
 // code or its invoice number.
+// The codes the customs' message sends are stored as it sent them, whether or not the
+// company's code lists hold them: only what a person types must name a row of a list.
+TEST_F(EadProgramTest, TheMessagesCodesAreStoredAsSentWhereTheListsLackThem) {
+    Company();
+    Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
+    SqlConnection company;
+    company.Open(db.string());
+    company.ExecuteScript(
+        "DELETE FROM DAA_T001; DELETE FROM DAA_T012; DELETE FROM DAA_T015; DELETE FROM DAA_T010");
+    const Result imported = Import(Write("good.xml", Ie801({.prefix = "emcs"})));
+    ASSERT_EQ(imported.exit, 0) << imported.err;
+    EXPECT_EQ(std::get<long long>(Query("SELECT COUNT(*) FROM DAA_Dettaglio")[0][0]), 2);
+    EXPECT_FALSE(Query("SELECT 1 FROM DAA_Dettaglio WHERE CPA = 'B000'").empty());
+    EXPECT_EQ(std::get<long long>(Query("SELECT COUNT(*) FROM DAA_Imballaggi")[0][0]), 3);
+}
+
 TEST_F(EadProgramTest, AnEadIsFoundAndNamedByItsArcOrInvoiceNumber) {
     Company();
     Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");

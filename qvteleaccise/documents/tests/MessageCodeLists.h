@@ -1,7 +1,6 @@
 #pragma once
 // The rows of the customs' code lists that the test messages carry, loaded as a company loads
-// the agency's tables (nothing in the system writes them): an e-AD names only codes its lists
-// hold.
+// the agency's tables (nothing in the system writes them): the e-AD shows their descriptions.
 #include <string>
 
 namespace eadtest {
