@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/DInventoryEntries.h"
@@ -69,6 +70,7 @@ public:
                     columns + ") VALUES (?, ?, ?, ?" + price + ")",
                 values);
         }
+        benchcodes::EnterNamedCodes(m_Company.GetConnection());
     }
 
     erp::DInventoryEntries* OpenEntry() {

@@ -8,6 +8,7 @@
 
 #include "tbgeneric/DbValue.h"
 #include "tboledb/RecordReference.h"
+#include "tboledb/ReferenceSql.h"
 #include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlText.h"
@@ -22,44 +23,46 @@ inline const RecordKind* KindOf(const SqlCatalog& catalog, const RecordReference
     return nullptr;
 }
 
-// One pass over the declared uses read straight from their own rows; a record entered may
-// name another (an item's unit row its unit), so a second pass follows.
+// One pass over the declared uses; a record entered may name another (an item's unit row its
+// unit), so a second pass follows.
 inline void EnterNamedCodesOnce(SqlConnection& db) {
     const SqlCatalog& catalog = db.GetCatalog();
     for (const RecordReference& use : catalog.GetReferences()) {
-        if (use.role != RecordReference::USE || !use.through.empty() || !use.rowsWhere.empty() ||
-            !catalog.Find(use.table))
+        if (use.role != RecordReference::USE || !catalog.Find(use.table) ||
+            (!use.through.empty() && !catalog.Find(use.through)))
             continue;
         const RecordKind* kind = KindOf(catalog, use);
         if (!kind) continue;
-        std::string columns, values, where, differs;
+        std::string columns, values, where, same;
         std::vector<DbValue> params;
         for (size_t i = 0; i < use.columns.size(); ++i) {
-            const std::string named = "u." + QuoteSqlName(use.columns[i]);
+            const std::string named = ReferenceSql::Column(use, use.columns[i]);
             const std::string key = QuoteSqlName(kind->keyColumns[i]);
             columns += (i ? ", " : "") + key;
             values += (i ? ", " : "") + named;
             where += " AND " + named + " IS NOT NULL AND " + named + " <> '' AND " + named + " <> 0";
-            differs += (i ? " AND " : "") + std::string("k.") + key + " = " + named;
-        }
-        if (!use.typeColumn.empty()) {
-            where += " AND u." + QuoteSqlName(use.typeColumn) + (use.otherTypes ? " <> ?" : " = ?");
-            params.push_back(use.type);
+            same += " AND k." + key + " = " + named;
         }
         if (!kind->typeColumn.empty()) {
             columns += ", " + QuoteSqlName(kind->typeColumn);
             values += ", ?";
-            differs += " AND k." + QuoteSqlName(kind->typeColumn) + " = ?";
+            params.push_back(kind->type);
         }
-        std::vector<DbValue> all;
-        if (!kind->typeColumn.empty()) all.push_back(kind->type);
-        all.insert(all.end(), params.begin(), params.end());
-        if (!kind->typeColumn.empty()) all.push_back(kind->type);
+        if (!use.typeColumn.empty()) {
+            where += " AND " + ReferenceSql::Column(use, use.typeColumn) +
+                     (use.otherTypes ? " <> ?" : " = ?");
+            params.push_back(use.type);
+        }
+        if (!use.rowsWhere.empty()) where += " AND " + ReferenceSql::Condition(use);
+        if (!kind->typeColumn.empty()) {
+            same += " AND k." + QuoteSqlName(kind->typeColumn) + " = ?";
+            params.push_back(kind->type);
+        }
         db.Execute("INSERT OR IGNORE INTO " + QuoteSqlName(kind->table) + " (" + columns +
-                       ") SELECT DISTINCT " + values + " FROM " + QuoteSqlName(use.table) +
-                       " u WHERE 1" + where + " AND NOT EXISTS (SELECT 1 FROM " +
-                       QuoteSqlName(kind->table) + " k WHERE " + differs + ")",
-                   all);
+                       ") SELECT DISTINCT " + values + " FROM " + ReferenceSql::Rows(use) +
+                       " WHERE 1" + where + " AND NOT EXISTS (SELECT 1 FROM " +
+                       QuoteSqlName(kind->table) + " k WHERE 1" + same + ")",
+                   params);
     }
 }
 
