@@ -147,8 +147,8 @@ public:
                 lastDate = date;
                 lastCost = unit;
             }
-            double q = sqlite3_column_double(s, 0);
-            if (std::fabs(q) < 1e-6) q = 1;
+            // A line without quantity was charged nothing and adds nothing.
+            const double q = sqlite3_column_double(s, 0);
             value += erp::CCurrencyManager::RoundOff(unit * q);
             qty += q;
             ++bills;
