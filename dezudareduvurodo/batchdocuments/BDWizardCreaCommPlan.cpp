@@ -39,6 +39,7 @@
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlTable.h"
+#include "tboledb/SqlText.h"
 
 namespace tradebatches {
 
@@ -209,10 +210,15 @@ bool BDWizardCreaCommPlan::LoadItemsList() {
     // The plans shown and the lines kept as read come from one snapshot of the company.
     const SqlReadSnapshot reads(GetTBContext()->GetConnection());
     const TItemDiscountLines& rec = *m_Lines[kind];
+    // Only the supplied items' lines: the list shows no other, and they are found by item.
+    const erp::TItemSuppliers pair;
     m_LinesRead.Read(*GetTBContext()->GetConnection(), rec.GetTableName(),
                      {{rec.GetColumnName(&rec.Supplier), Supplier.GetDbValue()},
                       {rec.GetColumnName(&rec.FiscalYear), DataInt(year).GetDbValue()}},
-                     rec.GetColumnName(&rec.Item));
+                     rec.GetColumnName(&rec.Item),
+                     {pair.GetTableName(),
+                      pair.GetColumnName(&pair.Item),
+                      {{pair.GetColumnName(&pair.Supplier), Supplier.GetDbValue()}}});
     const std::set<std::string> supplied = QueryItemsSupp(Supplier);
     const auto current = LoadDiscounts(kind, Supplier, year, true);
     const auto previous = LoadDiscounts(kind, Supplier, year - 1, CopyDiscount);
@@ -270,11 +276,21 @@ std::map<std::string, BDWizardCreaCommPlan::ItemPlan> BDWizardCreaCommPlan::Load
                                                            &rec.DiscountValue, &rec.Description,
                                                            &rec.Startingdate, &rec.Endingdate})
         table.Select(*column);
+    // Only the supplier's items, which the list shows: found through the lines' index on the
+    // item, where a filter on the supplier and year alone reads every supplier's lines.
+    const erp::TItemSuppliers pair;
+    table.SetFilter(cwsprintf("%s IN (SELECT %s FROM %s WHERE %s = ?)",
+                              table.GetColumnName(rec.Item).c_str(),
+                              QuoteSqlName(pair.GetColumnName(&pair.Item)).c_str(),
+                              QuoteSqlName(pair.GetTableName()).c_str(),
+                              QuoteSqlName(pair.GetColumnName(&pair.Supplier)).c_str()));
+    table.AddParam("P1", rec.Supplier);
     table.AddFilterParam(rec.Supplier, "P2");
     table.AddFilterParam(rec.IsDisabled, "P4");
     table.AddFilterParam(rec.FiscalYear, "P5");
     table.AddSortColumn(rec.Item);
     table.AddSortColumn(rec.Line);
+    table.SetParamValue("P1", supplier);
     table.SetParamValue("P2", supplier);
     table.SetParamValue("P4", DataBool(false));
     table.SetParamValue("P5", DataInt(year));
@@ -461,7 +477,8 @@ bool BDWizardCreaCommPlan::EseguiDezudAreduvurodo() {
         return false;
     }
     for (int i = 0; i < m_pEditor->GetSize(); ++i)
-        if (const std::string refused = tradeparts::PlanLineRules::Check(*m_pEditor->GetDetail(i), FiscalYear);
+        if (const std::string refused =
+                tradeparts::PlanLineRules::Check(*m_pEditor->GetDetail(i), FiscalYear);
             !refused.empty()) {
             Refuse(cwsprintf("Riga %d: ", i + 1) + refused, CDiagnostic::TYPE_ERROR);
             return false;

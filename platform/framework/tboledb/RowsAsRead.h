@@ -17,22 +17,34 @@ class RowsAsRead {
 public:
     using Filter = std::vector<std::pair<std::string, DbValue>>;
 
+    // Where the groups a batch may write back are listed: the values of `column` in the rows
+    // of `table` that `filter` selects.
+    struct Groups {
+        std::string table;
+        std::string column;
+        Filter filter;
+    };
+
     // Reads the rows of `table` whose columns hold the values of `filter`, grouped by the value
-    // of `groupColumn` (text without regard to case, as the codes compare). What was kept
-    // before is dropped.
+    // of `groupColumn` (text without regard to case, as the codes compare), of the groups that
+    // `groups` lists (all, when it names no table). What was kept before is dropped.
     void Read(SqlConnection& connection, const std::string& table, const Filter& filter,
-              const std::string& groupColumn);
+              const std::string& groupColumn, const Groups& groups = {});
     // Whether the rows of the group `group` are stored as they were read (none read: none
     // stored now).
     bool IsStoredAsRead(SqlConnection& connection, const DbValue& group) const;
 
 private:
-    using Rows = std::vector<std::vector<DbValue>>;
+    // The text of a query of the rows the filter and `extra` select: the digest of each
+    // group's rows (the row's id and every column), `select` before it.
+    std::string DigestSql(SqlConnection& connection, const std::string& select,
+                          const std::string& extra) const;
     static std::string GroupKey(const DbValue& value);
-    Rows Select(SqlConnection& connection, const Filter& filter) const;
 
     std::string m_Table;
     Filter m_Filter;
     std::string m_GroupColumn;
-    std::map<std::string, Rows> m_Groups;
+    // Each group's digest of its rows, by the group's value in capitals: rows are not copied,
+    // since a batch may read tens of thousands of them to show a list.
+    std::map<std::string, DbValue> m_Groups;
 };

@@ -10,6 +10,7 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/CommitRules.h"
+#include "tboledb/RowsDigest.h"
 #include "tboledb/RuledColumns.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
@@ -18,11 +19,12 @@
 
 // The system's SQLite is built with its pre-update hook; its header declares the hook only
 // where the build asks for it.
-extern "C" void* sqlite3_preupdate_hook(
-    sqlite3* db,
-    void (*xPreUpdate)(void* pCtx, sqlite3* db, int op, char const* zDb, char const* zName,
-                       sqlite3_int64 iKey1, sqlite3_int64 iKey2),
-    void*);
+extern "C" void* sqlite3_preupdate_hook(sqlite3* db,
+                                        void (*xPreUpdate)(void* pCtx, sqlite3* db, int op,
+                                                           char const* zDb, char const* zName,
+                                                           sqlite3_int64 iKey1,
+                                                           sqlite3_int64 iKey2),
+                                        void*);
 
 namespace {
 SqlConnection* g_pDefaultConnection = nullptr;
@@ -96,6 +98,11 @@ void SqlConnection::Open(const std::string& path, bool create) {
         this);
     m_nToldChanges = 0;
     m_nLastUntold = 0;
+    if (const int digest = RowsDigest::Register(m_pDb); digest != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(m_pDb);
+        Close();
+        throw SqlException("cannot open database " + path + ": " + message, digest);
+    }
     SetBusyTimeout(kDefaultBusyTimeoutMs);
     // Switching a new file to WAL takes its lock without the busy handler: processes that open
     // the same new company at once wait for each other here, as they do at BEGIN IMMEDIATE.
