@@ -17,6 +17,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "RawDb.h"
 #include "dezudareduvurodo/components/TradeParts.h"
 #include "erp/core/CompanyFiscalCalendar.h"
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
         SqlTransaction seed(db);
         int docId = 0;
         for (const Year& year : kYears) SeedYear(db, year, docId);
+        benchcodes::EnterNamedCodes(db);
         seed.Commit();
     }
     erp::CompanyFiscalCalendar::Load(&db);

@@ -269,9 +269,10 @@ TEST(TableChangeCounterTest, GrowsWithItsTablesRowsAnUntoldChangeAndARollbackOnl
     grown(false, false) /* no row changed */;
     db.Execute("INSERT INTO B (V) VALUES (1)");
     grown(false, true);
-    // A table emptied at once is not told row by row: every table may have changed.
+    // A table emptied is told row by row (the connection's pre-update hook keeps SQLite from
+    // emptying it at once), so no other table seems changed.
     db.Execute("DELETE FROM A");
-    grown(true, true);
+    grown(true, false);
     // Emptied again, then as many rows told of a statement that aborts: still seen.
     db.ExecuteScript(
         "INSERT INTO A (V) VALUES (1), (2); CREATE TABLE U (V INTEGER UNIQUE); "
