@@ -83,6 +83,10 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
         std::set<std::string>& columns = read[Lower(rule.table.c_str())];
         for (const std::string& column : rule.columns) AddOwn(columns, column);
     }
+    // Every table a rule reads has its entry, stored yet or not: one created later in the
+    // transaction still has its rows checked.
+    for (const auto& [table, columns] : read)
+        m_Tables[table].everyChange = everyChange.count(table) > 0;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db,
                            "SELECT m.name, p.cid, p.name FROM sqlite_schema m, "
@@ -95,24 +99,27 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
         const auto rules = read.find(table);
         if (rules == read.end()) continue;
         Table& entry = m_Tables[table];
-        entry.everyChange = everyChange.count(table) > 0;
         const std::string column =
             Lower(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)));
-        if (rules->second.count(column))
-            entry.columns.push_back(sqlite3_column_int(statement, 1));
+        if (rules->second.count(column)) entry.columns.push_back(sqlite3_column_int(statement, 1));
     }
     sqlite3_finalize(statement);
 }
 
-bool RuledColumns::Changes(sqlite3* db, const char* table) {
-    if (!table) return false;
+const RuledColumns::Table& RuledColumns::Find(const char* table) {
+    if (!table) return m_None;
     if (!m_pLast || m_LastName != table) {
         m_LastName = table;
         const auto found = m_Tables.find(Lower(table));
         m_pLast = found == m_Tables.end() ? &m_None : &found->second;
     }
-    if (m_pLast->everyChange) return true;
-    for (const int column : m_pLast->columns)
+    return *m_pLast;
+}
+
+bool RuledColumns::Changes(sqlite3* db, const char* table) {
+    const Table& ruled = Find(table);
+    if (ruled.everyChange) return true;
+    for (const int column : ruled.columns)
         if (Differs(db, column)) return true;
     return false;
 }

@@ -18,6 +18,11 @@ public:
     // since the last time. Runs outside any statement (as a transaction begins).
     void Refresh(sqlite3* db, const SqlCatalog& catalog);
 
+    // Whether no rule reads any table's rows.
+    bool IsEmpty() const { return m_Tables.empty(); }
+    // Whether any rule reads the rows of `table`: a row written to a table that none reads
+    // needs no check at the commit.
+    bool Reads(const char* table) { return &Find(table) != &m_None; }
     // Within SQLite's pre-update hook of an update of `table`: whether a column a rule reads
     // changes (a table no rule reads never does).
     bool Changes(sqlite3* db, const char* table);
@@ -29,6 +34,7 @@ private:
     };
 
     void Build(sqlite3* db, const SqlCatalog& catalog);
+    const Table& Find(const char* table);
     static bool Differs(sqlite3* db, int column);
 
     // By table name in lower case.

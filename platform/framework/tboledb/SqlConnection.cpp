@@ -77,14 +77,6 @@ void SqlConnection::Open(const std::string& path, bool create) {
             static_cast<SqlConnection*>(self)->NoteTableChange(table);
         },
         this);
-    sqlite3_preupdate_hook(
-        m_pDb,
-        [](void* self, sqlite3*, int op, const char* database, const char* table,
-           sqlite3_int64 oldRowId, sqlite3_int64 newRowId) {
-            static_cast<SqlConnection*>(self)->BeforeRowWrite(op, database, table, oldRowId,
-                                                              newRowId);
-        },
-        this);
     // Checked as each statement starts, which notes the gap the one before left: two
     // statements' gaps (a table emptied at once, rows told of a statement that then aborted)
     // could otherwise cancel out between two reads. Unlike a check as each statement ends, it
@@ -167,6 +159,24 @@ void SqlConnection::KeepWrittenRows() {
     if (!m_pDb) throw SqlException("the database connection is not open");
     m_pWrittenRows.reset();
     m_pWrittenRows = std::make_unique<SqlWrittenRows>(m_pDb);
+    WatchRowWrites();
+}
+
+// SQLite prepares each row's values for the pre-update hook while one is set: left unset while
+// no one reads them, a company without commit rules writes its rows at the cost it always had.
+void SqlConnection::WatchRowWrites() {
+    if (!m_pWrittenRows && m_RuledColumns.IsEmpty()) {
+        sqlite3_preupdate_hook(m_pDb, nullptr, nullptr);
+        return;
+    }
+    sqlite3_preupdate_hook(
+        m_pDb,
+        [](void* self, sqlite3*, int op, const char* database, const char* table,
+           sqlite3_int64 oldRowId, sqlite3_int64 newRowId) {
+            static_cast<SqlConnection*>(self)->BeforeRowWrite(op, database, table, oldRowId,
+                                                              newRowId);
+        },
+        this);
 }
 
 void SqlConnection::SetBusyTimeout(int milliseconds) {
@@ -315,9 +325,9 @@ void SqlConnection::BeforeRowWrite(int op, const char* database, const char* tab
     // The connection's temporary tables are its own.
     if (!table || !database || std::string_view(database) != "main") return;
     if (m_pWrittenRows) m_pWrittenRows->OnWrite(op, table, oldRowId, newRowId);
-    // A deleted row names nothing; a row updated keeps what it named unless a column the
-    // commit rules read changes.
-    if (op == SQLITE_DELETE || m_Levels.empty()) return;
+    // A deleted row names nothing, nor does a row of a table no commit rule reads; a row
+    // updated keeps what it named unless a column the commit rules read changes.
+    if (op == SQLITE_DELETE || m_Levels.empty() || !m_RuledColumns.Reads(table)) return;
     if (op == SQLITE_UPDATE && oldRowId == newRowId && !m_RuledColumns.Changes(m_pDb, table))
         return;
     NoteTransactionWrite(table, newRowId);
@@ -398,6 +408,7 @@ bool SqlConnection::BeginTransaction() {
             ExecuteScript("BEGIN IMMEDIATE");
             ForgetTransactionWrites();
             m_RuledColumns.Refresh(m_pDb, m_Catalog);
+            WatchRowWrites();
         } else {
             ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
         }

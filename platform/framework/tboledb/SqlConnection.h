@@ -193,6 +193,9 @@ private:
                         long long newRowId);
     void NoteTransactionWrite(const char* table, long long rowId);
     void ForgetTransactionWrites();
+    // Sets SQLite's pre-update hook while the written rows are kept or a commit rule reads a
+    // table, and takes it away otherwise.
+    void WatchRowWrites();
     long long m_nToldChanges = 0;
     long long m_nRollbacks = 0;
     // Changes SQLite counts but does not tell the table of (a table emptied at once).

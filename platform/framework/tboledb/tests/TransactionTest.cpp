@@ -269,10 +269,9 @@ TEST(TableChangeCounterTest, GrowsWithItsTablesRowsAnUntoldChangeAndARollbackOnl
     grown(false, false) /* no row changed */;
     db.Execute("INSERT INTO B (V) VALUES (1)");
     grown(false, true);
-    // A table emptied is told row by row (the connection's pre-update hook keeps SQLite from
-    // emptying it at once), so no other table seems changed.
+    // A table emptied at once is not told row by row: every table may have changed.
     db.Execute("DELETE FROM A");
-    grown(true, false);
+    grown(true, true);
     // Emptied again, then as many rows told of a statement that aborts: still seen.
     db.ExecuteScript(
         "INSERT INTO A (V) VALUES (1), (2); CREATE TABLE U (V INTEGER UNIQUE); "
