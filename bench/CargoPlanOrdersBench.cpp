@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "RawDb.h"
 #include "erp/core/HostEnums.h"
 #include "roviradavorov/batchdocuments/BDWizardCargoPlan.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
     {
         SqlTransaction seed(company.GetConnection());
         Seed(company.GetConnection());
+        benchcodes::EnterNamedCodes(company.GetConnection());
         seed.Commit();
     }
     AfxSetApplicationDate(DataDate(10, 3, 2026));  // a Tuesday

@@ -2,9 +2,11 @@
 // generated year of excise lines (the numbering written back included), against one
 // hand-written SQL pass computing the same figures over the same rows (the C records per
 // register with their litres, the E sums by tribute and date), side by side in one run at
-// 10,000 and 50,000 lines. The two sides alternate round by round; it prints the median of
-// the rounds' ratios and fails when the export costs more than three times the SQL, or when
-// its time per line at 50,000 lines passes 1.5 times that at 10,000.
+// 10,000 and 50,000 lines. The two sides alternate round by round, eleven rounds: a year of
+// 10,000 lines exports in a tenth of a second, which a burst of the machine's load can double
+// in a few of them. It prints the median of the rounds' ratios and fails when the export costs
+// more than three times the SQL, or when its time per line at 50,000 lines passes 1.5 times
+// that at 10,000.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -34,7 +36,7 @@ using namespace benchraw;
 constexpr double kLimit = 3.0;
 constexpr double kGrowthLimit = 1.5;
 constexpr int kLinesPerDocument = 10;
-constexpr int kRounds = 5;
+constexpr int kRounds = 11;
 constexpr const char* kNamespace = "Calicore.QVTeleAccise.BatchDocuments.ExportDogana";
 
 // A company holding one year of excise lines: two registers (a charge and a discharge

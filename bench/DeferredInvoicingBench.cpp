@@ -16,6 +16,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "RawDb.h"
 #include "erp/sales/BDDeferredInvoicing.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -55,6 +56,7 @@ public:
         Masters(db);
         Notes(db, notes);
         db.Exec("COMMIT");
+        benchcodes::EnterNamedCodes(m_Company.GetConnection());
     }
     ModulesCompany& Get() { return m_Company; }
 

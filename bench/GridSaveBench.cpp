@@ -12,6 +12,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
@@ -64,6 +65,7 @@ public:
         customer.CustSupp = "C1";
         customer.CompanyName = "Bar Centrale";
         Insert(customer);
+        benchcodes::EnterNamedCodes(m_Company.GetConnection());
         // The company's creation is no part of the saves: what it left in the write-ahead
         // log goes to the database now, not in the checkpoint of a timed save.
         m_Company.GetConnection().ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE);");

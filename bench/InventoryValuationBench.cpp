@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "erp/core/HostEnums.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/DInventoryEntries.h"
@@ -69,6 +70,12 @@ public:
                     columns + ") VALUES (?, ?, ?, ?" + price + ")",
                 values);
         }
+        // The supplier each timed entry receives the goods from, and the storage they go to.
+        m_Company.GetConnection().Execute(
+            "INSERT INTO ERP_CustSupp (CustSuppType, CustSupp) VALUES (?, 'S1')",
+            {static_cast<long long>(erp::enums::CustSuppSupplier)});
+        m_Company.GetConnection().Execute("INSERT INTO ERP_Storages (Storage) VALUES ('MAG')");
+        benchcodes::EnterNamedCodes(m_Company.GetConnection());
     }
 
     erp::DInventoryEntries* OpenEntry() {

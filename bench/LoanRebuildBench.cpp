@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "RawDb.h"
 #include "rizezudu/batchdocuments/BDRicostruzioneRizezudu.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -80,6 +81,7 @@ public:
             sqlite3_reset(branch.get());
         }
         db.Exec("COMMIT");
+        benchcodes::EnterNamedCodes(m_Company.GetConnection());
     }
     ModulesCompany& Get() { return m_Company; }
     int GetEntries() const { return m_nEntries; }

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "RawDb.h"
 #include "erp/core/HostEnums.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -255,6 +256,7 @@ int main(int argc, char** argv) {
     {
         SqlTransaction seed(company.GetConnection());
         Seed(company.GetConnection());
+        benchcodes::EnterNamedCodes(company.GetConnection());
         seed.Commit();
     }
     AfxSetApplicationDate(DataDate(31, 12, 2026));

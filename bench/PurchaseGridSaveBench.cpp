@@ -13,6 +13,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -77,6 +78,7 @@ public:
         supplier.CustSupp = "S1";
         supplier.CompanyName = "Birrificio";
         Insert(supplier);
+        benchcodes::EnterNamedCodes(m_Company.GetConnection());
     }
 
     erp::DPurchaseDoc* Open(const Saved& saved) {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "RawDb.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/PurchasesControlIds.h"
@@ -91,6 +92,7 @@ public:
                              "'1799-12-31 00:00:00', 0)");
         }
         db.Exec("COMMIT");
+        benchcodes::EnterNamedCodes(m_Company.GetConnection());
     }
     ModulesCompany& Get() { return m_Company; }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "AlternatingPair.h"
+#include "NamedCodes.h"
 #include "RawDb.h"
 #include "dezudareduvurodo/components/TradeParts.h"
 #include "erp/core/CompanyFiscalCalendar.h"
@@ -146,8 +147,8 @@ public:
                 lastDate = date;
                 lastCost = unit;
             }
-            double q = sqlite3_column_double(s, 0);
-            if (std::fabs(q) < 1e-6) q = 1;
+            // A line without quantity was charged nothing and adds nothing.
+            const double q = sqlite3_column_double(s, 0);
             value += erp::CCurrencyManager::RoundOff(unit * q);
             qty += q;
             ++bills;
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
         SqlTransaction seed(db);
         int docId = 0;
         for (const Year& year : kYears) SeedYear(db, year, docId);
+        benchcodes::EnterNamedCodes(db);
         seed.Commit();
     }
     erp::CompanyFiscalCalendar::Load(&db);

@@ -35,8 +35,11 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTransactionScope.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/DBTObject.h"
 #include "tboledb/SqlConnection.h"
+#include "tboledb/SqlReadSnapshot.h"
 #include "tboledb/SqlTable.h"
+#include "tboledb/SqlText.h"
 
 namespace tradebatches {
 
@@ -204,6 +207,18 @@ bool BDWizardCreaCommPlan::LoadItemsList() {
     m_PreviousLines.clear();
     const Kind kind = GetKind();
     const int year = FiscalYear;
+    // The plans shown and the lines kept as read come from one snapshot of the company.
+    const SqlReadSnapshot reads(GetTBContext()->GetConnection());
+    const TItemDiscountLines& rec = *m_Lines[kind];
+    // Only the supplied items' lines: the list shows no other, and they are found by item.
+    const erp::TItemSuppliers pair;
+    m_LinesRead.Read(*GetTBContext()->GetConnection(), rec.GetTableName(),
+                     {{rec.GetColumnName(&rec.Supplier), Supplier.GetDbValue()},
+                      {rec.GetColumnName(&rec.FiscalYear), DataInt(year).GetDbValue()}},
+                     rec.GetColumnName(&rec.Item),
+                     {pair.GetTableName(),
+                      pair.GetColumnName(&pair.Item),
+                      {{pair.GetColumnName(&pair.Supplier), Supplier.GetDbValue()}}});
     const std::set<std::string> supplied = QueryItemsSupp(Supplier);
     const auto current = LoadDiscounts(kind, Supplier, year, true);
     const auto previous = LoadDiscounts(kind, Supplier, year - 1, CopyDiscount);
@@ -261,11 +276,21 @@ std::map<std::string, BDWizardCreaCommPlan::ItemPlan> BDWizardCreaCommPlan::Load
                                                            &rec.DiscountValue, &rec.Description,
                                                            &rec.Startingdate, &rec.Endingdate})
         table.Select(*column);
+    // Only the supplier's items, which the list shows: found through the lines' index on the
+    // item, where a filter on the supplier and year alone reads every supplier's lines.
+    const erp::TItemSuppliers pair;
+    table.SetFilter(cwsprintf("%s IN (SELECT %s FROM %s WHERE %s = ?)",
+                              table.GetColumnName(rec.Item).c_str(),
+                              QuoteSqlName(pair.GetColumnName(&pair.Item)).c_str(),
+                              QuoteSqlName(pair.GetTableName()).c_str(),
+                              QuoteSqlName(pair.GetColumnName(&pair.Supplier)).c_str()));
+    table.AddParam("P1", rec.Supplier);
     table.AddFilterParam(rec.Supplier, "P2");
     table.AddFilterParam(rec.IsDisabled, "P4");
     table.AddFilterParam(rec.FiscalYear, "P5");
     table.AddSortColumn(rec.Item);
     table.AddSortColumn(rec.Line);
+    table.SetParamValue("P1", supplier);
     table.SetParamValue("P2", supplier);
     table.SetParamValue("P4", DataBool(false));
     table.SetParamValue("P5", DataInt(year));
@@ -452,7 +477,8 @@ bool BDWizardCreaCommPlan::EseguiDezudAreduvurodo() {
         return false;
     }
     for (int i = 0; i < m_pEditor->GetSize(); ++i)
-        if (const std::string refused = tradeparts::PlanLineRules::Check(*m_pEditor->GetDetail(i), FiscalYear);
+        if (const std::string refused =
+                tradeparts::PlanLineRules::Check(*m_pEditor->GetDetail(i), FiscalYear);
             !refused.empty()) {
             Refuse(cwsprintf("Riga %d: ", i + 1) + refused, CDiagnostic::TYPE_ERROR);
             return false;
@@ -503,9 +529,21 @@ bool BDWizardCreaCommPlan::ModifyDiscountLines() {
     }
     try {
         const Kind kind = GetKind();
+        SqlConnection& connection = *GetTBContext()->GetConnection();
         for (int i = 0; i < m_pItemsList->GetSize(); ++i) {
             const TCommPlanDetail& row = *m_pItemsList->GetDetail(i);
-            if (row.Sel) AddNewDiscount(kind, row.Item, Supplier, FiscalYear);
+            if (!row.Sel) continue;
+            // Under the write lock: lines another user wrote since the list was read are kept.
+            if (!m_LinesRead.IsStoredAsRead(connection, row.Item.GetDbValue())) {
+                GetMessages()->Add(
+                    cwsprintf(_TB("Piano commerciale non scritto: le righe dell'articolo %s sono "
+                                  "cambiate nel frattempo (%s).")
+                                  .c_str(),
+                              row.Item.GetString().c_str(), DBTObject::kChangedByAnotherUser),
+                    CDiagnostic::TYPE_ERROR);
+                return false;
+            }
+            AddNewDiscount(kind, row.Item, Supplier, FiscalYear);
         }
     } catch (const std::exception& e) {
         GetMessages()->Add(_TB("Piano commerciale non scritto: ") + e.what(),

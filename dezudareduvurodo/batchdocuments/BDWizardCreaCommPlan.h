@@ -18,6 +18,7 @@
 #include "tbgeneric/DataInt.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
+#include "tboledb/RowsAsRead.h"
 
 class SqlTable;
 struct CRuntimeClass;
@@ -123,6 +124,9 @@ private:
     int m_nReferenceRow = -1;
     DiscountsArray m_CurrentLines;
     DiscountsArray m_PreviousLines;
+    // Every line of the kind, supplier and year as the item list showed them, by item: the
+    // finish rewrites an item's lines only while no other user changed them since.
+    RowsAsRead m_LinesRead;
     bool m_bSelection = true;
     bool m_bDone = false;
 };

@@ -68,6 +68,17 @@ struct Customer {
     const char* city;
     const char* branch;  // empty for none
 };
+// The units the demo's items are counted in, entered before the items that name them.
+struct Unit {
+    const char* code;
+    const char* description;
+};
+constexpr Unit kUnits[] = {{"NR", "Number"},
+                           {"BT", "Bottle"},
+                           {"CS", "Case"},
+                           {"CS6", "Case of 6"}};
+constexpr const char* kUnitsOfMeasure = "ERP.Items.Documents.UnitsOfMeasure";
+
 constexpr Customer kCustomersData[] = {{"BAR01", "Bar Centrale", "Verona", "Piazza Bra"},
                                        {"ENO02", "Enoteca del Borgo", "Soave", ""}};
 
@@ -96,6 +107,7 @@ Json DemoCompany::Enter(const std::string& documentNamespace, const Json& descri
 void DemoCompany::Seed() {
     const CatalogRows rows(m_Company.GetConnection());
     SeedRecords(rows);
+    SeedUnits(rows);
     SeedContainers(rows);
     SeedBeverages(rows);
     SeedParameters(rows);
@@ -159,6 +171,18 @@ void DemoCompany::SeedRecords(const CatalogRows& rows) {
                                          {"Storage", std::string(r.storage)},
                                          {"StoragePhase1", std::string(r.storage)}},
                                         1);
+        });
+}
+
+void DemoCompany::SeedUnits(const CatalogRows& rows) {
+    for (const Unit& u : kUnits)
+        Seeded(std::string("unit of measure ") + u.code, [&] {
+            if (rows.Exists("TUnitsOfMeasure", {{"UnitOfMeasure", std::string(u.code)}}))
+                return false;
+            Enter(kUnitsOfMeasure, {{"header",
+                                     {{"ERP_UnitsOfMeasure_UnitOfMeasure", u.code},
+                                      {"ERP_UnitsOfMeasure_Description", u.description}}}});
+            return true;
         });
 }
 

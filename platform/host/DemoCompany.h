@@ -1,10 +1,10 @@
 #pragma once
-// The small company of "calicore demo": a fiscal year, storages, inventory reasons, container
-// items with their container data, beverage items whose cases stand for a container, two
-// customers; the module parameters post the empties of sales documents. Master data are seeded only
-// where missing, so a company can be seeded again; items and customers are entered through their
-// documents as a user would, the rest through the catalog's record classes. Each step prints a
-// line.
+// The small company of "calicore demo": a fiscal year, storages, inventory reasons, units of
+// measure, container items with their container data, beverage items whose cases stand for a
+// container, two customers; the module parameters post the empties of sales documents. Master
+// data are seeded only where missing, so a company can be seeded again; units, items and
+// customers are entered through their documents as a user would, the rest through the catalog's
+// record classes. Each step prints a line.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -36,6 +36,7 @@ public:
 
 private:
     void SeedRecords(const CatalogRows& rows);
+    void SeedUnits(const CatalogRows& rows);
     void SeedParameters(const CatalogRows& rows);
     void SeedContainers(const CatalogRows& rows);
     void SeedBeverages(const CatalogRows& rows);

@@ -5,7 +5,9 @@
 //   "commit:N"  killed just before its N-th commit of an outermost transaction;
 //   "commitfail:N"  not killed: its N-th commit fails (a full disk), and is rolled back;
 //   "write"     the SQL function calicore_test_kill() kills it, so that a trigger the test puts
-//               on a table kills it at that write.
+//               on a table kills it at that write;
+//   "hold:N:FILE"  not killed: before its N-th outermost transaction begins it creates FILE and
+//               waits until the test removes it (another process writes meanwhile).
 class SqlConnection;
 
 class TestKillPoints {

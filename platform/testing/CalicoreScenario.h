@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ protected:
         const std::filesystem::path file = folder / "doc.json";
         std::ofstream(file) << json;
         return Calicore("doc " + ns + " --db " + Db() + " --json '" + file.string() + "'");
+    }
+    // Codes of the company's tables entered through their documents, as a new company's user
+    // enters them before the records that name them: units of measure, ledger accounts.
+    void Units(std::initializer_list<const char*> codes) const {
+        for (const char* code : codes) {
+            const CalicoreRun run =
+                Doc("ERP.Items.Documents.UnitsOfMeasure",
+                    std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") + code +
+                        R"("}})");
+            ASSERT_EQ(run.exitCode, 0) << code << "\n" << run.output;
+        }
+    }
+    void Accounts(std::initializer_list<const char*> codes) const {
+        for (const char* code : codes) {
+            const CalicoreRun run =
+                Doc("ERP.Accounting.Documents.ChartOfAccounts",
+                    std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + code +
+                        R"("}})");
+            ASSERT_EQ(run.exitCode, 0) << code << "\n" << run.output;
+        }
     }
     std::vector<std::vector<DbValue>> Query(const std::string& sql) const {
         SqlConnection company;

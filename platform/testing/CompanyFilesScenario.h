@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tboledb/SqlConnection.h"
 #include "testing/CalicoreScenario.h"
 
 class CompanyFilesScenario : public CalicoreScenario {
 public:
     // A command of calicore (without --db) and its JSON description, if any; "{folder}" in
-    // either stands for the test's folder. "write NAME" writes the description to NAME there.
+    // either stands for the test's folder. "write NAME" writes the description to NAME there;
+    // "sqlite3" runs the description's SQL on the company, as a user loads the code lists no
+    // document enters (the customs' lists) while no command runs.
     struct Command {
         std::string args;
         std::string json;
@@ -43,6 +46,12 @@ protected:
         for (const Command& command : commands) {
             if (command.args.rfind("write ", 0) == 0) {
                 std::ofstream(folder / command.args.substr(6)) << command.json;
+                continue;
+            }
+            if (command.args == "sqlite3") {
+                SqlConnection company;
+                company.Open(db.string(), false);
+                company.ExecuteScript(command.json);
                 continue;
             }
             const ProgramRun run = On(db, command);

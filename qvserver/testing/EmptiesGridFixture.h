@@ -14,6 +14,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
@@ -26,13 +27,27 @@
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlException.h"
 #include "testing/ModulesCompany.h"
 #include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 
 namespace emptiestest {
 
+// The unit of measure `code`, stored once however many items and unit rows name it: a save
+// naming a unit no row holds is refused at its commit.
+inline void UnitOfMeasure(const char* code) {
+    erp::TUnitsOfMeasure unit;
+    unit.UnitOfMeasure = code;
+    try {
+        InsertRecord(unit);
+    } catch (const SqlException&) {
+        // Stored already by an earlier item or unit row.
+    }
+}
+
 inline void Item(const char* code, const char* uom, double basePrice) {
+    UnitOfMeasure(uom);
     erp::TItem item;
     item.Item = code;
     item.Description = std::string("Item ") + code;
@@ -90,6 +105,7 @@ inline void Bill(const char* code, const std::vector<BillLine>& lines) {
 
 // One `uom` of the item is 24 base units and stands for one `container`.
 inline void Unit(const char* item, const char* uom, const char* container, double packsQty = 0) {
+    UnitOfMeasure(uom);
     erp::TItemsComparableUoM unit;
     unit.Item = item;
     unit.ComparableUoM = uom;

@@ -184,55 +184,61 @@ ReferencesDecl References() {
              "excise parameters"},
             {erp::kinds::kUnitOfMeasure, "QV_TeleAcciseDefault", {"HydrateUM"}, "excise parameters"},
         }};
-    // The customs' code tables, each keyed by its code, and the e-AD columns that take a code of
-    // one of them.
+    // The customs' code tables, each keyed by its code (the excise products' by their product
+    // code, "CPA"), and the e-AD columns that take a code of one of them. A column the IE801
+    // import fills keeps the code the customs' message sent, whether or not the company's list
+    // holds it: only the codes a person types (the receipt, the wine data, the reasons) are
+    // uses of the list's records.
     const struct {
         const char* table;
         const char* namingTable;
         const char* column;
+        bool fromMessage;
     } customsCodes[] = {
-        {"DAA_T001", "DAA_Certificati", "LinguaDescrizione"},
-        {"DAA_T001", "DAA_Certificati", "LinguaRiferimento"},
-        {"DAA_T001", "DAA_Destinazione", "LinguaDestinatario"},
-        {"DAA_T001", "DAA_Destinazione", "LinguaDestinazione"},
-        {"DAA_T001", "DAA_Dettaglio", "LinguaCommerciale"},
-        {"DAA_T001", "DAA_Dettaglio", "LinguaContrassegno"},
-        {"DAA_T001", "DAA_Dettaglio", "LinguaDenominazione"},
-        {"DAA_T001", "DAA_Dettaglio", "LinguaMarchio"},
-        {"DAA_T001", "DAA_Garanzie", "LinguaGarante1"},
-        {"DAA_T001", "DAA_Garanzie", "LinguaGarante2"},
-        {"DAA_T001", "DAA_Imballaggi", "LinguaInfoSigilli"},
-        {"DAA_T001", "DAA_MotiviInsoddisfazione", "LinguaAggiuntive"},
-        {"DAA_T001", "DAA_NotaRicevimento", "LinguaAggiuntive"},
-        {"DAA_T001", "DAA_Spedizione", "LinguaSpeditore"},
-        {"DAA_T001", "DAA_Spedizione", "LinguaSpedizione"},
-        {"DAA_T001", "DAA_Trasporto", "LinguaAzienda"},
-        {"DAA_T001", "DAA_Trasporto", "LinguaTrasportatore"},
-        {"DAA_T001", "DAA_TrasportoDettaglio", "LinguaInfoAggiuntive"},
-        {"DAA_T001", "DAA_TrasportoDettaglio", "LinguaSigilli"},
-        {"DAA_T001", "DAA_Vino", "LinguaAltreInfo"},
-        {"DAA_T002", "DAA_Testa", "TipoDurata"},
-        {"DAA_T004", "DAA_Destinazione", "StatoMembro"},
-        {"DAA_T005", "DAA_Vino", "PaeseOrigine"},
-        {"DAA_T007", "DAA_Garanzie", "CodiceTipoGaranti"},
-        {"DAA_T008", "DAA_Trasporto", "ModoTrasporto"},
-        {"DAA_T009", "DAA_TrasportoDettaglio", "UnitaTrasporto"},
-        {"DAA_T010", "DAA_Imballaggi", "TipoImballaggio"},
-        {"DAA_T012", "DAA_Dettaglio", "CPA"},
-        {"DAA_T015", "DAA_Testa", "TipoDestinazione"},
-        {"DAA_T016", "DAA_Testa", "ResponsabileTrasporto"},
-        {"DAA_T017", "DAA_Testa", "TipoSpeditore"},
-        {"DAA_T018", "DAA_Vino", "CategoriaVino"},
-        {"DAA_T019", "DAA_Vino", "ZonaColtivazione"},
-        {"DAA_T020", "DAA_Trattamenti", "Trattamento"},
-        {"DAA_T023", "DAA_NotaRicevimento", "EsitoRicezione"},
-        {"DAA_T024", "DAA_Dettaglio", "IndicatoreCalo"},
-        {"DAA_T025", "DAA_MotiviInsoddisfazione", "CodiceMotivo"},
+        {"DAA_T001", "DAA_Certificati", "LinguaDescrizione", true},
+        {"DAA_T001", "DAA_Certificati", "LinguaRiferimento", true},
+        {"DAA_T001", "DAA_Destinazione", "LinguaDestinatario", true},
+        {"DAA_T001", "DAA_Destinazione", "LinguaDestinazione", true},
+        {"DAA_T001", "DAA_Dettaglio", "LinguaCommerciale", true},
+        {"DAA_T001", "DAA_Dettaglio", "LinguaContrassegno", true},
+        {"DAA_T001", "DAA_Dettaglio", "LinguaDenominazione", true},
+        {"DAA_T001", "DAA_Dettaglio", "LinguaMarchio", true},
+        {"DAA_T001", "DAA_Garanzie", "LinguaGarante1", true},
+        {"DAA_T001", "DAA_Garanzie", "LinguaGarante2", true},
+        {"DAA_T001", "DAA_Imballaggi", "LinguaInfoSigilli", true},
+        {"DAA_T001", "DAA_MotiviInsoddisfazione", "LinguaAggiuntive", false},
+        {"DAA_T001", "DAA_NotaRicevimento", "LinguaAggiuntive", false},
+        {"DAA_T001", "DAA_Spedizione", "LinguaSpeditore", true},
+        {"DAA_T001", "DAA_Spedizione", "LinguaSpedizione", true},
+        {"DAA_T001", "DAA_Trasporto", "LinguaAzienda", true},
+        {"DAA_T001", "DAA_Trasporto", "LinguaTrasportatore", true},
+        {"DAA_T001", "DAA_TrasportoDettaglio", "LinguaInfoAggiuntive", true},
+        {"DAA_T001", "DAA_TrasportoDettaglio", "LinguaSigilli", true},
+        {"DAA_T001", "DAA_Vino", "LinguaAltreInfo", false},
+        {"DAA_T002", "DAA_Testa", "TipoDurata", true},
+        {"DAA_T004", "DAA_Destinazione", "StatoMembro", true},
+        {"DAA_T005", "DAA_Vino", "PaeseOrigine", false},
+        {"DAA_T007", "DAA_Garanzie", "CodiceTipoGaranti", true},
+        {"DAA_T008", "DAA_Trasporto", "ModoTrasporto", true},
+        {"DAA_T009", "DAA_TrasportoDettaglio", "UnitaTrasporto", true},
+        {"DAA_T010", "DAA_Imballaggi", "TipoImballaggio", true},
+        {"DAA_T012", "DAA_Dettaglio", "CPA", true},
+        {"DAA_T015", "DAA_Testa", "TipoDestinazione", true},
+        {"DAA_T016", "DAA_Testa", "ResponsabileTrasporto", true},
+        {"DAA_T017", "DAA_Testa", "TipoSpeditore", true},
+        {"DAA_T018", "DAA_Vino", "CategoriaVino", false},
+        {"DAA_T019", "DAA_Vino", "ZonaColtivazione", false},
+        {"DAA_T020", "DAA_Trattamenti", "Trattamento", false},
+        {"DAA_T023", "DAA_NotaRicevimento", "EsitoRicezione", false},
+        {"DAA_T024", "DAA_Dettaglio", "IndicatoreCalo", false},
+        {"DAA_T025", "DAA_MotiviInsoddisfazione", "CodiceMotivo", false},
     };
     for (const auto& code : customsCodes) {
         const std::string kind = std::string("customs code ") + code.table;
-        declared.kinds.push_back({kind, code.table, {"Codice"}});
-        declared.references.push_back({kind, code.namingTable, {code.column}, "e-AD rows"});
+        const bool products = std::string(code.table) == "DAA_T012";
+        declared.kinds.push_back({kind, code.table, {products ? "CPA" : "Codice"}});
+        if (!code.fromMessage)
+            declared.references.push_back({kind, code.namingTable, {code.column}, "e-AD rows"});
     }
     return declared;
 }

@@ -1,5 +1,9 @@
 #include "qvteleaccise/documents/DDAAElettronico.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "tbgeneric/CLineFile.h"
 
 #include "qvteleaccise/documents/ExciseFormsIds.h"
@@ -9,6 +13,7 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CDiagnostic.h"
+#include "tboledb/SqlTable.h"
 #include "tbwoormviewer/CWoormInfo.h"
 
 namespace exciseforms {
@@ -218,8 +223,33 @@ void DDAAElettronico::CompilaNomeFile() {
     TDAAElettronico* daa = GetDAA();
     if (!daa) return;
     const DataDate today = AfxGetApplicationDate();
-    daa->NomeFile = (m_pDefault ? m_pDefault->CodeUA.GetString() : std::string()) +
-                    cwsprintf("%02d%02d", today.Month(), today.Day()) + ".C01";
+    m_PrefissoNomeFile = (m_pDefault ? m_pDefault->CodeUA.GetString() : std::string()) +
+                         cwsprintf("%02d%02d", today.Month(), today.Day()) + ".C";
+    m_NomeFileAssegnato = ProssimoNomeFile(m_PrefissoNomeFile);
+    daa->NomeFile = m_NomeFileAssegnato;
+}
+
+std::string DDAAElettronico::ProssimoNomeFile(const std::string& prefisso) const {
+    TDAAElettronico stored;
+    SqlTable table(&stored, GetReadOnlySqlSession());
+    table.Open();
+    table.Select(stored.NomeFile);
+    table.AddFilterLike(stored.NomeFile);
+    table.AddParam("P1", stored.NomeFile);
+    table.SetParamLike("P1", DataStr(prefisso));
+    int ultimo = 0;
+    for (table.Query(); !table.IsEOF(); table.MoveNext()) {
+        // The pattern's '_' takes any letter: only the day's own names count.
+        const std::string nome = stored.NomeFile.GetString();
+        const std::string numero =
+            nome.size() == prefisso.size() + 2 ? nome.substr(prefisso.size()) : std::string();
+        if (!EqualNoCase(nome.substr(0, prefisso.size()), prefisso) || numero.size() != 2 ||
+            !std::isdigit(static_cast<unsigned char>(numero[0])) ||
+            !std::isdigit(static_cast<unsigned char>(numero[1])))
+            continue;
+        ultimo = std::max(ultimo, std::stoi(numero));
+    }
+    return prefisso + cwsprintf("%02d", ultimo + 1);
 }
 
 void DDAAElettronico::RefreshDescriptions() {
@@ -274,6 +304,12 @@ bool DDAAElettronico::OnOkTransaction() {
     // Under the save's write lock: of two saves of one ARC, the second finds the first.
     if (GetDBTDAA()->ArcStoredElsewhere())
         return Refuse(_TB("DAA elettronico già inserito in anagrafica."), "DAA_Testa_ARC");
+    // The day's number is taken again: another e-AD of the day may have been saved meanwhile.
+    if (TDAAElettronico* daa = GetDAA(); GetFormMode() == NEW && !m_PrefissoNomeFile.empty() &&
+                                         daa->NomeFile.GetString() == m_NomeFileAssegnato) {
+        m_NomeFileAssegnato = ProssimoNomeFile(m_PrefissoNomeFile);
+        daa->NomeFile = m_NomeFileAssegnato;
+    }
     const std::string esito = GetNotaRicevimento()->EsitoRicezione.GetString();
     GetDBTDettaglio()->ClearOutsideOutcome(esito);
     bool rifiutata = false, indicatore = false, calo = false;

@@ -140,7 +140,8 @@ public:
     void OnImportazione();
     bool NotValidARC(const std::string& arc);
     // The name of the report-of-receipt file: the administrative unit's code, the month and
-    // day of the application date, ".C01".
+    // day of the application date, ".C" and the day's next number (01, 02, ...), as the
+    // customs file numbers its files: two e-ADs of one day never share a file.
     void CompilaNomeFile();
 
     // The export (Esporta) of the report of receipt (IE818): a text record file of the e-AD
@@ -272,6 +273,12 @@ private:
     std::vector<std::string> m_BadValues;
     // The new e-AD holds a whole message: what is left is to complete it and save.
     bool m_bImported = false;
+    // The file name given to the new e-AD, and the day's part of it: its number is provisional
+    // and taken again under the save's write lock, unless the user typed another name.
+    std::string m_NomeFileAssegnato;
+    std::string m_PrefissoNomeFile;
+    // The day's name `prefisso` followed by the number after the highest one stored.
+    std::string ProssimoNomeFile(const std::string& prefisso) const;
 
     // While an export runs: the file, the line under construction and its working fields.
     std::unique_ptr<CLineFile> m_pFile;

@@ -143,7 +143,12 @@ void DDAAElettronico::OnEsportazione() {
         return;
     }
     if (!file->Close()) {
-        ShowExportFailure(file->GetError());
+        ShowExportFailure(file->FoundExisting()
+                              ? cwsprintf(_TB("Il file %s è stato scritto da un'altra esportazione "
+                                              "nel frattempo: non è stato sostituito.")
+                                              .c_str(),
+                                          file->GetPath().string().c_str())
+                              : file->GetError());
         return;
     }
     GetMessages()->Add(
@@ -213,12 +218,15 @@ bool DDAAElettronico::OpenFile() {
                                            cartella.string().c_str(), error.message().c_str()));
     const fs::path path = cartella / GetDAA()->NomeFile.GetString();
     m_ExportPath = path.string();
-    if (fs::exists(path, error) &&
-        AfxTBMessageBox(_TB("Il file selezionato esiste già. Seleziona\nSI per sovrascrivere il "
-                            "file,\nNO per terminare l'operazione."),
-                        MB_YESNO) != IDYES)
+    // Only a file the user agreed to replace is replaced: one that another export puts there
+    // meanwhile is kept, and this export then fails.
+    const bool replace = fs::exists(path, error);
+    if (replace && AfxTBMessageBox(_TB("Il file selezionato esiste già. Seleziona\nSI per "
+                                       "sovrascrivere il file,\nNO per terminare l'operazione."),
+                                   MB_YESNO) != IDYES)
         return false;
     m_pFile = std::make_unique<CLineFile>();
+    m_pFile->SetReplace(replace);
     if (!m_pFile->Open(path, CLineFile::modeCreate | CLineFile::modeWrite | CLineFile::typeText)) {
         const std::string reason = m_pFile->GetError();
         m_pFile.reset();

@@ -88,7 +88,11 @@ ReferencesDecl References() {
              "expiry rows of vehicles"},
             {"turn", "ERP_CustSuppCustomerOptions", {"VehicleTurn"}, "customers"},
             {"turn", "ERP_CustSuppBranches", {"VehicleTurn"}, "customer branches"},
-        }};
+        },
+        // An order line goes on one vehicle: two plans carrying it would deliver it twice.
+        {{"CP_CargoPlanDetail",
+          {"SaleOrd_Id", "Position"},
+          "the line of sale order id %s at position %s is loaded on another cargo plan already"}}};
 }
 
 // What the fields may hold, held on every road that writes them.

@@ -145,7 +145,9 @@ bool DCargoPlan::Refuse(const std::string& text) {
     return false;
 }
 
-// The number of another plan that carries the order line, empty when none does.
+// The number of another plan that carries the order line, empty when none does. A new plan's
+// id is provisional until its save takes it again: another plan saved meanwhile may hold it,
+// so only a stored plan leaves its own lines out.
 std::string DCargoPlan::PlanCarrying(const TCargoPlanDetail& line) {
     const TCargoPlan* plan = GetHeader();
     TCargoPlanDetail stored;
@@ -154,7 +156,8 @@ std::string DCargoPlan::PlanCarrying(const TCargoPlanDetail& line) {
     details.Select(stored.CargoPlan_Id);
     details.AddFilterKey(stored.SaleOrd_Id, "P1", line.SaleOrd_Id);
     details.AddFilterKey(stored.Position, "P2", line.Position);
-    details.AddFilterKey(stored.CargoPlan_Id, "P3", plan->CargoPlan_Id, "<>");
+    if (GetFormMode() != NEW)
+        details.AddFilterKey(stored.CargoPlan_Id, "P3", plan->CargoPlan_Id, "<>");
     details.Query();
     if (details.IsEOF()) return {};
     TCargoPlan other;

@@ -122,7 +122,11 @@ ReferencesDecl References() {
              "QV_AdvMaterial",
              {"Salesperson"},
              "advertising material movements"},
-        }};
+        },
+        // A sales document's advertising material is one movement, whichever road made it.
+        {{"QV_AdvMaterial",
+          {"Document_Id"},
+          "the sales document %s has an advertising movement already"}}};
 }
 
 // What the fields may hold, held on every road that writes them.

@@ -3,7 +3,16 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "PlanScenario.h"
+#include "testing/CalicoreProgram.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -296,6 +305,83 @@ TEST_F(WizardScenarioTest, AfterTheFinishOnlyFineRemains) {
     run = Run(kWizard, pages + R"(, "commands": ["Start", "Cancel"]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr(R"("closed": true)"));
+}
+
+// Plan wizards of several users on one supplier's plan, each adding a line of its own: a
+// wizard whose items' lines another wrote since it listed them writes nothing, so no user's
+// line is lost.
+class PlanWizardsAtOnceTest : public WizardScenarioTest {
+protected:
+    // The wizard adding the line `description` to the plan of every item, as a command line.
+    std::string AddingLine(const std::string& description) const {
+        const std::filesystem::path file = folder / (description + ".json");
+        std::ofstream(file) << R"({"pages": [
+            {"header": {"Supplier": "S1", "CommDiscount": true}}, {}, {},
+            {"grid": "WizardCommPlan", "lines": [{"Descrizione": ")"
+                            << description
+                            << R"(", "DiscountValue": 1, "Startingdate": "2026-01-01"}]}]})";
+        return std::string("run ") + kWizard + " --db " + Db() + " --date 2026-03-10 --json '" +
+               file.string() + "'";
+    }
+    // The descriptions of the lines of each item, in line order, one text an item.
+    std::set<std::string> Plans() const {
+        std::set<std::string> plans;
+        for (const auto& row :
+             Query("SELECT GROUP_CONCAT(Description, '+') FROM (SELECT Item, Description FROM "
+                   "QV_ItemSuppCommDiscounts ORDER BY Item, Line) GROUP BY Item"))
+            plans.insert(std::get<std::string>(row[0]));
+        return plans;
+    }
+};
+
+TEST_F(PlanWizardsAtOnceTest, AWizardThatReadLinesChangedSinceWritesNothing) {
+    ASSERT_NO_FATAL_FAILURE(WritePlan(kBasePlan, ""));
+    const MeetingRuns runs =
+        RunCalicoreMeeting(AddingLine("W1"), 1, AddingLine("W2"), folder / "held");
+    ASSERT_TRUE(runs.reached) << runs.held.output;
+    ASSERT_EQ(runs.other.exitCode, 0) << runs.other.output;
+    EXPECT_EQ(runs.held.exitCode, 1) << runs.held.output;
+    EXPECT_THAT(runs.held.output, HasSubstr("changed by another user"));
+    EXPECT_THAT(runs.held.output, Not(HasSubstr("con successo")));
+    EXPECT_EQ(Plans(), (std::set<std::string>{"Base+Premio+W2"}));
+}
+
+TEST_F(PlanWizardsAtOnceTest, ThreeWizardsAtOnceLoseNoLine) {
+    ASSERT_NO_FATAL_FAILURE(WritePlan(kBasePlan, ""));
+    std::string expected = "Base+Premio";
+    for (int round = 0; round < 4; ++round) {
+        std::vector<CalicoreRun> runs(3);
+        std::vector<std::thread> users;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const std::string line =
+                AddingLine("R" + std::to_string(round) + "U" + std::to_string(i));
+            users.emplace_back([&runs, i, line] { runs[i] = RunCalicore(line); });
+        }
+        for (std::thread& user : users) user.join();
+        // Each line written is there, after those written before it; none other is.
+        const std::set<std::string> plans = Plans();
+        ASSERT_EQ(plans.size(), 1u) << "every item keeps one plan";
+        const std::string plan = *plans.begin();
+        int written = 0;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const std::string line = "R" + std::to_string(round) + "U" + std::to_string(i);
+            const bool stored = plan.find("+" + line) != std::string::npos;
+            if (runs[i].exitCode == 0) {
+                ++written;
+                EXPECT_TRUE(stored) << line << " succeeded, yet its line is lost: " << plan;
+            } else {
+                EXPECT_EQ(runs[i].exitCode, 1) << runs[i].output;
+                EXPECT_THAT(runs[i].output, HasSubstr("changed by another user"));
+                EXPECT_FALSE(stored) << line << " failed, yet wrote: " << plan;
+            }
+        }
+        EXPECT_GE(written, 1);
+        EXPECT_EQ(plan.rfind(expected, 0), 0u) << plan;
+        EXPECT_EQ(std::count(plan.begin(), plan.end(), '+'),
+                  std::count(expected.begin(), expected.end(), '+') + written)
+            << plan;
+        expected = plan;
+    }
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ protected:
             std::string(
                 "INSERT INTO ERP_CustSupp (CustSuppType, CustSupp) VALUES (3211265, "
                 "'S1');"
+                "INSERT INTO ERP_Item (Item) VALUES ('A1');"
                 "INSERT INTO QV_SuppCommPlan (Supplier, IsInvoice, IsCreditNote) VALUES "
                 "('S1', 0, 1);"
                 // The purchase empties hooks save nothing before their one-off rebuild.
@@ -147,7 +148,7 @@ TEST_F(PurchaseOrderPlanTest, ATypedUnitValueGivesTheNetGoodsThePlanLowers) {
 TEST_F(PurchaseOrderPlanTest, SaleOrdersLoadedTakeThePlanOnlyFromARecalculation) {
     company.GetConnection().ExecuteScript(
         "INSERT INTO ERP_CustSupp (CustSuppType, CustSupp) VALUES (3211264, 'C1');"
-        "INSERT INTO ERP_Item (Item, Description) VALUES ('A1', 'Birra');");
+        "UPDATE ERP_Item SET Description = 'Birra' WHERE Item = 'A1';");
     auto* sale = dynamic_cast<erp::DSalesOrder*>(
         AfxGetTbCmdManager()->RunDocument("ERP.Sales.Documents.SaleOrder", "BackGround"));
     ASSERT_NE(sale, nullptr);

@@ -247,7 +247,8 @@ TEST_F(LineDiscountsTest, TheSettlementBoxesStayOppositeAndTheTotalIsStoredOnce)
 // of the supplier's own plan or of the item's supplier changes, written by this program or by
 // another.
 TEST_F(LineDiscountsTest, APlanChangedWhileTypingIsReadByTheNextLineOfTheItem) {
-    Sql("INSERT INTO ERP_Item (Item, Description, BaseUoM) VALUES ('A1', 'Birra', 'BT')");
+    Sql("INSERT INTO ERP_UnitsOfMeasure (UnitOfMeasure) VALUES ('BT')");
+    Sql("UPDATE ERP_Item SET Description = 'Birra', BaseUoM = 'BT' WHERE Item = 'A1'");
     Plan("QV_ItemSuppDiscounts", "A1", 1, 1, 10);
     Plan("QV_SuppCommDiscounts", "", 1, 1, 3);
     erp::DPurchaseDoc* document = Open();

@@ -55,7 +55,17 @@ protected:
     }
 
     void Sql(const std::string& text) { company.GetConnection().ExecuteScript(text); }
+    // An item or a supplier the rows name, entered unless the company holds it.
+    void Item(const char* item) {
+        Sql(std::string("INSERT OR IGNORE INTO ERP_Item (Item) VALUES ('") + item + "')");
+    }
+    void Supplier(const char* supplier) {
+        Sql("INSERT OR IGNORE INTO ERP_CustSupp (CustSuppType, CustSupp) VALUES (" +
+            std::to_string(erp::enums::CustSuppSupplier) + ", '" + supplier + "')");
+    }
     void ItemSupplier(const char* item, const char* supplier, bool disabled = false) {
+        Item(item);
+        Supplier(supplier);
         Sql(std::string("INSERT INTO ERP_ItemSuppliers (Item, Supplier, Disabled) VALUES ('") +
             item + "', '" + supplier + "', " + (disabled ? "1" : "0") + ")");
     }

@@ -9,13 +9,17 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
+#include "erp/core/TSalesPeople.h"
+#include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/ADMPurchaseDocObj.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/FDBillOfLadingToInvoiceLoading.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
+#include "erp/sales/TSaleAreas.h"
 #include "erp/sales/DBTLoadableDocuments.h"
 #include "erp/sales/TLoadableDocument.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -41,6 +45,17 @@ protected:
         supplier.CustSupp = "S1";
         supplier.CompanyName = "Supplier S1";
         Insert(supplier);
+        // The unit and storage the item and the reason name are stored first: a save naming a
+        // code no row holds is refused at its commit.
+        TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = "PZ";
+        Insert(unit);
+        TStorages storage;
+        storage.Storage = "MAIN";
+        Insert(storage);
+        TSalesPeople salesperson;
+        salesperson.Salesperson = "SP";
+        Insert(salesperson);
         TItem item;
         item.Item = "BEER";
         item.BaseUoM = "PZ";
@@ -165,6 +180,9 @@ TEST_F(PurchaseDocTest, TheGoodsEntryTakesTheDocumentsCurrencyJobSalesCodesAndPr
     header.Fixing = 0.9;
     header.Job = "J1";
     header.Salesperson = "SP";
+    TSaleAreas area;
+    area.Area = "NORD";
+    Insert(area);
     header.Area = "NORD";
     header.LogNo = "P-7";
     TPurchaseDocDetail* line = bill->AddaLine();

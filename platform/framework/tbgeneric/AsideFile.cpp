@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,16 +109,35 @@ bool AsideFile::Finish(std::string& error) {
     return false;
 }
 
+// A file system that cannot rename without replacing still links a name only where none is.
+bool AsideFile::RenameWithoutReplacing() const {
+    if (::renameat2(AT_FDCWD, m_Aside.c_str(), AT_FDCWD, m_Path.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    if (::link(m_Aside.c_str(), m_Path.c_str()) != 0) return false;
+    ::unlink(m_Aside.c_str());
+    return true;
+}
+
 bool AsideFile::PutInPlace(std::string& error) {
     if (m_nFd >= 0 || m_Aside.empty()) {
         error = "the file is not finished";
         return false;
     }
-    std::error_code renamed;
-    fs::rename(m_Aside, m_Path, renamed);
-    if (renamed) {
-        error = renamed.message();
-        return false;
+    m_bFoundExisting = false;
+    if (!m_bReplace) {
+        if (!RenameWithoutReplacing()) {
+            m_bFoundExisting = errno == EEXIST;
+            error = m_bFoundExisting ? "the file exists already" : std::strerror(errno);
+            return false;
+        }
+    } else {
+        std::error_code renamed;
+        fs::rename(m_Aside, m_Path, renamed);
+        if (renamed) {
+            error = renamed.message();
+            return false;
+        }
     }
     m_Aside.clear();
     // The new name itself lasts once the folder is synced.

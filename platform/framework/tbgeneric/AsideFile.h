@@ -32,6 +32,11 @@ public:
     // Gives the finished aside file the file's name. False, with the reason, when it cannot:
     // the file then stays aside.
     bool PutInPlace(std::string& error);
+    // With false, the file takes its name only while no file holds it: one that another process
+    // put there meanwhile is never replaced (PutInPlace then fails, saying the file exists).
+    void SetReplace(bool replace) { m_bReplace = replace; }
+    // Whether the last PutInPlace failed because a file held the name.
+    bool FoundExisting() const { return m_bFoundExisting; }
     // The finished aside file is no longer this object's: it stays where it is.
     void Release() { m_Aside.clear(); }
     const std::filesystem::path& GetAsidePath() const { return m_Aside; }
@@ -50,4 +55,9 @@ private:
     // Bytes written, and those the disk was asked to start on.
     std::size_t m_nWritten = 0;
     std::size_t m_nStarted = 0;
+    bool m_bReplace = true;
+    bool m_bFoundExisting = false;
+
+    // The aside file takes the file's name unless a file holds it; errno set when not.
+    bool RenameWithoutReplacing() const;
 };

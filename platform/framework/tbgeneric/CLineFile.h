@@ -46,6 +46,10 @@ public:
     const std::filesystem::path& GetAsidePath() const { return m_File.GetAsidePath(); }
     // Drops what was written.
     void Abort();
+    // With false, Close and PutInPlace never replace a file of the name, whoever put it there
+    // since the caller looked (FoundExisting then tells it).
+    void SetReplace(bool replace) { m_File.SetReplace(replace); }
+    bool FoundExisting() const { return m_File.FoundExisting(); }
 
     const std::string& GetError() const { return m_Error; }
     const std::filesystem::path& GetPath() const { return m_Path; }

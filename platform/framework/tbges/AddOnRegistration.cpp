@@ -38,6 +38,7 @@ void DeclareRecordReferences(SqlConnection* connection, const CTBNamespace* libr
     for (const RecordKind& kind : declarations.kinds) catalog.DeclareKind(kind, name);
     for (const RecordReference& reference : declarations.references)
         catalog.DeclareReference(reference, name);
+    for (const UniqueRule& rule : declarations.uniques) catalog.DeclareUnique(rule);
 }
 
 void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>& ranges) {

@@ -52,9 +52,11 @@ bool RegisterCatalogEntries(SqlConnection* connection, const char* text,
 struct ReferencesDecl {
     std::vector<RecordKind> kinds;
     std::vector<RecordReference> references;
+    // Rows of its tables that no two may share.
+    std::vector<UniqueRule> uniques = {};
 };
 // Hands the declarations of `library` to the connection's catalog, where every deletion reads
-// them.
+// them and every commit checks the rows it wrote against them.
 void DeclareRecordReferences(SqlConnection* connection, const CTBNamespace* library,
                              const ReferencesDecl& declarations);
 // Hands what each field may hold to the connection's catalog, where every write and every

@@ -8,11 +8,11 @@
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CBaseDocument.h"
 #include "tboledb/RecordReference.h"
+#include "tboledb/ReferenceSql.h"
 #include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRecord.h"
 #include "tboledb/SqlSession.h"
-#include "tboledb/SqlText.h"
 
 namespace {
 
@@ -45,40 +45,6 @@ std::string Subject(const SqlRecord& record, const RecordKind& kind) {
     return subject;
 }
 
-// A column of `use` in SQL: "Table.Column" names the row it is read through; a column of its own
-// table is qualified when another is read with it.
-std::string UseColumnSql(const RecordReference& use, const std::string& column) {
-    const size_t dot = column.find('.');
-    if (dot != std::string::npos)
-        return QuoteSqlName(column.substr(0, dot)) + "." + QuoteSqlName(column.substr(dot + 1));
-    if (use.through.empty()) return QuoteSqlName(column);
-    return QuoteSqlName(use.table) + "." + QuoteSqlName(column);
-}
-
-// One pair of linking columns ("Own=Other", or one name both tables use) as SQL.
-std::string LinkSql(const RecordReference& use, const std::string& pair) {
-    const size_t equals = pair.find('=');
-    const std::string own = pair.substr(0, equals);
-    const std::string other = equals == std::string::npos ? own : pair.substr(equals + 1);
-    return QuoteSqlName(use.through) + "." + QuoteSqlName(other) + " = " +
-           QuoteSqlName(use.table) + "." + QuoteSqlName(own);
-}
-
-// The rows `use` reads: its table, with the row each is read through, linked by every pair of
-// columns of `throughColumn` ("&" between pairs).
-std::string RowsOf(const RecordReference& use) {
-    std::string rows = QuoteSqlName(use.table);
-    if (use.through.empty()) return rows;
-    std::string on;
-    for (size_t from = 0; from <= use.throughColumn.size();) {
-        const size_t amp = use.throughColumn.find('&', from);
-        const size_t end = amp == std::string::npos ? use.throughColumn.size() : amp;
-        on += (on.empty() ? "" : " AND ") + LinkSql(use, use.throughColumn.substr(from, end - from));
-        from = end + 1;
-    }
-    return rows + " JOIN " + QuoteSqlName(use.through) + " ON " + on;
-}
-
 bool SameRows(const RecordReference& one, const RecordReference& other) {
     return EqualNoCase(one.table, other.table) && EqualNoCase(one.through, other.through) &&
            one.throughColumn == other.throughColumn && one.rowsWhere == other.rowsWhere;
@@ -91,18 +57,18 @@ std::string NamingCondition(const RecordReference& use, const std::vector<DbValu
     if (use.columns.size() != key.size()) return "";
     std::string condition;
     for (size_t i = 0; i < key.size(); ++i) {
-        condition += (i ? " AND " : "") + UseColumnSql(use, use.columns[i]) + " = ?";
+        condition += (i ? " AND " : "") + ReferenceSql::Column(use, use.columns[i]) + " = ?";
         params.push_back(key[i]);
     }
     if (!use.typeColumn.empty()) {
-        condition += " AND " + UseColumnSql(use, use.typeColumn) + (use.otherTypes ? " <> ?" : " = ?");
+        condition += " AND " + ReferenceSql::Column(use, use.typeColumn) + (use.otherTypes ? " <> ?" : " = ?");
         params.push_back(use.type);
     }
     if (!use.selfColumn.empty()) {
-        condition += " AND " + UseColumnSql(use, use.selfColumn) + " <> ?";
+        condition += " AND " + ReferenceSql::Column(use, use.selfColumn) + " <> ?";
         params.push_back(key.front());
     }
-    if (!use.rowsWhere.empty()) condition += " AND (" + use.rowsWhere + ")";
+    if (!use.rowsWhere.empty()) condition += " AND " + ReferenceSql::Condition(use);
     return condition;
 }
 
@@ -119,7 +85,7 @@ long long RowsNamingAny(SqlConnection& connection, const std::vector<const Recor
     }
     if (conditions.empty()) return 0;
     const auto rows = connection.Query(
-        "SELECT COUNT(*) FROM " + RowsOf(*uses.front()) + " WHERE " + conditions, params);
+        "SELECT COUNT(*) FROM " + ReferenceSql::Rows(*uses.front()) + " WHERE " + conditions, params);
     return rows.empty() ? 0 : std::get<long long>(rows.front().front());
 }
 
@@ -226,24 +192,6 @@ std::string UsesNaming(SqlConnection& connection, const SqlCatalog& catalog, con
     return uses;
 }
 
-// Whether the table of `kind` holds a record keyed `key`.
-bool KindStored(SqlConnection& connection, const RecordKind& kind, const std::vector<DbValue>& key) {
-    std::string where;
-    std::vector<DbValue> params;
-    for (size_t i = 0; i < kind.keyColumns.size(); ++i) {
-        where += (i ? " AND " : "") + QuoteSqlName(kind.keyColumns[i]) + " = ?";
-        params.push_back(key[i]);
-    }
-    if (!kind.typeColumn.empty()) {
-        where += " AND " + QuoteSqlName(kind.typeColumn) + " = ?";
-        params.push_back(kind.type);
-    }
-    return !connection
-                .Query("SELECT 1 FROM " + QuoteSqlName(kind.table) + " WHERE " + where + " LIMIT 1",
-                       params)
-                .empty();
-}
-
 // Whether one of `kept` holds `key` of `kind` in its key columns; an empty part (a row not yet
 // given its master's code) is taken as the same.
 bool KeyKept(const RecordKind& kind, const std::vector<DbValue>& key,
@@ -295,7 +243,7 @@ bool RecordsInUse::RowKeyGone(const CBaseDocument& document, const SqlRecord& ro
     if (!connection) return false;
     for (const RecordKind& kind : connection->GetCatalog().GetKinds()) {
         const std::vector<DbValue> key = KeyOfKind(row, kind);
-        if (!key.empty() && !KindStored(*connection, kind, key)) return true;
+        if (!key.empty() && !ReferenceSql::IsStored(*connection, kind, key)) return true;
     }
     return false;
 }

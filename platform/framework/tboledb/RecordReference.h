@@ -55,3 +55,12 @@ struct RecordReference {
     // balance that is not zero); its columns are written "Table.Column".
     std::string rowsWhere = {};
 };
+
+// Rows of `table` that no two may share: the values of `columns` (one cargo plan line per
+// order line). A row with any of them empty is bound by nothing. `what` says the rule to the
+// user, each "%s" in it taking the value of the next column.
+struct UniqueRule {
+    std::string table;
+    std::vector<std::string> columns;
+    std::string what;
+};

@@ -79,3 +79,9 @@ std::string SqlCatalog::RangeRefusal(const SqlRecord& record, int row) const {
     }
     return "";
 }
+
+void SqlCatalog::DeclareUnique(const UniqueRule& rule) {
+    for (const UniqueRule& r : m_Uniques)
+        if (EqualNoCase(r.table, rule.table) && r.columns == rule.columns) return;
+    m_Uniques.push_back(rule);
+}

@@ -59,6 +59,10 @@ public:
     // Keyed by FieldRange::Key; the entries stay where they are as others are declared.
     const std::map<std::string, FieldRange>& GetRanges() const { return m_Ranges; }
 
+    // Rules held by every commit of a transaction that wrote the table (CommitRules).
+    void DeclareUnique(const UniqueRule& rule);
+    const std::vector<UniqueRule>& GetUniques() const { return m_Uniques; }
+
 private:
     std::vector<Entry> m_Entries;
     std::vector<RecordKind> m_Kinds;
@@ -67,4 +71,5 @@ private:
     std::vector<std::string> m_KindLibraries;
     std::vector<std::string> m_ReferenceLibraries;
     std::vector<std::string> m_HeldTables;
+    std::vector<UniqueRule> m_Uniques;
 };

@@ -3,15 +3,28 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 #include <variant>
 
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/CommitRules.h"
+#include "tboledb/RowsDigest.h"
+#include "tboledb/RuledColumns.h"
 #include "tboledb/SqlException.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlStatement.h"
 #include "tboledb/SqlWrittenRows.h"
+
+// The system's SQLite is built with its pre-update hook; its header declares the hook only
+// where the build asks for it.
+extern "C" void* sqlite3_preupdate_hook(sqlite3* db,
+                                        void (*xPreUpdate)(void* pCtx, sqlite3* db, int op,
+                                                           char const* zDb, char const* zName,
+                                                           sqlite3_int64 iKey1,
+                                                           sqlite3_int64 iKey2),
+                                        void*);
 
 namespace {
 SqlConnection* g_pDefaultConnection = nullptr;
@@ -77,6 +90,11 @@ void SqlConnection::Open(const std::string& path, bool create) {
         this);
     m_nToldChanges = 0;
     m_nLastUntold = 0;
+    if (const int digest = RowsDigest::Register(m_pDb); digest != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(m_pDb);
+        Close();
+        throw SqlException("cannot open database " + path + ": " + message, digest);
+    }
     SetBusyTimeout(kDefaultBusyTimeoutMs);
     // Switching a new file to WAL takes its lock without the busy handler: processes that open
     // the same new company at once wait for each other here, as they do at BEGIN IMMEDIATE.
@@ -141,6 +159,24 @@ void SqlConnection::KeepWrittenRows() {
     if (!m_pDb) throw SqlException("the database connection is not open");
     m_pWrittenRows.reset();
     m_pWrittenRows = std::make_unique<SqlWrittenRows>(m_pDb);
+    WatchRowWrites();
+}
+
+// SQLite prepares each row's values for the pre-update hook while one is set: left unset while
+// no one reads them, a company without commit rules writes its rows at the cost it always had.
+void SqlConnection::WatchRowWrites() {
+    if (!m_pWrittenRows && m_RuledColumns.IsEmpty()) {
+        sqlite3_preupdate_hook(m_pDb, nullptr, nullptr);
+        return;
+    }
+    sqlite3_preupdate_hook(
+        m_pDb,
+        [](void* self, sqlite3*, int op, const char* database, const char* table,
+           sqlite3_int64 oldRowId, sqlite3_int64 newRowId) {
+            static_cast<SqlConnection*>(self)->BeforeRowWrite(op, database, table, oldRowId,
+                                                              newRowId);
+        },
+        this);
 }
 
 void SqlConnection::SetBusyTimeout(int milliseconds) {
@@ -279,6 +315,33 @@ void SqlConnection::NoteTableChange(const char* table) {
     ++*m_pLastChanged;
 }
 
+void SqlConnection::ForgetTransactionWrites() {
+    m_TransactionWrites.clear();
+    m_pLastWritten = nullptr;
+}
+
+void SqlConnection::BeforeRowWrite(int op, const char* database, const char* table,
+                                   long long oldRowId, long long newRowId) {
+    // The connection's temporary tables are its own.
+    if (!table || !database || std::string_view(database) != "main") return;
+    if (m_pWrittenRows) m_pWrittenRows->OnWrite(op, table, oldRowId, newRowId);
+    // A deleted row names nothing, nor does a row of a table no commit rule reads; a row
+    // updated keeps what it named unless a column the commit rules read changes.
+    if (op == SQLITE_DELETE || m_Levels.empty() || !m_RuledColumns.Reads(table)) return;
+    if (op == SQLITE_UPDATE && oldRowId == newRowId && !m_RuledColumns.Changes(m_pDb, table))
+        return;
+    NoteTransactionWrite(table, newRowId);
+}
+
+void SqlConnection::NoteTransactionWrite(const char* table, long long rowId) {
+    // A statement writes its rows to one table: the set of the row before is the likely one.
+    if (!m_pLastWritten || m_LastWrittenName != table) {
+        m_LastWrittenName = table;
+        m_pLastWritten = &m_TransactionWrites[m_LastWrittenName];
+    }
+    m_pLastWritten->insert(rowId);
+}
+
 void SqlConnection::NoteUntoldChanges() const {
     // Any gap between what SQLite counts and what it told, either way, may hide a change.
     const long long untold = GetChangeCounter() - m_nToldChanges;
@@ -340,10 +403,15 @@ bool SqlConnection::BeginTransaction() {
     if (!m_pDb) return false;
     EndReadSnapshot();
     try {
-        if (m_Levels.empty())
+        if (m_Levels.empty()) {
+            if (m_BeforeBegin) m_BeforeBegin();
             ExecuteScript("BEGIN IMMEDIATE");
-        else
+            ForgetTransactionWrites();
+            m_RuledColumns.Refresh(m_pDb, m_Catalog);
+            WatchRowWrites();
+        } else {
             ExecuteScript("SAVEPOINT tb" + std::to_string(m_Levels.size()));
+        }
     } catch (const SqlException& e) {
         AfxGetApplicationContext()->Log("cannot start a transaction: " + e.m_strError);
         return false;
@@ -366,7 +434,10 @@ void SqlConnection::Commit() {
     try {
         if (m_CommitFault && m_CommitFault())
             throw SqlException("the commit failed (an injected fault)", SQLITE_IOERR);
+        const std::string broken = CommitRules::Broken(*this, m_TransactionWrites);
+        if (!broken.empty()) throw SqlException(broken, SQLITE_CONSTRAINT);
         ExecuteScript("COMMIT");
+        ForgetTransactionWrites();
     } catch (const SqlException&) {
         Rollback();
         throw;
@@ -396,6 +467,7 @@ void SqlConnection::Rollback() {
     ++m_nRollbacks;
     Level done = std::move(m_Levels.back());
     m_Levels.pop_back();
+    if (m_Levels.empty()) ForgetTransactionWrites();
     try {
         if (sqlite3_get_autocommit(m_pDb)) {
             // The database rolled the transaction back itself (a commit that failed on a full

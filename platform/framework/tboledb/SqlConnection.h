@@ -4,12 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "tbgeneric/DbValue.h"
+#include "tboledb/RuledColumns.h"
 #include "tboledb/SqlCatalog.h"
 
 struct sqlite3;
@@ -77,6 +79,9 @@ public:
     // Faults a test injects. While set, `fail` is asked before each commit of an outermost
     // transaction, and true fails that commit as the database would: all of it rolled back.
     void SetCommitFault(std::function<bool()> fail) { m_CommitFault = std::move(fail); }
+    // Run before each outermost transaction begins: a test holds the program there while
+    // another process writes, so that two writers meet where it chooses.
+    void SetBeforeBegin(std::function<void()> hold) { m_BeforeBegin = std::move(hold); }
     // A function without arguments that the database's SQL (a trigger) can call, such as one
     // that stops the program at a chosen write.
     void CreateFunction(const std::string& name, std::function<void()> body);
@@ -139,6 +144,7 @@ private:
     std::unique_ptr<SqlWrittenRows> m_pWrittenRows;
     std::map<std::tuple<const CRuntimeClass*, std::string, size_t>, RecordWrites> m_Writes;
     std::function<bool()> m_CommitFault;
+    std::function<void()> m_BeforeBegin;
     // The reads kept, by statement and values; looked up without copying the values.
     using ReadKey = std::pair<const SqlStatement*, std::vector<DbValue>>;
     using ReadProbe = std::pair<const SqlStatement*, const std::vector<DbValue>*>;
@@ -177,6 +183,19 @@ private:
     std::string m_LastChangedName;
     long long* m_pLastChanged = nullptr;
     void NoteTableChange(const char* table);
+    // The rows the outermost transaction inserted or updated, checked when it commits
+    // (CommitRules).
+    std::map<std::string, std::set<long long>> m_TransactionWrites;
+    std::string m_LastWrittenName;
+    std::set<long long>* m_pLastWritten = nullptr;
+    RuledColumns m_RuledColumns;
+    void BeforeRowWrite(int op, const char* database, const char* table, long long oldRowId,
+                        long long newRowId);
+    void NoteTransactionWrite(const char* table, long long rowId);
+    void ForgetTransactionWrites();
+    // Sets SQLite's pre-update hook while the written rows are kept or a commit rule reads a
+    // table, and takes it away otherwise.
+    void WatchRowWrites();
     long long m_nToldChanges = 0;
     long long m_nRollbacks = 0;
     // Changes SQLite counts but does not tell the table of (a table emptied at once).

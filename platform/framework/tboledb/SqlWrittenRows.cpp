@@ -2,32 +2,17 @@
 
 #include <sqlite3.h>
 
-#include <string_view>
 
 #include "tboledb/SqlRowView.h"
 
-// The system's SQLite is built with its pre-update hook; its header declares the hook only
-// where the build asks for it.
+// The system's SQLite is built with its pre-update hook; its header declares the hook's
+// functions only where the build asks for them.
 extern "C" {
-void* sqlite3_preupdate_hook(sqlite3* db,
-                             void (*xPreUpdate)(void* pCtx, sqlite3* db, int op, char const* zDb,
-                                                char const* zName, sqlite3_int64 iKey1,
-                                                sqlite3_int64 iKey2),
-                             void*);
 int sqlite3_preupdate_old(sqlite3*, int, sqlite3_value**);
 int sqlite3_preupdate_count(sqlite3*);
 }
 
 SqlWrittenRows::SqlWrittenRows(sqlite3* db) : m_pDb(db) {
-    sqlite3_preupdate_hook(
-        m_pDb,
-        [](void* self, sqlite3*, int op, const char* database, const char* table,
-           sqlite3_int64 oldRowId, sqlite3_int64 newRowId) {
-            // The company's own tables, not the connection's temporary ones.
-            if (database && std::string_view(database) == "main")
-                static_cast<SqlWrittenRows*>(self)->OnWrite(op, table, oldRowId, newRowId);
-        },
-        this);
     sqlite3_commit_hook(
         m_pDb,
         [](void* self) {
@@ -40,7 +25,6 @@ SqlWrittenRows::SqlWrittenRows(sqlite3* db) : m_pDb(db) {
 }
 
 SqlWrittenRows::~SqlWrittenRows() {
-    sqlite3_preupdate_hook(m_pDb, nullptr, nullptr);
     sqlite3_commit_hook(m_pDb, nullptr, nullptr);
     sqlite3_rollback_hook(m_pDb, nullptr, nullptr);
 }

@@ -20,8 +20,9 @@ public:
     // By table (as the schema names it), by row id.
     using Tables = std::map<std::string, std::map<long long, Row>>;
 
-    // Hooks on the database until destroyed. Writing goes row by row while they are on (SQLite
-    // then empties no table at once), so that no row goes untold.
+    // Hooks the commits and rollbacks of the database until destroyed. Its connection tells
+    // it of every row written, from SQLite's pre-update hook (with it on, SQLite empties no
+    // table at once, so that no row goes untold).
     explicit SqlWrittenRows(sqlite3* db);
     ~SqlWrittenRows();
     SqlWrittenRows(const SqlWrittenRows&) = delete;
@@ -29,8 +30,10 @@ public:
 
     const Tables& GetCommitted() const { return m_Committed; }
 
-private:
+    // Within the pre-update hook: a row of the company's `table` is about to be written.
     void OnWrite(int op, const char* table, long long oldRowId, long long newRowId);
+
+private:
     void Note(const std::string& table, long long rowId, bool existed);
     void OnCommit();
     void OnRollback() { m_Pending.clear(); }

@@ -327,6 +327,7 @@ std::map<std::string, std::set<std::string>> LookedUp(const std::vector<nlohmann
 const std::map<std::string, std::string>& KeptAsTyped() {
     static const std::string kNumber =
         "the document's number shown beside its id, which is the declared use";
+    static const std::string kFromMessage = "a code of the customs' message, stored as read";
     static const std::map<std::string, std::string> kept = {
         {"CP_CargoPlanDetail.SaleOrdNo", kNumber},
         {"QV_AdvMaterial.DocNo", kNumber},
@@ -335,6 +336,35 @@ const std::map<std::string, std::string>& KeptAsTyped() {
         // subdivision the reason's type allows is kept.
         {"ERP_InventoryReasons.SpecificatorPhase1", "a subdivision of the stock, not a party"},
         {"ERP_InventoryReasons.SpecificatorPhase2", "a subdivision of the stock, not a party"},
+        // The e-AD's codes that the customs' message sends: stored as read, whether or not the
+        // company's code list holds them (a person's typing is checked by the lookup).
+        {"DAA_Certificati.LinguaDescrizione", kFromMessage},
+        {"DAA_Certificati.LinguaRiferimento", kFromMessage},
+        {"DAA_Destinazione.LinguaDestinatario", kFromMessage},
+        {"DAA_Destinazione.LinguaDestinazione", kFromMessage},
+        {"DAA_Destinazione.StatoMembro", kFromMessage},
+        {"DAA_Dettaglio.CPA", kFromMessage},
+        {"DAA_Dettaglio.LinguaCommerciale", kFromMessage},
+        {"DAA_Dettaglio.LinguaContrassegno", kFromMessage},
+        {"DAA_Dettaglio.LinguaDenominazione", kFromMessage},
+        {"DAA_Dettaglio.LinguaMarchio", kFromMessage},
+        {"DAA_Garanzie.CodiceTipoGaranti", kFromMessage},
+        {"DAA_Garanzie.LinguaGarante1", kFromMessage},
+        {"DAA_Garanzie.LinguaGarante2", kFromMessage},
+        {"DAA_Imballaggi.LinguaInfoSigilli", kFromMessage},
+        {"DAA_Imballaggi.TipoImballaggio", kFromMessage},
+        {"DAA_Spedizione.LinguaSpeditore", kFromMessage},
+        {"DAA_Spedizione.LinguaSpedizione", kFromMessage},
+        {"DAA_Testa.ResponsabileTrasporto", kFromMessage},
+        {"DAA_Testa.TipoDestinazione", kFromMessage},
+        {"DAA_Testa.TipoDurata", kFromMessage},
+        {"DAA_Testa.TipoSpeditore", kFromMessage},
+        {"DAA_Trasporto.LinguaAzienda", kFromMessage},
+        {"DAA_Trasporto.LinguaTrasportatore", kFromMessage},
+        {"DAA_Trasporto.ModoTrasporto", kFromMessage},
+        {"DAA_TrasportoDettaglio.LinguaInfoAggiuntive", kFromMessage},
+        {"DAA_TrasportoDettaglio.LinguaSigilli", kFromMessage},
+        {"DAA_TrasportoDettaglio.UnitaTrasporto", kFromMessage},
     };
     return kept;
 }
@@ -468,9 +498,7 @@ bool IsNeverDeleted(const std::string& kind) {
 // Uses declared from their lookups whose refusal no case walks yet: each keeps its record, as the
 // deletion reads it like any other, but its road through the program is still to be written.
 const std::set<std::string>& NotYetWalked() {
-    static const std::set<std::string> uses = {
-        "ledger account: ERP_PurchaseDocDetail.OffsetAccount",
-    };
+    static const std::set<std::string> uses = {};
     return uses;
 }
 
@@ -514,6 +542,10 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
         return ProgramRun::Of(program, args, folder.Path());
     };
     ASSERT_EQ(run({"init"}).exitCode, 0);
+    ASSERT_EQ(run({"doc", "ERP.Items.Documents.UnitsOfMeasure"},
+                  R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "NR"}})")
+                  .exitCode,
+              0);
     ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode,
               0);
     ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode,

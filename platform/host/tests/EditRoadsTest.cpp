@@ -140,6 +140,7 @@ const Company& Sales() {
          {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
           R"({"lines": [{"Branch": "B2", "CompanyName": "Bar Centrale - Due"}]})"},
          RoadCompanies::AdvertisingCategory(),
+         RoadCompanies::Unit("PZ"),
          {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "INSEGNA",
              "ERP_Item_Description": "Insegna luminosa", "ERP_Item_BaseUoM": "PZ",
              "ERP_Item_BasePrice": 50, "QV_AdvItems_IsAdvertising": true,

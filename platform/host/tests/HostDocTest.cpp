@@ -63,6 +63,15 @@ protected:
         return ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore", args,
                               m_Folder.Path());
     }
+    // Units of measure entered through their document, before the items counted in them.
+    void Units(const Words& codes) const {
+        for (const std::string& code : codes) {
+            const ProgramRun run = Doc(
+                kUnitsOfMeasure,
+                R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")" + code + R"("}})");
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+        }
+    }
     std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
     Rows Query(const std::string& sql) const {
         SqlConnection company;
@@ -170,7 +179,23 @@ TEST_F(HostDocTest, TheApplicationDateIsTheOneGiven) {
     EXPECT_EQ(Json::parse(dated.out)["header"]["ERP_SaleDoc_DocumentDate"], "2026-03-10");
 }
 
+// A new company holds no units: an item counted in one the user has not entered yet is refused,
+// saying which unit and where it should be, and nothing of the item is stored.
+TEST_F(HostDocTest, AnItemInAUnitNotYetEnteredIsRefusedNamingTheUnitAndItsTable) {
+    const std::string item = R"({"header": {"ERP_Item_Item": "A1", "ERP_Item_BaseUoM": "NR"}})";
+    const ProgramRun refused = Doc(kItems, item);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.err, HasSubstr("unit of measure NR, named by items, does not exist: no "
+                                       "row of \"ERP_UnitsOfMeasure\" holds it (enter it first)"));
+    EXPECT_EQ(Count("ERP_Item"), 0);
+    Units({"NR"});
+    const ProgramRun stored = Doc(kItems, item);
+    ASSERT_EQ(stored.exitCode, 0) << stored.err;
+    EXPECT_EQ(Count("ERP_Item"), 1);
+}
+
 TEST_F(HostDocTest, AnItemsUnitsAreTypedIntoTheGridOfItsTab) {
+    Units({"BT", "CS"});
     const ProgramRun run = Doc(kItems, R"({
         "header": {"ERP_Item_Item": "beer66", "ERP_Item_Description": "Beer 66 cl",
                    "ERP_Item_BasePrice": 1.25, "ERP_Item_BaseUoM": "BT",

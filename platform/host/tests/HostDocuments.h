@@ -5,6 +5,7 @@ namespace host_documents {
 
 constexpr const char* kCustomers = "ERP.CustomersSuppliers.Documents.Customers";
 constexpr const char* kItems = "ERP.Items.Documents.Items";
+constexpr const char* kUnitsOfMeasure = "ERP.Items.Documents.UnitsOfMeasure";
 constexpr const char* kDeliveryNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kReturns = "ERP.Sales.Documents.ReturnsFromCustomer";
 constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";

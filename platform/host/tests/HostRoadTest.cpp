@@ -148,8 +148,9 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
 }
 
 TEST_F(HostRoadTest, APostingThatFailsAfterTheSaveKeepsTheDocumentAndExitsThree) {
-    // The program refuses to delete a reason the parameters name: the fault is made by hand.
-    Query("DELETE FROM ERP_InventoryReasons WHERE Reason = 'CONSV'");
+    // The empties' entry cannot be written (a full disk): the fault is made by hand.
+    Query("CREATE TRIGGER fail_empties BEFORE INSERT ON ERP_InventoryEntries "
+          "WHEN NEW.Notes = 'Movimento vuoti' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     const ProgramRun run = Calicore({"doc", kDeliveryNotes}, Sale(5));
     EXPECT_EQ(run.exitCode, 3) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));

@@ -1,7 +1,24 @@
 #include "RoadCompanies.h"
 
+#include <string>
+
+RoadCompanies::Command RoadCompanies::Unit(const char* code) {
+    return {"doc ERP.Items.Documents.UnitsOfMeasure",
+            std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") + code + R"("}})"};
+}
+
+RoadCompanies::Command RoadCompanies::Account(const char* code) {
+    return {"doc ERP.Accounting.Documents.ChartOfAccounts",
+            std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + code + R"("}})"};
+}
+
 std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
     return {
+        Unit("BT"),
+        Unit("CT"),
+        Account("OWED"),
+        Account("EXCISE"),
+        Account("GOODS"),
         {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
             "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",
             "ERP_CustSupp_NationalityClass": 7733249}})"},
@@ -33,6 +50,9 @@ std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
 
 std::vector<RoadCompanies::Command> RoadCompanies::Returns() {
     return {
+        Unit("NR"),
+        Unit("BT"),
+        Unit("CT"),
         {"doc ERP.Inventory.Documents.InventoryReasons",
          R"({"header": {"ERP_InventoryReasons_Reason": "RESV"}})"},
         {"doc ERP.Inventory.Documents.InventoryReasons",
@@ -67,6 +87,8 @@ std::vector<RoadCompanies::Command> RoadCompanies::Ead() {
     return {
         {"doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
          R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA01"}})"},
+        {"sqlite3", "INSERT INTO DAA_T012 (CPA, Descrizione) VALUES ('B000', 'Birra');"
+                    "INSERT INTO DAA_T015 (Codice, Descrizione) VALUES ('8', 'Sconosciuta')"},
         {"write IE801.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
 <IE801 xmlns="urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE801:V3.01"><Body><EADContainer>
  <ExciseMovementEad><AdministrativeReferenceCode>26ITAAA00000000000009</AdministrativeReferenceCode></ExciseMovementEad>
@@ -90,6 +112,7 @@ std::vector<RoadCompanies::Command> RoadCompanies::Advertising() {
         {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
             "ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"}})"},
         AdvertisingCategory(),
+        Unit("PZ"),
         {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "FRIGO",
             "ERP_Item_Description": "Frigo vetrina", "ERP_Item_BaseUoM": "PZ",
             "ERP_Item_BasePrice": 50, "QV_AdvItems_IsAdvertising": true,

@@ -9,14 +9,20 @@ class RoadCompanies {
 public:
     using Command = CompanyFilesScenario::Command;
 
+    // A unit of measure entered through its document, before the items counted in it.
+    static Command Unit(const char* code);
+    // A ledger account entered through the chart of accounts.
+    static Command Account(const char* code);
+
     // An intra-EU supplier EU of BEER (bottles, in cases CT of 12), an excise good whose duty
     // the purchase documents add as the item DUTY under the template INTRA.
     static std::vector<Command> IntraEU();
     // A supplier S1 whose BEER goes in deposit crates CRATE, the returned crates moved by RESV,
     // the returned goods by RESO.
     static std::vector<Command> Returns();
-    // The administrative unit the e-AD's report of receipt is named after, and an IE801 whose
-    // delivery place lacks its street number (typed with the import), written as IE801.xml.
+    // The administrative unit the e-AD's report of receipt is named after, the excise product
+    // B000 and the destination type 8 loaded into the company's code lists, and an IE801 of them
+    // whose delivery place lacks its street number (typed with the import), written as IE801.xml.
     static std::vector<Command> Ead();
     // The advertising category FR: credit accrues by bands of the value given.
     static Command AdvertisingCategory();

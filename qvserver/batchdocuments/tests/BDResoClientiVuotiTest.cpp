@@ -6,9 +6,11 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
+#include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/TSaleDoc.h"
 #include "erp/sales/TSaleDocDetail.h"
@@ -55,6 +57,9 @@ protected:
         params.DeliveryReason = "CONSV";
         params.ReturnReason = "RESV";
         Insert(params);
+        erp::TStorages storage;
+        storage.Storage = "VUOTI";
+        Insert(storage);
         for (const char* code : {"RESI", "VEN", "CONSV", "RESV"}) {
             erp::TInventoryReasons reason;
             reason.Reason = code;
@@ -68,6 +73,7 @@ protected:
         customer.CustSupp = "C1";
         customer.CompanyName = "Customer C1";
         Insert(customer);
+        for (const char* code : {"PZ", "NR", "CT", "KG"}) UnitOfMeasure(code);
         Item("RESO", "PZ");
         Item("BEV", "PZ");
         for (const char* c : {"BOX", "CRATE", "KEG"}) Container(c);
@@ -85,6 +91,11 @@ protected:
     }
 
     static void Insert(const SqlRecord& record) { InsertRecord(record); }
+    static void UnitOfMeasure(const char* code) {
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = code;
+        Insert(unit);
+    }
     static void Item(const char* code, const char* uom) {
         erp::TItem item;
         item.Item = code;
@@ -116,6 +127,7 @@ protected:
     // `returned`, saved for C1: their empties postings move his balance.
     static void Moved(const char* container, double delivered, double returned) {
         const std::string unit = std::string("U") + container;
+        UnitOfMeasure(unit.c_str());
         Unit("BEV", unit.c_str(), container);
         if (delivered > 0) Save("ERP.Sales.Documents.DeliveryNotes", unit, delivered);
         if (returned > 0) Save("ERP.Sales.Documents.ReturnsFromCustomer", unit, returned);

@@ -30,7 +30,9 @@ protected:
         Db().ExecuteScript(
             "DELETE FROM QV_SaleDefault; DELETE FROM QV_PurchaseDefault;"
             "INSERT INTO QV_SaleDefault (Default_Id, RicostruzioneVuoti) VALUES (1, 0);"
-            "INSERT INTO QV_PurchaseDefault DEFAULT VALUES;");
+            "INSERT INTO QV_PurchaseDefault DEFAULT VALUES;"
+            // The container every grid row counts, and the generic items that take it back.
+            "INSERT INTO ERP_Item (Item) VALUES ('CASSA'), ('RESO'), ('RESOFOR');");
     }
     void TearDown() override {
         AfxGetTbCmdManager()->CloseAllDocuments();

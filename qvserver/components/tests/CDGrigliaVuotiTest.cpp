@@ -1,6 +1,7 @@
 // The empties grid on the host's sales documents: rows rebuilt from the lines, the user's
 // values kept across rebuilds, the header totals, the rebuild guard at every save, the context
 // of the movements, the row edits and the line helpers.
+#include <initializer_list>
 #include <string>
 
 #include "VuotiGridFixture.h"
@@ -41,6 +42,19 @@ protected:
         return dynamic_cast<Row*>(grid->GetDBTRigheVuoti()->AddRecord());
     }
     bool Send(UINT id, int code) { return AfxSendCommand(document, id, code); }
+    // A document of another sale that lines refer to, as it stands stored.
+    static void StoredSaleDocument(std::int32_t id) {
+        erp::TSaleDoc sale;
+        sale.SaleDocId = id;
+        Insert(sale);
+    }
+    static void Reasons(std::initializer_list<const char*> codes) {
+        for (const char* code : codes) {
+            erp::TInventoryReasons reason;
+            reason.Reason = code;
+            Insert(reason);
+        }
+    }
     long long ItemCustomers(const char* customer, const char* item) {
         return std::get<long long>(
             company.GetConnection()
@@ -217,6 +231,8 @@ TEST_F(CDGrigliaVuotiTest, TheRowsAreRebuiltFromTheDocumentLines) {
 
 TEST_F(CDGrigliaVuotiTest, UnderIsEmptyDivisionALineReferringToItsOwnDocumentJoinsTheRow) {
     SetParameter("IsEmptyDivision", 1LL);
+    StoredSaleDocument(100);
+    StoredSaleDocument(300);
     Grid* grid = NewDocument({{"BEER", "CT", 2, 100, 1}}, kInvoices);
     ASSERT_TRUE(document->SaveRecord()) << document->GetMessages()->ToString();
     const std::int32_t id = document->GetHeader()->SaleDocId;
@@ -380,6 +396,7 @@ TEST_F(CDGrigliaVuotiTest, ItemCustomerRowsAreWrittenOnlyBySaves) {
 // Reasons and context of the movements.
 
 TEST_F(CDGrigliaVuotiTest, ANewDocumentTakesTheParametersReasonsAndASavedOneKeepsItsOwn) {
+    Reasons({"CONS", "RESI", "PERD"});
     SetParameter("DeliveryReason", std::string("CONS"));
     SetParameter("ReturnReason", std::string("RESI"));
     SetParameter("OneWayReason", std::string("PERD"));

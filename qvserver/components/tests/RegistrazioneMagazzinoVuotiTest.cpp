@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "erp/core/HostEnums.h"
+#include "erp/core/TCustSupp.h"
+#include "erp/core/TSalesPeople.h"
+#include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TUnitsOfMeasure.h"
+#include "erp/sales/TSaleAreas.h"
 #include "erp/sales/TSaleDoc.h"
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
@@ -47,6 +52,7 @@ protected:
     void SetUp() override {
         ApplicationContext::Get().ClearAssertionReports();
         ApplicationContext::Get().ClearLog();
+        MasterData();
         Item("CRATE", "PZ", 7.0);
         Item("KEG", "PZ", 30.0);
         Item("BOTTLE", "BT", 0.25);
@@ -96,6 +102,33 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
+    // What the sale document, the grid and the reasons name: the party C1, a customer and, for
+    // the document turned into one of a supplier, a supplier; the storages, the salesperson, the
+    // area and the items' units.
+    static void MasterData() {
+        for (const DWORD type : {erp::enums::CustSuppCustomer, erp::enums::CustSuppSupplier}) {
+            erp::TCustSupp party;
+            party.CustSuppType = type;
+            party.CustSupp = "C1";
+            InsertRecord(party);
+        }
+        for (const char* code : {"SHIP", "SEDE", "RSTORE", "SEDE2"}) {
+            erp::TStorages storage;
+            storage.Storage = code;
+            InsertRecord(storage);
+        }
+        erp::TSalesPeople salesperson;
+        salesperson.Salesperson = "SP1";
+        InsertRecord(salesperson);
+        erp::TSaleAreas area;
+        area.Area = "NORTH";
+        InsertRecord(area);
+        for (const char* code : {"PZ", "BT"}) {
+            erp::TUnitsOfMeasure unit;
+            unit.UnitOfMeasure = code;
+            InsertRecord(unit);
+        }
+    }
     static void Item(const char* code, const char* uom, double basePrice) {
         erp::TItem item;
         item.Item = code;

@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(ContainerBillScenarioTest, ABillCutDownToNoLineKeepsTotalsOfTheLinesLeft) {
+    ASSERT_NO_FATAL_FAILURE(Units({"NR"}));
     ASSERT_NO_FATAL_FAILURE(Container("CRATE", true, 0));
     ASSERT_NO_FATAL_FAILURE(Container("BOTTLE", false, 10));
     ASSERT_NO_FATAL_FAILURE(Container("CAP", false, 13.99));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "erp/items/TItem.h"
 #include "qvserver/dbl/TDistinteVuoti.h"
 #include "qvserver/dbl/TDistinteVuotiDetail.h"
 #include "qvserver/dbl/TVuoti.h"
@@ -48,8 +49,15 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
+    // A container is an item first: a bill naming a code no item holds is refused at its commit.
     static void Container(const char* code, bool bom, double market, double deposit,
                           bool isDeposit) {
+        erp::TItem item;
+        item.Item = code;
+        SqlTable items(&item);
+        items.Open(true);
+        items.AddNew(false);
+        items.Update();
         hubtables::TVuoti vuoto;
         vuoto.Empty = code;
         vuoto.IsEmpty = true;

@@ -46,6 +46,9 @@ protected:
         erp::TItem item;
         item.Item = "BEER";
         Insert(item);
+        // The documents themselves, which the entry lines name as their sources.
+        Execute("INSERT INTO ERP_SaleDoc (SaleDocId) VALUES (10)");
+        Execute("INSERT INTO ERP_SalesOrder (SaleOrdId) VALUES (20)");
         Execute(
             "INSERT INTO ERP_SaleDocDetail (SaleDocId, Line, Item, SalePrice) VALUES "
             "(10, 1, 'BEER', 2.5), (10, 2, 'BEER', 0)");

@@ -2,8 +2,8 @@
 // A company with the libraries up to the item hooks, a parameters row and a few items: the
 // containers CRATE (deposit 1.50, market list 0.80, a deposit container) and PALLET (a
 // pallet), the plain items BEER and WINE with the units of measure CT and PAL, and GIN, whose
-// unit PGIN is a pallet unit. Customer C1; wine code DOC1 and denomination CHIANTI. Every
-// message box must be answered.
+// unit PGIN is a pallet unit; the items count in NR. Customer C1; wine code DOC1 and denomination
+// CHIANTI. Every message box must be answered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "erp/items/DItems.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "qvserver/dbl/TAddOnUoMDerivate.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TDenomination.h"
@@ -37,6 +38,7 @@ protected:
 
     void SetUp() override {
         Insert(Parameters());
+        for (const char* code : {"NR", "CT", "PAL", "PGIN"}) UnitOfMeasure(code);
         Container("CRATE", 1.50, 0.80, false);
         Container("PALLET", 0.0, 0.0, true);
         Item("BEER");
@@ -96,6 +98,11 @@ private:
         hubtables::TCalicoreDefault params;
         params.Default_Id = 1;
         return params;
+    }
+    static void UnitOfMeasure(const char* code) {
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = code;
+        Insert(unit);
     }
     static void Item(const char* code) {
         erp::TItem item;

@@ -147,6 +147,7 @@ TEST_F(OrderLinesScenarioTest, PalletsOfAQuotationLineAreCarriedToTheOrderLoaded
                         "ERP_Item_BaseUoM": "NR", "QV_SaleEmpty_IsEmpty": true,
                         "QV_SaleEmpty_IsPallet": true}})");
     // 40 cases to a pallet, which goes on the container PEDANA.
+    ASSERT_NO_FATAL_FAILURE(Units({"PAL"}));
     Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
          R"({"lines": [{"ComparableUoM": "PAL", "ComparableQty": 1, "BaseUoMQty": 480,
                         "PacksQty": 40, "Empty": "PEDANA"}]})");

@@ -45,7 +45,7 @@ protected:
         document->GetHeader()->InventoryReason = "VEN";
         ASSERT_TRUE(document->ADMSaveDocument()) << document->GetMessages()->ToString();
         manager().CloseDocument(document);
-        ASSERT_EQ(Count("ERP_InventoryEntries"), 1);
+        ASSERT_EQ(EmptiesEntries(), 1);
     }
     long long Count(const std::string& table) {
         return std::get<long long>(Query("SELECT COUNT(*) FROM " + table)[0][0]);
@@ -116,7 +116,7 @@ TEST_F(CDSalesDocDeletingTest, EachRunWritesTheOptionAndItsDocumentsHonourIt) {
         EXPECT_EQ(StoredOption(), deleteEmpties);
         EXPECT_EQ(wizard->GetDeleted(), 1);
         EXPECT_EQ(Count("ERP_SaleDoc"), 0);
-        EXPECT_EQ(Count("ERP_InventoryEntries"), deleteEmpties ? 0 : 1);
+        EXPECT_EQ(EmptiesEntries(), deleteEmpties ? 0 : 1);
         manager().CloseAllDocuments();
         for (const char* table : {"ERP_InventoryEntriesDetail", "ERP_InventoryEntries"})
             company.GetConnection().Execute(std::string("DELETE FROM ") + table);

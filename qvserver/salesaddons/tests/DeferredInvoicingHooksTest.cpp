@@ -11,6 +11,7 @@
 #include "SalesGridFixture.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
+#include "erp/core/TSalesPeople.h"
 #include "erp/sales/BDDeferredInvoicing.h"
 #include "erp/sales/TSaleDocShipping.h"
 #include "erp/sales/TSaleDocSummary.h"
@@ -31,6 +32,9 @@ class DeferredInvoicingHooksTest : public SalesGridFixture {
 protected:
     void SetUp() override {
         SalesGridFixture::SetUp();
+        erp::TSalesPeople salesperson;
+        salesperson.Salesperson = "S1";
+        Insert(salesperson);
         erp::TInventoryReasons reason;
         reason.Reason = "RS";
         reason.Invoiceable = true;

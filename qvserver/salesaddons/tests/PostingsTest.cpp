@@ -64,10 +64,11 @@ protected:
             if (std::get<long long>(rows[0][i]) != 0) kinds += names[i];
         return kinds;
     }
-    // The entries stored, by reason: "CONS RESI".
+    // The empties' entries stored, by reason: "CONS RESI" (the goods' entry, VEN, left out).
     std::string Entries() {
         std::string reasons;
-        for (const auto& r : Query("SELECT Reason FROM ERP_InventoryEntries ORDER BY Reason"))
+        for (const auto& r :
+             Query("SELECT Reason FROM ERP_InventoryEntries WHERE Reason <> 'VEN' ORDER BY Reason"))
             reasons += (reasons.empty() ? "" : " ") + std::get<std::string>(r[0]);
         return reasons;
     }
@@ -82,6 +83,16 @@ protected:
         return Query(
             "SELECT Item, Specificator, DeliveredQty, ReturnedQty FROM ERP_ItemsStorageQty "
             "WHERE FiscalPeriod = 3 ORDER BY Item, Specificator");
+    }
+    // The delivery reason NOPE moves a second phase it names no storage for: the entries that
+    // deliver the empties under it are refused.
+    void DeliveryReasonNoEntryCanUse() {
+        erp::TInventoryReasons reason;
+        reason.Reason = "NOPE";
+        reason.Phase1ReceivedAction = erp::enums::InventoryActionIncrease;
+        reason.Phase2ReceivedAction = erp::enums::InventoryActionIncrease;
+        Insert(reason);
+        SetParameter("DeliveryReason", std::string("NOPE"));
     }
     Grid* GetGrid() const { return GridOf(document); }
     long long Count(const std::string& table) {
@@ -236,7 +247,7 @@ TEST_F(PostingsTest, ADeletionWithoutAWindowDeletesTheEntriesWhenTheParametersSa
 
 TEST_F(PostingsTest, AFailedPostingIsSaidAndLeavesTheStockAsItWas) {
     DeliverCrates(10);
-    SetParameter("DeliveryReason", std::string("NOPE"));
+    DeliveryReasonNoEntryCanUse();
     NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}, {"RESO", "CT", 2}});
     const auto before = Stock();
     Save();
@@ -342,13 +353,13 @@ TEST_F(PostingsTest, AFailureAtAnyWriteOfTheSaveLeavesAllOrTheDocumentOwingWhatT
         manager().CloseAllDocuments();
         ExpectConsistent("after the next run");
         EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);
-        EXPECT_EQ(Count("ERP_InventoryEntries"), notes) << "one delivery posting for each note";
+        EXPECT_EQ(EmptiesEntries(), notes) << "one delivery posting for each note";
     }
     EXPECT_GE(notes, 2) << "some saves went through";
 }
 
 TEST_F(PostingsTest, APostingThatStillFailsIsReportedAndStaysDue) {
-    SetParameter("DeliveryReason", std::string("NOPE"));
+    DeliveryReasonNoEntryCanUse();
     NewDocument(kDeliveryNotes, {{"BEER", "CT", 5}});
     Save();
     manager().CloseAllDocuments();
@@ -358,11 +369,10 @@ TEST_F(PostingsTest, APostingThatStillFailsIsReportedAndStaysDue) {
     EXPECT_EQ(Count("QV_SaleEmptyDue"), 1) << "the mark, without moves: the stock is corrected";
     ExpectConsistent("failed again");
 
-    // The reason the note keeps is entered: the next run posts.
-    erp::TInventoryReasons reason;
-    reason.Reason = "NOPE";
-    reason.Phase1ReceivedAction = erp::enums::InventoryActionIncrease;
-    Insert(reason);
+    // The reason the note keeps is corrected to move the first phase alone: the next run posts.
+    company.GetConnection().Execute(
+        "UPDATE ERP_InventoryReasons SET Phase2ReceivedAction = ? WHERE Reason = 'NOPE'",
+        {static_cast<long long>(erp::enums::InventoryActionNone)});
     EXPECT_EQ(hubsaleshooks::DuePostings::CompleteAll().left, std::vector<std::string>());
     EXPECT_EQ(Posted(), "D");
     EXPECT_EQ(Count("QV_SaleEmptyDue"), 0);

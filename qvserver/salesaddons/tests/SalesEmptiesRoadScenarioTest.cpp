@@ -293,6 +293,7 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
                                  R"({"header": {"ERP_Item_Item": "PEDANA", "ERP_Item_BaseUoM": "NR",
                                      "QV_SaleEmpty_IsEmpty": true, "QV_SaleEmpty_IsPallet": true}})"));
+    ASSERT_NO_FATAL_FAILURE(Units({"PAL"}));
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items --key Item=BIRRA66",
                                  R"({"grid": "ComparableUoM",
                                      "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200,
@@ -391,6 +392,7 @@ TEST_F(SalesEmptiesRoadScenarioTest, AnInvoicePrintedAtItsSaveLeavesOneCopyOfIts
 // The deposit line's offset account: the customer's deposit offset when he has one, else the
 // deposit item's sales offset; an invoice changed takes it again.
 TEST_F(SalesEmptiesRoadScenarioTest, TheDepositLineTakesTheCustomersOffsetElseTheItemsSalesOffset) {
+    ASSERT_NO_FATAL_FAILURE(Accounts({"4020"}));
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items",
                                  R"({"header": {"ERP_Item_Item": "CAUZ", "ERP_Item_Description":
                                      "Cauzioni", "ERP_Item_BaseUoM": "NR",
@@ -400,10 +402,10 @@ TEST_F(SalesEmptiesRoadScenarioTest, TheDepositLineTakesTheCustomersOffsetElseTh
              R"({"header": {"QV_SaleDefault_AutomaticDeposit": true,
                             "QV_SaleDefault_DepositItem": "CAUZ",
                             "QV_SaleDefault_DisableMsgDeposit": true}})"));
-    // The chart of accounts has no document of this host's.
-    Query(
-        "INSERT INTO ERP_ChartOfAccounts (Account, Description, AccountType) VALUES "
-        "('4010', 'Cauzioni clienti', 3080194)");
+    ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Accounting.Documents.ChartOfAccounts",
+                                 R"({"header": {"ERP_ChartOfAccounts_Account": "4010",
+                                     "ERP_ChartOfAccounts_Description": "Cauzioni clienti",
+                                     "ERP_ChartOfAccounts_AccountType": 3080194}})"));
     const std::string invoice =
         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}, "lines": [{"Item": "BIRRA66", "Packs": 2}]})";
     const auto offsets = [this] {

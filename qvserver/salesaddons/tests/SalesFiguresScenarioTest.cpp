@@ -33,6 +33,7 @@ protected:
     SalesFiguresScenarioTest() : SeededDemoScenario("sales-figures-") {}
 
     void Company() const {
+        ASSERT_NO_FATAL_FAILURE(Units({"PAL"}));
         ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Inventory.Documents.InventoryReasons",
                                      R"({"header": {"ERP_InventoryReasons_Reason": "PERD",
                                          "ERP_InventoryReasons_Description": "Vuoti a perdere"}})"));

@@ -5,8 +5,9 @@
 // item that is no container. BEER is sold in PZ, in cases CT (a CRATE each), in kegs KG (a
 // KEG each), in MIX (the bill), on pallets PAL (a PALLET each, 40 cases a pallet) and on
 // pallets BAD (a NOTEMPTY each); RESO is the item that takes containers back. Customer C1 has
-// the branches B1 (its empties in storage FIL1) and B2 (no storage of its own). Every message
-// box must be answered.
+// the branches B1 (its empties in storage FIL1) and B2 (no storage of its own); the empties are
+// kept in storage VUOTI; goods are sold under the reason VEN. Every message box must be
+// answered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppBranches.h"
+#include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
@@ -69,6 +71,14 @@ protected:
     void SetUp() override {
         EmptiesGridFixture::SetUp();
         using namespace emptiestest;
+        for (const char* code : {"VUOTI", "FIL1"}) {
+            erp::TStorages storage;
+            storage.Storage = code;
+            Insert(storage);
+        }
+        erp::TInventoryReasons sale;
+        sale.Reason = "VEN";
+        Insert(sale);
         Parameters(true);
         Container("CRATE", {1.50}, kPrice);
         Container("KEG", {10.00}, kPrice);
@@ -156,6 +166,13 @@ protected:
         delivery->GetHeader()->InventoryReason = "VEN";
         ASSERT_TRUE(delivery->ADMSaveDocument()) << delivery->GetMessages()->ToString();
         manager().CloseAllDocuments();
+    }
+
+    // The inventory entries the empties posted: the host posts a document's goods under the
+    // document's own reason, VEN, beside them.
+    long long EmptiesEntries() {
+        return std::get<long long>(
+            Query("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE Reason <> 'VEN'")[0][0]);
     }
 
     // More master data for a test of its own.

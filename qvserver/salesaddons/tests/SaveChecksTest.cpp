@@ -5,6 +5,7 @@
 
 #include "SalesGridFixture.h"
 #include "erp/core/HostEnums.h"
+#include "erp/core/TChartOfAccounts.h"
 #include "erp/inventory/TItemsStorageQty.h"
 #include "erp/items/TItemsGoodsData.h"
 #include "erp/sales/DBTSaleDocPymtSched.h"
@@ -136,6 +137,9 @@ TEST_F(SaveChecksTest, TheDepositLineFollowsTheTotalAndGoesWithIt) {
 }
 
 TEST_F(SaveChecksTest, TheDepositLinesTakeTheOffsetAccountAndThePrintAndStatisticsOptions) {
+    erp::TChartOfAccounts account;
+    account.Account = "2050";
+    Insert(account);
     hubtables::TCustomerInfo info;
     info.Customer = "C1";
     info.DepositOffset = "2050";

@@ -139,6 +139,8 @@ TEST_F(ExportDoganaTest, EmptyDayLeavesAnEmptyFileAndOneCOneEGivesHeaderFourAgai
 
     Registro("B", "REGB", 0);
     Protocollo("B", "P-B", 0);
+    Movimento("EST", true);
+    Fornitore();
     Causale("CAR", true, false, "B", "EST", "", "");
     Articolo("BIRRA", "22030001", 0, 0.5, "T1");
     Documento(1, kBolla, "B001", DataDate(4, 3, 2026), "DAS");
@@ -378,6 +380,7 @@ TEST_F(ExportDoganaTest, LitresFollowTheUnitAndAreZeroForDanUnderGuarantee) {
     Protocollo("B", "P-B", 0);
     Articolo("BIRRA", "22030001", 0, 0.5, "T1");
     Movimento("SCA", false);
+    Fornitore();
     const std::pair<std::string, std::string> plain{"0.20000", "4.00000"};
     const std::pair<std::string, std::string> zero{"0.00000", "0.00000"};
     const LitriCase cases[] = {
@@ -460,6 +463,8 @@ TEST_F(ExportDoganaTest, ADischargeLeavesOutTheTestFieldsOfItsCharge) {
 // another register's line between them: each line keeps the number it was given.
 TEST_F(ExportDoganaTest, EachLineStoresItsOwnNumber) {
     Registri();
+    Movimentazioni();
+    Fornitore();
     AltreAnagrafiche(false);
     Documento(4, kBolla, "B004", DataDate(5, 3, 2026), "DAS");
     Documento(5, kBolla, "B005", DataDate(5, 3, 2026), "DAS");
@@ -489,6 +494,8 @@ TEST_F(ExportDoganaTest, EachLineStoresItsOwnNumber) {
 // a row of a document outside the period changes nothing.
 TEST_F(ExportDoganaTest, TheFirstPaymentRowWrittenForADocumentCounts) {
     Giornata();
+    Codice(&cratestables::TDocumentiVerbali::Doc, "ZZZ");
+    Codice(&cratestables::TDocumentiVerbali::Doc, "YYY");
     cratestables::TVersamentoAccisa later;
     later.Document_Id = 3;
     later.DocType = DataEnum(kFattura);

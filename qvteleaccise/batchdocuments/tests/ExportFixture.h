@@ -2,7 +2,7 @@
 // A company with the excise batches loaded and a small day of excise movements: two registers
 // and the tax-stamp register, lines with and without discharge, a credit note, an external
 // movement with supplier and branch excise codes, a stamped inventory line, a correction and
-// the e-AD of a "ROR" line. The export runs on 5 March 2026.
+// the e-AD of a "ROR" line, with the codes they name. The export runs on 5 March 2026.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -18,11 +18,15 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
+#include "erp/inventory/TInventoryReasons.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
 #include "qvteleaccise/batchdocuments/BDExportDogana.h"
 #include "qvteleaccise/dbl/TAcciseBranchesAddOn.h"
 #include "qvteleaccise/dbl/TCausaliAccise.h"
+#include "qvteleaccise/dbl/TCausaliContrassegni.h"
 #include "qvteleaccise/dbl/TCausaliMovimentazione.h"
 #include "qvteleaccise/dbl/TCustSuppAccise.h"
 #include "qvteleaccise/dbl/TDAAElettronico.h"
@@ -35,10 +39,15 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgeneric/DataDate.h"
 #include "tbges/CTbCommandManager.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 #include "testing/ModulesCompany.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
+#include "vodezazeduvaz/dbl/TDocumentiVerbali.h"
+#include "vodezazeduvaz/dbl/TTagliContrassegni.h"
+#include "vodezazeduvaz/dbl/TTipiContrassegni.h"
+#include "vodezazeduvaz/dbl/TTributi.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 
 namespace exportdoganatest {
@@ -56,6 +65,19 @@ inline void Store(const SqlRecord& record) {
     table.Open(true);
     table.AddNew(false);
     table.Update();
+}
+
+// The record of a code the rows name, entered unless the company holds it: many rows name one
+// code, and the company holds it once, as a user enters it once.
+template <class Record>
+void Codice(DataStr Record::*key, const std::string& code) {
+    if (code.empty()) return;
+    Record record;
+    record.*key = code;
+    const std::string sql = "SELECT COUNT(*) FROM \"" + record.GetTableName() + "\" WHERE \"" +
+                            record.GetColumnName(&(record.*key)) + "\" = ?";
+    if (std::get<long long>(AfxGetDefaultSqlConnection()->Query(sql, {code})[0][0]) > 0) return;
+    Store(record);
 }
 
 inline std::string ReadFile(const fs::path& path) {
@@ -106,6 +128,8 @@ protected:
 
     void Parametri(bool monthly, const char* pathFile = nullptr) {
         excisetables::TTeleAcciseDefault p;
+        Codice(&erp::TUnitsOfMeasure::UnitOfMeasure, "LA");
+        Codice(&erp::TUnitsOfMeasure::UnitOfMeasure, "LI");
         p.Default_Id = "CHIAVE";
         p.AnhydrousUM = "LA";
         p.HydrateUM = "LI";
@@ -134,8 +158,11 @@ protected:
         p.RegisterLine = static_cast<std::int32_t>(line);
         Store(p);
     }
+    // The excise data of an inventory reason, which is entered with it.
     static void Causale(const char* reason, bool charge, bool discharge, const char* type,
                         const char* movement, const char* strip, const char* dischargeReason) {
+        Codice(&erp::TInventoryReasons::Reason, reason);
+        Codice(&excisetables::TCausaliContrassegni::Reason, strip);
         excisetables::TCausaliAccise c;
         c.Reason = reason;
         c.UseRegister = true;
@@ -157,6 +184,10 @@ protected:
     static void Articolo(const char* item, const char* nomenclature, WORD store, double hl,
                          const char* tribute, const char* stripType = "",
                          const char* stripCut = "") {
+        Codice(&erp::TItem::Item, item);
+        Codice(&cratestables::TTributi::Tribute, tribute);
+        Codice(&cratestables::TTipiContrassegni::TypeCode, stripType);
+        Codice(&cratestables::TTagliContrassegni::CutCode, stripCut);
         cratestables::TAccisaArticolo a;
         a.Item = item;
         a.IsInlandDuty = true;
@@ -185,6 +216,8 @@ protected:
             s.Branch = branch;
             Store(s);
         }
+        Codice(&cratestables::TDocumentiVerbali::Doc, verbal);
+        Codice(&cratestables::TDocumentiVerbali::Doc, dischargeDoc);
         cratestables::TVersamentoAccisa v;
         v.Document_Id = static_cast<std::int32_t>(id);
         v.DocType = DataEnum(type);
@@ -195,6 +228,8 @@ protected:
         Store(v);
     }
     static void Accisa(const Riga& r) {
+        Codice(&erp::TItem::Item, r.item);
+        Codice(&erp::TInventoryReasons::Reason, r.reason);
         cratestables::TAccisaDocumenti a;
         a.Document_Id = static_cast<std::int32_t>(r.document);
         a.Line = r.line;
@@ -303,6 +338,8 @@ protected:
         Store(line);
     }
     static void Ravvedimento() {
+        Codice(&excisetables::TPeriodi::Period, "03");
+        Codice(&cratestables::TTributi::Tribute, "T1");
         excisetables::TRavvedimenti r;
         r.IdReformation = 1;
         r.ReferenceDate = DataDate(5, 3, 2026);

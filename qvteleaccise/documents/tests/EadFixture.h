@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageCodeLists.h"
 #include "erp/core/TCompany.h"
 #include "qvteleaccise/dbl/TDAATabelle.h"
 #include "qvteleaccise/dbl/TTeleAcciseDefault.h"
@@ -91,6 +92,7 @@ protected:
         own.VATNumber = kCompanyVat;
         Store(own);
         CodeLists();
+        company.GetConnection().ExecuteScript(MessageCodeLists());
     }
     // The code lists the company loads (nothing in the system writes them).
     static void CodeLists() {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Ie801Messages.h"
+#include "MessageCodeLists.h"
 #include "tboledb/SqlConnection.h"
 #include "testing/CalicoreProgramApart.h"
 
@@ -27,6 +28,9 @@ protected:
         db = dir / "company.db";
         // Only init and demo create a company.
         ASSERT_EQ(Run("init --db '" + db.string() + "'").exit, 0);
+        SqlConnection company;
+        company.Open(db.string());
+        company.ExecuteScript(MessageCodeLists());
     }
     void TearDown() override {
         std::error_code ignored;
@@ -228,6 +232,22 @@ TEST_F(EadProgramTest, ImportsAGoodFileAndRefusesBadOnesStoringNothing) {
 // The receipt completed through the e-AD's window, then its report of receipt exported.
 // As its window's find mode does, find and --key name an e-AD by its administrative reference
 // code or its invoice number.
+// The codes the customs' message sends are stored as it sent them, whether or not the
+// company's code lists hold them: only what a person types must name a row of a list.
+TEST_F(EadProgramTest, TheMessagesCodesAreStoredAsSentWhereTheListsLackThem) {
+    Company();
+    Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
+    SqlConnection company;
+    company.Open(db.string());
+    company.ExecuteScript(
+        "DELETE FROM DAA_T001; DELETE FROM DAA_T012; DELETE FROM DAA_T015; DELETE FROM DAA_T010");
+    const Result imported = Import(Write("good.xml", Ie801({.prefix = "emcs"})));
+    ASSERT_EQ(imported.exit, 0) << imported.err;
+    EXPECT_EQ(std::get<long long>(Query("SELECT COUNT(*) FROM DAA_Dettaglio")[0][0]), 2);
+    EXPECT_FALSE(Query("SELECT 1 FROM DAA_Dettaglio WHERE CPA = 'B000'").empty());
+    EXPECT_EQ(std::get<long long>(Query("SELECT COUNT(*) FROM DAA_Imballaggi")[0][0]), 3);
+}
+
 TEST_F(EadProgramTest, AnEadIsFoundAndNamedByItsArcOrInvoiceNumber) {
     Company();
     Parameters(R"("QV_TeleAcciseDefault_OfficeCode": "UF1234")");
@@ -262,10 +282,9 @@ TEST_F(EadProgramTest, TheReceiptIsCompletedWithDocAndExportedAsTheReportOfRecei
         "BranchProgressive, DutyRepository) VALUES ('CHIAVE', 'UA01', 'UF1234', '" +
         exportFolder.string() + "', '1', 'IT00DEP00001')");
     // The customs' code lists, which the company loads (nothing in the system writes them).
-    for (const char* row : {"DAA_T001 VALUES ('it', 'italiano')", "DAA_T023 VALUES ('4', 'Esito')",
-                            "DAA_T024 VALUES ('S', 'Calo')", "DAA_T025 VALUES ('3', 'Motivo')"})
+    for (const char* row : {"DAA_T023 VALUES ('4', 'Esito')", "DAA_T024 VALUES ('S', 'Calo')",
+                            "DAA_T025 VALUES ('3', 'Motivo')"})
         Query(std::string("INSERT INTO ") + row);
-    Query("INSERT INTO DAA_T012 (CPA, Descrizione) VALUES ('B000', 'Birra')");
     ASSERT_EQ(Import(Write("good.xml", Ie801({.destinationType = "5"}))).exit, 0);
     const std::string exportArgs = "ead export --db '" + db.string() + "' --date 2026-12-14";
     const fs::path file = exportFolder / "DAA" / "UA011213.C01";
@@ -623,6 +642,74 @@ TEST_F(EadProgramTest, TheReceiptIsNamedAfterTheUnitAndTheOfficeFitsTheReport) {
     EXPECT_EQ(otherUnit.exit, 1);
     EXPECT_NE(otherUnit.err.find("UB02"), std::string::npos) << otherUnit.err;
     EXPECT_FALSE(fs::exists(exportFolder / "DAA"));
+}
+
+}  // namespace eadtest
+
+namespace eadtest {
+
+// The e-ADs of one day are numbered as the customs file's are, so each report of receipt has
+// a file of its own; two exports of one e-AD at once without --overwrite never replace what
+// the other wrote: one writes the file, the other is refused.
+TEST_F(EadProgramTest, ReportsOfOneDayHaveFilesOfTheirOwnThatNoExportReplaces) {
+    ASSERT_NO_FATAL_FAILURE(Company());
+    const fs::path exportFolder = dir / "out";
+    ASSERT_NO_FATAL_FAILURE(Parameters(
+        R"("QV_TeleAcciseDefault_OfficeCode": "UF1234", "QV_TeleAcciseDefault_BranchProgressive": "1",
+           "QV_TeleAcciseDefault_PathFile": ")" +
+        exportFolder.string() + "\""));
+    Query("INSERT INTO DAA_T023 VALUES ('1', 'Esito')");
+    const fs::path outcome =
+        Write("outcome.json", R"({"header": {"DAA_NotaRicevimento_EsitoRicezione": "1"}})");
+    for (const char* arc : {"26ITAAA00000000000201", "26ITAAA00000000000202"}) {
+        const Result imported =
+            Import(Write(std::string(arc) + ".xml", WithArc(Ie801({.destinationType = "5"}), arc)));
+        ASSERT_EQ(imported.exit, 0) << imported.err;
+    }
+    EXPECT_EQ(Query("SELECT DocId, NomeFile FROM DAA_Testa ORDER BY DocId"),
+              (std::vector<std::vector<DbValue>>{{1LL, "UA011213.C01"}, {2LL, "UA011213.C02"}}));
+    for (const char* id : {"1", "2"})
+        ASSERT_EQ(Run("doc Calicore.QVTeleAccise.Documents.DAAElettronico --db '" + db.string() +
+                      "' --key DocId=" + id + " --json '" + outcome.string() + "'")
+                      .exit,
+                  0);
+    const std::string exportArgs = "ead export --db '" + db.string() + "' --date 2026-12-14 --id ";
+    for (const char* id : {"1", "2"}) ASSERT_EQ(Run(exportArgs + id).exit, 0) << id;
+    const fs::path first = exportFolder / "DAA" / "UA011213.C01";
+    const fs::path second = exportFolder / "DAA" / "UA011213.C02";
+    const std::string written = Read(first);
+    EXPECT_NE(written.find("26ITAAA00000000000201"), std::string::npos) << written;
+    EXPECT_NE(Read(second).find("26ITAAA00000000000202"), std::string::npos);
+
+    for (int round = 0; round < 4; ++round) {
+        fs::remove(first);
+        std::vector<Result> results(2);
+        std::vector<std::thread> exports;
+        for (size_t i = 0; i < results.size(); ++i) {
+            const fs::path own = dir / ("export" + std::to_string(i));
+            fs::create_directories(own);
+            exports.emplace_back(
+                [&, i, own] { results[i] = RunCalicoreApart(exportArgs + "1", own); });
+        }
+        for (std::thread& running : exports) running.join();
+        int done = 0;
+        for (const Result& result : results) {
+            if (result.exit == 0) {
+                ++done;
+                continue;
+            }
+            EXPECT_EQ(result.exit, 1) << result.err;
+            EXPECT_TRUE(result.err.find("--overwrite") != std::string::npos ||
+                        result.err.find("nel frattempo") != std::string::npos)
+                << result.err;
+        }
+        EXPECT_EQ(done, 1) << "round " << round;
+        EXPECT_EQ(Read(first), written);
+        // No aside file is left behind.
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(exportFolder / "DAA"), fs::directory_iterator()),
+            2);
+    }
 }
 
 }  // namespace eadtest

@@ -262,13 +262,17 @@ TEST_F(ExportTest, EachExportStartsFromEmptyWorkingFields) {
     Import(document, Write("second.xml", NoLines("27ITBBB00000000000009")), script);
     ASSERT_EQ(document->GetFormMode(), CUiDocument::BROWSE);
     Receive(document, "2", {});
-    // Both are of one day: one name, which the user is asked to replace.
-    Export(document, {{"Il file selezionato esiste già", IDYES}, {"Fine esportazione del", IDOK}});
-    const std::string expected = std::string(kIdoc) + "00002\r\n" +
+    // Both are of one day: the second has the day's next name, and the first file stays.
+    const std::string first = Read(File());
+    Export(document, {{"Fine esportazione del", IDOK}});
+    std::string header = kIdoc;
+    header.replace(header.find(".C01"), 4, ".C02");
+    const std::string expected = header + "00002\r\n" +
                                  "IE818IT00DEP00001      27ITBBB0000000000000920261213" +
                                  "J\t0001\t0001\t000\t01\t" + kConsignee + kDeliveryPlace +
                                  "20261212\t2\t\t\t" + kEmptyNoteAndReasons + "\r\n";
-    EXPECT_EQ(Read(File()), expected);
+    EXPECT_EQ(Read(File().parent_path() / "UA011213.C02"), expected);
+    EXPECT_EQ(Read(File()), first);
 }
 
 }  // namespace eadtest

@@ -76,9 +76,14 @@ TEST_F(ParametersTest, AnUnknownUnitIsRefusedAndItsDescriptionStaysEmpty) {
     ASSERT_TRUE(Save(document)) << Messages(document);
     excisetables::TTeleAcciseDefault* r = document->GetTeleAcciseDefault();
     ASSERT_TRUE(document->EditRecord());
-    r->AnhydrousUM = "ZZ";  // a unit deleted meanwhile, as the next read finds it
-    ASSERT_TRUE(Save(document)) << Messages(document);
-    EXPECT_TRUE(Control(document, IDC_TA_ANHYDROUS_DESCRIPTION)->GetWindowText().empty());
+    // A unit no lookup sees typed is refused by the save, and the stored one stays.
+    r->AnhydrousUM = "ZZ";
+    EXPECT_FALSE(document->SaveRecord());
+    EXPECT_NE(Messages(document).find("unit of measure ZZ"), std::string::npos)
+        << Messages(document);
+    document->Escape();
+    EXPECT_EQ(Rows("SELECT AnhydrousUM FROM QV_TeleAcciseDefault"),
+              (std::vector<std::vector<DbValue>>{{std::string("HL")}}));
 }
 
 TEST_F(ParametersTest, SfogliaSetsTheFolderOnlyWhenConfirmedAndOnlyWhileEditing) {

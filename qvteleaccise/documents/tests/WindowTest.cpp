@@ -61,13 +61,9 @@ TEST_F(WindowTest, ImportaOnlyForANewEadEsportaOnlyWhenBrowsing) {
 }
 
 TEST_F(WindowTest, DescriptionsOfCodesAreFilledAfterAReadAndEmptyForACodeNotFound) {
+    Rows("INSERT INTO DAA_T012 (CPA, Descrizione) VALUES ('W200', 'Vino')");
     DDAAElettronico* document = Imported(Ie801({.secondProduct = "W200"}));
     ASSERT_NE(document, nullptr);
-    ASSERT_TRUE(document->BrowseRecord());
-    EXPECT_EQ(document->GetDettaglio(0)->l_Descrizione.GetString(), "Birra");
-    // Not the description the lookup held before.
-    EXPECT_EQ(document->GetDettaglio(1)->l_Descrizione.GetString(), "");
-
     ASSERT_TRUE(Press(document, ID_EXTDOC_EDIT));
     CBodyEdit* operations =
         Grid(document, exciseforms::IDD_DAA_TRATTAMENTI, exciseforms::IDC_DAA_TRATTAMENTI_BODY);
@@ -75,7 +71,15 @@ TEST_F(WindowTest, DescriptionsOfCodesAreFilledAfterAReadAndEmptyForACodeNotFoun
     ASSERT_TRUE(TypeCell(operations, row, exciseforms::IDC_DAA_TRATTAMENTO, "1"));
     EXPECT_EQ(operations->GetCellText(row, 41629), "Acidificazione");
     ASSERT_TRUE(Press(document, ID_EXTDOC_SAVE));
+    ASSERT_EQ(document->GetFormMode(), CUiDocument::BROWSE) << document->GetMessages()->ToString();
+
+    // The company's list has dropped the second product since (its rows are loaded by hand).
+    Rows("DELETE FROM DAA_T012 WHERE CPA = 'W200'");
     ASSERT_TRUE(document->BrowseRecord());
+    EXPECT_EQ(document->GetDettaglio(0)->l_Descrizione.GetString(), "Birra");
+    // Not the description the lookup held before, nor the one the list held.
+    EXPECT_EQ(document->GetDettaglio(1)->l_Descrizione.GetString(), "");
+    ASSERT_NE(document->GetTrattamenti(0), nullptr);
     EXPECT_EQ(document->GetTrattamenti(0)->l_Descrizione.GetString(), "Acidificazione");
 }
 

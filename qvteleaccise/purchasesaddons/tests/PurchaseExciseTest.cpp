@@ -6,8 +6,10 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
+#include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/PurchasesControlIds.h"
 #include "erp/purchases/TPurchaseDoc.h"
@@ -27,10 +29,12 @@
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTSlaveBuffered.h"
+#include "tboledb/SqlConnection.h"
 #include "testing/ModulesCompany.h"
 #include "testing/TestRecords.h"
 #include "vodezazeduvaz/dbl/TAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
+#include "vodezazeduvaz/dbl/TDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 #include "vodezazeduvaz/purchasesaddons/CDPurchaseDoc.h"
@@ -52,6 +56,17 @@ protected:
     void SetUp() override {
         ApplicationContext::Get().ClearAssertionReports();
         AfxSetApplicationDate(DataDate(10, 3, 2026));
+        for (const char* code : {"LA", "LI", "BT"}) {
+            erp::TUnitsOfMeasure unit;
+            unit.UnitOfMeasure = code;
+            InsertRecord(unit);
+        }
+        for (const char* code : {"DAS", "DSC"}) {
+            cratestables::TDocumentiVerbali verbal;
+            verbal.Doc = code;
+            InsertRecord(verbal);
+        }
+        Register("D", 0, 0);
         excisetables::TTeleAcciseDefault parameters;
         parameters.Default_Id = "KEY";
         parameters.AnhydrousUM = "LA";
@@ -71,6 +86,9 @@ protected:
         grappa.Item = "GRAPPA";
         grappa.BaseUoM = "BT";
         InsertRecord(grappa);
+        erp::TItem beer;
+        beer.Item = "BIRRA";
+        InsertRecord(beer);
         Unit("LA", 3, 4);
         Unit("LI", 7, 10);
         Excise("GRAPPA", 0, 0);
@@ -99,8 +117,22 @@ protected:
         a.Hectoliters = hectoliters;
         InsertRecord(a);
     }
+    // The register of the type, in place of any the company holds.
+    static void Register(const char* type, WORD position, double share) {
+        AfxGetDefaultSqlConnection()->Execute("DELETE FROM QV_Register WHERE RegisterType = ?",
+                                              {std::string(type)});
+        excisetables::TRegistri r;
+        r.RegisterType = type;
+        r.FiscalPosition = DataEnum(7017, position);
+        r.PercGuarantee = share;
+        InsertRecord(r);
+    }
+    // An inventory reason with its excise data.
     static void Reason(const char* code, bool charge, bool discharge, const char* type,
                        const char* verbal, const char* dischargeDoc) {
+        erp::TInventoryReasons reason;
+        reason.Reason = code;
+        InsertRecord(reason);
         excisetables::TCausaliAccise r;
         r.Reason = code;
         r.UseRegister = true;
@@ -271,13 +303,6 @@ protected:
         // Before the fiscal year and after the date: not counted.
         Stored(94, "CAR", 5000, DataDate(31, 12, 2025));
         Stored(95, "CAR", 5000, DataDate(11, 3, 2026));
-    }
-    static void Register(const char* type, WORD position, double share) {
-        excisetables::TRegistri r;
-        r.RegisterType = type;
-        r.FiscalPosition = DataEnum(7017, position);
-        r.PercGuarantee = share;
-        InsertRecord(r);
     }
     static void Stored(long document, const char* reason, double duty, const DataDate& date) {
         TAccisaDocumenti line;

@@ -131,7 +131,7 @@ TEST_F(LoanAmongModulesScenarioTest, TwoBranchesWhoseCodesJoinToOneKeyStayApart)
     // SPINA, counted at BAR0's 1B1 before it was lent, comes to the rebuild once it is.
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Items.Documents.Items", R"({
         "header": {"ERP_Item_Item": "SPINA", "ERP_Item_Description": "Spina birra",
-                   "ERP_Item_BaseUoM": "PZ"}})"));
+                   "ERP_Item_BaseUoM": "NR"}})"));
     ASSERT_NO_FATAL_FAILURE(Step("doc ERP.Inventory.Documents.InventoryEntries", R"({
         "header": {"ERP_InventoryEntries_Reason": "INVC", "ERP_InventoryEntries_CustSupp": "BAR0",
                    "QV_FreeLoanMovBranch_MovimenBranch": "1B1"},

@@ -83,6 +83,9 @@ protected:
             "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
             "lines": [{"Branch": "02", "CompanyName": "Porto"}]})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        run = Doc("ERP.Items.Documents.UnitsOfMeasure",
+                  R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "PZ"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
         for (const char* item : {"FRIGO", "SPINA"}) {
             run = Doc("ERP.Items.Documents.Items",
                       std::string(R"({"header": {"ERP_Item_Item": ")") + item +

@@ -26,6 +26,7 @@ protected:
             "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
             "lines": [{"Branch": "02", "CompanyName": "Porto"}]})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NO_FATAL_FAILURE(Units({"PZ"}));
         run = Doc("ERP.Items.Documents.Items", R"({
             "header": {"ERP_Item_Item": "FRIGO", "ERP_Item_Description": "Frigo vetrina",
                        "ERP_Item_BaseUoM": "PZ", "QV_FreeLoanItems_IsFreeLoan": true}})");

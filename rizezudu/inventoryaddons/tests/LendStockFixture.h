@@ -16,10 +16,13 @@
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "rizezudu/dbl/TBranchAvailability.h"
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TFreeLoanItems.h"
 #include "rizezudu/dbl/TInterventionItems.h"
+#include "rizezudu/dbl/TInterventions.h"
+#include "rizezudu/dbl/TTechnicians.h"
 #include "rizezudu/inventoryaddons/LendStockHooksIds.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -71,6 +74,20 @@ protected:
             branch.Branch = code;
             branch.CompanyName = std::string("Bar Centrale ") + code;
             Store(branch);
+        }
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = "PZ";
+        Store(unit);
+        // The technician and the intervention types the plans name.
+        lendtables::TTechnicians technician;
+        technician.Technician = "X";
+        Store(technician);
+        for (const char* code : {"SAN", "MAN", "PUL", "REV"}) {
+            lendtables::TInterventions type;
+            type.Intervention = code;
+            type.Description = std::string(code) + " descr";
+            type.Technician = "X";
+            Store(type);
         }
         Item("FRIGO", true);
         Item("SPINA", true);

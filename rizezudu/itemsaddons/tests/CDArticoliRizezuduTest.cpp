@@ -8,6 +8,7 @@
 
 #include "erp/items/DItems.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "rizezudu/dbl/TInterventionItems.h"
 #include "rizezudu/dbl/TInterventions.h"
 #include "rizezudu/dbl/TTechnicians.h"
@@ -48,6 +49,9 @@ protected:
             technician.Name = name;
             Store(technician);
         }
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = "NR";
+        Store(unit);
         lendtables::TInterventions type;
         type.Intervention = "SAN";
         type.Description = "Sanificazione";

@@ -28,6 +28,7 @@ protected:
             "header": {"ERP_CustSupp_CustSupp": "C001", "ERP_CustSupp_CompanyName": "Bar Centrale"},
             "lines": [{"Branch": "02", "CompanyName": "Porto"}]})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NO_FATAL_FAILURE(Units({"PZ"}));
         run = Doc("ERP.Items.Documents.Items", R"({
             "header": {"ERP_Item_Item": "FRIGO", "ERP_Item_Description": "Frigo vetrina",
                        "ERP_Item_BaseUoM": "PZ", "QV_FreeLoanItems_IsFreeLoan": true}})");
@@ -126,6 +127,7 @@ TEST_F(CalicoreLoanScenarioTest, AnItemIsEnteredWithItsPlanAndAnIncompleteRowSto
         "header": {"QV_Interventions_Intervention": "SAN",
                    "QV_Interventions_Description": "Sanificazione"}})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(Units({"PZ"}));
     run = Doc("ERP.Items.Documents.Items", R"json({
         "header": {"ERP_Item_Item": "SPINA", "ERP_Item_Description": "Spina birra",
                    "ERP_Item_BaseUoM": "PZ", "QV_FreeLoanItems_IsFreeLoan": true,

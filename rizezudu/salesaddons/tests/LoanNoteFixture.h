@@ -12,6 +12,7 @@
 #include "erp/core/TCustSuppBranches.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
@@ -22,6 +23,7 @@
 #include "rizezudu/dbl/TFreeLoanDefault.h"
 #include "rizezudu/dbl/TFreeLoanItems.h"
 #include "rizezudu/dbl/TInterventionItems.h"
+#include "rizezudu/dbl/TInterventions.h"
 #include "rizezudu/salesaddons/UpdateMngMovimentoRizezudu.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CMessageBoxService.h"
@@ -77,6 +79,9 @@ protected:
             branch.Branch = code;
             Store(branch);
         }
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = "PZ";
+        Store(unit);
         for (const char* code : {"FRIGO", "SPINA", "BIRRA"}) {
             erp::TItem item;
             item.Item = code;
@@ -89,6 +94,9 @@ protected:
             loan.IsFreeLoan = true;
             Store(loan);
         }
+        lendtables::TInterventions sanitising;
+        sanitising.Intervention = "SAN";
+        Store(sanitising);
         lendtables::TInterventionItems plan;
         plan.Line = 1;
         plan.Item = "SPINA";

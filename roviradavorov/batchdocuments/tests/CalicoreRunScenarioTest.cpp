@@ -55,6 +55,11 @@ protected:
         } steps[] = {
             {"Calicore.QVServer.Documents.CalicoreDefault",
              R"({"header": {"QV_SaleDefault_PacksUoMMoviment": true}})"},
+            // The units the item is counted in, entered before it.
+            {"ERP.Items.Documents.UnitsOfMeasure",
+             R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "BT"}})"},
+            {"ERP.Items.Documents.UnitsOfMeasure",
+             R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "CT"}})"},
             {"ERP.CustomersSuppliers.Documents.Customers",
              R"({"header": {"ERP_CustSupp_CustSupp": "C1", "ERP_CustSupp_CompanyName": "Bar",
                             "ERP_CustSupp_City": "Milano", "ERP_CustSupp_OpeningTimes": "8-18"},

@@ -17,6 +17,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/TSaleOrdDetails.h"
@@ -78,6 +79,11 @@ protected:
         params.Default_Id = 1;
         params.RicostruzioneVuoti = true;
         Insert(params);
+        for (const char* code : {"BT", "CT"}) {
+            erp::TUnitsOfMeasure uom;
+            uom.UnitOfMeasure = code;
+            Insert(uom);
+        }
         erp::TItem item;
         item.Item = "BEER";
         item.Description = "Birra";

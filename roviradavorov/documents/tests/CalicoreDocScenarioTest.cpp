@@ -21,8 +21,15 @@ using Rows = std::vector<std::vector<DbValue>>;
 class CalicoreDocScenarioTest : public ::testing::Test {
 protected:
     // Only init and demo create a company.
+    // A new company with the units its items are counted in.
     void SetUp() override {
         ASSERT_EQ(ProgramRun::Of(Program(), {"init", "--db", Db()}, m_Folder.Path()).exitCode, 0);
+        for (const char* unit : {"BT", "CT"})
+            ASSERT_EQ(Doc("ERP.Items.Documents.UnitsOfMeasure",
+                          std::string(R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": ")") +
+                              unit + R"("}})")
+                          .exitCode,
+                      0);
     }
     static std::filesystem::path Program() {
         const char* lib = std::getenv("CALICORE_LIB_DIR");

@@ -1,5 +1,8 @@
 // The cargo plan: numbering, lines entered from sale-order lines, weights and totals, and the
 // plan made without a window through its automation interface.
+#include <cstdint>
+#include <string>
+
 #include "HaulFormsFixture.h"
 #include "roviradavorov/components/ADMCargoPlanObj.h"
 #include "roviradavorov/dbl/TCargoPlan.h"
@@ -208,6 +211,10 @@ TEST_F(DCargoPlanTest, LinesAreRenumberedAndTotalsFollowAnInsertionAndADeletion)
 }
 
 TEST_F(DCargoPlanTest, APlanIsMadeWithoutAWindowThroughItsAutomationInterface) {
+    // The plan lines load the lines of an order entered before.
+    const std::int32_t order = SaleOrder({{"BEER", 12}, {"WATER", 6}});
+    const std::string orderNo = Text("SELECT OrderNo FROM ERP_SalesOrder WHERE SaleOrdId = " +
+                                     std::to_string(order));
     ADMObj* adm = manager().RunADMDocument(haulparts::ADMCargoPlanObj::admADMCargoPlanObj,
                                            "BackGround", kCargoPlan);
     auto* cargo = dynamic_cast<haulparts::ADMCargoPlanObj*>(adm);
@@ -225,8 +232,8 @@ TEST_F(DCargoPlanTest, APlanIsMadeWithoutAWindowThroughItsAutomationInterface) {
         ASSERT_NE(line, nullptr);
         line->CargoPlan_Id = header->CargoPlan_Id;
         line->Line = i + 1;
-        line->SaleOrdNo = "7";
-        line->SaleOrd_Id = 7;
+        line->SaleOrdNo = orderNo;
+        line->SaleOrd_Id = order;
         line->Position = i + 1;
         line->Item = i ? "WATER" : "BEER";
         line->GrossWeight = 100 * (i + 1);

@@ -47,6 +47,7 @@ protected:
             "VE_Vehicles_GrossWeight": 3500}})"));
         ASSERT_NO_FATAL_FAILURE(Enter("ERP.CustomersSuppliers.Documents.Customers",
                                       R"({"header": {"ERP_CustSupp_CustSupp": "C1"}})"));
+        ASSERT_NO_FATAL_FAILURE(Units({"BT"}));
         ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.Items",
                                       R"({"header": {"ERP_Item_Item": "BEER",
                                           "ERP_Item_BaseUoM": "BT"}})"));

@@ -14,6 +14,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSalesOrder.h"
 #include "erp/sales/TSaleOrdDetails.h"
@@ -53,6 +54,12 @@ protected:
         params.Default_Id = 1;
         params.RicostruzioneVuoti = true;
         InsertRecord(params);
+        // The units the items and the orders' packs name.
+        for (const char* code : {"BT", "CT", "PAL", "CS"}) {
+            erp::TUnitsOfMeasure unit;
+            unit.UnitOfMeasure = code;
+            InsertRecord(unit);
+        }
         Item("BEER", "BT", "A-12", "R3", "B2", "P1");
         Item("WATER", "BT", "", "", "", "");
         Unit("BEER", "CT", 12.5, 0.02, 11);

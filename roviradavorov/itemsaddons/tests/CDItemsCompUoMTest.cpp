@@ -3,6 +3,7 @@
 
 #include "erp/items/CDItemsPricesPolicies.h"
 #include "erp/items/DItems.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "roviradavorov/itemsaddons/CDItemsCompUoM.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
@@ -10,6 +11,7 @@
 #include "tbgenlib/CParsedCtrl.h"
 #include "tbges/CTbCommandManager.h"
 #include "testing/ModulesCompany.h"
+#include "testing/TestRecords.h"
 
 using namespace erp::items_ids;
 
@@ -18,6 +20,12 @@ namespace {
 TEST(CDItemsCompUoMTest, TheUnitsGridAloneTakesTheNetWeightAndStoresIt) {
     ModulesCompany company("HaulItemsHooks");
     ApplicationContext::Get().ClearAssertionReports();
+    // The base unit and the comparable unit the item is typed with.
+    for (const char* code : {"BT", "CT"}) {
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = code;
+        InsertRecord(unit);
+    }
     CAbstractFormDoc* document = AfxGetTbCmdManager()->RunDocument(erp::kItemsNamespace);
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(document->NewRecord());

@@ -10,6 +10,7 @@
 #include "erp/core/TCustSupp.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "roviradavorov/dbl/TItemsCompUoMAddOn.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -54,7 +55,7 @@ inline void Unit(const char* uom, double net, double gross, double volume) {
     InsertRecord(unit);
 }
 
-// The parameters row, the customer C1, the item and its units.
+// The parameters row, the customer C1, the units of measure, the item and its units.
 inline void MasterData() {
     erp::TCustSupp customer;
     customer.CustSupp = "C1";
@@ -64,6 +65,12 @@ inline void MasterData() {
     params.Default_Id = 1;
     params.RicostruzioneVuoti = true;
     InsertRecord(params);
+    // Every unit the item and the cases name; XX is a unit of the company but not of the item.
+    for (const char* code : {"BT", "CT", "PAL", "CS", "XX"}) {
+        erp::TUnitsOfMeasure uom;
+        uom.UnitOfMeasure = code;
+        InsertRecord(uom);
+    }
     erp::TItem item;
     item.Item = "BEER";
     item.Description = "Beer";

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "erp/core/HostEnums.h"
+#include "erp/core/TCustSupp.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemSuppliers.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/CAbstractFormView.h"
 #include "tbgenlib/CBodyEdit.h"
@@ -31,6 +35,12 @@ class DDistinteVodezAzeduvazTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ApplicationContext::Get().ClearAssertionReports();
+        for (const char* code : {"S1", "S2"}) {
+            erp::TCustSupp supplier;
+            supplier.CustSuppType = DataEnum(erp::enums::CustSuppSupplier);
+            supplier.CustSupp = code;
+            InsertRecord(supplier);
+        }
         Empty("CRATE", "S1", true, 0, 0, false);
         Empty("KEG", "S2", true, 0, 0, false);
         Empty("BOTTLE", "S1", false, 0.10, 0.05, true);
@@ -49,8 +59,17 @@ protected:
         EXPECT_TRUE(ApplicationContext::Get().GetAssertionReports().empty());
     }
 
+    // A supplier's container is an item the supplier supplies: a bill naming a pair no row of
+    // the item's suppliers holds is refused at its commit.
     static void Empty(const char* code, const char* supplier, bool bill, double market,
                       double deposit, bool isDeposit) {
+        erp::TItem item;
+        item.Item = code;
+        InsertRecord(item);
+        erp::TItemSuppliers supplied;
+        supplied.Item = code;
+        supplied.Supplier = supplier;
+        InsertRecord(supplied);
         cratestables::TAnagraficaVuotiAcq empty;
         empty.IsEmpty = true;
         empty.Empty = code;

@@ -56,6 +56,7 @@ protected:
         Execute(
             "INSERT INTO ERP_SaleDocDetail (SaleDocId, Line, DocumentType, Item, SalePrice) "
             "VALUES (10, 1, 3407881, 'BEER', 1.8)");
+        Execute("INSERT INTO ERP_PurchaseOrder (PurchaseOrdId) VALUES (20)");
         Execute(
             "INSERT INTO ERP_PurchaseOrdDetails (PurchaseOrdId, Line, PurchasePrice) VALUES "
             "(20, 1, 3.75)");

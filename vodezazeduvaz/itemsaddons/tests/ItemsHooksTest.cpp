@@ -14,6 +14,7 @@
 #include "erp/items/TItem.h"
 #include "erp/items/TItemSuppliers.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "qvserver/dbl/TVuoti.h"
 #include "qvserver/itemsaddons/ItemsAddOnsIds.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -46,6 +47,11 @@ namespace host = erp::items_suppliers_ids;
 class ItemsHooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        for (const char* code : {"NR", "CT"}) {
+            erp::TUnitsOfMeasure unit;
+            unit.UnitOfMeasure = code;
+            InsertRecord(unit);
+        }
         Item("BEER");
         Item("CRATE");
         erp::TItemsComparableUoM unit;

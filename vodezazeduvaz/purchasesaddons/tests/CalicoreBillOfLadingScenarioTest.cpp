@@ -53,6 +53,7 @@ TEST_F(CalicoreBillOfLadingScenarioTest, PalletCountsWhosePacksALineCannotHoldAr
     ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_PalletManagement": true)"));
     ASSERT_NO_FATAL_FAILURE(Rebuilt());
     // A pallet container PALLET of S1, and BEER's pallets PAL of 100 cases on it.
+    ASSERT_NO_FATAL_FAILURE(Units({"PAL"}));
     ProgramRun run = Doc("ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PALLET",
         "ERP_Item_Description": "Pedana", "ERP_Item_HasSuppliers": true}})");
     ASSERT_EQ(run.exitCode, 0) << run.output;

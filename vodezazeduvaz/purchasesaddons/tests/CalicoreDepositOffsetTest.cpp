@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "PurchaseScenario.h"
-#include "tboledb/SqlConnection.h"
 
 namespace {
 
@@ -35,12 +35,16 @@ TEST_F(CalicoreDepositOffsetTest, OffsetAccountOfSupplierOrItem) {
     ASSERT_NO_FATAL_FAILURE(MasterData("2.48", R"(, "QV_PurchaseDefault_AutomaticDeposit": true,
         "QV_PurchaseDefault_DepositItem": "CAUZ", "QV_PurchaseDefault_EmptyStorage": "VUOTI")"));
     ASSERT_NO_FATAL_FAILURE(Rebuilt());
-    // The chart of accounts has no document of this host's.
-    SqlConnection company;
-    company.Open(Db(), false);
-    company.Execute(
-        "INSERT INTO ERP_ChartOfAccounts (Account, Description, AccountType) VALUES "
-        "('4010', 'Cauzioni fornitori', 3080194), ('4020', 'Cauzioni', 3080194)");
+    // Balance-sheet accounts, the type the deposit offsets take.
+    for (const auto& [account, description] :
+         {std::pair{"4010", "Cauzioni fornitori"}, std::pair{"4020", "Cauzioni"}}) {
+        const ProgramRun run =
+            Doc("ERP.Accounting.Documents.ChartOfAccounts",
+                std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + account +
+                    R"(", "ERP_ChartOfAccounts_Description": ")" + description +
+                    R"(", "ERP_ChartOfAccounts_AccountType": "Balance sheet"}})");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
 
     // Neither has one: the line has none.
     ProgramRun run = Doc(kInvoice, kCrates);

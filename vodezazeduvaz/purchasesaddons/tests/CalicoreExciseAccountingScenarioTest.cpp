@@ -26,6 +26,7 @@ protected:
     // bottles a case) excised by degrees: 12 degrees, 0.33 hectolitres a case, 2.00 a
     // degree-hectolitre, and 0.50 a bottle on its purchase price.
     void IntraEUMasterData(const std::string& secondAccount = "OWED") const {
+        ASSERT_NO_FATAL_FAILURE(Accounts({"OWED", "EXCISE", "GOODS"}));
         Enter("ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
             "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",
             "ERP_CustSupp_NationalityClass": 7733249}})");

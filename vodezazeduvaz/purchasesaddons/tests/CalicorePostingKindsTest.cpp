@@ -16,11 +16,12 @@ class CalicorePostingKindsTest : public PurchaseScenario {
 protected:
     static constexpr const char* kEntries =
         "SELECT e.Reason, d.Item, d.Qty FROM ERP_InventoryEntries e JOIN "
-        "ERP_InventoryEntriesDetail d ON d.EntryId = e.EntryId ORDER BY e.Reason, d.Item";
+        "ERP_InventoryEntriesDetail d ON d.EntryId = e.EntryId WHERE e.Reason <> 'ACQ' "
+        "ORDER BY e.Reason, d.Item";
 
     // `parameters`: further fields of the purchase parameters.
     void Company(const std::string& parameters = "") const {
-        ASSERT_NO_FATAL_FAILURE(Reasons({"CARV", "RESV", "PERV"}));
+        ASSERT_NO_FATAL_FAILURE(Reasons({"CARV", "RESV", "PERV", "ACQ"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,
             "QV_PurchaseDefault_DeliveryReason": "CARV", "QV_PurchaseDefault_ContextReturn": true,
             "QV_PurchaseDefault_ReturnReason": "RESV", "QV_PurchaseDefault_OneWayReason": "PERV")" +
@@ -46,7 +47,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Rebuilt());
     }
     // A bill of `cases` cases of BEER (a CRATE each) moving stock by ACQ, with the grid rows
-    // typed: `rows`, JSON objects.
+    // typed: `rows`, JSON objects. ACQ moves no goods, but posts their entry: the queries of
+    // the containers' entries leave it out.
     static std::string Bill(int cases, const std::string& rows) {
         return R"({"header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_Reason": "ACQ"},
             "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": )" +
@@ -133,7 +135,7 @@ TEST_F(CalicorePostingKindsTest, ABillWhoseRowsAreAllLeftOutPostsNoEntry) {
     ASSERT_NO_FATAL_FAILURE(Company(R"(, "QV_PurchaseDefault_ReturnReason": "CARV")"));
     ProgramRun run = Doc(kBillOfLading, Bill(5, R"({"Vuoto": "BOX", "ManualReturnedQty": 3})"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(ContainerEntries(), 0);
     EXPECT_EQ(Links(), (Rows{{0LL, 0LL, 0LL, 0LL}}));
     // The crates that come back as well: their row has both and moves as delivered.
     run = Edit(kBillOfLading, 1, R"({"commands": [{"grid": "42357",
@@ -168,7 +170,7 @@ TEST_F(CalicorePostingKindsTest, IndependentEmptiesPostNothingButGoWithTheDocume
     run = Calicore(std::string("doc ") + kBillOfLading + " --db " + Db() +
                    " --key PurchaseDocId=1 --delete");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(ContainerEntries(), 0);
 }
 
 }  // namespace

@@ -17,14 +17,9 @@ protected:
     static constexpr const char* kWizard = "ERP.Purchases.BatchDocuments.PurchasesDocDeleting";
 
     // A bill of lading and two invoices, each posting its delivered containers. Their own
-    // reason ACQ is no inventory reason of the company: their goods post no entry.
+    // reason ACQ moves no goods: their goods post no entry.
     void PostedDocuments() const {
-        for (const char* reason : {"CARV"}) {
-            const ProgramRun run = Doc(
-                "ERP.Inventory.Documents.InventoryReasons",
-                std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason + "\"}}");
-            ASSERT_EQ(run.exitCode, 0) << run.output;
-        }
+        ASSERT_NO_FATAL_FAILURE(Reasons({"CARV", "ACQ"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,
             "QV_PurchaseDefault_DeliveryReason": "CARV")"));
         ASSERT_NO_FATAL_FAILURE(Rebuilt());
@@ -35,7 +30,7 @@ protected:
                 "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})");
             ASSERT_EQ(run.exitCode, 0) << ns << run.output;
         }
-        ASSERT_EQ(Count("ERP_InventoryEntries"), 3);
+        ASSERT_EQ(ContainerEntries(), 3);
         ASSERT_EQ(Count("ERP_PurchaseDocPymtSched"), 2);
     }
     ProgramRun Wizard(const std::string& json) const {
@@ -63,13 +58,13 @@ TEST_F(CalicorePurchaseDeletionScenarioTest, TheInvoicesSelectedGoTheirEntriesAs
     EXPECT_EQ(Stored(), (Rows{{9830400LL, 1LL}}));
     EXPECT_EQ(Count("ERP_PurchaseDocPymtSched"), 0);
     EXPECT_EQ(Option(), 0);
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 3);
+    EXPECT_EQ(ContainerEntries(), 3);
 
     const ProgramRun remove = Wizard(R"({"pages": [{"header": {"BillsOfLading": true}}, {}]})");
     ASSERT_EQ(remove.exitCode, 0) << remove.output;
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 0);
     EXPECT_EQ(Option(), 1);
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 2);
+    EXPECT_EQ(ContainerEntries(), 2);
 }
 
 // The bill's entry cannot be deleted after the bill is: the bill stays deleted, its entry is
@@ -86,7 +81,7 @@ TEST_F(CalicorePurchaseDeletionScenarioTest, ABillWhoseEntryCannotGoIsNamedByThe
     EXPECT_THAT(run.output, ::testing::HasSubstr(
                                 "Il movimento dei vuoti non è stato cancellato correttamente"));
     EXPECT_EQ(Stored(), (Rows{{9830401LL, 2LL}}));
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 3);
+    EXPECT_EQ(ContainerEntries(), 3);
     EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1) << "the entry is still to delete";
 }
 
@@ -98,7 +93,7 @@ TEST_F(CalicorePurchaseDeletionScenarioTest, WithoutAKindSelectedNothingIsDelete
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_THAT(run.output, ::testing::HasSubstr("Nessun documento da cancellare"));
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 3);
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 3);
+    EXPECT_EQ(ContainerEntries(), 3);
 }
 
 // A field the wizard does not have, and a choice the parameters cannot take: an error, the
@@ -119,7 +114,7 @@ TEST_F(CalicorePurchaseDeletionScenarioTest, BadInputAndAnUnstorableChoiceChange
     EXPECT_THAT(refused.output,
                 ::testing::HasSubstr("Impossibile registrare la scelta sui movimenti vuoti"));
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 3);
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 3);
+    EXPECT_EQ(ContainerEntries(), 3);
     EXPECT_EQ(Option(), option);
 }
 

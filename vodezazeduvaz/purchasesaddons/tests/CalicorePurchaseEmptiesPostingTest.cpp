@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PurchaseScenario.h"
@@ -19,16 +20,11 @@ protected:
         "grid": "41119",
         "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
 
-    // The delivered containers move by the reason CARV. The bill's own reason ACQ is no
-    // inventory reason of the company: its goods post no entry, only its containers do.
+    // The delivered containers move by the reason CARV. The bill's own reason ACQ moves no
+    // goods: its goods post no entry, only its containers do.
     // `parameters`: further fields of the purchase parameters.
     void DeliveriesPosted(const std::string& parameters = "") const {
-        for (const char* reason : {"CARV"}) {
-            const ProgramRun run = Doc(
-                "ERP.Inventory.Documents.InventoryReasons",
-                std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + reason + "\"}}");
-            ASSERT_EQ(run.exitCode, 0) << run.output;
-        }
+        ASSERT_NO_FATAL_FAILURE(Reasons({"CARV", "ACQ"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_ContextDelivery": true,
             "QV_PurchaseDefault_DeliveryReason": "CARV")" +
                                                       parameters));
@@ -40,10 +36,11 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, ABillWithContainersStoresTheirInvento
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
     const ProgramRun run = Doc(kBillOfLading, kBillWithReason);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Query("SELECT Reason, CustSupp, Notes FROM ERP_InventoryEntries"),
+    EXPECT_EQ(Query("SELECT Reason, CustSupp, Notes FROM ERP_InventoryEntries WHERE Reason <> "
+                    "'ACQ'"),
               (Rows{{"CARV", "S1", "Movimento vuoti"}}));
     EXPECT_EQ(Query("SELECT d.Item, d.Qty, d.PurchaseDocId, d.PurchaseDocLine, d.PurchaseDocType, "
-                    "d.SaleDocId FROM ERP_InventoryEntriesDetail d"),
+                    "d.SaleDocId FROM ERP_InventoryEntriesDetail d WHERE d.Item = 'CRATE'"),
               (Rows{{"CRATE", 5.0, 1LL, 1LL, 9830400LL, 0LL}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMov g JOIN ERP_InventoryEntries e "
                     "ON e.EntryId = g.Delivery_Id"),
@@ -64,15 +61,15 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, ABillThatMovesNoStockPostsNoEntry) {
 TEST_F(CalicorePurchaseEmptiesPostingTest, APostingThatFailsExitsThreeWithTheBillStored) {
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
     Query(
-        "CREATE TRIGGER refuse_entry BEFORE INSERT ON ERP_InventoryEntriesDetail "
-        "BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
+        "CREATE TRIGGER refuse_entry BEFORE INSERT ON ERP_InventoryEntriesDetail WHEN NEW.Item "
+        "= 'CRATE' BEGIN SELECT RAISE(ABORT, 'disk gone'); END");
     const ProgramRun run = Doc(kBillOfLading, kBillWithReason);
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_THAT(run.output, ::testing::HasSubstr(
                                 "Il movimento dei vuoti non è stato registrato correttamente"));
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 1);
     EXPECT_EQ(Count("QV_PurchaseEmptyMov"), 1);
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(ContainerEntries(), 0);
     EXPECT_EQ(Query("SELECT Delivery_Id FROM QV_PurchaseEmptyMov"), (Rows{{0LL}}));
 }
 
@@ -88,7 +85,8 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWit
     const ProgramRun edit = Edit(kBillOfLading, 1, R"({
         "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 7, "UnitValue": 10}]})");
     ASSERT_EQ(edit.exitCode, 0) << edit.output;
-    EXPECT_EQ(Query("SELECT d.Item, d.Qty FROM ERP_InventoryEntriesDetail d"),
+    EXPECT_EQ(Query("SELECT d.Item, d.Qty FROM ERP_InventoryEntriesDetail d WHERE d.Item = "
+                    "'CRATE'"),
               (Rows{{"CRATE", 12.0}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_PurchaseEmptyMov g JOIN ERP_InventoryEntries e "
                     "ON e.EntryId = g.Delivery_Id"),
@@ -106,6 +104,13 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWit
 // kind leaves them out of the sales statistics.
 TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryTakesTheBillsPostingDateAndItsOwnFields) {
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
+    for (const auto& [ns, json] : {std::pair{"ERP.SalesPeople.Documents.SalesPeople",
+                                             R"({"header": {"ERP_SalesPeople_Salesperson": "SP1"}})"},
+                                   std::pair{"ERP.Sales.Documents.SaleAreas",
+                                             R"({"header": {"ERP_SaleAreas_Area": "NORD"}})"}}) {
+        const ProgramRun run = Doc(ns, json);
+        ASSERT_EQ(run.exitCode, 0) << ns << run.output;
+    }
     const auto bill = [this](const char* number) {
         return Doc(kBillOfLading, std::string(R"({
             "header": {"ERP_PurchaseDoc_Supplier": "S1", "ERP_PurchaseDoc_Reason": "ACQ",
@@ -132,7 +137,7 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryTakesTheBillsPostingDateAndIt
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(Query("SELECT PostingDate, DocumentDate, DocNo, ExtRefNo, Currency, FixingDate, "
                     "FixingIsManual, Fixing, Job, Salesperson, Area FROM ERP_InventoryEntries "
-                    "ORDER BY EntryId"),
+                    "WHERE Reason <> 'ACQ' ORDER BY EntryId"),
               (Rows{{"2026-03-12 00:00:00", "2026-03-10 00:00:00", "B1", "P-B1", "USD",
                      "2026-03-09 00:00:00", 1LL, 1.08, "J1", "SP1", "NORD"},
                     {"2026-03-12 00:00:00", "2026-03-10 00:00:00", "B2", "P-B2", "USD",
@@ -157,7 +162,8 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, AnEntryThatCannotBeDeletedKeepsItsLin
         "grid": "41119", "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 7, "UnitValue": 10}]})");
     EXPECT_EQ(edit.exitCode, 3) << edit.output;
     EXPECT_EQ(Query("SELECT Delivery_Id, DeliveryDate FROM QV_PurchaseEmptyMov"), link);
-    EXPECT_EQ(Query("SELECT d.Item, d.Qty FROM ERP_InventoryEntriesDetail d"),
+    EXPECT_EQ(Query("SELECT d.Item, d.Qty FROM ERP_InventoryEntriesDetail d WHERE d.Item = "
+                    "'CRATE'"),
               (Rows{{"CRATE", 5.0}}));
 }
 
@@ -202,7 +208,8 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheLinesAreValuedTheWayTheParametersC
         SetUp();
         ASSERT_NO_FATAL_FAILURE(DeliveriesPosted(c.parameters));
         ASSERT_EQ(Doc(kBillOfLading, kBillWithReason).exitCode, 0);
-        EXPECT_EQ(Query("SELECT d.UnitValue, d.LineAmount FROM ERP_InventoryEntriesDetail d"),
+        EXPECT_EQ(Query("SELECT d.UnitValue, d.LineAmount FROM ERP_InventoryEntriesDetail d "
+                        "WHERE d.Item = 'CRATE'"),
                   Query(std::string("SELECT g.") + c.unitValue + ", g." + c.unitValue +
                         " * g.TotalDeliveredQty FROM QV_PurchaseEmptyMovDetail g"));
     }
@@ -226,11 +233,14 @@ protected:
         const char* kill;
         std::string table;
         std::string operation;
+        // The rows it kills at; none: every row.
+        std::string when = "";
         std::string Name() const { return std::string(kill) + " " + operation + " " + table; }
     };
     ProgramRun Killed(const KillPoint& point, const std::string& arguments) const {
         if (!point.table.empty())
             Query("CREATE TRIGGER kill_point BEFORE " + point.operation + " ON " + point.table +
+                  (point.when.empty() ? "" : " WHEN " + point.when) +
                   " BEGIN SELECT calicore_test_kill(); END");
         setenv("CALICORE_TEST_KILL", point.kill, 1);
         const ProgramRun run = Calicore(arguments);
@@ -253,8 +263,9 @@ protected:
                         "g.Delivery_Id WHERE g.Document_Id = d.PurchaseDocId)"),
                   (Rows{{0LL}}))
             << "a bill without its entry";
-        EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_InventoryEntries e WHERE NOT EXISTS (SELECT 1 "
-                        "FROM QV_PurchaseEmptyMov g WHERE g.Delivery_Id = e.EntryId)"),
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM ERP_InventoryEntries e WHERE e.Reason <> 'ACQ' AND "
+                        "NOT EXISTS (SELECT 1 FROM QV_PurchaseEmptyMov g WHERE g.Delivery_Id = "
+                        "e.EntryId)"),
                   (Rows{{0LL}}))
             << "an entry no bill links";
     }
@@ -267,7 +278,7 @@ TEST_F(CalicorePurchaseDuePostingsTest,
         {"write", "ERP_PurchaseDoc", "INSERT"},
         {"write", "QV_PurchaseEmptyMov", "INSERT"},
         {"write", "QV_PurchaseEmptyDue", "INSERT"},
-        {"write", "ERP_InventoryEntries", "INSERT"},
+        {"write", "ERP_InventoryEntries", "INSERT", "NEW.Reason = 'CARV'"},
         {"write", "QV_PurchaseEmptyMov", "UPDATE"},
         {"write", "QV_PurchaseEmptyDue", "DELETE"},
         {"commit:1", "", ""},
@@ -293,7 +304,7 @@ TEST_F(CalicorePurchaseDuePostingsTest, AProgramKilledInADeletionLeavesNoEntryBe
     const KillPoint points[] = {
         {"write", "QV_PurchaseEmptyDue", "INSERT"},
         {"write", "ERP_PurchaseDoc", "DELETE"},
-        {"write", "ERP_InventoryEntries", "DELETE"},
+        {"write", "ERP_InventoryEntries", "DELETE", "OLD.Reason = 'CARV'"},
         {"write", "QV_PurchaseEmptyDue", "DELETE"},
         {"commit:2", "", ""},
     };
@@ -315,7 +326,7 @@ TEST_F(CalicorePurchaseDuePostingsTest, AProgramKilledInADeletionLeavesNoEntryBe
 TEST_F(CalicorePurchaseDuePostingsTest, AnEditThatDropsTheContainersLeavesNoEntryBehind) {
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
     ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
-    ASSERT_EQ(Count("ERP_InventoryEntries"), 1);
+    ASSERT_EQ(ContainerEntries(), 1);
     const std::filesystem::path file = folder / "bottles.json";
     std::ofstream(file) << R"({"grid": "41119", "lines": [{"row": 1, "UoM": "BT"}]})";
     const ProgramRun killed =
@@ -326,7 +337,7 @@ TEST_F(CalicorePurchaseDuePostingsTest, AnEditThatDropsTheContainersLeavesNoEntr
     EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1);
     const ProgramRun next = Calicore("init --db " + Db());
     EXPECT_EQ(next.exitCode, 0) << next.output;
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(ContainerEntries(), 0);
     EXPECT_EQ(Query("SELECT Delivery_Id FROM QV_PurchaseEmptyMov"), (Rows{{0LL}}));
     EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 0);
 }
@@ -354,13 +365,13 @@ TEST_F(CalicorePurchaseDuePostingsTest, FailedPostingsStayDueUntilARunCompletesT
     const ProgramRun run = Calicore(SaveBill());
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_EQ(Count("ERP_PurchaseDoc"), 1);
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(ContainerEntries(), 0);
     EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1);
 
     const ProgramRun again = Calicore("init --db " + Db());
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_THAT(again.output, HasSubstr("empties postings of purchase-side document 1"));
-    EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
+    EXPECT_EQ(ContainerEntries(), 0);
     EXPECT_EQ(Count("QV_PurchaseEmptyDue"), 1);
 
     Query("DROP TRIGGER refuse");
@@ -378,10 +389,11 @@ protected:
     void NewBillUnderTheDeletedOnesId(bool refusedAgain) const {
         ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
         ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
-        const Rows oldEntry = Query("SELECT EntryId FROM ERP_InventoryEntries");
+        const Rows oldEntry =
+            Query("SELECT EntryId FROM ERP_InventoryEntries WHERE Reason = 'CARV'");
         Query(
-            "CREATE TRIGGER refuse_removal BEFORE DELETE ON ERP_InventoryEntries "
-            "BEGIN SELECT RAISE(ABORT, 'entry locked'); END");
+            "CREATE TRIGGER refuse_removal BEFORE DELETE ON ERP_InventoryEntries WHEN OLD.Reason "
+            "= 'CARV' BEGIN SELECT RAISE(ABORT, 'entry locked'); END");
         const ProgramRun removal = Calicore(std::string("doc ") + kBillOfLading + " --db " + Db() +
                                             " --key PurchaseDocId=1 --delete");
         EXPECT_EQ(removal.exitCode, 3) << removal.output;
@@ -399,7 +411,7 @@ protected:
             EXPECT_THAT(start.output, Not(HasSubstr("still due")));
         }
         ExpectCompleted("once the old entry could go");
-        EXPECT_EQ(Count("ERP_InventoryEntries"), 1);
+        EXPECT_EQ(ContainerEntries(), 1);
     }
 };
 
@@ -417,11 +429,12 @@ TEST_F(CalicorePurchaseDuePostingsTest, AnEntryDeletedByHandDoesNotHoldUpTheBill
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
     ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
     const long long entry =
-        std::get<long long>(Query("SELECT EntryId FROM ERP_InventoryEntries")[0][0]);
+        std::get<long long>(Query("SELECT EntryId FROM ERP_InventoryEntries WHERE Reason = "
+                                  "'CARV'")[0][0]);
     const ProgramRun byHand = Calicore("doc ERP.Inventory.Documents.InventoryEntries --db " + Db() +
                                        " --key EntryId=" + std::to_string(entry) + " --delete");
     ASSERT_EQ(byHand.exitCode, 0) << byHand.output;
-    ASSERT_EQ(Count("ERP_InventoryEntries"), 0);
+    ASSERT_EQ(ContainerEntries(), 0);
     const ProgramRun removal = Calicore(std::string("doc ") + kBillOfLading + " --db " + Db() +
                                         " --key PurchaseDocId=1 --delete");
     EXPECT_EQ(removal.exitCode, 0) << removal.output;
@@ -439,21 +452,23 @@ namespace {
 TEST_F(CalicorePurchaseEmptiesPostingTest, OlderEntriesNameTheirPurchaseDocumentApart) {
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
     ASSERT_EQ(Doc(kBillOfLading, kBillWithReason).exitCode, 0);
+    // The containers' entry; the goods' entry under ACQ is left as it is.
     Query(
         "UPDATE ERP_InventoryEntriesDetail SET SaleDocId = PurchaseDocId, SaleDocLine = "
         "PurchaseDocLine, SaleDocType = PurchaseDocType, PurchaseDocId = 0, PurchaseDocLine = 0, "
-        "PurchaseDocType = 0");
+        "PurchaseDocType = 0 WHERE Item = 'CRATE'");
     Query(
         "INSERT INTO ERP_InventoryEntriesDetail (EntryId, Line, Item, SaleDocId, SaleDocLine, "
-        "SaleDocType) SELECT EntryId, 2, 'CRATE', 4, 3, 3407881 FROM ERP_InventoryEntries");
+        "SaleDocType) SELECT EntryId, 2, 'CRATE', 4, 3, 3407881 FROM ERP_InventoryEntries WHERE "
+        "Reason = 'CARV'");
     Query(
         "UPDATE TB_DBMark SET Revision = 6 WHERE Application = 'ERP' AND AddOnModule = "
         "'Inventory'");
     const ProgramRun run = Calicore("init --db " + Db());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Query("SELECT Line, SaleDocId, SaleDocLine, SaleDocType, PurchaseDocId, "
-                    "PurchaseDocLine, PurchaseDocType FROM ERP_InventoryEntriesDetail ORDER BY "
-                    "Line"),
+                    "PurchaseDocLine, PurchaseDocType FROM ERP_InventoryEntriesDetail WHERE Item = "
+                    "'CRATE' ORDER BY Line"),
               (Rows{{1LL, 0LL, 0LL, 0LL, 1LL, 1LL, 9830400LL},
                     {2LL, 4LL, 3LL, 3407881LL, 0LL, 0LL, 0LL}}));
 }

@@ -46,6 +46,7 @@ protected:
     // by RESV, one-way ones by PERV.
     void Company() const {
         ASSERT_NO_FATAL_FAILURE(Reasons({"RESO", "RESV", "PERV"}));
+        ASSERT_NO_FATAL_FAILURE(Accounts({"OWED", "EXCISE", "GOODS"}));
         Enter("ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
             "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",
             "ERP_CustSupp_NationalityClass": 7733249}})");

@@ -46,6 +46,8 @@ protected:
     }
 
     void Company() const {
+        ASSERT_NO_FATAL_FAILURE(Accounts({"OWED", "EXCISE"}));
+        ASSERT_NO_FATAL_FAILURE(Units({"LA"}));
         const std::vector<std::pair<std::string, std::string>> entries{
             {"ERP.CustomersSuppliers.Documents.Suppliers",
              R"({"header": {"ERP_CustSupp_CustSupp": "S9", "ERP_CustSupp_CompanyName": "Grossista"}})"},

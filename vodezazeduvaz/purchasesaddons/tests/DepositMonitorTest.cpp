@@ -80,7 +80,7 @@ TEST_F(DepositMonitorTest, ASavedBillListsTheSuppliersContainersInTheEmptiesStor
         reason.StoragePhase1 = "VUOTI";
         reason.SpecificatorTypePhase1 = DataEnum(erp::enums::SpecificatorSupplier);
         reason.SpecificatorPhase1 = "S1";
-        InsertRecord(reason);
+        StoreReason(reason);
     }
     erp::DPurchaseDoc* posted = OpenBackGround();
     ASSERT_NE(posted, nullptr);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "erp/core/TCustSupp.h"
+#include "erp/items/TItem.h"
+#include "erp/items/TItemSuppliers.h"
 #include "erp/purchases/ADMPurchaseDocObj.h"
 #include "erp/purchases/DBillOfLading.h"
 #include "erp/purchases/DPurchaseDoc.h"
@@ -60,6 +62,14 @@ protected:
         supplier.CustSuppType = DataEnum(erp::enums::CustSuppSupplier);
         supplier.CustSupp = "S1";
         InsertRecord(supplier);
+        // The container the test's row names: an item S1 supplies.
+        erp::TItem crate;
+        crate.Item = "CRATE";
+        InsertRecord(crate);
+        erp::TItemSuppliers pair;
+        pair.Item = "CRATE";
+        pair.Supplier = "S1";
+        InsertRecord(pair);
     }
     void TearDown() override {
         AfxGetTbCmdManager()->CloseAllDocuments();

@@ -8,6 +8,7 @@
 #include "erp/accounting/DPayables.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TAccountingTemplates.h"
+#include "erp/core/TChartOfAccounts.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
@@ -232,6 +233,11 @@ class ExciseAccountingTest : public IntraEUExciseTest {
 protected:
     void SetUp() override {
         IntraEUExciseTest::SetUp();
+        for (const char* code : {"DUTYDUE", "GOODS", "EXCISE"}) {
+            erp::TChartOfAccounts account;
+            account.Account = code;
+            Insert(account);
+        }
         erp::TAccountingTemplates intra;
         intra.Template = "INTRA";
         intra.SecondAccount = "DUTYDUE";

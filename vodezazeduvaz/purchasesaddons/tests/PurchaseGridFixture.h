@@ -5,7 +5,8 @@
 // (6 CRATE and 1 KEG). BEER is bought in PZ, in cases CT of 12 PZ (a CRATE each), in kegs KG (a
 // KEG each), in MIX (the bill), on pallets PAL of 10 cases (a PALLET each) and on pallets NOPAL
 // of 10 cases that stand for no container; RESO takes containers back. The parameters move the
-// empties by the packs' unit and manage pallets.
+// empties by the packs' unit and manage pallets; their storage VUOTI and their reasons CARV and
+// RESV (moving nothing) are stored.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
+#include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/items/TItem.h"
+#include "erp/items/TItemSuppliers.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/purchases/ADMPurchaseDocObj.h"
 #include "erp/purchases/DBTPurchaseDocDetail.h"
@@ -45,6 +48,11 @@ namespace purchasegrid {
 
 inline void PurchaseEmpty(const char* code, double deposit, double market = 0.0,
                           bool oneWay = false, const char* supplier = "S1") {
+    // A supplier's container is the item-supplier row its data go with.
+    erp::TItemSuppliers pair;
+    pair.Item = code;
+    pair.Supplier = supplier;
+    InsertRecord(pair);
     cratestables::TAnagraficaVuotiAcq empty;
     empty.IsEmpty = true;
     empty.Empty = code;
@@ -59,6 +67,7 @@ inline void PurchaseEmpty(const char* code, double deposit, double market = 0.0,
 
 // One `uom` of BEER is `baseQty` PZ and holds `packsQty` packs.
 inline void Unit(const char* item, const char* uom, double baseQty, double packsQty = 0) {
+    emptiestest::UnitOfMeasure(uom);
     erp::TItemsComparableUoM unit;
     unit.Item = item;
     unit.ComparableUoM = uom;
@@ -84,6 +93,13 @@ inline void Supplier(const char* code, bool intraEU = false) {
     supplier.CompanyName = std::string("Supplier ") + code;
     if (intraEU) supplier.NationalityClass = DataEnum(erp::enums::SupplierIntraEU);
     InsertRecord(supplier);
+}
+
+// An inventory reason with its code alone: it moves nothing.
+inline void Reason(const char* code) {
+    erp::TInventoryReasons reason;
+    reason.Reason = code;
+    InsertRecord(reason);
 }
 
 inline void CoreParameters(bool rebuildDone) {
@@ -115,6 +131,10 @@ inline void Bill(const char* code, const std::vector<std::pair<const char*, doub
 // empties recorded.
 inline void MasterData() {
     CoreParameters(true);
+    erp::TStorages storage;
+    storage.Storage = "VUOTI";
+    InsertRecord(storage);
+    for (const char* code : {"CARV", "RESV"}) Reason(code);
     cratestables::TVodezAzeduvazDefault params;
     params.Default_Id = 1;
     params.PacksUoMMoviment = true;
@@ -197,13 +217,17 @@ protected:
     }
     // The containers' reason CARV moves the stock; a bill's own reason ACQ moves no goods.
     void ContainerReasons() {
-        for (const char* code : {"CARV", "ACQ"}) {
-            erp::TInventoryReasons reason;
-            reason.Reason = code;
-            if (code == std::string("CARV"))
-                reason.Phase1ReceivedAction = DataEnum(erp::enums::InventoryActionIncrease);
-            InsertRecord(reason);
-        }
+        erp::TInventoryReasons carv;
+        carv.Reason = "CARV";
+        carv.Phase1ReceivedAction = DataEnum(erp::enums::InventoryActionIncrease);
+        StoreReason(carv);
+        purchasegrid::Reason("ACQ");
+    }
+    // `reason` in place of the row of its code the master data stored, if any.
+    void StoreReason(const erp::TInventoryReasons& reason) {
+        company.GetConnection().Execute("DELETE FROM ERP_InventoryReasons WHERE Reason = ?",
+                                        {DbValue(reason.Reason.GetString())});
+        InsertRecord(reason);
     }
     void SetPurchaseParameter(const std::string& column, const DbValue& value) {
         company.GetConnection().Execute("UPDATE QV_PurchaseDefault SET " + column + " = ?",

@@ -39,6 +39,7 @@ protected:
     // the empties moving by packs and pallets, and the supplier's plan of 10 % off.
     void Company() const {
         ASSERT_NO_FATAL_FAILURE(Reasons({"ACQ", "CARV", "RESF"}));
+        ASSERT_NO_FATAL_FAILURE(Units({"PAL"}));
         ASSERT_NO_FATAL_FAILURE(MasterData("2.5", R"(, "QV_PurchaseDefault_PacksUoMMoviment": true,
             "QV_PurchaseDefault_PalletManagement": true,
             "QV_PurchaseDefault_AutomaticDeposit": true, "QV_PurchaseDefault_DepositItem": "CAUZ",

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "testing/CalicoreScenario.h"
@@ -24,6 +25,7 @@ protected:
     // (JSON members) besides the empties moving by the line's unit.
     void MasterData(const std::string& crateDeposit = "2.5",
                     const std::string& parameters = "") const {
+        ASSERT_NO_FATAL_FAILURE(Units({"NR", "BT", "CT"}));
         const std::string crate = R"({
             "header": {"ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": "S1",
                        "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_DepositValue": )" +
@@ -67,6 +69,12 @@ protected:
         std::ofstream(file) << json;
         return Calicore("doc " + ns + " --db " + Db() + " --key PurchaseDocId=" +
                         std::to_string(id) + " --json '" + file.string() + "'");
+    }
+    // The inventory entries of the containers: the entry of a document's goods, under the
+    // document's own reason ACQ, left out.
+    long long ContainerEntries() const {
+        return std::get<long long>(
+            Query("SELECT COUNT(*) FROM ERP_InventoryEntries WHERE Reason <> 'ACQ'")[0][0]);
     }
     // The inventory reasons `codes`, each with its code alone.
     void Reasons(std::initializer_list<const char*> codes) const {

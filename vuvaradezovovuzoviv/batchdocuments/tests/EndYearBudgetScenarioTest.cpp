@@ -33,6 +33,13 @@ protected:
         run = Calicore("doc ERP.CustomersSuppliers.Documents.Customers --db " + Db() +
                        " --key CustSupp=C003 --json '" + (folder / "doc.json").string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        // The commodity categories the items are in, entered before the items name them.
+        for (const char* category : {"SERV", "VINI", "BIRRE"}) {
+            run = Doc("ERP.Items.Documents.CommodityCtg",
+                      std::string(R"({"header": {"ERP_CommodityCtg_Category": ")") + category +
+                          R"("}})");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
         run = Doc("ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CREDITO",
             "ERP_Item_Description": "Accredito", "ERP_Item_BaseUoM": "PZ",
             "ERP_Item_CommodityCtg": "SERV"}})");
@@ -102,9 +109,6 @@ TEST_F(EndYearBudgetScenarioTest, ComputesTheReachedRowsOfTheYearsSales) {
     ASSERT_NO_FATAL_FAILURE(Rows3("C002"));
     ASSERT_NO_FATAL_FAILURE(Rows3("C003"));
     // Per scope: an item row and a category row of C001 on value.
-    const ProgramRun category = Doc("ERP.Items.Documents.CommodityCtg",
-                                    R"({"header": {"ERP_CommodityCtg_Category": "BIRRE"}})");
-    ASSERT_EQ(category.exitCode, 0) << category.output;
     ASSERT_NO_FATAL_FAILURE(
         Budget("C001", "[{\"TipoCalcolo\": " + std::to_string(kItem) +
                            ", \"Codice\": \"BIRRA\", \"TipoBudget\": " + std::to_string(kOnValue) +

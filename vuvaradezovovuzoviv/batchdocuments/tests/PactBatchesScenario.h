@@ -61,6 +61,7 @@ protected:
                        "QV_AdvCategory_ValidityStartingDate": "2026-01-01"},
             "lines": [{"Fino A": 100, "Matura": 10, "Ogni": 10}, {"Fino A": 200, "Matura": 20}]})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NO_FATAL_FAILURE(Units({"PZ"}));
         for (const char* item : {
                  R"("ERP_Item_Item": "FRIGO", "ERP_Item_BasePrice": 50,
                     "QV_AdvItems_IsAdvertising": true, "QV_AdvItems_Category": "FR")",

@@ -35,7 +35,7 @@ protected:
         const ProgramRun run = Doc(ns, json);
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-    // The item BIRRA of the category BIRRE and producer P1.
+    // The item BIRRA of the category BIRRE and producer P1, counted in PZ.
     void Masters() const {
         ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.CommodityCtg",
                                       R"({"header": {"ERP_CommodityCtg_Category": "BIRRE",
@@ -43,6 +43,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.Producers",
                                       R"({"header": {"ERP_Producers_Producer": "P1",
                                           "ERP_Producers_Description": "Birrificio"}})"));
+        ASSERT_NO_FATAL_FAILURE(Units({"PZ"}));
         ASSERT_NO_FATAL_FAILURE(Enter("ERP.Items.Documents.Items",
                                       R"({"header": {"ERP_Item_Item": "BIRRA",
                                           "ERP_Item_Description": "Birra chiara",

@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "erp/core/TCustSupp.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TSaleDoc.h"
 #include "tbgeneric/ApplicationContext.h"
@@ -47,6 +49,14 @@ protected:
     void SetUp() override {
         ApplicationContext::Get().ClearAssertionReports();
         AfxSetApplicationDate(DataDate(15, 3, 2026));
+        // The customer and the unit the movements and items name are stored first: a save
+        // naming a code no row holds is refused at its commit.
+        erp::TCustSupp customer;
+        customer.CustSupp = "C001";
+        Store(customer);
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = "PZ";
+        Store(unit);
         // FRIGO accrues by the quantity bands of FR, valid from 2026; OMBRA by the category
         // VUOTA, which has no bands; GADGET consumes.
         Category("FR", DataDate(1, 1, 2026), {{100, 10, 10}, {200, 20, 0}});

@@ -54,6 +54,7 @@ protected:
                        "QV_AdvCategory_ValidityStartingDate": "2026-01-01"},
             "lines": [{"Fino A": 100, "Matura": 10, "Ogni": 10}, {"Fino A": 200, "Matura": 20}]})");
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NO_FATAL_FAILURE(Units({"PZ"}));
         run = Doc("ERP.Items.Documents.Items", R"({
             "header": {"ERP_Item_Item": "FRIGO", "ERP_Item_Description": "Frigo vetrina",
                        "ERP_Item_BaseUoM": "PZ", "ERP_Item_BasePrice": 50,

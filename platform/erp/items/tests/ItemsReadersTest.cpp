@@ -1,5 +1,7 @@
 // The readers and updaters of prices, fiscal data and item-customer data.
 #include "ItemsFixture.h"
+#include "erp/core/TCustSupp.h"
+#include "erp/items/TItem.h"
 #include "erp/items/TItemsPriceLists.h"
 #include "erp/items/TRItemCustomers.h"
 #include "erp/items/TRItemsFiscalData.h"
@@ -85,6 +87,12 @@ TEST_F(ItemsReadersTest, FiscalDataOfADateAreThoseOfItsFiscalYearAndPeriod) {
 }
 
 TEST_F(ItemsReadersTest, ItemCustomerDataAreCreatedByTheUpdaterAndFoundWithoutRegardToCase) {
+    erp::TItem crate;
+    crate.Item = "CRATE";
+    Insert(crate);
+    erp::TCustSupp customer;
+    customer.CustSupp = "C1";
+    Insert(customer);
     TUItemCustomers updater;
     ASSERT_EQ(updater.FindRecord(DataStr("C1"), DataStr("CRATE"), false), TableReader::NOT_FOUND);
     updater.GetRecord()->Customer = "C1";

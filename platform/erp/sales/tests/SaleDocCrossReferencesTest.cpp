@@ -116,10 +116,11 @@ protected:
 
 TEST_F(SaleDocCrossReferencesTest, AnInvoiceLinksEachDocumentItsLinesComeFromOnce) {
     // Two lines of the first note, one of its own, one of itself (no id yet), a receipt (no
-    // cross-reference type), a document that does not exist.
+    // cross-reference type). A line naming a document that does not exist is refused at the
+    // commit, so it links nothing either.
     const std::int32_t invoice =
         SaveDocument("ERP.Sales.Documents.Invoice", DataDate(20, 3, 2026),
-                     {firstNote, 0, secondNote, firstNote, receipt, 999, customerReturn});
+                     {firstNote, 0, secondNote, firstNote, receipt, customerReturn});
     ASSERT_NE(invoice, 0);
     EXPECT_THAT(References(), ElementsAre(Reference(kReturn, customerReturn, kInvoice, invoice),
                                           Reference(kDeliveryNote, firstNote, kInvoice, invoice),

@@ -1,7 +1,9 @@
 // An issued sales document posts its goods in inventory entries of its reasons: written on
 // issue, rewritten in place on edit, deleted with the document, the stock following.
 #include "SalesFixture.h"
+#include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryReasons.h"
+#include "erp/sales/TSalesOrder.h"
 #include "erp/sales/UpdateMngSaleDoc.h"
 
 namespace {
@@ -13,6 +15,13 @@ class SaleDocGoodsPostingTest : public SalesFixture {
 protected:
     void SetUp() override {
         SalesFixture::SetUp();
+        TStorages storage;
+        storage.Storage = "SEDE";
+        Insert(storage);
+        // The order whose line the notes' first line fulfils.
+        TSalesOrder order;
+        order.SaleOrdId = 7;
+        Insert(order);
         for (const char* code : {"VEN", "RES"}) {
             TInventoryReasons reason;
             reason.Reason = code;
@@ -82,11 +91,17 @@ TEST_F(SaleDocGoodsPostingTest, AnIssuedNoteKeepsItsEntriesInStepWithItsLines) {
     }
 }
 
-TEST_F(SaleDocGoodsPostingTest, ANoteNotIssuedOrOfAnUnknownReasonPostsNothing) {
+// A note of a reason no row holds is refused at its commit, as every save naming a code that
+// does not exist.
+TEST_F(SaleDocGoodsPostingTest, ANoteNotIssuedPostsNothingAndOneOfAnUnknownReasonIsRefused) {
     Note("VEN", "", false);
-    Note("NONE", "");
+    DSaleDoc* unknown = OpenBackGround();
+    Fill(unknown, "C1", DataDate(10, 3, 2026), {{"BEER", 4}});
+    unknown->GetHeader()->InventoryReason = "NONE";
+    EXPECT_FALSE(unknown->SaveRecord());
+    EXPECT_THAT(unknown->GetMessages()->ToString(), ::testing::HasSubstr("inventory reason NONE"));
     EXPECT_EQ(Rows("SELECT Issued, InvEntryId FROM ERP_SaleDoc ORDER BY SaleDocId"),
-              (Table{{0LL, 0LL}, {1LL, 0LL}}));
+              (Table{{0LL, 0LL}}));
     EXPECT_EQ(Count("ERP_InventoryEntries"), 0);
 }
 

@@ -9,9 +9,11 @@
 
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TCustSuppCustomerOptions.h"
+#include "erp/core/TSalesPeople.h"
 #include "erp/items/TItem.h"
 #include "erp/items/TItemCustomers.h"
 #include "erp/items/TItemsPriceLists.h"
+#include "erp/items/TUnitsOfMeasure.h"
 #include "erp/sales/ADMSaleDocObj.h"
 #include "erp/sales/DBTSaleDocDetail.h"
 #include "erp/sales/DSaleDoc.h"
@@ -30,6 +32,10 @@ protected:
 
     void SetUp() override {
         AfxSetApplicationDate(DataDate(10, 3, 2026));
+        // The codes the items and customers name are stored first: a save naming one that no
+        // row holds is refused at its commit.
+        for (const char* unit : {"PZ", "BT", "NR"}) Unit(unit);
+        Salesperson("S1");
         Item("BEER", "Lager 33cl", "PZ", 1.50);
         Item("WINE", "Red wine", "BT", 6.00);
         Item("WATER", "Still water", "PZ", 0.40);
@@ -99,6 +105,16 @@ protected:
     ModulesCompany company{"ErpSales"};
 
 private:
+    static void Unit(const char* code) {
+        erp::TUnitsOfMeasure unit;
+        unit.UnitOfMeasure = code;
+        Insert(unit);
+    }
+    static void Salesperson(const char* code) {
+        erp::TSalesPeople person;
+        person.Salesperson = code;
+        Insert(person);
+    }
     static void Item(const char* code, const char* description, const char* uom, double price,
                      bool good = true) {
         erp::TItem item;

@@ -57,6 +57,7 @@ inline constexpr const char* kCargoPlansNs = "Calicore.RovirAdAvorov.Documents.C
 inline constexpr const char* kTechniciansNs = "Calicore.Rizezudu.Documents.TecniciRizezudu";
 inline constexpr const char* kBranchPlantsNs = "Calicore.Rizezudu.Documents.ImpiantiSede";
 inline constexpr const char* kChartOfAccountsNs = "ERP.Accounting.Documents.ChartOfAccounts";
+inline constexpr const char* kUnitsNs = "ERP.Items.Documents.UnitsOfMeasure";
 
 // A new record of the document `ns`, of the header's fields (`"column": value, ...`).
 inline Step NewRecord(const char* ns, const std::string& header) {
@@ -77,6 +78,9 @@ inline Step Reason(const std::string& code) {
 inline std::string InUse(const std::string& record, const std::string& uses) {
     return record + " is in use and cannot be deleted: " + uses;
 }
+
+// A unit of measure, entered before the items and lines counted in it.
+Step Unit(const std::string& code);
 
 // A balance-sheet ledger account, of the type the deposit offsets take.
 Step LedgerAccount(const std::string& code);

@@ -15,7 +15,6 @@ namespace declared_uses {
 // Named, not anonymous: the files of the cases are built together.
 namespace document_code_uses {
 
-constexpr const char* kUnitsNs = "ERP.Items.Documents.UnitsOfMeasure";
 constexpr const char* kSalesPeopleNs = "ERP.SalesPeople.Documents.SalesPeople";
 constexpr const char* kAreasNs = "ERP.Sales.Documents.SaleAreas";
 constexpr const char* kPaymentTermsNs = "ERP.Accounting.Documents.PaymentTerms";
@@ -34,10 +33,8 @@ constexpr const char* kVerbalNs = "Calicore.VodezAzeduvaz.Documents.DocumentiVer
 constexpr const char* kTributesNs = "Calicore.VodezAzeduvaz.Documents.Tributi";
 constexpr const char* kPeriodsNs = "Calicore.QVTeleAccise.Documents.Periodi";
 constexpr const char* kCorrectionsNs = "Calicore.QVTeleAccise.Documents.Ravvedimenti";
-
-Step Unit(const std::string& code) {
-    return NewRecord(kUnitsNs, R"("ERP_UnitsOfMeasure_UnitOfMeasure": ")" + code + "\"");
-}
+constexpr const char* kPurchaseDepositSettingsNs =
+    "Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault";
 
 // An item of its own counted in `unit`, that a line of any document can take.
 Step ItemIn(const std::string& code, const std::string& unit, const std::string& more = "") {
@@ -235,6 +232,43 @@ UseCase OffsetAccountOfADepositLine() {
               R"({"header": {"QV_CustomerInfo_DepositOffset": ""}})"}}};
 }
 
+// The deposit line a purchase invoice adds for the crates it receives takes the supplier's
+// deposit offset as its offset account.
+UseCase OffsetAccountOfAPurchaseDepositLine() {
+    return {"OffsetAccountOfAPurchaseDepositLine",
+            {Unit("CT9"), LedgerAccount("CF9"),
+             NewRecord(kSuppliersNs, R"("ERP_CustSupp_CustSupp": "FORN9",
+                                       "QV_SupplierInfo_DepositOffset": "CF9")"),
+             ItemIn("CAUZ9", "NR"),
+             NewRecord(kItemsNs, R"("ERP_Item_Item": "CRATE9", "ERP_Item_HasSuppliers": true)"),
+             {{"doc", kItemsNs},
+              R"({"header": {"ERP_Item_Item": "BEER9", "ERP_Item_BaseUoM": "BT",
+                  "ERP_Item_HasSuppliers": true}, "grid": "ComparableUoM",
+                  "lines": [{"ComparableUoM": "CT9", "BaseUoMQty": 12}]})"},
+             NewRecord(kItemSuppliersNs, R"("ERP_ItemSuppliers_Item": "CRATE9",
+                                           "ERP_ItemSuppliers_Supplier": "FORN9",
+                                           "QV_PurchaseEmpty_IsEmpty": true,
+                                           "QV_PurchaseEmpty_DepositValue": 2.5,
+                                           "QV_PurchaseEmpty_IsDeposit": true)"),
+             {{"doc", kItemSuppliersNs},
+              R"({"header": {"ERP_ItemSuppliers_Item": "BEER9",
+                             "ERP_ItemSuppliers_Supplier": "FORN9"},
+                  "grid": "AssociazioneVuoti", "lines": [{"UoM": "CT9", "Vuoto": "CRATE9"}]})"},
+             NewRecord(kPurchaseDepositSettingsNs,
+                       R"("QV_PurchaseDefault_AutomaticDeposit": true,
+                          "QV_PurchaseDefault_DepositItem": "CAUZ9")"),
+             {{"doc", kPurchaseInvoicesNs},
+              R"({"header": {"ERP_PurchaseDoc_Supplier": "FORN9"}, "grid": "41119",
+                  "lines": [{"Item": "BEER9", "UoM": "CT9", "Qty": 5, "UnitValue": 10}]})"}},
+            {{Deletion(kChartOfAccountsNs, "Account=CF9"),
+              InUse("ledger account CF9",
+                    "1 purchase document line names it; 1 supplier's empties data names it"),
+              {"ledger account: ERP_PurchaseDocDetail.OffsetAccount"}}},
+            {Deletion(kPurchaseInvoicesNs, "PurchaseDocId=1"),
+             {{"doc", kSuppliersNs, "--key", "CustSupp=FORN9"},
+              R"({"header": {"QV_SupplierInfo_DepositOffset": ""}})"}}};
+}
+
 // A bill loaded into an invoice, the invoice into a credit note, another bill into a return to
 // the supplier; each numbered apart, as the reason names a purchase document by its number.
 UseCase PurchaseDocumentsLoadedByOthers() {
@@ -383,6 +417,7 @@ std::vector<UseCase> DocumentCodeUses() {
             TermsAndTemplateOfABudgetsCreditNote(),
             AccountsAndTemplateOfAPurchaseInvoice(),
             OffsetAccountOfADepositLine(),
+            OffsetAccountOfAPurchaseDepositLine(),
             PurchaseDocumentsLoadedByOthers(),
             BranchesDocumentsShipTo(),
             ExciseCodesOfDocuments(),

@@ -53,7 +53,8 @@ Step LoanParameters(const std::string& delivery, const std::string& ret,
 // dispenses, and a closing period of the branch.
 UseCase PlantsOfABranchEnteredByHand(const Step& lentGood) {
     UseCase use = {
-        "PlantsOfABranchEnteredByHand", {CustomerWithBranches("CPLANT"), lentGood}, {}, {}};
+        "PlantsOfABranchEnteredByHand", {CustomerWithBranches("CPLANT"), Unit("PZ"), lentGood},
+        {}, {}};
     std::string plant = R"({"Articolo": "SPILLATORE", "IdNumber": "SP-2")";
     for (int product = 1; product <= 12; ++product) {
         const std::string item = "BEV" + std::to_string(product);
@@ -98,6 +99,7 @@ UseCase PlantsOfABranchEnteredByHand(const Step& lentGood) {
 
 std::vector<UseCase> LoanBranchAndAdvertisingUses() {
     using namespace loan_uses;
+    // Counted in PZ, which each case enters before it.
     const Step lentGood = {
         {"doc", kItemsNs},
         R"json({"header": {"ERP_Item_Item": "SPILLATORE", "ERP_Item_BaseUoM": "PZ",
@@ -109,6 +111,7 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
         // reason. Deleting the three documents leaves nothing of the loan at either branch.
         {"GoodsLentOnANoteReturnedAndSold",
          {CustomerWithBranches("CLOAN"),
+          Unit("PZ"),
           lentGood,
           {{"doc", kNotesNs},
            R"({"header": {"ERP_SaleDoc_CustSupp": "CLOAN", "ERP_SaleDoc_InventoryReason": "CONSC",
@@ -145,6 +148,7 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
         // contracts of the notes it deletes.
         {"GoodLentOnANoteTheDeletionWizardDeletes",
          {CustomerWithBranches("CWIZ"),
+          Unit("PZ"),
           lentGood,
           {{"doc", kNotesNs},
            R"({"header": {"ERP_SaleDoc_CustSupp": "CWIZ", "ERP_SaleDoc_InventoryReason": "CONSC",
@@ -160,6 +164,7 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
         // Counted at the branch on an inventory entry of the loan parameters' reason.
         {"GoodCountedOnAnEntry",
          {CustomerWithBranches("CCOUNT"),
+          Unit("PZ"),
           lentGood,
           {{"doc", kEntriesNs},
            R"({"header": {"ERP_InventoryEntries_Reason": "INVC",
@@ -215,6 +220,7 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
         // A gadget given away on an invoice consumes the customer's advertising credit.
         {"AdvertisingMovementOfAnInvoice",
          {CustomerWithBranches("CADV"),
+          Unit("PZ"),
           {{"doc", kItemsNs},
            R"({"header": {"ERP_Item_Item": "GADGET", "ERP_Item_BaseUoM": "PZ",
                "ERP_Item_BasePrice": 4, "QV_AdvItems_IsAdvertising": true,

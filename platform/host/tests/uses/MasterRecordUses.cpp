@@ -22,7 +22,7 @@ constexpr const char* kDriversNs = "Calicore.RovirAdAvorov.Documents.Drivers";
 constexpr const char* kInterventionsNs = "Calicore.Rizezudu.Documents.InterventiRizezudu";
 constexpr const char* kCategoriesNs = "Calicore.VuvaradEzovovuzoviv.Documents.AdvCategory";
 
-// A good lent free of charge, with one row of its intervention plan.
+// A good lent free of charge, counted in PZ, with one row of its intervention plan.
 std::string LentGood(const std::string& intervention, const std::string& technician) {
     return R"({"header": {"ERP_Item_Item": "SPINA", "ERP_Item_BaseUoM": "PZ",
         "QV_FreeLoanItems_IsFreeLoan": true}, "grid": "DocVuoti",
@@ -40,6 +40,10 @@ std::string Scheduled(const std::string& technician) {
 }
 
 }  // namespace
+
+Step Unit(const std::string& code) {
+    return NewRecord(kUnitsNs, R"("ERP_UnitsOfMeasure_UnitOfMeasure": ")" + code + "\"");
+}
 
 Step LedgerAccount(const std::string& code) {
     return NewRecord(kChartOfAccountsNs,
@@ -110,6 +114,7 @@ std::vector<UseCase> MasterRecordUses() {
         {"TechnicianOfAnItemsPlan",
          {{{"doc", kTechniciansNs}, R"({"header": {"QV_Technicians_Technician": "T2"}})"},
           {{"doc", kInterventionsNs}, R"({"header": {"QV_Interventions_Intervention": "PUL"}})"},
+          Unit("PZ"),
           {{"doc", kItemsNs}, LentGood("PUL", "T2")}},
          {{{{"doc", kTechniciansNs, "--key", "Technician=T2", "--delete"}, ""},
            "technician T2 is in use and cannot be deleted: 1 item's intervention plan names it",
@@ -117,6 +122,7 @@ std::vector<UseCase> MasterRecordUses() {
          {{{"doc", kItemsNs, "--key", "Item=SPINA", "--delete"}, ""}}},
         {"InterventionTypeOfAnItemsPlan",
          {{{"doc", kInterventionsNs}, R"({"header": {"QV_Interventions_Intervention": "PUL"}})"},
+          Unit("PZ"),
           {{"doc", kItemsNs}, LentGood("PUL", "")}},
          {{{{"doc", kInterventionsNs, "--key", "Intervention=PUL", "--delete"}, ""},
            "intervention type PUL is in use and cannot be deleted: 1 item's intervention plan "
@@ -141,6 +147,7 @@ std::vector<UseCase> MasterRecordUses() {
          {kUnscheduled}},
         {"PalletOfAnItemsUnit",
          {{{"doc", kItemsNs}, Container("EPAL", false)},
+          Unit("PAL"),
           {{"doc", kItemsNs},
            R"({"header": {"ERP_Item_Item": "VINO", "ERP_Item_BaseUoM": "BT"},
                "grid": "ComparableUoM",

@@ -16,9 +16,11 @@ constexpr const char* kPurchaseOrdersNs = "ERP.Purchases.Documents.PurchaseOrder
 constexpr const char* kPurchaseTemplatesNs = "ERP.Accounting.Documents.AccountingTemplates";
 constexpr const char* kPurchaseDeletingNs = "ERP.Purchases.BatchDocuments.PurchasesDocDeleting";
 
-// The supplier SUPX, a customer of the same code, and the juice SUCCO bought from him.
+// The supplier SUPX, a customer of the same code, and the juice SUCCO bought from him, its
+// purchases offset on the ledger account GOODS.
 std::vector<Step> PurchaseParties() {
-    return {{{"doc", kSuppliersNs},
+    return {LedgerAccount("GOODS"),
+            {{"doc", kSuppliersNs},
              R"({"header": {"ERP_CustSupp_CustSupp": "SUPX",
                  "ERP_CustSupp_CompanyName": "Succhi Srl"}})"},
             {{"doc", kCustomersNs},

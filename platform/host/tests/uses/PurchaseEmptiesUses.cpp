@@ -112,6 +112,7 @@ std::vector<UseCase> PurchaseEmptiesUses() {
           Reason("RR"),
           Reason("RO"),
           BoughtItem("CRATE", false),
+          Unit("CT"),
           BoughtItem("BEER", true),
           SuppliersContainer("CRATE", false),
           {{"doc", kItemSuppliersNs},

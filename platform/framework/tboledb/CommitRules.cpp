@@ -1,0 +1,252 @@
+#include "tboledb/CommitRules.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tbgeneric/DataDate.h"
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/RecordReference.h"
+#include "tboledb/ReferenceSql.h"
+#include "tboledb/SqlCatalog.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlText.h"
+
+namespace {
+
+using Row = std::vector<DbValue>;
+
+// SQLite takes at most 999 bound values in a statement on older builds.
+constexpr size_t kRowsPerRead = 500;
+
+bool IsEmptyValue(const DbValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return text->empty() || *text == DataDate::EmptyStored;
+    if (const auto* number = std::get_if<long long>(&value)) return *number == 0;
+    return std::get<double>(value) == 0.0;
+}
+
+std::string ValueText(const DbValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
+    std::string text = std::to_string(std::get<double>(value));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+const RecordKind* KindNamed(const SqlCatalog& catalog, const std::string& name) {
+    for (const RecordKind& kind : catalog.GetKinds())
+        if (kind.kind == name) return &kind;
+    return nullptr;
+}
+
+// The columns a table's rules read, each once, in the order first met.
+class ColumnList {
+public:
+    size_t Add(const std::string& column) {
+        for (size_t i = 0; i < m_Names.size(); ++i)
+            if (EqualNoCase(m_Names[i], column)) return i;
+        m_Names.push_back(column);
+        return m_Names.size() - 1;
+    }
+    const std::vector<std::string>& Names() const { return m_Names; }
+
+private:
+    std::vector<std::string> m_Names;
+};
+
+// The rows of `table` among `rowIds` that still exist (a savepoint rolled back may have taken
+// some away) and meet `condition` (SQL, or empty), with `columns` in order: `from` is the table
+// or its join, and the columns are SQL as they stand.
+std::vector<Row> ReadRows(SqlConnection& connection, const std::string& table,
+                          const std::string& from, const std::string& condition,
+                          const std::vector<std::string>& columns,
+                          const std::set<long long>& rowIds) {
+    std::string select;
+    for (const std::string& column : columns) select += (select.empty() ? "" : ", ") + column;
+    std::vector<Row> rows;
+    std::vector<DbValue> params;
+    const auto read = [&] {
+        if (params.empty()) return;
+        std::string marks(params.size() * 2 - 1, '?');
+        for (size_t i = 1; i < marks.size(); i += 2) marks[i] = ',';
+        for (Row& row : connection.Query("SELECT " + select + " FROM " + from + " WHERE " +
+                                             (condition.empty() ? "" : condition + " AND ") +
+                                             QuoteSqlName(table) + ".rowid IN (" + marks + ")",
+                                         params))
+            rows.push_back(std::move(row));
+        params.clear();
+    };
+    for (const long long rowId : rowIds) {
+        params.emplace_back(rowId);
+        if (params.size() == kRowsPerRead) read();
+    }
+    read();
+    return rows;
+}
+
+struct NamedKey {
+    const RecordReference* use;
+    const RecordKind* kind;
+    Row key;
+};
+
+// The record `use` names in `row` (its columns at `at`), or none.
+bool Names(const RecordReference& use, const std::vector<size_t>& at, size_t typeAt, size_t selfAt,
+           const Row& row, Row& key) {
+    if (!use.typeColumn.empty() && (row[typeAt] == use.type) == use.otherTypes) return false;
+    key.clear();
+    for (const size_t column : at) {
+        if (IsEmptyValue(row[column])) return false;
+        key.push_back(row[column]);
+    }
+    return use.selfColumn.empty() || row[selfAt] != key.front();
+}
+
+std::string KeyText(const Row& key) {
+    std::string text;
+    for (const DbValue& part : key) text += (text.empty() ? "" : " ") + ValueText(part);
+    return text;
+}
+
+// The rule's text with its values in place of the "%s".
+std::string RuleText(const UniqueRule& rule, const Row& values) {
+    std::string text = rule.what;
+    size_t from = 0;
+    for (const DbValue& value : values) {
+        const size_t mark = text.find("%s", from);
+        if (mark == std::string::npos) break;
+        const std::string shown = ValueText(value);
+        text.replace(mark, 2, shown);
+        from = mark + shown.size();
+    }
+    return text;
+}
+
+bool IsShared(SqlConnection& connection, const UniqueRule& rule, const Row& values) {
+    std::string where;
+    for (size_t i = 0; i < rule.columns.size(); ++i)
+        where += (i ? " AND " : "") + QuoteSqlName(rule.columns[i]) + " = ?";
+    const auto rows = connection.Query(
+        "SELECT COUNT(*) FROM " + QuoteSqlName(rule.table) + " WHERE " + where, values);
+    return !rows.empty() && std::get<long long>(rows.front().front()) > 1;
+}
+
+// The rules declared on one table that its written rows must hold, gathered by the rows they
+// read (the table alone, or joined to the rows some uses are read through).
+class TableRules {
+public:
+    TableRules(const SqlCatalog& catalog, const std::string& table) : m_Table(table) {
+        // Rows that follow a record are its own data, some for no record of the kind (an item's
+        // fiscal data for every storage, "-"): they go with the record, and name nothing to keep.
+        for (const RecordReference& use : catalog.GetReferences()) {
+            if (use.role != RecordReference::USE || !EqualNoCase(use.table, table)) continue;
+            const RecordKind* kind = KindNamed(catalog, use.kind);
+            if (!kind || kind->keyColumns.size() != use.columns.size() ||
+                !catalog.Find(kind->table) || (!use.through.empty() && !catalog.Find(use.through)))
+                continue;
+            Source& source = SourceOf(ReferenceSql::Rows(use), ReferenceSql::Condition(use));
+            Use entry{&use, kind, {}, 0, 0};
+            for (const std::string& column : use.columns)
+                entry.at.push_back(source.columns.Add(ReferenceSql::Column(use, column)));
+            if (!use.typeColumn.empty())
+                entry.typeAt = source.columns.Add(ReferenceSql::Column(use, use.typeColumn));
+            if (!use.selfColumn.empty())
+                entry.selfAt = source.columns.Add(ReferenceSql::Column(use, use.selfColumn));
+            source.uses.push_back(std::move(entry));
+        }
+        for (const UniqueRule& rule : catalog.GetUniques()) {
+            if (!EqualNoCase(rule.table, table)) continue;
+            Source& source = SourceOf(QuoteSqlName(table), "");
+            Unique entry{&rule, {}};
+            for (const std::string& column : rule.columns)
+                entry.at.push_back(source.columns.Add(QuoteSqlName(column)));
+            source.uniques.push_back(std::move(entry));
+        }
+    }
+    bool IsEmpty() const { return m_Sources.empty(); }
+
+    std::string Broken(SqlConnection& connection, const std::set<long long>& rowIds) const {
+        std::vector<NamedKey> named;
+        std::vector<std::pair<const UniqueRule*, Row>> unique;
+        Row key;
+        for (const Source& source : m_Sources)
+            for (const Row& row :
+                 ReadRows(connection, m_Table, source.from, source.condition,
+                          source.columns.Names(), rowIds)) {
+                for (const Use& use : source.uses)
+                    if (Names(*use.use, use.at, use.typeAt, use.selfAt, row, key))
+                        named.push_back({use.use, use.kind, key});
+                for (const Unique& rule : source.uniques) {
+                    Row values;
+                    for (const size_t column : rule.at) values.push_back(row[column]);
+                    if (std::none_of(values.begin(), values.end(), IsEmptyValue))
+                        unique.emplace_back(rule.rule, std::move(values));
+                }
+            }
+        std::set<std::pair<std::string, Row>> asked;
+        for (const NamedKey& name : named) {
+            if (!asked.insert({name.kind->kind, name.key}).second) continue;
+            if (!ReferenceSql::IsStored(connection, *name.kind, name.key)) return Missing(name);
+        }
+        std::set<std::pair<const UniqueRule*, Row>> shared;
+        for (const auto& [rule, values] : unique) {
+            if (!shared.insert({rule, values}).second) continue;
+            if (IsShared(connection, *rule, values)) return RuleText(*rule, values);
+        }
+        return "";
+    }
+
+private:
+    struct Use {
+        const RecordReference* use;
+        const RecordKind* kind;
+        std::vector<size_t> at;
+        size_t typeAt;
+        size_t selfAt;
+    };
+    struct Unique {
+        const UniqueRule* rule;
+        std::vector<size_t> at;
+    };
+    struct Source {
+        std::string from;
+        std::string condition;
+        ColumnList columns;
+        std::vector<Use> uses;
+        std::vector<Unique> uniques;
+    };
+
+    Source& SourceOf(const std::string& from, const std::string& condition) {
+        for (Source& source : m_Sources)
+            if (source.from == from && source.condition == condition) return source;
+        m_Sources.push_back({from, condition, {}, {}, {}});
+        return m_Sources.back();
+    }
+
+    // Says the code, what holds it and where the record should be, so that the user knows
+    // what to enter first.
+    static std::string Missing(const NamedKey& name) {
+        return name.kind->kind + " " + KeyText(name.key) + ", named by " + name.use->what +
+               ", does not exist: no row of \"" + name.kind->table +
+               "\" holds it (enter it first)";
+    }
+
+    std::string m_Table;
+    std::vector<Source> m_Sources;
+};
+
+}  // namespace
+
+std::string CommitRules::Broken(SqlConnection& connection, const Written& written) {
+    const SqlCatalog& catalog = connection.GetCatalog();
+    for (const auto& [table, rowIds] : written) {
+        if (rowIds.empty() || !catalog.Find(table)) continue;
+        const TableRules rules(catalog, table);
+        if (rules.IsEmpty()) continue;
+        const std::string broken = rules.Broken(connection, rowIds);
+        if (!broken.empty()) return broken;
+    }
+    return "";
+}

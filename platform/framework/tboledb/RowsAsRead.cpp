@@ -1,0 +1,71 @@
+#include "tboledb/RowsAsRead.h"
+
+#include <string>
+#include <variant>
+
+#include "tbgeneric/StrUtil.h"
+#include "tboledb/RowsDigest.h"
+#include "tboledb/SqlConnection.h"
+#include "tboledb/SqlText.h"
+
+std::string RowsAsRead::GroupKey(const DbValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return ToUpper(*text);
+    if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
+    return std::to_string(std::get<double>(value));
+}
+
+std::string RowsAsRead::DigestSql(SqlConnection& connection, const std::string& select,
+                                  const std::string& extra) const {
+    std::string columns = "rowid";
+    for (const auto& row : connection.Query("SELECT name FROM pragma_table_info(?)", {m_Table}))
+        columns += ", " + QuoteSqlName(std::get<std::string>(row.front()));
+    std::string where;
+    for (const auto& [column, value] : m_Filter)
+        where += (where.empty() ? " WHERE " : " AND ") + QuoteSqlName(column) + " = ?";
+    if (!extra.empty()) where += (where.empty() ? " WHERE " : " AND ") + extra;
+    return "SELECT " + select + std::string(RowsDigest::kName) + "(" + columns + ") FROM " +
+           QuoteSqlName(m_Table) + where;
+}
+
+void RowsAsRead::Read(SqlConnection& connection, const std::string& table, const Filter& filter,
+                      const std::string& groupColumn, const Groups& groups) {
+    m_Table = table;
+    m_Filter = filter;
+    m_GroupColumn = groupColumn;
+    m_Groups.clear();
+    std::vector<DbValue> params;
+    for (const auto& [column, value] : filter) params.push_back(value);
+    const std::string group = QuoteSqlName(groupColumn);
+    // The listed groups' rows are found through the table's index on the group, where a
+    // filter on other columns alone would read the whole table.
+    std::string listed;
+    if (!groups.table.empty()) {
+        listed = group + " IN (SELECT " + QuoteSqlName(groups.column) + " FROM " +
+                 QuoteSqlName(groups.table);
+        const char* joint = " WHERE ";
+        for (const auto& [column, value] : groups.filter) {
+            listed += joint + QuoteSqlName(column) + " = ?";
+            params.push_back(value);
+            joint = " AND ";
+        }
+        listed += ")";
+    }
+    const std::string sql = DigestSql(connection, group + ", ", listed) + " GROUP BY " + group;
+    // A text group's rows in any case of one code come as one group, the codes comparing
+    // without regard to case.
+    for (auto& row : connection.Query(sql, params))
+        m_Groups[GroupKey(row.front())] = std::move(row.back());
+}
+
+bool RowsAsRead::IsStoredAsRead(SqlConnection& connection, const DbValue& group) const {
+    std::vector<DbValue> params;
+    for (const auto& [column, value] : m_Filter) params.push_back(value);
+    params.push_back(group);
+    const auto stored =
+        connection.Query(DigestSql(connection, "", QuoteSqlName(m_GroupColumn) + " = ?"), params);
+    const auto found = m_Groups.find(GroupKey(group));
+    // No rows read and none stored: the digest of no rows is NULL, which reads as empty text.
+    const DbValue none = std::string();
+    const DbValue& read = found == m_Groups.end() ? none : found->second;
+    return !stored.empty() && stored.front().front() == read;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Stored rows that a batch read and means to write back later (delete and write anew), kept as
+// they were read, group by group. Inside the write's transaction the batch asks whether a
+// group is still so: when another process changed, added or deleted one of its rows meanwhile,
+// writing it back would undo what that process committed, and the batch refuses as a
+// document's save does ("changed by another user").
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tbgeneric/DbValue.h"
+
+class SqlConnection;
+
+class RowsAsRead {
+public:
+    using Filter = std::vector<std::pair<std::string, DbValue>>;
+
+    // Where the groups a batch may write back are listed: the values of `column` in the rows
+    // of `table` that `filter` selects.
+    struct Groups {
+        std::string table;
+        std::string column;
+        Filter filter;
+    };
+
+    // Reads the rows of `table` whose columns hold the values of `filter`, grouped by the value
+    // of `groupColumn` (text without regard to case, as the codes compare), of the groups that
+    // `groups` lists (all, when it names no table). What was kept before is dropped.
+    void Read(SqlConnection& connection, const std::string& table, const Filter& filter,
+              const std::string& groupColumn, const Groups& groups = {});
+    // Whether the rows of the group `group` are stored as they were read (none read: none
+    // stored now).
+    bool IsStoredAsRead(SqlConnection& connection, const DbValue& group) const;
+
+private:
+    // The text of a query of the rows the filter and `extra` select: the digest of each
+    // group's rows (the row's id and every column), `select` before it.
+    std::string DigestSql(SqlConnection& connection, const std::string& select,
+                          const std::string& extra) const;
+    static std::string GroupKey(const DbValue& value);
+
+    std::string m_Table;
+    Filter m_Filter;
+    std::string m_GroupColumn;
+    // Each group's digest of its rows, by the group's value in capitals: rows are not copied,
+    // since a batch may read tens of thousands of them to show a list.
+    std::map<std::string, DbValue> m_Groups;
+};

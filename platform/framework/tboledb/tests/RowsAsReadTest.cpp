@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TSample.h"
+#include "tboledb/RowsAsRead.h"
+#include "tboledb/SqlConnection.h"
+#include "testing/TestCompany.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* otherWrites;  // committed by another connection after the read
+    const char* group;
+    bool storedAsRead;
+};
+
+// Samples grouped by description, active ones only, as a batch reads them to write back later.
+class RowsAsReadTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        company.CreateTables({RUNTIME_CLASS(TSample)});
+        company.GetConnection().ExecuteScript(
+            "INSERT INTO TS_Sample (Code, Description, Active, Line, Amount) VALUES "
+            "('A1', 'x', 1, 1, 2.5), ('A2', 'x', 1, 2, 0), ('A3', 'x', 0, 3, 0), "
+            "('B1', 'y', 1, 1, 0)");
+    }
+    TestCompany company;
+};
+
+TEST_P(RowsAsReadTest, AGroupIsStoredAsReadUntilAnotherWriterTouchesItsRows) {
+    const Case& c = GetParam();
+    RowsAsRead read;
+    read.Read(company.GetConnection(), "TS_Sample", {{"Active", 1LL}}, "Description");
+    SqlConnection other;
+    other.Open(company.GetDatabasePath().string(), false);
+    if (*c.otherWrites) other.ExecuteScript(c.otherWrites);
+    other.Close();
+    EXPECT_EQ(read.IsStoredAsRead(company.GetConnection(), std::string(c.group)), c.storedAsRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, RowsAsReadTest,
+    ::testing::Values(
+        Case{"Untouched", "", "x", true}, Case{"AskedInAnotherCase", "", "X", true},
+        Case{"NeverHeldRowsAndStillNone", "", "z", true},
+        Case{"ColumnChanged", "UPDATE TS_Sample SET Amount = 2.6 WHERE Code = 'A1'", "x", false},
+        Case{"RowAddedInAnotherCase",
+             "INSERT INTO TS_Sample (Code, Description, Active) VALUES ('A4', 'X', 1)", "x", false},
+        Case{"RowDeleted", "DELETE FROM TS_Sample WHERE Code = 'A2'", "x", false},
+        Case{"RowsSwappedBetweenTwoLines",
+             "UPDATE TS_Sample SET Line = 3 - Line WHERE Code IN ('A1', 'A2')", "x", false},
+        Case{"FirstRowOfAGroupNeverRead",
+             "INSERT INTO TS_Sample (Code, Description, Active) VALUES ('C1', 'z', 1)", "z", false},
+        Case{"AnotherGroupChanged", "UPDATE TS_Sample SET Line = 9 WHERE Code = 'B1'", "x", true},
+        Case{"RowOutsideTheFilterChanged", "UPDATE TS_Sample SET Line = 9 WHERE Code = 'A3'", "x",
+             true}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

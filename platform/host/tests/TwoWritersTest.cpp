@@ -1,0 +1,262 @@
+// Two users of one company at once, each a calicore program of its own: a record deleted while
+// another saves a document naming it, and two plans loading one order line. One of the two
+// is held just before its save's transaction while the other writes, so that they meet where
+// the test says; the same pair is then run at once, again and again, as users would.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing/SeededDemoScenario.h"
+
+using ::testing::AnyOf;
+using ::testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNotesNs = "ERP.Sales.Documents.DeliveryNotes";
+constexpr const char* kReturnsNs = "ERP.Sales.Documents.ReturnsFromCustomer";
+constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
+constexpr const char* kItemsNs = "ERP.Items.Documents.Items";
+constexpr const char* kOrdersNs = "ERP.Sales.Documents.SaleOrder";
+constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
+constexpr const char* kPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
+constexpr const char* kCargoWizardNs = "Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan";
+
+// A command of one user: its arguments (without the company and date) and its JSON.
+struct UserCommand {
+    std::string arguments;
+    std::string json;
+};
+
+// A record deleted while a document naming it is saved. In the commands "{R}" stands for the
+// round (each round makes records of its own) and "{ID}" for the last sales document made.
+struct DeletionCase {
+    const char* name;
+    std::vector<UserCommand> make;  // the record, and what the save needs
+    UserCommand save;
+    UserCommand deletion;
+    // Rows naming a record that is gone: none, whoever wins.
+    const char* dangling;
+};
+
+void PrintTo(const DeletionCase& use, std::ostream* out) {
+    *out << use.name;
+}
+
+std::vector<DeletionCase> DeletionCases() {
+    const std::string wine =
+        R"({"header": {"ERP_Item_Item": "VINO{R}", "ERP_Item_BaseUoM": "BT",
+            "ERP_Item_BasePrice": 3}})";
+    const std::string note = R"({"header": {"ERP_SaleDoc_CustSupp": "CLI{R}"},
+        "lines": [{"Item": "VINO{R}", "Qty": 6}]})";
+    return {
+        {"Customer",
+         {{std::string("doc ") + kCustomersNs,
+           R"({"header": {"ERP_CustSupp_CustSupp": "CLI{R}"}})"},
+          {std::string("doc ") + kItemsNs, wine}},
+         {std::string("doc ") + kNotesNs, note},
+         {std::string("doc ") + kCustomersNs + " --key CustSupp=CLI{R} --delete", ""},
+         "SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM ERP_CustSupp c "
+         "WHERE c.CustSupp = d.CustSupp AND c.CustSuppType = d.CustSuppType)"},
+        {"Container",
+         {{std::string("doc ") + kItemsNs,
+           R"({"header": {"ERP_Item_Item": "CR{R}", "ERP_Item_BaseUoM": "NR",
+               "QV_SaleEmpty_IsEmpty": true}})"}},
+         {std::string("doc ") + kNotesNs,
+          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+              "lines": [{"Item": "BIRRA66", "Packs": 1}],
+              "commands": [{"grid": "Vuoti", "lines": [{"Vuoto": "CR{R}", "ManualDeliveredQty": 2}]}]})"},
+         {std::string("doc ") + kItemsNs + " --key Item=CR{R} --delete", ""},
+         "SELECT COUNT(*) FROM QV_SaleEmptyMovDetail r WHERE r.Empty <> '' AND NOT EXISTS "
+         "(SELECT 1 FROM ERP_Item i WHERE i.Item = r.Empty)"},
+        {"NoteBeingReturned",
+         {{std::string("doc ") + kCustomersNs,
+           R"({"header": {"ERP_CustSupp_CustSupp": "CLI{R}"}})"},
+          {std::string("doc ") + kItemsNs, wine},
+          {std::string("doc ") + kNotesNs, note}},
+         {std::string("doc ") + kReturnsNs,
+          R"({"header": {"ERP_SaleDoc_CustSupp": "CLI{R}"},
+              "lines": [{"Item": "VINO{R}", "Qty": 1, "ReferenceDocId": {ID}}]})"},
+         {std::string("doc ") + kNotesNs + " --key SaleDocId={ID} --delete", ""},
+         "SELECT COUNT(*) FROM ERP_SaleDocDetail l WHERE l.ReferenceDocId <> 0 AND NOT EXISTS "
+         "(SELECT 1 FROM ERP_SaleDoc d WHERE d.SaleDocId = l.ReferenceDocId)"},
+    };
+}
+
+class TwoWritersTest : public SeededDemoScenario {
+protected:
+    TwoWritersTest() : SeededDemoScenario("calicore-two-writers-") {}
+
+    // `text` with the round and the last sales document in place.
+    std::string Fill(std::string text) const {
+        for (const auto& [mark, value] :
+             {std::pair<std::string, std::string>{"{R}", std::to_string(m_nRound)},
+              {"{ID}", std::to_string(Scalar("SELECT COALESCE(MAX(SaleDocId), 0) FROM "
+                                             "ERP_SaleDoc"))}})
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+                text.replace(at, mark.size(), value);
+        return text;
+    }
+    // The command line of `command` on the company, its JSON in a file of its own.
+    std::string Line(const UserCommand& command, const std::string& tag) const {
+        std::string line = Fill(command.arguments) + " --db " + Db() + " --date 2026-03-10";
+        if (command.json.empty()) return line;
+        const fs::path file = folder / (tag + ".json");
+        std::ofstream(file) << Fill(command.json);
+        return line + " --json '" + file.string() + "'";
+    }
+    ProgramRun Run(const UserCommand& command, const std::string& tag = "step") const {
+        return Calicore(Line(command, tag));
+    }
+    void Make(const std::vector<UserCommand>& commands) const {
+        for (const UserCommand& command : commands) {
+            const ProgramRun run = Run(command);
+            ASSERT_EQ(run.exitCode, 0) << command.arguments << "\n" << run.output;
+        }
+    }
+    // `held` is stopped before its `nth` outermost transaction begins; `other` runs to its end
+    // meanwhile; then `held` goes on.
+    std::pair<ProgramRun, ProgramRun> Meet(const UserCommand& held, int nth,
+                                           const UserCommand& other) {
+        const std::string line = Line(held, "held");
+        const MeetingRuns runs =
+            RunCalicoreMeeting(line, nth, Line(other, "other"), folder / "held");
+        EXPECT_TRUE(runs.reached) << "the held program never reached its transaction: "
+                                  << runs.held.output;
+        return {runs.held, runs.other};
+    }
+    std::pair<ProgramRun, ProgramRun> AtOnce(const UserCommand& a, const UserCommand& b) const {
+        return RunCalicoreAtOnce(Line(a, "a"), Line(b, "b"));
+    }
+    long long Scalar(const std::string& sql) const {
+        return std::get<long long>(Query(sql).front().front());
+    }
+
+    int m_nRound = 9;
+};
+
+class DeletionRacingASaveTest : public TwoWritersTest,
+                                public ::testing::WithParamInterface<DeletionCase> {};
+
+// The record goes while the document is being saved: the save, which typed it while it was
+// there, is refused under its write lock, and nothing names the gone record.
+TEST_P(DeletionRacingASaveTest, TheSaveAfterTheDeletionIsRefused) {
+    const DeletionCase& use = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Make(use.make));
+    const auto [save, deletion] = Meet(use.save, 1, use.deletion);
+    ASSERT_EQ(deletion.exitCode, 0) << deletion.output;
+    EXPECT_EQ(save.exitCode, 1) << save.output;
+    EXPECT_THAT(save.output, HasSubstr("does not exist")) << save.output;
+    EXPECT_EQ(Scalar(use.dangling), 0);
+}
+
+// The other way round: the deletion that comes second finds the document and is refused.
+TEST_P(DeletionRacingASaveTest, TheDeletionAfterTheSaveIsRefused) {
+    const DeletionCase& use = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Make(use.make));
+    const auto [deletion, save] = Meet(use.deletion, 1, use.save);
+    ASSERT_EQ(save.exitCode, 0) << save.output;
+    EXPECT_EQ(deletion.exitCode, 1) << deletion.output;
+    EXPECT_THAT(deletion.output, HasSubstr("is in use and cannot be deleted"));
+    EXPECT_EQ(Scalar(use.dangling), 0);
+}
+
+// Run at once, round after round on records of the round's own: never do both succeed, never
+// is a gone record named.
+TEST_P(DeletionRacingASaveTest, AtOnceOneOfTheTwoWins) {
+    const DeletionCase& use = GetParam();
+    for (m_nRound = 1; m_nRound <= 4; ++m_nRound) {
+        ASSERT_NO_FATAL_FAILURE(Make(use.make));
+        const auto [save, deletion] = AtOnce(use.save, use.deletion);
+        EXPECT_THAT(save.exitCode, AnyOf(0, 1)) << save.output;
+        EXPECT_THAT(deletion.exitCode, AnyOf(0, 1)) << deletion.output;
+        EXPECT_FALSE(save.exitCode == 0 && deletion.exitCode == 0) << "round " << m_nRound << ":\n"
+                                                                   << save.output << "\n"
+                                                                   << deletion.output;
+        EXPECT_EQ(Scalar(use.dangling), 0) << "round " << m_nRound;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DeletionRacingASaveTest, ::testing::ValuesIn(DeletionCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Cargo plans: an order of two lines, two vehicles.
+class TwoPlansTest : public TwoWritersTest {
+protected:
+    void SetUp() override {
+        TwoWritersTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Make({
+            {std::string("doc ") + kVehiclesNs, R"({"header": {"VE_Vehicles_Vehicle": "V1"}})"},
+            {std::string("doc ") + kVehiclesNs, R"({"header": {"VE_Vehicles_Vehicle": "V2"}})"},
+            {std::string("doc ") + kOrdersNs,
+             R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
+                 "lines": [{"Item": "BIRRA66", "Qty": 12}, {"Item": "BIRRA66", "Qty": 24}]})"},
+        }));
+    }
+    static UserCommand HandPlan(const std::string& vehicle) {
+        return {std::string("doc ") + kPlansNs,
+                R"({"header": {"CP_CargoPlan_Vehicle": ")" + vehicle +
+                    R"(", "CP_CargoPlan_DeliveryDate": "2026-03-12"},
+                    "lines": [{"NROrdine": "1", "Position": 1}]})"};
+    }
+    // Each order line on one plan at most.
+    long long Doubled() const {
+        return Scalar(
+            "SELECT COUNT(*) FROM (SELECT SaleOrd_Id, Position FROM CP_CargoPlanDetail "
+            "GROUP BY SaleOrd_Id, Position HAVING COUNT(*) > 1)");
+    }
+};
+
+// The second plan is numbered as the first was when both were prepared: its save still finds
+// the line on the first, whatever number the first took.
+TEST_F(TwoPlansTest, TwoNewPlansOfOneOrderLineStoreItOnce) {
+    const auto [second, first] = Meet(HandPlan("V2"), 1, HandPlan("V1"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("già caricata nel piano di carico"));
+    EXPECT_EQ(Query("SELECT p.Vehicle, d.Position FROM CP_CargoPlan p JOIN CP_CargoPlanDetail d "
+                    "ON d.CargoPlan_Id = p.CargoPlan_Id"),
+              (std::vector<std::vector<DbValue>>{{"V1", 1LL}}));
+
+    for (int round = 0; round < 4; ++round) {
+        const auto [a, b] = AtOnce(HandPlan("V1"), HandPlan("V2"));
+        EXPECT_EQ(a.exitCode, 1) << a.output;
+        EXPECT_EQ(b.exitCode, 1) << b.output;
+    }
+    EXPECT_EQ(Doubled(), 0);
+    EXPECT_EQ(Count("CP_CargoPlan"), 1);
+}
+
+// A hand plan saved while the wizard, which listed the line as unplanned, generates its plans:
+// the wizard's plans are refused whole, and the line stays on the hand plan only.
+TEST_F(TwoPlansTest, AHandPlanBesideTheWizardKeepsTheLineOnOnePlan) {
+    const UserCommand wizard{std::string("run ") + kCargoWizardNs, R"({
+        "pages": [{}, {"header": {"DataConsegna": "2026-03-12"}},
+                  {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]},
+                  {}, {}]})"};
+    // Its first transaction lists the orders; the second stores the plans.
+    const auto [generated, hand] = Meet(wizard, 2, HandPlan("V2"));
+    ASSERT_EQ(hand.exitCode, 0) << hand.output;
+    EXPECT_EQ(generated.exitCode, 1) << generated.output;
+    EXPECT_THAT(generated.output, HasSubstr("già caricata"));
+    EXPECT_EQ(Doubled(), 0);
+    EXPECT_EQ(Query("SELECT Vehicle FROM CP_CargoPlan"),
+              (std::vector<std::vector<DbValue>>{{"V2"}}));
+
+    for (int round = 0; round < 3; ++round) {
+        const auto [w, h] = AtOnce(wizard, HandPlan("V1"));
+        EXPECT_THAT(w.exitCode, AnyOf(0, 1)) << w.output;
+        EXPECT_THAT(h.exitCode, AnyOf(0, 1)) << h.output;
+    }
+    EXPECT_EQ(Doubled(), 0);
+}
+
+}  // namespace
