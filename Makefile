@@ -87,9 +87,10 @@ build-asan: configure-asan
 # expecting `calicore` to refuse (exit 1) cannot take a memory fault for the refusal.
 # The leaks of system libraries that are no fault of ours are named, with why, in
 # scripts/lsan-suppressions.txt.
-# Undefined behaviour traps (see CALICORE_SANITIZE): AddressSanitizer reports the trap, its
-# place and stack, as a fault.
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:handle_sigill=1:exitcode=86 \
+# Undefined behaviour traps (see CALICORE_SANITIZE) and kills the process with SIGILL, which is
+# left to the system: handled by AddressSanitizer (handle_sigill), the charts' runs under load
+# died reporting a fault inside its own handler, where left alone they pass.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:exitcode=86 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0
 
 test-asan: build-asan
