@@ -1,8 +1,8 @@
 # Build entry points.
 #
 #   make demo    set up, build, and create a company database (company.db) in this folder
-#   make test    set up, build, and run every test
-#   make test-asan  the same tree built in build-asan/ with the sanitizers, every test run there
+#   make test    set up, build, and run every test, then the same in build-asan/ with the
+#                sanitizers (make test-plain and make test-asan run one side alone)
 #   make bench   set up, build with the benchmarks (build-bench/), and run them
 #
 # Each target installs the missing Debian packages (scripts/setup.sh), configures CMake with
@@ -30,12 +30,13 @@ TIMED     := scripts/timed
 TIMINGS    = $(1)/.timings
 SUMMARY    = $(TIMED) --summary $(call TIMINGS,$(1))
 
-.PHONY: help setup demo test bench configure build configure-asan build-asan \
+.PHONY: help setup demo test test-plain bench configure build configure-asan build-asan \
         test-asan configure-bench build-bench run-bench clean
 
 help:
 	@echo "make demo    build, then create company.db with the calicore host program"
-	@echo "make test    build, then run every test"
+	@echo "make test    build, then run every test; then the same with the sanitizers in $(ASAN_DIR)/"
+	@echo "make test-plain  build, then run every test (the plain build alone)"
 	@echo "make test-asan  build with the sanitizers in $(ASAN_DIR)/, then run every test there"
 	@echo "make bench   build with the benchmarks in $(BENCH_DIR)/, then run them"
 	@echo "make clean   remove $(BUILD_DIR)/, $(ASAN_DIR)/ and $(BENCH_DIR)/"
@@ -53,7 +54,13 @@ build: configure
 	@CALICORE_TIMINGS=$(call TIMINGS,$(BUILD_DIR)) $(TIMED) build cmake --build $(BUILD_DIR) \
 	  || { $(call SUMMARY,$(BUILD_DIR)); exit 1; }
 
-test: build
+# Every test twice: in the plain build, then in the sanitized one. Both always run, and a
+# failure in either fails the target.
+test:
+	@rc=0; $(MAKE) --no-print-directory test-plain || rc=1; \
+	$(MAKE) --no-print-directory test-asan || rc=1; exit $$rc
+
+test-plain: build
 	@rc=0; CALICORE_TIMINGS=$(call TIMINGS,$(BUILD_DIR)) $(TIMED) tests \
 	  ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) || rc=$$?; \
 	$(call SUMMARY,$(BUILD_DIR)); exit $$rc
@@ -80,8 +87,10 @@ build-asan: configure-asan
 # expecting `calicore` to refuse (exit 1) cannot take a memory fault for the refusal.
 # The leaks of system libraries that are no fault of ours are named, with why, in
 # scripts/lsan-suppressions.txt.
+# Undefined behaviour traps (see CALICORE_SANITIZE) and kills the process with SIGILL, which is
+# left to the system: handled by AddressSanitizer (handle_sigill), the charts' runs under load
+# died reporting a fault inside its own handler, where left alone they pass.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:exitcode=86 \
-                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0
 
 test-asan: build-asan
