@@ -103,14 +103,15 @@ void MergeManualValues(VuotiManualiArrayElem& kept, const Row& row) {
     kept.SetReturnDate(row.ReturnDate);
 }
 
-// What was kept comes back on a row built again.
+// What the user typed on an automatic row comes back on it when it is built again: its
+// quantities, return date and notes. Its values are not his (the row's value cells are locked):
+// they are the container's, or the party's own, as the document now stands, so that a document
+// moved to another party or saved under other master data takes theirs.
 template <class Row>
 void RestoreManualValues(Row& row, const VuotiManualiArrayElem& kept) {
     row.ManualReturnedQty = kept.GetManualReturnedQty();
     row.ManualDeliveredQty = kept.GetManualDeliveredQty();
     row.ReturnDate = kept.GetReturnDate();
-    row.DepositValue = kept.GetDepositValue();
-    row.MarketListValue = kept.GetMarketListValue();
     row.Notes = kept.GetNotes();
 }
 

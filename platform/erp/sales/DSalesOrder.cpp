@@ -4,6 +4,7 @@
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/GoodsWeights.h"
+#include "erp/sales/CarriedQuotations.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DBTSalesOrder.h"
 #include "erp/sales/HKLSaleAreas.h"
@@ -98,8 +99,16 @@ bool DSalesOrder::OnBeforeOkTransaction() {
     return true;
 }
 
+// The quotations its lines were loaded from are carried into the order from now on (marked with
+// its number), those it no longer loads given back.
 bool DSalesOrder::OnOkTransaction() {
     CalculateTotalsGoods();
+    return CarriedQuotations(*this).Carry();
+}
+
+bool DSalesOrder::OnOkDelete() {
+    if (!CQuotaOrderDoc::OnOkDelete()) return false;
+    CarriedQuotations(*this).Release();
     return true;
 }
 

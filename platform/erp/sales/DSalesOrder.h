@@ -37,6 +37,7 @@ protected:
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
+    bool OnOkDelete() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;

@@ -2,6 +2,7 @@
 
 #include "erp/core/HostEnums.h"
 #include "erp/sales/ADMSaleDocObj.h"
+#include "erp/sales/CarriedQuotations.h"
 #include "erp/sales/DBTLoadableDocuments.h"
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DSaleDoc.h"
@@ -19,8 +20,10 @@
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTMaster.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
 namespace erp {
@@ -139,9 +142,11 @@ void FDDocumentsLoading::ListQuotas() {
     table.Open();
     table.SetParamValue("CustSupp", Customer);
     table.Query();
+    // A quotation carried into an order is not loaded again.
     for (; !table.IsEOF(); table.MoveNext())
-        m_pDocuments->AddDocument(quota.CustQuotaId, quota.QuotationNo, quota.QuotationDate,
-                                  quota.CustSupp);
+        if (quota.SaleOrdNo.IsEmpty())
+            m_pDocuments->AddDocument(quota.CustQuotaId, quota.QuotationNo, quota.QuotationDate,
+                                      quota.CustSupp);
 }
 
 void FDDocumentsLoading::OnBatchExecute() {
@@ -288,6 +293,7 @@ bool FDDocumentsLoading::LoadOrderLines(long sourceId) {
         return false;
     }
     const bool quotas = m_Source == Source::CustQuotas;
+    if (quotas && !IsQuotationFree(*target, sourceId)) return false;
     TCustQuotasDetail quotaLine;
     TSaleOrdDetails orderLine;
     SqlRecord& source = quotas ? static_cast<SqlRecord&>(quotaLine) : orderLine;
@@ -308,6 +314,27 @@ bool FDDocumentsLoading::LoadOrderLines(long sourceId) {
         ++m_nLoadedLines;
     }
     return true;
+}
+
+// A quotation goes into one order, once: not into one whose lines (stored or loaded meanwhile)
+// take it already, nor into any while a stored order carries it.
+bool FDDocumentsLoading::IsQuotationFree(DSalesOrder& target, long quotationId) {
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    if (!connection) return true;
+    if (const DBTSaleOrdDetails* lines = target.GetLinesDBT())
+        for (int i = 0; i < lines->GetSize(); ++i)
+            if (const TSaleOrdDetails* line = lines->GetLine(i);
+                line && line->CustQuotaId == quotationId) {
+                Refuse("L'offerta " + CarriedQuotations::QuotationNumber(*connection, quotationId) +
+                       " è già caricata in questo ordine");
+                return false;
+            }
+    const TSalesOrder* header = target.GetHeader();
+    const std::string refused = CarriedQuotations::CarriedElsewhere(
+        *connection, quotationId, header ? static_cast<long>(header->SaleOrdId) : 0);
+    if (refused.empty()) return true;
+    Refuse(refused);
+    return false;
 }
 
 void FDDocumentsLoading::CloseOwnTarget() {

@@ -23,6 +23,7 @@
 namespace erp {
 
 class DBTLoadableDocuments;
+class DSalesOrder;
 
 class TB_EXPORT FDDocumentsLoading : public CAbstractFormDoc {
     DECLARE_DYNAMIC(FDDocumentsLoading)
@@ -98,6 +99,7 @@ private:
     bool LoadInto();
     bool LoadSaleDocLines(long sourceId);
     bool LoadOrderLines(long sourceId);
+    bool IsQuotationFree(DSalesOrder& target, long quotationId);
     void CloseOwnTarget();
     // Whether an error is among the form's messages added after the first `count`.
     bool ErrorAddedSince(size_t count);

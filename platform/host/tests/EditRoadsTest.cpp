@@ -122,6 +122,7 @@ constexpr const char* kPurchaseInvoices = "ERP.Purchases.Documents.Invoice";
 constexpr const char* kPurchaseCreditNotes = "ERP.Purchases.Documents.CreditNote";
 constexpr const char* kReturnsToSupplier = "ERP.Sales.Documents.ReturnToSupplier";
 constexpr const char* kOrders = "ERP.Sales.Documents.SaleOrder";
+constexpr const char* kQuotations = "ERP.Sales.Documents.CustQuota";
 constexpr const char* kEads = "Calicore.QVTeleAccise.Documents.DAAElettronico";
 
 std::string Doc(const char* ns) {
@@ -237,6 +238,20 @@ const Company& Cargo() {
     return company;
 }
 
+// The sales company where BAR01 has values of its own for the crate CASSA12 (its deposit
+// 2.50 against the crate's 3.00): the empties rows of a document of BAR01 take BAR01's.
+const Company& OwnCrateValues() {
+    static const Company company = [] {
+        Company c = Sales();
+        c.masters.push_back({"doc ERP.Items.Documents.ItemsCustomers", R"({"header": {
+            "ERP_ItemCustomers_Item": "CASSA12", "ERP_ItemCustomers_Customer": "BAR01",
+            "QV_EmptyCustomer_IsActiveInfo": true, "QV_EmptyCustomer_DepositValue": 2.5,
+            "QV_EmptyCustomer_MarketListValue": 1.25}})"});
+        return c;
+    }();
+    return company;
+}
+
 const Company& Ead() {
     static const Company company{false, RoadCompanies::Ead()};
     return company;
@@ -249,6 +264,14 @@ std::string SaleDoc(const std::string& customer, const std::string& reason,
     std::string header = R"("ERP_SaleDoc_CustSupp": ")" + customer + "\"";
     if (!reason.empty()) header += R"(, "ERP_SaleDoc_InventoryReason": ")" + reason + "\"";
     return "{\"header\": {" + header + "}, \"lines\": [" + lines + "]" + extra + "}";
+}
+std::string Order(const std::string& customer, const std::string& lines) {
+    return R"({"header": {"ERP_SalesOrder_CustSupp": ")" + customer + "\"}, \"lines\": [" + lines +
+           "]}";
+}
+std::string Quotation(const std::string& customer, const std::string& lines) {
+    return R"({"header": {"ERP_CustQuotas_CustSupp": ")" + customer + "\"}, \"lines\": [" + lines +
+           "]}";
 }
 std::string LoanNote(const std::string& branch, const std::string& lines,
                      const std::string& extra = "") {
@@ -641,6 +664,53 @@ std::vector<Change> Changes() {
          R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "7"}})",
          R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "9"}})",
          R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "9"}})"},
+        // A document moved to or from a customer with container values of its own: its
+        // empties rows take the values of the customer it is for now.
+        {"NoteFromOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", kBeer2),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+         SaleDoc("ENO02", "VEN", kBeer2)},
+        {"NoteToOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("ENO02", "VEN", kBeer2),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}})",
+         SaleDoc("BAR01", "VEN", kBeer2)},
+        {"CreditNoteFromOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kCreditNotes),
+         kCreditNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "", R"({"Item": "BIRRA66", "Packs": 1})"),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+         SaleDoc("ENO02", "", R"({"Item": "BIRRA66", "Packs": 1})")},
+        {"OrderFromOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kOrders),
+         kOrders,
+         "SaleOrdId",
+         Order("BAR01", kBeer2),
+         R"({"header": {"ERP_SalesOrder_CustSupp": "ENO02"}})",
+         Order("ENO02", kBeer2)},
+        {"QuotationToOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kQuotations),
+         kQuotations,
+         "CustQuotaId",
+         Quotation("ENO02", kBeer2),
+         R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"}})",
+         Quotation("BAR01", kBeer2)},
     };
 }
 

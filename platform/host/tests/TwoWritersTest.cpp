@@ -26,6 +26,7 @@ constexpr const char* kReturnsNs = "ERP.Sales.Documents.ReturnsFromCustomer";
 constexpr const char* kCustomersNs = "ERP.CustomersSuppliers.Documents.Customers";
 constexpr const char* kItemsNs = "ERP.Items.Documents.Items";
 constexpr const char* kOrdersNs = "ERP.Sales.Documents.SaleOrder";
+constexpr const char* kQuotationsNs = "ERP.Sales.Documents.CustQuota";
 constexpr const char* kVehiclesNs = "Calicore.RovirAdAvorov.Documents.Vehicles";
 constexpr const char* kPlansNs = "Calicore.RovirAdAvorov.Documents.CargoPlan";
 constexpr const char* kCargoWizardNs = "Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan";
@@ -257,6 +258,36 @@ TEST_F(TwoPlansTest, AHandPlanBesideTheWizardKeepsTheLineOnOnePlan) {
         EXPECT_THAT(h.exitCode, AnyOf(0, 1)) << h.output;
     }
     EXPECT_EQ(Doubled(), 0);
+}
+
+// Two orders loading one customer quotation, each listed it as free: the quotation goes into
+// the order saved first, the other is refused under its write lock.
+TEST_F(TwoWritersTest, TwoOrdersLoadingOneQuotationCarryItOnce) {
+    const UserCommand quotation{std::string("doc ") + kQuotationsNs,
+                                R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"},
+                                    "lines": [{"Item": "BIRRA66", "Packs": 10}]})"};
+    const UserCommand load{std::string("doc ") + kOrdersNs,
+                           R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"},
+                               "load": {"finder": "ERP.Sales.LoadingForms.CustQuotaLoading",
+                                        "documents": ["{R}"]}})"};
+    const char* carriers =
+        "SELECT COUNT(DISTINCT SaleOrdId) FROM ERP_SaleOrdDetails WHERE CustQuotaId = "
+        "(SELECT CustQuotaId FROM ERP_CustQuotas WHERE QuotationNo = '{R}')";
+    m_nRound = 1;
+    ASSERT_NO_FATAL_FAILURE(Make({quotation}));
+    const auto [held, other] = Meet(load, 1, load);
+    ASSERT_EQ(other.exitCode, 0) << other.output;
+    EXPECT_EQ(held.exitCode, 1) << held.output;
+    EXPECT_THAT(held.output, HasSubstr("è già caricata nell'ordine"));
+    EXPECT_EQ(Scalar(Fill(carriers)), 1);
+    EXPECT_EQ(Count("ERP_SalesOrder"), 1);
+
+    m_nRound = 2;
+    ASSERT_NO_FATAL_FAILURE(Make({quotation}));
+    const auto [a, b] = AtOnce(load, load);
+    EXPECT_THAT(a.exitCode, AnyOf(0, 1)) << a.output;
+    EXPECT_THAT(b.exitCode, AnyOf(0, 1)) << b.output;
+    EXPECT_EQ(Scalar(Fill(carriers)), 1);
 }
 
 }  // namespace
