@@ -207,8 +207,17 @@ void SalesCarryOver::RiportaVuotiCollegati() {
 // rebuild that follows works the totals out again.
 void SalesCarryOver::GiveBackDropped() {
     const erp::TSaleDoc* header = m_Grid.GetHeader();
-    if (!m_Grid.IsEditMode() || !header || header->SaleDocId.IsEmpty()) return;
-    const std::vector<SourceDocument> collected = DocumentiCollegati();
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::DBTSaleDocCrossReferences* references =
+        document ? document->GetCrossReferencesDBT() : nullptr;
+    if (!m_Grid.IsEditMode() || !header || header->SaleDocId.IsEmpty() || !references) return;
+    // What the document collects as its save will store it: a document collected without
+    // lines stays collected, one whose lines were all taken out is not.
+    references->Rebuild();
+    std::vector<DataLng> collected;
+    for (int i = 0; i < references->GetSize(); ++i)
+        if (const erp::TCrossReferences* reference = references->GetReference(i))
+            collected.push_back(reference->OriginDocId);
     TGrigliaVuotiDetail rec;
     SqlTable table(&rec, m_Grid.m_pServerDocument->GetUpdatableSqlSession());
     table.Open(false);
@@ -224,7 +233,7 @@ void SalesCarryOver::GiveBackDropped() {
     for (; !table.IsEOF(); table.MoveNext()) {
         const bool stillCollected =
             std::any_of(collected.begin(), collected.end(),
-                        [&rec](const SourceDocument& d) { return d.id == rec.Document_Id; });
+                        [&rec](const DataLng& id) { return id == rec.Document_Id; });
         const SourceRow key{rec.Document_Id, rec.DocType.GetValue(), rec.Line};
         // A save refused after the give-back keeps it: a second try takes out nothing more.
         if (stillCollected ||
@@ -245,7 +254,11 @@ void SalesCarryOver::TakeOutCarried(const TGrigliaVuotiDetail& source) {
         TGrigliaVuotiDetail* row = FindAutomaticRow(source);
         DataQty returned = source.ManualReturnedQty;
         // Gone with the lines that made it: what was added went with it.
-        if (row) less(row->ManualReturnedQty, returned);
+        if (!row) return;
+        less(row->ManualReturnedQty, returned);
+        // The date came with the returns carried: none are left to date.
+        if (row->ManualReturnedQty.IsEmpty() && row->ReturnDate == source.ReturnDate)
+            row->ReturnDate.Clear();
         return;
     }
     // The copy may have been merged with the rows the user typed for the container: its

@@ -68,6 +68,11 @@ void SalesDeposits::DeleteDepositLines() {
         const erp::TSaleDocDetail* line = lines->GetDetail(i);
         if (!line || !IsDepositLine(*line)) continue;
         lines->DeleteRecord(i);
+        // The blank description line written with it goes too: a document without deposit
+        // is as one that never had it.
+        if (const erp::TSaleDocDetail* before = i > 0 ? lines->GetDetail(i - 1) : nullptr;
+            before && hubparts::IsDepositPrintLine(*before))
+            lines->DeleteRecord(--i);
         document->UpdateDataView();
     }
 }

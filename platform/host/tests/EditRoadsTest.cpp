@@ -243,12 +243,13 @@ const Company& ReturnsChecked() {
         Company c = Sales();
         c.masters.push_back({"doc ERP.Inventory.Documents.Storages",
                              R"({"header": {"ERP_Storages_Storage": "FIL1"}})"});
-        c.masters.push_back({"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
-                             R"({"lines": [{"Branch": "B3", "CompanyName": "Bar Centrale - Tre",
-            "Storage": "FIL1"}]})"});
         c.masters.push_back({"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
                              R"({"header": {"QV_SaleDefault_PostBookInvReturn": true,
             "QV_SaleDefault_IsBranchStorage": true}})"});
+        // The branch's storage is a column of the customer while storages go by branch.
+        c.masters.push_back({"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+                             R"({"lines": [{"Branch": "B3", "CompanyName": "Bar Centrale - Tre",
+            "Storage": "FIL1"}]})"});
         c.masters.push_back({"doc ERP.Sales.Documents.DeliveryNotes", R"({"header": {
             "ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
             "lines": [{"Item": "BIRRA66", "Packs": 2}]})"});
