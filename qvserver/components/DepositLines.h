@@ -18,6 +18,14 @@ void MakeDepositPrintLine(Line& line, bool noPrint) {
     line.SetStorable(true);
 }
 
+// Whether the line is one MakeDepositPrintLine writes: a description line that describes
+// nothing.
+template <class Line>
+bool IsDepositPrintLine(const Line& line) {
+    return line.LineType.GetValue() == erp::enums::SaleLineDescriptive && line.Item.IsEmpty() &&
+           line.Description.IsEmpty();
+}
+
 // The deposit line of quantity 1, its value still to be set.
 template <class Line>
 void MakeDepositLine(Line& line, const DataStr& depositItem, CAbstractFormDoc* document) {

@@ -17,6 +17,10 @@ TEmptiesGridHeader::TEmptiesGridHeader(const char* table, const DataEnum& docTyp
 }
 
 void TEmptiesGridHeader::BindRecord() {
+    EndBindData(BindHeaderColumns());
+}
+
+int TEmptiesGridHeader::BindHeaderColumns() {
     int i = GetBindPosition();
     BindDataObj(i++, "Document_Id", Document_Id);
     BindDataObj(i++, "DocType", DocType);
@@ -43,7 +47,7 @@ void TEmptiesGridHeader::BindRecord() {
     BindLocalDataObj(i++, "l_ContextReturn", l_ContextReturn, 0, true);
     TB_ASSERT(l_ContextOneWay.GetDataType() != WORD(1), "TEmptiesGridHeader::BindRecord");
     BindLocalDataObj(i++, "l_ContextOneWay", l_ContextOneWay, 0, true);
-    EndBindData(i);
+    return i;
 }
 
 }  // namespace hubtables

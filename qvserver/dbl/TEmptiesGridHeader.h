@@ -45,6 +45,8 @@ public:
 protected:
     // The derived record binds the columns (BindRecord) in its own constructor.
     TEmptiesGridHeader(const char* table, const DataEnum& docType);
+    // Binds the columns of both sides; the next free position. A side's own columns follow.
+    int BindHeaderColumns();
 };
 
 }  // namespace hubtables

@@ -49,6 +49,9 @@ public:
     DataInt LineRef;
     DataStr Notes;
     DataBool Invoiced;
+    // The invoice or credit note that carried the row (Invoiced): the one that gives it back
+    // when it no longer collects the row's document.
+    DataLng InvoiceDoc_Id;
     // Never stored; the column of the first is named l_NonCont_ReturnedQty.
     DataQty l_NonContext_ReturnedQty;
     DataQty l_Support_ReturnedQty;

@@ -292,7 +292,6 @@ bool CDSalesGrigliaVuoti::MovesCustomerStock() const {
 
 bool CDSalesGrigliaVuoti::OnPrepareAuxData() {
     const bool prepared = CDGrigliaVuoti::OnPrepareAuxData();
-    m_Deposits.ForgetStoredStamp();
     if (!m_bImporting) m_CarryOver.ForgetCarried();
     TGrigliaVuoti* pTestaVuoti = GetTestaVuoti();
     const TCalicoreDefault* params = GetParameters();

@@ -1,11 +1,17 @@
 #include "qvserver/salesaddons/CustomerEmptiesStock.h"
 
+#include <algorithm>
+
 #include "erp/core/HostEnums.h"
+#include "erp/inventory/TInventoryEntries.h"
+#include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TItemsStorageQty.h"
+#include "erp/inventory/TRInventoryEntries.h"
 #include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TSaleDoc.h"
 #include "qvserver/components/DBTRigheVuoti.h"
+#include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
@@ -15,6 +21,7 @@
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
 #include "tbges/CompanyInfo.h"
+#include "tboledb/SqlTable.h"
 
 namespace hubsaleshooks {
 
@@ -155,18 +162,79 @@ DataStr CustomerEmptiesStock::ControllaGiacenze() {
         erp::TUItemsStorageQty stock(m_Grid.m_pServerDocument);
         if (FindStock(stock, row->Empty, false) != TableReader::FOUND) continue;
         const erp::TItemsStorageQty& record = *stock.GetRecord();
-        double available = record.InventoryQty + record.DeliveredQty - record.ReturnedQty;
-        // What the stored document returned is already in the stock.
-        for (int j = 0; m_Grid.IsEditMode() && j < rows->GetOldSize(); ++j) {
-            const auto* old = dynamic_cast<const TGrigliaVuotiDetail*>(rows->GetOldRow(j));
-            if (old && old->Empty == row->Empty) available += old->TotalReturnedQty;
-        }
+        // The stock as it was before the document: what its stored version moved in this
+        // balance is taken out, whatever its rows say.
+        const double available =
+            record.InventoryQty + record.DeliveredQty - record.ReturnedQty - StoredMove(row->Empty);
         if (row->TotalReturnedQty - available > DataQty::Epsilon)
             text += cwsprintf(kReturnsAboveStock, row->Empty.GetString().c_str(),
                               row->TotalReturnedQty.FormatData().c_str(),
                               DataQty(available).FormatData().c_str());
     }
     return DataStr(text);
+}
+
+// What the stored document moved in the balance the check reads (the container's, of the
+// customer and the storage now named, at the current period): what each line of its inventory
+// entries recorded as posted there, an entry of an earlier period of the year carrying into
+// this one, and the provisional moves of a save whose postings are still due. A document moved
+// to another customer or storage, or that posted nothing, moved nothing in it.
+double CustomerEmptiesStock::StoredMove(const DataStr& container) {
+    const CompanyInfo* company = AfxGetCompanyInfo();
+    const TGrigliaVuoti* testa = m_Grid.GetTestaVuoti();
+    const hubparts::DBTTestaVuoti* headers = m_Grid.GetDBTTestaVuoti();
+    const auto* stored =
+        headers ? dynamic_cast<const TGrigliaVuoti*>(headers->GetOldRecord()) : nullptr;
+    if (!m_Grid.IsEditMode() || !company || !testa) return 0.0;
+    const int year = company->GetFiscalYearNo();
+    const int period = company->GetFiscalPeriodNo();
+    const DataStr customer = m_Grid.RitornaCustomer();
+    double moved = Due().MovedBalance(
+        DocumentId(), {year, period, container.GetString(), testa->StoragePhase1.GetString(),
+                       customer.GetString(), 0.0, 0.0});
+    if (!stored) return moved;
+    std::vector<long> entries;
+    for (const DataLng* id : {&stored->Delivery_Id, &stored->Return_Id, &stored->OneWay_Id})
+        if (!id->IsEmpty() && std::find(entries.begin(), entries.end(), long(*id)) == entries.end())
+            entries.push_back(long(*id));
+    erp::TRInventoryEntries reader(m_Grid.m_pServerDocument);
+    for (const long id : entries) {
+        if (reader.FindRecord(DataLng(id)) != TableReader::FOUND) continue;
+        const erp::TInventoryEntries& entry = *reader.GetRecord();
+        DataInt entryYear;
+        DataInt entryPeriod;
+        if (!company->SetFiscalDataFromDate(entry.PostingDate, entryYear, entryPeriod) ||
+            int(entryYear) != year || int(entryPeriod) > period)
+            continue;
+        for (const int phase : {1, 2}) {
+            const bool here =
+                (phase == 1 ? entry.StoragePhase1 : entry.StoragePhase2) == testa->StoragePhase1 &&
+                (phase == 1 ? entry.SpecificatorTypePhase1 : entry.SpecificatorTypePhase2)
+                        .GetValue() == erp::enums::SpecificatorCustomer &&
+                (phase == 1 ? entry.SpecificatorPhase1 : entry.SpecificatorPhase2) == customer;
+            if (here) moved += EntryMove(DataLng(id), container, phase);
+        }
+    }
+    return moved;
+}
+
+// The balance change the entry's lines of the container recorded as posted in the phase.
+double CustomerEmptiesStock::EntryMove(const DataLng& entryId, const DataStr& container,
+                                       int phase) {
+    erp::TInventoryEntriesDetail line;
+    SqlTable table(&line, m_Grid.m_pServerDocument->GetReadOnlySqlSession());
+    table.Open(false);
+    table.SelectAll();
+    table.AddFilterParam(line.EntryId, "P1");
+    table.AddFilterParam(line.Item, "P2");
+    table.SetParamValue("P1", entryId);
+    table.SetParamValue("P2", container);
+    table.Query();
+    double moved = 0.0;
+    for (; !table.IsEOF(); table.MoveNext())
+        moved += phase == 1 ? line.PostedDeliveredPhase1 - line.PostedReturnedPhase1
+                            : line.PostedDeliveredPhase2 - line.PostedReturnedPhase2;
+    return moved;
 }
 
 void CustomerEmptiesStock::AggiornaVuotiTmp(int subtract) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qvserver/salesaddons/DuePostings.h"
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/TableReader.h"
@@ -61,6 +62,9 @@ private:
     TableReader::FindResult FindStock(erp::TUItemsStorageQty& stock, const DataStr& container,
                                       bool lock);
     void MoveStock(const DuePostings::StockMove& move);
+    // What the stored document moved in the balance of the container that the check reads.
+    double StoredMove(const DataStr& container);
+    double EntryMove(const DataLng& entryId, const DataStr& container, int phase);
     DuePostings Due();
     long DocumentId();
 

@@ -109,6 +109,18 @@ void DuePostings::TakeBack(long documentId) {
                          {static_cast<long long>(documentId)});
 }
 
+double DuePostings::MovedBalance(long documentId, const StockMove& key) {
+    const auto rows = m_Connection.Query(
+        "SELECT SUM(DeliveredQty - ReturnedQty) FROM " + Table() +
+            " WHERE Document_Id = ? AND Line > 0 AND FiscalYear = ? AND FiscalPeriod = ? AND "
+            "Item = ? AND Storage = ? AND Customer = ?",
+        {static_cast<long long>(documentId), static_cast<long long>(key.year),
+         static_cast<long long>(key.period), key.item, key.storage, key.customer});
+    if (rows.empty()) return 0.0;
+    const double* sum = std::get_if<double>(&rows[0][0]);
+    return sum ? *sum : 0.0;
+}
+
 // The entries a deletion left under the same id are no part of the document's postings.
 void DuePostings::Clear(long documentId) {
     m_Connection.Execute("DELETE FROM " + Table() + " WHERE Document_Id = ? AND Line >= 0",

@@ -39,6 +39,9 @@ public:
     // dropped; the mark stays until Clear.
     void TakeBack(long documentId);
     void Clear(long documentId);
+    // What the moves written for the document changed in the balance (delivered - returned)
+    // of the stock row that `key` names (its quantities are not read).
+    double MovedBalance(long documentId, const StockMove& key);
     // The documents that owe postings or the deletion of entries, in order.
     std::vector<long> Documents();
 

@@ -18,6 +18,7 @@
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
 #include "qvserver/salesaddons/CDSalesGrigliaVuoti.h"
 #include "tbgeneric/ApplicationContext.h"
+#include "tbgeneric/DataQty.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
@@ -189,6 +190,7 @@ void SalesCarryOver::RiportaVuotiCollegati() {
     const bool invoice = m_Grid.m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice));
     const bool creditNote = m_Grid.m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DCreditNote));
     if (!invoice && !creditNote) return;
+    GiveBackDropped();
     for (const SourceDocument& source : DocumentiCollegati()) {
         const DWORD type = source.type.GetValue();
         const bool returnFromCustomer = type == erp::enums::SaleDocReturnFromCustomer;
@@ -199,30 +201,122 @@ void SalesCarryOver::RiportaVuotiCollegati() {
     }
 }
 
-bool SalesCarryOver::ScriviFlagInvoiced() {
-    SqlSession* session = m_Grid.m_pServerDocument->GetUpdatableSqlSession();
-    for (const SourceRow& key : m_CarriedRows) {
-        TGrigliaVuotiDetail rec;
-        SqlTable table(&rec, session);
-        table.Open(true);
-        table.SelectAll();
-        table.AddFilterParam(rec.Document_Id, "P1");
-        table.AddFilterParam(rec.DocType, "P2");
-        table.AddFilterParam(rec.Line, "P3");
-        table.SetParamValue("P1", DataLng(key.documentId));
-        table.SetParamValue("P2", DataEnum(key.docType));
-        table.SetParamValue("P3", DataInt(key.line));
-        table.Query();
-        // Taken by another invoice since it was carried here: carrying it twice counts it twice.
-        if (table.IsEOF() || rec.Invoiced) {
-            m_Grid.m_pServerDocument->GetMessages()->Add(kCarriedElsewhere,
-                                                         CDiagnostic::TYPE_ERROR);
-            return false;
-        }
-        table.Edit();
-        rec.Invoiced = true;
-        table.Update();
+// The rows this document carried from a document it no longer collects (its lines from it
+// were removed) go back there, not invoiced, and what they brought is taken out of this grid:
+// the returns added to the automatic row of their container, the manual rows copied. The
+// rebuild that follows works the totals out again.
+void SalesCarryOver::GiveBackDropped() {
+    const erp::TSaleDoc* header = m_Grid.GetHeader();
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::DBTSaleDocCrossReferences* references =
+        document ? document->GetCrossReferencesDBT() : nullptr;
+    if (!m_Grid.IsEditMode() || !header || header->SaleDocId.IsEmpty() || !references) return;
+    // What the document collects as its save will store it: a document collected without
+    // lines stays collected, one whose lines were all taken out is not.
+    references->Rebuild();
+    std::vector<DataLng> collected;
+    for (int i = 0; i < references->GetSize(); ++i)
+        if (const erp::TCrossReferences* reference = references->GetReference(i))
+            collected.push_back(reference->OriginDocId);
+    TGrigliaVuotiDetail rec;
+    SqlTable table(&rec, m_Grid.m_pServerDocument->GetUpdatableSqlSession());
+    table.Open(false);
+    table.SelectAll();
+    table.AddFilterParam(rec.InvoiceDoc_Id, "P1");
+    table.AddFilterParam(rec.Invoiced, "P2");
+    table.AddSortColumn(rec.Document_Id);
+    table.AddSortColumn(rec.DocType);
+    table.AddSortColumn(rec.Line);
+    table.SetParamValue("P1", header->SaleDocId);
+    table.SetParamValue("P2", DataBool(true));
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        const bool stillCollected =
+            std::any_of(collected.begin(), collected.end(),
+                        [&rec](const DataLng& id) { return id == rec.Document_Id; });
+        const SourceRow key{rec.Document_Id, rec.DocType.GetValue(), rec.Line};
+        // A save refused after the give-back keeps it: a second try takes out nothing more.
+        if (stillCollected ||
+            std::find(m_ReleasedRows.begin(), m_ReleasedRows.end(), key) != m_ReleasedRows.end())
+            continue;
+        TakeOutCarried(rec);
+        m_ReleasedRows.push_back(key);
     }
+}
+
+void SalesCarryOver::TakeOutCarried(const TGrigliaVuotiDetail& source) {
+    const auto less = [](DataQty& quantity, DataQty& left) {
+        const double taken = std::min<double>(quantity, left);
+        quantity = quantity - taken;
+        left = left - taken;
+    };
+    if (source.IsAutomatic) {
+        TGrigliaVuotiDetail* row = FindAutomaticRow(source);
+        DataQty returned = source.ManualReturnedQty;
+        // Gone with the lines that made it: what was added went with it.
+        if (!row) return;
+        less(row->ManualReturnedQty, returned);
+        // The date came with the returns carried: none are left to date.
+        if (row->ManualReturnedQty.IsEmpty() && row->ReturnDate == source.ReturnDate)
+            row->ReturnDate.Clear();
+        return;
+    }
+    // The copy may have been merged with the rows the user typed for the container: its
+    // quantities come out of them in turn, and a row left with nothing goes.
+    hubparts::DBTRigheVuoti* rows = m_Grid.GetDBTRigheVuoti();
+    DataQty delivered = source.ManualDeliveredQty;
+    DataQty returned = source.ManualReturnedQty;
+    for (int i = rows ? rows->GetUpperBound() : -1; i >= 0; --i) {
+        TGrigliaVuotiDetail* row = m_Grid.GetVuotiDetail(i);
+        if (!row || row->IsAutomatic || !(row->Empty == source.Empty)) continue;
+        if (delivered.IsEmpty() && returned.IsEmpty()) break;
+        less(row->ManualDeliveredQty, delivered);
+        less(row->ManualReturnedQty, returned);
+        if (row->ManualDeliveredQty.IsEmpty() && row->ManualReturnedQty.IsEmpty() &&
+            row->DeliveredQty.IsEmpty() && row->ReturnedQty.IsEmpty())
+            rows->DeleteRecord(i);
+    }
+}
+
+// The row of another document, as this save leaves it: carried here, or given back.
+bool SalesCarryOver::MarkSourceRow(const SourceRow& key, bool carried) {
+    TGrigliaVuotiDetail rec;
+    SqlTable table(&rec, m_Grid.m_pServerDocument->GetUpdatableSqlSession());
+    table.Open(true);
+    table.SelectAll();
+    table.AddFilterParam(rec.Document_Id, "P1");
+    table.AddFilterParam(rec.DocType, "P2");
+    table.AddFilterParam(rec.Line, "P3");
+    table.SetParamValue("P1", DataLng(key.documentId));
+    table.SetParamValue("P2", DataEnum(key.docType));
+    table.SetParamValue("P3", DataInt(key.line));
+    table.Query();
+    const DataLng self = m_Grid.RitornaDocument_Id();
+    if (!carried) {
+        // Given back by another save meanwhile: nothing left to give.
+        if (table.IsEOF() || !rec.Invoiced || !(rec.InvoiceDoc_Id == self)) return true;
+        table.Edit();
+        rec.Invoiced = false;
+        rec.InvoiceDoc_Id = 0;
+        table.Update();
+        return true;
+    }
+    // Taken by another invoice since it was carried here: carrying it twice counts it twice.
+    if (table.IsEOF() || rec.Invoiced) {
+        m_Grid.m_pServerDocument->GetMessages()->Add(kCarriedElsewhere, CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    table.Edit();
+    rec.Invoiced = true;
+    rec.InvoiceDoc_Id = self;
+    table.Update();
+    return true;
+}
+
+bool SalesCarryOver::ScriviFlagInvoiced() {
+    for (const SourceRow& key : m_ReleasedRows) MarkSourceRow(key, false);
+    for (const SourceRow& key : m_CarriedRows)
+        if (!MarkSourceRow(key, true)) return false;
     const bool newInvoice = m_Grid.m_pServerDocument->IsKindOf(RUNTIME_CLASS(erp::DSaleInvoice)) &&
                             m_Grid.m_pServerDocument->GetFormMode() == CUiDocument::NEW;
     if (!newInvoice) return true;
@@ -264,6 +358,7 @@ void SalesCarryOver::ResetInvoiced(const DataLng& documentId, bool returnsOnly) 
             if (!rec.Invoiced) continue;
             table.Edit();
             rec.Invoiced = false;
+            rec.InvoiceDoc_Id = 0;
             table.Update();
         }
     } catch (const SqlException& e) {

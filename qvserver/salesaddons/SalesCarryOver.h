@@ -44,8 +44,11 @@ public:
     void ClearImportSource() { m_ImportSource.reset(); }
     void RiportaResiDaImportazione(int kind, const DataEnum& sourceType, const DataLng& sourceId);
     void RiportaVuotiManuali(int kind);
-    // A record read or prepared: nothing carried into it yet.
-    void ForgetCarried() { m_CarriedRows.clear(); }
+    // A record read or prepared: nothing carried into it yet, nothing given back.
+    void ForgetCarried() {
+        m_CarriedRows.clear();
+        m_ReleasedRows.clear();
+    }
 
 private:
     // A stored row of another document, by its key.
@@ -68,12 +71,20 @@ private:
     bool IsCarried(const hubtables::TGrigliaVuotiDetail& source) const;
     void Carried(const hubtables::TGrigliaVuotiDetail& source);
     bool SetHeaderInvoiced(const DataLng& documentId, bool invoiced);
+    // The rows carried from documents no longer collected: taken out of this grid, and given
+    // back when the save commits.
+    void GiveBackDropped();
+    void TakeOutCarried(const hubtables::TGrigliaVuotiDetail& source);
+    bool MarkSourceRow(const SourceRow& key, bool carried);
     void ResetInvoiced(const DataLng& documentId, bool returnsOnly);
     std::vector<SourceDocument> ImportSources(int kind) const;
 
     CDSalesGrigliaVuoti& m_Grid;
     // Rows of other documents carried into this one, marked `Invoiced` when the save commits.
     std::vector<SourceRow> m_CarriedRows;
+    // Rows carried by an earlier save from documents no longer collected, given back when this
+    // save commits.
+    std::vector<SourceRow> m_ReleasedRows;
     std::optional<SourceDocument> m_ImportSource;
 };
 

@@ -68,6 +68,11 @@ void SalesDeposits::DeleteDepositLines() {
         const erp::TSaleDocDetail* line = lines->GetDetail(i);
         if (!line || !IsDepositLine(*line)) continue;
         lines->DeleteRecord(i);
+        // The blank description line written with it goes too: a document without deposit
+        // is as one that never had it.
+        if (const erp::TSaleDocDetail* before = i > 0 ? lines->GetDetail(i - 1) : nullptr;
+            before && hubparts::IsDepositPrintLine(*before))
+            lines->DeleteRecord(--i);
         document->UpdateDataView();
     }
 }
@@ -189,37 +194,42 @@ bool SalesDeposits::IsBolloDovuto(double amount) {
     return amount < 0 && -amount > std::fabs(params.DebitAmount.GetValue());
 }
 
-void SalesDeposits::AggiungiBolloCauzioni() {
+void SalesDeposits::RecalculateStamps() {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    document->InvalidateCalculations(3);
+    document->UpdateCalculations(1);
+    document->UpdateDataView();
+}
+
+// What the document's last save added is written on its grid's header, so it is taken back
+// exactly: the charge, the limits, the customer's exemption or the calculation itself may have
+// changed since. Stamp duty typed on the document stays.
+bool SalesDeposits::TakeBackStamp() {
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     erp::TSaleDocSummary* summary = document ? document->GetSummary() : nullptr;
-    const TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
-    if (!summary || !m_Grid.GetParameters()) return;
+    TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
+    if (!summary || !pTestaVuoti) return false;
+    const double added = pTestaVuoti->DepositStampsAdded;
+    if (std::fabs(added) < DataMon::Epsilon) return false;
+    pTestaVuoti->DepositStampsAdded = 0.0;
+    // Charges lowered by hand below what was added: the user's figure stands.
+    if (summary->StampsCharges < added - DataMon::Epsilon) return false;
+    summary->StampsCharges = summary->StampsCharges - added;
+    RecalculateStamps();
+    return true;
+}
+
+void SalesDeposits::AggiungiBolloCauzioni() {
+    TakeBackStamp();
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    erp::TSaleDocSummary* summary = document ? document->GetSummary() : nullptr;
+    TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
+    if (!summary || !pTestaVuoti || !m_Grid.GetParameters()) return;
     const double charge = m_Grid.GetParameters()->DepositStampsCharges;
-    const double amount = pTestaVuoti ? pTestaVuoti->BeDepositTotAmount.GetValue() : 0.0;
-    // The charge an earlier save added is taken out before it is added again, and only that
-    // one: stamp duty typed on the document stays.
-    if (!m_bBolloCauzioni) {
-        const auto* stored =
-            m_Grid.GetDBTTestaVuoti()
-                ? dynamic_cast<const TGrigliaVuoti*>(m_Grid.GetDBTTestaVuoti()->GetOldRecord())
-                : nullptr;
-        m_bBolloCauzioni =
-            m_Grid.IsEditMode() && stored && IsBolloDovuto(stored->BeDepositTotAmount);
-    }
-    const auto recalculate = [document] {
-        document->InvalidateCalculations(3);
-        document->UpdateCalculations(1);
-        document->UpdateDataView();
-    };
-    if (*m_bBolloCauzioni && summary->StampsCharges >= charge - DataMon::Epsilon) {
-        summary->StampsCharges = summary->StampsCharges - charge;
-        m_bBolloCauzioni = false;
-        recalculate();
-    }
-    if (!IsBolloDovuto(amount)) return;
+    if (!IsBolloDovuto(pTestaVuoti->BeDepositTotAmount)) return;
     summary->StampsCharges = summary->StampsCharges + charge;
-    m_bBolloCauzioni = true;
-    recalculate();
+    pTestaVuoti->DepositStampsAdded = charge;
+    RecalculateStamps();
 }
 
 bool SalesDeposits::ControlloSpeseIncasso() {

@@ -1,8 +1,6 @@
 #pragma once
 // The deposit line, the stamp duty on the deposit total and the collection charges of a sales
 // document, as its save checks bring them up to date.
-#include <optional>
-
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 
@@ -25,14 +23,15 @@ public:
     bool IsDepositDocument() const;
     // True when the document's deposit lines were brought up to date.
     bool AggiungiCauzioni();
+    // Takes back the stamp duty the last save added, then adds the duty due now.
     void AggiungiBolloCauzioni();
+    // Takes back the stamp duty the last save added; whether there was any.
+    bool TakeBackStamp();
     // The schedule follows what is payable, unless the user set its instalments by hand.
     void UpdatePaymentSchedule();
     bool ControlloSpeseIncasso();
     bool MessaggioCauzioni();
     DataStr RecuperaOffSetCauzioni();
-    // A record read or prepared: the stamp duty of its stored version is found again.
-    void ForgetStoredStamp() { m_bBolloCauzioni.reset(); }
 
 private:
     bool IsDepositDisabledCustomer();
@@ -43,11 +42,9 @@ private:
     CDScadenze* GetScadenze() const;
     // The deposit total passes the credit or debit limits: the stamp duty is due.
     bool IsBolloDovuto(double amount);
+    void RecalculateStamps();
 
     CDSalesGrigliaVuoti& m_Grid;
-    // Whether the document's stamp charges hold the deposit's stamp duty; unknown until the
-    // first save check of the record, which takes it from the stored grid.
-    std::optional<bool> m_bBolloCauzioni;
 };
 
 }  // namespace hubsaleshooks

@@ -152,8 +152,7 @@ bool SalesGridSave::PacksInRange() {
 bool SalesGridSave::OnBeforeOkTransaction() {
     const TCalicoreDefault* params = m_Grid.GetParameters();
     if (!params || !m_Grid.GetHeader()) return m_Grid.CDGrigliaVuoti::OnBeforeOkTransaction();
-    if (!LinesInRange() || !PacksInRange() || !m_Grid.m_Lines.LinesCountTheirPacks())
-        return false;
+    if (!LinesInRange() || !PacksInRange() || !m_Grid.m_Lines.LinesCountTheirPacks()) return false;
     if (m_Grid.m_nFromFulfilment) RefreshFromFulfilment();
     m_Grid.RicalcolaAccisa(0);
     if (const CDocInvocationInfo* invocation = m_Grid.m_pServerDocument->GetDocInvocationInfo())
@@ -171,6 +170,11 @@ bool SalesGridSave::OnBeforeOkTransaction() {
         m_Grid.AggiungiCauzioni()) {
         if (params->CalcDepositStamps && m_Grid.IsDocType(kStampTypes))
             m_Grid.AggiungiBolloCauzioni();
+        else
+            m_Grid.m_Deposits.TakeBackStamp();
+        m_Grid.m_Deposits.UpdatePaymentSchedule();
+    } else if (m_Grid.m_Deposits.TakeBackStamp()) {
+        // Deposits or their stamp duty switched off since: what the last save added goes.
         m_Grid.m_Deposits.UpdatePaymentSchedule();
     }
     m_Grid.ControlloSpeseIncasso();

@@ -70,6 +70,11 @@ struct Change {
     std::vector<Command> after = {};
     std::vector<Allowed> allowed = {};
     Deletion deletion = Deletion::Removes;
+    // Run on A's company after it was entered (and the roads after it), before the change or
+    // the deletion; B is entered after them: a parameter or master changed between two saves.
+    std::vector<Command> between = {};
+    // The change is refused, as entering B is: it fails and leaves A as it was.
+    bool refused = false;
 };
 
 // An item's balance of a month at zero (its stock, its fiscal figures) says what no row says:
@@ -214,6 +219,46 @@ const Company& ReturnsToSupplier() {
     return company;
 }
 
+// The sales company whose invoices write their deposit line (item CAUZIONE) and add a stamp
+// duty of 2.00 on a deposit total above 5.00.
+const Company& Deposits() {
+    static const Company company = [] {
+        Company c = Sales();
+        c.masters.push_back({"doc ERP.Items.Documents.Items", R"({"header": {
+            "ERP_Item_Item": "CAUZIONE", "ERP_Item_Description": "Cauzione vuoti",
+            "ERP_Item_BaseUoM": "NR"}})"});
+        c.masters.push_back({"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+                             R"({"header": {"QV_SaleDefault_AutomaticDeposit": true,
+            "QV_SaleDefault_DepositItem": "CAUZIONE", "QV_SaleDefault_DisableMsgDeposit": true,
+            "QV_SaleDefault_CalcDepositStamps": true, "QV_SaleDefault_DepositStampsCharges": 2,
+            "QV_SaleDefault_CreditAmount": 5}})"});
+        return c;
+    }();
+    return company;
+}
+
+// The sales company that refuses returns above the customer's crates, with BAR01's branch B2
+// B3 keeping its crates in a storage of its own (FIL1); BAR01 holds the 2 crates of a note.
+const Company& ReturnsChecked() {
+    static const Company company = [] {
+        Company c = Sales();
+        c.masters.push_back({"doc ERP.Inventory.Documents.Storages",
+                             R"({"header": {"ERP_Storages_Storage": "FIL1"}})"});
+        c.masters.push_back({"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+                             R"({"header": {"QV_SaleDefault_PostBookInvReturn": true,
+            "QV_SaleDefault_IsBranchStorage": true}})"});
+        // The branch's storage is a column of the customer while storages go by branch.
+        c.masters.push_back({"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+                             R"({"lines": [{"Branch": "B3", "CompanyName": "Bar Centrale - Tre",
+            "Storage": "FIL1"}]})"});
+        c.masters.push_back({"doc ERP.Sales.Documents.DeliveryNotes", R"({"header": {
+            "ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+            "lines": [{"Item": "BIRRA66", "Packs": 2}]})"});
+        return c;
+    }();
+    return company;
+}
+
 // The intra-EU supplier with an invoice-discount plan on BEER.
 const Company& IntraEU() {
     static const Company company = [] {
@@ -331,10 +376,27 @@ std::string SupplierReturn(const char* line) {
 const std::vector<Command> kTwoNotes = {
     {Doc(kNotes), SaleDoc("BAR01", "VEN", kBeer2, R"(, "operations": {"Emissione": true})")},
     {Doc(kNotes), SaleDoc("BAR01", "VEN", kWater3)}};
+// The first note takes back a crate on its beer's row and a crate of water by hand.
+const std::vector<Command> kTwoNotesWithCrates = {
+    {Doc(kNotes), SaleDoc("BAR01", "VEN", kBeer2, R"(, "commands": [{"grid": "Vuoti",
+         "lines": [{"row": 1, "ManualReturnedQty": 1}, {"Vuoto": "CASSA6",
+         "ManualReturnedQty": 1}]}])")},
+    {Doc(kNotes), SaleDoc("BAR01", "VEN", kBeer5)}};
 const Command kLoanNote = {Doc(kNotes), LoanNote("B1", kFridge)};
 const Command kCargoWizard = {"run Calicore.RovirAdAvorov.BatchDocuments.WizardCargoPlan",
                               R"({"pages": [{}, {"header": {"DataConsegna": "2026-03-10"}},
     {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]}, {}, {}]})"};
+
+// The sales parameters' `fields` changed.
+Command kDepositParameters(const std::string& fields) {
+    return {"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+            "{\"header\": {" + fields + "}}"};
+}
+// Crates a note takes back by hand.
+constexpr const char* kTwoCratesBack = R"(, "commands": [{"grid": "Vuoti",
+    "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 2}]}])";
+constexpr const char* kThreeCratesBack = R"(, "commands": [{"grid": "Vuoti",
+    "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 3}]}])";
 
 std::vector<Change> Changes() {
     const std::string removeRow1 = R"({"lines": [{"row": 1, "delete": true}]})";
@@ -450,6 +512,113 @@ std::vector<Change> Changes() {
              "lines": [{"row": 2, "ManualReturnedQty": 5}]}]})",
          SaleDoc("BAR01", "", R"({"Item": "BIRRA66", "Packs": 2})", R"(, "commands": [{"grid":
              "Vuoti", "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 5}]}])")},
+        // What an invoice's save added, and the returns a note's save posted, are what the next
+        // save takes back: not what today's parameters, customer or storage would have added.
+        {"InvoiceStampChargeRaised",
+         &Deposits(),
+         {},
+         Doc(kInvoices),
+         kInvoices,
+         "SaleDocId",
+         SaleDoc("BAR01", "", kBeer2),
+         R"({"lines": [{"row": 1, "Packs": 5}]})",
+         SaleDoc("BAR01", "", kBeer5),
+         {},
+         {},
+         Deletion::Removes,
+         {kDepositParameters(R"("QV_SaleDefault_DepositStampsCharges": 3)")}},
+        {"InvoiceStampLimitRaised",
+         &Deposits(),
+         {},
+         Doc(kInvoices),
+         kInvoices,
+         "SaleDocId",
+         SaleDoc("BAR01", "", kBeer2),
+         R"({"lines": [{"row": 1, "Packs": 5}]})",
+         SaleDoc("BAR01", "", kBeer5),
+         {},
+         {},
+         Deletion::Removes,
+         {kDepositParameters(R"("QV_SaleDefault_CreditAmount": 50)")}},
+        {"InvoiceStampCustomerWithoutDeposits",
+         &Deposits(),
+         {},
+         Doc(kInvoices),
+         kInvoices,
+         "SaleDocId",
+         SaleDoc("BAR01", "", kBeer2),
+         R"({"lines": [{"row": 1, "Packs": 5}]})",
+         SaleDoc("BAR01", "", kBeer5),
+         {},
+         {},
+         Deletion::Removes,
+         {{"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+           R"({"header": {"QV_CustomerInfo_DisableDeposit": true}})"}}},
+        {"InvoiceStampSwitchedOff",
+         &Deposits(),
+         {},
+         Doc(kInvoices),
+         kInvoices,
+         "SaleDocId",
+         SaleDoc("BAR01", "", kBeer2),
+         R"({"lines": [{"row": 1, "Packs": 5}]})",
+         SaleDoc("BAR01", "", kBeer5),
+         {},
+         {},
+         Deletion::Removes,
+         {kDepositParameters(R"("QV_SaleDefault_CalcDepositStamps": false)")}},
+        {"NoteReturnMovedToAnotherCustomer",
+         &ReturnsChecked(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", kWater3, kTwoCratesBack),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+         SaleDoc("ENO02", "VEN", kWater3, kTwoCratesBack),
+         {},
+         {},
+         Deletion::Removes,
+         {},
+         true},
+        {"NoteReturnMovedToAnotherBranch",
+         &ReturnsChecked(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", kWater3, kTwoCratesBack),
+         R"({"header": {"ERP_SaleDocShipping_Branch": "B3"}})",
+         std::string(R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason":
+             "VEN", "ERP_SaleDocShipping_Branch": "B3"}, "lines": [)") +
+             kWater3 + "]" + kTwoCratesBack + "}",
+         {},
+         {},
+         Deletion::Removes,
+         {},
+         true},
+        {"NoteReturnGivenItsReasonLater",
+         &ReturnsChecked(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "", kWater3, kThreeCratesBack),
+         R"({"header": {"ERP_SaleDoc_InventoryReason": "VEN"}})",
+         SaleDoc("BAR01", "VEN", kWater3, kThreeCratesBack),
+         {},
+         {},
+         Deletion::Removes,
+         {},
+         true},
+        // An invoice that no longer carries a note's lines gives the note's crates back.
+        {"InvoiceOfNotesOneNoteRemoved", &Sales(), kTwoNotesWithCrates, Doc(kInvoices), kInvoices,
+         "SaleDocId",
+         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+             "load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": [1, 2]}})",
+         removeRow1,
+         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+             "load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": [2]}})"},
         // Loans, on notes and returns and on inventory entries.
         {"LoanNoteBranchChanged",
          &Sales(),
@@ -741,12 +910,15 @@ protected:
     }
     // The company before A, copied to `name`, with `json` entered and the roads after it run;
     // the value of the key column its output names.
-    std::string Entered(const std::string& name, const std::string& json) const {
+    // A is entered before the commands between the two saves, B (`isB`) after them.
+    std::string Entered(const std::string& name, const std::string& json, bool isB = false) const {
         const Change& change = GetParam();
         CompanyRows::Copy(File("before"), File(name));
+        if (isB) Enter(File(name), change.between);
         const ProgramRun run = On(File(name), {change.enter, json});
         EXPECT_EQ(run.exitCode, 0) << change.enter << "\n" << run.output;
         Enter(File(name), change.after);
+        if (!isB) Enter(File(name), change.between);
         EXPECT_EQ(Next(File(name)).exitCode, 0);
         // The stored record's own columns, where the output has them: a line's columns may
         // name other documents under the same name.
@@ -783,7 +955,23 @@ protected:
 
 TEST_P(EditRoadsTest, AChangeLeavesTheCompanyAsEnteringItSo) {
     const Change& change = GetParam();
-    ASSERT_NE(Entered("b", change.b), "");
+    if (change.refused) {
+        CompanyRows::Copy(File("before"), File("b"));
+        ASSERT_NO_FATAL_FAILURE(Enter(File("b"), change.between));
+        const ProgramRun refused = On(File("b"), {change.enter, change.b});
+        EXPECT_NE(refused.exitCode, 0) << "B entered is refused\n" << refused.output;
+        const std::string id = Entered("a", change.a);
+        ASSERT_NE(id, "");
+        const Rows a = RowsOf(File("a"), Compared::Change);
+        const ProgramRun run = On(File("a"), Edit(id));
+        EXPECT_NE(run.exitCode, 0) << "A changed into B is refused\n" << run.output;
+        ASSERT_EQ(Next(File("a")).exitCode, 0);
+        EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Change), a, 20), "")
+            << "a refused change leaves A as it was\n"
+            << Why();
+        return;
+    }
+    ASSERT_NE(Entered("b", change.b, true), "");
     const std::string id = Entered("a", change.a);
     ASSERT_NE(id, "");
     const ProgramRun run = On(File("a"), Edit(id));
@@ -811,8 +999,10 @@ TEST_P(EditRoadsTest, ADeletionLeavesTheCompanyAsNeverEntered) {
         return;
     }
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    CompanyRows::Copy(File("before"), File("never"));
+    ASSERT_NO_FATAL_FAILURE(Enter(File("never"), change.between));
     EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Deletion),
-                                      RowsOf(File("before"), Compared::Deletion), 20),
+                                      RowsOf(File("never"), Compared::Deletion), 20),
               "")
         << "A entered and deleted (+) against never entered (-)\n"
         << Why();
@@ -822,6 +1012,8 @@ TEST_P(EditRoadsTest, ADeletionLeavesTheCompanyAsNeverEntered) {
 // has finished what it owes. B here is A changed uninterrupted, so that a change that drifts
 // from entering B (seen by the test above) is not told twice.
 TEST_P(EditRoadsTest, AChangeKilledAtAnyCommitLeavesAOrB) {
+    // A refused change commits nothing.
+    if (GetParam().refused) return;
     const std::string id = Entered("a", GetParam().a);
     ASSERT_NE(id, "");
     const Rows a = RowsOf(File("a"), Compared::Change);

@@ -44,8 +44,8 @@ TEST_F(EmptiesMovementsTest, NewHeaderIsADeliveryNoteWithNothingPostedAndNoConte
         if (c.obj == &header.DocType) continue;
         EXPECT_TRUE(c.obj->IsEmpty()) << c.name;
     }
-    EXPECT_EQ(Names(header).back(), "l_ContextOneWay*");
-    EXPECT_EQ(TableColumns(db(), "QV_SaleEmptyMov").size(), 19u);  // the locals are not stored
+    EXPECT_EQ(Names(header).back(), "DepositStampsAdded");
+    EXPECT_EQ(TableColumns(db(), "QV_SaleEmptyMov").size(), 20u);  // the locals are not stored
 
     header.DeliveryReason = "del";
     header.ReturnReason = "ret";
@@ -85,12 +85,13 @@ TEST_F(EmptiesMovementsTest, RowBindsInTableOrderWhateverItsMembersOrder) {
                                                "LineRef",
                                                "Notes",
                                                "Invoiced",
+                                               "InvoiceDoc_Id",
                                                "l_NonCont_ReturnedQty*",
                                                "l_Support_ReturnedQty*"};
     EXPECT_EQ(Names(row), expected);
     EXPECT_EQ(row.GetColumnName(&row.l_NonContext_ReturnedQty), "l_NonCont_ReturnedQty");
     EXPECT_EQ(row.DocType.GetValue(), 3407873u);
-    EXPECT_EQ(TableColumns(db(), "QV_SaleEmptyMovDetail").size(), 26u);
+    EXPECT_EQ(TableColumns(db(), "QV_SaleEmptyMovDetail").size(), 27u);
 
     // A row goes to and comes from the table through its names, not its members' order.
     row.Line = 3;

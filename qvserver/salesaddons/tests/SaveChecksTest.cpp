@@ -127,13 +127,14 @@ TEST_F(SaveChecksTest, TheDepositLineFollowsTheTotalAndGoesWithIt) {
     document->GetLinesDBT()->GetDetail(0)->Qty = 10;
     ASSERT_TRUE(Save());
     EXPECT_EQ(StoredLines(), (std::vector<std::string>{"3 BEER 20.00", "4  0.00", "2 CAUZ 15.00"}));
-    // Two deposit lines go together when no container is left; their companion stays.
+    // Two deposit lines go together when no container is left, and the blank description line
+    // written with the first: the invoice is as one entered without containers.
     ASSERT_TRUE(document->ADMEditDocument());
     Line deposit{"CAUZ", "NR", 1};
     AddLine(document, deposit)->UnitValue = 1;
     document->GetLinesDBT()->GetDetail(0)->UoM = "PZ";
     ASSERT_TRUE(Save());
-    EXPECT_EQ(StoredLines(), (std::vector<std::string>{"3 BEER 20.00", "4  0.00"}));
+    EXPECT_EQ(StoredLines(), (std::vector<std::string>{"3 BEER 20.00"}));
 }
 
 TEST_F(SaveChecksTest, TheDepositLinesTakeTheOffsetAccountAndThePrintAndStatisticsOptions) {
