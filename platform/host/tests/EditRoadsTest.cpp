@@ -237,6 +237,12 @@ const Company& Cargo() {
     return company;
 }
 
+// BEER of a national supplier NAT and of an intra-EU one EU, each with its own crate values.
+const Company& TwoSuppliers() {
+    static const Company company{false, RoadCompanies::TwoSuppliers()};
+    return company;
+}
+
 const Company& Ead() {
     static const Company company{false, RoadCompanies::Ead()};
     return company;
@@ -293,6 +299,18 @@ constexpr const char* kSupplierBeer5 =
     R"({"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10})";
 constexpr const char* kSupplierBeer3 =
     R"({"Item": "BEER", "UoM": "CT", "Qty": 3, "UnitValue": 10})";
+
+// Five cases of BEER of `supplier`, in its crates; the goods moved by ACQ.
+std::string SupplierPurchase(const std::string& supplier) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": ")" + supplier +
+           R"(", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1"}, "grid": "41119",
+           "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+}
+std::string ReturnTo(const std::string& supplier) {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + supplier +
+           R"(", "ERP_SaleDoc_InventoryReason": "RESO"}, "grid": "41969",
+           "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+}
 
 std::string EUInvoice(const char* line) {
     return std::string(
@@ -615,6 +633,93 @@ std::vector<Change> Changes() {
          EUInvoice(kEUBeer8),
          {},
          kCostsOfTheLatestSave},
+        // Purchase documents moved to a supplier of the other kind, national or intra-EU: the
+        // excise in the lines or on a line of its own, the template, the journal entry and the
+        // crates' values follow the supplier.
+        {"BillToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         SupplierPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+         SupplierPurchase("EU"),
+         {},
+         kCostsOfTheLatestSave},
+        {"BillToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         SupplierPurchase("EU"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
+         SupplierPurchase("NAT"),
+         {},
+         kCostsOfTheLatestSave},
+        {"PurchaseInvoiceToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         SupplierPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+         SupplierPurchase("EU"),
+         {},
+         kCostsOfTheLatestSave},
+        {"PurchaseInvoiceToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         SupplierPurchase("EU"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
+         SupplierPurchase("NAT"),
+         {},
+         kCostsOfTheLatestSave},
+        {"PurchaseCreditNoteToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseCreditNotes),
+         kPurchaseCreditNotes,
+         "PurchaseDocId",
+         SupplierPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+         SupplierPurchase("EU"),
+         {},
+         kCostsOfTheLatestSave},
+        {"PurchaseCreditNoteToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseCreditNotes),
+         kPurchaseCreditNotes,
+         "PurchaseDocId",
+         SupplierPurchase("EU"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
+         SupplierPurchase("NAT"),
+         {},
+         kCostsOfTheLatestSave},
+        {"ReturnToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kReturnsToSupplier),
+         kReturnsToSupplier,
+         "SaleDocId",
+         ReturnTo("NAT"),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "EU"}})",
+         ReturnTo("EU")},
+        {"ReturnToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kReturnsToSupplier),
+         kReturnsToSupplier,
+         "SaleDocId",
+         ReturnTo("EU"),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "NAT"}})",
+         ReturnTo("NAT")},
         // A sale order a cargo plan carries: the plan's line follows the order; the order
         // cannot be deleted while the plan names it.
         {"PlannedOrderPacks",
