@@ -202,6 +202,17 @@ const std::vector<Allowed> kPurchaseLineNumbers = {
      Compared::Change},
     {"QV_InlandDutyDoc", "Line", "purchase lines keep their numbers", Compared::Change}};
 
+// A document moved to another supplier leaves the former supplier's last cost of the item as
+// its latest save wrote it, as an edit that takes the item's line away does.
+const std::vector<Allowed> kFormerSupplierCost = {{"ERP_ItemSuppliers", "LastCostNet",
+                                                   "the former supplier's latest cost stands",
+                                                   Compared::Change}};
+// The account the posting gave a line while the document posted to the accounts stays when it no
+// longer does: the user types a line's account as well, and the host cannot tell the two apart.
+const std::vector<Allowed> kLineAccountGiven = {{"ERP_PurchaseDocDetail", "Account",
+                                                 "a line's account, once given, is the line's",
+                                                 Compared::Change}};
+
 std::vector<Allowed> Joined(std::initializer_list<std::vector<Allowed>> sets) {
     std::vector<Allowed> all;
     for (const auto& set : sets) all.insert(all.end(), set.begin(), set.end());
@@ -646,7 +657,7 @@ std::vector<Change> Changes() {
          R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
          SupplierPurchase("EU"),
          {},
-         kCostsOfTheLatestSave},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
         {"BillToNationalSupplier",
          &TwoSuppliers(),
          {},
@@ -657,7 +668,7 @@ std::vector<Change> Changes() {
          R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
          SupplierPurchase("NAT"),
          {},
-         kCostsOfTheLatestSave},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
         {"PurchaseInvoiceToIntraEUSupplier",
          &TwoSuppliers(),
          {},
@@ -668,7 +679,7 @@ std::vector<Change> Changes() {
          R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
          SupplierPurchase("EU"),
          {},
-         kCostsOfTheLatestSave},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
         {"PurchaseInvoiceToNationalSupplier",
          &TwoSuppliers(),
          {},
@@ -679,7 +690,7 @@ std::vector<Change> Changes() {
          R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
          SupplierPurchase("NAT"),
          {},
-         kCostsOfTheLatestSave},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost, kLineAccountGiven})},
         {"PurchaseCreditNoteToIntraEUSupplier",
          &TwoSuppliers(),
          {},
@@ -690,7 +701,7 @@ std::vector<Change> Changes() {
          R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
          SupplierPurchase("EU"),
          {},
-         kCostsOfTheLatestSave},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
         {"PurchaseCreditNoteToNationalSupplier",
          &TwoSuppliers(),
          {},
@@ -701,7 +712,7 @@ std::vector<Change> Changes() {
          R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
          SupplierPurchase("NAT"),
          {},
-         kCostsOfTheLatestSave},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost, kLineAccountGiven})},
         {"ReturnToIntraEUSupplier",
          &TwoSuppliers(),
          {},

@@ -70,7 +70,6 @@ std::vector<RoadCompanies::Command> SupplierCrates(const std::string& supplier,
 std::vector<RoadCompanies::Command> RoadCompanies::TwoSuppliers() {
     std::vector<Command> commands = IntraEU();
     const std::vector<Command> more = {
-        Unit("NR"),
         Reason("ACQ"),
         Reason("CONSV"),
         Reason("RESV"),
@@ -81,8 +80,8 @@ std::vector<RoadCompanies::Command> RoadCompanies::TwoSuppliers() {
             "ERP_Item_Description": "Cassa", "ERP_Item_HasSuppliers": true}})"},
         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
             "ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "NAT"}})"},
-        {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
-            "QV_PurchaseDefault_EmptyStorage": "VUOTI", "QV_PurchaseDefault_DeliveryReason":
+        {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+         R"({"header": {"QV_PurchaseDefault_EmptyStorage": "VUOTI", "QV_PurchaseDefault_DeliveryReason":
             "CONSV", "QV_PurchaseDefault_ReturnReason": "RESV",
             "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true}})"},
     };
