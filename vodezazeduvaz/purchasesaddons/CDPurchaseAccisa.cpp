@@ -137,11 +137,59 @@ bool CDPurchaseAccisa::OnBeforeOkTransaction() {
         m_pDocument->GetHeader()->AccTpl = m_pDefault->InlandDutyTemplate;
         // A template the company does not keep: refused with the host's message.
         if (!m_pDocument->DoAccTplChanged()) return false;
+    } else if (!TakeBackExciseTemplate()) {
+        return false;
     }
     if (!SentLinesHold()) return false;
     AggiornaTeleAccise();
-    if (IsExciseOn() && !IsBillOfLading() && IsSuppIntraEU()) AggiungiTotaleAccisaEU();
+    if (IsExciseOn() && !IsBillOfLading() && IsSuppIntraEU())
+        AggiungiTotaleAccisaEU();
+    else
+        TakeBackExciseService();
     return IsExciseMovable();
+}
+
+// The document as it was read: an intra-EU supplier's purchase (not a bill of lading) took the
+// excise template and the excise service's line from the save that stored it.
+bool CDPurchaseAccisa::WasExciseAdded() const {
+    const DBTMaster* master = m_pDocument->GetMaster();
+    const auto* read =
+        master ? dynamic_cast<const erp::TPurchaseDoc*>(master->GetOldRecord()) : nullptr;
+    return read && !IsBillOfLading() && IsIntraEU(read->Supplier);
+}
+
+// A save that no longer owes the intra-EU excise (another supplier, excise switched off) takes
+// back the template an earlier save set, unless the user typed another since: the document
+// posts as one of its supplier entered afresh would.
+bool CDPurchaseAccisa::TakeBackExciseTemplate() {
+    erp::TPurchaseDoc* header = m_pDocument->GetHeader();
+    const DBTMaster* master = m_pDocument->GetMaster();
+    const auto* read =
+        master ? dynamic_cast<const erp::TPurchaseDoc*>(master->GetOldRecord()) : nullptr;
+    if (!header || !read || !m_pDefault || m_pDefault->InlandDutyTemplate.IsEmpty() ||
+        !WasExciseAdded() || !(header->AccTpl == m_pDefault->InlandDutyTemplate) ||
+        !(header->AccTpl == read->AccTpl))
+        return true;
+    header->AccTpl.Clear();
+    return m_pDocument->DoAccTplChanged();
+}
+
+// The excise service's lines an earlier save added for an intra-EU supplier, taken back.
+void CDPurchaseAccisa::TakeBackExciseService() {
+    erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
+    const DataStr& service = m_pDefault ? m_pDefault->InlandDutyItem : DataStr();
+    if (!lines || service.IsEmpty() || !WasExciseAdded()) return;
+    bool removed = false;
+    for (int i = lines->GetSize() - 1; i >= 0; --i)
+        if (const erp::TPurchaseDocDetail* line = lines->GetLine(i);
+            line && line->Item == service) {
+            lines->DeleteRecord(i);
+            removed = true;
+        }
+    if (!removed) return;
+    m_pDocument->InvalidateCalculations(0);
+    m_pDocument->UpdateCalculations(0);
+    m_pDocument->UpdateDataView();
 }
 
 namespace {
@@ -402,10 +450,13 @@ bool CDPurchaseAccisa::EditInventory() {
 
 int CDPurchaseAccisa::IsSuppIntraEU() {
     const erp::TPurchaseDoc* header = m_pDocument ? m_pDocument->GetHeader() : nullptr;
-    if (!header || header->Supplier.IsEmpty()) return false;
+    return header && IsIntraEU(header->Supplier);
+}
+
+bool CDPurchaseAccisa::IsIntraEU(const DataStr& supplier) const {
+    if (!m_pDocument || supplier.IsEmpty()) return false;
     erp::TRCustSupp reader(m_pDocument);
-    if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), header->Supplier) !=
-        TableReader::FOUND)
+    if (reader.FindRecord(DataEnum(erp::enums::CustSuppSupplier), supplier) != TableReader::FOUND)
         return false;
     return reader.GetRecord()->NationalityClass.GetValue() == erp::enums::SupplierIntraEU;
 }

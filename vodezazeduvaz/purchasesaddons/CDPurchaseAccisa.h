@@ -145,6 +145,13 @@ private:
     // The reason a sent line (`index` among the lines as read) stands in the way, as an error.
     bool RefuseForSentLine(const char* text, const cratestables::TAccisaDocumenti& line, int index);
     bool IsBillOfLading() const;
+    bool IsIntraEU(const DataStr& supplier) const;
+    // Whether the document as read owed the intra-EU excise: its save added the template and
+    // the excise service's line.
+    bool WasExciseAdded() const;
+    // False, with the host's message, when the document's template cannot be set back.
+    bool TakeBackExciseTemplate();
+    void TakeBackExciseService();
     // The intra-EU excise service's lines: owed to the state, not to the supplier.
     double ExciseServiceAmount();
     bool IsExciseOn() const;

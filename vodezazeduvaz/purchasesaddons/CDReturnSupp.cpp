@@ -266,9 +266,12 @@ void CDReturnSupp::PrepareLine(GridLine& line) {
 }
 
 DataStr CDReturnSupp::LineSupplier(const GridLine& line) {
-    // A line takes the return's supplier when it is stored: until then the header's.
+    // A line takes the return's supplier when it is stored: until then, and after the header's
+    // supplier changed, the header's is the one it will have.
+    const DataStr supplier = RitornaSupplier();
+    if (!supplier.IsEmpty()) return supplier;
     auto* record = dynamic_cast<erp::TSaleDocDetail*>(line.record);
-    return record && !record->Customer.IsEmpty() ? record->Customer : RitornaSupplier();
+    return record ? record->Customer : DataStr();
 }
 
 DataStr CDReturnSupp::PalletSupplier(const GridLine& line) {

@@ -69,6 +69,13 @@ void PurchaseExcisePricing::RefreshAmount(GridLine& line, double amount, bool up
     if (update) document->UpdateCalculations(1);
 }
 
+void PurchaseExcisePricing::HostAmount(GridLine& line) {
+    auto* document = dynamic_cast<erp::CInvoiceDoc*>(m_Grid.GetServerDocument());
+    if (!document) return;
+    document->CalculateValues(line.record);
+    for (const int item : {0, 2, 4, 1}) document->InvalidateCalculations(item);
+}
+
 void PurchaseExcisePricing::DoUnitValue(GridLine& line) {
     CAbstractFormDoc* document = m_Grid.GetServerDocument();
     if (!line.extras || !document) return;
@@ -117,8 +124,13 @@ void PurchaseExcisePricing::RicalcolaAccisaRighe(
         }
         copyExcise(line, extras);
         const DataMon amount = DoCalcoloAccisa(line);
-        // An intra-EU supplier's line keeps its amount; the next lines are still priced.
-        if (intraEU) continue;
+        // An intra-EU supplier's excise is charged apart: the line's amount is the host's own,
+        // never one a national supplier's save left with the excise in it. The next lines are
+        // still priced.
+        if (intraEU) {
+            HostAmount(line);
+            continue;
+        }
         RefreshAmount(line, amount, false);
     }
     m_bInPass = false;

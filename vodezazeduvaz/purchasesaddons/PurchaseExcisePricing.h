@@ -60,6 +60,8 @@ private:
     // The rounded amount on the line, the document's totals to be worked out again (at once
     // with `update`).
     void RefreshAmount(hubparts::GridLine& line, double amount, bool update = true);
+    // The line's amount as the host works it out from its quantity, unit value and discount.
+    void HostAmount(hubparts::GridLine& line);
 
     CDGrigliaVuotiAcq& m_Grid;
     // What the excise pass under way read, then what the last one did.

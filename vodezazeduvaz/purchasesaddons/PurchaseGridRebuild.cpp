@@ -323,7 +323,14 @@ void PurchaseGridRebuild::RestoreManualValues(TGrigliaVuotiAcqDetail* row) {
         if (!(elem->GetEmpty() == row->Empty) ||
             static_cast<bool>(elem->GetIsAutomatic()) != static_cast<bool>(row->IsAutomatic))
             continue;
+        // An automatic row's deposit and market values are the supplier's, read again by the
+        // rebuild (nobody types them there): only what the user typed on the row comes back.
+        const DataMon deposit = row->DepositValue;
+        const DataMon market = row->MarketListValue;
         hubparts::RestoreManualValues(*row, *elem);
+        if (!row->IsAutomatic) continue;
+        row->DepositValue = deposit;
+        row->MarketListValue = market;
     }
 }
 

@@ -219,10 +219,18 @@ bool DPurchaseDoc::OnPrepareAuxData() {
     return true;
 }
 
+// The lines carry the header's supplier: whoever reads a line's (its excise, its pallets, a
+// plan's discounts) reads the supplier the document now has, not the one it was entered with.
 void DPurchaseDoc::DoSupplierChanged() {
     const TPurchaseDoc* header = GetHeader();
-    if (header && m_pBranchLink)
+    if (!header) return;
+    if (m_pBranchLink)
         m_pBranchLink->SetCustSupp(DataEnum(enums::CustSuppSupplier), header->Supplier);
+    DBTPurchaseDocDetail* lines = GetLinesDBT();
+    for (int i = 0; lines && i < lines->GetSize(); ++i)
+        if (TPurchaseDocDetail* line = lines->GetLine(i);
+            line && !(line->Supplier == header->Supplier))
+            line->Supplier = header->Supplier;
 }
 
 void DPurchaseDoc::ClearLoadState() {

@@ -208,6 +208,17 @@ const std::vector<Allowed> kPurchaseLineNumbers = {
      Compared::Change},
     {"QV_InlandDutyDoc", "Line", "purchase lines keep their numbers", Compared::Change}};
 
+// A document moved to another supplier leaves the former supplier's last cost of the item as
+// its latest save wrote it, as an edit that takes the item's line away does.
+const std::vector<Allowed> kFormerSupplierCost = {{"ERP_ItemSuppliers", "LastCostNet",
+                                                   "the former supplier's latest cost stands",
+                                                   Compared::Change}};
+// The account the posting gave a line while the document posted to the accounts stays when it no
+// longer does: the user types a line's account as well, and the host cannot tell the two apart.
+const std::vector<Allowed> kLineAccountGiven = {{"ERP_PurchaseDocDetail", "Account",
+                                                 "a line's account, once given, is the line's",
+                                                 Compared::Change}};
+
 std::vector<Allowed> Joined(std::initializer_list<std::vector<Allowed>> sets) {
     std::vector<Allowed> all;
     for (const auto& set : sets) all.insert(all.end(), set.begin(), set.end());
@@ -294,6 +305,9 @@ const Company& OwnCrateValues() {
             "QV_EmptyCustomer_MarketListValue": 1.25}})"});
         return c;
     }();
+// BEER of a national supplier NAT and of an intra-EU one EU, each with its own crate values.
+const Company& TwoSuppliers() {
+    static const Company company{false, RoadCompanies::TwoSuppliers()};
     return company;
 }
 
@@ -361,6 +375,18 @@ constexpr const char* kSupplierBeer5 =
     R"({"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10})";
 constexpr const char* kSupplierBeer3 =
     R"({"Item": "BEER", "UoM": "CT", "Qty": 3, "UnitValue": 10})";
+
+// Five cases of BEER of `supplier`, in its crates; the goods moved by ACQ.
+std::string SupplierPurchase(const std::string& supplier) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": ")" + supplier +
+           R"(", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1"}, "grid": "41119",
+           "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+}
+std::string ReturnTo(const std::string& supplier) {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + supplier +
+           R"(", "ERP_SaleDoc_InventoryReason": "RESO"}, "grid": "41969",
+           "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+}
 
 std::string EUInvoice(const char* line) {
     return std::string(
@@ -807,6 +833,93 @@ std::vector<Change> Changes() {
          EUInvoice(kEUBeer8),
          {},
          kCostsOfTheLatestSave},
+        // Purchase documents moved to a supplier of the other kind, national or intra-EU: the
+        // excise in the lines or on a line of its own, the template, the journal entry and the
+        // crates' values follow the supplier.
+        {"BillToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         SupplierPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+         SupplierPurchase("EU"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
+        {"BillToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         SupplierPurchase("EU"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
+         SupplierPurchase("NAT"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
+        {"PurchaseInvoiceToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         SupplierPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+         SupplierPurchase("EU"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
+        {"PurchaseInvoiceToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         SupplierPurchase("EU"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
+         SupplierPurchase("NAT"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost, kLineAccountGiven})},
+        {"PurchaseCreditNoteToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseCreditNotes),
+         kPurchaseCreditNotes,
+         "PurchaseDocId",
+         SupplierPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+         SupplierPurchase("EU"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
+        {"PurchaseCreditNoteToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseCreditNotes),
+         kPurchaseCreditNotes,
+         "PurchaseDocId",
+         SupplierPurchase("EU"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
+         SupplierPurchase("NAT"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost, kLineAccountGiven})},
+        {"ReturnToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kReturnsToSupplier),
+         kReturnsToSupplier,
+         "SaleDocId",
+         ReturnTo("NAT"),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "EU"}})",
+         ReturnTo("EU")},
+        {"ReturnToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kReturnsToSupplier),
+         kReturnsToSupplier,
+         "SaleDocId",
+         ReturnTo("EU"),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "NAT"}})",
+         ReturnTo("NAT")},
         // A sale order a cargo plan carries: the plan's line follows the order; the order
         // cannot be deleted while the plan names it.
         {"PlannedOrderPacks",

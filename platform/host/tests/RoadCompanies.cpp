@@ -48,6 +48,49 @@ std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
     };
 }
 
+namespace {
+RoadCompanies::Command Reason(const char* code) {
+    return {"doc ERP.Inventory.Documents.InventoryReasons",
+            std::string(R"({"header": {"ERP_InventoryReasons_Reason": ")") + code + R"("}})"};
+}
+// The supplier's own crate for BEER's cases, at its deposit and market values.
+std::vector<RoadCompanies::Command> SupplierCrates(const std::string& supplier,
+                                                   const std::string& deposit,
+                                                   const std::string& market) {
+    return {{"doc ERP.Items.Documents.ItemsSuppliers",
+             R"({"header": {"ERP_ItemSuppliers_Item": "CRATE", "ERP_ItemSuppliers_Supplier": ")" +
+                 supplier + R"(", "QV_PurchaseEmpty_IsEmpty": true, "QV_PurchaseEmpty_IsDeposit":
+                 true, "QV_PurchaseEmpty_DepositValue": )" +
+                 deposit + R"(, "QV_PurchaseEmpty_MarketListValue": )" + market + "}}"},
+            {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BEER&Supplier=" + supplier + "'",
+             R"({"grid": "42346", "lines": [{"UoM": "CT", "Vuoto": "CRATE"}]})"}};
+}
+}  // namespace
+
+std::vector<RoadCompanies::Command> RoadCompanies::TwoSuppliers() {
+    std::vector<Command> commands = IntraEU();
+    const std::vector<Command> more = {
+        Reason("ACQ"),
+        Reason("CONSV"),
+        Reason("RESV"),
+        Reason("RESO"),
+        {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
+            "ERP_CustSupp_CustSupp": "NAT", "ERP_CustSupp_CompanyName": "Birrificio"}})"},
+        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CRATE",
+            "ERP_Item_Description": "Cassa", "ERP_Item_HasSuppliers": true}})"},
+        {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            "ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "NAT"}})"},
+        {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+         R"({"header": {"QV_PurchaseDefault_EmptyStorage": "VUOTI", "QV_PurchaseDefault_DeliveryReason":
+            "CONSV", "QV_PurchaseDefault_ReturnReason": "RESV",
+            "QV_PurchaseDefault_ContextDelivery": true, "QV_PurchaseDefault_ContextReturn": true}})"},
+    };
+    commands.insert(commands.end(), more.begin(), more.end());
+    for (const auto& crates : {SupplierCrates("NAT", "2.5", "1"), SupplierCrates("EU", "3", "1.5")})
+        commands.insert(commands.end(), crates.begin(), crates.end());
+    return commands;
+}
+
 std::vector<RoadCompanies::Command> RoadCompanies::Returns() {
     return {
         Unit("NR"),
@@ -87,8 +130,9 @@ std::vector<RoadCompanies::Command> RoadCompanies::Ead() {
     return {
         {"doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault",
          R"({"header": {"QV_TeleAcciseDefault_CodeUA": "UA01"}})"},
-        {"sqlite3", "INSERT INTO DAA_T012 (CPA, Descrizione) VALUES ('B000', 'Birra');"
-                    "INSERT INTO DAA_T015 (Codice, Descrizione) VALUES ('8', 'Sconosciuta')"},
+        {"sqlite3",
+         "INSERT INTO DAA_T012 (CPA, Descrizione) VALUES ('B000', 'Birra');"
+         "INSERT INTO DAA_T015 (Codice, Descrizione) VALUES ('8', 'Sconosciuta')"},
         {"write IE801.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
 <IE801 xmlns="urn:publicid:-:EC:DGTAXUD:EMCS:PHASE3:IE801:V3.01"><Body><EADContainer>
  <ExciseMovementEad><AdministrativeReferenceCode>26ITAAA00000000000009</AdministrativeReferenceCode></ExciseMovementEad>

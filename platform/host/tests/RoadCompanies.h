@@ -17,6 +17,10 @@ public:
     // An intra-EU supplier EU of BEER (bottles, in cases CT of 12), an excise good whose duty
     // the purchase documents add as the item DUTY under the template INTRA.
     static std::vector<Command> IntraEU();
+    // IntraEU's company with a national supplier NAT besides EU: both deliver BEER in their
+    // deposit crates CRATE (NAT at 2.50 deposit and 1.00 market value, EU at 3.00 and 1.50),
+    // the goods moved by ACQ, the crates by CONSV and RESV into the storage VUOTI.
+    static std::vector<Command> TwoSuppliers();
     // A supplier S1 whose BEER goes in deposit crates CRATE, the returned crates moved by RESV,
     // the returned goods by RESO.
     static std::vector<Command> Returns();
