@@ -343,21 +343,29 @@ void PlanDiscountHook::CalculateTotalAdmin() {
 }
 
 void PlanDiscountHook::DoSupplierChanged() {
+    TakeSettlement(false);
+}
+
+void PlanDiscountHook::TakeSettlement(bool newSupplier) {
     tradetables::TAdminDiscountTotals* row = GetAdminRow();
     if (!row) return;
-    // A supplier without a plan settles nothing: the settlement of the one before it goes, or
-    // the document would still expect that supplier's credit note.
     tradetables::TRSuppCommPlan reader(GetServerDoc());
-    const bool found = reader.FindRecord(GetSupplier()) == TableReader::FOUND;
-    row->IsCreditNote = found && reader.GetRecord()->IsCreditNote;
-    row->IsInvoice = found && reader.GetRecord()->IsInvoice;
+    if (reader.FindRecord(GetSupplier()) == TableReader::FOUND) {
+        row->IsCreditNote = reader.GetRecord()->IsCreditNote;
+        row->IsInvoice = reader.GetRecord()->IsInvoice;
+    } else if (newSupplier) {
+        // A supplier without a plan settles nothing: the settlement of the one before it goes,
+        // or the document would still expect that supplier's credit note.
+        row->IsCreditNote = false;
+        row->IsInvoice = false;
+    }
     CalculateTotalAdmin();
 }
 
 void PlanDiscountHook::OnSupplierChanged() {
     // The lines take the new supplier's plan before its total is worked out.
     FollowPlanOnLines();
-    DoSupplierChanged();
+    TakeSettlement(true);
 }
 
 void PlanDiscountHook::OnInvoiceChanged() {

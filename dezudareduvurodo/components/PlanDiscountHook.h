@@ -206,6 +206,9 @@ protected:
     // Whether a person typed the line's strings: none of them, or the one of `column` too.
     void ClearTyped(const Line& line);
     void MarkTyped(const Line& line, UINT column);
+    // The settlement from the supplier's plan row, then the total; a new supplier without a
+    // row settles nothing, while on a recalculation the settlement stays as it was.
+    void TakeSettlement(bool newSupplier);
     // Every line's strings follow the plan; the values of the lines whose strings changed
     // follow them.
     void FollowPlanOnLines();
