@@ -355,11 +355,9 @@ std::string PlanPurchase(const std::string& table, const std::string& dateColumn
     const std::string beer =
         line.empty() ? R"({"Item": "BEER", "UoM": "BT", "Qty": 24, "UnitValue": 1.2})" : line;
     return R"({"header": {")" + table + supplierColumn + R"(": ")" + supplier + R"(", ")" + table +
-           dateColumn + R"(": ")" + date + """ +
+           dateColumn + R"(": ")" + date + "\"" +
            (table == "ERP_SaleDoc_" ? R"(, "ERP_SaleDoc_InventoryReason": "RESO")" : "") + "}" +
-           (grid.empty() ? "" : R"(, "grid": ")" + grid + """) + R"(, "lines": [)" + beer + "]
-}
-";
+           (grid.empty() ? "" : R"(, "grid": ")" + grid + "\"") + R"(, "lines": [)" + beer + "]}";
 }
 std::string PlanBill(const std::string& supplier, const std::string& date = "2026-03-10",
                      const std::string& line = "") {
