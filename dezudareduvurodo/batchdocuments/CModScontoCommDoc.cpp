@@ -7,6 +7,7 @@
 #include "dezudareduvurodo/components/PlanDiscounts.h"
 #include "dezudareduvurodo/dbl/TItemSuppCommDiscounts.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
+#include "dezudareduvurodo/dbl/TPlanDiscountsTypedAddOn.h"
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HostEnums.h"
 #include "erp/items/TItemSuppliers.h"
@@ -172,6 +173,10 @@ CModScontoCommDoc::Outcome CModScontoCommDoc::ModDocument(const char* ns, const 
             LoadCommercialDiscountFromItem(line->Item, header.Supplier, header.DocumentDate);
         if (discounts.empty())
             discounts = LoadCommercialDiscountFromSupplier(header.Supplier, header.DocumentDate);
+        // The plan's discount takes the place of one a person typed: later saves let it follow
+        // the plan.
+        if (auto* typed = AddOnFieldsOf<tradetables::TPlanDiscountsTypedAddOn>(line))
+            typed->CommDiscountTyped = false;
         if (plan->CommercialDiscount.GetString() == discounts) continue;
         plan->CommercialDiscount = discounts;
         // The line's values follow its new string, as after a recalculation.

@@ -16,6 +16,7 @@
 #include "dezudareduvurodo/dbl/TItemSuppDiscounts.h"
 #include "dezudareduvurodo/dbl/TPianoDefault.h"
 #include "dezudareduvurodo/dbl/TPianoLineAddOn.h"
+#include "dezudareduvurodo/dbl/TPlanDiscountsTypedAddOn.h"
 #include "dezudareduvurodo/dbl/TRPianoDefault.h"
 #include "dezudareduvurodo/dbl/TRSuppCommPlan.h"
 #include "dezudareduvurodo/dbl/TSuppCommDiscounts.h"
@@ -112,6 +113,10 @@ tradetables::TAdminDiscountTotals* PlanDiscountHook::GetAdminRow() const {
 }
 
 bool PlanDiscountHook::OnBeforeOkTransaction() {
+    // The strings first: the document may have been moved to another supplier or date since
+    // its lines took them, by any road.
+    for (int i = 0; GetLines() && i < GetLines()->GetSize(); ++i)
+        FollowPlan(Describe(GetLines()->GetRow(i)));
     // The host's save takes every line's amount again from its unit value. A line the plan
     // priced is priced again by the road that priced it: the empties hooks answer with the net
     // value, this hook's discounts, then the excise, which an intra-EU supplier's line keeps
@@ -219,15 +224,60 @@ void PlanDiscountHook::LoadCommercialDiscountFromSupplier() {
 }
 
 void PlanDiscountHook::FillStrings(const Line& line) {
+    ClearTyped(line);
+    TakePlan(line);
+    m_StrDiscounts.Clear();
+}
+
+bool PlanDiscountHook::FollowPlan(const Line& line) {
+    // A loaded line carries the discounts of the line it came from.
+    if (!TakesPlan(line) || line.hasOrigin) return false;
+    return TakePlan(line);
+}
+
+void PlanDiscountHook::ClearTyped(const Line& line) {
+    if (!line.typed) return;
+    line.typed->InvoiceDiscountTyped = false;
+    line.typed->AdminDiscountTyped = false;
+    line.typed->CommDiscountTyped = false;
+}
+
+void PlanDiscountHook::MarkTyped(const Line& line, UINT column) {
+    if (!line.typed) return;
+    if (column == m_Settings.columns.invoice)
+        line.typed->InvoiceDiscountTyped = true;
+    else if (column == m_Settings.columns.admin)
+        line.typed->AdminDiscountTyped = true;
+    else if (column == m_Settings.columns.commercial)
+        line.typed->CommDiscountTyped = true;
+}
+
+bool PlanDiscountHook::TakePlan(const Line& line) {
     m_Item = *line.item;
     // One read for the item-supplier row and every kind of plan line.
     if (!m_pItemPlan) m_pItemPlan = std::make_unique<ItemPlanQuery>(GetServerDoc());
     const ItemPlanQuery::Strings strings =
         m_pItemPlan->Load(GetDocumentDate(), GetSupplier(), m_Item);
-    line.plan->InvoiceDiscount = strings.invoice;
-    line.plan->AdminDiscount = strings.admin;
-    line.plan->CommercialDiscount = strings.commercial;
-    m_StrDiscounts.Clear();
+    const tradetables::TPlanDiscountsTypedAddOn* typed = line.typed;
+    bool changed = false;
+    const auto follow = [&](DataStr& discounts, const std::string& plan, bool byHand) {
+        if (byHand || discounts.GetString() == plan) return;
+        discounts = plan;
+        changed = true;
+    };
+    follow(line.plan->InvoiceDiscount, strings.invoice, typed && typed->InvoiceDiscountTyped);
+    follow(line.plan->AdminDiscount, strings.admin, typed && typed->AdminDiscountTyped);
+    follow(line.plan->CommercialDiscount, strings.commercial, typed && typed->CommDiscountTyped);
+    return changed;
+}
+
+void PlanDiscountHook::FollowPlanOnLines() {
+    DBTSlaveBuffered* lines = GetLines();
+    for (int i = 0; lines && i < lines->GetSize(); ++i) {
+        SqlRecord* record = lines->GetRow(i);
+        if (FollowPlan(Describe(record)))
+            GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
+    }
 }
 
 void PlanDiscountHook::DoItemChanged(SqlRecord* record) {
@@ -293,18 +343,29 @@ void PlanDiscountHook::CalculateTotalAdmin() {
 }
 
 void PlanDiscountHook::DoSupplierChanged() {
+    TakeSettlement(false);
+}
+
+void PlanDiscountHook::TakeSettlement(bool newSupplier) {
     tradetables::TAdminDiscountTotals* row = GetAdminRow();
     if (!row) return;
     tradetables::TRSuppCommPlan reader(GetServerDoc());
     if (reader.FindRecord(GetSupplier()) == TableReader::FOUND) {
         row->IsCreditNote = reader.GetRecord()->IsCreditNote;
         row->IsInvoice = reader.GetRecord()->IsInvoice;
+    } else if (newSupplier) {
+        // A supplier without a plan settles nothing: the settlement of the one before it goes,
+        // or the document would still expect that supplier's credit note.
+        row->IsCreditNote = false;
+        row->IsInvoice = false;
     }
     CalculateTotalAdmin();
 }
 
 void PlanDiscountHook::OnSupplierChanged() {
-    DoSupplierChanged();
+    // The lines take the new supplier's plan before its total is worked out.
+    FollowPlanOnLines();
+    TakeSettlement(true);
 }
 
 void PlanDiscountHook::OnInvoiceChanged() {
@@ -337,6 +398,7 @@ void PlanDiscountHook::OnPurchaseTypeChanged() {
         line.plan->InvoiceDiscountAmount = 0.0;
         line.plan->AdminDiscountAmount = 0.0;
         line.plan->CommDiscountAmount = 0.0;
+        ClearTyped(line);
     }
     DoItemChanged(record);
     // The net value, price and amount follow the line's new strings, as on a recalculation.
@@ -365,8 +427,8 @@ void PlanDiscountHook::RicalcoloPerImportazione() {
         for (int i = 0; i < lines->GetSize(); ++i) {
             SqlRecord* record = lines->GetRow(i);
             const Line line = Describe(record);
-            if (!TakesPlan(line) || !CambiaScontoOriginale(record)) continue;
-            FillStrings(line);
+            // What a person typed on a line of this document stays, as on a save.
+            if (!TakesPlan(line) || !CambiaScontoOriginale(record) || !FollowPlan(line)) continue;
             // The values follow the new strings, as on a recalculation.
             GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
         }
@@ -488,6 +550,7 @@ void PlanDiscountHook::OnUpdateDiscount() {
         if (!RefuseRow(*m_pRows->GetLine(i))) return;
     OnStrDiscountChanged();
     *discounts = m_StrDiscounts;
+    MarkTyped(line, m_nEditedColumn);
     GetServerDoc()->FireAction("OnCalculateCustomAccisa", record);
     if (CAbstractFormView* view = GetCurrentView()) GetServerDoc()->PostCloseView(view);
 }

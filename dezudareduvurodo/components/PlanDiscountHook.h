@@ -6,7 +6,10 @@
 //
 // A line gets its invoice, administrative and commercial strings from the supplier's plan of
 // the fiscal year of the document's date when it gets an item or a new type, on a
-// recalculation, and after lines were loaded from other documents. When another client
+// recalculation, and after lines were loaded from other documents. They follow the supplier and
+// the date the document holds: on a change of supplier and on every save, a string nobody typed
+// is the plan's again, so a document moved to another supplier or date is what entering it so
+// would give; a string typed in the pop-up stays. When another client
 // document has set the line's net value and fires "OnCalculateCustomNetGoods", the strings
 // become three amounts per unit: the invoice and administrative ones lower the net value, the
 // commercial one does not; the price and the line amount follow.
@@ -36,6 +39,7 @@ namespace tradetables {
 class TAdminDiscountTotals;
 class TDiscountLines;
 class TPianoLineAddOn;
+class TPlanDiscountsTypedAddOn;
 }  // namespace tradetables
 
 namespace erp {
@@ -100,6 +104,8 @@ public:
     // lacks that extra column set.
     struct Line {
         tradetables::TPianoLineAddOn* plan = nullptr;
+        // Which of the strings a person typed; null without that set.
+        tradetables::TPlanDiscountsTypedAddOn* typed = nullptr;
         DataMon* netGoods = nullptr;
         DataMon* price = nullptr;
         const DataStr* item = nullptr;
@@ -190,8 +196,22 @@ protected:
 
     SqlRecord* GetCurrentLine() const;
     double QuantityOf(const Line& line) const;
-    // The three strings of a line that takes the plan.
+    // The three strings of a line that takes the plan, none of them typed any more.
     void FillStrings(const Line& line);
+    // The strings nobody typed of a line that takes the plan and came from no other document,
+    // those of the plan under the document's supplier and date; whether one changed.
+    bool FollowPlan(const Line& line);
+    // The strings nobody typed of a line that takes the plan, the plan's; whether one changed.
+    bool TakePlan(const Line& line);
+    // Whether a person typed the line's strings: none of them, or the one of `column` too.
+    void ClearTyped(const Line& line);
+    void MarkTyped(const Line& line, UINT column);
+    // The settlement from the supplier's plan row, then the total; a new supplier without a
+    // row settles nothing, while on a recalculation the settlement stays as it was.
+    void TakeSettlement(bool newSupplier);
+    // Every line's strings follow the plan; the values of the lines whose strings changed
+    // follow them.
+    void FollowPlanOnLines();
 
     DataStr m_StrDiscounts;
     DataStr m_Item;

@@ -10,6 +10,7 @@
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseOrdDetailsAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
+#include "dezudareduvurodo/dbl/TPlanDiscountsTypedAddOn.h"
 #include "dezudareduvurodo/dbl/TPurchaseAdminDiscounts.h"
 #include "dezudareduvurodo/dbl/TPurchaseOrdAdminDiscounts.h"
 #include "dezudareduvurodo/dbl/TSaleAdminDiscounts.h"
@@ -46,6 +47,10 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
         {RUNTIME_CLASS(erp::TPurchaseDocDetail), RUNTIME_CLASS(TPianoPurchaseDocDetailAddOn)},
         {RUNTIME_CLASS(erp::TPurchaseOrdDetails), RUNTIME_CLASS(TPianoPurchaseOrdDetailsAddOn)},
         {RUNTIME_CLASS(erp::TSaleDocDetail), RUNTIME_CLASS(TPianoSaleDocDetailAddOn)},
+        // Which strings of those lines a person typed.
+        {RUNTIME_CLASS(erp::TPurchaseDocDetail), RUNTIME_CLASS(TPlanDiscountsTypedAddOn)},
+        {RUNTIME_CLASS(erp::TPurchaseOrdDetails), RUNTIME_CLASS(TPlanDiscountsTypedAddOn)},
+        {RUNTIME_CLASS(erp::TSaleDocDetail), RUNTIME_CLASS(TPlanDiscountsTypedAddOn)},
         {RUNTIME_CLASS(erp::TItemsFiscalData), RUNTIME_CLASS(TItemsFiscalDataAddOn)},
         {RUNTIME_CLASS(erp::TLots), RUNTIME_CLASS(TLotsAddOn)},
         {RUNTIME_CLASS(erp::TItemSuppliers), RUNTIME_CLASS(TItemSuppliersAddOn)},

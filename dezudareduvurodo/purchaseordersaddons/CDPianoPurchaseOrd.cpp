@@ -1,6 +1,7 @@
 #include "dezudareduvurodo/purchaseordersaddons/CDPianoPurchaseOrd.h"
 
 #include "dezudareduvurodo/dbl/TPianoPurchaseOrdDetailsAddOn.h"
+#include "dezudareduvurodo/dbl/TPlanDiscountsTypedAddOn.h"
 #include "dezudareduvurodo/purchaseordersaddons/CNetPriceEventMng.h"
 #include "dezudareduvurodo/purchaseordersaddons/CPurchaseOrdAdminDiscountTabDlg.h"
 #include "dezudareduvurodo/purchaseordersaddons/CPurchaseOrdDiscountsView.h"
@@ -73,6 +74,7 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseOrd::Describe(SqlRecord* recor
     auto* order = dynamic_cast<erp::TPurchaseOrdDetails*>(record);
     if (!order) return line;
     line.plan = AddOnFieldsOf<tradetables::TPianoPurchaseOrdDetailsAddOn>(order);
+    line.typed = AddOnFieldsOf<tradetables::TPlanDiscountsTypedAddOn>(order);
     if (auto* values = AddOnFieldsOf<cratestables::TPurchaseOrdDetailsAddOn>(order)) {
         line.netGoods = &values->NetGoods;
         line.price = &values->PurchasePrice;

@@ -10,6 +10,7 @@
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
 #include "dezudareduvurodo/dbl/TLotsAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
+#include "dezudareduvurodo/dbl/TPlanDiscountsTypedAddOn.h"
 #include "dezudareduvurodo/purchasesaddons/CAdminDiscountTabDlg.h"
 #include "dezudareduvurodo/purchasesaddons/CNetPriceEventMng.h"
 #include "dezudareduvurodo/purchasesaddons/CPurchaseDiscountsView.h"
@@ -103,6 +104,7 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseDoc::Describe(SqlRecord* recor
     auto* purchase = dynamic_cast<erp::TPurchaseDocDetail*>(record);
     if (!purchase) return line;
     line.plan = AddOnFieldsOf<tradetables::TPianoPurchaseDocDetailAddOn>(purchase);
+    line.typed = AddOnFieldsOf<tradetables::TPlanDiscountsTypedAddOn>(purchase);
     if (auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(purchase)) {
         line.netGoods = &values->NetGoods;
         line.price = &values->PurchasePrice;

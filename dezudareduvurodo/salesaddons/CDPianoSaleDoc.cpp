@@ -1,6 +1,7 @@
 #include "dezudareduvurodo/salesaddons/CDPianoSaleDoc.h"
 
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
+#include "dezudareduvurodo/dbl/TPlanDiscountsTypedAddOn.h"
 #include "dezudareduvurodo/salesaddons/CNetPriceEventMng.h"
 #include "dezudareduvurodo/salesaddons/CSaleDocAdminDiscountTabDlg.h"
 #include "dezudareduvurodo/salesaddons/CSaleDocDiscountsView.h"
@@ -76,6 +77,7 @@ tradeparts::PlanDiscountHook::Line CDPianoSaleDoc::Describe(SqlRecord* record) c
     auto* sale = dynamic_cast<erp::TSaleDocDetail*>(record);
     if (!sale) return line;
     line.plan = AddOnFieldsOf<tradetables::TPianoSaleDocDetailAddOn>(sale);
+    line.typed = AddOnFieldsOf<tradetables::TPlanDiscountsTypedAddOn>(sale);
     if (auto* values = AddOnFieldsOf<hubtables::TSaleDocDetailAddOn>(sale)) {
         line.netGoods = &values->NetGoods;
         // An intra-EU supplier's amounts bear no excise: the plan's price is the net value,

@@ -1,6 +1,9 @@
 // The library as the host sees it: its tables, its columns on host tables, its release.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TradeTablesFixture.h"
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
 #include "dezudareduvurodo/dbl/TLotsAddOn.h"
@@ -75,31 +78,35 @@ TEST_F(TradeTablesInterfaceTest, AFailingEntryStillTriesTheOtherEightAndAnswersF
     EXPECT_TRUE(closed.GetCatalog().GetEntries().empty());
 }
 
-TEST_F(TradeTablesInterfaceTest, DeclaresItsSixSetsForTheirHostRecordsOnly) {
+// The plan's six sets, and on each kind of line that carries the plan's strings, after them,
+// which of the strings a person typed.
+TEST_F(TradeTablesInterfaceTest, DeclaresItsSetsForTheirHostRecordsOnly) {
+    constexpr const char* kTyped = "TPlanDiscountsTypedAddOn";
     const struct {
         const CRuntimeClass* asked;
-        const char* set;
+        std::vector<const char*> sets;
     } cases[] = {
-        {RUNTIME_CLASS(erp::TPurchaseDocDetail), "TPianoPurchaseDocDetailAddOn"},
-        {RUNTIME_CLASS(erp::TPurchaseOrdDetails), "TPianoPurchaseOrdDetailsAddOn"},
-        {RUNTIME_CLASS(erp::TSaleDocDetail), "TPianoSaleDocDetailAddOn"},
-        {RUNTIME_CLASS(erp::TItemsFiscalData), "TItemsFiscalDataAddOn"},
-        {RUNTIME_CLASS(erp::TLots), "TLotsAddOn"},
-        {RUNTIME_CLASS(erp::TItemSuppliers), "TItemSuppliersAddOn"},
-        {RUNTIME_CLASS(TDerivedPurchaseLine), nullptr},
-        {RUNTIME_CLASS(erp::TSaleOrdDetails), nullptr},
-        {RUNTIME_CLASS(erp::TItem), nullptr},
-        {RUNTIME_CLASS(tradetables::TPianoDefault), nullptr},
+        {RUNTIME_CLASS(erp::TPurchaseDocDetail), {"TPianoPurchaseDocDetailAddOn", kTyped}},
+        {RUNTIME_CLASS(erp::TPurchaseOrdDetails), {"TPianoPurchaseOrdDetailsAddOn", kTyped}},
+        {RUNTIME_CLASS(erp::TSaleDocDetail), {"TPianoSaleDocDetailAddOn", kTyped}},
+        {RUNTIME_CLASS(erp::TItemsFiscalData), {"TItemsFiscalDataAddOn"}},
+        {RUNTIME_CLASS(erp::TLots), {"TLotsAddOn"}},
+        {RUNTIME_CLASS(erp::TItemSuppliers), {"TItemSuppliersAddOn"}},
+        {RUNTIME_CLASS(TDerivedPurchaseLine), {}},
+        {RUNTIME_CLASS(erp::TSaleOrdDetails), {}},
+        {RUNTIME_CLASS(erp::TItem), {}},
+        {RUNTIME_CLASS(tradetables::TPianoDefault), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked->m_lpszClassName);
         CRTAddOnNewFieldsArray sets;
         std::string text = "text";
         AddOn().AOI_AddOnNewColumns(c.asked, &sets, text, CTBNamespace(kLibrary));
-        ASSERT_EQ(sets.GetSize(), c.set ? 1 : 0);
-        if (!c.set) continue;
-        EXPECT_STREQ(sets.GetAt(0)->GetAddOnFieldsClass()->m_lpszClassName, c.set);
-        EXPECT_EQ(sets.GetAt(0)->GetHostRecordClass(), c.asked);
+        ASSERT_EQ(sets.GetSize(), int(c.sets.size()));
+        for (int i = 0; i < sets.GetSize(); ++i) {
+            EXPECT_STREQ(sets.GetAt(i)->GetAddOnFieldsClass()->m_lpszClassName, c.sets[i]);
+            EXPECT_EQ(sets.GetAt(i)->GetHostRecordClass(), c.asked);
+        }
     }
 }
 
@@ -114,9 +121,10 @@ TEST_F(TradeTablesInterfaceTest, TheSchemaHoldsExactlyTheBoundColumnsAndNoLocalO
     const std::string plan =
         " InvoiceDiscount AdminDiscount CommercialDiscount InvoiceDiscountAmount "
         "AdminDiscountAmount CommDiscountAmount";
+    const std::string typed = " InvoiceDiscountTyped AdminDiscountTyped CommDiscountTyped";
     for (const char* table :
          {"ERP_PurchaseDocDetail", "ERP_PurchaseOrdDetails", "ERP_SaleDocDetail"})
-        EXPECT_TRUE(columns(table).ends_with(plan)) << table << columns(table);
+        EXPECT_TRUE(columns(table).ends_with(plan + typed)) << table << columns(table);
     EXPECT_TRUE(columns("ERP_ItemsFiscalData")
                     .ends_with(" LastCostNet NextLastCostNet AverageCostNet InBookInvValueNet"));
     EXPECT_TRUE(columns("ERP_Lots").ends_with(" CostNet CostNetNet"));

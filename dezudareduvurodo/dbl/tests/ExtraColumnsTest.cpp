@@ -5,6 +5,7 @@
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseOrdDetailsAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoSaleDocDetailAddOn.h"
+#include "dezudareduvurodo/dbl/TPlanDiscountsTypedAddOn.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseOrdDetails.h"
 #include "erp/sales/TSaleDocDetail.h"
@@ -50,7 +51,11 @@ TEST_F(TradeExtraColumnsTest, TheSaleLineSetBindsSixStoredColumnsThenTheTwoLotCo
     EXPECT_EQ(Layout(line, set), std::string(kPlanColumns) + " l_LotCostNet~ l_LotCostNetNet~");
     EXPECT_EQ(line.GetIndexFromDataObj(&set->l_LotCostNet), first + 6);
     EXPECT_EQ(line.GetIndexFromDataObj(&set->l_LotCostNetNet), first + 7);
-    EXPECT_EQ(first + 8, line.GetSize());
+    // Then which of the strings a person typed.
+    const auto* typed = SetOf<TPlanDiscountsTypedAddOn>(line);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(line.GetIndexFromDataObj(&typed->InvoiceDiscountTyped), first + 8);
+    EXPECT_EQ(first + 11, line.GetSize());
 
     // A new line starts empty: no strings, no amounts.
     EXPECT_EQ(Values(*SetOf<TPianoPurchaseDocDetailAddOn>(erp::TPurchaseDocDetail())),

@@ -4,6 +4,7 @@
 
 #include "PurchasePlanFixture.h"
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
+#include "dezudareduvurodo/dbl/TPlanDiscountsTypedAddOn.h"
 #include "erp/items/TItemsFiscalData.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CompanyInfo.h"
@@ -33,12 +34,14 @@ protected:
         net->LastCostNet = lastCostNet;
         InsertRecord(row);
     }
-    // A line with a commercial discount of `commercial` per unit and its lot.
+    // A line with a commercial discount of `commercial` per unit, typed as in the pop-up (S1's
+    // plan has none: a discount nobody typed would follow it), and its lot.
     erp::TPurchaseDocDetail* CostLine(erp::DPurchaseDoc* document, double qty, double unitValue,
                                       const char* commercial, const char* lot = "L1") {
         erp::TPurchaseDocDetail* line = Line(document, "A1", qty, unitValue);
         line->Lot = lot;
         Plan(line)->CommercialDiscount = commercial;
+        AddOnFieldsOf<tradetables::TPlanDiscountsTypedAddOn>(line)->CommDiscountTyped = true;
         NetGoodsFrom(document, line);
         return line;
     }

@@ -63,7 +63,6 @@ void AddOnNewColumnsByIdentity(const CRuntimeClass* recordClass, CRTAddOnNewFiel
     for (const AddOnFieldsDecl& d : declarations) {
         if (d.hostRecord != recordClass) continue;
         sets->Add(new CRTAddOnNewFields(d.set, text, recordClass, library));
-        return;
     }
 }
 

@@ -65,8 +65,8 @@ void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>
 // Declares each lookup under its short name inside the library's namespace.
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups);
-// Appends the set of the first entry whose host class is `recordClass` itself (a derived
-// class gets nothing).
+// Appends the set of every entry whose host class is `recordClass` itself, in their order (a
+// derived class gets nothing).
 void AddOnNewColumnsByIdentity(const CRuntimeClass* recordClass, CRTAddOnNewFieldsArray* sets,
                                const std::string& text, const CTBNamespace& library,
                                const std::vector<AddOnFieldsDecl>& declarations);

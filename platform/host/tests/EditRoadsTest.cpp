@@ -128,6 +128,7 @@ constexpr const char* kPurchaseCreditNotes = "ERP.Purchases.Documents.CreditNote
 constexpr const char* kReturnsToSupplier = "ERP.Sales.Documents.ReturnToSupplier";
 constexpr const char* kOrders = "ERP.Sales.Documents.SaleOrder";
 constexpr const char* kQuotations = "ERP.Sales.Documents.CustQuota";
+constexpr const char* kPurchaseOrders = "ERP.Purchases.Documents.PurchaseOrder";
 constexpr const char* kEads = "Calicore.QVTeleAccise.Documents.DAAElettronico";
 
 std::string Doc(const char* ns) {
@@ -283,6 +284,38 @@ const Company& IntraEU() {
     return company;
 }
 
+// Two national suppliers of BEER that differ only in their commercial plan: S1 grants 10% on
+// the invoice until 15 March and 5% from the 16th, and 0.50 a bottle administratively, which it
+// settles by credit note; S2 grants nothing.
+const Company& PlanSuppliers() {
+    static const Company company{
+        false,
+        {RoadCompanies::Unit("BT"),
+         {"doc ERP.Inventory.Documents.InventoryReasons",
+          R"({"header": {"ERP_InventoryReasons_Reason": "RESO"}})"},
+         {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
+             "ERP_CustSupp_CustSupp": "S1", "ERP_CustSupp_CompanyName": "Birrificio",
+             "QV_SuppCommPlan_IsCreditNote": true}})"},
+         {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
+             "ERP_CustSupp_CustSupp": "S2", "ERP_CustSupp_CompanyName": "Grossista"}})"},
+         {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "BEER",
+             "ERP_Item_Description": "Birra", "ERP_Item_BaseUoM": "BT",
+             "ERP_Item_HasSuppliers": true}})"},
+         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+             "ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "S1"},
+             "commands": [{"grid": "ItemSuppDiscounts", "lines": [
+                 {"Descrizione": "inverno", "DiscountValue": 10, "Startingdate": "2026-01-01",
+                  "Endingdate": "2026-03-15"},
+                 {"Descrizione": "primavera", "DiscountValue": 5, "Startingdate": "2026-03-16"}]},
+              {"grid": "ItemSuppAdminDiscounts", "lines": [{"Descrizione": "premio",
+                 "DiscountType": 459800576, "DiscountValue": 0.5,
+                 "Startingdate": "2026-01-01"}]}]})"},
+         {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+             "ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "S2"}})"},
+         {"doc Calicore.QVServer.Documents.CalicoreDefault", "{}"}}};
+    return company;
+}
+
 // The demo with the vehicle V1 and the weight of a case of BIRRA66.
 const Company& Cargo() {
     static const Company company{true,
@@ -423,9 +456,48 @@ constexpr const char* kTwoCratesBack = R"(, "commands": [{"grid": "Vuoti",
     "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 2}]}])";
 constexpr const char* kThreeCratesBack = R"(, "commands": [{"grid": "Vuoti",
     "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 3}]}])";
+// 24 bottles of BEER at 1.20 of `supplier`, dated `date`, on the purchase document whose header
+// columns start with `table`, its lines in the grid `grid` (the default one when empty).
+std::string PlanPurchase(const std::string& table, const std::string& dateColumn,
+                         const std::string& supplierColumn, const std::string& grid,
+                         const std::string& supplier, const std::string& date,
+                         const std::string& line = "") {
+    const std::string beer =
+        line.empty() ? R"({"Item": "BEER", "UoM": "BT", "Qty": 24, "UnitValue": 1.2})" : line;
+    return R"({"header": {")" + table + supplierColumn + R"(": ")" + supplier + R"(", ")" + table +
+           dateColumn + R"(": ")" + date + "\"" +
+           (table == "ERP_SaleDoc_" ? R"(, "ERP_SaleDoc_InventoryReason": "RESO")" : "") + "}" +
+           (grid.empty() ? "" : R"(, "grid": ")" + grid + "\"") + R"(, "lines": [)" + beer + "]}";
+}
+std::string PlanBill(const std::string& supplier, const std::string& date = "2026-03-10",
+                     const std::string& line = "") {
+    return PlanPurchase("ERP_PurchaseDoc_", "DocumentDate", "Supplier", "", supplier, date, line);
+}
+std::string PlanReturn(const std::string& supplier) {
+    return PlanPurchase("ERP_SaleDoc_", "DocumentDate", "CustSupp", "41969", supplier,
+                        "2026-03-10");
+}
+std::string PlanOrder(const std::string& supplier, const std::string& date = "2026-03-10") {
+    return PlanPurchase("ERP_PurchaseOrder_", "OrderDate", "Supplier", "40767", supplier, date);
+}
+// A bill's line whose invoice discount a person typed: 7% in place of the plan's.
+std::string TypedBill(const std::string& supplier, bool planShown) {
+    const std::string line =
+        R"({"Item": "BEER", "UoM": "BT", "Qty": 24, "UnitValue": 1.2,
+        "dblclick": "InvoiceDiscount"}], "commands": [{"grid": "PurchaseDiscounts", "lines": [)" +
+        std::string(planShown ? R"({"row": 1, "DiscountValue": 7})" : R"({"DiscountValue": 7})") +
+        R"(]}, "AggiornaSconto")";
+    return PlanBill(supplier, "2026-03-10", line);
+}
 
 std::vector<Change> Changes() {
     const std::string removeRow1 = R"({"lines": [{"row": 1, "delete": true}]})";
+    // The item's last net cost from the supplier a document leaves is that of its latest save,
+    // as after a deletion.
+    const std::vector<Allowed> kCostsOfTheOldSupplier =
+        Joined({kCostsOfTheLatestSave,
+                {{"ERP_ItemSuppliers", "LastCostNet",
+                  "the old supplier's cost of the latest save stands", Compared::Change}}});
     return {
         // Sales documents.
         {"NotePacks",
@@ -838,6 +910,12 @@ std::vector<Change> Changes() {
         // crates' values follow the supplier.
         {"BillToIntraEUSupplier",
          &TwoSuppliers(),
+        // The commercial plan follows the supplier and the date the purchase document holds:
+        // moved to a supplier without a plan, to one with a plan, or into another plan line's
+        // validity, it takes the discounts and the settlement entering it so gives; a discount
+        // a person typed stays.
+        {"BillPlanSupplierToNone",
+         &PlanSuppliers(),
          {},
          Doc(kBills),
          kBills,
@@ -849,6 +927,13 @@ std::vector<Change> Changes() {
          Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
         {"BillToNationalSupplier",
          &TwoSuppliers(),
+         PlanBill("S1"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S2"}})",
+         PlanBill("S2"),
+         {},
+         kCostsOfTheOldSupplier},
+        {"BillPlanSupplierFromNone",
+         &PlanSuppliers(),
          {},
          Doc(kBills),
          kBills,
@@ -860,6 +945,35 @@ std::vector<Change> Changes() {
          Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
         {"PurchaseInvoiceToIntraEUSupplier",
          &TwoSuppliers(),
+         PlanBill("S2"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"}})",
+         PlanBill("S1"),
+         {},
+         kCostsOfTheOldSupplier},
+        {"BillPlanDateLater",
+         &PlanSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         PlanBill("S1"),
+         R"({"header": {"ERP_PurchaseDoc_DocumentDate": "2026-03-20"}})",
+         PlanBill("S1", "2026-03-20"),
+         {},
+         kCostsOfTheLatestSave},
+        {"BillTypedDiscountSupplierChanged",
+         &PlanSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         TypedBill("S1", true),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S2"}})",
+         TypedBill("S2", false),
+         {},
+         kCostsOfTheOldSupplier},
+        {"PurchaseInvoicePlanSupplierToNone",
+         &PlanSuppliers(),
          {},
          Doc(kPurchaseInvoices),
          kPurchaseInvoices,
@@ -904,6 +1018,13 @@ std::vector<Change> Changes() {
          Joined({kCostsOfTheLatestSave, kFormerSupplierCost, kLineAccountGiven})},
         {"ReturnToIntraEUSupplier",
          &TwoSuppliers(),
+         PlanBill("S1"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S2"}})",
+         PlanBill("S2"),
+         {},
+         kCostsOfTheOldSupplier},
+        {"ReturnToSupplierPlanSupplierToNone",
+         &PlanSuppliers(),
          {},
          Doc(kReturnsToSupplier),
          kReturnsToSupplier,
@@ -920,6 +1041,18 @@ std::vector<Change> Changes() {
          ReturnTo("EU"),
          R"({"header": {"ERP_SaleDoc_CustSupp": "NAT"}})",
          ReturnTo("NAT")},
+         PlanReturn("S1"),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "S2"}})",
+         PlanReturn("S2")},
+        {"PurchaseOrderPlanDateLater",
+         &PlanSuppliers(),
+         {},
+         Doc(kPurchaseOrders),
+         kPurchaseOrders,
+         "PurchaseOrdId",
+         PlanOrder("S1"),
+         R"({"header": {"ERP_PurchaseOrder_OrderDate": "2026-03-20"}})",
+         PlanOrder("S1", "2026-03-20")},
         // A sale order a cargo plan carries: the plan's line follows the order; the order
         // cannot be deleted while the plan names it.
         {"PlannedOrderPacks",
