@@ -354,9 +354,9 @@ void BDWizardCargoPlan::EseguiQueryRighe(
         table.Open();
         // Only what a load takes of a line: an order list reads many.
         for (DataObj* column : std::initializer_list<DataObj*>{
-                 &line.SaleOrdId, &line.Line, &line.LineType, &line.Item, &line.Description,
-                 &line.UoM, &line.Qty, &line.PacksUoM, &line.Packs, &line.GrossWeight,
-                 &line.GrossVolume})
+                 &line.SaleOrdId, &line.Line, &line.SubId, &line.LineType, &line.Item,
+                 &line.Description, &line.UoM, &line.Qty, &line.PacksUoM, &line.Packs,
+                 &line.GrossWeight, &line.GrossVolume})
             table.Select(*column);
         table.AddFilterParam(line.SaleOrdId, "P9");
         table.AddFilterParam(line.LineType, "P12");
@@ -615,6 +615,7 @@ bool BDWizardCargoPlan::GeneratePlan(haulparts::ADMCargoPlanObj& plan, const Dat
         line->SaleOrd_Id = item.SaleOrd_Id;
         line->SaleOrdNo = item.SaleOrdNo;
         line->Position = item.Position;
+        line->SaleOrdSubId = item.SaleOrdSubId;
         line->Item = item.Item;
         line->Description = item.Description;
         line->UoM = item.UoM;

@@ -89,10 +89,11 @@ ReferencesDecl References() {
             {"turn", "ERP_CustSuppCustomerOptions", {"VehicleTurn"}, "customers"},
             {"turn", "ERP_CustSuppBranches", {"VehicleTurn"}, "customer branches"},
         },
-        // An order line goes on one vehicle: two plans carrying it would deliver it twice.
+        // An order line goes on one vehicle: two plans carrying it would deliver it twice. The
+        // line is named by its identity, which the order's renumbering does not move.
         {{"CP_CargoPlanDetail",
-          {"SaleOrd_Id", "Position"},
-          "the line of sale order id %s at position %s is loaded on another cargo plan already"}}};
+          {"SaleOrd_Id", "SaleOrdSubId"},
+          "the line of sale order id %s with sub-id %s is loaded on another cargo plan already"}}};
 }
 
 // What the fields may hold, held on every road that writes them.

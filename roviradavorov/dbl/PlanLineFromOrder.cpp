@@ -17,6 +17,7 @@ PlanLineFromOrder::~PlanLineFromOrder() = default;
 
 void PlanLineFromOrder::Fill(TCargoPlanDetail& planLine, const erp::TSaleOrdDetails& orderLine) {
     planLine.Position = orderLine.Line;
+    planLine.SaleOrdSubId = orderLine.SubId;
     planLine.Item = orderLine.Item;
     planLine.Description = orderLine.Description;
     planLine.UoM = orderLine.UoM;

@@ -16,6 +16,7 @@ void TCargoPlanDetail::BindRecord() {
     BindDataObj(i++, "SaleOrd_Id", SaleOrd_Id);
     BindDataObj(i++, "SaleOrdNo", SaleOrdNo);
     BindDataObj(i++, "Position", Position);
+    BindDataObj(i++, "SaleOrdSubId", SaleOrdSubId);
     BindDataObj(i++, "Item", Item);
     BindDataObj(i++, "Description", Description);
     BindDataObj(i++, "Qty", Qty);

@@ -5,6 +5,7 @@
 #include "erp/items/TRItemsGoodsData.h"
 #include "erp/sales/HKLSaleOrdDetails.h"
 #include "erp/sales/HKLSaleOrdersToFulfill.h"
+#include "erp/sales/TSaleOrdDetails.h"
 #include "qvserver/dbl/TAddOnItemsGoodsData.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
 #include "roviradavorov/dbl/HKLDrivers.h"
@@ -123,8 +124,12 @@ bool DCargoPlan::OnBeforeOkTransaction() {
         return Refuse(cwsprintf(_TB("Driver: l'autista %s non esiste").c_str(),
                                 plan->Driver.GetString().c_str()));
     for (int i = 0; i < lines->GetSize(); ++i) {
-        const TCargoPlanDetail* line = lines->GetDetail(i);
-        if (line->SaleOrd_Id.IsEmpty() || line->Position.IsEmpty()) continue;
+        TCargoPlanDetail* line = lines->GetDetail(i);
+        if (line->SaleOrd_Id.IsEmpty() ||
+            (line->Position.IsEmpty() && line->SaleOrdSubId.IsEmpty()))
+            continue;
+        if (const std::string missing = TakeOrderLine(*line, i + 1); !missing.empty())
+            return Refuse(missing);
         if (ChargedLine(line))
             return Refuse(cwsprintf(_TB("Riga %d: riga %d dell'ordine %s già caricata").c_str(),
                                     i + 1, static_cast<int>(line->Position),
@@ -145,6 +150,31 @@ bool DCargoPlan::Refuse(const std::string& text) {
     return false;
 }
 
+std::string DCargoPlan::TakeOrderLine(TCargoPlanDetail& line, int row) {
+    erp::TSaleOrdDetails orderLine;
+    SqlTable orderLines(&orderLine, GetReadOnlySqlSession());
+    orderLines.Open();
+    orderLines.Select(orderLine.Line);
+    orderLines.Select(orderLine.SubId);
+    orderLines.AddFilterKey(orderLine.SaleOrdId, "P1", line.SaleOrd_Id);
+    if (line.SaleOrdSubId.IsEmpty())
+        orderLines.AddFilterKey(orderLine.Line, "P2", line.Position);
+    else
+        orderLines.AddFilterKey(orderLine.SubId, "P2", line.SaleOrdSubId);
+    orderLines.Query();
+    if (orderLines.IsEOF())
+        return line.SaleOrdSubId.IsEmpty()
+                   ? cwsprintf(_TB("Riga %d: l'ordine %s non ha la riga %d").c_str(), row,
+                               line.SaleOrdNo.GetString().c_str(), static_cast<int>(line.Position))
+                   : cwsprintf(_TB("Riga %d: la riga dell'ordine %s che il piano carica non "
+                                   "esiste più")
+                                   .c_str(),
+                               row, line.SaleOrdNo.GetString().c_str());
+    line.SaleOrdSubId = orderLine.SubId;
+    line.Position = orderLine.Line;
+    return {};
+}
+
 // The number of another plan that carries the order line, empty when none does. A new plan's
 // id is provisional until its save takes it again: another plan saved meanwhile may hold it,
 // so only a stored plan leaves its own lines out.
@@ -155,7 +185,7 @@ std::string DCargoPlan::PlanCarrying(const TCargoPlanDetail& line) {
     details.Open();
     details.Select(stored.CargoPlan_Id);
     details.AddFilterKey(stored.SaleOrd_Id, "P1", line.SaleOrd_Id);
-    details.AddFilterKey(stored.Position, "P2", line.Position);
+    details.AddFilterKey(stored.SaleOrdSubId, "P2", line.SaleOrdSubId);
     if (GetFormMode() != NEW)
         details.AddFilterKey(stored.CargoPlan_Id, "P3", plan->CargoPlan_Id, "<>");
     details.Query();
@@ -187,6 +217,8 @@ void DCargoPlan::OnSaleOrdChanged() {
     else
         line->SaleOrd_Id = m_pHKLSaleOrders->GetRecord()->SaleOrdId;
     m_pHKLSaleOrdDetails->SetSelIDOrdCustomer(line->SaleOrd_Id);
+    // The order line's sub-id is one within its order: another order's line is named afresh.
+    line->SaleOrdSubId.Clear();
     if (line->SaleOrd_Id.IsEmpty()) {
         line->Position.Clear();
         line->Item.Clear();
@@ -209,6 +241,8 @@ void DCargoPlan::OnSaleOrdDetailChanged() {
         AfxTBMessageBox(_TB("Caricare un ordine"));
         return;
     }
+    // The line chosen now is named afresh by the lookup.
+    line->SaleOrdSubId.Clear();
     if (ChargedLine(line)) {
         AfxTBMessageBox(_TB("Riga già caricata"));
         line->Position.Clear();
@@ -218,6 +252,7 @@ void DCargoPlan::OnSaleOrdDetailChanged() {
     m_pHKLSaleOrdDetails->SetSelIDOrdCustomer(line->SaleOrd_Id);
     if (m_pHKLSaleOrdDetails->FindRecord(&line->Position) != TableReader::FOUND) return;
     const erp::TSaleOrdDetails* orderLine = m_pHKLSaleOrdDetails->GetRecord();
+    line->SaleOrdSubId = orderLine->SubId;
     line->Item = orderLine->Item;
     line->Description = orderLine->Description;
     line->Qty = orderLine->Qty;

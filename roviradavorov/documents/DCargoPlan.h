@@ -65,6 +65,11 @@ protected:
 
 private:
     bool Refuse(const std::string& text);
+    // The order line the plan line carries, named by the line's sub-id, which the order's
+    // renumbering does not move: a line given only a position (by an automation caller) takes
+    // the sub-id of the order line there, a line that has its sub-id takes the position the
+    // order now gives it. Empty when the order has the line, else why the plan cannot carry it.
+    std::string TakeOrderLine(haultables::TCargoPlanDetail& line, int row);
     std::string PlanCarrying(const haultables::TCargoPlanDetail& line);
 
     haultables::HKLVehicles* m_pHKLVehicles = nullptr;

@@ -1,5 +1,6 @@
 #include "roviradavorov/saleordersaddons/CDSaleOrdCargoPlans.h"
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -41,12 +42,13 @@ bool CDSaleOrdCargoPlans::OnExtraEditTransaction() {
         const auto* line = dynamic_cast<const erp::TSaleOrdDetails*>(lines->GetRow(i));
         if (line && line->IsStorable() && IsGoods(*line)) goods.push_back(line);
     }
-    std::set<int> stored;
+    std::set<std::int32_t> stored;
     for (int i = 0; i < lines->GetOldSize(); ++i) {
         const auto* line = dynamic_cast<const erp::TSaleOrdDetails*>(lines->GetOldRow(i));
-        if (line && IsGoods(*line)) stored.insert(line->Line);
+        if (line && IsGoods(*line)) stored.insert(line->SubId);
     }
-    return CargoPlansOfOrder(m_pDocument, header->SaleOrdId, header->OrderNo).Follow(goods, stored);
+    CargoPlansOfOrder(m_pDocument, header->SaleOrdId, header->OrderNo).Follow(goods, stored);
+    return true;
 }
 
 }  // namespace haulsaleordershooks

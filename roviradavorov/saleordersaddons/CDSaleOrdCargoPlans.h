@@ -1,9 +1,9 @@
 #pragma once
 // A sale order that cargo plans carry keeps them in step with it: inside the order's save,
-// every plan line that carries one of its lines takes the line as saved, a plan line whose
-// order line is gone goes, a goods line added to an order loaded whole joins its plan, and
-// each plan touched takes the totals of its lines. Lines added to or removed from an order
-// loaded only in part are refused. The plans change with the order, or neither is stored.
+// every plan line that carries one of its lines (named by the line's sub-id, whatever position
+// the order now gives it) takes the line as saved, a plan line whose order line is gone goes,
+// a goods line added to an order loaded whole joins its plan, and each plan touched takes the
+// totals of its lines. The plans change with the order, or neither is stored.
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
 
@@ -20,7 +20,7 @@ public:
     CDSaleOrdCargoPlans();
 
     bool OnAttachData() override;
-    // A new order is on no plan yet. False refuses the change, the message says why.
+    // A new order is on no plan yet.
     bool OnExtraEditTransaction() override;
     bool ExtraStepsInSave() const override { return true; }
     bool ExtraStepFailureFailsSave() const override { return true; }

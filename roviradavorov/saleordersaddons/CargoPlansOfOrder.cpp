@@ -7,9 +7,7 @@
 #include "roviradavorov/dbl/PlanLineFromOrder.h"
 #include "roviradavorov/dbl/TCargoPlan.h"
 #include "roviradavorov/dbl/TCargoPlanDetail.h"
-#include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
-#include "tbges/CDiagnostic.h"
 #include "tboledb/SqlTable.h"
 
 namespace haulsaleordershooks {
@@ -18,65 +16,37 @@ CargoPlansOfOrder::CargoPlansOfOrder(CAbstractFormDoc* order, const DataLng& ord
                                      const DataStr& orderNo)
     : m_pOrder(order), m_OrderId(orderId), m_OrderNo(orderNo) {}
 
-bool CargoPlansOfOrder::Follow(const std::vector<const erp::TSaleOrdDetails*>& goods,
-                               const std::set<int>& stored) {
-    if (m_OrderId.IsEmpty()) return true;
-    const std::set<int> before = Carried();
-    if (m_Plans.empty()) return true;
+void CargoPlansOfOrder::Follow(const std::vector<const erp::TSaleOrdDetails*>& goods,
+                               const std::set<std::int32_t>& stored) {
+    if (m_OrderId.IsEmpty()) return;
+    const std::set<std::int32_t> before = Carried();
+    if (m_Plans.empty()) return;
     const bool whole = std::includes(before.begin(), before.end(), stored.begin(), stored.end());
-    std::set<int> positions;
-    for (const erp::TSaleOrdDetails* line : goods) positions.insert(line->Line);
-    if (!whole && positions != stored) {
-        m_pOrder->Message(
-            cwsprintf("L'ordine %s è caricato solo in parte sul Piano di Carico %s: aggiungere "
-                      "o togliere righe sposterebbe le righe che il piano porta. Togliere "
-                      "prima l'ordine dal piano.",
-                      m_OrderNo.GetString().c_str(), PlanNumbers().c_str()),
-            CDiagnostic::TYPE_ERROR);
-        return false;
-    }
-    const std::set<int> carried = FollowCarried(goods);
+    const std::set<std::int32_t> carried = FollowCarried(goods);
     if (whole) AddUncarried(goods, carried);
     for (const std::int32_t plan : m_Plans) TotalsOf(plan);
-    return true;
 }
 
-std::set<int> CargoPlansOfOrder::Carried() {
+std::set<std::int32_t> CargoPlansOfOrder::Carried() {
     haultables::TCargoPlanDetail record;
     SqlTable table(&record, m_pOrder->GetUpdatableSqlSession());
     table.Open();
     table.Select(record.CargoPlan_Id);
-    table.Select(record.Position);
+    table.Select(record.SaleOrdSubId);
     table.AddFilterKey(record.SaleOrd_Id, "P1", m_OrderId);
     table.Query();
-    std::set<int> carried;
+    std::set<std::int32_t> carried;
     for (; !table.IsEOF(); table.MoveNext()) {
         m_Plans.insert(record.CargoPlan_Id);
-        carried.insert(record.Position);
+        carried.insert(record.SaleOrdSubId);
     }
     return carried;
 }
 
-std::string CargoPlansOfOrder::PlanNumbers() const {
-    std::string numbers;
-    haultables::TCargoPlan header;
-    SqlTable plans(&header, m_pOrder->GetUpdatableSqlSession());
-    plans.Open();
-    plans.Select(header.CargoPlanNo);
-    plans.AddFilterParam(header.CargoPlan_Id, "P1");
-    for (const std::int32_t plan : m_Plans) {
-        plans.SetParamValue("P1", DataLng(plan));
-        plans.Query();
-        if (plans.IsEOF()) continue;
-        numbers += (numbers.empty() ? "" : ", ") + header.CargoPlanNo.GetString();
-    }
-    return numbers;
-}
-
-std::set<int> CargoPlansOfOrder::FollowCarried(
+std::set<std::int32_t> CargoPlansOfOrder::FollowCarried(
     const std::vector<const erp::TSaleOrdDetails*>& goods) {
-    std::map<int, const erp::TSaleOrdDetails*> byPosition;
-    for (const erp::TSaleOrdDetails* line : goods) byPosition.emplace(line->Line, line);
+    std::map<std::int32_t, const erp::TSaleOrdDetails*> bySubId;
+    for (const erp::TSaleOrdDetails* line : goods) bySubId.emplace(line->SubId, line);
     haultables::TCargoPlanDetail record;
     SqlTable table(&record, m_pOrder->GetUpdatableSqlSession());
     table.Open(true);
@@ -86,11 +56,11 @@ std::set<int> CargoPlansOfOrder::FollowCarried(
     table.AddSortColumn(record.Line);
     table.Query();
     haultables::PlanLineFromOrder fill(m_pOrder);
-    std::set<int> carried;
+    std::set<std::int32_t> carried;
     for (; !table.IsEOF(); table.MoveNext()) {
         m_LastPlan = record.CargoPlan_Id;
-        const auto found = byPosition.find(record.Position);
-        if (found == byPosition.end()) {
+        const auto found = bySubId.find(record.SaleOrdSubId);
+        if (found == bySubId.end()) {
             table.Delete();
             continue;
         }
@@ -104,14 +74,14 @@ std::set<int> CargoPlansOfOrder::FollowCarried(
 }
 
 void CargoPlansOfOrder::AddUncarried(const std::vector<const erp::TSaleOrdDetails*>& goods,
-                                     const std::set<int>& carried) {
+                                     const std::set<std::int32_t>& carried) {
     haultables::TCargoPlanDetail record;
     SqlTable table(&record, m_pOrder->GetUpdatableSqlSession());
     table.Open(true);
     haultables::PlanLineFromOrder fill(m_pOrder);
     int next = 0;
     for (const erp::TSaleOrdDetails* line : goods) {
-        if (carried.contains(line->Line)) continue;
+        if (carried.contains(line->SubId)) continue;
         if (next == 0) next = NextLineOf(m_LastPlan);
         table.AddNew();
         record.CargoPlan_Id = m_LastPlan;

@@ -11,6 +11,7 @@
 #include "erp/sales/TSaleDocDetail.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tbgenlib/CMessageBoxService.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTBContext.h"
@@ -22,6 +23,8 @@
 #include "vuvaradezovovuzoviv/dbl/HKLAdvertisingItems.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvDocument.h"
 #include "vuvaradezovovuzoviv/dbl/TAdvMaterialHead.h"
+#include "vuvaradezovovuzoviv/dbl/TBudgetControl.h"
+#include "vuvaradezovovuzoviv/dbl/TUBudgetControl.h"
 #include "vuvaradezovovuzoviv/dbl/TUBudgetControlByID.h"
 #include "vuvaradezovovuzoviv/documents/AdvMovementFill.h"
 #include "vuvaradezovovuzoviv/documents/AdvMovementPosting.h"
@@ -135,6 +138,42 @@ bool CDAdvMoviment::DeleteAdvMaterial() {
     if (!posting.Remove()) return false;
     KeepMaterialId(0);
     return true;
+}
+
+// The budget year a credit note closes.
+
+bool CDAdvMoviment::FollowBudgetControl() {
+    if (!m_pMasterDoc->IsKindOf(RUNTIME_CLASS(erp::DCreditNote))) return true;
+    const TSaleDoc* header = m_pMasterDoc->GetHeader();
+    pacttables::TUBudgetControlByID control(m_pMasterDoc);
+    if (control.FindRecord(header->SaleDocId) != TableReader::FOUND) return true;
+    pacttables::TBudgetControl* row = control.GetRecord();
+    if (!EqualNoCase(row->Customer.GetString(), header->CustSupp.GetString())) {
+        pacttables::TUBudgetControl other(m_pMasterDoc);
+        if (other.FindRecord(header->CustSupp, row->FiscalYear) == TableReader::FOUND) {
+            const pacttables::TBudgetControl* closed = other.GetRecord();
+            m_pMasterDoc->GetMessages()->Add(
+                cwsprintf(_TB("La nota di credito accredita il budget %d del cliente %s: il "
+                              "cliente %s ha già la nota di credito %s del budget %d, e un "
+                              "cliente riceve una sola nota di credito del budget per anno.")
+                              .c_str(),
+                          static_cast<int>(row->FiscalYear), row->Customer.GetString().c_str(),
+                          header->CustSupp.GetString().c_str(), closed->DocNo.GetString().c_str(),
+                          static_cast<int>(row->FiscalYear)),
+                CDiagnostic::TYPE_ERROR);
+            return false;
+        }
+    }
+    row->Customer = header->CustSupp;
+    row->DocNo = header->DocNo;
+    row->DocDate = header->AccountingDate;
+    row->DocType = header->DocumentType;
+    return control.UpdateRecord();
+}
+
+bool CDAdvMoviment::OnOkTransaction() {
+    if (!m_pMasterDoc || m_pMasterDoc->GetFormMode() != CUiDocument::EDIT) return true;
+    return FollowBudgetControl();
 }
 
 // The steps after the document's save.

@@ -31,6 +31,8 @@ public:
 
     bool OnAttachData() override;
     void Customize() override;
+    // An edited budget credit note takes its control row along (FollowBudgetControl).
+    bool OnOkTransaction() override;
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
     bool OnExtraDeleteTransaction() override;
@@ -52,6 +54,13 @@ public:
     bool UpdateAdvMaterial(bool create);
     // Every movement of the deleted document goes.
     bool DeleteAdvMaterial();
+    // A budget credit note closes the budget year of the customer it credits: its control row
+    // names the note. As the note is saved again the row follows it, to the customer it now
+    // credits (the first customer's year opens again, the new one's closes as the budget would
+    // have closed it making the note for that customer) with the note's number, date and type.
+    // False, with the reason in the messages, when the new customer's year is closed by another
+    // credit note: a customer's year takes one.
+    bool FollowBudgetControl();
 
     // Refreshed each time the operations are prepared.
     bool m_bAdvertising = false;

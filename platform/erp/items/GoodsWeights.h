@@ -36,6 +36,15 @@ void WeighLine(CBaseDocument* document, Line& line, DWORD goods) {
     line.GrossVolume = weights->volume;
 }
 
+// A line's weights and volume, when what they were weighed from (its item) is gone: weighed
+// again, as a new line is, at the save.
+template <class Line>
+void ForgetLineWeights(Line& line) {
+    line.NetWeight.Clear();
+    line.GrossWeight.Clear();
+    line.GrossVolume.Clear();
+}
+
 // The weights and volume of the goods lines among the rows of `lines` (a block whose rows are
 // Line records); with `storedOnly`, of the rows a save stores.
 template <class Line, class Lines>

@@ -60,6 +60,7 @@ bool CQuotaOrderDoc::OnOkTransaction() {
 bool CQuotaOrderDoc::PriceLine(SqlRecord* line, HotKeyLink* itemLookup) {
     HeaderColumns header;
     if (!line || !GetHeaderColumns(header)) return false;
+    ForgetWeights(*line);
     const bool found = PriceItem(line, *header.CustSupp, DataStr(), *header.Date, itemLookup);
     CalculateValues(line);
     CalculateTotalAmount();

@@ -41,7 +41,10 @@ protected:
     bool OnOkTransaction() override;
     void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
+    // The line's item changed: the weights it carries were the old item's, and go (the save
+    // weighs the line again); it is priced for the customer and date, and calculated.
     bool PriceLine(SqlRecord* line, HotKeyLink* itemLookup);
+    virtual void ForgetWeights(SqlRecord& line) = 0;
     bool CalculateLineValues(SqlRecord* line);
 
 private:

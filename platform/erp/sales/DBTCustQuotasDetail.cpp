@@ -1,7 +1,5 @@
 #include "erp/sales/DBTCustQuotasDetail.h"
 
-#include <algorithm>
-
 #include "erp/sales/TCustQuotas.h"
 #include "tboledb/SqlTable.h"
 
@@ -24,6 +22,10 @@ DataInt& DBTCustQuotasDetail::LineOf(SqlRecord& line) const {
     return dynamic_cast<TCustQuotasDetail&>(line).Line;
 }
 
+DataLng* DBTCustQuotasDetail::SubIdOf(SqlRecord& line) const {
+    return &dynamic_cast<TCustQuotasDetail&>(line).SubId;
+}
+
 DataStr& DBTCustQuotasDetail::DiscountFormulaOf(SqlRecord& line) const {
     return dynamic_cast<TCustQuotasDetail&>(line).DiscountFormula;
 }
@@ -44,17 +46,7 @@ void DBTCustQuotasDetail::OnPreparePrimaryKey(int row, SqlRecord* record) {
     auto* line = dynamic_cast<TCustQuotasDetail*>(record);
     line->CustQuotaId = dynamic_cast<TCustQuotas*>(GetMasterRecord())->CustQuotaId;
     line->Line = StoredLineNumber(row);
-    // A line keeps its sub-id when lines move; a new one takes the next after every sub-id
-    // the quotation holds or held when it was read.
-    if (line->SubId.IsEmpty()) {
-        std::int32_t highest = 0;
-        for (int i = 0; i < GetSize(); ++i)
-            highest = std::max<std::int32_t>(highest, GetLine(i)->SubId);
-        for (int i = 0; i < GetOldSize(); ++i)
-            highest = std::max<std::int32_t>(highest,
-                                             dynamic_cast<TCustQuotasDetail*>(GetOldRow(i))->SubId);
-        line->SubId = highest + 1;
-    }
+    KeepSubId(row, *line);
 }
 
 }  // namespace erp

@@ -22,6 +22,10 @@ DataInt& DBTSaleOrdDetails::LineOf(SqlRecord& line) const {
     return dynamic_cast<TSaleOrdDetails&>(line).Line;
 }
 
+DataLng* DBTSaleOrdDetails::SubIdOf(SqlRecord& line) const {
+    return &dynamic_cast<TSaleOrdDetails&>(line).SubId;
+}
+
 DataStr& DBTSaleOrdDetails::DiscountFormulaOf(SqlRecord& line) const {
     return dynamic_cast<TSaleOrdDetails&>(line).DiscountFormula;
 }
@@ -42,6 +46,7 @@ void DBTSaleOrdDetails::OnPreparePrimaryKey(int row, SqlRecord* record) {
     auto* line = dynamic_cast<TSaleOrdDetails*>(record);
     line->SaleOrdId = dynamic_cast<TSalesOrder*>(GetMasterRecord())->SaleOrdId;
     line->Line = StoredLineNumber(row);
+    KeepSubId(row, *line);
 }
 
 }  // namespace erp

@@ -4,8 +4,8 @@
 
 namespace erp {
 
-// The lines of a sale order, numbered 1, 2, 3 as they stand. A line
-// whose discount formula is not valid refuses the save.
+// The lines of a sale order, numbered 1, 2, 3 as they stand; each keeps the sub-id it took when
+// first stored. A line whose discount formula is not valid refuses the save.
 class DBTSaleOrdDetails : public DBTSalesLines {
     DECLARE_DYNAMIC(DBTSaleOrdDetails)
 public:
@@ -21,6 +21,7 @@ public:
 protected:
     DataInt& LineOf(SqlRecord& line) const override;
     DataStr& DiscountFormulaOf(SqlRecord& line) const override;
+    DataLng* SubIdOf(SqlRecord& line) const override;
 };
 
 }  // namespace erp

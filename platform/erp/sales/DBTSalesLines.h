@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tbgeneric/DataInt.h"
+#include "tbgeneric/DataLng.h"
 #include "tbgeneric/DataStr.h"
 #include "tbges/DBTSlaveBuffered.h"
 
@@ -22,8 +23,14 @@ protected:
 
     // The number the save gives the row: rows the save leaves out take none.
     int StoredLineNumber(int row) const;
+    // The sub-id the save gives the row, for lines that have one (SubIdOf): a line keeps its
+    // sub-id when lines move; a new line, or one that carries the sub-id of a row before it (a
+    // copied line), takes the next after every sub-id the document holds or held when read.
+    void KeepSubId(int row, SqlRecord& line) const;
     virtual DataInt& LineOf(SqlRecord& line) const = 0;
     virtual DataStr& DiscountFormulaOf(SqlRecord& line) const = 0;
+    // The line's identity that renumbering does not reuse; none when the lines have none.
+    virtual DataLng* SubIdOf(SqlRecord&) const { return nullptr; }
 
 private:
     void Renumber(int from);

@@ -53,6 +53,10 @@ bool DCustQuota::GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) co
     return true;
 }
 
+void DCustQuota::ForgetWeights(SqlRecord& record) {
+    if (auto* line = dynamic_cast<TCustQuotasDetail*>(&record)) ForgetLineWeights(*line);
+}
+
 bool DCustQuota::GetHeaderColumns(HeaderColumns& columns) const {
     TCustQuotas* header = GetHeader();
     if (!header) return false;

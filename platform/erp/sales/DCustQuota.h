@@ -36,6 +36,7 @@ protected:
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;
     bool GetHeaderColumns(HeaderColumns& columns) const override;
+    void ForgetWeights(SqlRecord& line) override;
 };
 
 }  // namespace erp

@@ -79,6 +79,10 @@ bool DSalesOrder::GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) c
     return true;
 }
 
+void DSalesOrder::ForgetWeights(SqlRecord& record) {
+    if (auto* line = dynamic_cast<TSaleOrdDetails*>(&record)) ForgetLineWeights(*line);
+}
+
 bool DSalesOrder::GetHeaderColumns(HeaderColumns& columns) const {
     TSalesOrder* header = GetHeader();
     if (!header) return false;

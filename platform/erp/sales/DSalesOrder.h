@@ -42,6 +42,7 @@ protected:
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;
     bool GetHeaderColumns(HeaderColumns& columns) const override;
+    void ForgetWeights(SqlRecord& line) override;
 
 private:
     // The branch lookup looks among the branches of the customer typed.

@@ -17,6 +17,7 @@ void TSaleOrdDetails::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "SaleOrdId", SaleOrdId);
     BindDataObj(index++, "Line", Line);
+    BindDataObj(index++, "SubId", SubId);
     BindDataObj(index++, "LineType", LineType);
     BindDataObj(index++, "Item", Item);
     BindDataObj(index++, "Description", Description);

@@ -21,7 +21,11 @@ public:
     void BindRecord() override;
 
     DataLng SaleOrdId;
+    // The line's position, renumbered as lines are inserted and deleted.
     DataInt Line;
+    // The line's identity within its order, kept while it moves and never given to another
+    // line: what follows the line (a cargo plan's line) names it by this.
+    DataLng SubId;
     DataEnum LineType{enums::SaleLineGoods};
     DataStr Item;
     DataStr Description;

@@ -75,6 +75,12 @@ struct Change {
     std::vector<Command> between = {};
     // The change is refused, as entering B is: it fails and leaves A as it was.
     bool refused = false;
+    // Run after B in place of `after`, when B is carried on otherwise: a plan carries only a
+    // line B has.
+    std::vector<Command> afterB = {};
+    // When `enter` is a batch that stores the record among others and prints none: the command
+    // (find) that lists it, whose output names its key.
+    std::string found = {};
 };
 
 // An item's balance of a month at zero (its stock, its fiscal figures) says what no row says:
@@ -341,12 +347,74 @@ const Company& OwnCrateValues() {
 // BEER of a national supplier NAT and of an intra-EU one EU, each with its own crate values.
 const Company& TwoSuppliers() {
     static const Company company{false, RoadCompanies::TwoSuppliers()};
+// The cargo company with a second vehicle V2.
+const Company& CargoTwoVehicles() {
+    static const Company company = [] {
+        Company c = Cargo();
+        c.masters.push_back({"doc Calicore.RovirAdAvorov.Documents.Vehicles", R"({"header": {
+             "VE_Vehicles_Vehicle": "V2", "VE_Vehicles_GrossWeight": 3500,
+             "VE_Vehicles_GrossVolume": 10}})"});
+        return c;
+    }();
+    return company;
+}
+
+// The demo where BAR01 and ENO02 each bought 20 cases of BIRRA66 under a budget of 0.10 a bottle
+// above 10, with the item, payment terms and template the end-of-year budget's credit notes take.
+const Company& Budget() {
+    static const Company company = [] {
+        Company c{true, {}};
+        for (const char* customer : {"BAR01", "ENO02"}) {
+            c.masters.push_back(
+                {std::string("doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=") +
+                     customer,
+                 R"({"grid": "CustomerBudget", "lines": [{"Massimale": 10, "ScontoValore": 0.1}]})"});
+            c.masters.push_back({"doc ERP.Sales.Documents.Invoice",
+                                 std::string(R"({"header": {"ERP_SaleDoc_CustSupp": ")") +
+                                     customer +
+                                     R"("}, "lines": [{"Item": "BIRRA66", "Packs": 20}]})"});
+        }
+        c.masters.insert(
+            c.masters.end(),
+            {{"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PREMIO",
+                 "ERP_Item_Description": "Premio di fine anno", "ERP_Item_BaseUoM": "NR"}})"},
+             {"doc ERP.Accounting.Documents.PaymentTerms",
+              R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
+             {"doc ERP.Accounting.Documents.AccountingTemplates",
+              R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
+             {"doc Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+              R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIO",
+                 "QV_AgreementsDefault_PymtTermBudget": "RB30",
+                 "QV_AgreementsDefault_TemplateBudget": "NC"}})"}});
+        return c;
+    }();
     return company;
 }
 
 const Company& Ead() {
     static const Company company{false, RoadCompanies::Ead()};
     return company;
+}
+
+// The end-of-year budget of 2026 run for `customer` alone, its row ticked and its credit note made.
+std::string BudgetRun(const std::string& customer) {
+    return R"({"pages": [{"header": {"year": 2026, "CustomerSel": true, "FromCustomer": ")" +
+           customer + R"(", "ToCustomer": ")" + customer + R"("}},
+        {"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true}]},
+        {"header": {"GeneraDoc": true}}]})";
+}
+// A cargo plan by hand: `vehicle` carrying the lines at `positions` of order 1.
+Command HandPlan(const std::string& vehicle, const std::vector<int>& positions) {
+    std::string lines;
+    for (const int position : positions)
+        lines += (lines.empty() ? "" : ", ") + std::string(R"({"NROrdine": "1", "Position": )") +
+                 std::to_string(position) + "}";
+    return {"doc Calicore.RovirAdAvorov.Documents.CargoPlan",
+            R"({"header": {"CP_CargoPlan_Vehicle": ")" + vehicle +
+                R"(", "CP_CargoPlan_DeliveryDate": "2026-03-12"}, "lines": [)" + lines + "]}"};
+}
+std::string Order(const std::string& lines) {
+    return R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"}, "lines": [)" + lines + "]}";
 }
 
 // A sales document of `customer` (with its `reason` when given) holding `lines`, and
@@ -1069,6 +1137,50 @@ std::vector<Change> Changes() {
          {kCargoWizard},
          {},
          Deletion::Refused},
+        // Which order line a cargo plan carries: a plan line follows its order line as that line
+        // (the order renumbers its lines when one goes), and a re-itemised line's plan line
+        // weighs the new item.
+        Change{.name = "PlannedOrderLineRemoved",
+               .company = &CargoTwoVehicles(),
+               .before = {},
+               .enter = Doc(kOrders),
+               .document = kOrders,
+               .key = "SaleOrdId",
+               .a = Order(R"({"Item": "BIRRA66", "Packs": 10}, {"Item": "ACQUA1L", "Packs": 6})"),
+               .edit = removeRow1,
+               .b = Order(R"({"Item": "ACQUA1L", "Packs": 6})"),
+               .after = {HandPlan("V1", {1}), HandPlan("V2", {2})},
+               .deletion = Deletion::Refused,
+               .afterB = {HandPlan("V1", {}), HandPlan("V2", {1})}},
+        Change{.name = "PlannedOrderLineReitemised",
+               .company = &CargoTwoVehicles(),
+               .before = {},
+               .enter = Doc(kOrders),
+               .document = kOrders,
+               .key = "SaleOrdId",
+               .a = Order(R"({"Item": "BIRRA66", "Packs": 10})"),
+               .edit = R"({"lines": [{"row": 1, "Item": "ACQUA1L"}]})",
+               .b = Order(R"({"Item": "ACQUA1L", "Packs": 10})"),
+               .after = {kCargoWizard},
+               .deletion = Deletion::Refused},
+        // A budget credit note moved to another customer: the year it closed opens again for the
+        // first, and closes for the customer it now credits, as the budget would have made it
+        // for that customer. The budget's computed figures of the customer it ran for are its
+        // own, made by the computation before any credit note: a note moved or deleted leaves
+        // them.
+        Change{.name = "BudgetCreditNoteCustomerChanged",
+               .company = &Budget(),
+               .before = {},
+               .enter = "run Calicore.VuvaradEzovovuzoviv.BatchDocuments.EndYearBudget",
+               .document = kCreditNotes,
+               .key = "SaleDocId",
+               .a = BudgetRun("BAR01"),
+               .edit = R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+               .b = BudgetRun("ENO02"),
+               .allowed = {{"QV_CustomerBudget", "TotQuantity", "the computation's figures"},
+                           {"QV_CustomerBudget", "TotTaxableAmount", "the computation's figures"},
+                           {"QV_CustomerBudget", "Budget", "the computation's figures"}},
+               .found = "find ERP.Sales.Documents.CreditNote --key DocNo=1"},
         // An e-AD imported from its IE801.
         {"EadStreetNumber",
          &Ead(),
@@ -1165,7 +1277,14 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << change.enter << "\n" << run.output;
         Enter(File(name), change.after);
         if (!isB) Enter(File(name), change.between);
+        ProgramRun run = On(File(name), {change.enter, json});
+        EXPECT_EQ(run.exitCode, 0) << change.enter << "\n" << run.output;
+        Enter(File(name), name == "b" && !change.afterB.empty() ? change.afterB : change.after);
         EXPECT_EQ(Next(File(name)).exitCode, 0);
+        if (!change.found.empty()) {
+            run = On(File(name), {change.found, ""});
+            EXPECT_EQ(run.exitCode, 0) << change.found << "\n" << run.output;
+        }
         // The stored record's own columns, where the output has them: a line's columns may
         // name other documents under the same name.
         const size_t record = run.output.find("\"record\"");

@@ -303,6 +303,49 @@ TEST_F(EndYearBudgetScenarioTest, TheNextYearDoesNotCountTheBudgetsOwnCreditNote
         << "the threshold is reached with the year's own 1000";
 }
 
+// A budget credit note closes the year of the customer it credits. Moved to another customer
+// it takes the year's closing along (the first customer's year opens again); to a customer whose
+// year another budget credit note closed it is refused, leaving both as they were.
+TEST_F(EndYearBudgetScenarioTest, ACreditNoteMovedTakesItsCustomersYearAlong) {
+    ASSERT_NO_FATAL_FAILURE(Defaults());
+    for (const char* customer : {"C001", "C002"}) {
+        ASSERT_NO_FATAL_FAILURE(Budget(customer, R"([{"Massimale": 1000, "ScontoValore": 0.1}])"));
+        ASSERT_NO_FATAL_FAILURE(
+            Sale(kInvoiceNs, customer, R"([{"Item": "FRIGO", "Qty": 1000, "UnitValue": 1}])"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Customer("C004", "Bar Nuovo"));
+    ProgramRun run = Wizard(R"({"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true},
+        {"row": 2, "Sel.": true}]})",
+                            R"({"header": {"GeneraDoc": true}})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string controls =
+        "SELECT Customer, FiscalYear, Document_Id, DocNo FROM QV_BudgetControl ORDER BY Customer";
+    const Rows made = Query(controls);
+    ASSERT_EQ(made, (Rows{{"C001", 2026LL, 3LL, "1"}, {"C002", 2026LL, 4LL, "2"}}));
+    const auto change = [&](const std::string& customer) {
+        std::ofstream(folder / "doc.json")
+            << R"({"header": {"ERP_SaleDoc_CustSupp": ")" + customer + R"("}})";
+        return Calicore("doc " + std::string(kCreditNoteNs) + " --db " + Db() +
+                        " --key SaleDocId=3 --json '" + (folder / "doc.json").string() +
+                        "' --date 2026-12-31");
+    };
+
+    run = change("C002");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("il cliente C002 ha già la nota di credito 2 del budget 2026"));
+    EXPECT_EQ(Query(controls), made);
+    EXPECT_EQ(Query("SELECT CustSupp FROM ERP_SaleDoc WHERE SaleDocId = 3"), (Rows{{"C001"}}));
+
+    run = change("C004");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query(controls), (Rows{{"C002", 2026LL, 4LL, "2"}, {"C004", 2026LL, 3LL, "1"}}));
+    // C001's year is open again: its budget is reached and listed.
+    run = Wizard("{}", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(R"("Cliente": "C001")"));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr(R"("Cliente": "C002")")));
+}
+
 // A credit note cannot be made without the item, payment terms and template the parameters
 // give it: the run is refused, naming what is missing, and stores no credit note.
 TEST_F(EndYearBudgetScenarioTest, CreditNotesAreRefusedWhileTheParametersLackWhatTheyNeed) {
