@@ -264,7 +264,9 @@ TEST_F(LineCalculationsTest, AnItemWithoutExciseIsBoughtAtItsNetPrice) {
     EXPECT_DOUBLE_EQ(AddOn(line).PurchasePrice, 9);
 }
 
-TEST_F(LineCalculationsTest, AnIntraEUSupplierKeepsEachExciseLinesAmountAndTheOthersArePriced) {
+// An intra-EU supplier's excise is charged apart: an excise line's amount is the host's own,
+// whatever amount it came with (one a national supplier's save left with the excise in it).
+TEST_F(LineCalculationsTest, AnIntraEUSuppliersExciseLinesLeaveTheExciseOutAndTheOthersArePriced) {
     purchasegrid::Supplier("EU1", true);
     emptiestest::Excise("BEER");
     document = OpenBackGround();
@@ -282,7 +284,7 @@ TEST_F(LineCalculationsTest, AnIntraEUSupplierKeepsEachExciseLinesAmountAndTheOt
     }
     grid()->LineCalculations().RicalcolaAccisa(false);
     for (erp::TPurchaseDocDetail* line : {first, second}) {
-        EXPECT_DOUBLE_EQ(line->LineAmount, 1);
+        EXPECT_DOUBLE_EQ(line->LineAmount, 18);
         EXPECT_NEAR(AddOn(line).PurchasePrice, 9.38, 1e-9);
     }
     EXPECT_DOUBLE_EQ(plain->LineAmount, 36);

@@ -357,7 +357,12 @@ TEST_F(ReturnSuppTest, ALinesPriceFollowsItsExciseAndItsSupplier) {
     } cases[] = {
         // 9 + 0.30 + 0.05 + 0.01 + 0.02 a bottle, for 2 bottles.
         {"an excise item", "S1", {"BEER", "PZ", 2}, "", 9.38, 18.76},
-        {"an intra-EU supplier keeps the amount", "EU1", {"BEER", "PZ", 2}, "", 9.38, 1},
+        {"an intra-EU supplier's amount leaves the excise out",
+         "EU1",
+         {"BEER", "PZ", 2},
+         "",
+         9.38,
+         18},
         {"no excise: the net", "S1", {"RESO", "NR", 4}, "10", 8.1, 32.4},
         {"no excise, no quantity: nothing", "S1", {"RESO", "NR", 0}, "10", 8.1, 0},
         {"no excise, intra-EU: still priced", "EU1", {"RESO", "NR", 4}, "", 9, 36},
