@@ -16,7 +16,6 @@ void TCargoPlanDetail::BindRecord() {
     BindDataObj(i++, "SaleOrd_Id", SaleOrd_Id);
     BindDataObj(i++, "SaleOrdNo", SaleOrdNo);
     BindDataObj(i++, "Position", Position);
-    BindDataObj(i++, "SaleOrdSubId", SaleOrdSubId);
     BindDataObj(i++, "Item", Item);
     BindDataObj(i++, "Description", Description);
     BindDataObj(i++, "Qty", Qty);
@@ -30,6 +29,7 @@ void TCargoPlanDetail::BindRecord() {
     BindDataObj(i++, "Bench", Bench);
     BindDataObj(i++, "PlanNo", PlanNo);
     BindDataObj(i++, "Distance", Distance);
+    BindDataObj(i++, "SaleOrdSubId", SaleOrdSubId);
     EndBindData(i);
 }
 

@@ -23,9 +23,6 @@ public:
     DataStr SaleOrdNo;
     // The order line's position as the order now numbers it, shown and looked up by it.
     DataInt Position;
-    // The order line the plan line carries, named by the identity that the order's
-    // renumbering does not move (the order line's sub-id).
-    DataLng SaleOrdSubId;
     DataStr Item;
     DataStr Description;
     DataQty Qty;
@@ -39,6 +36,9 @@ public:
     DataStr Bench;
     DataStr PlanNo;
     DataQty Distance;
+    // The order line the plan line carries, named by the identity that the order's
+    // renumbering does not move (the order line's sub-id).
+    DataLng SaleOrdSubId;
 };
 
 }  // namespace haultables

@@ -144,7 +144,8 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "SaleOrdLine:Int",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
-         "SaleOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
+         "SaleOrdId:Lng Line:Int SubId:Lng LineType:Enum=3538947 Item:Code Description:Str "
+         "UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon TaxableAmount:Mon PacksUoM:Code "
          "Packs:Qty ReferenceDocId:Lng ReferenceLine:Int CustQuotaId:Lng CustQuotaSubId:Lng "
          "NetWeight:Qty GrossWeight:Qty GrossVolume:Qty",

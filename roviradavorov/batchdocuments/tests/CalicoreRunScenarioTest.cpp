@@ -172,9 +172,10 @@ TEST_F(CalicoreRunScenarioTest, APlannedOrderChangedCarriesItsPlanAlong) {
     }
 }
 
-// Lines left off the plan on page 4 stay off: the order's lines may change, but adding or
-// removing one would move the positions the plan names, and is refused whole.
-TEST_F(CalicoreRunScenarioTest, AnOrderPlannedInPartKeepsItsPositions) {
+// Lines left off the plan on page 4 stay off, and the plan keeps the line it carries as that
+// line: removing a line before it renumbers the order, not what the plan carries; a line added
+// to an order planned in part is planned by nobody.
+TEST_F(CalicoreRunScenarioTest, AnOrderPlannedInPartKeepsItsLines) {
     ASSERT_EQ(Calicore("run", kWizard, R"({
                   "pages": [{"header": {"AreaSelezione": true, "AreaInizio": "a1"}},
                             {"header": {"DataConsegna": "2026-03-12"}},
@@ -183,9 +184,9 @@ TEST_F(CalicoreRunScenarioTest, AnOrderPlannedInPartKeepsItsPositions) {
                             {}]})")
                   .exitCode,
               0);
-    const Rows planned{{2LL, std::string("BEER"), 2.0, 25.0}};
-    ASSERT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
-              planned);
+    const std::string plan =
+        "SELECT Position, SaleOrdSubId, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail";
+    ASSERT_EQ(Query(plan), (Rows{{2LL, 2LL, std::string("BEER"), 2.0, 25.0}}));
     const auto edit = [&](const char* json) {
         const auto file = m_Folder.Path() / "edit.json";
         std::ofstream(file) << json;
@@ -194,21 +195,17 @@ TEST_F(CalicoreRunScenarioTest, AnOrderPlannedInPartKeepsItsPositions) {
                                "2026-03-10", "--key", "SaleOrdId=1", "--json", file.string()},
                               m_Folder.Path());
     };
-    const Rows order = Query("SELECT * FROM ERP_SaleOrdDetails ORDER BY SaleOrdId, Line");
-    for (const char* json : {R"({"lines": [{"row": 1, "delete": true}]})",
-                             R"({"lines": [{"Item": "BEER", "PacksUoM": "CT", "Packs": 1}]})"}) {
-        SCOPED_TRACE(json);
-        const ProgramRun refused = edit(json);
-        EXPECT_EQ(refused.exitCode, 1) << refused.out;
-        EXPECT_NE(refused.err.find("Piano di Carico 26/00001"), std::string::npos) << refused.err;
-        EXPECT_EQ(Query("SELECT * FROM ERP_SaleOrdDetails ORDER BY SaleOrdId, Line"), order);
-        EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
-                  planned);
-    }
-    const ProgramRun packs = edit(R"({"lines": [{"row": 2, "Qty": 36, "Packs": 3}]})");
-    ASSERT_EQ(packs.exitCode, 0) << packs.err;
-    EXPECT_EQ(Query("SELECT Position, Item, NoOfPacks, GrossWeight FROM CP_CargoPlanDetail"),
-              (Rows{{2LL, std::string("BEER"), 3.0, 37.5}}));
+    ProgramRun run = edit(R"({"lines": [{"row": 1, "delete": true},
+        {"Item": "BEER", "PacksUoM": "CT", "Packs": 1}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Query("SELECT Line, SubId, Packs FROM ERP_SaleOrdDetails WHERE SaleOrdId = 1 ORDER "
+                    "BY Line"),
+              (Rows{{1LL, 2LL, 2.0}, {2LL, 3LL, 1.0}}))
+        << "a new line never takes the identity of a line removed";
+    EXPECT_EQ(Query(plan), (Rows{{1LL, 2LL, std::string("BEER"), 2.0, 25.0}}));
+    run = edit(R"({"lines": [{"row": 1, "Qty": 36, "Packs": 3}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Query(plan), (Rows{{1LL, 2LL, std::string("BEER"), 3.0, 37.5}}));
     EXPECT_EQ(Query("SELECT TotGrossWeight FROM CP_CargoPlan"), (Rows{{37.5}}));
 }
 

@@ -31,7 +31,7 @@ constexpr const char* kPlan =
     "CargoTime Description~ DeliveryDate PartOfDay";
 constexpr const char* kPlanLine =
     "CargoPlan_Id Line SaleOrd_Id SaleOrdNo Position Item Description Qty GrossWeight "
-    "GrossVolume UoM PacksUoM NoOfPacks Location RowNo Bench PlanNo Distance";
+    "GrossVolume UoM PacksUoM NoOfPacks Location RowNo Bench PlanNo Distance SaleOrdSubId";
 
 TEST(HaulRecordsTest, EachRecordBindsItsColumnsInTableOrder) {
     struct Case {
@@ -128,7 +128,7 @@ TEST(HaulRecordsTest, WizardRowsInitialiseEveryColumnOnceTheyAreAllBound) {
     EXPECT_EQ(row.PartOfDay.GetValue(), DataEnum::MakeValue(7010, 0));
 
     TVehiclesList vehicles;
-    EXPECT_EQ(vehicles.GetSize(), 18 + 5);
+    EXPECT_EQ(vehicles.GetSize(), 19 + 5);
     vehicles.CargoGrossWeight = 120.5;
     vehicles.Qty = 3;
     TVehiclesList copy(vehicles);

@@ -35,9 +35,9 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.output;
         // The commodity categories the items are in, entered before the items name them.
         for (const char* category : {"SERV", "VINI", "BIRRE"}) {
-            run = Doc("ERP.Items.Documents.CommodityCtg",
-                      std::string(R"({"header": {"ERP_CommodityCtg_Category": ")") + category +
-                          R"("}})");
+            run = Doc(
+                "ERP.Items.Documents.CommodityCtg",
+                std::string(R"({"header": {"ERP_CommodityCtg_Category": ")") + category + R"("}})");
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
         run = Doc("ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "CREDITO",
@@ -332,7 +332,8 @@ TEST_F(EndYearBudgetScenarioTest, ACreditNoteMovedTakesItsCustomersYearAlong) {
 
     run = change("C002");
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("il cliente C002 ha già la nota di credito 2 del budget 2026"));
+    EXPECT_THAT(run.output,
+                HasSubstr("il cliente C002 ha già la nota di credito 2 del budget 2026"));
     EXPECT_EQ(Query(controls), made);
     EXPECT_EQ(Query("SELECT CustSupp FROM ERP_SaleDoc WHERE SaleDocId = 3"), (Rows{{"C001"}}));
 
