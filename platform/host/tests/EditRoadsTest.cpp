@@ -515,7 +515,7 @@ const Command kCargoWizard = {"run Calicore.RovirAdAvorov.BatchDocuments.WizardC
     {"grid": "WizardCargoPlanBody", "lines": [{"row": 1, "Automezzo": "V1"}]}, {}, {}]})"};
 
 // The sales parameters' `fields` changed.
-Command kDepositParameters(const std::string& fields) {
+Command SalesParameters(const std::string& fields) {
     return {"doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
             "{\"header\": {" + fields + "}}"};
 }
@@ -556,6 +556,32 @@ std::string TypedBill(const std::string& supplier, bool planShown) {
         std::string(planShown ? R"({"row": 1, "DiscountValue": 7})" : R"({"DiscountValue": 7})") +
         R"(]}, "AggiornaSconto")";
     return PlanBill(supplier, "2026-03-10", line);
+}
+
+// An invoice of 2 cases of BIRRA66 (deposit 6.00, stamp duty due) changed to 5 cases after
+// `between` changed what duty is due.
+Change StampChange(const char* name, const Command& between) {
+    return {name,
+            &Deposits(),
+            {},
+            Doc(kInvoices),
+            kInvoices,
+            "SaleDocId",
+            SaleDoc("BAR01", "", kBeer2),
+            R"({"lines": [{"row": 1, "Packs": 5}]})",
+            SaleDoc("BAR01", "", kBeer5),
+            {},
+            {},
+            Deletion::Removes,
+            {between}};
+}
+
+// A note changed by `edit` into one that takes crates back from a balance that does not hold
+// them: refused, as entering it so is.
+Change ReturnRefused(const char* name, const std::string& a, const std::string& edit,
+                     const std::string& b) {
+    return {name, &ReturnsChecked(), {}, Doc(kNotes), kNotes, "SaleDocId", a, edit, b, {},
+            {},   Deletion::Removes, {}, true};
 }
 
 std::vector<Change> Changes() {
@@ -680,103 +706,30 @@ std::vector<Change> Changes() {
              "Vuoti", "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 5}]}])")},
         // What an invoice's save added, and the returns a note's save posted, are what the next
         // save takes back: not what today's parameters, customer or storage would have added.
-        {"InvoiceStampChargeRaised",
-         &Deposits(),
-         {},
-         Doc(kInvoices),
-         kInvoices,
-         "SaleDocId",
-         SaleDoc("BAR01", "", kBeer2),
-         R"({"lines": [{"row": 1, "Packs": 5}]})",
-         SaleDoc("BAR01", "", kBeer5),
-         {},
-         {},
-         Deletion::Removes,
-         {kDepositParameters(R"("QV_SaleDefault_DepositStampsCharges": 3)")}},
-        {"InvoiceStampLimitRaised",
-         &Deposits(),
-         {},
-         Doc(kInvoices),
-         kInvoices,
-         "SaleDocId",
-         SaleDoc("BAR01", "", kBeer2),
-         R"({"lines": [{"row": 1, "Packs": 5}]})",
-         SaleDoc("BAR01", "", kBeer5),
-         {},
-         {},
-         Deletion::Removes,
-         {kDepositParameters(R"("QV_SaleDefault_CreditAmount": 50)")}},
-        {"InvoiceStampCustomerWithoutDeposits",
-         &Deposits(),
-         {},
-         Doc(kInvoices),
-         kInvoices,
-         "SaleDocId",
-         SaleDoc("BAR01", "", kBeer2),
-         R"({"lines": [{"row": 1, "Packs": 5}]})",
-         SaleDoc("BAR01", "", kBeer5),
-         {},
-         {},
-         Deletion::Removes,
-         {{"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
-           R"({"header": {"QV_CustomerInfo_DisableDeposit": true}})"}}},
-        {"InvoiceStampSwitchedOff",
-         &Deposits(),
-         {},
-         Doc(kInvoices),
-         kInvoices,
-         "SaleDocId",
-         SaleDoc("BAR01", "", kBeer2),
-         R"({"lines": [{"row": 1, "Packs": 5}]})",
-         SaleDoc("BAR01", "", kBeer5),
-         {},
-         {},
-         Deletion::Removes,
-         {kDepositParameters(R"("QV_SaleDefault_CalcDepositStamps": false)")}},
-        {"NoteReturnMovedToAnotherCustomer",
-         &ReturnsChecked(),
-         {},
-         Doc(kNotes),
-         kNotes,
-         "SaleDocId",
-         SaleDoc("BAR01", "VEN", kWater3, kTwoCratesBack),
-         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
-         SaleDoc("ENO02", "VEN", kWater3, kTwoCratesBack),
-         {},
-         {},
-         Deletion::Removes,
-         {},
-         true},
-        {"NoteReturnMovedToAnotherBranch",
-         &ReturnsChecked(),
-         {},
-         Doc(kNotes),
-         kNotes,
-         "SaleDocId",
-         SaleDoc("BAR01", "VEN", kWater3, kTwoCratesBack),
-         R"({"header": {"ERP_SaleDocShipping_Branch": "B3"}})",
-         std::string(R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason":
-             "VEN", "ERP_SaleDocShipping_Branch": "B3"}, "lines": [)") +
-             kWater3 + "]" + kTwoCratesBack + "}",
-         {},
-         {},
-         Deletion::Removes,
-         {},
-         true},
-        {"NoteReturnGivenItsReasonLater",
-         &ReturnsChecked(),
-         {},
-         Doc(kNotes),
-         kNotes,
-         "SaleDocId",
-         SaleDoc("BAR01", "", kWater3, kThreeCratesBack),
-         R"({"header": {"ERP_SaleDoc_InventoryReason": "VEN"}})",
-         SaleDoc("BAR01", "VEN", kWater3, kThreeCratesBack),
-         {},
-         {},
-         Deletion::Removes,
-         {},
-         true},
+        StampChange("InvoiceStampChargeRaised",
+                    SalesParameters(R"("QV_SaleDefault_DepositStampsCharges": 3)")),
+        StampChange("InvoiceStampLimitRaised",
+                    SalesParameters(R"("QV_SaleDefault_CreditAmount": 50)")),
+        StampChange("InvoiceStampCustomerWithoutDeposits",
+                    {"doc ERP.CustomersSuppliers.Documents.Customers --key CustSupp=BAR01",
+                     R"({"header": {"QV_CustomerInfo_DisableDeposit": true}})"}),
+        StampChange("InvoiceStampSwitchedOff",
+                    SalesParameters(R"("QV_SaleDefault_CalcDepositStamps": false)")),
+        ReturnRefused("NoteReturnMovedToAnotherCustomer",
+                      SaleDoc("BAR01", "VEN", kWater3, kTwoCratesBack),
+                      R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+                      SaleDoc("ENO02", "VEN", kWater3, kTwoCratesBack)),
+        ReturnRefused("NoteReturnMovedToAnotherBranch",
+                      SaleDoc("BAR01", "VEN", kWater3, kTwoCratesBack),
+                      R"({"header": {"ERP_SaleDocShipping_Branch": "B3"}})",
+                      std::string(R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                          "ERP_SaleDoc_InventoryReason": "VEN", "ERP_SaleDocShipping_Branch":
+                          "B3"}, "lines": [)") +
+                          kWater3 + "]" + kTwoCratesBack + "}"),
+        ReturnRefused("NoteReturnGivenItsReasonLater",
+                      SaleDoc("BAR01", "", kWater3, kThreeCratesBack),
+                      R"({"header": {"ERP_SaleDoc_InventoryReason": "VEN"}})",
+                      SaleDoc("BAR01", "VEN", kWater3, kThreeCratesBack)),
         // An invoice that no longer carries a note's lines gives the note's crates back.
         {"InvoiceOfNotesOneNoteRemoved", &Sales(), kTwoNotesWithCrates, Doc(kInvoices), kInvoices,
          "SaleDocId",
