@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <variant>
 
@@ -28,8 +29,7 @@ bool AtZero(const std::vector<DbValue>& row) {
 
 // What makes the company before A: its seed, its masters, what the change enters first.
 std::vector<Command> Recipe(const Change& change) {
-    std::vector<Command> steps;
-    if (change.company->demo) steps.push_back({"demo --seed", ""});
+    std::vector<Command> steps = {{change.company->demo ? "demo --seed" : "init", ""}};
     steps.insert(steps.end(), change.company->masters.begin(), change.company->masters.end());
     steps.insert(steps.end(), change.before.begin(), change.before.end());
     return steps;
@@ -93,10 +93,16 @@ const std::vector<Allowed> kPurchaseLineNumbers = {
      Compared::Change},
     {"QV_InlandDutyDoc", "Line", "purchase lines keep their numbers", Compared::Change}};
 
+// The test's folder, without a company of its own: each starts from a prepared one.
+void EditRoads::SetUp() {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    folder = fs::temp_directory_path() / ("edit-roads-" + std::to_string(stamp));
+    fs::create_directories(folder);
+}
+
 void EditRoads::Prepare(const Change& change) const {
     const std::vector<Command> recipe = Recipe(change);
     const fs::path prepared = PreparedCompany::Of(recipe, [&](const fs::path& db) {
-        CompanyRows::Copy(Db(), db);
         ASSERT_NO_FATAL_FAILURE(Enter(db, recipe));
         ASSERT_EQ(Next(db).exitCode, 0);
     });

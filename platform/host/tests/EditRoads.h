@@ -91,6 +91,7 @@ class EditRoads : public CompanyFilesScenario {
 protected:
     EditRoads() : CompanyFilesScenario("edit-roads-") {}
 
+    void SetUp() override;
     // The company before A of `change`, as File("before").
     void Prepare(const Change& change) const;
 

@@ -11,6 +11,8 @@
 // for the purchase side, rich enough that every module acts on what the walk changes.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "EditRoads.h"
+#include "PreparedCompany.h"
 
 namespace edit_walk {
 
@@ -250,8 +253,15 @@ const Values kStorages{"SEDE", "DEP2"};
 Json SalesLine(const char* item, int packs) {
     return {{"Item", item}, {"Packs", packs}};
 }
-Json PurchaseLine(const char* item, const char* unit, int packs, double price) {
-    return {{"Item", item}, {"UoM", unit}, {"Packs", packs}, {"UnitValue", price}};
+// A purchase line; a bill counts its packs in "Packs", an invoice or credit note in "NoOfPacks".
+Json PurchaseLine(const char* packsColumn, const char* item, const char* unit, int packs,
+                  double price) {
+    return {{"Item", item}, {"UoM", unit}, {packsColumn, packs}, {"UnitValue", price}};
+}
+std::vector<Json> Bought(const char* packsColumn) {
+    return {PurchaseLine(packsColumn, "BIRRA66", "CS", 2, 12),
+            PurchaseLine(packsColumn, "ACQUA1L", "BT", 6, 0.3),
+            PurchaseLine(packsColumn, "BIRRA66", "BT", 6, 1.2)};
 }
 Json ReturnedLine(const char* item, const char* unit, int qty) {
     return {{"Item", item}, {"UoM", unit}, {"Qty", qty}, {"UnitValue", 10}};
@@ -259,6 +269,12 @@ Json ReturnedLine(const char* item, const char* unit, int qty) {
 Json LoanLine(const char* serial) {
     return {{"Item", "FRIGO"}, {"Qty", 1}, {"SerialNo", serial}};
 }
+
+// An inventory entry's line keeps its number for the loan movement that names it: a removed
+// line's number is not given to the lines after it, as B entered afresh numbers them.
+const std::vector<Allowed> kEntryLineNumbers = {
+    {"ERP_InventoryEntriesDetail", "Line", "entry lines keep their numbers", Compared::Change},
+    {"QV_FreeLoanMoviments", "InvEntryLine", "entry lines keep their numbers", Compared::Change}};
 
 std::vector<Road> SalesRoads() {
     const std::vector<Json> goods = {SalesLine("BIRRA66", 2), SalesLine("ACQUA1L", 3),
@@ -271,6 +287,10 @@ std::vector<Road> SalesRoads() {
     // A document's goods reason given later; its returned goods' reason likewise.
     const std::map<std::string, Values> reasons = {
         {"ERP_SaleDoc_ReturnInventoryReason", {"", "RESC"}}};
+    // An invoice or credit note moves no goods of its own: it has no reason or storage.
+    std::map<Role, Values> billed = sale;
+    billed.erase(Role::Reason);
+    billed.erase(Role::Storage);
     std::map<Role, Values> returned = sale;
     returned[Role::Reason] = {"", "RESC"};
     const Json customer = {{"ERP_SaleDoc_CustSupp", "BAR01"}};
@@ -288,7 +308,7 @@ std::vector<Road> SalesRoads() {
         {"Note", "ERP.Sales.Documents.DeliveryNotes", &SalesSide(), "SaleDocId", sold, "", goods,
          sale, reasons, kSalesDepositChanged},
         {"Invoice", "ERP.Sales.Documents.Invoice", &SalesSide(), "SaleDocId", customer, "", goods,
-         sale, reasons, kSalesDepositChanged},
+         billed, reasons, kSalesDepositChanged},
         {"AccompanyingInvoice", "ERP.Sales.Documents.AccInvoice", &SalesSide(), "SaleDocId", sold,
          "", goods, sale, reasons, kSalesDepositChanged},
         {"Receipt", "ERP.Sales.Documents.Receipt", &SalesSide(), "SaleDocId", sold, "", goods, sale,
@@ -296,7 +316,7 @@ std::vector<Road> SalesRoads() {
         {"Return", "ERP.Sales.Documents.ReturnsFromCustomer", &SalesSide(), "SaleDocId", takenBack,
          "", goods, returned, reasons, kSalesDepositChanged},
         {"CreditNote", "ERP.Sales.Documents.CreditNote", &SalesSide(), "SaleDocId", customer, "",
-         goods, sale, reasons, kSalesDepositChanged},
+         goods, billed, reasons, kSalesDepositChanged},
         {"LoanNote",
          "ERP.Sales.Documents.DeliveryNotes",
          &SalesSide(),
@@ -304,7 +324,8 @@ std::vector<Road> SalesRoads() {
          lent,
          "",
          {LoanLine("FR-0200"), LoanLine("FR-0201"), LoanLine("FR-0202")},
-         {{Role::Branch, {"B1", "B2"}}, {Role::Date, kDates}},
+         // Lent, then sold.
+         {{Role::Branch, {"B1", "B2"}}, {Role::Date, kDates}, {Role::Reason, {"CONSC", "VENDC"}}},
          {},
          {}},
         {"Order",
@@ -327,7 +348,8 @@ std::vector<Road> SalesRoads() {
          "",
          goods,
          ordered,
-         {},
+         // Within the days the plan is made for.
+         {{"ERP_SalesOrder_OrderDate", {"2026-03-10", "2026-03-20"}}},
          {},
          {},
          {kCargoWizard},
@@ -355,16 +377,20 @@ std::vector<Road> SalesRoads() {
          {{{"Item", "FRIGO"}, {"Qty", 1}},
           {{"Item", "FRIGO"}, {"Qty", 2}},
           {{"Item", "FRIGO"}, {"Qty", 3}}},
-         {{Role::Branch, {"B1", "B2"}}, {Role::Date, kDates}},
+         {{Role::Branch, {"B1", "B2"}}, {Role::Date, kDates}, {Role::Reason, {"INVC", "CONSC"}}},
          {},
-         {}},
+         {},
+         {},
+         {},
+         {},
+         Deletion::Removes,
+         kEntryLineNumbers},
     };
 }
 
 std::vector<Road> PurchaseRoads() {
-    const std::vector<Json> bought = {PurchaseLine("BIRRA66", "CS", 2, 12),
-                                      PurchaseLine("ACQUA1L", "BT", 6, 0.3),
-                                      PurchaseLine("BIRRA66", "BT", 6, 1.2)};
+    const std::vector<Json> bought = Bought("Packs");
+    const std::vector<Json> invoiced = Bought("NoOfPacks");
     const std::map<Role, Values> purchase = {
         {Role::Party, kSuppliers}, {Role::Date, kDates}, {Role::Branch, {"", "F1"}}};
     const Json header = {{"ERP_PurchaseDoc_Supplier", "BIRRIFICIO"},
@@ -397,7 +423,7 @@ std::vector<Road> PurchaseRoads() {
          "PurchaseDocId",
          logged,
          "",
-         bought,
+         invoiced,
          purchase,
          {},
          kPurchaseDepositChanged,
@@ -412,7 +438,7 @@ std::vector<Road> PurchaseRoads() {
          "PurchaseDocId",
          logged,
          "",
-         bought,
+         invoiced,
          purchase,
          {},
          kPurchaseDepositChanged,
@@ -432,6 +458,7 @@ std::vector<Road> PurchaseRoads() {
          {{Role::Party, kSuppliers},
           {Role::Date, kDates},
           {Role::Storage, kStorages},
+          {Role::Branch, {"", "F1"}},
           {Role::Reason, {"", "RESO"}}},
          {},
          kPurchaseDepositChanged},
@@ -477,7 +504,45 @@ const std::vector<KnownFault> kKnownFaults = {};
 
 // --- The walk -------------------------------------------------------------------------------
 
-class EditWalkTest : public edit_roads::EditRoads, public ::testing::WithParamInterface<Walk> {
+// The road's change without its documents: the company it starts from.
+Change Base(const Road& road) {
+    return {road.name,
+            road.company,
+            road.before,
+            std::string("doc ") + road.document,
+            road.document,
+            road.key,
+            "",
+            "",
+            "",
+            road.after,
+            road.allowed,
+            road.deletion};
+}
+
+// What `describe` prints of a road's document, asked once for every test program run: it
+// depends on the libraries alone.
+class EditWalk : public edit_roads::EditRoads {
+protected:
+    // Once Prepare has made the company before A.
+    Json Described(const Road& road) const {
+        const std::vector<Command> asked = {{std::string("describe ") + road.document, ""}};
+        const std::filesystem::path printed =
+            PreparedCompany::Of(asked, [&](const std::filesystem::path& file) {
+                const ProgramRun run = On(File("before"), asked[0]);
+                ASSERT_EQ(run.exitCode, 0) << run.output;
+                std::ofstream(file) << run.output.substr(run.output.find('{'));
+            });
+        const Json described = Json::parse(std::ifstream(printed), nullptr, false);
+        if (described.is_discarded() || !described.contains("fields")) {
+            ADD_FAILURE() << "describe printed no fields of " << road.document;
+            return Json{{"fields", Json::array()}};
+        }
+        return described;
+    }
+};
+
+class EditWalkTest : public EditWalk, public ::testing::WithParamInterface<Walk> {
 protected:
     void SetUp() override {
         EditRoads::SetUp();
@@ -485,22 +550,6 @@ protected:
             if (NameOf(GetParam()) == fault.walk) GTEST_SKIP() << fault.why;
         const Road& road = *GetParam().road;
         ASSERT_NO_FATAL_FAILURE(Prepare(Base(road)));
-    }
-
-    // The road's change without its documents: the company it starts from.
-    static Change Base(const Road& road) {
-        return {NameOf(GetParam()),
-                road.company,
-                road.before,
-                std::string("doc ") + road.document,
-                road.document,
-                road.key,
-                "",
-                "",
-                "",
-                road.after,
-                road.allowed,
-                road.deletion};
     }
 
     static std::string Description(const Road& road, const Json& header,
@@ -513,17 +562,8 @@ protected:
 
     // The fields of `road`'s document that have `role`, as `describe` lists them.
     std::vector<std::string> FieldsOf(const Road& road, Role role) const {
-        const ProgramRun run = On(File("before"), {std::string("describe ") + road.document, ""});
-        EXPECT_EQ(run.exitCode, 0) << run.output;
         std::vector<std::string> fields;
-        const size_t start = run.output.find('{');
-        if (start == std::string::npos) return fields;
-        const Json described = Json::parse(run.output.substr(start), nullptr, false);
-        if (described.is_discarded() || !described.contains("fields")) {
-            ADD_FAILURE() << "describe printed no fields:\n" << run.output;
-            return fields;
-        }
-        for (const Json& field : described["fields"]) {
+        for (const Json& field : Described(road)["fields"]) {
             Role found;
             if (RoleOf(field, found) && found == role)
                 fields.push_back(field["name"].get<std::string>());
@@ -539,6 +579,7 @@ protected:
         const std::vector<Json> firstTwo = {lines[0], lines[1]};
         std::vector<Change> changes;
         Change change = Base(road);
+        change.name = NameOf(walk);
         switch (walk.walked) {
             case Walked::LineDeleted:
                 change.a = Description(road, road.header, lines);
@@ -555,7 +596,9 @@ protected:
                 change.a = Description(road, road.header, firstTwo);
                 Json more = lines[0];
                 more["row"] = 1;
-                const char* counted = more.contains("Packs") ? "Packs" : "Qty";
+                const char* counted = more.contains("Packs")       ? "Packs"
+                                      : more.contains("NoOfPacks") ? "NoOfPacks"
+                                                                   : "Qty";
                 more[counted] = more[counted].get<int>() + 1;
                 change.edit = Json({{"lines", {more}}}).dump();
                 more.erase("row");
@@ -616,16 +659,15 @@ INSTANTIATE_TEST_SUITE_P(Walks, EditWalkTest, ::testing::ValuesIn(Walks()),
 // Every header field of a role that `describe` lists is walked, or left out saying why: a
 // field added to a document later is walked by the cases above, or fails here when its road
 // has no values for its role.
-class EditWalkFieldsTest : public edit_roads::EditRoads {};
+class EditWalkFieldsTest : public EditWalk {};
 
 TEST_F(EditWalkFieldsTest, EveryFieldADerivedRowReadsIsWalked) {
     std::set<std::string> described;
     for (const Road& road : Roads()) {
         if (described.count(road.document)) continue;
         described.insert(road.document);
-        const ProgramRun run = On(Db(), {std::string("describe ") + road.document, ""});
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        const Json description = Json::parse(run.output.substr(run.output.find('{')));
+        ASSERT_NO_FATAL_FAILURE(Prepare(Base(road)));
+        const Json description = Described(road);
         for (const Json& field : description["fields"]) {
             Role role;
             if (!RoleOf(field, role)) continue;
