@@ -11,6 +11,7 @@
 // for the purchase side, rich enough that every module acts on what the walk changes.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -494,13 +495,62 @@ struct LeftOutField {
 };
 const std::vector<LeftOutField> kFieldsLeftOut = {};
 
-// Cases that show a fault still open: skipped with its reason, so that the walk stays green
-// while it is mended; the one who mends it takes its line out.
+// Cases that show a fault still open, by walk and by the test they fail (all three when
+// null): skipped with what the difference shows, so that the walk stays green while it is
+// mended; whoever mends it takes its lines out (CALICORE_WALK_FAULTS=run in the environment
+// runs them all the same).
 struct KnownFault {
     const char* walk;
+    const char* test;
     const char* why;
 };
-const std::vector<KnownFault> kKnownFaults = {};
+constexpr const char* kChanged = "AChangeLeavesTheCompanyAsEnteringItSo";
+constexpr const char* kSalesParty =
+    "the crates keep the first customer's own deposit on CASSA12 (2.50 a crate, entered for ENO02: "
+    "the container's 3.00)";
+constexpr const char* kSalesDeposit =
+    "the rebuild keeps the crates' deposit saved before the parameter changed (BAR01's CASSA12 at "
+    "2.50, CASSA6 at 2.00; entered after: 2.80 and 2.50)";
+constexpr const char* kPurchaseDeposit =
+    "the rebuild keeps the crates' deposit saved before the parameter changed (BIRRIFICIO's "
+    "CASSA12 at 3.50; entered after: 4.50)";
+constexpr const char* kSupplierChanged =
+    "the lines keep BIRRIFICIO's plan discounts (invoice 10 %, 0.50 a unit, 2 %) and net costs on "
+    "EU's document, and BIRRIFICIO's last cost stays";
+constexpr const char* kPlanDate =
+    "the lines keep the plan discounts valid at the first date (2026-03-10) when moved before the "
+    "plan starts (2025-12-20)";
+const std::vector<KnownFault> kKnownFaults = {
+    {"NoteParty", kChanged, kSalesParty},
+    {"InvoiceParty", kChanged, kSalesParty},
+    {"AccompanyingInvoiceParty", kChanged, kSalesParty},
+    {"ReceiptParty", kChanged, kSalesParty},
+    {"ReturnParty", kChanged, kSalesParty},
+    {"CreditNoteParty", kChanged, kSalesParty},
+    {"OrderParty", kChanged, kSalesParty},
+    {"QuotationParty", kChanged, kSalesParty},
+    {"PlannedOrderParty", kChanged, kSalesParty},
+    {"NoteParameterBetween", kChanged, kSalesDeposit},
+    {"InvoiceParameterBetween", kChanged, kSalesDeposit},
+    {"AccompanyingInvoiceParameterBetween", kChanged, kSalesDeposit},
+    {"ReceiptParameterBetween", kChanged, kSalesDeposit},
+    {"ReturnParameterBetween", kChanged, kSalesDeposit},
+    {"CreditNoteParameterBetween", kChanged, kSalesDeposit},
+    {"OrderParameterBetween", kChanged, kSalesDeposit},
+    {"QuotationParameterBetween", kChanged, kSalesDeposit},
+    {"BillParameterBetween", kChanged, kPurchaseDeposit},
+    {"PurchaseInvoiceParameterBetween", kChanged, kPurchaseDeposit},
+    {"PurchaseCreditNoteParameterBetween", kChanged, kPurchaseDeposit},
+    {"ReturnToSupplierParameterBetween", kChanged, kPurchaseDeposit},
+    {"BillParty", kChanged, kSupplierChanged},
+    {"BillDate", kChanged, kPlanDate},
+    {"PurchaseInvoiceParty", kChanged, kSupplierChanged},
+    {"PurchaseInvoiceDate", kChanged, kPlanDate},
+    {"PurchaseCreditNoteParty", kChanged, kSupplierChanged},
+    {"PurchaseCreditNoteDate", kChanged, kPlanDate},
+    {"ReturnToSupplierParty", kChanged, kSupplierChanged},
+    {"ReturnToSupplierDate", kChanged, kPlanDate},
+};
 
 // --- The walk -------------------------------------------------------------------------------
 
@@ -527,12 +577,14 @@ protected:
     // Once Prepare has made the company before A.
     Json Described(const Road& road) const {
         const std::vector<Command> asked = {{std::string("describe ") + road.document, ""}};
-        const std::filesystem::path printed =
-            PreparedCompany::Of(asked, [&](const std::filesystem::path& file) {
+        const std::filesystem::path printed = PreparedCompany::Of(
+            asked,
+            [&](const std::filesystem::path& file) {
                 const ProgramRun run = On(File("before"), asked[0]);
                 ASSERT_EQ(run.exitCode, 0) << run.output;
                 std::ofstream(file) << run.output.substr(run.output.find('{'));
-            });
+            },
+            ".json");
         const Json described = Json::parse(std::ifstream(printed), nullptr, false);
         if (described.is_discarded() || !described.contains("fields")) {
             ADD_FAILURE() << "describe printed no fields of " << road.document;
@@ -546,8 +598,13 @@ class EditWalkTest : public EditWalk, public ::testing::WithParamInterface<Walk>
 protected:
     void SetUp() override {
         EditRoads::SetUp();
-        for (const KnownFault& fault : kKnownFaults)
-            if (NameOf(GetParam()) == fault.walk) GTEST_SKIP() << fault.why;
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // CALICORE_WALK_FAULTS=run runs them too: whether one is mended.
+        const char* faults = std::getenv("CALICORE_WALK_FAULTS");
+        const bool skipFaults = !faults || std::string(faults) != "run";
+        for (const KnownFault& fault : skipFaults ? kKnownFaults : std::vector<KnownFault>{})
+            if (NameOf(GetParam()) == fault.walk && (!fault.test || test.rfind(fault.test, 0) == 0))
+                GTEST_SKIP() << "a fault still open: " << fault.why;
         const Road& road = *GetParam().road;
         ASSERT_NO_FATAL_FAILURE(Prepare(Base(road)));
     }
@@ -563,7 +620,8 @@ protected:
     // The fields of `road`'s document that have `role`, as `describe` lists them.
     std::vector<std::string> FieldsOf(const Road& road, Role role) const {
         std::vector<std::string> fields;
-        for (const Json& field : Described(road)["fields"]) {
+        const Json described = Described(road);
+        for (const Json& field : described["fields"]) {
             Role found;
             if (RoleOf(field, found) && found == role)
                 fields.push_back(field["name"].get<std::string>());

@@ -64,7 +64,8 @@ fs::path PreparedCompany::Folder() {
 }
 
 fs::path PreparedCompany::Of(const std::vector<CompanyFilesScenario::Command>& recipe,
-                             const std::function<void(const fs::path&)>& make) {
+                             const std::function<void(const fs::path&)>& make,
+                             const char* extension) {
     std::string text;
     for (const auto& step : recipe) text += step.args + '\n' + step.json + '\n';
     const fs::path folder = Folder();
@@ -73,7 +74,7 @@ fs::path PreparedCompany::Of(const std::vector<CompanyFilesScenario::Command>& r
     if (fs::create_directories(folder, ignored))
         for (const auto& entry : fs::directory_iterator(folder.parent_path(), ignored))
             if (entry.path() != folder) fs::remove_all(entry.path(), ignored);
-    const fs::path company = folder / (Hex(Fnv(text)) + ".db");
+    const fs::path company = folder / (Hex(Fnv(text)) + extension);
     const FileLock lock(company.string() + ".lock");
     if (fs::exists(company)) return company;
     // Made aside and renamed into place: a maker killed half-way leaves no company.
