@@ -86,7 +86,8 @@ extern const std::vector<Allowed> kCostsKeptByTheChange;
 extern const std::vector<Allowed> kPurchaseLineNumbers;
 
 // The three walks of one change, each on copies of the company before A, which is made once
-// for every test program run (see PreparedCompany) and copied into the test's folder.
+// per build by the first test that needs it (see PreparedCompany) and copied into the test's
+// folder.
 class EditRoads : public CompanyFilesScenario {
 protected:
     EditRoads() : CompanyFilesScenario("edit-roads-") {}

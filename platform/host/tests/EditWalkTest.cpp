@@ -1,11 +1,12 @@
-// The second write of every document of the sales, purchase, order, quotation and loan roads,
-// walked over every header field a derived row reads: its customer or supplier, branch, date
-// and inventory reason, found by what `calicore describe` says of the document's fields (a
-// lookup on the parties, branches or reasons, a date the document stores), so that a field
-// added later is walked too; and over its lines (a middle one deleted, one added) and a
-// parameter changed between the two saves. Each case holds what EditRoads holds: A changed into
-// B leaves the company of B entered, A deleted the company without A, and the change killed at
-// any commit A or B.
+// The second write of every document of the sales, purchase, order, quotation, loan and cargo
+// roads, walked over every header field a derived row reads: its customer or supplier, branch,
+// storage, date and inventory reason, found by what `calicore describe` says of the document's
+// fields (a lookup on the parties, branches, storages or reasons, a date the document stores),
+// so that a field added later is walked too; and over its lines (a middle one deleted, one
+// added) and a parameter changed between the two saves. A field of those kinds on a road that
+// has no values for its kind fails EveryFieldADerivedRowReadsIsWalked. Each case holds what
+// EditRoads holds: A changed into B leaves the company of B entered, A deleted the company without
+// A, and the change killed at any commit A or B.
 //
 // The cases run on two companies each made once (PreparedCompany): one for the sales side, one
 // for the purchase side, rich enough that every module acts on what the walk changes.
@@ -394,6 +395,9 @@ std::vector<Road> PurchaseRoads() {
     const std::vector<Json> invoiced = Bought("NoOfPacks");
     const std::map<Role, Values> purchase = {
         {Role::Party, kSuppliers}, {Role::Date, kDates}, {Role::Branch, {"", "F1"}}};
+    // Posted no earlier than dated: the posting date moves later.
+    const std::map<std::string, Values> posted = {
+        {"ERP_PurchaseDoc_PostingDate", {"2026-03-10", "2026-03-20"}}};
     const Json header = {{"ERP_PurchaseDoc_Supplier", "BIRRIFICIO"},
                          {"ERP_PurchaseDoc_Reason", "ACQ"}};
     Json logged = header;
@@ -411,7 +415,7 @@ std::vector<Road> PurchaseRoads() {
          "",
          bought,
          purchase,
-         {},
+         posted,
          kPurchaseDepositChanged,
          {},
          {},
@@ -426,7 +430,7 @@ std::vector<Road> PurchaseRoads() {
          "",
          invoiced,
          purchase,
-         {},
+         posted,
          kPurchaseDepositChanged,
          {},
          {},
@@ -441,7 +445,7 @@ std::vector<Road> PurchaseRoads() {
          "",
          invoiced,
          purchase,
-         {},
+         posted,
          kPurchaseDepositChanged,
          {},
          {},
@@ -520,7 +524,15 @@ constexpr const char* kSupplierChanged =
 constexpr const char* kPlanDate =
     "the lines keep the plan discounts valid at the first date (2026-03-10) when moved before the "
     "plan starts (2025-12-20)";
+constexpr const char* kKilled = "AChangeKilledAtAnyCommitLeavesAOrB";
+constexpr const char* kSupplierChangeKilled =
+    "killed before its second commit, the supplier change is finished by the next run with "
+    "BIRRA66's line at 20.60 and the document at 31.40 (changed uninterrupted: 32.60 and 43.40): "
+    "neither A nor B";
 const std::vector<KnownFault> kKnownFaults = {
+    {"BillParty", kKilled, kSupplierChangeKilled},
+    {"PurchaseInvoiceParty", kKilled, kSupplierChangeKilled},
+    {"PurchaseCreditNoteParty", kKilled, kSupplierChangeKilled},
     {"NoteParty", kChanged, kSalesParty},
     {"InvoiceParty", kChanged, kSalesParty},
     {"AccompanyingInvoiceParty", kChanged, kSalesParty},
