@@ -1,127 +1,15 @@
 // The second write of every document that posts or writes rows elsewhere, walked through
-// calicore with every library loaded: a document entered as A and then changed into B leaves
-// the whole company as entering B would have, and A entered and deleted as if it had never
-// been; the change killed just before any of its commits leaves, once the next command has
-// run, the company of A or the company of B, nothing in between.
-//
-// Companies are compared table by table, each table's rows as a multiset, without the
-// columns that say nothing of what a document gives (see LeftOut): a surrogate id is handed
-// out by a counter that a changed or deleted row has moved on; a document number is drawn from
-// a counter that a deleted document does not give back; and a run's clock stamps its time of
-// day on the rows it writes (the date alone is compared).
+// calicore with every library loaded, case by case (see EditRoads.h for what each walk holds).
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <ostream>
-#include <regex>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "EditRoads.h"
 #include "RoadCompanies.h"
-#include "testing/CompanyFilesScenario.h"
-#include "testing/CompanyRows.h"
-#include "testing/TestKillSetting.h"
 
 // Named apart from the file-local names of the other road tests built into the same unit.
 namespace edit_roads {
-
-namespace fs = std::filesystem;
-using Rows = CompanyRows::Rows;
-using Command = CompanyFilesScenario::Command;
-
-// Which comparison an intended difference applies to.
-enum class Compared { Change, Deletion, Both };
-
-// A difference a case intends: `column` of `table` (every column of it when null) is left out
-// of the comparison `on`, for the reason `why` gives.
-struct Allowed {
-    const char* table;
-    const char* column;
-    const char* why;
-    Compared on = Compared::Both;
-};
-
-// What the deletion of A is expected to do.
-enum class Deletion { Removes, Refused };
-
-// A company: seeded by "calicore demo --seed" or made with init, then given its master data.
-struct Company {
-    bool demo;
-    std::vector<Command> masters;
-};
-
-struct Change {
-    const char* name;
-    const Company* company;
-    // Entered on the company before A (or B), on both sides.
-    std::vector<Command> before;
-    // The command that enters A or B ("doc NS" or another road that stores one record), and
-    // the document (NS) that changes and deletes it.
-    std::string enter;
-    std::string document;
-    // The column of the stored record that names it; its value is read from A's output.
-    std::string key;
-    std::string a;
-    // Typed on the stored A to make it B.
-    std::string edit;
-    std::string b;
-    // Run after A or B is entered, before the change: a road that carries the document on.
-    std::vector<Command> after = {};
-    std::vector<Allowed> allowed = {};
-    Deletion deletion = Deletion::Removes;
-    // Run on A's company after it was entered (and the roads after it), before the change or
-    // the deletion; B is entered after them: a parameter or master changed between two saves.
-    std::vector<Command> between = {};
-    // The change is refused, as entering B is: it fails and leaves A as it was.
-    bool refused = false;
-    // Run after B in place of `after`, when B is carried on otherwise: a plan carries only a
-    // line B has.
-    std::vector<Command> afterB = {};
-    // When `enter` is a batch that stores the record among others and prints none: the command
-    // (find) that lists it, whose output names its key.
-    std::string found = {};
-};
-
-// An item's balance of a month at zero (its stock, its fiscal figures) says what no row says:
-// the item nothing moved.
-bool AtZero(const std::vector<DbValue>& row) {
-    if (row.empty() || (row[0] != DbValue(std::string("ERP_ItemsStorageQty")) &&
-                        row[0] != DbValue(std::string("ERP_ItemsFiscalData"))))
-        return false;
-    for (const DbValue& value : row)
-        if (const double* quantity = std::get_if<double>(&value); quantity && *quantity != 0)
-            return false;
-    return true;
-}
-
-// gtest names a case by its name (listed and run alone with --gtest_filter=*/NAME).
-void PrintTo(const Change& change, std::ostream* out) {
-    *out << change.name;
-}
-
-// A column is left out when its value is a surrogate id ("...Id", "..._Id", "...ID": handed
-// out by a counter, so A changed keeps ids B entered never had), a document number (drawn from
-// a counter a deleted document does not give back), or the counters themselves (whole tables,
-// made when a counter is first drawn from), or a sequence number a table hands out in the order
-// rows are written. A balance row at zero is left out whole (AtZero).
-bool LeftOut(const std::string& table, const std::string& column,
-             const std::vector<Allowed>& allowed, Compared on) {
-    static const std::regex id(R"(.*(Id|_Id|ID|_id))");
-    static const std::regex number(
-        R"(DocNo|ContractNo|OrderNo|QuotationNo|SaleOrdNo|CargoPlanNo|LastNumber)");
-    if (std::regex_match(column, id) || std::regex_match(column, number)) return true;
-    if (table == "sqlite_sequence" || table == "ERP_SalesNumbering") return true;
-    // A branch's loan movements and interventions are numbered in the order they were written.
-    if (column == "Line" && (table == "QV_BranchInterventions" || table == "QV_FreeLoanMoviments"))
-        return true;
-    for (const Allowed& a : allowed)
-        if (a.on != Compared::Both && a.on != on)
-            continue;
-        else if (table == a.table && (!a.column || column == a.column))
-            return true;
-    return false;
-}
 
 constexpr const char* kNotes = "ERP.Sales.Documents.DeliveryNotes";
 constexpr const char* kInvoices = "ERP.Sales.Documents.Invoice";
@@ -191,30 +79,6 @@ const Company& Purchases() {
     return company;
 }
 
-// An item's last net costs are the costs the latest save of a purchase document wrote: an edit
-// does not move the last into the one before (a new document does), and neither an edit that
-// takes the item's line away nor a deletion gives back the costs the document replaced.
-const std::vector<Allowed> kCostsOfTheLatestSave = {
-    {"ERP_ItemSuppliers", "LastCostNet", "the cost of the latest save stands", Compared::Deletion},
-    {"ERP_ItemsFiscalData", "LastCostNet", "the cost of the latest save stands",
-     Compared::Deletion},
-    {"ERP_ItemsFiscalData", "NextLastCostNet", "the cost of the latest save stands",
-     Compared::Deletion},
-    {"ERP_ItemsFiscalData", "AverageCostNet", "the cost of the latest save stands",
-     Compared::Deletion}};
-const std::vector<Allowed> kCostsKeptByTheChange = {
-    {"ERP_ItemsFiscalData", "LastCostNet", "a removed line's cost stands", Compared::Change},
-    {"ERP_ItemsFiscalData", "NextLastCostNet", "an edit moves no cost back", Compared::Change},
-    {"ERP_ItemsFiscalData", "AverageCostNet", "a removed line's cost stands", Compared::Change}};
-// A purchase line keeps its number for the documents that name it (the invoice that summarises
-// a bill's line, the return of it, its goods and excise lines): a removed line's number is not
-// given to the lines after it, as B entered afresh numbers them.
-const std::vector<Allowed> kPurchaseLineNumbers = {
-    {"ERP_PurchaseDocDetail", "Line", "purchase lines keep their numbers", Compared::Change},
-    {"ERP_InventoryEntriesDetail", "PurchaseDocLine", "purchase lines keep their numbers",
-     Compared::Change},
-    {"QV_InlandDutyDoc", "Line", "purchase lines keep their numbers", Compared::Change}};
-
 // A document moved to another supplier leaves the former supplier's last cost of the item as
 // its latest save wrote it, as an edit that takes the item's line away does.
 const std::vector<Allowed> kFormerSupplierCost = {{"ERP_ItemSuppliers", "LastCostNet",
@@ -225,12 +89,6 @@ const std::vector<Allowed> kFormerSupplierCost = {{"ERP_ItemSuppliers", "LastCos
 const std::vector<Allowed> kLineAccountGiven = {{"ERP_PurchaseDocDetail", "Account",
                                                  "a line's account, once given, is the line's",
                                                  Compared::Change}};
-
-std::vector<Allowed> Joined(std::initializer_list<std::vector<Allowed>> sets) {
-    std::vector<Allowed> all;
-    for (const auto& set : sets) all.insert(all.end(), set.begin(), set.end());
-    return all;
-}
 
 const Company& ReturnsToSupplier() {
     static const Company company{false, RoadCompanies::Returns()};
@@ -1194,175 +1052,27 @@ std::vector<Change> Changes() {
     };
 }
 
-class EditRoadsTest : public CompanyFilesScenario, public ::testing::WithParamInterface<Change> {
+class EditRoadsTest : public EditRoads, public ::testing::WithParamInterface<Change> {
 protected:
-    EditRoadsTest() : CompanyFilesScenario("edit-roads-") {}
-
     void SetUp() override {
-        CompanyFilesScenario::SetUp();
-        const Change& change = GetParam();
-        const fs::path before = File("before");
-        CompanyRows::Copy(Db(), before);
-        if (change.company->demo) {
-            ASSERT_NO_FATAL_FAILURE(Enter(before, {{"demo --seed", ""}}));
-        }
-        ASSERT_NO_FATAL_FAILURE(Enter(before, change.company->masters));
-        ASSERT_NO_FATAL_FAILURE(Enter(before, change.before));
-        ASSERT_EQ(Next(before).exitCode, 0);
-    }
-
-    Rows RowsOf(const fs::path& db, Compared on) const {
-        const std::vector<Allowed>& allowed = GetParam().allowed;
-        Rows rows = CompanyRows::Of(db, [&](const std::string& table, const std::string& column) {
-            return LeftOut(table, column, allowed, on);
-        });
-        std::erase_if(rows, AtZero);
-        return rows;
-    }
-    // The company before A, copied to `name`, with `json` entered and the roads after it run;
-    // the value of the key column its output names.
-    // A is entered before the commands between the two saves, B (`isB`) after them.
-    std::string Entered(const std::string& name, const std::string& json, bool isB = false) const {
-        const Change& change = GetParam();
-        CompanyRows::Copy(File("before"), File(name));
-        if (isB) Enter(File(name), change.between);
-        const ProgramRun run = On(File(name), {change.enter, json});
-        EXPECT_EQ(run.exitCode, 0) << change.enter << "\n" << run.output;
-        Enter(File(name), change.after);
-        if (!isB) Enter(File(name), change.between);
-        ProgramRun run = On(File(name), {change.enter, json});
-        EXPECT_EQ(run.exitCode, 0) << change.enter << "\n" << run.output;
-        Enter(File(name), name == "b" && !change.afterB.empty() ? change.afterB : change.after);
-        EXPECT_EQ(Next(File(name)).exitCode, 0);
-        if (!change.found.empty()) {
-            run = On(File(name), {change.found, ""});
-            EXPECT_EQ(run.exitCode, 0) << change.found << "\n" << run.output;
-        }
-        // The stored record's own columns, where the output has them: a line's columns may
-        // name other documents under the same name.
-        const size_t record = run.output.find("\"record\"");
-        const std::string printed = run.output.substr(record == std::string::npos ? 0 : record);
-        std::smatch found;
-        const std::regex key("\"" + change.key + "\": (\\d+)");
-        if (!std::regex_search(printed, found, key)) {
-            ADD_FAILURE() << "no " << change.key << " in what was printed:\n" << run.output;
-            return "";
-        }
-        return found[1];
-    }
-    Command Edit(const std::string& id) const {
-        const Change& change = GetParam();
-        return {"doc " + change.document + " --key " + change.key + "=" + id, change.edit};
-    }
-    Command Delete(const std::string& id) const {
-        const Change& change = GetParam();
-        return {"doc " + change.document + " --key " + change.key + "=" + id + " --delete", ""};
-    }
-    // Allowed differences, said when the comparison fails.
-    std::string Why() const {
-        std::string text;
-        for (const Allowed& a : GetParam().allowed)
-            text += std::string("left out") +
-                    (a.on == Compared::Change     ? " of changes: "
-                     : a.on == Compared::Deletion ? " of deletions: "
-                                                  : ": ") +
-                    a.table + "." + (a.column ? a.column : "*") + " (" + a.why + ")\n";
-        return text;
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Prepare(GetParam()));
     }
 };
 
 TEST_P(EditRoadsTest, AChangeLeavesTheCompanyAsEnteringItSo) {
-    const Change& change = GetParam();
-    if (change.refused) {
-        CompanyRows::Copy(File("before"), File("b"));
-        ASSERT_NO_FATAL_FAILURE(Enter(File("b"), change.between));
-        const ProgramRun refused = On(File("b"), {change.enter, change.b});
-        EXPECT_NE(refused.exitCode, 0) << "B entered is refused\n" << refused.output;
-        const std::string id = Entered("a", change.a);
-        ASSERT_NE(id, "");
-        const Rows a = RowsOf(File("a"), Compared::Change);
-        const ProgramRun run = On(File("a"), Edit(id));
-        EXPECT_NE(run.exitCode, 0) << "A changed into B is refused\n" << run.output;
-        ASSERT_EQ(Next(File("a")).exitCode, 0);
-        EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Change), a, 20), "")
-            << "a refused change leaves A as it was\n"
-            << Why();
-        return;
-    }
-    ASSERT_NE(Entered("b", change.b, true), "");
-    const std::string id = Entered("a", change.a);
-    ASSERT_NE(id, "");
-    const ProgramRun run = On(File("a"), Edit(id));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(Next(File("a")).exitCode, 0);
-    EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Change),
-                                      RowsOf(File("b"), Compared::Change), 20),
-              "")
-        << "A changed (+) against B entered (-)\n"
-        << Why();
+    ChangeLeavesTheCompanyAsEnteringItSo(GetParam());
 }
 
 TEST_P(EditRoadsTest, ADeletionLeavesTheCompanyAsNeverEntered) {
-    const Change& change = GetParam();
-    const std::string id = Entered("a", change.a);
-    ASSERT_NE(id, "");
-    const Rows entered = RowsOf(File("a"), Compared::Deletion);
-    const ProgramRun run = On(File("a"), Delete(id));
-    ASSERT_EQ(Next(File("a")).exitCode, 0);
-    if (change.deletion == Deletion::Refused) {
-        EXPECT_NE(run.exitCode, 0) << run.output;
-        EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Deletion), entered, 20), "")
-            << "a refused deletion leaves A as it was\n"
-            << Why();
-        return;
-    }
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    CompanyRows::Copy(File("before"), File("never"));
-    ASSERT_NO_FATAL_FAILURE(Enter(File("never"), change.between));
-    EXPECT_EQ(CompanyRows::Difference(RowsOf(File("a"), Compared::Deletion),
-                                      RowsOf(File("never"), Compared::Deletion), 20),
-              "")
-        << "A entered and deleted (+) against never entered (-)\n"
-        << Why();
+    DeletionLeavesTheCompanyAsNeverEntered(GetParam());
 }
 
-// Killed before each of its commits in turn, the change leaves A or B once the next command
-// has finished what it owes. B here is A changed uninterrupted, so that a change that drifts
-// from entering B (seen by the test above) is not told twice.
 TEST_P(EditRoadsTest, AChangeKilledAtAnyCommitLeavesAOrB) {
-    // A refused change commits nothing.
-    if (GetParam().refused) return;
-    const std::string id = Entered("a", GetParam().a);
-    ASSERT_NE(id, "");
-    const Rows a = RowsOf(File("a"), Compared::Change);
-    CompanyRows::Copy(File("a"), File("changed"));
-    ASSERT_EQ(On(File("changed"), Edit(id)).exitCode, 0);
-    ASSERT_EQ(Next(File("changed")).exitCode, 0);
-    const Rows b = RowsOf(File("changed"), Compared::Change);
-    int killed = 0;
-    for (int n = 1; n <= 12; ++n) {
-        const std::string setting = "commit:" + std::to_string(n);
-        SCOPED_TRACE(setting);
-        CompanyRows::Copy(File("a"), File("killed"));
-        const ProgramRun run = [&] {
-            const TestKillSetting kill(setting);
-            return On(File("killed"), Edit(id));
-        }();
-        if (run.exitCode == 0) break;
-        ++killed;
-        EXPECT_TRUE(TestKillSetting::Killed(run.exitCode)) << run.output;
-        const ProgramRun next = Next(File("killed"));
-        EXPECT_EQ(next.exitCode, 0) << next.output;
-        const Rows after = RowsOf(File("killed"), Compared::Change);
-        if (after == a || CompanyRows::Difference(after, a) == "") continue;
-        EXPECT_EQ(CompanyRows::Difference(after, b, 20), "")
-            << "neither A nor B (against B above); against A (-):\n"
-            << CompanyRows::Difference(after, a, 20) << Why();
-    }
-    EXPECT_GE(killed, 1) << "the change commits";
+    ChangeKilledAtAnyCommitLeavesAOrB(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, EditRoadsTest, ::testing::ValuesIn(Changes()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace edit_roads

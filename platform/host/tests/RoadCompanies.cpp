@@ -12,13 +12,8 @@ RoadCompanies::Command RoadCompanies::Account(const char* code) {
             std::string(R"({"header": {"ERP_ChartOfAccounts_Account": ")") + code + R"("}})"};
 }
 
-std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
+std::vector<RoadCompanies::Command> RoadCompanies::IntraEUSupplier() {
     return {
-        Unit("BT"),
-        Unit("CT"),
-        Account("OWED"),
-        Account("EXCISE"),
-        Account("GOODS"),
         {"doc ERP.CustomersSuppliers.Documents.Suppliers", R"({"header": {
             "ERP_CustSupp_CustSupp": "EU", "ERP_CustSupp_CompanyName": "Brauerei",
             "ERP_CustSupp_NationalityClass": 7733249}})"},
@@ -29,9 +24,20 @@ std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
         {"doc ERP.Items.Documents.Items", R"({"header": {
             "ERP_Item_Item": "DUTY", "ERP_Item_Description": "Accisa intracomunitaria",
             "ERP_Item_IsGood": false, "ERP_Item_PurchaseOffset": "EXCISE"}})"},
-        {"doc ERP.Inventory.Documents.Storages", R"({"header": {
+    };
+}
+
+std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
+    std::vector<Command> commands = {Unit("BT"), Unit("CT"), Account("OWED"), Account("EXCISE"),
+                                     Account("GOODS")};
+    const std::vector<Command> supplier = IntraEUSupplier();
+    commands.insert(commands.end(), supplier.begin(), supplier.end());
+    commands.insert(
+        commands.end(),
+        {
+            {"doc ERP.Inventory.Documents.Storages", R"({"header": {
             "ERP_Storages_Storage": "VUOTI", "ERP_Storages_Description": "Vuoti"}})"},
-        {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "BEER",
+            {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "BEER",
             "ERP_Item_Description": "Birra", "ERP_Item_BaseUoM": "BT",
             "ERP_Item_HasSuppliers": true, "ERP_Item_PurchaseOffset": "GOODS",
             "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_InlandDutyType":
@@ -39,13 +45,14 @@ std::vector<RoadCompanies::Command> RoadCompanies::IntraEU() {
             "QV_InlandDutyItems_Degree": 12, "QV_InlandDutyItems_Hectoliters": 0.33,
             "QV_InlandDutyItems_IFShare": 2},
             "grid": "ComparableUoM", "lines": [{"ComparableUoM": "CT", "BaseUoMQty": 12}]})"},
-        {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
+            {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault", R"({"header": {
             "QV_PurchaseDefault_BaseUoMMoviment": true, "QV_PurchaseDefault_InlandDutyItem":
             "DUTY", "QV_PurchaseDefault_InlandDutyTemplate": "INTRA"}})"},
-        {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
+            {"doc ERP.Items.Documents.ItemsSuppliers", R"({"header": {
             "ERP_ItemSuppliers_Item": "BEER", "ERP_ItemSuppliers_Supplier": "EU"}})"},
-        {"doc Calicore.QVServer.Documents.CalicoreDefault", "{}"},
-    };
+            {"doc Calicore.QVServer.Documents.CalicoreDefault", "{}"},
+        });
+    return commands;
 }
 
 namespace {

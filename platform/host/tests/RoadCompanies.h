@@ -14,6 +14,10 @@ public:
     // A ledger account entered through the chart of accounts.
     static Command Account(const char* code);
 
+    // The intra-EU supplier EU, the accounting template INTRA its purchases' duty is posted
+    // under (its second account OWED) and the duty item DUTY (offset to EXCISE): the accounts
+    // come first.
+    static std::vector<Command> IntraEUSupplier();
     // An intra-EU supplier EU of BEER (bottles, in cases CT of 12), an excise good whose duty
     // the purchase documents add as the item DUTY under the template INTRA.
     static std::vector<Command> IntraEU();
