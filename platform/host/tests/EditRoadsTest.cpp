@@ -79,17 +79,6 @@ const Company& Purchases() {
     return company;
 }
 
-// A document moved to another supplier leaves the former supplier's last cost of the item as
-// its latest save wrote it, as an edit that takes the item's line away does.
-const std::vector<Allowed> kFormerSupplierCost = {{"ERP_ItemSuppliers", "LastCostNet",
-                                                   "the former supplier's latest cost stands",
-                                                   Compared::Change}};
-// The account the posting gave a line while the document posted to the accounts stays when it no
-// longer does: the user types a line's account as well, and the host cannot tell the two apart.
-const std::vector<Allowed> kLineAccountGiven = {{"ERP_PurchaseDocDetail", "Account",
-                                                 "a line's account, once given, is the line's",
-                                                 Compared::Change}};
-
 const Company& ReturnsToSupplier() {
     static const Company company{false, RoadCompanies::Returns()};
     return company;
@@ -202,9 +191,9 @@ const Company& OwnCrateValues() {
             "QV_EmptyCustomer_MarketListValue": 1.25}})"});
         return c;
     }();
-// BEER of a national supplier NAT and of an intra-EU one EU, each with its own crate values.
-const Company& TwoSuppliers() {
-    static const Company company{false, RoadCompanies::TwoSuppliers()};
+    return company;
+}
+
 // The cargo company with a second vehicle V2.
 const Company& CargoTwoVehicles() {
     static const Company company = [] {
@@ -308,6 +297,18 @@ std::string Purchase(const std::string& supplier, const std::string& lines,
            "}, \"lines\": [" + lines + "]}";
 }
 
+// A document moved to another supplier leaves the former supplier's last cost of the item as
+// its latest save wrote it, as an edit that takes the item's line away does.
+const std::vector<Allowed> kFormerSupplierCost = {{"ERP_ItemSuppliers", "LastCostNet",
+                                                   "the former supplier's latest cost stands",
+                                                   Compared::Change}};
+// The account the posting gave a line while the document posted to the accounts stays when it
+// no longer does: the user types a line's account as well, and the host cannot tell the two
+// apart.
+const std::vector<Allowed> kLineAccountGiven = {{"ERP_PurchaseDocDetail", "Account",
+                                                 "a line's account, once given, is the line's",
+                                                 Compared::Change}};
+
 constexpr const char* kBeer2 = R"({"Item": "BIRRA66", "Packs": 2})";
 constexpr const char* kBeer5 = R"({"Item": "BIRRA66", "Packs": 5})";
 constexpr const char* kWater3 = R"({"Item": "ACQUA1L", "Packs": 3})";
@@ -335,16 +336,10 @@ constexpr const char* kSupplierBeer5 =
 constexpr const char* kSupplierBeer3 =
     R"({"Item": "BEER", "UoM": "CT", "Qty": 3, "UnitValue": 10})";
 
-// Five cases of BEER of `supplier`, in its crates; the goods moved by ACQ.
-std::string SupplierPurchase(const std::string& supplier) {
-    return R"({"header": {"ERP_PurchaseDoc_Supplier": ")" + supplier +
-           R"(", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1"}, "grid": "41119",
-           "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
-}
-std::string ReturnTo(const std::string& supplier) {
-    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + supplier +
-           R"(", "ERP_SaleDoc_InventoryReason": "RESO"}, "grid": "41969",
-           "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+// BEER of a national supplier NAT and of an intra-EU one EU, each with its own crate values.
+const Company& TwoSuppliers() {
+    static const Company company{false, RoadCompanies::TwoSuppliers()};
+    return company;
 }
 
 std::string EUInvoice(const char* line) {
@@ -357,6 +352,11 @@ std::string SupplierReturn(const char* line) {
         "RESO"}, "grid": "41969", "lines": [)") +
            line + "]}";
 }
+
+constexpr const char* kCrateReturnedByHand = R"(, "commands": [{"grid": "Vuoti",
+    "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 1}]}])";
+constexpr const char* kCrateValueTyped = R"(, "commands": [{"grid": "Vuoti",
+    "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 1, "Val.Cauzionale": 4}]}])";
 
 const std::vector<Command> kTwoNotes = {
     {Doc(kNotes), SaleDoc("BAR01", "VEN", kBeer2, R"(, "operations": {"Emissione": true})")},
@@ -382,6 +382,45 @@ constexpr const char* kTwoCratesBack = R"(, "commands": [{"grid": "Vuoti",
     "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 2}]}])";
 constexpr const char* kThreeCratesBack = R"(, "commands": [{"grid": "Vuoti",
     "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 3}]}])";
+
+// Five cases of BEER of `supplier`, in its crates; the goods moved by ACQ.
+std::string SupplierPurchase(const std::string& supplier) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": ")" + supplier +
+           R"(", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1"}, "grid": "41119",
+       "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+}
+std::string ReturnTo(const std::string& supplier) {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + supplier +
+           R"(", "ERP_SaleDoc_InventoryReason": "RESO"}, "grid": "41969",
+       "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
+}
+
+// An invoice of 2 cases of BIRRA66 (deposit 6.00, stamp duty due) changed to 5 cases after
+// `between` changed what duty is due.
+Change StampChange(const char* name, const Command& between) {
+    return {name,
+            &Deposits(),
+            {},
+            Doc(kInvoices),
+            kInvoices,
+            "SaleDocId",
+            SaleDoc("BAR01", "", kBeer2),
+            R"({"lines": [{"row": 1, "Packs": 5}]})",
+            SaleDoc("BAR01", "", kBeer5),
+            {},
+            {},
+            Deletion::Removes,
+            {between}};
+}
+
+// A note changed by `edit` into one that takes crates back from a balance that does not hold
+// them: refused, as entering it so is.
+Change ReturnRefused(const char* name, const std::string& a, const std::string& edit,
+                     const std::string& b) {
+    return {name, &ReturnsChecked(), {}, Doc(kNotes), kNotes, "SaleDocId", a, edit, b, {},
+            {},   Deletion::Removes, {}, true};
+}
+
 // 24 bottles of BEER at 1.20 of `supplier`, dated `date`, on the purchase document whose header
 // columns start with `table`, its lines in the grid `grid` (the default one when empty).
 std::string PlanPurchase(const std::string& table, const std::string& dateColumn,
@@ -414,32 +453,6 @@ std::string TypedBill(const std::string& supplier, bool planShown) {
         std::string(planShown ? R"({"row": 1, "DiscountValue": 7})" : R"({"DiscountValue": 7})") +
         R"(]}, "AggiornaSconto")";
     return PlanBill(supplier, "2026-03-10", line);
-}
-
-// An invoice of 2 cases of BIRRA66 (deposit 6.00, stamp duty due) changed to 5 cases after
-// `between` changed what duty is due.
-Change StampChange(const char* name, const Command& between) {
-    return {name,
-            &Deposits(),
-            {},
-            Doc(kInvoices),
-            kInvoices,
-            "SaleDocId",
-            SaleDoc("BAR01", "", kBeer2),
-            R"({"lines": [{"row": 1, "Packs": 5}]})",
-            SaleDoc("BAR01", "", kBeer5),
-            {},
-            {},
-            Deletion::Removes,
-            {between}};
-}
-
-// A note changed by `edit` into one that takes crates back from a balance that does not hold
-// them: refused, as entering it so is.
-Change ReturnRefused(const char* name, const std::string& a, const std::string& edit,
-                     const std::string& b) {
-    return {name, &ReturnsChecked(), {}, Doc(kNotes), kNotes, "SaleDocId", a, edit, b, {},
-            {},   Deletion::Removes, {}, true};
 }
 
 std::vector<Change> Changes() {
@@ -784,11 +797,6 @@ std::vector<Change> Changes() {
          EUInvoice(kEUBeer8),
          {},
          kCostsOfTheLatestSave},
-        // Purchase documents moved to a supplier of the other kind, national or intra-EU: the
-        // excise in the lines or on a line of its own, the template, the journal entry and the
-        // crates' values follow the supplier.
-        {"BillToIntraEUSupplier",
-         &TwoSuppliers(),
         // The commercial plan follows the supplier and the date the purchase document holds:
         // moved to a supplier without a plan, to one with a plan, or into another plan line's
         // validity, it takes the discounts and the settlement entering it so gives; a discount
@@ -799,13 +807,6 @@ std::vector<Change> Changes() {
          Doc(kBills),
          kBills,
          "PurchaseDocId",
-         SupplierPurchase("NAT"),
-         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
-         SupplierPurchase("EU"),
-         {},
-         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
-        {"BillToNationalSupplier",
-         &TwoSuppliers(),
          PlanBill("S1"),
          R"({"header": {"ERP_PurchaseDoc_Supplier": "S2"}})",
          PlanBill("S2"),
@@ -817,13 +818,6 @@ std::vector<Change> Changes() {
          Doc(kBills),
          kBills,
          "PurchaseDocId",
-         SupplierPurchase("EU"),
-         R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
-         SupplierPurchase("NAT"),
-         {},
-         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
-        {"PurchaseInvoiceToIntraEUSupplier",
-         &TwoSuppliers(),
          PlanBill("S2"),
          R"({"header": {"ERP_PurchaseDoc_Supplier": "S1"}})",
          PlanBill("S1"),
@@ -853,6 +847,60 @@ std::vector<Change> Changes() {
          kCostsOfTheOldSupplier},
         {"PurchaseInvoicePlanSupplierToNone",
          &PlanSuppliers(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         PlanBill("S1"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "S2"}})",
+         PlanBill("S2"),
+         {},
+         kCostsOfTheOldSupplier},
+        {"ReturnToSupplierPlanSupplierToNone",
+         &PlanSuppliers(),
+         {},
+         Doc(kReturnsToSupplier),
+         kReturnsToSupplier,
+         "SaleDocId",
+         PlanReturn("S1"),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "S2"}})",
+         PlanReturn("S2")},
+        {"PurchaseOrderPlanDateLater",
+         &PlanSuppliers(),
+         {},
+         Doc(kPurchaseOrders),
+         kPurchaseOrders,
+         "PurchaseOrdId",
+         PlanOrder("S1"),
+         R"({"header": {"ERP_PurchaseOrder_OrderDate": "2026-03-20"}})",
+         PlanOrder("S1", "2026-03-20")},
+        // Purchase documents moved to a supplier of the other kind, national or intra-EU: the
+        // excise in the lines or on a line of its own, the template, the journal entry and the
+        // crates' values follow the supplier.
+        {"BillToIntraEUSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         SupplierPurchase("NAT"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "EU"}})",
+         SupplierPurchase("EU"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
+        {"BillToNationalSupplier",
+         &TwoSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         SupplierPurchase("EU"),
+         R"({"header": {"ERP_PurchaseDoc_Supplier": "NAT"}})",
+         SupplierPurchase("NAT"),
+         {},
+         Joined({kCostsOfTheLatestSave, kFormerSupplierCost})},
+        {"PurchaseInvoiceToIntraEUSupplier",
+         &TwoSuppliers(),
          {},
          Doc(kPurchaseInvoices),
          kPurchaseInvoices,
@@ -897,13 +945,6 @@ std::vector<Change> Changes() {
          Joined({kCostsOfTheLatestSave, kFormerSupplierCost, kLineAccountGiven})},
         {"ReturnToIntraEUSupplier",
          &TwoSuppliers(),
-         PlanBill("S1"),
-         R"({"header": {"ERP_PurchaseDoc_Supplier": "S2"}})",
-         PlanBill("S2"),
-         {},
-         kCostsOfTheOldSupplier},
-        {"ReturnToSupplierPlanSupplierToNone",
-         &PlanSuppliers(),
          {},
          Doc(kReturnsToSupplier),
          kReturnsToSupplier,
@@ -920,18 +961,6 @@ std::vector<Change> Changes() {
          ReturnTo("EU"),
          R"({"header": {"ERP_SaleDoc_CustSupp": "NAT"}})",
          ReturnTo("NAT")},
-         PlanReturn("S1"),
-         R"({"header": {"ERP_SaleDoc_CustSupp": "S2"}})",
-         PlanReturn("S2")},
-        {"PurchaseOrderPlanDateLater",
-         &PlanSuppliers(),
-         {},
-         Doc(kPurchaseOrders),
-         kPurchaseOrders,
-         "PurchaseOrdId",
-         PlanOrder("S1"),
-         R"({"header": {"ERP_PurchaseOrder_OrderDate": "2026-03-20"}})",
-         PlanOrder("S1", "2026-03-20")},
         // A sale order a cargo plan carries: the plan's line follows the order; the order
         // cannot be deleted while the plan names it.
         {"PlannedOrderPacks",
@@ -1022,6 +1051,25 @@ std::vector<Change> Changes() {
          SaleDoc("ENO02", "VEN", kBeer2),
          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}})",
          SaleDoc("BAR01", "VEN", kBeer2)},
+        // A row added by hand keeps what the user typed on it, and nothing else.
+        {"NoteRowByHandFromOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", kBeer2, kCrateReturnedByHand),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+         SaleDoc("ENO02", "VEN", kBeer2, kCrateReturnedByHand)},
+        {"NoteRowValueTypedToOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("ENO02", "VEN", kBeer2, kCrateValueTyped),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}})",
+         SaleDoc("BAR01", "VEN", kBeer2, kCrateValueTyped)},
         {"CreditNoteFromOwnCrateValues",
          &OwnCrateValues(),
          {},
