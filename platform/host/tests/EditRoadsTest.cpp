@@ -328,6 +328,11 @@ std::string SupplierReturn(const char* line) {
            line + "]}";
 }
 
+constexpr const char* kCrateReturnedByHand = R"(, "commands": [{"grid": "Vuoti",
+    "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 1}]}])";
+constexpr const char* kCrateValueTyped = R"(, "commands": [{"grid": "Vuoti",
+    "lines": [{"Vuoto": "CASSA12", "ManualReturnedQty": 1, "Val.Cauzionale": 4}]}])";
+
 const std::vector<Command> kTwoNotes = {
     {Doc(kNotes), SaleDoc("BAR01", "VEN", kBeer2, R"(, "operations": {"Emissione": true})")},
     {Doc(kNotes), SaleDoc("BAR01", "VEN", kWater3)}};
@@ -684,6 +689,25 @@ std::vector<Change> Changes() {
          SaleDoc("ENO02", "VEN", kBeer2),
          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}})",
          SaleDoc("BAR01", "VEN", kBeer2)},
+        // A row added by hand keeps what the user typed on it, and nothing else.
+        {"NoteRowByHandFromOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("BAR01", "VEN", kBeer2, kCrateReturnedByHand),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "ENO02"}})",
+         SaleDoc("ENO02", "VEN", kBeer2, kCrateReturnedByHand)},
+        {"NoteRowValueTypedToOwnCrateValues",
+         &OwnCrateValues(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         SaleDoc("ENO02", "VEN", kBeer2, kCrateValueTyped),
+         R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}})",
+         SaleDoc("BAR01", "VEN", kBeer2, kCrateValueTyped)},
         {"CreditNoteFromOwnCrateValues",
          &OwnCrateValues(),
          {},
