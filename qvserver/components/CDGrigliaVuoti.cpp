@@ -277,8 +277,12 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
             continue;
         if (!kept || VuotiManualiArray::LessThen(*elem, *kept)) kept = elem;
     }
+    bool masterDeposit = false;
+    bool masterMarketList = false;
+    HoldsMasterValues(*row, masterDeposit, masterMarketList);
     if (kept) {
         MergeManualValues(*kept, *row);
+        kept->SetMasterValues(masterDeposit, masterMarketList);
         return;
     }
     std::unique_ptr<VuotiManualiArrayElem> elem = m_VuotiManuali.TakeSpare();
@@ -291,7 +295,30 @@ void CDGrigliaVuoti::RiempiArrayVuotiManuali(TGrigliaVuotiDetail* row) {
             row->IsAutomatic, row->Empty, row->DocIdRef, row->LineRef, row->ManualReturnedQty,
             row->ManualDeliveredQty, row->ReturnDate, row->DepositValue, row->MarketListValue,
             row->Notes);
+    elem->SetMasterValues(masterDeposit, masterMarketList);
     m_VuotiManuali.Add(std::move(elem));
+}
+
+// A row typed by hand holds the values its container gave it, or its customer's own where they
+// were applied (the row names that customer), unless the user typed others.
+void CDGrigliaVuoti::HoldsMasterValues(const TGrigliaVuotiDetail& row, bool& deposit,
+                                       bool& marketList) {
+    deposit = marketList = false;
+    if (row.IsAutomatic) return;
+    const auto compare = [&](const auto& values) {
+        deposit = row.DepositValue == values.depositValue;
+        marketList = row.MarketListValue == values.marketListValue;
+    };
+    if (!row.Customer.IsEmpty()) {
+        const EmptiesLookups::CustomerValues& own =
+            Lookups().FindCustomerValues(row.Customer, row.Empty, true);
+        if (own.found) {
+            compare(own);
+            return;
+        }
+    }
+    const EmptiesLookups::Container& container = Lookups().FindContainer(row.Empty);
+    if (container.found) compare(container);
 }
 
 double CDGrigliaVuoti::NetQuantity(const TGrigliaVuotiDetail* row) const {

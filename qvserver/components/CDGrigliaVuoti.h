@@ -162,6 +162,10 @@ protected:
     void CaricaInfoTipicheVuoto(hubtables::TGrigliaVuotiDetail* row, DataStr code);
     int NotVuoto(DataStr& code);
     void RiempiArrayVuotiManuali(hubtables::TGrigliaVuotiDetail* row);
+    // Whether a row typed by hand holds the deposit, and the market-list value, of its master
+    // data (not typed).
+    void HoldsMasterValues(const hubtables::TGrigliaVuotiDetail& row, bool& deposit,
+                           bool& marketList);
     void RiportaVuotiManuali(hubtables::TGrigliaVuotiDetail* row);
     void RiportaRigheManuali();
     void CalcolaTotaliVuoti();

@@ -117,7 +117,8 @@ void RestoreManualValues(Row& row, const VuotiManualiArrayElem& kept) {
 
 // The rows typed by hand come back at the end of the grid, in the kept order: `prepare` gives
 // a new row its container, `master` takes the container's master data, then what the user
-// typed is put back and `amounts` works out the row's totals and amounts.
+// typed is put back (values he did not type stay the master data's) and `amounts` works out
+// the row's totals and amounts.
 template <class Row, class Prepare, class Master, class Amounts>
 void ReAddManualRows(VuotiManualiArray& kept, DBTSlaveBuffered& rows, Prepare prepare,
                      Master master, Amounts amounts) {
@@ -132,8 +133,8 @@ void ReAddManualRows(VuotiManualiArray& kept, DBTSlaveBuffered& rows, Prepare pr
         row->ManualDeliveredQty = elem->GetManualDeliveredQty();
         row->ManualReturnedQty = elem->GetManualReturnedQty();
         row->ReturnDate = elem->GetReturnDate();
-        row->DepositValue = elem->GetDepositValue();
-        row->MarketListValue = elem->GetMarketListValue();
+        if (!elem->HasMasterDeposit()) row->DepositValue = elem->GetDepositValue();
+        if (!elem->HasMasterMarketList()) row->MarketListValue = elem->GetMarketListValue();
         amounts(row);
         row->Notes = elem->GetNotes();
     }

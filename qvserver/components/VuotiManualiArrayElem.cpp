@@ -22,6 +22,7 @@ void VuotiManualiArrayElem::SetValues(const DataBool& isAutomatic, const DataStr
                                       const DataMon& depositValue, const DataMon& marketListValue,
                                       const DataStr& notes) {
     // Values only: the row's read-only and upper-case states stay with the row.
+    SetMasterValues(false, false);
     m_IsAutomatic = isAutomatic;
     m_Empty = empty;
     m_DocIdRef = docIdRef;

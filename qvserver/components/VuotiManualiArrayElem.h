@@ -45,6 +45,15 @@ public:
     void SetMarketListValue(const DataMon& value) { m_MarketListValue = value; }
     void SetNotes(const DataStr& notes) { m_Notes = notes; }
     void SetReturnDate(const DataDate& date) { m_ReturnDate = date; }
+    // The deposit value, and the market-list value, are those the row's master data gave it
+    // (the container's, or its customer's own), not typed: a row put back takes the value of
+    // the document as it now stands.
+    bool HasMasterDeposit() const { return m_bMasterDeposit; }
+    bool HasMasterMarketList() const { return m_bMasterMarketList; }
+    void SetMasterValues(bool deposit, bool marketList) {
+        m_bMasterDeposit = deposit;
+        m_bMasterMarketList = marketList;
+    }
     // The supplier of a purchase-side row; no part of the row's identity.
     const DataStr& GetSupplier() const { return m_Supplier; }
     void SetSupplier(const DataStr& supplier) { m_Supplier = supplier; }
@@ -61,6 +70,8 @@ private:
     DataStr m_Notes;
     DataDate m_ReturnDate;
     DataStr m_Supplier;
+    bool m_bMasterDeposit = false;
+    bool m_bMasterMarketList = false;
 };
 
 }  // namespace hubparts
