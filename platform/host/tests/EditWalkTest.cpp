@@ -276,6 +276,11 @@ const std::vector<Allowed> kEntryLineNumbers = {
     {"ERP_InventoryEntriesDetail", "Line", "entry lines keep their numbers", Compared::Change},
     {"QV_FreeLoanMoviments", "InvEntryLine", "entry lines keep their numbers", Compared::Change}};
 
+// A cargo plan's line keeps its number when the order line it carried goes: the lines after it
+// keep theirs, as lines that others follow do, where a plan made afresh numbers them anew.
+const std::vector<Allowed> kPlanLineNumbers = {
+    {"CP_CargoPlanDetail", "Line", "plan lines keep their numbers", Compared::Change}};
+
 std::vector<Road> SalesRoads() {
     const std::vector<Json> goods = {SalesLine("BIRRA66", 2), SalesLine("ACQUA1L", 3),
                                      SalesLine("BIRRA66", 1)};
@@ -354,7 +359,8 @@ std::vector<Road> SalesRoads() {
          {},
          {kCargoWizard},
          {},
-         Deletion::Refused},
+         Deletion::Refused,
+         kPlanLineNumbers},
         {"Quotation",
          "ERP.Sales.Documents.CustQuota",
          &SalesSide(),
@@ -507,59 +513,20 @@ struct KnownFault {
     const char* why;
 };
 constexpr const char* kChanged = "AChangeLeavesTheCompanyAsEnteringItSo";
-constexpr const char* kSalesParty =
-    "the crates keep the first customer's own deposit on CASSA12 (2.50 a crate, entered for ENO02: "
-    "the container's 3.00)";
-constexpr const char* kSalesDeposit =
-    "the rebuild keeps the crates' deposit saved before the parameter changed (BAR01's CASSA12 at "
-    "2.50, CASSA6 at 2.00; entered after: 2.80 and 2.50)";
-constexpr const char* kPurchaseDeposit =
-    "the rebuild keeps the crates' deposit saved before the parameter changed (BIRRIFICIO's "
-    "CASSA12 at 3.50; entered after: 4.50)";
-constexpr const char* kSupplierChanged =
-    "the lines keep BIRRIFICIO's plan discounts (invoice 10 %, 0.50 a unit, 2 %) and net costs on "
-    "EU's document, and BIRRIFICIO's last cost stays";
-constexpr const char* kPlanDate =
-    "the lines keep the plan discounts valid at the first date (2026-03-10) when moved before the "
-    "plan starts (2025-12-20)";
-constexpr const char* kKilled = "AChangeKilledAtAnyCommitLeavesAOrB";
-constexpr const char* kSupplierChangeKilled =
-    "killed before its second commit, the supplier change is finished by the next run with "
-    "BIRRA66's line at 20.60 and the document at 31.40 (changed uninterrupted: 32.60 and 43.40): "
-    "neither A nor B";
+constexpr const char* kFormerSupplierCost =
+    "the former supplier keeps the item's last cost the document's first save wrote "
+    "(BIRRIFICIO's 10.594; entered for EU: none): costs are not yet recomputed from the "
+    "documents that remain";
+constexpr const char* kFormerMonthCosts =
+    "the month the document left keeps the last and average costs its first save wrote: costs "
+    "are not yet recomputed from the documents that remain";
 const std::vector<KnownFault> kKnownFaults = {
-    {"BillParty", kKilled, kSupplierChangeKilled},
-    {"PurchaseInvoiceParty", kKilled, kSupplierChangeKilled},
-    {"PurchaseCreditNoteParty", kKilled, kSupplierChangeKilled},
-    {"NoteParty", kChanged, kSalesParty},
-    {"InvoiceParty", kChanged, kSalesParty},
-    {"AccompanyingInvoiceParty", kChanged, kSalesParty},
-    {"ReceiptParty", kChanged, kSalesParty},
-    {"ReturnParty", kChanged, kSalesParty},
-    {"CreditNoteParty", kChanged, kSalesParty},
-    {"OrderParty", kChanged, kSalesParty},
-    {"QuotationParty", kChanged, kSalesParty},
-    {"PlannedOrderParty", kChanged, kSalesParty},
-    {"NoteParameterBetween", kChanged, kSalesDeposit},
-    {"InvoiceParameterBetween", kChanged, kSalesDeposit},
-    {"AccompanyingInvoiceParameterBetween", kChanged, kSalesDeposit},
-    {"ReceiptParameterBetween", kChanged, kSalesDeposit},
-    {"ReturnParameterBetween", kChanged, kSalesDeposit},
-    {"CreditNoteParameterBetween", kChanged, kSalesDeposit},
-    {"OrderParameterBetween", kChanged, kSalesDeposit},
-    {"QuotationParameterBetween", kChanged, kSalesDeposit},
-    {"BillParameterBetween", kChanged, kPurchaseDeposit},
-    {"PurchaseInvoiceParameterBetween", kChanged, kPurchaseDeposit},
-    {"PurchaseCreditNoteParameterBetween", kChanged, kPurchaseDeposit},
-    {"ReturnToSupplierParameterBetween", kChanged, kPurchaseDeposit},
-    {"BillParty", kChanged, kSupplierChanged},
-    {"BillDate", kChanged, kPlanDate},
-    {"PurchaseInvoiceParty", kChanged, kSupplierChanged},
-    {"PurchaseInvoiceDate", kChanged, kPlanDate},
-    {"PurchaseCreditNoteParty", kChanged, kSupplierChanged},
-    {"PurchaseCreditNoteDate", kChanged, kPlanDate},
-    {"ReturnToSupplierParty", kChanged, kSupplierChanged},
-    {"ReturnToSupplierDate", kChanged, kPlanDate},
+    {"BillParty", kChanged, kFormerSupplierCost},
+    {"PurchaseInvoiceParty", kChanged, kFormerSupplierCost},
+    {"PurchaseCreditNoteParty", kChanged, kFormerSupplierCost},
+    {"BillDate", kChanged, kFormerMonthCosts},
+    {"PurchaseInvoiceDate", kChanged, kFormerMonthCosts},
+    {"PurchaseCreditNoteDate", kChanged, kFormerMonthCosts},
 };
 
 // --- The walk -------------------------------------------------------------------------------
