@@ -101,8 +101,8 @@ void Seed(SqlConnection& db) {
         "INSERT INTO ERP_SalesOrder (SaleOrdId, OrderNo, OrderDate, CustSuppType, CustSupp, "
         "Delivered, Invoiced, ShipToBranch, Area) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'A1')");
     const auto line = db.Prepare(
-        "INSERT INTO ERP_SaleOrdDetails (SaleOrdId, Line, LineType, Item, Qty, PacksUoM, Packs, "
-        "GrossWeight, GrossVolume) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "INSERT INTO ERP_SaleOrdDetails (SaleOrdId, Line, SubId, LineType, Item, Qty, PacksUoM, "
+        "Packs, GrossWeight, GrossVolume) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     long long id = 0;
     for (const Month& m : kMonths)
         for (int o = 0; o < m.orders; ++o) {
@@ -120,9 +120,11 @@ void Seed(SqlConnection& db) {
                 const int seed = static_cast<int>(id * 13 + l);
                 const long long kind =
                     l == kLinesPerOrder ? DataEnum::MakeValue(54, 1) : erp::enums::SaleLineGoods;
-                line->Execute({id, static_cast<long long>(l), kind, Code("IT", seed % kItems), 1.0,
-                               seed % 4 ? "CT" : "", static_cast<double>(seed % 9),
-                               Quarters(seed, 50), Quarters(seed + 3, 2)});
+                // A line's identity is its first position, as an order entered so gives it.
+                line->Execute({id, static_cast<long long>(l), static_cast<long long>(l), kind,
+                               Code("IT", seed % kItems), 1.0, seed % 4 ? "CT" : "",
+                               static_cast<double>(seed % 9), Quarters(seed, 50),
+                               Quarters(seed + 3, 2)});
             }
         }
 }
