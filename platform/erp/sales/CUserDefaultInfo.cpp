@@ -25,7 +25,11 @@ const TUserDefaultSales* CUserDefaultInfo::GetUserDefaultSales() {
 }
 
 CUserDefaultInfo* AfxGetUserDefaultInfo() {
-    thread_local CUserDefaultInfo info;
+    // Initial-exec: the library is opened with the others at start-up, and this one small
+    // object fits the static thread storage the loader keeps spare for them. There the leak
+    // checker reads it as the thread's own; a dynamically allocated block of an opened library
+    // it misreads, and crashed scanning one at the end of a run.
+    [[gnu::tls_model("initial-exec")]] thread_local CUserDefaultInfo info;
     return &info;
 }
 
