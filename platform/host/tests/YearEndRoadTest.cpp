@@ -63,21 +63,22 @@ protected:
                      {{"header", {{"ERP_CompanyFiscalYears_FiscalYear", year}}}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
-    // The balance of `item` at `storage` held by `holder` ("-" for the storage's own stock) in
-    // a fiscal period; 0 without a row.
-    double Balance(int year, int period, const std::string& item = "CASSA12",
-                   const std::string& storage = "VUOTI",
-                   const std::string& holder = "BAR01") const {
-        const auto rows = Query(
-            "SELECT InventoryQty + DeliveredQty - ReturnedQty FROM ERP_ItemsStorageQty WHERE "
-            "FiscalYear = " +
-            std::to_string(year) + " AND FiscalPeriod = " + std::to_string(period) +
-            " AND Item = '" + item + "' AND Storage = '" + storage + "' AND Specificator = '" +
-            holder + "'");
-        return rows.empty() ? 0.0 : std::get<double>(rows[0][0]);
+    // BAR01's crates CASSA12 at the yard in a fiscal period; 0 without a row.
+    double Balance(int year, int period) const {
+        return Sum("Item = 'CASSA12' AND Storage = 'VUOTI' AND Specificator = 'BAR01'", year,
+                   period);
     }
+    // The beer in the main warehouse, whoever holds it, in a fiscal period.
     double Stock(int year, int period) const {
-        return Balance(year, period, "BIRRA66", "SEDE", "-");
+        return Sum("Item = 'BIRRA66' AND Storage = 'SEDE'", year, period);
+    }
+    double Sum(const std::string& which, int year, int period) const {
+        const auto rows = Query(
+            "SELECT TOTAL(InventoryQty + DeliveredQty - ReturnedQty) FROM ERP_ItemsStorageQty "
+            "WHERE FiscalYear = " +
+            std::to_string(year) + " AND FiscalPeriod = " + std::to_string(period) + " AND " +
+            which);
+        return std::get<double>(rows[0][0]);
     }
     // BAR01's crates CASSA12 as the empties return batch lists them on `date`.
     double ListedByTheReturnBatch(const std::string& date) const {
