@@ -82,20 +82,24 @@ protected:
     }
     // BAR01's crates CASSA12 as the empties return batch lists them on `date`.
     double ListedByTheReturnBatch(const std::string& date) const {
-        const ProgramRun run =
-            Calicore({"run", kReturnBatch}, date,
-                     {{"header", {{"Specificatore", "BAR01"}}}, {"commands", {"Start"}}});
+        const ProgramRun run = Calicore({"run", kReturnBatch}, date,
+                                        {{"header", {{"Specificatore", "BAR01"}}},
+                                         {"commands", YearEndJson::array({"Start"})}});
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        for (const auto& row : YearEndJson::parse(run.out)["lines"])
+        const YearEndJson listed = YearEndJson::parse(run.out);
+        for (const auto& row : listed["lines"])
             if (row["Vuoto"] == "CASSA12") return row["BalanceQty"].get<double>();
         return 0.0;
     }
     // BAR01's crates CASSA12 on hand at `date`, as the reports' function reads them.
     double OnHandByTheReports(const std::string& date) const {
-        const ProgramRun run = Calicore({"call", "--state", "__VuotiStorageValuation_Create",
-                                         "__VuotiVenditeValuation_OnHandToDateByStorage", date, "0",
-                                         "CASSA12", "VUOTI", "103:0", "BAR01"},
-                                        date);
+        // The function's arguments close the command.
+        const ProgramRun run = ProgramRun::Of(
+            TestLibraries::LibDir() / ".." / "bin" / "calicore",
+            {"call", "--db", Db(), "--date", date, "--state", "__VuotiStorageValuation_Create",
+             "__VuotiVenditeValuation_OnHandToDateByStorage", date, "0", "CASSA12", "VUOTI",
+             "103:0", "BAR01"},
+            m_Folder.Path());
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return YearEndJson::parse(run.out)["result"].get<double>();
     }
