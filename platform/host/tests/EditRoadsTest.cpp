@@ -461,6 +461,13 @@ std::string DatedNote(const std::string& date, int packs) {
         "ERP_SaleDoc_DocumentDate": ")" +
            date + R"("}, "lines": [{"Item": "BIRRA66", "Packs": )" + std::to_string(packs) + "}]}";
 }
+// The demo with 2027 opened.
+const Company& NewYearOpen() {
+    static const Company company{true,
+                                 {{"doc ERP.Company.Documents.FiscalYears",
+                                   R"({"header": {"ERP_CompanyFiscalYears_FiscalYear": 2027}})"}}};
+    return company;
+}
 // The demo with 2027 opened and a note of 2 January 2027 to BAR01: a note of the old year
 // changed once the new one is open carries its change into the new year's balances.
 const Company& YearEnd() {
@@ -1124,8 +1131,9 @@ std::vector<Change> Changes() {
          DatedNote("2026-12-31", 2),
          R"({"lines": [{"row": 1, "Packs": 4}]})",
          DatedNote("2026-12-31", 4)},
+        // Into a new year that has no note yet, whose first number it would take.
         {"NoteMovedAcrossTheYearEnd",
-         &YearEnd(),
+         &NewYearOpen(),
          {},
          Doc(kNotes),
          kNotes,
