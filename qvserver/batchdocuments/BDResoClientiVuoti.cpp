@@ -33,8 +33,8 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
-#include "tbges/NothingDone.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 
 namespace hubbatches {
@@ -155,10 +155,15 @@ void BDResoClientiVuoti::OnQtaResaChanged() {
 
 void BDResoClientiVuoti::OnBatchExecute() {
     if (ControllaParametri()) {
-        // A negative quantity would book a delivery on a return.
-        if (EsisteQtaNegativa())
-            GetMessages()->Add(_TB("La Qta resa non può essere negativa: reso non eseguito."),
-                               CDiagnostic::TYPE_ERROR);
+        // A negative quantity would book a delivery on a return, a share of a crate a pack
+        // that is not there.
+        std::string why;
+        if (const TEnhSaldoVuoti* refused = QtaResaRifiutata(why))
+            GetMessages()->Add(
+                cwsprintf(
+                    _TB("La Qta resa del vuoto %s deve essere %s: reso non eseguito.").c_str(),
+                    refused->Item.GetString().c_str(), why.c_str()),
+                CDiagnostic::TYPE_ERROR);
         else if (!EsisteQtaResa())
             CaricaSaldi();
         else
@@ -194,10 +199,18 @@ bool BDResoClientiVuoti::EsisteQtaResa() const {
     return false;
 }
 
-bool BDResoClientiVuoti::EsisteQtaNegativa() const {
-    for (int i = 0; i < m_pDBTSaldoVuoti->GetSize(); ++i)
-        if (Negative(m_pDBTSaldoVuoti->GetDetail(i)->l_QtyReso)) return true;
-    return false;
+const FieldRange& BDResoClientiVuoti::QtaResaRange() {
+    static const FieldRange range = FieldRange::Of("ResoClientiVuoti", "QtyReso").Count();
+    return range;
+}
+
+const TEnhSaldoVuoti* BDResoClientiVuoti::QtaResaRifiutata(std::string& why) const {
+    for (int i = 0; i < m_pDBTSaldoVuoti->GetSize(); ++i) {
+        const TEnhSaldoVuoti* row = m_pDBTSaldoVuoti->GetDetail(i);
+        why = QtaResaRange().Refusal(row->l_QtyReso);
+        if (!why.empty()) return row;
+    }
+    return nullptr;
 }
 
 void BDResoClientiVuoti::CaricaSaldi() {

@@ -4,6 +4,7 @@
 // run books a return from customer with one line of the generic return item per container,
 // whose empties grid then records and posts the containers as for any return.
 #include <memory>
+#include <string>
 
 #include "qvserver/batchdocuments/DBTEnhSaldoVuoti.h"
 #include "tbgeneric/DataBool.h"
@@ -11,6 +12,7 @@
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CAbstractFormDoc.h"
+#include "tboledb/FieldRange.h"
 
 class ADMObj;
 class SqlTable;
@@ -60,6 +62,10 @@ public:
     DataStr& GetNrDoc() { return m_NrDoc; }
     DataDate& GetDocDate() { return m_DocDate; }
 
+    // What a returned quantity takes: whole crates or pallets, none below zero. The grid's
+    // column holds it as typed and the run again before it books the return.
+    static const FieldRange& QtaResaRange();
+
 protected:
     void OnBatchExecute() override;
     bool OnAttachData() override;
@@ -75,7 +81,8 @@ private:
     void AggiungiSaldo(const hubtables::TVuoti& vuoto, double saldo);
     double Saldo(const DataStr& vuoto) const;
     bool EsisteQtaResa() const;
-    bool EsisteQtaNegativa() const;
+    // The first row whose returned quantity QtaResaRange refuses, with why; null when none.
+    const TEnhSaldoVuoti* QtaResaRifiutata(std::string& why) const;
     void CreaResoCliente();
     bool RegistraReso(erp::ADMSaleDocObj& reso);
     void CompilaTestata(erp::ADMSaleDocObj& reso);

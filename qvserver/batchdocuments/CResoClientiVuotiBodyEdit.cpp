@@ -28,8 +28,9 @@ void CResoClientiVuotiBodyEdit::Customize() {
     if (ColumnInfo* c = AddColumn("Description", _TB("Descrizione"), 0, IDC_RESO_BODY_DESCRIPTION,
                                   &rec->l_Description, RUNTIME_CLASS(CStrStatic)))
         c->SetCtrlSize(32, 2, 0);
-    AddColumn("Quantity", _TB("Quantita Resa"), 0, IDC_RESO_BODY_QTYRESO, &rec->l_QtyReso,
-              RUNTIME_CLASS(CQuantityEdit));
+    if (ColumnInfo* c = AddColumn("Quantity", _TB("Quantita Resa"), 0, IDC_RESO_BODY_QTYRESO,
+                                  &rec->l_QtyReso, RUNTIME_CLASS(CQuantityEdit)))
+        c->GetParsedCtrl()->SetDeclaredRange(BDResoClientiVuoti::QtaResaRange());
     AddColumn("BalanceQty", _TB("Saldo Qta"), 0, IDC_RESO_BODY_BALANCE, &rec->l_BalanceQty,
               RUNTIME_CLASS(CQuantityStatic));
 }

@@ -134,12 +134,13 @@ std::string BranchBalanceNotZero() {
     const std::string same = "Later.Item = " + stock + "Item AND Later.Storage = " + stock +
                              "Storage AND Later.SpecificatorType = " + stock +
                              "SpecificatorType AND Later.Specificator = " + stock + "Specificator";
-    const std::string later = "Later.FiscalYear > " + stock + "FiscalYear OR (Later.FiscalYear = " +
-                              stock + "FiscalYear AND Later.FiscalPeriod > " + stock +
-                              "FiscalPeriod)";
+    const std::string later = "Later.FiscalYear > " + stock +
+                              "FiscalYear OR (Later.FiscalYear = " + stock +
+                              "FiscalYear AND Later.FiscalPeriod > " + stock + "FiscalPeriod)";
     return "\"ERP_CustSuppBranches\".CustSuppType = " +
            std::to_string(static_cast<long long>(erp::enums::CustSuppCustomer)) + " AND ABS(" +
-           balance + ") >= 0.000001 AND NOT EXISTS (SELECT 1 FROM ERP_ItemsStorageQty AS Later WHERE " +
+           balance +
+           ") >= 0.000001 AND NOT EXISTS (SELECT 1 FROM ERP_ItemsStorageQty AS Later WHERE " +
            same + " AND (" + later + "))";
 }
 
@@ -317,10 +318,11 @@ std::vector<FieldRange> Ranges() {
             ranges.push_back(FieldRange::Of(table, value).NonNegative());
     for (const char* bill : {"Qty", "DepositTaxAmount", "MarketListTaxAmount"})
         ranges.push_back(FieldRange::Of("QV_SaleEmptyBOMDetail", bill).NonNegative());
-    // The pallets of a sales, order or quotation line: a share of pallets (2.5) is one, a
-    // negative count none.
-    for (const char* lines : {"ERP_SaleDocDetail", "ERP_SaleOrdDetails", "ERP_CustQuotasDetail"})
-        ranges.push_back(FieldRange::Of(lines, "PalletNo").NonNegative());
+    // The pallets of a sales, order or quotation line and of a pallet label are counted: each
+    // is a container posted to the customer's balance, as the crates are.
+    for (const char* lines : {"ERP_SaleDocDetail", "ERP_SaleOrdDetails", "ERP_CustQuotasDetail",
+                              "QV_InternalSSCCDetail", "QV_SupplierSSCCDetail"})
+        ranges.push_back(FieldRange::Of(lines, "PalletNo").Count());
     // A sales line's charges per unit come from its item's excise data; its net and its price
     // with the charges follow its unit value, which a deposit line taking crates back has
     // below zero.

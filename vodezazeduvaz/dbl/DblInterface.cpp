@@ -322,6 +322,10 @@ std::vector<FieldRange> Ranges() {
                                          "it follows the line's unit value, below zero on a "
                                          "deposit line that takes crates back"));
     }
+    // The pallets of a purchase line are counted: each is a container posted to the
+    // supplier's balance, as the crates are.
+    for (const char* lines : {"ERP_PurchaseDocDetail", "ERP_PurchaseOrdDetails"})
+        ranges.push_back(FieldRange::Of(lines, "PalletNo").Count());
     // A row's crates, as the lines bring them and with what was typed: a line that gives crates
     // back adds to the returned side, never below zero on the received one.
     for (const char* quantity :

@@ -35,8 +35,8 @@
 #include "tbges/CTBContext.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CTransactionScope.h"
-#include "tbges/NothingDone.h"
 #include "tbges/CompanyInfo.h"
+#include "tbges/NothingDone.h"
 #include "tboledb/SqlTable.h"
 #include "tbwoormviewer/CWoormInfo.h"
 #include "vuvaradezovovuzoviv/batchdocuments/BudgetFineAnnoReport.h"
@@ -410,6 +410,17 @@ void BDEndYearBudget::CalcolaRigaBudget(const Customer& customer, const BudgetAr
                      : first + (v - first) * static_cast<double>(row.Discount2) / 100;
     }
     if (!row.DiscountValue.IsEmpty()) budget += q * static_cast<double>(row.DiscountValue);
+    // A row reached on quantity while the customer's returns outweigh his sales in value
+    // earns nothing: a rebate is never a charge, and the other customers' run goes on.
+    if (budget < 0) {
+        budget = 0;
+        GetMessages()->Add(
+            cwsprintf(_TB("Cliente %s, soglia %s: il valore netto del periodo è negativo, il "
+                          "premio è zero.")
+                          .c_str(),
+                      customer.code.c_str(), row.HigherQuota.FormatData().c_str()),
+            CDiagnostic::TYPE_WARNING);
+    }
     auto* listed = dynamic_cast<TEndYearBudget*>(m_pList->AddRecord());
     if (listed) {
         listed->Customer = DataStr(customer.code);

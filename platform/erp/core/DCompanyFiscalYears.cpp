@@ -106,13 +106,15 @@ std::string DCompanyFiscalYears::UseOf(int year) {
     const struct {
         const char* table;
         const char* what;
-    } uses[] = {{"ERP_ItemsStorageQty", "stock rows are kept"},
-                {"ERP_SalesNumbering", "documents are numbered"}};
+        const char* moved;
+    } uses[] = {{"ERP_ItemsStorageQty", "stock is moved",
+                 " AND (DeliveredQty <> 0 OR ReturnedQty <> 0 OR AdjustmentQty <> 0)"},
+                {"ERP_SalesNumbering", "documents are numbered", ""}};
     for (const auto& use : uses)
         if (!connection
-                 ->Query(
-                     std::string("SELECT 1 FROM ") + use.table + " WHERE FiscalYear = ? LIMIT 1",
-                     {static_cast<long long>(year)})
+                 ->Query(std::string("SELECT 1 FROM ") + use.table + " WHERE FiscalYear = ?" +
+                             use.moved + " LIMIT 1",
+                         {static_cast<long long>(year)})
                  .empty())
             return use.what;
     return {};

@@ -19,6 +19,7 @@ class DCompanyFiscalYears : public CAbstractFormDoc {
     DECLARE_DYNCREATE(DCompanyFiscalYears)
 public:
     DCompanyFiscalYears();
+    TCompanyFiscalYears* GetYear() const;
 
 protected:
     bool OnAttachData() override;
@@ -28,13 +29,13 @@ protected:
     bool OnOkDelete() override;
 
 private:
-    TCompanyFiscalYears* GetYear() const;
     // The calendar the company's other stored years follow; none when it keeps no other.
     std::optional<FiscalCalendar> StoredCalendar(int exceptYear);
     // A year without its days takes them from the calendar its company follows.
     void FillDays();
     bool Refuse(const std::string& text);
-    // What names the year: the stock kept and the documents numbered in it.
+    // What names the year: the stock moved and the documents numbered in it (the balances
+    // carried into it at its opening go with it).
     std::string UseOf(int year);
 };
 

@@ -1,10 +1,12 @@
 // The host's inventory tables, its inventory-reasons lookup, and the inventory-entries and
 // inventory-reasons documents, registered when the host loads the library.
+#include "erp/core/DCompanyFiscalYears.h"
 #include "erp/core/HostRanges.h"
 #include "erp/core/RecordKinds.h"
 #include "erp/core/RegisterHostTables.h"
 #include "erp/core/RegisterHostTemplates.h"
 #include "erp/inventory/BDInventoryClosing.h"
+#include "erp/inventory/CDFiscalYearStock.h"
 #include "erp/inventory/CInventoryEntriesView.h"
 #include "erp/inventory/DInventoryEntries.h"
 #include "erp/inventory/DInventoryReasons.h"
@@ -20,6 +22,8 @@
 #include "erp/inventory/TLotsStoragesQty.h"
 #include "tbgenlib/CBatchFrame.h"
 #include "tbges/AddOnRegistration.h"
+#include "tbges/CAbstractFormDoc.h"
+#include "tbges/CClientDocArray.h"
 #include "tbges/TbLibrary.h"
 
 TB_LIBRARY_ENTRY()
@@ -55,6 +59,16 @@ public:
     }
     void AOI_RegisterHotLinks(CTBNamespace& library) override {
         DeclareHotLinks(*this, library, {{"InventoryReasons", RUNTIME_CLASS(HKLInventoryReasons)}});
+    }
+    // A new fiscal year opens with the stock the years before it closed with.
+    void AOI_AttachClientDocs(CAbstractFormDoc* document, CClientDocArray* clientDocs,
+                              const CTBNamespace& library) override {
+        if (!document || !clientDocs ||
+            !document->HasClientDocToAttach(RUNTIME_CLASS(DCompanyFiscalYears)))
+            return;
+        auto* stock = new CDFiscalYearStock;
+        stock->Init("CDFiscalYearStock", library);
+        clientDocs->Add(stock, true);
     }
     // The release of the host schema; fixes to its keys raise the revision of the sql/ files.
     int AOI_DatabaseRelease() override { return 1; }

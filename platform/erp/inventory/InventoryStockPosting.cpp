@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "erp/inventory/StockYears.h"
 #include "erp/inventory/TRItemsStorageQty.h"
 #include "erp/inventory/TUItemsStorageQty.h"
 #include "erp/items/ConversionsUoM.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr const char* kNoSpecificator = "-";
 
-double BalanceOf(const TItemsStorageQty& row) {
-    return row.InventoryQty + row.DeliveredQty - row.ReturnedQty;
-}
-
 bool IsEmptyQty(double quantity) {
     return DataQty(quantity).IsEmpty();
 }
@@ -30,7 +27,8 @@ bool IsEmptyQty(double quantity) {
 InventoryStockPosting::InventoryStockPosting(CBaseDocument* document)
     : m_pConversions(std::make_unique<ConversionsUoM>(document)),
       m_pReader(std::make_unique<TRItemsStorageQty>(document)),
-      m_pUpdater(std::make_unique<TUItemsStorageQty>(document)) {}
+      m_pUpdater(std::make_unique<TUItemsStorageQty>(document)),
+      m_pYears(std::make_unique<StockYears>(document)) {}
 
 InventoryStockPosting::~InventoryStockPosting() = default;
 
@@ -52,20 +50,30 @@ double InventoryStockPosting::CarryIn(const StockKey& key) {
     for (int period = key.period - 1; period >= 1; --period)
         if (m_pReader->FindRecord(key.year, DataInt(period), key.item, key.storage,
                                   key.specificatorType, key.specificator) == TableReader::FOUND)
-            return BalanceOf(*m_pReader->GetRecord());
-    return 0.0;
+            return StockYears::BalanceOf(*m_pReader->GetRecord());
+    return m_pYears->ClosingBefore(BalanceKey(key), key.year);
+}
+
+TItemsStorageQty InventoryStockPosting::BalanceKey(const StockKey& key) {
+    TItemsStorageQty row;
+    row.Item = key.item;
+    row.Storage = key.storage;
+    row.SpecificatorType = key.specificatorType;
+    row.Specificator = key.specificator;
+    return row;
 }
 
 double InventoryStockPosting::Balance(const StockKey& key) {
     if (m_pReader->FindRecord(key.year, key.period, key.item, key.storage, key.specificatorType,
                               key.specificator) == TableReader::FOUND)
-        return BalanceOf(*m_pReader->GetRecord());
+        return StockYears::BalanceOf(*m_pReader->GetRecord());
     return CarryIn(key);
 }
 
 void InventoryStockPosting::Move(const StockKey& key, bool delivered, double quantity) {
     if (IsEmptyQty(quantity)) return;
     const double balanceChange = delivered ? quantity : -quantity;
+    const TItemsStorageQty balanceKey = BalanceKey(key);
     double carried = 0.0;
     for (int period = key.period; period <= FiscalCalendar::PeriodsPerYear; ++period) {
         const DataInt thisPeriod(period);
@@ -74,15 +82,8 @@ void InventoryStockPosting::Move(const StockKey& key, bool delivered, double qua
                                                   false) == TableReader::FOUND;
         TItemsStorageQty& row = *m_pUpdater->GetRecord();
         if (!found) {
-            row.FiscalYear = key.year;
-            row.FiscalPeriod = thisPeriod;
-            row.Item = key.item;
-            row.Storage = key.storage;
-            row.SpecificatorType = key.specificatorType;
-            row.Specificator = key.specificator;
             const double opening = period == key.period ? CarryIn(key) : carried;
-            row.InventoryQty = opening;
-            row.OpeningQty = opening;
+            StockYears::StartRow(row, balanceKey, key.year, period, opening);
         } else if (period > key.period) {
             row.InventoryQty = row.InventoryQty + balanceChange;
             row.OpeningQty = row.OpeningQty + balanceChange;
@@ -92,8 +93,33 @@ void InventoryStockPosting::Move(const StockKey& key, bool delivered, double qua
             moved = moved + quantity;
         }
         m_pUpdater->UpdateRecord();
-        carried = BalanceOf(row);
+        carried = StockYears::BalanceOf(row);
     }
+    // The years after it open with the balance this one closes with.
+    for (const StockYears::LaterYear& later : m_pYears->YearsAfter(balanceKey, key.year))
+        carried = CarryForward(balanceKey, later, balanceChange, carried);
+}
+
+double InventoryStockPosting::CarryForward(const TItemsStorageQty& key,
+                                           const StockYears::LaterYear& later, double balanceChange,
+                                           double carried) {
+    for (int period = 1; period <= FiscalCalendar::PeriodsPerYear; ++period) {
+        const bool found = m_pUpdater->FindRecord(DataInt(later.year), DataInt(period), key.Item,
+                                                  key.Storage, key.SpecificatorType,
+                                                  key.Specificator, false) == TableReader::FOUND;
+        // A year kept by its calendar alone holds the key from its first movement in it.
+        if (!found && !later.opened) continue;
+        TItemsStorageQty& row = *m_pUpdater->GetRecord();
+        if (!found) {
+            StockYears::StartRow(row, key, later.year, period, carried);
+        } else {
+            row.InventoryQty = row.InventoryQty + balanceChange;
+            row.OpeningQty = row.OpeningQty + balanceChange;
+        }
+        m_pUpdater->UpdateRecord();
+        carried = StockYears::BalanceOf(row);
+    }
+    return carried;
 }
 
 double InventoryStockPosting::BaseQuantity(const TInventoryEntriesDetail& line) {

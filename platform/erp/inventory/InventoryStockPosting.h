@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "erp/inventory/StockYears.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
 #include "erp/inventory/TInventoryReasons.h"
@@ -20,8 +21,9 @@ class TUItemsStorageQty;
 // line's quantity in the item's base unit. The
 // periods after it, up to the year's last, carry the change of the balance (inventory +
 // delivered - returned) in their inventory and opening quantities, so each period's row
-// holds the balance reached and the quantity it opened with. Writes join the document's
-// transaction.
+// holds the balance reached and the quantity it opened with; the years after it open with the
+// balance its year closes with (StockYears), so a posting in a year already followed by
+// another carries its change into that one too. Writes join the document's transaction.
 class InventoryStockPosting {
 public:
     explicit InventoryStockPosting(CBaseDocument* document);
@@ -54,12 +56,18 @@ private:
     double Balance(const StockKey& key);
     double CarryIn(const StockKey& key);
     void Move(const StockKey& key, bool delivered, double quantity);
+    // Carries a change of the balance through the periods of a later year; answers the
+    // balance its last period closes with.
+    double CarryForward(const TItemsStorageQty& key, const StockYears::LaterYear& later,
+                        double balanceChange, double carried);
+    static TItemsStorageQty BalanceKey(const StockKey& key);
     // The line's quantity in its item's base unit; as it is without a unit on either side.
     double BaseQuantity(const TInventoryEntriesDetail& line);
 
     std::unique_ptr<ConversionsUoM> m_pConversions;
     std::unique_ptr<TRItemsStorageQty> m_pReader;
     std::unique_ptr<TUItemsStorageQty> m_pUpdater;
+    std::unique_ptr<StockYears> m_pYears;
 };
 
 }  // namespace erp

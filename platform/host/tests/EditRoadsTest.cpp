@@ -455,6 +455,29 @@ std::string TypedBill(const std::string& supplier, bool planShown) {
     return PlanBill(supplier, "2026-03-10", line);
 }
 
+// A note of BAR01 dated `date` holding `packs` cases of beer.
+std::string DatedNote(const std::string& date, int packs) {
+    return R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN",
+        "ERP_SaleDoc_DocumentDate": ")" +
+           date + R"("}, "lines": [{"Item": "BIRRA66", "Packs": )" + std::to_string(packs) + "}]}";
+}
+// The demo with 2027 opened.
+const Company& NewYearOpen() {
+    static const Company company{true,
+                                 {{"doc ERP.Company.Documents.FiscalYears",
+                                   R"({"header": {"ERP_CompanyFiscalYears_FiscalYear": 2027}})"}}};
+    return company;
+}
+// The demo with 2027 opened and a note of 2 January 2027 to BAR01: a note of the old year
+// changed once the new one is open carries its change into the new year's balances.
+const Company& YearEnd() {
+    static const Company company{true,
+                                 {{"doc ERP.Company.Documents.FiscalYears",
+                                   R"({"header": {"ERP_CompanyFiscalYears_FiscalYear": 2027}})"},
+                                  {Doc(kNotes), DatedNote("2027-01-02", 1)}}};
+    return company;
+}
+
 std::vector<Change> Changes() {
     const std::string removeRow1 = R"({"lines": [{"row": 1, "delete": true}]})";
     // The item's last net cost from the supplier a document leaves is that of its latest save,
@@ -1097,6 +1120,27 @@ std::vector<Change> Changes() {
          Quotation("ENO02", kBeer2),
          R"({"header": {"ERP_CustQuotas_CustSupp": "BAR01"}})",
          Quotation("BAR01", kBeer2)},
+        // Year end: a note of the old year changed once the new year is open, and one moved
+        // across the year end.
+        {"OldYearNoteChangedOnceTheNewYearIsOpen",
+         &YearEnd(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         DatedNote("2026-12-31", 2),
+         R"({"lines": [{"row": 1, "Packs": 4}]})",
+         DatedNote("2026-12-31", 4)},
+        // Into a new year that has no note yet, whose first number it would take.
+        {"NoteMovedAcrossTheYearEnd",
+         &NewYearOpen(),
+         {},
+         Doc(kNotes),
+         kNotes,
+         "SaleDocId",
+         DatedNote("2026-12-31", 2),
+         R"({"header": {"ERP_SaleDoc_DocumentDate": "2027-01-02"}})",
+         DatedNote("2027-01-02", 2)},
     };
 }
 

@@ -149,8 +149,9 @@ TEST_F(HostRoadTest, DeliveriesReturnsAnInvoiceAChangeAndADeletionMoveTheCustome
 
 TEST_F(HostRoadTest, APostingThatFailsAfterTheSaveKeepsTheDocumentAndExitsThree) {
     // The empties' entry cannot be written (a full disk): the fault is made by hand.
-    Query("CREATE TRIGGER fail_empties BEFORE INSERT ON ERP_InventoryEntries "
-          "WHEN NEW.Notes = 'Movimento vuoti' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    Query(
+        "CREATE TRIGGER fail_empties BEFORE INSERT ON ERP_InventoryEntries "
+        "WHEN NEW.Notes = 'Movimento vuoti' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     const ProgramRun run = Calicore({"doc", kDeliveryNotes}, Sale(5));
     EXPECT_EQ(run.exitCode, 3) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Il movimento dei vuoti non è stato registrato correttamente"));
@@ -237,6 +238,21 @@ TEST_F(HostRoadTest, AReturnAboveTheBalanceIsWarnedThenRefusedWhenTheParametersS
 
     SetParameters({{"QV_SaleDefault_PostBookInvReturn", true}});
     ExpectRefused({"doc", kReturns}, Sale(1, "RESC"), "superiore alla giacenza = -3");
+}
+
+// Crates come back whole: a share of one typed in the empties return is refused as it is typed,
+// with what the quantity takes, and nothing is booked; a whole count books its return.
+TEST_F(HostRoadTest, TheEmptiesReturnTakesBackWholeCratesAlone) {
+    Enter(kDeliveryNotes, Sale(5));
+    const auto back = [](double quantity) {
+        return OrderedJson{
+            {"header", {{"Specificatore", "BAR01"}}},
+            {"commands", {"Start", {{"lines", {{{"row", 1}, {"Quantity", quantity}}}}}, "Start"}}};
+    };
+    ExpectRefused({"run", kReturnBatch}, back(2.5), "a whole number from 0 to 2147483647");
+    const ProgramRun run = Calicore({"run", kReturnBatch}, back(2));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Balance(), 3);
 }
 
 TEST_F(HostRoadTest, ABranchWithItsOwnStorageMovesItAndOneWithoutFallsBackToTheParameters) {

@@ -251,7 +251,6 @@ TEST_F(BDResoClientiVuotiTest, ASecondRunBooksTheReturnWithItsLinesAndEmptiesRow
     const Case cases[] = {
         {"base movement", false, 4, "CT", "", 0},
         {"packs movement", true, 4, "PZ", "CT", 4},
-        {"packs of a broken quantity", true, 2.5, "PZ", "CT", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,7 +318,9 @@ TEST_F(BDResoClientiVuotiTest, NothingIsBookedWithoutAPositiveQuantityOrWithAFai
     };
     const Case cases[] = {
         {"nothing typed: the balances are loaded again", 0, nullptr, nullptr, nullptr},
-        {"a negative quantity", -1, nullptr, nullptr, "negativa"},
+        // Crates come back whole: a share of one would book packs that are not there.
+        {"a negative quantity", -1, nullptr, nullptr, "a whole number from 0"},
+        {"a share of a crate", 2.5, nullptr, nullptr, "a whole number from 0"},
         {"no return reason", 4, "ReturnOnSaleReason", "RESI", "La causale di Reso Vendita"},
         {"no generic item", 4, "ReturnEmpty", "RESO",
          "L'articolo generico per la gestione dei Resi"},

@@ -285,7 +285,8 @@ TEST_F(SalesEmptiesRoadScenarioTest, CountsOutOfTheirRangeAreRefusedOnEverySales
 
 // Under pallet management the packs follow automatic pallets of 100 cases: a pallet count whose
 // packs a line cannot hold is refused as it is typed, its column named and nothing stored, never
-// kept with fewer packs than its pallets carry.
+// kept with fewer packs than its pallets carry. A pallet is a container posted to the
+// customer's balance: a share of one (2.5) is refused as a share of a crate is.
 TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRefused) {
     ASSERT_NO_FATAL_FAILURE(
         Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
@@ -299,7 +300,7 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
                                      "lines": [{"ComparableUoM": "PAL", "BaseUoMQty": 1200,
                                                 "PacksQty": 100, "Empty": "PEDANA"}]})"));
     constexpr const char* kTooManyPacks = "colli che una riga può contenere";
-    constexpr const char* kNegative = "it takes a number of at least 0";
+    constexpr const char* kCount = "it takes a whole number from 0 to 2147483647";
     const struct {
         const char* pallets;
         double packs;         // 0: refused
@@ -307,9 +308,10 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
     } cases[] = {{"3", 300, nullptr},
                  {"21474836", 2147483600, nullptr},
                  {"21474837", 0, kTooManyPacks},
-                 {"1000000000000", 0, kTooManyPacks},
+                 {"1000000000000", 0, kCount},
                  // Never one case by a count of none: a negative count is refused as typed.
-                 {"-2", 0, kNegative}};
+                 {"-2", 0, kCount},
+                 {"2.5", 0, kCount}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pallets);
         const auto before = Dump();
@@ -330,6 +332,9 @@ TEST_F(SalesEmptiesRoadScenarioTest, PalletCountsWhosePacksALineCannotHoldAreRef
         EXPECT_EQ(Query("SELECT Packs, PalletNo FROM ERP_SaleDocDetail WHERE SaleDocId = "
                         "(SELECT MAX(SaleDocId) FROM ERP_SaleDoc)"),
                   (StoredRows{{c.packs, std::stod(c.pallets)}}));
+        EXPECT_EQ(Query("SELECT DeliveredQty FROM QV_SaleEmptyMovDetail WHERE Empty = 'PEDANA' "
+                        "AND Document_Id = (SELECT MAX(SaleDocId) FROM ERP_SaleDoc)"),
+                  (StoredRows{{std::stod(c.pallets)}}));
     }
 }
 

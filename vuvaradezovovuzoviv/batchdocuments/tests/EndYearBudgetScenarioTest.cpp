@@ -347,6 +347,26 @@ TEST_F(EndYearBudgetScenarioTest, ACreditNoteMovedTakesItsCustomersYearAlong) {
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr(R"("Cliente": "C002")")));
 }
 
+// C001 reaches its quantity row while its credit note outweighs its sales in value: 10% of a
+// negative value is no charge but a rebate of zero, listed so, and C002's run goes on.
+TEST_F(EndYearBudgetScenarioTest, ARebateBelowZeroIsZeroAndTheOtherCustomersAreComputed) {
+    for (const char* customer : {"C001", "C002"}) {
+        ASSERT_NO_FATAL_FAILURE(
+            Budget(customer, R"([{"Massimale": 1000, "DiscountFormula": "10"}])"));
+        ASSERT_NO_FATAL_FAILURE(
+            Sale(kInvoiceNs, customer, R"([{"Item": "FRIGO", "Qty": 2000, "UnitValue": 1}])"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Sale(kCreditNoteNs, "C001", R"([{"Item": "FRIGO", "Qty": 100,
+        "UnitValue": 30}])"));
+
+    const ProgramRun run = Wizard("{}", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Cliente C001, soglia"));
+    EXPECT_THAT(run.output, HasSubstr("il premio è zero"));
+    EXPECT_EQ(Listed(), (Rows{{"C001", 1000.0, 1900.0, -1000.0, 0.0},
+                              {"C002", 1000.0, 2000.0, 2000.0, 200.0}}));
+}
+
 // A credit note cannot be made without the item, payment terms and template the parameters
 // give it: the run is refused, naming what is missing, and stores no credit note.
 TEST_F(EndYearBudgetScenarioTest, CreditNotesAreRefusedWhileTheParametersLackWhatTheyNeed) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "erp/core/HostEnums.h"
+#include "erp/core/TCompanyFiscalYears.h"
 #include "erp/inventory/ADMTransactionsInventoryObj.h"
 #include "erp/inventory/TInventoryEntries.h"
 #include "erp/inventory/TInventoryEntriesDetail.h"
@@ -69,7 +70,9 @@ protected:
              RUNTIME_CLASS(erp::TInventoryReasons), RUNTIME_CLASS(erp::TItemsStorageQty),
              RUNTIME_CLASS(erp::TLots), RUNTIME_CLASS(erp::TLotsStoragesQty),
              RUNTIME_CLASS(erp::TItem), RUNTIME_CLASS(erp::TItemsGoodsData),
-             RUNTIME_CLASS(erp::TItemsComparableUoM)},
+             RUNTIME_CLASS(erp::TItemsComparableUoM),
+             // The years a balance is carried into.
+             RUNTIME_CLASS(erp::TCompanyFiscalYears)},
             {"Keys.sql"});
         AfxSetTbCmdManager(&manager);
         m_pAddOn = AddOn();

@@ -1,0 +1,50 @@
+#pragma once
+// The years an item-storage balance runs through. Stock is kept per fiscal year, and a year
+// opens with the balance the latest earlier year closed with, as the host carries every
+// item-storage-specificator balance (a customer's crates, a storage's stock) into a new fiscal
+// year: the balance reads the same on 31 December and on 2 January.
+#include <vector>
+
+#include "erp/inventory/TItemsStorageQty.h"
+
+class CBaseDocument;
+class SqlSession;
+
+namespace erp {
+
+class StockYears {
+public:
+    // A later year a balance's change runs into, and whether the company opened it (an opened
+    // year holds every period of a balance; one kept by its calendar alone, the periods from
+    // the key's first movement in it).
+    struct LaterYear {
+        int year;
+        bool opened;
+    };
+
+    explicit StockYears(CBaseDocument* document);
+
+    // The balance the latest year before `year` that holds the key (item, storage and
+    // specificator of `key`) closed with; 0 when none does.
+    double ClosingBefore(const TItemsStorageQty& key, int year) const;
+    // The years after `year` that a change of the key's balance in it runs into, in order:
+    // the fiscal years the company opened after it and those that already hold the key.
+    std::vector<LaterYear> YearsAfter(const TItemsStorageQty& key, int year) const;
+    // Opens `year`: every key that an earlier year closed with a balance, and that `year`
+    // holds no row of yet, starts each of its periods with that balance. The rows written.
+    int CarryInto(int year);
+    // Takes back what CarryInto wrote in `year`: its rows that nothing moved.
+    void RemoveCarried(int year);
+
+    // A new row of the key for the period, opening with `opening`.
+    static void StartRow(TItemsStorageQty& row, const TItemsStorageQty& key, int year, int period,
+                         double opening);
+    static double BalanceOf(const TItemsStorageQty& row);
+
+private:
+    SqlSession* Session() const;
+
+    CBaseDocument* m_pDocument;
+};
+
+}  // namespace erp
