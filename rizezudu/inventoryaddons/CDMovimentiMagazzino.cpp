@@ -143,8 +143,7 @@ bool CDMovimentiMagazzino::OnOkTransaction() {
     if (m_pServerDoc->GetFormMode() == CUiDocument::NEW)
         return !loan || InTransaction(&CDMovimentiMagazzino::PostMovimentoRizezudu, kMsgNotPosted);
     // An entry that no longer moves lent goods takes back what it posted, as one entered so.
-    if (!loan && !EntryHoldsLoanRows(m_pServerDoc, m_pServerDoc->GetHeader()->EntryId))
-        return true;
+    if (!loan && !EntryHoldsLoanRows(m_pServerDoc, m_pServerDoc->GetHeader()->EntryId)) return true;
     return InTransaction(&CDMovimentiMagazzino::UpdateMovimentoRizezudu, kMsgNotUpdated);
 }
 

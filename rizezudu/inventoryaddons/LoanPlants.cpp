@@ -20,14 +20,14 @@
 #include "rizezudu/documents/DImpiantiSede.h"
 #include "rizezudu/documents/NextInterventionDate.h"
 #include "tbgeneric/SourceStrings.h"
-#include "tboledb/DerivedRow.h"
-#include "tboledb/SqlConnection.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
+#include "tboledb/DerivedRow.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendstockhooks {
@@ -233,8 +233,8 @@ std::vector<std::unique_ptr<TBranchInterventions>> LoanPlants::Planned(
     table.SetParamValue("P1", movement.Item);
     table.Query();
 
-    auto* plants = m_pPlants ? dynamic_cast<lendforms::DImpiantiSede*>(m_pPlants->GetDocument())
-                             : nullptr;
+    auto* plants =
+        m_pPlants ? dynamic_cast<lendforms::DImpiantiSede*>(m_pPlants->GetDocument()) : nullptr;
     long start = kFirstStart;
     DataDate previous;
     for (; !table.IsEOF(); table.MoveNext()) {
@@ -325,8 +325,8 @@ std::map<int, GoodKey> LoanPlants::GoodsByLine(const std::vector<const TFreeLoan
     std::map<std::pair<std::string, std::string>, int> seen;
     for (const TFreeLoanMoviments* row : sorted) {
         const std::pair<std::string, std::string> good = GoodOf(row->Item, row->IdNumber);
-        goods.emplace(static_cast<int>(row->InvEntryLine), GoodKey{good.first, good.second,
-                                                                    seen[good]++});
+        goods.emplace(static_cast<int>(row->InvEntryLine),
+                      GoodKey{good.first, good.second, seen[good]++});
     }
     return goods;
 }
@@ -388,8 +388,7 @@ const DerivedRow& InterventionColumns() {
 
 }  // namespace
 
-void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first,
-                                        const GoodStates& states,
+void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first, const GoodStates& states,
                                         const std::string& closedDayNote) {
     DBTSlaveBuffered* rows = m_pPlants->GetDBTInterventiSede();
     if (!rows) return;
@@ -411,8 +410,8 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first,
         if (movement->FreeLoanAction != DataEnum(lendtables::kFreeLoanDelivery)) continue;
         const auto good = goodsBefore.find(static_cast<int>(movement->InvEntryLine));
         const auto state = good == goodsBefore.end() ? states.end() : states.find(good->second);
-        const bool returned = state != states.end() && state->second.rendered &&
-                              state->second.sellId.IsEmpty();
+        const bool returned =
+            state != states.end() && state->second.rendered && state->second.sellId.IsEmpty();
         for (auto& row : Planned(*movement, movement->PlantDate, closedDayNote)) {
             if (returned) row->IsCancelled = true;
             PlanKey key;
@@ -428,7 +427,8 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first,
     PlanKeys storedKeys(goodsBefore);
     for (int i = 0; i < first; ++i) {
         PlanKey key;
-        if (const TBranchInterventions* row = at(i); row && posted(*row) && storedKeys.Next(*row, key))
+        if (const TBranchInterventions* row = at(i);
+            row && posted(*row) && storedKeys.Next(*row, key))
             storedAt.emplace(key, i);
     }
 

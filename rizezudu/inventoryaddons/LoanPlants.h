@@ -23,7 +23,7 @@ class ADMMovimentiRizezuduObj;
 namespace lendtables {
 class TBranchInterventions;
 class TFreeLoanMoviments;
-}
+}  // namespace lendtables
 
 namespace lendstockhooks {
 

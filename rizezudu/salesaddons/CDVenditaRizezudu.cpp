@@ -264,10 +264,17 @@ bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
     if (!plants.IsStoredFor(key, header.CustSupp, branch)) return true;
     if (plants.Open(key, header.CustSupp, branch) != LoanPlants::Branch::Stored) return false;
     const bool returns = IsReturnDocument(header);
+    const lendstockhooks::GoodStates states = plants.GoodStatesOf(header.InvEntryId);
     RemoveMovimentiRizezudu(plants, returns ? header.ReturnInvEntryId : header.InvEntryId, returns,
                             true);
     UndoSale(plants, header.SaleDocId);
-    plants.RemoveInterventions(header.InvEntryId);
+    // A note edited to lend nothing takes back the interventions nobody worked on; its deletion
+    // takes them all.
+    if (m_pServerDoc->GetFormMode() == CUiDocument::EDIT)
+        plants.Reconcile(header.InvEntryId, plants.Get()->GetMovementNo(),
+                         plants.Get()->GetInterventionNo(), states, _TB(kClosedDay));
+    else
+        plants.RemoveInterventions(header.InvEntryId);
     if (!plants.Save()) return false;
     lendstockhooks::DropEmptyPlants(m_pServerDoc, key);
     return true;

@@ -180,8 +180,9 @@ std::vector<DerivedRow> Derived() {
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface(
-                             {CatalogEntries, HotLinks, nullptr, 7, References, Ranges, Derived}) {}
+    AddOnInterface()
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinks, nullptr, 7, References, Ranges, Derived}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)
