@@ -27,7 +27,6 @@
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
 #include "tboledb/DerivedRow.h"
-#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendstockhooks {
@@ -376,23 +375,13 @@ private:
     std::map<PlanKey, int> m_Seen;
 };
 
-// The declaration of the interventions' columns; nothing typed when no library declared it.
-const DerivedRow& InterventionColumns() {
-    static const DerivedRow none = DerivedRow::Of(TBranchInterventions::GetStaticName(), "");
-    const SqlConnection* company = AfxGetDefaultSqlConnection();
-    const DerivedRow* declared =
-        company ? company->GetCatalog().FindDerived(TBranchInterventions::GetStaticName())
-                : nullptr;
-    return declared ? *declared : none;
-}
-
 }  // namespace
 
 void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first, const GoodStates& states,
                                         const std::string& closedDayNote) {
     DBTSlaveBuffered* rows = m_pPlants->GetDBTInterventiSede();
     if (!rows) return;
-    const DerivedRow& columns = InterventionColumns();
+    const DerivedRow columns = DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName());
     const int size = rows->GetSize();
     auto at = [this](int i) { return m_pPlants->GetInterventiDetail(i); };
 
@@ -423,13 +412,19 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first, const
     auto posted = [&](const TBranchInterventions& row) {
         return row.EntryId == entryId && !row.InvEntryLine.IsEmpty();
     };
+    // The stored rows in the order the posting wrote them, whatever order the block shows them
+    // in: the plan's.
+    std::vector<int> written;
+    for (int i = 0; i < first; ++i)
+        if (const TBranchInterventions* row = at(i); row && posted(*row)) written.push_back(i);
+    std::stable_sort(written.begin(), written.end(), [&](int a, int b) {
+        return at(a)->InterventionId < at(b)->InterventionId;
+    });
     std::map<PlanKey, int> storedAt;
     PlanKeys storedKeys(goodsBefore);
-    for (int i = 0; i < first; ++i) {
+    for (const int i : written) {
         PlanKey key;
-        if (const TBranchInterventions* row = at(i);
-            row && posted(*row) && storedKeys.Next(*row, key))
-            storedAt.emplace(key, i);
+        if (storedKeys.Next(*at(i), key)) storedAt.emplace(key, i);
     }
 
     std::vector<bool> drop(size, false), matched(size, false);

@@ -90,19 +90,10 @@ void HeaderFollowsLines(ADMContrattiObj& contracts) {
     ReturnOfLines(contracts, header->IsRendered, header->ReturnDate);
 }
 
-// The declaration of the contracts' columns; nothing typed when no library declared it.
-const DerivedRow& ContractColumns() {
-    static const DerivedRow none = DerivedRow::Of(TContracts::GetStaticName(), "");
-    const SqlConnection* company = AfxGetDefaultSqlConnection();
-    const DerivedRow* declared =
-        company ? company->GetCatalog().FindDerived(TContracts::GetStaticName()) : nullptr;
-    return declared ? *declared : none;
-}
-
 // Whether a person set something on the loaded contract: its header as the program gives it
 // from its note and its lines has nothing typed, and the return its lines give.
 bool TypedOnContract(ADMContrattiObj& contracts) {
-    const DerivedRow& columns = ContractColumns();
+    const DerivedRow columns = DerivedRow::DeclaredFor(TContracts::GetStaticName());
     const TContracts& stored = *contracts.GetTesta();
     TContracts given;
     given.Assign(stored);

@@ -4,6 +4,7 @@
 
 #include "tbgeneric/DataObj.h"
 #include "tbgeneric/StrUtil.h"
+#include "tboledb/SqlConnection.h"
 #include "tboledb/SqlRecord.h"
 
 namespace {
@@ -21,6 +22,12 @@ DerivedRow DerivedRow::Of(std::string table, std::string window) {
     row.table = std::move(table);
     row.window = std::move(window);
     return row;
+}
+
+DerivedRow DerivedRow::DeclaredFor(const std::string& table) {
+    SqlConnection* company = AfxGetDefaultSqlConnection();
+    const DerivedRow* declared = company ? company->GetCatalog().FindDerived(table) : nullptr;
+    return declared ? *declared : Of(table, "");
 }
 
 DerivedRow& DerivedRow::Identity(std::vector<std::string> columns) {

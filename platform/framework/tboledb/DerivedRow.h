@@ -35,6 +35,9 @@ struct DerivedRow {
     std::string handMade;
 
     static DerivedRow Of(std::string table, std::string window);
+    // The declaration of `table` the company's loaded libraries made; one with nothing typed
+    // when none did.
+    static DerivedRow DeclaredFor(const std::string& table);
     DerivedRow& Identity(std::vector<std::string> columns);
     DerivedRow& Typed(std::vector<std::string> columns);
     DerivedRow& WhenGone(Gone what);

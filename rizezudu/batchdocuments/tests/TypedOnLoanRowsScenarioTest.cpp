@@ -50,11 +50,12 @@ protected:
         if (both) lines += R"(, {"row": 2, "InterventionDate": "2026-06-15", "IsCancelled": true})";
         Step(kPlants, R"({"grid": "InterventiSede", "lines": [)" + lines + "]}");
     }
+    // The interventions by their number: the plants show them in an order of their own.
     Stored Interventions() const {
         return Query(
-            "SELECT Line, InterventionId, Intervention, InterventionDate, Technician, "
-            "StartingHour, EndingHour, IsCancelled, Notes, EntryId FROM QV_BranchInterventions "
-            "ORDER BY Line");
+            "SELECT InterventionId, Intervention, InterventionDate, Technician, StartingHour, "
+            "EndingHour, IsCancelled, Notes, EntryId FROM QV_BranchInterventions "
+            "ORDER BY InterventionId");
     }
     long long Count(const std::string& from) const {
         return std::get<long long>(Query("SELECT COUNT(*) FROM " + from)[0][0]);
@@ -69,10 +70,10 @@ TEST_F(TypedOnLoanRowsScenarioTest, AnUnrelatedEditKeepsWhatWasTypedOnTheInterve
     ASSERT_NO_FATAL_FAILURE(TypeOnInterventions());
     const Stored typed = Interventions();
     ASSERT_EQ(typed.size(), 2u);
-    ASSERT_EQ(typed[0][4], DbValue("T2"));
-    ASSERT_EQ(typed[0][5], DbValue(37800LL));
-    ASSERT_EQ(typed[1][3], DbValue("2026-06-15 00:00:00"));
-    ASSERT_EQ(typed[1][7], DbValue(1LL));
+    ASSERT_EQ(typed[1][3], DbValue("T2"));
+    ASSERT_EQ(typed[1][4], DbValue(37800LL));
+    ASSERT_EQ(typed[0][2], DbValue("2026-06-15 00:00:00"));
+    ASSERT_EQ(typed[0][6], DbValue(1LL));
 
     ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kNotes + " --key SaleDocId=1",
                                  R"({"lines": [{"row": 2, "Packs": 3}]})"));
