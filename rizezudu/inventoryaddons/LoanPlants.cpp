@@ -78,28 +78,22 @@ int DeleteElsewhere(CAbstractFormDoc* caller, const DataStr& customerBranch, con
     return deleted;
 }
 
-// True when `record`'s table holds a row of the branch.
-template <class Record>
-bool HoldsRowOf(CAbstractFormDoc* caller, const DataStr& customerBranch) {
+// True when `record`'s table holds a row whose `column` is `value`.
+template <class Record, class Column, class Value>
+bool HoldsRowWhere(CAbstractFormDoc* caller, Column Record::*column, const Value& value) {
     Record record;
     SqlTable table(&record, caller ? caller->GetReadOnlySqlSession() : nullptr);
     table.Open();
-    table.Select(record.CustomerBranch);
-    table.AddFilterKey(record.CustomerBranch, "P1", customerBranch);
+    table.Select(record.*column);
+    table.AddFilterKey(record.*column, "P1", value);
     table.Query();
     return !table.IsEOF();
 }
 
-// True when a row of `record`'s table names the entry.
+// True when `record`'s table holds a row of the branch.
 template <class Record>
-bool NamesEntry(CAbstractFormDoc* caller, const DataLng& entryId) {
-    Record record;
-    SqlTable table(&record, caller ? caller->GetReadOnlySqlSession() : nullptr);
-    table.Open();
-    table.Select(record.EntryId);
-    table.AddFilterKey(record.EntryId, "P1", entryId);
-    table.Query();
-    return !table.IsEOF();
+bool HoldsRowOf(CAbstractFormDoc* caller, const DataStr& customerBranch) {
+    return HoldsRowWhere(caller, &Record::CustomerBranch, customerBranch);
 }
 
 // Every row of `record`'s table that names the entry no longer names one.
@@ -417,9 +411,8 @@ void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first, const
     std::vector<int> written;
     for (int i = 0; i < first; ++i)
         if (const TBranchInterventions* row = at(i); row && posted(*row)) written.push_back(i);
-    std::stable_sort(written.begin(), written.end(), [&](int a, int b) {
-        return at(a)->InterventionId < at(b)->InterventionId;
-    });
+    std::stable_sort(written.begin(), written.end(),
+                     [&](int a, int b) { return at(a)->InterventionId < at(b)->InterventionId; });
     std::map<PlanKey, int> storedAt;
     PlanKeys storedKeys(goodsBefore);
     for (const int i : written) {
@@ -520,8 +513,8 @@ bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBran
 
 bool EntryHoldsLoanRows(CAbstractFormDoc* caller, const DataLng& entryId) {
     if (entryId.IsEmpty()) return false;
-    return NamesEntry<TFreeLoanMoviments>(caller, entryId) ||
-           NamesEntry<TBranchInterventions>(caller, entryId);
+    return HoldsRowWhere(caller, &TFreeLoanMoviments::EntryId, entryId) ||
+           HoldsRowWhere(caller, &TBranchInterventions::EntryId, entryId);
 }
 
 std::vector<std::string> OtherBranchesOf(CAbstractFormDoc* caller, const DataStr& customerBranch,
