@@ -233,13 +233,36 @@ std::vector<FieldRange> Ranges() {
     return ranges;
 }
 
+// The rows the loan hooks derive from delivery notes and inventory entries, which people then
+// work on in the plants and the contracts windows.
+std::vector<DerivedRow> Derived() {
+    return {
+        // An intervention is the good's (its entry line, item and serial) and the plan row's
+        // (its type, and which of the good's rows of that type); when and by whom it is done,
+        // and what became of it, are the person's.
+        DerivedRow::Of("QV_BranchInterventions", "Calicore.Rizezudu.Documents.ImpiantiSede")
+            .Identity({"EntryId", "InvEntryLine", "Item", "IdNumber", "Intervention"})
+            .Typed({"InterventionDate", "Month", "FiscalYear", "Technician", "DescriTechnician",
+                    "StartingHour", "EndingHour", "IsExecuted", "ExeDate", "IsExpired",
+                    "IsCancelled", "IsStraordinary", "Notes"})
+            .WhenGone(DerivedRow::Gone::Kept),
+        // A contract is its delivery note's; its return by hand, expiry, notes and whether it
+        // is disabled are typed on it.
+        DerivedRow::Of("QV_Contracts", "Calicore.Rizezudu.Documents.Contratti")
+            .Identity({"Doc_Id"})
+            .Typed({"IsRendered", "ReturnDate", "ExpirationDate", "IsDisabled", "Notes"})
+            .WhenGone(DerivedRow::Gone::Refused),
+    };
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
     AddOnInterface()
-        : TableLibraryInterface({CatalogEntries, HotLinks, AddOnFields, 10, References, Ranges}) {}
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinks, AddOnFields, 10, References, Ranges, Derived}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

@@ -138,14 +138,19 @@ bool CDMovimentiMagazzino::OnOkTransaction() {
     if (!m_pServerDoc) return true;
     if (m_pServerDoc->GetFormMode() == CUiDocument::NEW)
         ForgetGoneEntry(m_pServerDoc, m_pServerDoc->GetHeader()->EntryId);
-    if (m_pServerDoc->IsInUnattendedMode() || !IsRizezudu()) return true;
+    if (m_pServerDoc->IsInUnattendedMode()) return true;
+    const bool loan = IsRizezudu();
     if (m_pServerDoc->GetFormMode() == CUiDocument::NEW)
-        return InTransaction(&CDMovimentiMagazzino::PostMovimentoRizezudu, kMsgNotPosted);
+        return !loan || InTransaction(&CDMovimentiMagazzino::PostMovimentoRizezudu, kMsgNotPosted);
+    // An entry that no longer moves lent goods takes back what it posted, as one entered so.
+    if (!loan && !EntryHoldsLoanRows(m_pServerDoc, m_pServerDoc->GetHeader()->EntryId)) return true;
     return InTransaction(&CDMovimentiMagazzino::UpdateMovimentoRizezudu, kMsgNotUpdated);
 }
 
 bool CDMovimentiMagazzino::OnOkDelete() {
-    if (!m_pServerDoc || m_pServerDoc->IsInUnattendedMode() || !IsRizezudu()) return true;
+    if (!m_pServerDoc || m_pServerDoc->IsInUnattendedMode()) return true;
+    if (!IsRizezudu() && !EntryHoldsLoanRows(m_pServerDoc, m_pServerDoc->GetHeader()->EntryId))
+        return true;
     return InTransaction(&CDMovimentiMagazzino::DeleteMovimentoRizezudu, kMsgNotDeleted);
 }
 
@@ -169,6 +174,11 @@ bool CDMovimentiMagazzino::UpdateMovimentoRizezudu() {
     const lendtables::TFreeLoanMovBranch* row = GetFreeLoanMovBranch();
     const DataStr key = BranchKey();
     const GoodStates states = plants.GoodStatesOf(entry->EntryId);
+    // Nothing lent now and nothing stored at the branch: only what stands elsewhere goes.
+    if (!IsRizezudu() && !plants.IsStored(key)) {
+        DeleteAtOtherBranches(m_pServerDoc, key, entry->EntryId);
+        return true;
+    }
     const LoanPlants::Branch opened =
         plants.Open(key, entry->CustSupp, row ? row->MovimenBranch : DataStr());
     if (opened == LoanPlants::Branch::NotOpened) return false;
@@ -177,8 +187,10 @@ bool CDMovimentiMagazzino::UpdateMovimentoRizezudu() {
     const int movements = plants.Get()->GetMovementNo();
     const int interventions = plants.Get()->GetInterventionNo();
     AddMovimentiRizezudu(plants, true);
-    plants.Reconcile(entry->EntryId, movements, interventions, states);
-    return plants.Save();
+    plants.Reconcile(entry->EntryId, movements, interventions, states, _TB(kClosedDay));
+    if (!plants.Save()) return false;
+    DropEmptyPlants(m_pServerDoc, key);
+    return true;
 }
 
 bool CDMovimentiMagazzino::DeleteMovimentoRizezudu() {
@@ -188,6 +200,8 @@ bool CDMovimentiMagazzino::DeleteMovimentoRizezudu() {
     const erp::TInventoryEntries* entry = m_pServerDoc->GetHeader();
     const lendtables::TFreeLoanMovBranch* row = GetFreeLoanMovBranch();
     const DataStr branch = row ? row->MovimenBranch : DataStr();
+    // Whatever still names the entry elsewhere (a branch it moved goods for before) goes too.
+    DeleteAtOtherBranches(m_pServerDoc, key, entry->EntryId);
     // Another branch's plants under the same key hold nothing of this entry.
     if (!plants.IsStoredFor(key, entry->CustSupp, branch)) return true;
     if (plants.Open(key, entry->CustSupp, branch) != LoanPlants::Branch::Stored) return false;

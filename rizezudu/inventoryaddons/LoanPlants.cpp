@@ -1,6 +1,8 @@
 #include "rizezudu/inventoryaddons/LoanPlants.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +26,7 @@
 #include "tbges/CTbCommandManager.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
+#include "tboledb/DerivedRow.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendstockhooks {
@@ -75,16 +78,22 @@ int DeleteElsewhere(CAbstractFormDoc* caller, const DataStr& customerBranch, con
     return deleted;
 }
 
-// True when `record`'s table holds a row of the branch.
-template <class Record>
-bool HoldsRowOf(CAbstractFormDoc* caller, const DataStr& customerBranch) {
+// True when `record`'s table holds a row whose `column` is `value`.
+template <class Record, class Column, class Value>
+bool HoldsRowWhere(CAbstractFormDoc* caller, Column Record::*column, const Value& value) {
     Record record;
     SqlTable table(&record, caller ? caller->GetReadOnlySqlSession() : nullptr);
     table.Open();
-    table.Select(record.CustomerBranch);
-    table.AddFilterKey(record.CustomerBranch, "P1", customerBranch);
+    table.Select(record.*column);
+    table.AddFilterKey(record.*column, "P1", value);
     table.Query();
     return !table.IsEOF();
+}
+
+// True when `record`'s table holds a row of the branch.
+template <class Record>
+bool HoldsRowOf(CAbstractFormDoc* caller, const DataStr& customerBranch) {
+    return HoldsRowWhere(caller, &Record::CustomerBranch, customerBranch);
 }
 
 // Every row of `record`'s table that names the entry no longer names one.
@@ -203,10 +212,10 @@ bool LoanPlants::ClosingPeriod(const DataStr& customerBranch, const DataDate& da
     return found;
 }
 
-void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const DataDate& baseDate,
-                                       const std::string& closedDayNote, const SqlRecord& header,
-                                       const SqlRecord& line) {
-    if (!m_pPlants) return;
+std::vector<std::unique_ptr<TBranchInterventions>> LoanPlants::Planned(
+    const TFreeLoanMoviments& movement, const DataDate& baseDate,
+    const std::string& closedDayNote) const {
+    std::vector<std::unique_ptr<TBranchInterventions>> rows;
     lendtables::TInterventionItems plan;
     SqlTable table(&plan, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
     table.Open();
@@ -217,7 +226,8 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
     table.SetParamValue("P1", movement.Item);
     table.Query();
 
-    auto* plants = dynamic_cast<lendforms::DImpiantiSede*>(m_pPlants->GetDocument());
+    auto* plants =
+        m_pPlants ? dynamic_cast<lendforms::DImpiantiSede*>(m_pPlants->GetDocument()) : nullptr;
     long start = kFirstStart;
     DataDate previous;
     for (; !table.IsEOF(); table.MoveNext()) {
@@ -225,9 +235,7 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
         // A plan row going back in time has no date to give.
         if (plan.Interval < 0 || !lendforms::NextInterventionDate(baseDate, plan.Interval, date))
             continue;
-        TBranchInterventions* row = m_pPlants->AddaInterventiLine();
-        if (!row) return;
-        row->Line = m_pPlants->GetInterventionNo();
+        auto row = std::make_unique<TBranchInterventions>();
         row->CustomerBranch = movement.CustomerBranch;
         row->Customer = movement.Customer;
         row->Branch = movement.Branch;
@@ -241,7 +249,7 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
         row->Technician = plan.Technician;
         row->DescriTechnician = plan.DescriTechnician;
         row->InterventionDate = date;
-        if (plants && plants->CheckChiusura(row)) row->Notes = closedDayNote;
+        if (plants && plants->CheckChiusura(row.get())) row->Notes = closedDayNote;
         DataDate from, to;
         if (ClosingPeriod(row->CustomerBranch, date, from, to)) {
             row->IsCancelled = true;
@@ -255,6 +263,20 @@ void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const
         row->StartingHour = start;
         row->EndingHour = start + kHour;
         previous = date;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void LoanPlants::ScheduleInterventions(const TFreeLoanMoviments& movement, const DataDate& baseDate,
+                                       const std::string& closedDayNote, const SqlRecord& header,
+                                       const SqlRecord& line) {
+    if (!m_pPlants) return;
+    for (const auto& planned : Planned(movement, baseDate, closedDayNote)) {
+        TBranchInterventions* row = m_pPlants->AddaInterventiLine();
+        if (!row) return;
+        row->Assign(*planned);
+        row->Line = m_pPlants->GetInterventionNo();
         row->ModifyAddOnFieldsValue(header);
         row->ModifyAddOnFieldsValue(line);
     }
@@ -281,55 +303,177 @@ GoodStates LoanPlants::GoodStatesOf(const DataLng& entryId) const {
 }
 
 void LoanPlants::Reconcile(const DataLng& entryId, int firstMovement, int firstIntervention,
-                           const GoodStates& states) {
+                           const GoodStates& states, const std::string& closedDayNote) {
     if (!m_pPlants || entryId.IsEmpty()) return;
-    ReconcileInterventions(entryId, firstIntervention);
+    ReconcileInterventions(entryId, firstIntervention, states, closedDayNote);
     KeepGoodStates(entryId, firstMovement, states);
 }
 
-void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first) {
+std::map<int, GoodKey> LoanPlants::GoodsByLine(const std::vector<const TFreeLoanMoviments*>& rows) {
+    std::vector<const TFreeLoanMoviments*> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
+        return a->InvEntryLine < b->InvEntryLine;
+    });
+    std::map<int, GoodKey> goods;
+    std::map<std::pair<std::string, std::string>, int> seen;
+    for (const TFreeLoanMoviments* row : sorted) {
+        const std::pair<std::string, std::string> good = GoodOf(row->Item, row->IdNumber);
+        goods.emplace(static_cast<int>(row->InvEntryLine),
+                      GoodKey{good.first, good.second, seen[good]++});
+    }
+    return goods;
+}
+
+std::vector<std::unique_ptr<TFreeLoanMoviments>> LoanPlants::StoredMovements(
+    const DataLng& entryId) const {
+    std::vector<std::unique_ptr<TFreeLoanMoviments>> rows;
+    TFreeLoanMoviments row;
+    SqlTable table(&row, m_pCaller ? m_pCaller->GetReadOnlySqlSession() : nullptr);
+    table.Open();
+    table.SelectAll();
+    table.AddFilterKey(row.EntryId, "P1", entryId);
+    table.AddFilterKey(row.CustomerBranch, "P2", m_pPlants->GetHeader()->CustomerBranch);
+    table.AddSortColumn(row.InvEntryLine);
+    table.AddSortColumn(row.Line);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext()) {
+        auto copy = std::make_unique<TFreeLoanMoviments>();
+        copy->Assign(row);
+        rows.push_back(std::move(copy));
+    }
+    return rows;
+}
+
+namespace {
+
+// An intervention the posting scheduled, named by its good and its plan row: the good's item,
+// serial and which of the entry's goods of that item and serial it is, then its type and which
+// of the good's rows of that type it is.
+using PlanKey = std::tuple<std::string, std::string, int, std::string, int>;
+
+class PlanKeys {
+public:
+    explicit PlanKeys(const std::map<int, GoodKey>& goods) : m_Goods(goods) {}
+    // False for a row whose entry line no good of the entry holds.
+    bool Next(const TBranchInterventions& row, PlanKey& key) {
+        const auto good = m_Goods.find(static_cast<int>(row.InvEntryLine));
+        if (good == m_Goods.end()) return false;
+        const auto& [item, serial, nth] = good->second;
+        const std::string type = ToUpper(row.Intervention.GetString());
+        key = {item, serial, nth, type, m_Seen[{item, serial, nth, type, 0}]++};
+        return true;
+    }
+
+private:
+    const std::map<int, GoodKey>& m_Goods;
+    std::map<PlanKey, int> m_Seen;
+};
+
+}  // namespace
+
+void LoanPlants::ReconcileInterventions(const DataLng& entryId, int first, const GoodStates& states,
+                                        const std::string& closedDayNote) {
     DBTSlaveBuffered* rows = m_pPlants->GetDBTInterventiSede();
     if (!rows) return;
+    const DerivedRow columns = DerivedRow::DeclaredFor(TBranchInterventions::GetStaticName());
     const int size = rows->GetSize();
-    std::vector<bool> drop(size, false), matched(size, false);
     auto at = [this](int i) { return m_pPlants->GetInterventiDetail(i); };
+
+    // The goods of the entry as stored, with the rows the plan gave them then, and as now.
+    const std::vector<std::unique_ptr<TFreeLoanMoviments>> stored = StoredMovements(entryId);
+    std::vector<const TFreeLoanMoviments*> before, now;
+    for (const auto& movement : stored) before.push_back(movement.get());
+    for (int i = 0; const TFreeLoanMoviments* movement = m_pPlants->GetDetail(i); ++i)
+        if (movement->EntryId == entryId) now.push_back(movement);
+    const std::map<int, GoodKey> goodsBefore = GoodsByLine(before), goodsNow = GoodsByLine(now);
+
+    std::map<PlanKey, std::unique_ptr<TBranchInterventions>> given;
+    PlanKeys givenKeys(goodsBefore);
+    for (const TFreeLoanMoviments* movement : before) {
+        if (movement->FreeLoanAction != DataEnum(lendtables::kFreeLoanDelivery)) continue;
+        const auto good = goodsBefore.find(static_cast<int>(movement->InvEntryLine));
+        const auto state = good == goodsBefore.end() ? states.end() : states.find(good->second);
+        const bool returned =
+            state != states.end() && state->second.rendered && state->second.sellId.IsEmpty();
+        for (auto& row : Planned(*movement, movement->PlantDate, closedDayNote)) {
+            if (returned) row->IsCancelled = true;
+            PlanKey key;
+            if (givenKeys.Next(*row, key)) given.emplace(key, std::move(row));
+        }
+    }
+
     // A follow-up is scheduled by an executed intervention, not by a line of the document.
     auto posted = [&](const TBranchInterventions& row) {
         return row.EntryId == entryId && !row.InvEntryLine.IsEmpty();
     };
-    for (int j = first; j < size; ++j) {
-        TBranchInterventions* now = at(j);
-        for (int i = 0; now && i < first; ++i) {
-            TBranchInterventions* stored = at(i);
-            if (matched[i] || !stored || !posted(*stored) || stored->Item != now->Item ||
-                stored->IdNumber != now->IdNumber || stored->Intervention != now->Intervention ||
-                stored->InterventionDate != now->InterventionDate)
-                continue;
-            matched[i] = true;
-            if (stored->IsExecuted) {
-                drop[j] = true;
-            } else {
-                now->InterventionId = stored->InterventionId;
-                drop[i] = true;
-            }
-            break;
-        }
+    // The stored rows in the order the posting wrote them, whatever order the block shows them
+    // in: the plan's.
+    std::vector<int> written;
+    for (int i = 0; i < first; ++i)
+        if (const TBranchInterventions* row = at(i); row && posted(*row)) written.push_back(i);
+    std::stable_sort(written.begin(), written.end(),
+                     [&](int a, int b) { return at(a)->InterventionId < at(b)->InterventionId; });
+    std::map<PlanKey, int> storedAt;
+    PlanKeys storedKeys(goodsBefore);
+    for (const int i : written) {
+        PlanKey key;
+        if (storedKeys.Next(*at(i), key)) storedAt.emplace(key, i);
     }
-    auto delivered = [this, &entryId](const TBranchInterventions& row) {
-        for (int i = 0; const TFreeLoanMoviments* movement = m_pPlants->GetDetail(i); ++i)
-            if (movement->EntryId == entryId && movement->Item == row.Item &&
-                movement->IdNumber == row.IdNumber &&
+
+    std::vector<bool> drop(size, false), matched(size, false);
+    PlanKeys nowKeys(goodsNow);
+    for (int j = first; j < size; ++j) {
+        const TBranchInterventions* fresh = at(j);
+        PlanKey key;
+        if (!fresh || !nowKeys.Next(*fresh, key)) continue;
+        const auto found = storedAt.find(key);
+        if (found == storedAt.end()) continue;
+        const int i = found->second;
+        matched[i] = true;
+        drop[j] = true;
+        TBranchInterventions* row = at(i);
+        // An executed intervention is done: it stays as it was.
+        if (row->IsExecuted) continue;
+        const auto program = given.find(key);
+        columns.Rewrite(*row, *fresh, program == given.end() ? nullptr : program->second.get(),
+                        {"Line", "CustomerBranch", "InterventionId"});
+    }
+
+    auto delivered = [&now](const TBranchInterventions& row) {
+        for (const TFreeLoanMoviments* movement : now)
+            if (movement->Item == row.Item && movement->IdNumber == row.IdNumber &&
                 movement->FreeLoanAction == DataEnum(lendtables::kFreeLoanDelivery))
                 return true;
         return false;
     };
+    for (const auto& [key, i] : storedAt) {
+        const TBranchInterventions* row = at(i);
+        if (matched[i] || row->IsExecuted) continue;
+        const auto program = given.find(key);
+        if (program != given.end() && columns.IsTypedOn(*row, *program->second))
+            KeptByHand(*row);
+        else
+            drop[i] = true;
+    }
     for (int i = 0; i < first; ++i) {
-        const TBranchInterventions* stored = at(i);
-        if (matched[i] || !stored || stored->EntryId != entryId || stored->IsExecuted) continue;
-        if (posted(*stored) || !delivered(*stored)) drop[i] = true;
+        const TBranchInterventions* row = at(i);
+        if (!row || row->EntryId != entryId || row->IsExecuted || posted(*row)) continue;
+        if (!delivered(*row)) drop[i] = true;
     }
     for (int i = size - 1; i >= 0; --i)
         if (drop[i]) rows->DeleteRecord(i);
+}
+
+// A row the document no longer gives that a person worked on stays, and the save says so.
+void LoanPlants::KeptByHand(const TBranchInterventions& row) const {
+    if (!m_pCaller) return;
+    m_pCaller->GetMessages()->Add(
+        cwsprintf(_TB("L'intervento %s del %s per l'articolo %s (matricola %s) non è più dato "
+                      "dal documento: resta, perché vi sono dati inseriti a mano.")
+                      .c_str(),
+                  row.Intervention.GetString().c_str(), row.InterventionDate.FormatData().c_str(),
+                  row.Item.GetString().c_str(), row.IdNumber.GetString().c_str()),
+        CDiagnostic::TYPE_WARNING);
 }
 
 void LoanPlants::KeepGoodStates(const DataLng& entryId, int first, const GoodStates& states) {
@@ -345,7 +489,9 @@ void LoanPlants::KeepGoodStates(const DataLng& entryId, int first, const GoodSta
             row->SellLine = state->second.sellLine;
             row->SellNotes = state->second.sellNotes;
         }
-        if (!row->IsRendered) continue;
+        // A sold good's interventions are the buyer's to keep or cancel: the sale leaves them as
+        // they are, and so does the undo of the sale.
+        if (!row->IsRendered || !row->SellId.IsEmpty()) continue;
         for (int j = 0; TBranchInterventions* intervention = m_pPlants->GetInterventiDetail(j); ++j)
             if (intervention->EntryId == entryId && intervention->Item == row->Item &&
                 intervention->IdNumber == row->IdNumber && !intervention->IsExecuted &&
@@ -363,6 +509,12 @@ bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBran
     DeleteElsewhere<TBranchInterventions>(caller, customerBranch, entryId, true, branches);
     for (const std::string& branch : branches) DropEmptyPlants(caller, DataStr(branch));
     return moved;
+}
+
+bool EntryHoldsLoanRows(CAbstractFormDoc* caller, const DataLng& entryId) {
+    if (entryId.IsEmpty()) return false;
+    return HoldsRowWhere(caller, &TFreeLoanMoviments::EntryId, entryId) ||
+           HoldsRowWhere(caller, &TBranchInterventions::EntryId, entryId);
 }
 
 std::vector<std::string> OtherBranchesOf(CAbstractFormDoc* caller, const DataStr& customerBranch,

@@ -2,6 +2,7 @@
 // The installed-plants document of one customer branch, run without a window for one
 // posting, re-posting or removal of loan movements, and closed when this object goes.
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,8 +21,9 @@ namespace lendparts {
 class ADMMovimentiRizezuduObj;
 }
 namespace lendtables {
+class TBranchInterventions;
 class TFreeLoanMoviments;
-}
+}  // namespace lendtables
 
 namespace lendstockhooks {
 
@@ -80,15 +82,31 @@ public:
     GoodStates GoodStatesOf(const DataLng& entryId) const;
     // After the document's movements and interventions were added again (from `firstMovement`
     // and `firstIntervention` on), with every delivered good's plan scheduled as at the first
-    // posting: the entry's interventions stored before are reconciled with those (one that
-    // stands for a scheduled one keeps its number, or stays in its place when executed; a
-    // follow-up stays while its good is still delivered here; the others go), and the goods
-    // take back their states: a returned good's open interventions are cancelled.
+    // posting: the entry's interventions stored before are reconciled with those by their
+    // good and plan row (see the declaration of their columns, DerivedRow). A stored one that
+    // stands for a scheduled one takes the program's columns and keeps what a person set on it,
+    // its number and its place, or stays as it is when executed; one the document no longer
+    // gives goes, unless a person set something on it: then it stays and the caller's messages
+    // say so; a follow-up stays while its good is still delivered here. The goods take back
+    // their states: a returned good's open interventions are cancelled, a sold good's are left.
+    // `closedDayNote` is the note the posting gives a weekday the branch may be closed on.
     void Reconcile(const DataLng& entryId, int firstMovement, int firstIntervention,
-                   const GoodStates& states);
+                   const GoodStates& states, const std::string& closedDayNote);
 
 private:
-    void ReconcileInterventions(const DataLng& entryId, int first);
+    // The rows the plan of the movement's item gives it from `baseDate`, outside any block.
+    std::vector<std::unique_ptr<lendtables::TBranchInterventions>> Planned(
+        const lendtables::TFreeLoanMoviments& movement, const DataDate& baseDate,
+        const std::string& closedDayNote) const;
+    // The entry's movements stored at the branch open, by entry line then number.
+    std::vector<std::unique_ptr<lendtables::TFreeLoanMoviments>> StoredMovements(
+        const DataLng& entryId) const;
+    // Each entry line's good: its item, serial and which of the goods of that item and serial.
+    static std::map<int, GoodKey> GoodsByLine(
+        const std::vector<const lendtables::TFreeLoanMoviments*>& rows);
+    void KeptByHand(const lendtables::TBranchInterventions& row) const;
+    void ReconcileInterventions(const DataLng& entryId, int first, const GoodStates& states,
+                                const std::string& closedDayNote);
     void KeepGoodStates(const DataLng& entryId, int first, const GoodStates& states);
     // The closing period of the branch that holds `date`: the one with the lowest line when
     // several do.
@@ -104,6 +122,9 @@ private:
 // then; true when a movement was deleted. Writes join the caller's open transaction.
 TB_EXPORT bool DeleteAtOtherBranches(CAbstractFormDoc* caller, const DataStr& customerBranch,
                                      const DataLng& entryId);
+
+// True when a movement or an intervention names the entry.
+TB_EXPORT bool EntryHoldsLoanRows(CAbstractFormDoc* caller, const DataLng& entryId);
 
 // The branches other than `customerBranch` where movements of the entry stand.
 TB_EXPORT std::vector<std::string> OtherBranchesOf(CAbstractFormDoc* caller,

@@ -22,10 +22,13 @@
 #include "rizezudu/salesaddons/UpdateMngContrattoRizezudu.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
+#include "tbges/CDiagnostic.h"
 #include "tbges/CTbCommandManager.h"
 #include "tbges/CUpdateManager.h"
 #include "tbges/DBTSlaveBuffered.h"
 #include "tbges/TableReader.h"
+#include "tboledb/DerivedRow.h"
 #include "tboledb/SqlConnection.h"
 #include "tboledb/SqlSession.h"
 #include "tboledb/SqlTable.h"
@@ -64,8 +67,9 @@ std::unique_ptr<TContracts> ContractOf(CAbstractFormDoc* document, const DataLng
 }
 
 // The header is returned when every line is, on the latest of their dates.
-void HeaderFollowsLines(ADMContrattiObj& contracts) {
-    TContracts* header = contracts.GetTesta();
+// The return its lines give a contract: returned when every line is, on the latest of their
+// return dates.
+void ReturnOfLines(ADMContrattiObj& contracts, DataBool& returned, DataDate& date) {
     DataDate latest;
     bool all = contracts.GetRiga(0) != nullptr;
     for (int i = 0; const TContractDetail* line = contracts.GetRiga(i); ++i) {
@@ -74,11 +78,29 @@ void HeaderFollowsLines(ADMContrattiObj& contracts) {
         else if (latest.IsEmpty() || latest < line->ReturnDate)
             latest = line->ReturnDate;
     }
-    header->IsRendered = all;
+    returned = all;
     if (all)
-        header->ReturnDate = latest;
+        date = latest;
     else
-        header->ReturnDate.Clear();
+        date.Clear();
+}
+
+void HeaderFollowsLines(ADMContrattiObj& contracts) {
+    TContracts* header = contracts.GetTesta();
+    ReturnOfLines(contracts, header->IsRendered, header->ReturnDate);
+}
+
+// Whether a person set something on the loaded contract: its header as the program gives it
+// from its note and its lines has nothing typed, and the return its lines give.
+bool TypedOnContract(ADMContrattiObj& contracts) {
+    const DerivedRow columns = DerivedRow::DeclaredFor(TContracts::GetStaticName());
+    const TContracts& stored = *contracts.GetTesta();
+    TContracts given;
+    given.Assign(stored);
+    for (const std::string& column : columns.typed)
+        if (DataObj* value = given.GetDataObjFromColumnName(column)) value->Clear();
+    ReturnOfLines(contracts, given.IsRendered, given.ReturnDate);
+    return columns.IsTypedOn(stored, given);
 }
 
 }  // namespace
@@ -282,6 +304,12 @@ bool CDVenditaContratto::UpdateContrattoRizezudu() {
     if (!contract) return NewContract(contracts);
     ADMContrattiObj& adm = *contracts.Get();
     if (!contracts.Edit(contract->Contract_Id)) return false;
+    // A return typed on the contract's header is the person's: the lines no longer make it.
+    DataBool returned;
+    DataDate returnDate;
+    ReturnOfLines(adm, returned, returnDate);
+    const bool returnTyped = !adm.GetTesta()->IsRendered.IsEqual(returned) ||
+                             !adm.GetTesta()->ReturnDate.IsEqual(returnDate);
     AddContrattoRizezuduHead(adm);
     // A good lent again under the same serial keeps the return it had.
     struct Returned {
@@ -302,7 +330,7 @@ bool CDVenditaContratto::UpdateContrattoRizezudu() {
         line->ReturnDate = same->date;
         returns.erase(same);
     }
-    HeaderFollowsLines(adm);
+    if (!returnTyped) HeaderFollowsLines(adm);
     if (!adm.ADMSaveDocument()) return false;
     LanciaStampaContratto();
     return true;
@@ -320,8 +348,19 @@ bool CDVenditaContratto::DeleteContrattoRizezudu() {
     const std::unique_ptr<TContracts> contract = ContractOf(m_pServerDoc, header.SaleDocId);
     if (!contract) return true;
     Contracts contracts(m_pServerDoc);
-    return contracts.Get() && contracts.Edit(contract->Contract_Id, true) &&
-           contracts.Get()->ADMDeleteDocument();
+    if (!contracts.Get() || !contracts.Edit(contract->Contract_Id, true)) return false;
+    // A note that no longer lends its goods leaves a contract a person worked on: it stays,
+    // and the save says so; the note's deletion takes it.
+    if (m_pServerDoc->GetFormMode() == CUiDocument::EDIT && TypedOnContract(*contracts.Get())) {
+        m_pServerDoc->GetMessages()->Add(
+            cwsprintf(_TB("Il contratto %s non è più dato dal documento: resta, perché vi sono "
+                          "dati inseriti a mano.")
+                          .c_str(),
+                      contract->ContractNo.GetString().c_str()),
+            CDiagnostic::TYPE_WARNING);
+        return true;
+    }
+    return contracts.Get()->ADMDeleteDocument();
 }
 
 bool CDVenditaContratto::ChiudiContrattoRizezuduDetail(const std::vector<ReturnedGood>& goods,

@@ -165,24 +165,8 @@ bool CDVenditaRizezudu::OnExtraEditTransaction() {
 bool CDVenditaRizezudu::HasStoredLoanRows() const {
     const TSaleDoc* old = m_pServerDoc->GetOldHeader();
     if (!old || old->SaleDocId.IsEmpty()) return false;
-    for (const DataLng& entry : {old->InvEntryId, old->ReturnInvEntryId}) {
-        if (entry.IsEmpty()) continue;
-        TFreeLoanMoviments movement;
-        SqlTable movements(&movement, m_pServerDoc->GetReadOnlySqlSession());
-        movements.Open();
-        movements.Select(movement.EntryId);
-        movements.AddFilterKey(movement.EntryId, "P1", entry);
-        movements.Query();
-        if (!movements.IsEOF()) return true;
-        TBranchInterventions intervention;
-        SqlTable interventions(&intervention, m_pServerDoc->GetReadOnlySqlSession());
-        interventions.Open();
-        interventions.Select(intervention.EntryId);
-        interventions.AddFilterKey(intervention.EntryId, "P1", entry);
-        interventions.Query();
-        if (!interventions.IsEOF()) return true;
-    }
-    return false;
+    return lendstockhooks::EntryHoldsLoanRows(m_pServerDoc, old->InvEntryId) ||
+           lendstockhooks::EntryHoldsLoanRows(m_pServerDoc, old->ReturnInvEntryId);
 }
 
 bool CDVenditaRizezudu::ForgetMovimentoRizezudu() {
@@ -249,7 +233,7 @@ bool CDVenditaRizezudu::UpdateMovimentoRizezudu() {
     const int movements = adm->GetMovementNo();
     const int interventions = adm->GetInterventionNo();
     AddMovimentiRizezudu(plants, header, true);
-    plants.Reconcile(entry, movements, interventions, states);
+    plants.Reconcile(entry, movements, interventions, states, _TB(kClosedDay));
     return plants.Save();
 }
 
@@ -280,10 +264,17 @@ bool CDVenditaRizezudu::DeleteMovimentoRizezudu() {
     if (!plants.IsStoredFor(key, header.CustSupp, branch)) return true;
     if (plants.Open(key, header.CustSupp, branch) != LoanPlants::Branch::Stored) return false;
     const bool returns = IsReturnDocument(header);
+    const lendstockhooks::GoodStates states = plants.GoodStatesOf(header.InvEntryId);
     RemoveMovimentiRizezudu(plants, returns ? header.ReturnInvEntryId : header.InvEntryId, returns,
                             true);
     UndoSale(plants, header.SaleDocId);
-    plants.RemoveInterventions(header.InvEntryId);
+    // A note edited to lend nothing takes back the interventions nobody worked on; its deletion
+    // takes them all.
+    if (m_pServerDoc->GetFormMode() == CUiDocument::EDIT)
+        plants.Reconcile(header.InvEntryId, plants.Get()->GetMovementNo(),
+                         plants.Get()->GetInterventionNo(), states, _TB(kClosedDay));
+    else
+        plants.RemoveInterventions(header.InvEntryId);
     if (!plants.Save()) return false;
     lendstockhooks::DropEmptyPlants(m_pServerDoc, key);
     return true;

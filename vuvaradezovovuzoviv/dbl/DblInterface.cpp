@@ -163,13 +163,26 @@ std::vector<FieldRange> Ranges() {
     };
 }
 
+// The advertising movement a sales document's save makes, which a person may open in its own
+// window: once saved there it is kept by hand, and no later save of the document rebuilds it
+// unasked or takes it away; only the document's deletion does.
+std::vector<DerivedRow> Derived() {
+    return {DerivedRow::Of("QV_AdvMaterial",
+                           "Calicore.VuvaradEzovovuzoviv.Documents.MaterialePubblicitario")
+                .Identity({"Document_Id"})
+                .Typed({"Notes"})
+                .HandMade("IsManual")
+                .WhenGone(DerivedRow::Gone::Kept)};
+}
+
 }  // namespace
 
 class AddOnInterface : public TableLibraryInterface {
     DECLARE_DYNCREATE(AddOnInterface)
 public:
-    AddOnInterface() : TableLibraryInterface(
-                             {CatalogEntries, HotLinks, nullptr, 7, References, Ranges}) {}
+    AddOnInterface()
+        : TableLibraryInterface(
+              {CatalogEntries, HotLinks, nullptr, 7, References, Ranges, Derived}) {}
 };
 
 IMPLEMENT_DYNCREATE(AddOnInterface, TableLibraryInterface)

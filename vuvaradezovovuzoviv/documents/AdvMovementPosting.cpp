@@ -78,6 +78,19 @@ std::vector<long> AdvMovementPosting::Movements() const {
     return ids;
 }
 
+bool AdvMovementPosting::IsKeptByHand() const {
+    if (m_SaleDocId.IsEmpty()) return false;
+    TAdvMaterialHead movement;
+    SqlTable table(&movement, m_pCaller->GetReadOnlySqlSession());
+    table.Open();
+    table.Select(movement.IsManual);
+    table.AddFilterKey(movement.Document_Id, "P1", m_SaleDocId);
+    table.Query();
+    for (; !table.IsEOF(); table.MoveNext())
+        if (movement.IsManual) return true;
+    return false;
+}
+
 long AdvMovementPosting::Post() {
     if (!m_bStored) return 0;
     const std::vector<long> movements = Movements();

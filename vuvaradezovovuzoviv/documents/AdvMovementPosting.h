@@ -27,6 +27,8 @@ public:
     bool IsAdvertising() const;
     // The movements that name the document, oldest first.
     std::vector<long> Movements() const;
+    // A movement naming the document was made or saved in its own window: it is kept by hand.
+    bool IsKeptByHand() const;
     // Makes the document's movement, or makes again the one it has (header and lines) from the
     // document as stored, and marks the document's link row. A further movement naming the
     // document goes. The movement's id; 0 when it failed.

@@ -114,8 +114,12 @@ bool DMaterialePubblicitario::OnPrepareAuxData() {
 }
 
 bool DMaterialePubblicitario::OnOkTransaction() {
-    const TAdvMaterialHead* header = GetHeader();
-    if (!header || header->Document_Id.IsEmpty()) return true;
+    TAdvMaterialHead* header = GetHeader();
+    if (!header) return true;
+    // Saved in its window, the movement is kept by hand from then on, however its edit began.
+    const int mode = GetFormMode();
+    if ((mode == NEW || mode == EDIT) && !IsInUnattendedMode()) header->IsManual = true;
+    if (header->Document_Id.IsEmpty()) return true;
     TAdvMaterialHead other;
     SqlTable table(&other, GetReadOnlySqlSession());
     table.Open();

@@ -117,6 +117,18 @@ bool CDAdvMoviment::PostAdvMaterial() {
 
 bool CDAdvMoviment::UpdateAdvMaterial(bool create) {
     pactforms::AdvMovementPosting posting(m_pMasterDoc, m_pMasterDoc->GetHeader()->SaleDocId);
+    // A movement kept by hand is the person's: an edit rebuilds it only when the operation is
+    // ticked and the document still makes one, and never takes it away; the document's deletion
+    // does.
+    if (posting.IsKeptByHand()) {
+        if (posting.IsAdvertising() && !create) return true;
+        if (posting.IsAdvertising()) return Posted(posting);
+        m_pMasterDoc->GetMessages()->Add(
+            _TB("Il movimento del materiale pubblicitario inserito a mano resta, anche se il "
+                "documento non ha più righe di materiale pubblicitario."),
+            CDiagnostic::TYPE_WARNING);
+        return true;
+    }
     // Without an advertising line left the movement would credit what was not sold.
     if (!posting.IsAdvertising()) {
         if (!posting.Remove()) return false;
@@ -124,6 +136,10 @@ bool CDAdvMoviment::UpdateAdvMaterial(bool create) {
         return true;
     }
     if (!create && posting.Movements().empty()) return true;
+    return Posted(posting);
+}
+
+bool CDAdvMoviment::Posted(pactforms::AdvMovementPosting& posting) {
     const long materialId = posting.Post();
     if (materialId == 0) return false;
     KeepMaterialId(materialId);

@@ -17,6 +17,9 @@ class TAdvDocument;
 namespace pactparts {
 class ADMAdvMovimentObj;
 }
+namespace pactforms {
+class AdvMovementPosting;
+}
 
 namespace pactsaleshooks {
 
@@ -71,6 +74,8 @@ private:
     bool RunExtra(Step step, const char* failure, Extra extra);
     // The link row as the document holds it follows what the movement's posting stored.
     void KeepMaterialId(long materialId);
+    // The document's movement made or made again; false when that failed.
+    bool Posted(pactforms::AdvMovementPosting& posting);
 
     erp::DSaleDoc* m_pMasterDoc = nullptr;
     DBTAdvMoviment* m_pDBT = nullptr;

@@ -47,6 +47,12 @@ void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>
     for (const FieldRange& range : ranges) catalog.DeclareRange(range);
 }
 
+void DeclareDerivedRows(SqlConnection* connection, const std::vector<DerivedRow>& rows) {
+    if (!connection) return;
+    SqlCatalog& catalog = connection->GetCatalog();
+    for (const DerivedRow& row : rows) catalog.DeclareDerived(row);
+}
+
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups) {
     for (const HotLinkDecl& l : lookups) {

@@ -6,6 +6,7 @@
 
 #include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/RuntimeClass.h"
+#include "tboledb/DerivedRow.h"
 #include "tboledb/FieldRange.h"
 #include "tboledb/RecordReference.h"
 
@@ -62,6 +63,8 @@ void DeclareRecordReferences(SqlConnection* connection, const CTBNamespace* libr
 // Hands what each field may hold to the connection's catalog, where every write and every
 // typed value reads it (see FieldRange for how to declare one).
 void DeclareFieldRanges(SqlConnection* connection, const std::vector<FieldRange>& ranges);
+// Which columns of each derived table a person may set (DerivedRow).
+void DeclareDerivedRows(SqlConnection* connection, const std::vector<DerivedRow>& rows);
 // Declares each lookup under its short name inside the library's namespace.
 void DeclareHotLinks(AddOnInterfaceObj& addOn, const CTBNamespace& library,
                      const std::vector<HotLinkDecl>& lookups);

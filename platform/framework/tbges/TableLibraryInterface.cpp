@@ -5,8 +5,10 @@ IMPLEMENT_DYNAMIC(TableLibraryInterface, AddOnInterfaceObj)
 bool TableLibraryInterface::AOI_RegisterTables(SqlConnection* connection, const char* text,
                                                CTBNamespace* library) {
     const bool ok = RegisterCatalogEntries(connection, text, library, m_Lists.catalogEntries());
-    if (ok && m_Lists.references) DeclareRecordReferences(connection, library, m_Lists.references());
+    if (ok && m_Lists.references)
+        DeclareRecordReferences(connection, library, m_Lists.references());
     if (ok && m_Lists.ranges) DeclareFieldRanges(connection, m_Lists.ranges());
+    if (ok && m_Lists.derived) DeclareDerivedRows(connection, m_Lists.derived());
     return ok;
 }
 

@@ -21,6 +21,9 @@ public:
         ReferencesDecl (*references)() = nullptr;
         // Null: none of its fields has a declared range (see FieldRange).
         std::vector<FieldRange> (*ranges)() = nullptr;
+        // Null: none of its tables holds rows a document derives and people work on (see
+        // DerivedRow).
+        std::vector<DerivedRow> (*derived)() = nullptr;
     };
 
     explicit TableLibraryInterface(const Lists& lists) : m_Lists(lists) {}

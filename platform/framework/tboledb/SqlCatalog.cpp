@@ -57,6 +57,16 @@ bool SqlCatalog::Holds(const std::string& tableName) const {
     return false;
 }
 
+void SqlCatalog::DeclareDerived(const DerivedRow& row) {
+    if (!FindDerived(row.table)) m_Derived.push_back(row);
+}
+
+const DerivedRow* SqlCatalog::FindDerived(const std::string& table) const {
+    for (const DerivedRow& row : m_Derived)
+        if (EqualNoCase(row.table, table)) return &row;
+    return nullptr;
+}
+
 void SqlCatalog::DeclareRange(const FieldRange& range) {
     m_Ranges.emplace(range.Key(), range);
 }

@@ -7,6 +7,7 @@
 
 #include "tbgeneric/CTBNamespace.h"
 #include "tbgeneric/RuntimeClass.h"
+#include "tboledb/DerivedRow.h"
 #include "tboledb/FieldRange.h"
 #include "tboledb/RecordReference.h"
 
@@ -63,6 +64,13 @@ public:
     void DeclareUnique(const UniqueRule& rule);
     const std::vector<UniqueRule>& GetUniques() const { return m_Uniques; }
 
+    // Which columns of a derived table are the program's and which a person's (DerivedRow). A
+    // table declared again keeps its first declaration.
+    void DeclareDerived(const DerivedRow& row);
+    // Null for a table with no declaration.
+    const DerivedRow* FindDerived(const std::string& table) const;
+    const std::vector<DerivedRow>& GetDerived() const { return m_Derived; }
+
 private:
     std::vector<Entry> m_Entries;
     std::vector<RecordKind> m_Kinds;
@@ -72,4 +80,5 @@ private:
     std::vector<std::string> m_ReferenceLibraries;
     std::vector<std::string> m_HeldTables;
     std::vector<UniqueRule> m_Uniques;
+    std::vector<DerivedRow> m_Derived;
 };

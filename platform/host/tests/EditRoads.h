@@ -109,12 +109,15 @@ protected:
     void ChangeKilledAtAnyCommitLeavesAOrB(const Change& change) const;
     void ChangeRefusedAsEnteringItSo(const Change& change) const;
 
-private:
-    CompanyRows::Rows RowsOf(const Change& change, const std::filesystem::path& db,
-                             Compared on) const;
+    // The company before A copied to `name`, with `json` entered and the roads after it run;
+    // the value of its key column.
     std::string Entered(const Change& change, const std::string& name,
                         const std::string& json) const;
     Command Edit(const Change& change, const std::string& id) const;
+
+private:
+    CompanyRows::Rows RowsOf(const Change& change, const std::filesystem::path& db,
+                             Compared on) const;
     Command Delete(const Change& change, const std::string& id) const;
     static std::string Why(const Change& change);
 };

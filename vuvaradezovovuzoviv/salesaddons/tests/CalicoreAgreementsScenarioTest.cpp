@@ -552,4 +552,55 @@ TEST_F(CalicoreAgreementsScenarioTest, AnEditLeavesTheInvoiceOneMovement) {
     EXPECT_EQ(Link(), (Rows{{1LL, kInvoice, "1", 1LL, 1LL}}));
 }
 
+// A movement kept by hand in its own window is the person's: an edit of its invoice that leaves
+// no advertising line keeps it and says so, an edit with the operation unticked does not make it
+// again, a ticked one makes its lines again from the invoice and keeps its notes; only the
+// invoice's deletion takes it.
+TEST_F(CalicoreAgreementsScenarioTest, AMovementKeptByHandStaysThroughItsInvoicesEdits) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "BIRRA", "Qty": 10}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Customer": "C001",
+        "QV_AdvMaterial_DocType": 3407874, "QV_AdvMaterial_DocDate": "2026-03-02",
+        "QV_AdvMaterial_DocNo": "1"},
+        "lines": [{"Articolo": "GADGET", "Quantità": 1, "Tot.Doc.": 4}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string header =
+        "SELECT Material_Id, Document_Id, IsManual, Notes FROM QV_AdvMaterial";
+    const Rows byHand = Query(header);
+    ASSERT_EQ(byHand, (Rows{{1LL, 1LL, 1LL, ""}}));
+    const Rows lines = Movement();
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 12}]})", "--key SaleDocId=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("inserito a mano resta"));
+    EXPECT_EQ(Query(header), byHand);
+    EXPECT_EQ(Movement(), lines);
+
+    run = Doc(kInvoiceNs, R"({"header": {"ERP_SaleDoc_CustSupp": "C001"},
+        "lines": [{"Item": "FRIGO", "Qty": 35}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = Doc(kMovementNs, R"({"header": {"QV_AdvMaterial_Notes": "concordato"},
+        "lines": [{"row": 1, "Quantità": 30}]})",
+              "--key Material_Id=2");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string second =
+        "SELECT h.IsManual, h.Notes, d.Qty FROM QV_AdvMaterial h JOIN QV_AdvMaterialDetail d "
+        "ON d.Material_Id = h.Material_Id WHERE h.Document_Id = 2";
+    ASSERT_EQ(Query(second), (Rows{{1LL, "concordato", 30.0}}));
+    run = Doc(kInvoiceNs,
+              R"({"lines": [{"row": 1, "Qty": 40}], "operations": {"AdvertisingMaterial": false}})",
+              "--key SaleDocId=2");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query(second), (Rows{{1LL, "concordato", 30.0}}));
+    run = Doc(kInvoiceNs, R"({"lines": [{"row": 1, "Qty": 45}]})", "--key SaleDocId=2");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Query(second), (Rows{{1LL, "concordato", 45.0}}));
+
+    run = Doc(kInvoiceNs, "{}", "--key SaleDocId=1 --delete");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count("QV_AdvMaterial WHERE Document_Id = 1"), 0);
+    EXPECT_EQ(Count("QV_AdvMaterialDetail WHERE Material_Id = 1"), 0);
+}
+
 }  // namespace
