@@ -251,7 +251,7 @@ std::vector<DerivedRow> Derived() {
         DerivedRow::Of("QV_Contracts", "Calicore.Rizezudu.Documents.Contratti")
             .Identity({"Doc_Id"})
             .Typed({"IsRendered", "ReturnDate", "ExpirationDate", "IsDisabled", "Notes"})
-            .WhenGone(DerivedRow::Gone::Refused),
+            .WhenGone(DerivedRow::Gone::Kept),
     };
 }
 
