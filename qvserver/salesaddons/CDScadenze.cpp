@@ -3,6 +3,8 @@
 #include "erp/sales/DBTSaleDocPymtSched.h"
 #include "erp/sales/DSaleDoc.h"
 #include "erp/sales/TSaleDocPymtSched.h"
+#include "erp/sales/TSaleDocSummary.h"
+#include "qvserver/components/TypedInstalments.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TRCalicoreDefault.h"
 #include "qvserver/dbl/TSaleDocPymtSchedAddOn.h"
@@ -25,6 +27,19 @@ bool CDScadenze::OnAttachData() {
               "m_pServerDocument->IsKindOf((DSaleDoc::GetThisClass()))");
     m_pSaleDoc = dynamic_cast<erp::DSaleDoc*>(m_pServerDocument);
     TB_ASSERT(m_pSaleDoc, "m_pMasterDoc");
+    return true;
+}
+
+bool CDScadenze::OnOkTransaction() {
+    const erp::DBTSaleDocPymtSched* schedule = m_pSaleDoc ? m_pSaleDoc->GetPymtSchedDBT() : nullptr;
+    const erp::TSaleDocSummary* summary = m_pSaleDoc ? m_pSaleDoc->GetSummary() : nullptr;
+    if (!schedule || !summary) return true;
+    double instalments = 0;
+    for (int i = 0; i < schedule->GetSize(); ++i)
+        if (const erp::TSaleDocPymtSched* instalment = schedule->GetInstalment(i))
+            instalments += instalment->Amount;
+    hubparts::TypedInstalments::Check(schedule->GetSize(), instalments, summary->PayableAmount,
+                                      *m_pSaleDoc->GetMessages());
     return true;
 }
 

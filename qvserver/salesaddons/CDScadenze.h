@@ -1,6 +1,7 @@
 #pragma once
 // Marks the instalments of an invoice's payment schedule that the user changed by hand, so
-// that the deposit handling leaves a schedule the user has set.
+// that the deposit handling leaves a schedule the user has set; a save warns when the schedule
+// kept no longer pays the document.
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
 
@@ -24,6 +25,9 @@ public:
     CDScadenze();
 
     bool OnAttachData() override;
+    // After the document's own step, which takes the totals and the schedule it derives: a
+    // typed schedule that no longer pays the payable is kept, and the save says so.
+    bool OnOkTransaction() override;
 
     // At least one instalment was set by hand.
     bool RateManuali() const;

@@ -26,6 +26,7 @@
 #include "tbgenlib/CCommandMap.h"
 #include "tbgenlib/ParsedControls.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/DBTMaster.h"
 #include "vodezazeduvaz/dbl/HKLDocumentiVerbali.h"
 #include "vodezazeduvaz/dbl/TDocumentiVerbali.h"
 
@@ -195,9 +196,65 @@ bool CDInventoryEntries::IsStamped(const excisetables::TTAInvEntriesDetailAddOn&
            !Trim(stamps.QV_StripSeries.GetString()).empty();
 }
 
+namespace {
+
+// What the stamp register holds of a line: the line itself, the stamps it moves and their
+// range, its number in the register.
+bool HoldsSentStamps(const SqlRecord& now, const SqlRecord& read) {
+    const auto& line = static_cast<const erp::TInventoryEntriesDetail&>(now);
+    const auto& sent = static_cast<const erp::TInventoryEntriesDetail&>(read);
+    const auto* stamps = AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(&line);
+    const auto* sentStamps = AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(&sent);
+    return stamps && sentStamps && line.Line == sent.Line &&
+           CompareNoCase(line.Item.GetString(), sent.Item.GetString()) == 0 &&
+           std::fabs(line.Qty.GetValue() - sent.Qty.GetValue()) < DataQty::Epsilon &&
+           stamps->QV_RegisterLine == sentStamps->QV_RegisterLine &&
+           stamps->QV_StripSeries.GetString() == sentStamps->QV_StripSeries.GetString() &&
+           stamps->QV_FromStrip == sentStamps->QV_FromStrip &&
+           stamps->QV_ToStrip == sentStamps->QV_ToStrip;
+}
+
+}  // namespace
+
+// The register holds each sent line with the entry's date and reason.
+cratestables::SentRegisterLines::Rows CDInventoryEntries::SentLines() const {
+    cratestables::SentRegisterLines::Rows rows;
+    const erp::DBTInventoryEntriesDetail* lines =
+        m_pMasterDoc ? m_pMasterDoc->GetLinesDBT() : nullptr;
+    if (!lines) return rows;
+    rows.rows = lines;
+    rows.number = [](const SqlRecord& row) {
+        const auto* stamps = AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(&row);
+        return stamps ? stamps->QV_RegisterLine : DataLng();
+    };
+    rows.item = [](const SqlRecord& row) {
+        return static_cast<const erp::TInventoryEntriesDetail&>(row).Item.GetString();
+    };
+    rows.holds = HoldsSentStamps;
+    const erp::TInventoryEntries* header = m_pMasterDoc->GetHeader();
+    const DBTMaster* master = m_pMasterDoc->GetMaster();
+    const auto* read =
+        master ? dynamic_cast<const erp::TInventoryEntries*>(master->GetOldRecord()) : nullptr;
+    rows.headerKept = !header || !read ||
+                      (header->PostingDate == read->PostingDate &&
+                       CompareNoCase(header->Reason.GetString(), read->Reason.GetString()) == 0);
+    return rows;
+}
+
+bool CDInventoryEntries::RefusedFor(const std::string& reason) {
+    if (reason.empty()) return true;
+    m_pMasterDoc->Message(reason, CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+bool CDInventoryEntries::OnOkDelete() {
+    return RefusedFor(cratestables::SentRegisterLines::DeleteRefusal(SentLines()));
+}
+
 bool CDInventoryEntries::OnBeforeOkTransaction() {
     erp::DBTInventoryEntriesDetail* lines = m_pMasterDoc ? m_pMasterDoc->GetLinesDBT() : nullptr;
     if (!lines) return true;
+    if (!RefusedFor(cratestables::SentRegisterLines::SaveRefusal(SentLines()))) return false;
     for (int row = 0; row < lines->GetSize(); ++row) {
         auto* line = dynamic_cast<erp::TInventoryEntriesDetail*>(lines->GetRow(row));
         auto* stamps = line ? AddOnFieldsOf<excisetables::TTAInvEntriesDetailAddOn>(line) : nullptr;

@@ -8,6 +8,7 @@
 #include "tbgeneric/DataStr.h"
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
+#include "vodezazeduvaz/dbl/SentRegisterLines.h"
 
 namespace cratestables {
 class HKLDocumentiVerbali;
@@ -32,8 +33,11 @@ public:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     // A line whose range of stamps runs past the last stamp number, or does not match its
-    // quantity, stops the save.
+    // quantity, stops the save; so does a change to a line the customs run numbered and sent
+    // (or to the date or reason it was sent with), and a number the register did not give.
     bool OnBeforeOkTransaction() override;
+    // An entry with a line the customs run numbered and sent stays.
+    bool OnOkDelete() override;
     void CustomizeBodyEdit(CBodyEdit* bodyEdit) override;
     void OnBuildDataControlLinks(CAbstractFormView* view) override;
     using CClientDoc::OnBuildDataControlLinks;
@@ -48,6 +52,9 @@ private:
     static std::string StampRangeError(int row, const erp::TInventoryEntriesDetail& line,
                                        const excisetables::TTAInvEntriesDetailAddOn& stamps);
     static bool IsStamped(const excisetables::TTAInvEntriesDetailAddOn& stamps);
+    // The lines as the stamp register meets them.
+    cratestables::SentRegisterLines::Rows SentLines() const;
+    bool RefusedFor(const std::string& reason);
 
     DataStr m_Label;
     cratestables::HKLDocumentiVerbali* m_pDocVerbale = nullptr;

@@ -1,6 +1,9 @@
 #include "rizezudu/documents/DBTBranchInterventions.h"
 
+#include <string>
+
 #include "tbgeneric/SourceStrings.h"
+#include "tbgeneric/StrUtil.h"
 #include "tboledb/SqlTable.h"
 
 namespace lendforms {
@@ -8,6 +11,15 @@ namespace lendforms {
 using lendtables::TBranchInterventions;
 
 IMPLEMENT_DYNAMIC(DBTBranchInterventions, DBTBranchRows)
+
+namespace {
+// An hour as the user types it.
+std::string InterventionTimeText(const DataLng& seconds) {
+    DataLng shown(seconds);
+    shown.SetAsTimeOfDay();
+    return shown.FormatData();
+}
+}  // namespace
 
 DBTBranchInterventions::DBTBranchInterventions(CAbstractFormDoc* document)
     : DBTBranchRows(RUNTIME_CLASS(TBranchInterventions), document, "InterventiSedeRighe", false,
@@ -39,6 +51,14 @@ DataObj* DBTBranchInterventions::OnCheckPrimaryKey(int, SqlRecord* record) {
         return Refuse(_TB("La Data dell'Intervento è obbligatoria"), &row->InterventionDate);
     if (row->Intervention.IsEmpty())
         return Refuse(_TB("L'Intervento è obbligatorio"), &row->Intervention);
+    if (row->EndingHour < row->StartingHour)
+        return Refuse(cwsprintf(_TB("L'intervento del %s finisce alle %s, prima di cominciare "
+                                    "(alle %s): correggere l'ora di fine o quella di inizio")
+                                    .c_str(),
+                                row->InterventionDate.FormatData().c_str(),
+                                InterventionTimeText(row->EndingHour).c_str(),
+                                InterventionTimeText(row->StartingHour).c_str()),
+                      &row->EndingHour);
     return nullptr;
 }
 

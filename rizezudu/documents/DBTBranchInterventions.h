@@ -5,7 +5,7 @@
 namespace lendforms {
 
 // The interventions scheduled at a branch, the latest first. A row without times gets
-// 08:00 to 09:00.
+// 08:00 to 09:00; a row that ends before it starts is refused.
 class TB_EXPORT DBTBranchInterventions : public DBTBranchRows {
     DECLARE_DYNAMIC(DBTBranchInterventions)
 public:
@@ -20,6 +20,8 @@ public:
 
     static constexpr long kDefaultStart = 28800;
     static constexpr long kDefaultEnd = 32400;
+    // An intervention ends within its day: the day's last second is the latest end.
+    static constexpr long kLastSecond = 24 * 60 * 60 - 1;
 
 protected:
     RowKeys KeysOf(SqlRecord* record) const override;

@@ -1,5 +1,8 @@
 #include "rizezudu/documents/DImpiantiSede.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "erp/core/HKLCustSupp.h"
 #include "erp/core/HKLCustSuppBranches.h"
 #include "erp/core/HostEnums.h"
@@ -318,11 +321,20 @@ void DImpiantiSede::DoDataChanged(TBranchInterventions* row) {
     row->FiscalYear = date.IsEmpty() ? 0 : date.Year();
 }
 
-// The end is not wrapped at midnight: a plan that runs past it keeps its length.
+// An end is a time of the intervention's own day: a plan that runs past midnight ends the
+// intervention at the day's last second, never at a time no day has (nor wrapped to the small
+// hours, before its start). Without a plan the end stays, unless the start moved past it: then
+// it keeps the default window's length after the start, so that no save fails on an end the
+// user never typed (an end typed before its start is refused by the save).
 void DImpiantiSede::DoDaOraChanged(TBranchInterventions* row) {
     lendtables::RRInterventionItems plan(this);
-    if (plan.FindRecord(row->Item, row->Intervention) != TableReader::FOUND) return;
-    row->EndingHour = row->StartingHour + plan.GetRecord()->Hours;
+    long length = DBTBranchInterventions::kDefaultEnd - DBTBranchInterventions::kDefaultStart;
+    if (plan.FindRecord(row->Item, row->Intervention) == TableReader::FOUND)
+        length = plan.GetRecord()->Hours;
+    else if (row->EndingHour >= row->StartingHour)
+        return;
+    const long end = static_cast<long>(row->StartingHour) + length;
+    row->EndingHour = static_cast<std::int32_t>(std::min(end, DBTBranchInterventions::kLastSecond));
 }
 
 void DImpiantiSede::DoTecnicoChanged(TBranchInterventions* row) {

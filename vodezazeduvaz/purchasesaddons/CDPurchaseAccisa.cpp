@@ -194,10 +194,6 @@ void CDPurchaseAccisa::TakeBackExciseService() {
 
 namespace {
 
-bool IsSentExcise(const TAccisaDocumenti& line) {
-    return !line.RegisterLine.IsEmpty() || !line.DischargeLine.IsEmpty();
-}
-
 // The purchase lines of one item as the rebuild reads them, each with its number, unit and
 // quantity: what the item's excise lines are made of.
 struct ItemLineSource {
@@ -230,38 +226,40 @@ std::vector<ItemLineSource> ExciseSourceOf(const erp::DBTPurchaseDocDetail& line
 // The line itself as read, the purchase lines of its item and the header's date and reason it
 // carries: any of them changed would leave the register holding what the document no longer
 // says, so the save stops before anything is stored.
-bool CDPurchaseAccisa::SentLinesHold() {
+cratestables::SentRegisterLines::Rows CDPurchaseAccisa::SentLines() const {
     const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
     const auto* readHeader =
         m_pDocument->GetMaster()
             ? dynamic_cast<const erp::TPurchaseDoc*>(m_pDocument->GetMaster()->GetOldRecord())
             : nullptr;
-    for (int i = 0; i < m_pDBTAccisaDocumenti->GetOldSize(); ++i) {
-        const auto* read =
-            dynamic_cast<const TAccisaDocumenti*>(m_pDBTAccisaDocumenti->GetOldRow(i));
-        if (!read || !IsSentExcise(*read)) continue;
-        bool shown = false;
-        for (int j = 0; j < m_pDBTAccisaDocumenti->GetSize() && !shown; ++j)
-            if (const TAccisaDocumenti* row = m_pDBTAccisaDocumenti->GetAccisa(j))
-                shown = row->IsEqual(*read);
-        const bool sameSource = lines && ExciseSourceOf(*lines, read->Item, false) ==
-                                             ExciseSourceOf(*lines, read->Item, true);
-        const bool sameHeader = !header || !readHeader ||
-                                (header->PostingDate == readHeader->PostingDate &&
-                                 header->Reason == readHeader->Reason);
-        if (!shown || !sameSource || !sameHeader)
-            return RefuseForSentLine(kSentLineChanged, *read, i);
-    }
-    return true;
+    cratestables::SentRegisterLines::Rows rows;
+    rows.rows = m_pDBTAccisaDocumenti;
+    rows.number = [](const SqlRecord& row) {
+        const auto& line = static_cast<const TAccisaDocumenti&>(row);
+        return line.RegisterLine.IsEmpty() ? line.DischargeLine : line.RegisterLine;
+    };
+    rows.item = [](const SqlRecord& row) {
+        return static_cast<const TAccisaDocumenti&>(row).Item.GetString();
+    };
+    rows.holds = [](const SqlRecord& now, const SqlRecord& read) { return now.IsEqual(read); };
+    rows.sourceKept = [lines](const SqlRecord& row) {
+        const DataStr& item = static_cast<const TAccisaDocumenti&>(row).Item;
+        return !lines || ExciseSourceOf(*lines, item, false) == ExciseSourceOf(*lines, item, true);
+    };
+    rows.headerKept =
+        !header || !readHeader ||
+        (header->PostingDate == readHeader->PostingDate && header->Reason == readHeader->Reason);
+    return rows;
 }
 
-bool CDPurchaseAccisa::RefuseForSentLine(const char* text, const TAccisaDocumenti& line,
-                                         int index) {
-    const DataLng& number = line.RegisterLine.IsEmpty() ? line.DischargeLine : line.RegisterLine;
-    m_pDocument->GetMessages()->Add(
-        cwsprintf(text, index + 1, line.Item.GetString().c_str(), number.FormatData().c_str()),
-        CDiagnostic::TYPE_ERROR);
+bool CDPurchaseAccisa::SentLinesHold() {
+    return RefusedFor(cratestables::SentRegisterLines::SaveRefusal(SentLines()));
+}
+
+bool CDPurchaseAccisa::RefusedFor(const std::string& reason) {
+    if (reason.empty()) return true;
+    m_pDocument->GetMessages()->Add(reason, CDiagnostic::TYPE_ERROR);
     return false;
 }
 
@@ -269,12 +267,7 @@ bool CDPurchaseAccisa::RefuseForSentLine(const char* text, const TAccisaDocument
 // longer holds.
 bool CDPurchaseAccisa::OnOkDelete() {
     if (!m_pDBTAccisaDocumenti) return true;
-    for (int i = 0; i < m_pDBTAccisaDocumenti->GetOldSize(); ++i)
-        if (const auto* read =
-                dynamic_cast<const TAccisaDocumenti*>(m_pDBTAccisaDocumenti->GetOldRow(i));
-            read && IsSentExcise(*read))
-            return RefuseForSentLine(kSentLineDeleted, *read, i);
-    return true;
+    return RefusedFor(cratestables::SentRegisterLines::DeleteRefusal(SentLines()));
 }
 
 // The journal entry carries the excise on the template's second line: without it the excise

@@ -20,6 +20,7 @@
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
 #include "tbges/CDiagnostic.h"
+#include "vodezazeduvaz/dbl/SentRegisterLines.h"
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 
 namespace erp {
@@ -50,12 +51,6 @@ public:
     static constexpr const char* kNoExciseInTotals =
         "L'importo dell'accisa non verrà aggiunto nei totali del documento.";
     static constexpr const char* kNoTransaction = "Impossibile aprire una nuova transazione";
-    static constexpr const char* kSentLineChanged =
-        "La riga %d di Accisa (%s) è già inserita nel Registro e inviata alla dogana (riga "
-        "registro %s): il documento non può cambiarla né toglierla. Salvataggio annullato.";
-    static constexpr const char* kSentLineDeleted =
-        "La riga %d di Accisa (%s) è già inserita nel Registro e inviata alla dogana (riga "
-        "registro %s): il documento non può essere cancellato.";
     static constexpr const char* kNoSecondAccount =
         "The intra-EU excise template %s has no second account: the excise of %s cannot be "
         "moved in the journal entry (give the template its second account)";
@@ -142,8 +137,10 @@ private:
     // False, with the reason in the document's messages, when the save would change or take
     // away an excise line the register numbered: its numbers were sent with the customs file.
     bool SentLinesHold();
-    // The reason a sent line (`index` among the lines as read) stands in the way, as an error.
-    bool RefuseForSentLine(const char* text, const cratestables::TAccisaDocumenti& line, int index);
+    // The excise lines as the register meets them.
+    cratestables::SentRegisterLines::Rows SentLines() const;
+    // The reason a sent line stands in the way as an error; false when there is one.
+    bool RefusedFor(const std::string& reason);
     bool IsBillOfLading() const;
     bool IsIntraEU(const DataStr& supplier) const;
     // Whether the document as read owed the intra-EU excise: its save added the template and

@@ -4,6 +4,7 @@
 #include "erp/purchases/DBTPurchaseDocPymtSched.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
+#include "qvserver/components/TypedInstalments.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/WinDefs.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocPymtSchedAddOn.h"
@@ -79,8 +80,19 @@ bool CDScadenzeRateAcquisti::OnPrepareAuxData() {
 // The deposit lines, the plan's discounts, the intra-EU excise line and the excise in the lines
 // all came before, and so did the totals the document takes again in its own step: a schedule
 // nobody typed pays what the document is stored with.
+// A typed schedule is kept; one that no longer pays the document is said.
 bool CDScadenzeRateAcquisti::OnOkTransaction() {
     if (!RateManuali() && !m_bTypedUnmarked) RicalcolaScadenze(false);
+    const erp::CDPurchaseDocPymtSched* pymtSched = GetPymtSched();
+    const erp::DBTPurchaseDocPymtSched* schedule =
+        pymtSched ? pymtSched->GetPymtSchedDBT() : nullptr;
+    if (!schedule) return true;
+    double instalments = 0;
+    for (int i = 0; i < schedule->GetSize(); ++i)
+        if (const erp::TPurchaseDocPymtSched* instalment = schedule->GetInstalment(i))
+            instalments += instalment->Amount;
+    hubparts::TypedInstalments::Check(schedule->GetSize(), instalments,
+                                      m_pMasterDoc->GetAmountDue(), *m_pMasterDoc->GetMessages());
     return true;
 }
 

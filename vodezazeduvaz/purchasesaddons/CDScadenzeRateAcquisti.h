@@ -1,7 +1,8 @@
 #pragma once
 // Marks the instalments of a purchase invoice's or credit note's payment schedule that the
 // user changed by hand, so that the deposit handling leaves a schedule the user has set; and,
-// last of the save's steps, brings an automatic schedule in line with the amount to pay.
+// last of the save's steps, brings an automatic schedule in line with the amount to pay and
+// warns when a typed one, kept, no longer pays it.
 #include "tbgeneric/Export.h"
 #include "tbges/CClientDoc.h"
 

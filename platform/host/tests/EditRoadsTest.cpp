@@ -478,6 +478,64 @@ const Company& YearEnd() {
     return company;
 }
 
+// The demo whose BIRRA66 carries its tax-stamp type and cut, with the stamp register X of 2026
+// and the reason STA that moves stamps in it.
+const Company& Stamps() {
+    static const Company company{
+        true,
+        {RoadCompanies::Unit("LA"),
+         RoadCompanies::Unit("LI"),
+         {"doc ERP.Company.Documents.Company", R"({"header": {
+             "ERP_Company_CompanyName": "Bevande Srl", "ERP_Company_VATNumber": "01234567890"}})"},
+         {"doc Calicore.VodezAzeduvaz.Documents.TipiContrassegni",
+          R"({"header": {"QV_StripType_TypeCode": "T1"}})"},
+         {"doc Calicore.VodezAzeduvaz.Documents.TagliContrassegni",
+          R"({"header": {"QV_StripCuts_CutCode": "C1"}})"},
+         {"doc ERP.Items.Documents.Items --key Item=BIRRA66", R"({"header": {
+             "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_Export": true,
+             "QV_InlandDutyItems_StripType": "T1", "QV_InlandDutyItems_StripCut": "C1"}})"},
+         {"doc Calicore.QVTeleAccise.Documents.ProtocolliRegistri", R"({"header": {
+             "QV_Register_RegisterType": "X", "QV_Register_RegisterRef": "REGX"},
+             "lines": [{"AnnoFiscale": "2026", "NrProtocollo": "P-X", "RigaRegistro": 0}]})"},
+         {"doc Calicore.QVTeleAccise.Documents.CausaliContrassegni",
+          R"({"header": {"QV_StripReason_Reason": "VC"}})"},
+         {"doc ERP.Inventory.Documents.InventoryReasons", R"({"header": {
+             "ERP_InventoryReasons_Reason": "STA", "ERP_InventoryReasons_Description":
+             "Contrassegni", "QV_InlandDutyReason_UseRegister": true,
+             "QV_InlandDutyReason_RegisterDischarge": true, "QV_InlandDutyReason_RegisterType":
+             "X", "QV_InlandDutyReason_StripReason": "VC"}})"}}};
+    return company;
+}
+
+// The customs run of 10 March, its file written in the test's folder: it numbers and sends the
+// stamped lines of the day.
+const std::vector<Command> kCustomsRun = {
+    {"doc Calicore.QVTeleAccise.Documents.TeleAcciseDefault", R"({"header": {
+        "QV_TeleAcciseDefault_OfficeCode": "ITUF1234", "QV_TeleAcciseDefault_CodeUA": "UA01",
+        "QV_TeleAcciseDefault_BranchProgressive": "1", "QV_TeleAcciseDefault_DutyRepository":
+        "IT00DEP00001", "QV_TeleAcciseDefault_AnhydrousUM": "LA",
+        "QV_TeleAcciseDefault_HydrateUM": "LI", "QV_TeleAcciseDefault_PathFile": "{folder}"}})"},
+    {"run Calicore.QVTeleAccise.BatchDocuments.ExportDogana", "{}"}};
+
+// An instalment of 50.00 due on 30 April typed on a new invoice.
+constexpr const char* kTypedInstalment = R"(, "commands": [{"grid": "16630", "lines": [
+    {"DueDate": "2026-04-30", "Amount": 50}]}])";
+
+// A purchase invoice of BIRRIFICIO holding `line`, its instalment typed as on a sales invoice.
+std::string TypedPurchase(const std::string& line) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": "BIRRIFICIO", "ERP_PurchaseDoc_Reason": "ACQ",
+        "ERP_PurchaseDoc_LogNo": "P1"}, "lines": [)" +
+           line + R"(], "commands": [{"grid": "13180", "lines": [
+        {"DueDate": "2026-04-30", "Amount": 50}]}]})";
+}
+
+// An entry of stamps of STA with the line `line`.
+std::string StampEntry(const std::string& line) {
+    return R"({"header": {"ERP_InventoryEntries_Reason": "STA",
+        "ERP_InventoryEntries_StoragePhase1": "SEDE"}, "lines": [)" +
+           line + "]}";
+}
+
 std::vector<Change> Changes() {
     const std::string removeRow1 = R"({"lines": [{"row": 1, "delete": true}]})";
     // The item's last net cost from the supplier a document leaves is that of its latest save,
@@ -1141,6 +1199,48 @@ std::vector<Change> Changes() {
          DatedNote("2026-12-31", 2),
          R"({"header": {"ERP_SaleDoc_DocumentDate": "2027-01-02"}})",
          DatedNote("2027-01-02", 2)},
+        // Lines an outside register numbered and sent, and schedules typed by hand.
+        // Twelve stamps the customs run numbered and sent, changed to ten: refused, as is an
+        // entry that claims the number the run gave; the entry is not deleted.
+        Change{
+            .name = "StampedLineSent",
+            .company = &Stamps(),
+            .before = {},
+            .enter = Doc(kEntries),
+            .document = kEntries,
+            .key = "EntryId",
+            .a = StampEntry(
+                R"({"Item": "BIRRA66", "Qty": 12, "da contrassegno": 1001, "serie contrassegno": "A"})"),
+            .edit = R"({"lines": [{"row": 1, "Qty": 10}]})",
+            .b = StampEntry(R"({"Item": "BIRRA66", "Qty": 10, "da contrassegno": 1001,
+                   "serie contrassegno": "A", "Riga registro": 1})"),
+            .after = kCustomsRun,
+            .deletion = Deletion::Refused,
+            .refused = true},
+        // An invoice whose instalment was typed (another due date, 50.00), its price changed:
+        // the schedule stays as typed, as entering the invoice at the new price with it does.
+        {"InvoiceTypedScheduleKeptOnPriceChange",
+         &Sales(),
+         {},
+         Doc(kInvoices),
+         kInvoices,
+         "SaleDocId",
+         SaleDoc("BAR01", "", R"({"Item": "BIRRA66", "Packs": 2, "UnitValue": 10})",
+                 kTypedInstalment),
+         R"({"lines": [{"row": 1, "UnitValue": 12}]})",
+         SaleDoc("BAR01", "", R"({"Item": "BIRRA66", "Packs": 2, "UnitValue": 12})",
+                 kTypedInstalment)},
+        {"PurchaseInvoiceTypedScheduleKeptOnPriceChange",
+         &Purchases(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         TypedPurchase(kCases2),
+         R"({"lines": [{"row": 1, "UnitValue": 20}]})",
+         TypedPurchase(kCases2At20),
+         {},
+         kCostsOfTheLatestSave},
     };
 }
 

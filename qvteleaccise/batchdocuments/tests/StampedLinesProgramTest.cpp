@@ -1,6 +1,8 @@
 // Stamped inventory lines entered through the host program and sent by the customs run: a line
 // holds one stamp for each whole unit it moves, from a first stamp it names; what the G record
 // could not send as it stands is refused at the entry, the line and column named, nothing stored.
+// Once the run numbered and sent a line, the entry neither changes nor loses it, nor is deleted;
+// a register number is the run's alone to give.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -84,6 +86,67 @@ TEST_F(StampedLinesProgramTest, ALineSendsTheStampsOfItsWholeUnitsFromItsFirstSt
     EXPECT_THAT(CustomsFile("UA010310.C01"),
                 HasSubstr("G" + std::string("I\tITUF1234\t2026\tP-X\t1\tT1\tC1\tA\t1001\t1012\tVC"
                                             "\t12\t")));
+}
+
+TEST_F(StampedLinesProgramTest, ASentLineStaysAsTheRegisterHoldsIt) {
+    ASSERT_NO_FATAL_FAILURE(StampCompany());
+    ASSERT_NO_FATAL_FAILURE(Enter("ERP.Inventory.Documents.InventoryEntries",
+                                  R"({"header": {"ERP_InventoryEntries_Reason": "STA",
+        "ERP_InventoryEntries_StoragePhase1": "SEDE"}, "lines": [
+        {"Item": "BIRRA66", "Qty": 12, "da contrassegno": 1001, "serie contrassegno": "A"},
+        {"Item": "ACQUA1L", "Qty": 5}]})"));
+    const std::string entry = std::to_string(
+        std::get<long long>(Query("SELECT MAX(EntryId) FROM ERP_InventoryEntries")[0][0]));
+    const auto change = [&](const std::string& json, const char* more = "") {
+        return Command("doc ERP.Inventory.Documents.InventoryEntries --key EntryId=" + entry + more,
+                       json);
+    };
+    // Not yet sent: the line is the entry's to change.
+    ASSERT_EQ(change(R"({"lines": [{"row": 1, "Qty": 10}]})").exitCode, 0);
+    ASSERT_EQ(change(R"({"lines": [{"row": 1, "Qty": 12}]})").exitCode, 0);
+    const CalicoreRun run = Command("run Calicore.QVTeleAccise.BatchDocuments.ExportDogana", "{}");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(Query("SELECT Line, Qty, QV_FromStrip, QV_ToStrip, QV_RegisterLine FROM "
+                    "ERP_InventoryEntriesDetail WHERE EntryId = " +
+                    entry + " ORDER BY Line"),
+              (std::vector<std::vector<DbValue>>{{1LL, 12.0, 1001LL, 1012LL, 1LL},
+                                                 {2LL, 5.0, 0LL, 0LL, 0LL}}));
+
+    const auto company = Dump();
+    const struct {
+        const char* json;
+        const char* said;
+    } refused[] = {
+        {R"({"lines": [{"row": 1, "Qty": 10}]})",
+         "già inserita nel Registro e inviata alla dogana"},
+        {R"({"lines": [{"row": 1, "delete": true}]})", "il documento non può cambiarla"},
+        {R"({"lines": [{"row": 1, "serie contrassegno": "B"}]})", "riga registro 1"},
+        {R"({"lines": [{"row": 1, "Riga registro": 0}]})", "riga registro 1"},
+        {R"({"header": {"ERP_InventoryEntries_PostingDate": "2026-03-11"}})",
+         "già inserita nel Registro"},
+        {R"({"header": {"ERP_InventoryEntries_Reason": "ACQ"}})", "già inserita nel Registro"},
+        // A number the run never gave: the register would hold it twice.
+        {R"({"lines": [{"row": 2, "Riga registro": 7}]})", "che il Registro non le ha dato"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.json);
+        const CalicoreRun refusal = change(c.json);
+        EXPECT_NE(refusal.exitCode, 0) << refusal.output;
+        EXPECT_THAT(refusal.output, HasSubstr(c.said));
+        EXPECT_EQ(Dump(), company);
+    }
+    const CalicoreRun deleted = change("{}", " --delete");
+    EXPECT_NE(deleted.exitCode, 0);
+    EXPECT_THAT(deleted.output, HasSubstr("il documento non può essere cancellato"));
+    EXPECT_EQ(Dump(), company);
+
+    // What the register does not hold still changes.
+    ASSERT_EQ(change(R"({"lines": [{"row": 2, "Qty": 6}]})").exitCode, 0);
+    EXPECT_EQ(Query("SELECT Line, Qty, QV_FromStrip, QV_ToStrip, QV_RegisterLine FROM "
+                    "ERP_InventoryEntriesDetail WHERE EntryId = " +
+                    entry + " ORDER BY Line"),
+              (std::vector<std::vector<DbValue>>{{1LL, 12.0, 1001LL, 1012LL, 1LL},
+                                                 {2LL, 6.0, 0LL, 0LL, 0LL}}));
 }
 
 }  // namespace

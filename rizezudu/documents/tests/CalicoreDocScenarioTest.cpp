@@ -60,7 +60,7 @@ TEST_F(CalicoreDocScenarioTest, APlantsBranchAndAContractAreStoredAsEntered) {
              "InterventionDate, StartingHour, EndingHour, Month, InterventionId "
              "FROM QV_BranchInterventions ORDER BY Line"),
         (std::vector<std::vector<DbValue>>{{1LL, "FRIGO", "Sanificazione", "Y", "Luca Bianchi",
-                                            "2025-04-02 00:00:00", 36000LL, 32400LL, 4LL, 1LL},
+                                            "2025-04-02 00:00:00", 36000LL, 39600LL, 4LL, 1LL},
                                            {2LL, "", "Sanificazione", "Y", "Luca Bianchi",
                                             "2025-05-07 00:00:00", 28800LL, 32400LL, 5LL, 2LL}}));
 
@@ -116,9 +116,9 @@ TEST_F(CalicoreDocScenarioTest, ACostRowEndingBeforeItStartsOrBelowZeroIsRefused
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const ProgramRun run = Calicore(
-            "doc Calicore.Rizezudu.Documents.TecniciRizezudu --db " + Db() + " --key Technician=Y" +
-            " --json '" + Write(std::string(R"({"lines": [)") + c.line + "]}") + "'");
+        const ProgramRun run = Calicore("doc Calicore.Rizezudu.Documents.TecniciRizezudu --db " +
+                                        Db() + " --key Technician=Y" + " --json '" +
+                                        Write(std::string(R"({"lines": [)") + c.line + "]}") + "'");
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.column));
         EXPECT_EQ(Dump(), before);
@@ -129,6 +129,47 @@ TEST_F(CalicoreDocScenarioTest, ACostRowEndingBeforeItStartsOrBelowZeroIsRefused
                  Write(R"({"lines": [{"row": 1, "Fine Validità": "2024-12-31"}]})") + "'");
     EXPECT_EQ(changed.exitCode, 1) << changed.output;
     EXPECT_EQ(Dump(), before);
+}
+
+// The end a plan of two hours gives a start at 23:00 is the day's last second: the save stands on
+// what nobody typed. An end typed before its start is refused, both hours named, nothing stored.
+TEST_F(CalicoreDocScenarioTest, AnInterventionEndsWithinItsDayAndNotBeforeItStarts) {
+    ASSERT_NO_FATAL_FAILURE(Masters());
+    ProgramRun run = Calicore("doc ERP.Items.Documents.Items --db " + Db() + " --key Item=FRIGO" +
+                              " --json '" + Write(R"json({"grid": "DocVuoti", "lines": [
+        {"Intervento": "SAN", "Intervento ogni (gg)": 30, "Ore Intervento": 7200}]})json") +
+                              "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto before = Dump();
+    const struct {
+        const char* line;
+        const char* said;  // empty when saved
+    } cases[] = {
+        {R"({"Item": "FRIGO", "Intervention": "SAN", "InterventionDate": "2025-04-02",
+             "StartingHour": "10:00", "EndingHour": "09:30"})",
+         "finisce alle 09:30:00, prima di cominciare (alle 10:00:00)"},
+        {R"({"Intervention": "SAN", "InterventionDate": "2025-04-02", "EndingHour": "07:00"})",
+         "finisce alle 07:00:00, prima di cominciare (alle 08:00:00)"},
+        {R"({"Item": "FRIGO", "Intervention": "SAN", "InterventionDate": "2025-04-02",
+             "StartingHour": "23:00"})",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        run = Doc("Calicore.Rizezudu.Documents.ImpiantiSede",
+                  std::string(R"({"header": {"QV_BranchPlants_Customer": "C001",
+            "QV_BranchPlants_Branch": "02"}, "grid": "InterventiSede", "lines": [)") +
+                      c.line + "]}");
+        if (*c.said) {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_THAT(run.output, HasSubstr(c.said));
+            EXPECT_EQ(Dump(), before);
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Rows("SELECT StartingHour, EndingHour FROM QV_BranchInterventions"),
+                  (std::vector<std::vector<DbValue>>{{82800LL, 86399LL}}));
+    }
 }
 
 }  // namespace

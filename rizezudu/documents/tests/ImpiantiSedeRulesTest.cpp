@@ -168,16 +168,19 @@ TEST_F(ImpiantiSedeRulesTest, TheTypesTechnicianWinsAndTheEndFollowsThePlan) {
         EXPECT_EQ(row->DescriIntervention.GetString(), c.description);
         EXPECT_EQ(row->InterventionDate, DataDate(15, 3, 2025));
     }
+    // The plan's end, within the start's day; without a plan the end stays, unless the start
+    // moved past it: then it keeps the default hour after the start.
     struct Times {
         const char* item;
-        long start, end;
+        long start, typed, end;
     };
-    for (const Times& t :
-         {Times{"FRIGO", 34200, 41400}, Times{"FRIGO", 82800, 90000}, Times{"BIRRA", 34200, 1}}) {
+    for (const Times& t : {Times{"FRIGO", 34200, 1, 41400}, Times{"FRIGO", 82800, 1, 86399},
+                           Times{"BIRRA", 34200, 50000, 50000}, Times{"BIRRA", 34200, 1, 37800},
+                           Times{"BIRRA", 84600, 1, 86399}}) {
         row->Item = t.item;
         row->Intervention = "MAN";
         row->StartingHour = t.start;
-        row->EndingHour = 1;
+        row->EndingHour = t.typed;
         doc->DoDaOraChanged(row);
         EXPECT_EQ(static_cast<long>(row->EndingHour), t.end) << t.item << " " << t.start;
     }

@@ -1,6 +1,7 @@
 // The payment schedule of purchase invoices entered with "calicore doc": made at the first
-// save, an instalment typed by hand kept while the deposits stay, set back to automatic and
-// recalculated when the deposit amount changes.
+// save, an instalment typed by hand kept while the deposits stay (the save saying when it no
+// longer pays the invoice), set back to automatic and recalculated when the deposit amount
+// changes.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "PurchaseScenario.h"
+#include "qvserver/components/TypedInstalments.h"
+#include "tbgeneric/StrUtil.h"
 
 namespace {
 
@@ -36,18 +39,24 @@ TEST_F(CalicorePaymentScheduleScenarioTest, ATypedInstalmentStandsUntilTheDeposi
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Schedule(), (Rows{{1LL, 62.4, 62.4, 0LL}}));
 
-    // The deposits as they were: what the user typed stays, marked as typed.
+    // The deposits as they were: what the user typed stays, marked as typed; the save says
+    // what it pays against what the invoice asks.
     run = Edit(kInvoice, 1, kTypedInstalment);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Schedule(), (Rows{{1LL, 50.0, 62.4, 1LL}}));
+    EXPECT_THAT(run.output, ::testing::HasSubstr(cwsprintf(hubparts::TypedInstalments::kDoesNotPay,
+                                                           "50.00", "62.40")));
     run = Edit(kInvoice, 1, R"({"grid": "41119", "lines": [{"row": 1, "UnitValue": 11}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Schedule(), (Rows{{1LL, 50.0, 62.4, 1LL}}));
+    EXPECT_THAT(run.output, ::testing::HasSubstr(cwsprintf(hubparts::TypedInstalments::kDoesNotPay,
+                                                           "50.00", "67.40")));
 
     // A sixth crate: the deposit is 14.88, the schedule automatic again and all of it paid.
     run = Edit(kInvoice, 1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 6}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Schedule(), (Rows{{1LL, 80.88, 80.88, 0LL}}));
+    EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("le rate restano come inserite")));
 }
 
 // With deposits disabled no deposit line recalculates the schedule: a typed instalment is
