@@ -188,15 +188,22 @@ bool CDPianoPurchaseDoc::OnExtraDeleteTransaction() {
 
 bool CDPianoPurchaseDoc::UpdateFiscalAddOn(bool newDocument) {
     return WriteCosts([this, newDocument] {
-        WriteFiscalCosts(newDocument);
+        FormerPurchaseCosts former(*this, *m_pDocument);
+        if (!newDocument) former.Collect(false);
         // What an edit took away (a line's item, the supplier, the month) gives its costs no
-        // more.
-        if (!newDocument) RecomputeCostsLeft(false);
+        // more; first, so that a month the document now names starts from its earlier month
+        // as it stands without the document.
+        former.Recompute();
+        WriteFiscalCosts(former);
     });
 }
 
 bool CDPianoPurchaseDoc::UpdateCostsLeft(bool deleted) {
-    return WriteCosts([this, deleted] { RecomputeCostsLeft(deleted); });
+    return WriteCosts([this, deleted] {
+        FormerPurchaseCosts former(*this, *m_pDocument);
+        former.Collect(deleted);
+        former.Recompute();
+    });
 }
 
 bool CDPianoPurchaseDoc::WriteCosts(const std::function<void()>& write) {
@@ -221,26 +228,22 @@ bool CDPianoPurchaseDoc::WriteCosts(const std::function<void()>& write) {
     return false;
 }
 
-void CDPianoPurchaseDoc::RecomputeCostsLeft(bool deleted) {
-    FormerPurchaseCosts former(*this, *m_pDocument);
-    former.Collect(deleted);
-    former.Recompute();
-}
-
 double CDPianoPurchaseDoc::BaseUnitsOf(const erp::TPurchaseDocDetail& line) const {
     erp::ConversionsUoM units(m_pDocument);
     units.LoadProporzioni(line.Item);
     return tradeparts::PurchaseLineCost::BaseUnits(units, line.UoM);
 }
 
-void CDPianoPurchaseDoc::WriteFiscalCosts(bool newDocument) {
+void CDPianoPurchaseDoc::WriteFiscalCosts(const FormerPurchaseCosts& former) {
     erp::TUItemsFiscalData fiscalData(m_pDocument);
     erp::TUItemSuppliers itemSuppliers(m_pDocument);
     if (!AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(fiscalData.GetRecord()) ||
         !AddOnFieldsOf<tradetables::TItemSuppliersAddOn>(itemSuppliers.GetRecord()))
         return;
     const DataDate date = GetDocumentDate();
-    // The cost before this document moves back once per item, at its first line.
+    // The cost before this document moves back once per item, at its first line, when the
+    // document gives the item's cost of the month for the first time: as it is entered, or as
+    // an edit adds the item or moves the document into the month.
     std::set<std::string> moved;
     const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     for (int i = 0; i < lines->GetSize(); ++i) {
@@ -257,7 +260,7 @@ void CDPianoPurchaseDoc::WriteFiscalCosts(bool newDocument) {
             continue;
         erp::TItemsFiscalData* row = fiscalData.GetRecord();
         auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
-        if (newDocument && moved.insert(line->Item.GetString()).second)
+        if (!former.WasHeld(line->Item, date) && moved.insert(line->Item.GetString()).second)
             costs->NextLastCostNet = costs->LastCostNet;
         costs->LastCostNet = net;
         costs->AverageCostNet = CalulateAverageCostNet(row);
@@ -317,6 +320,12 @@ DataMon CDPianoPurchaseDoc::CalulateAverageCostNet(erp::TItemsFiscalData* row) {
         first = info->GetFiscalPeriodOpeningDate(row->FiscalYear, 1);
         last = info->GetFiscalPeriodClosingDate(row->FiscalYear, FiscalCalendar::PeriodsPerYear);
     }
+    // The month's row averages the bills up to its month's end, as the cost function called by
+    // name those up to its date: a bill dated later, or one moved out of the months up to it,
+    // leaves it as it would be without that bill.
+    const DataDate monthEnd =
+        AfxGetCompanyInfo()->GetFiscalPeriodClosingDate(row->FiscalYear, row->FiscalPeriod);
+    if (!monthEnd.IsEmpty() && !last.IsEmpty() && monthEnd.Compare(last) < 0) last = monthEnd;
     if (first.IsEmpty() || last.IsEmpty()) return DataMon();
 
     erp::TPurchaseDocDetail line;

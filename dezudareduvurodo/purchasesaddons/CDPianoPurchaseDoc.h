@@ -22,6 +22,7 @@ class TPurchaseDocDetail;
 namespace tradepurchaseshooks {
 
 class DBTPurchaseAdminDiscounts;
+class FormerPurchaseCosts;
 
 class TB_EXPORT CDPianoPurchaseDoc : public tradeparts::PlanDiscountHook {
     DECLARE_DYNCREATE(CDPianoPurchaseDoc)
@@ -66,8 +67,7 @@ private:
     void UpdateLotCosts();
     // `write` in a savepoint of the save: all of it, or nothing and the reason.
     bool WriteCosts(const std::function<void()>& write);
-    void WriteFiscalCosts(bool newDocument);
-    void RecomputeCostsLeft(bool deleted);
+    void WriteFiscalCosts(const FormerPurchaseCosts& former);
     // Base units in one unit of the line.
     double BaseUnitsOf(const erp::TPurchaseDocDetail& line) const;
     // The updater's record made the item's row of the month of `date`, for every storage, with

@@ -52,10 +52,20 @@ FormerPurchaseCosts::FormerPurchaseCosts(CDPianoPurchaseDoc& hook, erp::DPurchas
 
 void FormerPurchaseCosts::Collect(bool deleted) {
     const DBTMaster* master = m_Document.GetMaster();
-    const Held read = HeldBy(master ? master->GetOldRecord() : nullptr, true);
+    m_Read = HeldBy(master ? master->GetOldRecord() : nullptr, true);
     const Held now = deleted ? Held{} : HeldBy(m_Document.GetHeader(), false);
-    m_Left.months = Without(read.months, now.months);
-    m_Left.supplied = Without(read.supplied, now.supplied);
+    m_Left.months = Without(m_Read.months, now.months);
+    m_Left.supplied = Without(m_Read.supplied, now.supplied);
+}
+
+bool FormerPurchaseCosts::WasHeld(const DataStr& item, const DataDate& date) const {
+    return m_Read.months.count(MonthOf(item, date)) > 0;
+}
+
+FormerPurchaseCosts::Month FormerPurchaseCosts::MonthOf(const DataStr& item, const DataDate& date) {
+    const CompanyInfo* info = AfxGetCompanyInfo();
+    if (!info || date.IsEmpty()) return {item.GetString(), 0, 0};
+    return {item.GetString(), info->GetFiscalYear(date), info->GetFiscalPeriodNo(date)};
 }
 
 FormerPurchaseCosts::Held FormerPurchaseCosts::HeldBy(const SqlRecord* record,
@@ -65,14 +75,12 @@ FormerPurchaseCosts::Held FormerPurchaseCosts::HeldBy(const SqlRecord* record,
     const CompanyInfo* info = AfxGetCompanyInfo();
     const erp::DBTPurchaseDocDetail* lines = m_Document.GetLinesDBT();
     if (!header || !info || !lines || header->DocumentDate.IsEmpty()) return held;
-    const int year = info->GetFiscalYear(header->DocumentDate);
-    const int period = info->GetFiscalPeriodNo(header->DocumentDate);
     const int size = readRows ? lines->GetOldSize() : lines->GetSize();
     for (int i = 0; i < size; ++i) {
         const auto* line = dynamic_cast<const erp::TPurchaseDocDetail*>(
             readRows ? lines->GetOldRow(i) : lines->GetLine(i));
         if (!line || line->Item.IsEmpty()) continue;
-        held.months.emplace(line->Item.GetString(), year, period);
+        held.months.insert(MonthOf(line->Item, header->DocumentDate));
         held.supplied.emplace(line->Item.GetString(), header->Supplier.GetString());
     }
     return held;

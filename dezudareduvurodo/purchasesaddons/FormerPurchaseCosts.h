@@ -34,6 +34,8 @@ public:
     void Collect(bool deleted);
     // Throws, with the reason, when a row cannot be written.
     void Recompute();
+    // The document, as read, gave the item's cost of the month of `date`.
+    bool WasHeld(const DataStr& item, const DataDate& date) const;
 
     // The item's latest month row of the year before `period` into `earlier`; false without.
     static bool ReadEarlierMonth(const DataStr& item, int year, int period,
@@ -56,6 +58,7 @@ private:
     };
 
     Held HeldBy(const SqlRecord* header, bool readRows) const;
+    static Month MonthOf(const DataStr& item, const DataDate& date);
     void RecomputeMonth(const Month& month);
     void RecomputeSupplier(const Supplied& supplied);
     // The latest lines left of `item`, dated within [from, to] or of `supplier` when given.
@@ -66,6 +69,7 @@ private:
 
     CDPianoPurchaseDoc& m_Hook;
     erp::DPurchaseDoc& m_Document;
+    Held m_Read;
     Held m_Left;
 };
 
