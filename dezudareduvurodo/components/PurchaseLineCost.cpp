@@ -27,8 +27,9 @@ double PurchaseLineCost::Net() const {
 double PurchaseLineCost::NetNet(Floor floor) const {
     const double base = m_NetGoods - m_CommercialDiscount;
     if (floor == Floor::BeforeCharges) return (base <= -DataMon::Epsilon ? 0.0 : base) + m_Charges;
+    // A stored cost is never below 0, not even by a hair.
     const double whole = base + m_Charges;
-    return whole <= -DataMon::Epsilon ? 0.0 : whole;
+    return whole < 0.0 ? 0.0 : whole;
 }
 
 double PurchaseLineCost::Price() const {
