@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dezudareduvurodo/components/PurchaseLineCost.h"
 #include "dezudareduvurodo/components/TradeParts.h"
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
 #include "dezudareduvurodo/dbl/TPianoPurchaseDocDetailAddOn.h"
@@ -92,11 +93,10 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
     units.LoadProporzioni(item);
     DataDate takenDate;
     for (table.Query(); !table.IsEOF(); table.MoveNext()) {
-        // The charges are per base unit, as the line's price takes them.
-        const double charges =
-            (values->Conai + values->InlandDuty + values->MarkState + values->Transport) *
-            units.GetBaseFactor(line.UoM).value_or(1.0);
-        const double unitCost = UnitCostOf(values->NetGoods, plan->CommDiscountAmount, charges);
+        const PurchaseLineCost cost(*values, plan->CommDiscountAmount,
+                                    PurchaseLineCost::BaseUnits(units, line.UoM));
+        const double unitCost =
+            m_bNetNet ? cost.NetNet(PurchaseLineCost::Floor::BeforeCharges) : cost.Net();
         // Walked by date: a later date takes over, the first of one date stays.
         if (!m_bBillTaken || header.DocumentDate.Compare(takenDate) > 0) {
             m_bBillTaken = true;
@@ -105,23 +105,13 @@ void ItemCost::ReadBills(const DataStr& item, const DataDate& date) {
         }
         // A line in a unit that does not convert into the base unit is left out; one without
         // quantity was charged nothing and adds nothing.
-        DataQty inBase(m_BillsQty);
+        DataQty inBase(0.0);
         if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM)) continue;
-        m_BillsValue += erp::CCurrencyManager::RoundOff(unitCost * line.Qty.GetValue());
-        m_BillsQty = inBase.GetValue();
+        m_BillsValue += erp::CCurrencyManager::RoundOff(unitCost * inBase.GetValue());
+        m_BillsQty += inBase.GetValue();
         ++m_nBills;
     }
     table.Close();
-}
-
-// Net-net takes the commercial discount off, and a negative base is 0, before the charges.
-double ItemCost::UnitCostOf(double netGoods, double commDiscount, double charges) const {
-    double base = netGoods;
-    if (m_bNetNet) {
-        base -= commDiscount;
-        if (base <= -DataMon::Epsilon) base = 0.0;
-    }
-    return base + charges;
 }
 
 double ItemCost::OpeningUnitValue() const {

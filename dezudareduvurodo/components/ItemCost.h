@@ -12,8 +12,8 @@ public:
     // Reads the item's fiscal data of the date and walks the year's bills of lading once.
     ItemCost(const DataStr& item, const DataDate& date, bool netNet);
 
-    // The latest bill's unit cost (of two on that date, the first stored); without one the
-    // stored last cost, or else the opening unit value.
+    // The latest bill's cost of one base unit (of two on that date, the first stored); without
+    // one the stored last cost, or else the opening unit value.
     double LastCost() const;
     // The opening stock and every bill, weighed by quantity; net-net with no bill, the stored
     // average when there is one.
@@ -26,7 +26,6 @@ private:
     };
     void ReadFiscalData(const DataStr& item, const DataDate& date);
     void ReadBills(const DataStr& item, const DataDate& date);
-    double UnitCostOf(double netGoods, double commDiscount, double charges) const;
     double OpeningUnitValue() const;
 
     bool m_bNetNet;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 
+#include "dezudareduvurodo/components/PurchaseLineCost.h"
 #include "dezudareduvurodo/dbl/TItemSuppliersAddOn.h"
 #include "dezudareduvurodo/dbl/TItemsFiscalDataAddOn.h"
 #include "dezudareduvurodo/dbl/TLotsAddOn.h"
@@ -16,6 +18,7 @@
 #include "dezudareduvurodo/purchasesaddons/CPurchaseDiscountsView.h"
 #include "dezudareduvurodo/purchasesaddons/DBTPurchaseAdminDiscounts.h"
 #include "dezudareduvurodo/purchasesaddons/DBTPurchaseDiscounts.h"
+#include "dezudareduvurodo/purchasesaddons/FormerPurchaseCosts.h"
 #include "dezudareduvurodo/purchasesaddons/PurchasesHooksIds.h"
 #include "erp/core/HostEnums.h"
 #include "erp/core/TRCompanyFiscalYears.h"
@@ -131,14 +134,9 @@ tradeparts::PlanDiscountHook::Header CDPianoPurchaseDoc::DescribeHeader() const 
 DataMon CDPianoPurchaseDoc::CalculateNet(const cratestables::TPurchaseDocDetailAddOn* values,
                                          const DataMon& commercialDiscount, double baseUnits) {
     if (!values) return DataMon();
-    // The charges are per base unit, as the line's price takes them: a unit of `baseUnits` base
-    // units bears them that many times. The floor is on the whole cost: charges can make up for
-    // a discount above the net value.
-    const double charges = values->Conai.GetValue() + values->InlandDuty.GetValue() +
-                           values->MarkState.GetValue() + values->Transport.GetValue();
-    const double net =
-        values->NetGoods.GetValue() - commercialDiscount.GetValue() + charges * baseUnits;
-    return DataMon(net < 0 ? 0.0 : net);
+    // The floor is on the whole cost: charges can make up for a discount above the net value.
+    return DataMon(tradeparts::PurchaseLineCost(*values, commercialDiscount, baseUnits)
+                       .NetNet(tradeparts::PurchaseLineCost::Floor::WholeCost));
 }
 
 bool CDPianoPurchaseDoc::OnOkTransaction() {
@@ -166,8 +164,11 @@ void CDPianoPurchaseDoc::UpdateLotCosts() {
         if (lots.FindRecord(line->Item, line->Lot, false) != TableReader::FOUND) continue;
         auto* costs = AddOnFieldsOf<tradetables::TLotsAddOn>(lots.GetRecord());
         if (!costs) continue;
-        costs->CostNet = values->PurchasePrice;
-        costs->CostNetNet = CalculateNet(values, plan->CommDiscountAmount);
+        // A lot counts base units: it is valued at one base unit's costs.
+        const double baseUnits = BaseUnitsOf(*line);
+        costs->CostNet =
+            tradeparts::PurchaseLineCost(*values, plan->CommDiscountAmount, baseUnits).Price();
+        costs->CostNetNet = CalculateNet(values, plan->CommDiscountAmount, baseUnits);
         lots.UpdateRecord(false);
     }
     transaction.Commit();
@@ -181,7 +182,31 @@ bool CDPianoPurchaseDoc::OnExtraEditTransaction() {
     return UpdateFiscalAddOn(false);
 }
 
+bool CDPianoPurchaseDoc::OnExtraDeleteTransaction() {
+    return UpdateCostsLeft(true);
+}
+
 bool CDPianoPurchaseDoc::UpdateFiscalAddOn(bool newDocument) {
+    return WriteCosts([this, newDocument] {
+        FormerPurchaseCosts former(*this, *m_pDocument);
+        if (!newDocument) former.Collect(false);
+        // What an edit took away (a line's item, the supplier, the month) gives its costs no
+        // more; first, so that a month the document now names starts from its earlier month
+        // as it stands without the document.
+        former.Recompute();
+        WriteFiscalCosts(former);
+    });
+}
+
+bool CDPianoPurchaseDoc::UpdateCostsLeft(bool deleted) {
+    return WriteCosts([this, deleted] {
+        FormerPurchaseCosts former(*this, *m_pDocument);
+        former.Collect(deleted);
+        former.Recompute();
+    });
+}
+
+bool CDPianoPurchaseDoc::WriteCosts(const std::function<void()>& write) {
     if (!m_pDocument) return true;
     CTransactionScope transaction(*m_pDocument->GetTBContext());
     if (!transaction.IsOpen()) {
@@ -193,7 +218,7 @@ bool CDPianoPurchaseDoc::UpdateFiscalAddOn(bool newDocument) {
     }
     // All or nothing: a write that fails leaves every item's costs as they were.
     try {
-        WriteFiscalCosts(newDocument);
+        write();
         if (transaction.Commit()) return true;
     } catch (const std::exception& e) {
         transaction.Rollback();
@@ -203,14 +228,22 @@ bool CDPianoPurchaseDoc::UpdateFiscalAddOn(bool newDocument) {
     return false;
 }
 
-void CDPianoPurchaseDoc::WriteFiscalCosts(bool newDocument) {
+double CDPianoPurchaseDoc::BaseUnitsOf(const erp::TPurchaseDocDetail& line) const {
+    erp::ConversionsUoM units(m_pDocument);
+    units.LoadProporzioni(line.Item);
+    return tradeparts::PurchaseLineCost::BaseUnits(units, line.UoM);
+}
+
+void CDPianoPurchaseDoc::WriteFiscalCosts(const FormerPurchaseCosts& former) {
     erp::TUItemsFiscalData fiscalData(m_pDocument);
     erp::TUItemSuppliers itemSuppliers(m_pDocument);
     if (!AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(fiscalData.GetRecord()) ||
         !AddOnFieldsOf<tradetables::TItemSuppliersAddOn>(itemSuppliers.GetRecord()))
         return;
     const DataDate date = GetDocumentDate();
-    // The cost before this document moves back once per item, at its first line.
+    // The cost before this document moves back once per item, at its first line, when the
+    // document gives the item's cost of the month for the first time: as it is entered, or as
+    // an edit adds the item or moves the document into the month.
     std::set<std::string> moved;
     const erp::DBTPurchaseDocDetail* lines = m_pDocument->GetLinesDBT();
     for (int i = 0; i < lines->GetSize(); ++i) {
@@ -219,7 +252,7 @@ void CDPianoPurchaseDoc::WriteFiscalCosts(bool newDocument) {
         const auto* values = AddOnFieldsOf<cratestables::TPurchaseDocDetailAddOn>(line);
         if (!plan || !values) return;
         if (line->Item.IsEmpty()) continue;
-        const DataMon net = CalculateNet(values, plan->CommDiscountAmount);
+        const DataMon net = CalculateNet(values, plan->CommDiscountAmount, BaseUnitsOf(*line));
         // The month's row is made when the document is the item's first cost data of it.
         if (fiscalData.FindRecord(date, line->Item, DataStr(kEveryStorage), false) !=
                 TableReader::FOUND &&
@@ -227,7 +260,7 @@ void CDPianoPurchaseDoc::WriteFiscalCosts(bool newDocument) {
             continue;
         erp::TItemsFiscalData* row = fiscalData.GetRecord();
         auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
-        if (newDocument && moved.insert(line->Item.GetString()).second)
+        if (!former.WasHeld(line->Item, date) && moved.insert(line->Item.GetString()).second)
             costs->NextLastCostNet = costs->LastCostNet;
         costs->LastCostNet = net;
         costs->AverageCostNet = CalulateAverageCostNet(row);
@@ -250,21 +283,7 @@ bool CDPianoPurchaseDoc::PrepareFiscalRow(erp::TUItemsFiscalData& fiscalData, co
     const DataInt period(info->GetFiscalPeriodNo(date));
     // The year's opening and the costs so far stand in the item's latest month before this one.
     erp::TItemsFiscalData earlier;
-    SqlTable table(&earlier);
-    table.Open(false, false, true);
-    table.SelectAll();
-    table.AddFilterParam(earlier.FiscalYear, "P1");
-    table.AddFilterParam(earlier.Item, "P2");
-    table.AddFilterParam(earlier.Storage, "P3");
-    table.AddFilterParam(earlier.FiscalPeriod, "P4", "<");
-    table.AddSortColumn(earlier.FiscalPeriod, true);
-    table.SetParamValue("P1", year);
-    table.SetParamValue("P2", item);
-    table.SetParamValue("P3", DataStr(kEveryStorage));
-    table.SetParamValue("P4", period);
-    table.Query();
-    const bool found = !table.IsEOF();
-    table.Close();
+    const bool found = FormerPurchaseCosts::ReadEarlierMonth(item, year, period, earlier);
     erp::TItemsFiscalData* row = fiscalData.GetRecord();
     auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);
     if (!row || !costs) return false;
@@ -301,6 +320,12 @@ DataMon CDPianoPurchaseDoc::CalulateAverageCostNet(erp::TItemsFiscalData* row) {
         first = info->GetFiscalPeriodOpeningDate(row->FiscalYear, 1);
         last = info->GetFiscalPeriodClosingDate(row->FiscalYear, FiscalCalendar::PeriodsPerYear);
     }
+    // The month's row averages the bills up to its month's end, as the cost function called by
+    // name those up to its date: a bill dated later, or one moved out of the months up to it,
+    // leaves it as it would be without that bill.
+    const DataDate monthEnd =
+        AfxGetCompanyInfo()->GetFiscalPeriodClosingDate(row->FiscalYear, row->FiscalPeriod);
+    if (!monthEnd.IsEmpty() && !last.IsEmpty() && monthEnd.Compare(last) < 0) last = monthEnd;
     if (first.IsEmpty() || last.IsEmpty()) return DataMon();
 
     erp::TPurchaseDocDetail line;
@@ -326,12 +351,13 @@ DataMon CDPianoPurchaseDoc::CalulateAverageCostNet(erp::TItemsFiscalData* row) {
     erp::ConversionsUoM units(m_pDocument);
     units.LoadProporzioni(row->Item);
     for (table.Query(); !table.IsEOF(); table.MoveNext()) {
-        if (!units.AddQuantity(quantity, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM))
-            continue;
-        const double baseUnits = units.GetBaseFactor(line.UoM).value_or(1.0);
+        DataQty inBase(0.0);
+        if (!units.AddQuantity(inBase, units.GetBaseUoM(), line.Qty.GetValue(), line.UoM)) continue;
+        quantity = DataQty(quantity.GetValue() + inBase.GetValue());
+        const double baseUnits = tradeparts::PurchaseLineCost::BaseUnits(units, line.UoM);
         total += erp::CCurrencyManager::RoundOff(
             CalculateNet(values, plan->CommDiscountAmount, baseUnits).GetValue() *
-            line.Qty.GetValue());
+            inBase.GetValue());
     }
     table.Close();
     const auto* costs = AddOnFieldsOf<tradetables::TItemsFiscalDataAddOn>(row);

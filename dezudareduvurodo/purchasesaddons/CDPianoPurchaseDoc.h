@@ -4,6 +4,8 @@
 // PlanDiscountHook), and the net costs the purchase brings: those of the inventory lots of a
 // bill of lading, saved with it, and the item's last and average net cost in its fiscal data
 // and for the supplier, after every save.
+#include <functional>
+
 #include "dezudareduvurodo/components/PlanDiscountHook.h"
 #include "tbgeneric/DataMon.h"
 
@@ -20,6 +22,7 @@ class TPurchaseDocDetail;
 namespace tradepurchaseshooks {
 
 class DBTPurchaseAdminDiscounts;
+class FormerPurchaseCosts;
 
 class TB_EXPORT CDPianoPurchaseDoc : public tradeparts::PlanDiscountHook {
     DECLARE_DYNCREATE(CDPianoPurchaseDoc)
@@ -30,16 +33,23 @@ public:
     bool OnOkTransaction() override;
     bool OnExtraNewTransaction() override;
     bool OnExtraEditTransaction() override;
+    bool OnExtraDeleteTransaction() override;
     // The net costs are stored with the document, or not at all.
     bool ExtraStepsInSave() const override { return true; }
 
     // The fiscal-data and item-supplier net costs of the saved document's lines; false, with
     // the reason among the document's messages, when they could not be written.
     bool UpdateFiscalAddOn(bool newDocument);
-    // The unit cost net of every discount, with the charges; never below 0.
+    // The costs of what a deleted or edited document no longer holds, from the documents that
+    // remain; false, with the reason among the document's messages, when they could not be
+    // written.
+    bool UpdateCostsLeft(bool deleted);
+    // The cost of one base unit of a line in a unit of `baseUnits` base units, net of every
+    // discount, with the charges; never below 0.
     static DataMon CalculateNet(const cratestables::TPurchaseDocDetailAddOn* values,
                                 const DataMon& commercialDiscount, double baseUnits = 1.0);
-    // The item's average net cost over the bills of lading of the row's fiscal year.
+    // The item's average net cost of a base unit over the bills of lading of the row's fiscal
+    // year.
     DataMon CalulateAverageCostNet(erp::TItemsFiscalData* row);
 
     DBTPurchaseAdminDiscounts* GetAdminBlock() const { return m_pAdminDiscounts; }
@@ -55,7 +65,11 @@ protected:
 private:
     // The inventory lots of a bill of lading's lines take the lines' net costs.
     void UpdateLotCosts();
-    void WriteFiscalCosts(bool newDocument);
+    // `write` in a savepoint of the save: all of it, or nothing and the reason.
+    bool WriteCosts(const std::function<void()>& write);
+    void WriteFiscalCosts(const FormerPurchaseCosts& former);
+    // Base units in one unit of the line.
+    double BaseUnitsOf(const erp::TPurchaseDocDetail& line) const;
     // The updater's record made the item's row of the month of `date`, for every storage, with
     // the opening and costs of its latest earlier month of the fiscal year; false when no
     // fiscal period holds the date.

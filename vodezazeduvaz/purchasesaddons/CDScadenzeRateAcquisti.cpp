@@ -3,10 +3,12 @@
 #include "erp/purchases/CDPurchaseDocPymtSched.h"
 #include "erp/purchases/DBTPurchaseDocPymtSched.h"
 #include "erp/purchases/DPurchaseDoc.h"
+#include "erp/purchases/TPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDocPymtSched.h"
 #include "qvserver/components/TypedInstalments.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/WinDefs.h"
+#include "tbges/DBTMaster.h"
 #include "vodezazeduvaz/dbl/TPurchaseDocPymtSchedAddOn.h"
 #include "vodezazeduvaz/dbl/TRVodezAzeduvazDefault.h"
 #include "vodezazeduvaz/dbl/TVodezAzeduvazDefault.h"
@@ -79,10 +81,10 @@ bool CDScadenzeRateAcquisti::OnPrepareAuxData() {
 
 // The deposit lines, the plan's discounts, the intra-EU excise line and the excise in the lines
 // all came before, and so did the totals the document takes again in its own step: a schedule
-// nobody typed pays what the document is stored with.
+// nobody typed pays what the document is stored with, due from the date it is stored with.
 // A typed schedule is kept; one that no longer pays the document is said.
 bool CDScadenzeRateAcquisti::OnOkTransaction() {
-    if (!RateManuali() && !m_bTypedUnmarked) RicalcolaScadenze(false);
+    if (!RateManuali() && !m_bTypedUnmarked) RicalcolaScadenze(DateMoved());
     const erp::CDPurchaseDocPymtSched* pymtSched = GetPymtSched();
     const erp::DBTPurchaseDocPymtSched* schedule =
         pymtSched ? pymtSched->GetPymtSchedDBT() : nullptr;
@@ -94,6 +96,15 @@ bool CDScadenzeRateAcquisti::OnOkTransaction() {
     hubparts::TypedInstalments::Check(schedule->GetSize(), instalments,
                                       m_pMasterDoc->GetAmountDue(), *m_pMasterDoc->GetMessages());
     return true;
+}
+
+bool CDScadenzeRateAcquisti::DateMoved() const {
+    const DBTMaster* master = m_pMasterDoc ? m_pMasterDoc->GetMaster() : nullptr;
+    const auto* read =
+        master ? dynamic_cast<const erp::TPurchaseDoc*>(master->GetOldRecord()) : nullptr;
+    const erp::TPurchaseDoc* header = m_pMasterDoc ? m_pMasterDoc->GetHeader() : nullptr;
+    return read && header && !read->DocumentDate.IsEmpty() &&
+           !(read->DocumentDate == header->DocumentDate);
 }
 
 void CDScadenzeRateAcquisti::RicalcolaScadenze(bool dueDates) {

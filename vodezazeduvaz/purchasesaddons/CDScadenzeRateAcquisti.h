@@ -35,6 +35,8 @@ public:
 
 private:
     erp::CDPurchaseDocPymtSched* GetPymtSched() const;
+    // The document's date is not the one it was read with.
+    bool DateMoved() const;
 
     erp::DPurchaseDoc* m_pMasterDoc = nullptr;
     // An instalment typed by hand that could not be marked (deposits off), since the document

@@ -69,21 +69,11 @@ std::vector<Allowed> Joined(std::initializer_list<std::vector<Allowed>> sets) {
     return all;
 }
 
-// An item's last net costs are the costs the latest save of a purchase document wrote: an edit
-// does not move the last into the one before (a new document does), and neither an edit that
-// takes the item's line away nor a deletion gives back the costs the document replaced.
-const std::vector<Allowed> kCostsOfTheLatestSave = {
-    {"ERP_ItemSuppliers", "LastCostNet", "the cost of the latest save stands", Compared::Deletion},
-    {"ERP_ItemsFiscalData", "LastCostNet", "the cost of the latest save stands",
-     Compared::Deletion},
-    {"ERP_ItemsFiscalData", "NextLastCostNet", "the cost of the latest save stands",
-     Compared::Deletion},
-    {"ERP_ItemsFiscalData", "AverageCostNet", "the cost of the latest save stands",
-     Compared::Deletion}};
-const std::vector<Allowed> kCostsKeptByTheChange = {
-    {"ERP_ItemsFiscalData", "LastCostNet", "a removed line's cost stands", Compared::Change},
-    {"ERP_ItemsFiscalData", "NextLastCostNet", "an edit moves no cost back", Compared::Change},
-    {"ERP_ItemsFiscalData", "AverageCostNet", "a removed line's cost stands", Compared::Change}};
+// An item's last net costs are the costs the latest save of a purchase document wrote, and a
+// deletion or an edit that takes a line's item, the supplier or the month away gives back the
+// costs of the documents that remain: a deletion leaves them as never entered.
+const std::vector<Allowed> kCostsOfTheLatestSave = {};
+const std::vector<Allowed> kCostsKeptByTheChange = {};
 // A purchase line keeps its number for the documents that name it (the invoice that summarises
 // a bill's line, the return of it, its goods and excise lines): a removed line's number is not
 // given to the lines after it, as B entered afresh numbers them.

@@ -299,9 +299,7 @@ std::string Purchase(const std::string& supplier, const std::string& lines,
 
 // A document moved to another supplier leaves the former supplier's last cost of the item as
 // its latest save wrote it, as an edit that takes the item's line away does.
-const std::vector<Allowed> kFormerSupplierCost = {{"ERP_ItemSuppliers", "LastCostNet",
-                                                   "the former supplier's latest cost stands",
-                                                   Compared::Change}};
+const std::vector<Allowed> kFormerSupplierCost = {};
 // The account the posting gave a line while the document posted to the accounts stays when it
 // no longer does: the user types a line's account as well, and the host cannot tell the two
 // apart.

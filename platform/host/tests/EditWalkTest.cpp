@@ -513,21 +513,7 @@ struct KnownFault {
     const char* why;
 };
 constexpr const char* kChanged = "AChangeLeavesTheCompanyAsEnteringItSo";
-constexpr const char* kFormerSupplierCost =
-    "the former supplier keeps the item's last cost the document's first save wrote "
-    "(BIRRIFICIO's 10.594; entered for EU: none): costs are not yet recomputed from the "
-    "documents that remain";
-constexpr const char* kFormerMonthCosts =
-    "the month the document left keeps the last and average costs its first save wrote: costs "
-    "are not yet recomputed from the documents that remain";
-const std::vector<KnownFault> kKnownFaults = {
-    {"BillParty", kChanged, kFormerSupplierCost},
-    {"PurchaseInvoiceParty", kChanged, kFormerSupplierCost},
-    {"PurchaseCreditNoteParty", kChanged, kFormerSupplierCost},
-    {"BillDate", kChanged, kFormerMonthCosts},
-    {"PurchaseInvoiceDate", kChanged, kFormerMonthCosts},
-    {"PurchaseCreditNoteDate", kChanged, kFormerMonthCosts},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 // --- The walk -------------------------------------------------------------------------------
 

@@ -144,16 +144,33 @@ TEST_P(CalicoreUnitsFiguresScenarioTest, ALineWithoutQuantityIsChargedNothing) {
 }
 
 // The average net cost counts base units: 10 BT of WATER at 1.00 and a line without quantity
-// at 5.00 average 1.00 (not 15 / 11); BIRRA66's 1 CS at 12.00 (20.28 with 12 x 0.69 of excise)
-// and 12 BT at 1.00 (1.69 each) are 24 bottles at 1.69 (not 32.97 over 13).
+// at 5.00 average 1.00 (not 15 / 11); BIRRA66's 12 BT at 1.00 (1.69 each) and 1 CS at 12.00
+// (20.28 with 12 x 0.69 of excise) are 24 bottles at 1.69 (not 32.97 over 13), and the last
+// cost, the case's, is a bottle's 1.69 (not 12.69). Without the plan's libraries the bill stores
+// the same lines and no item any net cost: the net costs are the plan's columns.
 TEST_P(CalicoreUnitsFiguresScenarioTest, TheAverageNetCostCountsBaseUnits) {
-    if (!WithTrade()) GTEST_SKIP() << "the net costs are the plan's";
     Purchase(kBill, "S9",
              Line("WATER", "BT", 10, 1) + ", " + Line("WATER", "BT", 0, 5) + ", " +
-                 Line("BIRRA66", "CS", 1, 12) + ", " + Line("BIRRA66", "BT", 12, 1));
+                 Line("BIRRA66", "BT", 12, 1) + ", " + Line("BIRRA66", "CS", 1, 12));
+    EXPECT_EQ(Query("SELECT Item, UoM, LineAmount FROM ERP_PurchaseDocDetail WHERE "
+                    "PurchaseDocId = " +
+                    LastPurchase() + " ORDER BY Line"),
+              (FigureRows{{"WATER", "BT", 10.0},
+                          {"WATER", "BT", 0.0},
+                          {"BIRRA66", "BT", 20.28},
+                          {"BIRRA66", "CS", 20.28}}));
+    if (!WithTrade()) {
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM pragma_table_info('ERP_ItemsFiscalData') WHERE "
+                        "name LIKE '%CostNet'"),
+                  (FigureRows{{0LL}}));
+        return;
+    }
     EXPECT_EQ(Query("SELECT Item, ROUND(AverageCostNet, 4) FROM ERP_ItemsFiscalData WHERE "
                     "Item IN ('WATER', 'BIRRA66') ORDER BY Item"),
               (FigureRows{{"BIRRA66", 1.69}, {"WATER", 1.0}}));
+    EXPECT_EQ(Query("SELECT ROUND(LastCostNet, 4) FROM ERP_ItemsFiscalData WHERE Item = "
+                    "'BIRRA66'"),
+              (FigureRows{{1.69}}));
 }
 
 // Packs typed without a unit are counted in the item's base unit: 2 cases are 24 bottles at
