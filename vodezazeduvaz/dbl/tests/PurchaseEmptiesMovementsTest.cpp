@@ -29,7 +29,7 @@ TEST_F(PurchaseEmptiesMovementsTest, HeaderAndLineBindInTableOrderWithTheirCodes
               "SpecificatorPhase1* StoragePhase2* SpecificatorPhase2* DepositTotAmount "
               "BeDepositTotAmount MarketListTotAmount l_ContextDelivery~ l_ContextReturn~ "
               "l_ContextOneWay~");
-    EXPECT_EQ(TableColumns("QV_PurchaseEmptyMov").size(), 19u);  // the locals are not stored
+    EXPECT_EQ(TableColumns("QV_PurchaseEmptyMov").size(), 20u);  // the locals are not stored
 
     const TGrigliaVuotiAcqDetail line;
     EXPECT_EQ(Layout(line),
