@@ -160,7 +160,7 @@ TEST_F(OrderLinesScenarioTest, ANoteDeliversTheSameOrderLinesWhenTheOrderRenumbe
          R"({"lines": [{"row": 1, "delete": true}]})");
     // What each order line has delivered, by the number the note shows.
     const std::string delivered =
-        "SELECT o.Line, o.Item, o.Qty, COALESCE(SUM(d.Qty), 0) FROM ERP_SaleOrdDetails o "
+        "SELECT o.Line, o.Item, o.Qty, COALESCE(SUM(d.Qty), 0.0) FROM ERP_SaleOrdDetails o "
         "LEFT JOIN ERP_SaleDocDetail d ON d.SaleOrdId = o.SaleOrdId AND d.SaleOrdLine = o.Line "
         "GROUP BY o.Line ORDER BY o.Line";
     const Rows before = Query(delivered);
@@ -187,7 +187,7 @@ TEST_F(OrderLinesScenarioTest, ANoteDeliversTheSameOrderLinesWhenTheOrderRenumbe
         Calicore("doc ERP.Sales.Documents.SaleOrder --key " + orderKey + " --db " + Db() +
                  " --date 2026-03-10 --json '" + file.string() + "'");
     EXPECT_NE(refused.exitCode, 0) << refused.output;
-    EXPECT_THAT(refused.output, ::testing::HasSubstr("consegnata dal documento"));
+    EXPECT_THAT(refused.output, ::testing::HasSubstr("è ripresa nel documento"));
     EXPECT_EQ(Query(delivered).size(), 2u);
 }
 
