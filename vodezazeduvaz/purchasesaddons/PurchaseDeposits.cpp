@@ -41,7 +41,7 @@ bool PurchaseDeposits::IsDepositSave() const {
            params->AutomaticDeposit && !params->DisableDeposit;
 }
 
-bool PurchaseDeposits::IsDepositExempt() {
+bool PurchaseDeposits::IsDepositExempt() const {
     cratestables::TRSupplierInformation reader(m_Grid.GetServerDocument());
     return reader.FindRecord(m_Grid.RitornaSupplier()) == TableReader::FOUND &&
            reader.GetRecord()->DisableDeposit;
@@ -128,7 +128,11 @@ bool PurchaseDeposits::AggiungiCauzioni() {
     const cratestables::TGrigliaVuotiAcq* testa = m_Grid.GetGrigliaVuotiAcq();
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!m_Grid.GetHeader() || !testa || !params) return false;
-    if (IsDepositExempt()) return false;
+    // A supplier exempted since the last save: the deposit lines that save wrote go.
+    if (IsDepositExempt()) {
+        DeleteDepositLines();
+        return true;
+    }
     if (params->DepositItem.IsEmpty()) {
         AfxTBMessageBox(kNoDepositItem, 0);
         return false;
@@ -229,6 +233,7 @@ void PurchaseDeposits::DepositInTurnover() {
 // Signed limits: a credit beyond CreditAmount, a debit beyond DebitAmount (typed negative).
 bool PurchaseDeposits::IsBolloDovuto(double deposits) const {
     const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
+    if (IsDepositExempt()) return false;
     if (deposits > DataMon::Epsilon) return deposits - params.CreditAmount >= DataMon::Epsilon;
     if (deposits < -DataMon::Epsilon) return params.DebitAmount - deposits >= DataMon::Epsilon;
     return false;

@@ -45,7 +45,7 @@ public:
     bool MessaggioCauzioni();
 
 private:
-    bool IsDepositExempt();
+    bool IsDepositExempt() const;
     bool IsDepositLine(const erp::TPurchaseDocDetail& line) const;
     void DeleteDepositLines();
     void RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount);

@@ -457,6 +457,12 @@ std::string TypedBill(const std::string& supplier, bool planShown) {
     return PlanBill(supplier, "2026-03-10", line);
 }
 
+// The purchase parameters' `fields` changed.
+Command PurchaseParameters(const std::string& fields) {
+    return {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+            "{\"header\": {" + fields + "}}"};
+}
+
 // The purchase company whose invoices write their deposit line (item CAUZIONE) and add a stamp
 // charge of 2.00 on a deposit total above 5.00.
 const Company& PurchaseDeposits() {
@@ -465,25 +471,19 @@ const Company& PurchaseDeposits() {
         c.masters.push_back({"doc ERP.Items.Documents.Items", R"({"header": {
             "ERP_Item_Item": "CAUZIONE", "ERP_Item_Description": "Cauzione vuoti",
             "ERP_Item_BaseUoM": "NR"}})"});
-        c.masters.push_back({"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault",
-                             R"({"header": {"QV_PurchaseDefault_AutomaticDeposit": true,
+        c.masters.push_back(PurchaseParameters(R"("QV_PurchaseDefault_AutomaticDeposit": true,
             "QV_PurchaseDefault_DepositItem": "CAUZIONE", "QV_PurchaseDefault_DisableMsgDeposit":
             true, "QV_PurchaseDefault_CalcDepositStamps": true,
-            "QV_PurchaseDefault_DepositStampsCharges": 2, "QV_PurchaseDefault_CreditAmount": 5}})"});
+            "QV_PurchaseDefault_DepositStampsCharges": 2, "QV_PurchaseDefault_CreditAmount": 5)"));
         return c;
     }();
     return company;
 }
 
-// The purchase parameters' `fields` changed.
-Command PurchaseParameters(const std::string& fields) {
-    return {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
-            "{\"header\": {" + fields + "}}"};
-}
-
 // A purchase invoice of 2 cases of BIRRA66 (deposit 6.00, stamp charge due) changed to 5 cases
 // after `between` changed what charge is due.
-Change PurchaseStampChange(const char* name, const Command& between) {
+Change PurchaseStampChange(const char* name, const Command& between,
+                           const std::vector<Allowed>& allowed = kCostsOfTheLatestSave) {
     return Change{.name = name,
                   .company = &PurchaseDeposits(),
                   .before = {},
@@ -493,10 +493,14 @@ Change PurchaseStampChange(const char* name, const Command& between) {
                   .a = Purchase("BIRRIFICIO", kCases2, kAcqLog),
                   .edit = R"({"lines": [{"row": 1, "NoOfPacks": 5}]})",
                   .b = Purchase("BIRRIFICIO", kCases5, kAcqLog),
-                  .allowed = kCostsOfTheLatestSave,
+                  .allowed = allowed,
                   .between = {between}};
 }
 
+// A description line: an order's grid of empties is not rebuilt once the order is delivered, so
+// the line an order loses there carries no crates.
+constexpr const char* kMorningDelivery =
+    R"({"LineType": 3538948, "Description": "Consegna al mattino"})";
 // The sale-order fulfilment of BAR01's open orders into one delivery note.
 const Command kFulfilment = {"run ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
                              R"({"header": {"Customer": "BAR01", "InventoryReason": "VEN"},
@@ -1152,10 +1156,14 @@ std::vector<Change> Changes() {
                .enter = Doc(kOrders),
                .document = kOrders,
                .key = "SaleOrdId",
-               .a = Order(std::string(kWater3) + ", " + kBeer2 + ", " + kBeer5),
+               .a = Order(std::string(kMorningDelivery) + ", " + kBeer2 + ", " + kBeer5),
                .edit = removeRow1,
                .b = Order(std::string(kBeer2) + ", " + kBeer5),
                .after = {kFulfilment, {Doc(kNotes) + " --key SaleDocId=1", removeRow1}},
+               .allowed = {{"QV_SaleEmptyMovDetail", "LineRef",
+                            "a delivered order's empties grid is not rebuilt: its rows keep the "
+                            "numbers of the lines they were made from",
+                            Compared::Change}},
                .deletion = Deletion::Refused,
                .afterB = {kFulfilment}},
         PurchaseStampChange("PurchaseInvoiceStampChargeRaised",
@@ -1165,7 +1173,9 @@ std::vector<Change> Changes() {
         PurchaseStampChange(
             "PurchaseInvoiceStampSupplierWithoutDeposits",
             {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=BIRRIFICIO",
-             R"({"header": {"QV_SupplierInfo_DisableDeposit": true}})"}),
+             R"({"header": {"QV_SupplierInfo_DisableDeposit": true}})"},
+            // The deposit line the change takes away leaves its cost, as a removed line does.
+            Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange})),
         PurchaseStampChange("PurchaseInvoiceStampSwitchedOff",
                             PurchaseParameters(R"("QV_PurchaseDefault_CalcDepositStamps": false)")),
     };

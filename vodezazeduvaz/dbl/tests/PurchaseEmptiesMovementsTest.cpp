@@ -28,7 +28,7 @@ TEST_F(PurchaseEmptiesMovementsTest, HeaderAndLineBindInTableOrderWithTheirCodes
               "ReturnDate Return_Id OneWayReason OneWayDate OneWay_Id StoragePhase1* "
               "SpecificatorPhase1* StoragePhase2* SpecificatorPhase2* DepositTotAmount "
               "BeDepositTotAmount MarketListTotAmount l_ContextDelivery~ l_ContextReturn~ "
-              "l_ContextOneWay~");
+              "l_ContextOneWay~ DepositStampsAdded");
     EXPECT_EQ(TableColumns("QV_PurchaseEmptyMov").size(), 20u);  // the locals are not stored
 
     const TGrigliaVuotiAcqDetail line;
