@@ -47,6 +47,7 @@ int TEmptiesGridHeader::BindHeaderColumns() {
     BindLocalDataObj(i++, "l_ContextReturn", l_ContextReturn, 0, true);
     TB_ASSERT(l_ContextOneWay.GetDataType() != WORD(1), "TEmptiesGridHeader::BindRecord");
     BindLocalDataObj(i++, "l_ContextOneWay", l_ContextOneWay, 0, true);
+    BindDataObj(i++, "DepositStampsAdded", DepositStampsAdded);
     return i;
 }
 

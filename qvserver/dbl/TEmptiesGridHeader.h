@@ -41,11 +41,14 @@ public:
     DataBool l_ContextDelivery;
     DataBool l_ContextReturn;
     DataBool l_ContextOneWay;
+    // The deposit's stamp duty that the document's last save added to its stamp charges: the
+    // next save takes back exactly this, whatever the parameters or the party are by then.
+    DataMon DepositStampsAdded;
 
 protected:
     // The derived record binds the columns (BindRecord) in its own constructor.
     TEmptiesGridHeader(const char* table, const DataEnum& docType);
-    // Binds the columns of both sides; the next free position. A side's own columns follow.
+    // Binds the columns of both sides; the next free position.
     int BindHeaderColumns();
 };
 

@@ -9,10 +9,4 @@ TGrigliaVuoti::TGrigliaVuoti(bool init) : TEmptiesGridHeader(GetStaticName(), Da
     if (init) Init();
 }
 
-void TGrigliaVuoti::BindRecord() {
-    int i = BindHeaderColumns();
-    BindDataObj(i++, "DepositStampsAdded", DepositStampsAdded);
-    EndBindData(i);
-}
-
 }  // namespace hubtables

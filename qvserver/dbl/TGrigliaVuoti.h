@@ -1,6 +1,5 @@
 #pragma once
 #include "qvserver/dbl/TEmptiesGridHeader.h"
-#include "tbgeneric/DataMon.h"
 
 namespace hubtables {
 
@@ -12,11 +11,6 @@ public:
     TB_RECORD_COPY(TGrigliaVuoti)
 
     static const char* GetStaticName() { return "QV_SaleEmptyMov"; }
-    void BindRecord() override;
-
-    // The deposit's stamp duty that the document's last save added to its stamp charges: the
-    // next save takes back exactly this, whatever the parameters or the customer are by then.
-    DataMon DepositStampsAdded;
 };
 
 }  // namespace hubtables

@@ -16,6 +16,7 @@
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/DepositLines.h"
+#include "qvserver/components/DepositStampCharge.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TCustomerInfo.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
@@ -201,20 +202,14 @@ void SalesDeposits::RecalculateStamps() {
     document->UpdateDataView();
 }
 
-// What the document's last save added is written on its grid's header, so it is taken back
-// exactly: the charge, the limits, the customer's exemption or the calculation itself may have
-// changed since. Stamp duty typed on the document stays.
 bool SalesDeposits::TakeBackStamp() {
     erp::DSaleDoc* document = m_Grid.GetSaleDoc();
     erp::TSaleDocSummary* summary = document ? document->GetSummary() : nullptr;
     TGrigliaVuoti* pTestaVuoti = m_Grid.GetTestaVuoti();
-    if (!summary || !pTestaVuoti) return false;
-    const double added = pTestaVuoti->DepositStampsAdded;
-    if (std::fabs(added) < DataMon::Epsilon) return false;
-    pTestaVuoti->DepositStampsAdded = 0.0;
-    // Charges lowered by hand below what was added: the user's figure stands.
-    if (summary->StampsCharges < added - DataMon::Epsilon) return false;
-    summary->StampsCharges = summary->StampsCharges - added;
+    if (!summary || !pTestaVuoti ||
+        !hubparts::DepositStampCharge(summary->StampsCharges, pTestaVuoti->DepositStampsAdded)
+             .TakeBack())
+        return false;
     RecalculateStamps();
     return true;
 }
@@ -227,8 +222,8 @@ void SalesDeposits::AggiungiBolloCauzioni() {
     if (!summary || !pTestaVuoti || !m_Grid.GetParameters()) return;
     const double charge = m_Grid.GetParameters()->DepositStampsCharges;
     if (!IsBolloDovuto(pTestaVuoti->BeDepositTotAmount)) return;
-    summary->StampsCharges = summary->StampsCharges + charge;
-    pTestaVuoti->DepositStampsAdded = charge;
+    hubparts::DepositStampCharge(summary->StampsCharges, pTestaVuoti->DepositStampsAdded)
+        .Add(charge);
     RecalculateStamps();
 }
 

@@ -368,7 +368,12 @@ bool CDPurchaseDoc::OnBeforeOkTransaction() {
             static_cast<DWORD>(RitornaDocType()) == erp::enums::PurchaseDocInvoice) {
             m_Deposits.AggiungiBolloCauzioni();
             m_Deposits.RicalcolaScadenze();
+        } else if (m_Deposits.TakeBackStamp()) {
+            m_Deposits.RicalcolaScadenze();
         }
+    } else if (m_Deposits.TakeBackStamp()) {
+        // Deposits or their stamp charge switched off since: what the last save added goes.
+        m_Deposits.RicalcolaScadenze();
     }
     ControlloMagazzinoVuoti();
     if (m_pServerDocument)

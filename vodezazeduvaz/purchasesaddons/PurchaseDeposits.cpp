@@ -13,6 +13,7 @@
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocSummary.h"
 #include "qvserver/components/DepositLines.h"
+#include "qvserver/components/DepositStampCharge.h"
 #include "tbgeneric/DataMon.h"
 #include "tbgeneric/ReleaseAssert.h"
 #include "tbgenlib/CMessageBoxService.h"
@@ -40,7 +41,7 @@ bool PurchaseDeposits::IsDepositSave() const {
            params->AutomaticDeposit && !params->DisableDeposit;
 }
 
-bool PurchaseDeposits::IsDepositExempt() {
+bool PurchaseDeposits::IsDepositExempt() const {
     cratestables::TRSupplierInformation reader(m_Grid.GetServerDocument());
     return reader.FindRecord(m_Grid.RitornaSupplier()) == TableReader::FOUND &&
            reader.GetRecord()->DisableDeposit;
@@ -127,7 +128,11 @@ bool PurchaseDeposits::AggiungiCauzioni() {
     const cratestables::TGrigliaVuotiAcq* testa = m_Grid.GetGrigliaVuotiAcq();
     const cratestables::TVodezAzeduvazDefault* params = m_Grid.GetParameters();
     if (!m_Grid.GetHeader() || !testa || !params) return false;
-    if (IsDepositExempt()) return false;
+    // A supplier exempted since the last save: the deposit lines that save wrote go.
+    if (IsDepositExempt()) {
+        DeleteDepositLines();
+        return true;
+    }
     if (params->DepositItem.IsEmpty()) {
         AfxTBMessageBox(kNoDepositItem, 0);
         return false;
@@ -228,34 +233,41 @@ void PurchaseDeposits::DepositInTurnover() {
 // Signed limits: a credit beyond CreditAmount, a debit beyond DebitAmount (typed negative).
 bool PurchaseDeposits::IsBolloDovuto(double deposits) const {
     const cratestables::TVodezAzeduvazDefault& params = *m_Grid.GetParameters();
+    if (IsDepositExempt()) return false;
     if (deposits > DataMon::Epsilon) return deposits - params.CreditAmount >= DataMon::Epsilon;
     if (deposits < -DataMon::Epsilon) return params.DebitAmount - deposits >= DataMon::Epsilon;
     return false;
 }
 
-void PurchaseDeposits::AggiungiBolloCauzioni() {
+void PurchaseDeposits::RecalculateStamps(erp::TPurchaseDocSummary& summary) {
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    summary.StampsChargesIsAuto = false;
+    document->InvalidateCalculations(3);
+    document->UpdateCalculations(1);
+    document->UpdateDataView();
+}
+
+bool PurchaseDeposits::TakeBackStamp() {
     erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
     erp::TPurchaseDocSummary* summary = document ? document->GetSummary() : nullptr;
-    if (!summary || !m_Grid.GetParameters()) return;
-    const cratestables::TGrigliaVuotiAcq* testa = m_Grid.GetGrigliaVuotiAcq();
-    const double deposits = testa ? testa->BeDepositTotAmount.GetValue() : 0.0;
-    const double charge = m_Grid.GetParameters()->DepositStampsCharges;
-    const auto recalculate = [document] {
-        document->InvalidateCalculations(3);
-        document->UpdateCalculations(1);
-        document->UpdateDataView();
-    };
-    // The charge an earlier save set is taken back before it is weighed again.
-    if (document->GetFormMode() == CAbstractFormDoc::EDIT &&
-        std::fabs(summary->StampsCharges - charge) < DataMon::Epsilon) {
-        summary->StampsCharges = 0.0;
-        summary->StampsChargesIsAuto = false;
-        recalculate();
-    }
-    if (!IsBolloDovuto(deposits)) return;
-    summary->StampsCharges = charge;
-    summary->StampsChargesIsAuto = false;
-    recalculate();
+    cratestables::TGrigliaVuotiAcq* testa = m_Grid.GetGrigliaVuotiAcq();
+    if (!summary || !testa ||
+        !hubparts::DepositStampCharge(summary->StampsCharges, testa->DepositStampsAdded).TakeBack())
+        return false;
+    RecalculateStamps(*summary);
+    return true;
+}
+
+void PurchaseDeposits::AggiungiBolloCauzioni() {
+    TakeBackStamp();
+    erp::DPurchaseDoc* document = m_Grid.GetPurchaseDoc();
+    erp::TPurchaseDocSummary* summary = document ? document->GetSummary() : nullptr;
+    cratestables::TGrigliaVuotiAcq* testa = m_Grid.GetGrigliaVuotiAcq();
+    if (!summary || !testa || !m_Grid.GetParameters()) return;
+    if (!IsBolloDovuto(testa->BeDepositTotAmount.GetValue())) return;
+    hubparts::DepositStampCharge(summary->StampsCharges, testa->DepositStampsAdded)
+        .Add(m_Grid.GetParameters()->DepositStampsCharges);
+    RecalculateStamps(*summary);
 }
 
 }  // namespace cratespurchaseshooks

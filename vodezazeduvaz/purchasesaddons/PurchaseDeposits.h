@@ -6,7 +6,8 @@
 
 namespace erp {
 class TPurchaseDocDetail;
-}
+class TPurchaseDocSummary;
+}  // namespace erp
 
 namespace cratespurchaseshooks {
 
@@ -31,7 +32,10 @@ public:
     bool IsDepositSave() const;
     // True when the deposit lines were added, updated or removed.
     bool AggiungiCauzioni();
+    // Takes back the stamp charge the last save added, then adds the charge due now.
     void AggiungiBolloCauzioni();
+    // Takes back the stamp charge the last save added; whether there was any.
+    bool TakeBackStamp();
     // The payment schedule recalculated whole from the document's totals, unless the user
     // typed instalments.
     void RicalcolaScadenze();
@@ -41,13 +45,14 @@ public:
     bool MessaggioCauzioni();
 
 private:
-    bool IsDepositExempt();
+    bool IsDepositExempt() const;
     bool IsDepositLine(const erp::TPurchaseDocDetail& line) const;
     void DeleteDepositLines();
     void RewriteDepositLine(erp::TPurchaseDocDetail& line, double amount);
     bool AppendDepositLines(double amount);
     static void ClearSource(erp::TPurchaseDocDetail& line);
     bool IsBolloDovuto(double deposits) const;
+    void RecalculateStamps(erp::TPurchaseDocSummary& summary);
     // An edit that changes the deposit amount sets typed instalments back to automatic; one
     // that keeps it brings the schedule in line as it stands.
     void FollowOldDepositLines(double amount);

@@ -43,6 +43,8 @@ void TInventoryEntriesDetail::BindRecord() {
     BindDataObj(index++, "PurchaseDocId", PurchaseDocId);
     BindDataObj(index++, "PurchaseDocLine", PurchaseDocLine);
     BindDataObj(index++, "PurchaseDocType", PurchaseDocType);
+    BindDataObj(index++, "SaleOrdSubId", SaleOrdSubId);
+    BindDataObj(index++, "PurchaseOrdSubId", PurchaseOrdSubId);
     EndBindData(index);
 }
 

@@ -45,7 +45,8 @@ public:
     // SaleDocId and SaleDocLine name the sales document line the goods come from, SaleDocType
     // its kind (enumeration 52); empty for a line that comes from none.
     DataEnum SaleDocType;
-    // The sale order line the goods come from (none: 0).
+    // The sale order line the goods come from (none: 0), by its number as the order shows it
+    // now and by the identity the order line keeps (SaleOrdSubId) when the posting knows it.
     DataLng SaleOrdId;
     DataInt SaleOrdLine;
     // The unit value less the line's discounts; with LineAmount and DiscountAmount it follows
@@ -54,7 +55,8 @@ public:
     // The serial number of the good the line moves (the sales line's), and the line's notes.
     DataStr IdNumber;
     DataStr Notes;
-    // The purchase order line the goods come from (none: 0).
+    // The purchase order line the goods come from (none: 0); PurchaseOrdSubId below is its
+    // identity, as for the sale order line above.
     DataLng PurchaseOrdId;
     DataInt PurchaseOrdLine;
     // The purchase document line the goods come from and the document's type (enumeration
@@ -62,6 +64,8 @@ public:
     DataLng PurchaseDocId;
     DataInt PurchaseDocLine;
     DataEnum PurchaseDocType;
+    DataLng SaleOrdSubId;
+    DataLng PurchaseOrdSubId;
 };
 
 }  // namespace erp

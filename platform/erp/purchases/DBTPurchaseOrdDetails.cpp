@@ -22,6 +22,10 @@ DataInt& DBTPurchaseOrdDetails::LineOf(SqlRecord& line) const {
     return dynamic_cast<TPurchaseOrdDetails&>(line).Line;
 }
 
+DataLng* DBTPurchaseOrdDetails::SubIdOf(SqlRecord& line) const {
+    return &dynamic_cast<TPurchaseOrdDetails&>(line).SubId;
+}
+
 DataStr& DBTPurchaseOrdDetails::DiscountFormulaOf(SqlRecord& line) const {
     return dynamic_cast<TPurchaseOrdDetails&>(line).DiscountFormula;
 }
@@ -43,6 +47,7 @@ void DBTPurchaseOrdDetails::OnPreparePrimaryKey(int row, SqlRecord* record) {
     const auto* header = dynamic_cast<TPurchaseOrder*>(GetMasterRecord());
     line->PurchaseOrdId = header->PurchaseOrdId;
     line->Line = StoredLineNumber(row);
+    KeepSubId(row, *line);
     if (line->Supplier.IsEmpty()) line->Supplier = header->Supplier;
 }
 

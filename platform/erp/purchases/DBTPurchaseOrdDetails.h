@@ -20,6 +20,7 @@ public:
 protected:
     DataInt& LineOf(SqlRecord& line) const override;
     DataStr& DiscountFormulaOf(SqlRecord& line) const override;
+    DataLng* SubIdOf(SqlRecord& line) const override;
 };
 
 }  // namespace erp

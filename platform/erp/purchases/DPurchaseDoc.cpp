@@ -13,6 +13,7 @@
 #include "erp/purchases/DBTPurchaseDocDetail.h"
 #include "erp/purchases/DBTPurchaseDocSlave.h"
 #include "erp/purchases/PurchaseDocPosting.h"
+#include "erp/purchases/PurchaseOrderLinesFollowed.h"
 #include "erp/purchases/SummarisedBills.h"
 #include "erp/purchases/TPurchaseDocDetail.h"
 #include "erp/purchases/TPurchaseDocShipping.h"
@@ -21,7 +22,9 @@
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/WinDefs.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
 #include "tbges/CUpdateManager.h"
+#include "tboledb/SqlConnection.h"
 
 namespace erp {
 
@@ -279,7 +282,7 @@ void DPurchaseDoc::GiveLinesUnits() {
 // stored. The bills of lading a multiple fulfilment loaded are summarised with the document's
 // save, so a refused save leaves them open.
 bool DPurchaseDoc::OnOkTransaction() {
-    if (!SummarisedBills(*this).Summarise()) return false;
+    if (!SummarisedBills(*this).Summarise() || !NameOrderLines()) return false;
     // The accounts and the totals the journal entry posts.
     if (IsAccountingToBeDone()) {
         if (DBTPurchaseDocDetail* lines = GetLinesDBT())
@@ -290,6 +293,25 @@ bool DPurchaseDoc::OnOkTransaction() {
     }
     if (m_bConfirming) GetHeader()->Confirmed = true;
     return PurchaseDocPosting(this).PostAccounts();
+}
+
+// The purchase order lines its lines were loaded from, by the identity the order keeps for them.
+bool DPurchaseDoc::NameOrderLines() {
+    DBTPurchaseDocDetail* lines = GetLinesDBT();
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    if (!lines || !connection) return true;
+    const FollowedLines orders(PurchaseOrderLinesFollowed(), *connection);
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        TPurchaseDocDetail* line = lines->GetLine(i);
+        std::string refused;
+        if (!line || !line->IsStorable() ||
+            orders.Name(line->SourceOrderId, line->SourcePosition, line->SourceOrderSubId, i + 1,
+                        refused))
+            continue;
+        Message(refused, CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    return true;
 }
 
 // The goods once the lines are written: the entry's lines take their values from the lines

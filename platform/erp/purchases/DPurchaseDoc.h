@@ -109,6 +109,7 @@ protected:
     void OnTotalsCalculated(const InvoiceTotals& totals) override;
 
 private:
+    bool NameOrderLines();
     // The item's base unit to each line of an item typed without a unit.
     void GiveLinesUnits();
     // False, with an error, for a template the company does not keep; an empty one is kept.

@@ -7,9 +7,13 @@
 #include "erp/purchases/DBTPurchaseOrdDetails.h"
 #include "erp/purchases/DBTPurchaseOrder.h"
 #include "erp/purchases/PurchaseOrderIds.h"
+#include "erp/purchases/PurchaseOrderLinesFollowed.h"
 #include "erp/purchases/TPurchaseOrder.h"
 #include "tbgeneric/ApplicationContext.h"
 #include "tbgenlib/WinDefs.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tboledb/SqlConnection.h"
 
 namespace erp {
 
@@ -103,6 +107,29 @@ bool DPurchaseOrder::OnBeforeOkTransaction() {
     InvalidateCalculations(0);
     UpdateCalculations(0);
     CalculateTotalsGoods();
+    return true;
+}
+
+// A line that a stored purchase document was loaded from stays.
+bool DPurchaseOrder::OnOkTransaction() {
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    const DBTPurchaseOrdDetails* lines = GetLinesDBT();
+    if (!connection || !lines) return true;
+    const std::string refused = FollowedLines(PurchaseOrderLinesFollowed(), *connection)
+                                    .Removed(GetHeader()->PurchaseOrdId,
+                                             FollowedLines::Removed<TPurchaseOrdDetails>(*lines));
+    if (refused.empty()) return true;
+    Message(refused, CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+// The documents loaded from its lines show the numbers the save gave them.
+bool DPurchaseOrder::OnAfterStoreData() {
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    if (const DBTPurchaseOrdDetails* lines = GetLinesDBT(); connection && lines)
+        FollowedLines(PurchaseOrderLinesFollowed(), *connection)
+            .Renumber(GetHeader()->PurchaseOrdId,
+                      FollowedLines::Stored<TPurchaseOrdDetails>(*lines));
     return true;
 }
 

@@ -34,6 +34,8 @@ protected:
     bool OnAttachData() override;
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
+    bool OnOkTransaction() override;
+    bool OnAfterStoreData() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;
     DBTSlaveBuffered* GetInvoiceLines() const override;

@@ -75,6 +75,7 @@ bool FDPurchaseOrderLoading::LoadPurchaseOrder(long orderId) {
         line->ModifyAddOnFieldsValue(source);
         line->SourceOrderId = orderId;
         line->SourcePosition = source.Line;
+        line->SourceOrderSubId = source.SubId;
         target->CalculateLine(*line);
         LineLoaded();
     }

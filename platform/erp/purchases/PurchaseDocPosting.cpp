@@ -182,6 +182,7 @@ bool PurchaseDocPosting::PostInventory() {
         TakeLineGoods(*line, *header, *source, source->LineAmount);
         line->PurchaseOrdId = source->SourceOrderId;
         line->PurchaseOrdLine = source->SourcePosition;
+        line->PurchaseOrdSubId = source->SourceOrderSubId;
         line->PurchaseDocId = purchase.PurchaseDocId;
         line->PurchaseDocLine = source->Line;
         line->PurchaseDocType = purchase.DocumentType;

@@ -52,6 +52,7 @@ void TPurchaseDocDetail::BindRecord() {
     BindDataObj(index++, "TaxCode", TaxCode);
     BindDataObj(index++, "SourceInvoiceId", SourceInvoiceId);
     BindDataObj(index++, "SourceInvoiceLine", SourceInvoiceLine);
+    BindDataObj(index++, "SourceOrderSubId", SourceOrderSubId);
     EndBindData(index);
 }
 

@@ -69,6 +69,9 @@ public:
     // The purchase invoice line the line was loaded from (a credit note's).
     DataLng SourceInvoiceId;
     DataInt SourceInvoiceLine;
+    // The identity of the purchase order line (SourceOrderId) the line was loaded from, which
+    // the order's renumbering does not reuse: SourcePosition shows that line's number now.
+    DataLng SourceOrderSubId;
 };
 
 }  // namespace erp

@@ -34,6 +34,7 @@ void TPurchaseOrdDetails::BindRecord() {
     BindDataObj(index++, "NetWeight", NetWeight);
     BindDataObj(index++, "GrossWeight", GrossWeight);
     BindDataObj(index++, "GrossVolume", GrossVolume);
+    BindDataObj(index++, "SubId", SubId);
     EndBindData(index);
 }
 

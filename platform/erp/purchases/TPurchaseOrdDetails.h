@@ -10,8 +10,9 @@
 
 namespace erp {
 
-// Lines of a purchase order; `Line` is the line's position, by which documents loaded from
-// the order name it.
+// Lines of a purchase order; `Line` is the line's position, renumbered as lines are inserted and
+// deleted, `SubId` its identity within the order, kept while it moves and never given to
+// another line: documents loaded from the order name the line by it.
 class TPurchaseOrdDetails : public SqlRecord {
     DECLARE_DYNCREATE(TPurchaseOrdDetails)
 public:
@@ -41,6 +42,7 @@ public:
     DataQty NetWeight;
     DataQty GrossWeight;
     DataQty GrossVolume;
+    DataLng SubId;
 };
 
 }  // namespace erp

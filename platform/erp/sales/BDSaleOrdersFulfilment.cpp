@@ -143,6 +143,7 @@ bool BDSaleOrdersFulfilment::FulfilOrder(long orderId) {
         CopySalesLine(source, *line);
         line->SaleOrdId = source.SaleOrdId;
         line->SaleOrdLine = source.Line;
+        line->SaleOrdSubId = source.SubId;
         m_pNote->CalculateLine(line);
         FireAction(kLineFulfilledEvent, &source);
     }

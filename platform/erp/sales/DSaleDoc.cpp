@@ -23,6 +23,7 @@
 #include "erp/sales/DBTSaleDocSummary.h"
 #include "erp/sales/FulfilledOrders.h"
 #include "erp/sales/SaleDocGoodsPosting.h"
+#include "erp/sales/SaleOrderLinesFollowed.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesNumbering.h"
 #include "erp/sales/TSaleDoc.h"
@@ -34,7 +35,9 @@
 #include "tbgeneric/CMessages.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
 #include "tbges/TableReader.h"
+#include "tboledb/SqlConnection.h"
 
 namespace erp {
 
@@ -275,7 +278,7 @@ bool DSaleDoc::OnOkTransaction() {
         schedule && (schedule->GetSize() == 0 || KeepsDerivedSchedule()))
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
-    if (!CollectedDocuments(*this).Collect()) return false;
+    if (!CollectedDocuments(*this).Collect() || !NameOrderLines()) return false;
     FulfilledOrders(*this).Fulfil();
     if (const DBTSaleDocDetail* lines = GetLinesDBT();
         m_nWarnWithoutLines != 0 && lines && lines->GetSize() == 0)
@@ -308,6 +311,24 @@ void DSaleDoc::WarnOfGoodsNotPosted(const TSaleDoc& header) {
             CMessages::MSG_WARNING);
         return;
     }
+}
+
+// The order lines its lines deliver, by the identity the order keeps for them.
+bool DSaleDoc::NameOrderLines() {
+    DBTSaleDocDetail* lines = GetLinesDBT();
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    if (!lines || !connection) return true;
+    const FollowedLines orders(SaleOrderLinesFollowed(), *connection);
+    for (int i = 0; i < lines->GetSize(); ++i) {
+        TSaleDocDetail* line = lines->GetDetail(i);
+        std::string refused;
+        if (!line || !line->IsStorable() ||
+            orders.Name(line->SaleOrdId, line->SaleOrdLine, line->SaleOrdSubId, i + 1, refused))
+            continue;
+        Message(refused, CDiagnostic::TYPE_ERROR);
+        return false;
+    }
+    return true;
 }
 
 bool DSaleDoc::OnAfterStoreData() {

@@ -8,10 +8,14 @@
 #include "erp/sales/DBTSaleOrdDetails.h"
 #include "erp/sales/DBTSalesOrder.h"
 #include "erp/sales/HKLSaleAreas.h"
+#include "erp/sales/SaleOrderLinesFollowed.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/TSalesOrder.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/CCommandMap.h"
+#include "tbges/CDiagnostic.h"
+#include "tbges/CTBContext.h"
+#include "tboledb/SqlConnection.h"
 
 namespace erp {
 
@@ -107,7 +111,26 @@ bool DSalesOrder::OnBeforeOkTransaction() {
 // its number), those it no longer loads given back.
 bool DSalesOrder::OnOkTransaction() {
     CalculateTotalsGoods();
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    if (const DBTSaleOrdDetails* lines = GetLinesDBT(); connection && lines) {
+        const std::string refused =
+            FollowedLines(SaleOrderLinesFollowed(), *connection)
+                .Removed(GetHeader()->SaleOrdId, FollowedLines::Removed<TSaleOrdDetails>(*lines));
+        if (!refused.empty()) {
+            Message(refused, CDiagnostic::TYPE_ERROR);
+            return false;
+        }
+    }
     return CarriedQuotations(*this).Carry();
+}
+
+// The documents that deliver its lines show the numbers the save gave them.
+bool DSalesOrder::OnAfterStoreData() {
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    if (const DBTSaleOrdDetails* lines = GetLinesDBT(); connection && lines)
+        FollowedLines(SaleOrderLinesFollowed(), *connection)
+            .Renumber(GetHeader()->SaleOrdId, FollowedLines::Stored<TSaleOrdDetails>(*lines));
+    return true;
 }
 
 bool DSalesOrder::OnOkDelete() {

@@ -37,6 +37,7 @@ protected:
     bool OnPrepareAuxData() override;
     bool OnBeforeOkTransaction() override;
     bool OnOkTransaction() override;
+    bool OnAfterStoreData() override;
     bool OnOkDelete() override;
 
     bool GetLineColumns(SqlRecord* line, InvoiceLineColumns& columns) const override;

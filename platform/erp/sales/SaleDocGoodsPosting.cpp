@@ -152,6 +152,7 @@ bool SaleDocGoodsPosting::PostEntry(const DataStr& reasonCode, DataLng& entryId)
         // posting names its purchase order's.
         line->SaleOrdId = source->SaleOrdId;
         line->SaleOrdLine = source->SaleOrdLine;
+        line->SaleOrdSubId = source->SaleOrdSubId;
         line->IdNumber = source->SerialNo;
     }
     if (!entries->ADMSaveDocument())

@@ -50,6 +50,7 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "PurchaseDocLine", PurchaseDocLine);
     BindDataObj(index++, "SaleOrdId", SaleOrdId);
     BindDataObj(index++, "SaleOrdLine", SaleOrdLine);
+    BindDataObj(index++, "SaleOrdSubId", SaleOrdSubId);
     EndBindData(index);
 }
 

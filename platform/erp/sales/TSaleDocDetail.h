@@ -65,9 +65,12 @@ public:
     // The purchase document line a return to a supplier sends back (none: 0).
     DataLng PurchaseDocId;
     DataInt PurchaseDocLine;
-    // The sale-order line the line delivers, by order id and line number (none: 0).
+    // The sale-order line the line delivers (none: 0): the order line's identity
+    // (SaleOrdSubId), which the order's renumbering does not reuse, and its number as the order
+    // shows it now (SaleOrdLine, kept up to date from the identity).
     DataLng SaleOrdId;
     DataInt SaleOrdLine;
+    DataLng SaleOrdSubId;
 };
 
 }  // namespace erp

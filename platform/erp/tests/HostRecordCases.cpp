@@ -117,7 +117,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PostedReturnedPhase1:Qty PostedDeliveredPhase2:Qty PostedReturnedPhase2:Qty "
          "SaleDocType:Enum SaleOrdId:Lng SaleOrdLine:Int NetPrice:Mon IdNumber:Str Notes:Str "
          "PurchaseOrdId:Lng PurchaseOrdLine:Int PurchaseDocId:Lng PurchaseDocLine:Int "
-         "PurchaseDocType:Enum",
+         "PurchaseDocType:Enum SaleOrdSubId:Lng PurchaseOrdSubId:Lng",
          "EntryId Line"},
         {RUNTIME_CLASS(TInventoryReasons), kInventory,
          "Reason:Code Description:Str Phase1InitialAction:Enum=6291456 "
@@ -141,7 +141,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
          "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str SaleType:Enum=3670020 "
          "FinalDiscountShare:Mon PurchaseDocId:Lng PurchaseDocLine:Int SaleOrdId:Lng "
-         "SaleOrdLine:Int",
+         "SaleOrdLine:Int SaleOrdSubId:Lng",
          "SaleDocId Line"},
         {RUNTIME_CLASS(TSaleOrdDetails), kSales,
          "SaleOrdId:Lng Line:Int SubId:Lng LineType:Enum=3538947 Item:Code Description:Str "
@@ -166,7 +166,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "NetPrice:Mon NetWeight:Qty GrossWeight:Qty GrossVolume:Qty OffsetAccount:Code "
          "NoPrint:Bool "
          "InStatistics:Bool=1 Lot:Code Account:Code TaxCode:Code SourceInvoiceId:Lng "
-         "SourceInvoiceLine:Int",
+         "SourceInvoiceLine:Int SourceOrderSubId:Lng",
          "PurchaseDocId Line"},
         {RUNTIME_CLASS(TPurchaseDoc), kPurchases,
          "PurchaseDocId:Lng DocumentType:Enum=9830400 DocNo:Str DocumentDate:Date Supplier:Code "
@@ -202,7 +202,7 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "PurchaseOrdId:Lng Line:Int LineType:Enum=3538947 Item:Code Description:Str UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str NetPrice:Mon LineAmount:Mon Supplier:Code "
          "PurchaseType:Enum=3670016 PacksUoM:Code Packs:Qty NetWeight:Qty GrossWeight:Qty "
-         "GrossVolume:Qty",
+         "GrossVolume:Qty SubId:Lng",
          "PurchaseOrdId Line"},
         {RUNTIME_CLASS(TPurchaseOrder), kPurchases,
          "PurchaseOrdId:Lng OrderNo:Str OrderDate:Date Supplier:Code TaxableAmount:Mon "

@@ -323,6 +323,8 @@ constexpr const char* kBottles36 =
     R"({"Item": "BIRRA66", "UoM": "BT", "Packs": 3, "UnitValue": 1.2})";
 constexpr const char* kCases2 =
     R"({"Item": "BIRRA66", "UoM": "CS", "NoOfPacks": 2, "UnitValue": 12})";
+constexpr const char* kCases5 =
+    R"({"Item": "BIRRA66", "UoM": "CS", "NoOfPacks": 5, "UnitValue": 12})";
 constexpr const char* kCases2At20 =
     R"({"Item": "BIRRA66", "UoM": "CS", "NoOfPacks": 2, "UnitValue": 20})";
 constexpr const char* kWaterBought =
@@ -533,6 +535,54 @@ std::string StampEntry(const std::string& line) {
         "ERP_InventoryEntries_StoragePhase1": "SEDE"}, "lines": [)" +
            line + "]}";
 }
+// The purchase parameters' `fields` changed.
+Command PurchaseParameters(const std::string& fields) {
+    return {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault --key Default_Id=1",
+            "{\"header\": {" + fields + "}}"};
+}
+
+// The purchase company whose invoices write their deposit line (item CAUZIONE) and add a stamp
+// charge of 2.00 on a deposit total above 5.00.
+const Company& PurchaseDeposits() {
+    static const Company company = [] {
+        Company c = Purchases();
+        c.masters.push_back({"doc ERP.Items.Documents.Items", R"({"header": {
+            "ERP_Item_Item": "CAUZIONE", "ERP_Item_Description": "Cauzione vuoti",
+            "ERP_Item_BaseUoM": "NR"}})"});
+        c.masters.push_back(PurchaseParameters(R"("QV_PurchaseDefault_AutomaticDeposit": true,
+            "QV_PurchaseDefault_DepositItem": "CAUZIONE", "QV_PurchaseDefault_DisableMsgDeposit":
+            true, "QV_PurchaseDefault_CalcDepositStamps": true,
+            "QV_PurchaseDefault_DepositStampsCharges": 2, "QV_PurchaseDefault_CreditAmount": 5)"));
+        return c;
+    }();
+    return company;
+}
+
+// A purchase invoice of 2 cases of BIRRA66 (deposit 6.00, stamp charge due) changed to 5 cases
+// after `between` changed what charge is due.
+Change PurchaseStampChange(const char* name, const Command& between,
+                           const std::vector<Allowed>& allowed = kCostsOfTheLatestSave) {
+    return Change{.name = name,
+                  .company = &PurchaseDeposits(),
+                  .before = {},
+                  .enter = Doc(kPurchaseInvoices),
+                  .document = kPurchaseInvoices,
+                  .key = "PurchaseDocId",
+                  .a = Purchase("BIRRIFICIO", kCases2, kAcqLog),
+                  .edit = R"({"lines": [{"row": 1, "NoOfPacks": 5}]})",
+                  .b = Purchase("BIRRIFICIO", kCases5, kAcqLog),
+                  .allowed = allowed,
+                  .between = {between}};
+}
+
+// A description line: an order's grid of empties is not rebuilt once the order is delivered, so
+// the line an order loses there carries no crates.
+constexpr const char* kMorningDelivery =
+    R"({"LineType": 3538948, "Description": "Consegna al mattino"})";
+// The sale-order fulfilment of BAR01's open orders into one delivery note.
+const Command kFulfilment = {"run ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
+                             R"({"header": {"Customer": "BAR01", "InventoryReason": "VEN"},
+    "lines": [{"row": 1, "Selected": true}]})"};
 
 std::vector<Change> Changes() {
     const std::string removeRow1 = R"({"lines": [{"row": 1, "delete": true}]})";
@@ -1239,6 +1289,36 @@ std::vector<Change> Changes() {
          TypedPurchase(kCases2At20),
          {},
          kCostsOfTheLatestSave},
+        // Order lines a note delivers follow the order's renumbering; a purchase invoice's stamp
+        // charge is taken back as its last save added it.
+        Change{.name = "DeliveredOrderLineRenumbered",
+               .company = &Sales(),
+               .before = {},
+               .enter = Doc(kOrders),
+               .document = kOrders,
+               .key = "SaleOrdId",
+               .a = Order(std::string(kMorningDelivery) + ", " + kBeer2 + ", " + kBeer5),
+               .edit = removeRow1,
+               .b = Order(std::string(kBeer2) + ", " + kBeer5),
+               .after = {kFulfilment, {Doc(kNotes) + " --key SaleDocId=1", removeRow1}},
+               .allowed = {{"QV_SaleEmptyMovDetail", "LineRef",
+                            "a delivered order's empties grid is not rebuilt: its rows keep the "
+                            "numbers of the lines they were made from",
+                            Compared::Change}},
+               .deletion = Deletion::Refused,
+               .afterB = {kFulfilment}},
+        PurchaseStampChange("PurchaseInvoiceStampChargeRaised",
+                            PurchaseParameters(R"("QV_PurchaseDefault_DepositStampsCharges": 3)")),
+        PurchaseStampChange("PurchaseInvoiceStampLimitRaised",
+                            PurchaseParameters(R"("QV_PurchaseDefault_CreditAmount": 50)")),
+        PurchaseStampChange(
+            "PurchaseInvoiceStampSupplierWithoutDeposits",
+            {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=BIRRIFICIO",
+             R"({"header": {"QV_SupplierInfo_DisableDeposit": true}})"},
+            // The deposit line the change takes away leaves its cost, as a removed line does.
+            Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange})),
+        PurchaseStampChange("PurchaseInvoiceStampSwitchedOff",
+                            PurchaseParameters(R"("QV_PurchaseDefault_CalcDepositStamps": false)")),
     };
 }
 

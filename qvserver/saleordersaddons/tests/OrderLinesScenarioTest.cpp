@@ -137,6 +137,60 @@ TEST_F(OrderLinesScenarioTest, ANoteMadeFromAnOrderCarriesTheOrderLinesExcise) {
               Query("SELECT SaleOrdId, Line FROM ERP_SaleOrdDetails"));
 }
 
+// A note delivers order lines by the identity they keep: the order's first line removed, the
+// order renumbers its lines and the note's lines (and the goods entries posted for them) still
+// deliver the same two lines, shown by their new numbers; what each order line has delivered
+// follows. The order cannot lose a line a note delivers.
+TEST_F(OrderLinesScenarioTest, ANoteDeliversTheSameOrderLinesWhenTheOrderRenumbers) {
+    Step("doc ERP.Sales.Documents.SaleOrder",
+         R"({"header": {"ERP_SalesOrder_CustSupp": "BAR01"}, "lines": [
+             {"Item": "ACQUA1L", "Packs": 6}, {"Item": "BIRRA66", "Packs": 10},
+             {"Item": "ACQUA1L", "Packs": 4}]})");
+    Step("run ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
+         R"({"header": {"Customer": "BAR01", "InventoryReason": "VEN"},
+             "lines": [{"row": 1, "Selected": true}]})");
+    const Rows note =
+        Query("SELECT DISTINCT SaleDocId FROM ERP_SaleDocDetail WHERE SaleOrdId <> 0");
+    ASSERT_EQ(note.size(), 1u);
+    const std::string noteKey = "SaleDocId=" + std::to_string(std::get<long long>(note[0][0]));
+    const std::string orderKey =
+        "SaleOrdId=" + std::to_string(std::get<long long>(Query("SELECT MAX(SaleOrdId) FROM "
+                                                                "ERP_SalesOrder")[0][0]));
+    Step("doc ERP.Sales.Documents.DeliveryNotes --key " + noteKey,
+         R"({"lines": [{"row": 1, "delete": true}]})");
+    // What each order line has delivered, by the number the note shows.
+    const std::string delivered =
+        "SELECT o.Line, o.Item, o.Qty, COALESCE(SUM(d.Qty), 0.0) FROM ERP_SaleOrdDetails o "
+        "LEFT JOIN ERP_SaleDocDetail d ON d.SaleOrdId = o.SaleOrdId AND d.SaleOrdLine = o.Line "
+        "GROUP BY o.Line ORDER BY o.Line";
+    const Rows before = Query(delivered);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[0][3], DbValue(0.0));
+
+    Step("doc ERP.Sales.Documents.SaleOrder --key " + orderKey,
+         R"({"lines": [{"row": 1, "delete": true}]})");
+    EXPECT_EQ(Query(delivered), (Rows{{1LL, before[1][1], before[1][2], before[1][3]},
+                                      {2LL, before[2][1], before[2][2], before[2][3]}}));
+    // The note's lines name the order lines by their identity, and so do the goods entries.
+    EXPECT_EQ(Query("SELECT d.Line, o.Line, o.Item FROM ERP_SaleDocDetail d JOIN "
+                    "ERP_SaleOrdDetails o ON o.SaleOrdId = d.SaleOrdId AND o.SubId = "
+                    "d.SaleOrdSubId ORDER BY d.Line"),
+              (Rows{{1LL, 1LL, "BIRRA66"}, {2LL, 2LL, "ACQUA1L"}}));
+    EXPECT_EQ(Query("SELECT SaleDocLine, SaleOrdLine, SaleOrdSubId FROM "
+                    "ERP_InventoryEntriesDetail WHERE SaleOrdId <> 0 ORDER BY SaleDocLine"),
+              (Rows{{1LL, 1LL, 2LL}, {2LL, 2LL, 3LL}}));
+
+    // A delivered line stays: the order is refused, naming the note, and left as it was.
+    const auto file = folder / "step.json";
+    std::ofstream(file) << R"({"lines": [{"row": 1, "delete": true}]})";
+    const CalicoreRun refused =
+        Calicore("doc ERP.Sales.Documents.SaleOrder --key " + orderKey + " --db " + Db() +
+                 " --date 2026-03-10 --json '" + file.string() + "'");
+    EXPECT_NE(refused.exitCode, 0) << refused.output;
+    EXPECT_THAT(refused.output, ::testing::HasSubstr("è ripresa nel documento"));
+    EXPECT_EQ(Query(delivered).size(), 2u);
+}
+
 // A quotation line on pallets counts its pallets and their container in its grid; the order
 // loaded from the quotation keeps the line's pallets and the pallet container's row.
 TEST_F(OrderLinesScenarioTest, PalletsOfAQuotationLineAreCarriedToTheOrderLoadedFromIt) {

@@ -28,8 +28,8 @@ TEST_F(PurchaseEmptiesMovementsTest, HeaderAndLineBindInTableOrderWithTheirCodes
               "ReturnDate Return_Id OneWayReason OneWayDate OneWay_Id StoragePhase1* "
               "SpecificatorPhase1* StoragePhase2* SpecificatorPhase2* DepositTotAmount "
               "BeDepositTotAmount MarketListTotAmount l_ContextDelivery~ l_ContextReturn~ "
-              "l_ContextOneWay~");
-    EXPECT_EQ(TableColumns("QV_PurchaseEmptyMov").size(), 19u);  // the locals are not stored
+              "l_ContextOneWay~ DepositStampsAdded");
+    EXPECT_EQ(TableColumns("QV_PurchaseEmptyMov").size(), 20u);  // the locals are not stored
 
     const TGrigliaVuotiAcqDetail line;
     EXPECT_EQ(Layout(line),

@@ -65,7 +65,7 @@ TEST_F(PurchaseExtraColumnsTest, EachHostRecordCarriesTheSetWithItsColumnsInBind
         "PurchaseType UnitValue LineAmount LineType DiscountFormula SourceDocId SourceLine "
         "SourceOrderId SourcePosition Description NetPrice NetWeight GrossWeight GrossVolume "
         "OffsetAccount* NoPrint InStatistics Lot* Account* TaxCode* SourceInvoiceId "
-        "SourceInvoiceLine SuppSSCC "
+        "SourceInvoiceLine SourceOrderSubId SuppSSCC "
         "NetGoods InlandDuty MarkState PurchasePrice Transport Conai Pallet* PalletNo "
         "IsPalletAuto IsPacksAuto");
 }

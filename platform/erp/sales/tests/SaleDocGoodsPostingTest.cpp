@@ -3,6 +3,7 @@
 #include "SalesFixture.h"
 #include "erp/core/TStorages.h"
 #include "erp/inventory/TInventoryReasons.h"
+#include "erp/sales/TSaleOrdDetails.h"
 #include "erp/sales/TSalesOrder.h"
 #include "erp/sales/UpdateMngSaleDoc.h"
 
@@ -18,10 +19,15 @@ protected:
         TStorages storage;
         storage.Storage = "SEDE";
         Insert(storage);
-        // The order whose line the notes' first line fulfils.
+        // The order whose line 2 (of identity 5) the notes' first line fulfils.
         TSalesOrder order;
         order.SaleOrdId = 7;
         Insert(order);
+        TSaleOrdDetails orderLine;
+        orderLine.SaleOrdId = 7;
+        orderLine.Line = 2;
+        orderLine.SubId = 5;
+        Insert(orderLine);
         for (const char* code : {"VEN", "RES"}) {
             TInventoryReasons reason;
             reason.Reason = code;
@@ -50,7 +56,8 @@ protected:
     Table Entries() {
         return Rows(
             "SELECT e.EntryId, e.Reason, e.CustSupp, e.PostingDate, d.Item, d.Qty, d.SaleDocId, "
-            "d.SaleDocLine, d.IdNumber, d.SaleOrdId, d.SaleOrdLine FROM ERP_InventoryEntries e "
+            "d.SaleDocLine, d.IdNumber, d.SaleOrdId, d.SaleOrdLine, d.SaleOrdSubId FROM "
+            "ERP_InventoryEntries e "
             "JOIN ERP_InventoryEntriesDetail d ON d.EntryId = e.EntryId ORDER BY 1, d.Line");
     }
     Table Header() { return Rows("SELECT Issued, InvEntryId, ReturnInvEntryId FROM ERP_SaleDoc"); }
@@ -67,10 +74,11 @@ TEST_F(SaleDocGoodsPostingTest, AnIssuedNoteKeepsItsEntriesInStepWithItsLines) {
     EXPECT_EQ(Header(), (Table{{1LL, 1LL, 2LL}}));
     EXPECT_EQ(
         Entries(),
-        (Table{{1LL, "VEN", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1", 7LL, 2LL},
-               {1LL, "VEN", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, "", 0LL, 0LL},
-               {2LL, "RES", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1", 7LL, 2LL},
-               {2LL, "RES", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, "", 0LL, 0LL}}));
+        (Table{
+            {1LL, "VEN", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1", 7LL, 2LL, 5LL},
+            {1LL, "VEN", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, "", 0LL, 0LL, 0LL},
+            {2LL, "RES", "C1", "2026-03-10 00:00:00", "BEER", 4.0, id, 1LL, "SN-1", 7LL, 2LL, 5LL},
+            {2LL, "RES", "C1", "2026-03-10 00:00:00", "WINE", 2.0, id, 2LL, "", 0LL, 0LL, 0LL}}));
     const Table posted = Stock();
 
     // Another quantity and no return reason: the sale's entry changes in place, the other goes.
