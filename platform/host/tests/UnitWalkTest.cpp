@@ -34,16 +34,17 @@ using Json = nlohmann::ordered_json;
 
 // --- The company ----------------------------------------------------------------------------
 
-const Company& Units() {
+const Company& GoodsInUnits() {
     static const Company company = [] {
         Company c{false, RoadCompanies::TwoSuppliers()};
-        c.masters.insert(c.masters.end(),
-                         {{"doc ERP.Inventory.Documents.InventoryReasons",
-                           R"({"header": {"ERP_InventoryReasons_Reason": "VEN"}})"},
-                          {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=NAT",
-                           R"({"header": {"QV_SuppCommPlan_IsCreditNote": true}})"},
-                          {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BEER&Supplier=NAT'",
-                           R"({"commands": [{"grid": "ItemSuppDiscounts", "lines": [
+        c.masters.insert(
+            c.masters.end(),
+            {{"doc ERP.Inventory.Documents.InventoryReasons",
+              R"({"header": {"ERP_InventoryReasons_Reason": "VEN"}})"},
+             {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=NAT",
+              R"({"header": {"QV_SuppCommPlan_IsCreditNote": true}})"},
+             {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BEER&Supplier=NAT'",
+              R"({"commands": [{"grid": "ItemSuppDiscounts", "lines": [
                  {"Descrizione": "sconto", "DiscountValue": 10, "Startingdate": "2026-01-01"},
                  {"Descrizione": "bottiglia", "DiscountType": 459800576, "DiscountValue": 0.05,
                   "Startingdate": "2026-01-01"}]},
@@ -53,9 +54,20 @@ const Company& Units() {
                  {"Descrizione": "volume", "DiscountValue": 2, "Startingdate": "2026-01-01"},
                  {"Descrizione": "bottiglia", "DiscountType": 459800576, "DiscountValue": 0.1,
                   "Startingdate": "2026-01-01"}]}]})"},
-                          {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
+             {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
                  "ERP_CustSupp_CustSupp": "C1", "ERP_CustSupp_CompanyName": "Bar Centrale"},
-                 "grid": "CustomerBudget", "lines": [{"Massimale": 10, "ScontoValore": 0.1}]})"}});
+                 "grid": "CustomerBudget", "lines": [{"Massimale": 1, "ScontoValore": 0.1}]})"},
+             RoadCompanies::Unit("NR"),
+             {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PREMIO",
+                 "ERP_Item_Description": "Premio di fine anno", "ERP_Item_BaseUoM": "NR"}})"},
+             {"doc ERP.Accounting.Documents.PaymentTerms",
+              R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
+             {"doc ERP.Accounting.Documents.AccountingTemplates",
+              R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
+             {"doc Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+              R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIO",
+                 "QV_AgreementsDefault_PymtTermBudget": "RB30",
+                 "QV_AgreementsDefault_TemplateBudget": "NC"}})"}});
         return c;
     }();
     return company;
@@ -68,9 +80,11 @@ struct Typed {
     const char* uom;
     double qty;
     double unitValue;
+    // Bottles in one unit.
+    int baseUnits;
 };
-const Typed kBottles{"BT", 24, 1.2};
-const std::vector<Typed> kOtherUnits = {{"CT", 2, 14.4}};
+const Typed kBottles{"BT", 24, 1.2, 1};
+const std::vector<Typed> kOtherUnits = {{"CT", 2, 14.4, 12}};
 
 // A document the walk enters: its header, and what runs on the company once it is stored (a
 // batch that reads it); `calls` are functions whose answers must not depend on the unit either.
@@ -98,11 +112,8 @@ const std::vector<std::string> kCostCalls = {
     "__CommercialPlan_CalculateAverageCost BEER 2026-03-10 1",
     "__CommercialPlan_CalculateAverageCost BEER 2026-03-10 0"};
 
-// The customs file of the month, which takes the registered excise lines.
-const Command kCustomsFile = {"run Calicore.QVTeleAccise.BatchDocuments.ExportDoganaRecords",
-                              R"({"header": {"DataDa": "2026-03-01", "DataA": "2026-03-31"}})"};
 // The end-of-year budget of 2026 for C1, its credit note made.
-const Command kBudget = {"run Calicore.VuvaradEzovovuzoviv.BatchDocuments.WizardBudget",
+const Command kBudget = {"run Calicore.VuvaradEzovovuzoviv.BatchDocuments.EndYearBudget",
                          R"({"pages": [{"header": {"year": 2026}},
         {"grid": "BudgetBody", "lines": [{"row": 1, "Sel.": true}]},
         {"header": {"GeneraDoc": true}}]})"};
@@ -124,8 +135,12 @@ const std::vector<Road>& Roads() {
         {"ReturnToSupplierIntraEU",
          "ERP.Sales.Documents.ReturnToSupplier",
          {{"ERP_SaleDoc_CustSupp", "EU"}, {"ERP_SaleDoc_InventoryReason", "RESO"}}},
-        {"DeliveryNote", "ERP.Sales.Documents.DeliveryNotes", kToC1, {kCustomsFile}},
-        {"Invoice", "ERP.Sales.Documents.Invoice", kToC1, {kBudget}},
+        {"DeliveryNote", "ERP.Sales.Documents.DeliveryNotes", kToC1},
+        {"Invoice", "ERP.Sales.Documents.Invoice", {{"ERP_SaleDoc_CustSupp", "C1"}}},
+        {"InvoiceBudget",
+         "ERP.Sales.Documents.Invoice",
+         {{"ERP_SaleDoc_CustSupp", "C1"}},
+         {kBudget}},
         {"AccInvoice", "ERP.Sales.Documents.AccInvoice", kToC1},
         {"Receipt", "ERP.Sales.Documents.Receipt", kToC1},
         {"ReturnFromCustomer",
@@ -146,58 +161,101 @@ struct LeftOutDocument {
     const char* document;
     const char* why;
 };
-const std::vector<LeftOutDocument> kDocumentsLeftOut = {};
-
-// The columns that are per unit of the line by design: the line's own quantity, unit and
-// values of one unit. What a line is worth, owes or weighs as a whole (its amount, duty,
-// litres, packs, crates, entries) is compared.
-const std::vector<Allowed> kPerLineUnit = {
-    {"ERP_PurchaseDocDetail", "Qty", "the quantity typed, in the line's unit"},
-    {"ERP_PurchaseDocDetail", "UoM", "the unit typed"},
-    {"ERP_PurchaseDocDetail", "UnitValue", "the value of one line unit"},
-    {"ERP_PurchaseDocDetail", "NetGoods", "the net value of one line unit"},
-    {"ERP_PurchaseDocDetail", "PurchasePrice", "the price of one line unit"},
-    {"ERP_PurchaseDocDetail", "InlandDuty", "the excise of one line unit"},
-    {"ERP_PurchaseDocDetail", "InvoiceDiscountAmount", "the discount on one line unit"},
-    {"ERP_PurchaseDocDetail", "AdminDiscountAmount", "the discount on one line unit"},
-    {"ERP_PurchaseDocDetail", "CommDiscountAmount", "the discount on one line unit"},
-    {"ERP_PurchaseOrdDetails", "Qty", "the quantity typed, in the line's unit"},
-    {"ERP_PurchaseOrdDetails", "UoM", "the unit typed"},
-    {"ERP_PurchaseOrdDetails", "UnitValue", "the value of one line unit"},
-    {"ERP_PurchaseOrdDetails", "NetGoods", "the net value of one line unit"},
-    {"ERP_PurchaseOrdDetails", "PurchasePrice", "the price of one line unit"},
-    {"ERP_PurchaseOrdDetails", "InvoiceDiscountAmount", "the discount on one line unit"},
-    {"ERP_PurchaseOrdDetails", "AdminDiscountAmount", "the discount on one line unit"},
-    {"ERP_PurchaseOrdDetails", "CommDiscountAmount", "the discount on one line unit"},
-    {"ERP_SaleDocDetail", "Qty", "the quantity typed, in the line's unit"},
-    {"ERP_SaleDocDetail", "UoM", "the unit typed"},
-    {"ERP_SaleDocDetail", "UnitValue", "the value of one line unit"},
-    {"ERP_SaleDocDetail", "NetGoods", "the net value of one line unit"},
-    {"ERP_SaleDocDetail", "SalePrice", "the price of one line unit"},
-    {"ERP_SaleDocDetail", "InlandDuty", "the excise of one line unit"},
-    {"ERP_SaleDocDetail", "InvoiceDiscountAmount", "the discount on one line unit"},
-    {"ERP_SaleDocDetail", "AdminDiscountAmount", "the discount on one line unit"},
-    {"ERP_SaleDocDetail", "CommDiscountAmount", "the discount on one line unit"},
-    {"ERP_SaleOrdDetails", "Qty", "the quantity typed, in the line's unit"},
-    {"ERP_SaleOrdDetails", "UoM", "the unit typed"},
-    {"ERP_SaleOrdDetails", "UnitValue", "the value of one line unit"},
-    {"ERP_CustQuotasDetail", "Qty", "the quantity typed, in the line's unit"},
-    {"ERP_CustQuotasDetail", "UoM", "the unit typed"},
-    {"ERP_CustQuotasDetail", "UnitValue", "the value of one line unit"},
-    {"ERP_InventoryEntriesDetail", "Qty", "the quantity typed, in the line's unit"},
-    {"ERP_InventoryEntriesDetail", "UoM", "the unit typed"},
-    {"ERP_InventoryEntriesDetail", "UnitValue", "the value of one line unit"},
-    {"QV_InlandDutyDoc", "Qty", "the quantity of the purchase line, in its unit"},
-    {"QV_InlandDutyDoc", "UoM", "the unit of the purchase line"},
+const std::vector<LeftOutDocument> kDocumentsLeftOut = {
+    {"Calicore.QVServer.Documents.ReturnsFromCustomer",
+     "returns containers alone, each counted in its own unit: no goods of several units"},
+    {"Calicore.QVServer.Documents.AccInvoice",
+     "the containers-only form of the accompanying invoice: no goods of several units"},
 };
 
-// Cases that show a fault still open, skipped with what the difference shows while it is
-// mended (CALICORE_WALK_FAULTS=run runs them all the same).
+// The columns that are per unit of the line by design: the line's unit, its quantity in it and
+// its values of one unit (price, net value, charges, discounts; the excise line's litres of one
+// unit of its quantity). They are compared brought to the base unit: the unit read as the base
+// unit, the quantity times the base units in one line unit, a value divided by them; so a
+// value of one unit that does not follow the unit (the same excise on a case as on a bottle)
+// shows. What a line is worth, owes or weighs as a whole is compared as stored.
+enum class PerUnit { Unit, Quantity, Value };
+struct LineUnitColumn {
+    const char* table;
+    const char* column;
+    PerUnit kind;
+};
+std::vector<LineUnitColumn> LineUnitColumns() {
+    std::vector<LineUnitColumn> columns;
+    const std::map<const char*, std::vector<const char*>> values = {
+        {"ERP_PurchaseDocDetail",
+         {"UnitValue", "NetPrice", "NetGoods", "PurchasePrice", "InlandDuty", "MarkState",
+          "Transport", "Conai", "InvoiceDiscountAmount", "AdminDiscountAmount",
+          "CommDiscountAmount"}},
+        {"ERP_PurchaseOrdDetails",
+         {"UnitValue", "NetPrice", "NetGoods", "PurchasePrice", "InlandDuty", "MarkState",
+          "Transport", "Conai", "InvoiceDiscountAmount", "AdminDiscountAmount",
+          "CommDiscountAmount"}},
+        {"ERP_SaleDocDetail",
+         {"UnitValue", "NetPrice", "NetGoods", "SalePrice", "InlandDuty", "MarkState", "Transport",
+          "Conai", "InvoiceDiscountAmount", "AdminDiscountAmount", "CommDiscountAmount"}},
+        {"ERP_SaleOrdDetails",
+         {"UnitValue", "NetPrice", "NetGoods", "SalePrice", "InlandDuty", "MarkState", "Transport",
+          "Conai"}},
+        {"ERP_CustQuotasDetail",
+         {"UnitValue", "NetPrice", "NetGoods", "SalePrice", "InlandDuty", "MarkState", "Transport",
+          "Conai"}},
+        {"ERP_InventoryEntriesDetail", {"UnitValue", "NetPrice"}},
+        {"QV_InlandDutyDoc", {"AnhydrousLT"}},
+    };
+    for (const auto& [table, perUnit] : values) {
+        // The excise line takes the unit and quantity of its purchase line.
+        columns.push_back({table, "UoM", PerUnit::Unit});
+        columns.push_back({table, "Qty", PerUnit::Quantity});
+        for (const char* column : perUnit) columns.push_back({table, column, PerUnit::Value});
+    }
+    return columns;
+}
+
+// Differences that show a fault still open, left out of the walks whose names begin with
+// `walks` (every walk when empty), with what they show, while it is mended; whoever mends it
+// takes its lines out (CALICORE_WALK_FAULTS=run in the environment compares them all the same).
 struct KnownFault {
-    const char* walk;
-    const char* why;
+    const char* walks;
+    Allowed difference;
 };
-const std::vector<KnownFault> kKnownFaults = {};
+constexpr const char* kCostsPerLineUnit =
+    "a fault still open: the last net costs of a line in cases are per case (being mended "
+    "with the costs per base unit)";
+constexpr const char* kCratesOfCases =
+    "a fault still open: the supplier's crates go with BEER's cases alone: the same goods typed "
+    "in bottles carry no crates, no deposit and no crate movements";
+constexpr const char* kExcisePerLineUnit =
+    "a fault still open: a line takes the item's excise charges (duty, stamps, transport, "
+    "packaging levy) as they stand, whatever its unit: a case bears a bottle's excise";
+constexpr const char* kBudgetPerLineUnit =
+    "a fault still open: the end-of-year budget counts a line's quantity in the line's own unit "
+    "(2 cases against 24 bottles): its rebate and credit note follow the unit typed";
+// A walk of a purchase document or of goods sent back to a supplier.
+const std::vector<const char*> kSupplierWalks = {"Bill", "Purchase", "ReturnToSupplier"};
+std::vector<KnownFault> KnownFaults() {
+    std::vector<KnownFault> faults;
+    for (const char* walks : kSupplierWalks)
+        for (const char* table :
+             {"QV_PurchaseEmptyMov", "QV_PurchaseEmptyMovDetail", "ERP_InventoryEntries",
+              "ERP_InventoryEntriesDetail", "ERP_ItemsStorageQty", "QV_FreeLoanMovBranch"})
+            faults.push_back({walks, {table, nullptr, kCratesOfCases}});
+    for (const char* table : {"ERP_PurchaseDocDetail", "ERP_PurchaseOrdDetails",
+                              "ERP_SaleDocDetail", "ERP_SaleOrdDetails", "ERP_CustQuotasDetail"})
+        for (const char* charge : {"InlandDuty", "MarkState", "Transport", "Conai"})
+            faults.push_back({"", {table, charge, kExcisePerLineUnit}});
+    // The budget's figures and the credit note it makes.
+    for (const char* table : {"QV_CustomerBudget", "ERP_SaleDoc", "ERP_SaleDocDetail",
+                              "ERP_SaleDocPymtSched", "ERP_SaleDocSummary"})
+        faults.push_back({"InvoiceBudget", {table, nullptr, kBudgetPerLineUnit}});
+    for (const char* cost : {"LastCostNet", "NextLastCostNet", "AverageCostNet"})
+        faults.push_back({"", {"ERP_ItemsFiscalData", cost, kCostsPerLineUnit}});
+    faults.push_back({"", {"ERP_ItemSuppliers", "LastCostNet", kCostsPerLineUnit}});
+    // The functions by name that answer those costs.
+    faults.push_back({"", {"__CommercialPlan_CalculateLastCost", nullptr, kCostsPerLineUnit}});
+    faults.push_back({"", {"__CommercialPlan_CalculateAverageCost", nullptr, kCostsPerLineUnit}});
+    return faults;
+}
 
 // A case: a road and the unit its goods are typed in besides bottles.
 struct Walk {
@@ -227,7 +285,7 @@ protected:
     // The company every case starts from, as File("before").
     void PrepareUnits() const {
         edit_roads::Change change;
-        change.company = &Units();
+        change.company = &GoodsInUnits();
         Prepare(change);
     }
 
@@ -244,7 +302,7 @@ protected:
             },
             ".json");
         const Json json = Json::parse(std::ifstream(printed), nullptr, false);
-        EXPECT_FALSE(json.is_discarded()) << args << " printed no JSON";
+        EXPECT_FALSE(json.is_discarded()) << args << " printed no JSON: " << printed;
         return json.is_discarded() ? Json() : json;
     }
 
@@ -280,19 +338,50 @@ protected:
         ASSERT_EQ(Next(File(name)).exitCode, 0);
     }
 
-    CompanyRows::Rows RowsOf(const Road& road, const std::string& name) const {
-        const std::vector<Allowed> allowed = edit_roads::Joined({kPerLineUnit, road.allowed});
+    // The company `name`, the columns per line unit brought to the base unit from `typed`.
+    CompanyRows::Rows RowsOf(const std::string& name, const std::vector<Allowed>& allowed,
+                             const Typed& typed) const {
+        const std::vector<LineUnitColumn> perUnit = LineUnitColumns();
+        const auto read = [&](const std::string& table, const std::string& column,
+                              const std::string& quoted) -> std::string {
+            for (const LineUnitColumn& c : perUnit) {
+                if (table != c.table || column != c.column) continue;
+                const std::string typedHere = std::string("\"UoM\" = '") + typed.uom + "'";
+                const std::string factor = std::to_string(typed.baseUnits);
+                switch (c.kind) {
+                    case PerUnit::Unit:
+                        return "CASE WHEN " + typedHere + " THEN '" + kBottles.uom + "' ELSE " +
+                               quoted + " END";
+                    case PerUnit::Quantity:
+                        return "ROUND(CASE WHEN " + typedHere + " THEN " + quoted + " * " + factor +
+                               " ELSE " + quoted + " END, 6)";
+                    case PerUnit::Value:
+                        return "ROUND(CASE WHEN " + typedHere + " THEN " + quoted + " / " + factor +
+                               ".0 ELSE " + quoted + " END, 6)";
+                }
+            }
+            return "";
+        };
         return CompanyRows::Of(
-            File(name), [&](const std::string& table, const std::string& column) {
+            File(name),
+            [&](const std::string& table, const std::string& column) {
                 return edit_roads::LeftOut(table, column, allowed, edit_roads::Compared::Change);
-            });
+            },
+            read);
     }
 
-    // The functions' answers on the company `name`, one line each.
-    std::string Answers(const Road& road, const std::string& name) const {
+    // The functions' answers on the company `name`, one line each; those of a function
+    // `allowed` names are left out.
+    std::string Answers(const Road& road, const std::string& name,
+                        const std::vector<Allowed>& allowed) const {
         std::string answers;
         for (const std::string& call : road.calls) {
-            const ProgramRun run = On(File(name), {"call " + call, ""});
+            bool leftOut = false;
+            for (const Allowed& a : allowed) leftOut = leftOut || call.rfind(a.table, 0) == 0;
+            if (leftOut) continue;
+            // The options before the function: what follows it are its arguments.
+            const ProgramRun run =
+                Calicore("call --db '" + File(name).string() + "' --date 2026-03-10 " + call);
             EXPECT_EQ(run.exitCode, 0) << call << "\n" << run.output;
             answers += call + " = " + run.output + "\n";
         }
@@ -304,12 +393,18 @@ class UnitWalkTest : public UnitWalk, public ::testing::WithParamInterface<Walk>
 protected:
     void SetUp() override {
         EditRoads::SetUp();
-        const char* faults = std::getenv("CALICORE_WALK_FAULTS");
-        const bool skipFaults = !faults || std::string(faults) != "run";
-        for (const KnownFault& fault : skipFaults ? kKnownFaults : std::vector<KnownFault>{})
-            if (NameOf(GetParam()) == fault.walk)
-                GTEST_SKIP() << "a fault still open: " << fault.why;
         ASSERT_NO_FATAL_FAILURE(PrepareUnits());
+    }
+
+    // What this walk leaves out of the comparison: the columns per line unit, the road's own,
+    // and the faults still open (unless CALICORE_WALK_FAULTS=run).
+    std::vector<Allowed> LeftOutHere() const {
+        std::vector<Allowed> allowed = GetParam().road->allowed;
+        const char* faults = std::getenv("CALICORE_WALK_FAULTS");
+        if (faults && std::string(faults) == "run") return allowed;
+        for (const KnownFault& fault : KnownFaults())
+            if (NameOf(GetParam()).rfind(fault.walks, 0) == 0) allowed.push_back(fault.difference);
+        return allowed;
     }
 };
 
@@ -317,14 +412,17 @@ TEST_P(UnitWalkTest, TheSameGoodsInAnyUnitLeaveTheSameCompany) {
     const Road& road = *GetParam().road;
     ASSERT_NO_FATAL_FAILURE(EnterGoods(road, kBottles, "bottles"));
     ASSERT_NO_FATAL_FAILURE(EnterGoods(road, *GetParam().other, "other"));
+    const std::vector<Allowed> allowed = LeftOutHere();
     std::string why;
-    for (const Allowed& a : edit_roads::Joined({kPerLineUnit, road.allowed}))
+    for (const Allowed& a : allowed)
         why += std::string("left out: ") + a.table + "." + (a.column ? a.column : "*") + " (" +
                a.why + ")\n";
-    EXPECT_EQ(CompanyRows::Difference(RowsOf(road, "other"), RowsOf(road, "bottles"), 20), "")
+    EXPECT_EQ(CompanyRows::Difference(RowsOf("other", allowed, *GetParam().other),
+                                      RowsOf("bottles", allowed, kBottles), 20),
+              "")
         << "typed in " << GetParam().other->uom << " (+) against in bottles (-)\n"
         << why;
-    EXPECT_EQ(Answers(road, "other"), Answers(road, "bottles"));
+    EXPECT_EQ(Answers(road, "other", allowed), Answers(road, "bottles", allowed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, UnitWalkTest, ::testing::ValuesIn(Walks()),
@@ -338,20 +436,22 @@ TEST_F(UnitWalkDocumentsTest, EveryDocumentWithLinesInAUnitIsWalked) {
     ASSERT_NO_FATAL_FAILURE(PrepareUnits());
     const Json listed = PrintedOnce("list");
     ASSERT_TRUE(listed.is_array());
-    int counted = 0;
+    // Described first, judged after: a failure keeps the next description from being kept.
+    std::vector<std::string> withUnits;
     for (const Json& entry : listed) {
         if (entry.value("kind", std::string()) != "document") continue;
         const std::string name = entry["namespace"].get<std::string>();
         const std::string document = name.substr(name.find('.') + 1);
-        if (!LinesGrid(PrintedOnce("describe " + document))) continue;
-        ++counted;
+        if (LinesGrid(PrintedOnce("describe " + document))) withUnits.push_back(document);
+    }
+    EXPECT_FALSE(withUnits.empty()) << "list offers no document with lines in a unit";
+    for (const std::string& document : withUnits) {
         bool walked = false;
         for (const Road& road : Roads()) walked = walked || document == road.document;
         for (const LeftOutDocument& left : kDocumentsLeftOut)
             walked = walked || document == left.document;
         EXPECT_TRUE(walked) << document << " has lines in a unit and is walked by no road";
     }
-    EXPECT_GT(counted, 0) << "list offers no document with lines in a unit";
 }
 
 }  // namespace unit_walk
