@@ -24,6 +24,7 @@
 #include "EditRoads.h"
 #include "PreparedCompany.h"
 #include "RoadCompanies.h"
+#include "tboledb/SqlConnection.h"
 
 namespace unit_walk {
 
@@ -452,6 +453,59 @@ TEST_F(UnitWalkDocumentsTest, EveryDocumentWithLinesInAUnitIsWalked) {
             walked = walked || document == left.document;
         EXPECT_TRUE(walked) << document << " has lines in a unit and is walked by no road";
     }
+}
+
+// The figures themselves, beside their sameness: 360 bottles of an intra-EU supplier typed as
+// 30 cases pay the duty of 360 bottles (12 degrees x 0.33 hl x 360 = 1426 hectolitre-degrees
+// at 2.00), added as the document's duty line; 24 bottles of the national supplier typed as 2
+// cases get 0.50 a bottle, 12.00, settled by credit note.
+class UnitFiguresTest : public UnitWalk {
+protected:
+    void SetUp() override {
+        EditRoads::SetUp();
+        ASSERT_NO_FATAL_FAILURE(PrepareUnits());
+    }
+
+    // A purchase invoice of BEER in cases from `supplier`, on the company `name`.
+    void Invoice(const std::string& name, const char* supplier, int cases) const {
+        const Json description = {
+            {"header",
+             {{"ERP_PurchaseDoc_Supplier", supplier},
+              {"ERP_PurchaseDoc_Reason", "ACQ"},
+              {"ERP_PurchaseDoc_LogNo", "P1"}}},
+            {"grid", "41119"},
+            {"lines", {{{"Item", "BEER"}, {"UoM", "CT"}, {"Qty", cases}, {"UnitValue", 14.4}}}}};
+        CompanyRows::Copy(File("before"), File(name));
+        const ProgramRun run =
+            On(File(name), {"doc ERP.Purchases.Documents.Invoice", description.dump()});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+
+    double Stored(const std::string& name, const std::string& sql) const {
+        SqlConnection company;
+        company.Open(File(name).string(), false);
+        const auto rows = company.Query(sql);
+        if (rows.size() != 1 || rows[0].empty()) {
+            ADD_FAILURE() << "not one row: " << sql;
+            return 0;
+        }
+        const double* value = std::get_if<double>(&rows[0][0]);
+        return value ? *value : 0;
+    }
+};
+
+TEST_F(UnitFiguresTest, CasesPayTheDutyAndGetTheDiscountsOfTheirBottles) {
+    ASSERT_NO_FATAL_FAILURE(Invoice("eu", "EU", 30));
+    EXPECT_DOUBLE_EQ(Stored("eu", "SELECT TotHL FROM QV_InlandDutyDoc"), 1426);
+    EXPECT_DOUBLE_EQ(Stored("eu", "SELECT InlandDuty FROM QV_InlandDutyDoc"), 2852);
+    EXPECT_DOUBLE_EQ(
+        Stored("eu", "SELECT LineAmount FROM ERP_PurchaseDocDetail WHERE Item = 'DUTY'"), 2852);
+    ASSERT_NO_FATAL_FAILURE(Invoice("national", "NAT", 2));
+    EXPECT_DOUBLE_EQ(Stored("national", "SELECT CreditNoteDiscount FROM QV_PurchaseAdminDiscounts"),
+                     12);
+    // 0.50 a bottle off each case; the percentages are the same in any unit.
+    EXPECT_DOUBLE_EQ(Stored("national", "SELECT AdminDiscountAmount FROM ERP_PurchaseDocDetail"),
+                     6);
 }
 
 }  // namespace unit_walk
