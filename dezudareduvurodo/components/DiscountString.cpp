@@ -100,15 +100,17 @@ std::vector<DiscountString::Token> DiscountString::Parse(const std::string& disc
     return tokens;
 }
 
-double DiscountString::AmountOff(const std::string& discounts, double amount, bool cascade) {
-    return AmountOff(Parse(discounts), amount, cascade);
+double DiscountString::AmountOff(const std::string& discounts, double amount, bool cascade,
+                                 double baseUnits) {
+    return AmountOff(Parse(discounts), amount, cascade, baseUnits);
 }
 
-double DiscountString::AmountOff(const std::vector<Token>& tokens, double amount, bool cascade) {
+double DiscountString::AmountOff(const std::vector<Token>& tokens, double amount, bool cascade,
+                                 double baseUnits) {
     double net = amount;
     for (const Token& token : tokens) {
         if (token.amount)
-            net -= token.value;
+            net -= token.value * baseUnits;
         else
             net -= (cascade ? net : amount) * token.value / 100.0;
     }

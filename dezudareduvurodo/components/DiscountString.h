@@ -37,10 +37,14 @@ public:
     // The tokens in order; a token that is not finite reads as 0.
     static std::vector<Token> Parse(const std::string& discounts);
     // What the string takes off `amount` (amount minus the net left).
-    // A token that is not finite counts as no discount.
-    static double AmountOff(const std::string& discounts, double amount, bool cascade);
+    // A token that is not finite counts as no discount. A plan's amounts are per base unit of
+    // the item: applied to the value of a unit holding `baseUnits` of them (a case of 12
+    // bottles), each is taken off that many times; percentages are the same in any unit.
+    static double AmountOff(const std::string& discounts, double amount, bool cascade,
+                            double baseUnits = 1.0);
     // The same from its tokens, for a string applied again and again.
-    static double AmountOff(const std::vector<Token>& tokens, double amount, bool cascade);
+    static double AmountOff(const std::vector<Token>& tokens, double amount, bool cascade,
+                            double baseUnits = 1.0);
     // The first token whose value is not finite ("nan", "inf", out of range), empty when none.
     static std::string FindNonFinite(const std::string& discounts);
 

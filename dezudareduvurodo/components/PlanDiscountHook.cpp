@@ -20,6 +20,7 @@
 #include "dezudareduvurodo/dbl/TRPianoDefault.h"
 #include "dezudareduvurodo/dbl/TRSuppCommPlan.h"
 #include "dezudareduvurodo/dbl/TSuppCommDiscounts.h"
+#include "erp/items/ConversionsUoM.h"
 #include "erp/items/TRItemSuppliers.h"
 #include "erp/sales/CCurrencyManager.h"
 #include "erp/sales/CInvoiceDoc.h"
@@ -288,15 +289,25 @@ void PlanDiscountHook::DoItemChanged(SqlRecord* record) {
 
 // The line's values ---------------------------------------------------------------------------
 
-double PlanDiscountHook::CalculateLineDiscount(const DataStr& discounts, double value,
-                                               bool cascade) {
+double PlanDiscountHook::CalculateLineDiscount(const DataStr& discounts, double value, bool cascade,
+                                               double baseUnits) {
     const std::string& text = discounts.GetString();
     for (const ReadString& read : m_Read)
-        if (read.text == text) return DiscountString::AmountOff(read.tokens, value, cascade);
+        if (read.text == text)
+            return DiscountString::AmountOff(read.tokens, value, cascade, baseUnits);
     ReadString& read = m_Read[m_nNextRead++ % std::size(m_Read)];
     read.text = text;
     read.tokens = DiscountString::Parse(text);
-    return DiscountString::AmountOff(read.tokens, value, cascade);
+    return DiscountString::AmountOff(read.tokens, value, cascade, baseUnits);
+}
+
+double PlanDiscountHook::BaseUnitsOf(const Line& line) {
+    if (!line.item || !line.uom || line.item->IsEmpty()) return 1.0;
+    if (!m_pUnits) m_pUnits = std::make_unique<erp::ConversionsUoM>(GetServerDoc());
+    // An item's units change only through its own document: read once per item in a row.
+    if (!m_pUnits->IsLoaded() || !(m_pUnits->GetItem() == *line.item))
+        if (!m_pUnits->LoadProporzioni(*line.item)) return 1.0;
+    return m_pUnits->GetBaseFactor(*line.uom).value_or(1.0);
 }
 
 void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
@@ -305,11 +316,15 @@ void PlanDiscountHook::OnCalculateCustomNetGoods(SqlRecord* record) {
     tradetables::TPianoLineAddOn& plan = *line.plan;
     // Kept unrounded: the line amount is the only value rounded.
     double net = line.netGoods->GetValue();
-    const double invoice = CalculateLineDiscount(plan.InvoiceDiscount, net, m_InvoiceCascade);
+    // The plan's amounts are per base unit; the line's values per unit of its own.
+    const double baseUnits = BaseUnitsOf(line);
+    const double invoice =
+        CalculateLineDiscount(plan.InvoiceDiscount, net, m_InvoiceCascade, baseUnits);
     net -= invoice;
-    const double admin = CalculateLineDiscount(plan.AdminDiscount, net, m_AdminCascade);
+    const double admin = CalculateLineDiscount(plan.AdminDiscount, net, m_AdminCascade, baseUnits);
     net -= admin;
-    const double commercial = CalculateLineDiscount(plan.CommercialDiscount, net, m_CommCascade);
+    const double commercial =
+        CalculateLineDiscount(plan.CommercialDiscount, net, m_CommCascade, baseUnits);
     plan.InvoiceDiscountAmount = invoice;
     plan.AdminDiscountAmount = admin;
     plan.CommDiscountAmount = commercial;

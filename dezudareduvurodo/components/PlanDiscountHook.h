@@ -44,6 +44,7 @@ class TPlanDiscountsTypedAddOn;
 
 namespace erp {
 class CInvoiceDoc;
+class ConversionsUoM;
 class TRItemSuppliers;
 }  // namespace erp
 
@@ -111,6 +112,8 @@ public:
         const DataStr* item = nullptr;
         const DataStr* itemText = nullptr;
         const DataQty* qty = nullptr;
+        // The unit the line's quantity and values are in.
+        const DataStr* uom = nullptr;
         DataMon* amount = nullptr;
         const DataEnum* type = nullptr;
         // Whether the line was loaded from another document.
@@ -128,9 +131,11 @@ public:
     void DoItemChanged(SqlRecord* line);
     // The event handler: the line's amounts, net value, price and amount from its strings.
     void OnCalculateCustomNetGoods(SqlRecord* line);
-    // What the string takes off the value, in cascade or flat. A line's edits apply its three
-    // strings again and again: each is read into its tokens once.
-    double CalculateLineDiscount(const DataStr& discounts, double value, bool cascade);
+    // What the string takes off the value, in cascade or flat, the value being that of one
+    // line unit holding `baseUnits` of the item's base unit: a plan's amount is per base unit.
+    // A line's edits apply its three strings again and again: each is read into its tokens once.
+    double CalculateLineDiscount(const DataStr& discounts, double value, bool cascade,
+                                 double baseUnits = 1.0);
     // The document's administrative total, under the settlement its row names.
     void CalculateTotalAdmin();
     // The settlement from the supplier's plan row, then the total.
@@ -196,6 +201,9 @@ protected:
 
     SqlRecord* GetCurrentLine() const;
     double QuantityOf(const Line& line) const;
+    // The item's base units in one unit of the line: 1 in the base unit, and in a unit that
+    // does not convert (its amounts are taken as they stand).
+    double BaseUnitsOf(const Line& line);
     // The three strings of a line that takes the plan, none of them typed any more.
     void FillStrings(const Line& line);
     // The strings nobody typed of a line that takes the plan and came from no other document,
@@ -253,6 +261,8 @@ private:
     std::map<const CRuntimeClass*, std::unique_ptr<PlanLinesQuery>> m_PlanQueries;
     std::unique_ptr<erp::TRItemSuppliers> m_pItemSuppliers;
     std::unique_ptr<ItemPlanQuery> m_pItemPlan;
+    // The units of the last item a line's values were worked out for.
+    std::unique_ptr<erp::ConversionsUoM> m_pUnits;
 };
 
 }  // namespace tradeparts

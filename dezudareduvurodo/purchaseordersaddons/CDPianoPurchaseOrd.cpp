@@ -82,6 +82,7 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseOrd::Describe(SqlRecord* recor
     line.item = &order->Item;
     line.itemText = &order->Description;
     line.qty = &order->Qty;
+    line.uom = &order->UoM;
     line.amount = &order->LineAmount;
     line.type = &order->PurchaseType;
     return line;

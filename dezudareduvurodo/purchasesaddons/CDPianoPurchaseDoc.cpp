@@ -115,6 +115,7 @@ tradeparts::PlanDiscountHook::Line CDPianoPurchaseDoc::Describe(SqlRecord* recor
     line.item = &purchase->Item;
     line.itemText = &purchase->Description;
     line.qty = &purchase->Qty;
+    line.uom = &purchase->UoM;
     line.amount = &purchase->LineAmount;
     line.type = &purchase->PurchaseType;
     // Loaded from a purchase order, a bill of lading or an invoice.

@@ -87,6 +87,7 @@ tradeparts::PlanDiscountHook::Line CDPianoSaleDoc::Describe(SqlRecord* record) c
     line.item = &sale->Item;
     line.itemText = &sale->Description;
     line.qty = &sale->Qty;
+    line.uom = &sale->UoM;
     line.amount = &sale->TaxableAmount;
     line.type = &sale->SaleType;
     // A return's line comes from a bill of lading when it names the purchase line it sends

@@ -21,10 +21,14 @@ public:
     // Whether a table's column is left out of the comparison; asked with an empty column, whether
     // the whole table is.
     using LeftOut = std::function<bool(const std::string& table, const std::string& column)>;
+    // The SQL a column is read through, given its quoted name; empty: the column as stored.
+    using Read = std::function<std::string(const std::string& table, const std::string& column,
+                                           const std::string& quoted)>;
 
     // Every row of every table, tables by name and rows in stored order. The time of day a run
     // stamps (a repriced row's change) differs between any two runs: the date alone is kept.
-    static Rows Of(const std::filesystem::path& db, const LeftOut& leftOut = {}) {
+    static Rows Of(const std::filesystem::path& db, const LeftOut& leftOut = {},
+                   const Read& read = {}) {
         SqlConnection company;
         company.Open(db.string(), false);
         Rows all;
@@ -32,8 +36,8 @@ public:
              company.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
             const std::string name = std::get<std::string>(table[0]);
             if (leftOut && leftOut(name, "")) continue;
-            for (auto row : company.Query("SELECT " + Columns(company, name, leftOut) + " FROM \"" +
-                                          name + "\" ORDER BY rowid")) {
+            for (auto row : company.Query("SELECT " + Columns(company, name, leftOut, read) +
+                                          " FROM \"" + name + "\" ORDER BY rowid")) {
                 row.insert(row.begin(), name);
                 all.push_back(std::move(row));
             }
@@ -70,13 +74,15 @@ public:
 
 private:
     static std::string Columns(SqlConnection& company, const std::string& table,
-                               const LeftOut& leftOut) {
-        if (!leftOut) return "*";
+                               const LeftOut& leftOut, const Read& read) {
+        if (!leftOut && !read) return "*";
         std::string list;
         for (const auto& column : company.Query("PRAGMA table_info(\"" + table + "\")")) {
             const std::string name = std::get<std::string>(column[1]);
-            if (leftOut(table, name)) continue;
-            list += (list.empty() ? "\"" : ", \"") + name + "\"";
+            if (leftOut && leftOut(table, name)) continue;
+            const std::string quoted = "\"" + name + "\"";
+            const std::string expression = read ? read(table, name, quoted) : "";
+            list += (list.empty() ? "" : ", ") + (expression.empty() ? quoted : expression);
         }
         // A table all of whose columns are left out still counts its rows.
         return list.empty() ? "COUNT(*)" : list;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "erp/items/ConversionsUoM.h"
 #include "erp/purchases/DPurchaseDoc.h"
 #include "erp/purchases/TPurchaseDoc.h"
 #include "qvteleaccise/components/CTeleAcciseFunctions.h"
@@ -26,6 +27,7 @@
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 #include "vodezazeduvaz/dbl/TRAccisaArticolo.h"
 #include "vodezazeduvaz/dbl/TVersamentoAccisa.h"
+#include "vodezazeduvaz/purchasesaddons/CDPurchaseAccisa.h"
 
 namespace excisepurchaseshooks {
 
@@ -236,7 +238,11 @@ void CDPurchaseTeleAccise::DutyFromAnhydrous(TAccisaDocumenti& line) {
 }
 
 void CDPurchaseTeleAccise::DutyFromHectoDegrees(TAccisaDocumenti& line, double hectoliters) {
-    line.TotHL = std::round(line.GrPlato.GetValue() * hectoliters * line.Qty.GetValue());
+    erp::ConversionsUoM units(m_pDocument);
+    units.LoadProporzioni(line.Item);
+    line.TotHL =
+        std::round(line.GrPlato.GetValue() * hectoliters *
+                   cratespurchaseshooks::CDPurchaseAccisa::InBaseUnit(line.Qty, line.UoM, units));
     line.InlandDuty = line.TotHL.GetValue() * line.IFShare.GetValue();
 }
 

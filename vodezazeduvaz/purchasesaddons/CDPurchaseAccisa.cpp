@@ -595,10 +595,12 @@ void CDPurchaseAccisa::FollowCorrections(TAccisaDocumenti& row, const TAccisaDoc
     if (!excise) return;
     if (excise->InlandDutyType.GetValue() == kExciseByDegrees) {
         const double hectoliters = excise->Hectoliters.GetValue();
+        erp::ConversionsUoM units(m_pDocument);
+        units.LoadProporzioni(row.Item);
         const DataQty shownTotHL(
-            WholeTotHL(typed.GrPlato.GetValue() * hectoliters * typed.Qty.GetValue()));
+            TotHLOf(typed.GrPlato.GetValue(), hectoliters, typed.Qty, typed.UoM, units));
         if (typed.TotHL.IsEqual(shownTotHL))
-            row.TotHL = WholeTotHL(row.GrPlato.GetValue() * hectoliters * row.Qty.GetValue());
+            row.TotHL = TotHLOf(row.GrPlato.GetValue(), hectoliters, row.Qty, row.UoM, units);
         row.InlandDuty = row.TotHL.GetValue() * row.IFShare.GetValue();
     }
     m_pDocument->FireAction("OnCalculateTeleAccise", &row);
@@ -653,19 +655,32 @@ void CDPurchaseAccisa::BuildLines(BuildMode mode, bool stored) {
             if (!target || !conversions->second.AddQuantity(target->Qty, target->UoM,
                                                             line->Qty.GetValue(), line->UoM))
                 continue;
-            IncludeLine(*line, *excise, row);
+            IncludeLine(*line, *excise, row, conversions->second);
             joined = true;
             break;
         }
         if (joined) continue;
         rows.push_back(m_pDBTAccisaDocumenti->GetSize());
-        IncludeLine(*line, *excise, -1);
+        IncludeLine(*line, *excise, -1, conversions->second);
     }
+}
+
+double CDPurchaseAccisa::InBaseUnit(const DataQty& qty, const DataStr& uom,
+                                    const erp::ConversionsUoM& units) {
+    DataQty base = qty;
+    if (units.IsLoaded()) units.ConvertQuantity(uom, units.GetBaseUoM(), base);
+    return base.GetValue();
+}
+
+double CDPurchaseAccisa::TotHLOf(double degrees, double hectoliters, const DataQty& qty,
+                                 const DataStr& uom, const erp::ConversionsUoM& units) {
+    return WholeTotHL(degrees * hectoliters * InBaseUnit(qty, uom, units));
 }
 
 // `found`: the excise line the purchase line's quantity was just added to, -1 for a new one.
 void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
-                                   const TAccisaArticolo& excise, int found) {
+                                   const TAccisaArticolo& excise, int found,
+                                   const erp::ConversionsUoM& units) {
     const erp::TPurchaseDoc* header = m_pDocument->GetHeader();
     const bool byDegrees = excise.InlandDutyType.GetValue() == kExciseByDegrees;
     TAccisaDocumenti* row = nullptr;
@@ -687,8 +702,8 @@ void CDPurchaseAccisa::IncludeLine(const erp::TPurchaseDocDetail& line,
         row = m_pDBTAccisaDocumenti->GetAccisa(found);
     }
     if (found >= 0 || byDegrees) {
-        row->TotHL = WholeTotHL(row->GrPlato.GetValue() * excise.Hectoliters.GetValue() *
-                                row->Qty.GetValue());
+        row->TotHL = TotHLOf(row->GrPlato.GetValue(), excise.Hectoliters.GetValue(), row->Qty,
+                             row->UoM, units);
         row->InlandDuty = row->TotHL.GetValue() * row->IFShare.GetValue();
     }
     if (!m_bComparing) m_pDocument->FireAction("OnCalculateTeleAccise", row);

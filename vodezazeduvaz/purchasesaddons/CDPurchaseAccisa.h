@@ -24,6 +24,7 @@
 #include "vodezazeduvaz/dbl/TAccisaDocumenti.h"
 
 namespace erp {
+class ConversionsUoM;
 class DPurchaseDoc;
 class TPurchaseDocDetail;
 }  // namespace erp
@@ -101,6 +102,13 @@ public:
     int ItemFound(const DataStr& item) const;
     // Hectolitre-degrees are whole: halves go down.
     static double WholeTotHL(double value);
+    // `qty` in `uom` in the base unit of the item `units` holds: an item's hectolitres are
+    // those of one base unit. A quantity in a unit without a factor is taken as it stands.
+    static double InBaseUnit(const DataQty& qty, const DataStr& uom,
+                             const erp::ConversionsUoM& units);
+    // The whole hectolitre-degrees of `qty` in `uom`.
+    static double TotHLOf(double degrees, double hectoliters, const DataQty& qty,
+                          const DataStr& uom, const erp::ConversionsUoM& units);
 
     erp::DPurchaseDoc* GetPurchaseDoc() const { return m_pDocument; }
     cratestables::HKLDocumentiVerbali* GetHKLVerbalDoc() const { return m_pHKLVerbalDoc; }
@@ -132,8 +140,11 @@ private:
                            const cratestables::TAccisaDocumenti& typed);
     bool AreLitresCorrected(const cratestables::TAccisaDocumenti& stored);
     void DutyFromKeptLitres(int index);
+    // `units`: the item's, loaded.
     void IncludeLine(const erp::TPurchaseDocDetail& line,
-                     const cratestables::TAccisaArticolo& excise, int found);
+                     const cratestables::TAccisaArticolo& excise, int found,
+                     const erp::ConversionsUoM& units);
+
     // False, with the reason in the document's messages, when the save would change or take
     // away an excise line the register numbered: its numbers were sent with the customs file.
     bool SentLinesHold();

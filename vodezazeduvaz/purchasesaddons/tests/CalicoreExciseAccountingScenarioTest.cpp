@@ -23,7 +23,8 @@ protected:
     }
     // The supplier EU inside the Union, the template INTRA whose second account is the excise
     // owed (OWED), the excise service DUTY posted to EXCISE, and BEER (posted to GOODS, 12
-    // bottles a case) excised by degrees: 12 degrees, 0.33 hectolitres a case, 2.00 a
+    // bottles a case) excised by degrees: 12 degrees, 0.0275 hectolitres a bottle (0.33 a
+    // case), 2.00 a
     // degree-hectolitre, and 0.50 a bottle on its purchase price.
     void IntraEUMasterData(const std::string& secondAccount = "OWED") const {
         ASSERT_NO_FATAL_FAILURE(Accounts({"OWED", "EXCISE", "GOODS"}));
@@ -46,7 +47,7 @@ protected:
         std::ofstream(file) << R"({"header": {"ERP_Item_PurchaseOffset": "GOODS",
             "QV_InlandDutyItems_IsInlandDuty": true, "QV_InlandDutyItems_InlandDutyType": 459014145,
             "QV_InlandDutyItems_InlandDutyAmount": 0.5,
-            "QV_InlandDutyItems_Degree": 12, "QV_InlandDutyItems_Hectoliters": 0.33,
+            "QV_InlandDutyItems_Degree": 12, "QV_InlandDutyItems_Hectoliters": 0.0275,
             "QV_InlandDutyItems_IFShare": 2}})";
         const ProgramRun beer = Calicore("doc ERP.Items.Documents.Items --db " + Db() +
                                          " --key Item=BEER --json '" + file.string() + "'");
@@ -82,8 +83,8 @@ protected:
 
 // 5 cases at 10.00, each case 12 bottles at 0.50 of excise: the goods line keeps 50.00 (the
 // excise per unit stays in its purchase price only), and the excise of the excise lines, 12 x
-// 0.33 x 5 = 19.8 degree-hectolitres, 20 whole, at 2.00, comes once as the service's 40.00.
-// With the plan's 10 % the goods are 45.00.
+// 0.0275 x 60 bottles = 19.8 degree-hectolitres, 20 whole, at 2.00, comes once as the
+// service's 40.00. With the plan's 10 % the goods are 45.00.
 TEST_F(CalicoreExciseAccountingScenarioTest, TheInvoiceCarriesTheExciseOnceInABalancedEntry) {
     ASSERT_NO_FATAL_FAILURE(IntraEUMasterData());
     const long long supplierLine = erp::enums::JournalLineCustSupp;

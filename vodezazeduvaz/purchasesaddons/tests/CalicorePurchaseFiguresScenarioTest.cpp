@@ -164,13 +164,14 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, TheInstalmentsPayWhatTheInvoiceIsSto
     ASSERT_NO_FATAL_FAILURE(Invoice("S1", "BEER", "CT", 40));
     ExpectFigures(1, Rows{{"BEER", 640.0}, {"CAUZ", 100.0}}, 740);
 
-    // 5 cases at 10.00: 50.00; 12 x 0.33 x 5 = 19.8 degree-hectolitres, 20 at 2.00: 40.00.
+    // 5 cases at 10.00: 50.00; 0.33 hl a bottle, 12 x 0.33 x 60 = 237.6 degree-hectolitres,
+    // 238 at 2.00: 476.00.
     ASSERT_NO_FATAL_FAILURE(Invoice("EU", "BEER", "CT", 5));
-    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
-    // 8 cases: 80.00; 12 x 0.33 x 8 = 31.68, 32 at 2.00: 64.00.
+    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 476.0}}, 526, 476);
+    // 8 cases: 80.00; 12 x 0.33 x 96 = 380.16, 380 at 2.00: 760.00.
     ASSERT_NO_FATAL_FAILURE(
         EditPurchase(2, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 8}]})"));
-    ExpectFigures(2, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144, 64);
+    ExpectFigures(2, Rows{{"BEER", 80.0}, {"DUTY", 760.0}}, 840, 760);
 
     // 5 bottles at 10.00 less 10 %.
     ASSERT_NO_FATAL_FAILURE(Invoice("S2", "WATER", "BT", 5));
@@ -202,10 +203,10 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, AnEditThatDoesNotCommitLeavesTheInst
         const ProgramRun run = Edit(kInvoice, 1, edit);
         unsetenv("CALICORE_TEST_KILL");
         EXPECT_NE(run.exitCode, 0) << run.output;
-        ExpectFigures(1, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
+        ExpectFigures(1, Rows{{"BEER", 50.0}, {"DUTY", 476.0}}, 526, 476);
     }
     ASSERT_NO_FATAL_FAILURE(EditPurchase(1, edit));
-    ExpectFigures(1, Rows{{"BEER", 80.0}, {"DUTY", 64.0}}, 144, 64);
+    ExpectFigures(1, Rows{{"BEER", 80.0}, {"DUTY", 760.0}}, 840, 760);
 }
 
 // The excise line corrected on the tab keeps its degrees and quantity, and its duty is worked
@@ -213,17 +214,17 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, AnEditThatDoesNotCommitLeavesTheInst
 // purchase line changed afterwards leaves the corrected line as it was corrected.
 TEST_F(CalicorePurchaseFiguresScenarioTest, ACorrectedExciseLineCarriesTheDutyOfItsCorrection) {
     ASSERT_NO_FATAL_FAILURE(Company());
-    // 12 x 0.33 x 12 = 47.52: 48 degree-hectolitres at 2.00.
+    // 12 cases of 12 bottles: 12 x 0.33 x 144 = 570.24: 570 degree-hectolitres at 2.00.
     ASSERT_NO_FATAL_FAILURE(Invoice("S1", "BEER", "CT", 12));
-    EXPECT_EQ(ExciseLine(1), (Rows{{"", 12.0, 12.0, 48.0, 96.0}}));
-    // 11 x 0.33 x 9 = 32.67: 33 at 2.00.
+    EXPECT_EQ(ExciseLine(1), (Rows{{"", 12.0, 12.0, 570.0, 1140.0}}));
+    // 9 cases: 11 x 0.33 x 108 = 392.04: 392 at 2.00.
     ASSERT_NO_FATAL_FAILURE(EditPurchase(1, R"({"grid": "AccisaDocumenti",
         "lines": [{"row": 1, "Nomenclatura": "22030001", "GrPlato": 11, "Quantita": 9}]})"));
-    EXPECT_EQ(ExciseLine(1), (Rows{{"22030001", 9.0, 11.0, 33.0, 66.0}}));
+    EXPECT_EQ(ExciseLine(1), (Rows{{"22030001", 9.0, 11.0, 392.0, 784.0}}));
     // 15 cases: 240.00 and 37.50 of deposits; the corrected line stays.
     ASSERT_NO_FATAL_FAILURE(
         EditPurchase(1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 15}]})"));
-    EXPECT_EQ(ExciseLine(1), (Rows{{"22030001", 9.0, 11.0, 33.0, 66.0}}));
+    EXPECT_EQ(ExciseLine(1), (Rows{{"22030001", 9.0, 11.0, 392.0, 784.0}}));
     ExpectFigures(1, Rows{{"BEER", 240.0}, {"CAUZ", 37.5}}, 277.5);
 }
 
@@ -257,7 +258,7 @@ TEST_F(CalicorePurchaseFiguresScenarioTest, WithoutThePlansLibrariesTheLinesCost
     ASSERT_NO_FATAL_FAILURE(Invoice("S1", "BEER", "CT", 40));
     ExpectFigures(1, Rows{{"BEER", 640.0}, {"CAUZ", 100.0}}, 740);
     ASSERT_NO_FATAL_FAILURE(Invoice("EU", "BEER", "CT", 5));
-    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 40.0}}, 90, 40);
+    ExpectFigures(2, Rows{{"BEER", 50.0}, {"DUTY", 476.0}}, 526, 476);
     ASSERT_NO_FATAL_FAILURE(
         EditPurchase(1, R"({"grid": "41119", "lines": [{"row": 1, "Qty": 30}]})"));
     ExpectFigures(1, Rows{{"BEER", 480.0}, {"CAUZ", 75.0}}, 555);

@@ -6,7 +6,7 @@
 // fridge invoiced by the deferred invoicing, an intra-EU invoice's instalments.
 //
 // The company: BIRRA66 (base BT, cases CS of 12 bottles, a unit LA without factor) excised at
-// 0.69 a bottle and by degrees (12 degrees, 0.0792 hl a case, 2.00 a degree-hectolitre); WATER
+// 0.69 a bottle and by degrees (12 degrees, 0.0066 hl a bottle, 2.00 a degree-hectolitre); WATER
 // (BT) without excise; OMAGGIO a total gift at 5.00; FRIGO priced 700.00; the national supplier
 // S9 and the intra-EU supplier EU, whose excise goes on the service DUTY with the template INTRA.
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ protected:
                             "QV_InlandDutyItems_InlandDutyType": 459014145,
                             "QV_InlandDutyItems_InlandDutyAmount": 0.69,
                             "QV_InlandDutyItems_Degree": 12,
-                            "QV_InlandDutyItems_Hectoliters": 0.0792,
+                            "QV_InlandDutyItems_Hectoliters": 0.0066,
                             "QV_InlandDutyItems_IFShare": 2},
                  "grid": "ComparableUoM", "lines": [{"ComparableUoM": "LA", "ComparableQty": 1}]})"},
             {"ERP.Items.Documents.Items --key Item=FRIGO",
@@ -117,9 +117,10 @@ private:
     std::unique_ptr<LibrariesLeftOut> m_pWithoutTrade;
 };
 
-// One excise line per item and convertible unit: 2 CS and 6 BT are 2.5 CS (12 x 0.0792 x 2.5 =
-// 2.376 degree-hectolitres, 2 at 2.00), never "CS 8"; 2 LA, a unit without factor, keep a line
-// of their own (12 x 0.0792 x 2 = 1.9008, 2 at 2.00). The customs file reads these lines.
+// One excise line per item and convertible unit: 2 CS and 6 BT are 2.5 CS, 30 bottles (12 x
+// 0.0066 x 30 = 2.376 degree-hectolitres, 2 at 2.00), never "CS 8"; 2 LA, a unit without factor,
+// keep a line of their own, taken as 2 bottles (12 x 0.0066 x 2 = 0.1584, 0). The customs file
+// reads these lines.
 TEST_P(CalicoreUnitsFiguresScenarioTest, QuantitiesOfOneItemAddUpThroughItsUnits) {
     Purchase(kInvoice, "S9",
              Line("BIRRA66", "CS", 2, 10) + ", " + Line("BIRRA66", "BT", 6, 1) + ", " +
@@ -127,7 +128,7 @@ TEST_P(CalicoreUnitsFiguresScenarioTest, QuantitiesOfOneItemAddUpThroughItsUnits
     EXPECT_EQ(Query("SELECT Line, UoM, Qty, TotHL, InlandDuty FROM QV_InlandDutyDoc WHERE "
                     "Document_Id = " +
                     LastPurchase() + " ORDER BY Line"),
-              (FigureRows{{1LL, "CS", 2.5, 2.0, 4.0}, {3LL, "LA", 2.0, 2.0, 4.0}}));
+              (FigureRows{{1LL, "CS", 2.5, 2.0, 4.0}, {3LL, "LA", 2.0, 0.0, 0.0}}));
 }
 
 // A line without quantity is charged nothing, with or without excise or the plan's libraries:
@@ -250,7 +251,7 @@ TEST_P(CalicoreUnitsFiguresScenarioTest, ALentFridgeIsInvoicedAtNothing) {
               (FigureRows{{0.0, 0.0}}));
 }
 
-// An intra-EU invoice of 5 CS at 10.00: the excise (12 x 0.0792 x 5 = 4.752, 5 at 2.00) is the
+// An intra-EU invoice of 5 CS at 10.00: the excise (12 x 0.0066 x 60 = 4.752, 5 at 2.00) is the
 // line of DUTY, 10.00 of the 60.00 payable; the supplier is paid 50.00 by the document's
 // instalment and by the payables alike.
 TEST_P(CalicoreUnitsFiguresScenarioTest, AnIntraEUInvoicePaysTheSupplierOneFigure) {

@@ -72,7 +72,7 @@ TEST_F(ExciseLineEventTest, EachExciseLineReachesTheHandlerAndItsChangeIsStored)
     // The handler ran after the line's duty was worked out: it keeps both.
     EXPECT_EQ(Query("SELECT Item, Qty, TotHL, InlandDuty, AnhydrousLT FROM QV_InlandDutyDoc "
                     "ORDER BY Line"),
-              (std::vector<std::vector<DbValue>>{{"BEER", 5.0, 20.0, 40.0, 50.0},
+              (std::vector<std::vector<DbValue>>{{"BEER", 5.0, 238.0, 476.0, 50.0},
                                                  {"ALE", 2.0, 8.0, 16.0, 20.0}}));
 
     // Each save builds the lines again, and the handler finishes each once more.

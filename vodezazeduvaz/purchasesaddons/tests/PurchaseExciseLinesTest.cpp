@@ -77,13 +77,13 @@ TEST_F(PurchaseExciseLinesTest, TwoLinesOfOneItemMakeOneExciseLineStoredWithTheP
         ASSERT_NE(ExciseOf(document), nullptr) << ns;
         ASSERT_TRUE(document->ADMSaveDocument()) << ns;
     }
-    // 12 x 0.33 x 10 = 39.6 hectolitre-degrees, 40 whole, at 2.00.
+    // 0.33 hl a bottle: 12 x 0.33 x 120 = 475.2 hectolitre-degrees, 475 whole, at 2.00.
     EXPECT_EQ(Query("SELECT Document_Id, Line, Item, Nomenclature, UoM, Qty, GrPlato, TotHL, "
                     "IFShare, InlandDuty FROM QV_InlandDutyDoc ORDER BY Document_Id"),
               (std::vector<std::vector<DbValue>>{
-                  {1LL, 1LL, "BEER", "2203", "CT", 10.0, 12.0, 40.0, 2.0, 80.0},
-                  {2LL, 1LL, "BEER", "2203", "CT", 10.0, 12.0, 40.0, 2.0, 80.0},
-                  {3LL, 1LL, "BEER", "2203", "CT", 10.0, 12.0, 40.0, 2.0, 80.0}}));
+                  {1LL, 1LL, "BEER", "2203", "CT", 10.0, 12.0, 475.0, 2.0, 950.0},
+                  {2LL, 1LL, "BEER", "2203", "CT", 10.0, 12.0, 475.0, 2.0, 950.0},
+                  {3LL, 1LL, "BEER", "2203", "CT", 10.0, 12.0, 475.0, 2.0, 950.0}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM QV_InlandDutyPayment"),
               (std::vector<std::vector<DbValue>>{{3LL}}));
 }
@@ -151,7 +151,7 @@ TEST_F(PurchaseExciseLinesTest, ACorrectionTypedInTheTabStaysThroughTheRebuild) 
     const auto stored = [this] {
         return Query("SELECT Nomenclature, Qty, TotHL FROM QV_InlandDutyDoc");
     };
-    ASSERT_EQ(stored(), (std::vector<std::vector<DbValue>>{{"2203", 10.0, 40.0}}));
+    ASSERT_EQ(stored(), (std::vector<std::vector<DbValue>>{{"2203", 10.0, 475.0}}));
     edit([](erp::DPurchaseDoc& again) {
         TAccisaDocumenti* line = Lines(ExciseOf(&again)).at(0);
         line->Nomenclature = "2203 00";
@@ -175,7 +175,7 @@ protected:
         Insert(duty);
         SetPurchaseParameter("InlandDutyItem", std::string("DUTY"));
     }
-    // A new document of the supplier with 5 cases of BEER: 20 hectolitre-degrees, 40.00.
+    // A new document of the supplier with 5 cases of BEER: 238 hectolitre-degrees, 476.00.
     erp::DPurchaseDoc* Saved(const char* ns, const char* supplier) {
         erp::DPurchaseDoc* document = OpenBackGround(ns);
         if (!document) return nullptr;
@@ -194,12 +194,12 @@ TEST_F(IntraEUExciseTest, AnInvoiceOfAnIntraEUSupplierCarriesTheExciseTotalOnce)
     erp::DPurchaseDoc* invoice = Saved(kInvoices, "EU");
     ASSERT_NE(invoice, nullptr);
     const DbValue service = static_cast<long long>(erp::enums::SaleLineService);
-    EXPECT_EQ(DutyLines(), (std::vector<std::vector<DbValue>>{{1LL, "DUTY", 1.0, 40.0, service}}));
+    EXPECT_EQ(DutyLines(), (std::vector<std::vector<DbValue>>{{1LL, "DUTY", 1.0, 476.0, service}}));
     // Saved again: the total line is put back, not added twice.
     ASSERT_TRUE(invoice->ADMEditDocument());
     ASSERT_TRUE(invoice->ADMSaveDocument());
-    EXPECT_EQ(DutyLines(), (std::vector<std::vector<DbValue>>{{1LL, "DUTY", 1.0, 40.0, service}}));
-    EXPECT_DOUBLE_EQ(ExciseOf(invoice)->GetTotaleAccisaEU().GetValue(), 40);
+    EXPECT_EQ(DutyLines(), (std::vector<std::vector<DbValue>>{{1LL, "DUTY", 1.0, 476.0, service}}));
+    EXPECT_DOUBLE_EQ(ExciseOf(invoice)->GetTotaleAccisaEU().GetValue(), 476);
 }
 
 TEST_F(IntraEUExciseTest, NoTotalLineOnABillOfLadingNorForAnotherSupplier) {
@@ -276,13 +276,13 @@ TEST_F(ExciseAccountingTest, TheSupplierOwesTheGoodsAndTheLineAfterItCarriesTheE
     erp::DPurchaseDoc* invoice = Saved(kInvoices, "EU");
     ASSERT_NE(invoice, nullptr);
     EXPECT_EQ(Query("SELECT AccTpl FROM ERP_PurchaseDoc"), (Rows{{"INTRA"}}));
-    // 5.00 of goods and 40.00 of excise: the supplier owes 5.00, the template's second line
-    // after it carries the 40.00 taken off the supplier's line, so the entry balances; the
+    // 5.00 of goods and 476.00 of excise: the supplier owes 5.00, the template's second line
+    // after it carries the 476.00 taken off the supplier's line, so the entry balances; the
     // excise service's line is marked as a duty.
     const Rows moved{{1LL, kSupplierLine, "EU", "", 1LL, 5.0, 5.0, 5.0, kOrdinary},
-                     {2LL, kLedgerLine, "", "DUTYDUE", 1LL, 40.0, 40.0, 40.0, kOrdinary},
+                     {2LL, kLedgerLine, "", "DUTYDUE", 1LL, 476.0, 476.0, 476.0, kOrdinary},
                      {3LL, kLedgerLine, "", "GOODS", 0LL, 5.0, 5.0, 0.0, kOrdinary},
-                     {4LL, kLedgerLine, "", "EXCISE", 0LL, 40.0, 40.0, 0.0, kDuty}};
+                     {4LL, kLedgerLine, "", "EXCISE", 0LL, 476.0, 476.0, 0.0, kDuty}};
     EXPECT_EQ(JournalEntry(), moved);
     EXPECT_EQ(Payables(), (Rows{{5.0, 1LL, kOrdinary, 5.0, 5.0}}));
     EXPECT_DOUBLE_EQ(ExciseOf(invoice)->GetImportoFornitore().GetValue(), 5);
