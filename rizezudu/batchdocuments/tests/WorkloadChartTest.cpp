@@ -31,11 +31,14 @@ protected:
     void March() {
         ASSERT_NO_FATAL_FAILURE(Enter({{"2026-03-02", nullptr, "14:00", "15:30"},
                                        {"2026-03-02", nullptr, "08:00", "10:00"},
-                                       {"2026-03-05", nullptr, "10:00", "09:00"},
+                                       {"2026-03-05", nullptr, "10:00", "11:00"},
                                        {"2026-03-06", "", "08:00", "09:00"},
                                        {"2026-03-10", "T2", "08:00", "12:00"},
                                        {"2026-03-20", nullptr, "08:00", "09:00"},
                                        {"2026-04-20", nullptr, "08:00", "09:00"}}));
+        // A save now refuses an end before its start; the chart still meets one stored before.
+        company.GetConnection().Execute(
+            "UPDATE QV_BranchInterventions SET EndingHour = 32400 WHERE StartingHour = 36000");
     }
     BDWCChartManager* ChartOfMarch() {
         BDWCChartManager* chart = OpenChart();

@@ -74,11 +74,15 @@ TEST_F(CalicoreBillOfLadingScenarioTest, PalletCountsWhosePacksALineCannotHoldAr
     run = edit("ERP.Items.Documents.ItemsSuppliers", "Item=BEER&Supplier=S1",
                R"({"grid": "42346", "lines": [{"UoM": "PAL", "Vuoto": "PALLET"}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // A count is whole: a fraction of a pallet is refused by the count's own range.
+    constexpr const char* kPacks = "colli che una riga può contenere";
+    constexpr const char* kWhole = "it takes a whole number from 0 to 2147483647";
     const struct {
         const char* pallets;
         double packs;  // 0: refused
-    } cases[] = {{"3", 300},      {"21474836", 2147483600}, {"21474836.47", 2147483647},
-                 {"21474837", 0}, {"-21474837", 0},         {"1000000000000", 0}};
+        const char* refusal = kPacks;
+    } cases[] = {{"3", 300},      {"21474836", 2147483600}, {"21474836.47", 0, kWhole},
+                 {"21474837", 0}, {"-21474837", 0, kWhole}, {"1000000000000", 0, kWhole}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pallets);
         const auto before = Dump();
@@ -88,8 +92,8 @@ TEST_F(CalicoreBillOfLadingScenarioTest, PalletCountsWhosePacksALineCannotHoldAr
                                      c.pallets + "}]}");
         if (c.packs == 0) {
             EXPECT_EQ(run.exitCode, 1) << run.output;
-            EXPECT_THAT(run.output, ::testing::HasSubstr("column \"Nr.Pedane\" refused"));
-            EXPECT_THAT(run.output, ::testing::HasSubstr("colli che una riga può contenere"));
+            EXPECT_THAT(run.output, ::testing::HasSubstr("column \"Nr.Pedane\""));
+            EXPECT_THAT(run.output, ::testing::HasSubstr(c.refusal));
             EXPECT_EQ(Dump(), before);
             continue;
         }
