@@ -220,9 +220,6 @@ struct KnownFault {
     const char* walks;
     Allowed difference;
 };
-constexpr const char* kCostsPerLineUnit =
-    "a fault still open: the last net costs of a line in cases are per case (being mended "
-    "with the costs per base unit)";
 constexpr const char* kCratesOfCases =
     "a fault still open: the supplier's crates go with BEER's cases alone: the same goods typed "
     "in bottles carry no crates, no deposit and no crate movements";
@@ -249,12 +246,6 @@ std::vector<KnownFault> KnownFaults() {
     for (const char* table : {"QV_CustomerBudget", "ERP_SaleDoc", "ERP_SaleDocDetail",
                               "ERP_SaleDocPymtSched", "ERP_SaleDocSummary"})
         faults.push_back({"InvoiceBudget", {table, nullptr, kBudgetPerLineUnit}});
-    for (const char* cost : {"LastCostNet", "NextLastCostNet", "AverageCostNet"})
-        faults.push_back({"", {"ERP_ItemsFiscalData", cost, kCostsPerLineUnit}});
-    faults.push_back({"", {"ERP_ItemSuppliers", "LastCostNet", kCostsPerLineUnit}});
-    // The functions by name that answer those costs.
-    faults.push_back({"", {"__CommercialPlan_CalculateLastCost", nullptr, kCostsPerLineUnit}});
-    faults.push_back({"", {"__CommercialPlan_CalculateAverageCost", nullptr, kCostsPerLineUnit}});
     return faults;
 }
 
