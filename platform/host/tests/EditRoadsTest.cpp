@@ -221,18 +221,8 @@ const Company& Budget() {
                                      customer +
                                      R"("}, "lines": [{"Item": "BIRRA66", "Packs": 20}]})"});
         }
-        c.masters.insert(
-            c.masters.end(),
-            {{"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PREMIO",
-                 "ERP_Item_Description": "Premio di fine anno", "ERP_Item_BaseUoM": "NR"}})"},
-             {"doc ERP.Accounting.Documents.PaymentTerms",
-              R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
-             {"doc ERP.Accounting.Documents.AccountingTemplates",
-              R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
-             {"doc Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
-              R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIO",
-                 "QV_AgreementsDefault_PymtTermBudget": "RB30",
-                 "QV_AgreementsDefault_TemplateBudget": "NC"}})"}});
+        const std::vector<Command> budget = RoadCompanies::BudgetCreditNotes();
+        c.masters.insert(c.masters.end(), budget.begin(), budget.end());
         return c;
     }();
     return company;

@@ -170,3 +170,16 @@ std::vector<RoadCompanies::Command> RoadCompanies::Advertising() {
             "QV_AdvItems_Category": "FR"}})"},
     };
 }
+
+std::vector<Command> RoadCompanies::BudgetCreditNotes() {
+    return {{"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PREMIO",
+                "ERP_Item_Description": "Premio di fine anno", "ERP_Item_BaseUoM": "NR"}})"},
+            {"doc ERP.Accounting.Documents.PaymentTerms",
+             R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
+            {"doc ERP.Accounting.Documents.AccountingTemplates",
+             R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
+            {"doc Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
+             R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIO",
+                "QV_AgreementsDefault_PymtTermBudget": "RB30",
+                "QV_AgreementsDefault_TemplateBudget": "NC"}})"}};
+}

@@ -36,4 +36,7 @@ public:
     static Command AdvertisingCategory();
     // Customer C001 and the advertising good FRIGO of category FR.
     static std::vector<Command> Advertising();
+    // The end-of-year budget's credit notes: their item PREMIO (unit NR, entered before), terms
+    // RB30 and template NC, named in the agreements' parameters.
+    static std::vector<Command> BudgetCreditNotes();
 };

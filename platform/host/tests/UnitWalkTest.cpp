@@ -38,14 +38,13 @@ using Json = nlohmann::ordered_json;
 const Company& GoodsInUnits() {
     static const Company company = [] {
         Company c{false, RoadCompanies::TwoSuppliers()};
-        c.masters.insert(
-            c.masters.end(),
-            {{"doc ERP.Inventory.Documents.InventoryReasons",
-              R"({"header": {"ERP_InventoryReasons_Reason": "VEN"}})"},
-             {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=NAT",
-              R"({"header": {"QV_SuppCommPlan_IsCreditNote": true}})"},
-             {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BEER&Supplier=NAT'",
-              R"({"commands": [{"grid": "ItemSuppDiscounts", "lines": [
+        c.masters.insert(c.masters.end(),
+                         {{"doc ERP.Inventory.Documents.InventoryReasons",
+                           R"({"header": {"ERP_InventoryReasons_Reason": "VEN"}})"},
+                          {"doc ERP.CustomersSuppliers.Documents.Suppliers --key CustSupp=NAT",
+                           R"({"header": {"QV_SuppCommPlan_IsCreditNote": true}})"},
+                          {"doc ERP.Items.Documents.ItemsSuppliers --key 'Item=BEER&Supplier=NAT'",
+                           R"({"commands": [{"grid": "ItemSuppDiscounts", "lines": [
                  {"Descrizione": "sconto", "DiscountValue": 10, "Startingdate": "2026-01-01"},
                  {"Descrizione": "bottiglia", "DiscountType": 459800576, "DiscountValue": 0.05,
                   "Startingdate": "2026-01-01"}]},
@@ -55,20 +54,12 @@ const Company& GoodsInUnits() {
                  {"Descrizione": "volume", "DiscountValue": 2, "Startingdate": "2026-01-01"},
                  {"Descrizione": "bottiglia", "DiscountType": 459800576, "DiscountValue": 0.1,
                   "Startingdate": "2026-01-01"}]}]})"},
-             {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
+                          {"doc ERP.CustomersSuppliers.Documents.Customers", R"({"header": {
                  "ERP_CustSupp_CustSupp": "C1", "ERP_CustSupp_CompanyName": "Bar Centrale"},
                  "grid": "CustomerBudget", "lines": [{"Massimale": 1, "ScontoValore": 0.1}]})"},
-             RoadCompanies::Unit("NR"),
-             {"doc ERP.Items.Documents.Items", R"({"header": {"ERP_Item_Item": "PREMIO",
-                 "ERP_Item_Description": "Premio di fine anno", "ERP_Item_BaseUoM": "NR"}})"},
-             {"doc ERP.Accounting.Documents.PaymentTerms",
-              R"({"header": {"ERP_PaymentTerms_Payment": "RB30"}})"},
-             {"doc ERP.Accounting.Documents.AccountingTemplates",
-              R"({"header": {"ERP_AccountingTemplates_Template": "NC"}})"},
-             {"doc Calicore.VuvaradEzovovuzoviv.Documents.VuvaradEzovovuzovivDefault",
-              R"({"header": {"QV_AgreementsDefault_ItemBudget": "PREMIO",
-                 "QV_AgreementsDefault_PymtTermBudget": "RB30",
-                 "QV_AgreementsDefault_TemplateBudget": "NC"}})"}});
+                          RoadCompanies::Unit("NR")});
+        const std::vector<Command> budget = RoadCompanies::BudgetCreditNotes();
+        c.masters.insert(c.masters.end(), budget.begin(), budget.end());
         return c;
     }();
     return company;
