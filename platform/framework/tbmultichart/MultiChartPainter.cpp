@@ -2,6 +2,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <memory>
@@ -59,6 +60,17 @@ bool EndsWithSvg(const std::filesystem::path& file) {
 }  // namespace
 
 bool MultiChartPainter::Save(const std::filesystem::path& file, std::string& error) const {
+    const bool written = Write(file, error);
+    // cairo and fontconfig otherwise keep the fonts they matched for the life of the process,
+    // allocated where no stack can be followed back to us: a run draws its picture once, so
+    // they are let go with it, and a leak check at exit finds nothing of theirs. No cairo
+    // object of ours outlives Write.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return written;
+}
+
+bool MultiChartPainter::Write(const std::filesystem::path& file, std::string& error) const {
     const int width = m_Chart.GetPictureWidth();
     const int height = m_Chart.GetPictureHeight();
     const bool svg = EndsWithSvg(file);

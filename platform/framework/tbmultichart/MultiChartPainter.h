@@ -15,6 +15,7 @@ public:
     bool Save(const std::filesystem::path& file, std::string& error) const;
 
 private:
+    bool Write(const std::filesystem::path& file, std::string& error) const;
     void Paint(void* context) const;
     void PaintHeaders(void* context) const;
     void PaintCell(void* context, short row, short col) const;
