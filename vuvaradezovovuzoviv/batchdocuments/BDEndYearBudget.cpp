@@ -349,9 +349,9 @@ double BDEndYearBudget::BaseQuantity(const TSaleDocDetail& line, const ItemFacts
     const std::optional<double> factor =
         item.units ? item.units->GetBaseFactor(line.UoM) : std::optional<double>();
     if (factor) return static_cast<double>(line.Qty) * *factor;
-    // A unit the item cannot convert counts as it stands, and the run says so: a threshold
-    // reached on it may be wrong.
-    if (!line.Qty.IsEmpty())
+    // A line without unit, or of an item without units, counts as it stands. A unit the item
+    // cannot convert counts so too, and the run says so: a threshold reached on it may be wrong.
+    if (!line.Qty.IsEmpty() && !line.UoM.IsEmpty() && item.units && item.units->IsLoaded())
         GetMessages()->Add(
             cwsprintf(_TB("Articolo %s: l'unità di misura %s non si converte nell'unità base, la "
                           "quantità è contata com'è.")
