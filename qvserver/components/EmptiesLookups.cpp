@@ -1,5 +1,7 @@
 #include "qvserver/components/EmptiesLookups.h"
 
+#include <cmath>
+
 #include "erp/items/TItem.h"
 #include "erp/items/TItemsComparableUoM.h"
 #include "erp/items/TItemsGoodsData.h"
@@ -535,6 +537,24 @@ void EmptiesLookups::ReadSupplierAssociationsOf(const DataStr& item, const DataS
         });
     m_ItemAssociations.emplace(KeyOf({&item.GetString(), &supplier.GetString()}),
                                std::move(associations));
+}
+
+const std::vector<EmptiesLookups::AssociationRow>& EmptiesLookups::SupplierAssociationsOf(
+    const DataStr& item, const DataStr& supplier) {
+    static const std::vector<AssociationRow> kNone;
+    ReadSupplierAssociationsOf(item, supplier);
+    const auto known = m_ItemAssociations.find(KeyOf({&item.GetString(), &supplier.GetString()}));
+    return known == m_ItemAssociations.end() ? kNone : known->second;
+}
+
+double EmptiesLookups::BaseFactor(const DataStr& item, const DataStr& uom) {
+    if (item.IsEmpty() || uom.IsEmpty()) return 0.0;
+    DataStr base;
+    if (FindBaseUoM(item, base) && uom == base) return 1.0;
+    const UnitQuantities* unit = FindUnitQuantities(item, uom);
+    if (!unit || std::fabs(unit->baseUoMQty.GetValue()) < DataQty::Epsilon) return 0.0;
+    const double per = unit->comparableQty.GetValue();
+    return unit->baseUoMQty.GetValue() / (std::fabs(per) < DataQty::Epsilon ? 1.0 : per);
 }
 
 }  // namespace hubparts

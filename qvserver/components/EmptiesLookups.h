@@ -75,6 +75,11 @@ public:
         DataQty packsQty;
         DataQty comparableQty;
     };
+    // A unit of an item and the container a supplier associates with it.
+    struct AssociationRow {
+        DataStr uom;
+        DataStr empty;
+    };
     // An item's excise charges a base unit.
     struct Excise {
         bool found = false;
@@ -128,6 +133,12 @@ public:
                                            const DataStr& uom);
     // Reads at once the containers the supplier associates with every unit of the item.
     void ReadSupplierAssociationsOf(const DataStr& item, const DataStr& supplier);
+    // Every unit of the item the supplier associates a container with, read whole once.
+    const std::vector<AssociationRow>& SupplierAssociationsOf(const DataStr& item,
+                                                              const DataStr& supplier);
+    // Base units in one `uom` of the item: 1 for its base unit, 0 for a unit it does not have or
+    // one without a factor.
+    double BaseFactor(const DataStr& item, const DataStr& uom);
 
 private:
     struct Bill {
@@ -147,10 +158,6 @@ private:
     struct UnitRow {
         DataStr uom;
         Unit unit;
-    };
-    struct AssociationRow {
-        DataStr uom;
-        DataStr empty;
     };
     const Unit& FindUnit(const DataStr& item, const DataStr& uom);
     static void TakeUnitRow(Unit& unit, const erp::TItemsComparableUoM& row);

@@ -1,5 +1,6 @@
 #include "vodezazeduvaz/purchasesaddons/PurchaseGridRebuild.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,11 +61,15 @@ std::vector<std::pair<DataStr, DataQty>> PurchaseGridRebuild::LineCodes(GridLine
         quantity = *line.packs;
         empty = associated(*line.packsUoM);
     }
-    if (params->BaseUoMMoviment && (rules.baseUnitNeedsContainer || !packs) &&
-        comparable(*line.uom)) {
-        const DataStr base = associated(*line.uom);
-        if (!rules.baseUnitNeedsContainer || !base.IsEmpty()) {
-            quantity = *line.qty;
+    if (params->BaseUoMMoviment && (rules.baseUnitNeedsContainer || !packs)) {
+        const bool own = comparable(*line.uom);
+        DataStr base = own ? associated(*line.uom) : DataStr();
+        DataQty baseQuantity = *line.qty;
+        // Goods typed in a unit the supplier ships in no container of its own (bottles) go in
+        // the container of the unit that holds them (their cases), as many as hold them.
+        const bool held = base.IsEmpty() && HoldingAssociation(line, supplier, base, baseQuantity);
+        if ((own || held) && (!rules.baseUnitNeedsContainer || !base.IsEmpty())) {
+            quantity = baseQuantity;
             empty = base;
         }
     }
@@ -77,6 +82,33 @@ std::vector<std::pair<DataStr, DataQty>> PurchaseGridRebuild::LineCodes(GridLine
     const DataStr pallet = associated(*line.extras->pallet);
     if (!pallet.IsEmpty()) codes.emplace_back(pallet, *line.extras->palletNo);
     return codes;
+}
+
+bool PurchaseGridRebuild::HoldingAssociation(const GridLine& line, const DataStr& supplier,
+                                             DataStr& empty, DataQty& quantity) {
+    EmptiesLookups& lookups = m_Grid.Lookups();
+    const double lineFactor = lookups.BaseFactor(*line.item, *line.uom);
+    if (lineFactor <= 0.0) return false;
+    // A pallet brings its own container by the pallets' count, never by the goods'.
+    const DataStr receiptPallet = lookups.FindGoods(*line.item).palletReceiptUoM;
+    const DataStr* linePallet = line.extras ? line.extras->pallet : nullptr;
+    double best = 0.0;
+    for (const EmptiesLookups::AssociationRow& row :
+         lookups.SupplierAssociationsOf(*line.item, supplier)) {
+        if (row.empty.IsEmpty() || row.uom == *line.uom || row.uom == receiptPallet ||
+            (linePallet && row.uom == *linePallet))
+            continue;
+        const double factor = lookups.BaseFactor(*line.item, row.uom);
+        if (factor <= lineFactor + DataQty::Epsilon || (best > 0.0 && factor >= best)) continue;
+        best = factor;
+        empty = row.empty;
+    }
+    if (best <= 0.0) return false;
+    // Whole containers: a part of one still takes one.
+    const double held = line.qty->GetValue() * lineFactor / best;
+    const double whole = std::ceil(std::fabs(held) - DataQty::Epsilon);
+    quantity = held < 0.0 ? -whole : whole;
+    return true;
 }
 
 void PurchaseGridRebuild::IncludesOfCode(const DataStr& item, const DataStr& code,

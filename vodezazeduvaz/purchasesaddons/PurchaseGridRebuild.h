@@ -96,6 +96,11 @@ private:
     std::vector<std::pair<DataStr, DataQty>> LineCodes(hubparts::GridLine& line,
                                                        const DataStr& supplier,
                                                        const LineRules& rules);
+    // The container of the smallest of the item's units above the line's that the supplier
+    // associates one with, and the whole containers that hold the line's quantity; false when
+    // the line's unit has no factor or no such unit has a container.
+    bool HoldingAssociation(const hubparts::GridLine& line, const DataStr& supplier, DataStr& empty,
+                            DataQty& quantity);
     void IncludesOfCode(const DataStr& item, const DataStr& code, const DataQty& quantity,
                         const DataStr& supplier, std::vector<hubparts::GridInclude>& includes);
     // The pallet columns of a line of the returned-empties item cannot be changed.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <optional>
 
 #include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCompanyFiscalYears.h"
@@ -13,6 +15,7 @@
 #include "erp/core/HostEnums.h"
 #include "erp/core/TCustSupp.h"
 #include "erp/core/TRCustSupp.h"
+#include "erp/items/ConversionsUoM.h"
 #include "erp/items/HKLItemsByGoodType.h"
 #include "erp/items/HKLItemsForRadarSales.h"
 #include "erp/items/TRItems.h"
@@ -336,11 +339,31 @@ const BDEndYearBudget::ItemFacts& BDEndYearBudget::FactsOf(const std::string& co
         facts.commodityCtg = item.GetRecord()->CommodityCtg.GetString();
         facts.producer = item.GetRecord()->Producer.GetString();
     }
+    auto units = std::make_shared<erp::ConversionsUoM>(this);
+    units->LoadProporzioni(DataStr(code));
+    facts.units = std::move(units);
     return m_Items.emplace(code, facts).first->second;
+}
+
+double BDEndYearBudget::BaseQuantity(const TSaleDocDetail& line, const ItemFacts& item) {
+    const std::optional<double> factor =
+        item.units ? item.units->GetBaseFactor(line.UoM) : std::optional<double>();
+    if (factor) return static_cast<double>(line.Qty) * *factor;
+    // A line without unit, or of an item without units, counts as it stands. A unit the item
+    // cannot convert counts so too, and the run says so: a threshold reached on it may be wrong.
+    if (!line.Qty.IsEmpty() && !line.UoM.IsEmpty() && item.units && item.units->IsLoaded())
+        GetMessages()->Add(
+            cwsprintf(_TB("Articolo %s: l'unità di misura %s non si converte nell'unità base, la "
+                          "quantità è contata com'è.")
+                          .c_str(),
+                      line.Item.GetString().c_str(), line.UoM.GetString().c_str()),
+            CDiagnostic::TYPE_WARNING);
+    return static_cast<double>(line.Qty);
 }
 
 void BDEndYearBudget::AccumulaRiga(const TSaleDocDetail& line, const ItemFacts& item,
                                    double value) {
+    const double quantity = BaseQuantity(line, item);
     const double sign = line.DocumentType == DataEnum(erp::enums::SaleDocCreditNote) ? -1.0 : 1.0;
     for (BudgetArrayElem& scope : m_Scopes) {
         bool counts = false;
@@ -361,7 +384,7 @@ void BDEndYearBudget::AccumulaRiga(const TSaleDocDetail& line, const ItemFacts& 
                 break;
         }
         if (!counts) continue;
-        scope.totQuantity += sign * static_cast<double>(line.Qty);
+        scope.totQuantity += sign * quantity;
         scope.totValue += sign * value;
     }
 }

@@ -18,6 +18,7 @@
 #include "tbges/CAbstractFormDoc.h"
 
 namespace erp {
+class ConversionsUoM;
 class HKLAccountingTemplatesByTaxSign;
 class HKLCompanyFiscalYears;
 class HKLCustSupp;
@@ -116,8 +117,12 @@ private:
         bool counted = false;
         std::string commodityCtg;
         std::string producer;
+        // The item's units: a line's quantity is counted in the base unit, whatever unit the
+        // line was typed in (the budget's thresholds name no unit).
+        std::shared_ptr<const erp::ConversionsUoM> units;
     };
     const ItemFacts& FactsOf(const std::string& code);
+    double BaseQuantity(const erp::TSaleDocDetail& line, const ItemFacts& item);
     bool CheckSelections();
     void Refuse(const std::string& text);
     bool CheckCreditNoteDefaults();

@@ -379,6 +379,18 @@ std::string SupplierPurchase(const std::string& supplier) {
            R"(", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1"}, "grid": "41119",
        "lines": [{"Item": "BEER", "UoM": "CT", "Qty": 5, "UnitValue": 10}]})";
 }
+// 2 cases, or the same 24 bottles, of BEER bought of `supplier` on the document whose lines
+// are in `grid`, in the supplier's crates.
+std::string BeerBoughtIn(const std::string& supplier, const std::string& grid, bool cases) {
+    return R"({"header": {"ERP_PurchaseDoc_Supplier": ")" + supplier +
+           R"(", "ERP_PurchaseDoc_Reason": "ACQ", "ERP_PurchaseDoc_LogNo": "P1"}, "grid": ")" +
+           grid + R"(", "lines": [)" +
+           (cases ? R"({"Item": "BEER", "UoM": "CT", "Qty": 2, "UnitValue": 14.4})"
+                  : R"({"Item": "BEER", "UoM": "BT", "Qty": 24, "UnitValue": 1.2})") +
+           "]}";
+}
+constexpr const char* kBeerInBottles =
+    R"({"lines": [{"row": 1, "UoM": "BT", "Qty": 24, "UnitValue": 1.2}]})";
 std::string ReturnTo(const std::string& supplier) {
     return R"({"header": {"ERP_SaleDoc_CustSupp": ")" + supplier +
            R"(", "ERP_SaleDoc_InventoryReason": "RESO"}, "grid": "41969",
@@ -1309,6 +1321,30 @@ std::vector<Change> Changes() {
             Joined({kCostsOfTheLatestSave, kCostsKeptByTheChange})),
         PurchaseStampChange("PurchaseInvoiceStampSwitchedOff",
                             PurchaseParameters(R"("QV_PurchaseDefault_CalcDepositStamps": false)")),
+        // A line's unit changed from cases to bottles: the excise of one bottle, the price with
+        // it and the supplier's crates are those of the same goods typed in bottles.
+        {"PurchaseInvoiceCasesToBottles",
+         &TwoSuppliers(),
+         {},
+         Doc(kPurchaseInvoices),
+         kPurchaseInvoices,
+         "PurchaseDocId",
+         BeerBoughtIn("NAT", "41119", true),
+         kBeerInBottles,
+         BeerBoughtIn("NAT", "41119", false),
+         {},
+         kCostsOfTheLatestSave},
+        {"IntraEUBillCasesToBottles",
+         &TwoSuppliers(),
+         {},
+         Doc(kBills),
+         kBills,
+         "PurchaseDocId",
+         BeerBoughtIn("EU", "41119", true),
+         kBeerInBottles,
+         BeerBoughtIn("EU", "41119", false),
+         {},
+         kCostsOfTheLatestSave},
     };
 }
 

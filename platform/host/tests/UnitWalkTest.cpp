@@ -161,11 +161,13 @@ const std::vector<LeftOutDocument> kDocumentsLeftOut = {
 };
 
 // The columns that are per unit of the line by design: the line's unit, its quantity in it and
-// its values of one unit (price, net value, charges, discounts; the excise line's litres of one
-// unit of its quantity). They are compared brought to the base unit: the unit read as the base
-// unit, the quantity times the base units in one line unit, a value divided by them; so a
-// value of one unit that does not follow the unit (the same excise on a case as on a bottle)
-// shows. What a line is worth, owes or weighs as a whole is compared as stored.
+// its values of one unit (price, net value, discounts; the excise line's litres of one unit of
+// its quantity). They are compared brought to the base unit: the unit read as the base unit,
+// the quantity times the base units in one line unit, a value divided by them; so a value of
+// one unit that does not follow the unit shows. A line's excise charges (duty, stamp,
+// transport, packaging levy) are the item's, of one base unit whatever the line's unit, and
+// its price with excise scales them: they are compared as stored, as is what a line is worth,
+// owes or weighs as a whole.
 enum class PerUnit { Unit, Quantity, Value };
 struct LineUnitColumn {
     const char* table;
@@ -176,22 +178,16 @@ std::vector<LineUnitColumn> LineUnitColumns() {
     std::vector<LineUnitColumn> columns;
     const std::map<const char*, std::vector<const char*>> values = {
         {"ERP_PurchaseDocDetail",
-         {"UnitValue", "NetPrice", "NetGoods", "PurchasePrice", "InlandDuty", "MarkState",
-          "Transport", "Conai", "InvoiceDiscountAmount", "AdminDiscountAmount",
-          "CommDiscountAmount"}},
+         {"UnitValue", "NetPrice", "NetGoods", "PurchasePrice", "InvoiceDiscountAmount",
+          "AdminDiscountAmount", "CommDiscountAmount"}},
         {"ERP_PurchaseOrdDetails",
-         {"UnitValue", "NetPrice", "NetGoods", "PurchasePrice", "InlandDuty", "MarkState",
-          "Transport", "Conai", "InvoiceDiscountAmount", "AdminDiscountAmount",
-          "CommDiscountAmount"}},
+         {"UnitValue", "NetPrice", "NetGoods", "PurchasePrice", "InvoiceDiscountAmount",
+          "AdminDiscountAmount", "CommDiscountAmount"}},
         {"ERP_SaleDocDetail",
-         {"UnitValue", "NetPrice", "NetGoods", "SalePrice", "InlandDuty", "MarkState", "Transport",
-          "Conai", "InvoiceDiscountAmount", "AdminDiscountAmount", "CommDiscountAmount"}},
-        {"ERP_SaleOrdDetails",
-         {"UnitValue", "NetPrice", "NetGoods", "SalePrice", "InlandDuty", "MarkState", "Transport",
-          "Conai"}},
-        {"ERP_CustQuotasDetail",
-         {"UnitValue", "NetPrice", "NetGoods", "SalePrice", "InlandDuty", "MarkState", "Transport",
-          "Conai"}},
+         {"UnitValue", "NetPrice", "NetGoods", "SalePrice", "InvoiceDiscountAmount",
+          "AdminDiscountAmount", "CommDiscountAmount"}},
+        {"ERP_SaleOrdDetails", {"UnitValue", "NetPrice", "NetGoods", "SalePrice"}},
+        {"ERP_CustQuotasDetail", {"UnitValue", "NetPrice", "NetGoods", "SalePrice"}},
         {"ERP_InventoryEntriesDetail", {"UnitValue", "NetPrice"}},
         {"QV_InlandDutyDoc", {"AnhydrousLT"}},
     };
@@ -211,33 +207,8 @@ struct KnownFault {
     const char* walks;
     Allowed difference;
 };
-constexpr const char* kCratesOfCases =
-    "a fault still open: the supplier's crates go with BEER's cases alone: the same goods typed "
-    "in bottles carry no crates, no deposit and no crate movements";
-constexpr const char* kExcisePerLineUnit =
-    "a fault still open: a line takes the item's excise charges (duty, stamps, transport, "
-    "packaging levy) as they stand, whatever its unit: a case bears a bottle's excise";
-constexpr const char* kBudgetPerLineUnit =
-    "a fault still open: the end-of-year budget counts a line's quantity in the line's own unit "
-    "(2 cases against 24 bottles): its rebate and credit note follow the unit typed";
-// A walk of a purchase document or of goods sent back to a supplier.
-const std::vector<const char*> kSupplierWalks = {"Bill", "Purchase", "ReturnToSupplier"};
 std::vector<KnownFault> KnownFaults() {
-    std::vector<KnownFault> faults;
-    for (const char* walks : kSupplierWalks)
-        for (const char* table :
-             {"QV_PurchaseEmptyMov", "QV_PurchaseEmptyMovDetail", "ERP_InventoryEntries",
-              "ERP_InventoryEntriesDetail", "ERP_ItemsStorageQty", "QV_FreeLoanMovBranch"})
-            faults.push_back({walks, {table, nullptr, kCratesOfCases}});
-    for (const char* table : {"ERP_PurchaseDocDetail", "ERP_PurchaseOrdDetails",
-                              "ERP_SaleDocDetail", "ERP_SaleOrdDetails", "ERP_CustQuotasDetail"})
-        for (const char* charge : {"InlandDuty", "MarkState", "Transport", "Conai"})
-            faults.push_back({"", {table, charge, kExcisePerLineUnit}});
-    // The budget's figures and the credit note it makes.
-    for (const char* table : {"QV_CustomerBudget", "ERP_SaleDoc", "ERP_SaleDocDetail",
-                              "ERP_SaleDocPymtSched", "ERP_SaleDocSummary"})
-        faults.push_back({"InvoiceBudget", {table, nullptr, kBudgetPerLineUnit}});
-    return faults;
+    return {};
 }
 
 // A case: a road and the unit its goods are typed in besides bottles.

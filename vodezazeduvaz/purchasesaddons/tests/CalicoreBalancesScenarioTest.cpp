@@ -192,10 +192,15 @@ TEST_F(CalicoreBalancesScenarioTest, TheStorageRowsListTheSupplierContainerWithT
 }
 
 TEST_F(CalicoreBalancesScenarioTest, ABillWithoutGridRowsAnswersFalseWithEveryOutputAsGiven) {
-    // Bottles move no crate: the bill has no grid rows and the supplier no storage row.
-    ASSERT_NO_FATAL_FAILURE(Entered(kBillOfLading, R"({
+    // Goods the supplier ships in no crate: the bill has no grid rows and the supplier no
+    // storage row.
+    ASSERT_NO_FATAL_FAILURE(Entered("ERP.Items.Documents.Items", R"({
+        "header": {"ERP_Item_Item": "WATER", "ERP_Item_Description": "Acqua",
+                   "ERP_Item_BaseUoM": "BT"}})"));
+    const ProgramRun bill = Doc(kBillOfLading, R"({
         "header": {"ERP_PurchaseDoc_Supplier": "S1"}, "grid": "41119",
-        "lines": [{"Item": "BEER", "UoM": "BT", "Qty": 5, "UnitValue": 1}]})"));
+        "lines": [{"Item": "WATER", "UoM": "BT", "Qty": 5, "UnitValue": 1}]})");
+    ASSERT_EQ(bill.exitCode, 0) << bill.output;
     ASSERT_EQ(Count("QV_PurchaseEmptyMovDetail"), 0);
     for (const char* function : {kGrid, kGridPlus, kInStorage, kWithHistory}) {
         for (const int row : {0, 1}) {

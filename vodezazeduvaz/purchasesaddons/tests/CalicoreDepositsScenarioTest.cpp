@@ -82,11 +82,19 @@ TEST_F(CalicoreDepositsScenarioTest, TheDepositLineFollowsTheGridFromCreationToZ
                               {3LL, 3538946LL, "CAUZ", 1.0, 14.88, 14.88, "NR"}}));
     EXPECT_EQ(Summary(1), (Rows{{0.0, 74.88}}));
 
-    // Bottles move no crate: the deposit and its print line go, the totals follow.
+    // Bottles go in the crates of the cases that hold them: 6 bottles take one.
     run = Edit(kInvoice, 1, R"({"grid": "41119", "lines": [{"row": 1, "UoM": "BT"}]})");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Lines(1), (Rows{{1LL, 3538947LL, "BEER", 6.0, 10.0, 60.0, "BT"}}));
-    EXPECT_EQ(Summary(1), (Rows{{0.0, 60.0}}));
+    EXPECT_EQ(Lines(1), (Rows{{1LL, 3538947LL, "BEER", 6.0, 10.0, 60.0, "BT"},
+                              {2LL, 3538948LL, "", 0.0, 0.0, 0.0, ""},
+                              {3LL, 3538946LL, "CAUZ", 1.0, 2.48, 2.48, "NR"}}));
+    EXPECT_EQ(Summary(1), (Rows{{0.0, 62.48}}));
+
+    // No goods, no crate: the deposit and its print line go, the totals follow.
+    run = Edit(kInvoice, 1, R"({"grid": "41119", "lines": [{"row": 1, "delete": true}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Lines(1), Rows{});
+    EXPECT_EQ(Summary(1), (Rows{{0.0, 0.0}}));
 }
 
 TEST_F(CalicoreDepositsScenarioTest, OnlyInvoicesAndCreditNotesGetDepositLines) {

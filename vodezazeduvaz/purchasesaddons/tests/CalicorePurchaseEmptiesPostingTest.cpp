@@ -104,10 +104,11 @@ TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryFollowsTheBillsEditAndGoesWit
 // kind leaves them out of the sales statistics.
 TEST_F(CalicorePurchaseEmptiesPostingTest, TheEntryTakesTheBillsPostingDateAndItsOwnFields) {
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
-    for (const auto& [ns, json] : {std::pair{"ERP.SalesPeople.Documents.SalesPeople",
-                                             R"({"header": {"ERP_SalesPeople_Salesperson": "SP1"}})"},
-                                   std::pair{"ERP.Sales.Documents.SaleAreas",
-                                             R"({"header": {"ERP_SaleAreas_Area": "NORD"}})"}}) {
+    for (const auto& [ns, json] :
+         {std::pair{"ERP.SalesPeople.Documents.SalesPeople",
+                    R"({"header": {"ERP_SalesPeople_Salesperson": "SP1"}})"},
+          std::pair{"ERP.Sales.Documents.SaleAreas",
+                    R"({"header": {"ERP_SaleAreas_Area": "NORD"}})"}}) {
         const ProgramRun run = Doc(ns, json);
         ASSERT_EQ(run.exitCode, 0) << ns << run.output;
     }
@@ -327,8 +328,8 @@ TEST_F(CalicorePurchaseDuePostingsTest, AnEditThatDropsTheContainersLeavesNoEntr
     ASSERT_NO_FATAL_FAILURE(DeliveriesPosted());
     ASSERT_EQ(Calicore(SaveBill()).exitCode, 0);
     ASSERT_EQ(ContainerEntries(), 1);
-    const std::filesystem::path file = folder / "bottles.json";
-    std::ofstream(file) << R"({"grid": "41119", "lines": [{"row": 1, "UoM": "BT"}]})";
+    const std::filesystem::path file = folder / "no-goods.json";
+    std::ofstream(file) << R"({"grid": "41119", "lines": [{"row": 1, "delete": true}]})";
     const ProgramRun killed =
         Killed({"commit:2", "", ""}, std::string("doc ") + kBillOfLading + " --db " + Db() +
                                          " --key PurchaseDocId=1 --json '" + file.string() + "'");

@@ -80,8 +80,9 @@ TEST_F(GridRebuildTest, LinesBecomeOneAutomaticRowPerContainer) {
     }
 }
 
-// Moved by the lines' own units: a unit brings its container only when it is one of the
-// item's units and the supplier associates a container with it.
+// Moved by the lines' own units: a unit brings its container when it is one of the item's
+// units and the supplier associates a container with it; the item's base unit (7 PZ) goes in
+// as many containers of the smallest associated unit above it as hold it (one crate of 12).
 TEST_F(GridRebuildTest, ByTheLinesUnitOnlyAnAssociatedUnitOfTheItemBringsAContainer) {
     SetPurchaseParameter("PacksUoMMoviment", 0LL);
     SetPurchaseParameter("BaseUoMMoviment", 1LL);
@@ -96,7 +97,7 @@ TEST_F(GridRebuildTest, ByTheLinesUnitOnlyAnAssociatedUnitOfTheItemBringsAContai
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(GridRows(grid).size(), 2u);
     ASSERT_NE(RowOf(grid, "CRATE"), nullptr);
-    EXPECT_DOUBLE_EQ(RowOf(grid, "CRATE")->DeliveredQty, 6);
+    EXPECT_DOUBLE_EQ(RowOf(grid, "CRATE")->DeliveredQty, 7);
     ASSERT_NE(RowOf(grid, "KEG"), nullptr);
     EXPECT_DOUBLE_EQ(RowOf(grid, "KEG")->DeliveredQty, 3);
 }
