@@ -13,10 +13,13 @@
 #include <ostream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PreparedCompany.h"
 #include "ProgramRun.h"
+#include "RoadCompanies.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
 #include "host/LibraryLoader.h"
@@ -226,10 +229,11 @@ protected:
         m_Loader.LoadManifest(TestLibraries::LibDir() / LibraryManifest::kFileName, &m_Company);
     }
 
-    // What `calicore` prints for `args` on the company, as JSON.
-    nlohmann::json Described(const Words& args) const {
+    // What `calicore` prints for `args` on the company (or on `db`), as JSON.
+    nlohmann::json Described(const Words& args, const std::filesystem::path& db = {}) const {
         Words full = args;
-        full.insert(full.end(), {"--db", (m_Folder.Path() / "company.db").string()});
+        full.insert(full.end(),
+                    {"--db", (db.empty() ? m_Folder.Path() / "company.db" : db).string()});
         const TempFolder outputs;
         const ProgramRun run = ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
                                               full, outputs.Path());
@@ -369,40 +373,94 @@ const std::map<std::string, std::string>& KeptAsTyped() {
     return kept;
 }
 
-// Lookups on a table of data some records of a kind have: the code they find is the record's.
-const std::map<std::string, std::string>& ListsRecordsOf() {
-    static const std::map<std::string, std::string> lists = {
-        {"QV_SaleEmpty", "ERP_Item"},      // the items that are containers
-        {"QV_PurchaseEmpty", "ERP_Item"},  // the items bought as containers
-        {"QV_FreeLoanItems", "ERP_Item"},  // the items lent free of charge
-        {"QV_AdvItems", "ERP_Item"},       // the advertising items
-    };
-    return lists;
-}
-
 // Lookups on a table no record kind is stored in, and why.
 const std::map<std::string, std::string>& NoKindIn() {
     static const std::map<std::string, std::string> tables = {
         {"ERP_CompanyFiscalYears", "a fiscal year is a year: the calendar, no record deleted"},
-        {"ERP_SaleOrdDetails",
-         "an order's line is named with its order, and the plan that carries it checks it"},
     };
     return tables;
 }
 
+// Looked-up tables whose kind of record, and the uses of its lookups, are being declared on
+// another branch: each leaves this list as that work is merged, and the walk then holds them.
+const std::set<std::string>& KindsDeclaredElsewhere() {
+    static const std::set<std::string> tables = {
+        "ERP_SaleOrdDetails",   // order lines, which cargo plans carry
+        "ERP_ItemSuppliers",    // an item's supplier pairs
+        "ERP_Lots",             // the lots of lot-managed items
+        "ERP_ItemsComparableUoM",  // an item's pallet units
+        "DAA_Dettaglio",        // the body lines of an e-AD
+    };
+    return tables;
+}
+
+// Lookups among the records of a kind kept by a flag (the items that are containers) on a column
+// that holds any record of the wider kind the flag is on: the lookup proposes, and the row is a
+// declared use of the wider kind.
+const std::map<std::string, std::string>& WiderThanTheLookup() {
+    static const std::map<std::string, std::string> columns = {};
+    return columns;
+}
+
+// A company with every option on that adds a lookup to a document: pallet management, excise
+// duties and the empties kept per branch in the sales parameters, the same in the purchases',
+// an intra-EU supplier and a lot-managed item. Made once per build.
+std::filesystem::path EveryOptionOn() {
+    const std::vector<CompanyFilesScenario::Command> recipe = [] {
+        std::vector<CompanyFilesScenario::Command> commands = {
+            {"init", ""},
+            RoadCompanies::Unit("BT"),
+            RoadCompanies::Account("OWED"),
+            RoadCompanies::Account("EXCISE"),
+            {"doc Calicore.QVServer.Documents.CalicoreDefault",
+             R"({"header": {"QV_SaleDefault_PalletManagement": true,
+                 "QV_SaleDefault_IsInlandDuty": true, "QV_SaleDefault_IsBranchStorage": true}})"},
+            {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault",
+             R"({"header": {"QV_PurchaseDefault_PalletManagement": true}})"},
+            {"doc ERP.Items.Documents.Items",
+             R"({"header": {"ERP_Item_Item": "LOTTO", "ERP_Item_BaseUoM": "BT",
+                 "ERP_ItemsGoodsData_LotManaged": true}})"}};
+        const auto intra = RoadCompanies::IntraEUSupplier();
+        commands.insert(commands.end(), intra.begin(), intra.end());
+        return commands;
+    }();
+    return PreparedCompany::Of(recipe, [&](const std::filesystem::path& db) {
+        const TempFolder steps;
+        for (const CompanyFilesScenario::Command& command : recipe) {
+            Words args;
+            std::istringstream words(command.args);
+            for (std::string word; words >> word;) args.push_back(word);
+            args.insert(args.end(), {"--db", db.string(), "--date", "2026-03-10"});
+            if (!command.json.empty()) {
+                std::ofstream(steps.Path() / "step.json") << command.json;
+                args.insert(args.end(), {"--json", (steps.Path() / "step.json").string()});
+            }
+            const ProgramRun run = ProgramRun::Of(
+                TestLibraries::LibDir() / ".." / "bin" / "calicore", args, steps.Path());
+            ASSERT_EQ(run.exitCode, 0) << command.args << ": " << run.err << run.out;
+        }
+    });
+}
+
 // Every field that looks a code up in another table keeps it in a column that is a declared use
 // of a record kind stored in that table (or the record's own key, which a browse looks up).
+// Walked on a company with every option on, so that the lookups only an option adds are met.
 TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLookupsKind) {
     const SqlCatalog& catalog = m_Company.GetCatalog();
+    const std::filesystem::path prepared = EveryOptionOn();
+    ASSERT_FALSE(prepared.empty()) << "the company with every option on";
+    const std::filesystem::path db = m_Folder.Path() / "options.db";
+    std::filesystem::copy_file(prepared, db);
     std::vector<std::string> namespaces;
-    for (const auto& entry : Described({"list"})) namespaces.push_back(entry["namespace"]);
+    for (const auto& entry : Described({"list"}, db)) namespaces.push_back(entry["namespace"]);
     ASSERT_GT(namespaces.size(), 50u);
     std::vector<nlohmann::json> docs;
     for (size_t from = 0; from < namespaces.size(); from += 4) {
         std::vector<std::future<nlohmann::json>> batch;
         for (size_t i = from; i < std::min(from + 4, namespaces.size()); ++i)
-            batch.push_back(std::async(std::launch::async,
-                                       [this, ns = namespaces[i]] { return Described({"describe", ns}); }));
+            batch.push_back(std::async(std::launch::async, [this, &db, ns = namespaces[i]] {
+                return Described({"describe", ns}, db);
+            }));
         for (auto& running : batch) docs.push_back(running.get());
     }
     std::set<std::string> kindless, undeclared;
@@ -415,9 +473,10 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
         for (const std::string& looked : tables) {
             // A record's own document finds it by its code or number.
             if (EqualNoCase(table, looked)) continue;
-            if (NoKindIn().count(looked)) continue;
+            if (NoKindIn().count(looked) || KindsDeclaredElsewhere().count(looked)) continue;
+            const auto wider = WiderThanTheLookup().find(stored);
             const std::string lookupTable =
-                ListsRecordsOf().count(looked) ? ListsRecordsOf().at(looked) : looked;
+                wider != WiderThanTheLookup().end() ? wider->second : looked;
             std::set<std::string> kinds;
             for (const RecordKind& k : catalog.GetKinds())
                 if (EqualNoCase(k.table, lookupTable)) kinds.insert(k.kind);

@@ -1,7 +1,8 @@
-// Two users of one company at once, each a calicore program of its own: a record deleted while
-// another saves a document naming it, and two plans loading one order line. One of the two
-// is held just before its save's transaction while the other writes, so that they meet where
-// the test says; the same pair is then run at once, again and again, as users would.
+// Two users of one company at once, each a calicore program of its own: a record deleted (or
+// taken out of its kind by its flag) while another saves a document naming it, and two plans
+// loading one order line. One of the two is held just before its save's transaction while the
+// other writes, so that they meet where the test says; the same pair is then run at once, again
+// and again, as users would.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,19 @@ std::vector<DeletionCase> DeletionCases() {
          {std::string("doc ") + kItemsNs + " --key Item=CR{R} --delete", ""},
          "SELECT COUNT(*) FROM QV_SaleEmptyMovDetail r WHERE r.Empty <> '' AND NOT EXISTS "
          "(SELECT 1 FROM ERP_Item i WHERE i.Item = r.Empty)"},
+        // The crate stops being a container ("Vuoto Vendite" unticked) while a note posts it.
+        {"ContainerFlagSwitchedOff",
+         {{std::string("doc ") + kItemsNs,
+           R"({"header": {"ERP_Item_Item": "CR{R}", "ERP_Item_BaseUoM": "NR",
+               "QV_SaleEmpty_IsEmpty": true}})"}},
+         {std::string("doc ") + kNotesNs,
+          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+              "lines": [{"Item": "BIRRA66", "Packs": 1}],
+              "commands": [{"grid": "Vuoti", "lines": [{"Vuoto": "CR{R}", "ManualDeliveredQty": 2}]}]})"},
+         {std::string("doc ") + kItemsNs + " --key Item=CR{R}",
+          R"({"header": {"QV_SaleEmpty_IsEmpty": false}})"},
+         "SELECT COUNT(*) FROM QV_SaleEmptyMovDetail r WHERE r.Empty <> '' AND NOT EXISTS "
+         "(SELECT 1 FROM QV_SaleEmpty e WHERE e.Empty = r.Empty AND e.IsEmpty = 1)"},
         {"NoteBeingReturned",
          {{std::string("doc ") + kCustomersNs,
            R"({"header": {"ERP_CustSupp_CustSupp": "CLI{R}"}})"},
