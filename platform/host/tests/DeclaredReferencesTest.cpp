@@ -381,25 +381,23 @@ const std::map<std::string, std::string>& NoKindIn() {
     return tables;
 }
 
-// Looked-up tables whose kind of record, and the uses of its lookups, are being declared on
-// another branch: each leaves this list as that work is merged, and the walk then holds them.
-const std::set<std::string>& KindsDeclaredElsewhere() {
-    static const std::set<std::string> tables = {
-        "ERP_SaleOrdDetails",   // order lines, which cargo plans carry
-        "ERP_ItemSuppliers",    // an item's supplier pairs
-        "ERP_Lots",             // the lots of lot-managed items
-        "ERP_ItemsComparableUoM",  // an item's pallet units
-        "DAA_Dettaglio",        // the body lines of an e-AD
+// Lookups ("stored column -> looked-up table") whose kind of record, or whose use of it, is being
+// declared on another branch: the pallet units of an item (sold and bought) and the order lines
+// cargo plans carry. Each leaves this list as that work is merged; the walk says when one is
+// declared and may go.
+const std::set<std::string>& DeclaredOnAnotherBranch() {
+    static const std::set<std::string> lookups = {
+        "CP_CargoPlanDetail.Position -> ERP_SaleOrdDetails",
+        "ERP_CustQuotasDetail.Pallet -> ERP_ItemsComparableUoM",
+        "ERP_ItemsGoodsData.PalletIssueUoM -> ERP_ItemsComparableUoM",
+        "ERP_ItemsGoodsData.PalletReceiptUoM -> QV_EmptyAssociation",
+        "ERP_PurchaseDocDetail.Pallet -> QV_EmptyAssociation",
+        "ERP_PurchaseOrdDetails.Pallet -> QV_EmptyAssociation",
+        "ERP_SaleDocDetail.Pallet -> ERP_ItemsComparableUoM",
+        "ERP_SaleDocDetail.Pallet -> QV_EmptyAssociation",
+        "ERP_SaleOrdDetails.Pallet -> ERP_ItemsComparableUoM",
     };
-    return tables;
-}
-
-// Lookups among the records of a kind kept by a flag (the items that are containers) on a column
-// that holds any record of the wider kind the flag is on: the lookup proposes, and the row is a
-// declared use of the wider kind.
-const std::map<std::string, std::string>& WiderThanTheLookup() {
-    static const std::map<std::string, std::string> columns = {};
-    return columns;
+    return lookups;
 }
 
 // A company with every option on that adds a lookup to a document: pallet management, excise
@@ -463,35 +461,34 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
             }));
         for (auto& running : batch) docs.push_back(running.get());
     }
-    std::set<std::string> kindless, undeclared;
+    std::set<std::string> kindless, undeclared, declaredNow;
     const auto looked = LookedUp(docs);
     ASSERT_GT(looked.size(), 30u);
     for (const auto& [stored, tables] : looked) {
         const std::string table = stored.substr(0, stored.find('.'));
         const std::string column = stored.substr(stored.find('.') + 1);
         if (KeptAsTyped().count(stored)) continue;
-        for (const std::string& looked : tables) {
+        for (const std::string& lookupTable : tables) {
             // A record's own document finds it by its code or number.
-            if (EqualNoCase(table, looked)) continue;
-            if (NoKindIn().count(looked) || KindsDeclaredElsewhere().count(looked)) continue;
-            const auto wider = WiderThanTheLookup().find(stored);
-            const std::string lookupTable =
-                wider != WiderThanTheLookup().end() ? wider->second : looked;
+            if (EqualNoCase(table, lookupTable)) continue;
+            if (NoKindIn().count(lookupTable)) continue;
+            const std::string lookup = stored + " -> " + lookupTable;
             std::set<std::string> kinds;
             for (const RecordKind& k : catalog.GetKinds())
                 if (EqualNoCase(k.table, lookupTable)) kinds.insert(k.kind);
-            if (kinds.empty()) {
-                kindless.insert(lookupTable + " (looked up by " + stored + ")");
-                continue;
-            }
             const bool declared = std::any_of(
                 catalog.GetReferences().begin(), catalog.GetReferences().end(),
                 [&](const RecordReference& r) {
                     return kinds.count(r.kind) && EqualNoCase(r.table, table) &&
-                           std::find(r.columns.begin(), r.columns.end(), column) !=
-                               r.columns.end();
+                           std::find(r.columns.begin(), r.columns.end(), column) != r.columns.end();
                 });
-            if (!declared) undeclared.insert(stored + " -> " + lookupTable);
+            if (DeclaredOnAnotherBranch().count(lookup)) {
+                if (declared) declaredNow.insert(lookup);
+            } else if (kinds.empty()) {
+                kindless.insert(lookupTable + " (looked up by " + stored + ")");
+            } else if (!declared) {
+                undeclared.insert(lookup);
+            }
         }
     }
     const auto listed = [](const std::set<std::string>& names) {
@@ -505,6 +502,9 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
     EXPECT_THAT(undeclared, ::testing::IsEmpty())
         << "each column below keeps a code a lookup finds: declare it as a use of the kind"
         << listed(undeclared);
+    EXPECT_THAT(declaredNow, ::testing::IsEmpty())
+        << "declared now: take these off the list of those declared on another branch"
+        << listed(declaredNow);
     for (const auto& [stored, why] : KeptAsTyped())
         EXPECT_TRUE(looked.count(stored)) << stored << " is looked up no more: " << why;
 }
@@ -544,8 +544,7 @@ const std::map<std::string, std::string>& NeverStanding() {
 // Kinds of record no road of the program deletes: their uses keep them should one be built, and
 // no case can walk a refusal.
 const std::map<std::string, std::string>& NeverDeleted() {
-    static const std::map<std::string, std::string> kinds = {
-    };
+    static const std::map<std::string, std::string> kinds = {};
     return kinds;
 }
 
@@ -605,10 +604,10 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
                   R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "NR"}})")
                   .exitCode,
               0);
-    ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode,
-              0);
-    ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode,
-              0);
+    ASSERT_EQ(
+        run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode, 0);
+    ASSERT_EQ(
+        run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode, 0);
     const ProgramRun bill =
         run({"doc", "Calicore.QVServer.Documents.AnagraficaDistinta"},
             R"({"header": {"QV_SaleEmptyBOM_EmptyBOM": "CASSA"}, "lines": [{"Empty": "BOTT"}]})");
@@ -633,9 +632,8 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
     before.Open(db, false);
     const auto rows = CalicoreScenario::Dump(before);
     before.Close();
-    const ProgramRun refused = run(
-        {"doc", declared_uses::kItemsNs, "--key", "Item=BOTT", "--delete", "--manifest",
-         partial.string()});
+    const ProgramRun refused = run({"doc", declared_uses::kItemsNs, "--key", "Item=BOTT",
+                                    "--delete", "--manifest", partial.string()});
     EXPECT_EQ(refused.exitCode, 1) << refused.out;
     EXPECT_THAT(refused.err,
                 HasSubstr("item BOTT is in use and cannot be deleted: 1 line of bills of "
