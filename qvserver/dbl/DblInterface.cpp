@@ -148,8 +148,12 @@ std::string BranchBalanceNotZero() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    constexpr const char* kContainer = "container";
     return {
         {
+            // An item is a container while its "Vuoto Vendite" is ticked: switching it off takes
+            // the container away as a deletion would.
+            {kContainer, "QV_SaleEmpty", {"Empty"}, "IsEmpty", 1LL},
             {"bill of containers", "QV_SaleEmptyBOM", {"EmptyBOM"}},
             {"wine code", "QV_WineCodes", {"WineCode"}},
             {"denomination", "QV_Denomination", {"Denomination"}},
@@ -194,6 +198,12 @@ ReferencesDecl References() {
              "",
              kFollows},
             {erp::kinds::kItem, "QV_SaleEmptyMovDetail", {"Empty"}, "empties grid rows"},
+            // What holds a container as one: the bills made of it, the crates of the empties
+            // grids, the units of measure that carry it.
+            {kContainer, "QV_SaleEmptyBOM", {"EmptyBOM"}, "bills of containers"},
+            {kContainer, "QV_SaleEmptyBOMDetail", {"Empty"}, "lines of bills of containers"},
+            {kContainer, "QV_SaleEmptyMovDetail", {"Empty"}, "empties grid rows"},
+            {kContainer, "ERP_ItemsComparableUoM", {"Empty"}, "items' units"},
             {erp::kinds::kCustomer, "QV_SaleEmptyMovDetail", {"Customer"}, "empties grid rows"},
             {erp::kinds::kInventoryReason, "QV_SaleEmptyMov", {"DeliveryReason"}, "empties grids"},
             {erp::kinds::kInventoryReason, "QV_SaleEmptyMov", {"ReturnReason"}, "empties grids"},

@@ -66,10 +66,14 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    constexpr const char* kLentGood = "lent good";
     ReferencesDecl declared = {
         {
             {"technician", "QV_Technicians", {"Technician"}},
             {"intervention type", "QV_Interventions", {"Intervention"}},
+            // An item is lent free of charge while its loan flag is ticked: switching it off
+            // takes the lent good away as a deletion would.
+            {kLentGood, "QV_FreeLoanItems", {"Item"}, "IsFreeLoan", 1LL},
         },
         {
             {"technician", "QV_Interventions", {"Technician"}, "intervention types"},
@@ -129,6 +133,11 @@ ReferencesDecl References() {
             {erp::kinds::kItem, "QV_BranchProducts", {"Item"}, "installed products"},
             {erp::kinds::kCustomer, "QV_FreeLoanMoviments", {"Customer"}, "loan movements"},
             {erp::kinds::kItem, "QV_FreeLoanMoviments", {"Item"}, "loan movements"},
+            // What holds a lent good as one: its movements, contracts, plants and interventions.
+            {kLentGood, "QV_FreeLoanMoviments", {"Item"}, "loan movements"},
+            {kLentGood, "QV_ContractDetail", {"Item"}, "loan contract lines"},
+            {kLentGood, "QV_BranchProducts", {"Item"}, "installed products"},
+            {kLentGood, "QV_BranchInterventions", {"Item"}, "scheduled interventions"},
             // A branch of the customer: the plants installed there and all that goes with them.
             {erp::kinds::kCustomerBranch,
              "QV_BranchAvailability",

@@ -82,15 +82,15 @@ std::vector<AddOnFieldsDecl> AddOnFields() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
-    // A supplier's container is the item-supplier row that marks the item as one
-    // ("QV_PurchaseEmpty" goes with that row): deleted under the rows that name it for that
-    // supplier, a case tied to it would come with no crates and a bill would hold what is no
-    // container of the supplier.
+    // A supplier's container is the item's purchase container data for that supplier, while
+    // its flag is ticked (the data goes with the item-supplier row): switched off or deleted
+    // under the rows that name it for that supplier, a case tied to it would come with no
+    // crates and a bill would hold what is no container of the supplier.
     constexpr const char* kPurchaseContainer = "purchase container";
     return {
         {
             {"purchase bill of containers", "QV_PurchaseEmptyBOM", {"EmptyBOM"}},
-            {kPurchaseContainer, "ERP_ItemSuppliers", {"Item", "Supplier"}},
+            {kPurchaseContainer, "QV_PurchaseEmpty", {"Empty", "Supplier"}, "IsEmpty", 1LL},
             {"verbal document", "QV_VerbalDocument", {"Doc"}},
             {"stamp type", "QV_StripType", {"TypeCode"}},
             {"stamp cut", "QV_StripCuts", {"CutCode"}},

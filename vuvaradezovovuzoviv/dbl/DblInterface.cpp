@@ -47,6 +47,7 @@ std::vector<HotLinkDecl> HotLinks() {
 // its own data, or links its document clears, and go with it.
 ReferencesDecl References() {
     constexpr RecordReference::Role kFollows = RecordReference::FOLLOWS;
+    constexpr const char* kAdvertisingItem = "advertising item";
     return {
         {
             {"advertising category",
@@ -55,6 +56,9 @@ ReferencesDecl References() {
              "",
              0LL,
              "Category"},
+            // An item is advertising material while its flag is ticked: switching it off takes
+            // the advertising item away as a deletion would.
+            {kAdvertisingItem, "QV_AdvItems", {"Item"}, "IsAdvertising", 1LL},
         },
         {
             {"advertising category", "QV_AdvItems", {"CatType", "Category"}, "advertising items"},
@@ -73,6 +77,7 @@ ReferencesDecl References() {
              {"Customer"},
              "advertising movement lines"},
             {erp::kinds::kItem, "QV_AdvMaterialDetail", {"Item"}, "advertising movement lines"},
+            {kAdvertisingItem, "QV_AdvMaterialDetail", {"Item"}, "advertising movement lines"},
             {erp::kinds::kCustomer,
              "QV_CustomerBudget",
              {"Customer"},

@@ -643,10 +643,15 @@ void CAbstractFormDoc::Escape() {
 
 namespace {
 
-// Why a row of the master's grids cannot go, the master going with them.
+// Why a row of the master's grids, or the one row of a data block of its own (a container's
+// data, kept apart from its item), cannot go, the master going with them.
 std::string GridRowNamed(const CAbstractFormDoc& document) {
     for (const auto& slave : document.GetMaster()->GetSlaves()) {
         const auto* rows = dynamic_cast<const DBTSlaveBuffered*>(slave.get());
+        if (!rows && slave->GetRecord()) {
+            const std::string reason = RecordsInUse::Reason(document, *slave->GetRecord());
+            if (!reason.empty()) return reason;
+        }
         for (int i = 0; rows && i < rows->GetOldSize(); ++i) {
             const std::string reason = RecordsInUse::Reason(document, *rows->GetOldRow(i));
             if (!reason.empty()) return reason;
@@ -674,7 +679,8 @@ std::vector<LeavingRow> NamedRowsLeaving(const CAbstractFormDoc& document) {
         std::vector<const SqlRecord*> kept;
         for (int i = 0; i < rows->GetSize(); ++i) kept.push_back(rows->GetRow(i));
         for (int i = 0; i < rows->GetOldSize(); ++i) {
-            std::string reason = RecordsInUse::LeavingRowReason(document, *rows->GetOldRow(i), kept);
+            std::string reason =
+                RecordsInUse::LeavingRowReason(document, *rows->GetOldRow(i), kept);
             if (!reason.empty()) leaving.push_back({rows, i, std::move(reason)});
         }
     }

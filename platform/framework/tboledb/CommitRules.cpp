@@ -7,6 +7,7 @@
 #include "tbgeneric/DataDate.h"
 #include "tbgeneric/StrUtil.h"
 #include "tboledb/RecordReference.h"
+#include "tboledb/RecordUsers.h"
 #include "tboledb/ReferenceSql.h"
 #include "tboledb/SqlCatalog.h"
 #include "tboledb/SqlConnection.h"
@@ -172,9 +173,8 @@ public:
         std::vector<std::pair<const UniqueRule*, Row>> unique;
         Row key;
         for (const Source& source : m_Sources)
-            for (const Row& row :
-                 ReadRows(connection, m_Table, source.from, source.condition,
-                          source.columns.Names(), rowIds)) {
+            for (const Row& row : ReadRows(connection, m_Table, source.from, source.condition,
+                                           source.columns.Names(), rowIds)) {
                 for (const Use& use : source.uses)
                     if (Names(*use.use, use.at, use.typeAt, use.selfAt, row, key))
                         named.push_back({use.use, use.kind, key});
@@ -228,14 +228,55 @@ private:
     // Says the code, what holds it and where the record should be, so that the user knows
     // what to enter first.
     static std::string Missing(const NamedKey& name) {
-        return name.kind->kind + " " + KeyText(name.key) + ", named by " + name.use->what +
-               ", does not exist: no row of \"" + name.kind->table +
-               "\" holds it (enter it first)";
+        const RecordKind& kind = *name.kind;
+        const std::string filter =
+            kind.typeColumn.empty() ? "" : " with " + kind.typeColumn + " " + ValueText(kind.type);
+        return kind.kind + " " + KeyText(name.key) + ", named by " + name.use->what +
+               ", does not exist: no row of \"" + kind.table + "\"" + filter +
+               " holds it (enter it first)";
     }
 
     std::string m_Table;
     std::vector<Source> m_Sources;
 };
+
+// Whether rows of `table` whose type is `type` are records of another kind stored there (a
+// supplier among the customers): such a row takes no record out of `kind`.
+bool OfSiblingKind(const SqlCatalog& catalog, const RecordKind& kind, const DbValue& type) {
+    return std::any_of(catalog.GetKinds().begin(), catalog.GetKinds().end(),
+                       [&](const RecordKind& other) {
+                           return &other != &kind && EqualNoCase(other.table, kind.table) &&
+                                  other.typeColumn == kind.typeColumn && other.type == type &&
+                                  other.keyColumns == kind.keyColumns;
+                       });
+}
+
+// A written row of the table of a kind its rows belong to by a flag (a container's "Vuoto
+// Vendite") that no longer holds the kind's value takes its record out of the kind, as a
+// deletion would: refused while stored rows still name it, with the deletion's reason. Asked at
+// the commit, so that a row naming the record written by another process before the flag's
+// write is counted too.
+std::string LeftKind(SqlConnection& connection, const std::string& table,
+                     const std::set<long long>& rowIds) {
+    const SqlCatalog& catalog = connection.GetCatalog();
+    for (const RecordKind& kind : catalog.GetKinds()) {
+        if (kind.typeColumn.empty() || !EqualNoCase(kind.table, table)) continue;
+        std::vector<std::string> columns;
+        for (const std::string& column : kind.keyColumns) columns.push_back(QuoteSqlName(column));
+        columns.push_back(QuoteSqlName(kind.typeColumn));
+        for (const Row& row :
+             ReadRows(connection, table, QuoteSqlName(table), "", columns, rowIds)) {
+            if (row.back() == kind.type || OfSiblingKind(catalog, kind, row.back())) continue;
+            const Row key(row.begin(), row.end() - 1);
+            if (std::any_of(key.begin(), key.end(), IsEmptyValue)) continue;
+            // Another row of the table may hold the record of the kind still.
+            if (ReferenceSql::IsStored(connection, kind, key)) continue;
+            const std::string uses = RecordUsers::Naming(connection, kind, key);
+            if (!uses.empty()) return RecordUsers::Refusal(kind.kind + " " + KeyText(key), uses);
+        }
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -243,6 +284,8 @@ std::string CommitRules::Broken(SqlConnection& connection, const Written& writte
     const SqlCatalog& catalog = connection.GetCatalog();
     for (const auto& [table, rowIds] : written) {
         if (rowIds.empty() || !catalog.Find(table)) continue;
+        const std::string left = LeftKind(connection, table, rowIds);
+        if (!left.empty()) return left;
         const TableRules rules(catalog, table);
         if (rules.IsEmpty()) continue;
         const std::string broken = rules.Broken(connection, rowIds);

@@ -55,7 +55,8 @@ void AddLinks(std::set<std::string>& columns, const std::string& throughColumn) 
 }  // namespace
 
 void RuledColumns::Refresh(sqlite3* db, const SqlCatalog& catalog) {
-    const size_t declarations = catalog.GetReferences().size() + catalog.GetUniques().size();
+    const size_t declarations =
+        catalog.GetReferences().size() + catalog.GetUniques().size() + catalog.GetKinds().size();
     const long long version = SchemaVersion(db);
     if (version == m_nSchemaVersion && declarations == m_nDeclarations) return;
     Build(db, catalog);
@@ -78,6 +79,13 @@ void RuledColumns::Build(sqlite3* db, const SqlCatalog& catalog) {
         AddOwn(columns, use.selfColumn);
         if (!use.through.empty()) AddLinks(columns, use.throughColumn);
         if (!use.rowsWhere.empty()) everyChange.insert(table);
+    }
+    // A row of a kind kept by a flag leaves the kind when its flag changes (CommitRules).
+    for (const RecordKind& kind : catalog.GetKinds()) {
+        if (kind.typeColumn.empty()) continue;
+        std::set<std::string>& columns = read[Lower(kind.table.c_str())];
+        for (const std::string& column : kind.keyColumns) AddOwn(columns, column);
+        AddOwn(columns, kind.typeColumn);
     }
     for (const UniqueRule& rule : catalog.GetUniques()) {
         std::set<std::string>& columns = read[Lower(rule.table.c_str())];

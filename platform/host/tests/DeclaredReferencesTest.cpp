@@ -13,10 +13,13 @@
 #include <ostream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PreparedCompany.h"
 #include "ProgramRun.h"
+#include "RoadCompanies.h"
 #include "TempFolder.h"
 #include "TestLibraries.h"
 #include "host/LibraryLoader.h"
@@ -226,10 +229,11 @@ protected:
         m_Loader.LoadManifest(TestLibraries::LibDir() / LibraryManifest::kFileName, &m_Company);
     }
 
-    // What `calicore` prints for `args` on the company, as JSON.
-    nlohmann::json Described(const Words& args) const {
+    // What `calicore` prints for `args` on the company (or on `db`), as JSON.
+    nlohmann::json Described(const Words& args, const std::filesystem::path& db = {}) const {
         Words full = args;
-        full.insert(full.end(), {"--db", (m_Folder.Path() / "company.db").string()});
+        full.insert(full.end(),
+                    {"--db", (db.empty() ? m_Folder.Path() / "company.db" : db).string()});
         const TempFolder outputs;
         const ProgramRun run = ProgramRun::Of(TestLibraries::LibDir() / ".." / "bin" / "calicore",
                                               full, outputs.Path());
@@ -369,70 +373,122 @@ const std::map<std::string, std::string>& KeptAsTyped() {
     return kept;
 }
 
-// Lookups on a table of data some records of a kind have: the code they find is the record's.
-const std::map<std::string, std::string>& ListsRecordsOf() {
-    static const std::map<std::string, std::string> lists = {
-        {"QV_SaleEmpty", "ERP_Item"},      // the items that are containers
-        {"QV_PurchaseEmpty", "ERP_Item"},  // the items bought as containers
-        {"QV_FreeLoanItems", "ERP_Item"},  // the items lent free of charge
-        {"QV_AdvItems", "ERP_Item"},       // the advertising items
-    };
-    return lists;
-}
-
 // Lookups on a table no record kind is stored in, and why.
 const std::map<std::string, std::string>& NoKindIn() {
     static const std::map<std::string, std::string> tables = {
         {"ERP_CompanyFiscalYears", "a fiscal year is a year: the calendar, no record deleted"},
-        {"ERP_SaleOrdDetails",
-         "an order's line is named with its order, and the plan that carries it checks it"},
     };
     return tables;
 }
 
+// Lookups ("stored column -> looked-up table") whose kind of record, or whose use of it, is being
+// declared on another branch: the pallet units of an item (sold and bought) and the order lines
+// cargo plans carry. Each leaves this list as that work is merged; the walk says when one is
+// declared and may go.
+const std::set<std::string>& DeclaredOnAnotherBranch() {
+    static const std::set<std::string> lookups = {
+        "CP_CargoPlanDetail.Position -> ERP_SaleOrdDetails",
+        "ERP_CustQuotasDetail.Pallet -> ERP_ItemsComparableUoM",
+        "ERP_ItemsGoodsData.PalletIssueUoM -> ERP_ItemsComparableUoM",
+        "ERP_ItemsGoodsData.PalletReceiptUoM -> QV_EmptyAssociation",
+        "ERP_PurchaseDocDetail.Pallet -> QV_EmptyAssociation",
+        "ERP_PurchaseOrdDetails.Pallet -> QV_EmptyAssociation",
+        "ERP_SaleDocDetail.Pallet -> ERP_ItemsComparableUoM",
+        "ERP_SaleDocDetail.Pallet -> QV_EmptyAssociation",
+        "ERP_SaleOrdDetails.Pallet -> ERP_ItemsComparableUoM",
+    };
+    return lookups;
+}
+
+// A company with every option on that adds a lookup to a document: pallet management, excise
+// duties and the empties kept per branch in the sales parameters, the same in the purchases',
+// an intra-EU supplier and a lot-managed item. Made once per build.
+std::filesystem::path EveryOptionOn() {
+    const std::vector<CompanyFilesScenario::Command> recipe = [] {
+        std::vector<CompanyFilesScenario::Command> commands = {
+            {"init", ""},
+            RoadCompanies::Unit("BT"),
+            RoadCompanies::Account("OWED"),
+            RoadCompanies::Account("EXCISE"),
+            {"doc Calicore.QVServer.Documents.CalicoreDefault",
+             R"({"header": {"QV_SaleDefault_PalletManagement": true,
+                 "QV_SaleDefault_IsInlandDuty": true, "QV_SaleDefault_IsBranchStorage": true}})"},
+            {"doc Calicore.VodezAzeduvaz.Documents.VodezAzeduvazDefault",
+             R"({"header": {"QV_PurchaseDefault_PalletManagement": true}})"},
+            {"doc ERP.Items.Documents.Items",
+             R"({"header": {"ERP_Item_Item": "LOTTO", "ERP_Item_BaseUoM": "BT",
+                 "ERP_ItemsGoodsData_LotManaged": true}})"}};
+        const auto intra = RoadCompanies::IntraEUSupplier();
+        commands.insert(commands.end(), intra.begin(), intra.end());
+        return commands;
+    }();
+    return PreparedCompany::Of(recipe, [&](const std::filesystem::path& db) {
+        const TempFolder steps;
+        for (const CompanyFilesScenario::Command& command : recipe) {
+            Words args;
+            std::istringstream words(command.args);
+            for (std::string word; words >> word;) args.push_back(word);
+            args.insert(args.end(), {"--db", db.string(), "--date", "2026-03-10"});
+            if (!command.json.empty()) {
+                std::ofstream(steps.Path() / "step.json") << command.json;
+                args.insert(args.end(), {"--json", (steps.Path() / "step.json").string()});
+            }
+            const ProgramRun run = ProgramRun::Of(
+                TestLibraries::LibDir() / ".." / "bin" / "calicore", args, steps.Path());
+            ASSERT_EQ(run.exitCode, 0) << command.args << ": " << run.err << run.out;
+        }
+    });
+}
+
 // Every field that looks a code up in another table keeps it in a column that is a declared use
 // of a record kind stored in that table (or the record's own key, which a browse looks up).
+// Walked on a company with every option on, so that the lookups only an option adds are met.
 TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLookupsKind) {
     const SqlCatalog& catalog = m_Company.GetCatalog();
+    const std::filesystem::path prepared = EveryOptionOn();
+    ASSERT_FALSE(prepared.empty()) << "the company with every option on";
+    const std::filesystem::path db = m_Folder.Path() / "options.db";
+    std::filesystem::copy_file(prepared, db);
     std::vector<std::string> namespaces;
-    for (const auto& entry : Described({"list"})) namespaces.push_back(entry["namespace"]);
+    for (const auto& entry : Described({"list"}, db)) namespaces.push_back(entry["namespace"]);
     ASSERT_GT(namespaces.size(), 50u);
     std::vector<nlohmann::json> docs;
     for (size_t from = 0; from < namespaces.size(); from += 4) {
         std::vector<std::future<nlohmann::json>> batch;
         for (size_t i = from; i < std::min(from + 4, namespaces.size()); ++i)
-            batch.push_back(std::async(std::launch::async,
-                                       [this, ns = namespaces[i]] { return Described({"describe", ns}); }));
+            batch.push_back(std::async(std::launch::async, [this, &db, ns = namespaces[i]] {
+                return Described({"describe", ns}, db);
+            }));
         for (auto& running : batch) docs.push_back(running.get());
     }
-    std::set<std::string> kindless, undeclared;
+    std::set<std::string> kindless, undeclared, declaredNow;
     const auto looked = LookedUp(docs);
     ASSERT_GT(looked.size(), 30u);
     for (const auto& [stored, tables] : looked) {
         const std::string table = stored.substr(0, stored.find('.'));
         const std::string column = stored.substr(stored.find('.') + 1);
         if (KeptAsTyped().count(stored)) continue;
-        for (const std::string& looked : tables) {
+        for (const std::string& lookupTable : tables) {
             // A record's own document finds it by its code or number.
-            if (EqualNoCase(table, looked)) continue;
-            if (NoKindIn().count(looked)) continue;
-            const std::string lookupTable =
-                ListsRecordsOf().count(looked) ? ListsRecordsOf().at(looked) : looked;
+            if (EqualNoCase(table, lookupTable)) continue;
+            if (NoKindIn().count(lookupTable)) continue;
+            const std::string lookup = stored + " -> " + lookupTable;
             std::set<std::string> kinds;
             for (const RecordKind& k : catalog.GetKinds())
                 if (EqualNoCase(k.table, lookupTable)) kinds.insert(k.kind);
-            if (kinds.empty()) {
-                kindless.insert(lookupTable + " (looked up by " + stored + ")");
-                continue;
-            }
             const bool declared = std::any_of(
                 catalog.GetReferences().begin(), catalog.GetReferences().end(),
                 [&](const RecordReference& r) {
                     return kinds.count(r.kind) && EqualNoCase(r.table, table) &&
-                           std::find(r.columns.begin(), r.columns.end(), column) !=
-                               r.columns.end();
+                           std::find(r.columns.begin(), r.columns.end(), column) != r.columns.end();
                 });
-            if (!declared) undeclared.insert(stored + " -> " + lookupTable);
+            if (DeclaredOnAnotherBranch().count(lookup)) {
+                if (declared) declaredNow.insert(lookup);
+            } else if (kinds.empty()) {
+                kindless.insert(lookupTable + " (looked up by " + stored + ")");
+            } else if (!declared) {
+                undeclared.insert(lookup);
+            }
         }
     }
     const auto listed = [](const std::set<std::string>& names) {
@@ -446,6 +502,9 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
     EXPECT_THAT(undeclared, ::testing::IsEmpty())
         << "each column below keeps a code a lookup finds: declare it as a use of the kind"
         << listed(undeclared);
+    EXPECT_THAT(declaredNow, ::testing::IsEmpty())
+        << "declared now: take these off the list of those declared on another branch"
+        << listed(declaredNow);
     for (const auto& [stored, why] : KeptAsTyped())
         EXPECT_TRUE(looked.count(stored)) << stored << " is looked up no more: " << why;
 }
@@ -485,8 +544,7 @@ const std::map<std::string, std::string>& NeverStanding() {
 // Kinds of record no road of the program deletes: their uses keep them should one be built, and
 // no case can walk a refusal.
 const std::map<std::string, std::string>& NeverDeleted() {
-    static const std::map<std::string, std::string> kinds = {
-    };
+    static const std::map<std::string, std::string> kinds = {};
     return kinds;
 }
 
@@ -546,10 +604,10 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
                   R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "NR"}})")
                   .exitCode,
               0);
-    ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode,
-              0);
-    ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode,
-              0);
+    ASSERT_EQ(
+        run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode, 0);
+    ASSERT_EQ(
+        run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode, 0);
     const ProgramRun bill =
         run({"doc", "Calicore.QVServer.Documents.AnagraficaDistinta"},
             R"({"header": {"QV_SaleEmptyBOM_EmptyBOM": "CASSA"}, "lines": [{"Empty": "BOTT"}]})");
@@ -574,9 +632,8 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
     before.Open(db, false);
     const auto rows = CalicoreScenario::Dump(before);
     before.Close();
-    const ProgramRun refused = run(
-        {"doc", declared_uses::kItemsNs, "--key", "Item=BOTT", "--delete", "--manifest",
-         partial.string()});
+    const ProgramRun refused = run({"doc", declared_uses::kItemsNs, "--key", "Item=BOTT",
+                                    "--delete", "--manifest", partial.string()});
     EXPECT_EQ(refused.exitCode, 1) << refused.out;
     EXPECT_THAT(refused.err,
                 HasSubstr("item BOTT is in use and cannot be deleted: 1 line of bills of "

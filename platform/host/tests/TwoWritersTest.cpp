@@ -1,7 +1,8 @@
-// Two users of one company at once, each a calicore program of its own: a record deleted while
-// another saves a document naming it, and two plans loading one order line. One of the two
-// is held just before its save's transaction while the other writes, so that they meet where
-// the test says; the same pair is then run at once, again and again, as users would.
+// Two users of one company at once, each a calicore program of its own: a record deleted (or
+// taken out of its kind by its flag) while another saves a document naming it, and two plans
+// loading one order line. One of the two is held just before its save's transaction while the
+// other writes, so that they meet where the test says; the same pair is then run at once, again
+// and again, as users would.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,15 @@ std::vector<DeletionCase> DeletionCases() {
             "ERP_Item_BasePrice": 3}})";
     const std::string note = R"({"header": {"ERP_SaleDoc_CustSupp": "CLI{R}"},
         "lines": [{"Item": "VINO{R}", "Qty": 6}]})";
+    // The crate CR{R} and a note of BAR01 that delivers two of them.
+    const UserCommand crate = {std::string("doc ") + kItemsNs,
+                               R"({"header": {"ERP_Item_Item": "CR{R}", "ERP_Item_BaseUoM": "NR",
+                                   "QV_SaleEmpty_IsEmpty": true}})"};
+    const UserCommand crateNote = {
+        std::string("doc ") + kNotesNs,
+        R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
+            "lines": [{"Item": "BIRRA66", "Packs": 1}],
+            "commands": [{"grid": "Vuoti", "lines": [{"Vuoto": "CR{R}", "ManualDeliveredQty": 2}]}]})"};
     return {
         {"Customer",
          {{std::string("doc ") + kCustomersNs,
@@ -68,16 +78,19 @@ std::vector<DeletionCase> DeletionCases() {
          "SELECT COUNT(*) FROM ERP_SaleDoc d WHERE NOT EXISTS (SELECT 1 FROM ERP_CustSupp c "
          "WHERE c.CustSupp = d.CustSupp AND c.CustSuppType = d.CustSuppType)"},
         {"Container",
-         {{std::string("doc ") + kItemsNs,
-           R"({"header": {"ERP_Item_Item": "CR{R}", "ERP_Item_BaseUoM": "NR",
-               "QV_SaleEmpty_IsEmpty": true}})"}},
-         {std::string("doc ") + kNotesNs,
-          R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01", "ERP_SaleDoc_InventoryReason": "VEN"},
-              "lines": [{"Item": "BIRRA66", "Packs": 1}],
-              "commands": [{"grid": "Vuoti", "lines": [{"Vuoto": "CR{R}", "ManualDeliveredQty": 2}]}]})"},
+         {crate},
+         crateNote,
          {std::string("doc ") + kItemsNs + " --key Item=CR{R} --delete", ""},
          "SELECT COUNT(*) FROM QV_SaleEmptyMovDetail r WHERE r.Empty <> '' AND NOT EXISTS "
          "(SELECT 1 FROM ERP_Item i WHERE i.Item = r.Empty)"},
+        // The crate stops being a container ("Vuoto Vendite" unticked) while a note posts it.
+        {"ContainerFlagSwitchedOff",
+         {crate},
+         crateNote,
+         {std::string("doc ") + kItemsNs + " --key Item=CR{R}",
+          R"({"header": {"QV_SaleEmpty_IsEmpty": false}})"},
+         "SELECT COUNT(*) FROM QV_SaleEmptyMovDetail r WHERE r.Empty <> '' AND NOT EXISTS "
+         "(SELECT 1 FROM QV_SaleEmpty e WHERE e.Empty = r.Empty AND e.IsEmpty = 1)"},
         {"NoteBeingReturned",
          {{std::string("doc ") + kCustomersNs,
            R"({"header": {"ERP_CustSupp_CustSupp": "CLI{R}"}})"},

@@ -79,6 +79,13 @@ inline std::string InUse(const std::string& record, const std::string& uses) {
     return record + " is in use and cannot be deleted: " + uses;
 }
 
+// The flag of the item `item` that makes it a record of a kind of its own ("QV_SaleEmpty_IsEmpty"
+// for a container) switched off: refused, as the deletion of that record, while rows name it.
+inline Step FlagOff(const std::string& item, const std::string& flag) {
+    return {{"doc", kItemsNs, "--key", "Item=" + item},
+            R"({"header": {")" + flag + R"(": false}})"};
+}
+
 // A unit of measure, entered before the items and lines counted in it.
 Step Unit(const std::string& code);
 

@@ -52,9 +52,10 @@ Step LoanParameters(const std::string& delivery, const std::string& ret,
 // A branch's plants typed in: a plant made of the lent good and the twelve items it
 // dispenses, and a closing period of the branch.
 UseCase PlantsOfABranchEnteredByHand(const Step& lentGood) {
-    UseCase use = {
-        "PlantsOfABranchEnteredByHand", {CustomerWithBranches("CPLANT"), Unit("PZ"), lentGood},
-        {}, {}};
+    UseCase use = {"PlantsOfABranchEnteredByHand",
+                   {CustomerWithBranches("CPLANT"), Unit("PZ"), lentGood},
+                   {},
+                   {}};
     std::string plant = R"({"Articolo": "SPILLATORE", "IdNumber": "SP-2")";
     for (int product = 1; product <= 12; ++product) {
         const std::string item = "BEV" + std::to_string(product);
@@ -88,6 +89,9 @@ UseCase PlantsOfABranchEnteredByHand(const Step& lentGood) {
                "product names it"),
          {"customer: QV_BranchAvailability.Customer", "customer: QV_BranchPlants.Customer",
           "customer: QV_BranchProducts.Customer"}});
+    use.refusals.push_back({FlagOff("SPILLATORE", "QV_FreeLoanItems_IsFreeLoan"),
+                            InUse("lent good SPILLATORE", "1 installed product names it"),
+                            {"lent good: QV_BranchProducts.Item"}});
     use.refusals.push_back({Deletion(kItemsNs, "Item=SPILLATORE"),
                             InUse("item SPILLATORE", "1 installed product names it"),
                             {"item: QV_BranchProducts.Item"}});
@@ -138,6 +142,10 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
            "customer CLOAN is in use and cannot be deleted",
            {"customer: QV_FreeLoanMoviments.Customer", "customer: QV_Contracts.Customer",
             "customer: QV_BranchInterventions.Customer", "customer: QV_BranchPlants.Customer"}},
+          {FlagOff("SPILLATORE", "QV_FreeLoanItems_IsFreeLoan"),
+           "lent good SPILLATORE is in use and cannot be deleted",
+           {"lent good: QV_FreeLoanMoviments.Item", "lent good: QV_ContractDetail.Item",
+            "lent good: QV_BranchInterventions.Item"}},
           {Deletion(kItemsNs, "Item=SPILLATORE"),
            "item SPILLATORE is in use and cannot be deleted",
            {"item: QV_FreeLoanMoviments.Item", "item: QV_ContractDetail.Item",
@@ -231,6 +239,9 @@ std::vector<UseCase> LoanBranchAndAdvertisingUses() {
          {{Deletion(kCustomersNs, "CustSupp=CADV"),
            "customer CADV is in use",
            {"customer: QV_AdvMaterial.Customer", "customer: QV_AdvMaterialDetail.Customer"}},
+          {FlagOff("GADGET", "QV_AdvItems_IsAdvertising"),
+           InUse("advertising item GADGET", "1 advertising movement line names it"),
+           {"advertising item: QV_AdvMaterialDetail.Item"}},
           {Deletion(kItemsNs, "Item=GADGET"),
            "item GADGET is in use",
            {"item: QV_AdvMaterialDetail.Item"}}},

@@ -164,7 +164,12 @@ std::vector<UseCase> PurchaseEmptiesUses() {
           {{"doc", kPurchaseBillsNs},
            R"({"header": {"QV_PurchaseEmptyBOM_EmptyBOM": "PACK"},
                "lines": [{"Vuoto": "BOTT", "Quantity": 12}]})"}},
-         {{NotBoughtFromForn("BOTT"),
+         {{{{"doc", kItemSuppliersNs, "--key", "Item=BOTT&Supplier=FORN"},
+            R"({"header": {"QV_PurchaseEmpty_IsEmpty": false}})"},
+           "purchase container BOTT FORN is in use and cannot be deleted: 1 line of purchase "
+           "bills of containers names it",
+           {}},
+          {NotBoughtFromForn("BOTT"),
            "purchase container BOTT FORN is in use and cannot be deleted: 1 line of purchase "
            "bills of containers names it",
            {"purchase container: QV_PurchaseEmptyBOMDetail.Empty,Supplier"}},
