@@ -9,6 +9,7 @@
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/DBTTestaVuoti.h"
 #include "qvserver/components/LineColumns.h"
+#include "qvserver/components/RenumberedRows.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TSaleLineAddOn.h"
@@ -20,7 +21,9 @@
 #include "tbges/CAbstractFormDoc.h"
 #include "tbges/CDiagnostic.h"
 #include "tbges/CDocInvocationInfo.h"
+#include "tbges/CTBContext.h"
 #include "tbges/DBTSlaveBuffered.h"
+#include "tboledb/SqlConnection.h"
 
 namespace hubparts {
 
@@ -178,12 +181,25 @@ bool CDOrdQuotaGrigliaVuoti::OnBeforeOkTransaction() {
     m_bRigheGenerate = GeneraRigheVuoti();
     m_bBlockedNotice = !m_bRigheGenerate && m_pServerDocument;
     if (m_bBlockedNotice) {
+        FollowRenumberedLines();
         CDiagnostic* messages = m_pServerDocument->GetMessages();
         for (const std::string& text :
              {kRule, std::string(kBlocked), std::string(kNotUpdated), kRule})
             messages->Add(text, CDiagnostic::TYPE_INFO);
     }
     return CDGrigliaVuoti::OnBeforeOkTransaction();
+}
+
+// A frozen grid's rows name the lines by number: they follow the lines the save renumbers.
+void CDOrdQuotaGrigliaVuoti::FollowRenumberedLines() {
+    const DBTSlaveBuffered* lines = GetLinesDBT();
+    SqlConnection* connection = m_pServerDocument->GetTBContext()->GetConnection();
+    if (!lines || !connection || !m_pDBTRigheVuoti ||
+        m_pServerDocument->GetFormMode() != CUiDocument::EDIT)
+        return;
+    RenumberedRows(*lines).FollowOwn(*m_pDBTRigheVuoti, *connection,
+                                     static_cast<long>(RitornaDocument_Id()),
+                                     RitornaDocType().GetValue());
 }
 
 // The notice of a frozen grid is shown, not cleared with the hints: a document without a

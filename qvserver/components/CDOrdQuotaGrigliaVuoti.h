@@ -103,6 +103,7 @@ protected:
 private:
     std::string Method(const char* operation) const;
     bool IsFromCashReceipt() const;
+    void FollowRenumberedLines();
     // The branch's own empties storage; empty when it has none or is not found.
     DataStr BranchStorage(const DataStr& branch);
 

@@ -19,6 +19,7 @@
 #include "qvserver/components/DBTRigheVuoti.h"
 #include "qvserver/components/EmptiesGridRows.h"
 #include "qvserver/components/RegistrazioneMagazzinoVuoti.h"
+#include "qvserver/components/RenumberedRows.h"
 #include "qvserver/dbl/TCalicoreDefault.h"
 #include "qvserver/dbl/TGrigliaVuoti.h"
 #include "qvserver/dbl/TGrigliaVuotiDetail.h"
@@ -221,6 +222,22 @@ bool SalesGridSave::CercaVuotiPerdere() {
                                          postsOneWay);
 }
 
+// The rows that name the document's lines by number follow the lines the save renumbers: its
+// own, when the save leaves the grid as it was, and those of the documents loaded from it.
+void SalesGridSave::FollowRenumberedLines() {
+    erp::DSaleDoc* document = m_Grid.GetSaleDoc();
+    const erp::TSaleDoc* header = m_Grid.GetHeader();
+    const erp::DBTSaleDocDetail* lines = document ? document->GetLinesDBT() : nullptr;
+    SqlConnection* connection = m_Grid.m_pServerDocument->GetTBContext()->GetConnection();
+    hubparts::DBTRigheVuoti* rows = m_Grid.GetDBTRigheVuoti();
+    if (!m_Grid.IsEditMode() || !header || !lines || !connection || !rows) return;
+    const hubparts::RenumberedRows renumbered(*lines);
+    const long id = header->SaleDocId;
+    const DWORD type = header->DocumentType.GetValue();
+    if (!m_Grid.m_bRigheGenerate) renumbered.FollowOwn(*rows, *connection, id, type);
+    renumbered.FollowElsewhere(*connection, id, type);
+}
+
 // The host numbers a note at its save: cleared, an unissued note would be stored without a
 // number, so it keeps it.
 void SalesGridSave::ClearUnissuedNumber() {}
@@ -230,6 +247,7 @@ bool SalesGridSave::OnOkTransaction() {
     m_Grid.m_Stock.ForgetProvisional();
     if (!TB_ASSERT(m_Grid.GetTestaVuoti(), "pTestaVuoti")) return false;
     if (!m_Grid.m_CarryOver.ScriviFlagInvoiced()) return false;
+    FollowRenumberedLines();
     ClearUnissuedNumber();
     if (!m_Grid.MovesCustomerStock()) return true;
     // Inside the save's transaction: a save that fails takes it back with everything else.

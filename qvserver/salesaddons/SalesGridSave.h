@@ -83,6 +83,7 @@ private:
     // current user's sales defaults (when he has them), and the document is told of the change.
     void TakeUserDefaults(const hubtables::TCalicoreDefault& params);
     void ClearUnissuedNumber();
+    void FollowRenumberedLines();
     // The extra step's own transaction around `step`; `failure` is said when it fails.
     bool InExtraTransaction(const std::function<bool()>& step, const char* failure);
     bool ExtraEditPostings();

@@ -1,5 +1,7 @@
 #include "erp/purchases/DPurchaseDoc.h"
 
+#include <tuple>
+
 #include "erp/core/CDHostFind.h"
 #include "erp/core/HKLAccountingTemplatesByTaxSign.h"
 #include "erp/core/HKLCustSupp.h"
@@ -300,18 +302,14 @@ bool DPurchaseDoc::NameOrderLines() {
     DBTPurchaseDocDetail* lines = GetLinesDBT();
     SqlConnection* connection = GetTBContext()->GetConnection();
     if (!lines || !connection) return true;
-    const FollowedLines orders(PurchaseOrderLinesFollowed(), *connection);
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        TPurchaseDocDetail* line = lines->GetLine(i);
-        std::string refused;
-        if (!line || !line->IsStorable() ||
-            orders.Name(line->SourceOrderId, line->SourcePosition, line->SourceOrderSubId, i + 1,
-                        refused))
-            continue;
-        Message(refused, CDiagnostic::TYPE_ERROR);
-        return false;
-    }
-    return true;
+    const std::string refused =
+        FollowedLines(PurchaseOrderLinesFollowed(), *connection)
+            .NameLines<TPurchaseDocDetail>(*lines, [](TPurchaseDocDetail& line) {
+                return std::tie(line.SourceOrderId, line.SourcePosition, line.SourceOrderSubId);
+            });
+    if (refused.empty()) return true;
+    Message(refused, CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 // The goods once the lines are written: the entry's lines take their values from the lines

@@ -267,6 +267,7 @@ bool BDDeferredInvoicing::CopyLines(long sourceId) {
             line->Packs = source.Packs * (line->Qty / source.Qty);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = source.Line;
+        line->ReferenceSubId = source.SubId;
         m_pInvoice->CalculateLine(line);
     }
     return true;

@@ -26,6 +26,10 @@ DataInt& DBTSaleDocDetail::LineOf(SqlRecord& line) const {
     return dynamic_cast<TSaleDocDetail&>(line).Line;
 }
 
+DataLng* DBTSaleDocDetail::SubIdOf(SqlRecord& line) const {
+    return &dynamic_cast<TSaleDocDetail&>(line).SubId;
+}
+
 DataStr& DBTSaleDocDetail::DiscountFormulaOf(SqlRecord& line) const {
     return dynamic_cast<TSaleDocDetail&>(line).DiscountFormula;
 }
@@ -47,6 +51,7 @@ void DBTSaleDocDetail::OnPreparePrimaryKey(int row, SqlRecord* record) {
     const TSaleDoc* header = GetSaleDoc();
     line->SaleDocId = header->SaleDocId;
     line->Line = StoredLineNumber(row);
+    KeepSubId(row, *line);
     line->DocumentType = header->DocumentType;
     line->Customer = header->CustSupp;
 }

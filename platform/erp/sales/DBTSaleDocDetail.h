@@ -8,8 +8,9 @@ namespace erp {
 
 class TSaleDoc;
 
-// The lines of a sales document, numbered 1, 2, 3 as they stand; each line carries the
-// document's type and customer. A line whose discount formula is not valid refuses the save.
+// The lines of a sales document, numbered 1, 2, 3 as they stand, each with an identity that
+// renumbering does not reuse; each line carries the document's type and customer. A line whose
+// discount formula is not valid refuses the save.
 class DBTSaleDocDetail : public DBTSalesLines {
     DECLARE_DYNAMIC(DBTSaleDocDetail)
 public:
@@ -25,6 +26,7 @@ public:
 protected:
     DataInt& LineOf(SqlRecord& line) const override;
     DataStr& DiscountFormulaOf(SqlRecord& line) const override;
+    DataLng* SubIdOf(SqlRecord& line) const override;
 
 private:
     TSaleDoc* GetSaleDoc() const;

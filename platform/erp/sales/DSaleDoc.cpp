@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "erp/core/CDHostFind.h"
 #include "erp/core/HKLCustSupp.h"
@@ -23,6 +24,7 @@
 #include "erp/sales/DBTSaleDocSummary.h"
 #include "erp/sales/FulfilledOrders.h"
 #include "erp/sales/SaleDocGoodsPosting.h"
+#include "erp/sales/SaleDocLinesFollowed.h"
 #include "erp/sales/SaleOrderLinesFollowed.h"
 #include "erp/sales/SalesControlIds.h"
 #include "erp/sales/SalesNumbering.h"
@@ -278,7 +280,9 @@ bool DSaleDoc::OnOkTransaction() {
         schedule && (schedule->GetSize() == 0 || KeepsDerivedSchedule()))
         RecalculatePaymentSchedule();
     if (DBTSaleDocCrossReferences* references = GetCrossReferencesDBT()) references->Rebuild();
-    if (!CollectedDocuments(*this).Collect() || !NameOrderLines()) return false;
+    if (!CollectedDocuments(*this).Collect() || !NameOrderLines() || !NameLoadedLines() ||
+        !KeepFollowedLines())
+        return false;
     FulfilledOrders(*this).Fulfil();
     if (const DBTSaleDocDetail* lines = GetLinesDBT();
         m_nWarnWithoutLines != 0 && lines && lines->GetSize() == 0)
@@ -318,21 +322,57 @@ bool DSaleDoc::NameOrderLines() {
     DBTSaleDocDetail* lines = GetLinesDBT();
     SqlConnection* connection = GetTBContext()->GetConnection();
     if (!lines || !connection) return true;
-    const FollowedLines orders(SaleOrderLinesFollowed(), *connection);
-    for (int i = 0; i < lines->GetSize(); ++i) {
-        TSaleDocDetail* line = lines->GetDetail(i);
-        std::string refused;
-        if (!line || !line->IsStorable() ||
-            orders.Name(line->SaleOrdId, line->SaleOrdLine, line->SaleOrdSubId, i + 1, refused))
-            continue;
-        Message(refused, CDiagnostic::TYPE_ERROR);
-        return false;
-    }
-    return true;
+    const std::string refused =
+        FollowedLines(SaleOrderLinesFollowed(), *connection)
+            .NameLines<TSaleDocDetail>(*lines, [](TSaleDocDetail& line) {
+                return std::tie(line.SaleOrdId, line.SaleOrdLine, line.SaleOrdSubId);
+            });
+    if (refused.empty()) return true;
+    Message(refused, CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+// The lines of other sales documents its lines were loaded from, by the identity those
+// documents keep for them.
+bool DSaleDoc::NameLoadedLines() {
+    DBTSaleDocDetail* lines = GetLinesDBT();
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    if (!lines || !connection) return true;
+    const std::string refused =
+        FollowedLines(SaleDocLinesFollowed(), *connection)
+            .NameLines<TSaleDocDetail>(*lines, [](TSaleDocDetail& line) {
+                return std::tie(line.ReferenceDocId, line.ReferenceLine, line.ReferenceSubId);
+            });
+    if (refused.empty()) return true;
+    Message(refused, CDiagnostic::TYPE_ERROR);
+    return false;
+}
+
+// A line that a stored document carries (an invoice loaded from this note) neither goes nor
+// takes another item: the other document would carry goods this one no longer gives.
+bool DSaleDoc::KeepFollowedLines() {
+    const DBTSaleDocDetail* lines = GetLinesDBT();
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    const TSaleDoc* header = GetHeader();
+    if (!lines || !connection || !header || GetFormMode() != EDIT) return true;
+    const FollowedLines followed(SaleDocLinesFollowed(), *connection);
+    std::string refused =
+        followed.Removed(header->SaleDocId, FollowedLines::Removed<TSaleDocDetail>(*lines));
+    if (refused.empty())
+        refused = followed.Reitemised(header->SaleDocId,
+                                      FollowedLines::Reitemised<TSaleDocDetail>(*lines));
+    if (refused.empty()) return true;
+    Message(refused, CDiagnostic::TYPE_ERROR);
+    return false;
 }
 
 bool DSaleDoc::OnAfterStoreData() {
     TSaleDoc* header = GetHeader();
+    // The documents loaded from its lines show the numbers the save gave them.
+    SqlConnection* connection = GetTBContext()->GetConnection();
+    if (const DBTSaleDocDetail* lines = GetLinesDBT(); header && lines && connection)
+        FollowedLines(SaleDocLinesFollowed(), *connection)
+            .Renumber(header->SaleDocId, FollowedLines::Moved<TSaleDocDetail>(*lines));
     if (!header || !header->Issued || !GetUpdateManager()->IsChecked(kSaleDocGoodsPostingTag))
         return true;
     const bool posted = SaleDocGoodsPosting(this).Post();

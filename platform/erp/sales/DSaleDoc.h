@@ -100,6 +100,8 @@ protected:
     bool OnOkTransaction() override;
     void WarnOfGoodsNotPosted(const TSaleDoc& header);
     bool NameOrderLines();
+    bool NameLoadedLines();
+    bool KeepFollowedLines();
     // The goods are posted once the lines are stored: the entries' hooks value each entry
     // line from the stored sales line it comes from.
     bool OnAfterStoreData() override;

@@ -280,6 +280,7 @@ bool FDDocumentsLoading::LoadSaleDocLines(long sourceId) {
         CopySalesLine(source, *line);
         line->ReferenceDocId = sourceId;
         line->ReferenceLine = source.Line;
+        line->ReferenceSubId = source.SubId;
         target->CalculateLine(line);
         ++m_nLoadedLines;
     }

@@ -16,8 +16,17 @@ std::string FollowedLines::NumberOf(const char* header, const char* idColumn,
 }
 
 std::string FollowedLines::Removed(long documentId, const std::vector<Line>& removed) const {
+    return Followed(documentId, removed, "non si può togliere");
+}
+
+std::string FollowedLines::Reitemised(long documentId, const std::vector<Line>& reitemised) const {
+    return Followed(documentId, reitemised, "non se ne può cambiare l'articolo");
+}
+
+std::string FollowedLines::Followed(long documentId, const std::vector<Line>& lines,
+                                    const char* refusal) const {
     const Reference& follower = m_Kind.follower;
-    for (const Line& line : removed) {
+    for (const Line& line : lines) {
         const std::vector<std::vector<DbValue>> found = m_Connection.Query(
             std::string("SELECT ") + follower.documentId + ", " + m_Kind.followerId + " FROM " +
                 follower.table + " WHERE " + follower.documentId + " = ? AND " + follower.identity +
@@ -30,7 +39,7 @@ std::string FollowedLines::Removed(long documentId, const std::vector<Line>& rem
         return "La riga " + std::to_string(line.number) + " è ripresa nel documento " +
                NumberOf(m_Kind.followerHeader, m_Kind.followerId, m_Kind.followerNumber,
                         static_cast<long>(*following)) +
-               ": non si può togliere";
+               ": " + refusal;
     }
     return {};
 }

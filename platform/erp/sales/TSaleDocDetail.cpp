@@ -19,6 +19,7 @@ void TSaleDocDetail::BindRecord() {
     int index = GetBindPosition();
     BindDataObj(index++, "SaleDocId", SaleDocId);
     BindDataObj(index++, "Line", Line);
+    BindDataObj(index++, "SubId", SubId);
     BindDataObj(index++, "DocumentType", DocumentType);
     BindDataObj(index++, "Customer", Customer);
     BindDataObj(index++, "Item", Item);
@@ -36,6 +37,7 @@ void TSaleDocDetail::BindRecord() {
     BindDataObj(index++, "Packs", Packs);
     BindDataObj(index++, "ReferenceDocId", ReferenceDocId);
     BindDataObj(index++, "ReferenceLine", ReferenceLine);
+    BindDataObj(index++, "ReferenceSubId", ReferenceSubId);
     BindDataObj(index++, "OffsetAccount", OffsetAccount);
     BindDataObj(index++, "NoPrint", NoPrint);
     BindDataObj(index++, "InStatistics", InStatistics);

@@ -28,7 +28,11 @@ public:
     DataMon UnitValue;
     DataMon TaxableAmount;
     DataLng SaleDocId;
+    // The line's number as the document shows it now, and its identity within the document
+    // (SubId), kept while lines move and never given to another line: what follows the line
+    // (an invoice's line loaded from it) names it by its identity.
     DataInt Line;
+    DataLng SubId;
     DataEnum DocumentType{enums::SaleDocDeliveryNote};
     DataStr Customer;
     DataStr Item;
@@ -40,8 +44,12 @@ public:
     DataStr Description;
     DataStr PacksUoM;
     DataQty Packs;
+    // The sales document line the line was loaded or collected from (none: 0): its identity
+    // (ReferenceSubId), which the document's renumbering does not reuse, and its number as that
+    // document shows it now (ReferenceLine, kept up to date from the identity).
     DataLng ReferenceDocId;
     DataInt ReferenceLine;
+    DataLng ReferenceSubId;
     // The account the line's amount is posted against instead of the customer's (a deposit
     // line's offset account); empty for the usual one.
     DataStr OffsetAccount;

@@ -134,11 +134,13 @@ const std::vector<HostRecordCase>& HostRecordCases() {
          "AdjustmentQty:Qty OpeningQty:Qty",
          "FiscalYear FiscalPeriod Item Storage SpecificatorType Specificator"},
         {RUNTIME_CLASS(TSaleDocDetail), kSales,
-         "SaleDocId:Lng Line:Int DocumentType:Enum=3407873 Customer:Code Item:Code Lot:Code "
+         "SaleDocId:Lng Line:Int SubId:Lng DocumentType:Enum=3407873 Customer:Code Item:Code "
+         "Lot:Code "
          "UoM:Code "
          "Qty:Qty UnitValue:Mon DiscountFormula:Str TaxableAmount:Mon TotalAmount:Mon NetPrice:Mon "
          "LineType:Enum=3538947 Description:Str PacksUoM:Code Packs:Qty ReferenceDocId:Lng "
-         "ReferenceLine:Int OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 NetWeight:Qty "
+         "ReferenceLine:Int ReferenceSubId:Lng OffsetAccount:Code NoPrint:Bool InStatistics:Bool=1 "
+         "NetWeight:Qty "
          "GrossWeight:Qty GrossVolume:Qty CorrectionQty:Qty SerialNo:Str SaleType:Enum=3670020 "
          "FinalDiscountShare:Mon PurchaseDocId:Lng PurchaseDocLine:Int SaleOrdId:Lng "
          "SaleOrdLine:Int SaleOrdSubId:Lng",

@@ -160,12 +160,15 @@ std::string EditRoads::Why(const Change& change) {
     return text;
 }
 
-// A change refused as entering B is leaves A as it was.
+// A change refused as entering B is leaves A as it was; without a B, the change alone is
+// refused (it would take away what another document carries).
 void EditRoads::ChangeRefusedAsEnteringItSo(const Change& change) const {
-    CompanyRows::Copy(File("before"), File("b"));
-    ASSERT_NO_FATAL_FAILURE(Enter(File("b"), change.between));
-    const ProgramRun refused = On(File("b"), {change.enter, change.b});
-    EXPECT_NE(refused.exitCode, 0) << "B entered is refused\n" << refused.output;
+    if (!change.b.empty()) {
+        CompanyRows::Copy(File("before"), File("b"));
+        ASSERT_NO_FATAL_FAILURE(Enter(File("b"), change.between));
+        const ProgramRun refused = On(File("b"), {change.enter, change.b});
+        EXPECT_NE(refused.exitCode, 0) << "B entered is refused\n" << refused.output;
+    }
     const std::string id = Entered(change, "a", change.a);
     ASSERT_NE(id, "");
     const Rows a = RowsOf(change, File("a"), Compared::Change);

@@ -66,7 +66,8 @@ struct Change {
     // Run on the company once A is entered, before it is changed, and on the company before B
     // is entered: a parameter the change is to read anew.
     std::vector<Command> between = {};
-    // The change is refused, as entering B is: it fails and leaves A as it was.
+    // The change is refused, as entering B is: it fails and leaves A as it was. Without a B
+    // (empty), only the change is refused: it would take away what another document carries.
     bool refused = false;
     // Run after B in place of `after`, when B is carried on otherwise: a plan carries only a
     // line B has.

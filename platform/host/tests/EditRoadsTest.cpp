@@ -581,6 +581,22 @@ Change PurchaseStampChange(const char* name, const Command& between,
 // the line an order loses there carries no crates.
 constexpr const char* kMorningDelivery =
     R"({"LineType": 3538948, "Description": "Consegna al mattino"})";
+// A purchase order of BIRRIFICIO holding `lines`, and the bill of lading loaded from it.
+std::string PurchaseOrderOf(const std::string& lines) {
+    return R"({"header": {"ERP_PurchaseOrder_Supplier": "BIRRIFICIO"}, "grid": "40767",
+        "lines": [)" +
+           lines + "]}";
+}
+const Command kBillOfOrder = {Doc(kBills), R"({"header": {"ERP_PurchaseDoc_Supplier":
+    "BIRRIFICIO", "ERP_PurchaseDoc_Reason": "ACQ"}, "load": {"finder":
+    "ERP.Purchases.LoadingForms.PurchaseOrderLoading", "documents": [1]}})"};
+constexpr const char* kOrdered24 =
+    R"({"Item": "BIRRA66", "UoM": "BT", "Qty": 24, "UnitValue": 1.2})";
+constexpr const char* kOrdered36 =
+    R"({"Item": "BIRRA66", "UoM": "BT", "Qty": 36, "UnitValue": 1.2})";
+// BAR01's invoice loaded from the note 1.
+const Command kInvoiceOfNote1 = {Doc(kInvoices), R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"},
+    "load": {"finder": "ERP.Sales.LoadingForms.DNLoading", "documents": [1]}})"};
 // The sale-order fulfilment of BAR01's open orders into one delivery note.
 const Command kFulfilment = {"run ERP.Sales.BatchDocuments.SaleOrdersFulfilment",
                              R"({"header": {"Customer": "BAR01", "InventoryReason": "VEN"},
@@ -1303,12 +1319,48 @@ std::vector<Change> Changes() {
                .edit = removeRow1,
                .b = Order(std::string(kBeer2) + ", " + kBeer5),
                .after = {kFulfilment, {Doc(kNotes) + " --key SaleDocId=1", removeRow1}},
-               .allowed = {{"QV_SaleEmptyMovDetail", "LineRef",
-                            "a delivered order's empties grid is not rebuilt: its rows keep the "
-                            "numbers of the lines they were made from",
-                            Compared::Change}},
                .deletion = Deletion::Refused,
                .afterB = {kFulfilment}},
+        Change{.name = "LoadedPurchaseOrderLineRenumbered",
+               .company = &Purchases(),
+               .before = {},
+               .enter = Doc(kPurchaseOrders),
+               .document = kPurchaseOrders,
+               .key = "PurchaseOrdId",
+               .a = PurchaseOrderOf(std::string(kMorningDelivery) + ", " + kOrdered24 + ", " +
+                                    kOrdered36),
+               .edit = removeRow1,
+               .b = PurchaseOrderOf(std::string(kOrdered24) + ", " + kOrdered36),
+               .after = {kBillOfOrder, {Doc(kBills) + " --key PurchaseDocId=1", removeRow1}},
+               .allowed = kPurchaseLineNumbers,
+               .deletion = Deletion::Refused,
+               .afterB = {kBillOfOrder}},
+        // A note's lines an invoice carries, by the identity the note keeps for them.
+        Change{.name = "InvoicedNoteLineRemoved",
+               .company = &Sales(),
+               .before = {},
+               .enter = Doc(kNotes),
+               .document = kNotes,
+               .key = "SaleDocId",
+               .a = SaleDoc("BAR01", "VEN", std::string(kBeer2) + ", " + kWater3),
+               .edit = removeRow1,
+               .b = "",
+               .after = {kInvoiceOfNote1},
+               .deletion = Deletion::Refused,
+               .refused = true},
+        Change{.name = "InvoicedNoteEarlierLineRemoved",
+               .company = &Sales(),
+               .before = {SalesParameters(R"("QV_SaleDefault_IsEmptyDivision": true)")},
+               .enter = Doc(kNotes),
+               .document = kNotes,
+               .key = "SaleDocId",
+               .a = SaleDoc("BAR01", "VEN",
+                            std::string(kMorningDelivery) + ", " + kBeer2 + ", " + kWater3),
+               .edit = removeRow1,
+               .b = SaleDoc("BAR01", "VEN", std::string(kBeer2) + ", " + kWater3),
+               .after = {kInvoiceOfNote1, {Doc(kInvoices) + " --key SaleDocId=2", removeRow1}},
+               .deletion = Deletion::Refused,
+               .afterB = {kInvoiceOfNote1}},
         PurchaseStampChange("PurchaseInvoiceStampChargeRaised",
                             PurchaseParameters(R"("QV_PurchaseDefault_DepositStampsCharges": 3)")),
         PurchaseStampChange("PurchaseInvoiceStampLimitRaised",

@@ -7,6 +7,7 @@
 #include "VuotiGridFixture.h"
 #include "erp/inventory/TInventoryReasons.h"
 #include "erp/sales/DSaleInvoice.h"
+#include "erp/sales/TSaleDocDetail.h"
 #include "tbgenlib/CCommandBus.h"
 #include "tbgenlib/MessageBoxScript.h"
 #include "tbges/CUpdateManager.h"
@@ -42,11 +43,16 @@ protected:
         return dynamic_cast<Row*>(grid->GetDBTRigheVuoti()->AddRecord());
     }
     bool Send(UINT id, int code) { return AfxSendCommand(document, id, code); }
-    // A document of another sale that lines refer to, as it stands stored.
+    // A document of another sale whose line 1 lines refer to, as it stands stored.
     static void StoredSaleDocument(std::int32_t id) {
         erp::TSaleDoc sale;
         sale.SaleDocId = id;
         Insert(sale);
+        erp::TSaleDocDetail line;
+        line.SaleDocId = id;
+        line.Line = 1;
+        line.SubId = 1;
+        Insert(line);
     }
     static void Reasons(std::initializer_list<const char*> codes) {
         for (const char* code : codes) {

@@ -257,8 +257,8 @@ TEST_F(SalesEmptiesRoadScenarioTest, CountsOutOfTheirRangeAreRefusedOnEverySales
             SCOPED_TRACE(std::string(d.document) + " " + c.column + " " + c.value);
             const bool onGrid = std::string(c.column).rfind("Manual", 0) == 0;
             const std::string line = onGrid ? std::string(R"({"Item": "BIRRA66", "Packs": 2})")
-                                            : std::string(R"({"Item": "BIRRA66", ")") +
-                                                  c.column + "\": " + c.value + "}";
+                                            : std::string(R"({"Item": "BIRRA66", ")") + c.column +
+                                                  "\": " + c.value + "}";
             const std::string crates =
                 onGrid ? std::string(R"(, "commands": [{"grid": "41184", "lines": [{"Vuoto": )"
                                      R"("CASSA12", ")") +
@@ -471,6 +471,69 @@ TEST_F(SalesEmptiesRoadScenarioTest, AReturnOnSaleTakesTheSecondReasonOfTheUserW
         const ProgramRun refused = On(std::string("init --user ") + bad);
         EXPECT_EQ(refused.exitCode, 2) << bad << refused.output;
     }
+}
+
+// An invoice loaded from two notes names each note line it carries by the identity the note
+// keeps for it. The first note cannot lose a line the invoice carries, nor give it another
+// item: refused, naming the invoice, and left as it was. A line the invoice no longer carries
+// goes: the note renumbers its lines, and the invoice's lines and its empties rows (the crates
+// kept apart by the note they come from) still carry the same goods, shown by the new numbers.
+TEST_F(SalesEmptiesRoadScenarioTest, AnInvoiceCarriesTheSameNoteLinesWhenTheNoteRenumbers) {
+    ASSERT_NO_FATAL_FAILURE(
+        Step("doc Calicore.QVServer.Documents.CalicoreDefault --key Default_Id=1",
+             R"({"header": {"QV_SaleDefault_IsEmptyDivision": true}})"));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kDeliveryNotes,
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01",
+                                     "ERP_SaleDoc_InventoryReason": "VEN"}, "lines": [
+                                     {"LineType": 3538948, "Description": "Consegna al mattino"},
+                                     {"Item": "BIRRA66", "Packs": 10}]})"));
+    ASSERT_NO_FATAL_FAILURE(Note(5));
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices,
+                                 R"({"header": {"ERP_SaleDoc_CustSupp": "BAR01"}, "load":
+                                     {"finder": "ERP.Sales.LoadingForms.DNLoading",
+                                      "documents": [1, 2]}})"));
+    const std::string invoice = std::to_string(Number("SELECT MAX(SaleDocId) FROM ERP_SaleDoc"));
+    const std::string invoiceNo = std::get<std::string>(
+        Query("SELECT DocNo FROM ERP_SaleDoc WHERE SaleDocId = " + invoice)[0][0]);
+    // The note line each invoice line carries, by identity; and what the invoice's crates name.
+    const std::string carried =
+        "SELECT i.Line, i.ReferenceDocId, i.ReferenceLine, n.Line, n.Item, n.Qty FROM "
+        "ERP_SaleDocDetail i JOIN ERP_SaleDocDetail n ON n.SaleDocId = i.ReferenceDocId AND "
+        "n.SubId = i.ReferenceSubId WHERE i.SaleDocId = " +
+        invoice + " ORDER BY i.Line";
+    const std::string crates =
+        "SELECT Empty, DocIdRef, LineRef, TotalDeliveredQty FROM "
+        "QV_SaleEmptyMovDetail WHERE Document_Id = " +
+        invoice + " ORDER BY DocIdRef";
+    ASSERT_EQ(Query(carried), (StoredRows{{1LL, 1LL, 1LL, 1LL, "", 0.0},
+                                          {2LL, 1LL, 2LL, 2LL, "BIRRA66", 120.0},
+                                          {3LL, 2LL, 1LL, 1LL, "BIRRA66", 60.0}}));
+    const StoredRows note = Query("SELECT * FROM ERP_SaleDocDetail WHERE SaleDocId = 1");
+
+    const std::string firstNote = std::string("doc ") + kDeliveryNotes + " --key SaleDocId=1";
+    const ProgramRun removed = With(firstNote, R"({"lines": [{"row": 1, "delete": true}]})");
+    EXPECT_NE(removed.exitCode, 0) << removed.output;
+    EXPECT_THAT(removed.output, HasSubstr("La riga 1 è ripresa nel documento " + invoiceNo +
+                                          ": non si può togliere"));
+    const ProgramRun reitemised = With(firstNote, R"({"lines": [{"row": 2, "Item": "ACQUA1L"}]})");
+    EXPECT_NE(reitemised.exitCode, 0) << reitemised.output;
+    EXPECT_THAT(reitemised.output, HasSubstr("La riga 2 è ripresa nel documento " + invoiceNo));
+    EXPECT_EQ(Query("SELECT * FROM ERP_SaleDocDetail WHERE SaleDocId = 1"), note);
+
+    // The invoice lets the description go; then the note may lose it.
+    ASSERT_NO_FATAL_FAILURE(Step(std::string("doc ") + kInvoices + " --key SaleDocId=" + invoice,
+                                 R"({"lines": [{"row": 1, "delete": true}]})"));
+    const StoredRows before = Query(crates);
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(before[0], (std::vector<DbValue>{"CASSA12", 1LL, 2LL, 10.0}));
+    ASSERT_NO_FATAL_FAILURE(Step(firstNote, R"({"lines": [{"row": 1, "delete": true}]})"));
+    EXPECT_EQ(Query(carried), (StoredRows{{1LL, 1LL, 1LL, 1LL, "BIRRA66", 120.0},
+                                          {2LL, 2LL, 1LL, 1LL, "BIRRA66", 60.0}}));
+    EXPECT_EQ(Query(crates), (StoredRows{{"CASSA12", 1LL, 1LL, 10.0}, before[1]}));
+    // The note's own crates, which its invoiced grid keeps, name its beer by its new number.
+    EXPECT_EQ(Query("SELECT Empty, LineRef FROM QV_SaleEmptyMovDetail WHERE Document_Id = 1 AND "
+                    "DocType = 3407873"),
+              (StoredRows{{"CASSA12", 1LL}}));
 }
 
 }  // namespace

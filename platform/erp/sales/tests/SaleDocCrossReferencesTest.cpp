@@ -56,11 +56,12 @@ protected:
         SalesFixture::SetUp();
         salestest::Script() = {};
         CLoadedAddOns::Get().Register(&addOn, CTBNamespace("Library.Calicore.Test.SalesHooks"));
-        firstNote = SaveDocument(kDeliveryNotes, DataDate(10, 3, 2026), {});
-        secondNote = SaveDocument(kDeliveryNotes, DataDate(2, 3, 2026), {});
+        // Each with the line 1 that the lines loaded from it name.
+        firstNote = SaveDocument(kDeliveryNotes, DataDate(10, 3, 2026), {0});
+        secondNote = SaveDocument(kDeliveryNotes, DataDate(2, 3, 2026), {0});
         customerReturn =
-            SaveDocument("ERP.Sales.Documents.ReturnsFromCustomer", DataDate(3, 3, 2026), {});
-        receipt = SaveDocument("ERP.Sales.Documents.Receipt", DataDate(4, 3, 2026), {});
+            SaveDocument("ERP.Sales.Documents.ReturnsFromCustomer", DataDate(3, 3, 2026), {0});
+        receipt = SaveDocument("ERP.Sales.Documents.Receipt", DataDate(4, 3, 2026), {0});
     }
     void TearDown() override {
         manager().CloseAllDocuments();
