@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tbgeneric/DataDbl.h"
 #include "tbgeneric/DataObj.h"
 #include "tbgeneric/StrUtil.h"
 #include "tbges/CBaseDocument.h"
@@ -61,7 +62,8 @@ std::string NamingCondition(const RecordReference& use, const std::vector<DbValu
         params.push_back(key[i]);
     }
     if (!use.typeColumn.empty()) {
-        condition += " AND " + ReferenceSql::Column(use, use.typeColumn) + (use.otherTypes ? " <> ?" : " = ?");
+        condition += " AND " + ReferenceSql::Column(use, use.typeColumn) +
+                     (use.otherTypes ? " <> ?" : " = ?");
         params.push_back(use.type);
     }
     if (!use.selfColumn.empty()) {
@@ -85,7 +87,8 @@ long long RowsNamingAny(SqlConnection& connection, const std::vector<const Recor
     }
     if (conditions.empty()) return 0;
     const auto rows = connection.Query(
-        "SELECT COUNT(*) FROM " + ReferenceSql::Rows(*uses.front()) + " WHERE " + conditions, params);
+        "SELECT COUNT(*) FROM " + ReferenceSql::Rows(*uses.front()) + " WHERE " + conditions,
+        params);
     return rows.empty() ? 0 : std::get<long long>(rows.front().front());
 }
 
@@ -101,8 +104,8 @@ std::string RecordsInUse::Singular(std::string word) {
         return word.substr(0, word.size() - 6) + "person";
     if (word.size() > 3 && word.compare(word.size() - 3, 3, "ies") == 0)
         return word.substr(0, word.size() - 3) + "y";
-    if (word.size() > 4 &&
-        (word.compare(word.size() - 4, 4, "ches") == 0 || word.compare(word.size() - 4, 4, "shes") == 0))
+    if (word.size() > 4 && (word.compare(word.size() - 4, 4, "ches") == 0 ||
+                            word.compare(word.size() - 4, 4, "shes") == 0))
         word.resize(word.size() - 2);
     else if (!word.empty() && word.back() == 's')
         word.pop_back();
@@ -134,7 +137,13 @@ std::string RecordsInUse::OneUserOf(const std::string& what) {
 
 namespace {
 
-bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKind& kind) {
+// Which uses a reason counts: every one, or only those whose rows are read through another
+// table (a crate balance read through the branch it is at), or only the others.
+enum class UsesRead { EVERY, THROUGH, OWN };
+
+bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKind& kind,
+           UsesRead read = UsesRead::EVERY) {
+    if (read != UsesRead::EVERY && use.through.empty() != (read == UsesRead::OWN)) return false;
     return use.role == RecordReference::USE && use.kind == kind.kind && catalog.Holds(use.table) &&
            (use.through.empty() || catalog.Holds(use.through));
 }
@@ -143,10 +152,10 @@ bool Keeps(const SqlCatalog& catalog, const RecordReference& use, const RecordKi
 // and discharge reasons) or several tables may be declared so, and a row of a table counts
 // once.
 long long RowsNamed(SqlConnection& connection, const SqlCatalog& catalog, const RecordKind& kind,
-                    const std::string& what, const std::vector<DbValue>& key) {
+                    const std::string& what, const std::vector<DbValue>& key, UsesRead read) {
     std::vector<const RecordReference*> firsts;
     for (const RecordReference& use : catalog.GetReferences())
-        if (Keeps(catalog, use, kind) && use.what == what &&
+        if (Keeps(catalog, use, kind, read) && use.what == what &&
             std::none_of(firsts.begin(), firsts.end(),
                          [&use](const RecordReference* first) { return SameRows(*first, use); }))
             firsts.push_back(&use);
@@ -154,11 +163,47 @@ long long RowsNamed(SqlConnection& connection, const SqlCatalog& catalog, const 
     for (const RecordReference* first : firsts) {
         std::vector<const RecordReference*> uses;
         for (const RecordReference& use : catalog.GetReferences())
-            if (Keeps(catalog, use, kind) && use.what == what && SameRows(*first, use))
+            if (Keeps(catalog, use, kind, read) && use.what == what && SameRows(*first, use))
                 uses.push_back(&use);
         count += RowsNamingAny(connection, uses, key);
     }
     return count;
+}
+
+std::string ValueShown(const DbValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* whole = std::get_if<long long>(&value)) return std::to_string(*whole);
+    return DataDbl(std::get<double>(value)).FormatData();
+}
+
+// The labels of the rows that name the record through the uses declared as `what` with a label
+// (the plans that carry an order line), each once, in their order; empty without any.
+std::string LabelsNaming(SqlConnection& connection, const SqlCatalog& catalog,
+                         const RecordKind& kind, const std::string& what,
+                         const std::vector<DbValue>& key, UsesRead read) {
+    std::vector<std::string> labels;
+    std::string labelWhat;
+    for (const RecordReference& use : catalog.GetReferences()) {
+        if (!Keeps(catalog, use, kind, read) || use.what != what || use.labelColumn.empty())
+            continue;
+        std::vector<DbValue> params;
+        const std::string condition = NamingCondition(use, key, params);
+        if (condition.empty()) continue;
+        labelWhat = use.labelWhat;
+        const std::string label = ReferenceSql::Column(use, use.labelColumn);
+        for (const auto& row :
+             connection.Query("SELECT DISTINCT " + label + " FROM " + ReferenceSql::Rows(use) +
+                                  " WHERE " + condition + " ORDER BY " + label,
+                              params)) {
+            const std::string shown = ValueShown(row.front());
+            if (std::find(labels.begin(), labels.end(), shown) == labels.end())
+                labels.push_back(shown);
+        }
+    }
+    if (labels.empty()) return "";
+    std::string listed;
+    for (const std::string& label : labels) listed += (listed.empty() ? "" : ", ") + label;
+    return " (" + (labelWhat.empty() ? "" : labelWhat + " ") + listed + ")";
 }
 
 std::string UsersNaming(long long count, const std::string& what) {
@@ -179,15 +224,17 @@ SqlConnection* ConnectionOf(const CBaseDocument& document) {
 // Every use of `kind` that names the record keyed `key`, each once, so the user sees all that
 // must go first; empty when none does.
 std::string UsesNaming(SqlConnection& connection, const SqlCatalog& catalog, const RecordKind& kind,
-                       const std::vector<DbValue>& key) {
+                       const std::vector<DbValue>& key, UsesRead read) {
     std::string uses;
     std::vector<std::string> named;
     for (const RecordReference& use : catalog.GetReferences()) {
-        if (!Keeps(catalog, use, kind)) continue;
+        if (!Keeps(catalog, use, kind, read)) continue;
         if (std::find(named.begin(), named.end(), use.what) != named.end()) continue;
         named.push_back(use.what);
-        const long long count = RowsNamed(connection, catalog, kind, use.what, key);
-        if (count > 0) uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what);
+        const long long count = RowsNamed(connection, catalog, kind, use.what, key, read);
+        if (count > 0)
+            uses += (uses.empty() ? "" : "; ") + UsersNaming(count, use.what) +
+                    LabelsNaming(connection, catalog, kind, use.what, key, read);
     }
     return uses;
 }
@@ -212,13 +259,15 @@ bool KeyKept(const RecordKind& kind, const std::vector<DbValue>& key,
 // Why `record` cannot go; with `kept`, only for a kind whose key none of them holds again (a
 // grid row written back under the same key stays the same record).
 std::string ReasonFor(SqlConnection& connection, const SqlRecord& record,
-                      const std::vector<const SqlRecord*>* kept) {
+                      const std::vector<const SqlRecord*>* kept, UsesRead read = UsesRead::EVERY,
+                      bool goneOnly = false) {
     const SqlCatalog& catalog = connection.GetCatalog();
     for (const RecordKind& kind : catalog.GetKinds()) {
         const std::vector<DbValue> key = KeyOfKind(record, kind);
         if (key.empty()) continue;
         if (kept && KeyKept(kind, key, *kept)) continue;
-        const std::string uses = UsesNaming(connection, catalog, kind, key);
+        if (goneOnly && ReferenceSql::IsStored(connection, kind, key)) continue;
+        const std::string uses = UsesNaming(connection, catalog, kind, key, read);
         if (!uses.empty())
             return Subject(record, kind) + " is in use and cannot be deleted: " + uses;
     }
@@ -233,9 +282,17 @@ std::string RecordsInUse::Reason(const CBaseDocument& document, const SqlRecord&
 }
 
 std::string RecordsInUse::LeavingRowReason(const CBaseDocument& document, const SqlRecord& row,
-                                           const std::vector<const SqlRecord*>& kept) {
+                                           const std::vector<const SqlRecord*>& kept,
+                                           bool readThroughOnly) {
     SqlConnection* connection = ConnectionOf(document);
-    return connection ? ReasonFor(*connection, row, &kept) : "";
+    return connection ? ReasonFor(*connection, row, &kept,
+                                  readThroughOnly ? UsesRead::THROUGH : UsesRead::EVERY)
+                      : "";
+}
+
+std::string RecordsInUse::GoneRowReason(const CBaseDocument& document, const SqlRecord& row) {
+    SqlConnection* connection = ConnectionOf(document);
+    return connection ? ReasonFor(*connection, row, nullptr, UsesRead::OWN, true) : "";
 }
 
 bool RecordsInUse::RowKeyGone(const CBaseDocument& document, const SqlRecord& row) {

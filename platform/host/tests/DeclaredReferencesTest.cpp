@@ -39,12 +39,12 @@ using Words = declared_uses::Words;
 
 std::vector<UseCase> Cases() {
     std::vector<UseCase> all;
-    for (auto road :
-         {declared_uses::MasterRecordUses, declared_uses::SalesDocumentUses,
-          declared_uses::SalesEmptiesUses, declared_uses::PurchaseDocumentUses,
-          declared_uses::PurchaseEmptiesUses, declared_uses::PlanAndAgreementUses,
-          declared_uses::LoanBranchAndAdvertisingUses, declared_uses::ExciseAndVehicleUses,
-          declared_uses::LookedUpCodeUses, declared_uses::DocumentCodeUses}) {
+    for (auto road : {declared_uses::MasterRecordUses, declared_uses::SalesDocumentUses,
+                      declared_uses::SalesEmptiesUses, declared_uses::PurchaseDocumentUses,
+                      declared_uses::PurchaseEmptiesUses, declared_uses::PlanAndAgreementUses,
+                      declared_uses::LoanBranchAndAdvertisingUses,
+                      declared_uses::ExciseAndVehicleUses, declared_uses::LookedUpCodeUses,
+                      declared_uses::DocumentCodeUses, declared_uses::RowKindUses}) {
         std::vector<UseCase> cases = road();
         all.insert(all.end(), cases.begin(), cases.end());
     }
@@ -83,7 +83,13 @@ protected:
     }
     std::string Db() const { return (m_Folder.Path() / "company.db").string(); }
     ProgramRun Calicore(const Step& step) {
+        if (!step.args.empty() && (step.args.front() == "write" || step.args.front() == "sqlite3"))
+            return Prepared(step);
         Words args = step.args;
+        for (std::string& arg : args)
+            for (size_t at = arg.find("{folder}"); at != std::string::npos;
+                 at = arg.find("{folder}"))
+                arg.replace(at, 8, m_Folder.Path().string());
         args.insert(args.end(), {"--db", Db(), "--date", "2026-03-10"});
         if (!step.json.empty()) {
             const auto file = m_Folder.Path() / ("step" + std::to_string(++m_Steps) + ".json");
@@ -91,6 +97,19 @@ protected:
             args.insert(args.end(), {"--json", file.string()});
         }
         return ProgramRun::Of(Program(), args, m_Folder.Path());
+    }
+    // A file the next steps read, or rows the company loads from outside the system.
+    ProgramRun Prepared(const Step& step) {
+        ProgramRun done;
+        done.exitCode = 0;
+        if (step.args.front() == "write") {
+            std::ofstream(m_Folder.Path() / step.args.at(1)) << step.json;
+            return done;
+        }
+        SqlConnection company;
+        company.Open(Db(), false);
+        company.ExecuteScript(step.json);
+        return done;
     }
     // Every row of every table, in a stable order.
     std::vector<std::vector<DbValue>> Dump() const {
@@ -401,8 +420,9 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
     for (size_t from = 0; from < namespaces.size(); from += 4) {
         std::vector<std::future<nlohmann::json>> batch;
         for (size_t i = from; i < std::min(from + 4, namespaces.size()); ++i)
-            batch.push_back(std::async(std::launch::async,
-                                       [this, ns = namespaces[i]] { return Described({"describe", ns}); }));
+            batch.push_back(std::async(std::launch::async, [this, ns = namespaces[i]] {
+                return Described({"describe", ns});
+            }));
         for (auto& running : batch) docs.push_back(running.get());
     }
     std::set<std::string> kindless, undeclared;
@@ -429,8 +449,7 @@ TEST_F(DeclaredReferencesSchemaTest, EveryLookedUpColumnIsADeclaredUseOfTheLooku
                 catalog.GetReferences().begin(), catalog.GetReferences().end(),
                 [&](const RecordReference& r) {
                     return kinds.count(r.kind) && EqualNoCase(r.table, table) &&
-                           std::find(r.columns.begin(), r.columns.end(), column) !=
-                               r.columns.end();
+                           std::find(r.columns.begin(), r.columns.end(), column) != r.columns.end();
                 });
             if (!declared) undeclared.insert(stored + " -> " + lookupTable);
         }
@@ -485,8 +504,7 @@ const std::map<std::string, std::string>& NeverStanding() {
 // Kinds of record no road of the program deletes: their uses keep them should one be built, and
 // no case can walk a refusal.
 const std::map<std::string, std::string>& NeverDeleted() {
-    static const std::map<std::string, std::string> kinds = {
-    };
+    static const std::map<std::string, std::string> kinds = {};
     return kinds;
 }
 
@@ -546,10 +564,10 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
                   R"({"header": {"ERP_UnitsOfMeasure_UnitOfMeasure": "NR"}})")
                   .exitCode,
               0);
-    ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode,
-              0);
-    ASSERT_EQ(run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode,
-              0);
+    ASSERT_EQ(
+        run({"doc", declared_uses::kItemsNs}, declared_uses::Container("BOTT", false)).exitCode, 0);
+    ASSERT_EQ(
+        run({"doc", declared_uses::kItemsNs}, declared_uses::Container("CASSA", true)).exitCode, 0);
     const ProgramRun bill =
         run({"doc", "Calicore.QVServer.Documents.AnagraficaDistinta"},
             R"({"header": {"QV_SaleEmptyBOM_EmptyBOM": "CASSA"}, "lines": [{"Empty": "BOTT"}]})");
@@ -574,9 +592,8 @@ TEST(DeclaredReferencesManifestTest, APartialManifestKeepsTheUsesOfTheLibrariesL
     before.Open(db, false);
     const auto rows = CalicoreScenario::Dump(before);
     before.Close();
-    const ProgramRun refused = run(
-        {"doc", declared_uses::kItemsNs, "--key", "Item=BOTT", "--delete", "--manifest",
-         partial.string()});
+    const ProgramRun refused = run({"doc", declared_uses::kItemsNs, "--key", "Item=BOTT",
+                                    "--delete", "--manifest", partial.string()});
     EXPECT_EQ(refused.exitCode, 1) << refused.out;
     EXPECT_THAT(refused.err,
                 HasSubstr("item BOTT is in use and cannot be deleted: 1 line of bills of "
