@@ -80,7 +80,7 @@ UseCase OrderLineOnACargoPlan() {
                   "lines": [{"NROrdine": "1", "Position": 1}]})"}},
         {{{{"doc", kSaleOrdersNs, "--key", "SaleOrdId=1"},
            R"({"lines": [{"row": 1, "delete": true}]})"},
-          InUse("sale order line 1", "1 cargo plan line names it (cargo plan 1)"),
+          InUse("sale order line 1", "1 cargo plan line names it (cargo plan 26/00001)"),
           {"sale order line: CP_CargoPlanDetail.SaleOrd_Id,SaleOrdSubId"}}},
         {Deletion(kCargoPlansNs, "CargoPlan_Id=1")}};
 }
@@ -130,7 +130,8 @@ std::vector<Step> ImportedEad() {
  <BodyEad><BodyRecordUniqueReference>1</BodyRecordUniqueReference><ExciseProductCode>B000</ExciseProductCode><Quantity>120</Quantity></BodyEad>
  <BodyEad><BodyRecordUniqueReference>2</BodyRecordUniqueReference><ExciseProductCode>B000</ExciseProductCode><Quantity>60</Quantity></BodyEad>
 </EADContainer></Body></IE801>)"},
-            {{"ead", "import", "--file", "{folder}/IE801.xml"}, ""}};
+            {{"ead", "import", "--file", "{folder}/IE801.xml"},
+             R"({"header": {"DAA_Destinazione_NrCivicoDestinazione": "7"}})"}};
 }
 
 // Body line 2 of an e-AD, named by a package, a wine operation and a reason of the receipt. An
@@ -151,7 +152,8 @@ UseCase BodyLineOfAnEad() {
         R"({"grid": "TrattamentiBody", "lines": [{"RifDettaglio": 2, "Trattamento": "1"}]})"));
     make.push_back(edited(R"({"header": {"DAA_NotaRicevimento_EsitoRicezione": "4",
         "DAA_NotaRicevimento_DataArrivo": "2026-03-09"}, "grid": "DettaglioBody",
-        "lines": [{"row": 2, "IndicatoreCalo": "S", "CaloRilevato": 2, "QtaRifiutata": 1}]})"));
+        "lines": [{"row": 1, "IndicatoreCalo": "S", "CaloRilevato": 1, "QtaRifiutata": 1},
+                  {"row": 2, "IndicatoreCalo": "S", "CaloRilevato": 2, "QtaRifiutata": 1}]})"));
     make.push_back(edited(R"({"grid": "MotiviInsoddisfazioneBody",
         "lines": [{"RifDettaglio": 2, "CodiceMotivo": "3", "InfoAggiuntive": "rotto"}]})"));
     return {
@@ -171,7 +173,8 @@ UseCase BodyLineOfAnEad() {
         {edited(R"({"grid": "ImballaggiBody", "lines": [{"row": 1, "delete": true}]})"),
          edited(R"({"grid": "TrattamentiBody", "lines": [{"row": 1, "delete": true}]})"),
          edited(R"({"grid": "MotiviInsoddisfazioneBody", "lines": [{"row": 1, "delete": true}]})"),
-         edited(R"({"grid": "DettaglioBody", "lines": [{"CPA": "B000", "Quantita": 10}]})")}};
+         edited(R"({"grid": "DettaglioBody", "lines": [{"CPA": "B000", "Quantita": 10,
+                 "IndicatoreCalo": "S", "CaloRilevato": 1, "QtaRifiutata": 1}]})")}};
 }
 
 }  // namespace row_kind_uses
