@@ -667,6 +667,8 @@ std::string GridRowNamed(const CAbstractFormDoc& document, bool deleted) {
 struct LeavingRow {
     const DBTSlaveBuffered* rows;
     int row;
+    // Of every use, as read before the writes.
+    std::string reason;
     // Of the uses read through the master's own rows, which the save's writes may take away.
     std::string readThrough;
 };
@@ -682,10 +684,11 @@ std::vector<LeavingRow> NamedRowsLeaving(const CAbstractFormDoc& document) {
         std::vector<const SqlRecord*> kept;
         for (int i = 0; i < rows->GetSize(); ++i) kept.push_back(rows->GetRow(i));
         for (int i = 0; i < rows->GetOldSize(); ++i) {
-            if (RecordsInUse::LeavingRowReason(document, *rows->GetOldRow(i), kept).empty())
-                continue;
+            std::string reason =
+                RecordsInUse::LeavingRowReason(document, *rows->GetOldRow(i), kept);
+            if (reason.empty()) continue;
             leaving.push_back(
-                {rows, i,
+                {rows, i, std::move(reason),
                  RecordsInUse::LeavingRowReason(document, *rows->GetOldRow(i), kept, true)});
         }
     }
@@ -699,9 +702,8 @@ std::string GoneRowNamed(const CAbstractFormDoc& document, const std::vector<Lea
         if (row.row >= row.rows->GetOldSize()) continue;
         const SqlRecord& old = *row.rows->GetOldRow(row.row);
         if (!RecordsInUse::RowKeyGone(document, old)) continue;
-        const std::string reason = RecordsInUse::GoneRowReason(document, old);
-        if (!reason.empty()) return reason;
-        if (!row.readThrough.empty()) return row.readThrough;
+        if (!row.readThrough.empty() || !RecordsInUse::GoneRowReason(document, old).empty())
+            return row.reason;
     }
     return "";
 }
